@@ -1,0 +1,19 @@
+# The system library: every source under the system's folders. New files are
+# picked up on the next build (CONFIGURE_DEPENDS), so adding a component or a
+# system needs no CMake edit.
+set(ZEMT_SYSTEM_SOURCES "")
+foreach(dir IN LISTS ZEMT_SYSTEM_DIRS)
+  file(GLOB_RECURSE dir_sources CONFIGURE_DEPENDS
+    "${PROJECT_SOURCE_DIR}/${dir}/*.cpp")
+  list(APPEND ZEMT_SYSTEM_SOURCES ${dir_sources})
+endforeach()
+
+add_library(zemt STATIC ${ZEMT_SYSTEM_SOURCES})
+target_include_directories(zemt PUBLIC "${PROJECT_SOURCE_DIR}")
+target_link_libraries(zemt PUBLIC engine sdk nlohmann_json::nlohmann_json glm::glm
+  Threads::Threads)
+if(TARGET msgpack-cxx)
+  target_link_libraries(zemt PUBLIC msgpack-cxx)
+else()
+  target_link_libraries(zemt PUBLIC msgpackc-cxx)
+endif()
