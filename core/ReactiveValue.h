@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/Event.h"
+#include "core/IDisposable.h"
 
 namespace ZEMTFramework::Core::Helpers {
 
@@ -27,7 +28,7 @@ constexpr bool IsNull(const T& v) {
 }  // namespace Detail
 
 template <typename T>
-class ReactiveValue {
+class ReactiveValue : public IDisposable {
 public:
     ReactiveValue() : currentState{} {}
     explicit ReactiveValue(T defaultValue) : currentState(std::move(defaultValue)) {}
@@ -50,7 +51,7 @@ public:
     }
 
     // Drops every subscriber; the value stays readable and writable.
-    void Dispose() { OnChange.Clear(); }
+    void Dispose() override { OnChange.Clear(); }
 
     // Called with the new value after each change. Each call gets its own copy,
     // so a subscriber that writes the value again does not change the argument

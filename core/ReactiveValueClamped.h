@@ -4,11 +4,12 @@
 #include <utility>
 
 #include "core/Event.h"
+#include "core/IDisposable.h"
 
 namespace ZEMTFramework::Core::Helpers {
 
 template <typename T>
-class ReactiveValueClamped {
+class ReactiveValueClamped : public IDisposable {
 public:
     ReactiveValueClamped(T currentState, T min, T max)
         : currentState(std::move(currentState)), min(std::move(min)), max(std::move(max)) {}
@@ -34,7 +35,7 @@ public:
         if (OnChange.HasSubscribers()) OnChange.Invoke(currentState);
     }
 
-    void Dispose() { OnChange.Clear(); }
+    void Dispose() override { OnChange.Clear(); }
 
     Event<T> OnChange;
 
