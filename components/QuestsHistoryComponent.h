@@ -1,0 +1,20 @@
+#pragma once
+#include <unordered_set>
+
+#include "components/ISavebleComponent.h"
+#include "components/QuestInfos.h"
+#include "core/BaseComponent.h"
+#include "core/Markers.h"
+
+namespace Components {
+
+// The quests, groups and stages the player has completed.
+ZEMT_COMPONENT
+class QuestsHistoryComponent : public ZEMTFramework::Core::BaseComponent, public ISavebleComponent {
+public:
+    ZEMT_FIELD(0) std::unordered_set<QuestStageInfo> CompletedStages;
+    ZEMT_FIELD(1) std::unordered_set<QuestGroupInfo> CompletedGroups;
+    ZEMT_FIELD(2) std::unordered_set<QuestDataInfo> CompletedQuests;
+};
+
+}  // namespace Components

@@ -1,0 +1,26 @@
+#pragma once
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include "core/BaseComponent.h"
+#include "core/Markers.h"
+#include "serialization/IResolver.h"
+#include "serialization/SerializableVectors.h"
+
+namespace Components {
+
+// Position and rotation of an entity; saved as a position and Euler angles
+// in degrees.
+ZEMT_COMPONENT
+class TransformComponent : public ZEMTFramework::Core::BaseComponent, public ZEMTFramework::Core::IBeforeSerializationComponent, public ZEMTFramework::Core::IAfterSerializationComponent {
+public:
+    ZEMT_FIELD(0) ZEMTFramework::Core::Vector3Serialize PositionSave;
+    ZEMT_FIELD(1) ZEMTFramework::Core::Vector3Serialize RotationSave;
+    glm::vec3 Position{0.0f};
+    glm::quat Rotation{1.0f, 0.0f, 0.0f, 0.0f};
+
+    void BeforeSync() override;
+    void AfterSync() override;
+};
+
+}  // namespace Components
