@@ -1,0 +1,116 @@
+#pragma once
+// Advertising: requests for ads, the gates' single show request, and the
+// life-cycle events that the mediation wrapper raises from the SDK.
+// Every sender addresses world 0.
+#include <functional>
+#include <string>
+
+#include "commands/records/AdPlacementIdentifierMap.h"
+#include "commands/records/AdTypes.h"
+#include "commands/records/RecordRefs.h"
+
+namespace Commands {
+
+// ---- Requests ----
+
+// Ask for a rewarded ad on behalf of a caller that wants to learn whether
+// the player earned the reward.
+struct ShowRewardedAdCommand : ZEMTFramework::Core::IGlobalCommand {
+    // Id of the placement's identifier (name hash); 0 means no placement.
+    int PlacementId = 0;
+    // Answered with true when the ad grants its reward, false when no ad is
+    // available or it closes before the reward. The gate keeps it until the
+    // ad ends, frames later, and may call it again on a later event: capture
+    // a handle (AliveEntity, a weak pointer) and test it, never a bare
+    // `this` that may die first.
+    std::function<void(bool)> OnRewarded;
+};
+
+// Ask for an interstitial ad.
+struct ShowInterAdCommand : ZEMTFramework::Core::IGlobalCommand {
+    // One of the AdPlacementIdentifierMap ids.
+    int PlacementId = 0;
+    // Answered with true when an interstitial was shown and closed, false
+    // when one fails to load or show or the gate refuses. Kept across frames
+    // and called again on later closes or failures: capture a handle, never
+    // a bare `this`.
+    std::function<void(bool)> OnAdClosed;
+};
+
+// Ask for the banner ad.
+struct ShowBannerAdCommand : ZEMTFramework::Core::IGlobalCommand {};
+
+// An ad break (the countdown window before a timed interstitial) begins.
+struct StartAdBreakCommand : ZEMTFramework::Core::IGlobalCommand {};
+
+// The one show request the mediation wrapper obeys.
+struct ShowAdCommand : ZEMTFramework::Core::IGlobalCommand {
+    Systems::AdType Type = Systems::AdType::Banner;
+    // The placement's name; empty for the banner and unnamed placements.
+    std::string Placement;
+};
+
+// Hide the banner.
+struct HideBannerAdCommand : ZEMTFramework::Core::IGlobalCommand {};
+
+// Initialise the mediation SDK.
+struct InitAdSDKCommand : ZEMTFramework::Core::IGlobalCommand {};
+
+// ---- Banner events ----
+
+struct BannerAdImpressionCommand : ZEMTFramework::Core::IGlobalCommand {
+    Systems::AdData Data;  // Type is Banner
+};
+
+// ---- Interstitial events ----
+
+struct InterstitialAdLoadedCommand : ZEMTFramework::Core::IGlobalCommand {};
+struct InterstitialAdShownCommand : ZEMTFramework::Core::IGlobalCommand {};
+struct InterstitialAdClickedCommand : ZEMTFramework::Core::IGlobalCommand {};
+
+struct InterstitialAdClosedCommand : ZEMTFramework::Core::IGlobalCommand {
+    // Placement of the last show request of any kind ("default" before the
+    // first; empty after a banner's).
+    std::string Placement;
+};
+
+struct InterstitialAdFailedToLoadCommand : ZEMTFramework::Core::IGlobalCommand {
+    std::string Error;  // the SDK's error text; empty when it gave none
+};
+
+struct InterstitialAdFailedToShowCommand : ZEMTFramework::Core::IGlobalCommand {
+    std::string Error;
+};
+
+struct InterstitialAdImpressionCommand : ZEMTFramework::Core::IGlobalCommand {
+    Systems::AdData Data;  // Type is Interstitial
+};
+
+// ---- Rewarded events ----
+
+struct RewardedAdLoadedCommand : ZEMTFramework::Core::IGlobalCommand {};
+
+struct RewardedAdFailedToLoadCommand : ZEMTFramework::Core::IGlobalCommand {
+    std::string Error;
+};
+
+struct RewardedAdFailedToShowCommand : ZEMTFramework::Core::IGlobalCommand {
+    std::string Error;
+};
+
+struct RewardedAdClickedCommand : ZEMTFramework::Core::IGlobalCommand {};
+
+// The rewarded ad granted its reward.
+struct RewardedAdCompletedCommand : ZEMTFramework::Core::IGlobalCommand {
+    // The wrapper's placement at that moment: that of the last show request
+    // of any kind, "default" before the first.
+    std::string Placement;
+};
+
+struct RewardedAdClosedCommand : ZEMTFramework::Core::IGlobalCommand {};
+
+struct RewardedAdImpressionCommand : ZEMTFramework::Core::IGlobalCommand {
+    Systems::AdData Data;  // Type is Rewarded
+};
+
+}  // namespace Commands

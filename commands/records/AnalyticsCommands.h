@@ -1,0 +1,35 @@
+#pragma once
+// Analytics: one named event, or one error event, reported by the analytics
+// systems of world 0. Event names are in AnalyticsEventNames.h.
+#include <cstdint>
+#include <string>
+
+#include "commands/records/RecordRefs.h"
+
+namespace Systems {
+
+// Passed unchanged as the analytics service's error severity.
+enum class ErrorSeverity : std::int32_t {
+    Undefined = 0,
+    Debug = 1,
+    Info = 2,
+    Warning = 3,
+    Error = 4,
+    Critical = 5,
+};
+
+}  // namespace Systems
+
+namespace Commands {
+
+struct AnalyticsErrorEventCommand : ZEMTFramework::Core::IGlobalCommand {
+    Systems::ErrorSeverity Severity = Systems::ErrorSeverity::Undefined;
+    std::string Message;
+};
+
+// Passed on unchanged: neither reactor checks or shortens the name.
+struct AnalyticsEventCommand : ZEMTFramework::Core::IGlobalCommand {
+    std::string EventName;
+};
+
+}  // namespace Commands

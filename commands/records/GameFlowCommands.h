@@ -1,0 +1,74 @@
+#pragma once
+// The game flow: states report their end, are forced to end or to give way
+// to another state, announce what they are doing, and the driver announces
+// each transition. State ids are in commands/records/GameStateIdentifierMap.h.
+#include "commands/records/GameStateIdentifierMap.h"
+#include "commands/records/RecordRefs.h"
+
+namespace ZEMTFramework::Core {
+class World;
+}
+
+namespace Commands {
+
+// The state `GameState` has finished; the driver moves on to its successor
+// if it still names the current state.
+struct EndGameStateCommand : ZEMTFramework::Core::IGlobalCommand {
+    int GameState = 0;
+
+    EndGameStateCommand() = default;
+    explicit EndGameStateCommand(int gameState) : GameState(gameState) {}
+};
+
+// End the running state as if it had finished by itself; only the state
+// system whose state is `GameState` reacts.
+struct ForceEndCurrentGameStateCommand : ZEMTFramework::Core::IGlobalCommand {
+    int GameState = 0;
+
+    ForceEndCurrentGameStateCommand() = default;
+    // Names the current state of `world` (its single GameStateComponent).
+    // A world without a live GameStateComponent gives 0, which names no
+    // state, so the command then ends nothing. Defined with the game flow,
+    // which owns that component.
+    explicit ForceEndCurrentGameStateCommand(ZEMTFramework::Core::World& world);
+};
+
+// Leave the current state, whatever it is, and enter `GameState`.
+struct ForceGameStateTransitionGlobalCommand : ZEMTFramework::Core::IGlobalCommand {
+    int GameState = 0;
+};
+
+// The driver has just moved from `From` (0 at the first transition of a
+// run) to `To`, which is already current.
+struct TransitionGameStateCommand : ZEMTFramework::Core::IGlobalCommand {
+    int From = 0;
+    int To = 0;
+};
+
+// Stop the state system of `GameState` at once, ahead of a forced
+// transition.
+struct StopGameStateGlobalCommand : ZEMTFramework::Core::IGlobalCommand {
+    int GameState = 0;
+
+    StopGameStateGlobalCommand() = default;
+    explicit StopGameStateGlobalCommand(int gameState) : GameState(gameState) {}
+};
+
+// Notices: the type is the whole message.
+struct ResetStateCommand : ZEMTFramework::Core::IGlobalCommand {};
+struct LevelStartedCommand : ZEMTFramework::Core::IGlobalCommand {};
+struct NextGameSelectedCommand : ZEMTFramework::Core::IGlobalCommand {};
+// Load saved data now (components saved to files of their own).
+struct LoadCommand : ZEMTFramework::Core::IGlobalCommand {};
+// The player's saved components are in place.
+struct PlayerWasLoadedCommand : ZEMTFramework::Core::IGlobalCommand {};
+
+// Save the player's progress.
+struct SaveCommand : ZEMTFramework::Core::IGlobalCommand {};
+
+// The total the loading bar counts up to; resets the progress to 0.
+struct SetLoadingProgressMaxCommand : ZEMTFramework::Core::IGlobalCommand {
+    float ProgressMax = 0.f;
+};
+
+}  // namespace Commands

@@ -1,0 +1,44 @@
+#pragma once
+// What the command records refer to but do not own: entities, actors,
+// components, abilities, strategies and engine objects. Records only carry
+// references to these, so forward declarations are enough here; whoever
+// reads a field includes the full type.
+//
+// Reference kinds used by the records:
+// - `Entity*`: entities are pooled by their world and never freed while it
+//   lives; an empty pointer means "no entity". A record that must tell a
+//   recycled entity apart carries an `AliveEntity` instead.
+// - `Actor*` and engine objects (`engine::Collider*`, ...): valid for the
+//   delivery of the command; a reactor that keeps one must test it again
+//   before use (a destroyed engine object counts as missing).
+// - `std::shared_ptr<...>`: assets and objects the receiver may keep beyond
+//   the delivery (modifiers, strategies, audio clips, a component handed
+//   over for a deferred addition).
+#include <functional>
+#include <memory>
+
+#include "commands/CommandInterfaces.h"
+#include "core/Guid.h"
+
+namespace ZEMTFramework::Core {
+class Entity;
+class Actor;
+class IComponent;
+class ISystem;
+class IAbility;
+template <typename T>
+class IModifier;
+}  // namespace ZEMTFramework::Core
+
+namespace Strategies {
+class Strategy;
+}
+
+namespace engine {
+class AudioClip;
+class Collider;
+class Collider2D;
+class Collision;
+class Collision2D;
+class InputActionContext;
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+// Sound: play and stop clips for an owner, volumes and the sound switch.
+// Every sender addresses world 0.
+#include <cstdint>
+#include <memory>
+
+#include "commands/records/RecordRefs.h"
+
+namespace Commands {
+
+// Music is played at the music volume and replaces the music playing; FX
+// and Default are effects at the sound-effect volume.
+enum class SoundType : std::int32_t {
+    Default = 0,
+    FX = 1,
+    Music = 2,
+};
+
+// Volumes are on an audio source's scale: 0 silent, 1 full.
+
+// Set the music and sound-effect volumes alike.
+struct ChangeGlobalVolumeCommand : ZEMTFramework::Core::IGlobalCommand {
+    float Volume = 0.f;
+};
+
+// Set the music volume (IsMusic) or the sound-effect volume.
+struct ChangeVolumeCommand : ZEMTFramework::Core::IGlobalCommand {
+    bool IsMusic = false;
+    float Volume = 0.f;
+};
+
+// Play `Clip` for `Owner`; a StopSoundCommand with the same owner and clip
+// stops it. No clip: no sound.
+struct PlaySoundCommand : ZEMTFramework::Core::IGlobalCommand {
+    ZEMTFramework::Core::Guid Owner;
+    std::shared_ptr<engine::AudioClip> Clip;
+    SoundType AudioType = SoundType::Default;
+    bool IsRepeatable = false;
+};
+
+// As PlaySoundCommand, with the volume scaled by the custom volume of the
+// identifier `CustomVolumeId` when one is set.
+struct PlaySoundWithCustomVolumeCommand : ZEMTFramework::Core::IGlobalCommand {
+    ZEMTFramework::Core::Guid Owner;
+    std::shared_ptr<engine::AudioClip> Clip;
+    SoundType AudioType = SoundType::Default;
+    bool IsRepeatable = false;
+    int CustomVolumeId = 0;
+};
+
+// Stop the first source that plays `Clip` (compared by identity) for
+// `Owner`.
+struct StopSoundCommand : ZEMTFramework::Core::IGlobalCommand {
+    ZEMTFramework::Core::Guid Owner;
+    std::shared_ptr<engine::AudioClip> Clip;
+};
+
+// Switch sound on or off.
+struct UpdateSoundOptionsCommand : ZEMTFramework::Core::IGlobalCommand {
+    bool IsSoundOn = false;
+};
+
+}  // namespace Commands
