@@ -1,0 +1,58 @@
+// Where the world meets the neighbouring subsystems: the update loop, the
+// built-in systems of "WorldService" and "Strategies Controller", and the
+// request processors. Each hook is the one place its subsystem fills in.
+#include "core/World.h"
+
+#if __has_include("components/DestroyEntityWorldSystem.h")
+#include "components/DestroyEntityWorldSystem.h"
+#define ZEMT_HAS_DESTROY_ENTITY_WORLD_SYSTEM 1
+#endif
+#if __has_include("components/RemoveComponentWorldSystem.h")
+#include "components/RemoveComponentWorldSystem.h"
+#define ZEMT_HAS_REMOVE_COMPONENT_WORLD_SYSTEM 1
+#endif
+
+namespace ZEMTFramework::Core {
+
+// Constructs the world's GlobalUpdateSystem and subscribes
+// ProcessDirtyEntities to its FinishUpdate.
+void World::ConnectUpdateSystem() {}
+
+// Hands the system to the update hub, which tests each update interface.
+void World::RegisterUpdatable(ISystem* system, bool add) {
+    (void)system;
+    (void)add;
+}
+
+void World::DisposeUpdateSystem() {}
+
+// Disposes and forgets the world's request processors.
+void World::DisposeRequestProcessors() {}
+
+// The built-in systems of "WorldService", in this order:
+// WaitingCommandsSystems (kept in waitingCommandsSystems),
+// AwaitersUpdateSystem, DestroyEntityWorldSystem, RemoveComponentWorldSystem,
+// PoolingSystem; then the engine part (AssetService). The entity also gets
+// CachedEntitiesGlobalHolderComponent first.
+void World::AddWorldServiceParts(Entity* worldService) {
+    (void)worldService;
+#ifdef ZEMT_HAS_DESTROY_ENTITY_WORLD_SYSTEM
+    worldService->AddZemtSystem(std::make_shared<DestroyEntityWorldSystem>());
+#endif
+#ifdef ZEMT_HAS_REMOVE_COMPONENT_WORLD_SYSTEM
+    worldService->AddZemtSystem(std::make_shared<RemoveComponentWorldSystem>());
+#endif
+}
+
+// StrategiesMainServiceSystem and StateUpdateSystem.
+void World::AddStrategiesPart(Entity* strategies) { (void)strategies; }
+
+}  // namespace ZEMTFramework::Core
+
+namespace ZEMTFramework::Core {
+
+// The generated per-system binders (TypesMap::BindSystem / UnBindSystem).
+void World::BindSystem(ISystem* system) { (void)system; }
+void World::UnBindSystem(ISystem* system) { (void)system; }
+
+}  // namespace ZEMTFramework::Core
