@@ -1,5 +1,7 @@
 #include "engine/Time.h"
 
+#include <chrono>
+
 namespace engine {
 
 Time::State& Time::state() {
@@ -9,6 +11,7 @@ Time::State& Time::state() {
 
 void Time::BeginFrame(float unscaledDelta) {
     State& s = state();
+    if (unscaledDelta < 0.f) unscaledDelta = 0.f;
     s.unscaledDeltaTime = unscaledDelta;
     s.deltaTime = unscaledDelta * s.timeScale;
     s.unscaledTime += unscaledDelta;
@@ -17,5 +20,10 @@ void Time::BeginFrame(float unscaledDelta) {
 }
 
 void Time::Reset() { state() = State{}; }
+
+double SteadyClock::Now() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
 
 }  // namespace engine
