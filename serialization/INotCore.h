@@ -1,0 +1,12 @@
+#pragma once
+
+namespace ZEMTFramework::Core {
+
+// Marks components and systems that are not part of an entity's saved data:
+// entity snapshots leave them out.
+class INotCore {
+public:
+    virtual ~INotCore() = default;
+};
+
+}  // namespace ZEMTFramework::Core

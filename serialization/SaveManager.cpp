@@ -1,0 +1,208 @@
+#include "serialization/SaveManager.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "core/ZEMTDebug.h"
+#include "engine/Log.h"
+#include "serialization/MessagePackSerializer.h"
+
+namespace ZEMTFramework::Engine {
+
+namespace {
+
+constexpr const char* kNoSaveFile = "нет файла сохранения";
+constexpr const char* kCorrupted = "our data corrupted";
+
+std::string& PersistentPath() {
+    static std::string path = ".";
+    return path;
+}
+
+SaveManager::WriteFunction& WriteFn() {
+    static SaveManager::WriteFunction fn;
+    return fn;
+}
+
+long DoWrite(int fd, const void* data, std::size_t size) {
+    if (WriteFn()) return WriteFn()(fd, data, size);
+    return static_cast<long>(::write(fd, data, size));
+}
+
+std::string ErrnoText(const std::string& what, const std::string& path, int error) {
+    return what + " " + path + ": " + std::strerror(error);
+}
+
+// Closes on scope exit unless released.
+struct Fd {
+    int fd = -1;
+    ~Fd() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+}  // namespace
+
+void SaveManager::SetPersistentDataPath(std::string folder) { PersistentPath() = std::move(folder); }
+const std::string& SaveManager::GetPersistentDataPath() { return PersistentPath(); }
+std::string SaveManager::PlayerSavePath() { return PersistentPath() + std::string(PlayerSaveFileName); }
+std::string SaveManager::DefaultSaveDataPath() { return PersistentPath() + std::string(DefaultSaveFileName); }
+
+void SaveManager::SetWriteFunctionForTesting(WriteFunction write) { WriteFn() = std::move(write); }
+
+SaveManager::ReadResult SaveManager::ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& data,
+                                                   std::string& error) {
+    data.clear();
+    Fd file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+    if (file.fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return ReadResult::Missing;
+        throw SaveFileException(ErrnoText("cannot open", path, errno));
+    }
+    struct stat info {};
+    if (::fstat(file.fd, &info) != 0) throw SaveFileException(ErrnoText("cannot read", path, errno));
+    if (!S_ISREG(info.st_mode)) {
+        error = " " + path + " is not a file";
+        return ReadResult::Failed;
+    }
+    if (static_cast<std::uint64_t>(info.st_size) > MaxFileSize) {
+        error = " file too large: " + std::to_string(info.st_size) + " bytes";
+        return ReadResult::Failed;
+    }
+    data.resize(static_cast<std::size_t>(info.st_size));
+    std::size_t done = 0;
+    while (done < data.size()) {
+        const long n = static_cast<long>(::read(file.fd, data.data() + done, data.size() - done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            error = ErrnoText("", path, errno);
+            data.clear();
+            return ReadResult::Failed;
+        }
+        if (n == 0) {
+            // The file shrank under us: what we hold is not the whole file.
+            error = " file ended after " + std::to_string(done) + " of " + std::to_string(data.size()) + " bytes";
+            data.clear();
+            return ReadResult::Failed;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return ReadResult::Ok;
+}
+
+bool SaveManager::TryLoadFromFile(const std::string& path, std::vector<std::uint8_t>& data) {
+    std::string error;
+    switch (ReadWholeFile(path, data, error)) {
+        case ReadResult::Ok: return true;
+        case ReadResult::Failed: Core::ZEMTDebug::LogError(kCorrupted + error); [[fallthrough]];
+        case ReadResult::Missing: break;
+    }
+    Core::ZEMTDebug::Log(kNoSaveFile);
+    data.clear();
+    return false;
+}
+
+bool SaveManager::TryLoadFromFile(const std::string& path, Core::EntityResolver& entityResolver) {
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    const ReadResult read = ReadWholeFile(path, bytes, error);
+    if (read == ReadResult::Ok) {
+        try {
+            std::size_t consumed = 0;
+            Core::EntityResolver record =
+                Serialize::MessagePackSerializer::Deserialize<Core::EntityResolver>(bytes, &consumed);
+            if (consumed != bytes.size())
+                throw Serialize::MessagePackSerializationException(
+                    "Unexpected data after the save record: " + std::to_string(bytes.size() - consumed) +
+                    " bytes.");
+            entityResolver = std::move(record);
+            return true;
+        } catch (const std::exception& e) {
+            Core::ZEMTDebug::LogError(std::string(kCorrupted) + e.what());
+        }
+    } else if (read == ReadResult::Failed) {
+        Core::ZEMTDebug::LogError(kCorrupted + error);
+    }
+    Core::ZEMTDebug::Log(kNoSaveFile);
+    entityResolver = Core::EntityResolver{};
+    return false;
+}
+
+void SaveManager::WriteAtomically(const std::string& path, std::span<const std::uint8_t> data) {
+    const std::string temp = path + ".tmp";
+    {
+        Fd file{::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)};
+        if (file.fd < 0) throw SaveFileException(ErrnoText("cannot create", temp, errno));
+        auto fail = [&](const std::string& what, int error) {
+            ::close(file.fd);
+            file.fd = -1;
+            ::unlink(temp.c_str());
+            throw SaveFileException(ErrnoText(what, temp, error));
+        };
+        std::size_t done = 0;
+        while (done < data.size()) {
+            const long n = DoWrite(file.fd, data.data() + done, data.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) fail("cannot write", n < 0 ? errno : EIO);
+            done += static_cast<std::size_t>(n);
+        }
+        if (::fsync(file.fd) != 0) fail("cannot flush", errno);
+        const int fd = file.fd;
+        file.fd = -1;
+        if (::close(fd) != 0) {
+            const int error = errno;
+            ::unlink(temp.c_str());
+            throw SaveFileException(ErrnoText("cannot close", temp, error));
+        }
+    }
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temp.c_str());
+        throw SaveFileException(ErrnoText("cannot replace", path, error));
+    }
+    // Make the rename itself durable.
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    Fd dir{::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (dir.fd >= 0) ::fsync(dir.fd);
+}
+
+void SaveManager::SaveToFile(const std::string& path, std::span<const std::uint8_t> data) {
+    const auto folder = std::filesystem::path(path).parent_path();
+    if (!folder.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        if (ec) throw SaveFileException("cannot create folder " + folder.string() + ": " + ec.message());
+    }
+    WriteAtomically(path, data);
+}
+
+void SaveManager::SaveToFile(const std::string& path, const Core::EntityResolver& entityResolver) {
+    SaveToFile(path, Serialize::MessagePackSerializer::Serialize(entityResolver));
+}
+
+bool SaveManager::TryLoadJson(const std::string& path, std::string& json) {
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    if (ReadWholeFile(path, bytes, error) != ReadResult::Ok) {
+        json.clear();
+        return false;
+    }
+    json.assign(bytes.begin(), bytes.end());
+    return true;
+}
+
+void SaveManager::SaveJson(const std::string& path, std::string_view json) {
+    WriteAtomically(path, std::span(reinterpret_cast<const std::uint8_t*>(json.data()), json.size()));
+}
+
+void SaveManager::ClearSavedData() {
+    std::error_code ec;
+    std::filesystem::remove(DefaultSaveDataPath(), ec);
+    engine::Log::Info("удалили сейв");
+}
+
+}  // namespace ZEMTFramework::Engine
