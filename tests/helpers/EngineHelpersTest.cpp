@@ -7,7 +7,20 @@
 #include <string>
 #include <unordered_map>
 
+#include "core/Exceptions.h"
+#include "core/Random.h"
+#include "engine/Scene.h"
+
+using Helpers::ComponentExtensions;
 using Helpers::EngineExtensions;
+
+namespace {
+
+class Marker : public engine::Behaviour {};
+
+struct TestBounds {
+    glm::vec3 center, extents;
+};
 
 TEST(EngineHelpersTest, RemoveDestroyedValues) {
     engine::Object a("a"), b("b"), c("c");
@@ -26,3 +39,43 @@ TEST(EngineHelpersTest, RemoveDestroyedValues) {
     EngineExtensions::RemoveDestroyedValues(handles);
     EXPECT_TRUE(handles.empty());
 }
+
+TEST(EngineHelpersTest, GetOrAddComponentAddsOnceAndRefusesMissingObjects) {
+    engine::Scene scene;
+    scene.SetActive();
+    engine::GameObject* go = scene.CreateGameObject("holder");
+    Marker* first = EngineExtensions::GetOrAddMonoComponent<Marker>(go);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(EngineExtensions::GetOrAddMonoComponent<Marker>(go), first);
+    EXPECT_EQ(ComponentExtensions::GetOrAddComponent<Marker>(go), first);
+    EXPECT_EQ(SelmFrameWork::Helpers::EngineExtensions::GetOrAddMonoComponent<Marker>(go), first);
+
+    EXPECT_THROW(EngineExtensions::GetOrAddMonoComponent<Marker>(nullptr),
+                 ZEMTFramework::Core::ArgumentNullException);
+    EXPECT_THROW(ComponentExtensions::GetOrAddComponent<Marker>(nullptr),
+                 ZEMTFramework::Core::ArgumentNullException);
+    engine::Object::Destroy(go);  // counts as missing at once
+    EXPECT_THROW(EngineExtensions::GetOrAddMonoComponent<Marker>(go), ZEMTFramework::Core::ArgumentNullException);
+    scene.ProcessDestroyed();
+}
+
+TEST(EngineHelpersTest, ConversionsAndRandomDraws) {
+    EXPECT_EQ(EngineExtensions::AsV2(glm::vec3(1, 2, 3)), glm::vec2(1, 3));
+    EXPECT_EQ(EngineExtensions::AsV3(glm::vec2(1, 3), 7), glm::vec3(1, 7, 3));
+    EXPECT_EQ(SelmFrameWork::Helpers::EngineExtensions::AsV3(glm::vec2(1, 3), 7), glm::vec3(1, 7, 3));
+
+    ZEMTFramework::Core::Random::Seed(1);
+    // Zero extents in x and y pin the point; z is always 0.
+    EXPECT_EQ(EngineExtensions::GetRandomPositionInBounds(TestBounds{{1, 2, 3}, {0, 0, 5}}), glm::vec3(1, 2, 0));
+    for (int i = 0; i < 100; ++i) {
+        const glm::vec3 p = EngineExtensions::GetRandomPositionInBounds(TestBounds{{0, 0, 0}, {2, 1, 9}});
+        EXPECT_LE(std::abs(p.x), 2.f);
+        EXPECT_LE(std::abs(p.y), 1.f);
+        EXPECT_EQ(p.z, 0.f);
+        const float f = EngineExtensions::GetRandomFloat({-1.f, 1.f});
+        EXPECT_GE(f, -1.f);
+        EXPECT_LE(f, 1.f);
+    }
+}
+
+}  // namespace

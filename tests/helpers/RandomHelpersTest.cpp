@@ -1,5 +1,7 @@
 #include "core/helpers/RandomHelpers.h"
 
+#include "core/ZEMTList.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,13 +38,6 @@ using Helpers::Randomizer;
 using LegacyMirlo::Scripts::Extensions::EnumExtensions;
 using Scripts::Extensions::ListExtensions;
 using ZEMTFramework::Core::Random;
-
-// The shape of the framework list: public storage and a count.
-struct DataList {
-    std::vector<int> Data;
-    int length = 0;
-    int Count() const { return length; }
-};
 
 class RandomHelpersTest : public ::testing::Test {
 protected:
@@ -118,13 +113,14 @@ TEST_F(RandomHelpersTest, ShufflesArePermutationsAndRepeatWithASeed) {
     std::array<int, 10> arr{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
     CollectionsExtensions::Shuffle(arr);
     EXPECT_TRUE(std::equal(arr.begin(), arr.end(), again.begin()));
-    // Only the first Count() slots of the framework list take part.
+    // Only the elements of the framework list take part, not its spare slots.
+    ZEMTFramework::Core::ZEMTList<int> zl(16);
+    for (int i = 0; i < 10; ++i) zl.Add(i);
+    for (std::size_t i = 10; i < zl.Data.size(); ++i) zl.Data[i] = -1;
     Random::Seed(7);
-    DataList dl{{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, -1, -2}, 10};
-    CollectionsExtensions::Shuffle(dl);
-    EXPECT_TRUE(std::equal(again.begin(), again.end(), dl.Data.begin()));
-    EXPECT_EQ(dl.Data[10], -1);
-    EXPECT_EQ(dl.Data[11], -2);
+    CollectionsExtensions::Shuffle(zl);
+    EXPECT_TRUE(std::equal(again.begin(), again.end(), zl.Data.begin()));
+    for (std::size_t i = 10; i < zl.Data.size(); ++i) EXPECT_EQ(zl.Data[i], -1);
 
     // A single element draws nothing from the source.
     Random::Seed(11);
