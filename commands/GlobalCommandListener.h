@@ -1,0 +1,200 @@
+#pragma once
+// Delivers the global commands of one type to the systems of a world that
+// react to them. One registry per command type, holding one listener per
+// world index; each listener keeps its world's reactors in delivery order.
+//
+// Delivery is synchronous, in list order, to every reactor whose owner is
+// alive, not disposed and not paused. Reactors whose owner is gone are
+// dropped when a pass meets them. Removals take effect at once, also from
+// inside a reaction, without making any other reactor miss the command
+// (see ListenerEntry.h); reactors registered during a pass first hear the
+// next command.
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "commands/CommandInterfaces.h"
+#include "commands/ListenerEntry.h"
+#include "core/Exceptions.h"
+#include "core/IDisposable.h"
+#include "core/ISystem.h"
+#include "core/StaticRegistries.h"
+
+namespace ZEMTFramework::Core {
+
+template <GlobalCommandType T>
+class GlobalCommandListener final : public IDisposable {
+public:
+    using Reactor = IReactGlobalCommand<T>;
+    using Table = std::vector<std::unique_ptr<GlobalCommandListener>>;
+
+    GlobalCommandListener() {
+        listeners.reserve(16);
+        listenersToRemove.reserve(8);
+    }
+    GlobalCommandListener(const GlobalCommandListener&) = delete;
+    GlobalCommandListener& operator=(const GlobalCommandListener&) = delete;
+
+    // --- The registry of T, by world index ---
+
+    // Slot i holds the listener of world i, or null while none was made.
+    static Table& ListenersToWorld() {
+        static Table table = MakeTable();
+        return table;
+    }
+
+    static void AddListener(int index, Reactor* react) {
+        if (!react) throw ArgumentNullException("react");
+        GetOrCreate(index).AddListener(react);
+    }
+    static void RemoveListener(int index, ISystem* react) { GetOrCreate(index).RemoveListener(react); }
+    static void RemoveListener(int index, Reactor* react) { GetOrCreate(index).RemoveListener(react); }
+
+    // Never creates a listener: a world nothing registered in hears nothing.
+    static void Invoke(int WorldIndex, const T& command) {
+        Table& table = ListenersToWorld();
+        if (static_cast<std::size_t>(static_cast<unsigned>(WorldIndex)) >= table.size()) {
+            if (WorldIndex < 0) ThrowBadIndex(WorldIndex);
+            return;
+        }
+        if (GlobalCommandListener* listener = table[static_cast<std::size_t>(WorldIndex)].get())
+            listener->Invoke(command);
+    }
+
+    // The listener of world `index`, or null; nothing is created.
+    static GlobalCommandListener* GetListener(int index) {
+        Table& table = ListenersToWorld();
+        if (index < 0 || static_cast<std::size_t>(index) >= table.size()) return nullptr;
+        return table[static_cast<std::size_t>(index)].get();
+    }
+
+    // --- One world's listener ---
+
+    void AddListener(Reactor* react) {
+        if (!react) throw ArgumentNullException("react");
+        listeners.push_back({react, react->GetOwner(), false});
+    }
+
+    // One delivery pass.
+    void Invoke(const T& data) {
+        if (passDepth == 0) ProcessRemove();
+        PassScope scope(*this);
+        const std::size_t n = listeners.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            // Read afresh: a reaction may grow the list.
+            const ListenerDetail::Entry<Reactor> e = listeners[i];
+            if (e.removed) continue;
+            if (!ListenerDetail::OwnerHeard(e.owner)) {
+                listeners[i].removed = true;
+                listenersToRemove.push_back(e.react);
+                isDirty = true;
+                continue;
+            }
+            if (e.owner->IsPaused()) continue;
+            e.react->CommandGlobalReact(data);
+        }
+    }
+
+    // Removes every registration of the system; a system that does not
+    // react to T removes nothing. Other systems of its entity stay.
+    void RemoveListener(ISystem* listener) { RemoveReactor(dynamic_cast<Reactor*>(listener)); }
+    void RemoveListener(IHaveOwner* listener) { RemoveReactor(dynamic_cast<Reactor*>(listener)); }
+    void RemoveListener(Reactor* listener) { RemoveReactor(listener); }
+
+    void Dispose() override {
+        if (passDepth > 0) {
+            for (auto& e : listeners)
+                if (!e.removed) {
+                    e.removed = true;
+                    listenersToRemove.push_back(e.react);
+                    isDirty = true;
+                }
+            return;
+        }
+        listeners.clear();
+        listenersToRemove.clear();
+        isDirty = false;
+    }
+
+    // Registered reactors, in delivery order.
+    int Count() const { return ListenerDetail::LiveCount(listeners); }
+    std::vector<Reactor*> Reactors() const { return ListenerDetail::LiveReactors(listeners); }
+    bool IsDelivering() const { return passDepth > 0; }
+
+private:
+    struct PassScope {
+        explicit PassScope(GlobalCommandListener& l) : listener(l) { ++listener.passDepth; }
+        ~PassScope() {
+            if (--listener.passDepth == 0) listener.ProcessRemove();
+        }
+        GlobalCommandListener& listener;
+    };
+
+    static Table MakeTable() {
+        StaticRegistries::RegisterResetHook([](int world) { Reset(world); });
+        Table table;
+        table.reserve(4);
+        return table;
+    }
+
+    [[noreturn]] static void ThrowBadIndex(int index) {
+        throw ArgumentOutOfRangeException("world index " + std::to_string(index) + " is negative");
+    }
+
+    static GlobalCommandListener& GetOrCreate(int index) {
+        if (index < 0) ThrowBadIndex(index);
+        Table& table = ListenersToWorld();
+        const auto i = static_cast<std::size_t>(index);
+        if (i >= table.size()) table.resize(i + 1);
+        if (!table[i]) table[i] = std::make_unique<GlobalCommandListener>();
+        return *table[i];
+    }
+
+    // A disposed world's slot is emptied so that a later world on the same
+    // index starts without stale reactors. Listeners in the middle of a
+    // pass are emptied in place and kept.
+    static void Reset(int world) {
+        Table& table = ListenersToWorld();
+        if (world == StaticRegistries::AllWorlds) {
+            bool keep = false;
+            for (auto& slot : table) {
+                if (!slot) continue;
+                if (slot->passDepth > 0) {
+                    slot->Dispose();
+                    keep = true;
+                } else {
+                    slot.reset();
+                }
+            }
+            if (!keep) table.clear();
+            return;
+        }
+        if (GlobalCommandListener* listener = GetListener(world)) listener->Dispose();
+    }
+
+    void RemoveReactor(const Reactor* react) {
+        if (passDepth > 0) {
+            if (react && ListenerDetail::RemoveAll(listeners, react, true, listenersToRemove, const_cast<Reactor*>(react)))
+                isDirty = true;
+            return;
+        }
+        ProcessRemove();
+        if (react) ListenerDetail::RemoveAll(listeners, react, false, listenersToRemove, const_cast<Reactor*>(react));
+    }
+
+    // Takes out the flagged entries, in the order they were removed.
+    void ProcessRemove() {
+        if (!isDirty) return;
+        for (Reactor* r : listenersToRemove) ListenerDetail::RemoveSwapFirst(listeners, r, true);
+        listenersToRemove.clear();
+        isDirty = false;
+    }
+
+    std::vector<ListenerDetail::Entry<Reactor>> listeners;
+    std::vector<Reactor*> listenersToRemove;
+    bool isDirty = false;
+    int passDepth = 0;
+};
+
+}  // namespace ZEMTFramework::Core
