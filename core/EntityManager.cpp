@@ -53,7 +53,8 @@ void EntityManager::Dispose() {
     std::lock_guard guard(Lock());
     for (const auto& w : worlds)
         if (w) w->Dispose();
-    for (auto& w : worlds) w.reset();
+    for (auto& w : worlds)
+        if (w) retiredWorlds.push_back(std::move(w));
     if (instance == this) {
         worldsFreeIndeces.clear();
         instance = nullptr;
@@ -97,6 +98,7 @@ void EntityManager::RemoveWorld(int index, bool dispose) {
     if (dispose) world->Dispose();
     else StaticRegistries::PurgeWorld(index);
     worldsFreeIndeces.push_back(index);
+    instance->retiredWorlds.push_back(world);
     WorldRemoved().Invoke(world.get());
 }
 

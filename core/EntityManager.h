@@ -127,6 +127,9 @@ private:
     static inline std::unique_ptr<EntityManager> ownedInstance;
 
     std::vector<std::shared_ptr<World>> worlds;
+    // Disposed and removed worlds, kept until the manager is destroyed so
+    // pointers to their entities read a disposed entity, not freed memory.
+    std::vector<std::shared_ptr<World>> retiredWorlds;
     std::shared_ptr<ResolversMap> resolversMap;
 };
 
