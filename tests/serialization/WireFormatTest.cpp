@@ -98,7 +98,12 @@ TEST(WireFormat, GuidIsItsLowercaseTextBehindAStr8Header) {
             EXPECT_STREQ(e.what(), "Unexpected length of string.");
         }
     }
-    EXPECT_THROW(Unpack<Guid>(Pack(std::string(36, 'z'))), MessagePackSerializationException);
+    // Right length, wrong shape: letters, or a dash where a digit belongs.
+    for (const char* text : {"zzzzzzzz-zzzz-zzzz-zzzz-zzzzzzzzzzzz", "00000000-0000-0000-0000-0000-0000000",
+                             "00000000000000000000000000000000----"}) {
+        SCOPED_TRACE(text);
+        EXPECT_THROW(Unpack<Guid>(Pack(std::string(text))), MessagePackSerializationException);
+    }
 }
 
 TEST(WireFormat, TagRecordsWriteTheEmptyArrayAndSkipAnyOneValue) {

@@ -1,0 +1,98 @@
+// libFuzzer target over the snapshot decoder and the save loader. Any input
+// must either decode or fail with an exception; never crash, hang, leak or
+// allocate beyond what the input can justify.
+//
+// Built by tests/fuzz/CMakeLists.txt with clang (scripts/fuzz.sh); the
+// extension keeps it out of the normal test build.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <fstream>
+#include <memory>
+#include <span>
+#include <string>
+#include <unistd.h>
+
+#include "core/ZEMTDebug.h"
+#include "serialization/EntityResolver.h"
+#include "serialization/MessagePackSerializer.h"
+#include "serialization/SaveManager.h"
+#include "serialization/resolvers/PlayerPointsComponentResolver.h"
+#include "serialization/resolvers/QuestsHistoryComponentResolver.h"
+#include "serialization/resolvers/QuestsStateComponentResolver.h"
+#include "serialization/resolvers/SoundVolumeComponentResolver.h"
+#include "serialization/resolvers/TestSerializationComponentResolver.h"
+#include "serialization/resolvers/TransformComponentResolver.h"
+
+using namespace ZEMTFramework::Core;
+using ZEMTFramework::Serialize::MessagePackSerializer;
+
+namespace {
+
+struct Quiet : IDebugDispatcher {
+    void LogDebug(const std::string&, const void*) override {}
+    void Log(const std::string&) override {}
+    void LogWarning(const std::string&) override {}
+    void LogError(const std::string&) override {}
+};
+
+template <typename R>
+void TryRecord(const std::vector<std::uint8_t>& data) {
+    try {
+        const R record = MessagePackSerializer::Deserialize<R>(data);
+        // What decodes must encode and decode to the same bytes again.
+        const auto again = MessagePackSerializer::Serialize(record);
+        const auto twice = MessagePackSerializer::Serialize(MessagePackSerializer::Deserialize<R>(again));
+        if (again != twice) __builtin_trap();
+    } catch (const std::exception&) {
+    }
+}
+
+void DecodeContainers(const EntityResolver& snapshot) {
+    if (!snapshot.Components) return;
+    static const std::vector<std::uint8_t> none;
+    for (const auto& container : *snapshot.Components) {
+        const auto& data = container.Data ? *container.Data : none;
+        switch (container.TypeHashCode) {
+            case 442527377: TryRecord<PlayerPointsComponentResolver>(data); break;
+            case 1587554567: TryRecord<QuestsStateComponentResolver>(data); break;
+            case -532322788: TryRecord<QuestsHistoryComponentResolver>(data); break;
+            case 1595419259: TryRecord<SoundVolumeComponentResolver>(data); break;
+            default:
+                TryRecord<TestSerializationComponentResolver>(data);
+                TryRecord<TransformComponentResolver>(data);
+                break;
+        }
+    }
+}
+
+const std::string& SavePath() {
+    static const std::string path = "/tmp/zemt_fuzz_" + std::to_string(::getpid()) + ".data";
+    return path;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    ZEMTDebug::Init(std::make_shared<Quiet>());
+    std::atexit([] { std::remove(SavePath().c_str()); });
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::span<const std::uint8_t> input(data, size);
+    try {
+        const auto snapshot = MessagePackSerializer::Deserialize<EntityResolver>(input);
+        DecodeContainers(snapshot);
+    } catch (const std::exception&) {
+    }
+
+    {
+        std::ofstream out(SavePath(), std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
+    EntityResolver loaded;
+    if (ZEMTFramework::Engine::SaveManager::TryLoadFromFile(SavePath(), loaded)) DecodeContainers(loaded);
+    return 0;
+}
