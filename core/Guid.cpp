@@ -33,16 +33,21 @@ Guid Guid::NewGuid() {
 }
 
 std::optional<Guid> Guid::TryParse(std::string_view text) {
-    if (text.size() != 36 || text[8] != '-' || text[13] != '-' || text[18] != '-' || text[23] != '-')
-        return std::nullopt;
+    if (text.size() != 36) return std::nullopt;
+    // Every position is checked on its own: dashes exactly at 8, 13, 18, 23,
+    // hex digits everywhere else.
     Bytes b{};
-    std::size_t pos = 0;
-    for (int i = 0; i < 16; ++i) {
-        if (text[pos] == '-') ++pos;
+    int byte = 0;
+    for (std::size_t pos = 0; pos < 36;) {
+        if (pos == 8 || pos == 13 || pos == 18 || pos == 23) {
+            if (text[pos] != '-') return std::nullopt;
+            ++pos;
+            continue;
+        }
         const int hi = HexValue(text[pos]);
         const int lo = HexValue(text[pos + 1]);
         if (hi < 0 || lo < 0) return std::nullopt;
-        b[kTextOrder[i]] = static_cast<std::uint8_t>(hi * 16 + lo);
+        b[kTextOrder[byte++]] = static_cast<std::uint8_t>(hi * 16 + lo);
         pos += 2;
     }
     return Guid{b};

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <type_traits>
 
+#include "core/Exceptions.h"
+
 namespace ZEMTFramework::Core {
 
 class IDebugDispatcher {
@@ -29,9 +31,14 @@ public:
 };
 
 namespace detail {
+// The text form of a message. A null C string has none: that is refused
+// rather than read.
 template <typename T>
 std::string ToText(const T& value) {
-    if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+    if constexpr (std::is_pointer_v<T> && std::is_convertible_v<T, const char*>) {
+        if (value == nullptr) throw ArgumentNullException("Value cannot be null. (Parameter 'info')");
+        return std::string(value);
+    } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
         return std::string(std::string_view(value));
     } else {
         std::ostringstream s;
