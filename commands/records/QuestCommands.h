@@ -1,8 +1,8 @@
 #pragma once
 // Quests: checking which quests can start, starting or completing one by
 // hand, reporting a completion, and the follow-up wrapper AfterCommand<T>.
-#include "commands/records/QuestDataInfo.h"
 #include "commands/records/RecordRefs.h"
+#include "components/QuestInfos.h"
 #include "core/AliveEntity.h"
 
 namespace Commands {
@@ -22,7 +22,7 @@ struct CheckQuestsGlobalCommand : ZEMTFramework::Core::IGlobalCommand {};
 // to `To`. Global to the quest manager, which forwards it locally to the
 // quest entity.
 struct ForceCompleteQuestCommand : ZEMTFramework::Core::IGlobalCommand {
-    ::Commands::QuestDataInfo QuestDataInfo;
+    ::Components::QuestDataInfo QuestDataInfo;
     ZEMTFramework::Core::Entity* From = nullptr;
     ZEMTFramework::Core::Entity* To = nullptr;
 };
@@ -30,7 +30,7 @@ struct ForceCompleteQuestCommand : ZEMTFramework::Core::IGlobalCommand {
 // Start the quest at `QuestDataInfo` now, also one marked to be started by
 // hand; `From` and `To` are handed on in its StartQuestCommand.
 struct ForceStartQuestCommand : ZEMTFramework::Core::IGlobalCommand {
-    ::Commands::QuestDataInfo QuestDataInfo;
+    ::Components::QuestDataInfo QuestDataInfo;
     ZEMTFramework::Core::AliveEntity From;
     ZEMTFramework::Core::AliveEntity To;
 };

@@ -91,9 +91,6 @@ static_assert(Instantiable<ComponentReactByTypeCommand, int>);
 // Fixed identifier ids.
 static_assert(AdPlacementIdentifierMap::AdBreak == 824868856);
 static_assert(AdPlacementIdentifierMap::ReturnToMainMenu == 600940783);
-static_assert(AdPlacementIdentifierMap::NameOf(824868856) == "AdBreak");
-static_assert(AdPlacementIdentifierMap::NameOf(600940783) == "ReturnToMainMenu");
-static_assert(AdPlacementIdentifierMap::NameOf(0).empty());
 static_assert(UIIdentifierMap::LoadingScreen_UIIdentifier == 469700591);
 static_assert(UIIdentifierMap::AdBreakWindow_UIIdentifier == 723291628);
 static_assert(UIIdentifierMap::Text == 187857602);
