@@ -1,0 +1,100 @@
+#pragma once
+// The generator: gathers the marked types from scanned headers, numbers
+// them (dense indices and binder order come from the manifests), and
+// writes the run-time tables as C++ source texts.
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Scanner.h"
+
+namespace ZEMTFramework::Core::Generator {
+
+struct Capability {
+    enum Kind { Global, Local, RequestPair, RequestSingle } kind;
+    std::string t;  // the command (reactions) or the answer type (requests), fully qualified
+    std::string u;  // the request command of a pair
+    bool operator==(const Capability& o) const { return kind == o.kind && t == o.t && u == o.u; }
+};
+
+struct BoundField {
+    FieldInfo field;
+    const ClassInfo* declaredIn = nullptr;
+};
+
+struct SystemBinding {
+    const ClassInfo* system = nullptr;
+    std::vector<Capability> capabilities;
+    std::vector<BoundField> fields;
+    std::vector<const ClassInfo*> usedTypes;  // whose headers the binder includes
+};
+
+// Quotes a text as a C++ string literal, escaping what needs it.
+std::string EscapeLiteral(const std::string& text);
+
+class CodeGenerator {
+public:
+    std::string DefaultPath = "/ZEMTGenerated/";
+    std::string DefaultNameSpace = "ZEMTFramework::Core";
+
+    // The fixed numbering: "index name" lines and one system name a line.
+    // '#' starts a comment.
+    void LoadComponentIndices(const std::string& text);
+    void LoadBinderOrder(const std::string& text);
+
+    // Adds a scanned header; `relativePath` is how generated code includes it.
+    void AddSource(const std::string& text, const std::string& relativePath);
+    // Scans every header under the system folders of `sourceRoot`, sorted by path.
+    void AddSourceTree(const std::string& sourceRoot);
+
+    // Builds the gathered lists; GeneratorError on what it cannot accept.
+    void GatherAssembly();
+    void StartGeneration() {}
+
+    // Gathered lists, in their fixed order.
+    std::vector<const ClassInfo*> componentTypes;         // dense-index order
+    std::vector<const ClassInfo*> componentTypesByClass;  // those deriving from BaseComponent
+    std::vector<const ClassInfo*> systems;                // binder order
+    std::vector<const ClassInfo*> globalSystemBind;       // global command types
+    std::vector<const ClassInfo*> localSystemBind;        // every command type
+    std::vector<SystemBinding> bindings;                  // one per system, in `systems` order
+
+    int DenseIndex(const ClassInfo* component) const { return denseIndex.at(component); }
+    int Count() const;  // highest dense index plus one
+
+    // Mask word layout of the word masks: 61 positions a word.
+    static int ComponentsCount(int componentCount);
+    static std::vector<int> CalculateIndexesForMask(int index, int fieldCounts);
+    static std::vector<int> WrittenMaskValues(int index, int fieldCounts);
+
+    // The writers. Texts end lines with '\r' (the syntax tree's rule).
+    std::string GenerateTypesMap() const;
+    std::string GenerateZemtMasks() const;
+    std::string GetSystemBinds() const;
+    std::string GenerateMaskProvider() const;
+    std::string GetComponentContext() const;
+
+    // File name (under ZEMTGenerated/) to text with '\n' line ends.
+    std::map<std::string, std::string> GenerateFiles() const;
+
+private:
+    std::vector<ClassInfo> classes;  // in scan order
+    std::map<std::string, int> manifestIndex;
+    std::vector<std::string> binderOrder;
+    std::map<const ClassInfo*, int> denseIndex;
+    std::multimap<std::string, const ClassInfo*> byShortName;
+
+    const ClassInfo* Resolve(const std::vector<std::string>& path, bool wantTemplate, const ClassInfo* context) const;
+    bool DerivesFrom(const ClassInfo* cls, const std::vector<std::string>& targets) const;
+    std::string Qualify(const std::vector<Token>& tokens, const ClassInfo* context,
+                        std::vector<const ClassInfo*>* used) const;
+    void CollectCapabilities(const ClassInfo* cls, SystemBinding& out, std::vector<const ClassInfo*>& seen) const;
+    void CollectFields(const ClassInfo* cls, SystemBinding& out, std::vector<const ClassInfo*>& seen) const;
+    std::vector<std::string> HeadersFor(const std::vector<const ClassInfo*>& types) const;
+};
+
+// Turns the syntax tree's '\r' line ends into '\n'.
+std::string ToUnixLines(const std::string& text);
+
+}  // namespace ZEMTFramework::Core::Generator

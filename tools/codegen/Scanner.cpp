@@ -1,0 +1,526 @@
+#include "Scanner.h"
+
+#include <cctype>
+
+namespace ZEMTFramework::Core::Generator {
+
+std::string ClassInfo::Namespace() const {
+    std::string r;
+    for (const auto& s : scope) r += (r.empty() ? "" : "::") + s;
+    return r;
+}
+
+std::string ClassInfo::QualifiedName() const {
+    std::string r;
+    for (const auto& s : scope) r += "::" + s;
+    return r + "::" + name;
+}
+
+std::string JoinTokens(const std::vector<Token>& tokens) {
+    std::string r;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const bool word = tokens[i].kind == Token::Identifier || tokens[i].kind == Token::Number;
+        const bool prevWord = i > 0 && (tokens[i - 1].kind == Token::Identifier || tokens[i - 1].kind == Token::Number);
+        if (word && prevWord) r += ' ';
+        r += tokens[i].text;
+    }
+    return r;
+}
+
+namespace {
+
+[[noreturn]] void Fail(const std::string& file, int line, const std::string& message) {
+    throw GeneratorError(file + ":" + std::to_string(line) + ": " + message);
+}
+
+bool IsIdentStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
+bool IsIdentChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+std::vector<Token> Tokenize(const std::string& s, const std::string& file) {
+    std::vector<Token> out;
+    int line = 1;
+    bool lineStart = true;
+    std::size_t i = 0;
+    const std::size_t n = s.size();
+    while (i < n) {
+        const char c = s[i];
+        if (c == '\n') {
+            ++line;
+            lineStart = true;
+            ++i;
+            continue;
+        }
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v') {
+            ++i;
+            continue;
+        }
+        if (c == '/' && i + 1 < n && s[i + 1] == '/') {
+            while (i < n && s[i] != '\n') ++i;
+            continue;
+        }
+        if (c == '/' && i + 1 < n && s[i + 1] == '*') {
+            const int startLine = line;
+            i += 2;
+            while (i + 1 < n && !(s[i] == '*' && s[i + 1] == '/')) {
+                if (s[i] == '\n') ++line;
+                ++i;
+            }
+            if (i + 1 >= n) Fail(file, startLine, "unterminated comment");
+            i += 2;
+            continue;
+        }
+        if (c == '#' && lineStart) {
+            // A preprocessor line, with its continuations.
+            while (i < n && s[i] != '\n') {
+                if (s[i] == '\\' && i + 1 < n && s[i + 1] == '\n') {
+                    ++line;
+                    i += 2;
+                    continue;
+                }
+                if (s[i] == '/' && i + 1 < n && s[i + 1] == '*') break;  // comment handled above
+                ++i;
+            }
+            continue;
+        }
+        lineStart = false;
+        if (c == 'R' && i + 1 < n && s[i + 1] == '"') {
+            const int startLine = line;
+            std::size_t p = i + 2;
+            std::string delim;
+            while (p < n && s[p] != '(') delim += s[p++];
+            const std::string end = ")" + delim + "\"";
+            const auto close = s.find(end, p);
+            if (close == std::string::npos) Fail(file, startLine, "unterminated raw string");
+            for (std::size_t k = i; k < close; ++k)
+                if (s[k] == '\n') ++line;
+            out.push_back({Token::String, "R\"\"", startLine});
+            i = close + end.size();
+            continue;
+        }
+        if (IsIdentStart(c)) {
+            std::size_t p = i;
+            while (p < n && IsIdentChar(s[p])) ++p;
+            out.push_back({Token::Identifier, s.substr(i, p - i), line});
+            i = p;
+            // A string prefix (u8"", L'') belongs to the literal that follows.
+            continue;
+        }
+        if (std::isdigit(static_cast<unsigned char>(c))) {
+            std::size_t p = i;
+            while (p < n && (IsIdentChar(s[p]) || s[p] == '.' || s[p] == '\'' ||
+                             ((s[p] == '+' || s[p] == '-') && (s[p - 1] == 'e' || s[p - 1] == 'E'))))
+                ++p;
+            out.push_back({Token::Number, s.substr(i, p - i), line});
+            i = p;
+            continue;
+        }
+        if (c == '"' || c == '\'') {
+            const int startLine = line;
+            std::size_t p = i + 1;
+            while (p < n && s[p] != c) {
+                if (s[p] == '\\') ++p;
+                else if (s[p] == '\n') Fail(file, startLine, "unterminated literal");
+                ++p;
+            }
+            if (p >= n) Fail(file, startLine, "unterminated literal");
+            out.push_back({Token::String, s.substr(i, p + 1 - i), line});
+            i = p + 1;
+            continue;
+        }
+        if (c == ':' && i + 1 < n && s[i + 1] == ':') {
+            out.push_back({Token::Punct, "::", line});
+            i += 2;
+            continue;
+        }
+        out.push_back({Token::Punct, std::string(1, c), line});
+        ++i;
+    }
+    return out;
+}
+
+struct Scope {
+    enum Kind { Namespace, Class, Other } kind;
+    std::vector<std::string> names;  // a namespace may open several levels
+    int classIndex = -1;
+    bool isPublic = false;  // current access inside a class
+};
+
+class Parser {
+public:
+    Parser(std::vector<Token> tokens, std::string file) : t(std::move(tokens)), file(std::move(file)) {}
+
+    std::vector<ClassInfo> Run() {
+        while (i < t.size()) Step();
+        if (!stack.empty()) Fail(file, lastOpenLine.empty() ? 0 : lastOpenLine.back(), "unbalanced brace: '{' is never closed");
+        if (pendingMarker != TypeMarker::None) Fail(file, pendingMarkerLine, "marker without a class head");
+        return std::move(classes);
+    }
+
+private:
+    std::vector<Token> t;
+    std::string file;
+    std::size_t i = 0;
+    std::vector<Scope> stack;
+    std::vector<int> lastOpenLine;
+    std::vector<ClassInfo> classes;
+    TypeMarker pendingMarker = TypeMarker::None;
+    int pendingMarkerLine = 0;
+    bool pendingTemplate = false;
+
+    bool Is(std::size_t k, const char* text) const { return k < t.size() && t[k].text == text; }
+    int LineAt(std::size_t k) const { return k < t.size() ? t[k].line : (t.empty() ? 0 : t.back().line); }
+
+    std::vector<std::string> CurrentScopeNames() const {
+        std::vector<std::string> r;
+        for (const auto& s : stack)
+            if (s.kind != Scope::Other)
+                for (const auto& n : s.names) r.push_back(n);
+        return r;
+    }
+    bool InClassBody() const { return !stack.empty() && stack.back().kind == Scope::Class; }
+    bool AtDeclarationScope() const { return stack.empty() || stack.back().kind != Scope::Other; }
+
+    void Push(Scope s) {
+        lastOpenLine.push_back(LineAt(i));
+        stack.push_back(std::move(s));
+    }
+
+    // Skips a balanced <...> group starting at t[i] == "<".
+    void SkipAngles() {
+        int depth = 0;
+        const int start = LineAt(i);
+        for (; i < t.size(); ++i) {
+            if (t[i].text == "<") ++depth;
+            else if (t[i].text == ">" && --depth == 0) {
+                ++i;
+                return;
+            } else if (t[i].text == "(") {
+                SkipParens();
+                --i;
+            }
+        }
+        Fail(file, start, "unbalanced '<' in a template head");
+    }
+
+    void SkipParens() {
+        int depth = 0;
+        const int start = LineAt(i);
+        for (; i < t.size(); ++i) {
+            if (t[i].text == "(") ++depth;
+            else if (t[i].text == ")" && --depth == 0) {
+                ++i;
+                return;
+            }
+        }
+        Fail(file, start, "unbalanced '('");
+    }
+
+    void Step() {
+        const Token& tok = t[i];
+        const std::string& x = tok.text;
+        if (tok.kind == Token::Identifier) {
+            if (x == "ZEMT_COMPONENT" || x == "ZEMT_SYSTEM") {
+                if (pendingMarker != TypeMarker::None) Fail(file, pendingMarkerLine, "marker without a class head");
+                pendingMarker = x == "ZEMT_COMPONENT" ? TypeMarker::Component : TypeMarker::System;
+                pendingMarkerLine = tok.line;
+                ++i;
+                if (!(Is(i, "class") || Is(i, "struct") || Is(i, "template")))
+                    Fail(file, pendingMarkerLine, x + " must be followed by a class head");
+                return;
+            }
+            if (x == "ZEMT_FIELD" || x == "ZEMT_REQUIRED" || x == "ZEMT_SINGLE" || x == "ZEMT_STORED") {
+                ParseMarkedField();
+                return;
+            }
+            if (x == "namespace" && AtDeclarationScope()) {
+                ParseNamespace();
+                return;
+            }
+            if (x == "template") {
+                ++i;
+                if (Is(i, "<")) SkipAngles();
+                pendingTemplate = true;
+                return;
+            }
+            if (x == "enum") {
+                ++i;
+                if (Is(i, "class") || Is(i, "struct")) ++i;
+                return;
+            }
+            if (x == "friend") {
+                ++i;
+                if (Is(i, "class") || Is(i, "struct")) {
+                    ++i;
+                    std::string last;
+                    while (i < t.size() && t[i].text != ";") {
+                        if (t[i].kind == Token::Identifier) last = t[i].text;
+                        ++i;
+                    }
+                    if (InClassBody()) classes[stack.back().classIndex].friends.push_back(last);
+                }
+                return;
+            }
+            if ((x == "class" || x == "struct" || x == "union") && AtDeclarationScope()) {
+                ParseClassHead(x == "struct", x == "union");
+                return;
+            }
+            if (InClassBody() && (x == "public" || x == "private" || x == "protected") && Is(i + 1, ":")) {
+                stack.back().isPublic = x == "public";
+                i += 2;
+                return;
+            }
+            if (x == "static_assert" || x == "decltype" || x == "alignas" || x == "requires") {
+                ++i;
+                if (Is(i, "(")) SkipParens();
+                return;
+            }
+        } else if (tok.kind == Token::Punct) {
+            if (x == "{") {
+                Push({Scope::Other, {}, -1, false});
+                ++i;
+                return;
+            }
+            if (x == "}") {
+                if (stack.empty()) Fail(file, tok.line, "unbalanced brace: '}' without '{'");
+                stack.pop_back();
+                lastOpenLine.pop_back();
+                ++i;
+                return;
+            }
+            if (x == "=" && InClassBody() && Is(i + 1, "0") && Is(i + 2, ";") && i > 0 &&
+                (t[i - 1].text == ")" || t[i - 1].text == "const" || t[i - 1].text == "override" ||
+                 t[i - 1].text == "noexcept" || t[i - 1].text == "&" || t[i - 1].text == "&&")) {
+                classes[stack.back().classIndex].isAbstract = true;
+                i += 3;
+                return;
+            }
+            if (x == ";") pendingTemplate = false;
+        }
+        ++i;
+    }
+
+    void ParseNamespace() {
+        const int line = LineAt(i);
+        ++i;
+        std::vector<std::string> names;
+        while (i < t.size() && t[i].kind == Token::Identifier) {
+            if (t[i].text != "inline") names.push_back(t[i].text);
+            ++i;
+            if (Is(i, "::")) ++i;
+            else break;
+        }
+        if (Is(i, "=")) {  // an alias
+            while (i < t.size() && t[i].text != ";") ++i;
+            return;
+        }
+        if (!Is(i, "{")) Fail(file, line, "cannot read this namespace declaration");
+        ++i;
+        Push({Scope::Namespace, names, -1, false});
+    }
+
+    void ParseClassHead(bool isStruct, bool isUnion) {
+        const int line = LineAt(i);
+        const bool isTemplate = pendingTemplate;
+        pendingTemplate = false;
+        const TypeMarker marker = pendingMarker;
+        pendingMarker = TypeMarker::None;
+        ++i;
+        // Attributes such as [[nodiscard]] or alignas(..).
+        while (Is(i, "[") || Is(i, "alignas")) {
+            if (Is(i, "alignas")) {
+                ++i;
+                SkipParens();
+                continue;
+            }
+            while (i < t.size() && t[i].text != "]") ++i;
+            while (Is(i, "]")) ++i;
+        }
+        if (i >= t.size() || t[i].kind != Token::Identifier) {
+            if (Is(i, "{")) {  // an unnamed class: a plain scope
+                if (marker != TypeMarker::None) Fail(file, line, "marker on an unnamed class");
+                Push({Scope::Other, {}, -1, false});
+                ++i;
+                return;
+            }
+            if (marker != TypeMarker::None) Fail(file, line, "cannot read the class head after this marker");
+            return;
+        }
+        std::string name = t[i].text;
+        ++i;
+        while (Is(i, "::") && i + 1 < t.size() && t[i + 1].kind == Token::Identifier) {  // out-of-line nested definition
+            name = t[i + 1].text;
+            i += 2;
+        }
+        bool specialization = false;
+        if (Is(i, "<")) {
+            specialization = true;
+            SkipAngles();
+        }
+        if (Is(i, "final")) ++i;
+        ClassInfo info;
+        info.name = name;
+        info.scope = CurrentScopeNames();
+        info.file = file;
+        info.line = line;
+        info.isStruct = isStruct;
+        info.isTemplate = isTemplate || specialization;
+        info.marker = marker;
+        if (Is(i, ":")) {
+            info.hasBaseList = true;
+            ++i;
+            ParseBases(info);
+        }
+        if (!Is(i, "{")) {
+            // A declaration, an elaborated type name or a variable: no class head.
+            if (marker != TypeMarker::None) Fail(file, line, "marker on '" + name + "' without a class body");
+            return;
+        }
+        ++i;
+        if (marker != TypeMarker::None && !info.hasBaseList)
+            Fail(file, line, "marked class '" + name + "' has no base list on its head");
+        if (isUnion) {
+            Push({Scope::Other, {}, -1, false});
+            return;
+        }
+        classes.push_back(std::move(info));
+        Scope s{Scope::Class, {name}, static_cast<int>(classes.size()) - 1, isStruct};
+        Push(std::move(s));
+    }
+
+    void ParseBases(ClassInfo& info) {
+        const int line = LineAt(i);
+        std::vector<Token> cur;
+        int angle = 0, paren = 0;
+        auto flush = [&] {
+            std::vector<Token> b;
+            for (auto& tk : cur)
+                if (!(b.empty() && (tk.text == "public" || tk.text == "private" || tk.text == "protected" ||
+                                    tk.text == "virtual")))
+                    b.push_back(tk);
+            // Access words after `virtual` too.
+            if (!b.empty() && (b[0].text == "public" || b[0].text == "private" || b[0].text == "protected"))
+                b.erase(b.begin());
+            if (b.empty()) Fail(file, line, "cannot read a base of '" + info.name + "'");
+            BaseInfo base;
+            base.text = JoinTokens(b);
+            std::size_t k = 0;
+            if (b[k].text == "::") ++k;
+            while (k < b.size()) {
+                if (b[k].kind != Token::Identifier) Fail(file, b[k].line, "cannot read the base '" + base.text + "'");
+                base.path.push_back(b[k].text);
+                ++k;
+                if (k < b.size() && b[k].text == "<") {
+                    base.hasTemplateArgs = true;
+                    int d = 0;
+                    std::vector<Token> arg;
+                    for (; k < b.size(); ++k) {
+                        const auto& tx = b[k].text;
+                        if (tx == "<" && d++ == 0) continue;
+                        if (tx == ">" && --d == 0) {
+                            base.templateArgs.push_back(arg);
+                            ++k;
+                            break;
+                        }
+                        if (tx == "," && d == 1) {
+                            base.templateArgs.push_back(arg);
+                            arg.clear();
+                            continue;
+                        }
+                        arg.push_back(b[k]);
+                    }
+                    if (d != 0) Fail(file, b.back().line, "unbalanced '<' in the base '" + base.text + "'");
+                }
+                if (k < b.size() && b[k].text == "::") {
+                    ++k;
+                    continue;
+                }
+                if (k < b.size() && b[k].text != "...")
+                    Fail(file, b[k].line, "cannot read the base '" + base.text + "'");
+                break;
+            }
+            if (base.path.empty()) Fail(file, line, "cannot read the base '" + base.text + "'");
+            info.bases.push_back(std::move(base));
+            cur.clear();
+        };
+        for (; i < t.size(); ++i) {
+            const auto& x = t[i].text;
+            if (angle == 0 && paren == 0 && (x == "{" || x == ";")) {
+                flush();
+                return;
+            }
+            if (x == "<") ++angle;
+            else if (x == ">") --angle;
+            else if (x == "(") ++paren;
+            else if (x == ")") --paren;
+            if (angle == 0 && paren == 0 && x == ",") {
+                flush();
+                continue;
+            }
+            cur.push_back(t[i]);
+        }
+        Fail(file, line, "the base list of '" + info.name + "' never ends");
+    }
+
+    void ParseMarkedField() {
+        const int line = LineAt(i);
+        if (!InClassBody()) Fail(file, line, "field marker " + t[i].text + " outside a class body");
+        FieldInfo f;
+        f.line = line;
+        f.isPublic = stack.back().isPublic;
+        // The markers, in any order.
+        while (i < t.size()) {
+            const auto& x = t[i].text;
+            if (x == "ZEMT_FIELD") {
+                ++i;
+                if (!Is(i, "(")) Fail(file, line, "ZEMT_FIELD needs its key: ZEMT_FIELD(key)");
+                const std::size_t start = i + 1;
+                SkipParens();
+                std::vector<Token> key(t.begin() + static_cast<long>(start), t.begin() + static_cast<long>(i - 1));
+                f.hasKey = true;
+                f.key = JoinTokens(key);
+            } else if (x == "ZEMT_REQUIRED") {
+                f.required = true;
+                ++i;
+            } else if (x == "ZEMT_SINGLE") {
+                f.single = true;
+                ++i;
+            } else if (x == "ZEMT_STORED") {
+                f.stored = true;
+                ++i;
+            } else {
+                break;
+            }
+        }
+        // The declaration: type tokens, then the name, up to '=', '{', '[' or ';'.
+        std::vector<Token> decl;
+        int angle = 0;
+        while (i < t.size()) {
+            const auto& x = t[i].text;
+            if (angle == 0 && (x == "=" || x == "{" || x == ";" || x == "[" || x == "(" || x == ":")) break;
+            if (x == "<") ++angle;
+            else if (x == ">") --angle;
+            else if (x == "}") Fail(file, line, "a marked field must be a data member declaration");
+            decl.push_back(t[i]);
+            ++i;
+        }
+        if (i >= t.size() || t[i].text == "(" || decl.size() < 2 || decl.back().kind != Token::Identifier)
+            Fail(file, line, "cannot read the marked field declaration (one field, `Type name;`)");
+        f.name = decl.back().text;
+        decl.pop_back();
+        for (auto it = decl.begin(); it != decl.end();) {
+            if (it->text == "mutable" || it->text == "inline") it = decl.erase(it);
+            else ++it;
+        }
+        f.type = JoinTokens(decl);
+        f.typeTokens = decl;
+        classes[stack.back().classIndex].fields.push_back(std::move(f));
+    }
+};
+
+}  // namespace
+
+std::vector<ClassInfo> ScanText(const std::string& text, const std::string& file) {
+    return Parser(Tokenize(text, file), file).Run();
+}
+
+}  // namespace ZEMTFramework::Core::Generator

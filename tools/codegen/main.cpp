@@ -1,0 +1,85 @@
+// zemt_codegen: scans the system's headers and rewrites ZEMTGenerated/.
+//   zemt_codegen --source <root> [--out <dir>] [--manifests <dir>] [--check]
+// Only files whose text changed are written. With --check nothing is
+// written and the exit code tells whether the output is up to date.
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "Generator.h"
+
+namespace fs = std::filesystem;
+using ZEMTFramework::Core::Generator::CodeGenerator;
+using ZEMTFramework::Core::Generator::GeneratorError;
+
+namespace {
+
+std::string Read(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    if (!in) throw GeneratorError(p.string() + ": cannot read the file");
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    fs::path source, out, manifests;
+    bool check = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc) throw GeneratorError(a + " needs a value");
+            return argv[++i];
+        };
+        try {
+            if (a == "--source") source = value();
+            else if (a == "--out") out = value();
+            else if (a == "--manifests") manifests = value();
+            else if (a == "--check") check = true;
+            else throw GeneratorError("unknown argument " + a);
+        } catch (const GeneratorError& e) {
+            std::cerr << "zemt_codegen: " << e.what() << "\n";
+            return 2;
+        }
+    }
+    if (source.empty()) {
+        std::cerr << "usage: zemt_codegen --source <root> [--out <dir>] [--manifests <dir>] [--check]\n";
+        return 2;
+    }
+    if (out.empty()) out = source / "ZEMTGenerated";
+    if (manifests.empty()) manifests = source / "tools" / "codegen";
+    try {
+        CodeGenerator generator;
+        generator.LoadComponentIndices(Read(manifests / "component_indices.txt"));
+        generator.LoadBinderOrder(Read(manifests / "binder_order.txt"));
+        generator.AddSourceTree(source.string());
+        generator.GatherAssembly();
+        int changed = 0;
+        fs::create_directories(out);
+        for (const auto& [name, text] : generator.GenerateFiles()) {
+            const fs::path path = out / name;
+            std::string old;
+            if (fs::exists(path)) old = Read(path);
+            if (old == text) continue;
+            ++changed;
+            if (check) {
+                std::cerr << "zemt_codegen: " << path.string() << " is out of date\n";
+                continue;
+            }
+            std::ofstream f(path, std::ios::binary | std::ios::trunc);
+            f << text;
+            if (!f) throw GeneratorError(path.string() + ": cannot write the file");
+            std::cout << "zemt_codegen: wrote " << path.string() << "\n";
+        }
+        std::cout << "zemt_codegen: " << generator.componentTypes.size() << " components, " << generator.systems.size()
+                  << " systems, " << changed << (check ? " out of date" : " files changed") << "\n";
+        return check && changed ? 1 : 0;
+    } catch (const std::exception& e) {
+        std::cerr << "zemt_codegen: error: " << e.what() << "\n";
+        return 1;
+    }
+}
