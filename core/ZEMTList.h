@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,8 @@ namespace ZEMTFramework::Core {
 
 template <typename T>
 class ZEMTList final {
+    static_assert(!std::is_same_v<T, bool>, "std::vector<bool> hands out proxies; use std::uint8_t elements");
+
 public:
     using value_type = T;
     using Comparison = std::function<int(const T&, const T&)>;
@@ -183,8 +186,12 @@ public:
     void Sort(Comparison comparison) {
         sortComparer_.Comparer = std::move(comparison);
         if (length_ < 2) return;
-        std::sort(Data.begin(), Data.begin() + length_,
-                  [this](const T& x, const T& y) { return sortComparer_.Compare(x, y) < 0; });
+        // Heap sort: in place, no allocation, and it stays inside the range
+        // even when a comparison answers inconsistently (introsort's
+        // unguarded scans would run off the end).
+        const auto less = [this](const T& x, const T& y) { return sortComparer_.Compare(x, y) < 0; };
+        std::make_heap(Data.begin(), Data.begin() + length_, less);
+        std::sort_heap(Data.begin(), Data.begin() + length_, less);
     }
 
     ZEMT_INLINE void Clear() {

@@ -128,3 +128,10 @@ private:
 };
 
 }  // namespace Helpers
+
+// Also reachable from inside the framework's namespaces, where Helpers names
+// the framework's own helpers.
+namespace ZEMTFramework::Core::Helpers {
+using ::Helpers::SharedArrayPool;
+using ::Helpers::ZEMTPooledArray;
+}  // namespace ZEMTFramework::Core::Helpers

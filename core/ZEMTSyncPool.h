@@ -132,3 +132,8 @@ private:
 };
 
 }  // namespace Helpers
+
+namespace ZEMTFramework::Core::Helpers {
+using ::Helpers::SyncPoolTraits;
+using ::Helpers::ZEMTSyncPool;
+}  // namespace ZEMTFramework::Core::Helpers

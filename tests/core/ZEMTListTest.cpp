@@ -185,6 +185,10 @@ TEST(ZEMTListTest, SortOrdersOnlyTheElements) {
     list.Sort([](int x, int y) { return x - y; });
     EXPECT_EQ(Elements(list), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(list.Data[5], 99);
+    ZEMTList<int> big(64);
+    for (int i = 0; i < 40; ++i) big.Add(i % 7);
+    big.Sort([](int, int) { return -1; });  // inconsistent: must stay in range
+    EXPECT_EQ(big.Count(), 40);
     auto one = Of({5});
     one.Sort([](int x, int y) { return y - x; });
     EXPECT_EQ(Elements(one), std::vector<int>{5});
