@@ -5,6 +5,11 @@
 #include "core/EntityManager.h"
 #include "core/World.h"
 
+#if __has_include("components/ActorContainerID.h")
+#include "components/ActorContainerID.h"
+#define ZEMT_HAS_ACTOR_CONTAINER_ID 1
+#endif
+
 namespace ZEMTFramework::Core {
 
 namespace {
@@ -47,16 +52,14 @@ Entity* Entity::Get(World* world, const std::string& id) {
 int Entity::GetWorldId() const { return world ? world->GetIndex() : -1; }
 
 std::string Entity::GetContainerID() const {
-    // ActorContainerID is an engine-bridge component; its store is looked up
-    // by its type hash so this file does not depend on it.
+    // Read from the cell whether or not the type is in the set.
+#ifdef ZEMT_HAS_ACTOR_CONTAINER_ID
     static constexpr int containerIdHash = IndexGenerator::GetIndexForType("ActorContainerID");
     ComponentProviderBase* provider = nullptr;
-    if (world && world->TryGetComponentProvider(containerIdHash, provider)) {
-        if (IComponent* c = provider->GetIComponent(index)) {
-            (void)c;
-            // Read through the component's own accessor once it exists.
-        }
+    if (world && world->IsAlive() && world->TryGetComponentProvider(containerIdHash, provider)) {
+        if (auto* c = static_cast<ActorContainerID*>(provider->GetIComponent(index))) return c->GetID();
     }
+#endif
     return "Container Empty";
 }
 

@@ -6,6 +6,17 @@
 //
 // Include this header (not the pieces): it pulls in the component stores,
 // the component access helpers and the command sending templates.
+//
+// Component stores: a world makes the store of a type on first typed use
+// (ComponentProvider<T>::Of). Untyped access by type hash needs the store
+// to exist, so at construction the world also runs the generated list of
+// registrators, one per component type, from
+// "ZEMTGenerated/ComponentProviderRegistrators.h":
+//   namespace ZEMTGenerated {
+//   void FillRegistrators(std::vector<std::unique_ptr<
+//       ZEMTFramework::Core::ComponentProviderRegistratorBase>>& list);
+//   }
+// which appends a ComponentProviderRegistrator<T> per type in table order.
 #include <functional>
 #include <memory>
 #include <string>

@@ -49,10 +49,30 @@ void World::AddStrategiesPart(Entity* strategies) { (void)strategies; }
 
 }  // namespace ZEMTFramework::Core
 
+#if __has_include("ZEMTGenerated/SystemBinders.cpp")
+#include "core/TypesMap.h"
+#define ZEMT_HAS_SYSTEM_BINDERS 1
+#endif
+
 namespace ZEMTFramework::Core {
 
-// The generated per-system binders (TypesMap::BindSystem / UnBindSystem).
-void World::BindSystem(ISystem* system) { (void)system; }
-void World::UnBindSystem(ISystem* system) { (void)system; }
+// The generated per-system binders. The generator writes one for every
+// marked system class; a class without one (a system declared outside the
+// scanned folders) has no generated reactions, so there is nothing to wire.
+void World::BindSystem(ISystem* system) {
+#ifdef ZEMT_HAS_SYSTEM_BINDERS
+    if (TypesMap::HasSystemSetter(std::type_index(typeid(*system)))) TypesMap::BindSystem(system);
+#else
+    (void)system;
+#endif
+}
+
+void World::UnBindSystem(ISystem* system) {
+#ifdef ZEMT_HAS_SYSTEM_BINDERS
+    if (TypesMap::HasSystemSetter(std::type_index(typeid(*system)))) TypesMap::UnBindSystem(system);
+#else
+    (void)system;
+#endif
+}
 
 }  // namespace ZEMTFramework::Core
