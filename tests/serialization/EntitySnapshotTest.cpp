@@ -1,0 +1,213 @@
+// Entity snapshots: taking them, rebuilding, copying, loading and moving
+// entities between worlds.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "SerializationTestSupport.h"
+#include "components/ActorContainerID.h"
+#include "components/PlayerPointsComponent.h"
+#include "components/SoundVolumeComponent.h"
+#include "core/BaseSystem.h"
+#include "core/Entity.h"
+#include "core/IndexGenerator.h"
+#include "core/StandartEntitiesExtentions.h"
+#include "serialization/EntitySerializeExtentions.h"
+#include "serialization/INotCore.h"
+#include "serialization/MessagePackSerializer.h"
+#include "serialization/ResolversMap.h"
+
+using namespace ZEMTFramework::Core;
+using Components::PlayerPointsComponent;
+using Components::SoundVolumeComponent;
+
+namespace {
+
+struct NotCoreTestComponent : BaseComponent, INotCore {};
+struct UnrecordedTestComponent : BaseComponent {};
+
+struct SnapshotTestSystem : BaseSystem {
+    void InitSystem() override {}
+};
+struct NotCoreTestSystem : BaseSystem, INotCore {
+    void InitSystem() override {}
+};
+
+class EntitySnapshotTest : public SerializationTest::WithWorld {
+protected:
+    void SetUp() override {
+        WithWorld::SetUp();
+        ResolversMap::SetSystemFactory([](int hash) -> std::shared_ptr<ISystem> {
+            if (hash == IndexGenerator::GetIndexForType<SnapshotTestSystem>())
+                return std::make_shared<SnapshotTestSystem>();
+            return nullptr;
+        });
+    }
+    void TearDown() override {
+        ResolversMap::SetSystemFactory(nullptr);
+        WithWorld::TearDown();
+    }
+
+    // An entity named "Source" built from container "Crate", with 42 points.
+    Entity* MakeSource(World* world = EntityManager::Default()) {
+        Entity* e = Entity::Get(world, "Source");
+        StandartEntitiesExtentions::AddComponent(e, std::make_shared<ActorContainerID>("Crate"));
+        StandartEntitiesExtentions::AddComponent<PlayerPointsComponent>(e)->SetValue(42);
+        e->AddZemtSystem(std::make_shared<SnapshotTestSystem>());
+        return e;
+    }
+
+    static int Points(Entity* e) {
+        auto* p = StandartEntitiesExtentions::GetComponent<PlayerPointsComponent>(e);
+        return e->HasComponent<PlayerPointsComponent>() && p ? p->GetValue() : -1;
+    }
+};
+
+TEST_F(EntitySnapshotTest, SnapshotHoldsCoreComponentsAndSystemsOnly) {
+    Entity* e = MakeSource();
+    StandartEntitiesExtentions::AddComponent<NotCoreTestComponent>(e);
+    StandartEntitiesExtentions::AddComponent<UnrecordedTestComponent>(e);
+    e->AddZemtSystem(std::make_shared<NotCoreTestSystem>());
+
+    const EntityResolver snapshot = EntityResolver{}.GetEntityResolver(*e);
+    EXPECT_EQ(snapshot.Guid, e->GetGUID());
+    ASSERT_TRUE(snapshot.Components && snapshot.Systems);
+    ASSERT_EQ(snapshot.Components->size(), 3u);  // id, points, and the inert all-zero container
+    EXPECT_EQ((*snapshot.Components)[2], ResolverDataContainer{});
+    ASSERT_EQ(snapshot.Systems->size(), 1u);
+    const ResolverDataContainer& system = (*snapshot.Systems)[0];
+    EXPECT_EQ(system.Type, 1);
+    EXPECT_EQ(system.TypeHashCode, IndexGenerator::GetIndexForType<SnapshotTestSystem>());
+    EXPECT_EQ(system.EntityGuid, e->GetGUID());
+    EXPECT_FALSE(system.Data.has_value());
+}
+
+TEST_F(EntitySnapshotTest, RebuildKeepsTheRecordsGuidAndNamesTheEntity) {
+    Entity* source = MakeSource();
+    const EntityResolver snapshot = EntityResolver{}.GetEntityResolver(*source);
+    Entity* rebuilt = EntitySerializeExtentions::GetEntityFromResolver(snapshot, 1, true);
+    EXPECT_NE(rebuilt, source);
+    EXPECT_EQ(rebuilt->GetWorld(), EntityManager::Worlds()[1].get());
+    EXPECT_EQ(rebuilt->GetGUID(), source->GetGUID());
+    EXPECT_EQ(rebuilt->GetID(), "Crate");
+    EXPECT_EQ(Points(rebuilt), 42);
+    ASSERT_EQ(rebuilt->GetSystems().size(), 1u);
+    EXPECT_EQ(rebuilt->GetSystems()[0]->GetOwner(), rebuilt);
+    EXPECT_FALSE(rebuilt->IsInited());
+
+    // Without an ActorContainerID the guid text names it.
+    EntityResolver anonymous;
+    anonymous.Components = std::vector<ResolverDataContainer>{};
+    anonymous.Systems = std::vector<ResolverDataContainer>{};
+    Entity* unnamed = EntityManager::GetResolversMap()->GetEntityFromResolver(anonymous, 0);
+    EXPECT_EQ(unnamed->GetID(), "00000000-0000-0000-0000-000000000000");
+}
+
+TEST_F(EntitySnapshotTest, AbsentListsUnpackAsEmpty) {
+    // The default record, as a missing-entity take or a save without systems gives it.
+    const EntityResolver absent = ZEMTFramework::Serialize::MessagePackSerializer::Deserialize<EntityResolver>(
+        ZEMTFramework::Serialize::MessagePackSerializer::Serialize(EntityResolver{}));
+    ASSERT_FALSE(absent.Components.has_value());
+    UnPackEntityResolver unpacked(absent);
+    EXPECT_TRUE(unpacked.Components.empty());
+    EXPECT_EQ(unpacked.ContainerID(), "Dont have id");
+    Entity* e = EntitySerializeExtentions::GetEntityFromResolver(absent, 0, true);
+    ASSERT_NE(e, nullptr);
+    EXPECT_TRUE(e->GetComponents().Empty());
+
+    Entity* target = MakeSource();
+    EntitySerializeExtentions::LoadEntityFromResolver(target, absent, true);
+    EXPECT_EQ(Points(target), 42);
+    EXPECT_TRUE(target->GetGUID().IsEmpty());
+}
+
+TEST_F(EntitySnapshotTest, CopyHasAFreshGuidAndItsOwnInstances) {
+    Entity* source = MakeSource();
+    Entity* copy = EntitySerializeExtentions::CopyEntity(source);
+    EXPECT_EQ(copy->GetID(), "Source");
+    EXPECT_NE(copy->GetGUID(), source->GetGUID());
+    EXPECT_EQ(Points(copy), 42);
+    StandartEntitiesExtentions::GetComponent<PlayerPointsComponent>(copy)->SetValue(1);
+    EXPECT_EQ(Points(source), 42);
+    EXPECT_EQ(copy->GetSystems().size(), 1u);
+}
+
+TEST_F(EntitySnapshotTest, LoadOntoAnExistingEntity) {
+    Entity* source = MakeSource();
+    EntityResolver snapshot = EntityResolver{}.GetEntityResolver(*source);
+    // A second container of the same system type, and one of an unknown type.
+    snapshot.Systems->push_back((*snapshot.Systems)[0]);
+    snapshot.Systems->push_back(ResolverDataContainer{.Type = 1, .TypeHashCode = 12345});
+    snapshot.Systems->push_back(ResolverDataContainer{.Type = 1, .TypeHashCode = 678});
+
+    Entity* plain = Entity::Get(EntityManager::Default(), "Plain");
+    EntitySerializeExtentions::LoadEntityFromResolver(plain, snapshot, false);
+    EXPECT_TRUE(plain->GetSystems().empty());
+    EXPECT_EQ(plain->GetGUID(), source->GetGUID());
+    EXPECT_EQ(Points(plain), 42);
+
+    Entity* forced = Entity::Get(EntityManager::Default(), "Forced");
+    log->lines.clear();
+    EntitySerializeExtentions::LoadEntityFromResolver(forced, snapshot, true);
+    EXPECT_EQ(forced->GetSystems().size(), 1u);
+    const std::string warning = "we have null system at " + source->GetGUID().ToString();
+    EXPECT_EQ(std::count(log->lines.begin(), log->lines.end(), warning), 2);
+}
+
+TEST_F(EntitySnapshotTest, GetEntityLeavesOnlyTheCopyBehind) {
+    Entity* source = MakeSource();
+    UnPackEntityResolver unpacked(EntityResolver{}.GetEntityResolver(*source));
+    source->Dispose();
+    Entity* result = EntitySerializeExtentions::GetEntity(unpacked, EntityManager::Default());
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->GetID(), "Crate");
+    EXPECT_EQ(Points(result), 42);
+    int live = 0;
+    for (Entity* e : EntityManager::Default()->GetEntities())
+        if (e && e->IsAlive() && !e->IsDisposed() && e->GetID() == "Crate") ++live;
+    EXPECT_EQ(live, 1);
+
+    UnPackEntityResolver nameless;
+    EXPECT_EQ(EntitySerializeExtentions::GetEntity(nameless, EntityManager::Default()), nullptr);
+    EXPECT_FALSE(log->lines.empty());
+}
+
+TEST_F(EntitySnapshotTest, MigrationMovesTheEntityAndRefusesAMissingOne) {
+    Entity* source = MakeSource();
+    const Guid guid = source->GetGUID();
+    World* from = EntityManager::Default();
+    World* to = EntityManager::Worlds()[1].get();
+
+    Entity* moved = EntitySerializeExtentions::MirgrateEntity(guid, from, to);
+    ASSERT_NE(moved, nullptr);
+    EXPECT_EQ(moved->GetWorld(), to);
+    EXPECT_EQ(moved->GetGUID(), guid);
+    EXPECT_EQ(moved->GetID(), "Crate");
+    EXPECT_EQ(Points(moved), 42);
+    EXPECT_TRUE(source->IsDisposed());
+
+    log->lines.clear();
+    const Guid missing = Guid::NewGuid();
+    EXPECT_EQ(EntitySerializeExtentions::MirgrateEntity(missing, from, to), nullptr);
+    EXPECT_EQ(log->lines, std::vector<std::string>{"we dont have needed entity " + missing.ToString()});
+
+    log->lines.clear();
+    EXPECT_EQ(EntitySerializeExtentions::TakeEntityFromWorld(from, missing), EntityResolver{});
+    EXPECT_EQ(log->lines.size(), 1u);
+}
+
+TEST_F(EntitySnapshotTest, ListOperationsReplaceTheCallersList) {
+    Entity* a = MakeSource();
+    Entity* b = MakeSource();
+    std::vector<EntityResolver> list(5);
+    EntitySerializeExtentions::GetEntityResolvers({a, b}, list);
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[1].Guid, b->GetGUID());
+    const auto rebuilt = EntitySerializeExtentions::GetEntitiesFromResolvers(list, 1);
+    ASSERT_EQ(rebuilt.size(), 2u);
+    EXPECT_EQ(rebuilt[0]->GetGUID(), a->GetGUID());
+}
+
+}  // namespace
