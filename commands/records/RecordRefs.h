@@ -11,9 +11,10 @@
 // - `Actor*` and engine objects (`engine::Collider*`, ...): valid for the
 //   delivery of the command; a reactor that keeps one must test it again
 //   before use (a destroyed engine object counts as missing).
-// - `std::shared_ptr<...>`: assets and objects the receiver may keep beyond
-//   the delivery (modifiers, strategies, audio clips, a component handed
-//   over for a deferred addition).
+// - assets (`Strategies::Strategy*`, `engine::AudioClip*`): owned by the
+//   asset store that loaded them, compared by identity.
+// - `std::shared_ptr<...>`: objects handed over for the receiver to keep
+//   (a modifier for a counter's stack, a component for a deferred addition).
 #include <functional>
 #include <memory>
 

@@ -1,8 +1,8 @@
 #pragma once
 // Sound: play and stop clips for an owner, volumes and the sound switch.
-// Every sender addresses world 0.
+// Every sender addresses world 0. Clips are assets, compared by identity and
+// kept loaded by whoever loaded them.
 #include <cstdint>
-#include <memory>
 
 #include "commands/records/RecordRefs.h"
 
@@ -33,7 +33,7 @@ struct ChangeVolumeCommand : ZEMTFramework::Core::IGlobalCommand {
 // stops it. No clip: no sound.
 struct PlaySoundCommand : ZEMTFramework::Core::IGlobalCommand {
     ZEMTFramework::Core::Guid Owner;
-    std::shared_ptr<engine::AudioClip> Clip;
+    engine::AudioClip* Clip = nullptr;
     SoundType AudioType = SoundType::Default;
     bool IsRepeatable = false;
 };
@@ -42,7 +42,7 @@ struct PlaySoundCommand : ZEMTFramework::Core::IGlobalCommand {
 // identifier `CustomVolumeId` when one is set.
 struct PlaySoundWithCustomVolumeCommand : ZEMTFramework::Core::IGlobalCommand {
     ZEMTFramework::Core::Guid Owner;
-    std::shared_ptr<engine::AudioClip> Clip;
+    engine::AudioClip* Clip = nullptr;
     SoundType AudioType = SoundType::Default;
     bool IsRepeatable = false;
     int CustomVolumeId = 0;
@@ -52,7 +52,7 @@ struct PlaySoundWithCustomVolumeCommand : ZEMTFramework::Core::IGlobalCommand {
 // `Owner`.
 struct StopSoundCommand : ZEMTFramework::Core::IGlobalCommand {
     ZEMTFramework::Core::Guid Owner;
-    std::shared_ptr<engine::AudioClip> Clip;
+    engine::AudioClip* Clip = nullptr;
 };
 
 // Switch sound on or off.

@@ -1,15 +1,13 @@
 #pragma once
 // Requests to an entity's AI runner, sent by the final nodes of its
 // strategies. Local only.
-#include <memory>
-
 #include "commands/records/RecordRefs.h"
 
 namespace Commands {
 
 // Switch the AI to `Strategy`. An empty strategy is not a valid request.
 struct ChangeStrategyCommand : ZEMTFramework::Core::ICommand {
-    std::shared_ptr<Strategies::Strategy> Strategy;
+    Strategies::Strategy* Strategy = nullptr;
 };
 
 // The running strategy has ended; decide again.
