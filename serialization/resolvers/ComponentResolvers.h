@@ -5,6 +5,7 @@
 // this list (and the record headers) from the components' field markers;
 // until it does, it is kept by hand in the same form.
 #include "serialization/resolvers/ActorContainerIDResolver.h"
+#include "serialization/resolvers/AnimatorStateComponentResolver.h"
 #include "serialization/resolvers/AppVersionComponentResolver.h"
 #include "serialization/resolvers/PlayerPointsComponentResolver.h"
 #include "serialization/resolvers/QuestsHistoryComponentResolver.h"
@@ -18,6 +19,7 @@
 // X(component type, resolver record type)
 #define ZEMT_COMPONENT_RESOLVERS(X)                                                                \
     X(::ZEMTFramework::Core::ActorContainerID, ::ZEMTFramework::Core::ActorContainerIDResolver)    \
+    X(::Strategies::AnimatorStateComponent, ::ZEMTFramework::Core::AnimatorStateComponentResolver)    \
     X(::Components::AppVersionComponent, ::ZEMTFramework::Core::AppVersionComponentResolver)       \
     X(::Components::PlayerPointsComponent, ::ZEMTFramework::Core::PlayerPointsComponentResolver)   \
     X(::Components::QuestsHistoryComponent, ::ZEMTFramework::Core::QuestsHistoryComponentResolver) \

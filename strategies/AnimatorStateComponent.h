@@ -1,0 +1,20 @@
+#pragma once
+#include "core/BaseComponent.h"
+#include "core/Markers.h"
+#include "serialization/AnimatorState.h"
+#include "serialization/INotCore.h"
+
+namespace Strategies {
+
+// The animator parameters the game has set on the entity, with the animator
+// they drive. Set-up from the view (finding the animator) belongs to the
+// animation systems.
+ZEMT_COMPONENT
+class AnimatorStateComponent : public ZEMTFramework::Core::BaseComponent, public ZEMTFramework::Core::INotCore {
+public:
+    ZEMT_FIELD(0) ZEMTFramework::Core::AnimatorState State;
+    engine::Handle<engine::Animator> Animator;
+    bool Activated = false;
+};
+
+}  // namespace Strategies
