@@ -15,6 +15,7 @@ StateMachine::StateMachine(Entity* owner, bool manualUpdate) : owner(owner), man
     states.reserve(8);
     transitions.reserve(2);
     commonTransitions.reserve(2);
+    if (!manualUpdate) JoinWorldUpdate(true);
 }
 
 void StateMachine::AddState(std::shared_ptr<BaseFSMState> state) {
@@ -153,6 +154,15 @@ void StateMachine::Dispose() {
             if (auto* disposable = dynamic_cast<IDisposable*>(t.get())) disposable->Dispose();
         }
     }
+    // Left whether or not the machine joined by itself.
+    JoinWorldUpdate(false);
+}
+
+// The world's update hub takes systems only so far; until it takes any
+// updatable object, a machine is ticked by its owner through UpdateLocal.
+void StateMachine::JoinWorldUpdate(bool add) {
+    (void)add;
+    (void)manualUpdate;
 }
 
 BaseFSMState* StateMachine::FindState(int id) const {

@@ -96,6 +96,8 @@ private:
     BaseFSMState& Current() const;
     const std::vector<std::shared_ptr<ITransition>>* TransitionsOf(int id) const;
     void CarryOutChange(int toState);
+    // Joins (add) or leaves the owner world's default update module.
+    void JoinWorldUpdate(bool add);
 
     // Insertion-ordered: disposal walks them in the order they were added.
     std::vector<std::pair<int, std::shared_ptr<BaseFSMState>>> states;
