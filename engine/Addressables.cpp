@@ -13,7 +13,14 @@ Addressables*& CurrentLoader() {
 }
 }  // namespace
 
-Addressables::Addressables() : previous_(CurrentLoader()) { CurrentLoader() = this; }
+Addressables::Addressables() : previous_(CurrentLoader()) {
+    CurrentLoader() = this;
+    RegisterType<JsonAsset>("Json", [](const nlohmann::json& j, const AssetLocation&) {
+        auto asset = std::make_unique<JsonAsset>();
+        asset->json = j;
+        return asset;
+    });
+}
 
 Addressables::~Addressables() {
     Clear();

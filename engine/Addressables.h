@@ -44,6 +44,12 @@ struct AssetLocation {
 
 enum class AsyncStatus { None, Succeeded, Failed };
 
+// Plain JSON content; the catalogue type "Json" reads it.
+class JsonAsset : public Object {
+public:
+    nlohmann::json json;
+};
+
 class Addressables;
 
 namespace detail {
@@ -128,9 +134,9 @@ public:
     void RegisterType(std::string typeName,
                       std::function<std::unique_ptr<T>(const nlohmann::json&, const AssetLocation&)> reader) {
         static_assert(std::is_base_of_v<Object, T>, "assets derive from engine::Object");
-        readers_[typeName] = Reader{std::type_index(typeid(T)),
+        readers_.insert_or_assign(std::move(typeName), Reader{std::type_index(typeid(T)),
                                     [reader = std::move(reader)](const nlohmann::json& j, const AssetLocation& l)
-                                        -> std::unique_ptr<Object> { return reader(j, l); }};
+                                        -> std::unique_ptr<Object> { return reader(j, l); }});
     }
 
     // Reads a catalogue (a resource path in the content folder):
@@ -195,7 +201,7 @@ private:
         std::function<std::unique_ptr<Object>()> make;
     };
     struct Reader {
-        std::type_index type;
+        std::type_index type = typeid(void);
         std::function<std::unique_ptr<Object>(const nlohmann::json&, const AssetLocation&)> read;
     };
     using LoadKey = std::pair<std::string, std::type_index>;

@@ -81,8 +81,16 @@ public:
 
     int FindState(std::string_view stateName) const;
 
-    // Reads the JSON form (see data/README.md). Throws std::runtime_error
-    // naming the bad field.
+    // Reads the JSON form. Throws std::runtime_error naming the bad field.
+    //   {"name": "Hero",
+    //    "parameters": [{"name": "Run", "type": "bool|int|float|trigger", "default": false}],
+    //    "clips": [{"name": "RunClip", "length": 1.0, "loop": true,
+    //               "events": [{"time": 0.5, "function": "Step", "string": "", "int": 0, "float": 0}]}],
+    //    "states": [{"name": "Run", "clip": "RunClip", "speed": 1}],
+    //    "defaultState": "Run",
+    //    "transitions": [{"from": "Idle" (or "any"), "to": "Run", "exitTime": 0.9,
+    //                     "conditions": [{"parameter": "Run", "mode": "if|ifNot|greater|less|equals|notEqual",
+    //                                     "threshold": 0}]}]}
     static std::shared_ptr<AnimatorController> FromJson(const nlohmann::json& json);
 };
 
