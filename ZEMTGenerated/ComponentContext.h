@@ -12,6 +12,7 @@
 #include "components/TestSerializationComponent.h"
 #include "components/TransformComponent.h"
 #include "components/ViewReadyTagComponent.h"
+#include "strategies/AnimatorStateComponent.h"
 
 namespace ZEMTFramework::Core
 {
@@ -35,6 +36,11 @@ namespace ZEMTFramework::Core
 		static ::Components::QuestsHistoryComponent* GetQuestsHistoryComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::QuestsHistoryComponent>(entity);
+		}
+
+		static ::Strategies::AnimatorStateComponent* GetAnimatorStateComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Strategies::AnimatorStateComponent>(entity);
 		}
 
 		static ::Components::AppVersionComponent* GetAppVersionComponent(const Entity* entity)

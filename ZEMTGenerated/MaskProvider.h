@@ -70,23 +70,26 @@ namespace ZEMTFramework::Core
 				case 3: // QuestsHistoryComponent
 					m.Mask01 = 1ull << 5;
 					break;
-				case 4: // AppVersionComponent
+				case 4: // AnimatorStateComponent
 					m.Mask01 = 1ull << 6;
 					break;
-				case 5: // QuestsStateComponent
+				case 5: // AppVersionComponent
 					m.Mask01 = 1ull << 7;
 					break;
-				case 6: // TestSerializationComponent
+				case 6: // QuestsStateComponent
 					m.Mask01 = 1ull << 8;
 					break;
-				case 7: // SoundVolumeComponent
+				case 7: // TestSerializationComponent
 					m.Mask01 = 1ull << 9;
 					break;
-				case 8: // RadiusComponent
+				case 8: // SoundVolumeComponent
 					m.Mask01 = 1ull << 10;
 					break;
-				case 9: // PlayerPointsComponent
+				case 9: // RadiusComponent
 					m.Mask01 = 1ull << 11;
+					break;
+				case 10: // PlayerPointsComponent
+					m.Mask01 = 1ull << 12;
 					break;
 				default:
 					break;

@@ -15,6 +15,7 @@
 #include "components/TestSerializationComponent.h"
 #include "components/TransformComponent.h"
 #include "components/ViewReadyTagComponent.h"
+#include "strategies/AnimatorStateComponent.h"
 
 namespace ZEMTFramework::Core
 {
@@ -36,6 +37,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -138471919, ComponentMaskAndIndex{ZEMTMask{34, -138471919}, "ActorContainerID"});
 		AddUnique(map, 896534841, ComponentMaskAndIndex{ZEMTMask{48, 896534841}, "TransformComponent"});
 		AddUnique(map, -532322788, ComponentMaskAndIndex{ZEMTMask{50, -532322788}, "QuestsHistoryComponent"});
+		AddUnique(map, -942596436, ComponentMaskAndIndex{ZEMTMask{70, -942596436}, "AnimatorStateComponent"});
 		AddUnique(map, -980462609, ComponentMaskAndIndex{ZEMTMask{71, -980462609}, "AppVersionComponent"});
 		AddUnique(map, 1587554567, ComponentMaskAndIndex{ZEMTMask{79, 1587554567}, "QuestsStateComponent"});
 		AddUnique(map, -1706117317, ComponentMaskAndIndex{ZEMTMask{83, -1706117317}, "TestSerializationComponent"});
@@ -52,6 +54,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::ActorContainerID)), 34);
 		AddUnique(map, std::type_index(typeid(::Components::TransformComponent)), 48);
 		AddUnique(map, std::type_index(typeid(::Components::QuestsHistoryComponent)), 50);
+		AddUnique(map, std::type_index(typeid(::Strategies::AnimatorStateComponent)), 70);
 		AddUnique(map, std::type_index(typeid(::Components::AppVersionComponent)), 71);
 		AddUnique(map, std::type_index(typeid(::Components::QuestsStateComponent)), 79);
 		AddUnique(map, std::type_index(typeid(::Components::TestSerializationComponent)), 83);
@@ -68,6 +71,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -138471919, std::type_index(typeid(::ZEMTFramework::Core::ActorContainerID)));
 		AddUnique(map, 896534841, std::type_index(typeid(::Components::TransformComponent)));
 		AddUnique(map, -532322788, std::type_index(typeid(::Components::QuestsHistoryComponent)));
+		AddUnique(map, -942596436, std::type_index(typeid(::Strategies::AnimatorStateComponent)));
 		AddUnique(map, -980462609, std::type_index(typeid(::Components::AppVersionComponent)));
 		AddUnique(map, 1587554567, std::type_index(typeid(::Components::QuestsStateComponent)));
 		AddUnique(map, -1706117317, std::type_index(typeid(::Components::TestSerializationComponent)));
@@ -84,6 +88,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::ActorContainerID)), -138471919);
 		AddUnique(map, std::type_index(typeid(::Components::TransformComponent)), 896534841);
 		AddUnique(map, std::type_index(typeid(::Components::QuestsHistoryComponent)), -532322788);
+		AddUnique(map, std::type_index(typeid(::Strategies::AnimatorStateComponent)), -942596436);
 		AddUnique(map, std::type_index(typeid(::Components::AppVersionComponent)), -980462609);
 		AddUnique(map, std::type_index(typeid(::Components::QuestsStateComponent)), 1587554567);
 		AddUnique(map, std::type_index(typeid(::Components::TestSerializationComponent)), -1706117317);
@@ -114,6 +119,9 @@ namespace ZEMTFramework::Core
 
 			case -532322788:
 				return std::make_shared<::Components::QuestsHistoryComponent>();
+
+			case -942596436:
+				return std::make_shared<::Strategies::AnimatorStateComponent>();
 
 			case -980462609:
 				return std::make_shared<::Components::AppVersionComponent>();

@@ -232,6 +232,10 @@ private:
                 ParseMarkedField();
                 return;
             }
+            if (x == "using") {  // using-directives, -declarations and aliases
+                while (i < t.size() && t[i].text != ";") ++i;
+                return;
+            }
             if (x == "namespace" && AtDeclarationScope()) {
                 ParseNamespace();
                 return;

@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "tools/codegen/Generator.h"
+
+namespace ZEMTFramework::Core::Generator {
+namespace {
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// The checked-in ZEMTGenerated/ must be what the generator writes for the
+// current headers. When this fails: cmake --build <dir> --target generate,
+// and commit ZEMTGenerated/ with the change.
+TEST(GeneratedUpToDate, CheckedInTablesMatchTheHeaders) {
+    const std::string root = ZEMT_SOURCE_DIR;
+    CodeGenerator gen;
+    gen.LoadComponentIndices(ReadAll(root + "/tools/codegen/component_indices.txt"));
+    gen.LoadBinderOrder(ReadAll(root + "/tools/codegen/binder_order.txt"));
+    gen.AddSourceTree(root);
+    gen.GatherAssembly();
+    for (const auto& [name, text] : gen.GenerateFiles())
+        EXPECT_TRUE(ReadAll(root + "/ZEMTGenerated/" + name) == text)
+            << "ZEMTGenerated/" << name << " is out of date: run the generate target and commit the result";
+}
+
+}  // namespace
+}  // namespace ZEMTFramework::Core::Generator
