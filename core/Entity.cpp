@@ -37,7 +37,7 @@ private:
 }  // namespace
 
 Entity::Entity(int index, World* world, std::string id)
-    : world(world), guid(Guid::NewGuid()), id(std::move(id)), index(index) {
+    : index(index), world(world), guid(Guid::NewGuid()), id(std::move(id)) {
     systems.reserve(4);
 }
 

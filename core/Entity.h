@@ -250,11 +250,7 @@ private:
     void Clean();
     void EnginePart();
 
-    std::vector<std::shared_ptr<ISystem>> systems;
-    EntityComponentSet components;
-    World* world = nullptr;
-    Guid guid;
-    std::string id;
+    // What loops over entities read first sits together at the front.
     int index = 0;
     int generation = 0;
     bool isRegistered = false;
@@ -263,6 +259,11 @@ private:
     bool isPaused = false;
     bool isDisposed = false;
     bool isDirty = false;
+    World* world = nullptr;
+    EntityComponentSet components;
+    std::vector<std::shared_ptr<ISystem>> systems;
+    Guid guid;
+    std::string id;
 };
 
 inline AliveEntity::AliveEntity(ZEMTFramework::Core::Entity* entity)

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <new>
 #include <string>
 
 #include "core/Exceptions.h"
@@ -31,6 +33,28 @@ World::World(int index) : index(index), worldGuid(Guid::NewGuid()) {
 
 World::~World() {
     if (isAlive) Dispose();
+    FreeEntityBlocks();
+}
+
+Entity* World::NewEntity(int slot, const std::string& id, std::size_t blockHint) {
+    if (entityBlocks.empty() || entityBlocks.back().used == entityBlocks.back().capacity) {
+        EntityBlock block;
+        block.capacity = std::max<std::size_t>(blockHint, 1);
+        block.data = std::allocator<Entity>().allocate(block.capacity);
+        entityBlocks.push_back(block);
+    }
+    EntityBlock& block = entityBlocks.back();
+    Entity* e = new (block.data + block.used) Entity(slot, this, id);
+    ++block.used;
+    return e;
+}
+
+void World::FreeEntityBlocks() {
+    for (EntityBlock& block : entityBlocks) {
+        for (std::size_t i = 0; i < block.used; ++i) block.data[i].~Entity();
+        std::allocator<Entity>().deallocate(block.data, block.capacity);
+    }
+    entityBlocks.clear();
 }
 
 void World::FillRegistrators() {
@@ -43,8 +67,7 @@ void World::FillRegistrators() {
 void World::InitStandartEntities() {
     entities.assign(StartEntitiesCount, nullptr);
     for (int i = 0; i < StartEntitiesCount; ++i) {
-        entityStorage.push_back(std::make_unique<Entity>(i, this, "Empty"));
-        Entity* e = entityStorage.back().get();
+        Entity* e = NewEntity(i, "Empty", StartEntitiesCount);
         e->isRegistered = true;
         entities[i] = e;
         if (i != 0) freeIndicesForStandartEntities.push_back(i);
@@ -105,8 +128,7 @@ Entity* World::GetEntityFromPool(const std::string& id) {
     const int slot = freeIndicesForStandartEntities.back();
     freeIndicesForStandartEntities.pop_back();
     if (!entities[slot]) {
-        entityStorage.push_back(std::make_unique<Entity>(slot, this, id));
-        entities[slot] = entityStorage.back().get();
+        entities[slot] = NewEntity(slot, id, 1);
     }
     Entity* e = entities[slot];
     // A slot handed out again is a new logical entity: it must not answer
@@ -134,8 +156,7 @@ void World::ResizeEntitiesList() {
     entities.resize(static_cast<std::size_t>(n) * 2, nullptr);
     for (int i = n; i < 2 * n; ++i) {
         if (entities[i]) continue;
-        entityStorage.push_back(std::make_unique<Entity>(i, this, "Empty"));
-        entities[i] = entityStorage.back().get();
+        entities[i] = NewEntity(i, "Empty", static_cast<std::size_t>(n));
         freeIndicesForStandartEntities.push_back(i);
     }
     for (ComponentProviderBase* p : providers) p->Resize();

@@ -247,7 +247,16 @@ private:
 
     std::vector<Entity*> entities;
     // Owns every entity object ever made for this world; never shrinks.
-    std::vector<std::unique_ptr<Entity>> entityStorage;
+    // Objects are made in blocks so that walks over the slots read memory
+    // in order.
+    struct EntityBlock {
+        Entity* data = nullptr;
+        std::size_t used = 0;
+        std::size_t capacity = 0;
+    };
+    std::vector<EntityBlock> entityBlocks;
+    Entity* NewEntity(int slot, const std::string& id, std::size_t blockHint);
+    void FreeEntityBlocks();
     std::vector<IReactEntity*> reactEntities;
     std::vector<int> freeIndicesForStandartEntities;
     std::vector<int> tofreeIndicesForStandartEntities;
