@@ -73,7 +73,9 @@ public:
 
     void AddListener(Reactor* react) {
         if (!react) throw ArgumentNullException("react");
-        listeners.push_back({react, react->GetOwner(), false});
+        Entity* owner = react->GetOwner();
+        if (!owner) throw ArgumentNullException("react has no owner entity");
+        listeners.push_back({react, owner});
     }
 
     // One delivery pass.
@@ -84,14 +86,11 @@ public:
         for (std::size_t i = 0; i < n; ++i) {
             // Read afresh: a reaction may grow the list.
             const ListenerDetail::Entry<Reactor> e = listeners[i];
-            if (e.removed) continue;
-            if (!ListenerDetail::OwnerHeard(e.owner)) {
-                listeners[i].removed = true;
-                listenersToRemove.push_back(e.react);
-                isDirty = true;
+            if (e.Removed()) continue;
+            if (!(ListenerDetail::OwnerHeard(e.owner) & !e.owner->IsPaused())) [[unlikely]] {
+                if (!ListenerDetail::OwnerHeard(e.owner)) DropDead(i);
                 continue;
             }
-            if (e.owner->IsPaused()) continue;
             e.react->CommandGlobalReact(data);
         }
     }
@@ -105,8 +104,8 @@ public:
     void Dispose() override {
         if (passDepth > 0) {
             for (auto& e : listeners)
-                if (!e.removed) {
-                    e.removed = true;
+                if (!e.Removed()) {
+                    e.owner = nullptr;
                     listenersToRemove.push_back(e.react);
                     isDirty = true;
                 }
@@ -181,6 +180,13 @@ private:
         }
         ProcessRemove();
         if (react) ListenerDetail::RemoveAll(listeners, react, false, listenersToRemove, const_cast<Reactor*>(react));
+    }
+
+    // An entry whose owner is gone leaves after the pass.
+    void DropDead(std::size_t i) {
+        listeners[i].owner = nullptr;
+        listenersToRemove.push_back(listeners[i].react);
+        isDirty = true;
     }
 
     // Takes out the flagged entries, in the order they were removed.

@@ -20,20 +20,21 @@ namespace ZEMTFramework::Core::ListenerDetail {
 template <typename R>
 struct Entry {
     R* react = nullptr;
-    // Taken when the reactor is registered: systems are bound after their
-    // owner is set and unbound before it changes, and reading it here
-    // spares a virtual call per delivery.
+    // Taken when the reactor is registered (systems are bound after their
+    // owner is set and unbound before it changes), which spares a virtual
+    // call per delivery. Null marks an entry removed during a pass.
     Entity* owner = nullptr;
-    bool removed = false;
+
+    bool Removed() const { return owner == nullptr; }
 };
 
-// Swap-removes the first entry of `list` holding `react` whose removed flag
-// equals `flagged`; false when there is none.
+// Swap-removes the first entry of `list` holding `react` that is flagged
+// removed (or, with `flagged` false, that is not); false when there is none.
 template <typename R>
 bool RemoveSwapFirst(std::vector<Entry<R>>& list, const R* react, bool flagged) {
     const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
-        if (list[i].react != react || list[i].removed != flagged) continue;
+        if (list[i].react != react || list[i].Removed() != flagged) continue;
         if (i + 1 != n) list[i] = list[n - 1];
         list.pop_back();
         return true;
@@ -53,8 +54,8 @@ bool RemoveAll(std::vector<Entry<R>>& list, const R* react, bool deferred, Queue
     }
     bool queued = false;
     for (auto& e : list) {
-        if (e.react != react || e.removed) continue;
-        e.removed = true;
+        if (e.react != react || e.Removed()) continue;
+        e.owner = nullptr;
         queue.push_back(item);
         queued = true;
     }
@@ -66,7 +67,7 @@ template <typename R>
 int LiveCount(const std::vector<Entry<R>>& list) {
     int n = 0;
     for (const auto& e : list)
-        if (!e.removed) ++n;
+        if (!e.Removed()) ++n;
     return n;
 }
 
@@ -74,10 +75,12 @@ template <typename R>
 std::vector<R*> LiveReactors(const std::vector<Entry<R>>& list) {
     std::vector<R*> result;
     for (const auto& e : list)
-        if (!e.removed) result.push_back(e.react);
+        if (!e.Removed()) result.push_back(e.react);
     return result;
 }
 
-inline bool OwnerHeard(const Entity* owner) { return owner && owner->IsAlive() && !owner->IsDisposed(); }
+// One test, one branch: the flags are read together and the common case
+// (heard) falls through.
+inline bool OwnerHeard(const Entity* owner) { return owner->IsAlive() & !owner->IsDisposed(); }
 
 }  // namespace ZEMTFramework::Core::ListenerDetail

@@ -76,7 +76,7 @@ public:
         if (key >= listeners.size()) listeners.resize(key + 1);
         List& list = listeners[key];
         if (list.capacity() == 0) list.reserve(4);
-        list.push_back({react, owner, false});
+        list.push_back({react, owner});
     }
 
     // Delivers to the reactors registered under `entity`.
@@ -89,7 +89,7 @@ public:
         for (std::size_t i = 0; i < n; ++i) {
             // Read afresh: a reaction may grow this list or the table of lists.
             const ListenerDetail::Entry<Reactor> e = listeners[key][i];
-            if (e.removed || !ListenerDetail::OwnerHeard(e.owner)) continue;
+            if (e.Removed() || !ListenerDetail::OwnerHeard(e.owner)) continue;
             e.react->CommandReact(data);
         }
     }
@@ -109,8 +109,8 @@ public:
         if (passDepth > 0) {
             for (std::size_t k = 0; k < listeners.size(); ++k)
                 for (auto& e : listeners[k])
-                    if (!e.removed) {
-                        e.removed = true;
+                    if (!e.Removed()) {
+                        e.owner = nullptr;
                         listenersToRemove.emplace_back(static_cast<int>(k), e.react);
                         isDirty = true;
                     }

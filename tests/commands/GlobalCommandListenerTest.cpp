@@ -48,6 +48,22 @@ TEST_F(GlobalCommandListenerTest, DeliversToTheWorldInRegistrationOrderAndOnlyTh
     EXPECT_EQ(GlobalCommandListener<Pong>::GetListener(world->GetIndex()), nullptr);
 }
 
+TEST_F(GlobalCommandListenerTest, AllWorldsSendSkipsAWorldRemovedOnTheWay) {
+    World* w1 = EntityManager::AddWorld();
+    w1->Init();
+    World* w2 = EntityManager::AddWorld();
+    w2->Init();
+    ASSERT_EQ(w2->GetIndex(), 2);
+    Probe* a = Registered("A");
+    Probe* b = NewProbe("B", NewEntity(w1));
+    w1->AddGlobalReactCommand<Ping>(b);
+    Probe* c = NewProbe("C", NewEntity(w2));
+    w2->AddGlobalReactCommand<Ping>(c);
+    a->onPing = [](const Ping&) { EntityManager::RemoveWorld(2); };
+    EntityManager::Command(Ping{.Value = 5}, EntityManager::AllWorld);
+    EXPECT_EQ(TakeLog(), (Strings{"A:5", "B:5"}));
+}
+
 TEST_F(GlobalCommandListenerTest, ManagerSendChecksTheWorldIndex) {
     Registered("A");
     const int slots = static_cast<int>(EntityManager::Worlds().size());
