@@ -58,50 +58,38 @@ namespace ZEMTFramework::Core
 			m.Index = position;
 			switch (position)
 			{
-				case 0: // EngineTransformComponent
+				case 0: // ViewReadyTagComponent
 					m.Mask01 = 1ull << 2;
 					break;
-				case 1: // ActorProviderComponent
+				case 1: // ActorContainerID
 					m.Mask01 = 1ull << 3;
 					break;
-				case 2: // ViewReadyTagComponent
+				case 2: // TransformComponent
 					m.Mask01 = 1ull << 4;
 					break;
-				case 3: // ActorContainerID
+				case 3: // QuestsHistoryComponent
 					m.Mask01 = 1ull << 5;
 					break;
-				case 4: // PoolableTagComponent
+				case 4: // AnimatorStateComponent
 					m.Mask01 = 1ull << 6;
 					break;
-				case 5: // TransformComponent
+				case 5: // AppVersionComponent
 					m.Mask01 = 1ull << 7;
 					break;
-				case 6: // QuestsHistoryComponent
+				case 6: // QuestsStateComponent
 					m.Mask01 = 1ull << 8;
 					break;
-				case 7: // AnimatorStateComponent
+				case 7: // TestSerializationComponent
 					m.Mask01 = 1ull << 9;
 					break;
-				case 8: // AppVersionComponent
+				case 8: // SoundVolumeComponent
 					m.Mask01 = 1ull << 10;
 					break;
-				case 9: // QuestsStateComponent
+				case 9: // RadiusComponent
 					m.Mask01 = 1ull << 11;
 					break;
-				case 10: // TestSerializationComponent
+				case 10: // PlayerPointsComponent
 					m.Mask01 = 1ull << 12;
-					break;
-				case 11: // SoundVolumeComponent
-					m.Mask01 = 1ull << 13;
-					break;
-				case 12: // RadiusComponent
-					m.Mask01 = 1ull << 14;
-					break;
-				case 13: // OnApplicationQuitTagComponent
-					m.Mask01 = 1ull << 15;
-					break;
-				case 14: // PlayerPointsComponent
-					m.Mask01 = 1ull << 16;
 					break;
 				default:
 					break;
