@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Prefab.h"
 #include "engine/Resources.h"
 
 namespace engine {
@@ -19,6 +21,10 @@ Addressables::Addressables() : previous_(CurrentLoader()) {
         auto asset = std::make_unique<JsonAsset>();
         asset->json = j;
         return asset;
+    });
+    // Templates of scene objects; components come from the ComponentRegistry.
+    RegisterType<GameObject>("Prefab", [](const nlohmann::json& j, const AssetLocation& location) {
+        return BuildTemplate(j, location.path);
     });
 }
 

@@ -29,6 +29,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/Collision.h"
 #include "engine/Object.h"
 
 namespace engine {
@@ -176,6 +177,13 @@ public:
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
+    // From the physics step; `other` is the other object's collider.
+    virtual void OnTriggerEnter(Component& /*other*/) {}
+    virtual void OnTriggerStay(Component& /*other*/) {}
+    virtual void OnTriggerExit(Component& /*other*/) {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnCollisionStay(const Collision& /*collision*/) {}
+    virtual void OnCollisionExit(const Collision& /*collision*/) {}
 
 private:
     friend GameObject* detail::InstantiateImpl(const GameObject&, Transform*, const glm::vec3*, const glm::quat*);

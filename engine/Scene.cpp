@@ -242,6 +242,42 @@ void Scene::BroadcastQuit() {
     }
 }
 
+namespace {
+template <class F>
+void ForEachEnabled(GameObject* target, F&& f) {
+    if (!Object::IsAlive(target)) return;
+    std::vector<Handle<Behaviour>> list;
+    for (auto& c : target->components())
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->isActiveAndEnabled()) list.emplace_back(b);
+    for (auto& h : list)
+        if (Behaviour* b = h.Get()) f(b);
+}
+}  // namespace
+
+void Scene::SendTrigger(GameObject* target, ContactPhase phase, Component& other) {
+    ForEachEnabled(target, [&](Behaviour* b) {
+        Call(b, "trigger", [&] {
+            switch (phase) {
+                case ContactPhase::Enter: b->OnTriggerEnter(other); break;
+                case ContactPhase::Stay: b->OnTriggerStay(other); break;
+                case ContactPhase::Exit: b->OnTriggerExit(other); break;
+            }
+        });
+    });
+}
+
+void Scene::SendCollision(GameObject* target, ContactPhase phase, const Collision& collision) {
+    ForEachEnabled(target, [&](Behaviour* b) {
+        Call(b, "collision", [&] {
+            switch (phase) {
+                case ContactPhase::Enter: b->OnCollisionEnter(collision); break;
+                case ContactPhase::Stay: b->OnCollisionStay(collision); break;
+                case ContactPhase::Exit: b->OnCollisionExit(collision); break;
+            }
+        });
+    });
+}
+
 void Scene::QueueDestroy(Object* object) {
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         // The whole subtree counts as missing from now on.

@@ -48,6 +48,10 @@ public:
     void BroadcastFocus(bool focused);
     void BroadcastPause(bool paused);
     void BroadcastQuit();
+    // Calls the trigger or collision handler of every enabled behaviour of
+    // `target` (in component order). Missing targets are skipped.
+    void SendTrigger(GameObject* target, ContactPhase phase, Component& other);
+    void SendCollision(GameObject* target, ContactPhase phase, const Collision& collision);
     // Destroys every object now (OnDisable and OnDestroy are called).
     void Clear();
 

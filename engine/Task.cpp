@@ -49,26 +49,23 @@ void TaskScheduler::Tick() {
     current.swap(waits_);
     // Resuming a coroutine never frees another suspended one (frames are
     // freed only once finished), so the entries stay valid through the loop.
-    std::size_t i = 0;
-    try {
-        for (; i < current.size(); ++i) {
-            Wait& w = current[i];
-            const bool cancel =
-                shuttingDown_ || w.token.IsCancellationRequested() || (w.promise && w.promise->IsCancelled());
-            if (cancel) {
-                *w.cancelled = true;
-                w.handle.resume();
-            } else if (w.ready()) {
-                w.handle.resume();
-            } else {
-                waits_.push_back(std::move(w));
-            }
+    for (Wait& w : current) {
+        const bool cancel =
+            shuttingDown_ || w.token.IsCancellationRequested() || (w.promise && w.promise->IsCancelled());
+        if (cancel) {
+            *w.cancelled = true;
+            w.handle.resume();
+            continue;
         }
-    } catch (...) {
-        // A condition threw: keep the waits not yet looked at, then let the
-        // error reach the frame driver.
-        for (++i; i < current.size(); ++i) waits_.push_back(std::move(current[i]));
-        throw;
+        bool ready = false;
+        try {
+            ready = w.ready();
+        } catch (...) {
+            *w.error = std::current_exception();
+            ready = true;
+        }
+        if (ready) w.handle.resume();
+        else waits_.push_back(std::move(w));
     }
 }
 

@@ -118,6 +118,7 @@ public:
         CancellationToken token;
         std::function<bool()> ready;
         bool* cancelled = nullptr;
+        std::exception_ptr* error = nullptr;  // where a throwing `ready` puts its error
     };
     // False when the wait cannot begin (the scheduler is shutting down); the
     // caller then reports it cancelled.
@@ -137,6 +138,7 @@ template <class Derived>
 struct SchedulerAwaiter {
     CancellationToken token;
     bool cancelled = false;
+    std::exception_ptr error;
 
     bool await_ready() const noexcept { return false; }
     template <class P>
@@ -150,7 +152,7 @@ struct SchedulerAwaiter {
         TaskScheduler* scheduler = TaskScheduler::Current();
         if (!scheduler) throw std::logic_error("No task scheduler is running");
         Derived* self = static_cast<Derived*>(this);
-        if (!scheduler->Register({h, promise, token, [self] { return self->IsReady(); }, &cancelled})) {
+        if (!scheduler->Register({h, promise, token, [self] { return self->IsReady(); }, &cancelled, &error})) {
             cancelled = true;
             return false;
         }
@@ -158,6 +160,7 @@ struct SchedulerAwaiter {
     }
     void await_resume() const {
         if (cancelled) throw OperationCanceledException();
+        if (error) std::rethrow_exception(error);
     }
 };
 
@@ -283,7 +286,8 @@ struct DelayRealtime : detail::SchedulerAwaiter<DelayRealtime> {
 };
 
 // Resumes at the first tick where the condition holds; the condition is read
-// on the main thread once per tick.
+// on the main thread once per tick. A condition that throws ends the wait
+// with its error.
 struct WaitUntil : detail::SchedulerAwaiter<WaitUntil> {
     explicit WaitUntil(std::function<bool()> condition, CancellationToken t = {});
     bool await_ready() const { return condition(); }

@@ -95,6 +95,17 @@ TEST_F(TaskTest, ErrorsTravelToTheAwaiterAndWhenAllWaitsForEveryTask) {
     ASSERT_TRUE(t.IsCompleted());
     EXPECT_EQ(t.Result(), "caught: load failed");
 
+    // A condition that throws ends its wait with that error.
+    Task<void> badCondition = []() -> Task<void> {
+        co_await WaitUntil([] {
+            if (Time::frameCount() >= 2) throw std::runtime_error("condition broke");
+            return false;
+        });
+    }();
+    engine.RunFrames(2, 0.02f);
+    ASSERT_TRUE(badCondition.IsFaulted());
+    EXPECT_THROW(badCondition.Result(), std::runtime_error);
+
     std::vector<Task<int>> tasks;
     tasks.push_back(FramesUntil(3));
     tasks.push_back(FramesUntil(1));
@@ -104,7 +115,7 @@ TEST_F(TaskTest, ErrorsTravelToTheAwaiterAndWhenAllWaitsForEveryTask) {
     EXPECT_FALSE(all.IsCompleted()) << "the slowest one is still running";
     engine.RunFrame(0.02f);
     ASSERT_TRUE(all.IsCompleted());
-    EXPECT_EQ(all.Result(), (std::vector<int>{4, 2, 42}));
+    EXPECT_EQ(all.Result(), (std::vector<int>{6, 4, 42}));
 
     // A failure comes out only after the others finished.
     std::vector<Task<int>> mixed;
