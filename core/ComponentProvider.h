@@ -22,6 +22,18 @@
 
 namespace ZEMTFramework::Core {
 
+// How to make the store of each component type the program uses, by type
+// hash, so that untyped access (by hash) finds a store even in a world where
+// no typed code has touched the type yet. Filled at start-up by every
+// ComponentProvider<T> the program instantiates.
+class ComponentProviderCreators {
+public:
+    using Creator = void (*)(World* world);
+    static bool Register(int typeHash, Creator creator);
+    // Makes the store of that type in `world`; false for an unknown hash.
+    static bool TryCreate(int typeHash, World* world);
+};
+
 class ComponentProviderBase : public IDisposable {
 public:
     ~ComponentProviderBase() override = default;
@@ -63,6 +75,7 @@ public:
     std::vector<std::shared_ptr<T>> Components;
 
     explicit ComponentProvider(World* world) : world(world) {
+        (void)creatorRegistered;
         static const bool hooked = [] {
             StaticRegistries::RegisterResetHook([](int worldIndex) {
                 if (worldIndex == StaticRegistries::AllWorlds) {
@@ -218,6 +231,9 @@ protected:
     }
 
 private:
+    static void CreateIn(World* w) { w->template GetProvider<T>(); }
+    static inline const bool creatorRegistered = ComponentProviderCreators::Register(TypeIndex, &CreateIn);
+
     static std::shared_ptr<T> MakeNew() {
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
             auto c = std::make_shared<T>();

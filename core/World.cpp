@@ -8,6 +8,10 @@
 
 #include "core/Exceptions.h"
 
+#if __has_include("core/ActorProviderComponent.h")
+#include "core/ActorProviderComponent.h"
+#define ZEMT_HAS_ACTOR_PROVIDER 1
+#endif
 #if __has_include("ZEMTGenerated/ComponentProviderRegistrators.h")
 #include "ZEMTGenerated/ComponentProviderRegistrators.h"
 #define ZEMT_HAS_GENERATED_REGISTRATORS 1
@@ -216,19 +220,37 @@ void World::ProcessRemovedEntity(Entity* e) {
     registerEntity.push_back({e, false});
 }
 
+#ifdef ZEMT_HAS_ACTOR_PROVIDER
+namespace {
+// The actor held by the owner's ActorProviderComponent, or null.
+Actor* OwnersActor(Entity* owner) {
+    if (!owner) return nullptr;
+    ActorProviderComponent* provider = nullptr;
+    if (!ComponentProvider<ActorProviderComponent>::Of(owner).TryGetComponent(owner->GetIndex(), provider)) return nullptr;
+    return provider && provider->IsAlive() ? provider->Actor : nullptr;
+}
+}  // namespace
+#endif
+
 void World::AdditionalProcessing(IComponent* component, Entity* owner, bool add) {
     (void)owner;
     if (auto* withActor = dynamic_cast<IHaveActor*>(component)) {
-        // The actor comes from the owner's ActorProviderComponent, which the
-        // engine bridge provides; until it exists there is none to hand over.
+#ifdef ZEMT_HAS_ACTOR_PROVIDER
+        withActor->SetActor(add ? OwnersActor(owner) : nullptr);
+#else
         if (!add) withActor->SetActor(nullptr);
+#endif
     }
 }
 
 void World::AdditionalProcessing(ISystem* system, Entity* owner, bool add) {
     (void)owner;
     if (auto* withActor = dynamic_cast<IHaveActor*>(system)) {
+#ifdef ZEMT_HAS_ACTOR_PROVIDER
+        withActor->SetActor(add ? OwnersActor(owner) : nullptr);
+#else
         if (!add) withActor->SetActor(nullptr);
+#endif
     }
 }
 
@@ -347,14 +369,17 @@ void World::RegisterComponentProvider(std::unique_ptr<ComponentProviderBase> com
 }
 
 ComponentProviderBase* World::GetComponentProvider(int typeHash) const {
-    const auto found = componentProvidersByTypeIndex.find(typeHash);
-    if (found == componentProvidersByTypeIndex.end())
+    ComponentProviderBase* provider = nullptr;
+    if (!TryGetComponentProvider(typeHash, provider))
         throw KeyNotFoundException("The given key '" + std::to_string(typeHash) + "' was not present in the dictionary.");
-    return found->second;
+    return provider;
 }
 
 bool World::TryGetComponentProvider(int typeHash, ComponentProviderBase*& provider) const {
-    const auto found = componentProvidersByTypeIndex.find(typeHash);
+    auto found = componentProvidersByTypeIndex.find(typeHash);
+    if (found == componentProvidersByTypeIndex.end() && isAlive &&
+        ComponentProviderCreators::TryCreate(typeHash, const_cast<World*>(this)))
+        found = componentProvidersByTypeIndex.find(typeHash);
     provider = found == componentProvidersByTypeIndex.end() ? nullptr : found->second;
     return provider != nullptr;
 }
