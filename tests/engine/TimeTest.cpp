@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/Engine.h"
 
 namespace {
@@ -18,6 +20,7 @@ struct StepCounter : Behaviour {
 };
 
 struct StepCase {
+    const char* name;
     float frameDelta;
     float fixedStep;
     int frames;
@@ -41,13 +44,14 @@ TEST_P(FixedStepTest, AccumulatesFrameTimeIntoWholeSteps) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FixedStepTest,
-                         ::testing::Values(StepCase{0.02f, 0.02f, 50, 50},    // one step a frame, no rounding loss
-                                           StepCase{1.f / 60, 0.02f, 60, 50},  // 60 fps over 50 Hz
-                                           StepCase{0.05f, 0.02f, 4, 10},      // 2.5 steps a frame
-                                           StepCase{0.005f, 0.02f, 3, 0},      // not yet one step
-                                           StepCase{0.005f, 0.02f, 4, 1},
+                         ::testing::Values(StepCase{"OneStepAFrame", 0.02f, 0.02f, 50, 50},  // no rounding loss
+                                           StepCase{"SixtyFpsOverFiftyHz", 1.f / 60, 0.02f, 60, 50},
+                                           StepCase{"TwoAndAHalfStepsAFrame", 0.05f, 0.02f, 4, 10},
+                                           StepCase{"NotYetOneStep", 0.005f, 0.02f, 3, 0},
+                                           StepCase{"FourQuartersMakeAStep", 0.005f, 0.02f, 4, 1},
                                            // A 2 s hitch only catches up maximumDeltaTime (1/3 s).
-                                           StepCase{2.f, 0.02f, 1, 16}));
+                                           StepCase{"HitchIsCapped", 2.f, 0.02f, 1, 16}),
+                         [](const ::testing::TestParamInfo<StepCase>& info) { return std::string(info.param.name); });
 
 TEST(TimeTest, ScaleSlowsGameTimeButNotRealTime) {
     Engine engine;
