@@ -5,6 +5,15 @@
 #include "core/EntityManager.h"
 #include "core/World.h"
 
+#if __has_include("core/Actor.h")
+#include "core/Actor.h"
+#include "core/ActorProviderComponent.h"
+#define ZEMT_HAS_ACTOR_BRIDGE 1
+#endif
+#if __has_include("commands/records/WorldCommands.h")
+#include "commands/records/WorldCommands.h"
+#define ZEMT_HAS_WORLD_COMMANDS 1
+#endif
 #if __has_include("components/ActorContainerID.h")
 #include "components/ActorContainerID.h"
 #define ZEMT_HAS_ACTOR_CONTAINER_ID 1
@@ -109,6 +118,14 @@ void Entity::Clean() {
 void Entity::EnginePart() {
     // The engine-side body (ActorProviderComponent, Actor) belongs to the
     // engine bridge; an entity without one has nothing to tear down.
+#ifdef ZEMT_HAS_ACTOR_BRIDGE
+#ifdef ZEMT_HAS_WORLD_COMMANDS
+    ActorProviderComponent* provider = nullptr;
+    if (TryGetComponent(provider) && provider && provider->Actor)
+        Command(Commands::DeleteActorCommand{.Actor = provider->Actor});
+#endif
+    ActorEnginePart(this);
+#endif
 }
 
 void Entity::ZemtDestroy() {
