@@ -47,7 +47,8 @@ public:
     virtual void AddComponent(int entityIndex, const std::shared_ptr<IComponent>& component) = 0;
     virtual IComponent* GetIComponent(int entityIndex) const = 0;
     virtual std::shared_ptr<IComponent> GetIComponentShared(int entityIndex) const = 0;
-    // Stores without registering; false when the type does not fit.
+    // Stores without registering (null empties the cell); false when the
+    // type does not fit.
     virtual bool SetIComponent(int entityIndex, const std::shared_ptr<IComponent>& component) = 0;
     virtual void RegisterComponent(int entityIndex, bool add) = 0;
     // Whether the store's component type is a U.
@@ -177,7 +178,7 @@ public:
 
     bool SetIComponent(int entityIndex, const std::shared_ptr<IComponent>& component) override {
         auto typed = std::dynamic_pointer_cast<T>(component);
-        if (!typed) return false;
+        if (!typed && component) return false;
         Components[entityIndex] = std::move(typed);
         return true;
     }
@@ -209,7 +210,8 @@ public:
     void RegisterComponent(int entityIndex, bool add) override {
         T* c = Components[entityIndex].get();
         Entity* e = world->entities[entityIndex];
-        world->AdditionalProcessing(c, e, add);
+        // Capabilities are known from the type: no run-time type test here.
+        if constexpr (std::is_base_of_v<IHaveActor, T>) world->GiveActor(c, e, add);
         if (add) c->SetOwner(e);
         c->SetIsAlive(add);
         if (add) {
@@ -217,11 +219,7 @@ public:
             c->Init();
             c->AfterInit();
         }
-        if constexpr (std::is_base_of_v<IWorldSingleComponent, T>) {
-            world->AddSingleWorldComponent(c, TypeIndex, add);
-        } else if (dynamic_cast<IWorldSingleComponent*>(c)) {
-            world->AddSingleWorldComponent(c, TypeIndex, add);
-        }
+        if constexpr (std::is_base_of_v<IWorldSingleComponent, T>) world->AddSingleWorldComponent(c, TypeIndex, add);
     }
 
 protected:

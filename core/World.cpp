@@ -220,38 +220,25 @@ void World::ProcessRemovedEntity(Entity* e) {
     registerEntity.push_back({e, false});
 }
 
+Actor* World::ActorOf(const Entity* owner) {
 #ifdef ZEMT_HAS_ACTOR_PROVIDER
-namespace {
-// The actor held by the owner's ActorProviderComponent, or null.
-Actor* OwnersActor(Entity* owner) {
+    // An entity without the component has no actor to hand over.
     if (!owner) return nullptr;
     ActorProviderComponent* provider = nullptr;
-    if (!ComponentProvider<ActorProviderComponent>::Of(owner).TryGetComponent(owner->GetIndex(), provider)) return nullptr;
+    if (!ComponentProvider<ActorProviderComponent>::Of(this).TryGetComponent(owner->GetIndex(), provider)) return nullptr;
     return provider && provider->IsAlive() ? provider->Actor : nullptr;
-}
-}  // namespace
+#else
+    (void)owner;
+    return nullptr;
 #endif
+}
 
 void World::AdditionalProcessing(IComponent* component, Entity* owner, bool add) {
-    (void)owner;
-    if (auto* withActor = dynamic_cast<IHaveActor*>(component)) {
-#ifdef ZEMT_HAS_ACTOR_PROVIDER
-        withActor->SetActor(add ? OwnersActor(owner) : nullptr);
-#else
-        if (!add) withActor->SetActor(nullptr);
-#endif
-    }
+    if (auto* withActor = dynamic_cast<IHaveActor*>(component)) GiveActor(withActor, owner, add);
 }
 
 void World::AdditionalProcessing(ISystem* system, Entity* owner, bool add) {
-    (void)owner;
-    if (auto* withActor = dynamic_cast<IHaveActor*>(system)) {
-#ifdef ZEMT_HAS_ACTOR_PROVIDER
-        withActor->SetActor(add ? OwnersActor(owner) : nullptr);
-#else
-        if (!add) withActor->SetActor(nullptr);
-#endif
-    }
+    if (auto* withActor = dynamic_cast<IHaveActor*>(system)) GiveActor(withActor, owner, add);
 }
 
 void World::RegisterDirtyEntity(int entityIndex) {

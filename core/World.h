@@ -190,6 +190,14 @@ public:
     template <typename T>
     bool TryGetSystemFromEntity(int componentTypeIndex, T*& system) const;
 
+    // --- Moving entities between worlds (core/WorldMigration.cpp) ---
+
+    // Re-seats the same entity object, with its components and systems, in
+    // a slot of this world. Nothing happens when it already lives here.
+    void MigrateEntityToWorld(Entity* entity);
+    // The live move of `entity` into `to`; returns the entity.
+    static Entity* MirgrateEntity(Entity* entity, World* from, World* to);
+
     // --- Registration forwarding ---
 
     void RegisterSystem(ISystem* system);
@@ -227,6 +235,8 @@ private:
     void ProcessAddedEntity(Entity* entity);
     void ProcessRemovedEntity(Entity* entity);
     void PlaceEntity(Entity* entity, int slot);
+    static void SwapComponents(int indexComponent, int indexFromEntity, World* fromWorld, int indexToEntity,
+                               World* toWorld);
 
     // Hooks of the neighbouring subsystems (core/WorldUpdateHooks.cpp).
     void ConnectUpdateSystem();
@@ -234,6 +244,9 @@ private:
     void AddStrategiesPart(Entity* strategies);
     void DisposeRequestProcessors();
     void DisposeUpdateSystem();
+    // The actor held by the owner's ActorProviderComponent, or null.
+    Actor* ActorOf(const Entity* owner);
+    void GiveActor(IHaveActor* target, Entity* owner, bool add) { target->SetActor(add ? ActorOf(owner) : nullptr); }
 
     int index;
     std::shared_ptr<GlobalUpdateSystem> globalUpdateSystem;
