@@ -1,5 +1,9 @@
 #include "serialization/ResolversMap.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+
 #include "core/ComponentProvider.h"
 #include "core/Entity.h"
 #include "core/EntityManager.h"
@@ -7,6 +11,7 @@
 #include "core/ISystem.h"
 #include "core/IndexGenerator.h"
 #include "core/StandartEntitiesExtentions.h"
+#include "core/TypesMap.h"
 #include "core/World.h"
 #include "serialization/EntitySerializeExtentions.h"
 #include "serialization/MessagePackSerializer.h"
@@ -64,7 +69,7 @@ void AttachLoaded(const ResolverDataContainer& container, Entity& entity) {
 
 #define ZEMT_RESOLVER_CASE_LABEL(C, R) case IndexGenerator::GetIndexForType<C>():
 
-ResolversMap::ResolversMap() = default;
+ResolversMap::ResolversMap() { InitCustomResolvers(); }
 
 ResolverDataContainer ResolversMap::GetComponentContainer(IComponent& component) const {
     switch (component.GetTypeHashCode()) {
@@ -163,7 +168,8 @@ void ResolversMap::AttachComponent(Entity& entity, const std::shared_ptr<ICompon
 
 std::shared_ptr<ISystem> ResolversMap::GetSystemFromContainer(const ResolverDataContainer& container) const {
     const SystemFactory& factory = Factory();
-    return factory ? factory(container.TypeHashCode) : nullptr;
+    if (factory) return factory(container.TypeHashCode);
+    return TypesMap::GetSystemFromFactory(container.TypeHashCode);
 }
 
 void ResolversMap::CopyFromComponentToEntityComponent(IComponent& from, Entity& to, bool checkForAvailability) const {
@@ -183,5 +189,29 @@ ResolversMap::SystemFactory& ResolversMap::Factory() {
 }
 
 void ResolversMap::SetSystemFactory(SystemFactory factory) { Factory() = std::move(factory); }
+
+std::string ResolversMap::RuntimeShortName(const std::type_info& type) {
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = (status == 0 && demangled) ? demangled : type.name();
+    std::free(demangled);
+    return std::string(detail::StripScope(name));
+}
+
+const Serialize::CustomResolverProviderBase& ResolversMap::ProviderFor(std::span<const std::uint8_t> frame) const {
+    const int code = Serialize::ReadTypeCode(frame);
+    const auto it = typeCodeToCustomResolver.find(code);
+    if (it == typeCodeToCustomResolver.end())
+        throw InvalidOperationException("we dont have needed resolver for " + std::to_string(code) +
+                                        ", mby u forgot run codogen?");
+    return *it->second;
+}
+
+const Serialize::CustomTypeInfo& ResolversMap::GetTypeByIndex(int index) const {
+    const auto it = getTypeIndexToType.find(index);
+    if (it == getTypeIndexToType.end())
+        throw KeyNotFoundException("The given key '" + std::to_string(index) + "' was not present in the dictionary.");
+    return it->second;
+}
 
 }  // namespace ZEMTFramework::Core

@@ -10,8 +10,18 @@
 // unpacks to nothing, and nothing is logged.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
+#include <string>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
+
+#include "core/Exceptions.h"
+#include "core/TypeName.h"
+#include "core/ZEMTDebug.h"
+#include "serialization/CustomResolvers.h"
 
 #include "serialization/EntityResolver.h"
 #include "serialization/ResolverDataContainer.h"
@@ -24,7 +34,7 @@ class ISystem;
 
 class ResolversMap {
 public:
-    // Makes a system from its type hash; the generated factory by default.
+    // Makes a system from its type hash; the generated factory unless one is set.
     using SystemFactory = std::function<std::shared_ptr<ISystem>(int typeHashCode)>;
 
     ResolversMap();
@@ -71,8 +81,52 @@ public:
 
     static void SetSystemFactory(SystemFactory factory);
 
+    // --- Custom frames (strategy graphs and their nodes).
+    // The frame of `data`, found by its exact run-time type; none for no
+    // object. A type without a provider throws.
+    template <typename T>
+    std::optional<std::vector<std::uint8_t>> SerializeCustom(const T* data) const {
+        if (!data) return std::nullopt;
+        const auto it = typeToCustomResolver.find(std::type_index(typeid(*data)));
+        if (it == typeToCustomResolver.end())
+            throw InvalidOperationException("we dont have needed resolver for " + RuntimeShortName(typeid(*data)) +
+                                            ", mby u forgot run codogen?");
+        return it->second->Serialize(data, ShortTypeName<T>());
+    }
+    // A new object of the frame's type, as a T; none (logged) when it is not one.
+    template <typename T>
+    std::shared_ptr<T> Deserialize(std::span<const std::uint8_t> frame) const {
+        const auto& provider = ProviderFor(frame);
+        auto object = provider.Deserialize(frame);
+        auto typed = std::dynamic_pointer_cast<T>(object);
+        if (!typed)
+            ZEMTDebug::LogError("we cant cast " + std::string(provider.TypeName()) + " to " +
+                                std::string(ShortTypeName<T>()));
+        return typed;
+    }
+    // Assets are plain objects here, so this is Deserialize.
+    template <typename T>
+    std::shared_ptr<T> DeserializeScriptableObject(std::span<const std::uint8_t> frame) const {
+        return Deserialize<T>(frame);
+    }
+    template <typename T>
+    void DeserializeTo(T* obj, std::span<const std::uint8_t> frame) const {
+        ProviderFor(frame).DeserializeTo(obj, frame, ShortTypeName<T>());
+    }
+    // The registered type of a code; KeyNotFoundException for another.
+    const Serialize::CustomTypeInfo& GetTypeByIndex(int index) const;
+
 private:
     static SystemFactory& Factory();
+    static std::string RuntimeShortName(const std::type_info& type);
+    const Serialize::CustomResolverProviderBase& ProviderFor(std::span<const std::uint8_t> frame) const;
+    // Fills the three tables below (the generated registration table).
+    void InitCustomResolvers();
+
+    std::unordered_map<std::type_index, std::shared_ptr<const Serialize::CustomResolverProviderBase>>
+        typeToCustomResolver;
+    std::unordered_map<int, std::shared_ptr<const Serialize::CustomResolverProviderBase>> typeCodeToCustomResolver;
+    std::unordered_map<int, Serialize::CustomTypeInfo> getTypeIndexToType;
 };
 
 }  // namespace ZEMTFramework::Core
