@@ -73,6 +73,18 @@ protected:
     RemoveComponentWorldSystem* remover = nullptr;
 };
 
+TEST_F(DeferredWorldChangesTest, WorldServiceCarriesBothSystemsBoundToTheirCommands) {
+    auto* destroy = world->GetSingleSystem<DestroyEntityWorldSystem>();
+    auto* remove = world->GetSingleSystem<RemoveComponentWorldSystem>();
+    ASSERT_NE(destroy, nullptr);
+    ASSERT_NE(remove, nullptr);
+    EXPECT_EQ(destroy->GetOwner()->GetID(), "WorldService");
+    EXPECT_EQ(remove->GetOwner(), destroy->GetOwner());
+    auto reactors = [](auto* listener) { return listener ? listener->Reactors().size() : 0u; };
+    EXPECT_EQ(reactors(GlobalCommandListener<DestroyEntityWorldCommand>::GetListener(world->GetIndex())), 1u);
+    EXPECT_EQ(reactors(GlobalCommandListener<AddZemtComponentWorldCommand>::GetListener(world->GetIndex())), 1u);
+}
+
 TEST_F(DeferredWorldChangesTest, DestructionWaitsForTheEndOfTheFrameAndHappensOnce) {
     Entity* e = NewEntity();
     Probe* p = NewProbe("A", e);
