@@ -20,20 +20,11 @@ namespace ZEMTFramework::Core
 			World& world = *owner.GetWorld();
 			(void)owner;
 			(void)world;
-			int done = 0;
-			try
-			{
-				world.AddGlobalReactCommand<::Commands::DestroyEntityWorldCommand>(static_cast<IReactGlobalCommand<::Commands::DestroyEntityWorldCommand>*>(&s));
-				++done;
-				world.AddGlobalReactCommand<::Commands::DeleteActorCommand>(static_cast<IReactGlobalCommand<::Commands::DeleteActorCommand>*>(&s));
-				++done;
-			}
-			catch (...)
-			{
-				if (done > 1) world.RemoveGlobalReactCommand<::Commands::DeleteActorCommand>(static_cast<IReactGlobalCommand<::Commands::DeleteActorCommand>*>(&s));
-				if (done > 0) world.RemoveGlobalReactCommand<::Commands::DestroyEntityWorldCommand>(static_cast<IReactGlobalCommand<::Commands::DestroyEntityWorldCommand>*>(&s));
-				throw;
-			}
+			SystemSetterHelpers::RunSteps(
+				[&] { world.AddGlobalReactCommand<::Commands::DestroyEntityWorldCommand>(static_cast<IReactGlobalCommand<::Commands::DestroyEntityWorldCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::DestroyEntityWorldCommand>(static_cast<IReactGlobalCommand<::Commands::DestroyEntityWorldCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::DeleteActorCommand>(static_cast<IReactGlobalCommand<::Commands::DeleteActorCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::DeleteActorCommand>(static_cast<IReactGlobalCommand<::Commands::DeleteActorCommand>*>(&s)); });
 		}
 
 		void UnBindSystem(ISystem* system) override
@@ -60,20 +51,11 @@ namespace ZEMTFramework::Core
 			World& world = *owner.GetWorld();
 			(void)owner;
 			(void)world;
-			int done = 0;
-			try
-			{
-				world.AddGlobalReactCommand<::Commands::RemoveZemtComponentWorldCommand>(static_cast<IReactGlobalCommand<::Commands::RemoveZemtComponentWorldCommand>*>(&s));
-				++done;
-				world.AddGlobalReactCommand<::Commands::AddZemtComponentWorldCommand>(static_cast<IReactGlobalCommand<::Commands::AddZemtComponentWorldCommand>*>(&s));
-				++done;
-			}
-			catch (...)
-			{
-				if (done > 1) world.RemoveGlobalReactCommand<::Commands::AddZemtComponentWorldCommand>(static_cast<IReactGlobalCommand<::Commands::AddZemtComponentWorldCommand>*>(&s));
-				if (done > 0) world.RemoveGlobalReactCommand<::Commands::RemoveZemtComponentWorldCommand>(static_cast<IReactGlobalCommand<::Commands::RemoveZemtComponentWorldCommand>*>(&s));
-				throw;
-			}
+			SystemSetterHelpers::RunSteps(
+				[&] { world.AddGlobalReactCommand<::Commands::RemoveZemtComponentWorldCommand>(static_cast<IReactGlobalCommand<::Commands::RemoveZemtComponentWorldCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::RemoveZemtComponentWorldCommand>(static_cast<IReactGlobalCommand<::Commands::RemoveZemtComponentWorldCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::AddZemtComponentWorldCommand>(static_cast<IReactGlobalCommand<::Commands::AddZemtComponentWorldCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::AddZemtComponentWorldCommand>(static_cast<IReactGlobalCommand<::Commands::AddZemtComponentWorldCommand>*>(&s)); });
 		}
 
 		void UnBindSystem(ISystem* system) override

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "core/Entity.h"
 #include "core/Exceptions.h"
@@ -34,6 +35,25 @@ Entity& OwnerOf(const S& system) {
         throw InvalidOperationException("cannot bind " + std::string(ShortTypeName<S>()) +
                                         ": the system has no owner entity in a world");
     return *owner;
+}
+
+// Runs binding steps in order, each given with its undo. When a step throws,
+// the steps done before it are undone, last first, and the error passes on:
+// a failed bind leaves nothing of itself behind.
+inline void RunSteps() {}
+template <typename Do, typename Undo, typename... Rest>
+void RunSteps(Do&& doStep, Undo&& undoStep, Rest&&... rest) {
+    doStep();
+    try {
+        RunSteps(std::forward<Rest>(rest)...);
+    } catch (...) {
+        try {
+            undoStep();
+        } catch (...) {
+            // The first failure is the one worth reporting.
+        }
+        throw;
+    }
 }
 
 // Required: the owner's C, added when missing.

@@ -95,9 +95,11 @@ TEST_F(FixtureTree, WritersEmitTheTables) {
     EXPECT_TRUE(Has(binds, "LocalCommandListener<::Commands::PokeCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::PokeCommand>*>(&s));"));
     EXPECT_TRUE(Has(binds, "SystemSetterHelpers::FillRequired(s.view, owner);"));
     EXPECT_TRUE(Has(binds, "SystemSetterHelpers::FillSingle(s.pooling, world);"));
-    // A failed step undoes the earlier ones, last first.
-    EXPECT_TRUE(Has(binds, "\t\t\t\tif (done > 1) LocalCommandListener<::Commands::PokeCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s));\r"
-                           "\t\t\t\tif (done > 0) world.RemoveGlobalReactCommand<::Commands::PingCommand>"));
+    // Every step comes with its undo, in binding order.
+    EXPECT_TRUE(Has(binds, "\t\t\t\t[&] { world.AddGlobalReactCommand<::Commands::PingCommand>(static_cast<IReactGlobalCommand<::Commands::PingCommand>*>(&s)); },\r"
+                           "\t\t\t\t[&] { world.RemoveGlobalReactCommand<::Commands::PingCommand>(static_cast<IReactGlobalCommand<::Commands::PingCommand>*>(&s)); },\r"));
+    EXPECT_TRUE(Has(binds, "\t\t\t\t[&] { SystemSetterHelpers::FillRequired(s.counter, owner); },\r\t\t\t\t[&] { s.counter = nullptr; },\r"));
+    EXPECT_TRUE(Has(binds, "[&] { s.plain = nullptr; });\r"));
     EXPECT_TRUE(Has(binds, "#include \"commands/FixtureCommands.h\""));
     EXPECT_TRUE(Has(binds, "#include \"commands/LocalCommandListener.h\""));
 

@@ -584,19 +584,11 @@ std::string CodeGenerator::GetSystemBinds() const {
             w.L(3, "(void)owner;");
             w.L(3, "(void)world;");
             // A failing step undoes the ones before it, so a failed bind leaves nothing behind.
-            w.L(3, "int done = 0;");
-            w.L(3, "try");
-            w.O(3);
-            for (const auto& st : steps) {
-                w.L(4, st.doIt);
-                w.L(4, "++done;");
+            w.L(3, "SystemSetterHelpers::RunSteps(");
+            for (std::size_t k = 0; k < steps.size(); ++k) {
+                w.L(4, "[&] { " + steps[k].doIt + " },");
+                w.L(4, "[&] { " + steps[k].undo + " }" + (k + 1 == steps.size() ? ");" : ","));
             }
-            w.C(3);
-            w.L(3, "catch (...)");
-            w.O(3);
-            for (std::size_t k = steps.size(); k-- > 0;) w.L(4, "if (done > " + std::to_string(k) + ") " + steps[k].undo);
-            w.L(4, "throw;");
-            w.C(3);
         }
         w.C(2);
         w.B();
