@@ -15,6 +15,12 @@ Scene*& ActiveScene() {
     return active;
 }
 
+struct Iterating {
+    int& depth;
+    explicit Iterating(int& d) : depth(d) { ++depth; }
+    ~Iterating() { --depth; }
+};
+
 bool ScriptOrderLess(const Behaviour* a, const Behaviour* b) {
     if (a->executionOrder() != b->executionOrder()) return a->executionOrder() < b->executionOrder();
     return false;
@@ -103,7 +109,7 @@ void Scene::Register(Behaviour* b) {
 }
 
 void Scene::MergeAdded() {
-    if (added_.empty()) return;
+    if (added_.empty() || iterating_ > 0) return;
     for (Behaviour* b : added_) {
         if (b->IsDestroyed()) continue;
         auto at = std::upper_bound(behaviours_.begin(), behaviours_.end(), b, ScriptOrderLess);
@@ -189,6 +195,7 @@ void Scene::RunStarts() {
 
 void Scene::RunFixedUpdate() {
     MergeAdded();
+    Iterating guard(iterating_);
     for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i) {
         Behaviour* b = behaviours_[i];
         if (b->started_ && b->enableCalled_ && !b->IsDestroyed()) Call(b, "FixedUpdate", [b] { b->FixedUpdate(); });
@@ -197,6 +204,7 @@ void Scene::RunFixedUpdate() {
 
 void Scene::RunUpdate() {
     MergeAdded();
+    Iterating guard(iterating_);
     for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i) {
         Behaviour* b = behaviours_[i];
         if (b->started_ && b->enableCalled_ && !b->IsDestroyed()) Call(b, "Update", [b] { b->Update(); });
@@ -204,6 +212,7 @@ void Scene::RunUpdate() {
 }
 
 void Scene::RunAnimators(float deltaTime) {
+    Iterating guard(iterating_);
     for (std::size_t i = 0, n = animators_.size(); i < n; ++i) {
         Animator* a = animators_[i];
         if (a->enableCalled_ && !a->IsDestroyed()) Call(a, "animation", [a, deltaTime] { a->Advance(deltaTime); });
@@ -212,6 +221,7 @@ void Scene::RunAnimators(float deltaTime) {
 
 void Scene::RunLateUpdate() {
     MergeAdded();
+    Iterating guard(iterating_);
     for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i) {
         Behaviour* b = behaviours_[i];
         if (b->started_ && b->enableCalled_ && !b->IsDestroyed()) Call(b, "LateUpdate", [b] { b->LateUpdate(); });
@@ -220,6 +230,7 @@ void Scene::RunLateUpdate() {
 
 void Scene::BroadcastFocus(bool focused) {
     MergeAdded();
+    Iterating guard(iterating_);
     for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i) {
         Behaviour* b = behaviours_[i];
         if (b->enableCalled_ && !b->IsDestroyed()) Call(b, "OnApplicationFocus", [b, focused] { b->OnApplicationFocus(focused); });
@@ -228,6 +239,7 @@ void Scene::BroadcastFocus(bool focused) {
 
 void Scene::BroadcastPause(bool paused) {
     MergeAdded();
+    Iterating guard(iterating_);
     for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i) {
         Behaviour* b = behaviours_[i];
         if (b->enableCalled_ && !b->IsDestroyed()) Call(b, "OnApplicationPause", [b, paused] { b->OnApplicationPause(paused); });
@@ -236,6 +248,7 @@ void Scene::BroadcastPause(bool paused) {
 
 void Scene::BroadcastQuit() {
     MergeAdded();
+    Iterating guard(iterating_);
     for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i) {
         Behaviour* b = behaviours_[i];
         if (b->enableCalled_ && !b->IsDestroyed()) Call(b, "OnApplicationQuit", [b] { b->OnApplicationQuit(); });

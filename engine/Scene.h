@@ -96,6 +96,7 @@ private:
     std::vector<Handle<Object>> destroyQueue_;
     unsigned long long nextSequence_ = 0;
     bool clearing_ = false;
+    int iterating_ = 0;  // behaviours added meanwhile wait for the next step
     Scene* previousActive_ = nullptr;
 };
 

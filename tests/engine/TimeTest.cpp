@@ -27,6 +27,8 @@ struct StepCase {
     int expectedSteps;
 };
 
+void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
+
 class FixedStepTest : public ::testing::TestWithParam<StepCase> {};
 
 TEST_P(FixedStepTest, AccumulatesFrameTimeIntoWholeSteps) {
