@@ -419,11 +419,5 @@ void World::RegisterSystem(ISystem* system) { systemRegisterService->RegisterSys
 
 void World::UnRegisterSystem(ISystem* system) { systemRegisterService->UnRegisterSystem(system); }
 
-std::shared_ptr<ISystem> World::GetSystemFromPool(int typeHash) {
-    (void)typeHash;
-#if __has_include("core/TypesMap.h")
-#endif
-    return nullptr;
-}
 
 }  // namespace ZEMTFramework::Core

@@ -75,4 +75,15 @@ void World::UnBindSystem(ISystem* system) {
 #endif
 }
 
+// Systems are not pooled: every request is a new one from the generated
+// factory (null for a hash without a system type).
+std::shared_ptr<ISystem> World::GetSystemFromPool(int typeHash) {
+#ifdef ZEMT_HAS_SYSTEM_BINDERS
+    return TypesMap::GetSystemFromFactory(typeHash);
+#else
+    (void)typeHash;
+    return nullptr;
+#endif
+}
+
 }  // namespace ZEMTFramework::Core

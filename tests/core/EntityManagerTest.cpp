@@ -30,6 +30,17 @@ TEST_F(EntityManagerTest, OneWorldHasTwoSlotsAndAnInitialisedDefaultWorld) {
     EXPECT_TRUE(w->GetEntities()[31]->IsInited());
     EXPECT_EQ(w->GetEntities()[30]->GetID(), "Strategies Controller");
     EXPECT_EQ(EntityManager::Instance(), manager.get());
+    // The built-in systems, in their fixed order.
+    const auto& systems = w->GetEntities()[31]->GetSystems();
+    auto position = [&](int hash) {
+        for (std::size_t i = 0; i < systems.size(); ++i)
+            if (systems[i]->GetTypeHashCode() == hash) return static_cast<int>(i);
+        return -1;
+    };
+    const int destroy = position(IndexGenerator::GetIndexForType("DestroyEntityWorldSystem"));
+    const int remove = position(IndexGenerator::GetIndexForType("RemoveComponentWorldSystem"));
+    EXPECT_GE(destroy, 0);
+    EXPECT_GT(remove, destroy);
 }
 
 TEST_F(EntityManagerTest, AddWorldTakesFreeSlotsAndDoublesWhenFull) {
