@@ -12,12 +12,23 @@
 #include "components/TestSerializationComponent.h"
 #include "components/TransformComponent.h"
 #include "components/ViewReadyTagComponent.h"
+#include "core/ActorProviderComponent.h"
 #include "strategies/AnimatorStateComponent.h"
 
 namespace ZEMTFramework::Core
 {
 	struct EntityComponentExtentions
 	{
+		static ::ZEMTFramework::Core::EngineTransformComponent* GetEngineTransformComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::ZEMTFramework::Core::EngineTransformComponent>(entity);
+		}
+
+		static ::ZEMTFramework::Core::ActorProviderComponent* GetActorProviderComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::ZEMTFramework::Core::ActorProviderComponent>(entity);
+		}
+
 		static ::Components::ViewReadyTagComponent* GetViewReadyTagComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::ViewReadyTagComponent>(entity);
@@ -26,6 +37,11 @@ namespace ZEMTFramework::Core
 		static ::ZEMTFramework::Core::ActorContainerID* GetActorContainerID(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::ZEMTFramework::Core::ActorContainerID>(entity);
+		}
+
+		static ::ZEMTFramework::Core::PoolableTagComponent* GetPoolableTagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::ZEMTFramework::Core::PoolableTagComponent>(entity);
 		}
 
 		static ::Components::TransformComponent* GetTransformComponent(const Entity* entity)
@@ -66,6 +82,11 @@ namespace ZEMTFramework::Core
 		static ::Components::RadiusComponent* GetRadiusComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::RadiusComponent>(entity);
+		}
+
+		static ::ZEMTFramework::Core::OnApplicationQuitTagComponent* GetOnApplicationQuitTagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::ZEMTFramework::Core::OnApplicationQuitTagComponent>(entity);
 		}
 
 		static ::Components::PlayerPointsComponent* GetPlayerPointsComponent(const Entity* entity)

@@ -58,38 +58,50 @@ namespace ZEMTFramework::Core
 			m.Index = position;
 			switch (position)
 			{
-				case 0: // ViewReadyTagComponent
+				case 0: // EngineTransformComponent
 					m.Mask01 = 1ull << 2;
 					break;
-				case 1: // ActorContainerID
+				case 1: // ActorProviderComponent
 					m.Mask01 = 1ull << 3;
 					break;
-				case 2: // TransformComponent
+				case 2: // ViewReadyTagComponent
 					m.Mask01 = 1ull << 4;
 					break;
-				case 3: // QuestsHistoryComponent
+				case 3: // ActorContainerID
 					m.Mask01 = 1ull << 5;
 					break;
-				case 4: // AnimatorStateComponent
+				case 4: // PoolableTagComponent
 					m.Mask01 = 1ull << 6;
 					break;
-				case 5: // AppVersionComponent
+				case 5: // TransformComponent
 					m.Mask01 = 1ull << 7;
 					break;
-				case 6: // QuestsStateComponent
+				case 6: // QuestsHistoryComponent
 					m.Mask01 = 1ull << 8;
 					break;
-				case 7: // TestSerializationComponent
+				case 7: // AnimatorStateComponent
 					m.Mask01 = 1ull << 9;
 					break;
-				case 8: // SoundVolumeComponent
+				case 8: // AppVersionComponent
 					m.Mask01 = 1ull << 10;
 					break;
-				case 9: // RadiusComponent
+				case 9: // QuestsStateComponent
 					m.Mask01 = 1ull << 11;
 					break;
-				case 10: // PlayerPointsComponent
+				case 10: // TestSerializationComponent
 					m.Mask01 = 1ull << 12;
+					break;
+				case 11: // SoundVolumeComponent
+					m.Mask01 = 1ull << 13;
+					break;
+				case 12: // RadiusComponent
+					m.Mask01 = 1ull << 14;
+					break;
+				case 13: // OnApplicationQuitTagComponent
+					m.Mask01 = 1ull << 15;
+					break;
+				case 14: // PlayerPointsComponent
+					m.Mask01 = 1ull << 16;
 					break;
 				default:
 					break;

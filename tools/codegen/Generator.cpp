@@ -744,6 +744,46 @@ std::string CodeGenerator::GetComponentContext() const {
     return w.Text();
 }
 
+std::string CodeGenerator::GenerateRegistratorsHeader() const {
+    Writer w;
+    w.L(0, kHeaderNote);
+    w.L(0, "#pragma once");
+    w.L(0, "#include <memory>");
+    w.L(0, "#include <vector>");
+    w.B();
+    w.Namespace(DefaultNameSpace);
+    w.L(1, "class ComponentProviderRegistratorBase;");
+    w.B();
+    w.L(1, "namespace ZEMTGenerated");
+    w.O(1);
+    w.L(2, "// One store registrator per component type, in dense-index order; a new world registers them all.");
+    w.L(2, "void FillRegistrators(std::vector<std::unique_ptr<ComponentProviderRegistratorBase>>& registrators);");
+    w.C(1);
+    w.C(0);
+    return w.Text();
+}
+
+std::string CodeGenerator::GenerateRegistrators() const {
+    Writer w;
+    w.L(0, kHeaderNote);
+    w.L(0, "#include <memory>");
+    w.L(0, "#include <vector>");
+    w.B();
+    w.L(0, IncludeLine("ZEMTGenerated/ComponentProviderRegistrators.h"));
+    w.L(0, IncludeLine("core/ComponentProvider.h"));
+    for (const auto& h : HeadersFor(componentTypes)) w.L(0, IncludeLine(h));
+    w.B();
+    w.Namespace(DefaultNameSpace + "::ZEMTGenerated");
+    w.L(1, "void FillRegistrators(std::vector<std::unique_ptr<ComponentProviderRegistratorBase>>& registrators)");
+    w.O(1);
+    w.L(2, "registrators.reserve(registrators.size() + " + std::to_string(componentTypes.size()) + ");");
+    for (const auto* c : componentTypes)
+        w.L(2, "registrators.push_back(std::make_unique<ComponentProviderRegistrator<" + c->QualifiedName() + ">>());");
+    w.C(1);
+    w.C(0);
+    return w.Text();
+}
+
 std::map<std::string, std::string> CodeGenerator::GenerateFiles() const {
     return {
         {"TypesMap.cpp", ToUnixLines(GenerateTypesMap())},
@@ -751,6 +791,8 @@ std::map<std::string, std::string> CodeGenerator::GenerateFiles() const {
         {"SystemBinders.cpp", ToUnixLines(GetSystemBinds())},
         {"MaskProvider.h", ToUnixLines(GenerateMaskProvider())},
         {"ComponentContext.h", ToUnixLines(GetComponentContext())},
+        {"ComponentProviderRegistrators.h", ToUnixLines(GenerateRegistratorsHeader())},
+        {"ComponentProviderRegistrators.cpp", ToUnixLines(GenerateRegistrators())},
     };
 }
 

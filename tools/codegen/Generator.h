@@ -74,6 +74,9 @@ public:
     std::string GetSystemBinds() const;
     std::string GenerateMaskProvider() const;
     std::string GetComponentContext() const;
+    // The per-world component stores, one registrator per component type.
+    std::string GenerateRegistratorsHeader() const;
+    std::string GenerateRegistrators() const;
 
     // File name (under ZEMTGenerated/) to text with '\n' line ends.
     std::map<std::string, std::string> GenerateFiles() const;
