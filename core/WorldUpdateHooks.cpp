@@ -7,6 +7,10 @@
 #include "components/DestroyEntityWorldSystem.h"
 #define ZEMT_HAS_DESTROY_ENTITY_WORLD_SYSTEM 1
 #endif
+#if __has_include("ui/AssetService.h")
+#include "ui/AssetService.h"
+#define ZEMT_HAS_ASSET_SERVICE 1
+#endif
 #if __has_include("components/RemoveComponentWorldSystem.h")
 #include "components/RemoveComponentWorldSystem.h"
 #define ZEMT_HAS_REMOVE_COMPONENT_WORLD_SYSTEM 1
@@ -41,6 +45,9 @@ void World::AddWorldServiceParts(Entity* worldService) {
 #endif
 #ifdef ZEMT_HAS_REMOVE_COMPONENT_WORLD_SYSTEM
     worldService->AddZemtSystem(std::make_shared<RemoveComponentWorldSystem>());
+#endif
+#ifdef ZEMT_HAS_ASSET_SERVICE
+    worldService->AddZemtSystem(std::make_shared<ZEMTFramework::Engine::AssetService>());
 #endif
 }
 

@@ -1,0 +1,331 @@
+#pragma once
+// Loads engine assets through the addressable loader and decides when they
+// may go back. One reference-counted container per loaded asset and type:
+// concurrent requests for one key share one load, instances are traced back
+// to the asset they came from, and an asset is given back once nothing
+// counts on it (unless its container is locked).
+//
+// One AssetService per world, on "WorldService"; reached as the world's
+// single system. Asset keys come from content and saves: they are only ever
+// looked up in the loader's catalogue, never turned into file paths.
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <typeinfo>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include "core/BaseSystem.h"
+#include "core/Markers.h"
+#include "core/ZEMTDebug.h"
+#include "engine/Addressables.h"
+#include "engine/GameObject.h"
+#include "engine/Task.h"
+
+namespace ZEMTFramework::Engine {
+
+using ProgressUpdate = std::function<void(float progress)>;
+
+class AssetServiceException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+template <class T = void>
+class AssetContainer;
+
+using ObjectToContainer = std::unordered_map<int, std::shared_ptr<AssetContainer<>>>;
+
+// What every container of any asset type offers.
+template <>
+class AssetContainer<void> : public std::enable_shared_from_this<AssetContainer<void>> {
+public:
+    virtual ~AssetContainer() = default;
+
+    int ObjectID = 0;
+    std::string ObjectKey;
+    bool IsReleased = false;
+
+    int Counter() const { return counter; }
+    bool Equals(const AssetContainer<>& other) const { return ObjectID == other.ObjectID && ObjectKey == other.ObjectKey; }
+
+    virtual bool IsReady() const = 0;
+    virtual bool ReleaseObject(engine::Object* obj, bool forceRelease) = 0;
+    void LockContainer() { needforceRelease = true; }
+    void UnlockForceRelease() { needforceRelease = false; }
+    bool IsLocked() const { return needforceRelease; }
+    // Drops destroyed instances (one count each), then the release rule.
+    virtual void UpdateResourceStatus(ObjectToContainer& objectToContainers, bool forceRelease) = 0;
+    virtual void Dispose() = 0;
+    virtual bool RegisterObject(engine::Object* obj) = 0;
+
+protected:
+    // Disposed when nothing counts on it, unless locked and not forced.
+    bool TryToRelease(bool forceRelease) {
+        if (counter > 0) return false;
+        if (needforceRelease && !forceRelease) return false;
+        Dispose();
+        return true;
+    }
+
+    std::weak_ptr<ObjectToContainer> objectToContainer;
+    int counter = 0;
+    bool needforceRelease = false;
+};
+
+// The process-wide containers of one asset type, by key; shared by worlds.
+template <class T>
+struct AssetContainerHolder {
+    static std::unordered_map<std::string, std::shared_ptr<AssetContainer<T>>>& KeyToAssetContainer() {
+        static std::unordered_map<std::string, std::shared_ptr<AssetContainer<T>>> map(32);
+        return map;
+    }
+};
+
+template <class T>
+class AssetContainer : public AssetContainer<void> {
+public:
+    AssetContainer(std::string key, const std::shared_ptr<ObjectToContainer>& map, bool lock) {
+        ObjectKey = std::move(key);
+        objectToContainer = map;
+        needforceRelease = lock;
+        activeObjects.reserve(1);
+    }
+
+    bool IsReady() const override { return isReady; }
+    T* CurrentObject() const { return currentObject; }
+    float FillProgress() const { return fillProgress; }
+    bool IsDisposed() const { return isDisposed; }
+
+    bool RegisterObject(engine::Object* obj) override {
+        if (!obj || activeObjects.count(obj->GetInstanceID())) return false;
+        activeObjects.emplace(obj->GetInstanceID(), engine::Handle<engine::Object>(obj));
+        ++counter;
+        return true;
+    }
+
+    bool ReleaseObject(engine::Object* obj, bool forceRelease) override {
+        if (!obj || !activeObjects.erase(obj->GetInstanceID())) return false;
+        --counter;
+        engine::Object::Destroy(obj);
+        TryToRelease(forceRelease);
+        return true;
+    }
+
+    void UpdateResourceStatus(ObjectToContainer& objectToContainers, bool forceRelease) override {
+        if (!isReady) return;
+        std::vector<int> gone;
+        gone.reserve(activeObjects.size());
+        for (const auto& [id, handle] : activeObjects)
+            if (!handle) gone.push_back(id);
+        for (const int id : gone) {
+            objectToContainers.erase(id);
+            --counter;
+            activeObjects.erase(id);
+        }
+        TryToRelease(forceRelease);
+    }
+
+    void Dispose() override {
+        if (isDisposed) return;
+        if (auto map = objectToContainer.lock()) map->erase(ObjectID);
+        isDisposed = true;
+        isReady = true;  // ends the waits of requests still on this container
+        IsReleased = true;
+        auto& byKey = AssetContainerHolder<T>::KeyToAssetContainer();
+        auto it = byKey.find(ObjectKey);
+        if (it != byKey.end() && it->second.get() == this) byKey.erase(it);
+        if (handle.IsValid() && engine::Addressables::Current()) engine::Addressables::Current()->Release(handle);
+        currentObject = nullptr;
+    }
+
+    // Waits for a load another request started.
+    static engine::Task<T*> GetAsset(std::shared_ptr<AssetContainer<T>> self, ProgressUpdate progress,
+                                     engine::CancellationToken cancellationToken);
+    // Loads into this new container.
+    static engine::Task<T*> LoadAsset(std::shared_ptr<AssetContainer<T>> self, std::shared_ptr<ObjectToContainer> map,
+                                      std::shared_ptr<std::unordered_set<std::shared_ptr<AssetContainer<>>>> set,
+                                      ProgressUpdate progress, engine::CancellationToken cancellationToken);
+
+private:
+    std::unordered_map<int, engine::Handle<engine::Object>> activeObjects;
+    engine::AssetHandle<T> handle;
+    bool isDisposed = false;
+    bool isReady = false;
+    T* currentObject = nullptr;
+    float fillProgress = 0.f;
+};
+
+ZEMT_SYSTEM
+class AssetService : public Core::BaseSystem {
+public:
+    AssetService();
+    void InitSystem() override {}
+    void Dispose() override;
+
+    // The asset of type T under `resourceName`; one load however many
+    // requests are in flight.
+    template <class T>
+    engine::Task<T*> GetAsset(std::string resourceName, ProgressUpdate progress = nullptr, bool isForceRelease = false,
+                              engine::CancellationToken cancellationToken = {});
+    // As GetAsset, but (false, null) when the key has no asset of type T.
+    template <class T>
+    engine::Task<std::pair<bool, T*>> TryGetAsset(std::string resourceName, ProgressUpdate progress = nullptr,
+                                                  bool isForceRelease = false,
+                                                  engine::CancellationToken cancellationToken = {});
+    // Every asset of type T under a label, in catalogue order.
+    template <class T>
+    engine::Task<std::vector<T*>> GetAssetsByTag(std::string label);
+    // The component T on the root of the loaded template.
+    template <class T>
+    engine::Task<T*> GetComponentFromAsset(std::string resourceName, ProgressUpdate progress = nullptr,
+                                           bool isForceRelease = false, engine::CancellationToken cancellationToken = {});
+
+    // A new instance of the template under `resourceName`, registered with
+    // its container.
+    engine::Task<engine::GameObject*> GetAssetInstance(std::string resourceName);
+    engine::Task<engine::GameObject*> GetAssetInstance(std::string resourceName, glm::vec3 pos, glm::quat rotation,
+                                                       engine::Transform* parent, ProgressUpdate progress = nullptr,
+                                                       bool newAsyncInstatiate = false,
+                                                       engine::CancellationToken cancellationToken = {});
+    template <class T>
+    engine::Task<T*> GetComponentFromGameObjectInstance(std::string resourceName, engine::Transform* parent,
+                                                        glm::vec3 pos, glm::quat rotation);
+
+    // Gives an instance back: false for a missing object or one the service
+    // does not know (which is destroyed).
+    bool Release(engine::Object* obj, bool force = false);
+    // Drops destroyed instances and disposes the containers nothing counts on.
+    void UnloadUnusedResources(bool forceRelease);
+    // Unlocks and updates the template containers of a label's locations.
+    void ReleaseByTag(const std::string& tag);
+
+    std::size_t LoadedContainers() const { return assetsContainers->size(); }
+    bool IsTracked(const engine::Object* obj) const { return obj && objectToContainer->count(obj->GetInstanceID()); }
+
+private:
+    static engine::Task<engine::GameObject*> Instantiate(std::shared_ptr<ObjectToContainer> map,
+                                                         engine::Task<engine::GameObject*> load, std::string key,
+                                                         glm::vec3 pos, glm::quat rotation,
+                                                         engine::Handle<engine::Transform> parent, bool async,
+                                                         engine::CancellationToken token);
+
+    std::shared_ptr<ObjectToContainer> objectToContainer;
+    std::shared_ptr<std::unordered_set<std::shared_ptr<AssetContainer<>>>> assetsContainers;
+};
+
+// ---- templates -------------------------------------------------------------
+
+template <class T>
+engine::Task<T*> AssetContainer<T>::GetAsset(std::shared_ptr<AssetContainer<T>> self, ProgressUpdate progress,
+                                             engine::CancellationToken cancellationToken) {
+    ++self->counter;
+    while (!self->isReady) {
+        if (cancellationToken.IsCancellationRequested()) {
+            --self->counter;
+            throw AssetServiceException("[AssetService] GetAssetInstance canceled: " + self->ObjectKey);
+        }
+        if (progress) progress(self->fillProgress);
+        co_await engine::NextFrame();
+    }
+    if (self->IsReleased) throw AssetServiceException("[AssetService] GetAssetInstance canceled: " + self->ObjectKey);
+    --self->counter;
+    if (progress) progress(1.f);
+    co_return self->currentObject;
+}
+
+template <class T>
+engine::Task<T*> AssetContainer<T>::LoadAsset(std::shared_ptr<AssetContainer<T>> self,
+                                              std::shared_ptr<ObjectToContainer> map,
+                                              std::shared_ptr<std::unordered_set<std::shared_ptr<AssetContainer<>>>> set,
+                                              ProgressUpdate progress, engine::CancellationToken cancellationToken) {
+    std::string failure;
+    try {
+        engine::Addressables* loader = engine::Addressables::Current();
+        if (!loader) throw AssetServiceException("no asset loader is running");
+        self->handle = loader->template LoadAsync<T>(self->ObjectKey);
+        while (!self->handle.IsDone()) {
+            self->fillProgress = self->handle.PercentComplete();
+            if (progress) progress(self->fillProgress);
+            if (cancellationToken.IsCancellationRequested()) break;
+            co_await engine::NextFrame();
+        }
+        if (cancellationToken.IsCancellationRequested()) {
+            throw AssetServiceException("[AssetService] loading resource canceled: " + self->ObjectKey);
+        }
+        if (self->handle.Status() != engine::AsyncStatus::Succeeded || !self->handle.Result())
+            throw AssetServiceException("[AssetService] cant load asset with ID " + self->ObjectKey + " (" +
+                                        self->handle.Error() + ")");
+        self->isReady = true;
+        self->currentObject = self->handle.Result();
+        self->ObjectID = self->currentObject->GetInstanceID();
+        (*map)[self->ObjectID] = self;
+        set->insert(self);
+    } catch (const std::exception& e) {
+        failure = e.what();
+    }
+    if (!failure.empty()) {
+        Core::ZEMTDebug::LogError("[AssetService] addressable load failed " + failure + " " + typeid(T).name());
+        self->Dispose();
+        throw AssetServiceException("[AssetService] we dont have addressable for " + self->ObjectKey);
+    }
+    co_return self->currentObject;
+}
+
+template <class T>
+engine::Task<T*> AssetService::GetAsset(std::string resourceName, ProgressUpdate progress, bool isForceRelease,
+                                        engine::CancellationToken cancellationToken) {
+    if (resourceName.empty()) throw AssetServiceException("[AssetService] GetAsset invalid name provided ");
+    auto& byKey = AssetContainerHolder<T>::KeyToAssetContainer();
+    auto it = byKey.find(resourceName);
+    if (it != byKey.end() && !it->second->IsReleased)
+        co_return co_await AssetContainer<T>::GetAsset(it->second, std::move(progress), cancellationToken);
+    auto container = std::make_shared<AssetContainer<T>>(resourceName, objectToContainer, isForceRelease);
+    byKey[resourceName] = container;
+    co_return co_await AssetContainer<T>::LoadAsset(container, objectToContainer, assetsContainers, std::move(progress),
+                                                    cancellationToken);
+}
+
+template <class T>
+engine::Task<std::pair<bool, T*>> AssetService::TryGetAsset(std::string resourceName, ProgressUpdate progress,
+                                                            bool isForceRelease,
+                                                            engine::CancellationToken cancellationToken) {
+    if (resourceName.empty()) throw AssetServiceException("[AssetService] GetAsset invalid name provided ");
+    engine::Addressables* loader = engine::Addressables::Current();
+    if (!loader || loader->template Locations<T>(resourceName).empty()) co_return std::pair<bool, T*>{false, nullptr};
+    T* asset = co_await GetAsset<T>(resourceName, std::move(progress), isForceRelease, cancellationToken);
+    co_return std::pair<bool, T*>{true, asset};
+}
+
+template <class T>
+engine::Task<std::vector<T*>> AssetService::GetAssetsByTag(std::string label) {
+    std::vector<T*> result;
+    engine::Addressables* loader = engine::Addressables::Current();
+    if (!loader) co_return result;
+    std::vector<engine::Task<T*>> loads;
+    for (const auto& location : loader->template Locations<T>(label)) loads.push_back(GetAsset<T>(location.key));
+    for (auto& load : loads) result.push_back(co_await load);
+    co_return result;
+}
+
+template <class T>
+engine::Task<T*> AssetService::GetComponentFromAsset(std::string resourceName, ProgressUpdate progress,
+                                                     bool isForceRelease, engine::CancellationToken cancellationToken) {
+    engine::GameObject* asset =
+        co_await GetAsset<engine::GameObject>(std::move(resourceName), std::move(progress), isForceRelease, cancellationToken);
+    co_return asset ? asset->GetComponent<T>() : nullptr;
+}
+
+template <class T>
+engine::Task<T*> AssetService::GetComponentFromGameObjectInstance(std::string resourceName, engine::Transform* parent,
+                                                                  glm::vec3 pos, glm::quat rotation) {
+    engine::GameObject* instance = co_await GetAssetInstance(std::move(resourceName), pos, rotation, parent);
+    co_return instance ? instance->GetComponent<T>() : nullptr;
+}
+
+}  // namespace ZEMTFramework::Engine
