@@ -63,6 +63,7 @@ bool Addressables::LoadCatalogue(std::string_view resourcePath) {
             e.location.key = a.at("key").get<std::string>();
             e.location.typeName = a.at("type").get<std::string>();
             e.location.path = a.at("path").get<std::string>();
+            if (a.contains("guid")) e.location.guid = a.at("guid").get<std::string>();
             if (a.contains("labels")) e.location.labels = a.at("labels").get<std::vector<std::string>>();
             if (e.location.key.empty()) throw std::runtime_error("empty \"key\"");
             if (!Resources::IsSafeRelativePath(e.location.path)) throw std::runtime_error("unsafe \"path\"");
@@ -89,7 +90,7 @@ std::vector<AssetLocation> Addressables::Locations(std::string_view keyOrLabel, 
     std::vector<AssetLocation> out;
     for (const Entry& e : entries_) {
         if (type && e.location.type != *type) continue;
-        const bool match = e.location.key == keyOrLabel ||
+        const bool match = e.location.key == keyOrLabel || (!e.location.guid.empty() && e.location.guid == keyOrLabel) ||
                            std::find(e.location.labels.begin(), e.location.labels.end(), keyOrLabel) != e.location.labels.end();
         if (match) out.push_back(e.location);
     }
@@ -97,7 +98,14 @@ std::vector<AssetLocation> Addressables::Locations(std::string_view keyOrLabel, 
 }
 
 std::shared_ptr<detail::AssetLoad> Addressables::Acquire(std::string_view key, std::type_index type) {
-    LoadKey id{std::string(key), type};
+    auto entry = std::find_if(entries_.begin(), entries_.end(),
+                              [&](const Entry& e) { return e.location.key == key && e.location.type == type; });
+    if (entry == entries_.end())
+        entry = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) {
+            return !e.location.guid.empty() && e.location.guid == key && e.location.type == type;
+        });
+    // A key and a guid of one asset share its load.
+    const LoadKey id{entry == entries_.end() ? std::string(key) : entry->location.key, type};
     if (auto it = loads_.find(id); it != loads_.end()) {
         ++it->second->references;
         return it->second;
@@ -107,8 +115,6 @@ std::shared_ptr<detail::AssetLoad> Addressables::Acquire(std::string_view key, s
     load->location.type = type;
     load->references = 1;
     load->framesTotal = load->framesLeft = loadFrames_;
-    auto entry = std::find_if(entries_.begin(), entries_.end(),
-                              [&](const Entry& e) { return e.location.key == key && e.location.type == type; });
     if (entry == entries_.end()) {
         load->missing = true;
     } else {
@@ -116,7 +122,7 @@ std::shared_ptr<detail::AssetLoad> Addressables::Acquire(std::string_view key, s
         load->make = entry->make;
         loads_[id] = load;
     }
-    ++loadsStarted_[std::string(key)];
+    ++loadsStarted_[id.first];
     inFlight_.push_back(load);
     return load;
 }

@@ -34,8 +34,19 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A reference to an addressable asset by its catalogue guid (the form that
+// authored content stores).
+struct AssetReference {
+    std::string assetGUID;
+    bool RuntimeKeyIsValid() const { return !assetGUID.empty(); }
+    const std::string& RuntimeKey() const { return assetGUID; }
+    std::string ToString() const { return "[" + assetGUID + "]"; }
+    friend bool operator==(const AssetReference&, const AssetReference&) = default;
+};
+
 struct AssetLocation {
     std::string key;       // the primary key
+    std::string guid;      // optional second address, used by asset references
     std::string typeName;  // the registered type name ("" for code-made assets)
     std::type_index type = typeid(void);
     std::vector<std::string> labels;
@@ -140,25 +151,28 @@ public:
     }
 
     // Reads a catalogue (a resource path in the content folder):
-    //   {"assets": [{"key": "...", "type": "...", "path": "...", "labels": ["..."]}]}
+    //   {"assets": [{"key": "...", "type": "...", "path": "...", "guid": "...", "labels": ["..."]}]}
+    // ("guid" and "labels" are optional.)
     // Bad entries are logged (naming the file and the entry) and skipped;
     // false when the file is missing or malformed.
     bool LoadCatalogue(std::string_view resourcePath);
 
     // Adds an asset made in code.
     template <class T>
-    void AddAsset(std::string key, std::function<std::unique_ptr<T>()> factory, std::vector<std::string> labels = {}) {
+    void AddAsset(std::string key, std::function<std::unique_ptr<T>()> factory, std::vector<std::string> labels = {},
+                  std::string guid = {}) {
         static_assert(std::is_base_of_v<Object, T>, "assets derive from engine::Object");
         Entry e;
         e.location.key = std::move(key);
+        e.location.guid = std::move(guid);
         e.location.type = typeid(T);
         e.location.labels = std::move(labels);
         e.make = [factory = std::move(factory)]() -> std::unique_ptr<Object> { return factory(); };
         AddEntry(std::move(e));
     }
 
-    // Entries whose key or one of whose labels is `keyOrLabel`, in catalogue
-    // order; with a type, only entries of that type.
+    // Entries whose key, guid or one of whose labels is `keyOrLabel`, in
+    // catalogue order; with a type, only entries of that type.
     std::vector<AssetLocation> Locations(std::string_view keyOrLabel,
                                          std::optional<std::type_index> type = std::nullopt) const;
     template <class T>
@@ -166,11 +180,15 @@ public:
         return Locations(keyOrLabel, std::type_index(typeid(T)));
     }
 
-    // Starts (or joins) the load of the asset of type T under `key`. A key
-    // without such an asset fails on the next tick.
+    // Starts (or joins) the load of the asset of type T under `key` (or a
+    // guid). A key without such an asset fails on the next tick.
     template <class T>
     AssetHandle<T> LoadAsync(std::string_view key) {
         return AssetHandle<T>(Acquire(key, std::type_index(typeid(T))));
+    }
+    template <class T>
+    AssetHandle<T> LoadAsync(const AssetReference& reference) {
+        return AssetHandle<T>(Acquire(reference.assetGUID, std::type_index(typeid(T))));
     }
     // Gives one reference back and empties the handle.
     template <class T>

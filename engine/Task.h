@@ -166,6 +166,14 @@ struct SchedulerAwaiter {
 
 }  // namespace detail
 
+// Base for awaitables of other layers that the scheduler should resume:
+// derive (CRTP), give a `bool IsReady() const` read once per tick on the
+// main thread, and call SchedulerAwaiter::await_resume first in your own
+// await_resume (it throws on cancellation). Set `token` to make the wait
+// cancellable on its own.
+template <class Derived>
+using SchedulerAwaiter = detail::SchedulerAwaiter<Derived>;
+
 template <class T>
 class [[nodiscard]] Task {
 public:

@@ -175,7 +175,7 @@ TEST_F(CatalogueTest, KeysAndLabelsComeFromTheCatalogueNeverFromPaths) {
     Write("Sprites/coin.json", R"({"pixels": "coin"})");
     Write("config.json", R"({"lives": 3})");
     Write("catalogue.json", R"({"assets": [
-        {"key": "Hero", "type": "Sprite", "path": "Sprites/hero.json", "labels": ["Characters", "Start"]},
+        {"key": "Hero", "type": "Sprite", "path": "Sprites/hero.json", "guid": "0a1b", "labels": ["Characters", "Start"]},
         {"key": "Coin", "type": "Sprite", "path": "Sprites/coin.json", "labels": ["Start"]},
         {"key": "Config", "type": "Json", "path": "config.json", "labels": ["Start"]},
         {"key": "Escape", "type": "Sprite", "path": "../outside.json"},
@@ -206,12 +206,15 @@ TEST_F(CatalogueTest, KeysAndLabelsComeFromTheCatalogueNeverFromPaths) {
     EXPECT_TRUE(engine.assets().Locations("Escape").empty());
 
     AssetHandle<Sprite> hero = engine.assets().LoadAsync<Sprite>("Hero");
+    AssetHandle<Sprite> byReference = engine.assets().LoadAsync<Sprite>(AssetReference{"0a1b"});
+    EXPECT_EQ(engine.assets().LoadsStarted("Hero"), 1) << "the key and the guid share one load";
     AssetHandle<JsonAsset> config = engine.assets().LoadAsync<JsonAsset>("Config");
     AssetHandle<Sprite> gone = engine.assets().LoadAsync<Sprite>("Gone");
     engine.RunFrame(0.02f);
     ASSERT_NE(hero.Result(), nullptr);
     EXPECT_EQ(hero.Result()->pixels, "from-file");
     EXPECT_EQ(hero.Result()->name(), "Hero");
+    EXPECT_EQ(byReference.Result(), hero.Result());
     ASSERT_NE(config.Result(), nullptr);
     EXPECT_EQ(config.Result()->json.at("lives"), 3);
     EXPECT_EQ(gone.Status(), AsyncStatus::Failed);
