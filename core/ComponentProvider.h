@@ -109,6 +109,7 @@ public:
     int TypeIndexProvider() const override { return TypeIndex; }
 
     bool Has(int index) const override {
+        if (!world) return false;
         const Entity* e = world->entities[index];
         return e && e->components.Contains(TypeIndex);
     }

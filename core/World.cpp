@@ -249,6 +249,7 @@ void World::RegisterDirtyEntity(int entityIndex) {
 }
 
 void World::ProcessDirtyEntities() {
+    if (!isAlive) return;
     while (!tofreeIndicesForStandartEntities.empty()) {
         freeIndicesForStandartEntities.push_back(tofreeIndicesForStandartEntities.back());
         tofreeIndicesForStandartEntities.pop_back();

@@ -10,6 +10,17 @@ template <typename T>
 ComponentProvider<T>& World::GetProvider() {
     auto& list = ComponentProvider<T>::ComponentsToWorld;
     if (index < static_cast<int>(list.size()) && list[index] && list[index]->GetWorld() == this) return *list[index];
+    if (!isAlive) {
+        // Stale access to a disposed world gets an empty store of its own;
+        // the per-type list slot may already belong to a newer world.
+        if (const auto found = componentProvidersByTypeIndex.find(ComponentProvider<T>::TypeIndex);
+            found != componentProvidersByTypeIndex.end())
+            return static_cast<ComponentProvider<T>&>(*found->second);
+        auto provider = std::make_unique<ComponentProvider<T>>(this);
+        ComponentProvider<T>* raw = provider.get();
+        RegisterComponentProvider(std::move(provider));
+        return *raw;
+    }
     auto provider = std::make_unique<ComponentProvider<T>>(this);
     ComponentProvider<T>* raw = provider.get();
     RegisterComponentProvider(std::move(provider));

@@ -113,6 +113,14 @@ TEST_F(EntityManagerTest, RemovedWorldIsPurgedFromPerTypeRegistries) {
     EXPECT_FALSE(fresh->HasComponent<CompC>());
     EXPECT_EQ(fresh->GetComponent<CompC>(), nullptr);
     EXPECT_EQ(&ComponentProvider<CompC>::Of(reused), ComponentProvider<CompC>::ComponentsToWorld.at(1));
+    // A stale pointer into the removed world reads a disposed, empty entity
+    // and leaves the new world's store alone.
+    fresh->AddComponent<CompC>();
+    EXPECT_TRUE(e->IsDisposed());
+    EXPECT_EQ(e->GetComponent<CompC>(), nullptr);
+    EXPECT_FALSE(e->HasComponent<CompC>());
+    EXPECT_NE(fresh->GetComponent<CompC>(), nullptr);
+    EXPECT_EQ(ComponentProvider<CompC>::ComponentsToWorld.at(1)->GetWorld(), reused);
 }
 
 TEST_F(EntityManagerTest, ConcurrentAddWorldGivesDistinctSlots) {
