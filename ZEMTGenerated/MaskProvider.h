@@ -42,7 +42,7 @@ namespace ZEMTFramework::Core
 
 		static int GetHashCodeFunc(const ZEMTMaskWords& mask)
 		{
-			std::uint32_t hash = static_cast<std::uint32_t>(mask.Index);
+			std::uint32_t hash = 0;
 			hash += 3u * static_cast<std::uint32_t>(mask.Mask01 ^ (mask.Mask01 >> 32));
 			return static_cast<int>(hash);
 		}

@@ -7,6 +7,7 @@
 #include "commands/records/WorldCommands.h"
 #include "components/DestroyEntityWorldSystem.h"
 #include "components/RemoveComponentWorldSystem.h"
+#include "ui/AssetService.h"
 
 namespace ZEMTFramework::Core
 {
@@ -72,11 +73,27 @@ namespace ZEMTFramework::Core
 		}
 	};
 
+	class AssetServiceBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+	};
+
 	void TypesMap::SetSystemSetters(SystemSetters& setters)
 	{
 		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Core::DestroyEntityWorldSystem)), std::make_unique<DestroyEntityWorldSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Core::RemoveComponentWorldSystem)), std::make_unique<RemoveComponentWorldSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Engine::AssetService)), std::make_unique<AssetServiceBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 	}
 }

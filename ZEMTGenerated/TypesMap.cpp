@@ -17,6 +17,7 @@
 #include "components/ViewReadyTagComponent.h"
 #include "core/ActorProviderComponent.h"
 #include "strategies/AnimatorStateComponent.h"
+#include "ui/AssetService.h"
 
 namespace ZEMTFramework::Core
 {
@@ -185,6 +186,9 @@ namespace ZEMTFramework::Core
 
 			case -1788666188:
 				return std::make_shared<::ZEMTFramework::Core::RemoveComponentWorldSystem>();
+
+			case -358268818:
+				return std::make_shared<::ZEMTFramework::Engine::AssetService>();
 			default:
 				break;
 		}

@@ -109,6 +109,11 @@ TEST(MaskWordsTest, OperationsWorkWordByWord) {
     EXPECT_FALSE(MaskWordsProvider::GetEqualityOfMasksFunc(l, r));
     EXPECT_EQ(MaskWordsProvider::GetEmptyMaskFunc().Index, -999);
     EXPECT_EQ(MaskWordsProvider::ForPosition(0).Mask01, 1ull << 2);
+    // Masks equal word for word hash alike, whatever their Index.
+    ZEMTMaskWords same = l;
+    same.Index = 77;
+    EXPECT_TRUE(MaskWordsProvider::GetEqualityOfMasksFunc(l, same));
+    EXPECT_EQ(MaskWordsProvider::GetHashCodeFunc(l), MaskWordsProvider::GetHashCodeFunc(same));
 }
 
 }  // namespace

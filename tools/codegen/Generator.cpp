@@ -678,7 +678,8 @@ std::string CodeGenerator::GenerateMaskProvider() const {
     w.B();
     w.L(2, "static int GetHashCodeFunc(const ZEMTMaskWords& mask)");
     w.O(2);
-    w.L(3, "std::uint32_t hash = static_cast<std::uint32_t>(mask.Index);");
+    // Equality looks at the words only, so the hash does too: equal masks hash alike.
+    w.L(3, "std::uint32_t hash = 0;");
     for (int k = 1; k <= W; ++k)
         w.L(3, "hash += " + std::to_string(3 * k) + "u * static_cast<std::uint32_t>(mask." + word(k) + " ^ (mask." + word(k) +
                    " >> 32));");
