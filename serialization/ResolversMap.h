@@ -24,6 +24,7 @@
 #include "serialization/CustomResolvers.h"
 
 #include "serialization/EntityResolver.h"
+#include "serialization/JSONResolvers.h"
 #include "serialization/ResolverDataContainer.h"
 
 namespace ZEMTFramework::Core {
@@ -116,6 +117,25 @@ public:
     // The registered type of a code; KeyNotFoundException for another.
     const Serialize::CustomTypeInfo& GetTypeByIndex(int index) const;
 
+    // --- JSON path (no provider is registered by the system itself).
+    JSONResolverTables& JSONTables() { return jsonTables; }
+    const JSONResolverTables& JSONTables() const { return jsonTables; }
+    std::string GetJSONResolver(const IHaveOwner& data) const { return jsonTables.GetJSONResolver(data); }
+    std::string GetJSONResolverContainer(const IHaveOwner& data) const {
+        return jsonTables.GetJSONResolverContainer(data);
+    }
+    std::shared_ptr<IHaveOwner> GetDeserializedOBjectFromJSONContainer(const JSONContainer& container) const {
+        return jsonTables.GetDeserializedOBjectFromJSONContainer(container);
+    }
+    void DeserializeJSONContainerToObject(IHaveOwner* value, const JSONContainer& container) const {
+        jsonTables.DeserializeJSONContainerToObject(value, container);
+    }
+    void DeserializeJSONContainerToObject(IHaveOwner* object, const std::string& data, int index) const {
+        jsonTables.DeserializeJSONContainerToObject(object, data, index);
+    }
+    // The entity's components and systems that have a provider.
+    JSONEntityContainer GetEntityContainerJSON(Entity& entity) const;
+
 private:
     static SystemFactory& Factory();
     static std::string RuntimeShortName(const std::type_info& type);
@@ -127,6 +147,7 @@ private:
         typeToCustomResolver;
     std::unordered_map<int, std::shared_ptr<const Serialize::CustomResolverProviderBase>> typeCodeToCustomResolver;
     std::unordered_map<int, Serialize::CustomTypeInfo> getTypeIndexToType;
+    JSONResolverTables jsonTables;
 };
 
 }  // namespace ZEMTFramework::Core

@@ -199,6 +199,21 @@ void SaveManager::SaveJson(const std::string& path, std::string_view json) {
     WriteAtomically(path, std::span(reinterpret_cast<const std::uint8_t*>(json.data()), json.size()));
 }
 
+bool SaveManager::TryGetSeparateFilePath(std::string_view fileName, std::string& path) {
+    std::string_view name = fileName;
+    if (!name.empty() && name.front() == '/') name.remove_prefix(1);
+    const bool plain = !name.empty() && name != "." && name != ".." &&
+                       name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+    if (!plain) {
+        Core::ZEMTDebug::LogError("refused save file name \"" + std::string(fileName) +
+                                  "\": only a plain file name is allowed");
+        path.clear();
+        return false;
+    }
+    path = PersistentPath() + "/" + std::string(name);
+    return true;
+}
+
 void SaveManager::ClearSavedData() {
     std::error_code ec;
     std::filesystem::remove(DefaultSaveDataPath(), ec);

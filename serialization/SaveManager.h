@@ -60,6 +60,12 @@ public:
     // Writes the text as the whole file (no folder creation), atomically.
     static void SaveJson(const std::string& path, std::string_view json);
 
+    // The path of a component's own save file: the persistent data folder
+    // plus `fileName`, which must be a plain file name (an optional leading
+    // "/", no other separator, not "." or ".."). Anything else is logged and
+    // refused, so a file name from content cannot reach outside the folder.
+    static bool TryGetSeparateFilePath(std::string_view fileName, std::string& path);
+
     // Deletes the default save file ("/saveData.dat" only).
     static void ClearSavedData();
 
