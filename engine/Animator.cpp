@@ -153,8 +153,17 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 void Animator::Set(int id, std::string_view name, AnimatorParameterType type, float value) {
     auto it = values_.find(id);
     if (it == values_.end()) {
-        Log::Warning("Animator on '" + (gameObject() ? gameObject()->name() : std::string()) +
-                     "': no parameter " + (name.empty() ? std::to_string(id) : "\"" + std::string(name) + "\""));
+        std::string message = "Animator on '";
+        if (gameObject()) message += gameObject()->name();
+        message += "': no parameter ";
+        if (name.empty()) {
+            message += std::to_string(id);
+        } else {
+            message += '"';
+            message += name;
+            message += '"';
+        }
+        Log::Warning(message);
         return;
     }
     if (it->second.type != type) {
