@@ -16,14 +16,15 @@ std::string ReadAll(const std::string& path) {
 }
 
 // The checked-in ZEMTGenerated/ must be what the generator writes for the
-// current headers. When this fails: cmake --build <dir> --target generate,
-// and commit ZEMTGenerated/ with the change.
+// current headers (those git knows). When this fails: git add the new
+// header, cmake --build <dir> --target generate, and commit ZEMTGenerated/
+// with the change.
 TEST(GeneratedUpToDate, CheckedInTablesMatchTheHeaders) {
     const std::string root = ZEMT_SOURCE_DIR;
     CodeGenerator gen;
     gen.LoadComponentIndices(ReadAll(root + "/tools/codegen/component_indices.txt"));
     gen.LoadBinderOrder(ReadAll(root + "/tools/codegen/binder_order.txt"));
-    gen.AddSourceTree(root);
+    gen.AddSourceTree(root, true);
     gen.GatherAssembly();
     for (const auto& [name, text] : gen.GenerateFiles())
         EXPECT_TRUE(ReadAll(root + "/ZEMTGenerated/" + name) == text)

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -135,8 +137,35 @@ void CodeGenerator::AddSource(const std::string& text, const std::string& relati
     for (auto& c : ScanText(text, relativePath)) classes.push_back(std::move(c));
 }
 
-void CodeGenerator::AddSourceTree(const std::string& sourceRoot) {
+namespace {
+
+// The headers git knows (committed or added), or nothing when git cannot tell.
+std::optional<std::set<std::string>> TrackedFiles(const std::string& root) {
+    std::string cmd = "git -C '" + root + "' ls-files --cached 2>/dev/null";
+    if (root.find('\'') != std::string::npos) return std::nullopt;
+    FILE* pipe = popen(cmd.c_str(), "r");
+    if (!pipe) return std::nullopt;
+    std::set<std::string> files;
+    std::string line;
+    char buf[4096];
+    while (fgets(buf, sizeof buf, pipe)) {
+        line += buf;
+        if (!line.empty() && line.back() == '\n') {
+            line.pop_back();
+            files.insert(line);
+            line.clear();
+        }
+    }
+    if (pclose(pipe) != 0 || files.empty()) return std::nullopt;
+    return files;
+}
+
+}  // namespace
+
+void CodeGenerator::AddSourceTree(const std::string& sourceRoot, bool trackedOnly) {
     namespace fs = std::filesystem;
+    std::optional<std::set<std::string>> tracked;
+    if (trackedOnly) tracked = TrackedFiles(sourceRoot);
     std::vector<std::string> files;
     for (const char* dir : kSystemDirs) {
         const fs::path base = fs::path(sourceRoot) / dir;
@@ -145,7 +174,9 @@ void CodeGenerator::AddSourceTree(const std::string& sourceRoot) {
             if (!e.is_regular_file()) continue;
             const auto ext = e.path().extension().string();
             if (ext != ".h" && ext != ".hpp") continue;
-            files.push_back(fs::relative(e.path(), sourceRoot).generic_string());
+            auto rel = fs::relative(e.path(), sourceRoot).generic_string();
+            if (tracked && !tracked->count(rel)) continue;
+            files.push_back(std::move(rel));
         }
     }
     std::sort(files.begin(), files.end());

@@ -45,8 +45,11 @@ public:
 
     // Adds a scanned header; `relativePath` is how generated code includes it.
     void AddSource(const std::string& text, const std::string& relativePath);
-    // Scans every header under the system folders of `sourceRoot`, sorted by path.
-    void AddSourceTree(const std::string& sourceRoot);
+    // Scans every header under the system folders of `sourceRoot`, sorted by
+    // path. With `trackedOnly`, only headers git knows (committed or added),
+    // so someone else's header still being written stays out; without git
+    // every header counts.
+    void AddSourceTree(const std::string& sourceRoot, bool trackedOnly = false);
 
     // Builds the gathered lists; GeneratorError on what it cannot accept.
     void GatherAssembly();

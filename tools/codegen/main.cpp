@@ -1,7 +1,9 @@
 // zemt_codegen: scans the system's headers and rewrites ZEMTGenerated/.
-//   zemt_codegen --source <root> [--out <dir>] [--manifests <dir>] [--check]
+//   zemt_codegen --source <root> [--out <dir>] [--manifests <dir>] [--check] [--all-files]
 // Only files whose text changed are written. With --check nothing is
-// written and the exit code tells whether the output is up to date.
+// written and the exit code tells whether the output is up to date. Only
+// headers git knows are read (git add a new header first), unless
+// --all-files is given or the tree is no git checkout.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -29,6 +31,7 @@ std::string Read(const fs::path& p) {
 int main(int argc, char** argv) {
     fs::path source, out, manifests;
     bool check = false;
+    bool allFiles = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto value = [&]() -> std::string {
@@ -40,6 +43,7 @@ int main(int argc, char** argv) {
             else if (a == "--out") out = value();
             else if (a == "--manifests") manifests = value();
             else if (a == "--check") check = true;
+            else if (a == "--all-files") allFiles = true;
             else throw GeneratorError("unknown argument " + a);
         } catch (const GeneratorError& e) {
             std::cerr << "zemt_codegen: " << e.what() << "\n";
@@ -47,7 +51,7 @@ int main(int argc, char** argv) {
         }
     }
     if (source.empty()) {
-        std::cerr << "usage: zemt_codegen --source <root> [--out <dir>] [--manifests <dir>] [--check]\n";
+        std::cerr << "usage: zemt_codegen --source <root> [--out <dir>] [--manifests <dir>] [--check] [--all-files]\n";
         return 2;
     }
     if (out.empty()) out = source / "ZEMTGenerated";
@@ -56,7 +60,7 @@ int main(int argc, char** argv) {
         CodeGenerator generator;
         generator.LoadComponentIndices(Read(manifests / "component_indices.txt"));
         generator.LoadBinderOrder(Read(manifests / "binder_order.txt"));
-        generator.AddSourceTree(source.string());
+        generator.AddSourceTree(source.string(), !allFiles);
         generator.GatherAssembly();
         int changed = 0;
         fs::create_directories(out);
