@@ -124,8 +124,8 @@ private:
     std::vector<int> positions;
     std::vector<int> include;
     std::vector<int> exclude;
-    std::vector<int> sortedInclude;
-    std::vector<int> sortedExclude;
+    Filter::MaskSet sortedInclude;
+    Filter::MaskSet sortedExclude;
     int includeHash = 0;
     int excludeHash = 0;
 };

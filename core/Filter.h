@@ -82,15 +82,19 @@ struct Filter {
         return static_cast<int>(sum);
     }
 
-    // The non-zero masks in ascending order: the filter's identity, whatever
-    // the order in which the types were given.
-    std::vector<int> SortedMasks() const {
-        std::vector<int> masks;
-        masks.reserve(MaxMasks);
+    // The non-zero masks in ascending order, zeros after them: the filter's
+    // identity, whatever the order in which the types were given.
+    struct MaskSet {
+        std::array<int, MaxMasks> Masks{};
+        int Count = 0;
+        friend bool operator==(const MaskSet&, const MaskSet&) = default;
+    };
+    MaskSet SortedMasks() const {
+        MaskSet set;
         for (int i = 0; i < MaxMasks; ++i)
-            if (const int m = (*this)[i]) masks.push_back(m);
-        std::sort(masks.begin(), masks.end());
-        return masks;
+            if (const int m = (*this)[i]) set.Masks[set.Count++] = m;
+        std::sort(set.Masks.begin(), set.Masks.begin() + set.Count);
+        return set;
     }
 
     friend bool operator==(const Filter& a, const Filter& b) { return a.SortedMasks() == b.SortedMasks(); }

@@ -260,10 +260,15 @@ void World::ProcessDirtyEntities() {
     // for the next step instead of being dropped.
     processingRecords.swap(registerEntity);
     if (!processingRecords.empty()) {
-        const std::size_t listenerCount = reactEntities.size();
+        // Over the listeners present now; one removed meanwhile is not called
+        // again, and the others keep their turn.
+        notifyingListeners.assign(reactEntities.begin(), reactEntities.end());
+        isNotifying = true;
         for (const auto& record : processingRecords)
-            for (std::size_t i = 0; i < listenerCount && i < reactEntities.size(); ++i)
-                reactEntities[i]->EntityReact(record.Entity, record.IsAdded);
+            for (std::size_t i = 0; i < notifyingListeners.size(); ++i)
+                if (IReactEntity* listener = notifyingListeners[i]) listener->EntityReact(record.Entity, record.IsAdded);
+        isNotifying = false;
+        notifyingListeners.clear();
     }
 
     if (!dirtyEntities.empty()) {
@@ -286,7 +291,12 @@ void World::AddEntityListener(IReactEntity* reactEntity, bool add) {
         return;
     }
     const auto found = std::find(reactEntities.begin(), reactEntities.end(), reactEntity);
-    if (found != reactEntities.end()) reactEntities.erase(found);
+    if (found == reactEntities.end()) return;
+    reactEntities.erase(found);
+    if (isNotifying) {
+        const auto pending = std::find(notifyingListeners.begin(), notifyingListeners.end(), reactEntity);
+        if (pending != notifyingListeners.end()) *pending = nullptr;
+    }
 }
 
 bool World::TryGetEntityByID(const Guid& entityGuid, Entity*& entity) {

@@ -271,6 +271,8 @@ private:
     Entity* NewEntity(int slot, const std::string& id, std::size_t blockHint);
     void FreeEntityBlocks();
     std::vector<IReactEntity*> reactEntities;
+    std::vector<IReactEntity*> notifyingListeners;
+    bool isNotifying = false;
     std::vector<int> freeIndicesForStandartEntities;
     std::vector<int> tofreeIndicesForStandartEntities;
     std::vector<int> dirtyEntities;

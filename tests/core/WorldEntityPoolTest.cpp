@@ -128,6 +128,47 @@ TEST_F(WorldEntityPoolTest, ListenersHearRecordsOuterListenersInner) {
                                                  "L1.removed.b", "L2.removed.b"}));
 }
 
+// A listener removed during the pass is not called again and costs no one
+// else their turn.
+TEST_F(WorldEntityPoolTest, ListenerRemovedDuringThePassIsSkippedAndOthersStillHear) {
+    struct Remover : BaseSystem, IReactEntity {
+        ISystem* victim = nullptr;
+        int heard = 0;
+        void InitSystem() override {}
+        void EntityReact(Entity*, bool) override {
+            ++heard;
+            if (victim) {
+                victim->GetOwner()->RemoveZemtSystem(victim);
+                victim = nullptr;
+            }
+        }
+    };
+    auto remover = std::make_shared<Remover>();
+    auto victim = std::make_shared<ListenerSystem>("V");
+    auto last = std::make_shared<ListenerSystem>("Z");
+    // The victim listens before the remover, so its removal shifts the
+    // listeners after it.
+    Entity* h1 = Entity::Get(world, "h1");
+    h1->AddZemtSystem(victim);
+    Entity* h2 = Entity::Get(world, "h2");
+    h2->AddZemtSystem(remover);
+    Entity* h3 = Entity::Get(world, "h3");
+    h3->AddZemtSystem(last);
+    h1->Init();
+    h2->Init();
+    h3->Init();
+    EndFrame();
+    remover->victim = victim.get();
+    victim->heard.clear();
+    last->heard.clear();
+    Make<>("a");
+    Make<>("b");
+    EndFrame();
+    EXPECT_EQ(victim->heard.size(), 1u);
+    EXPECT_EQ(last->heard.size(), 2u);
+    EXPECT_EQ(world->EntityListenersCount(), 2);
+}
+
 // An entity disposed by a listener while the end-of-frame step runs is
 // heard of, and its slot recycled, at the next step.
 TEST_F(WorldEntityPoolTest, RecordsMadeDuringTheEndOfFrameStepAreCarriedOver) {
