@@ -315,6 +315,10 @@ void Scene::ProcessDestroyed() {
             else if (auto* c = dynamic_cast<Component*>(o)) DestroyComponentNow(c);
         }
     }
+    SweepDestroyed();
+}
+
+void Scene::SweepDestroyed() {
     auto gone = [](Behaviour* b) { return b->IsDestroyed(); };
     std::erase_if(behaviours_, gone);
     std::erase_if(added_, gone);
@@ -348,11 +352,10 @@ void Scene::DestroyNow(GameObject* root) {
     subtree.clear();
     CollectSubtree(root, subtree);
     for (GameObject* o : subtree)
-        for (auto& c : o->components_)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
-                c->MarkDestroyRequested();
-                Unregister(b);
-            }
+        for (auto& c : o->components_) c->MarkDestroyRequested();
+    // One sweep drops every behaviour marked for destruction from the lists
+    // before any is freed (later OnDestroy calls may walk the lists).
+    SweepDestroyed();
     Transform* t = root->transform_;
     std::erase(t->parent_ ? t->parent_->children_ : roots_, t);
     t->parent_ = nullptr;

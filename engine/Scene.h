@@ -82,6 +82,7 @@ private:
     void DestroyNow(GameObject* object);
     void DestroyComponentNow(Component* component);
     void Unregister(Behaviour* b);
+    void SweepDestroyed();
     static void CollectSubtree(GameObject* root, std::vector<GameObject*>& out);
     // The object and the descendants reached through active objects only.
     static void CollectActiveSubtree(GameObject* root, std::vector<GameObject*>& out);

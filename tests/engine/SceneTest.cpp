@@ -139,6 +139,33 @@ TEST_F(SceneTest, DestructionWaitsForTheEndOfTheFrameButHandlesReadMissingAtOnce
     EXPECT_EQ(keeper->components().size(), 1u);  // the Transform
 }
 
+TEST_F(SceneTest, DestructionCallbacksMayWalkTheSceneAndDestroyMore) {
+    Engine engine;
+    struct Noisy : Behaviour {
+        Handle<GameObject> alsoDestroy;
+        void OnDestroy() override {
+            Application::SetFocused(!Application::isFocused());  // walks every behaviour
+            Object::Destroy(alsoDestroy.Get());
+            GameObject::Create("born in OnDestroy")->AddComponent<Recorder>();
+        }
+    };
+    GameObject* first = GameObject::Create("first");
+    first->AddComponent<Recorder>();
+    GameObject* second = GameObject::Create("second");
+    GameObject* third = GameObject::Create("third");
+    third->AddComponent<Recorder>();
+    second->AddComponent<Noisy>()->alsoDestroy = third;
+    Take();
+    Object::Destroy(first);  // freed before second's OnDestroy walks the scene
+    Object::Destroy(second);
+    engine.RunFrame(0.01f);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"third.Start", "third.Update", "third.LateUpdate", "first.OnDisable",
+                                                "first.OnDestroy", "born in OnDestroy.Awake",
+                                                "born in OnDestroy.OnEnable", "third.OnDisable", "third.OnDestroy"}))
+        << "what OnDestroy destroys goes in the same end of frame";
+    EXPECT_EQ(engine.scene().objectCount(), 1u);
+}
+
 TEST_F(SceneTest, DestroyTokenFiresWhenDestructionIsAsked) {
     Engine engine;
     GameObject* go = GameObject::Create("go");
