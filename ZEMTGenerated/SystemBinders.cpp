@@ -7,6 +7,7 @@
 #include "commands/records/WorldCommands.h"
 #include "components/DestroyEntityWorldSystem.h"
 #include "components/RemoveComponentWorldSystem.h"
+#include "core/BaseGameController.h"
 #include "ui/AssetService.h"
 
 namespace ZEMTFramework::Core
@@ -87,6 +88,20 @@ namespace ZEMTFramework::Core
 		}
 	};
 
+	class StartSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+	};
+
 	void TypesMap::SetSystemSetters(SystemSetters& setters)
 	{
 		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Core::DestroyEntityWorldSystem)), std::make_unique<DestroyEntityWorldSystemBindContainerForSys>()).second)
@@ -94,6 +109,8 @@ namespace ZEMTFramework::Core
 		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Core::RemoveComponentWorldSystem)), std::make_unique<RemoveComponentWorldSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Engine::AssetService)), std::make_unique<AssetServiceBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::StartSystem)), std::make_unique<StartSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 	}
 }

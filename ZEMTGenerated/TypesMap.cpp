@@ -16,6 +16,7 @@
 #include "components/TransformComponent.h"
 #include "components/ViewReadyTagComponent.h"
 #include "core/ActorProviderComponent.h"
+#include "core/BaseGameController.h"
 #include "strategies/AnimatorStateComponent.h"
 #include "ui/AssetService.h"
 
@@ -189,6 +190,9 @@ namespace ZEMTFramework::Core
 
 			case -358268818:
 				return std::make_shared<::ZEMTFramework::Engine::AssetService>();
+
+			case -1080668100:
+				return std::make_shared<::Systems::StartSystem>();
 			default:
 				break;
 		}

@@ -134,6 +134,8 @@ TEST(GeneratorErrors, RefusesWhatItCannotReadOrAccept) {
         {"ZEMT_SYSTEM\ntemplate <typename T>\nclass Gen : public BaseSystem {};\n", "ZEMT_SYSTEM on the template 'Gen'"},
         {"ZEMT_SYSTEM\nclass Hid : public BaseSystem {\n  ZEMT_REQUIRED Foo* foo;\n};\n",
          "x.h:4: marked field 'foo' is not public: declare `namespace ZEMTFramework::Core { class HidBindContainerForSys; }`"},
+        {"ZEMT_SYSTEM\nclass Deaf : public BaseSystem, public IReactGlobalCommand<NoSuchCommand> {};\n",
+         "x.h:3: 'NoSuchCommand' in the base 'IReactGlobalCommand<NoSuchCommand>' of 'Deaf' is no command type"},
         {"ZEMT_SINGLE int loose;\n", "x.h:2: field marker ZEMT_SINGLE outside a class body"},
         {"struct S : BaseComponent {\n ZEMT_FIELD(1) int f(int);\n};\n", "x.h:3: cannot read the marked field declaration"},
         {"/* never closed\n", "x.h:2: unterminated comment"},

@@ -265,6 +265,22 @@ void CodeGenerator::CollectCapabilities(const ClassInfo* cls, SystemBinding& out
         else if (n == "IRequestProvider" && argc == 2) cap.kind = Capability::RequestPair;
         else if (n == "IRequestProvider" && argc == 1) cap.kind = Capability::RequestSingle;
         else return false;
+        // A command argument must name a command type the scan found; the
+        // generated code has to spell it in full.
+        auto requireKnown = [&](const std::vector<Token>& arg) {
+            std::vector<std::string> path;
+            std::size_t k = arg.size() > 0 && arg[0].text == "::" ? 1 : 0;
+            for (; k < arg.size() && arg[k].kind == Token::Identifier; k += 2) {
+                path.push_back(arg[k].text);
+                if (k + 1 >= arg.size() || arg[k + 1].text != "::") break;
+            }
+            const bool isTemplate = std::find_if(arg.begin(), arg.end(), [](const Token& t) { return t.text == "<"; }) != arg.end();
+            if (path.empty() || !Resolve(path, isTemplate, cls))
+                throw GeneratorError(cls->Where() + ": '" + JoinTokens(arg) + "' in the base '" + b.text + "' of '" + cls->name +
+                                     "' is no command type found in the scanned headers");
+        };
+        if (cap.kind == Capability::Global || cap.kind == Capability::Local) requireKnown(b.templateArgs[0]);
+        if (cap.kind == Capability::RequestPair) requireKnown(b.templateArgs[1]);
         cap.t = Qualify(b.templateArgs[0], cls, &out.usedTypes);
         if (argc == 2) cap.u = Qualify(b.templateArgs[1], cls, &out.usedTypes);
         return true;
