@@ -1,6 +1,7 @@
 #include "engine/Time.h"
 
 #include <chrono>
+#include <cmath>
 
 namespace engine {
 
@@ -11,7 +12,8 @@ Time::State& Time::state() {
 
 void Time::BeginFrame(float unscaledDelta) {
     State& s = state();
-    if (unscaledDelta < 0.f) unscaledDelta = 0.f;
+    // A clock that jumps back, or a broken delta, must not poison time.
+    if (!std::isfinite(unscaledDelta) || unscaledDelta < 0.f) unscaledDelta = 0.f;
     s.unscaledDeltaTime = unscaledDelta;
     s.deltaTime = unscaledDelta * s.timeScale;
     s.unscaledTime += unscaledDelta;

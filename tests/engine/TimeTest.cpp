@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "engine/Engine.h"
@@ -72,6 +73,10 @@ TEST(TimeTest, ScaleSlowsGameTimeButNotRealTime) {
     EXPECT_NEAR(Time::timeAsDouble(), 0.5, 1e-6);
     EXPECT_EQ(counter->fixed, 25);
     EXPECT_EQ(counter->updates, 15);
+
+    engine.RunFrame(-1.f);  // a clock that jumped back, or garbage, counts as no time
+    engine.RunFrame(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_NEAR(Time::unscaledTimeAsDouble(), 1.5, 1e-6);
 
     Time::SetTimeScale(-3.f);
     EXPECT_EQ(Time::timeScale(), 0.f);
