@@ -72,6 +72,16 @@ public:
     // entity's world (replacing a live one there).
     void AttachComponent(Entity& entity, const std::shared_ptr<IComponent>& component) const;
 
+    // A record built by a registered resolver provider. None is ever
+    // registered: logs why and gives the empty record.
+    template <typename T, typename U>
+    T GetResolver(const U* obj) const {
+        if (!obj) ZEMTDebug::LogError("null object on argument");
+        else ZEMTDebug::LogError("we dont have resolver provider for " + std::string(ShortTypeName<T>()) +
+                                 " check codogen first");
+        return T{};
+    }
+
     // True when the hash has a resolver record.
     static bool HasResolver(int typeHashCode);
 

@@ -11,6 +11,7 @@
 #include "serialization/resolvers/QuestsHistoryComponentResolver.h"
 #include "serialization/resolvers/QuestsStateComponentResolver.h"
 #include "serialization/resolvers/RadiusComponentResolver.h"
+#include "serialization/resolvers/SavePositionComponentResolver.h"
 #include "serialization/resolvers/SoundVolumeComponentResolver.h"
 #include "serialization/resolvers/TestSerializationComponentResolver.h"
 #include "serialization/resolvers/TransformComponentResolver.h"
@@ -25,6 +26,7 @@
     X(::Components::QuestsHistoryComponent, ::ZEMTFramework::Core::QuestsHistoryComponentResolver) \
     X(::Components::QuestsStateComponent, ::ZEMTFramework::Core::QuestsStateComponentResolver)     \
     X(::Components::RadiusComponent, ::ZEMTFramework::Core::RadiusComponentResolver)               \
+    X(::Components::SavePositionComponent, ::ZEMTFramework::Core::SavePositionComponentResolver)   \
     X(::Components::SoundVolumeComponent, ::ZEMTFramework::Core::SoundVolumeComponentResolver)     \
     X(::Components::TestSerializationComponent,                                                    \
       ::ZEMTFramework::Core::TestSerializationComponentResolver)                                   \

@@ -8,6 +8,7 @@
     X(::ZEMTFramework::Core::TestSerializationComponentResolver, 1)      \
     X(::ZEMTFramework::Core::RadiusComponentResolver, 3)                 \
     X(::ZEMTFramework::Core::AnimatorStateComponentResolver, 7)          \
+    X(::ZEMTFramework::Core::SavePositionComponentResolver, 12)          \
     X(::ZEMTFramework::Core::QuestsStateComponentResolver, 13)           \
     X(::ZEMTFramework::Core::AppVersionComponentResolver, 39)            \
     X(::ZEMTFramework::Core::TransformComponentResolver, 48)             \

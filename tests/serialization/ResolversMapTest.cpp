@@ -13,6 +13,7 @@
 #include "core/StandartEntitiesExtentions.h"
 #include "serialization/MessagePackSerializer.h"
 #include "serialization/ResolversMap.h"
+#include "serialization/resolvers/PlayerPointsComponentResolver.h"
 
 using namespace ZEMTFramework::Core;
 using namespace ZEMTFramework::Serialize;
@@ -186,6 +187,63 @@ TEST_F(ResolversMapTest, CopyGivesTheTargetItsOwnCopyOfTheSavedFields) {
     EXPECT_EQ(target->MusicVolume, 0.5f);  // not carried
     target->IsSoundOn = true;
     EXPECT_FALSE(source->IsSoundOn);
+}
+
+}  // namespace
+
+#include "components/SavePositionComponent.h"
+#include "components/TransformComponent.h"
+#include "core/TypesMap.h"
+#include "serialization/resolvers/MaskResolvers.h"
+
+namespace {
+
+TEST_F(ResolversMapTest, MasksTakeTheirIndexFromTheRegistry) {
+    ComponentMaskAndIndex info;
+    ASSERT_TRUE(TypesMap::GetComponentInfo(442527377, info));
+    ZEMTMask mask{.Index = 999, .TypeHashCode = 0};
+    ZEMTMaskResolver{.TypeHashCode = 442527377}.Out(mask);
+    EXPECT_EQ(mask, info.ComponentsMask);
+
+    log->lines.clear();
+    ZEMTMask kept{.Index = 3, .TypeHashCode = 4};
+    ZEMTMaskResolver{.TypeHashCode = 12345}.Out(kept);
+    EXPECT_EQ(kept, (ZEMTMask{.Index = 3, .TypeHashCode = 4}));
+    EXPECT_EQ(log->lines, std::vector<std::string>{"zemt mask resolver contains wrong mask 12345"});
+
+    // A filter over seven types: six masks travel, each as its own record.
+    Filter filter;
+    for (int i = 1; i <= 7; ++i) filter.Add(i * 1000);
+    const Bytes bytes = MessagePackSerializer::Serialize(FilterMaskResolver{}.In(filter));
+    EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 6), (Bytes{0x97, 0x07, 0x91, 0xCD, 0x03, 0xE8}));
+    Filter back;
+    MessagePackSerializer::Deserialize<FilterMaskResolver>(bytes).Out(back);
+    EXPECT_EQ(back.Lenght, 7);
+    EXPECT_EQ(back.Mask06, 6000);
+    EXPECT_EQ(back.Mask07, 0);
+}
+
+TEST_F(ResolversMapTest, SavePositionTakesTheOwnersTransformWhenThereIsOne) {
+    Entity* e = NewEntity();
+    auto* save = StandartEntitiesExtentions::AddComponent<Components::SavePositionComponent>(e);
+    save->Position = {7, 8, 9};
+    ResolverDataContainer alone = map().GetComponentContainer(*save);
+    auto loaded = std::dynamic_pointer_cast<Components::SavePositionComponent>(map().GetComponentFromContainer(alone));
+    EXPECT_TRUE(loaded->Position.Equals({7, 8, 9}));
+
+    StandartEntitiesExtentions::AddComponent<Components::TransformComponent>(e)->Position = {1, 2, 3};
+    loaded = std::dynamic_pointer_cast<Components::SavePositionComponent>(
+        map().GetComponentFromContainer(map().GetComponentContainer(*save)));
+    EXPECT_TRUE(loaded->Position.Equals({1, 2, 3}));
+}
+
+TEST_F(ResolversMapTest, GetResolverHasNoProviders) {
+    PlayerPointsComponent points;
+    EXPECT_EQ(map().GetResolver<PlayerPointsComponentResolver>(&points).value, 0);
+    map().GetResolver<PlayerPointsComponentResolver, PlayerPointsComponent>(nullptr);
+    EXPECT_EQ(log->lines, (std::vector<std::string>{
+                              "we dont have resolver provider for PlayerPointsComponentResolver check codogen first",
+                              "null object on argument"}));
 }
 
 }  // namespace

@@ -1,0 +1,20 @@
+#include "serialization/resolvers/MaskResolvers.h"
+
+#include <string>
+
+#include "core/ComponentMaskAndIndex.h"
+#include "core/TypesMap.h"
+#include "core/ZEMTDebug.h"
+
+namespace ZEMTFramework::Core {
+
+void ZEMTMaskResolver::Out(ZEMTMask& data) {
+    ComponentMaskAndIndex info;
+    if (TypesMap::GetComponentInfo(TypeHashCode, info)) {
+        data = info.ComponentsMask;
+        return;
+    }
+    ZEMTDebug::LogError("zemt mask resolver contains wrong mask " + std::to_string(TypeHashCode));
+}
+
+}  // namespace ZEMTFramework::Core
