@@ -143,7 +143,7 @@ bool Actor::Equals(const Actor* other) const {
 }
 
 int Actor::GetHashCode() const {
-    if (Entity) return Entity->GetIndex();
+    if (Entity && EntityManager::IsAlive()) return Entity->GetIndex();
     if (EntityManager::IsAlive() && gameObject()) return gameObject()->GetInstanceID();
     return -999;
 }

@@ -12,6 +12,7 @@
 #include "core/ActorProviderComponent.h"
 #include "core/AliveEntity.h"
 #include "core/EntityContainer.h"
+#include "core/EntityManager.h"
 #include "core/Guid.h"
 #include "core/World.h"
 #include "engine/GameObject.h"
@@ -68,12 +69,16 @@ public:
     Core::Entity* Entity = nullptr;
 
     engine::GameObject* GetGameObject() const { return gameObject(); }
-    std::string ContainerID() const { return Entity ? Entity->GetContainerID() : std::string(); }
+    std::string ContainerID() const { return EntityAlive() ? Entity->GetContainerID() : std::string(); }
     Engine::ActorContainer* ActorContainer() const { return actorContainer; }
     bool IsInited() const { return EntityAlive() && Entity->IsInited(); }
     // Whether `Entity` still holds the use it was bound to (a disposed or
     // recycled slot does not).
-    bool EntityAlive() const { return Entity && bound.IsAlive() && bound.Entity == Entity; }
+    bool EntityAlive() const {
+        // Entities go with their manager: once it is gone there is nothing
+        // to read.
+        return Entity && EntityManager::IsAlive() && bound.Entity == Entity && bound.IsAlive();
+    }
 
     // --- Init family ---
     void Init(World* world, bool initEntity, bool initWithContainer);
@@ -99,7 +104,7 @@ public:
     template <class T>
     bool TryGetComponent(T*& component, bool lookInChildsToo) const {
         component = nullptr;
-        if (!Entity || !Entity->IsAlive() || Entity->IsDisposed() || !gameObject()) return false;
+        if (!EntityAlive() || Entity->IsDisposed() || !gameObject()) return false;
         component = lookInChildsToo ? gameObject()->GetComponentInChildren<T>(true) : gameObject()->GetComponent<T>();
         return component != nullptr;
     }

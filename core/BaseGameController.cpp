@@ -16,6 +16,9 @@
 #if __has_include("commands/records/WaitCommands.h")
 #include "commands/records/WaitCommands.h"
 #define ZEMT_HAS_WAIT_COMMANDS 1
+#if __has_include("commands/EntityManagerCommand.h")
+#include "commands/EntityManagerCommand.h"
+#endif
 #endif
 
 namespace ZEMTFramework::Core {

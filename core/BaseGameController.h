@@ -10,7 +10,9 @@
 #include <memory>
 #include <vector>
 
+#include "core/BaseSystem.h"
 #include "core/EntityContainer.h"
+#include "core/Markers.h"
 #include "core/EntityManager.h"
 #include "core/ZEMTList.h"
 #include "engine/GameObject.h"
@@ -36,6 +38,22 @@ public:
     virtual ~IOnThreadStartInit() = default;
     virtual void OnThreadStartInit() = 0;
 };
+
+}  // namespace ZEMTFramework::Core
+
+namespace Systems {
+
+// The "GameLogic" entity's start: nothing to do beyond being there.
+ZEMT_SYSTEM
+class StartSystem : public ZEMTFramework::Core::BaseSystem, public IStartSystem {
+public:
+    void InitSystem() override {}
+    void StartGame() override {}
+};
+
+}  // namespace Systems
+
+namespace ZEMTFramework::Core {
 
 class BaseGameController : public engine::Behaviour {
 public:
