@@ -61,48 +61,42 @@ bool EntitiesFilter::Enumerator::MoveNext() {
     return currentStep < count;
 }
 
-void EntitiesFilter::Insert(int index) {
-    if (index >= static_cast<int>(positions.size())) positions.resize(std::max<std::size_t>(index + 1, positions.size() * 2), -1);
-    if (positions[index] >= 0) return;
-    positions[index] = static_cast<int>(entities.size());
-    entities.push_back(index);
-}
-
-void EntitiesFilter::Erase(int index) {
-    if (index >= static_cast<int>(positions.size())) return;
-    const int at = positions[index];
-    if (at < 0) return;
-    const int last = entities.back();
-    entities[at] = last;
-    positions[last] = at;
-    entities.pop_back();
-    positions[index] = -1;
-}
-
 void EntitiesFilter::UpdateFilter(const int* updatedEntities, int lenght) {
     const auto& slots = world->GetEntities();
+    if (member.size() < slots.size()) member.resize(slots.size(), 0);
+    std::size_t removed = 0;
+    added.clear();
     for (int k = 0; k < lenght; ++k) {
         const int i = updatedEntities[k];
         const Entity* e = slots[i];
-        if (!e || !e->IsAlive()) {
-            Erase(i);
-            continue;
-        }
-        const auto& set = e->GetComponents();
-        bool match = true;
-        for (const int h : include)
-            if (!set.Contains(h)) {
-                match = false;
-                break;
-            }
-        if (match)
-            for (const int h : exclude)
-                if (set.Contains(h)) {
+        bool match = e && e->IsAlive();
+        if (match) {
+            const auto& set = e->GetComponents();
+            for (const int h : include)
+                if (!set.Contains(h)) {
                     match = false;
                     break;
                 }
-        if (match) Insert(i);
-        else Erase(i);
+            if (match)
+                for (const int h : exclude)
+                    if (set.Contains(h)) {
+                        match = false;
+                        break;
+                    }
+        }
+        if (match == static_cast<bool>(member[i])) continue;
+        member[i] = match ? 1 : 0;
+        if (match) added.push_back(i);
+        else ++removed;
+    }
+    if (removed)
+        entities.erase(std::remove_if(entities.begin(), entities.end(), [&](int i) { return !member[i]; }),
+                       entities.end());
+    if (!added.empty()) {
+        std::sort(added.begin(), added.end());
+        const auto middle = static_cast<std::ptrdiff_t>(entities.size());
+        entities.insert(entities.end(), added.begin(), added.end());
+        std::inplace_merge(entities.begin(), entities.begin() + middle, entities.end());
     }
 }
 

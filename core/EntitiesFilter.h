@@ -113,15 +113,14 @@ private:
             if (h == hash) return true;
         return false;
     }
-    void Insert(int index);
-    void Erase(int index);
-
     World* world;
-    // Dense list of matching indices plus each index's position in it (-1
-    // when absent): a membership test, an add and a swap-removal are O(1),
-    // and iteration is over a flat array.
+    // The matching indices in ascending order (so a walk reads the slots and
+    // the stores front to back), and a membership flag per entity index. An
+    // update with changes drops the leavers in one pass and merges the
+    // sorted newcomers in; one without changes costs a test per entity.
     std::vector<int> entities;
-    std::vector<int> positions;
+    std::vector<unsigned char> member;
+    std::vector<int> added;
     std::vector<int> include;
     std::vector<int> exclude;
     Filter::MaskSet sortedInclude;
