@@ -2,19 +2,33 @@
 
 #include "core/ComponentProvider.h"
 #include "core/Entity.h"
+#if __has_include("core/GlobalUpdateSystem.h")
+#include "core/GlobalUpdateSystem.h"
+#define ZEMT_HAS_UPDATE_HUB 1
+#endif
 #include "core/World.h"
 #include "core/ZEMTDebug.h"
 
 namespace ZEMTFramework::Core {
 
-// The pre-finish step is joined by the world's update hub, which calls
-// React once per frame.
-void RemoveComponentWorldSystem::InitSystem() {}
+void RemoveComponentWorldSystem::InitSystem() {
+#ifdef ZEMT_HAS_UPDATE_HUB
+    if (hub) return;
+    World* world = GetOwner() ? GetOwner()->GetWorld() : nullptr;
+    hub = world ? world->GetGlobalUpdateSystem() : nullptr;
+    if (hub) preFinish = hub->PreFinishUpdate.Subscribe([this] { React(); });
+#endif
+}
 
 void RemoveComponentWorldSystem::Dispose() {
     BaseSystem::Dispose();
     componentsForRemove.clear();
     componentsToAdd.clear();
+#ifdef ZEMT_HAS_UPDATE_HUB
+    if (!hub) return;
+    hub->PreFinishUpdate.Unsubscribe(preFinish);
+    hub = nullptr;
+#endif
 }
 
 void RemoveComponentWorldSystem::CommandGlobalReact(const Commands::RemoveZemtComponentWorldCommand& command) {

@@ -4,6 +4,10 @@
 #include "components/EntityDestroyHelper.h"
 #include "components/RemoveComponentWorldSystem.h"
 #include "core/BaseComponent.h"
+#if __has_include("core/GlobalUpdateSystem.h")
+#include "core/GlobalUpdateSystem.h"
+#define ZEMT_HAS_UPDATE_HUB 1
+#endif
 
 namespace CommandTests {
 namespace {
@@ -13,6 +17,13 @@ using namespace Commands;
 class Marker : public BaseComponent {
 public:
     int value = 0;
+};
+
+// Asks for an entity's destruction when its store removes it.
+class DestroyOnDispose : public BaseComponent, public IDisposable {
+public:
+    void Dispose() override { EntityDestroyHelper::ZEMTDestroyEndOfFrame(target); }
+    Entity* target = nullptr;
 };
 
 class DeferredWorldChangesTest : public CommandTest {
@@ -49,12 +60,17 @@ protected:
         world->AddGlobalReactCommand<T>(reactor);
     }
 
-    // The end of a frame: the pre-finish drains, then the world's own step.
+    // The end of a frame as the game controller runs it.
     void EndFrame() {
+#ifdef ZEMT_HAS_UPDATE_HUB
+        world->GetGlobalUpdateSystem()->PreFinishUpdate.Invoke();
+        world->GetGlobalUpdateSystem()->FinishUpdate.Invoke();
+#else
         destroyer->React();
         remover->React();
         destroyer->ReactEnginePart();
         world->ProcessDirtyEntities();
+#endif
     }
 
     // Disposes `e` and draws pooled entities until its object is handed out
@@ -104,6 +120,23 @@ TEST_F(DeferredWorldChangesTest, DestructionWaitsForTheEndOfTheFrameAndHappensOn
     EntityDestroyHelper::ZEMTDestroyEndOfFrame(f);
     f->Dispose();
     EXPECT_NO_THROW(destroyer->React());
+}
+
+TEST_F(DeferredWorldChangesTest, TheFrameEndDrainsDestructionsBeforeComponentChanges) {
+    Entity* doomed = NewEntity();
+    Entity* early = NewEntity();
+    Entity* holder = NewEntity();
+    auto* m = holder->AddComponent<DestroyOnDispose>();
+    m->target = doomed;
+    world->Command(RemoveZemtComponentWorldCommand{.Component = m});
+    EntityDestroyHelper::ZEMTDestroyEndOfFrame(early);
+    EndFrame();
+    EXPECT_TRUE(early->IsDisposed());
+    EXPECT_FALSE(holder->HasComponent<DestroyOnDispose>());
+    // Asked for during the component drain, after the destroy drain ran.
+    EXPECT_FALSE(doomed->IsDisposed());
+    EndFrame();
+    EXPECT_TRUE(doomed->IsDisposed());
 }
 
 TEST_F(DeferredWorldChangesTest, ARecycledEntityIsNotDestroyedForItsFormerUse) {
