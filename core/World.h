@@ -22,9 +22,11 @@
 #include <string>
 #include <typeindex>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "commands/CommandInterfaces.h"
+#include "commands/RequestProvider.h"
 #include "core/BaseSystem.h"
 #include "core/EntitiesFilter.h"
 #include "core/Entity.h"
@@ -219,6 +221,27 @@ public:
     template <GlobalCommandType T>
     void RemoveGlobalReactCommand(IReactGlobalCommand<T>* reactor);
 
+    // --- Requests (defined in commands/RequestWorld.h) ---
+
+    // Registers the world's processor of the request kind; throws when one
+    // is registered already (the first stays).
+    template <typename T, typename U>
+    void AddRequestProvider(IRequestProvider<T, U>* requestProcessor);
+    // Empties the kind's slot when it holds this provider; true when the
+    // provider was in the world's set.
+    template <typename T, typename U>
+    bool RemoveRequestProvider(IRequestProvider<T, U>* requestProcessor);
+    template <typename T, typename U = void>
+    void RemoveRequestProvider();
+    template <typename T>
+    void RemoveRequestProcessor();
+    // The processor's answer; throws when the world has no processor.
+    template <typename T, typename U>
+    T Request(const U& data);
+    template <typename T>
+    T Request();
+    int RequestProvidersCount() const { return static_cast<int>(requestProcessors.size()); }
+
     // Built-in systems of "WorldService" kept by the world.
     std::shared_ptr<ISystem> waitingCommandsSystems;
 
@@ -290,6 +313,7 @@ private:
     std::vector<std::unique_ptr<ComponentProviderRegistratorBase>> componentProviderRegistrators;
     std::unique_ptr<SystemRegisterService> systemRegisterService;
     std::unordered_map<std::type_index, std::weak_ptr<ISystem>> singleSystems;
+    std::unordered_set<IRequestProvider<>*> requestProcessors;
 };
 
 }  // namespace ZEMTFramework::Core
@@ -297,6 +321,9 @@ private:
 #include "core/ComponentProvider.h"
 #include "core/StandartEntitiesExtentions.h"
 #include "core/WorldTemplates.h"
+#if __has_include("commands/RequestWorld.h")
+#include "commands/RequestWorld.h"
+#endif
 #if __has_include("commands/CommandSending.h")
 #include "commands/CommandSending.h"
 #endif

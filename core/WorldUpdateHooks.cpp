@@ -3,6 +3,10 @@
 // request processors. Each hook is the one place its subsystem fills in.
 #include "core/World.h"
 
+#include "commands/WaitingCommandsSystems.h"
+#include "components/AwaitersUpdateSystem.h"
+#include "core/GlobalUpdateSystem.h"
+
 #if __has_include("components/DestroyEntityWorldSystem.h")
 #include "components/DestroyEntityWorldSystem.h"
 #define ZEMT_HAS_DESTROY_ENTITY_WORLD_SYSTEM 1
@@ -20,18 +24,31 @@ namespace ZEMTFramework::Core {
 
 // Constructs the world's GlobalUpdateSystem and subscribes
 // ProcessDirtyEntities to its FinishUpdate.
-void World::ConnectUpdateSystem() {}
+void World::ConnectUpdateSystem() {
+    globalUpdateSystem = std::make_shared<GlobalUpdateSystem>();
+    globalUpdateSystem->FinishUpdate.Subscribe([this] { ProcessDirtyEntities(); });
+}
 
 // Hands the system to the update hub, which tests each update interface.
 void World::RegisterUpdatable(ISystem* system, bool add) {
-    (void)system;
-    (void)add;
+    if (globalUpdateSystem) globalUpdateSystem->Register(system, add);
 }
 
-void World::DisposeUpdateSystem() {}
+// Nothing drives a disposed world: its modules are emptied, and code still
+// waiting on its jobs or queued actions unwinds instead of waiting forever.
+void World::DisposeUpdateSystem() {
+    if (!globalUpdateSystem) return;
+    globalUpdateSystem->Dispose();
+    globalUpdateSystem->GetExecuteInUpdate().Cancel();
+}
 
 // Disposes and forgets the world's request processors.
-void World::DisposeRequestProcessors() {}
+void World::DisposeRequestProcessors() {
+    std::vector<IRequestProvider<>*> providers(requestProcessors.begin(), requestProcessors.end());
+    requestProcessors.clear();
+    for (IRequestProvider<>* p : providers)
+        if (auto* disposable = dynamic_cast<IDisposable*>(p)) disposable->Dispose();
+}
 
 // The built-in systems of "WorldService", in this order:
 // WaitingCommandsSystems (kept in waitingCommandsSystems),
@@ -40,11 +57,34 @@ void World::DisposeRequestProcessors() {}
 // CachedEntitiesGlobalHolderComponent first.
 void World::AddWorldServiceParts(Entity* worldService) {
     (void)worldService;
+    waitingCommandsSystems = std::make_shared<WaitingCommandsSystems>();
+    worldService->AddZemtSystem(waitingCommandsSystems);
+    worldService->AddZemtSystem(std::make_shared<AwaitersUpdateSystem>());
 #ifdef ZEMT_HAS_DESTROY_ENTITY_WORLD_SYSTEM
-    worldService->AddZemtSystem(std::make_shared<DestroyEntityWorldSystem>());
+    auto destroyEntities = std::make_shared<DestroyEntityWorldSystem>();
+    worldService->AddZemtSystem(destroyEntities);
 #endif
 #ifdef ZEMT_HAS_REMOVE_COMPONENT_WORLD_SYSTEM
-    worldService->AddZemtSystem(std::make_shared<RemoveComponentWorldSystem>());
+    auto changeComponents = std::make_shared<RemoveComponentWorldSystem>();
+    worldService->AddZemtSystem(changeComponents);
+#endif
+    // The end-of-frame steps: deferred destruction, then deferred component
+    // changes, at the pre-finish step; actor release at the finish step,
+    // after the world's dirty-entity processing.
+#ifdef ZEMT_HAS_DESTROY_ENTITY_WORLD_SYSTEM
+    globalUpdateSystem->PreFinishUpdate.Subscribe([destroyEntities] {
+        if (!destroyEntities->IsDisposed()) destroyEntities->React();
+    });
+#endif
+#ifdef ZEMT_HAS_REMOVE_COMPONENT_WORLD_SYSTEM
+    globalUpdateSystem->PreFinishUpdate.Subscribe([changeComponents] {
+        if (!changeComponents->IsDisposed()) changeComponents->React();
+    });
+#endif
+#ifdef ZEMT_HAS_DESTROY_ENTITY_WORLD_SYSTEM
+    globalUpdateSystem->FinishUpdate.Subscribe([destroyEntities] {
+        if (!destroyEntities->IsDisposed()) destroyEntities->ReactEnginePart();
+    });
 #endif
 #ifdef ZEMT_HAS_ASSET_SERVICE
     worldService->AddZemtSystem(std::make_shared<ZEMTFramework::Engine::AssetService>());
