@@ -1,35 +1,16 @@
 #include "components/DestroyEntityWorldSystem.h"
 
 #include "core/Entity.h"
-#if __has_include("core/GlobalUpdateSystem.h")
-#include "core/GlobalUpdateSystem.h"
-#define ZEMT_HAS_UPDATE_HUB 1
-#endif
 #include "core/World.h"
 
 namespace ZEMTFramework::Core {
 
-void DestroyEntityWorldSystem::InitSystem() {
-#ifdef ZEMT_HAS_UPDATE_HUB
-    if (hub) return;
-    World* world = GetOwner() ? GetOwner()->GetWorld() : nullptr;
-    hub = world ? world->GetGlobalUpdateSystem() : nullptr;
-    if (!hub) return;
-    preFinish = hub->PreFinishUpdate.Subscribe([this] { React(); });
-    finish = hub->FinishUpdate.Subscribe([this] { ReactEnginePart(); });
-#endif
-}
+// The world joins React to its update hub's pre-finish step and
+// ReactEnginePart to its finish step when it builds "WorldService"
+// (core/WorldUpdateHooks.cpp), in the order the steps need.
+void DestroyEntityWorldSystem::InitSystem() {}
 
-// The queues are kept; the system leaves both steps.
-void DestroyEntityWorldSystem::Dispose() {
-    BaseSystem::Dispose();
-#ifdef ZEMT_HAS_UPDATE_HUB
-    if (!hub) return;
-    hub->PreFinishUpdate.Unsubscribe(preFinish);
-    hub->FinishUpdate.Unsubscribe(finish);
-    hub = nullptr;
-#endif
-}
+void DestroyEntityWorldSystem::Dispose() { BaseSystem::Dispose(); }
 
 void DestroyEntityWorldSystem::CommandGlobalReact(const Commands::DestroyEntityWorldCommand& command) {
     entitiesForDelete.emplace_back(command.Entity);

@@ -10,12 +10,9 @@
 #include "commands/records/WorldCommands.h"
 #include "core/AliveEntity.h"
 #include "core/BaseSystem.h"
-#include "core/Event.h"
 #include "core/Markers.h"
 
 namespace ZEMTFramework::Core {
-
-class GlobalUpdateSystem;
 
 ZEMT_SYSTEM
 class DestroyEntityWorldSystem : public BaseSystem,
@@ -48,11 +45,6 @@ public:
 private:
     std::deque<AliveEntity> entitiesForDelete;
     std::deque<Actor*> actorsForDelete;
-    // Where React and ReactEnginePart are joined; the hub outlives the
-    // system (the world disposes its entities before its hub).
-    GlobalUpdateSystem* hub = nullptr;
-    EventSubscription preFinish;
-    EventSubscription finish;
 };
 
 }  // namespace ZEMTFramework::Core

@@ -2,33 +2,19 @@
 
 #include "core/ComponentProvider.h"
 #include "core/Entity.h"
-#if __has_include("core/GlobalUpdateSystem.h")
-#include "core/GlobalUpdateSystem.h"
-#define ZEMT_HAS_UPDATE_HUB 1
-#endif
 #include "core/World.h"
 #include "core/ZEMTDebug.h"
 
 namespace ZEMTFramework::Core {
 
-void RemoveComponentWorldSystem::InitSystem() {
-#ifdef ZEMT_HAS_UPDATE_HUB
-    if (hub) return;
-    World* world = GetOwner() ? GetOwner()->GetWorld() : nullptr;
-    hub = world ? world->GetGlobalUpdateSystem() : nullptr;
-    if (hub) preFinish = hub->PreFinishUpdate.Subscribe([this] { React(); });
-#endif
-}
+// The world joins React to its update hub's pre-finish step, after the
+// destruction drain (core/WorldUpdateHooks.cpp).
+void RemoveComponentWorldSystem::InitSystem() {}
 
 void RemoveComponentWorldSystem::Dispose() {
     BaseSystem::Dispose();
     componentsForRemove.clear();
     componentsToAdd.clear();
-#ifdef ZEMT_HAS_UPDATE_HUB
-    if (!hub) return;
-    hub->PreFinishUpdate.Unsubscribe(preFinish);
-    hub = nullptr;
-#endif
 }
 
 void RemoveComponentWorldSystem::CommandGlobalReact(const Commands::RemoveZemtComponentWorldCommand& command) {

@@ -9,13 +9,10 @@
 #include "commands/records/WorldCommands.h"
 #include "core/AliveEntity.h"
 #include "core/BaseSystem.h"
-#include "core/Event.h"
 #include "core/IComponent.h"
 #include "core/Markers.h"
 
 namespace ZEMTFramework::Core {
-
-class GlobalUpdateSystem;
 
 ZEMT_SYSTEM
 class RemoveComponentWorldSystem : public BaseSystem,
@@ -52,8 +49,6 @@ private:
 
     std::deque<Removal> componentsForRemove;
     std::deque<Addition> componentsToAdd;
-    GlobalUpdateSystem* hub = nullptr;
-    EventSubscription preFinish;
 };
 
 }  // namespace ZEMTFramework::Core
