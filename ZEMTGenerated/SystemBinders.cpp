@@ -4,7 +4,10 @@
 
 #include "core/TypesMap.h"
 #include "core/SystemSetterHelpers.h"
+#include "commands/WaitingCommandsSystems.h"
+#include "commands/records/WaitCommands.h"
 #include "commands/records/WorldCommands.h"
+#include "components/AwaitersUpdateSystem.h"
 #include "components/DestroyEntityWorldSystem.h"
 #include "components/RemoveComponentWorldSystem.h"
 #include "core/BaseGameController.h"
@@ -88,7 +91,52 @@ namespace ZEMTFramework::Core
 		}
 	};
 
+	class WaitingCommandsSystemsBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::ZEMTFramework::Core::WaitingCommandsSystems>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { world.AddGlobalReactCommand<::Commands::WaitAndEntityCallbackCommand>(static_cast<IReactGlobalCommand<::Commands::WaitAndEntityCallbackCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::WaitAndEntityCallbackCommand>(static_cast<IReactGlobalCommand<::Commands::WaitAndEntityCallbackCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::WaitAndCallbackCommand>(static_cast<IReactGlobalCommand<::Commands::WaitAndCallbackCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::WaitAndCallbackCommand>(static_cast<IReactGlobalCommand<::Commands::WaitAndCallbackCommand>*>(&s)); });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::ZEMTFramework::Core::WaitingCommandsSystems>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				world.RemoveGlobalReactCommand<::Commands::WaitAndEntityCallbackCommand>(static_cast<IReactGlobalCommand<::Commands::WaitAndEntityCallbackCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::WaitAndCallbackCommand>(static_cast<IReactGlobalCommand<::Commands::WaitAndCallbackCommand>*>(&s));
+			}
+		}
+	};
+
 	class StartSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+	};
+
+	class AwaitersUpdateSystemBindContainerForSys final : public ISystemSetter
 	{
 	public:
 		void BindSystem(ISystem* system) override
@@ -110,7 +158,11 @@ namespace ZEMTFramework::Core
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Engine::AssetService)), std::make_unique<AssetServiceBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Core::WaitingCommandsSystems)), std::make_unique<WaitingCommandsSystemsBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Systems::StartSystem)), std::make_unique<StartSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Core::AwaitersUpdateSystem)), std::make_unique<AwaitersUpdateSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 	}
 }
