@@ -75,7 +75,7 @@ constexpr int kIterated = 1000000;
 void BM_FilterIterate1M(benchmark::State& state) {
     Scope scope;
     World* w = scope.world();
-    for (int i = 0; i < kIterated; ++i) {
+    for (int i = 0; i < state.range(0); ++i) {
         Entity* e = w->GetEntityFromPool("e");
         e->AddComponent<Position>();
         e->AddComponent<Velocity>();
@@ -95,14 +95,14 @@ void BM_FilterIterate1M(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * filter->Count());
 }
-BENCHMARK(BM_FilterIterate1M)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FilterIterate1M)->Arg(10000)->Arg(kIterated)->Unit(benchmark::kMicrosecond);
 
 // The same loop over the filter's index array (what a system does when it
 // needs the stores and not the entity).
 void BM_FilterIndicesIterate1M(benchmark::State& state) {
     Scope scope;
     World* w = scope.world();
-    for (int i = 0; i < kIterated; ++i) {
+    for (int i = 0; i < state.range(0); ++i) {
         Entity* e = w->GetEntityFromPool("e");
         e->AddComponent<Position>();
         e->AddComponent<Velocity>();
@@ -124,13 +124,13 @@ void BM_FilterIndicesIterate1M(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * filter->Count());
 }
-BENCHMARK(BM_FilterIndicesIterate1M)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FilterIndicesIterate1M)->Arg(10000)->Arg(kIterated)->Unit(benchmark::kMicrosecond);
 
 // The same loop through the entity's typed access helpers.
 void BM_FilterIterate1MEntityAccess(benchmark::State& state) {
     Scope scope;
     World* w = scope.world();
-    for (int i = 0; i < kIterated; ++i) {
+    for (int i = 0; i < state.range(0); ++i) {
         Entity* e = w->GetEntityFromPool("e");
         e->AddComponent<Position>();
         e->AddComponent<Velocity>();
@@ -148,14 +148,14 @@ void BM_FilterIterate1MEntityAccess(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * filter->Count());
 }
-BENCHMARK(BM_FilterIterate1MEntityAccess)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FilterIterate1MEntityAccess)->Arg(10000)->Arg(kIterated)->Unit(benchmark::kMicrosecond);
 
 // The baseline: a plain vector of pointer pairs to the same kind of objects.
 void BM_PlainVectorIterate1M(benchmark::State& state) {
     std::vector<std::shared_ptr<Position>> ps;
     std::vector<std::shared_ptr<Velocity>> vs;
     std::vector<std::pair<Position*, Velocity*>> pairs;
-    for (int i = 0; i < kIterated; ++i) {
+    for (int i = 0; i < state.range(0); ++i) {
         ps.push_back(std::make_shared<Position>());
         vs.push_back(std::make_shared<Velocity>());
         pairs.emplace_back(ps.back().get(), vs.back().get());
@@ -169,6 +169,6 @@ void BM_PlainVectorIterate1M(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * pairs.size());
 }
-BENCHMARK(BM_PlainVectorIterate1M)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainVectorIterate1M)->Arg(10000)->Arg(kIterated)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
