@@ -8,6 +8,7 @@
 #include "components/QuestsHistoryComponent.h"
 #include "components/QuestsStateComponent.h"
 #include "components/RadiusComponent.h"
+#include "components/SavePositionComponent.h"
 #include "components/SoundVolumeComponent.h"
 #include "components/TestSerializationComponent.h"
 #include "components/TransformComponent.h"
@@ -52,6 +53,11 @@ namespace ZEMTFramework::Core
 		static ::Components::QuestsHistoryComponent* GetQuestsHistoryComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::QuestsHistoryComponent>(entity);
+		}
+
+		static ::Components::SavePositionComponent* GetSavePositionComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::SavePositionComponent>(entity);
 		}
 
 		static ::Strategies::AnimatorStateComponent* GetAnimatorStateComponent(const Entity* entity)

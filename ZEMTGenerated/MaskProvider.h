@@ -79,29 +79,32 @@ namespace ZEMTFramework::Core
 				case 6: // QuestsHistoryComponent
 					m.Mask01 = 1ull << 8;
 					break;
-				case 7: // AnimatorStateComponent
+				case 7: // SavePositionComponent
 					m.Mask01 = 1ull << 9;
 					break;
-				case 8: // AppVersionComponent
+				case 8: // AnimatorStateComponent
 					m.Mask01 = 1ull << 10;
 					break;
-				case 9: // QuestsStateComponent
+				case 9: // AppVersionComponent
 					m.Mask01 = 1ull << 11;
 					break;
-				case 10: // TestSerializationComponent
+				case 10: // QuestsStateComponent
 					m.Mask01 = 1ull << 12;
 					break;
-				case 11: // SoundVolumeComponent
+				case 11: // TestSerializationComponent
 					m.Mask01 = 1ull << 13;
 					break;
-				case 12: // RadiusComponent
+				case 12: // SoundVolumeComponent
 					m.Mask01 = 1ull << 14;
 					break;
-				case 13: // OnApplicationQuitTagComponent
+				case 13: // RadiusComponent
 					m.Mask01 = 1ull << 15;
 					break;
-				case 14: // PlayerPointsComponent
+				case 14: // OnApplicationQuitTagComponent
 					m.Mask01 = 1ull << 16;
+					break;
+				case 15: // PlayerPointsComponent
+					m.Mask01 = 1ull << 17;
 					break;
 				default:
 					break;

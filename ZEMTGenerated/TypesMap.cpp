@@ -3,14 +3,17 @@
 #include <typeindex>
 
 #include "core/TypesMap.h"
+#include "commands/WaitingCommandsSystems.h"
 #include "components/ActorContainerID.h"
 #include "components/AppVersionComponent.h"
+#include "components/AwaitersUpdateSystem.h"
 #include "components/DestroyEntityWorldSystem.h"
 #include "components/PlayerPointsComponent.h"
 #include "components/QuestsHistoryComponent.h"
 #include "components/QuestsStateComponent.h"
 #include "components/RadiusComponent.h"
 #include "components/RemoveComponentWorldSystem.h"
+#include "components/SavePositionComponent.h"
 #include "components/SoundVolumeComponent.h"
 #include "components/TestSerializationComponent.h"
 #include "components/TransformComponent.h"
@@ -43,6 +46,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, 1361661120, ComponentMaskAndIndex{ZEMTMask{41, 1361661120}, "PoolableTagComponent"});
 		AddUnique(map, 896534841, ComponentMaskAndIndex{ZEMTMask{48, 896534841}, "TransformComponent"});
 		AddUnique(map, -532322788, ComponentMaskAndIndex{ZEMTMask{50, -532322788}, "QuestsHistoryComponent"});
+		AddUnique(map, 376669468, ComponentMaskAndIndex{ZEMTMask{57, 376669468}, "SavePositionComponent"});
 		AddUnique(map, -942596436, ComponentMaskAndIndex{ZEMTMask{70, -942596436}, "AnimatorStateComponent"});
 		AddUnique(map, -980462609, ComponentMaskAndIndex{ZEMTMask{71, -980462609}, "AppVersionComponent"});
 		AddUnique(map, 1587554567, ComponentMaskAndIndex{ZEMTMask{79, 1587554567}, "QuestsStateComponent"});
@@ -64,6 +68,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::PoolableTagComponent)), 41);
 		AddUnique(map, std::type_index(typeid(::Components::TransformComponent)), 48);
 		AddUnique(map, std::type_index(typeid(::Components::QuestsHistoryComponent)), 50);
+		AddUnique(map, std::type_index(typeid(::Components::SavePositionComponent)), 57);
 		AddUnique(map, std::type_index(typeid(::Strategies::AnimatorStateComponent)), 70);
 		AddUnique(map, std::type_index(typeid(::Components::AppVersionComponent)), 71);
 		AddUnique(map, std::type_index(typeid(::Components::QuestsStateComponent)), 79);
@@ -85,6 +90,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, 1361661120, std::type_index(typeid(::ZEMTFramework::Core::PoolableTagComponent)));
 		AddUnique(map, 896534841, std::type_index(typeid(::Components::TransformComponent)));
 		AddUnique(map, -532322788, std::type_index(typeid(::Components::QuestsHistoryComponent)));
+		AddUnique(map, 376669468, std::type_index(typeid(::Components::SavePositionComponent)));
 		AddUnique(map, -942596436, std::type_index(typeid(::Strategies::AnimatorStateComponent)));
 		AddUnique(map, -980462609, std::type_index(typeid(::Components::AppVersionComponent)));
 		AddUnique(map, 1587554567, std::type_index(typeid(::Components::QuestsStateComponent)));
@@ -106,6 +112,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::PoolableTagComponent)), 1361661120);
 		AddUnique(map, std::type_index(typeid(::Components::TransformComponent)), 896534841);
 		AddUnique(map, std::type_index(typeid(::Components::QuestsHistoryComponent)), -532322788);
+		AddUnique(map, std::type_index(typeid(::Components::SavePositionComponent)), 376669468);
 		AddUnique(map, std::type_index(typeid(::Strategies::AnimatorStateComponent)), -942596436);
 		AddUnique(map, std::type_index(typeid(::Components::AppVersionComponent)), -980462609);
 		AddUnique(map, std::type_index(typeid(::Components::QuestsStateComponent)), 1587554567);
@@ -147,6 +154,9 @@ namespace ZEMTFramework::Core
 
 			case -532322788:
 				return std::make_shared<::Components::QuestsHistoryComponent>();
+
+			case 376669468:
+				return std::make_shared<::Components::SavePositionComponent>();
 
 			case -942596436:
 				return std::make_shared<::Strategies::AnimatorStateComponent>();
@@ -191,8 +201,14 @@ namespace ZEMTFramework::Core
 			case -358268818:
 				return std::make_shared<::ZEMTFramework::Engine::AssetService>();
 
+			case -639141169:
+				return std::make_shared<::ZEMTFramework::Core::WaitingCommandsSystems>();
+
 			case -1080668100:
 				return std::make_shared<::Systems::StartSystem>();
+
+			case 1513961900:
+				return std::make_shared<::ZEMTFramework::Core::AwaitersUpdateSystem>();
 			default:
 				break;
 		}
