@@ -3,12 +3,14 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/ZEMTDebug.h"
+#include "engine/Application.h"
 #include "engine/Log.h"
 #include "serialization/MessagePackSerializer.h"
 
@@ -19,9 +21,14 @@ namespace {
 constexpr const char* kNoSaveFile = "нет файла сохранения";
 constexpr const char* kCorrupted = "our data corrupted";
 
-std::string& PersistentPath() {
-    static std::string path = ".";
+// Set only to override the application's folder (tests, tools).
+std::optional<std::string>& OverridePath() {
+    static std::optional<std::string> path;
     return path;
+}
+
+const std::string& PersistentPath() {
+    return OverridePath() ? *OverridePath() : engine::Application::persistentDataPath();
 }
 
 SaveManager::WriteFunction& WriteFn() {
@@ -48,7 +55,10 @@ struct Fd {
 
 }  // namespace
 
-void SaveManager::SetPersistentDataPath(std::string folder) { PersistentPath() = std::move(folder); }
+void SaveManager::SetPersistentDataPath(std::string folder) {
+    if (folder.empty()) OverridePath().reset();
+    else OverridePath() = std::move(folder);
+}
 const std::string& SaveManager::GetPersistentDataPath() { return PersistentPath(); }
 std::string SaveManager::PlayerSavePath() { return PersistentPath() + std::string(PlayerSaveFileName); }
 std::string SaveManager::DefaultSaveDataPath() { return PersistentPath() + std::string(DefaultSaveFileName); }

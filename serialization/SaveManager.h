@@ -34,7 +34,8 @@ public:
     // Save files larger than this are not ours.
     static constexpr std::size_t MaxFileSize = 64u * 1024u * 1024u;
 
-    // The application's writable folder; the controller sets it at start-up.
+    // The application's persistent data folder, unless overridden here (an
+    // empty text drops the override).
     static void SetPersistentDataPath(std::string folder);
     static const std::string& GetPersistentDataPath();
     // Persistent data folder + "/save.data".

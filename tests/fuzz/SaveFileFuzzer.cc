@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "core/ZEMTDebug.h"
+#include "engine/Application.h"
 #include "serialization/EntityResolver.h"
 #include "serialization/MessagePackSerializer.h"
 #include "serialization/SaveManager.h"
@@ -73,6 +74,13 @@ const std::string& SavePath() {
 }
 
 }  // namespace
+
+// The save loader is only given explicit paths here; this stands in for the
+// engine's folder so the target links without the engine.
+const std::string& engine::Application::persistentDataPath() {
+    static const std::string path = "/tmp";
+    return path;
+}
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     ZEMTDebug::Init(std::make_shared<Quiet>());

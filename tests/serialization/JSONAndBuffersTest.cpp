@@ -111,7 +111,7 @@ TEST_F(JSONPathTest, SeparateSaveFilesTakeOnlyPlainNames) {
             EXPECT_EQ(path, c.path);
         }
     }
-    ZEMTFramework::Engine::SaveManager::SetPersistentDataPath(".");
+    ZEMTFramework::Engine::SaveManager::SetPersistentDataPath("");
 }
 
 TEST(PooledBuffers, SizesAndReuse) {

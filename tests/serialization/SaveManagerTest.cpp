@@ -16,6 +16,7 @@
 #include "components/ViewReadyTagComponent.h"
 #include "core/Entity.h"
 #include "core/StandartEntitiesExtentions.h"
+#include "engine/Application.h"
 #include "serialization/MessagePackSerializer.h"
 #include "serialization/ResolversMap.h"
 #include "serialization/SaveManager.h"
@@ -53,6 +54,7 @@ protected:
     }
     void TearDown() override {
         SaveManager::SetWriteFunctionForTesting(nullptr);
+        SaveManager::SetPersistentDataPath("");
         fs::remove_all(folder);
         WithWorld::TearDown();
     }
@@ -234,6 +236,10 @@ TEST_F(SaveManagerTest, FoldersJsonAndClearing) {
     EXPECT_FALSE(fs::exists(SaveManager::DefaultSaveDataPath()));
     EXPECT_TRUE(fs::exists(SaveManager::PlayerSavePath()));
     SaveManager::ClearSavedData();  // nothing there: still fine
+
+    // Without an override the files live in the application's folder.
+    SaveManager::SetPersistentDataPath("");
+    EXPECT_EQ(SaveManager::PlayerSavePath(), engine::Application::persistentDataPath() + "/save.data");
 }
 
 }  // namespace
