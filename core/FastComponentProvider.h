@@ -30,12 +30,15 @@ public:
     ZEMTFramework::Core::World* World;
 
     explicit FastComponentProvider(ZEMTFramework::Core::World* world, FastWorld* fast)
-        : Components(std::max(StartLength, fast->FastEntities.size())), World(world), fast(fast) {
+        : Components(std::max(StartLength, fast->FastEntities.size())),
+          World(world),
+          fast(fast),
+          worldIndex(static_cast<std::size_t>(world->GetIndex())) {
         (void)creatorRegistered;
         static const bool hooked = [] {
-            StaticRegistries::RegisterResetHook([](int worldIndex) {
-                if (worldIndex == StaticRegistries::AllWorlds) ComponentsToWorld.clear();
-                else if (worldIndex < static_cast<int>(ComponentsToWorld.size())) ComponentsToWorld[worldIndex] = nullptr;
+            StaticRegistries::RegisterResetHook([](int index) {
+                if (index == StaticRegistries::AllWorlds) ComponentsToWorld.clear();
+                else if (index < static_cast<int>(ComponentsToWorld.size())) ComponentsToWorld[index] = nullptr;
             });
             return true;
         }();
@@ -88,13 +91,11 @@ public:
     void Resize(std::size_t slots) override {
         if (Components.size() < slots) Components.resize(std::max(slots, Components.size() * 2));
     }
+    // Does not read the world, which may be gone already.
     void Dispose() override {
         Components.clear();
-        if (World) {
-            const int w = World->GetIndex();
-            if (w >= 0 && w < static_cast<int>(ComponentsToWorld.size()) && ComponentsToWorld[w] == this)
-                ComponentsToWorld[w] = nullptr;
-        }
+        if (worldIndex < ComponentsToWorld.size() && ComponentsToWorld[worldIndex] == this)
+            ComponentsToWorld[worldIndex] = nullptr;
         World = nullptr;
     }
 
@@ -116,6 +117,7 @@ private:
     }
 
     FastWorld* fast;
+    std::size_t worldIndex;
 };
 
 // Component operations on a handle; each uses the store of T in the

@@ -8,6 +8,11 @@
 #include "core/StaticRegistries.h"
 #include "core/World.h"
 
+#if __has_include("core/GlobalUpdateSystem.h")
+#include "core/GlobalUpdateSystem.h"
+#define ZEMT_HAS_GLOBAL_UPDATE_SYSTEM 1
+#endif
+
 namespace ZEMTFramework::Core {
 
 namespace {
@@ -63,7 +68,7 @@ FastEntity& FastEntity::Get(ZEMTFramework::Core::World* world) {
 }
 
 void FastEntity::DestroyFastEntity() const {
-    if (World) FastWorld::Of(World).DestroyFastEntity(Index);
+    if (FastWorld* part = FastWorld::Find(World)) part->DestroyFastEntity(Index);
 }
 
 bool FastEntityExtentions::IsFastEntityAlive(const FastEntity& fastEntity) {
@@ -82,6 +87,8 @@ void FastEntityExtentions::RemoveComponent(const FastEntity& e, int typeIndex) {
 
 FastWorld& FastWorld::Of(World* world) {
     if (FastWorld* part = Find(world)) return *part;
+    // A disposed world has dropped its fast part and is driven no more.
+    if (!world->IsAlive()) throw InvalidOperationException("fast entities of a disposed world");
     auto& list = FastWorlds();
     const int w = world->GetIndex();
     if (w >= static_cast<int>(list.size())) list.resize(static_cast<std::size_t>(w) + 1);
@@ -92,12 +99,12 @@ FastWorld& FastWorld::Of(World* world) {
 }
 
 FastWorld* FastWorld::Find(const World* world) {
+    // By identity only: a handle may name a world that is gone, whose
+    // object must not be read.
     if (!world) return nullptr;
-    auto& list = FastWorlds();
-    const int w = world->GetIndex();
-    if (w < 0 || w >= static_cast<int>(list.size())) return nullptr;
-    FastWorld* part = list[w].get();
-    return part && part->world == world ? part : nullptr;
+    for (const auto& part : FastWorlds())
+        if (part && part->world == world) return part.get();
+    return nullptr;
 }
 
 FastWorld::FastWorld(World* world) : world(world) {
@@ -198,10 +205,9 @@ void FastWorld::UpdateFilters() {
 }
 
 void FastWorld::FastWorldDispose() {
-    if (finishSubscription) {
-        // The hub may already be gone with its world; nothing to leave then.
-        finishSubscription = {};
-    }
+    // The finishing-step subscription goes quiet with this token; the hub
+    // is not touched, as it may be gone with its world.
+    subscriptionToken.reset();
     for (const auto& p : providers) p->Dispose();
     fastComponentProvidersByTypeIndex.clear();
     providers.clear();
@@ -209,6 +215,15 @@ void FastWorld::FastWorldDispose() {
 
 // Subscribes UpdateFilters to the world's finishing step, after the full
 // entities' processing that the world subscribed at construction.
-void FastWorld::ConnectFinishUpdate() {}
+void FastWorld::ConnectFinishUpdate() {
+#ifdef ZEMT_HAS_GLOBAL_UPDATE_SYSTEM
+    GlobalUpdateSystem* hub = world->GetGlobalUpdateSystem();
+    if (!hub) return;
+    subscriptionToken = std::make_shared<FastWorld*>(this);
+    hub->FinishUpdate.Subscribe([token = std::weak_ptr<FastWorld*>(subscriptionToken)] {
+        if (const auto part = token.lock()) (*part)->UpdateFilters();
+    });
+#endif
+}
 
 }  // namespace ZEMTFramework::Core

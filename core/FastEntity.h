@@ -25,7 +25,6 @@
 #include <vector>
 
 #include "core/Entity.h"
-#include "core/Event.h"
 
 namespace ZEMTFramework::Core {
 
@@ -85,9 +84,10 @@ public:
     static constexpr std::size_t StartSlots = 32;
     static constexpr std::size_t MaxSlots = 65536;
 
-    // The fast part of `world`, made on first use.
+    // The fast part of `world`, made on first use; InvalidOperationException
+    // for a disposed world.
     static FastWorld& Of(World* world);
-    // The fast part of `world` if it has one.
+    // The fast part of `world` if it has one; never reads the world.
     static FastWorld* Find(const World* world);
 
     explicit FastWorld(World* world);
@@ -144,7 +144,8 @@ private:
     std::deque<std::uint16_t> freeEntities;
     // Owns the component sets that the slots point at.
     std::vector<std::unique_ptr<EntityComponentSet>> componentSets;
-    EventSubscription finishSubscription;
+    // Alive while this part listens to the world's finishing step.
+    std::shared_ptr<FastWorld*> subscriptionToken;
 };
 
 }  // namespace ZEMTFramework::Core

@@ -165,6 +165,25 @@ TEST_F(FastEntityTest, DisposingTheWorldDropsItsFastPart) {
     w1->Dispose();
     EXPECT_EQ(FastWorld::Find(w1), nullptr);
     EXPECT_FALSE(FastEntityExtentions::IsFastEntityAlive(e));
+    EXPECT_THROW(FastEntity::Get(w1), InvalidOperationException);
+    e.DestroyFastEntity();  // nothing left to free
 }
 
 }  // namespace
+
+#if __has_include("core/GlobalUpdateSystem.h")
+#include "core/GlobalUpdateSystem.h"
+
+namespace {
+
+TEST_F(FastEntityTest, FiltersRefreshAtTheWorldsFinishingStep) {
+    FastEntitiesFilter* tagged = &Fast().GetFastFilter()->With<FastTag>();
+    FastEntity e = FastEntity::Get(w0);
+    FastEntityExtentions::AddComponent<FastTag>(e);
+    w0->GetGlobalUpdateSystem()->FinishUpdate.Invoke();
+    EXPECT_EQ(Listed(tagged), (std::vector<int>{e.Index}));
+    EXPECT_TRUE(Fast().UpdatedEntities().empty());
+}
+
+}  // namespace
+#endif
