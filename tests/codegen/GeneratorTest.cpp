@@ -136,6 +136,7 @@ TEST(GeneratorErrors, RefusesWhatItCannotReadOrAccept) {
          "x.h:4: marked field 'foo' is not public: declare `namespace ZEMTFramework::Core { class HidBindContainerForSys; }`"},
         {"ZEMT_SYSTEM\nclass Deaf : public BaseSystem, public IReactGlobalCommand<NoSuchCommand> {};\n",
          "x.h:3: 'NoSuchCommand' in the base 'IReactGlobalCommand<NoSuchCommand>' of 'Deaf' is no command type"},
+        {"namespace {\nZEMT_COMPONENT\nclass Hidden : public BaseComponent {};\n}\n", "x.h:4: ZEMT_COMPONENT class 'Hidden' is in an unnamed namespace"},
         {"ZEMT_SINGLE int loose;\n", "x.h:2: field marker ZEMT_SINGLE outside a class body"},
         {"struct S : BaseComponent {\n ZEMT_FIELD(1) int f(int);\n};\n", "x.h:3: cannot read the marked field declaration"},
         {"/* never closed\n", "x.h:2: unterminated comment"},

@@ -343,6 +343,9 @@ void CodeGenerator::GatherAssembly() {
         }
         const bool component = c.marker == TypeMarker::Component;
         const std::string marker = component ? "ZEMT_COMPONENT" : "ZEMT_SYSTEM";
+        if (std::find(c.scope.begin(), c.scope.end(), kAnonymousNamespace) != c.scope.end())
+            throw GeneratorError(c.Where() + ": " + marker + " class '" + c.name +
+                                 "' is in an unnamed namespace, where the generated tables cannot name it");
         if (c.isTemplate) throw GeneratorError(c.Where() + ": " + marker + " on the template '" + c.name + "': mark its concrete classes instead");
         if (c.isAbstract) throw GeneratorError(c.Where() + ": " + marker + " on the abstract class '" + c.name + "'");
         const std::vector<std::string> roots =

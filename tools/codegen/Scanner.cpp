@@ -319,6 +319,7 @@ private:
         }
         if (!Is(i, "{")) Fail(file, line, "cannot read this namespace declaration");
         ++i;
+        if (names.empty()) names.push_back(kAnonymousNamespace);
         Push({Scope::Namespace, names, -1, false});
     }
 

@@ -16,6 +16,9 @@ public:
 
 enum class TypeMarker { None, Component, System };
 
+// The scope name an unnamed namespace gets.
+inline constexpr const char* kAnonymousNamespace = "(unnamed namespace)";
+
 struct Token {
     enum Kind { Identifier, Number, Punct, String } kind;
     std::string text;
