@@ -102,6 +102,7 @@ TEST_F(FixtureTree, WritersEmitTheTables) {
     EXPECT_TRUE(Has(binds, "[&] { s.plain = nullptr; });\r"));
     EXPECT_TRUE(Has(binds, "#include \"commands/FixtureCommands.h\""));
     EXPECT_TRUE(Has(binds, "#include \"commands/LocalCommandListener.h\""));
+    EXPECT_TRUE(Has(binds, "#include \"commands/RequestWorld.h\""));
 
     // Same input, same text; the syntax tree ends lines with '\r', files with '\n'.
     EXPECT_EQ(binds, gen.GetSystemBinds());

@@ -567,15 +567,19 @@ std::string CodeGenerator::GetSystemBinds() const {
     w.L(0, "#include <typeindex>");
     w.B();
     w.L(0, IncludeLine("core/TypesMap.h"));
-    bool anyLocal = false, anySteps = false;
+    bool anyLocal = false, anySteps = false, anyRequest = false;
     std::vector<const ClassInfo*> used;
     for (const auto& b : bindings) {
-        for (const auto& cap : b.capabilities) anyLocal |= cap.kind == Capability::Local;
+        for (const auto& cap : b.capabilities) {
+            anyLocal |= cap.kind == Capability::Local;
+            anyRequest |= cap.kind == Capability::RequestPair || cap.kind == Capability::RequestSingle;
+        }
         anySteps |= !b.capabilities.empty() || !b.fields.empty();
         used.insert(used.end(), b.usedTypes.begin(), b.usedTypes.end());
     }
     if (anySteps) w.L(0, IncludeLine("core/SystemSetterHelpers.h"));
     if (anyLocal) w.L(0, IncludeLine("commands/LocalCommandListener.h"));
+    if (anyRequest) w.L(0, IncludeLine("commands/RequestWorld.h"));
     for (const auto& h : HeadersFor(used)) w.L(0, IncludeLine(h));
     w.B();
     w.Namespace(DefaultNameSpace);
