@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "core/Entity.h"
 #include "core/Exceptions.h"
+#include "core/GlobalUpdateSystem.h"
+#include "core/World.h"
 #include "core/ZEMTDebug.h"
 
 namespace ZEMTFramework::Core {
@@ -158,12 +161,26 @@ void StateMachine::Dispose() {
     JoinWorldUpdate(false);
 }
 
-// The world's update hub takes systems only so far; until it takes any
-// updatable object, a machine is ticked by its owner through UpdateLocal.
+// The owner world's default module ticks the machine every frame. The
+// world joined is remembered, so leaving reaches that world even after the
+// owner entity has moved, and happens once.
 void StateMachine::JoinWorldUpdate(bool add) {
-    (void)add;
-    (void)manualUpdate;
+    if (add) {
+        if (joinedWorld || !owner) return;
+        World* world = owner->GetWorld();
+        if (!world || !world->IsAlive() || !world->GetGlobalUpdateSystem()) return;
+        world->GetGlobalUpdateSystem()->Register(this, true);
+        joinedWorld = world;
+        return;
+    }
+    if (!joinedWorld) return;
+    // A disposed world has emptied its modules and is driven no more.
+    if (joinedWorld->IsAlive() && joinedWorld->GetGlobalUpdateSystem())
+        joinedWorld->GetGlobalUpdateSystem()->Register(this, false);
+    joinedWorld = nullptr;
 }
+
+StateMachine::~StateMachine() { JoinWorldUpdate(false); }
 
 BaseFSMState* StateMachine::FindState(int id) const {
     for (const auto& [key, value] : states) {

@@ -14,11 +14,13 @@
 #include <vector>
 
 #include "core/IDisposable.h"
+#include "core/IUpdatable.h"
 
 namespace ZEMTFramework::Core {
 
 class Entity;
 class StateMachine;
+class World;
 
 class ITransition {
 public:
@@ -54,14 +56,15 @@ protected:
     StateMachine* stateMachine;
 };
 
-class StateMachine : public IDisposable {
+class StateMachine : public IUpdatable, public IDisposable {
 public:
     // With manualUpdate false the machine ticks itself through the owner
     // world's update loop; with true the owner calls UpdateLocal.
     StateMachine(Entity* owner, bool manualUpdate);
     StateMachine(const StateMachine&) = delete;
     StateMachine& operator=(const StateMachine&) = delete;
-    ~StateMachine() override = default;
+    // Leaves the update loop when Dispose has not.
+    ~StateMachine() override;
 
     int CurrentState() const { return currentState; }
     int PreviousState() const { return previousState; }
@@ -85,7 +88,7 @@ public:
 
     // One step: carry out at most one queued change, then tick the current
     // state.
-    void UpdateLocal();
+    void UpdateLocal() override;
 
     // Disposes the states and their transitions and leaves the update loop.
     void Dispose() override;
@@ -106,6 +109,8 @@ private:
     std::deque<int> changeState;
     Entity* owner;
     bool manualUpdate;
+    // The world whose update loop lists the machine, while it does.
+    World* joinedWorld = nullptr;
     int currentState = 0;
     int previousState = 0;
 };
