@@ -55,12 +55,6 @@ EntitiesFilter::Enumerator EntitiesFilter::GetEnumerator() const {
     return Enumerator(entities.data(), Count(), world->GetEntities().data());
 }
 
-bool EntitiesFilter::Enumerator::MoveNext() {
-    ++currentStep;
-    while (currentStep < count && !currentEntities[entities[currentStep]]->IsAlive()) ++currentStep;
-    return currentStep < count;
-}
-
 void EntitiesFilter::UpdateFilter(const int* updatedEntities, int lenght) {
     const auto& slots = world->GetEntities();
     if (member.size() < slots.size()) member.resize(slots.size(), 0);

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <vector>
 
+#include "core/Entity.h"
 #include "core/Filter.h"
 
 namespace ZEMTFramework::Core {
@@ -76,10 +77,17 @@ public:
 
         Enumerator() = default;
         Enumerator(const int* entities, int count, Entity* const* currentEntities)
-            : entities(entities), count(count), currentEntities(currentEntities) {}
+            : next(entities), last(entities + count), currentEntities(currentEntities) {}
 
-        bool MoveNext();
-        Entity* Current() const { return currentEntities[entities[currentStep]]; }
+        bool MoveNext() {
+            while (next < last) {
+                current = next++;
+                if (currentEntities[*current]->IsAlive()) return true;
+            }
+            current = last;
+            return false;
+        }
+        Entity* Current() const { return currentEntities[*current]; }
 
         // Range-for support: begin() advances to the first live entity.
         Entity* operator*() const { return Current(); }
@@ -87,13 +95,13 @@ public:
             MoveNext();
             return *this;
         }
-        bool operator!=(const Enumerator&) const { return currentStep < count; }
+        bool operator!=(const Enumerator&) const { return current != last; }
         bool operator==(const Enumerator& other) const { return !(*this != other); }
 
     private:
-        const int* entities = nullptr;
-        int count = 0;
-        int currentStep = -1;
+        const int* current = nullptr;
+        const int* next = nullptr;
+        const int* last = nullptr;
         Entity* const* currentEntities = nullptr;
     };
 
