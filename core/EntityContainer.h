@@ -192,6 +192,7 @@ public:
         return componentsBluePrints;
     }
     void OnEnable() override;
+    using EntityContainer::IsHaveComponent;
     // Own list only.
     bool IsHaveComponent(int bluePrintTypeHashCode) override { return EntityContainer::IsHaveComponent(bluePrintTypeHashCode); }
     void Init(Entity* entity, bool pure) override;
