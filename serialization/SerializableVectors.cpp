@@ -22,12 +22,6 @@ std::int32_t Hash(float f) {
 namespace {
 std::uint32_t U(std::int32_t v) { return static_cast<std::uint32_t>(v); }
 
-std::string Text(float f) {
-    std::ostringstream s;
-    s << f;
-    return s.str();
-}
-
 bool Near(float a, float b) { return static_cast<double>(std::fabs(a - b)) < 0.0001; }
 }  // namespace
 
@@ -39,7 +33,11 @@ std::int32_t Vector2Serialize::GetHashCode() const {
     return static_cast<std::int32_t>(U(FloatHash::Hash(X)) * U(-1521134295) + U(FloatHash::Hash(Y)) - 393098621u);
 }
 
-std::string Vector2Serialize::ToString() const { return "(" + Text(X) + ", " + Text(Y) + ")"; }
+std::string Vector2Serialize::ToString() const {
+    std::ostringstream s;
+    s << '(' << X << ", " << Y << ')';
+    return s.str();
+}
 
 bool Vector3Serialize::Equals(const Vector3Serialize& other) const {
     return Near(X, other.X) && Near(Y, other.Y) && Near(Z, other.Z);
@@ -52,7 +50,9 @@ std::int32_t Vector3Serialize::GetHashCode() const {
 }
 
 std::string Vector3Serialize::ToString() const {
-    return "(" + Text(X) + ", " + Text(Y) + ", " + Text(Z) + ")";
+    std::ostringstream s;
+    s << '(' << X << ", " << Y << ", " << Z << ')';
+    return s.str();
 }
 
 }  // namespace ZEMTFramework::Core
