@@ -207,6 +207,25 @@ TEST_F(GlobalCommandListenerTest, ThrowingReactionEndsThePassAndLeavesTheListUsa
     EXPECT_EQ(TakeLog(), (Strings{"C:1", "B:1"}));
 }
 
+TEST_F(GlobalCommandListenerTest, AWorldOnAReusedIndexInheritsNoReactors) {
+    // Registered by hand, so the entities' disposal does not unbind them:
+    // only the purge of the disposed worlds' slots takes them out. Without
+    // it the next sends would reach entries whose owners are freed.
+    Probe* g = Registered("G");
+    Entity* e = NewEntity();
+    LocalCommandListener<Poke>::AddListener(world->GetIndex(), NewProbe("L", e));
+    const int entityIndex = e->GetIndex();
+    EntityManager::DestroyOwnedInstance();
+    EntityManager::RecreateInstance();
+    world = EntityManager::Default();
+
+    world->Command(Ping{});
+    LocalCommandListener<Poke>::Invoke(world->GetIndex(), entityIndex, Poke{});
+    EXPECT_TRUE(TakeLog().empty());
+    EXPECT_EQ(Listener::GetListener(world->GetIndex())->Count(), 0);
+    (void)g;
+}
+
 TEST_F(GlobalCommandListenerTest, PurgedWorldSlotStartsEmpty) {
     Registered("A");
     StaticRegistries::PurgeWorld(world->GetIndex());
