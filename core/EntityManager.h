@@ -134,3 +134,7 @@ private:
 };
 
 }  // namespace ZEMTFramework::Core
+
+#if __has_include("commands/EntityManagerCommand.h")
+#include "commands/EntityManagerCommand.h"
+#endif
