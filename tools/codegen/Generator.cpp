@@ -275,7 +275,9 @@ void CodeGenerator::CollectCapabilities(const ClassInfo* cls, SystemBinding& out
                 if (k + 1 >= arg.size() || arg[k + 1].text != "::") break;
             }
             const bool isTemplate = std::find_if(arg.begin(), arg.end(), [](const Token& t) { return t.text == "<"; }) != arg.end();
-            if (path.empty() || !Resolve(path, isTemplate, cls))
+            // A name spelled from the global scope is taken as written.
+            const bool rooted = !arg.empty() && arg[0].text == "::";
+            if (!rooted && (path.empty() || !Resolve(path, isTemplate, cls)))
                 throw GeneratorError(cls->Where() + ": '" + JoinTokens(arg) + "' in the base '" + b.text + "' of '" + cls->name +
                                      "' is no command type found in the scanned headers");
         };
@@ -668,7 +670,7 @@ std::string CodeGenerator::GetSystemBinds() const {
         w.B();
     }
 
-    w.L(1, "void TypesMap::SetSystemSetters(SystemSetters& setters)");
+    w.L(1, "void " + SetterFunction + "(TypesMap::SystemSetters& setters)");
     w.O(1);
     if (bindings.empty()) w.L(2, "(void)setters;");
     for (const auto& b : bindings) {

@@ -37,6 +37,8 @@ class CodeGenerator {
 public:
     std::string DefaultPath = "/ZEMTGenerated/";
     std::string DefaultNameSpace = "ZEMTFramework::Core";
+    // The function that fills the registry's binder map.
+    std::string SetterFunction = "TypesMap::SetSystemSetters";
 
     // The fixed numbering: "index name" lines and one system name a line.
     // '#' starts a comment.
