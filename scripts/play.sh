@@ -5,5 +5,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake --preset default >/dev/null
-cmake --build --preset default -j "$(nproc)" --target game
+cmake --build --preset default -j "$(bash scripts/build-jobs.sh)" --target game
 exec build/default/apps/game/game --data data "$@"

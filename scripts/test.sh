@@ -6,5 +6,5 @@ cd "$(dirname "$0")/.."
 preset="${1:-sanitize}"
 bash scripts/setup.sh
 cmake --preset "$preset" >/dev/null
-cmake --build --preset "$preset" -j "$(nproc)"
+cmake --build --preset "$preset" -j "$(bash scripts/build-jobs.sh)"
 ctest --preset "$preset" -j "$(nproc)"
