@@ -21,6 +21,7 @@
 #include "core/Exceptions.h"
 #include "core/TypeName.h"
 #include "core/ZEMTDebug.h"
+#include "engine/Task.h"
 #include "serialization/CustomResolvers.h"
 
 #include "serialization/EntityResolver.h"
@@ -89,6 +90,14 @@ public:
     // A new entity of that world built from the snapshot, with its guid and
     // the id of its ActorContainerID (else the guid text); not initialised.
     Entity* GetEntityFromResolver(const EntityResolver& entityResolver, int worldIndex) const;
+    // The asynchronous rebuild: a pooled entity named by the snapshot's
+    // ActorContainerID (none without one: completes with null); with
+    // `needInitFromContainer` it is filled from the entity container asset of
+    // that name, then the snapshot is laid over it. The entity gets the
+    // snapshot's guid and is not initialised. When the load or the fill
+    // fails, the pooled entity is disposed and the task faults.
+    engine::Task<Entity*> GetEntityFromResolver(EntityResolver entityResolver, bool needInitFromContainer,
+                                                bool needForceAdd, int worldIndex) const;
 
     static void SetSystemFactory(SystemFactory factory);
 

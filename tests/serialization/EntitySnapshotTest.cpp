@@ -211,3 +211,65 @@ TEST_F(EntitySnapshotTest, ListOperationsReplaceTheCallersList) {
 }
 
 }  // namespace
+
+#include "core/EntityContainer.h"
+#include "engine/Addressables.h"
+#include "engine/Task.h"
+
+namespace {
+
+class AsyncRebuildTest : public EntitySnapshotTest {
+protected:
+    engine::TaskScheduler scheduler;
+    engine::Addressables assets;
+
+    void RunFrames(int n) {
+        for (int i = 0; i < n; ++i) {
+            assets.Tick();
+            scheduler.Tick();
+        }
+    }
+    static int LiveNamed(const std::string& id) {
+        int live = 0;
+        for (Entity* e : EntityManager::Default()->GetEntities())
+            if (e && e->IsAlive() && !e->IsDisposed() && e->GetID() == id) ++live;
+        return live;
+    }
+};
+
+TEST_F(AsyncRebuildTest, FillsFromTheContainerThenLaysTheSnapshotOver) {
+    assets.AddAsset<ZEMTFramework::Engine::EntityContainer>(
+        "Crate", [] { return std::make_unique<ZEMTFramework::Engine::EntityContainer>(); });
+    Entity* source = MakeSource();
+    const EntityResolver snapshot = EntityResolver{}.GetEntityResolver(*source);
+    source->Dispose();
+
+    auto task = EntityManager::GetResolversMap()->GetEntityFromResolver(snapshot, true, true, 0);
+    RunFrames(5);
+    ASSERT_TRUE(task.IsCompleted());
+    ASSERT_FALSE(task.IsFaulted());
+    Entity* rebuilt = task.Result();
+    ASSERT_NE(rebuilt, nullptr);
+    EXPECT_EQ(rebuilt->GetGUID(), snapshot.Guid);
+    EXPECT_EQ(Points(rebuilt), 42);
+    EXPECT_FALSE(rebuilt->IsInited());
+
+    EntityResolver nameless;
+    auto none = EntityManager::GetResolversMap()->GetEntityFromResolver(nameless, true, true, 0);
+    ASSERT_TRUE(none.IsCompleted());
+    EXPECT_EQ(none.Result(), nullptr);
+}
+
+TEST_F(AsyncRebuildTest, AFailedLoadDisposesThePooledEntity) {
+    Entity* source = MakeSource();  // no "Crate" asset in the catalogue
+    const EntityResolver snapshot = EntityResolver{}.GetEntityResolver(*source);
+    source->Dispose();
+    auto task = EntityManager::GetResolversMap()->GetEntityFromResolver(snapshot, true, true, 0);
+    EXPECT_EQ(LiveNamed("Crate"), 1);
+    RunFrames(5);
+    ASSERT_TRUE(task.IsCompleted());
+    EXPECT_TRUE(task.IsFaulted());
+    EXPECT_EQ(LiveNamed("Crate"), 0);
+}
+
+}  // namespace
