@@ -231,6 +231,15 @@ public:
     // provider was in the world's set.
     template <typename T, typename U>
     bool RemoveRequestProvider(IRequestProvider<T, U>* requestProcessor);
+    // The single form, for a provider that also answers pairs of T.
+    template <typename T>
+    void AddRequestProvider(IRequestProvider<T, void>* requestProcessor) {
+        AddRequestProvider<T, void>(requestProcessor);
+    }
+    template <typename T>
+    bool RemoveRequestProvider(IRequestProvider<T, void>* requestProcessor) {
+        return RemoveRequestProvider<T, void>(requestProcessor);
+    }
     template <typename T, typename U = void>
     void RemoveRequestProvider();
     template <typename T>

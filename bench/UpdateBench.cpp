@@ -1,0 +1,72 @@
+// One frame of a world whose 1,000 entities carry 5,000 systems spread over
+// the update modules (priority, default, delta, late, priority-late).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "core/BaseSystem.h"
+#include "core/Entity.h"
+#include "core/EntityManager.h"
+#include "core/GlobalUpdateSystem.h"
+#include "core/StaticRegistries.h"
+#include "core/World.h"
+
+namespace {
+
+using namespace ZEMTFramework::Core;
+
+int sink = 0;
+
+struct PrioritySys : BaseSystem, IPriorityUpdatable {
+    void InitSystem() override {}
+    int GetPriority() const override { return 0; }
+    void PriorityUpdateLocal() override { ++sink; }
+};
+struct DefaultSys : BaseSystem, IUpdatable {
+    void InitSystem() override {}
+    void UpdateLocal() override { ++sink; }
+};
+struct DeltaSys : BaseSystem, IUpdatableDelta {
+    float total = 0;
+    void InitSystem() override {}
+    void UpdateLocalDelta(float deltaTime) override { total += deltaTime; }
+};
+struct LateSys : BaseSystem, ILateUpdatable {
+    void InitSystem() override {}
+    void UpdateLateLocal() override { ++sink; }
+};
+struct PriorityLateSys : BaseSystem, IPriorityLateUpdatable {
+    void InitSystem() override {}
+    int GetPriority() const override { return 1; }
+    void PriorityLateUpdateLocal() override { ++sink; }
+};
+
+void BM_UpdateFrame(benchmark::State& state) {
+    StaticRegistries::ResetAll();
+    EntityManager::RecreateInstance();
+    World* world = EntityManager::Default();
+    for (int i = 0; i < 1000; ++i) {
+        Entity* e = Entity::Get(world, "Bench");
+        e->AddZemtSystem(std::make_shared<PrioritySys>());
+        e->AddZemtSystem(std::make_shared<DefaultSys>());
+        e->AddZemtSystem(std::make_shared<DeltaSys>());
+        e->AddZemtSystem(std::make_shared<LateSys>());
+        e->AddZemtSystem(std::make_shared<PriorityLateSys>());
+        e->Init();
+    }
+    GlobalUpdateSystem* hub = world->GetGlobalUpdateSystem();
+    for (auto _ : state) {
+        hub->Update();
+        hub->UpdateDelta(0.016f);
+        hub->LateUpdate();
+        hub->PreFinishUpdate.Invoke();
+        hub->FinishUpdate.Invoke();
+        benchmark::DoNotOptimize(sink);
+    }
+    state.SetItemsProcessed(state.iterations() * 5000);
+    EntityManager::DestroyOwnedInstance();
+    StaticRegistries::ResetAll();
+}
+BENCHMARK(BM_UpdateFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
