@@ -42,7 +42,7 @@ engine::Task<engine::GameObject*> AssetService::Instantiate(std::shared_ptr<Obje
     instance = engine::Instantiate(*asset, pos, rotation, parent.Get());
     auto& byKey = AssetContainerHolder<engine::GameObject>::KeyToAssetContainer();
     auto it = byKey.find(key);
-    if (instance && it != byKey.end() && it->second->RegisterObject(instance)) (*map)[instance->GetInstanceID()] = it->second;
+    if (instance && it != byKey.end() && it->second->IsUsable() && it->second->RegisterObject(instance)) (*map)[instance->GetInstanceID()] = it->second;
     co_return instance;
 }
 
@@ -81,7 +81,7 @@ void AssetService::ReleaseByTag(const std::string& tag) {
     auto& byKey = AssetContainerHolder<engine::GameObject>::KeyToAssetContainer();
     for (const auto& location : loader->Locations(tag)) {
         auto it = byKey.find(location.key);
-        if (it == byKey.end()) continue;
+        if (it == byKey.end() || !it->second->IsUsable()) continue;
         std::shared_ptr<AssetContainer<engine::GameObject>> container = it->second;
         container->UnlockForceRelease();
         container->UpdateResourceStatus(*objectToContainer, false);

@@ -52,6 +52,10 @@ public:
     bool IsReleased = false;
 
     int Counter() const { return counter; }
+    // The loader the asset came from; a container of an earlier loader (a
+    // previous engine run) is never handed out.
+    engine::Addressables* Loader() const { return loader; }
+    bool IsUsable() const { return !IsReleased && loader == engine::Addressables::Current(); }
     bool Equals(const AssetContainer<>& other) const { return ObjectID == other.ObjectID && ObjectKey == other.ObjectKey; }
 
     virtual bool IsReady() const = 0;
@@ -74,6 +78,7 @@ protected:
     }
 
     std::weak_ptr<ObjectToContainer> objectToContainer;
+    engine::Addressables* loader = engine::Addressables::Current();
     int counter = 0;
     bool needforceRelease = false;
 };
@@ -140,7 +145,7 @@ public:
         auto& byKey = AssetContainerHolder<T>::KeyToAssetContainer();
         auto it = byKey.find(ObjectKey);
         if (it != byKey.end() && it->second.get() == this) byKey.erase(it);
-        if (handle.IsValid() && engine::Addressables::Current()) engine::Addressables::Current()->Release(handle);
+        if (handle.IsValid() && loader && loader == engine::Addressables::Current()) loader->Release(handle);
         currentObject = nullptr;
     }
 
@@ -283,7 +288,7 @@ engine::Task<T*> AssetService::GetAsset(std::string resourceName, ProgressUpdate
     if (resourceName.empty()) throw AssetServiceException("[AssetService] GetAsset invalid name provided ");
     auto& byKey = AssetContainerHolder<T>::KeyToAssetContainer();
     auto it = byKey.find(resourceName);
-    if (it != byKey.end() && !it->second->IsReleased)
+    if (it != byKey.end() && it->second->IsUsable())
         co_return co_await AssetContainer<T>::GetAsset(it->second, std::move(progress), cancellationToken);
     auto container = std::make_shared<AssetContainer<T>>(resourceName, objectToContainer, isForceRelease);
     byKey[resourceName] = container;

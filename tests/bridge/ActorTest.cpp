@@ -3,6 +3,8 @@
 #include "BridgeTestKit.h"
 
 #include "components/ActorContainerID.h"
+#include "core/ActorExtentions.h"
+#include "serialization/EntityResolver.h"
 
 namespace BridgeTest {
 namespace {
@@ -129,6 +131,29 @@ TEST_F(ActorTest, MissingContainerWarnsAndStillInitialises) {
     actor->InitWithContainer(nullptr);
     EXPECT_TRUE(actor->IsInited());
     EXPECT_GE(LogIndex("we try to init with empty container Empty"), 0);
+}
+
+TEST_F(ActorTest, TemplateLoadedIntoAWorldInitsItsActorsAndSnapshotRebuildIsRefusedClearly) {
+    engine->assets().AddAsset<engine::GameObject>("Crate", [this] {
+        auto root = engine::GameObject::CreateTemplate("Crate");
+        root->AddComponent<Actor>()->actorContainer = container;
+        root->CreateChild("Lid")->AddComponent<Actor>();
+        return root;
+    });
+    auto load = Core::WorldHelpers::LoadPrefabToWorld(EntityManager::Default(), "Crate");
+    for (int i = 0; i < 5 && !load.IsCompleted(); ++i) engine->RunFrame(1.f / 60.f);
+    engine::GameObject* root = load.Result();
+    ASSERT_NE(root, nullptr);
+    Actor* actor = root->GetComponent<Actor>();
+    ASSERT_TRUE(actor->IsInited());
+    EXPECT_EQ(actor->Entity->GetComponent<ProbeComponent>()->Value, 8);
+    EXPECT_TRUE(root->transform()->GetChild(0)->gameObject()->GetComponent<Actor>()->IsInited());
+    EXPECT_EQ(Core::ActorExtentions::AsActor(actor->Entity), actor);
+
+    Core::EntityResolver resolver;
+    auto rebuild = Core::SerializeExtentions::GetActorFromResolver(resolver);
+    ASSERT_TRUE(rebuild.IsFaulted());
+    EXPECT_THROW(rebuild.Result(), Core::NotSupportedException);
 }
 
 }  // namespace

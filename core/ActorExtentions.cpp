@@ -1,0 +1,102 @@
+#include "core/ActorExtentions.h"
+
+#include "components/ActorContainerID.h"
+#include "core/ComponentProvider.h"
+#include "core/EntityManager.h"
+#include "core/Exceptions.h"
+#include "core/ZEMTDebug.h"
+#include "serialization/EntityResolver.h"
+#include "serialization/ResolversMap.h"
+#include "ui/AssetService.h"
+
+namespace ZEMTFramework::Core {
+
+bool ActorExtentions::IsAlive(const Actor* actor) {
+    return actor && engine::Object::IsAlive(actor) && actor->gameObject() && engine::Object::IsAlive(actor->gameObject()) &&
+           actor->EntityAlive() && !actor->Entity->IsDisposed();
+}
+
+Actor* ActorExtentions::AsActor(Entity* entity) {
+    return ComponentProvider<ActorProviderComponent>::Of(entity).Get(entity->GetIndex())->Actor;
+}
+
+Entity* ActorExtentions::GetEntity(Engine::EntityContainer* entityContainer, World* world, bool needInit) {
+    if (!world) world = EntityManager::Default();
+    Entity* entity = world->GetEntityFromPool(entityContainer->CachedName());
+    if (needInit) entityContainer->Init(entity, false);
+    ComponentProvider<ActorContainerID>::Of(entity).GetOrAddComponent(entity->GetIndex())->SetID(entityContainer->CachedName());
+    entity->GenerateGuid();
+    return entity;
+}
+
+engine::Task<Actor*> ActorExtentions::GetActor(std::string viewKey, glm::vec3 position, glm::quat rotation,
+                                               engine::Transform* parent, engine::CancellationToken token) {
+    auto* service = EntityManager::Default()->GetSingleSystem<Engine::AssetService>();
+    if (!service) throw InvalidOperationException("the default world has no AssetService");
+    engine::GameObject* view =
+        co_await service->GetAssetInstance(std::move(viewKey), position, rotation, parent, nullptr, false, token);
+    co_return view ? view->GetComponent<Actor>() : nullptr;
+}
+
+engine::Task<Actor*> ActorExtentions::GetActor(std::string viewKey, Engine::EntityContainer* entityContainer,
+                                               World* world, std::function<void(Actor*)> callBack, glm::vec3 position,
+                                               glm::quat rotation, engine::Transform* parent) {
+    const std::string name = entityContainer ? entityContainer->CachedName() : std::string();
+    if (viewKey.empty()) throw InvalidOperationException("actor " + name + " does not have any view ");
+    Actor* actor = co_await GetActor(std::move(viewKey), position, rotation, parent);
+    if (actor && entityContainer) {
+        actor->InitActorWithoutEntity(world);
+        entityContainer->Init(actor->Entity, false);
+    }
+    if (callBack) callBack(actor);
+    co_return actor;
+}
+
+void WorldHelpers::InitActors(World* world, const std::vector<engine::GameObject*>& roots) {
+    std::vector<Actor*> found;
+    for (engine::GameObject* root : roots)
+        if (root) root->GetComponentsInChildren<Actor>(found, false);
+    std::vector<Actor*> inited;
+    for (Actor* actor : found) {
+        if (ActorExtentions::IsAlive(actor)) {
+            ZEMTDebug::LogError("Actors on scene when we load it to World, should not be inited, remove init on start from them");
+            continue;
+        }
+        actor->Init(world, true, true);
+        inited.push_back(actor);
+    }
+    for (Actor* actor : inited) {
+        if (!actor->EntityAlive()) continue;
+        const std::vector<std::shared_ptr<ISystem>> systems = actor->Entity->GetSystems();
+        for (const auto& s : systems)
+            if (auto* start = dynamic_cast<IStartOnScene*>(s.get())) start->StartOnScene();
+    }
+}
+
+engine::Task<engine::GameObject*> WorldHelpers::LoadPrefabToWorld(World* world, std::string location) {
+    auto* service = EntityManager::Default()->GetSingleSystem<Engine::AssetService>();
+    if (!service) throw InvalidOperationException("the default world has no AssetService");
+    engine::GameObject* root = co_await service->GetAssetInstance(std::move(location));
+    InitActors(world, {root});
+    co_return root;
+}
+
+EntityResolver SerializeExtentions::GetEntityResolver(Engine::EntityContainer* entityContainer) {
+    Engine::UnpackContainer unpacked(entityContainer);
+    EntityResolver resolver;
+    resolver.Components.emplace();
+    resolver.Systems.emplace();
+    ResolversMap* map = EntityManager::GetResolversMap();
+    if (!map) throw InvalidOperationException("entity snapshots need the serialization registry");
+    for (const auto& c : unpacked.Components) resolver.Components->push_back(map->GetComponentContainer(*c));
+    for (const auto& s : unpacked.Systems) resolver.Systems->push_back(map->GetSystemContainer(*s));
+    return resolver;
+}
+
+engine::Task<Actor*> SerializeExtentions::GetActorFromResolver(const EntityResolver&, bool, int) {
+    throw NotSupportedException("SerializeExtentions.GetActorFromResolver is not supported: rebuild the entity with "
+                                "EntitySerializeExtentions.GetEntityFromResolver and bind it to an actor");
+    co_return nullptr;
+}
+
+}  // namespace ZEMTFramework::Core
