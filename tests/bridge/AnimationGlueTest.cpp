@@ -48,3 +48,40 @@ TEST_F(AnimationGlueTest, HelpersOverrideMappedStatesOnlyAndUnknownAnimatorsFail
 
 }  // namespace
 }  // namespace BridgeTest
+
+#include "core/ComponentReference.h"
+
+namespace BridgeTest {
+namespace {
+
+class ComponentReferenceTest : public BridgeFixture {};
+
+TEST_F(ComponentReferenceTest, ValidatesOnlyTemplatesCarryingTheComponentAndInstantiatesAtThePose) {
+    engine->assets().AddAsset<engine::GameObject>(
+        "Hero", [] {
+            auto root = engine::GameObject::CreateTemplate("Hero");
+            root->AddComponent<Core::Actor>();
+            return root;
+        },
+        {}, "guid-hero");
+    Engine::Helpers::ActorViewReference reference("guid-hero");
+    auto bare = engine::GameObject::CreateTemplate("Bare");
+    auto withActor = engine::GameObject::CreateTemplate("WithActor");
+    withActor->AddComponent<Core::Actor>();
+    EXPECT_FALSE(reference.ValidateAsset(bare.get()));
+    EXPECT_TRUE(reference.ValidateAsset(withActor.get()));
+    EXPECT_FALSE(reference.ValidateAsset(static_cast<engine::Object*>(withActor->transform())));
+
+    const glm::quat turned = glm::angleAxis(1.f, glm::vec3(0, 1, 0));
+    auto task = reference.InstantiateAsync(glm::vec3(1, 2, 3), turned, nullptr);
+    for (int i = 0; i < 5 && !task.IsCompleted(); ++i) engine->RunFrame(1.f / 60.f);
+    Core::Actor* actor = task.Result();
+    ASSERT_NE(actor, nullptr);
+    EXPECT_FLOAT_EQ(actor->gameObject()->transform()->position().y, 2.f);
+    EXPECT_NEAR(glm::dot(actor->gameObject()->transform()->rotation(), turned), 1.f, 1e-5f);
+    Engine::Helpers::ActorViewReference::ReleaseInstance(actor);
+    Engine::Helpers::ActorViewReference::ReleaseInstance(nullptr);
+}
+
+}  // namespace
+}  // namespace BridgeTest
