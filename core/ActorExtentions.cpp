@@ -1,5 +1,6 @@
 #include "core/ActorExtentions.h"
 
+#include "commands/records/WorldCommands.h"
 #include "components/ActorContainerID.h"
 #include "core/ComponentProvider.h"
 #include "core/EntityManager.h"
@@ -50,6 +51,18 @@ engine::Task<Actor*> ActorExtentions::GetActor(std::string viewKey, Engine::Enti
     }
     if (callBack) callBack(actor);
     co_return actor;
+}
+
+void EntityContainerExtensions::RemoveNotBase(Engine::EntityContainer* entityContainer, Entity* entity,
+                                              const std::function<bool(IComponent*)>& keep) {
+    World* world = entity->GetWorld();
+    std::vector<IComponent*> toRemove;
+    for (const int hash : entity->GetComponents()) {
+        if (entityContainer->ContainsComponent(hash, false)) continue;
+        IComponent* c = world->GetComponentProvider(hash)->GetIComponent(entity->GetIndex());
+        if (c && !keep(c)) toRemove.push_back(c);
+    }
+    for (IComponent* c : toRemove) world->Command(Commands::RemoveZemtComponentWorldCommand{.Component = c});
 }
 
 void WorldHelpers::InitActors(World* world, const std::vector<engine::GameObject*>& roots) {

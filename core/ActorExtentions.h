@@ -12,6 +12,7 @@
 #include <glm/vec3.hpp>
 
 #include "core/Actor.h"
+#include "core/IdentifierContainer.h"
 #include "core/ZEMTPooledArray.h"
 #include "engine/Task.h"
 
@@ -74,6 +75,30 @@ struct ActorExtentions {
             if (dynamic_cast<T*>(s.get())) systems.push_back(s.get());
         for (ISystem* s : systems) entity->RemoveZemtSystem(s);
     }
+};
+
+struct EntityContainerExtensions {
+    // Asks the world to take off, before the end of the frame, every
+    // component of the entity that the container (references included) does
+    // not define.
+    static void RemoveNotBaseComponents(Engine::EntityContainer* entityContainer, Entity* entity) {
+        RemoveNotBase(entityContainer, entity, [](IComponent*) { return false; });
+    }
+    // The same, leaving components of kind T on the entity.
+    template <class T>
+    static void RemoveNotBaseComponentsExcept(Engine::EntityContainer* entityContainer, Entity* entity) {
+        RemoveNotBase(entityContainer, entity, [](IComponent* c) { return dynamic_cast<T*>(c) != nullptr; });
+    }
+    // Both missing: equal; one missing: not; else by id.
+    static bool EqualsIdentifiers(const Engine::IdentifierContainer* identifierContainer,
+                                  const Engine::IdentifierContainer* other) {
+        if (!identifierContainer || !other) return identifierContainer == other;
+        return identifierContainer->Id() == other->Id();
+    }
+
+private:
+    static void RemoveNotBase(Engine::EntityContainer* entityContainer, Entity* entity,
+                              const std::function<bool(IComponent*)>& keep);
 };
 
 struct WorldHelpers {

@@ -4,6 +4,7 @@
 
 #include "components/ActorContainerID.h"
 #include "core/ActorExtentions.h"
+#include "core/GlobalUpdateSystem.h"
 #include "serialization/EntityResolver.h"
 
 namespace BridgeTest {
@@ -154,6 +155,32 @@ TEST_F(ActorTest, TemplateLoadedIntoAWorldInitsItsActorsAndSnapshotRebuildIsRefu
     auto rebuild = Core::SerializeExtentions::GetActorFromResolver(resolver);
     ASSERT_TRUE(rebuild.IsFaulted());
     EXPECT_THROW(rebuild.Result(), Core::NotSupportedException);
+}
+
+}  // namespace
+}  // namespace BridgeTest
+
+namespace BridgeTest {
+namespace {
+
+TEST_F(ActorTest, ComponentsTheContainerDoesNotDefineLeaveBeforeTheEndOfTheFrame) {
+    Actor* actor = Spawn(InitActorMode::InitOnAwake);
+    Core::Entity* e = actor->Entity;
+    e->AddComponent<PoolableProbeComponent>();
+    const int before = e->GetComponents().Count();
+    Core::EntityContainerExtensions::RemoveNotBaseComponentsExcept<Core::ActorProviderComponent>(container, e);
+    EXPECT_EQ(e->GetComponents().Count(), before);  // deferred
+    EntityManager::Default()->GetGlobalUpdateSystem()->PreFinishUpdate.Invoke();
+    EXPECT_FALSE(e->HasComponent<PoolableProbeComponent>());
+    EXPECT_FALSE(e->HasComponent<EngineTransformComponent>());
+    EXPECT_TRUE(e->HasComponent<Core::ActorProviderComponent>());
+    EXPECT_TRUE(e->HasComponent<ProbeComponent>());
+
+    Engine::IdentifierContainer a("Run"), b("Run"), c("Jump");
+    EXPECT_TRUE(Core::EntityContainerExtensions::EqualsIdentifiers(nullptr, nullptr));
+    EXPECT_FALSE(Core::EntityContainerExtensions::EqualsIdentifiers(&a, nullptr));
+    EXPECT_TRUE(Core::EntityContainerExtensions::EqualsIdentifiers(&a, &b));
+    EXPECT_FALSE(Core::EntityContainerExtensions::EqualsIdentifiers(&a, &c));
 }
 
 }  // namespace
