@@ -64,6 +64,9 @@ void BM_UpdateFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(sink);
     }
     state.SetItemsProcessed(state.iterations() * 5000);
+    // Listed in the default module: the 1,000 bench systems plus the world's own.
+    state.counters["default"] = hub->DefaultCount();
+    state.counters["priority"] = hub->PriorityCount();
     EntityManager::DestroyOwnedInstance();
     StaticRegistries::ResetAll();
 }
