@@ -117,6 +117,8 @@ struct DeferredCase {
     std::vector<std::string> additions;
     std::vector<std::string> expected;
 };
+// Test names and failure messages show the case's name, not its bytes.
+void PrintTo(const DeferredCase& c, std::ostream* os) { *os << c.name; }
 
 class DeferredEditTest : public ::testing::TestWithParam<DeferredCase> {};
 

@@ -138,6 +138,8 @@ struct ReentryCase {
     Strings heard;
     Strings after;
 };
+// Test names and failure messages show the case's name, not its bytes.
+void PrintTo(const ReentryCase& c, std::ostream* os) { *os << c.name; }
 
 class GlobalReentryTest : public GlobalCommandListenerTest, public ::testing::WithParamInterface<ReentryCase> {};
 

@@ -106,6 +106,8 @@ struct LocalReentryCase {
     Strings heard;
     Strings after;
 };
+// Test names and failure messages show the case's name, not its bytes.
+void PrintTo(const LocalReentryCase& c, std::ostream* os) { *os << c.name; }
 
 class LocalReentryTest : public LocalCommandListenerTest, public ::testing::WithParamInterface<LocalReentryCase> {};
 
