@@ -43,6 +43,8 @@ struct InitModeCase {
     bool initedAtCreation;
     bool initedAfterFirstFrame;
 };
+// Test names and failure messages show the case's name, not its bytes.
+void PrintTo(const InitModeCase& c, std::ostream* os) { *os << c.name; }
 
 class ActorInitModes : public ActorTest, public ::testing::WithParamInterface<InitModeCase> {};
 

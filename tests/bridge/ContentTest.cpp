@@ -20,6 +20,8 @@ struct BadContent {
     const char* field;
     const char* message;
 };
+// Test names and failure messages show the case's name, not its bytes.
+void PrintTo(const BadContent& c, std::ostream* os) { *os << c.name; }
 
 std::string Catalogue(const std::string& key, const std::string& type, const std::string& path) {
     return R"({"assets": [{"key": ")" + key + R"(", "type": ")" + type + R"(", "path": ")" + path + R"("}]})";

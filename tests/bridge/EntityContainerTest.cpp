@@ -44,6 +44,8 @@ struct ActorBoundCase {
     bool pure;
     bool applied;
 };
+// Test names and failure messages show the case's name, not its bytes.
+void PrintTo(const ActorBoundCase& c, std::ostream* os) { *os << c.name; }
 
 class ActorBoundBlueprints : public EntityContainerTest, public ::testing::WithParamInterface<ActorBoundCase> {};
 
