@@ -17,6 +17,7 @@
 //       ZEMTFramework::Core::ComponentProviderRegistratorBase>>& list);
 //   }
 // which appends a ComponentProviderRegistrator<T> per type in table order.
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -70,7 +71,8 @@ public:
     // The update hub; null until the update loop is connected
     // (core/WorldUpdateHooks.cpp).
     GlobalUpdateSystem* GetGlobalUpdateSystem() const { return globalUpdateSystem.get(); }
-    bool IsAlive() const { return isAlive; }
+    // Read from worker threads (queued commands), hence atomic.
+    bool IsAlive() const { return isAlive.load(std::memory_order_acquire); }
     const Guid& GetWorldGuid() const { return worldGuid; }
     bool IsInited() const { return isInited; }
 
@@ -286,7 +288,7 @@ private:
     std::unordered_map<int, IComponent*> singleComponents;
     std::vector<Entity*> waintingForInit;
     std::size_t waitingHead = 0;
-    bool isAlive = true;
+    std::atomic<bool> isAlive{true};
     Guid worldGuid;
     bool isInited = false;
 
