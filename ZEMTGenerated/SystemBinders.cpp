@@ -150,7 +150,7 @@ namespace ZEMTFramework::Core
 		}
 	};
 
-	void TypesMap::SetSystemSetters(SystemSetters& setters)
+	void TypesMap::SetSystemSetters(TypesMap::SystemSetters& setters)
 	{
 		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Core::DestroyEntityWorldSystem)), std::make_unique<DestroyEntityWorldSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -24,11 +25,17 @@ TEST(GeneratedUpToDate, CheckedInTablesMatchTheHeaders) {
     CodeGenerator gen;
     gen.LoadComponentIndices(ReadAll(root + "/tools/codegen/component_indices.txt"));
     gen.LoadBinderOrder(ReadAll(root + "/tools/codegen/binder_order.txt"));
+    gen.LoadResolverManifest(ReadAll(root + "/tools/codegen/resolvers.txt"));
     gen.AddSourceTree(root, true);
     gen.GatherAssembly();
-    for (const auto& [name, text] : gen.GenerateFiles())
+    const auto files = gen.GenerateFiles();
+    for (const auto& [name, text] : files)
         EXPECT_TRUE(ReadAll(root + "/ZEMTGenerated/" + name) == text)
             << "ZEMTGenerated/" << name << " is out of date: run the generate target and commit the result";
+    // A record header left behind by a component that lost its record.
+    for (const auto& entry : std::filesystem::directory_iterator(root + "/ZEMTGenerated/Resolvers"))
+        EXPECT_TRUE(files.count("Resolvers/" + entry.path().filename().string()))
+            << entry.path() << " is no longer generated: run the generate target";
 }
 
 }  // namespace

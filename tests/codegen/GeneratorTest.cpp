@@ -35,6 +35,7 @@ protected:
         const std::string root = ZEMT_SOURCE_DIR;
         gen.LoadComponentIndices(ReadAll(root + "/tools/codegen/component_indices.txt"));
         gen.LoadBinderOrder(ReadAll(root + "/tools/codegen/binder_order.txt"));
+        gen.LoadResolverManifest(ReadAll(root + "/tests/codegen/fixtures/tree/resolvers.txt"));
         gen.AddSourceTree(root + "/tests/codegen/fixtures/tree");
         gen.GatherAssembly();
     }

@@ -133,6 +133,38 @@ void CodeGenerator::LoadBinderOrder(const std::string& text) {
         if (!seen.insert(n).second) throw GeneratorError("binder order manifest: '" + n + "' is listed twice");
 }
 
+void CodeGenerator::LoadResolverManifest(const std::string& text) {
+    unionKeys.clear();
+    tagRecords.clear();
+    manualRecords.clear();
+    fieldRecords.clear();
+    std::set<int> keys;
+    for (const auto& line : ManifestLines(text)) {
+        std::istringstream in(line);
+        std::string kind, a, b, c, extra;
+        in >> kind;
+        auto fail = [&]() { throw GeneratorError("resolver manifest: cannot read the line '" + line + "'"); };
+        if (kind == "key") {
+            int key = -1;
+            if (!(in >> key >> a) || (in >> extra) || key < 0) fail();
+            if (!keys.insert(key).second || !unionKeys.emplace(a, key).second)
+                throw GeneratorError("resolver manifest: '" + line + "' repeats a key or a record");
+        } else if (kind == "tag") {
+            if (!(in >> a) || (in >> extra)) fail();
+            tagRecords.push_back(a);
+        } else if (kind == "manual") {
+            if (!(in >> a >> b) || (in >> extra)) fail();
+            if (!manualRecords.emplace(a, b).second) throw GeneratorError("resolver manifest: '" + a + "' is listed twice");
+        } else if (kind == "field") {
+            if (!(in >> a >> b >> c) || (in >> extra) || a.find('.') == std::string::npos) fail();
+            if (!fieldRecords.emplace(a, FieldRecord{b, c}).second)
+                throw GeneratorError("resolver manifest: '" + a + "' is listed twice");
+        } else {
+            fail();
+        }
+    }
+}
+
 void CodeGenerator::AddSource(const std::string& text, const std::string& relativePath) {
     for (auto& c : ScanText(text, relativePath)) classes.push_back(std::move(c));
 }
@@ -410,6 +442,101 @@ void CodeGenerator::GatherAssembly() {
         seen.clear();
         CollectFields(s, b, seen);
         bindings.push_back(std::move(b));
+    }
+    GatherResolvers();
+}
+
+// --- Resolver records ---
+
+std::string CodeGenerator::RecordPath(const ClassInfo* component) const {
+    return "ZEMTGenerated/Resolvers/" + component->name + "Resolver.h";
+}
+
+void CodeGenerator::GatherResolvers() {
+    containersSolve.clear();
+    needResolver.clear();
+    std::set<std::string> usedFieldEntries;
+    for (const auto* c : componentTypes) {
+        // Own marked fields, after the public marked fields of the bases.
+        std::vector<std::pair<FieldInfo, const ClassInfo*>> marked;
+        std::vector<const ClassInfo*> chain;
+        std::set<const ClassInfo*> seen;
+        for (const ClassInfo* k = c; k && seen.insert(k).second;) {
+            chain.insert(chain.begin(), k);
+            const ClassInfo* next = nullptr;
+            for (const auto& b : k->bases)
+                if ((next = Resolve(b.path, b.hasTemplateArgs, k))) break;
+            k = next;
+        }
+        for (const auto* k : chain)
+            for (const auto& f : k->fields)
+                if (f.hasKey && (k == c || f.isPublic)) marked.emplace_back(f, k);
+
+        const bool manual = manualRecords.count(c->name) != 0;
+        const bool tag = std::find(tagRecords.begin(), tagRecords.end(), c->name) != tagRecords.end();
+        if (!manual && !tag && marked.empty()) continue;
+        containersSolve.push_back(c);
+        if (manual) continue;
+
+        ResolverRecord r;
+        r.component = c;
+        r.name = c->name + "Resolver";
+        // A non-public member is not copied: only the component's own save and
+        // load hooks can move it, and without them it would silently never travel.
+        const bool hooks = DerivesFrom(c, {"ISaveToResolver"}) && DerivesFrom(c, {"ILoadFromResolver"});
+        for (const auto& [f, owner] : marked)
+            if (!f.isPublic && !hooks)
+                throw GeneratorError(owner->file + ":" + std::to_string(f.line) + ": '" + c->name + "." + f.name +
+                                     "' is marked but not public, and '" + c->name +
+                                     "' has no ISaveToResolver and ILoadFromResolver hooks to move it: make it public, "
+                                     "add the hooks, or list the component as 'manual' in resolvers.txt");
+        std::set<int> keys;
+        for (const auto& [f, owner] : marked) {
+            RecordMember m;
+            m.field = f;
+            const auto where = owner->file + ":" + std::to_string(f.line);
+            std::size_t used = 0;
+            try {
+                m.key = std::stoi(f.key, &used);
+            } catch (const std::exception&) {
+                used = 0;
+            }
+            if (used == 0 || used != f.key.size() || m.key < 0)
+                throw GeneratorError(where + ": the key of '" + c->name + "." + f.name + "' must be a plain number, not '" +
+                                     f.key + "'");
+            if (!keys.insert(m.key).second)
+                throw GeneratorError(where + ": '" + c->name + "." + f.name + "' repeats the key " + f.key +
+                                     " of another member of the record");
+            const auto custom = fieldRecords.find(c->name + "." + f.name);
+            if (custom != fieldRecords.end()) {
+                usedFieldEntries.insert(custom->first);
+                m.recordOf = custom->second.record.rfind("::", 0) == 0 ? custom->second.record : "::" + custom->second.record;
+                m.type = m.recordOf;
+                if (std::find(r.headers.begin(), r.headers.end(), custom->second.header) == r.headers.end())
+                    r.headers.push_back(custom->second.header);
+            } else {
+                m.type = Qualify(f.typeTokens, owner, nullptr);
+            }
+            r.members.push_back(std::move(m));
+        }
+        // The record is written as an array indexed by key: a gap would shift every later member.
+        int expected = 0;
+        for (const int k : keys)
+            if (k != expected++)
+                throw GeneratorError(c->Where() + ": the keys of '" + c->name + "' skip " + std::to_string(expected - 1) +
+                                     ": number the marked fields 0, 1, 2, ... without gaps");
+        std::stable_sort(r.members.begin(), r.members.end(),
+                         [](const RecordMember& a, const RecordMember& b) { return a.key < b.key; });
+        std::sort(r.headers.begin(), r.headers.end());
+        needResolver.push_back(std::move(r));
+    }
+    // An entry naming a member that is no marked field of a gathered component is a slip.
+    for (const auto& [name, entry] : fieldRecords) {
+        const auto comp = name.substr(0, name.find('.'));
+        const bool known = std::any_of(componentTypes.begin(), componentTypes.end(),
+                                       [&](const ClassInfo* c) { return c->name == comp; });
+        if (known && !usedFieldEntries.count(name))
+            throw GeneratorError("resolver manifest: '" + name + "' is no marked field of a component with a record");
     }
 }
 
@@ -841,8 +968,115 @@ std::string CodeGenerator::GenerateRegistrators() const {
     return w.Text();
 }
 
+std::vector<std::pair<std::string, std::string>> CodeGenerator::GetSerializationResolvers() const {
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const auto& r : needResolver) {
+        const ClassInfo* c = r.component;
+        const std::string type = c->QualifiedName();
+        const std::string n = Lower(c->name);
+        Writer w;
+        w.L(0, kHeaderNote);
+        w.L(0, "#pragma once");
+        w.L(0, "#include <tuple>");
+        w.B();
+        std::vector<std::string> headers{c->file, "serialization/IResolver.h", "serialization/MessagePackFormatters.h"};
+        for (const auto& h : r.headers)
+            if (std::find(headers.begin(), headers.end(), h) == headers.end()) headers.push_back(h);
+        for (const auto& h : headers) w.L(0, IncludeLine(h));
+        w.B();
+        w.Namespace(DefaultNameSpace);
+        w.L(1, "// The saved form of " + type + ": its marked fields in key order. Public ones are");
+        w.L(1, "// copied here; the component's save hooks fill the others.");
+        w.L(1, "struct " + r.name + " : IData");
+        w.O(1);
+        for (const auto& m : r.members) w.L(2, m.type + " " + m.field.name + "{};");
+        if (!r.members.empty()) w.B();
+        w.L(2, r.name + " In(" + type + "& " + n + ")");
+        w.O(2);
+        w.L(3, "ZEMTFramework::Serialize::CallBeforeSyncAndSave(" + n + ", *this);");
+        for (const auto& m : r.members) {
+            if (!m.field.isPublic) continue;
+            const auto& f = m.field.name;
+            if (m.recordOf.empty()) w.L(3, "this->" + f + " = " + n + "." + f + ";");
+            else w.L(3, "this->" + f + " = " + m.recordOf + "{}.In(" + n + "." + f + ");");
+        }
+        w.L(3, "return *this;");
+        w.C(2);
+        w.L(2, "// Into the entity's component of this type; an entity without one is left alone.");
+        w.L(2, "void Out(Entity& entity);");
+        w.L(2, "void Out(" + type + "& " + n + ")");
+        w.O(2);
+        w.L(3, "ZEMTFramework::Serialize::CallLoad(" + n + ", *this);");
+        for (const auto& m : r.members) {
+            if (!m.field.isPublic) continue;
+            const auto& f = m.field.name;
+            if (m.recordOf.empty()) w.L(3, n + "." + f + " = this->" + f + ";");
+            else w.L(3, "this->" + f + ".Out(" + n + "." + f + ");");
+        }
+        w.L(3, "ZEMTFramework::Serialize::CallAfterSync(" + n + ");");
+        w.C(2);
+        w.B();
+        w.L(2, "static constexpr auto MessagePackFields()");
+        w.O(2);
+        std::string list;
+        for (const auto& m : r.members) list += (list.empty() ? "" : ", ") + ("&" + r.name + "::" + m.field.name);
+        w.L(3, "return std::tuple{" + list + "};");
+        w.C(2);
+        w.Semi(1);
+        w.C(0);
+        files.emplace_back("Resolvers/" + r.name + ".h", w.Text());
+    }
+    return files;
+}
+
+std::string CodeGenerator::GetResolverMap() const {
+    Writer w;
+    w.L(0, kHeaderNote);
+    w.L(0, "#pragma once");
+    std::vector<std::string> headers;
+    for (const auto* c : containersSolve) {
+        const auto manual = manualRecords.find(c->name);
+        headers.push_back(manual != manualRecords.end() ? manual->second : RecordPath(c));
+    }
+    std::sort(headers.begin(), headers.end());
+    for (const auto& h : headers) w.L(0, IncludeLine(h));
+    w.B();
+    const std::string ns = "::" + DefaultNameSpace + "::";
+    auto macro = [&](const std::string& head, const std::vector<std::string>& entries) {
+        if (entries.empty()) {
+            w.L(0, head);
+            return;
+        }
+        w.L(0, head + " \\");
+        for (std::size_t i = 0; i < entries.size(); ++i) w.L(1, entries[i] + (i + 1 < entries.size() ? " \\" : ""));
+    };
+    // Every pack and unpack switch of ResolversMap expands this one list, so a
+    // type is packable exactly when it is unpackable.
+    w.L(0, "// X(component type, resolver record type)");
+    std::vector<std::string> entries;
+    for (const auto* c : containersSolve) entries.push_back("X(" + c->QualifiedName() + ", " + ns + c->name + "Resolver)");
+    macro("#define ZEMT_COMPONENT_RESOLVERS(X)", entries);
+    w.B();
+    // The keys are the save format's: fixed by the manifest, never by position.
+    std::vector<std::pair<int, std::string>> keyed;
+    for (const auto* c : containersSolve) {
+        const auto name = c->name + "Resolver";
+        const auto key = unionKeys.find(name);
+        if (key == unionKeys.end())
+            throw GeneratorError(c->Where() + ": the record '" + name +
+                                 "' has no IData union key: add 'key <number> " + name + "' to resolvers.txt");
+        keyed.emplace_back(key->second, name);
+    }
+    std::sort(keyed.begin(), keyed.end());
+    entries.clear();
+    for (const auto& [key, name] : keyed) entries.push_back("X(" + ns + name + ", " + std::to_string(key) + ")");
+    w.L(0, "// X(resolver record type, IData union key)");
+    macro("#define ZEMT_IDATA_UNION_MEMBERS(X)", entries);
+    return w.Text();
+}
+
 std::map<std::string, std::string> CodeGenerator::GenerateFiles() const {
-    return {
+    std::map<std::string, std::string> files{
         {"TypesMap.cpp", ToUnixLines(GenerateTypesMap())},
         {"ZMasks.inc", ToUnixLines(GenerateZemtMasks())},
         {"SystemBinders.cpp", ToUnixLines(GetSystemBinds())},
@@ -851,6 +1085,9 @@ std::map<std::string, std::string> CodeGenerator::GenerateFiles() const {
         {"ComponentProviderRegistrators.h", ToUnixLines(GenerateRegistratorsHeader())},
         {"ComponentProviderRegistrators.cpp", ToUnixLines(GenerateRegistrators())},
     };
+    files.emplace("ResolversMapGenerated.h", ToUnixLines(GetResolverMap()));
+    for (const auto& [name, text] : GetSerializationResolvers()) files.emplace(name, ToUnixLines(text));
+    return files;
 }
 
 }  // namespace ZEMTFramework::Core::Generator

@@ -23,6 +23,21 @@ struct BoundField {
     const ClassInfo* declaredIn = nullptr;
 };
 
+// A member of a component's resolver record: one marked field.
+struct RecordMember {
+    FieldInfo field;
+    int key = 0;
+    std::string type;          // the record member's type, fully qualified
+    std::string recordOf;      // non-empty: the member travels as this record (its own In/Out)
+};
+
+struct ResolverRecord {
+    const ClassInfo* component = nullptr;
+    std::string name;                  // the record type's short name: component name + "Resolver"
+    std::vector<RecordMember> members; // in key order
+    std::vector<std::string> headers;  // besides the component's, the headers the record includes
+};
+
 struct SystemBinding {
     const ClassInfo* system = nullptr;
     std::vector<Capability> capabilities;
@@ -44,6 +59,9 @@ public:
     // '#' starts a comment.
     void LoadComponentIndices(const std::string& text);
     void LoadBinderOrder(const std::string& text);
+    // The resolver manifest: union keys, tag records, hand-written records,
+    // members carried through their own record (see resolvers.txt).
+    void LoadResolverManifest(const std::string& text);
 
     // Adds a scanned header; `relativePath` is how generated code includes it.
     void AddSource(const std::string& text, const std::string& relativePath);
@@ -64,6 +82,10 @@ public:
     std::vector<const ClassInfo*> globalSystemBind;       // global command types
     std::vector<const ClassInfo*> localSystemBind;        // every command type
     std::vector<SystemBinding> bindings;                  // one per system, in `systems` order
+    // Components that travel as a resolver record (dense-index order), and of
+    // them those whose record the generator writes.
+    std::vector<const ClassInfo*> containersSolve;
+    std::vector<ResolverRecord> needResolver;
 
     int DenseIndex(const ClassInfo* component) const { return denseIndex.at(component); }
     int Count() const;  // highest dense index plus one
@@ -83,6 +105,13 @@ public:
     std::string GenerateRegistratorsHeader() const;
     std::string GenerateRegistrators() const;
 
+    // One record header per entry of `needResolver`: file name (under
+    // ZEMTGenerated/) and text.
+    std::vector<std::pair<std::string, std::string>> GetSerializationResolvers() const;
+    // The record list every ResolversMap switch is built from, and the IData
+    // union members with their wire keys.
+    std::string GetResolverMap() const;
+
     // File name (under ZEMTGenerated/) to text with '\n' line ends.
     std::map<std::string, std::string> GenerateFiles() const;
 
@@ -92,6 +121,16 @@ private:
     std::vector<std::string> binderOrder;
     std::map<const ClassInfo*, int> denseIndex;
     std::multimap<std::string, const ClassInfo*> byShortName;
+    std::map<std::string, int> unionKeys;             // record name -> wire key
+    std::vector<std::string> tagRecords;              // component names
+    std::map<std::string, std::string> manualRecords; // component name -> header of its record
+    struct FieldRecord {
+        std::string record, header;
+    };
+    std::map<std::string, FieldRecord> fieldRecords;  // "Component.field"
+
+    void GatherResolvers();
+    std::string RecordPath(const ClassInfo* component) const;
 
     const ClassInfo* Resolve(const std::vector<std::string>& path, bool wantTemplate, const ClassInfo* context) const;
     bool DerivesFrom(const ClassInfo* cls, const std::vector<std::string>& targets) const;

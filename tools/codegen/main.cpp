@@ -60,12 +60,28 @@ int main(int argc, char** argv) {
         CodeGenerator generator;
         generator.LoadComponentIndices(Read(manifests / "component_indices.txt"));
         generator.LoadBinderOrder(Read(manifests / "binder_order.txt"));
+        generator.LoadResolverManifest(Read(manifests / "resolvers.txt"));
         generator.AddSourceTree(source.string(), !allFiles);
         generator.GatherAssembly();
         int changed = 0;
         fs::create_directories(out);
-        for (const auto& [name, text] : generator.GenerateFiles()) {
+        const auto files = generator.GenerateFiles();
+        // A record header whose component lost its record goes with it.
+        if (fs::is_directory(out / "Resolvers"))
+            for (const auto& entry : fs::directory_iterator(out / "Resolvers")) {
+                const std::string name = "Resolvers/" + entry.path().filename().string();
+                if (files.count(name)) continue;
+                ++changed;
+                if (check) {
+                    std::cerr << "zemt_codegen: " << entry.path().string() << " is no longer generated\n";
+                    continue;
+                }
+                fs::remove(entry.path());
+                std::cout << "zemt_codegen: removed " << entry.path().string() << "\n";
+            }
+        for (const auto& [name, text] : files) {
             const fs::path path = out / name;
+            fs::create_directories(path.parent_path());
             std::string old;
             if (fs::exists(path)) old = Read(path);
             if (old == text) continue;
