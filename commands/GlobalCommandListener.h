@@ -16,6 +16,7 @@
 
 #include "commands/CommandInterfaces.h"
 #include "commands/ListenerEntry.h"
+#include "commands/ListenersByWorld.h"
 #include "core/Exceptions.h"
 #include "core/IDisposable.h"
 #include "core/ISystem.h"
@@ -24,10 +25,15 @@
 namespace ZEMTFramework::Core {
 
 template <GlobalCommandType T>
-class GlobalCommandListener final : public IDisposable {
+class GlobalCommandListener final : public IDisposable, public ListenerDetail::ListenersByWorld<GlobalCommandListener<T>> {
+    using ByWorld = ListenerDetail::ListenersByWorld<GlobalCommandListener<T>>;
+    friend ListenerDetail::PassScope<GlobalCommandListener>;
+
 public:
+    using typename ByWorld::Table;
+    using ByWorld::GetListener;
+    using ByWorld::ListenersToWorld;
     using Reactor = IReactGlobalCommand<T>;
-    using Table = std::vector<std::unique_ptr<GlobalCommandListener>>;
 
     GlobalCommandListener() {
         listeners.reserve(16);
@@ -38,35 +44,16 @@ public:
 
     // --- The registry of T, by world index ---
 
-    // Slot i holds the listener of world i, or null while none was made.
-    static Table& ListenersToWorld() {
-        static Table table = MakeTable();
-        return table;
-    }
-
     static void AddListener(int index, Reactor* react) {
         if (!react) throw ArgumentNullException("react");
-        GetOrCreate(index).AddListener(react);
+        ByWorld::GetOrCreate(index).AddListener(react);
     }
-    static void RemoveListener(int index, ISystem* react) { GetOrCreate(index).RemoveListener(react); }
-    static void RemoveListener(int index, Reactor* react) { GetOrCreate(index).RemoveListener(react); }
+    static void RemoveListener(int index, ISystem* react) { ByWorld::GetOrCreate(index).RemoveListener(react); }
+    static void RemoveListener(int index, Reactor* react) { ByWorld::GetOrCreate(index).RemoveListener(react); }
 
     // Never creates a listener: a world nothing registered in hears nothing.
     static void Invoke(int WorldIndex, const T& command) {
-        Table& table = ListenersToWorld();
-        if (static_cast<std::size_t>(static_cast<unsigned>(WorldIndex)) >= table.size()) {
-            if (WorldIndex < 0) ThrowBadIndex(WorldIndex);
-            return;
-        }
-        if (GlobalCommandListener* listener = table[static_cast<std::size_t>(WorldIndex)].get())
-            listener->Invoke(command);
-    }
-
-    // The listener of world `index`, or null; nothing is created.
-    static GlobalCommandListener* GetListener(int index) {
-        Table& table = ListenersToWorld();
-        if (index < 0 || static_cast<std::size_t>(index) >= table.size()) return nullptr;
-        return table[static_cast<std::size_t>(index)].get();
+        if (GlobalCommandListener* listener = ByWorld::ListenerToInvoke(WorldIndex)) listener->Invoke(command);
     }
 
     // --- One world's listener ---
@@ -81,7 +68,7 @@ public:
     // One delivery pass.
     void Invoke(const T& data) {
         if (passDepth == 0) ProcessRemove();
-        PassScope scope(*this);
+        ListenerDetail::PassScope<GlobalCommandListener> scope(*this);
         const std::size_t n = listeners.size();
         for (std::size_t i = 0; i < n; ++i) {
             // Read afresh: a reaction may grow the list.
@@ -122,56 +109,6 @@ public:
     bool IsDelivering() const { return passDepth > 0; }
 
 private:
-    struct PassScope {
-        explicit PassScope(GlobalCommandListener& l) : listener(l) { ++listener.passDepth; }
-        ~PassScope() {
-            if (--listener.passDepth == 0) listener.ProcessRemove();
-        }
-        GlobalCommandListener& listener;
-    };
-
-    static Table MakeTable() {
-        StaticRegistries::RegisterResetHook([](int world) { Reset(world); });
-        Table table;
-        table.reserve(4);
-        return table;
-    }
-
-    [[noreturn]] static void ThrowBadIndex(int index) {
-        throw ArgumentOutOfRangeException("world index " + std::to_string(index) + " is negative");
-    }
-
-    static GlobalCommandListener& GetOrCreate(int index) {
-        if (index < 0) ThrowBadIndex(index);
-        Table& table = ListenersToWorld();
-        const auto i = static_cast<std::size_t>(index);
-        if (i >= table.size()) table.resize(i + 1);
-        if (!table[i]) table[i] = std::make_unique<GlobalCommandListener>();
-        return *table[i];
-    }
-
-    // A disposed world's slot is emptied so that a later world on the same
-    // index starts without stale reactors. Listeners in the middle of a
-    // pass are emptied in place and kept.
-    static void Reset(int world) {
-        Table& table = ListenersToWorld();
-        if (world == StaticRegistries::AllWorlds) {
-            bool keep = false;
-            for (auto& slot : table) {
-                if (!slot) continue;
-                if (slot->passDepth > 0) {
-                    slot->Dispose();
-                    keep = true;
-                } else {
-                    slot.reset();
-                }
-            }
-            if (!keep) table.clear();
-            return;
-        }
-        if (GlobalCommandListener* listener = GetListener(world)) listener->Dispose();
-    }
-
     void RemoveReactor(const Reactor* react) {
         if (passDepth > 0) {
             if (react && ListenerDetail::RemoveAll(listeners, react, true, listenersToRemove, const_cast<Reactor*>(react)))

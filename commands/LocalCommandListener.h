@@ -19,6 +19,7 @@
 
 #include "commands/CommandInterfaces.h"
 #include "commands/ListenerEntry.h"
+#include "commands/ListenersByWorld.h"
 #include "core/Exceptions.h"
 #include "core/IDisposable.h"
 #include "core/ISystem.h"
@@ -27,10 +28,15 @@
 namespace ZEMTFramework::Core {
 
 template <LocalCommandType T>
-class LocalCommandListener final : public IDisposable {
+class LocalCommandListener final : public IDisposable, public ListenerDetail::ListenersByWorld<LocalCommandListener<T>> {
+    using ByWorld = ListenerDetail::ListenersByWorld<LocalCommandListener<T>>;
+    friend ListenerDetail::PassScope<LocalCommandListener>;
+
 public:
+    using typename ByWorld::Table;
+    using ByWorld::GetListener;
+    using ByWorld::ListenersToWorld;
     using Reactor = IReactCommand<T>;
-    using Table = std::vector<std::unique_ptr<LocalCommandListener>>;
     using List = std::vector<ListenerDetail::Entry<Reactor>>;
 
     LocalCommandListener() { listenersToRemove.reserve(8); }
@@ -39,30 +45,13 @@ public:
 
     // --- The registry of T, by world index ---
 
-    static Table& ListenersToWorld() {
-        static Table table = MakeTable();
-        return table;
-    }
-
-    static void AddListener(int index, Reactor* react) { GetOrCreate(index).AddListener(react); }
-    static void RemoveListener(int index, ISystem* react) { GetOrCreate(index).RemoveListener(react); }
-    static void RemoveListener(int index, Reactor* react) { GetOrCreate(index).RemoveReactListener(react); }
+    static void AddListener(int index, Reactor* react) { ByWorld::GetOrCreate(index).AddListener(react); }
+    static void RemoveListener(int index, ISystem* react) { ByWorld::GetOrCreate(index).RemoveListener(react); }
+    static void RemoveListener(int index, Reactor* react) { ByWorld::GetOrCreate(index).RemoveReactListener(react); }
 
     // Never creates a listener.
     static void Invoke(int WorldIndex, int entityIndex, const T& command) {
-        Table& table = ListenersToWorld();
-        if (static_cast<std::size_t>(static_cast<unsigned>(WorldIndex)) >= table.size()) {
-            if (WorldIndex < 0) ThrowBadIndex(WorldIndex);
-            return;
-        }
-        if (LocalCommandListener* listener = table[static_cast<std::size_t>(WorldIndex)].get())
-            listener->Invoke(entityIndex, command);
-    }
-
-    static LocalCommandListener* GetListener(int index) {
-        Table& table = ListenersToWorld();
-        if (index < 0 || static_cast<std::size_t>(index) >= table.size()) return nullptr;
-        return table[static_cast<std::size_t>(index)].get();
+        if (LocalCommandListener* listener = ByWorld::ListenerToInvoke(WorldIndex)) listener->Invoke(entityIndex, command);
     }
 
     // --- One world's listener ---
@@ -84,7 +73,7 @@ public:
         if (passDepth == 0) ProcessRemove();
         const auto key = static_cast<std::size_t>(static_cast<unsigned>(entity));
         if (key >= listeners.size()) return;
-        PassScope scope(*this);
+        ListenerDetail::PassScope<LocalCommandListener> scope(*this);
         const std::size_t n = listeners[key].size();
         for (std::size_t i = 0; i < n; ++i) {
             // Read afresh: a reaction may grow this list or the table of lists.
@@ -133,55 +122,6 @@ public:
     bool IsDelivering() const { return passDepth > 0; }
 
 private:
-    struct PassScope {
-        explicit PassScope(LocalCommandListener& l) : listener(l) { ++listener.passDepth; }
-        ~PassScope() {
-            if (--listener.passDepth == 0) listener.ProcessRemove();
-        }
-        LocalCommandListener& listener;
-    };
-
-    static Table MakeTable() {
-        StaticRegistries::RegisterResetHook([](int world) { Reset(world); });
-        Table table;
-        table.reserve(4);
-        return table;
-    }
-
-    [[noreturn]] static void ThrowBadIndex(int index) {
-        throw ArgumentOutOfRangeException("world index " + std::to_string(index) + " is negative");
-    }
-
-    static LocalCommandListener& GetOrCreate(int index) {
-        if (index < 0) ThrowBadIndex(index);
-        Table& table = ListenersToWorld();
-        const auto i = static_cast<std::size_t>(index);
-        if (i >= table.size()) table.resize(i + 1);
-        if (!table[i]) table[i] = std::make_unique<LocalCommandListener>();
-        return *table[i];
-    }
-
-    // A disposed world's slot is emptied so that a later world on the same
-    // index starts without stale reactors.
-    static void Reset(int world) {
-        Table& table = ListenersToWorld();
-        if (world == StaticRegistries::AllWorlds) {
-            bool keep = false;
-            for (auto& slot : table) {
-                if (!slot) continue;
-                if (slot->passDepth > 0) {
-                    slot->Dispose();
-                    keep = true;
-                } else {
-                    slot.reset();
-                }
-            }
-            if (!keep) table.clear();
-            return;
-        }
-        if (LocalCommandListener* listener = GetListener(world)) listener->Dispose();
-    }
-
     void Remove(Entity* owner, const Reactor* react) {
         if (!owner) throw ArgumentNullException("listener has no owner entity");
         if (passDepth == 0) ProcessRemove();
