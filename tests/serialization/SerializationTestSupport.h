@@ -10,16 +10,11 @@
 #include "core/StaticRegistries.h"
 #include "core/World.h"
 #include "core/ZEMTDebug.h"
+#include "support/RecordingDebug.h"
 
 namespace SerializationTest {
 
-struct RecordingDebug : ZEMTFramework::Core::IDebugDispatcher {
-    std::vector<std::string> lines;
-    void LogDebug(const std::string& info, const void*) override { lines.push_back(info); }
-    void Log(const std::string& info) override { lines.push_back(info); }
-    void LogWarning(const std::string& info) override { lines.push_back(info); }
-    void LogError(const std::string& info) override { lines.push_back(info); }
-};
+using TestSupport::RecordingDebug;
 
 class WithLog : public ::testing::Test {
 protected:
