@@ -128,9 +128,11 @@ public:
     T* GetOrAddZEMTComponent() const {
         return Entity->GetOrAddComponent<T>();
     }
+    // An actor without an entity has no one to tell: the command is dropped,
+    // as it is for a dead or paused entity.
     template <LocalCommandType T>
     void Command(const T& command) {
-        Entity->Command(command);
+        if (Entity) Entity->Command(command);
     }
 
     // Alive actors are equal when their entities' GUIDs are; an actor that
