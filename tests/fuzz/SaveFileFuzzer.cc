@@ -19,12 +19,12 @@
 #include "serialization/EntityResolver.h"
 #include "serialization/MessagePackSerializer.h"
 #include "serialization/SaveManager.h"
-#include "serialization/resolvers/PlayerPointsComponentResolver.h"
-#include "serialization/resolvers/QuestsHistoryComponentResolver.h"
-#include "serialization/resolvers/QuestsStateComponentResolver.h"
-#include "serialization/resolvers/SoundVolumeComponentResolver.h"
-#include "serialization/resolvers/TestSerializationComponentResolver.h"
-#include "serialization/resolvers/TransformComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/PlayerPointsComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/QuestsHistoryComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/QuestsStateComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/SoundVolumeComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/TestSerializationComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/TransformComponentResolver.h"
 
 using namespace ZEMTFramework::Core;
 using ZEMTFramework::Serialize::MessagePackSerializer;
