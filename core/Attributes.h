@@ -18,3 +18,16 @@
 #define ZEMT_HIDE_IN_INSPECTOR
 // Editor display: show the field read-only.
 #define ZEMT_READ_ONLY
+
+// Editor drop-down pickers for serialized fields:
+//   ZEMT_COMPONENT_ID_DROPDOWN int componentId = 0;
+//   ZEMT_ENTITY_CONTAINER_DROPDOWN("EnemyTagComponent") std::string container;
+//   ZEMT_IDENTIFIER_DROPDOWN("UiIdentifier") int uiId = 0;
+// An int field chosen from the component ids.
+#define ZEMT_COMPONENT_ID_DROPDOWN
+// A field chosen from the entity containers carrying the named tag component.
+#define ZEMT_ENTITY_CONTAINER_DROPDOWN(tagComponentName)
+// A field chosen from the entity-container ids carrying the named tag component.
+#define ZEMT_ENTITY_CONTAINER_ID_DROPDOWN(tagComponentName)
+// A field chosen from the identifier assets of the named identifier type.
+#define ZEMT_IDENTIFIER_DROPDOWN(identifierType)
