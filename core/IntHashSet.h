@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/ArrayHelpers.h"
+#include "core/EnumeratorRange.h"
 
 namespace ZEMTFramework::Core {
 
@@ -120,23 +121,8 @@ public:
     };
     Enumerator GetEnumerator() const { return Enumerator{this, 0, 0}; }
 
-    struct Sentinel {};
-    struct Iterator {
-        Enumerator e;
-        bool valid;
-        int operator*() const { return e.current; }
-        Iterator& operator++() {
-            valid = e.MoveNext();
-            return *this;
-        }
-        bool operator!=(Sentinel) const { return valid; }
-    };
-    Iterator begin() const {
-        Iterator it{GetEnumerator(), false};
-        it.valid = it.e.MoveNext();
-        return it;
-    }
-    Sentinel end() const { return {}; }
+    EnumeratorIterator<Enumerator> begin() const { return EnumeratorIterator<Enumerator>::Begin(GetEnumerator()); }
+    EnumeratorSentinel end() const { return {}; }
 
 private:
     static int Stored(int value) { return static_cast<int>(static_cast<std::uint32_t>(value) + 1u); }
