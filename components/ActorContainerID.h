@@ -4,6 +4,11 @@
 #include "core/BaseComponent.h"
 #include "core/Markers.h"
 
+namespace ZEMTFramework::Engine {
+template <class T>
+struct StoredFields;
+}
+
 namespace ZEMTFramework::Core {
 
 // The name of the entity container the entity was built from.
@@ -21,7 +26,8 @@ public:
     void BeforeDispose() override { containerIndex = -1; }
 
 private:
-    ZEMT_FIELD(0) std::string id;
+    friend struct ZEMTFramework::Engine::StoredFields<ActorContainerID>;
+    ZEMT_FIELD(0) ZEMT_STORED std::string id;
     mutable int containerIndex = -1;
 };
 

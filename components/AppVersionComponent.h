@@ -2,6 +2,11 @@
 #include "core/BaseComponent.h"
 #include "core/Markers.h"
 
+namespace ZEMTFramework::Engine {
+template <class T>
+struct StoredFields;
+}
+
 namespace Components {
 
 // The application version the entity's data was written with.
@@ -12,7 +17,8 @@ public:
     void SetVersion(int value) { version = value; }
 
 private:
-    ZEMT_FIELD(0) int version = 0;
+    friend struct ZEMTFramework::Engine::StoredFields<AppVersionComponent>;
+    ZEMT_FIELD(0) ZEMT_STORED int version = 0;
 };
 
 }  // namespace Components

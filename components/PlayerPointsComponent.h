@@ -8,6 +8,11 @@ namespace ZEMTFramework::Core {
 struct PlayerPointsComponentResolver;
 }
 
+namespace ZEMTFramework::Engine {
+template <class T>
+struct StoredFields;
+}
+
 namespace Components {
 
 // The player's points.
@@ -21,7 +26,8 @@ public:
     void Load(ZEMTFramework::Core::PlayerPointsComponentResolver& resolver) override;
 
 private:
-    ZEMT_FIELD(0) int value = 0;
+    friend struct ZEMTFramework::Engine::StoredFields<PlayerPointsComponent>;
+    ZEMT_FIELD(0) ZEMT_STORED int value = 0;
 };
 
 }  // namespace Components

@@ -9,9 +9,9 @@ namespace Components {
 ZEMT_COMPONENT
 class SoundVolumeComponent : public ZEMTFramework::Core::BaseComponent, public ISavebleComponent {
 public:
-    ZEMT_FIELD(0) bool IsSoundOn = true;
-    float MusicVolume = 1.0f;
-    float SoundVolume = 1.0f;
+    ZEMT_FIELD(0) ZEMT_STORED bool IsSoundOn = true;
+    ZEMT_STORED float MusicVolume = 1.0f;
+    ZEMT_STORED float SoundVolume = 1.0f;
 };
 
 }  // namespace Components

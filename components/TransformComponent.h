@@ -16,8 +16,8 @@ class TransformComponent : public ZEMTFramework::Core::BaseComponent, public ZEM
 public:
     ZEMT_FIELD(0) ZEMTFramework::Core::Vector3Serialize PositionSave;
     ZEMT_FIELD(1) ZEMTFramework::Core::Vector3Serialize RotationSave;
-    glm::vec3 Position{0.0f};
-    glm::quat Rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    ZEMT_STORED glm::vec3 Position{0.0f};
+    ZEMT_STORED glm::quat Rotation{1.0f, 0.0f, 0.0f, 0.0f};
 
     void BeforeSync() override;
     void AfterSync() override;

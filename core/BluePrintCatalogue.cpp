@@ -15,22 +15,14 @@ std::pair<std::string, BluePrintCatalogue::SystemMaker> S(const char* name) {
 
 std::vector<std::pair<std::string, BluePrintCatalogue::ComponentMaker>>& BluePrintCatalogue::ComponentMakers() {
     static std::vector<std::pair<std::string, ComponentMaker>> makers{
-        C<ActorContainerIDBluePrint>("ActorContainerIDBluePrint"),
-        C<EngineTransformComponentBluePrint>("EngineTransformComponentBluePrint"),
-        C<PoolableTagComponentBluePrint>("PoolableTagComponentBluePrint"),
-        C<PlayerPointsComponentBluePrint>("PlayerPointsComponentBluePrint"),
-        C<AppVersionComponentBluePrint>("AppVersionComponentBluePrint"),
-        C<SoundVolumeComponentBluePrint>("SoundVolumeComponentBluePrint"),
-        C<RadiusComponentBluePrint>("RadiusComponentBluePrint"),
-        C<TransformComponentBluePrint>("TransformComponentBluePrint"),
-        C<ViewReadyTagComponentBluePrint>("ViewReadyTagComponentBluePrint"),
+#include "ZEMTGenerated/ComponentBluePrintMakers.inc"
     };
     return makers;
 }
 
 std::vector<std::pair<std::string, BluePrintCatalogue::SystemMaker>>& BluePrintCatalogue::SystemMakers() {
     static std::vector<std::pair<std::string, SystemMaker>> makers{
-        S<StartSystemBluePrint>("StartSystemBluePrint"),
+#include "ZEMTGenerated/SystemBluePrintMakers.inc"
     };
     return makers;
 }

@@ -26,6 +26,7 @@ TEST(GeneratedUpToDate, CheckedInTablesMatchTheHeaders) {
     gen.LoadComponentIndices(ReadAll(root + "/tools/codegen/component_indices.txt"));
     gen.LoadBinderOrder(ReadAll(root + "/tools/codegen/binder_order.txt"));
     gen.LoadResolverManifest(ReadAll(root + "/tools/codegen/resolvers.txt"));
+    gen.LoadBluePrintList(ReadAll(root + "/tools/codegen/blueprints.txt"));
     gen.AddSourceTree(root, true);
     gen.GatherAssembly();
     const auto files = gen.GenerateFiles();

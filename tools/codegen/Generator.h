@@ -62,6 +62,9 @@ public:
     // The resolver manifest: union keys, tag records, hand-written records,
     // members carried through their own record (see resolvers.txt).
     void LoadResolverManifest(const std::string& text);
+    // The blueprint list: one component or system class name a line, the
+    // classes content files can name, in catalogue order.
+    void LoadBluePrintList(const std::string& text);
 
     // Adds a scanned header; `relativePath` is how generated code includes it.
     void AddSource(const std::string& text, const std::string& relativePath);
@@ -112,6 +115,11 @@ public:
     // union members with their wire keys.
     std::string GetResolverMap() const;
 
+    // The blueprint classes with the stored-field tables of their components
+    // (fields marked ZEMT_STORED), and the catalogue's maker lists.
+    std::string GenerateBluePrints() const;
+    std::string GenerateBluePrintMakers(bool systemList) const;
+
     // File name (under ZEMTGenerated/) to text with '\n' line ends.
     std::map<std::string, std::string> GenerateFiles() const;
 
@@ -128,6 +136,9 @@ private:
         std::string record, header;
     };
     std::map<std::string, FieldRecord> fieldRecords;  // "Component.field"
+    bool bluePrintsLoaded = false;
+    std::vector<std::string> bluePrintList;
+    std::vector<const ClassInfo*> BluePrintClasses() const;
 
     void GatherResolvers();
     std::string RecordPath(const ClassInfo* component) const;

@@ -61,6 +61,7 @@ int main(int argc, char** argv) {
         generator.LoadComponentIndices(Read(manifests / "component_indices.txt"));
         generator.LoadBinderOrder(Read(manifests / "binder_order.txt"));
         generator.LoadResolverManifest(Read(manifests / "resolvers.txt"));
+        generator.LoadBluePrintList(Read(manifests / "blueprints.txt"));
         generator.AddSourceTree(source.string(), !allFiles);
         generator.GatherAssembly();
         int changed = 0;
