@@ -4,6 +4,7 @@
 
 #include "components/ActorContainerID.h"
 #include "core/ActorProviderComponent.h"
+#include "core/ComponentExtentions.h"
 #include "core/ComponentProvider.h"
 #include "core/ZEMTDebug.h"
 #include "core/ZEMTDebugEngineSide.h"
@@ -249,7 +250,10 @@ void BaseGameController::FixedUpdate() {
 void BaseGameController::OnApplicationQuit() {
     if (!EntityManager::IsAlive()) return;
     Entity* onQuit = EntityManager::Default()->GetEntityFromPool("OnQuit");
-    ComponentProvider<OnApplicationQuitTagComponent>::Of(onQuit).AddComponent(onQuit->GetIndex());
+    OnApplicationQuitTagComponent* tag =
+        ComponentProvider<OnApplicationQuitTagComponent>::Of(onQuit).AddComponent(onQuit->GetIndex());
+    // Announced before the entity's init, so reactors see the quit first.
+    ComponentExtentions::AddComponentReactGlobal(tag);
     onQuit->Init();
     Say("application quit");
 }

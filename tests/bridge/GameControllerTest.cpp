@@ -2,6 +2,7 @@
 // bundled content.
 #include "BridgeTestKit.h"
 
+#include "commands/records/ComponentReactCommands.h"
 #include "components/RadiusComponent.h"
 #include "engine/Application.h"
 
@@ -78,12 +79,31 @@ TEST_F(GameControllerTest, StartUpFollowsTheControllerOrder) {
     EXPECT_EQ(LogIndex("global start", at + 1), -1);  // started once
 }
 
+// Hears the quit announcement and notes whether the entity was initialised yet.
+struct QuitListener : Core::IReactGlobalCommand<::Commands::AddComponentReactGlobalCommand<Core::OnApplicationQuitTagComponent>> {
+    int heard = 0;
+    bool ownerInitedWhenHeard = true;
+    Core::Entity* owner = nullptr;
+    Core::Entity* GetOwner() const override { return owner; }
+    void SetOwner(Core::Entity* e) override { owner = e; }
+    void CommandGlobalReact(const ::Commands::AddComponentReactGlobalCommand<Core::OnApplicationQuitTagComponent>& command) override {
+        ++heard;
+        ownerInitedWhenHeard = command.Value->GetOwner()->IsInited();
+    }
+};
+
 TEST_F(GameControllerTest, QuitMakesOneOnQuitEntityAndDisablingDisposesTheManager) {
     GameController* controller = Boot();
     engine->RunFrame(kStep);
+    QuitListener listener;
+    listener.owner = EntityManager::Default()->GetEntityFromPool("Listener");
+    EntityManager::Default()->AddGlobalReactCommand(&listener);
     engine::Application::Quit();
     engine->RunFrame(kStep);
     EXPECT_EQ(EntityManager::Default()->GetEntitiesByComponent<Core::OnApplicationQuitTagComponent>().size(), 1u);
+    EXPECT_EQ(listener.heard, 1);
+    EXPECT_FALSE(listener.ownerInitedWhenHeard);  // announced before the entity's init
+    EntityManager::Default()->RemoveGlobalReactCommand(&listener);
     controller->SetEnabled(false);
     EXPECT_FALSE(EntityManager::IsAlive());
 }
