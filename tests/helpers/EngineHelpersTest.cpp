@@ -1,4 +1,5 @@
 #include "core/helpers/EngineExtensions.h"
+#include "core/helpers/ImageExtensions.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,16 @@ TEST(EngineHelpersTest, GetOrAddComponentAddsOnceAndRefusesMissingObjects) {
     engine::Object::Destroy(go);  // counts as missing at once
     EXPECT_THROW(EngineExtensions::GetOrAddMonoComponent<Marker>(go), ZEMTFramework::Core::ArgumentNullException);
     scene.ProcessDestroyed();
+}
+
+TEST(EngineHelpersTest, SetAlphaKeepsTheColourChannels) {
+    engine::Scene scene;
+    scene.SetActive();
+    auto* image = scene.CreateGameObject("icon")->AddComponent<engine::Image>();
+    image->color = {0.25f, 0.5f, 0.75f, 1.f};
+    Helpers::ImageExtensions::SetAlpha(image, 0.125f);
+    EXPECT_EQ(image->color, (engine::Color{0.25f, 0.5f, 0.75f, 0.125f}));
+    EXPECT_THROW(Helpers::ImageExtensions::SetAlpha(nullptr, 0.f), ZEMTFramework::Core::ArgumentNullException);
 }
 
 TEST(EngineHelpersTest, ConversionsAndRandomDraws) {
