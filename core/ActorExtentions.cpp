@@ -65,35 +65,6 @@ void EntityContainerExtensions::RemoveNotBase(Engine::EntityContainer* entityCon
     for (IComponent* c : toRemove) world->Command(Commands::RemoveZemtComponentWorldCommand{.Component = c});
 }
 
-void WorldHelpers::InitActors(World* world, const std::vector<engine::GameObject*>& roots) {
-    std::vector<Actor*> found;
-    for (engine::GameObject* root : roots)
-        if (root) root->GetComponentsInChildren<Actor>(found, false);
-    std::vector<Actor*> inited;
-    for (Actor* actor : found) {
-        if (ActorExtentions::IsAlive(actor)) {
-            ZEMTDebug::LogError("Actors on scene when we load it to World, should not be inited, remove init on start from them");
-            continue;
-        }
-        actor->Init(world, true, true);
-        inited.push_back(actor);
-    }
-    for (Actor* actor : inited) {
-        if (!actor->EntityAlive()) continue;
-        const std::vector<std::shared_ptr<ISystem>> systems = actor->Entity->GetSystems();
-        for (const auto& s : systems)
-            if (auto* start = dynamic_cast<IStartOnScene*>(s.get())) start->StartOnScene();
-    }
-}
-
-engine::Task<engine::GameObject*> WorldHelpers::LoadPrefabToWorld(World* world, std::string location) {
-    auto* service = EntityManager::Default()->GetSingleSystem<Engine::AssetService>();
-    if (!service) throw InvalidOperationException("the default world has no AssetService");
-    engine::GameObject* root = co_await service->GetAssetInstance(std::move(location));
-    InitActors(world, {root});
-    co_return root;
-}
-
 EntityResolver SerializeExtentions::GetEntityResolver(Engine::EntityContainer* entityContainer) {
     Engine::UnpackContainer unpacked(entityContainer);
     EntityResolver resolver;

@@ -1,8 +1,8 @@
 #pragma once
 // Helpers that tie actors, containers, views and worlds together: the
 // liveness test of an actor, the way back from an entity to its actor,
-// entities and actors built from containers, loading a view template into a
-// world, and the snapshot of a container.
+// entities and actors built from containers, and the snapshot of a container.
+// Loading scenes and templates into a world: core/WorldHelpers.h.
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,13 +21,6 @@ struct EntityResolver;
 }
 
 namespace ZEMTFramework::Core {
-
-// Systems that react once their actor was loaded with a scene or template.
-class IStartOnScene {
-public:
-    virtual ~IStartOnScene() = default;
-    virtual void StartOnScene() = 0;
-};
 
 struct ActorExtentions {
     // The scene object exists and the entity is alive and not disposed.
@@ -99,15 +92,6 @@ struct EntityContainerExtensions {
 private:
     static void RemoveNotBase(Engine::EntityContainer* entityContainer, Entity* entity,
                               const std::function<bool(IComponent*)>& keep);
-};
-
-struct WorldHelpers {
-    // Instantiates the template under `location` and inits every actor under
-    // it into the world, then lets their systems react to the scene start.
-    static engine::Task<engine::GameObject*> LoadPrefabToWorld(World* world, std::string location);
-    // Inits the actors under the roots (active objects only); actors that
-    // already inited themselves are reported and left alone.
-    static void InitActors(World* world, const std::vector<engine::GameObject*>& roots);
 };
 
 struct SerializeExtentions {

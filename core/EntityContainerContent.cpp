@@ -8,6 +8,7 @@
 #include "core/BluePrintCatalogue.h"
 #include "engine/Addressables.h"
 #include "engine/Resources.h"
+#include "engine/SceneLoading.h"
 #include "engine/Scene.h"
 
 namespace ZEMTFramework::Engine {
@@ -409,10 +410,18 @@ std::unique_ptr<engine::GameObject> ContentStore::BuildTemplate(const std::strin
     return root;
 }
 
-void ContentStore::RegisterTemplates(engine::Addressables& loader) const {
+void ContentStore::RegisterAssets(engine::Addressables& loader) const {
     for (const auto& [key, source] : templates) {
         std::vector<std::string> labels;
         loader.AddAsset<engine::GameObject>(key, [this, key = key] { return BuildTemplate(key); }, labels);
+    }
+    for (const auto& entry : scenes) {
+        const std::string& key = entry.first;
+        loader.AddAsset<engine::SceneAsset>(key, [this, key] {
+            auto asset = std::make_unique<engine::SceneAsset>();
+            asset->build = [this, key](engine::Scene& scene) { return BuildScene(key, scene); };
+            return asset;
+        });
     }
 }
 

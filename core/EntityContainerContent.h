@@ -6,8 +6,9 @@
 // content is read and checked at once, so a wrong file stops the boot with
 // an error naming the file and the field (data/README.md has the format).
 //
-// Templates are also offered to the addressable loader under their keys, so
-// the asset service can load and instantiate them.
+// Templates and scenes are also offered to the addressable loader under their
+// keys, so the asset service can load and instantiate templates and scenes
+// can be loaded by key.
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -57,8 +58,9 @@ public:
     // Reads one asset from JSON already in memory (tests, tools); `file` is
     // the name errors use. Assets it names must be loaded already.
     void LoadAsset(const std::string& key, const std::string& type, const nlohmann::json& json, const std::string& file);
-    // Offers every template to the loader under its key.
-    void RegisterTemplates(engine::Addressables& loader) const;
+    // Offers every template and scene to the loader under its key (scenes
+    // then load by key through engine::SceneLoader).
+    void RegisterAssets(engine::Addressables& loader) const;
 
     EntityContainer* GetContainer(const std::string& key) const;
     ComponentBluePrint* GetComponentBluePrint(const std::string& key) const;

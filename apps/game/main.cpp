@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "game: content error: %s\n", e.what());
         return 1;
     }
-    content.RegisterTemplates(engine.assets());
+    content.RegisterAssets(engine.assets());
 
     int exitCode = 0;
     engine.scene().onBehaviourException = [&exitCode](const std::exception_ptr&) { exitCode = 1; };

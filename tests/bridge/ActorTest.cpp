@@ -4,6 +4,7 @@
 
 #include "components/ActorContainerID.h"
 #include "core/ActorExtentions.h"
+#include "core/WorldHelpers.h"
 #include "core/GlobalUpdateSystem.h"
 #include "serialization/EntityResolver.h"
 

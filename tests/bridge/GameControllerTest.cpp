@@ -5,6 +5,7 @@
 #include "commands/records/ComponentReactCommands.h"
 #include "components/RadiusComponent.h"
 #include "engine/Application.h"
+#include "engine/SceneLoading.h"
 
 namespace BridgeTest {
 namespace {
@@ -112,7 +113,8 @@ TEST_F(GameControllerTest, BundledContentBoots) {
     engine::Application::SetContentPath(std::string(ZEMT_SOURCE_DIR) + "/data");
     Engine::ContentStore content;
     ASSERT_NO_THROW(content.Load());
-    content.RegisterTemplates(engine->assets());
+    content.RegisterAssets(engine->assets());
+    EXPECT_EQ(engine->assets().Locations<engine::SceneAsset>("Main").size(), 1u);  // loadable by key too
     Core::BaseGameController::ConfigureExecutionOrder();
     const auto roots = content.BuildScene("Main", engine->scene());
     for (int i = 0; i < 30; ++i) engine->RunFrame(kStep);
