@@ -13,6 +13,7 @@
 #include "components/TestSerializationComponent.h"
 #include "components/TransformComponent.h"
 #include "components/ViewReadyTagComponent.h"
+#include "components/pooling/ViewReferenceComponent.h"
 #include "core/ActorProviderComponent.h"
 #include "strategies/AnimatorStateComponent.h"
 
@@ -33,6 +34,11 @@ namespace ZEMTFramework::Core
 		static ::Components::ViewReadyTagComponent* GetViewReadyTagComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::ViewReadyTagComponent>(entity);
+		}
+
+		static ::Components::ViewReferenceGameObjectComponent* GetViewReferenceGameObjectComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::ViewReferenceGameObjectComponent>(entity);
 		}
 
 		static ::ZEMTFramework::Core::ActorContainerID* GetActorContainerID(const Entity* entity)
@@ -58,6 +64,11 @@ namespace ZEMTFramework::Core
 		static ::Components::SavePositionComponent* GetSavePositionComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::SavePositionComponent>(entity);
+		}
+
+		static ::Components::ViewReferenceComponent* GetViewReferenceComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::ViewReferenceComponent>(entity);
 		}
 
 		static ::Strategies::AnimatorStateComponent* GetAnimatorStateComponent(const Entity* entity)

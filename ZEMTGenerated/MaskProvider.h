@@ -67,44 +67,50 @@ namespace ZEMTFramework::Core
 				case 2: // ViewReadyTagComponent
 					m.Mask01 = 1ull << 4;
 					break;
-				case 3: // ActorContainerID
+				case 3: // ViewReferenceGameObjectComponent
 					m.Mask01 = 1ull << 5;
 					break;
-				case 4: // PoolableTagComponent
+				case 4: // ActorContainerID
 					m.Mask01 = 1ull << 6;
 					break;
-				case 5: // TransformComponent
+				case 5: // PoolableTagComponent
 					m.Mask01 = 1ull << 7;
 					break;
-				case 6: // QuestsHistoryComponent
+				case 6: // TransformComponent
 					m.Mask01 = 1ull << 8;
 					break;
-				case 7: // SavePositionComponent
+				case 7: // QuestsHistoryComponent
 					m.Mask01 = 1ull << 9;
 					break;
-				case 8: // AnimatorStateComponent
+				case 8: // SavePositionComponent
 					m.Mask01 = 1ull << 10;
 					break;
-				case 9: // AppVersionComponent
+				case 9: // ViewReferenceComponent
 					m.Mask01 = 1ull << 11;
 					break;
-				case 10: // QuestsStateComponent
+				case 10: // AnimatorStateComponent
 					m.Mask01 = 1ull << 12;
 					break;
-				case 11: // TestSerializationComponent
+				case 11: // AppVersionComponent
 					m.Mask01 = 1ull << 13;
 					break;
-				case 12: // SoundVolumeComponent
+				case 12: // QuestsStateComponent
 					m.Mask01 = 1ull << 14;
 					break;
-				case 13: // RadiusComponent
+				case 13: // TestSerializationComponent
 					m.Mask01 = 1ull << 15;
 					break;
-				case 14: // OnApplicationQuitTagComponent
+				case 14: // SoundVolumeComponent
 					m.Mask01 = 1ull << 16;
 					break;
-				case 15: // PlayerPointsComponent
+				case 15: // RadiusComponent
 					m.Mask01 = 1ull << 17;
+					break;
+				case 16: // OnApplicationQuitTagComponent
+					m.Mask01 = 1ull << 18;
+					break;
+				case 17: // PlayerPointsComponent
+					m.Mask01 = 1ull << 19;
 					break;
 				default:
 					break;

@@ -10,6 +10,7 @@
 #include "ZEMTGenerated/Resolvers/TestSerializationComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/TransformComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/ViewReadyTagComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/ViewReferenceComponentResolver.h"
 #include "serialization/resolvers/ActorContainerIDResolver.h"
 #include "serialization/resolvers/AppVersionComponentResolver.h"
 
@@ -20,6 +21,7 @@
 	X(::Components::TransformComponent, ::ZEMTFramework::Core::TransformComponentResolver) \
 	X(::Components::QuestsHistoryComponent, ::ZEMTFramework::Core::QuestsHistoryComponentResolver) \
 	X(::Components::SavePositionComponent, ::ZEMTFramework::Core::SavePositionComponentResolver) \
+	X(::Components::ViewReferenceComponent, ::ZEMTFramework::Core::ViewReferenceComponentResolver) \
 	X(::Strategies::AnimatorStateComponent, ::ZEMTFramework::Core::AnimatorStateComponentResolver) \
 	X(::Components::AppVersionComponent, ::ZEMTFramework::Core::AppVersionComponentResolver) \
 	X(::Components::QuestsStateComponent, ::ZEMTFramework::Core::QuestsStateComponentResolver) \
@@ -35,6 +37,7 @@
 	X(::ZEMTFramework::Core::AnimatorStateComponentResolver, 7) \
 	X(::ZEMTFramework::Core::SavePositionComponentResolver, 12) \
 	X(::ZEMTFramework::Core::QuestsStateComponentResolver, 13) \
+	X(::ZEMTFramework::Core::ViewReferenceComponentResolver, 27) \
 	X(::ZEMTFramework::Core::AppVersionComponentResolver, 39) \
 	X(::ZEMTFramework::Core::TransformComponentResolver, 48) \
 	X(::ZEMTFramework::Core::ViewReadyTagComponentResolver, 71) \

@@ -12,9 +12,24 @@
 #include "components/RemoveComponentWorldSystem.h"
 #include "core/BaseGameController.h"
 #include "ui/AssetService.h"
+#include "ui/PoolingSystem.h"
 
 namespace ZEMTFramework::Core
 {
+	class PoolingSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+	};
+
 	class DestroyEntityWorldSystemBindContainerForSys final : public ISystemSetter
 	{
 	public:
@@ -152,6 +167,8 @@ namespace ZEMTFramework::Core
 
 	void TypesMap::SetSystemSetters(TypesMap::SystemSetters& setters)
 	{
+		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Engine::PoolingSystem)), std::make_unique<PoolingSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Core::DestroyEntityWorldSystem)), std::make_unique<DestroyEntityWorldSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Core::RemoveComponentWorldSystem)), std::make_unique<RemoveComponentWorldSystemBindContainerForSys>()).second)

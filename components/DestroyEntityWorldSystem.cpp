@@ -1,14 +1,21 @@
 #include "components/DestroyEntityWorldSystem.h"
 
+#include "core/Actor.h"
 #include "core/Entity.h"
 #include "core/World.h"
+#include "ui/PoolingSystem.h"
 
 namespace ZEMTFramework::Core {
 
 // The world joins React to its update hub's pre-finish step and
 // ReactEnginePart to its finish step when it builds "WorldService"
 // (core/WorldUpdateHooks.cpp), in the order the steps need.
-void DestroyEntityWorldSystem::InitSystem() {}
+// The pooling system stands on the same entity, added after this one; both
+// are there when the entity is initialised.
+void DestroyEntityWorldSystem::InitSystem() {
+    if (World* world = GetOwner() ? GetOwner()->GetWorld() : nullptr)
+        poolingSystem = world->GetSingleSystemShared<ZEMTFramework::Engine::PoolingSystem>();
+}
 
 void DestroyEntityWorldSystem::Dispose() { BaseSystem::Dispose(); }
 
@@ -17,7 +24,9 @@ void DestroyEntityWorldSystem::CommandGlobalReact(const Commands::DestroyEntityW
 }
 
 void DestroyEntityWorldSystem::CommandGlobalReact(const Commands::DeleteActorCommand& command) {
-    actorsForDelete.push_back(command.Actor);
+    QueuedActor queued{command.Actor, {}};
+    if (!ReleaseActor && command.Actor) queued.handle = engine::Handle<engine::Object>(command.Actor);
+    actorsForDelete.push_back(std::move(queued));
 }
 
 void DestroyEntityWorldSystem::React() {
@@ -33,9 +42,16 @@ void DestroyEntityWorldSystem::React() {
 
 void DestroyEntityWorldSystem::ReactEnginePart() {
     while (!actorsForDelete.empty()) {
-        Actor* actor = actorsForDelete.front();
+        QueuedActor queued = std::move(actorsForDelete.front());
         actorsForDelete.pop_front();
-        if (actor && ReleaseActor) ReleaseActor(actor);
+        if (!queued.actor) continue;
+        if (ReleaseActor) {
+            ReleaseActor(queued.actor);
+            continue;
+        }
+        auto* actor = static_cast<Actor*>(queued.handle.Get());
+        if (!actor || !engine::Object::IsAlive(actor->gameObject())) continue;
+        if (auto pooling = poolingSystem.lock(); pooling && !pooling->IsDisposed()) pooling->Release(actor);
     }
 }
 

@@ -6,11 +6,17 @@
 // releases the actors handed over for deletion.
 #include <deque>
 #include <functional>
+#include <memory>
 
 #include "commands/records/WorldCommands.h"
 #include "core/AliveEntity.h"
 #include "core/BaseSystem.h"
 #include "core/Markers.h"
+#include "engine/Object.h"
+
+namespace ZEMTFramework::Engine {
+class PoolingSystem;
+}
 
 namespace ZEMTFramework::Core {
 
@@ -31,12 +37,12 @@ public:
     // Pre-finish step: destroys every queued entity still in its use,
     // including those queued while the queue drains.
     void React();
-    // Finish step: hands every queued actor to ReleaseActor.
+    // Finish step: gives every queued actor whose scene object still exists
+    // back to the world's PoolingSystem (which pools or destroys it).
     void ReactEnginePart();
 
-    // Returns an actor's scene object to the view pool (or destroys it);
-    // set by the pooling side of the world. Without it queued actors are
-    // dropped.
+    // Replaces the pooling system's release when set (tests, tools): it gets
+    // the queued actors as they were sent, unchecked.
     std::function<void(Actor*)> ReleaseActor;
 
     int PendingEntities() const { return static_cast<int>(entitiesForDelete.size()); }
@@ -44,7 +50,13 @@ public:
 
 private:
     std::deque<AliveEntity> entitiesForDelete;
-    std::deque<Actor*> actorsForDelete;
+    // With a handle an actor destroyed before the finish step is skipped.
+    struct QueuedActor {
+        Actor* actor = nullptr;
+        engine::Handle<engine::Object> handle;
+    };
+    std::deque<QueuedActor> actorsForDelete;
+    std::weak_ptr<ZEMTFramework::Engine::PoolingSystem> poolingSystem;
 };
 
 }  // namespace ZEMTFramework::Core

@@ -3,6 +3,7 @@
 #include "core/ComponentProvider.h"
 #include "core/EntityManager.h"
 #include "core/ZEMTDebug.h"
+#include "ui/PoolingSystem.h"
 
 namespace ZEMTFramework::Core {
 
@@ -112,22 +113,26 @@ void Actor::Dispose() {
 }
 
 namespace {
-// Views come back to a pool once the view pooling system is part of the
-// build; until then a released view is destroyed.
-void ReleaseView(Actor* actor) {
-    if (actor->gameObject()) engine::Object::Destroy(actor->gameObject());
+// The view goes back to the world's view pool, which pools what it made and
+// destroys anything else; without a live world the view is destroyed.
+void ReleaseView(Actor* actor, World* world) {
+    auto* pooling = world && world->IsAlive() ? world->GetSingleSystem<Engine::PoolingSystem>() : nullptr;
+    if (pooling) pooling->Release(actor);
+    else if (actor->gameObject()) engine::Object::Destroy(actor->gameObject());
 }
+World* WorldOf(const Actor* actor) { return actor->EntityAlive() ? actor->Entity->GetWorld() : nullptr; }
 }  // namespace
 
 void Actor::ZemtDestroy() {
+    World* world = WorldOf(this);
     if (EntityAlive() && !Entity->IsDisposed()) Entity->Dispose();
-    ReleaseView(this);
+    ReleaseView(this, world);
     Entity = nullptr;
     bound = AliveEntity();
 }
 
 void Actor::RemoveActorToPool() {
-    ReleaseView(this);
+    ReleaseView(this, WorldOf(this));
     if (EntityAlive()) Entity->Dispose();
     Entity = nullptr;
     bound = AliveEntity();
@@ -157,7 +162,7 @@ void ActorEnginePart(Core::Entity* entity) {
     Actor* actor = provider->Actor;
     if (!actor || !engine::Object::IsAlive(actor)) return;
     if (entity->HasComponent<PoolableTagComponent>()) {
-        ReleaseView(actor);
+        ReleaseView(actor, entity->GetWorld());
         actor->Dispose();
     } else if (actor->gameObject()) {
         engine::Object::Destroy(actor->gameObject());

@@ -53,6 +53,57 @@ engine::Task<Actor*> ActorExtentions::GetActor(std::string viewKey, Engine::Enti
     co_return actor;
 }
 
+engine::Task<Actor*> ActorExtentions::GetActor(Components::ViewReferenceComponent* viewReferenceComponent,
+                                               glm::vec3 position, glm::quat rotation, engine::Transform* parent,
+                                               engine::CancellationToken token) {
+    auto* service = EntityManager::Default()->GetSingleSystem<Engine::AssetService>();
+    if (!service) throw InvalidOperationException("the default world has no AssetService");
+    if (!viewReferenceComponent) throw ArgumentNullException("viewReferenceComponent");
+    engine::GameObject* view = co_await service->GetAssetInstance(viewReferenceComponent->ViewReference, position,
+                                                                  rotation, parent, nullptr, false, token);
+    co_return view ? view->GetComponent<Actor>() : nullptr;
+}
+
+engine::Task<Actor*> ActorExtentions::GetActor(Components::ViewReferenceComponent* viewReferenceComponent,
+                                               std::function<void(Actor*)> callBack) {
+    Actor* actor = co_await GetActor(viewReferenceComponent, glm::vec3(0.f), glm::quat(1.f, 0.f, 0.f, 0.f), nullptr);
+    if (callBack) callBack(actor);
+    co_return actor;
+}
+
+engine::Task<Actor*> ActorExtentions::GetActor(Engine::EntityContainer* entityContainer, World* world,
+                                               bool needLoadContainer, std::function<void(Actor*)> callBack,
+                                               glm::vec3 position, glm::quat rotation, engine::Transform* parent) {
+    const std::string name = entityContainer ? entityContainer->CachedName() : std::string();
+    Components::ViewReferenceComponent* view =
+        entityContainer ? entityContainer->GetComponent<Components::ViewReferenceComponent>() : nullptr;
+    if (!view) throw InvalidOperationException("actor " + name + " does not have any view ");
+    Actor* actor = co_await GetActor(view, position, rotation, parent);
+    if (actor && needLoadContainer) {
+        actor->InitActorWithoutEntity(world);
+        entityContainer->Init(actor->Entity, false);
+    }
+    if (callBack) callBack(actor);
+    co_return actor;
+}
+
+engine::Task<Actor*> ActorExtentions::GetActor(Entity* entity, std::function<void(Actor*)> callBack) {
+    if (!entity) throw InvalidOperationException("entity == null");
+    ActorContainerID* containerId = nullptr;
+    if (!entity->TryGetComponent<ActorContainerID>(containerId) || !containerId)
+        throw InvalidOperationException("All going to second anus, because we dont have actor container id " +
+                                        entity->GetID());
+    engine::Addressables* loader = engine::Addressables::Current();
+    if (!loader) throw InvalidOperationException("no asset loader is running");
+    auto handle = loader->LoadAsync<Engine::EntityContainer>(containerId->GetID());
+    Engine::EntityContainer* container = co_await handle;
+    // The engine has no all-zero rotation: the identity stands for it.
+    Actor* actor = co_await GetActor(container, nullptr, true, nullptr, glm::vec3(0.f), glm::quat(1.f, 0.f, 0.f, 0.f),
+                                     nullptr);
+    if (callBack) callBack(actor);
+    co_return actor;
+}
+
 void EntityContainerExtensions::RemoveNotBase(Engine::EntityContainer* entityContainer, Entity* entity,
                                               const std::function<bool(IComponent*)>& keep) {
     World* world = entity->GetWorld();

@@ -11,10 +11,14 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include "components/pooling/ViewReferenceComponent.h"
 #include "core/Actor.h"
+#include "core/EntityManager.h"
+#include "core/Exceptions.h"
 #include "core/IdentifierContainer.h"
 #include "core/ZEMTPooledArray.h"
 #include "engine/Task.h"
+#include "ui/PoolingSystem.h"
 
 namespace ZEMTFramework::Core {
 struct EntityResolver;
@@ -43,6 +47,62 @@ struct ActorExtentions {
                                          glm::quat rotation = glm::quat(1.f, 0.f, 0.f, 0.f),
                                          engine::Transform* parent = nullptr);
 
+    // The actor on the root of a new instance of the component's view
+    // template (through the default world's asset service); not bound.
+    static engine::Task<Actor*> GetActor(Components::ViewReferenceComponent* viewReferenceComponent,
+                                         glm::vec3 position = glm::vec3(0.f),
+                                         glm::quat rotation = glm::quat(1.f, 0.f, 0.f, 0.f),
+                                         engine::Transform* parent = nullptr, engine::CancellationToken token = {});
+    // The same at the origin with no rotation; then the callback, when given.
+    static engine::Task<Actor*> GetActor(Components::ViewReferenceComponent* viewReferenceComponent,
+                                         std::function<void(Actor*)> callBack);
+    // The actor of the container's view template; with `needLoadContainer`
+    // bound in `world` and filled from the container (not initialised).
+    static engine::Task<Actor*> GetActor(Engine::EntityContainer* entityContainer, World* world = nullptr,
+                                         bool needLoadContainer = true, std::function<void(Actor*)> callBack = nullptr,
+                                         glm::vec3 position = glm::vec3(0.f),
+                                         glm::quat rotation = glm::quat(1.f, 0.f, 0.f, 0.f),
+                                         engine::Transform* parent = nullptr);
+    // A new actor in the default world built from the container the entity
+    // was made from (its ActorContainerID names it); the entity itself only
+    // supplies that name.
+    static engine::Task<Actor*> GetActor(Entity* entity, std::function<void(Actor*)> callBack = nullptr);
+
+    // A pooled view of the container's actor template as T, bound in `world`
+    // and always filled from the container (not initialised).
+    template <class T>
+    static engine::Task<T*> GetActorFromPool(Engine::EntityContainer* entityContainer, World* world = nullptr,
+                                             bool needLoadContainer = true, std::function<void(T*)> callBack = nullptr,
+                                             glm::vec3 position = glm::vec3(0.f),
+                                             glm::quat rotation = glm::quat(1.f, 0.f, 0.f, 0.f),
+                                             engine::Transform* parent = nullptr, engine::CancellationToken token = {}) {
+        (void)needLoadContainer;
+        return GetActorFromPoolImpl<T>(entityContainer, world, std::move(callBack), position, rotation,
+                                       engine::Handle<engine::Transform>(parent), TokenBox{std::move(token)});
+    }
+
+    // The container's actor, bound in `world`, filled from the container
+    // with every component and system of kind T taken off again before the
+    // entity is initialised (when `initEntity`).
+    template <class T>
+    static engine::Task<Actor*> GetActorExluding(Engine::EntityContainer* entityContainer, World* world = nullptr,
+                                                 bool needLoadContainer = true, bool initEntity = true,
+                                                 std::function<void(Actor*)> callBack = nullptr,
+                                                 glm::vec3 position = glm::vec3(0.f)) {
+        const std::string name = entityContainer ? entityContainer->CachedName() : std::string();
+        Components::ViewReferenceComponent* view =
+            entityContainer ? entityContainer->GetComponent<Components::ViewReferenceComponent>() : nullptr;
+        if (!view) throw InvalidOperationException("нет вью рефа у " + name);
+        Actor* actor = co_await GetActor(view, position, glm::quat(1.f, 0.f, 0.f, 0.f), nullptr);
+        if (!actor) throw InvalidOperationException("the view of " + name + " carries no Actor");
+        actor->Init(world, false, false);
+        if (needLoadContainer) entityContainer->Init(actor->Entity, false);
+        RemoveZemtComponentsAndSystems<T>(actor->Entity);
+        if (initEntity) actor->Entity->Init();
+        if (callBack) callBack(actor);
+        co_return actor;
+    }
+
     // A fresh copy of the first blueprint component of type T; throws
     // ArgumentOutOfRangeException when the container has none.
     template <class T>
@@ -67,6 +127,39 @@ struct ActorExtentions {
         for (const auto& s : entity->GetSystems())
             if (dynamic_cast<T*>(s.get())) systems.push_back(s.get());
         for (ISystem* s : systems) entity->RemoveZemtSystem(s);
+    }
+
+private:
+    // Carries a token without binding the coroutine to it: the pool alone
+    // looks at it.
+    struct TokenBox {
+        engine::CancellationToken token;
+    };
+
+    template <class T>
+    static engine::Task<T*> GetActorFromPoolImpl(Engine::EntityContainer* entityContainer, World* world,
+                                                 std::function<void(T*)> callBack, glm::vec3 position,
+                                                 glm::quat rotation, engine::Handle<engine::Transform> parent,
+                                                 TokenBox box) {
+        if (!world) world = EntityManager::Default();
+        const std::string name = entityContainer ? entityContainer->CachedName() : std::string();
+        Components::ViewReferenceComponent* view =
+            entityContainer ? entityContainer->GetComponent<Components::ViewReferenceComponent>() : nullptr;
+        if (!view) throw InvalidOperationException("[Pooling] container " + name + " doesnt have viewrefence");
+        auto* pooling = world ? world->GetSingleSystem<Engine::PoolingSystem>() : nullptr;
+        if (!pooling) throw InvalidOperationException("[Pooling] the world has no PoolingSystem");
+        engine::GameObject* object =
+            co_await pooling->GetViewFromPool(view->ViewReference, position, rotation, parent.Get(), box.token);
+        T* actor = object->GetComponent<T>();
+        if (!actor) {
+            // Not an actor template: the view goes back rather than leak.
+            pooling->ReleaseView(object);
+            throw InvalidOperationException("[Pooling] the view of " + name + " carries no actor");
+        }
+        actor->InitActorWithoutEntity(world);
+        entityContainer->Init(actor->Entity, false);
+        if (callBack) callBack(actor);
+        co_return actor;
     }
 };
 

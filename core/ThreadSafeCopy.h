@@ -77,7 +77,8 @@ private:
 };
 
 // The main-thread side: hands out pooled processors to any thread and packs
-// them once per frame (Update, on the main thread).
+// them once per frame (Update, on the main thread). Each world's
+// PoolingSystem hosts one and updates it every frame.
 class ThreadSafeCopyService {
 public:
     struct Request;
@@ -103,12 +104,34 @@ public:
                     ++i;
                     continue;
                 }
-                pool[e.processor->TypeCode()].push_back(e.processor);
+                returnToPool.push_back({ticksToPass, e.processor});
                 active.erase(active.begin() + static_cast<std::ptrdiff_t>(i));
+            }
+            // A read processor waits ticksToPass further updates before reuse.
+            for (std::size_t i = 0; i < returnToPool.size();) {
+                Waiting& w = returnToPool[i];
+                if (w.ticks < 1) {
+                    pool[w.processor->TypeCode()].push_back(w.processor);
+                    returnToPool.erase(returnToPool.begin() + static_cast<std::ptrdiff_t>(i));
+                    continue;
+                }
+                --w.ticks;
+                ++i;
             }
         }
         changed.notify_all();
         for (auto handle : resume) handle.resume();
+    }
+
+    // Updates a read processor waits before it is reused (0: the update
+    // that sees it read).
+    void SetTicksToPass(int ticks) {
+        std::lock_guard guard(lock);
+        ticksToPass = ticks;
+    }
+    int WaitingCount() const {
+        std::lock_guard guard(lock);
+        return static_cast<int>(returnToPool.size());
     }
 
     int PooledCount() const {
@@ -151,8 +174,15 @@ private:
         std::shared_ptr<Request> request;
     };
 
+    struct Waiting {
+        int ticks = 0;
+        std::shared_ptr<IThreadSafeComponentCopyProcessor> processor;
+    };
+
     mutable std::mutex lock;
     std::condition_variable changed;
+    std::vector<Waiting> returnToPool;
+    int ticksToPass = 0;
     std::unordered_map<int, std::vector<std::shared_ptr<IThreadSafeComponentCopyProcessor>>> pool;
     std::vector<Entry> active;
 };

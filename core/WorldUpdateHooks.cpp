@@ -15,6 +15,10 @@
 #include "ui/AssetService.h"
 #define ZEMT_HAS_ASSET_SERVICE 1
 #endif
+#if __has_include("ui/PoolingSystem.h")
+#include "ui/PoolingSystem.h"
+#define ZEMT_HAS_POOLING_SYSTEM 1
+#endif
 #if __has_include("components/RemoveComponentWorldSystem.h")
 #include "components/RemoveComponentWorldSystem.h"
 #define ZEMT_HAS_REMOVE_COMPONENT_WORLD_SYSTEM 1
@@ -67,6 +71,9 @@ void World::AddWorldServiceParts(Entity* worldService) {
 #ifdef ZEMT_HAS_REMOVE_COMPONENT_WORLD_SYSTEM
     auto changeComponents = std::make_shared<RemoveComponentWorldSystem>();
     worldService->AddZemtSystem(changeComponents);
+#endif
+#ifdef ZEMT_HAS_POOLING_SYSTEM
+    worldService->AddZemtSystem(std::make_shared<ZEMTFramework::Engine::PoolingSystem>());
 #endif
     // The end-of-frame steps: deferred destruction, then deferred component
     // changes, at the pre-finish step; actor release at the finish step,

@@ -25,11 +25,21 @@ engine::Task<engine::GameObject*> AssetService::GetAssetInstance(std::string res
                        engine::Handle<engine::Transform>(parent), newAsyncInstatiate, std::move(cancellationToken));
 }
 
+engine::Task<engine::GameObject*> AssetService::GetAssetInstance(engine::AssetReference assetReference, glm::vec3 pos,
+                                                                 glm::quat rotation, engine::Transform* parent,
+                                                                 ProgressUpdate progress, bool newAsyncInstatiate,
+                                                                 engine::CancellationToken cancellationToken) {
+    auto load = GetAsset<engine::GameObject>(assetReference, std::move(progress), false, {});
+    return Instantiate(objectToContainer, std::move(load), assetReference.assetGUID, pos, rotation,
+                       engine::Handle<engine::Transform>(parent), newAsyncInstatiate, std::move(cancellationToken),
+                       true);
+}
+
 engine::Task<engine::GameObject*> AssetService::Instantiate(std::shared_ptr<ObjectToContainer> map,
                                                             engine::Task<engine::GameObject*> load, std::string key,
                                                             glm::vec3 pos, glm::quat rotation,
                                                             engine::Handle<engine::Transform> parent, bool async,
-                                                            engine::CancellationToken token) {
+                                                            engine::CancellationToken token, bool byReference) {
     engine::GameObject* asset = co_await load;
     engine::GameObject* instance = nullptr;
     if (async) {
@@ -40,7 +50,8 @@ engine::Task<engine::GameObject*> AssetService::Instantiate(std::shared_ptr<Obje
         throw AssetServiceException("[AssetService] GetAssetInstance canceled: " + key);
     }
     instance = engine::Instantiate(*asset, pos, rotation, parent.Get());
-    auto& byKey = AssetContainerHolder<engine::GameObject>::KeyToAssetContainer();
+    auto& byKey = byReference ? AssetContainerHolder<engine::GameObject>::AssetReferenceToAssetContainer()
+                              : AssetContainerHolder<engine::GameObject>::KeyToAssetContainer();
     auto it = byKey.find(key);
     if (instance && it != byKey.end() && it->second->IsUsable() && it->second->RegisterObject(instance)) (*map)[instance->GetInstanceID()] = it->second;
     co_return instance;

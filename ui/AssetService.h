@@ -90,6 +90,12 @@ struct AssetContainerHolder {
         static std::unordered_map<std::string, std::shared_ptr<AssetContainer<T>>> map(32);
         return map;
     }
+    // By asset reference (its GUID). A released container stays until a
+    // later request replaces it.
+    static std::unordered_map<std::string, std::shared_ptr<AssetContainer<T>>>& AssetReferenceToAssetContainer() {
+        static std::unordered_map<std::string, std::shared_ptr<AssetContainer<T>>> map(32);
+        return map;
+    }
 };
 
 template <class T>
@@ -178,6 +184,10 @@ public:
     template <class T>
     engine::Task<T*> GetAsset(std::string resourceName, ProgressUpdate progress = nullptr, bool isForceRelease = false,
                               engine::CancellationToken cancellationToken = {});
+    // The same by asset reference; its container is keyed by the GUID.
+    template <class T>
+    engine::Task<T*> GetAsset(engine::AssetReference assetReference, ProgressUpdate progress = nullptr,
+                              bool isForceRelease = false, engine::CancellationToken cancellationToken = {});
     // As GetAsset, but (false, null) when the key has no asset of type T.
     template <class T>
     engine::Task<std::pair<bool, T*>> TryGetAsset(std::string resourceName, ProgressUpdate progress = nullptr,
@@ -196,6 +206,11 @@ public:
     engine::Task<engine::GameObject*> GetAssetInstance(std::string resourceName);
     engine::Task<engine::GameObject*> GetAssetInstance(std::string resourceName, glm::vec3 pos, glm::quat rotation,
                                                        engine::Transform* parent, ProgressUpdate progress = nullptr,
+                                                       bool newAsyncInstatiate = false,
+                                                       engine::CancellationToken cancellationToken = {});
+    engine::Task<engine::GameObject*> GetAssetInstance(engine::AssetReference assetReference, glm::vec3 pos,
+                                                       glm::quat rotation, engine::Transform* parent,
+                                                       ProgressUpdate progress = nullptr,
                                                        bool newAsyncInstatiate = false,
                                                        engine::CancellationToken cancellationToken = {});
     template <class T>
@@ -218,7 +233,7 @@ private:
                                                          engine::Task<engine::GameObject*> load, std::string key,
                                                          glm::vec3 pos, glm::quat rotation,
                                                          engine::Handle<engine::Transform> parent, bool async,
-                                                         engine::CancellationToken token);
+                                                         engine::CancellationToken token, bool byReference = false);
 
     std::shared_ptr<ObjectToContainer> objectToContainer;
     std::shared_ptr<std::unordered_set<std::shared_ptr<AssetContainer<>>>> assetsContainers;
@@ -292,6 +307,22 @@ engine::Task<T*> AssetService::GetAsset(std::string resourceName, ProgressUpdate
         co_return co_await AssetContainer<T>::GetAsset(it->second, std::move(progress), cancellationToken);
     auto container = std::make_shared<AssetContainer<T>>(resourceName, objectToContainer, isForceRelease);
     byKey[resourceName] = container;
+    co_return co_await AssetContainer<T>::LoadAsset(container, objectToContainer, assetsContainers, std::move(progress),
+                                                    cancellationToken);
+}
+
+template <class T>
+engine::Task<T*> AssetService::GetAsset(engine::AssetReference assetReference, ProgressUpdate progress,
+                                        bool isForceRelease, engine::CancellationToken cancellationToken) {
+    if (!assetReference.RuntimeKeyIsValid())
+        throw AssetServiceException("[AssetService] GetAsset invalid name provided ");
+    auto& byReference = AssetContainerHolder<T>::AssetReferenceToAssetContainer();
+    const std::string guid = assetReference.assetGUID;
+    auto it = byReference.find(guid);
+    if (it != byReference.end() && it->second->IsUsable())
+        co_return co_await AssetContainer<T>::GetAsset(it->second, std::move(progress), cancellationToken);
+    auto container = std::make_shared<AssetContainer<T>>(guid, objectToContainer, isForceRelease);
+    byReference[guid] = container;
     co_return co_await AssetContainer<T>::LoadAsset(container, objectToContainer, assetsContainers, std::move(progress),
                                                     cancellationToken);
 }

@@ -13,6 +13,10 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 
+namespace ZEMTFramework::Core {
+class Actor;
+}
+
 namespace Helpers {
 
 namespace Detail {
@@ -68,6 +72,11 @@ public:
         if (T* existing = obj->GetComponent<T>()) return existing;
         return obj->AddComponent<T>();
     }
+
+    // The actor behind a collider: the Actor on the component's object, else
+    // the actor of a CollisionProvider there (which may be none: still true).
+    // False when the object carries neither.
+    static bool TryGetActorFromCollision(const engine::Component* component, ZEMTFramework::Core::Actor*& actor);
 
     // Removes every entry whose engine object is missing or destroyed. Values
     // are raw pointers to engine objects or engine handles.

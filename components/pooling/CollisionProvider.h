@@ -1,0 +1,49 @@
+#pragma once
+// Turns the engine's contact and trigger callbacks on its object into local
+// commands for its actor's entity. The actor is the one on the object, else
+// the nearest one above it, looked up on the first frame and at every take
+// from a pool when none is set.
+#include "components/pooling/PoolingInterfaces.h"
+#include "core/EntityInterfaces.h"
+#include "engine/Collision.h"
+#include "engine/Colliders.h"
+#include "engine/GameObject.h"
+
+namespace ZEMTFramework::Core {
+class Actor;
+}
+
+namespace Components {
+
+class CollisionProvider : public engine::Behaviour, public ZEMTFramework::Core::IHaveActor, public IStartOnPooling {
+public:
+    CollisionProvider() = default;
+    // A clone looks up its own actor.
+    CollisionProvider(const CollisionProvider& other) : engine::Behaviour(other) {}
+
+    ZEMTFramework::Core::Actor* GetActor() const override;
+    void SetActor(ZEMTFramework::Core::Actor* value) override;
+    void StartOnPooling() override { FindActor(); }
+
+    // The 2D contacts, for a 2D physics layer to call.
+    void OnCollisionEnter2D(const engine::Collision2D& collision);
+    void OnCollisionExit2D(const engine::Collision2D& collision);
+    void OnTriggerEnter2D(engine::Collider2D& other);
+    void OnTriggerExit2D(engine::Collider2D& other);
+
+protected:
+    void Start() override { FindActor(); }
+    void OnCollisionEnter(const engine::Collision& collision) override;
+    void OnCollisionExit(const engine::Collision& collision) override;
+    void OnTriggerEnter(engine::Component& other) override;
+    void OnTriggerExit(engine::Component& other) override;
+
+private:
+    void FindActor();
+    // The actor while it and its entity live.
+    ZEMTFramework::Core::Actor* LiveActor() const;
+
+    engine::Handle<engine::Object> actor;
+};
+
+}  // namespace Components

@@ -1,0 +1,37 @@
+#pragma once
+// A view that stays active while pooled and only hides its renderers. The
+// pooling system keeps such views on a stack per asset reference.
+#include <string>
+#include <vector>
+
+#include "engine/Addressables.h"
+#include "engine/GameObject.h"
+#include "engine/Rendering.h"
+
+namespace Components {
+
+class PoolViewWithRender : public engine::Behaviour {
+public:
+    PoolViewWithRender() = default;
+    // A clone gathers its own renderers.
+    PoolViewWithRender(const PoolViewWithRender& other) : engine::Behaviour(other), assetReference(other.assetReference) {}
+
+    // Throws InvalidOperationException when no asset GUID is set.
+    const engine::AssetReference& AssetReference() const;
+    void SetAssetReference(engine::AssetReference reference) { assetReference = std::move(reference); }
+
+    void EnableRenderers() { SetRenderers(true); }
+    void DisableRenderers() { SetRenderers(false); }
+
+protected:
+    // The renderers of the object and its active children.
+    void Awake() override;
+
+private:
+    void SetRenderers(bool enabled);
+
+    engine::AssetReference assetReference;
+    std::vector<engine::Handle<engine::Renderer>> renderers;
+};
+
+}  // namespace Components

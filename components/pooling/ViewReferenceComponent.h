@@ -1,0 +1,39 @@
+#pragma once
+// The view templates an entity names: the actor template its container
+// spawns (ViewReferenceComponent) and a view spawned apart from the entity
+// (ViewReferenceGameObjectComponent).
+#include <string>
+
+#include "components/pooling/PoolingInterfaces.h"
+#include "core/BaseComponent.h"
+#include "core/ComponentReference.h"
+#include "core/Markers.h"
+#include "serialization/IResolver.h"
+
+namespace Components {
+
+// The actor template of the entity. Saved as the template's GUID text and
+// rebuilt from it after loading.
+ZEMT_COMPONENT
+class ViewReferenceComponent : public ZEMTFramework::Core::BaseComponent, public IAfterLife, public ZEMTFramework::Core::IBeforeSerializationComponent, public ZEMTFramework::Core::IAfterSerializationComponent {
+public:
+    ZEMT_FIELD(0) std::string AssetReferenceGuid;
+    ZEMTFramework::Engine::Helpers::ActorViewReference ViewReference;
+
+    void BeforeSync() override { AssetReferenceGuid = ViewReference.assetGUID; }
+    void AfterSync() override { ViewReference = ZEMTFramework::Engine::Helpers::ActorViewReference(AssetReferenceGuid); }
+    // Tells the default world the actor's view is going away, unless the
+    // application is quitting or the actor is already gone.
+    void BeforeDispose() override;
+};
+
+// The entity's view template; its presence means the view is spawned apart
+// from the entity.
+ZEMT_COMPONENT
+class ViewReferenceGameObjectComponent : public ZEMTFramework::Core::BaseComponent {
+public:
+    engine::AssetReference ViewReference;
+    bool IsValid() const { return true; }
+};
+
+}  // namespace Components

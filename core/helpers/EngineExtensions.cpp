@@ -1,0 +1,23 @@
+#include "core/helpers/EngineExtensions.h"
+
+#include "components/pooling/CollisionProvider.h"
+#include "core/Actor.h"
+
+namespace Helpers {
+
+bool EngineExtensions::TryGetActorFromCollision(const engine::Component* component, ZEMTFramework::Core::Actor*& actor) {
+    actor = nullptr;
+    if (!engine::Object::IsAlive(component) || !component->gameObject()) return false;
+    engine::GameObject* owner = component->gameObject();
+    if (auto* own = owner->GetComponent<ZEMTFramework::Core::Actor>()) {
+        actor = own;
+        return true;
+    }
+    if (auto* provider = owner->GetComponent<Components::CollisionProvider>()) {
+        actor = provider->GetActor();
+        return true;
+    }
+    return false;
+}
+
+}  // namespace Helpers
