@@ -10,6 +10,20 @@ namespace Components {
 
 using namespace ZEMTFramework::Core;
 
+namespace {
+Actor* ProviderActor(Entity* owner) {
+    ActorProviderComponent* provider = nullptr;
+    if (!owner || !ComponentProvider<ActorProviderComponent>::Of(owner).TryGetComponent(owner->GetIndex(), provider) ||
+        !provider)
+        return nullptr;
+    return provider->Actor;
+}
+}  // namespace
+
+void ViewReferenceComponent::RememberActor() {
+    if (Actor* a = ProviderActor(GetOwner())) actor = engine::Handle<engine::Object>(a);
+}
+
 void ViewReferenceComponent::BeforeDispose() {
     if (!EntityManager::IsAlive()) return;
     World* defaultWorld = EntityManager::Default();
@@ -17,12 +31,12 @@ void ViewReferenceComponent::BeforeDispose() {
     OnApplicationQuitTagComponent* quitting = nullptr;
     if (defaultWorld->TryGetSingleComponent(quitting)) return;
     Entity* owner = GetOwner();
-    if (!owner) return;
-    ActorProviderComponent* provider = nullptr;
-    if (!ComponentProvider<ActorProviderComponent>::Of(owner).TryGetComponent(owner->GetIndex(), provider) || !provider)
-        return;
-    if (!ActorExtentions::IsAlive(provider->Actor)) return;
-    defaultWorld->Command(Commands::ActorViewDisposedCommand{.Actor = provider->Actor});
+    Actor* current = ProviderActor(owner);
+    if (!current) current = static_cast<Actor*>(actor.Get());
+    actor = {};
+    // Alive: the actor still carries this entity, which is not disposed yet.
+    if (!current || !ActorExtentions::IsAlive(current) || current->Entity != owner) return;
+    defaultWorld->Command(Commands::ActorViewDisposedCommand{.Actor = current});
 }
 
 }  // namespace Components

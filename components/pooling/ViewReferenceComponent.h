@@ -8,6 +8,7 @@
 #include "core/BaseComponent.h"
 #include "core/ComponentReference.h"
 #include "core/Markers.h"
+#include "engine/Object.h"
 #include "serialization/IResolver.h"
 
 namespace Components {
@@ -25,6 +26,14 @@ public:
     // Tells the default world the actor's view is going away, unless the
     // application is quitting or the actor is already gone.
     void BeforeDispose() override;
+    // Remember the owner's actor: its provider lets go of it first when the
+    // entity is disposed.
+    void Init() override { RememberActor(); }
+    void AfterInit() override { RememberActor(); }
+
+private:
+    void RememberActor();
+    engine::Handle<engine::Object> actor;
 };
 
 // The entity's view template; its presence means the view is spawned apart
