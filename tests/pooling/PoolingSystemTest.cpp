@@ -5,6 +5,7 @@
 #include "components/pooling/PoolViewWithRender.h"
 #include "components/pooling/PoolableMonoComponent.h"
 #include "core/BaseComponent.h"
+#include "core/IndexGenerator.h"
 #include "core/ThreadSafeCopy.h"
 #include "ui/AssetService.h"
 
@@ -264,6 +265,37 @@ TEST_F(PoolingFixture, AReadCopyProcessorIsReusedOnlyTenUpdatesLaterAndOnce) {
     health->Value = 6;
     WorldFrame();
     EXPECT_EQ(reused.Get().Value, 6);
+}
+
+}  // namespace
+}  // namespace PoolingTest
+
+namespace PoolingTest {
+namespace {
+
+TEST_F(PoolingFixture, WorldServiceCarriesPoolingLastAmongTheCoreSystemsBeforeTheAssetService) {
+    std::vector<int> hashes;
+    for (const auto& s : pooling->GetOwner()->GetSystems()) hashes.push_back(s->GetTypeHashCode());
+    using Core::IndexGenerator;
+    const std::vector<int> expected{
+        IndexGenerator::GetIndexForType("WaitingCommandsSystems"), IndexGenerator::GetIndexForType("AwaitersUpdateSystem"),
+        IndexGenerator::GetIndexForType("DestroyEntityWorldSystem"),
+        IndexGenerator::GetIndexForType("RemoveComponentWorldSystem"), IndexGenerator::GetIndexForType("PoolingSystem"),
+        IndexGenerator::GetIndexForType("AssetService")};
+    EXPECT_EQ(hashes, expected);
+    EXPECT_EQ(pooling->GetOwner()->GetID(), "WorldService");
+}
+
+TEST_F(PoolingFixture, ClearForgetsEveryPoolAndItsViews) {
+    const auto crate = ProbeTemplate();
+    engine::GameObject* out = Take(crate);
+    engine::GameObject* idle = Take(crate);
+    pooling->ReleaseView(idle);
+    pooling->Clear();
+    EXPECT_FALSE(pooling->HasPool(crate));
+    EXPECT_FALSE(engine::Object::IsAlive(idle));
+    pooling->ReleaseView(out);  // known to no pool any more
+    EXPECT_FALSE(engine::Object::IsAlive(out));
 }
 
 }  // namespace
