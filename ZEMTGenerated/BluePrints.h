@@ -9,6 +9,8 @@
 #include "components/SoundVolumeComponent.h"
 #include "components/TransformComponent.h"
 #include "components/ViewReadyTagComponent.h"
+#include "components/counters/CountersHolderComponent.h"
+#include "components/counters/CountersHolderSystem.h"
 #include "core/ActorProviderComponent.h"
 #include "core/BaseGameController.h"
 #include "core/BluePrint.h"
@@ -84,3 +86,5 @@ ZEMT_COMPONENT_BLUEPRINT(::Components::RadiusComponent, RadiusComponent)
 ZEMT_COMPONENT_BLUEPRINT(::Components::TransformComponent, TransformComponent)
 ZEMT_COMPONENT_BLUEPRINT(::Components::ViewReadyTagComponent, ViewReadyTagComponent)
 ZEMT_SYSTEM_BLUEPRINT(::Systems::StartSystem, StartSystem)
+ZEMT_COMPONENT_BLUEPRINT(::Components::CountersHolderComponent, CountersHolderComponent)
+ZEMT_SYSTEM_BLUEPRINT(::Systems::CountersHolderSystem, CountersHolderSystem)

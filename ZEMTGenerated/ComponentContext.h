@@ -13,6 +13,7 @@
 #include "components/TestSerializationComponent.h"
 #include "components/TransformComponent.h"
 #include "components/ViewReadyTagComponent.h"
+#include "components/counters/CountersHolderComponent.h"
 #include "components/pooling/ViewReferenceComponent.h"
 #include "core/ActorProviderComponent.h"
 #include "strategies/AnimatorStateComponent.h"
@@ -39,6 +40,11 @@ namespace ZEMTFramework::Core
 		static ::Components::ViewReferenceGameObjectComponent* GetViewReferenceGameObjectComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::ViewReferenceGameObjectComponent>(entity);
+		}
+
+		static ::Components::CountersHolderComponent* GetCountersHolderComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::CountersHolderComponent>(entity);
 		}
 
 		static ::ZEMTFramework::Core::ActorContainerID* GetActorContainerID(const Entity* entity)
@@ -89,6 +95,11 @@ namespace ZEMTFramework::Core
 		static ::Components::TestSerializationComponent* GetTestSerializationComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::TestSerializationComponent>(entity);
+		}
+
+		static ::Components::CacheCounterValuesComponent* GetCacheCounterValuesComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::CacheCounterValuesComponent>(entity);
 		}
 
 		static ::Components::SoundVolumeComponent* GetSoundVolumeComponent(const Entity* entity)

@@ -70,47 +70,53 @@ namespace ZEMTFramework::Core
 				case 3: // ViewReferenceGameObjectComponent
 					m.Mask01 = 1ull << 5;
 					break;
-				case 4: // ActorContainerID
+				case 4: // CountersHolderComponent
 					m.Mask01 = 1ull << 6;
 					break;
-				case 5: // PoolableTagComponent
+				case 5: // ActorContainerID
 					m.Mask01 = 1ull << 7;
 					break;
-				case 6: // TransformComponent
+				case 6: // PoolableTagComponent
 					m.Mask01 = 1ull << 8;
 					break;
-				case 7: // QuestsHistoryComponent
+				case 7: // TransformComponent
 					m.Mask01 = 1ull << 9;
 					break;
-				case 8: // SavePositionComponent
+				case 8: // QuestsHistoryComponent
 					m.Mask01 = 1ull << 10;
 					break;
-				case 9: // ViewReferenceComponent
+				case 9: // SavePositionComponent
 					m.Mask01 = 1ull << 11;
 					break;
-				case 10: // AnimatorStateComponent
+				case 10: // ViewReferenceComponent
 					m.Mask01 = 1ull << 12;
 					break;
-				case 11: // AppVersionComponent
+				case 11: // AnimatorStateComponent
 					m.Mask01 = 1ull << 13;
 					break;
-				case 12: // QuestsStateComponent
+				case 12: // AppVersionComponent
 					m.Mask01 = 1ull << 14;
 					break;
-				case 13: // TestSerializationComponent
+				case 13: // QuestsStateComponent
 					m.Mask01 = 1ull << 15;
 					break;
-				case 14: // SoundVolumeComponent
+				case 14: // TestSerializationComponent
 					m.Mask01 = 1ull << 16;
 					break;
-				case 15: // RadiusComponent
+				case 15: // CacheCounterValuesComponent
 					m.Mask01 = 1ull << 17;
 					break;
-				case 16: // OnApplicationQuitTagComponent
+				case 16: // SoundVolumeComponent
 					m.Mask01 = 1ull << 18;
 					break;
-				case 17: // PlayerPointsComponent
+				case 17: // RadiusComponent
 					m.Mask01 = 1ull << 19;
+					break;
+				case 18: // OnApplicationQuitTagComponent
+					m.Mask01 = 1ull << 20;
+					break;
+				case 19: // PlayerPointsComponent
+					m.Mask01 = 1ull << 21;
 					break;
 				default:
 					break;

@@ -4,13 +4,19 @@
 
 #include "core/TypesMap.h"
 #include "core/SystemSetterHelpers.h"
+#include "commands/LocalCommandListener.h"
 #include "commands/WaitingCommandsSystems.h"
+#include "commands/records/ComponentReactCommands.h"
+#include "commands/records/CounterCommands.h"
 #include "commands/records/WaitCommands.h"
 #include "commands/records/WorldCommands.h"
 #include "components/AwaitersUpdateSystem.h"
 #include "components/DestroyEntityWorldSystem.h"
 #include "components/RemoveComponentWorldSystem.h"
+#include "components/counters/CountersHolderComponent.h"
+#include "components/counters/CountersHolderSystem.h"
 #include "core/BaseGameController.h"
+#include "core/ICounter.h"
 #include "ui/AssetService.h"
 #include "ui/PoolingSystem.h"
 
@@ -137,6 +143,58 @@ namespace ZEMTFramework::Core
 		}
 	};
 
+	class CountersHolderSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::CountersHolderSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { LocalCommandListener<::Commands::AddCounterModifierCommand<float>>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::AddCounterModifierCommand<float>>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::AddCounterModifierCommand<float>>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { LocalCommandListener<::Commands::AddCounterModifierCommand<int>>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::AddCounterModifierCommand<int>>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::AddCounterModifierCommand<int>>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { LocalCommandListener<::Commands::AddCounterModifierBySubIDCommand<float>>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::AddCounterModifierBySubIDCommand<float>>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::AddCounterModifierBySubIDCommand<float>>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { LocalCommandListener<::Commands::RemoveCounterModifierCommand<float>>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::RemoveCounterModifierCommand<float>>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::RemoveCounterModifierCommand<float>>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { LocalCommandListener<::Commands::RemoveCounterModifierCommand<int>>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::RemoveCounterModifierCommand<int>>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::RemoveCounterModifierCommand<int>>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { LocalCommandListener<::Commands::ComponentReactByTypeCommand<::ZEMTFramework::Core::ICounter<>>>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::ComponentReactByTypeCommand<::ZEMTFramework::Core::ICounter<>>>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::ComponentReactByTypeCommand<::ZEMTFramework::Core::ICounter<>>>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { LocalCommandListener<::Commands::RemoveComponentReactByTypeCommand<::ZEMTFramework::Core::ICounter<>>>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::RemoveComponentReactByTypeCommand<::ZEMTFramework::Core::ICounter<>>>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::RemoveComponentReactByTypeCommand<::ZEMTFramework::Core::ICounter<>>>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { LocalCommandListener<::Commands::ResetCountersCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::ResetCountersCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::ResetCountersCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { SystemSetterHelpers::FillRequired(s.countersHolder, owner); },
+				[&] { s.countersHolder = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::CountersHolderSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				LocalCommandListener<::Commands::AddCounterModifierCommand<float>>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				LocalCommandListener<::Commands::AddCounterModifierCommand<int>>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				LocalCommandListener<::Commands::AddCounterModifierBySubIDCommand<float>>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				LocalCommandListener<::Commands::RemoveCounterModifierCommand<float>>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				LocalCommandListener<::Commands::RemoveCounterModifierCommand<int>>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				LocalCommandListener<::Commands::ComponentReactByTypeCommand<::ZEMTFramework::Core::ICounter<>>>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				LocalCommandListener<::Commands::RemoveComponentReactByTypeCommand<::ZEMTFramework::Core::ICounter<>>>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				LocalCommandListener<::Commands::ResetCountersCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+			}
+			s.countersHolder = nullptr;
+		}
+	};
+
 	class StartSystemBindContainerForSys final : public ISystemSetter
 	{
 	public:
@@ -176,6 +234,8 @@ namespace ZEMTFramework::Core
 		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Engine::AssetService)), std::make_unique<AssetServiceBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Core::WaitingCommandsSystems)), std::make_unique<WaitingCommandsSystemsBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::CountersHolderSystem)), std::make_unique<CountersHolderSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Systems::StartSystem)), std::make_unique<StartSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");

@@ -18,6 +18,8 @@
 #include "components/TestSerializationComponent.h"
 #include "components/TransformComponent.h"
 #include "components/ViewReadyTagComponent.h"
+#include "components/counters/CountersHolderComponent.h"
+#include "components/counters/CountersHolderSystem.h"
 #include "components/pooling/ViewReferenceComponent.h"
 #include "core/ActorProviderComponent.h"
 #include "core/BaseGameController.h"
@@ -45,6 +47,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -795643062, ComponentMaskAndIndex{ZEMTMask{18, -795643062}, "ActorProviderComponent"});
 		AddUnique(map, 14722297, ComponentMaskAndIndex{ZEMTMask{24, 14722297}, "ViewReadyTagComponent"});
 		AddUnique(map, 1664102038, ComponentMaskAndIndex{ZEMTMask{25, 1664102038}, "ViewReferenceGameObjectComponent"});
+		AddUnique(map, -1620133985, ComponentMaskAndIndex{ZEMTMask{31, -1620133985}, "CountersHolderComponent"});
 		AddUnique(map, -138471919, ComponentMaskAndIndex{ZEMTMask{34, -138471919}, "ActorContainerID"});
 		AddUnique(map, 1361661120, ComponentMaskAndIndex{ZEMTMask{41, 1361661120}, "PoolableTagComponent"});
 		AddUnique(map, 896534841, ComponentMaskAndIndex{ZEMTMask{48, 896534841}, "TransformComponent"});
@@ -55,6 +58,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -980462609, ComponentMaskAndIndex{ZEMTMask{71, -980462609}, "AppVersionComponent"});
 		AddUnique(map, 1587554567, ComponentMaskAndIndex{ZEMTMask{79, 1587554567}, "QuestsStateComponent"});
 		AddUnique(map, -1706117317, ComponentMaskAndIndex{ZEMTMask{83, -1706117317}, "TestSerializationComponent"});
+		AddUnique(map, -1371313173, ComponentMaskAndIndex{ZEMTMask{92, -1371313173}, "CacheCounterValuesComponent"});
 		AddUnique(map, 1595419259, ComponentMaskAndIndex{ZEMTMask{106, 1595419259}, "SoundVolumeComponent"});
 		AddUnique(map, -567619532, ComponentMaskAndIndex{ZEMTMask{116, -567619532}, "RadiusComponent"});
 		AddUnique(map, 298179814, ComponentMaskAndIndex{ZEMTMask{122, 298179814}, "OnApplicationQuitTagComponent"});
@@ -69,6 +73,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::ActorProviderComponent)), 18);
 		AddUnique(map, std::type_index(typeid(::Components::ViewReadyTagComponent)), 24);
 		AddUnique(map, std::type_index(typeid(::Components::ViewReferenceGameObjectComponent)), 25);
+		AddUnique(map, std::type_index(typeid(::Components::CountersHolderComponent)), 31);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::ActorContainerID)), 34);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::PoolableTagComponent)), 41);
 		AddUnique(map, std::type_index(typeid(::Components::TransformComponent)), 48);
@@ -79,6 +84,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::AppVersionComponent)), 71);
 		AddUnique(map, std::type_index(typeid(::Components::QuestsStateComponent)), 79);
 		AddUnique(map, std::type_index(typeid(::Components::TestSerializationComponent)), 83);
+		AddUnique(map, std::type_index(typeid(::Components::CacheCounterValuesComponent)), 92);
 		AddUnique(map, std::type_index(typeid(::Components::SoundVolumeComponent)), 106);
 		AddUnique(map, std::type_index(typeid(::Components::RadiusComponent)), 116);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::OnApplicationQuitTagComponent)), 122);
@@ -93,6 +99,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -795643062, std::type_index(typeid(::ZEMTFramework::Core::ActorProviderComponent)));
 		AddUnique(map, 14722297, std::type_index(typeid(::Components::ViewReadyTagComponent)));
 		AddUnique(map, 1664102038, std::type_index(typeid(::Components::ViewReferenceGameObjectComponent)));
+		AddUnique(map, -1620133985, std::type_index(typeid(::Components::CountersHolderComponent)));
 		AddUnique(map, -138471919, std::type_index(typeid(::ZEMTFramework::Core::ActorContainerID)));
 		AddUnique(map, 1361661120, std::type_index(typeid(::ZEMTFramework::Core::PoolableTagComponent)));
 		AddUnique(map, 896534841, std::type_index(typeid(::Components::TransformComponent)));
@@ -103,6 +110,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -980462609, std::type_index(typeid(::Components::AppVersionComponent)));
 		AddUnique(map, 1587554567, std::type_index(typeid(::Components::QuestsStateComponent)));
 		AddUnique(map, -1706117317, std::type_index(typeid(::Components::TestSerializationComponent)));
+		AddUnique(map, -1371313173, std::type_index(typeid(::Components::CacheCounterValuesComponent)));
 		AddUnique(map, 1595419259, std::type_index(typeid(::Components::SoundVolumeComponent)));
 		AddUnique(map, -567619532, std::type_index(typeid(::Components::RadiusComponent)));
 		AddUnique(map, 298179814, std::type_index(typeid(::ZEMTFramework::Core::OnApplicationQuitTagComponent)));
@@ -117,6 +125,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::ActorProviderComponent)), -795643062);
 		AddUnique(map, std::type_index(typeid(::Components::ViewReadyTagComponent)), 14722297);
 		AddUnique(map, std::type_index(typeid(::Components::ViewReferenceGameObjectComponent)), 1664102038);
+		AddUnique(map, std::type_index(typeid(::Components::CountersHolderComponent)), -1620133985);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::ActorContainerID)), -138471919);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::PoolableTagComponent)), 1361661120);
 		AddUnique(map, std::type_index(typeid(::Components::TransformComponent)), 896534841);
@@ -127,6 +136,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::AppVersionComponent)), -980462609);
 		AddUnique(map, std::type_index(typeid(::Components::QuestsStateComponent)), 1587554567);
 		AddUnique(map, std::type_index(typeid(::Components::TestSerializationComponent)), -1706117317);
+		AddUnique(map, std::type_index(typeid(::Components::CacheCounterValuesComponent)), -1371313173);
 		AddUnique(map, std::type_index(typeid(::Components::SoundVolumeComponent)), 1595419259);
 		AddUnique(map, std::type_index(typeid(::Components::RadiusComponent)), -567619532);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::OnApplicationQuitTagComponent)), 298179814);
@@ -155,6 +165,9 @@ namespace ZEMTFramework::Core
 
 			case 1664102038:
 				return std::make_shared<::Components::ViewReferenceGameObjectComponent>();
+
+			case -1620133985:
+				return std::make_shared<::Components::CountersHolderComponent>();
 
 			case -138471919:
 				return std::make_shared<::ZEMTFramework::Core::ActorContainerID>();
@@ -185,6 +198,9 @@ namespace ZEMTFramework::Core
 
 			case -1706117317:
 				return std::make_shared<::Components::TestSerializationComponent>();
+
+			case -1371313173:
+				return std::make_shared<::Components::CacheCounterValuesComponent>();
 
 			case 1595419259:
 				return std::make_shared<::Components::SoundVolumeComponent>();
@@ -222,6 +238,9 @@ namespace ZEMTFramework::Core
 
 			case -639141169:
 				return std::make_shared<::ZEMTFramework::Core::WaitingCommandsSystems>();
+
+			case 1558889310:
+				return std::make_shared<::Systems::CountersHolderSystem>();
 
 			case -1080668100:
 				return std::make_shared<::Systems::StartSystem>();

@@ -1,5 +1,6 @@
 #pragma once
 #include "components/ISavebleComponent.h"
+#include "components/counters/CounterComponents.h"
 #include "core/BaseComponent.h"
 #include "core/Markers.h"
 #include "serialization/IResolver.h"
@@ -15,15 +16,21 @@ struct StoredFields;
 
 namespace Components {
 
-// The player's points.
+// The player's points: the int counter of the identifier "Points".
 ZEMT_COMPONENT
-class PlayerPointsComponent : public ZEMTFramework::Core::BaseComponent, public ISavebleComponent, public ISaveToResolver<ZEMTFramework::Core::PlayerPointsComponentResolver>, public ILoadFromResolver<ZEMTFramework::Core::PlayerPointsComponentResolver> {
+class PlayerPointsComponent : public SimpleIntCounterBaseComponent, public ISavebleComponent, public ISaveToResolver<ZEMTFramework::Core::PlayerPointsComponentResolver>, public ILoadFromResolver<ZEMTFramework::Core::PlayerPointsComponentResolver> {
 public:
     int GetValue() const { return value; }
-    void SetValue(int points) { value = points; }
+    void SetValue(int points) override { value = points; }
+    int Value() const override { return value; }
+    // The name hash of "Points", whatever the data.
+    int Id() const override { return 555872282; }
 
     void Save(ZEMTFramework::Core::PlayerPointsComponentResolver& resolver) override;
     void Load(ZEMTFramework::Core::PlayerPointsComponentResolver& resolver) override;
+
+protected:
+    void StoreValue(int points) override { value = points; }
 
 private:
     friend struct ZEMTFramework::Engine::StoredFields<PlayerPointsComponent>;

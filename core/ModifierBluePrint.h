@@ -6,10 +6,16 @@
 #include <type_traits>
 
 #include "core/EngineIdentifierKinds.h"
+#include "core/IModifier.h"
 
 namespace ZEMTFramework::Engine {
 
 class ModifierBluePrintBase : public ModifierIdentifier {
+public:
+    // The held modifier through its untyped interface (null when the held
+    // type is none). The typed one is ModifierBluePrint<T>::GetModifier.
+    virtual std::shared_ptr<Core::IModifier<>> GetIModifier() const = 0;
+
 protected:
     ModifierBluePrintBase() = default;
     using ModifierIdentifier::ModifierIdentifier;
@@ -22,6 +28,11 @@ class ModifierBluePrint : public ModifierBluePrintBase {
 public:
     // The held modifier itself.
     const std::shared_ptr<T>& GetModifier() const { return modifier; }
+
+    std::shared_ptr<Core::IModifier<>> GetIModifier() const override {
+        if constexpr (std::is_base_of_v<Core::IModifier<>, T>) return modifier;
+        else return nullptr;
+    }
 
     // The held modifier as a U, or null when it is not one.
     template <typename U>

@@ -1,0 +1,130 @@
+#include "components/counters/CountersHolderComponent.h"
+
+#include <cmath>
+#include <limits>
+
+#include "core/Entity.h"
+#include "core/World.h"
+
+namespace Components {
+
+using ZEMTFramework::Core::ICounter;
+
+namespace {
+
+const CountersHolderComponent::CounterPtr kNone;
+
+int TruncateToInt(float v) {
+    if (std::isnan(v)) return 0;
+    if (v >= 2147483648.f) return std::numeric_limits<int>::max();
+    if (v <= -2147483648.f) return std::numeric_limits<int>::min();
+    return static_cast<int>(v);
+}
+
+}  // namespace
+
+const CountersHolderComponent::CounterPtr& CountersHolderComponent::Find(int id) const {
+    for (const auto& [key, counter] : counters)
+        if (key == id) return counter;
+    return kNone;
+}
+
+void CountersHolderComponent::AddCounter(const CounterPtr& counter) {
+    if (!counter) throw ZEMTFramework::Core::ArgumentNullException("counter");
+    const int id = counter->Id();
+    if (Find(id)) return;
+    counters.emplace_back(id, counter);
+}
+
+void CountersHolderComponent::AddCounter(ICounter<>* counter) {
+    if (!counter) throw ZEMTFramework::Core::ArgumentNullException("counter");
+    auto* component = dynamic_cast<ZEMTFramework::Core::IComponent*>(counter);
+    ZEMTFramework::Core::Entity* owner = component ? component->GetOwner() : nullptr;
+    ZEMTFramework::Core::World* world = owner ? owner->GetWorld() : nullptr;
+    ZEMTFramework::Core::ComponentProviderBase* provider = nullptr;
+    if (world && world->TryGetComponentProvider(component->GetTypeHashCode(), provider)) {
+        std::shared_ptr<ZEMTFramework::Core::IComponent> shared = provider->GetIComponentShared(owner->GetIndex());
+        if (shared.get() == component) {
+            AddCounter(CounterPtr(shared, counter));
+            return;
+        }
+    }
+    throw ZEMTFramework::Core::ArgumentException(
+        "a counter given by pointer must be a component attached to an entity; pass other counters as shared pointers");
+}
+
+float CountersHolderComponent::GetFloatValue(int id) const {
+    const CounterPtr& c = Find(id);
+    if (!c) return 0.f;
+    if (auto* f = dynamic_cast<const ICounter<float>*>(c.get())) return f->Value();
+    if (auto* i = dynamic_cast<const ICounter<int>*>(c.get())) return static_cast<float>(i->Value());
+    return 0.f;
+}
+
+int CountersHolderComponent::GetIntValue(int id) const {
+    const CounterPtr& c = Find(id);
+    if (!c) return 0;
+    if (auto* i = dynamic_cast<const ICounter<int>*>(c.get())) return i->Value();
+    if (auto* f = dynamic_cast<const ICounter<float>*>(c.get())) return TruncateToInt(f->Value());
+    return 0;
+}
+
+std::shared_ptr<ICounter<int>> CountersHolderComponent::GetOrAddIntCounter(int id) {
+    std::shared_ptr<ICounter<int>> counter;
+    if (TryGetCounter(id, counter)) return counter;
+    counter = std::make_shared<ZEMTFramework::Core::DefaultIntCounter>(id);
+    AddCounter(std::static_pointer_cast<ICounter<>>(counter));
+    return counter;
+}
+
+std::shared_ptr<ICounter<float>> CountersHolderComponent::GetOrAddFloatCounter(int id) {
+    std::shared_ptr<ICounter<float>> counter;
+    if (TryGetCounter(id, counter)) return counter;
+    counter = std::make_shared<ZEMTFramework::Core::DefaultFloatCounter>(id);
+    AddCounter(std::static_pointer_cast<ICounter<>>(counter));
+    return counter;
+}
+
+void CountersHolderComponent::SetOrAddCounter(const CounterPtr& counter) {
+    if (!counter) throw ZEMTFramework::Core::ArgumentNullException("counter");
+    const CounterPtr& registered = Find(counter->Id());
+    if (!registered) {
+        AddCounter(counter);
+        return;
+    }
+    if (registered == counter) return;
+    if (auto* f = dynamic_cast<const ICounter<float>*>(counter.get())) {
+        if (auto* target = dynamic_cast<ICounter<float>*>(registered.get())) target->SetValue(f->Value());
+    } else if (auto* i = dynamic_cast<const ICounter<int>*>(counter.get())) {
+        if (auto* target = dynamic_cast<ICounter<int>*>(registered.get())) target->SetValue(i->Value());
+    }
+}
+
+void CountersHolderComponent::RemoveCounter(const ICounter<>* counter) {
+    if (!counter) throw ZEMTFramework::Core::ArgumentNullException("counter");
+    RemoveCounter(counter->Id());
+}
+
+void CountersHolderComponent::RemoveCounter(int id) {
+    std::erase_if(counters, [id](const Entry& e) { return e.first == id; });
+}
+
+void CountersHolderComponent::ResetCounters() {
+    // A reset may run code of the counter (a reactive component reports);
+    // walk a copy so that such code may change the table.
+    const std::vector<Entry> snapshot = counters;
+    for (const auto& [id, counter] : snapshot)
+        if (auto* r = dynamic_cast<ZEMTFramework::Core::IResetModifiers*>(counter.get())) r->Reset();
+}
+
+void CountersHolderComponent::BeforeSync() {
+    countersToSave.clear();
+    for (const auto& [id, counter] : counters)
+        if (!dynamic_cast<const ZEMTFramework::Core::IComponent*>(counter.get())) countersToSave.push_back(counter);
+}
+
+void CountersHolderComponent::AfterSync() {
+    for (const auto& counter : countersToSave) SetOrAddCounter(counter);
+}
+
+}  // namespace Components

@@ -1,0 +1,148 @@
+#pragma once
+// The per-entity table of counters by counter id. Counter components of the
+// entity and plain counters live here side by side; the table shares them
+// (it neither copies nor disposes them) and keeps each alive while it is
+// registered, so a counter component removed from its entity without being
+// dropped here is stale but never dangling.
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "components/counters/CounterInterfaces.h"
+#include "core/BaseComponent.h"
+#include "core/DefaultCounters.h"
+#include "core/Exceptions.h"
+#include "core/ICounter.h"
+#include "core/IComponent.h"
+#include "core/IDisposable.h"
+#include "core/Markers.h"
+#include "core/TypeName.h"
+#include "serialization/IResolver.h"
+
+namespace Components {
+
+ZEMT_COMPONENT
+class CountersHolderComponent : public ZEMTFramework::Core::BaseComponent, public ZEMTFramework::Core::IDisposable, public ZEMTFramework::Core::IPoolableComponent, public ZEMTFramework::Core::IBeforeSerializationComponent, public ZEMTFramework::Core::IAfterSerializationComponent {
+public:
+    using AnyCounter = ZEMTFramework::Core::ICounter<>;
+    using CounterPtr = std::shared_ptr<AnyCounter>;
+    using Entry = std::pair<int, CounterPtr>;
+
+    CountersHolderComponent() { countersToSave.reserve(16); }
+
+    // Registers the counter under its Id; a taken id keeps its first counter.
+    void AddCounter(const CounterPtr& counter);
+    // A counter given by pointer must be a component attached to an entity:
+    // the table then shares the entity's ownership of it. Anything else is
+    // refused with ArgumentException, since nothing would keep it alive.
+    void AddCounter(AnyCounter* counter);
+
+    // A float counter's value, an int counter's widened; 0 when absent or
+    // of neither kind. A counter of both kinds is read as float.
+    float GetFloatValue(int id) const;
+    // An int counter's value, a float counter's truncated toward zero (held
+    // to the int range; not-a-number reads 0); 0 when absent or of neither
+    // kind. A counter of both kinds is read as int.
+    int GetIntValue(int id) const;
+
+    // The counter as T; null when absent or not a T.
+    template <typename T>
+    std::shared_ptr<T> GetCounter(int id) const {
+        return std::dynamic_pointer_cast<T>(Find(id));
+    }
+    // False and null when absent; true and the counter when it is a T. A
+    // counter of another kind under the id is a configuration error (one id
+    // used for two kinds of counter): InvalidCastException.
+    template <typename T>
+    bool TryGetCounter(int id, std::shared_ptr<T>& getCounter) const {
+        getCounter.reset();
+        const CounterPtr& found = Find(id);
+        if (!found) return false;
+        getCounter = std::dynamic_pointer_cast<T>(found);
+        if (!getCounter)
+            throw ZEMTFramework::Core::InvalidCastException("Unable to cast counter " + std::to_string(id) + " to " +
+                                                            std::string(ZEMTFramework::Core::ShortTypeName<T>()));
+        return true;
+    }
+    template <typename T>
+    bool TryGetCounter(int id, T*& getCounter) const {
+        std::shared_ptr<T> shared;
+        const bool found = TryGetCounter(id, shared);
+        getCounter = shared.get();
+        return found;
+    }
+    template <typename C>
+    bool TryGetIntCounter(int id, C& counter) const {
+        return TryGetCounter<ZEMTFramework::Core::ICounter<int>>(id, counter);
+    }
+    template <typename C>
+    bool TryGetFloatCounter(int id, C& counter) const {
+        return TryGetCounter<ZEMTFramework::Core::ICounter<float>>(id, counter);
+    }
+    // True and the value when the counter under the id is an ICounter<T>.
+    template <typename T>
+    bool TryGetValue(int id, T& value) const {
+        if (auto c = std::dynamic_pointer_cast<ZEMTFramework::Core::ICounter<T>>(Find(id))) {
+            value = c->Value();
+            return true;
+        }
+        value = T{};
+        return false;
+    }
+
+    // The counter of that id, or a new plain counter (value 0) registered
+    // under it.
+    std::shared_ptr<ZEMTFramework::Core::ICounter<int>> GetOrAddIntCounter(int id);
+    std::shared_ptr<ZEMTFramework::Core::ICounter<float>> GetOrAddFloatCounter(int id);
+
+    // Registers the counter when its id is absent; else copies its value
+    // into the registered counter of the same kind (float first), and does
+    // nothing when the registered one is of another kind.
+    void SetOrAddCounter(const CounterPtr& counter);
+    template <typename T>
+    void SetOrAddCounter(const std::shared_ptr<ZEMTFramework::Core::ICounter<T>>& counter) {
+        if (!counter) throw ZEMTFramework::Core::ArgumentNullException("counter");
+        std::shared_ptr<ZEMTFramework::Core::ICounter<T>> registered;
+        if (TryGetCounter(counter->Id(), registered)) registered->SetValue(counter->Value());
+        else AddCounter(std::static_pointer_cast<AnyCounter>(counter));
+    }
+
+    // Drops the entry of that id, whatever counter is registered there.
+    void RemoveCounter(const AnyCounter* counter);
+    void RemoveCounter(int id);
+
+    // Resets every counter that takes modifiers; the others are left alone.
+    void ResetCounters();
+
+    // (id, counter) pairs in registration order.
+    const std::vector<Entry>& Counters() const { return counters; }
+    // The staging list of the serialization hooks.
+    const std::vector<CounterPtr>& CountersToSave() const { return countersToSave; }
+
+    void Init() override {}
+    void Dispose() override { counters.clear(); }
+    // Stages every registered counter that is not itself a component
+    // (components travel in their own records).
+    void BeforeSync() override;
+    // Puts the staged counters back (SetOrAddCounter, in list order).
+    void AfterSync() override;
+
+private:
+    const CounterPtr& Find(int id) const;
+
+    std::vector<Entry> counters;
+    std::vector<CounterPtr> countersToSave;
+};
+
+// Snapshots of counter values (copies, not counters) for decision graphs.
+ZEMT_COMPONENT
+class CacheCounterValuesComponent : public ZEMTFramework::Core::BaseComponent, public ZEMTFramework::Core::IDisposable {
+public:
+    std::unordered_map<int, float> Values;
+
+    void Dispose() override { Values.clear(); }
+};
+
+}  // namespace Components
