@@ -79,9 +79,27 @@ private:
 // The main-thread side: hands out pooled processors to any thread and packs
 // them once per frame (Update, on the main thread). Each world's
 // PoolingSystem hosts one and updates it every frame.
-class ThreadSafeCopyService {
+class ThreadSafeCopyService : public std::enable_shared_from_this<ThreadSafeCopyService> {
 public:
     struct Request;
+
+    // Fails every request not packed yet and every later one, waking their
+    // waiters: nothing will pack them once the owner is gone.
+    void Cancel() {
+        std::vector<std::coroutine_handle<>> resume;
+        {
+            std::lock_guard guard(lock);
+            cancelled = true;
+            for (Entry& e : active) {
+                if (e.request->done) continue;
+                e.request->error = Abandoned();
+                e.request->done = true;
+                if (e.request->continuation) resume.push_back(std::exchange(e.request->continuation, {}));
+            }
+        }
+        changed.notify_all();
+        for (auto handle : resume) handle.resume();
+    }
 
     // Every processor's record is packed and its waiter woken; processors
     // whose waiter has read the result go back to the pool.
@@ -154,6 +172,10 @@ public:
             processor = std::make_shared<ProcessCopy<TResolver, UComponent>>();
         }
         processor->Init(component);
+        if (cancelled) {
+            request->error = Abandoned();
+            request->done = true;
+        }
         active.push_back({processor, std::move(request)});
         return processor;
     }
@@ -179,8 +201,14 @@ private:
         std::shared_ptr<IThreadSafeComponentCopyProcessor> processor;
     };
 
+    static std::exception_ptr Abandoned() {
+        return std::make_exception_ptr(
+            Core::InvalidOperationException("the thread-safe copy was abandoned: its world is gone"));
+    }
+
     mutable std::mutex lock;
     std::condition_variable changed;
+    bool cancelled = false;
     std::vector<Waiting> returnToPool;
     int ticksToPass = 0;
     std::unordered_map<int, std::vector<std::shared_ptr<IThreadSafeComponentCopyProcessor>>> pool;
@@ -193,12 +221,17 @@ template <typename TResolver, typename UComponent>
 class ThreadSafeCopy {
 public:
     ThreadSafeCopy() = default;
-    ThreadSafeCopy(ThreadSafeCopyService* owner, UComponent* component) : service(owner) {
+    // A service owned by a shared_ptr is kept alive while the request is.
+    ThreadSafeCopy(ThreadSafeCopyService* owner, UComponent* component)
+        : service(owner), keepAlive(owner->weak_from_this().lock()) {
         request = std::make_shared<ThreadSafeCopyService::Request>();
         processor = service->GetProcessor<TResolver>(component, request);
     }
     ThreadSafeCopy(ThreadSafeCopy&& other) noexcept
-        : service(other.service), request(std::move(other.request)), processor(std::move(other.processor)) {}
+        : service(other.service),
+          keepAlive(std::move(other.keepAlive)),
+          request(std::move(other.request)),
+          processor(std::move(other.processor)) {}
     ThreadSafeCopy(const ThreadSafeCopy&) = delete;
     // Unread: the service takes the processor back once it is packed.
     ~ThreadSafeCopy() {
@@ -243,6 +276,7 @@ private:
     }
 
     ThreadSafeCopyService* service = nullptr;
+    std::shared_ptr<ThreadSafeCopyService> keepAlive;
     std::shared_ptr<ThreadSafeCopyService::Request> request;
     std::shared_ptr<ProcessCopy<TResolver, UComponent>> processor;
 };

@@ -13,7 +13,7 @@ constexpr std::size_t kArrayBufferSize = 2048;
 
 PoolingSystem::PoolingSystem()
     : state(std::make_shared<State>()),
-      copyService(std::make_unique<Serialize::ThreadSafeCopyService>()),
+      copyService(std::make_shared<Serialize::ThreadSafeCopyService>()),
       listenerGuid(Core::Guid::NewGuid()) {
     state->pools.reserve(64);
     state->objectIDToPool = std::make_shared<ObjectIDToPool>(64);
@@ -37,6 +37,8 @@ void PoolingSystem::Dispose() {
     Core::BaseSystem::Dispose();
     state->disposed = true;
     state->DisposePools();
+    // Nothing packs copies any more: their waiters must not wait forever.
+    copyService->Cancel();
 }
 
 void PoolingSystem::UpdateLocal() { copyService->Update(); }

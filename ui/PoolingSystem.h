@@ -226,7 +226,7 @@ private:
 
     std::shared_ptr<State> state;
     std::unique_ptr<Core::ObjectPool<ArrayBufferWriter>> arrayBufferWriters;
-    std::unique_ptr<Serialize::ThreadSafeCopyService> copyService;
+    std::shared_ptr<Serialize::ThreadSafeCopyService> copyService;
     Core::Guid listenerGuid;
 };
 

@@ -1,7 +1,8 @@
 // The view pools: taking and giving back views, the idle limit, warm-up,
 // actors from pools, rendered-view stacks, buffers and copy processors.
-#include "PoolingTestKit.h"
+#include <thread>
 
+#include "PoolingTestKit.h"
 #include "components/pooling/PoolViewWithRender.h"
 #include "components/pooling/PoolableMonoComponent.h"
 #include "core/BaseComponent.h"
@@ -296,6 +297,45 @@ TEST_F(PoolingFixture, ClearForgetsEveryPoolAndItsViews) {
     EXPECT_FALSE(engine::Object::IsAlive(idle));
     pooling->ReleaseView(out);  // known to no pool any more
     EXPECT_FALSE(engine::Object::IsAlive(out));
+}
+
+}  // namespace
+}  // namespace PoolingTest
+
+namespace PoolingTest {
+namespace {
+
+struct Mana : Core::BaseComponent {
+    int Value = 0;
+};
+struct ManaRecord {
+    int Value = 0;
+    ManaRecord In(Mana& m) {
+        Value = m.Value;
+        return *this;
+    }
+};
+
+TEST_F(PoolingFixture, AWorkerWaitingOnACopyIsReleasedWhenThePoolingSystemGoes) {
+    Core::Entity* e = world->GetEntityFromPool("Caster");
+    Mana* mana = e->GetOrAddComponent<Mana>();
+    e->Init();
+    std::string failure;
+    auto copy = pooling->GetPoolThreadSafeCopyProcessor<ManaRecord>(mana);
+    std::thread worker([&] {
+        try {
+            copy.Get();
+        } catch (const std::exception& ex) {
+            failure = ex.what();
+        }
+    });
+    pooling->Dispose();
+    worker.join();
+    EXPECT_EQ(failure, "the thread-safe copy was abandoned: its world is gone");
+    // Later requests fail at once instead of waiting.
+    auto late = pooling->GetPoolThreadSafeCopyProcessor<ManaRecord>(mana);
+    EXPECT_TRUE(late.IsCompleted());
+    EXPECT_THROW(late.Get(), Core::InvalidOperationException);
 }
 
 }  // namespace
