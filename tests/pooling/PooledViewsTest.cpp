@@ -1,6 +1,7 @@
 // What sits on pooled views and actors: the pooling hooks, effects, the
 // collision provider, and the ways entities give their views back.
 #include "PoolingTestKit.h"
+#include "ZEMTGenerated/Resolvers/ViewReferenceComponentResolver.h"
 
 #include "commands/GlobalCommandListener.h"
 #include "commands/LocalCommandListener.h"
@@ -220,11 +221,11 @@ public:
 TEST_F(PooledViewsTest, AViewReferenceTravelsAsItsGuidAndAnnouncesItsViewUnlessQuitting) {
     Components::ViewReferenceComponent saved;
     saved.ViewReference = Engine::Helpers::ActorViewReference("guid-hero");
-    saved.BeforeSync();
-    EXPECT_EQ(saved.AssetReferenceGuid, "guid-hero");
+    Core::ViewReferenceComponentResolver record;
+    record.In(saved);
+    EXPECT_EQ(record.AssetReferenceGuid, "guid-hero");
     Components::ViewReferenceComponent loaded;
-    loaded.AssetReferenceGuid = saved.AssetReferenceGuid;
-    loaded.AfterSync();
+    record.Out(loaded);
     EXPECT_EQ(loaded.ViewReference.assetGUID, "guid-hero");
 
     Core::Entity* listener = world->GetEntityFromPool("Listener");
