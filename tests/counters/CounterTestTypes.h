@@ -55,6 +55,11 @@ public:
     int SubId() const override { return 3; }
     float SetupValue() const override { return 10; }
 };
+// Jump: float counter 10, also of sub-id 3.
+class JumpCounter : public SpeedCounter {
+public:
+    int Id() const override { return 10; }
+};
 // Coins: plain int counter 11 that reports its changes.
 class CoinsCounter : public Components::SimpleIntCounterWithDiffBaseComponent {
 public:

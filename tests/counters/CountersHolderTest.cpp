@@ -171,6 +171,34 @@ TEST_F(CountersHolderSystemTest, ModifierCommandsReachTheirCounter) {
     EXPECT_EQ(holder->GetIntValue(30), 4);
 }
 
+// Registers more counters whenever it hears a report.
+class GrowingRecorder : public DiffRecorder<float> {
+public:
+    CountersHolderComponent* holder = nullptr;
+    void CommandReact(const Commands::DiffCounterCommand<float>& command) override {
+        DiffRecorder<float>::CommandReact(command);
+        for (int i = 0; i < 64; ++i) holder->GetOrAddFloatCounter(1000 + static_cast<int>(heard.size()) * 100 + i);
+    }
+};
+
+TEST_F(CountersHolderSystemTest, AReactionThatChangesTheTableDoesNotDisturbTheSubIdWalk) {
+    Entity* e = Make<SpeedCounter, JumpCounter>();
+    auto* speed = e->GetComponent<SpeedCounter>();
+    auto* jump = e->GetComponent<JumpCounter>();
+    speed->SetReactive(true);
+    jump->SetReactive(true);
+    auto dropper = std::make_shared<GrowingRecorder>();
+    dropper->holder = holder;
+    e->AddZemtSystem(dropper);
+    LocalCommandListener<Commands::DiffCounterCommand<float>>::AddListener(world->GetIndex(), dropper.get());
+
+    e->Command(Commands::AddCounterModifierBySubIDCommand<float>{.Id = 3, .Owner = Guid::NewGuid(), .Modifier = FloatMod(1, Op::Add)});
+    EXPECT_EQ(dropper->heard.size(), 2u);
+    EXPECT_FLOAT_EQ(speed->CalculatedMaxValue(), 11);
+    EXPECT_FLOAT_EQ(jump->CalculatedMaxValue(), 11);
+    EXPECT_EQ(holder->Counters().size(), 2u + 128u);
+}
+
 TEST_F(CountersHolderSystemTest, ARegisteredComponentOutlivesItsStore) {
     Entity* e = Make<HealthCounter>();
     auto& store = ComponentProvider<HealthCounter>::Of(world);

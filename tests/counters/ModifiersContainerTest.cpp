@@ -165,7 +165,7 @@ TEST(ModifiersContainerTest, AnOperationOutsideTheFourIsRefusedWithoutChange) {
     EXPECT_THROW(c.AddModifier(Guid::NewGuid(), nullptr), ArgumentNullException);
     EXPECT_TRUE(c.GetModifiers().empty());
     EXPECT_FALSE(c.IsDirty());
-    EXPECT_TRUE(c.Contains([](const IModifier<float>&) { return true; }) == false);
+    EXPECT_FALSE(c.Contains([](const IModifier<float>&) { return true; }));
 }
 
 TEST(OutModifiersContainerTest, RemembersOneInputAndAllowsOneUniquePerOwner) {
