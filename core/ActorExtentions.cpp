@@ -59,7 +59,7 @@ engine::Task<Actor*> ActorExtentions::GetActor(Components::ViewReferenceComponen
     auto* service = EntityManager::Default()->GetSingleSystem<Engine::AssetService>();
     if (!service) throw InvalidOperationException("the default world has no AssetService");
     if (!viewReferenceComponent) throw ArgumentNullException("viewReferenceComponent");
-    engine::GameObject* view = co_await service->GetAssetInstance(viewReferenceComponent->ViewReference, position,
+    engine::GameObject* view = co_await service->GetAssetInstance(viewReferenceComponent->Reference(), position,
                                                                   rotation, parent, nullptr, false, token);
     co_return view ? view->GetComponent<Actor>() : nullptr;
 }

@@ -149,7 +149,7 @@ private:
         auto* pooling = world ? world->GetSingleSystem<Engine::PoolingSystem>() : nullptr;
         if (!pooling) throw InvalidOperationException("[Pooling] the world has no PoolingSystem");
         engine::GameObject* object =
-            co_await pooling->GetViewFromPool(view->ViewReference, position, rotation, parent.Get(), box.token);
+            co_await pooling->GetViewFromPool(view->Reference(), position, rotation, parent.Get(), box.token);
         T* actor = object->GetComponent<T>();
         if (!actor) {
             // Not an actor template: the view goes back rather than leak.

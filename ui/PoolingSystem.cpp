@@ -159,12 +159,12 @@ engine::Task<> PoolingSystem::WarmupImpl(std::shared_ptr<State> state, engine::A
     }
 }
 
-const engine::AssetReference& PoolingSystem::ViewReferenceOf(Engine::EntityContainer* container) {
+engine::AssetReference PoolingSystem::ViewReferenceOf(Engine::EntityContainer* container) {
     Components::ViewReferenceComponent* viewReference = container ? container->GetComponent<Components::ViewReferenceComponent>() : nullptr;
     if (!viewReference)
         throw Core::InvalidOperationException("we dont have view ref on this container " +
                                               (container ? container->CachedName() : std::string("null")));
-    return viewReference->ViewReference;
+    return viewReference->Reference();
 }
 
 engine::Task<> PoolingSystem::Warmup(Engine::EntityContainer* container, int count,

@@ -189,7 +189,7 @@ private:
     // The actor on a fresh or reused view, its old entity dropped and its
     // engine components told of it.
     static Core::Actor* PrepareActor(engine::GameObject* view, Core::Actor* actor);
-    static const engine::AssetReference& ViewReferenceOf(Engine::EntityContainer* container);
+    static engine::AssetReference ViewReferenceOf(Engine::EntityContainer* container);
 
     template <class T>
     static engine::Task<T*> GetActorFromPoolImpl(std::shared_ptr<State> state, engine::AssetReference reference,

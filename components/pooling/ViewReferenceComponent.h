@@ -14,12 +14,18 @@
 namespace Components {
 
 // The actor template of the entity. Saved as the template's GUID text and
-// rebuilt from it after loading.
+// rebuilt from it after loading; content sets the GUID text.
 ZEMT_COMPONENT
 class ViewReferenceComponent : public ZEMTFramework::Core::BaseComponent, public IAfterLife, public ZEMTFramework::Core::IBeforeSerializationComponent, public ZEMTFramework::Core::IAfterSerializationComponent {
 public:
-    ZEMT_FIELD(0) std::string AssetReferenceGuid;
+    ZEMT_FIELD(0) ZEMT_STORED std::string AssetReferenceGuid;
     ZEMTFramework::Engine::Helpers::ActorViewReference ViewReference;
+
+    // ViewReference, or the one the GUID text names when it is unset.
+    ZEMTFramework::Engine::Helpers::ActorViewReference Reference() const {
+        if (ViewReference.RuntimeKeyIsValid()) return ViewReference;
+        return ZEMTFramework::Engine::Helpers::ActorViewReference(AssetReferenceGuid);
+    }
 
     void BeforeSync() override { AssetReferenceGuid = ViewReference.assetGUID; }
     void AfterSync() override { ViewReference = ZEMTFramework::Engine::Helpers::ActorViewReference(AssetReferenceGuid); }

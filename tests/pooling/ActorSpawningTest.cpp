@@ -18,7 +18,7 @@ struct Excluded {
     virtual ~Excluded() = default;
 };
 struct ExcludedComponent : Core::BaseComponent, Excluded {
-    bool sawInit = false;
+    static inline bool sawInit = false;
     void Init() override { sawInit = true; }
 };
 
@@ -26,8 +26,10 @@ class StampBluePrint : public Engine::ComponentBluePrintContainer<Stamp> {};
 class ExcludedBluePrint : public Engine::ComponentBluePrintContainer<ExcludedComponent> {};
 class ViewReferenceBluePrint : public Engine::ComponentBluePrintContainer<Components::ViewReferenceComponent> {
 public:
-    explicit ViewReferenceBluePrint(std::string guid) {
-        GetComponent()->ViewReference = Engine::Helpers::ActorViewReference(std::move(guid));
+    // As content writes it (the GUID text) or as code sets it (the reference).
+    explicit ViewReferenceBluePrint(std::string guid, bool asText = false) {
+        if (asText) GetComponent()->AssetReferenceGuid = std::move(guid);
+        else GetComponent()->ViewReference = Engine::Helpers::ActorViewReference(std::move(guid));
     }
 };
 
@@ -53,9 +55,9 @@ protected:
         owned.push_back(std::move(b));
         return raw;
     }
-    Engine::ActorContainer* HeroContainer() {
-        return Container("HeroContainer", {BluePrint<ViewReferenceBluePrint>("guid-hero"), BluePrint<StampBluePrint>(),
-                                           BluePrint<ExcludedBluePrint>()});
+    Engine::ActorContainer* HeroContainer(bool referenceAsText = false) {
+        return Container("HeroContainer", {BluePrint<ViewReferenceBluePrint>("guid-hero", referenceAsText),
+                                           BluePrint<StampBluePrint>(), BluePrint<ExcludedBluePrint>()});
     }
     std::vector<std::unique_ptr<engine::Object>> owned;
 };
@@ -92,13 +94,15 @@ TEST_F(ActorSpawningTest, APooledActorIsBoundAndFilledEvenWithoutContainerLoadin
 }
 
 TEST_F(ActorSpawningTest, ExcludedKindsLeaveBeforeTheEntityIsInitialised) {
-    Engine::ActorContainer* hero = HeroContainer();
+    Engine::ActorContainer* hero = HeroContainer(true);
+    ExcludedComponent::sawInit = false;
     auto spawning = ActorExtentions::GetActorExluding<Excluded>(hero, world);
     Core::Actor* actor = Await(spawning);
     ASSERT_NE(actor, nullptr);
     EXPECT_TRUE(actor->IsInited());
     EXPECT_TRUE(actor->Entity->HasComponent<Stamp>());
     EXPECT_FALSE(actor->Entity->HasComponent<ExcludedComponent>());
+    EXPECT_FALSE(ExcludedComponent::sawInit);
 }
 
 TEST_F(ActorSpawningTest, ActorsByContainerAndByEntityAreNewInstancesBuiltFromTheContainer) {
