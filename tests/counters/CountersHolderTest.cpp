@@ -4,6 +4,7 @@
 #include "CounterTestTypes.h"
 #include "ZEMTGenerated/Resolvers/CountersHolderComponentResolver.h"
 #include "core/Exceptions.h"
+#include "serialization/EntitySerializeExtentions.h"
 
 namespace CountersTest {
 namespace {
@@ -197,6 +198,20 @@ TEST_F(CountersHolderSystemTest, AReactionThatChangesTheTableDoesNotDisturbTheSu
     EXPECT_FLOAT_EQ(speed->CalculatedMaxValue(), 11);
     EXPECT_FLOAT_EQ(jump->CalculatedMaxValue(), 11);
     EXPECT_EQ(holder->Counters().size(), 2u + 128u);
+}
+
+TEST_F(CountersHolderSystemTest, ACopiedEntityGetsAHolderWithoutThePlainCounters) {
+    Entity* e = Make<>();
+    holder->GetOrAddIntCounter(1)->SetValue(5);
+    Entity* copy = ZEMTFramework::Core::EntitySerializeExtentions::CopyEntity(e);
+    ASSERT_NE(copy, nullptr);
+    auto* copied = copy->GetComponent<CountersHolderComponent>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_NE(copied, holder);
+    EXPECT_TRUE(copied->Counters().empty());
+    EXPECT_NE(copy->GetSystem<Systems::CountersHolderSystem>(), nullptr);
+    // The source keeps its counters through the packing.
+    EXPECT_EQ(holder->GetIntValue(1), 5);
 }
 
 TEST_F(CountersHolderSystemTest, ARegisteredComponentOutlivesItsStore) {
