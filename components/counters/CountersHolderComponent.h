@@ -122,7 +122,12 @@ public:
     const std::vector<CounterPtr>& CountersToSave() const { return countersToSave; }
 
     void Init() override {}
-    void Dispose() override { counters.clear(); }
+    // Also empties the staging list: a pooled holder handed to another
+    // entity must not bring this entity's counters back at its next AfterSync.
+    void Dispose() override {
+        counters.clear();
+        countersToSave.clear();
+    }
     // Stages every registered counter that is not itself a component
     // (components travel in their own records).
     void BeforeSync() override;

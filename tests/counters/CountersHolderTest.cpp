@@ -94,11 +94,11 @@ TEST(CountersHolderComponentTest, SyncHooksKeepTheCountersOfTheSameHolder) {
     record.Out(other);
     EXPECT_TRUE(other.Counters().empty());
 
-    // Disposal empties the table, not the staging list.
+    // A disposed (pooled) holder keeps nothing of its last entity.
     holder.Dispose();
     EXPECT_TRUE(holder.Counters().empty());
     holder.AfterSync();
-    EXPECT_EQ(holder.Counters().size(), 2u);
+    EXPECT_TRUE(holder.Counters().empty());
 }
 
 class CountersHolderSystemTest : public CounterFixture {
