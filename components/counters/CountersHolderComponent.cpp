@@ -33,6 +33,13 @@ void CountersHolderComponent::AddCounter(const CounterPtr& counter) {
     if (!counter) throw ZEMTFramework::Core::ArgumentNullException("counter");
     const int id = counter->Id();
     if (Find(id)) return;
+    ICounter<>* c = counter.get();
+    kinds.push_back({.asFloat = dynamic_cast<ICounter<float>*>(c),
+                     .asInt = dynamic_cast<ICounter<int>*>(c),
+                     .modifiableFloat = dynamic_cast<ZEMTFramework::Core::ICounterModifiable<float>*>(c),
+                     .modifiableInt = dynamic_cast<ZEMTFramework::Core::ICounterModifiable<int>*>(c),
+                     .reset = dynamic_cast<ZEMTFramework::Core::IResetModifiers*>(c),
+                     .isComponent = dynamic_cast<ZEMTFramework::Core::IComponent*>(c) != nullptr});
     counters.emplace_back(id, counter);
 }
 
@@ -54,18 +61,20 @@ void CountersHolderComponent::AddCounter(ICounter<>* counter) {
 }
 
 float CountersHolderComponent::GetFloatValue(int id) const {
-    const CounterPtr& c = Find(id);
-    if (!c) return 0.f;
-    if (auto* f = dynamic_cast<const ICounter<float>*>(c.get())) return f->Value();
-    if (auto* i = dynamic_cast<const ICounter<int>*>(c.get())) return static_cast<float>(i->Value());
+    const int at = IndexOf(id);
+    if (at < 0) return 0.f;
+    const Kinds& k = kinds[static_cast<std::size_t>(at)];
+    if (k.asFloat) return k.asFloat->Value();
+    if (k.asInt) return static_cast<float>(k.asInt->Value());
     return 0.f;
 }
 
 int CountersHolderComponent::GetIntValue(int id) const {
-    const CounterPtr& c = Find(id);
-    if (!c) return 0;
-    if (auto* i = dynamic_cast<const ICounter<int>*>(c.get())) return i->Value();
-    if (auto* f = dynamic_cast<const ICounter<float>*>(c.get())) return TruncateToInt(f->Value());
+    const int at = IndexOf(id);
+    if (at < 0) return 0;
+    const Kinds& k = kinds[static_cast<std::size_t>(at)];
+    if (k.asInt) return k.asInt->Value();
+    if (k.asFloat) return TruncateToInt(k.asFloat->Value());
     return 0;
 }
 
@@ -106,21 +115,25 @@ void CountersHolderComponent::RemoveCounter(const ICounter<>* counter) {
 }
 
 void CountersHolderComponent::RemoveCounter(int id) {
-    std::erase_if(counters, [id](const Entry& e) { return e.first == id; });
+    const int at = IndexOf(id);
+    if (at < 0) return;
+    counters.erase(counters.begin() + at);
+    kinds.erase(kinds.begin() + at);
 }
 
 void CountersHolderComponent::ResetCounters() {
     // A reset may run code of the counter (a reactive component reports);
     // walk a copy so that such code may change the table.
-    const std::vector<Entry> snapshot = counters;
-    for (const auto& [id, counter] : snapshot)
-        if (auto* r = dynamic_cast<ZEMTFramework::Core::IResetModifiers*>(counter.get())) r->Reset();
+    const std::vector<Entry> held = counters;
+    const std::vector<Kinds> heldKinds = kinds;
+    for (std::size_t i = 0; i < held.size(); ++i)
+        if (heldKinds[i].reset) heldKinds[i].reset->Reset();
 }
 
 void CountersHolderComponent::BeforeSync() {
     countersToSave.clear();
-    for (const auto& [id, counter] : counters)
-        if (!dynamic_cast<const ZEMTFramework::Core::IComponent*>(counter.get())) countersToSave.push_back(counter);
+    for (std::size_t i = 0; i < counters.size(); ++i)
+        if (!kinds[i].isComponent) countersToSave.push_back(counters[i].second);
 }
 
 void CountersHolderComponent::AfterSync() {

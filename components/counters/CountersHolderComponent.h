@@ -5,7 +5,9 @@
 // registered, so a counter component removed from its entity without being
 // dropped here is stale but never dangling.
 #include <memory>
+#include <cstddef>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -50,7 +52,10 @@ public:
     // The counter as T; null when absent or not a T.
     template <typename T>
     std::shared_ptr<T> GetCounter(int id) const {
-        return std::dynamic_pointer_cast<T>(Find(id));
+        const int i = IndexOf(id);
+        if (i < 0) return nullptr;
+        T* typed = As<T>(static_cast<std::size_t>(i));
+        return typed ? std::shared_ptr<T>(counters[static_cast<std::size_t>(i)].second, typed) : nullptr;
     }
     // False and null when absent; true and the counter when it is a T. A
     // counter of another kind under the id is a configuration error (one id
@@ -58,20 +63,25 @@ public:
     template <typename T>
     bool TryGetCounter(int id, std::shared_ptr<T>& getCounter) const {
         getCounter.reset();
-        const CounterPtr& found = Find(id);
-        if (!found) return false;
-        getCounter = std::dynamic_pointer_cast<T>(found);
-        if (!getCounter)
+        const int i = IndexOf(id);
+        if (i < 0) return false;
+        T* typed = As<T>(static_cast<std::size_t>(i));
+        if (!typed)
             throw ZEMTFramework::Core::InvalidCastException("Unable to cast counter " + std::to_string(id) + " to " +
                                                             std::string(ZEMTFramework::Core::ShortTypeName<T>()));
+        getCounter = std::shared_ptr<T>(counters[static_cast<std::size_t>(i)].second, typed);
         return true;
     }
     template <typename T>
     bool TryGetCounter(int id, T*& getCounter) const {
-        std::shared_ptr<T> shared;
-        const bool found = TryGetCounter(id, shared);
-        getCounter = shared.get();
-        return found;
+        getCounter = nullptr;
+        const int i = IndexOf(id);
+        if (i < 0) return false;
+        getCounter = As<T>(static_cast<std::size_t>(i));
+        if (!getCounter)
+            throw ZEMTFramework::Core::InvalidCastException("Unable to cast counter " + std::to_string(id) + " to " +
+                                                            std::string(ZEMTFramework::Core::ShortTypeName<T>()));
+        return true;
     }
     template <typename C>
     bool TryGetIntCounter(int id, C& counter) const {
@@ -84,7 +94,8 @@ public:
     // True and the value when the counter under the id is an ICounter<T>.
     template <typename T>
     bool TryGetValue(int id, T& value) const {
-        if (auto c = std::dynamic_pointer_cast<ZEMTFramework::Core::ICounter<T>>(Find(id))) {
+        const int i = IndexOf(id);
+        if (auto* c = i < 0 ? nullptr : As<ZEMTFramework::Core::ICounter<T>>(static_cast<std::size_t>(i))) {
             value = c->Value();
             return true;
         }
@@ -126,6 +137,7 @@ public:
     // entity must not bring this entity's counters back at its next AfterSync.
     void Dispose() override {
         counters.clear();
+        kinds.clear();
         countersToSave.clear();
     }
     // Stages every registered counter that is not itself a component
@@ -135,9 +147,38 @@ public:
     void AfterSync() override;
 
 private:
+    // What each registered counter is, found once at registration so that
+    // lookups of the usual kinds cast nothing.
+    struct Kinds {
+        ZEMTFramework::Core::ICounter<float>* asFloat = nullptr;
+        ZEMTFramework::Core::ICounter<int>* asInt = nullptr;
+        ZEMTFramework::Core::ICounterModifiable<float>* modifiableFloat = nullptr;
+        ZEMTFramework::Core::ICounterModifiable<int>* modifiableInt = nullptr;
+        ZEMTFramework::Core::IResetModifiers* reset = nullptr;
+        bool isComponent = false;
+    };
+
+    int IndexOf(int id) const {
+        for (std::size_t i = 0; i < counters.size(); ++i)
+            if (counters[i].first == id) return static_cast<int>(i);
+        return -1;
+    }
     const CounterPtr& Find(int id) const;
 
+    template <typename T>
+    T* As(std::size_t i) const {
+        using U = std::remove_const_t<T>;
+        const Kinds& k = kinds[i];
+        if constexpr (std::is_same_v<U, ZEMTFramework::Core::ICounter<float>>) return k.asFloat;
+        else if constexpr (std::is_same_v<U, ZEMTFramework::Core::ICounter<int>>) return k.asInt;
+        else if constexpr (std::is_same_v<U, ZEMTFramework::Core::ICounterModifiable<float>>) return k.modifiableFloat;
+        else if constexpr (std::is_same_v<U, ZEMTFramework::Core::ICounterModifiable<int>>) return k.modifiableInt;
+        else if constexpr (std::is_same_v<U, AnyCounter>) return counters[i].second.get();
+        else return dynamic_cast<T*>(counters[i].second.get());
+    }
+
     std::vector<Entry> counters;
+    std::vector<Kinds> kinds;  // beside `counters`, entry for entry
     std::vector<CounterPtr> countersToSave;
 };
 
