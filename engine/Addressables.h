@@ -11,6 +11,8 @@
 // reference unloads the asset (it is destroyed). A failed load is dropped at
 // once, so the next request loads again. Tests can slow loads down and
 // inject failures.
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -139,6 +141,9 @@ public:
     Addressables& operator=(const Addressables&) = delete;
 
     static Addressables* Current();
+    // A number no other loader of this process had: tells a new loader from
+    // an earlier one made at the same address.
+    std::uint64_t Generation() const { return generation_; }
 
     // How catalogue entries of `typeName` are read from their content file.
     template <class T>
@@ -237,6 +242,10 @@ private:
     std::map<std::string, int, std::less<>> loadsStarted_;
     int loadFrames_ = 1;
     Addressables* previous_ = nullptr;
+    std::uint64_t generation_ = [] {
+        static std::atomic<std::uint64_t> next{0};
+        return ++next;
+    }();
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 // One AssetService per world, on "WorldService"; reached as the world's
 // single system. Asset keys come from content and saves: they are only ever
 // looked up in the loader's catalogue, never turned into file paths.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -55,7 +56,12 @@ public:
     // The loader the asset came from; a container of an earlier loader (a
     // previous engine run) is never handed out.
     engine::Addressables* Loader() const { return loader; }
-    bool IsUsable() const { return !IsReleased && loader == engine::Addressables::Current(); }
+    bool IsUsable() const { return !IsReleased && FromCurrentLoader(); }
+    // The running loader is the one the asset came from (not a later one
+    // made at the same address).
+    bool FromCurrentLoader() const {
+        return loader && loader == engine::Addressables::Current() && loader->Generation() == loaderGeneration;
+    }
     bool Equals(const AssetContainer<>& other) const { return ObjectID == other.ObjectID && ObjectKey == other.ObjectKey; }
 
     virtual bool IsReady() const = 0;
@@ -79,6 +85,7 @@ protected:
 
     std::weak_ptr<ObjectToContainer> objectToContainer;
     engine::Addressables* loader = engine::Addressables::Current();
+    std::uint64_t loaderGeneration = loader ? loader->Generation() : 0;
     int counter = 0;
     bool needforceRelease = false;
 };
@@ -151,7 +158,7 @@ public:
         auto& byKey = AssetContainerHolder<T>::KeyToAssetContainer();
         auto it = byKey.find(ObjectKey);
         if (it != byKey.end() && it->second.get() == this) byKey.erase(it);
-        if (handle.IsValid() && loader && loader == engine::Addressables::Current()) loader->Release(handle);
+        if (handle.IsValid() && FromCurrentLoader()) loader->Release(handle);
         currentObject = nullptr;
     }
 

@@ -1,5 +1,6 @@
 // The view pools: taking and giving back views, the idle limit, warm-up,
 // actors from pools, rendered-view stacks, buffers and copy processors.
+#include <new>
 #include <thread>
 
 #include "PoolingTestKit.h"
@@ -336,6 +337,26 @@ TEST_F(PoolingFixture, AWorkerWaitingOnACopyIsReleasedWhenThePoolingSystemGoes) 
     auto late = pooling->GetPoolThreadSafeCopyProcessor<ManaRecord>(mana);
     EXPECT_TRUE(late.IsCompleted());
     EXPECT_THROW(late.Get(), Core::InvalidOperationException);
+}
+
+}  // namespace
+}  // namespace PoolingTest
+
+namespace PoolingTest {
+namespace {
+
+TEST(AssetContainerLoaderTest, AContainerOfAnEarlierLoaderIsNeverUsableUnderALaterOneAtTheSameAddress) {
+    alignas(engine::Addressables) unsigned char storage[sizeof(engine::Addressables)];
+    auto* first = new (storage) engine::Addressables();
+    auto map = std::make_shared<Engine::ObjectToContainer>();
+    Engine::AssetContainer<engine::GameObject> container("Crate", map, false);
+    EXPECT_TRUE(container.IsUsable());
+    first->~Addressables();
+    auto* second = new (storage) engine::Addressables();
+    ASSERT_EQ(static_cast<void*>(second), static_cast<void*>(first));
+    EXPECT_EQ(engine::Addressables::Current(), second);
+    EXPECT_FALSE(container.IsUsable());
+    second->~Addressables();
 }
 
 }  // namespace

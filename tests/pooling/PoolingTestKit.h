@@ -50,10 +50,6 @@ struct ActorUser : engine::Behaviour, Core::IHaveActor {
 class PoolingFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        // The asset containers are process-wide and know their loader only by
-        // address; a new engine may reuse the last one's, so start clean.
-        ForgetContainers<engine::GameObject>();
-        ForgetContainers<Engine::EntityContainer>();
         engine = std::make_unique<engine::Engine>();
         engine::Log::SetSink([this](engine::LogLevel, std::string_view text) { log.emplace_back(text); });
         Core::ZEMTDebug::Init(std::make_shared<Engine::ZEMTDebugEngineSide>());
@@ -68,12 +64,6 @@ protected:
         Core::EntityManager::DestroyOwnedInstance();
         engine.reset();
         engine::Log::SetSink({});
-    }
-
-    template <class T>
-    static void ForgetContainers() {
-        Engine::AssetContainerHolder<T>::KeyToAssetContainer().clear();
-        Engine::AssetContainerHolder<T>::AssetReferenceToAssetContainer().clear();
     }
 
     // A template under `key` and `guid`; `build` adds its components.
