@@ -13,12 +13,14 @@
 #include "ZEMTGenerated/Resolvers/TransformComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/ViewReadyTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/ViewReferenceComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/ViewReferenceGameObjectComponentResolver.h"
 #include "serialization/resolvers/ActorContainerIDResolver.h"
 #include "serialization/resolvers/AppVersionComponentResolver.h"
 
 // X(component type, resolver record type)
 #define ZEMT_COMPONENT_RESOLVERS(X) \
 	X(::Components::ViewReadyTagComponent, ::ZEMTFramework::Core::ViewReadyTagComponentResolver) \
+	X(::Components::ViewReferenceGameObjectComponent, ::ZEMTFramework::Core::ViewReferenceGameObjectComponentResolver) \
 	X(::Components::CountersHolderComponent, ::ZEMTFramework::Core::CountersHolderComponentResolver) \
 	X(::ZEMTFramework::Core::ActorContainerID, ::ZEMTFramework::Core::ActorContainerIDResolver) \
 	X(::Components::TransformComponent, ::ZEMTFramework::Core::TransformComponentResolver) \
@@ -43,6 +45,7 @@
 	X(::ZEMTFramework::Core::SavePositionComponentResolver, 12) \
 	X(::ZEMTFramework::Core::QuestsStateComponentResolver, 13) \
 	X(::ZEMTFramework::Core::ViewReferenceComponentResolver, 27) \
+	X(::ZEMTFramework::Core::ViewReferenceGameObjectComponentResolver, 35) \
 	X(::ZEMTFramework::Core::AppVersionComponentResolver, 39) \
 	X(::ZEMTFramework::Core::TransformComponentResolver, 48) \
 	X(::ZEMTFramework::Core::CacheCounterValuesComponentResolver, 53) \
