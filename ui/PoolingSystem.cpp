@@ -36,6 +36,7 @@ void PoolingSystem::InitSystem() {
 void PoolingSystem::Dispose() {
     Core::BaseSystem::Dispose();
     state->disposed = true;
+    state->world = nullptr;
     state->DisposePools();
     // Nothing packs copies any more: their waiters must not wait forever.
     copyService->Cancel();
@@ -145,7 +146,9 @@ engine::Task<> PoolingSystem::Warmup(engine::AssetReference reference, int count
 
 engine::Task<> PoolingSystem::WarmupImpl(std::shared_ptr<State> state, engine::AssetReference reference, int count) {
     std::shared_ptr<ZEMTPool> pool = co_await GetPool(state, reference);
-    auto* assets = state->world && state->world->IsAlive() ? state->world->GetSingleSystem<AssetService>() : nullptr;
+    auto* assets = !state->disposed && state->world && state->world->IsAlive()
+                       ? state->world->GetSingleSystem<AssetService>()
+                       : nullptr;
     if (!assets) throw Core::InvalidOperationException("[Pooling] this world has no AssetService");
     for (int i = 0; i < count; ++i) {
         engine::GameObject* view = co_await assets->GetAssetInstance(reference, glm::vec3(0.f),
