@@ -40,6 +40,19 @@ TEST_F(PoolingFixture, AGivenBackViewIsReusedAtTheNewPoseWithoutItsNewParent) {
     EXPECT_EQ(engine->assets().LoadsStarted("Crate"), 1);
 }
 
+TEST_F(PoolingFixture, TwoFirstRequestsInOneFrameShareOneLoadAndOnePool) {
+    const auto crate = ProbeTemplate();
+    engine->assets().SetLoadFrames(3);
+    auto a = pooling->GetViewFromPool(crate, glm::vec3(0.f), glm::quat(1.f, 0.f, 0.f, 0.f), nullptr);
+    auto b = pooling->GetViewFromPool(crate, glm::vec3(0.f), glm::quat(1.f, 0.f, 0.f, 0.f), nullptr);
+    EXPECT_FALSE(a.IsCompleted());
+    engine::GameObject* va = Await(a);
+    engine::GameObject* vb = Await(b);
+    ASSERT_TRUE(va && vb && va != vb);
+    EXPECT_EQ(pooling->PoolOf(va), pooling->PoolOf(vb));
+    EXPECT_EQ(engine->assets().LoadsStarted("Crate"), 1);
+}
+
 TEST_F(PoolingFixture, ReleaseRulesForUnknownTwiceGivenDestroyedAndSurplusViews) {
     const auto crate = ProbeTemplate();
     // Unknown to every pool: destroyed. Missing: ignored.
