@@ -11,6 +11,7 @@
 #include "components/ViewReadyTagComponent.h"
 #include "components/counters/CountersHolderComponent.h"
 #include "components/counters/CountersHolderSystem.h"
+#include "components/pooling/ViewReferenceComponent.h"
 #include "core/ActorProviderComponent.h"
 #include "core/BaseGameController.h"
 #include "core/BluePrint.h"
@@ -74,6 +75,15 @@ struct StoredFields<::Components::TransformComponent> {
     }
 };
 
+template <>
+struct StoredFields<::Components::ViewReferenceComponent> {
+    static const FieldList<::Components::ViewReferenceComponent>& Get() {
+        static const FieldList<::Components::ViewReferenceComponent> list{
+            MakeField("AssetReferenceGuid", &::Components::ViewReferenceComponent::AssetReferenceGuid)};
+        return list;
+    }
+};
+
 }  // namespace ZEMTFramework::Engine
 
 ZEMT_COMPONENT_BLUEPRINT(::ZEMTFramework::Core::ActorContainerID, ActorContainerID)
@@ -85,6 +95,7 @@ ZEMT_COMPONENT_BLUEPRINT(::Components::SoundVolumeComponent, SoundVolumeComponen
 ZEMT_COMPONENT_BLUEPRINT(::Components::RadiusComponent, RadiusComponent)
 ZEMT_COMPONENT_BLUEPRINT(::Components::TransformComponent, TransformComponent)
 ZEMT_COMPONENT_BLUEPRINT(::Components::ViewReadyTagComponent, ViewReadyTagComponent)
+ZEMT_COMPONENT_BLUEPRINT(::Components::ViewReferenceComponent, ViewReferenceComponent)
 ZEMT_SYSTEM_BLUEPRINT(::Systems::StartSystem, StartSystem)
 ZEMT_COMPONENT_BLUEPRINT(::Components::CountersHolderComponent, CountersHolderComponent)
 ZEMT_SYSTEM_BLUEPRINT(::Systems::CountersHolderSystem, CountersHolderSystem)

@@ -1,6 +1,9 @@
 // What sits on pooled views and actors: the pooling hooks, effects, the
 // collision provider, and the ways entities give their views back.
 #include "PoolingTestKit.h"
+
+#include <sstream>
+#include <string>
 #include "ZEMTGenerated/Resolvers/ViewReferenceComponentResolver.h"
 
 #include "commands/GlobalCommandListener.h"
@@ -70,6 +73,12 @@ struct FxCase {
     int clipPlays;
 };
 
+void PrintTo(const FxCase& c, std::ostream* os) {
+    static const char* const names[] = {"ParticlesOnly", "ParticlesAndAnimationClip", "AnimationClipOnly"};
+    const int mode = static_cast<int>(c.mode);
+    *os << (mode >= 0 && mode < 3 ? names[mode] : "mode " + std::to_string(mode));
+}
+
 class EnableFxTest : public PooledViewsTest, public ::testing::WithParamInterface<FxCase> {};
 
 TEST_P(EnableFxTest, StartPlaysTheChosenEffectsAndStopEndsAllParticles) {
@@ -96,7 +105,12 @@ TEST_P(EnableFxTest, StartPlaysTheChosenEffectsAndStopEndsAllParticles) {
 INSTANTIATE_TEST_SUITE_P(Modes, EnableFxTest,
                          ::testing::Values(FxCase{ObjectsToEnable::ParticlesOnly, 1, 0},
                                            FxCase{ObjectsToEnable::ParticlesAndAnimationClip, 1, 1},
-                                           FxCase{ObjectsToEnable::AnimationClipOnly, 0, 1}));
+                                           FxCase{ObjectsToEnable::AnimationClipOnly, 0, 1}),
+                         [](const ::testing::TestParamInfo<FxCase>& info) {
+                             std::ostringstream name;
+                             PrintTo(info.param, &name);
+                             return name.str();
+                         });
 
 TEST_F(PooledViewsTest, ARenderedViewNeedsItsReferenceAndSwitchesItsRenderers) {
     engine::GameObject* go = engine::GameObject::Create("Glow");
