@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/EntityManager.h"
+#include "support/OneWorldFixture.h"
 #include "core/StaticRegistries.h"
 #include "core/World.h"
 #include "core/ZEMTDebug.h"
@@ -85,21 +86,14 @@ public:
     void LogError(const std::string& info) override { errors.push_back(info); }
 };
 
-class EcsFixture : public ::testing::Test {
+class EcsFixture : public TestSupport::OneWorldFixture {
 protected:
     void SetUp() override {
-        StaticRegistries::ResetAll();
         Trace().clear();
-        manager = std::make_unique<EntityManager>(1);
-        world = EntityManager::Default();
-        // The built-in entities' records are heard of at the first step.
-        world->ProcessDirtyEntities();
+        OneWorldFixture::SetUp();
     }
     void TearDown() override {
-        manager.reset();
-        EntityManager::DestroyOwnedInstance();
-        StaticRegistries::ResetAll();
-        ZEMTDebug::Init(std::make_shared<NullDebug>());
+        OneWorldFixture::TearDown();
         Trace().clear();
     }
     // A live, initialised entity with the given components.
@@ -110,9 +104,6 @@ protected:
         return e->Init();
     }
     void EndFrame() { world->ProcessDirtyEntities(); }
-
-    std::unique_ptr<EntityManager> manager;
-    World* world = nullptr;
 };
 
 }  // namespace EcsTest

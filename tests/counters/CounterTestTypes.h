@@ -12,6 +12,7 @@
 #include "components/counters/CountersHolderSystem.h"
 #include "core/DefaultModifiers.h"
 #include "core/EntityManager.h"
+#include "support/OneWorldFixture.h"
 #include "core/StandartEntitiesExtentions.h"
 #include "core/StaticRegistries.h"
 #include "core/World.h"
@@ -80,21 +81,8 @@ public:
     void CommandReact(const Commands::DiffCounterCommand<T>& command) override { heard.push_back(command); }
 };
 
-class CounterFixture : public ::testing::Test {
+class CounterFixture : public TestSupport::OneWorldFixture {
 protected:
-    void SetUp() override {
-        StaticRegistries::ResetAll();
-        manager = std::make_unique<EntityManager>(1);
-        world = EntityManager::Default();
-        world->ProcessDirtyEntities();
-    }
-    void TearDown() override {
-        manager.reset();
-        EntityManager::DestroyOwnedInstance();
-        StaticRegistries::ResetAll();
-        ZEMTDebug::Init(std::make_shared<NullDebug>());
-    }
-
     // A recorder of T reports on the entity, listening from now on.
     template <typename T>
     std::shared_ptr<DiffRecorder<T>> Listen(Entity* e) {
@@ -103,9 +91,6 @@ protected:
         LocalCommandListener<Commands::DiffCounterCommand<T>>::AddListener(world->GetIndex(), recorder.get());
         return recorder;
     }
-
-    std::unique_ptr<EntityManager> manager;
-    World* world = nullptr;
 };
 
 }  // namespace CountersTest
