@@ -155,9 +155,11 @@ public:
         isDisposed = true;
         isReady = true;  // ends the waits of requests still on this container
         IsReleased = true;
-        auto& byKey = AssetContainerHolder<T>::KeyToAssetContainer();
-        auto it = byKey.find(ObjectKey);
-        if (it != byKey.end() && it->second.get() == this) byKey.erase(it);
+        for (auto* containers : {&AssetContainerHolder<T>::KeyToAssetContainer(),
+                                 &AssetContainerHolder<T>::AssetReferenceToAssetContainer()}) {
+            auto it = containers->find(ObjectKey);
+            if (it != containers->end() && it->second.get() == this) containers->erase(it);
+        }
         if (handle.IsValid() && FromCurrentLoader()) loader->Release(handle);
         currentObject = nullptr;
     }
@@ -236,6 +238,12 @@ public:
     bool IsTracked(const engine::Object* obj) const { return obj && objectToContainer->count(obj->GetInstanceID()); }
 
 private:
+    // The container under `key` in `containers` (by key or by reference),
+    // loaded into a new one when there is none that can still serve.
+    template <class T>
+    engine::Task<T*> GetAssetIn(std::unordered_map<std::string, std::shared_ptr<AssetContainer<T>>>& containers,
+                                std::string key, ProgressUpdate progress, bool isForceRelease,
+                                engine::CancellationToken cancellationToken);
     static engine::Task<engine::GameObject*> Instantiate(std::shared_ptr<ObjectToContainer> map,
                                                          engine::Task<engine::GameObject*> load, std::string key,
                                                          glm::vec3 pos, glm::quat rotation,
@@ -308,14 +316,8 @@ template <class T>
 engine::Task<T*> AssetService::GetAsset(std::string resourceName, ProgressUpdate progress, bool isForceRelease,
                                         engine::CancellationToken cancellationToken) {
     if (resourceName.empty()) throw AssetServiceException("[AssetService] GetAsset invalid name provided ");
-    auto& byKey = AssetContainerHolder<T>::KeyToAssetContainer();
-    auto it = byKey.find(resourceName);
-    if (it != byKey.end() && it->second->IsUsable())
-        co_return co_await AssetContainer<T>::GetAsset(it->second, std::move(progress), cancellationToken);
-    auto container = std::make_shared<AssetContainer<T>>(resourceName, objectToContainer, isForceRelease);
-    byKey[resourceName] = container;
-    co_return co_await AssetContainer<T>::LoadAsset(container, objectToContainer, assetsContainers, std::move(progress),
-                                                    cancellationToken);
+    co_return co_await GetAssetIn<T>(AssetContainerHolder<T>::KeyToAssetContainer(), std::move(resourceName),
+                                     std::move(progress), isForceRelease, std::move(cancellationToken));
 }
 
 template <class T>
@@ -323,13 +325,20 @@ engine::Task<T*> AssetService::GetAsset(engine::AssetReference assetReference, P
                                         bool isForceRelease, engine::CancellationToken cancellationToken) {
     if (!assetReference.RuntimeKeyIsValid())
         throw AssetServiceException("[AssetService] GetAsset invalid name provided ");
-    auto& byReference = AssetContainerHolder<T>::AssetReferenceToAssetContainer();
-    const std::string guid = assetReference.assetGUID;
-    auto it = byReference.find(guid);
-    if (it != byReference.end() && it->second->IsUsable())
+    co_return co_await GetAssetIn<T>(AssetContainerHolder<T>::AssetReferenceToAssetContainer(),
+                                     assetReference.assetGUID, std::move(progress), isForceRelease,
+                                     std::move(cancellationToken));
+}
+
+template <class T>
+engine::Task<T*> AssetService::GetAssetIn(std::unordered_map<std::string, std::shared_ptr<AssetContainer<T>>>& containers,
+                                          std::string key, ProgressUpdate progress, bool isForceRelease,
+                                          engine::CancellationToken cancellationToken) {
+    auto it = containers.find(key);
+    if (it != containers.end() && it->second->IsUsable())
         co_return co_await AssetContainer<T>::GetAsset(it->second, std::move(progress), cancellationToken);
-    auto container = std::make_shared<AssetContainer<T>>(guid, objectToContainer, isForceRelease);
-    byReference[guid] = container;
+    auto container = std::make_shared<AssetContainer<T>>(key, objectToContainer, isForceRelease);
+    containers[key] = container;
     co_return co_await AssetContainer<T>::LoadAsset(container, objectToContainer, assetsContainers, std::move(progress),
                                                     cancellationToken);
 }
