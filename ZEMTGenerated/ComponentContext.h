@@ -4,6 +4,7 @@
 #include "core/StandartEntitiesExtentions.h"
 #include "components/ActorContainerID.h"
 #include "components/AppVersionComponent.h"
+#include "components/CachedEntitiesGlobalHolderComponent.h"
 #include "components/PlayerPointsComponent.h"
 #include "components/QuestsHistoryComponent.h"
 #include "components/QuestsStateComponent.h"
@@ -45,6 +46,11 @@ namespace ZEMTFramework::Core
 		static ::Components::CountersHolderComponent* GetCountersHolderComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::CountersHolderComponent>(entity);
+		}
+
+		static ::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponent* GetCachedEntitiesGlobalHolderComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponent>(entity);
 		}
 
 		static ::ZEMTFramework::Core::ActorContainerID* GetActorContainerID(const Entity* entity)

@@ -6,6 +6,7 @@
 #include "core/ComponentProvider.h"
 #include "components/ActorContainerID.h"
 #include "components/AppVersionComponent.h"
+#include "components/CachedEntitiesGlobalHolderComponent.h"
 #include "components/PlayerPointsComponent.h"
 #include "components/QuestsHistoryComponent.h"
 #include "components/QuestsStateComponent.h"
@@ -24,12 +25,13 @@ namespace ZEMTFramework::Core::ZEMTGenerated
 {
 	void FillRegistrators(std::vector<std::unique_ptr<ComponentProviderRegistratorBase>>& registrators)
 	{
-		registrators.reserve(registrators.size() + 20);
+		registrators.reserve(registrators.size() + 21);
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::ZEMTFramework::Core::EngineTransformComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::ZEMTFramework::Core::ActorProviderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ViewReadyTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ViewReferenceGameObjectComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::CountersHolderComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::ZEMTFramework::Core::ActorContainerID>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::ZEMTFramework::Core::PoolableTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::TransformComponent>>());

@@ -73,50 +73,53 @@ namespace ZEMTFramework::Core
 				case 4: // CountersHolderComponent
 					m.Mask01 = 1ull << 6;
 					break;
-				case 5: // ActorContainerID
+				case 5: // CachedEntitiesGlobalHolderComponent
 					m.Mask01 = 1ull << 7;
 					break;
-				case 6: // PoolableTagComponent
+				case 6: // ActorContainerID
 					m.Mask01 = 1ull << 8;
 					break;
-				case 7: // TransformComponent
+				case 7: // PoolableTagComponent
 					m.Mask01 = 1ull << 9;
 					break;
-				case 8: // QuestsHistoryComponent
+				case 8: // TransformComponent
 					m.Mask01 = 1ull << 10;
 					break;
-				case 9: // SavePositionComponent
+				case 9: // QuestsHistoryComponent
 					m.Mask01 = 1ull << 11;
 					break;
-				case 10: // ViewReferenceComponent
+				case 10: // SavePositionComponent
 					m.Mask01 = 1ull << 12;
 					break;
-				case 11: // AnimatorStateComponent
+				case 11: // ViewReferenceComponent
 					m.Mask01 = 1ull << 13;
 					break;
-				case 12: // AppVersionComponent
+				case 12: // AnimatorStateComponent
 					m.Mask01 = 1ull << 14;
 					break;
-				case 13: // QuestsStateComponent
+				case 13: // AppVersionComponent
 					m.Mask01 = 1ull << 15;
 					break;
-				case 14: // TestSerializationComponent
+				case 14: // QuestsStateComponent
 					m.Mask01 = 1ull << 16;
 					break;
-				case 15: // CacheCounterValuesComponent
+				case 15: // TestSerializationComponent
 					m.Mask01 = 1ull << 17;
 					break;
-				case 16: // SoundVolumeComponent
+				case 16: // CacheCounterValuesComponent
 					m.Mask01 = 1ull << 18;
 					break;
-				case 17: // RadiusComponent
+				case 17: // SoundVolumeComponent
 					m.Mask01 = 1ull << 19;
 					break;
-				case 18: // OnApplicationQuitTagComponent
+				case 18: // RadiusComponent
 					m.Mask01 = 1ull << 20;
 					break;
-				case 19: // PlayerPointsComponent
+				case 19: // OnApplicationQuitTagComponent
 					m.Mask01 = 1ull << 21;
+					break;
+				case 20: // PlayerPointsComponent
+					m.Mask01 = 1ull << 22;
 					break;
 				default:
 					break;

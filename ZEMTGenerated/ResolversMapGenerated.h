@@ -2,6 +2,7 @@
 #pragma once
 #include "ZEMTGenerated/Resolvers/AnimatorStateComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/CacheCounterValuesComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/CachedEntitiesGlobalHolderComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/CountersHolderComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/PlayerPointsComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/QuestsHistoryComponentResolver.h"
@@ -22,6 +23,7 @@
 	X(::Components::ViewReadyTagComponent, ::ZEMTFramework::Core::ViewReadyTagComponentResolver) \
 	X(::Components::ViewReferenceGameObjectComponent, ::ZEMTFramework::Core::ViewReferenceGameObjectComponentResolver) \
 	X(::Components::CountersHolderComponent, ::ZEMTFramework::Core::CountersHolderComponentResolver) \
+	X(::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponent, ::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponentResolver) \
 	X(::ZEMTFramework::Core::ActorContainerID, ::ZEMTFramework::Core::ActorContainerIDResolver) \
 	X(::Components::TransformComponent, ::ZEMTFramework::Core::TransformComponentResolver) \
 	X(::Components::QuestsHistoryComponent, ::ZEMTFramework::Core::QuestsHistoryComponentResolver) \
@@ -50,6 +52,7 @@
 	X(::ZEMTFramework::Core::TransformComponentResolver, 48) \
 	X(::ZEMTFramework::Core::CacheCounterValuesComponentResolver, 53) \
 	X(::ZEMTFramework::Core::ViewReadyTagComponentResolver, 71) \
+	X(::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponentResolver, 83) \
 	X(::ZEMTFramework::Core::SoundVolumeComponentResolver, 89) \
 	X(::ZEMTFramework::Core::ActorContainerIDResolver, 92) \
 	X(::ZEMTFramework::Core::QuestsHistoryComponentResolver, 112) \

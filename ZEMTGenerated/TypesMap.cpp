@@ -7,6 +7,7 @@
 #include "components/ActorContainerID.h"
 #include "components/AppVersionComponent.h"
 #include "components/AwaitersUpdateSystem.h"
+#include "components/CachedEntitiesGlobalHolderComponent.h"
 #include "components/DestroyEntityWorldSystem.h"
 #include "components/PlayerPointsComponent.h"
 #include "components/QuestsHistoryComponent.h"
@@ -48,6 +49,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, 14722297, ComponentMaskAndIndex{ZEMTMask{24, 14722297}, "ViewReadyTagComponent"});
 		AddUnique(map, 1664102038, ComponentMaskAndIndex{ZEMTMask{25, 1664102038}, "ViewReferenceGameObjectComponent"});
 		AddUnique(map, -1620133985, ComponentMaskAndIndex{ZEMTMask{31, -1620133985}, "CountersHolderComponent"});
+		AddUnique(map, -661019013, ComponentMaskAndIndex{ZEMTMask{33, -661019013}, "CachedEntitiesGlobalHolderComponent"});
 		AddUnique(map, -138471919, ComponentMaskAndIndex{ZEMTMask{34, -138471919}, "ActorContainerID"});
 		AddUnique(map, 1361661120, ComponentMaskAndIndex{ZEMTMask{41, 1361661120}, "PoolableTagComponent"});
 		AddUnique(map, 896534841, ComponentMaskAndIndex{ZEMTMask{48, 896534841}, "TransformComponent"});
@@ -74,6 +76,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::ViewReadyTagComponent)), 24);
 		AddUnique(map, std::type_index(typeid(::Components::ViewReferenceGameObjectComponent)), 25);
 		AddUnique(map, std::type_index(typeid(::Components::CountersHolderComponent)), 31);
+		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponent)), 33);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::ActorContainerID)), 34);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::PoolableTagComponent)), 41);
 		AddUnique(map, std::type_index(typeid(::Components::TransformComponent)), 48);
@@ -100,6 +103,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, 14722297, std::type_index(typeid(::Components::ViewReadyTagComponent)));
 		AddUnique(map, 1664102038, std::type_index(typeid(::Components::ViewReferenceGameObjectComponent)));
 		AddUnique(map, -1620133985, std::type_index(typeid(::Components::CountersHolderComponent)));
+		AddUnique(map, -661019013, std::type_index(typeid(::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponent)));
 		AddUnique(map, -138471919, std::type_index(typeid(::ZEMTFramework::Core::ActorContainerID)));
 		AddUnique(map, 1361661120, std::type_index(typeid(::ZEMTFramework::Core::PoolableTagComponent)));
 		AddUnique(map, 896534841, std::type_index(typeid(::Components::TransformComponent)));
@@ -126,6 +130,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::ViewReadyTagComponent)), 14722297);
 		AddUnique(map, std::type_index(typeid(::Components::ViewReferenceGameObjectComponent)), 1664102038);
 		AddUnique(map, std::type_index(typeid(::Components::CountersHolderComponent)), -1620133985);
+		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponent)), -661019013);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::ActorContainerID)), -138471919);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::PoolableTagComponent)), 1361661120);
 		AddUnique(map, std::type_index(typeid(::Components::TransformComponent)), 896534841);
@@ -168,6 +173,9 @@ namespace ZEMTFramework::Core
 
 			case -1620133985:
 				return std::make_shared<::Components::CountersHolderComponent>();
+
+			case -661019013:
+				return std::make_shared<::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponent>();
 
 			case -138471919:
 				return std::make_shared<::ZEMTFramework::Core::ActorContainerID>();

@@ -5,24 +5,13 @@
 
 #include "commands/WaitingCommandsSystems.h"
 #include "components/AwaitersUpdateSystem.h"
-#include "core/GlobalUpdateSystem.h"
-
-#if __has_include("components/DestroyEntityWorldSystem.h")
+#include "components/CachedEntitiesGlobalHolderComponent.h"
 #include "components/DestroyEntityWorldSystem.h"
-#define ZEMT_HAS_DESTROY_ENTITY_WORLD_SYSTEM 1
-#endif
-#if __has_include("ui/AssetService.h")
-#include "ui/AssetService.h"
-#define ZEMT_HAS_ASSET_SERVICE 1
-#endif
-#if __has_include("ui/PoolingSystem.h")
-#include "ui/PoolingSystem.h"
-#define ZEMT_HAS_POOLING_SYSTEM 1
-#endif
-#if __has_include("components/RemoveComponentWorldSystem.h")
 #include "components/RemoveComponentWorldSystem.h"
-#define ZEMT_HAS_REMOVE_COMPONENT_WORLD_SYSTEM 1
-#endif
+#include "core/ComponentProvider.h"
+#include "core/GlobalUpdateSystem.h"
+#include "ui/AssetService.h"
+#include "ui/PoolingSystem.h"
 
 namespace ZEMTFramework::Core {
 
@@ -60,42 +49,28 @@ void World::DisposeRequestProcessors() {
 // PoolingSystem; then the engine part (AssetService). The entity also gets
 // CachedEntitiesGlobalHolderComponent first.
 void World::AddWorldServiceParts(Entity* worldService) {
-    (void)worldService;
+    ComponentProvider<CachedEntitiesGlobalHolderComponent>::Of(this).AddComponent(worldService->GetIndex());
     waitingCommandsSystems = std::make_shared<WaitingCommandsSystems>();
     worldService->AddZemtSystem(waitingCommandsSystems);
     worldService->AddZemtSystem(std::make_shared<AwaitersUpdateSystem>());
-#ifdef ZEMT_HAS_DESTROY_ENTITY_WORLD_SYSTEM
     auto destroyEntities = std::make_shared<DestroyEntityWorldSystem>();
     worldService->AddZemtSystem(destroyEntities);
-#endif
-#ifdef ZEMT_HAS_REMOVE_COMPONENT_WORLD_SYSTEM
     auto changeComponents = std::make_shared<RemoveComponentWorldSystem>();
     worldService->AddZemtSystem(changeComponents);
-#endif
-#ifdef ZEMT_HAS_POOLING_SYSTEM
     worldService->AddZemtSystem(std::make_shared<ZEMTFramework::Engine::PoolingSystem>());
-#endif
     // The end-of-frame steps: deferred destruction, then deferred component
     // changes, at the pre-finish step; actor release at the finish step,
     // after the world's dirty-entity processing.
-#ifdef ZEMT_HAS_DESTROY_ENTITY_WORLD_SYSTEM
     globalUpdateSystem->PreFinishUpdate.Subscribe([destroyEntities] {
         if (!destroyEntities->IsDisposed()) destroyEntities->React();
     });
-#endif
-#ifdef ZEMT_HAS_REMOVE_COMPONENT_WORLD_SYSTEM
     globalUpdateSystem->PreFinishUpdate.Subscribe([changeComponents] {
         if (!changeComponents->IsDisposed()) changeComponents->React();
     });
-#endif
-#ifdef ZEMT_HAS_DESTROY_ENTITY_WORLD_SYSTEM
     globalUpdateSystem->FinishUpdate.Subscribe([destroyEntities] {
         if (!destroyEntities->IsDisposed()) destroyEntities->ReactEnginePart();
     });
-#endif
-#ifdef ZEMT_HAS_ASSET_SERVICE
     worldService->AddZemtSystem(std::make_shared<ZEMTFramework::Engine::AssetService>());
-#endif
 }
 
 // StrategiesMainServiceSystem and StateUpdateSystem.
@@ -103,10 +78,7 @@ void World::AddStrategiesPart(Entity* strategies) { (void)strategies; }
 
 }  // namespace ZEMTFramework::Core
 
-#if __has_include("ZEMTGenerated/SystemBinders.cpp")
 #include "core/TypesMap.h"
-#define ZEMT_HAS_SYSTEM_BINDERS 1
-#endif
 
 namespace ZEMTFramework::Core {
 
@@ -114,30 +86,17 @@ namespace ZEMTFramework::Core {
 // marked system class; a class without one (a system declared outside the
 // scanned folders) has no generated reactions, so there is nothing to wire.
 void World::BindSystem(ISystem* system) {
-#ifdef ZEMT_HAS_SYSTEM_BINDERS
     if (TypesMap::HasSystemSetter(std::type_index(typeid(*system)))) TypesMap::BindSystem(system);
-#else
-    (void)system;
-#endif
 }
 
 void World::UnBindSystem(ISystem* system) {
-#ifdef ZEMT_HAS_SYSTEM_BINDERS
     if (TypesMap::HasSystemSetter(std::type_index(typeid(*system)))) TypesMap::UnBindSystem(system);
-#else
-    (void)system;
-#endif
 }
 
 // Systems are not pooled: every request is a new one from the generated
 // factory (null for a hash without a system type).
 std::shared_ptr<ISystem> World::GetSystemFromPool(int typeHash) {
-#ifdef ZEMT_HAS_SYSTEM_BINDERS
     return TypesMap::GetSystemFromFactory(typeHash);
-#else
-    (void)typeHash;
-    return nullptr;
-#endif
 }
 
 }  // namespace ZEMTFramework::Core
