@@ -10,17 +10,9 @@
 #include "core/ZEMTDebugEngineSide.h"
 #include "engine/Time.h"
 
-#if __has_include("core/GlobalUpdateSystem.h")
 #include "core/GlobalUpdateSystem.h"
-#define ZEMT_HAS_UPDATE_LOOP 1
-#endif
-#if __has_include("commands/records/WaitCommands.h")
 #include "commands/records/WaitCommands.h"
-#define ZEMT_HAS_WAIT_COMMANDS 1
-#if __has_include("commands/EntityManagerCommand.h")
 #include "commands/EntityManagerCommand.h"
-#endif
-#endif
 
 namespace ZEMTFramework::Core {
 
@@ -87,20 +79,12 @@ struct Loop {
     }
 };
 
-#ifdef ZEMT_HAS_UPDATE_LOOP
 GlobalUpdateSystem* Hub(World* w) { return w ? w->GetGlobalUpdateSystem() : nullptr; }
 #define ZEMT_LOOP(call, world, ...)                              \
     do {                                                         \
         if (auto* hub_ = Hub(world)) Loop::call(hub_, ##__VA_ARGS__); \
     } while (0)
 #define ZEMT_LOOP_STARTED(world) (Hub(world) && Loop::IsGlobalStarted(Hub(world)))
-#else
-#define ZEMT_LOOP(call, world, ...) \
-    do {                            \
-        (void)(world);              \
-    } while (0)
-#define ZEMT_LOOP_STARTED(world) (started)
-#endif
 
 std::string NameOf(Engine::ActorContainer* c) { return c ? c->CachedName() : std::string(); }
 
@@ -198,16 +182,11 @@ void BaseGameController::StartWaiting(ZEMTList<World*>& list, bool late) {
         else ZEMT_LOOP(Start, w);
         Say("world " + std::to_string(w->GetIndex()) + (late ? " late start" : " global start"));
         auto remove = [&list, w] { list.Remove(w); };
-#if defined(ZEMT_HAS_WAIT_COMMANDS) && defined(ZEMT_HAS_UPDATE_LOOP)
         // The removal runs at world 0's next delta tick, later this frame.
         Commands::WaitAndCallbackCommand wait;
         wait.Timer = 0.f;
         wait.CallBack = remove;
         EntityManager::Command(wait, 0);
-#else
-        remove();
-        --i;
-#endif
     }
 }
 
@@ -230,12 +209,7 @@ void BaseGameController::LateUpdate() {
         if (World* w = EntityManager::Worlds()[i].get()) ZEMT_LOOP(LateUpdate, w);
         if (World* w = EntityManager::Worlds()[i].get()) ZEMT_LOOP(PreFinishUpdate, w);
         if (World* w = EntityManager::Worlds()[i].get()) {
-#ifdef ZEMT_HAS_UPDATE_LOOP
             ZEMT_LOOP(FinishUpdate, w);
-#else
-            // Without the update hub nothing else runs the end-of-frame step.
-            w->ProcessDirtyEntities();
-#endif
         }
     }
 }

@@ -5,19 +5,10 @@
 #include "core/EntityManager.h"
 #include "core/World.h"
 
-#if __has_include("core/Actor.h")
 #include "core/Actor.h"
 #include "core/ActorProviderComponent.h"
-#define ZEMT_HAS_ACTOR_BRIDGE 1
-#endif
-#if __has_include("commands/records/WorldCommands.h")
 #include "commands/records/WorldCommands.h"
-#define ZEMT_HAS_WORLD_COMMANDS 1
-#endif
-#if __has_include("components/ActorContainerID.h")
 #include "components/ActorContainerID.h"
-#define ZEMT_HAS_ACTOR_CONTAINER_ID 1
-#endif
 
 namespace ZEMTFramework::Core {
 
@@ -62,13 +53,11 @@ int Entity::GetWorldId() const { return world ? world->GetIndex() : -1; }
 
 std::string Entity::GetContainerID() const {
     // Read from the cell whether or not the type is in the set.
-#ifdef ZEMT_HAS_ACTOR_CONTAINER_ID
     static constexpr int containerIdHash = IndexGenerator::GetIndexForType("ActorContainerID");
     ComponentProviderBase* provider = nullptr;
     if (world && world->IsAlive() && world->TryGetComponentProvider(containerIdHash, provider)) {
         if (auto* c = static_cast<ActorContainerID*>(provider->GetIComponent(index))) return c->GetID();
     }
-#endif
     return "Container Empty";
 }
 
@@ -118,14 +107,10 @@ void Entity::Clean() {
 void Entity::EnginePart() {
     // The engine-side body (ActorProviderComponent, Actor) belongs to the
     // engine bridge; an entity without one has nothing to tear down.
-#ifdef ZEMT_HAS_ACTOR_BRIDGE
-#ifdef ZEMT_HAS_WORLD_COMMANDS
     ActorProviderComponent* provider = nullptr;
     if (TryGetComponent(provider) && provider && provider->Actor)
         Command(Commands::DeleteActorCommand{.Actor = provider->Actor});
-#endif
     ActorEnginePart(this);
-#endif
 }
 
 void Entity::ZemtDestroy() {

@@ -3,10 +3,7 @@
 #include "core/Exceptions.h"
 #include "core/StaticRegistries.h"
 
-#if __has_include("serialization/ResolversMap.h")
 #include "serialization/ResolversMap.h"
-#define ZEMT_HAS_RESOLVERS_MAP 1
-#endif
 
 namespace ZEMTFramework::Core {
 
@@ -29,9 +26,7 @@ Event<World*>& EntityManager::WorldRemoved() {
 
 EntityManager::EntityManager(int worldsCount) {
     if (worldsCount < 1) throw ArgumentOutOfRangeException("worldsCount");
-#ifdef ZEMT_HAS_RESOLVERS_MAP
     resolversMap = std::make_shared<ResolversMap>();
-#endif
     std::lock_guard guard(Lock());
     worlds.assign(static_cast<std::size_t>(worldsCount) * 2, nullptr);
     instance = this;

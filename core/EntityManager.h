@@ -135,6 +135,4 @@ private:
 
 }  // namespace ZEMTFramework::Core
 
-#if __has_include("commands/EntityManagerCommand.h")
 #include "commands/EntityManagerCommand.h"
-#endif

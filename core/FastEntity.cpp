@@ -8,10 +8,7 @@
 #include "core/StaticRegistries.h"
 #include "core/World.h"
 
-#if __has_include("core/GlobalUpdateSystem.h")
 #include "core/GlobalUpdateSystem.h"
-#define ZEMT_HAS_GLOBAL_UPDATE_SYSTEM 1
-#endif
 
 namespace ZEMTFramework::Core {
 
@@ -216,14 +213,12 @@ void FastWorld::FastWorldDispose() {
 // Subscribes UpdateFilters to the world's finishing step, after the full
 // entities' processing that the world subscribed at construction.
 void FastWorld::ConnectFinishUpdate() {
-#ifdef ZEMT_HAS_GLOBAL_UPDATE_SYSTEM
     GlobalUpdateSystem* hub = world->GetGlobalUpdateSystem();
     if (!hub) return;
     subscriptionToken = std::make_shared<FastWorld*>(this);
     hub->FinishUpdate.Subscribe([token = std::weak_ptr<FastWorld*>(subscriptionToken)] {
         if (const auto part = token.lock()) (*part)->UpdateFilters();
     });
-#endif
 }
 
 }  // namespace ZEMTFramework::Core

@@ -8,14 +8,8 @@
 
 #include "core/Exceptions.h"
 
-#if __has_include("core/ActorProviderComponent.h")
 #include "core/ActorProviderComponent.h"
-#define ZEMT_HAS_ACTOR_PROVIDER 1
-#endif
-#if __has_include("ZEMTGenerated/ComponentProviderRegistrators.h")
 #include "ZEMTGenerated/ComponentProviderRegistrators.h"
-#define ZEMT_HAS_GENERATED_REGISTRATORS 1
-#endif
 
 namespace ZEMTFramework::Core {
 
@@ -62,9 +56,7 @@ void World::FreeEntityBlocks() {
 }
 
 void World::FillRegistrators() {
-#ifdef ZEMT_HAS_GENERATED_REGISTRATORS
     ZEMTGenerated::FillRegistrators(componentProviderRegistrators);
-#endif
     for (const auto& registrator : componentProviderRegistrators) registrator->RegisterWorld(this);
 }
 
@@ -221,16 +213,11 @@ void World::ProcessRemovedEntity(Entity* e) {
 }
 
 Actor* World::ActorOf(const Entity* owner) {
-#ifdef ZEMT_HAS_ACTOR_PROVIDER
     // An entity without the component has no actor to hand over.
     if (!owner) return nullptr;
     ActorProviderComponent* provider = nullptr;
     if (!ComponentProvider<ActorProviderComponent>::Of(this).TryGetComponent(owner->GetIndex(), provider)) return nullptr;
     return provider && provider->IsAlive() ? provider->Actor : nullptr;
-#else
-    (void)owner;
-    return nullptr;
-#endif
 }
 
 void World::AdditionalProcessing(IComponent* component, Entity* owner, bool add) {

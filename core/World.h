@@ -332,9 +332,5 @@ private:
 #include "core/ComponentProvider.h"
 #include "core/StandartEntitiesExtentions.h"
 #include "core/WorldTemplates.h"
-#if __has_include("commands/RequestWorld.h")
 #include "commands/RequestWorld.h"
-#endif
-#if __has_include("commands/CommandSending.h")
 #include "commands/CommandSending.h"
-#endif

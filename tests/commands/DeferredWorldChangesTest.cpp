@@ -4,10 +4,7 @@
 #include "components/EntityDestroyHelper.h"
 #include "components/RemoveComponentWorldSystem.h"
 #include "core/BaseComponent.h"
-#if __has_include("core/GlobalUpdateSystem.h")
 #include "core/GlobalUpdateSystem.h"
-#define ZEMT_HAS_UPDATE_HUB 1
-#endif
 
 namespace CommandTests {
 namespace {
@@ -62,15 +59,8 @@ protected:
 
     // The end of a frame as the game controller runs it.
     void EndFrame() {
-#ifdef ZEMT_HAS_UPDATE_HUB
         world->GetGlobalUpdateSystem()->PreFinishUpdate.Invoke();
         world->GetGlobalUpdateSystem()->FinishUpdate.Invoke();
-#else
-        destroyer->React();
-        remover->React();
-        destroyer->ReactEnginePart();
-        world->ProcessDirtyEntities();
-#endif
     }
 
     // Disposes `e` and draws pooled entities until its object is handed out
