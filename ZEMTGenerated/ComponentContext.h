@@ -10,6 +10,7 @@
 #include "components/QuestsStateComponent.h"
 #include "components/RadiusComponent.h"
 #include "components/SavePositionComponent.h"
+#include "components/SetupAfterViewTagComponent.h"
 #include "components/SoundVolumeComponent.h"
 #include "components/TestSerializationComponent.h"
 #include "components/TransformComponent.h"
@@ -106,6 +107,11 @@ namespace ZEMTFramework::Core
 		static ::Components::CacheCounterValuesComponent* GetCacheCounterValuesComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::CacheCounterValuesComponent>(entity);
+		}
+
+		static ::Components::SetupAfterViewTagComponent* GetSetupAfterViewTagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::SetupAfterViewTagComponent>(entity);
 		}
 
 		static ::Components::SoundVolumeComponent* GetSoundVolumeComponent(const Entity* entity)

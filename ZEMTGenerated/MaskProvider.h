@@ -109,17 +109,20 @@ namespace ZEMTFramework::Core
 				case 16: // CacheCounterValuesComponent
 					m.Mask01 = 1ull << 18;
 					break;
-				case 17: // SoundVolumeComponent
+				case 17: // SetupAfterViewTagComponent
 					m.Mask01 = 1ull << 19;
 					break;
-				case 18: // RadiusComponent
+				case 18: // SoundVolumeComponent
 					m.Mask01 = 1ull << 20;
 					break;
-				case 19: // OnApplicationQuitTagComponent
+				case 19: // RadiusComponent
 					m.Mask01 = 1ull << 21;
 					break;
-				case 20: // PlayerPointsComponent
+				case 20: // OnApplicationQuitTagComponent
 					m.Mask01 = 1ull << 22;
+					break;
+				case 21: // PlayerPointsComponent
+					m.Mask01 = 1ull << 23;
 					break;
 				default:
 					break;

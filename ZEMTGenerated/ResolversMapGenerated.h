@@ -9,6 +9,7 @@
 #include "ZEMTGenerated/Resolvers/QuestsStateComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/RadiusComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/SavePositionComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/SetupAfterViewTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/SoundVolumeComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/TestSerializationComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/TransformComponentResolver.h"
@@ -34,6 +35,7 @@
 	X(::Components::QuestsStateComponent, ::ZEMTFramework::Core::QuestsStateComponentResolver) \
 	X(::Components::TestSerializationComponent, ::ZEMTFramework::Core::TestSerializationComponentResolver) \
 	X(::Components::CacheCounterValuesComponent, ::ZEMTFramework::Core::CacheCounterValuesComponentResolver) \
+	X(::Components::SetupAfterViewTagComponent, ::ZEMTFramework::Core::SetupAfterViewTagComponentResolver) \
 	X(::Components::SoundVolumeComponent, ::ZEMTFramework::Core::SoundVolumeComponentResolver) \
 	X(::Components::RadiusComponent, ::ZEMTFramework::Core::RadiusComponentResolver) \
 	X(::Components::PlayerPointsComponent, ::ZEMTFramework::Core::PlayerPointsComponentResolver)
@@ -55,5 +57,6 @@
 	X(::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponentResolver, 83) \
 	X(::ZEMTFramework::Core::SoundVolumeComponentResolver, 89) \
 	X(::ZEMTFramework::Core::ActorContainerIDResolver, 92) \
+	X(::ZEMTFramework::Core::SetupAfterViewTagComponentResolver, 94) \
 	X(::ZEMTFramework::Core::QuestsHistoryComponentResolver, 112) \
 	X(::ZEMTFramework::Core::PlayerPointsComponentResolver, 130)

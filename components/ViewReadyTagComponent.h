@@ -1,11 +1,24 @@
 #pragma once
 #include "core/BaseComponent.h"
+#include "core/IDisposable.h"
 #include "core/Markers.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
 
 namespace Components {
 
-// The entity's view is loaded and set up.
+// The entity's view is loaded and set up. It tells the systems of its own
+// entity when it comes and goes (the local component reactions).
 ZEMT_COMPONENT
-class ViewReadyTagComponent : public ZEMTFramework::Core::BaseComponent {};
+class ViewReadyTagComponent : public ZEMTFramework::Core::BaseComponent, public ZEMTFramework::Core::IDisposable {
+public:
+    // The ready view; set right after the tag is added, so reactions to the
+    // addition see none yet.
+    engine::Handle<engine::GameObject> View;
+
+    void AfterInit() override;
+    // Announces the removal while the tag still names its owner.
+    void Dispose() override;
+};
 
 }  // namespace Components

@@ -1,8 +1,13 @@
 #pragma once
 // The components through which an entity reaches its engine-side body.
+#include <cstddef>
+#include <vector>
+
+#include "components/pooling/PoolingInterfaces.h"
 #include "core/BaseComponent.h"
 #include "core/EntityInterfaces.h"
 #include "core/Markers.h"
+#include "engine/Object.h"
 
 namespace engine {
 class Transform;
@@ -41,8 +46,34 @@ ZEMT_COMPONENT
 class OnApplicationQuitTagComponent : public BaseComponent, public IWorldSingleComponent {};
 
 // Marks an entity whose view goes back to a view pool instead of being
-// destroyed.
+// destroyed. It also gathers the pooling hooks of the actor's scene object
+// and its children (inactive ones too): when the entity is initialised, or,
+// on an entity tagged SetupAfterViewTagComponent, once the view is ready.
 ZEMT_COMPONENT
-class PoolableTagComponent : public BaseComponent {};
+class PoolableTagComponent : public BaseComponent, public IInitAfterView, public Components::IAfterLife {
+public:
+    void AfterInit() override;
+    void InitAfterView() override { Gather(); }
+    void Reset() override;
+    void BeforeDispose() override { Reset(); }
+
+    // Runs the gathered hooks that still exist, in the order gathered.
+    void StartOnPooling();
+    void StopOnPooling();
+    std::size_t StartHookCount() const { return startOnPoolings.size(); }
+    std::size_t StopHookCount() const { return stopOnPoolings.size(); }
+
+private:
+    template <class Hook>
+    struct Gathered {
+        Hook* hook = nullptr;
+        engine::Handle<engine::Object> alive;  // the hook's engine component
+    };
+    // Without an actor nothing changes.
+    void Gather();
+
+    std::vector<Gathered<Components::IStartOnPooling>> startOnPoolings;
+    std::vector<Gathered<Components::IStopOnPooling>> stopOnPoolings;
+};
 
 }  // namespace ZEMTFramework::Core

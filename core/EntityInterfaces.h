@@ -47,6 +47,15 @@ public:
     virtual void SetActor(Actor* actor) = 0;
 };
 
+// Components and systems that need the entity's view: told when it is ready
+// and when it is taken away again (a respawn).
+class IInitAfterView {
+public:
+    virtual ~IInitAfterView() = default;
+    virtual void InitAfterView() = 0;
+    virtual void Reset() = 0;
+};
+
 // Called for every system of every entity when the application exits.
 class IOnApplicationQuit {
 public:

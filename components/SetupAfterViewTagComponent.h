@@ -1,0 +1,12 @@
+#pragma once
+#include "core/BaseComponent.h"
+#include "core/Markers.h"
+
+namespace Components {
+
+// The entity's pooling hooks are gathered once its view is ready, not when
+// the entity is initialised.
+ZEMT_COMPONENT
+class SetupAfterViewTagComponent : public ZEMTFramework::Core::BaseComponent {};
+
+}  // namespace Components

@@ -1,0 +1,16 @@
+#include "components/ViewReadyTagComponent.h"
+
+#include "core/ComponentExtentions.h"
+
+namespace Components {
+
+void ViewReadyTagComponent::AfterInit() {
+    ZEMTFramework::Core::ComponentExtentions::AddComponentReactLocal(this);
+}
+
+void ViewReadyTagComponent::Dispose() {
+    if (GetOwner()) ZEMTFramework::Core::ComponentExtentions::RemoveComponentReactLocal(this);
+    View = nullptr;
+}
+
+}  // namespace Components
