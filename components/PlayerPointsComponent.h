@@ -2,6 +2,7 @@
 #include "components/ISavebleComponent.h"
 #include "components/counters/CounterComponents.h"
 #include "core/BaseComponent.h"
+#include "core/IndexGenerator.h"
 #include "core/Markers.h"
 #include "serialization/IResolver.h"
 
@@ -24,7 +25,8 @@ public:
     void SetValue(int points) override { value = points; }
     int Value() const override { return value; }
     // The name hash of "Points", whatever the data.
-    int Id() const override { return 555872282; }
+    int Id() const override { return kPointsId; }
+    static constexpr int kPointsId = ZEMTFramework::Core::IndexGenerator::GetIndexForType("Points");
 
     void Save(ZEMTFramework::Core::PlayerPointsComponentResolver& resolver) override;
     void Load(ZEMTFramework::Core::PlayerPointsComponentResolver& resolver) override;
