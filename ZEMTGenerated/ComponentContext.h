@@ -10,13 +10,15 @@
 #include "components/QuestsStateComponent.h"
 #include "components/RadiusComponent.h"
 #include "components/SavePositionComponent.h"
-#include "components/SetupAfterViewTagComponent.h"
 #include "components/SoundVolumeComponent.h"
 #include "components/TestSerializationComponent.h"
 #include "components/TransformComponent.h"
 #include "components/ViewReadyTagComponent.h"
 #include "components/counters/CountersHolderComponent.h"
 #include "components/pooling/ViewReferenceComponent.h"
+#include "components/view/PoolableViewsProviderComponent.h"
+#include "components/view/SetupAfterViewTagComponent.h"
+#include "components/view/ViewTags.h"
 #include "core/ActorProviderComponent.h"
 #include "strategies/AnimatorStateComponent.h"
 
@@ -42,6 +44,11 @@ namespace ZEMTFramework::Core
 		static ::Components::ViewReferenceGameObjectComponent* GetViewReferenceGameObjectComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::ViewReferenceGameObjectComponent>(entity);
+		}
+
+		static ::Components::ViewDestructionDelayedComponent* GetViewDestructionDelayedComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::ViewDestructionDelayedComponent>(entity);
 		}
 
 		static ::Components::CountersHolderComponent* GetCountersHolderComponent(const Entity* entity)
@@ -84,6 +91,11 @@ namespace ZEMTFramework::Core
 			return StandartEntitiesExtentions::GetComponent<::Components::ViewReferenceComponent>(entity);
 		}
 
+		static ::Components::PoolableViewsProviderComponent* GetPoolableViewsProviderComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::PoolableViewsProviderComponent>(entity);
+		}
+
 		static ::Strategies::AnimatorStateComponent* GetAnimatorStateComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Strategies::AnimatorStateComponent>(entity);
@@ -117,6 +129,11 @@ namespace ZEMTFramework::Core
 		static ::Components::SoundVolumeComponent* GetSoundVolumeComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::SoundVolumeComponent>(entity);
+		}
+
+		static ::Components::ViewDependencyTagComponent* GetViewDependencyTagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::ViewDependencyTagComponent>(entity);
 		}
 
 		static ::Components::RadiusComponent* GetRadiusComponent(const Entity* entity)

@@ -12,13 +12,15 @@
 #include "components/QuestsStateComponent.h"
 #include "components/RadiusComponent.h"
 #include "components/SavePositionComponent.h"
-#include "components/SetupAfterViewTagComponent.h"
 #include "components/SoundVolumeComponent.h"
 #include "components/TestSerializationComponent.h"
 #include "components/TransformComponent.h"
 #include "components/ViewReadyTagComponent.h"
 #include "components/counters/CountersHolderComponent.h"
 #include "components/pooling/ViewReferenceComponent.h"
+#include "components/view/PoolableViewsProviderComponent.h"
+#include "components/view/SetupAfterViewTagComponent.h"
+#include "components/view/ViewTags.h"
 #include "core/ActorProviderComponent.h"
 #include "strategies/AnimatorStateComponent.h"
 
@@ -26,11 +28,12 @@ namespace ZEMTFramework::Core::ZEMTGenerated
 {
 	void FillRegistrators(std::vector<std::unique_ptr<ComponentProviderRegistratorBase>>& registrators)
 	{
-		registrators.reserve(registrators.size() + 22);
+		registrators.reserve(registrators.size() + 25);
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::ZEMTFramework::Core::EngineTransformComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::ZEMTFramework::Core::ActorProviderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ViewReadyTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ViewReferenceGameObjectComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ViewDestructionDelayedComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::CountersHolderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::ZEMTFramework::Core::ActorContainerID>>());
@@ -39,6 +42,7 @@ namespace ZEMTFramework::Core::ZEMTGenerated
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::QuestsHistoryComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::SavePositionComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ViewReferenceComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::PoolableViewsProviderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Strategies::AnimatorStateComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::AppVersionComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::QuestsStateComponent>>());
@@ -46,6 +50,7 @@ namespace ZEMTFramework::Core::ZEMTGenerated
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::CacheCounterValuesComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::SetupAfterViewTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::SoundVolumeComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ViewDependencyTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::RadiusComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::ZEMTFramework::Core::OnApplicationQuitTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::PlayerPointsComponent>>());

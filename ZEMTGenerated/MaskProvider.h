@@ -70,59 +70,68 @@ namespace ZEMTFramework::Core
 				case 3: // ViewReferenceGameObjectComponent
 					m.Mask01 = 1ull << 5;
 					break;
-				case 4: // CountersHolderComponent
+				case 4: // ViewDestructionDelayedComponent
 					m.Mask01 = 1ull << 6;
 					break;
-				case 5: // CachedEntitiesGlobalHolderComponent
+				case 5: // CountersHolderComponent
 					m.Mask01 = 1ull << 7;
 					break;
-				case 6: // ActorContainerID
+				case 6: // CachedEntitiesGlobalHolderComponent
 					m.Mask01 = 1ull << 8;
 					break;
-				case 7: // PoolableTagComponent
+				case 7: // ActorContainerID
 					m.Mask01 = 1ull << 9;
 					break;
-				case 8: // TransformComponent
+				case 8: // PoolableTagComponent
 					m.Mask01 = 1ull << 10;
 					break;
-				case 9: // QuestsHistoryComponent
+				case 9: // TransformComponent
 					m.Mask01 = 1ull << 11;
 					break;
-				case 10: // SavePositionComponent
+				case 10: // QuestsHistoryComponent
 					m.Mask01 = 1ull << 12;
 					break;
-				case 11: // ViewReferenceComponent
+				case 11: // SavePositionComponent
 					m.Mask01 = 1ull << 13;
 					break;
-				case 12: // AnimatorStateComponent
+				case 12: // ViewReferenceComponent
 					m.Mask01 = 1ull << 14;
 					break;
-				case 13: // AppVersionComponent
+				case 13: // PoolableViewsProviderComponent
 					m.Mask01 = 1ull << 15;
 					break;
-				case 14: // QuestsStateComponent
+				case 14: // AnimatorStateComponent
 					m.Mask01 = 1ull << 16;
 					break;
-				case 15: // TestSerializationComponent
+				case 15: // AppVersionComponent
 					m.Mask01 = 1ull << 17;
 					break;
-				case 16: // CacheCounterValuesComponent
+				case 16: // QuestsStateComponent
 					m.Mask01 = 1ull << 18;
 					break;
-				case 17: // SetupAfterViewTagComponent
+				case 17: // TestSerializationComponent
 					m.Mask01 = 1ull << 19;
 					break;
-				case 18: // SoundVolumeComponent
+				case 18: // CacheCounterValuesComponent
 					m.Mask01 = 1ull << 20;
 					break;
-				case 19: // RadiusComponent
+				case 19: // SetupAfterViewTagComponent
 					m.Mask01 = 1ull << 21;
 					break;
-				case 20: // OnApplicationQuitTagComponent
+				case 20: // SoundVolumeComponent
 					m.Mask01 = 1ull << 22;
 					break;
-				case 21: // PlayerPointsComponent
+				case 21: // ViewDependencyTagComponent
 					m.Mask01 = 1ull << 23;
+					break;
+				case 22: // RadiusComponent
+					m.Mask01 = 1ull << 24;
+					break;
+				case 23: // OnApplicationQuitTagComponent
+					m.Mask01 = 1ull << 25;
+					break;
+				case 24: // PlayerPointsComponent
+					m.Mask01 = 1ull << 26;
 					break;
 				default:
 					break;

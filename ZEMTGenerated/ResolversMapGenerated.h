@@ -5,6 +5,7 @@
 #include "ZEMTGenerated/Resolvers/CachedEntitiesGlobalHolderComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/CountersHolderComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/PlayerPointsComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/PoolableViewsProviderComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/QuestsHistoryComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/QuestsStateComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/RadiusComponentResolver.h"
@@ -13,6 +14,8 @@
 #include "ZEMTGenerated/Resolvers/SoundVolumeComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/TestSerializationComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/TransformComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/ViewDependencyTagComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/ViewDestructionDelayedComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/ViewReadyTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/ViewReferenceComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/ViewReferenceGameObjectComponentResolver.h"
@@ -23,6 +26,7 @@
 #define ZEMT_COMPONENT_RESOLVERS(X) \
 	X(::Components::ViewReadyTagComponent, ::ZEMTFramework::Core::ViewReadyTagComponentResolver) \
 	X(::Components::ViewReferenceGameObjectComponent, ::ZEMTFramework::Core::ViewReferenceGameObjectComponentResolver) \
+	X(::Components::ViewDestructionDelayedComponent, ::ZEMTFramework::Core::ViewDestructionDelayedComponentResolver) \
 	X(::Components::CountersHolderComponent, ::ZEMTFramework::Core::CountersHolderComponentResolver) \
 	X(::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponent, ::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponentResolver) \
 	X(::ZEMTFramework::Core::ActorContainerID, ::ZEMTFramework::Core::ActorContainerIDResolver) \
@@ -30,6 +34,7 @@
 	X(::Components::QuestsHistoryComponent, ::ZEMTFramework::Core::QuestsHistoryComponentResolver) \
 	X(::Components::SavePositionComponent, ::ZEMTFramework::Core::SavePositionComponentResolver) \
 	X(::Components::ViewReferenceComponent, ::ZEMTFramework::Core::ViewReferenceComponentResolver) \
+	X(::Components::PoolableViewsProviderComponent, ::ZEMTFramework::Core::PoolableViewsProviderComponentResolver) \
 	X(::Strategies::AnimatorStateComponent, ::ZEMTFramework::Core::AnimatorStateComponentResolver) \
 	X(::Components::AppVersionComponent, ::ZEMTFramework::Core::AppVersionComponentResolver) \
 	X(::Components::QuestsStateComponent, ::ZEMTFramework::Core::QuestsStateComponentResolver) \
@@ -37,6 +42,7 @@
 	X(::Components::CacheCounterValuesComponent, ::ZEMTFramework::Core::CacheCounterValuesComponentResolver) \
 	X(::Components::SetupAfterViewTagComponent, ::ZEMTFramework::Core::SetupAfterViewTagComponentResolver) \
 	X(::Components::SoundVolumeComponent, ::ZEMTFramework::Core::SoundVolumeComponentResolver) \
+	X(::Components::ViewDependencyTagComponent, ::ZEMTFramework::Core::ViewDependencyTagComponentResolver) \
 	X(::Components::RadiusComponent, ::ZEMTFramework::Core::RadiusComponentResolver) \
 	X(::Components::PlayerPointsComponent, ::ZEMTFramework::Core::PlayerPointsComponentResolver)
 
@@ -58,5 +64,8 @@
 	X(::ZEMTFramework::Core::SoundVolumeComponentResolver, 89) \
 	X(::ZEMTFramework::Core::ActorContainerIDResolver, 92) \
 	X(::ZEMTFramework::Core::SetupAfterViewTagComponentResolver, 94) \
+	X(::ZEMTFramework::Core::ViewDestructionDelayedComponentResolver, 95) \
+	X(::ZEMTFramework::Core::ViewDependencyTagComponentResolver, 96) \
+	X(::ZEMTFramework::Core::PoolableViewsProviderComponentResolver, 98) \
 	X(::ZEMTFramework::Core::QuestsHistoryComponentResolver, 112) \
 	X(::ZEMTFramework::Core::PlayerPointsComponentResolver, 130)

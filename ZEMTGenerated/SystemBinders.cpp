@@ -8,6 +8,7 @@
 #include "commands/WaitingCommandsSystems.h"
 #include "commands/records/ComponentReactCommands.h"
 #include "commands/records/CounterCommands.h"
+#include "commands/records/ViewCommands.h"
 #include "commands/records/WaitCommands.h"
 #include "commands/records/WorldCommands.h"
 #include "components/AwaitersUpdateSystem.h"
@@ -15,6 +16,10 @@
 #include "components/RemoveComponentWorldSystem.h"
 #include "components/counters/CountersHolderComponent.h"
 #include "components/counters/CountersHolderSystem.h"
+#include "components/pooling/ViewReferenceComponent.h"
+#include "components/view/ActorViewSystems.h"
+#include "components/view/SpawnViewSystem.h"
+#include "core/ActorProviderComponent.h"
 #include "core/BaseGameController.h"
 #include "core/ICounter.h"
 #include "ui/AssetService.h"
@@ -23,6 +28,20 @@
 namespace ZEMTFramework::Core
 {
 	class PoolingSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+	};
+
+	class InitChildActorsSystemBindContainerForSys final : public ISystemSetter
 	{
 	public:
 		void BindSystem(ISystem* system) override
@@ -195,7 +214,72 @@ namespace ZEMTFramework::Core
 		}
 	};
 
+	class SpawnViewSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::SpawnViewSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { LocalCommandListener<::Commands::RespawnViewCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::RespawnViewCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::RespawnViewCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { LocalCommandListener<::Commands::DeleteActorCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::DeleteActorCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::DeleteActorCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { SystemSetterHelpers::FillRequired(s.viewReferenceGameObject, owner); },
+				[&] { s.viewReferenceGameObject = nullptr; },
+				[&] { SystemSetterHelpers::FillRequired(s.engineTransform, owner); },
+				[&] { s.engineTransform = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::SpawnViewSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				LocalCommandListener<::Commands::RespawnViewCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				LocalCommandListener<::Commands::DeleteActorCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+			}
+			s.viewReferenceGameObject = nullptr;
+			s.engineTransform = nullptr;
+		}
+	};
+
 	class StartSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+	};
+
+	class InjectComponentsFromActorSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+	};
+
+	class ActorAfterViewSystemBindContainerForSys final : public ISystemSetter
 	{
 	public:
 		void BindSystem(ISystem* system) override
@@ -227,6 +311,8 @@ namespace ZEMTFramework::Core
 	{
 		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Engine::PoolingSystem)), std::make_unique<PoolingSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Components::InitChildActorsSystem)), std::make_unique<InitChildActorsSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Core::DestroyEntityWorldSystem)), std::make_unique<DestroyEntityWorldSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Core::RemoveComponentWorldSystem)), std::make_unique<RemoveComponentWorldSystemBindContainerForSys>()).second)
@@ -237,7 +323,13 @@ namespace ZEMTFramework::Core
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Systems::CountersHolderSystem)), std::make_unique<CountersHolderSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Components::SpawnViewSystem)), std::make_unique<SpawnViewSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Systems::StartSystem)), std::make_unique<StartSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Components::InjectComponentsFromActorSystem)), std::make_unique<InjectComponentsFromActorSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Components::ActorAfterViewSystem)), std::make_unique<ActorAfterViewSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Core::AwaitersUpdateSystem)), std::make_unique<AwaitersUpdateSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");

@@ -15,7 +15,6 @@
 #include "components/RadiusComponent.h"
 #include "components/RemoveComponentWorldSystem.h"
 #include "components/SavePositionComponent.h"
-#include "components/SetupAfterViewTagComponent.h"
 #include "components/SoundVolumeComponent.h"
 #include "components/TestSerializationComponent.h"
 #include "components/TransformComponent.h"
@@ -23,6 +22,11 @@
 #include "components/counters/CountersHolderComponent.h"
 #include "components/counters/CountersHolderSystem.h"
 #include "components/pooling/ViewReferenceComponent.h"
+#include "components/view/ActorViewSystems.h"
+#include "components/view/PoolableViewsProviderComponent.h"
+#include "components/view/SetupAfterViewTagComponent.h"
+#include "components/view/SpawnViewSystem.h"
+#include "components/view/ViewTags.h"
 #include "core/ActorProviderComponent.h"
 #include "core/BaseGameController.h"
 #include "strategies/AnimatorStateComponent.h"
@@ -49,6 +53,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -795643062, ComponentMaskAndIndex{ZEMTMask{18, -795643062}, "ActorProviderComponent"});
 		AddUnique(map, 14722297, ComponentMaskAndIndex{ZEMTMask{24, 14722297}, "ViewReadyTagComponent"});
 		AddUnique(map, 1664102038, ComponentMaskAndIndex{ZEMTMask{25, 1664102038}, "ViewReferenceGameObjectComponent"});
+		AddUnique(map, 49918286, ComponentMaskAndIndex{ZEMTMask{26, 49918286}, "ViewDestructionDelayedComponent"});
 		AddUnique(map, -1620133985, ComponentMaskAndIndex{ZEMTMask{31, -1620133985}, "CountersHolderComponent"});
 		AddUnique(map, -661019013, ComponentMaskAndIndex{ZEMTMask{33, -661019013}, "CachedEntitiesGlobalHolderComponent"});
 		AddUnique(map, -138471919, ComponentMaskAndIndex{ZEMTMask{34, -138471919}, "ActorContainerID"});
@@ -57,6 +62,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -532322788, ComponentMaskAndIndex{ZEMTMask{50, -532322788}, "QuestsHistoryComponent"});
 		AddUnique(map, 376669468, ComponentMaskAndIndex{ZEMTMask{57, 376669468}, "SavePositionComponent"});
 		AddUnique(map, -1021962223, ComponentMaskAndIndex{ZEMTMask{64, -1021962223}, "ViewReferenceComponent"});
+		AddUnique(map, -1527930349, ComponentMaskAndIndex{ZEMTMask{66, -1527930349}, "PoolableViewsProviderComponent"});
 		AddUnique(map, -942596436, ComponentMaskAndIndex{ZEMTMask{70, -942596436}, "AnimatorStateComponent"});
 		AddUnique(map, -980462609, ComponentMaskAndIndex{ZEMTMask{71, -980462609}, "AppVersionComponent"});
 		AddUnique(map, 1587554567, ComponentMaskAndIndex{ZEMTMask{79, 1587554567}, "QuestsStateComponent"});
@@ -64,6 +70,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -1371313173, ComponentMaskAndIndex{ZEMTMask{92, -1371313173}, "CacheCounterValuesComponent"});
 		AddUnique(map, 1789778650, ComponentMaskAndIndex{ZEMTMask{98, 1789778650}, "SetupAfterViewTagComponent"});
 		AddUnique(map, 1595419259, ComponentMaskAndIndex{ZEMTMask{106, 1595419259}, "SoundVolumeComponent"});
+		AddUnique(map, 1841366173, ComponentMaskAndIndex{ZEMTMask{110, 1841366173}, "ViewDependencyTagComponent"});
 		AddUnique(map, -567619532, ComponentMaskAndIndex{ZEMTMask{116, -567619532}, "RadiusComponent"});
 		AddUnique(map, 298179814, ComponentMaskAndIndex{ZEMTMask{122, 298179814}, "OnApplicationQuitTagComponent"});
 		AddUnique(map, 442527377, ComponentMaskAndIndex{ZEMTMask{143, 442527377}, "PlayerPointsComponent"});
@@ -77,6 +84,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::ActorProviderComponent)), 18);
 		AddUnique(map, std::type_index(typeid(::Components::ViewReadyTagComponent)), 24);
 		AddUnique(map, std::type_index(typeid(::Components::ViewReferenceGameObjectComponent)), 25);
+		AddUnique(map, std::type_index(typeid(::Components::ViewDestructionDelayedComponent)), 26);
 		AddUnique(map, std::type_index(typeid(::Components::CountersHolderComponent)), 31);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponent)), 33);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::ActorContainerID)), 34);
@@ -85,6 +93,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::QuestsHistoryComponent)), 50);
 		AddUnique(map, std::type_index(typeid(::Components::SavePositionComponent)), 57);
 		AddUnique(map, std::type_index(typeid(::Components::ViewReferenceComponent)), 64);
+		AddUnique(map, std::type_index(typeid(::Components::PoolableViewsProviderComponent)), 66);
 		AddUnique(map, std::type_index(typeid(::Strategies::AnimatorStateComponent)), 70);
 		AddUnique(map, std::type_index(typeid(::Components::AppVersionComponent)), 71);
 		AddUnique(map, std::type_index(typeid(::Components::QuestsStateComponent)), 79);
@@ -92,6 +101,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::CacheCounterValuesComponent)), 92);
 		AddUnique(map, std::type_index(typeid(::Components::SetupAfterViewTagComponent)), 98);
 		AddUnique(map, std::type_index(typeid(::Components::SoundVolumeComponent)), 106);
+		AddUnique(map, std::type_index(typeid(::Components::ViewDependencyTagComponent)), 110);
 		AddUnique(map, std::type_index(typeid(::Components::RadiusComponent)), 116);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::OnApplicationQuitTagComponent)), 122);
 		AddUnique(map, std::type_index(typeid(::Components::PlayerPointsComponent)), 143);
@@ -105,6 +115,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -795643062, std::type_index(typeid(::ZEMTFramework::Core::ActorProviderComponent)));
 		AddUnique(map, 14722297, std::type_index(typeid(::Components::ViewReadyTagComponent)));
 		AddUnique(map, 1664102038, std::type_index(typeid(::Components::ViewReferenceGameObjectComponent)));
+		AddUnique(map, 49918286, std::type_index(typeid(::Components::ViewDestructionDelayedComponent)));
 		AddUnique(map, -1620133985, std::type_index(typeid(::Components::CountersHolderComponent)));
 		AddUnique(map, -661019013, std::type_index(typeid(::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponent)));
 		AddUnique(map, -138471919, std::type_index(typeid(::ZEMTFramework::Core::ActorContainerID)));
@@ -113,6 +124,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -532322788, std::type_index(typeid(::Components::QuestsHistoryComponent)));
 		AddUnique(map, 376669468, std::type_index(typeid(::Components::SavePositionComponent)));
 		AddUnique(map, -1021962223, std::type_index(typeid(::Components::ViewReferenceComponent)));
+		AddUnique(map, -1527930349, std::type_index(typeid(::Components::PoolableViewsProviderComponent)));
 		AddUnique(map, -942596436, std::type_index(typeid(::Strategies::AnimatorStateComponent)));
 		AddUnique(map, -980462609, std::type_index(typeid(::Components::AppVersionComponent)));
 		AddUnique(map, 1587554567, std::type_index(typeid(::Components::QuestsStateComponent)));
@@ -120,6 +132,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -1371313173, std::type_index(typeid(::Components::CacheCounterValuesComponent)));
 		AddUnique(map, 1789778650, std::type_index(typeid(::Components::SetupAfterViewTagComponent)));
 		AddUnique(map, 1595419259, std::type_index(typeid(::Components::SoundVolumeComponent)));
+		AddUnique(map, 1841366173, std::type_index(typeid(::Components::ViewDependencyTagComponent)));
 		AddUnique(map, -567619532, std::type_index(typeid(::Components::RadiusComponent)));
 		AddUnique(map, 298179814, std::type_index(typeid(::ZEMTFramework::Core::OnApplicationQuitTagComponent)));
 		AddUnique(map, 442527377, std::type_index(typeid(::Components::PlayerPointsComponent)));
@@ -133,6 +146,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::ActorProviderComponent)), -795643062);
 		AddUnique(map, std::type_index(typeid(::Components::ViewReadyTagComponent)), 14722297);
 		AddUnique(map, std::type_index(typeid(::Components::ViewReferenceGameObjectComponent)), 1664102038);
+		AddUnique(map, std::type_index(typeid(::Components::ViewDestructionDelayedComponent)), 49918286);
 		AddUnique(map, std::type_index(typeid(::Components::CountersHolderComponent)), -1620133985);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponent)), -661019013);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::ActorContainerID)), -138471919);
@@ -141,6 +155,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::QuestsHistoryComponent)), -532322788);
 		AddUnique(map, std::type_index(typeid(::Components::SavePositionComponent)), 376669468);
 		AddUnique(map, std::type_index(typeid(::Components::ViewReferenceComponent)), -1021962223);
+		AddUnique(map, std::type_index(typeid(::Components::PoolableViewsProviderComponent)), -1527930349);
 		AddUnique(map, std::type_index(typeid(::Strategies::AnimatorStateComponent)), -942596436);
 		AddUnique(map, std::type_index(typeid(::Components::AppVersionComponent)), -980462609);
 		AddUnique(map, std::type_index(typeid(::Components::QuestsStateComponent)), 1587554567);
@@ -148,6 +163,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::CacheCounterValuesComponent)), -1371313173);
 		AddUnique(map, std::type_index(typeid(::Components::SetupAfterViewTagComponent)), 1789778650);
 		AddUnique(map, std::type_index(typeid(::Components::SoundVolumeComponent)), 1595419259);
+		AddUnique(map, std::type_index(typeid(::Components::ViewDependencyTagComponent)), 1841366173);
 		AddUnique(map, std::type_index(typeid(::Components::RadiusComponent)), -567619532);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::OnApplicationQuitTagComponent)), 298179814);
 		AddUnique(map, std::type_index(typeid(::Components::PlayerPointsComponent)), 442527377);
@@ -176,6 +192,9 @@ namespace ZEMTFramework::Core
 			case 1664102038:
 				return std::make_shared<::Components::ViewReferenceGameObjectComponent>();
 
+			case 49918286:
+				return std::make_shared<::Components::ViewDestructionDelayedComponent>();
+
 			case -1620133985:
 				return std::make_shared<::Components::CountersHolderComponent>();
 
@@ -200,6 +219,9 @@ namespace ZEMTFramework::Core
 			case -1021962223:
 				return std::make_shared<::Components::ViewReferenceComponent>();
 
+			case -1527930349:
+				return std::make_shared<::Components::PoolableViewsProviderComponent>();
+
 			case -942596436:
 				return std::make_shared<::Strategies::AnimatorStateComponent>();
 
@@ -220,6 +242,9 @@ namespace ZEMTFramework::Core
 
 			case 1595419259:
 				return std::make_shared<::Components::SoundVolumeComponent>();
+
+			case 1841366173:
+				return std::make_shared<::Components::ViewDependencyTagComponent>();
 
 			case -567619532:
 				return std::make_shared<::Components::RadiusComponent>();
@@ -243,6 +268,9 @@ namespace ZEMTFramework::Core
 			case 896721938:
 				return std::make_shared<::ZEMTFramework::Engine::PoolingSystem>();
 
+			case 257777819:
+				return std::make_shared<::Components::InitChildActorsSystem>();
+
 			case -1850017253:
 				return std::make_shared<::ZEMTFramework::Core::DestroyEntityWorldSystem>();
 
@@ -258,8 +286,17 @@ namespace ZEMTFramework::Core
 			case 1558889310:
 				return std::make_shared<::Systems::CountersHolderSystem>();
 
+			case -578852488:
+				return std::make_shared<::Components::SpawnViewSystem>();
+
 			case -1080668100:
 				return std::make_shared<::Systems::StartSystem>();
+
+			case 378407766:
+				return std::make_shared<::Components::InjectComponentsFromActorSystem>();
+
+			case 1518918416:
+				return std::make_shared<::Components::ActorAfterViewSystem>();
 
 			case 1513961900:
 				return std::make_shared<::ZEMTFramework::Core::AwaitersUpdateSystem>();

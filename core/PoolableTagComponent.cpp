@@ -1,4 +1,4 @@
-#include "components/SetupAfterViewTagComponent.h"
+#include "components/view/SetupAfterViewTagComponent.h"
 #include "core/Actor.h"
 #include "core/ActorProviderComponent.h"
 #include "core/Entity.h"

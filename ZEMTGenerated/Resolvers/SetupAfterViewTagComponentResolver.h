@@ -2,7 +2,7 @@
 #pragma once
 #include <tuple>
 
-#include "components/SetupAfterViewTagComponent.h"
+#include "components/view/SetupAfterViewTagComponent.h"
 #include "serialization/IResolver.h"
 #include "serialization/MessagePackFormatters.h"
 

@@ -4,6 +4,7 @@
 // the nearest one above it, looked up on the first frame and at every take
 // from a pool when none is set.
 #include "components/pooling/PoolingInterfaces.h"
+#include "components/view/ViewInterfaces.h"
 #include "core/EntityInterfaces.h"
 #include "engine/Collision.h"
 #include "engine/Colliders.h"
@@ -15,7 +16,7 @@ class Actor;
 
 namespace Components {
 
-class CollisionProvider : public engine::Behaviour, public ZEMTFramework::Core::IHaveActor, public IStartOnPooling {
+class CollisionProvider : public engine::Behaviour, public ZEMTFramework::Core::IHaveActor, public INotCore, public IStartOnPooling {
 public:
     CollisionProvider() = default;
     // A clone looks up its own actor.

@@ -2,6 +2,7 @@
 
 #include "commands/records/WorldCommands.h"
 #include "core/ActorExtentions.h"
+#include "core/ApplicationQuit.h"
 #include "core/ActorProviderComponent.h"
 #include "core/ComponentProvider.h"
 #include "core/EntityManager.h"
@@ -27,9 +28,7 @@ void ViewReferenceComponent::RememberActor() {
 void ViewReferenceComponent::BeforeDispose() {
     if (!EntityManager::IsAlive()) return;
     World* defaultWorld = EntityManager::Default();
-    if (!defaultWorld || !defaultWorld->IsAlive()) return;
-    OnApplicationQuitTagComponent* quitting = nullptr;
-    if (defaultWorld->TryGetSingleComponent(quitting)) return;
+    if (!defaultWorld || !defaultWorld->IsAlive() || IsApplicationQuitting(defaultWorld)) return;
     Entity* owner = GetOwner();
     Actor* current = ProviderActor(owner);
     if (!current) current = static_cast<Actor*>(actor.Get());

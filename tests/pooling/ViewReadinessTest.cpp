@@ -8,8 +8,8 @@
 
 #include "commands/LocalCommandListener.h"
 #include "commands/records/ComponentReactCommands.h"
-#include "components/AfterViewService.h"
-#include "components/SetupAfterViewTagComponent.h"
+#include "components/view/AfterViewService.h"
+#include "components/view/SetupAfterViewTagComponent.h"
 #include "components/ViewReadyTagComponent.h"
 #include "core/ActorProviderComponent.h"
 #include "core/BaseComponent.h"

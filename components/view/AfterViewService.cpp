@@ -1,4 +1,4 @@
-#include "components/AfterViewService.h"
+#include "components/view/AfterViewService.h"
 
 #include <memory>
 #include <vector>

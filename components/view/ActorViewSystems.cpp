@@ -1,0 +1,41 @@
+#include "components/view/ActorViewSystems.h"
+
+#include <vector>
+
+#include "components/view/AfterViewService.h"
+#include "core/Actor.h"
+
+namespace Components {
+
+using ZEMTFramework::Core::Actor;
+
+namespace {
+engine::GameObject* BodyOf(const Actor* actor) {
+    if (!actor || !engine::Object::IsAlive(actor)) return nullptr;
+    engine::GameObject* body = actor->gameObject();
+    return engine::Object::IsAlive(body) ? body : nullptr;
+}
+}  // namespace
+
+void ActorAfterViewSystem::AfterEntityInit() {
+    if (engine::GameObject* body = BodyOf(actor)) ZEMTFramework::Core::AfterViewService::ProcessAfterView(GetOwner(), body);
+}
+
+void InitChildActorsSystem::InitSystem() {
+    engine::GameObject* body = BodyOf(actor);
+    if (!body) return;
+    std::vector<Actor*> found;
+    body->GetComponentsInChildren<Actor>(found, false);
+    for (Actor* child : found)
+        if (child != actor && !child->IsInited()) child->InitWithContainer(nullptr);
+}
+
+void InjectComponentsFromActorSystem::InitSystem() {
+    engine::GameObject* body = BodyOf(actor);
+    if (!body) return;
+    std::vector<IComponentsProvider*> providers;
+    body->GetComponentsInChildren<IComponentsProvider>(providers, true);
+    for (IComponentsProvider* provider : providers) provider->Inject(GetOwner());
+}
+
+}  // namespace Components

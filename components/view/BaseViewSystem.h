@@ -1,0 +1,31 @@
+#pragma once
+// Base of the systems that need their entity's view. Ready at once when the
+// entity has no separately spawned view (no ViewReferenceGameObjectComponent)
+// or the view is ready already; otherwise when the view is declared ready.
+#include "core/BaseSystem.h"
+#include "core/EntityInterfaces.h"
+
+namespace Components {
+
+class BaseViewSystem : public ZEMTFramework::Core::BaseSystem,
+                       public ZEMTFramework::Core::IInitAfterView,
+                       public ZEMTFramework::Core::IAfterEntityInit {
+public:
+    void AfterEntityInit() override;
+    void InitAfterView() override {
+        isReady = true;
+        InitAfterViewLocal();
+    }
+    void Reset() override {
+        isReady = false;
+        ResetLocal();
+    }
+    bool IsReady() const { return isReady; }
+
+protected:
+    virtual void InitAfterViewLocal() = 0;
+    virtual void ResetLocal() = 0;
+    bool isReady = false;
+};
+
+}  // namespace Components

@@ -1,0 +1,34 @@
+#include "components/view/PoolableViewsProviderComponent.h"
+
+#include "components/ViewReadyTagComponent.h"
+#include "core/Actor.h"
+#include "core/ApplicationQuit.h"
+#include "core/Entity.h"
+#include "core/StandartEntitiesExtentions.h"
+#include "ui/PoolingSystem.h"
+
+namespace Components {
+
+using namespace ZEMTFramework::Core;
+
+void PoolableViewsProviderComponent::AfterInit() {
+    if (GetOwner() && GetOwner()->HasComponent<ViewReadyTagComponent>()) FillViews();
+}
+
+void PoolableViewsProviderComponent::FillViews() {
+    Views.clear();
+    if (!actor || !engine::Object::IsAlive(actor) || !engine::Object::IsAlive(actor->gameObject())) return;
+    actor->gameObject()->GetComponentsInChildren<IPoolableView>(Views, true);
+}
+
+void PoolableViewsProviderComponent::Dispose() {
+    Views.clear();
+    World* world = GetOwner() ? GetOwner()->GetWorld() : nullptr;
+    if (!world || !world->IsAlive() || IsApplicationQuitting(world)) return;
+    auto* pooling = world->GetSingleSystem<ZEMTFramework::Engine::PoolingSystem>();
+    if (pooling)
+        for (int i = 0; i < RunTimeViews.Count(); ++i) pooling->ReleaseView(RunTimeViews[i]);
+    RunTimeViews.Clear();
+}
+
+}  // namespace Components

@@ -1,0 +1,19 @@
+#pragma once
+#include "core/BaseComponent.h"
+#include "core/Markers.h"
+
+namespace Components {
+
+// The entity's view comes from elsewhere: view-dependent parts wait for
+// InitAfterView even without a ViewReferenceGameObjectComponent.
+ZEMT_COMPONENT
+class ViewDependencyTagComponent : public ZEMTFramework::Core::BaseComponent {};
+
+// Authored delay of a view's destruction; nothing reads it yet.
+ZEMT_COMPONENT
+class ViewDestructionDelayedComponent : public ZEMTFramework::Core::BaseComponent {
+public:
+    ZEMT_STORED float Delay = 0.f;
+};
+
+}  // namespace Components
