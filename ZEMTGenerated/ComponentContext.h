@@ -18,6 +18,7 @@
 #include "components/pooling/ViewReferenceComponent.h"
 #include "components/view/PoolableViewsProviderComponent.h"
 #include "components/view/SetupAfterViewTagComponent.h"
+#include "components/view/UIViewReferenceComponent.h"
 #include "components/view/ViewTags.h"
 #include "core/ActorProviderComponent.h"
 #include "strategies/AnimatorStateComponent.h"
@@ -134,6 +135,11 @@ namespace ZEMTFramework::Core
 		static ::Components::ViewDependencyTagComponent* GetViewDependencyTagComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::ViewDependencyTagComponent>(entity);
+		}
+
+		static ::Components::UIViewReferenceComponent* GetUIViewReferenceComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::UIViewReferenceComponent>(entity);
 		}
 
 		static ::Components::RadiusComponent* GetRadiusComponent(const Entity* entity)

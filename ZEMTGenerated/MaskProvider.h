@@ -124,14 +124,17 @@ namespace ZEMTFramework::Core
 				case 21: // ViewDependencyTagComponent
 					m.Mask01 = 1ull << 23;
 					break;
-				case 22: // RadiusComponent
+				case 22: // UIViewReferenceComponent
 					m.Mask01 = 1ull << 24;
 					break;
-				case 23: // OnApplicationQuitTagComponent
+				case 23: // RadiusComponent
 					m.Mask01 = 1ull << 25;
 					break;
-				case 24: // PlayerPointsComponent
+				case 24: // OnApplicationQuitTagComponent
 					m.Mask01 = 1ull << 26;
+					break;
+				case 25: // PlayerPointsComponent
+					m.Mask01 = 1ull << 27;
 					break;
 				default:
 					break;

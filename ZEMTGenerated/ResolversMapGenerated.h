@@ -14,6 +14,7 @@
 #include "ZEMTGenerated/Resolvers/SoundVolumeComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/TestSerializationComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/TransformComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/UIViewReferenceComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/ViewDependencyTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/ViewDestructionDelayedComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/ViewReadyTagComponentResolver.h"
@@ -43,6 +44,7 @@
 	X(::Components::SetupAfterViewTagComponent, ::ZEMTFramework::Core::SetupAfterViewTagComponentResolver) \
 	X(::Components::SoundVolumeComponent, ::ZEMTFramework::Core::SoundVolumeComponentResolver) \
 	X(::Components::ViewDependencyTagComponent, ::ZEMTFramework::Core::ViewDependencyTagComponentResolver) \
+	X(::Components::UIViewReferenceComponent, ::ZEMTFramework::Core::UIViewReferenceComponentResolver) \
 	X(::Components::RadiusComponent, ::ZEMTFramework::Core::RadiusComponentResolver) \
 	X(::Components::PlayerPointsComponent, ::ZEMTFramework::Core::PlayerPointsComponentResolver)
 
@@ -57,6 +59,7 @@
 	X(::ZEMTFramework::Core::ViewReferenceComponentResolver, 27) \
 	X(::ZEMTFramework::Core::ViewReferenceGameObjectComponentResolver, 35) \
 	X(::ZEMTFramework::Core::AppVersionComponentResolver, 39) \
+	X(::ZEMTFramework::Core::UIViewReferenceComponentResolver, 47) \
 	X(::ZEMTFramework::Core::TransformComponentResolver, 48) \
 	X(::ZEMTFramework::Core::CacheCounterValuesComponentResolver, 53) \
 	X(::ZEMTFramework::Core::ViewReadyTagComponentResolver, 71) \

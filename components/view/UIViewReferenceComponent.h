@@ -1,0 +1,17 @@
+#pragma once
+#include "core/BaseComponent.h"
+#include "core/ComponentReference.h"
+#include "core/Markers.h"
+
+namespace Components {
+
+// The UI view template of the entity (a template whose root carries a UI
+// actor).
+ZEMT_COMPONENT
+class UIViewReferenceComponent : public ZEMTFramework::Core::BaseComponent {
+public:
+    ZEMTFramework::Engine::Helpers::UIViewReference uiReference;
+    const ZEMTFramework::Engine::Helpers::UIViewReference& ViewReference() const { return uiReference; }
+};
+
+}  // namespace Components
