@@ -49,6 +49,10 @@ class StartSystem : public ZEMTFramework::Core::BaseSystem, public IStartSystem 
 public:
     void InitSystem() override {}
     void StartGame() override {}
+    // Any start system stands for another: an entity has one start.
+    bool Equals(const ZEMTFramework::Core::ISystem* other) const {
+        return dynamic_cast<const IStartSystem*>(other) != nullptr;
+    }
 };
 
 }  // namespace Systems
