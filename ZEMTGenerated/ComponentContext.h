@@ -2,9 +2,12 @@
 #pragma once
 #include "core/Entity.h"
 #include "core/StandartEntitiesExtentions.h"
+#include "components/ActorChildrenComponents.h"
 #include "components/ActorContainerID.h"
 #include "components/AppVersionComponent.h"
 #include "components/CachedEntitiesGlobalHolderComponent.h"
+#include "components/EntityDataComponents.h"
+#include "components/EntityTags.h"
 #include "components/PlayerPointsComponent.h"
 #include "components/QuestsHistoryComponent.h"
 #include "components/QuestsStateComponent.h"
@@ -27,9 +30,19 @@ namespace ZEMTFramework::Core
 {
 	struct EntityComponentExtentions
 	{
+		static ::Components::ActorChildsProviderComponent* GetActorChildsProviderComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::ActorChildsProviderComponent>(entity);
+		}
+
 		static ::ZEMTFramework::Core::EngineTransformComponent* GetEngineTransformComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::ZEMTFramework::Core::EngineTransformComponent>(entity);
+		}
+
+		static ::Components::GameLogicTagComponent* GetGameLogicTagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::GameLogicTagComponent>(entity);
 		}
 
 		static ::ZEMTFramework::Core::ActorProviderComponent* GetActorProviderComponent(const Entity* entity)
@@ -52,9 +65,19 @@ namespace ZEMTFramework::Core
 			return StandartEntitiesExtentions::GetComponent<::Components::ViewDestructionDelayedComponent>(entity);
 		}
 
+		static ::Components::TimeProviderComponent* GetTimeProviderComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::TimeProviderComponent>(entity);
+		}
+
 		static ::Components::CountersHolderComponent* GetCountersHolderComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::CountersHolderComponent>(entity);
+		}
+
+		static ::Components::ParentComponent* GetParentComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::ParentComponent>(entity);
 		}
 
 		static ::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponent* GetCachedEntitiesGlobalHolderComponent(const Entity* entity)
@@ -70,6 +93,21 @@ namespace ZEMTFramework::Core
 		static ::ZEMTFramework::Core::PoolableTagComponent* GetPoolableTagComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::ZEMTFramework::Core::PoolableTagComponent>(entity);
+		}
+
+		static ::Components::PlayerTagComponent* GetPlayerTagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::PlayerTagComponent>(entity);
+		}
+
+		static ::Components::NavMeshAgentComponent* GetNavMeshAgentComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::NavMeshAgentComponent>(entity);
+		}
+
+		static ::Components::ItemTagComponent* GetItemTagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::ItemTagComponent>(entity);
 		}
 
 		static ::Components::TransformComponent* GetTransformComponent(const Entity* entity)
@@ -97,6 +135,21 @@ namespace ZEMTFramework::Core
 			return StandartEntitiesExtentions::GetComponent<::Components::PoolableViewsProviderComponent>(entity);
 		}
 
+		static ::Components::LayerInfoComponent* GetLayerInfoComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::LayerInfoComponent>(entity);
+		}
+
+		static ::Components::IgnoreReferenceContainerTagComponent* GetIgnoreReferenceContainerTagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::IgnoreReferenceContainerTagComponent>(entity);
+		}
+
+		static ::Components::AfterLifeTagComponent* GetAfterLifeTagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::AfterLifeTagComponent>(entity);
+		}
+
 		static ::Strategies::AnimatorStateComponent* GetAnimatorStateComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Strategies::AnimatorStateComponent>(entity);
@@ -117,6 +170,16 @@ namespace ZEMTFramework::Core
 			return StandartEntitiesExtentions::GetComponent<::Components::TestSerializationComponent>(entity);
 		}
 
+		static ::Components::RewardTagComponent* GetRewardTagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::RewardTagComponent>(entity);
+		}
+
+		static ::Components::IsDeadTagComponent* GetIsDeadTagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::IsDeadTagComponent>(entity);
+		}
+
 		static ::Components::CacheCounterValuesComponent* GetCacheCounterValuesComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::CacheCounterValuesComponent>(entity);
@@ -125,6 +188,11 @@ namespace ZEMTFramework::Core
 		static ::Components::SetupAfterViewTagComponent* GetSetupAfterViewTagComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::SetupAfterViewTagComponent>(entity);
+		}
+
+		static ::Components::LayerProviderComponent* GetLayerProviderComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::LayerProviderComponent>(entity);
 		}
 
 		static ::Components::SoundVolumeComponent* GetSoundVolumeComponent(const Entity* entity)
@@ -142,14 +210,49 @@ namespace ZEMTFramework::Core
 			return StandartEntitiesExtentions::GetComponent<::Components::UIViewReferenceComponent>(entity);
 		}
 
+		static ::Components::SingleContainerHolderComponent* GetSingleContainerHolderComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::SingleContainerHolderComponent>(entity);
+		}
+
 		static ::Components::RadiusComponent* GetRadiusComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::RadiusComponent>(entity);
 		}
 
+		static ::Components::TextComponent* GetTextComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::TextComponent>(entity);
+		}
+
 		static ::ZEMTFramework::Core::OnApplicationQuitTagComponent* GetOnApplicationQuitTagComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::ZEMTFramework::Core::OnApplicationQuitTagComponent>(entity);
+		}
+
+		static ::Components::NPCTagComponent* GetNPCTagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::NPCTagComponent>(entity);
+		}
+
+		static ::Components::NetworkEntityTagComponent* GetNetworkEntityTagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::NetworkEntityTagComponent>(entity);
+		}
+
+		static ::Components::NameComponent* GetNameComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::NameComponent>(entity);
+		}
+
+		static ::Components::ChildActorsHolderComponent* GetChildActorsHolderComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::ChildActorsHolderComponent>(entity);
+		}
+
+		static ::Components::AfterLifeCompleteTagComponent* GetAfterLifeCompleteTagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::AfterLifeCompleteTagComponent>(entity);
 		}
 
 		static ::Components::PlayerPointsComponent* GetPlayerPointsComponent(const Entity* entity)

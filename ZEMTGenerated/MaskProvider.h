@@ -58,83 +58,143 @@ namespace ZEMTFramework::Core
 			m.Index = position;
 			switch (position)
 			{
-				case 0: // EngineTransformComponent
+				case 0: // ActorChildsProviderComponent
 					m.Mask01 = 1ull << 2;
 					break;
-				case 1: // ActorProviderComponent
+				case 1: // EngineTransformComponent
 					m.Mask01 = 1ull << 3;
 					break;
-				case 2: // ViewReadyTagComponent
+				case 2: // GameLogicTagComponent
 					m.Mask01 = 1ull << 4;
 					break;
-				case 3: // ViewReferenceGameObjectComponent
+				case 3: // ActorProviderComponent
 					m.Mask01 = 1ull << 5;
 					break;
-				case 4: // ViewDestructionDelayedComponent
+				case 4: // ViewReadyTagComponent
 					m.Mask01 = 1ull << 6;
 					break;
-				case 5: // CountersHolderComponent
+				case 5: // ViewReferenceGameObjectComponent
 					m.Mask01 = 1ull << 7;
 					break;
-				case 6: // CachedEntitiesGlobalHolderComponent
+				case 6: // ViewDestructionDelayedComponent
 					m.Mask01 = 1ull << 8;
 					break;
-				case 7: // ActorContainerID
+				case 7: // TimeProviderComponent
 					m.Mask01 = 1ull << 9;
 					break;
-				case 8: // PoolableTagComponent
+				case 8: // CountersHolderComponent
 					m.Mask01 = 1ull << 10;
 					break;
-				case 9: // TransformComponent
+				case 9: // ParentComponent
 					m.Mask01 = 1ull << 11;
 					break;
-				case 10: // QuestsHistoryComponent
+				case 10: // CachedEntitiesGlobalHolderComponent
 					m.Mask01 = 1ull << 12;
 					break;
-				case 11: // SavePositionComponent
+				case 11: // ActorContainerID
 					m.Mask01 = 1ull << 13;
 					break;
-				case 12: // ViewReferenceComponent
+				case 12: // PoolableTagComponent
 					m.Mask01 = 1ull << 14;
 					break;
-				case 13: // PoolableViewsProviderComponent
+				case 13: // PlayerTagComponent
 					m.Mask01 = 1ull << 15;
 					break;
-				case 14: // AnimatorStateComponent
+				case 14: // NavMeshAgentComponent
 					m.Mask01 = 1ull << 16;
 					break;
-				case 15: // AppVersionComponent
+				case 15: // ItemTagComponent
 					m.Mask01 = 1ull << 17;
 					break;
-				case 16: // QuestsStateComponent
+				case 16: // TransformComponent
 					m.Mask01 = 1ull << 18;
 					break;
-				case 17: // TestSerializationComponent
+				case 17: // QuestsHistoryComponent
 					m.Mask01 = 1ull << 19;
 					break;
-				case 18: // CacheCounterValuesComponent
+				case 18: // SavePositionComponent
 					m.Mask01 = 1ull << 20;
 					break;
-				case 19: // SetupAfterViewTagComponent
+				case 19: // ViewReferenceComponent
 					m.Mask01 = 1ull << 21;
 					break;
-				case 20: // SoundVolumeComponent
+				case 20: // PoolableViewsProviderComponent
 					m.Mask01 = 1ull << 22;
 					break;
-				case 21: // ViewDependencyTagComponent
+				case 21: // LayerInfoComponent
 					m.Mask01 = 1ull << 23;
 					break;
-				case 22: // UIViewReferenceComponent
+				case 22: // IgnoreReferenceContainerTagComponent
 					m.Mask01 = 1ull << 24;
 					break;
-				case 23: // RadiusComponent
+				case 23: // AfterLifeTagComponent
 					m.Mask01 = 1ull << 25;
 					break;
-				case 24: // OnApplicationQuitTagComponent
+				case 24: // AnimatorStateComponent
 					m.Mask01 = 1ull << 26;
 					break;
-				case 25: // PlayerPointsComponent
+				case 25: // AppVersionComponent
 					m.Mask01 = 1ull << 27;
+					break;
+				case 26: // QuestsStateComponent
+					m.Mask01 = 1ull << 28;
+					break;
+				case 27: // TestSerializationComponent
+					m.Mask01 = 1ull << 29;
+					break;
+				case 28: // RewardTagComponent
+					m.Mask01 = 1ull << 30;
+					break;
+				case 29: // IsDeadTagComponent
+					m.Mask01 = 1ull << 31;
+					break;
+				case 30: // CacheCounterValuesComponent
+					m.Mask01 = 1ull << 32;
+					break;
+				case 31: // SetupAfterViewTagComponent
+					m.Mask01 = 1ull << 33;
+					break;
+				case 32: // LayerProviderComponent
+					m.Mask01 = 1ull << 34;
+					break;
+				case 33: // SoundVolumeComponent
+					m.Mask01 = 1ull << 35;
+					break;
+				case 34: // ViewDependencyTagComponent
+					m.Mask01 = 1ull << 36;
+					break;
+				case 35: // UIViewReferenceComponent
+					m.Mask01 = 1ull << 37;
+					break;
+				case 36: // SingleContainerHolderComponent
+					m.Mask01 = 1ull << 38;
+					break;
+				case 37: // RadiusComponent
+					m.Mask01 = 1ull << 39;
+					break;
+				case 38: // TextComponent
+					m.Mask01 = 1ull << 40;
+					break;
+				case 39: // OnApplicationQuitTagComponent
+					m.Mask01 = 1ull << 41;
+					break;
+				case 40: // NPCTagComponent
+					m.Mask01 = 1ull << 42;
+					break;
+				case 41: // NetworkEntityTagComponent
+					m.Mask01 = 1ull << 43;
+					break;
+				case 42: // NameComponent
+					m.Mask01 = 1ull << 44;
+					break;
+				case 43: // ChildActorsHolderComponent
+					m.Mask01 = 1ull << 45;
+					break;
+				case 44: // AfterLifeCompleteTagComponent
+					m.Mask01 = 1ull << 46;
+					break;
+				case 45: // PlayerPointsComponent
+					m.Mask01 = 1ull << 47;
 					break;
 				default:
 					break;

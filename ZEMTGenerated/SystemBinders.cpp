@@ -11,6 +11,7 @@
 #include "commands/records/ViewCommands.h"
 #include "commands/records/WaitCommands.h"
 #include "commands/records/WorldCommands.h"
+#include "components/ActorChildrenComponents.h"
 #include "components/AwaitersUpdateSystem.h"
 #include "components/DestroyEntityWorldSystem.h"
 #include "components/RemoveComponentWorldSystem.h"
@@ -27,6 +28,37 @@
 
 namespace ZEMTFramework::Core
 {
+	class GameObjectLayersSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::GameObjectLayersSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { LocalCommandListener<::Commands::SetLayerCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::SetLayerCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::SetLayerCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { SystemSetterHelpers::FillRequired(s.actorChildsProvider, owner); },
+				[&] { s.actorChildsProvider = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::GameObjectLayersSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				LocalCommandListener<::Commands::SetLayerCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+			}
+			s.actorChildsProvider = nullptr;
+		}
+	};
+
 	class PoolingSystemBindContainerForSys final : public ISystemSetter
 	{
 	public:
@@ -309,6 +341,8 @@ namespace ZEMTFramework::Core
 
 	void TypesMap::SetSystemSetters(TypesMap::SystemSetters& setters)
 	{
+		if (!setters.emplace(std::type_index(typeid(::Components::GameObjectLayersSystem)), std::make_unique<GameObjectLayersSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Engine::PoolingSystem)), std::make_unique<PoolingSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Components::InitChildActorsSystem)), std::make_unique<InitChildActorsSystemBindContainerForSys>()).second)

@@ -4,11 +4,14 @@
 
 #include "core/TypesMap.h"
 #include "commands/WaitingCommandsSystems.h"
+#include "components/ActorChildrenComponents.h"
 #include "components/ActorContainerID.h"
 #include "components/AppVersionComponent.h"
 #include "components/AwaitersUpdateSystem.h"
 #include "components/CachedEntitiesGlobalHolderComponent.h"
 #include "components/DestroyEntityWorldSystem.h"
+#include "components/EntityDataComponents.h"
+#include "components/EntityTags.h"
 #include "components/PlayerPointsComponent.h"
 #include "components/QuestsHistoryComponent.h"
 #include "components/QuestsStateComponent.h"
@@ -50,31 +53,51 @@ namespace ZEMTFramework::Core
 	{
 		MapIndexesTable map;
 		AddUnique(map, -1, ComponentMaskAndIndex{ZEMTMask::Empty, "DefaultEmpty"});
+		AddUnique(map, -378916101, ComponentMaskAndIndex{ZEMTMask{1, -378916101}, "ActorChildsProviderComponent"});
 		AddUnique(map, -1989410355, ComponentMaskAndIndex{ZEMTMask{6, -1989410355}, "EngineTransformComponent"});
+		AddUnique(map, -93348664, ComponentMaskAndIndex{ZEMTMask{9, -93348664}, "GameLogicTagComponent"});
 		AddUnique(map, -795643062, ComponentMaskAndIndex{ZEMTMask{18, -795643062}, "ActorProviderComponent"});
 		AddUnique(map, 14722297, ComponentMaskAndIndex{ZEMTMask{24, 14722297}, "ViewReadyTagComponent"});
 		AddUnique(map, 1664102038, ComponentMaskAndIndex{ZEMTMask{25, 1664102038}, "ViewReferenceGameObjectComponent"});
 		AddUnique(map, 49918286, ComponentMaskAndIndex{ZEMTMask{26, 49918286}, "ViewDestructionDelayedComponent"});
+		AddUnique(map, 273196141, ComponentMaskAndIndex{ZEMTMask{28, 273196141}, "TimeProviderComponent"});
 		AddUnique(map, -1620133985, ComponentMaskAndIndex{ZEMTMask{31, -1620133985}, "CountersHolderComponent"});
+		AddUnique(map, -584003602, ComponentMaskAndIndex{ZEMTMask{32, -584003602}, "ParentComponent"});
 		AddUnique(map, -661019013, ComponentMaskAndIndex{ZEMTMask{33, -661019013}, "CachedEntitiesGlobalHolderComponent"});
 		AddUnique(map, -138471919, ComponentMaskAndIndex{ZEMTMask{34, -138471919}, "ActorContainerID"});
 		AddUnique(map, 1361661120, ComponentMaskAndIndex{ZEMTMask{41, 1361661120}, "PoolableTagComponent"});
+		AddUnique(map, 768213039, ComponentMaskAndIndex{ZEMTMask{42, 768213039}, "PlayerTagComponent"});
+		AddUnique(map, 125205795, ComponentMaskAndIndex{ZEMTMask{43, 125205795}, "NavMeshAgentComponent"});
+		AddUnique(map, 1012233831, ComponentMaskAndIndex{ZEMTMask{44, 1012233831}, "ItemTagComponent"});
 		AddUnique(map, 896534841, ComponentMaskAndIndex{ZEMTMask{48, 896534841}, "TransformComponent"});
 		AddUnique(map, -532322788, ComponentMaskAndIndex{ZEMTMask{50, -532322788}, "QuestsHistoryComponent"});
 		AddUnique(map, 376669468, ComponentMaskAndIndex{ZEMTMask{57, 376669468}, "SavePositionComponent"});
 		AddUnique(map, -1021962223, ComponentMaskAndIndex{ZEMTMask{64, -1021962223}, "ViewReferenceComponent"});
 		AddUnique(map, -1527930349, ComponentMaskAndIndex{ZEMTMask{66, -1527930349}, "PoolableViewsProviderComponent"});
+		AddUnique(map, 827329413, ComponentMaskAndIndex{ZEMTMask{67, 827329413}, "LayerInfoComponent"});
+		AddUnique(map, -989304649, ComponentMaskAndIndex{ZEMTMask{68, -989304649}, "IgnoreReferenceContainerTagComponent"});
+		AddUnique(map, -80894958, ComponentMaskAndIndex{ZEMTMask{69, -80894958}, "AfterLifeTagComponent"});
 		AddUnique(map, -942596436, ComponentMaskAndIndex{ZEMTMask{70, -942596436}, "AnimatorStateComponent"});
 		AddUnique(map, -980462609, ComponentMaskAndIndex{ZEMTMask{71, -980462609}, "AppVersionComponent"});
 		AddUnique(map, 1587554567, ComponentMaskAndIndex{ZEMTMask{79, 1587554567}, "QuestsStateComponent"});
 		AddUnique(map, -1706117317, ComponentMaskAndIndex{ZEMTMask{83, -1706117317}, "TestSerializationComponent"});
+		AddUnique(map, 728760041, ComponentMaskAndIndex{ZEMTMask{84, 728760041}, "RewardTagComponent"});
+		AddUnique(map, 687668386, ComponentMaskAndIndex{ZEMTMask{85, 687668386}, "IsDeadTagComponent"});
 		AddUnique(map, -1371313173, ComponentMaskAndIndex{ZEMTMask{92, -1371313173}, "CacheCounterValuesComponent"});
 		AddUnique(map, 1789778650, ComponentMaskAndIndex{ZEMTMask{98, 1789778650}, "SetupAfterViewTagComponent"});
+		AddUnique(map, -800034049, ComponentMaskAndIndex{ZEMTMask{102, -800034049}, "LayerProviderComponent"});
 		AddUnique(map, 1595419259, ComponentMaskAndIndex{ZEMTMask{106, 1595419259}, "SoundVolumeComponent"});
 		AddUnique(map, 1841366173, ComponentMaskAndIndex{ZEMTMask{110, 1841366173}, "ViewDependencyTagComponent"});
 		AddUnique(map, 1916013281, ComponentMaskAndIndex{ZEMTMask{111, 1916013281}, "UIViewReferenceComponent"});
+		AddUnique(map, -2081142878, ComponentMaskAndIndex{ZEMTMask{112, -2081142878}, "SingleContainerHolderComponent"});
 		AddUnique(map, -567619532, ComponentMaskAndIndex{ZEMTMask{116, -567619532}, "RadiusComponent"});
+		AddUnique(map, 966945541, ComponentMaskAndIndex{ZEMTMask{121, 966945541}, "TextComponent"});
 		AddUnique(map, 298179814, ComponentMaskAndIndex{ZEMTMask{122, 298179814}, "OnApplicationQuitTagComponent"});
+		AddUnique(map, -631321768, ComponentMaskAndIndex{ZEMTMask{123, -631321768}, "NPCTagComponent"});
+		AddUnique(map, 1916248865, ComponentMaskAndIndex{ZEMTMask{124, 1916248865}, "NetworkEntityTagComponent"});
+		AddUnique(map, 931948031, ComponentMaskAndIndex{ZEMTMask{125, 931948031}, "NameComponent"});
+		AddUnique(map, -2146974248, ComponentMaskAndIndex{ZEMTMask{127, -2146974248}, "ChildActorsHolderComponent"});
+		AddUnique(map, 61087140, ComponentMaskAndIndex{ZEMTMask{128, 61087140}, "AfterLifeCompleteTagComponent"});
 		AddUnique(map, 442527377, ComponentMaskAndIndex{ZEMTMask{143, 442527377}, "PlayerPointsComponent"});
 		return map;
 	}
@@ -82,31 +105,51 @@ namespace ZEMTFramework::Core
 	TypesProvider::TypeToIntTable TypesProvider::GetTypeToComponentIndexes()
 	{
 		TypeToIntTable map;
+		AddUnique(map, std::type_index(typeid(::Components::ActorChildsProviderComponent)), 1);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::EngineTransformComponent)), 6);
+		AddUnique(map, std::type_index(typeid(::Components::GameLogicTagComponent)), 9);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::ActorProviderComponent)), 18);
 		AddUnique(map, std::type_index(typeid(::Components::ViewReadyTagComponent)), 24);
 		AddUnique(map, std::type_index(typeid(::Components::ViewReferenceGameObjectComponent)), 25);
 		AddUnique(map, std::type_index(typeid(::Components::ViewDestructionDelayedComponent)), 26);
+		AddUnique(map, std::type_index(typeid(::Components::TimeProviderComponent)), 28);
 		AddUnique(map, std::type_index(typeid(::Components::CountersHolderComponent)), 31);
+		AddUnique(map, std::type_index(typeid(::Components::ParentComponent)), 32);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponent)), 33);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::ActorContainerID)), 34);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::PoolableTagComponent)), 41);
+		AddUnique(map, std::type_index(typeid(::Components::PlayerTagComponent)), 42);
+		AddUnique(map, std::type_index(typeid(::Components::NavMeshAgentComponent)), 43);
+		AddUnique(map, std::type_index(typeid(::Components::ItemTagComponent)), 44);
 		AddUnique(map, std::type_index(typeid(::Components::TransformComponent)), 48);
 		AddUnique(map, std::type_index(typeid(::Components::QuestsHistoryComponent)), 50);
 		AddUnique(map, std::type_index(typeid(::Components::SavePositionComponent)), 57);
 		AddUnique(map, std::type_index(typeid(::Components::ViewReferenceComponent)), 64);
 		AddUnique(map, std::type_index(typeid(::Components::PoolableViewsProviderComponent)), 66);
+		AddUnique(map, std::type_index(typeid(::Components::LayerInfoComponent)), 67);
+		AddUnique(map, std::type_index(typeid(::Components::IgnoreReferenceContainerTagComponent)), 68);
+		AddUnique(map, std::type_index(typeid(::Components::AfterLifeTagComponent)), 69);
 		AddUnique(map, std::type_index(typeid(::Strategies::AnimatorStateComponent)), 70);
 		AddUnique(map, std::type_index(typeid(::Components::AppVersionComponent)), 71);
 		AddUnique(map, std::type_index(typeid(::Components::QuestsStateComponent)), 79);
 		AddUnique(map, std::type_index(typeid(::Components::TestSerializationComponent)), 83);
+		AddUnique(map, std::type_index(typeid(::Components::RewardTagComponent)), 84);
+		AddUnique(map, std::type_index(typeid(::Components::IsDeadTagComponent)), 85);
 		AddUnique(map, std::type_index(typeid(::Components::CacheCounterValuesComponent)), 92);
 		AddUnique(map, std::type_index(typeid(::Components::SetupAfterViewTagComponent)), 98);
+		AddUnique(map, std::type_index(typeid(::Components::LayerProviderComponent)), 102);
 		AddUnique(map, std::type_index(typeid(::Components::SoundVolumeComponent)), 106);
 		AddUnique(map, std::type_index(typeid(::Components::ViewDependencyTagComponent)), 110);
 		AddUnique(map, std::type_index(typeid(::Components::UIViewReferenceComponent)), 111);
+		AddUnique(map, std::type_index(typeid(::Components::SingleContainerHolderComponent)), 112);
 		AddUnique(map, std::type_index(typeid(::Components::RadiusComponent)), 116);
+		AddUnique(map, std::type_index(typeid(::Components::TextComponent)), 121);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::OnApplicationQuitTagComponent)), 122);
+		AddUnique(map, std::type_index(typeid(::Components::NPCTagComponent)), 123);
+		AddUnique(map, std::type_index(typeid(::Components::NetworkEntityTagComponent)), 124);
+		AddUnique(map, std::type_index(typeid(::Components::NameComponent)), 125);
+		AddUnique(map, std::type_index(typeid(::Components::ChildActorsHolderComponent)), 127);
+		AddUnique(map, std::type_index(typeid(::Components::AfterLifeCompleteTagComponent)), 128);
 		AddUnique(map, std::type_index(typeid(::Components::PlayerPointsComponent)), 143);
 		return map;
 	}
@@ -114,31 +157,51 @@ namespace ZEMTFramework::Core
 	TypesProvider::HashToTypeTable TypesProvider::GetHashToTypeDictionary()
 	{
 		HashToTypeTable map;
+		AddUnique(map, -378916101, std::type_index(typeid(::Components::ActorChildsProviderComponent)));
 		AddUnique(map, -1989410355, std::type_index(typeid(::ZEMTFramework::Core::EngineTransformComponent)));
+		AddUnique(map, -93348664, std::type_index(typeid(::Components::GameLogicTagComponent)));
 		AddUnique(map, -795643062, std::type_index(typeid(::ZEMTFramework::Core::ActorProviderComponent)));
 		AddUnique(map, 14722297, std::type_index(typeid(::Components::ViewReadyTagComponent)));
 		AddUnique(map, 1664102038, std::type_index(typeid(::Components::ViewReferenceGameObjectComponent)));
 		AddUnique(map, 49918286, std::type_index(typeid(::Components::ViewDestructionDelayedComponent)));
+		AddUnique(map, 273196141, std::type_index(typeid(::Components::TimeProviderComponent)));
 		AddUnique(map, -1620133985, std::type_index(typeid(::Components::CountersHolderComponent)));
+		AddUnique(map, -584003602, std::type_index(typeid(::Components::ParentComponent)));
 		AddUnique(map, -661019013, std::type_index(typeid(::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponent)));
 		AddUnique(map, -138471919, std::type_index(typeid(::ZEMTFramework::Core::ActorContainerID)));
 		AddUnique(map, 1361661120, std::type_index(typeid(::ZEMTFramework::Core::PoolableTagComponent)));
+		AddUnique(map, 768213039, std::type_index(typeid(::Components::PlayerTagComponent)));
+		AddUnique(map, 125205795, std::type_index(typeid(::Components::NavMeshAgentComponent)));
+		AddUnique(map, 1012233831, std::type_index(typeid(::Components::ItemTagComponent)));
 		AddUnique(map, 896534841, std::type_index(typeid(::Components::TransformComponent)));
 		AddUnique(map, -532322788, std::type_index(typeid(::Components::QuestsHistoryComponent)));
 		AddUnique(map, 376669468, std::type_index(typeid(::Components::SavePositionComponent)));
 		AddUnique(map, -1021962223, std::type_index(typeid(::Components::ViewReferenceComponent)));
 		AddUnique(map, -1527930349, std::type_index(typeid(::Components::PoolableViewsProviderComponent)));
+		AddUnique(map, 827329413, std::type_index(typeid(::Components::LayerInfoComponent)));
+		AddUnique(map, -989304649, std::type_index(typeid(::Components::IgnoreReferenceContainerTagComponent)));
+		AddUnique(map, -80894958, std::type_index(typeid(::Components::AfterLifeTagComponent)));
 		AddUnique(map, -942596436, std::type_index(typeid(::Strategies::AnimatorStateComponent)));
 		AddUnique(map, -980462609, std::type_index(typeid(::Components::AppVersionComponent)));
 		AddUnique(map, 1587554567, std::type_index(typeid(::Components::QuestsStateComponent)));
 		AddUnique(map, -1706117317, std::type_index(typeid(::Components::TestSerializationComponent)));
+		AddUnique(map, 728760041, std::type_index(typeid(::Components::RewardTagComponent)));
+		AddUnique(map, 687668386, std::type_index(typeid(::Components::IsDeadTagComponent)));
 		AddUnique(map, -1371313173, std::type_index(typeid(::Components::CacheCounterValuesComponent)));
 		AddUnique(map, 1789778650, std::type_index(typeid(::Components::SetupAfterViewTagComponent)));
+		AddUnique(map, -800034049, std::type_index(typeid(::Components::LayerProviderComponent)));
 		AddUnique(map, 1595419259, std::type_index(typeid(::Components::SoundVolumeComponent)));
 		AddUnique(map, 1841366173, std::type_index(typeid(::Components::ViewDependencyTagComponent)));
 		AddUnique(map, 1916013281, std::type_index(typeid(::Components::UIViewReferenceComponent)));
+		AddUnique(map, -2081142878, std::type_index(typeid(::Components::SingleContainerHolderComponent)));
 		AddUnique(map, -567619532, std::type_index(typeid(::Components::RadiusComponent)));
+		AddUnique(map, 966945541, std::type_index(typeid(::Components::TextComponent)));
 		AddUnique(map, 298179814, std::type_index(typeid(::ZEMTFramework::Core::OnApplicationQuitTagComponent)));
+		AddUnique(map, -631321768, std::type_index(typeid(::Components::NPCTagComponent)));
+		AddUnique(map, 1916248865, std::type_index(typeid(::Components::NetworkEntityTagComponent)));
+		AddUnique(map, 931948031, std::type_index(typeid(::Components::NameComponent)));
+		AddUnique(map, -2146974248, std::type_index(typeid(::Components::ChildActorsHolderComponent)));
+		AddUnique(map, 61087140, std::type_index(typeid(::Components::AfterLifeCompleteTagComponent)));
 		AddUnique(map, 442527377, std::type_index(typeid(::Components::PlayerPointsComponent)));
 		return map;
 	}
@@ -146,31 +209,51 @@ namespace ZEMTFramework::Core
 	TypesProvider::TypeToIntTable TypesProvider::GetTypeToHash()
 	{
 		TypeToIntTable map;
+		AddUnique(map, std::type_index(typeid(::Components::ActorChildsProviderComponent)), -378916101);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::EngineTransformComponent)), -1989410355);
+		AddUnique(map, std::type_index(typeid(::Components::GameLogicTagComponent)), -93348664);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::ActorProviderComponent)), -795643062);
 		AddUnique(map, std::type_index(typeid(::Components::ViewReadyTagComponent)), 14722297);
 		AddUnique(map, std::type_index(typeid(::Components::ViewReferenceGameObjectComponent)), 1664102038);
 		AddUnique(map, std::type_index(typeid(::Components::ViewDestructionDelayedComponent)), 49918286);
+		AddUnique(map, std::type_index(typeid(::Components::TimeProviderComponent)), 273196141);
 		AddUnique(map, std::type_index(typeid(::Components::CountersHolderComponent)), -1620133985);
+		AddUnique(map, std::type_index(typeid(::Components::ParentComponent)), -584003602);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponent)), -661019013);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::ActorContainerID)), -138471919);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::PoolableTagComponent)), 1361661120);
+		AddUnique(map, std::type_index(typeid(::Components::PlayerTagComponent)), 768213039);
+		AddUnique(map, std::type_index(typeid(::Components::NavMeshAgentComponent)), 125205795);
+		AddUnique(map, std::type_index(typeid(::Components::ItemTagComponent)), 1012233831);
 		AddUnique(map, std::type_index(typeid(::Components::TransformComponent)), 896534841);
 		AddUnique(map, std::type_index(typeid(::Components::QuestsHistoryComponent)), -532322788);
 		AddUnique(map, std::type_index(typeid(::Components::SavePositionComponent)), 376669468);
 		AddUnique(map, std::type_index(typeid(::Components::ViewReferenceComponent)), -1021962223);
 		AddUnique(map, std::type_index(typeid(::Components::PoolableViewsProviderComponent)), -1527930349);
+		AddUnique(map, std::type_index(typeid(::Components::LayerInfoComponent)), 827329413);
+		AddUnique(map, std::type_index(typeid(::Components::IgnoreReferenceContainerTagComponent)), -989304649);
+		AddUnique(map, std::type_index(typeid(::Components::AfterLifeTagComponent)), -80894958);
 		AddUnique(map, std::type_index(typeid(::Strategies::AnimatorStateComponent)), -942596436);
 		AddUnique(map, std::type_index(typeid(::Components::AppVersionComponent)), -980462609);
 		AddUnique(map, std::type_index(typeid(::Components::QuestsStateComponent)), 1587554567);
 		AddUnique(map, std::type_index(typeid(::Components::TestSerializationComponent)), -1706117317);
+		AddUnique(map, std::type_index(typeid(::Components::RewardTagComponent)), 728760041);
+		AddUnique(map, std::type_index(typeid(::Components::IsDeadTagComponent)), 687668386);
 		AddUnique(map, std::type_index(typeid(::Components::CacheCounterValuesComponent)), -1371313173);
 		AddUnique(map, std::type_index(typeid(::Components::SetupAfterViewTagComponent)), 1789778650);
+		AddUnique(map, std::type_index(typeid(::Components::LayerProviderComponent)), -800034049);
 		AddUnique(map, std::type_index(typeid(::Components::SoundVolumeComponent)), 1595419259);
 		AddUnique(map, std::type_index(typeid(::Components::ViewDependencyTagComponent)), 1841366173);
 		AddUnique(map, std::type_index(typeid(::Components::UIViewReferenceComponent)), 1916013281);
+		AddUnique(map, std::type_index(typeid(::Components::SingleContainerHolderComponent)), -2081142878);
 		AddUnique(map, std::type_index(typeid(::Components::RadiusComponent)), -567619532);
+		AddUnique(map, std::type_index(typeid(::Components::TextComponent)), 966945541);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::OnApplicationQuitTagComponent)), 298179814);
+		AddUnique(map, std::type_index(typeid(::Components::NPCTagComponent)), -631321768);
+		AddUnique(map, std::type_index(typeid(::Components::NetworkEntityTagComponent)), 1916248865);
+		AddUnique(map, std::type_index(typeid(::Components::NameComponent)), 931948031);
+		AddUnique(map, std::type_index(typeid(::Components::ChildActorsHolderComponent)), -2146974248);
+		AddUnique(map, std::type_index(typeid(::Components::AfterLifeCompleteTagComponent)), 61087140);
 		AddUnique(map, std::type_index(typeid(::Components::PlayerPointsComponent)), 442527377);
 		return map;
 	}
@@ -185,8 +268,14 @@ namespace ZEMTFramework::Core
 	{
 		switch (hashCodeType)
 		{
+			case -378916101:
+				return std::make_shared<::Components::ActorChildsProviderComponent>();
+
 			case -1989410355:
 				return std::make_shared<::ZEMTFramework::Core::EngineTransformComponent>();
+
+			case -93348664:
+				return std::make_shared<::Components::GameLogicTagComponent>();
 
 			case -795643062:
 				return std::make_shared<::ZEMTFramework::Core::ActorProviderComponent>();
@@ -200,8 +289,14 @@ namespace ZEMTFramework::Core
 			case 49918286:
 				return std::make_shared<::Components::ViewDestructionDelayedComponent>();
 
+			case 273196141:
+				return std::make_shared<::Components::TimeProviderComponent>();
+
 			case -1620133985:
 				return std::make_shared<::Components::CountersHolderComponent>();
+
+			case -584003602:
+				return std::make_shared<::Components::ParentComponent>();
 
 			case -661019013:
 				return std::make_shared<::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponent>();
@@ -211,6 +306,15 @@ namespace ZEMTFramework::Core
 
 			case 1361661120:
 				return std::make_shared<::ZEMTFramework::Core::PoolableTagComponent>();
+
+			case 768213039:
+				return std::make_shared<::Components::PlayerTagComponent>();
+
+			case 125205795:
+				return std::make_shared<::Components::NavMeshAgentComponent>();
+
+			case 1012233831:
+				return std::make_shared<::Components::ItemTagComponent>();
 
 			case 896534841:
 				return std::make_shared<::Components::TransformComponent>();
@@ -227,6 +331,15 @@ namespace ZEMTFramework::Core
 			case -1527930349:
 				return std::make_shared<::Components::PoolableViewsProviderComponent>();
 
+			case 827329413:
+				return std::make_shared<::Components::LayerInfoComponent>();
+
+			case -989304649:
+				return std::make_shared<::Components::IgnoreReferenceContainerTagComponent>();
+
+			case -80894958:
+				return std::make_shared<::Components::AfterLifeTagComponent>();
+
 			case -942596436:
 				return std::make_shared<::Strategies::AnimatorStateComponent>();
 
@@ -239,11 +352,20 @@ namespace ZEMTFramework::Core
 			case -1706117317:
 				return std::make_shared<::Components::TestSerializationComponent>();
 
+			case 728760041:
+				return std::make_shared<::Components::RewardTagComponent>();
+
+			case 687668386:
+				return std::make_shared<::Components::IsDeadTagComponent>();
+
 			case -1371313173:
 				return std::make_shared<::Components::CacheCounterValuesComponent>();
 
 			case 1789778650:
 				return std::make_shared<::Components::SetupAfterViewTagComponent>();
+
+			case -800034049:
+				return std::make_shared<::Components::LayerProviderComponent>();
 
 			case 1595419259:
 				return std::make_shared<::Components::SoundVolumeComponent>();
@@ -254,11 +376,32 @@ namespace ZEMTFramework::Core
 			case 1916013281:
 				return std::make_shared<::Components::UIViewReferenceComponent>();
 
+			case -2081142878:
+				return std::make_shared<::Components::SingleContainerHolderComponent>();
+
 			case -567619532:
 				return std::make_shared<::Components::RadiusComponent>();
 
+			case 966945541:
+				return std::make_shared<::Components::TextComponent>();
+
 			case 298179814:
 				return std::make_shared<::ZEMTFramework::Core::OnApplicationQuitTagComponent>();
+
+			case -631321768:
+				return std::make_shared<::Components::NPCTagComponent>();
+
+			case 1916248865:
+				return std::make_shared<::Components::NetworkEntityTagComponent>();
+
+			case 931948031:
+				return std::make_shared<::Components::NameComponent>();
+
+			case -2146974248:
+				return std::make_shared<::Components::ChildActorsHolderComponent>();
+
+			case 61087140:
+				return std::make_shared<::Components::AfterLifeCompleteTagComponent>();
 
 			case 442527377:
 				return std::make_shared<::Components::PlayerPointsComponent>();
@@ -273,6 +416,9 @@ namespace ZEMTFramework::Core
 	{
 		switch (hashCodeType)
 		{
+			case -887489555:
+				return std::make_shared<::Components::GameObjectLayersSystem>();
+
 			case 896721938:
 				return std::make_shared<::ZEMTFramework::Engine::PoolingSystem>();
 

@@ -8,7 +8,7 @@ namespace Components {
 ZEMT_COMPONENT
 class RadiusComponent : public ZEMTFramework::Core::BaseComponent {
 public:
-    ZEMT_FIELD(0) ZEMT_STORED float Radius = 0.0f;
+    ZEMT_FIELD(0) ZEMT_STORED float Radius = 3.0f;
     int Version = 0;
     bool IsDirty = false;
 };

@@ -2,6 +2,7 @@
 // The framework's identifier kinds: each only separates identifier assets by
 // what they name (a window, a group of windows, a canvas, a counter, ...).
 #include "core/IdentifierContainer.h"
+#include "engine/Layers.h"
 
 namespace ZEMTFramework::Engine {
 
@@ -20,6 +21,18 @@ ZEMT_IDENTIFIER_KIND(GameStateIdentifier)
 ZEMT_IDENTIFIER_KIND(InputIdentifier)
 ZEMT_IDENTIFIER_KIND(ModifierIdentifier)
 
+ZEMT_IDENTIFIER_KIND(TimerIdentifier)
+ZEMT_IDENTIFIER_KIND(DrawRulesIdentifier)
+
 #undef ZEMT_IDENTIFIER_KIND
+
+// A named engine layer: LayerID is the layer whose name is the asset's name
+// (-1 when no layer has it), read when the asset is enabled.
+class LayerIdentifier : public IdentifierContainer {
+public:
+    using IdentifierContainer::IdentifierContainer;
+    int LayerID = -1;
+    void OnEnable() { LayerID = engine::Layers::NameToLayer(name()); }
+};
 
 }  // namespace ZEMTFramework::Engine

@@ -9,8 +9,6 @@
 
 namespace ZEMTFramework::Core {
 
-class IsDeadTagComponent;
-
 class StandartEntitiesExtentions {
 public:
     // Liveness.
