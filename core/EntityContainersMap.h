@@ -1,7 +1,8 @@
 #pragma once
 // The entity containers the game knows by name: each has an int constant (its
 // index, the name hash) and a string constant with its name, and the table
-// maps every index back to its name for logs.
+// maps every index back to its name for logs. (A leading underscore before a
+// capital is reserved in C++, so the constants go without one.)
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -18,15 +19,15 @@ namespace ZEMTFramework::Core {
 
 struct EntityContainersMap {
 #define ZEMT_CONTAINER_CONSTANTS(Name)                                          \
-    static constexpr int _##Name = IndexGenerator::GetIndexForType(#Name);      \
-    static constexpr std::string_view _##Name##_string = #Name;
+    static constexpr int Name = IndexGenerator::GetIndexForType(#Name);      \
+    static constexpr std::string_view Name##_string = #Name;
     ZEMT_ENTITY_CONTAINERS(ZEMT_CONTAINER_CONSTANTS)
 #undef ZEMT_CONTAINER_CONSTANTS
 
     static const std::unordered_map<int, std::string>& EntityContainersIDtoString() {
         static const std::unordered_map<int, std::string> map = [] {
             std::unordered_map<int, std::string> m;
-#define ZEMT_CONTAINER_ENTRY(Name) m.emplace(_##Name, std::string(#Name));
+#define ZEMT_CONTAINER_ENTRY(Name) m.emplace(Name, std::string(#Name));
             ZEMT_ENTITY_CONTAINERS(ZEMT_CONTAINER_ENTRY)
 #undef ZEMT_CONTAINER_ENTRY
             return m;
@@ -37,8 +38,8 @@ struct EntityContainersMap {
 
 #undef ZEMT_ENTITY_CONTAINERS
 
-static_assert(EntityContainersMap::_GameLogic == 1601068173);
-static_assert(EntityContainersMap::_Player == 560395047);
+static_assert(EntityContainersMap::GameLogic == 1601068173);
+static_assert(EntityContainersMap::Player == 560395047);
 
 // Ability names to their ids; nothing fills it yet.
 struct AbilitiesMap {

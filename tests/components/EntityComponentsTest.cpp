@@ -144,8 +144,8 @@ TEST_F(EntityComponentsTest, DeadTagsAndNamedContainers) {
 
     const auto& names = Core::EntityContainersMap::EntityContainersIDtoString();
     EXPECT_EQ(names.size(), 22u);
-    EXPECT_EQ(names.at(Core::EntityContainersMap::_Player), "Player");
-    EXPECT_EQ(Core::EntityContainersMap::_LoadingScreenContainer_string, "LoadingScreenContainer");
+    EXPECT_EQ(names.at(Core::EntityContainersMap::Player), "Player");
+    EXPECT_EQ(Core::EntityContainersMap::LoadingScreenContainer_string, "LoadingScreenContainer");
 }
 
 }  // namespace
