@@ -1,28 +1,23 @@
 #include "components/ActorChildrenComponents.h"
 
 #include "core/Actor.h"
+#include "core/ActorExtentions.h"
 #include "engine/Navigation.h"
 
 namespace Components {
 
 using ZEMTFramework::Core::Actor;
-
-namespace {
-engine::GameObject* BodyOf(const Actor* actor) {
-    if (!actor || !engine::Object::IsAlive(actor)) return nullptr;
-    engine::GameObject* body = actor->gameObject();
-    return engine::Object::IsAlive(body) ? body : nullptr;
-}
-}  // namespace
+using ZEMTFramework::Core::ActorExtentions;
 
 void ChildActorsHolderComponent::Gather() {
     ChildActors.clear();
-    if (engine::GameObject* body = BodyOf(actor)) body->GetComponentsInChildren<Actor>(ChildActors, true);
+    if (engine::GameObject* body = ActorExtentions::LiveGameObject(actor))
+        body->GetComponentsInChildren<Actor>(ChildActors, true);
 }
 
 void ActorChildsProviderComponent::GatherChildsGameObject() {
     GameObjects.clear();
-    engine::GameObject* body = BodyOf(actor);
+    engine::GameObject* body = ActorExtentions::LiveGameObject(actor);
     if (!body) return;
     std::vector<engine::Transform*> transforms;
     body->GetComponentsInChildren<engine::Transform>(transforms, false);
@@ -36,13 +31,13 @@ void GameObjectLayersSystem::CommandReact(const Commands::SetLayerCommand& comma
 }
 
 void NavMeshAgentComponent::Init() {
-    engine::GameObject* body = BodyOf(actor);
+    engine::GameObject* body = ActorExtentions::LiveGameObject(actor);
     navmeshAgent = body ? body->GetComponent<engine::NavMeshAgent>() : nullptr;
 }
 
 float NavMeshAgentComponent::Radius() const {
     engine::NavMeshAgent* agent = navmeshAgent.Get();
-    engine::GameObject* body = BodyOf(actor);
+    engine::GameObject* body = ActorExtentions::LiveGameObject(actor);
     if (!agent || !body) return 0.f;
     return agent->radius * body->transform()->localScale().x;
 }

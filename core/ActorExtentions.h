@@ -29,6 +29,12 @@ namespace ZEMTFramework::Core {
 struct ActorExtentions {
     // The scene object exists and the entity is alive and not disposed.
     static bool IsAlive(const Actor* actor);
+    // The actor's scene object when both still exist, else null.
+    static engine::GameObject* LiveGameObject(const Actor* actor) {
+        if (!actor || !engine::Object::IsAlive(actor)) return nullptr;
+        engine::GameObject* body = actor->gameObject();
+        return engine::Object::IsAlive(body) ? body : nullptr;
+    }
     // The actor in the entity's ActorProviderComponent.
     static Actor* AsActor(Entity* entity);
     // A pooled entity named after the container, filled from it when

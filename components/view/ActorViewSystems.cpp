@@ -4,25 +4,20 @@
 
 #include "components/view/AfterViewService.h"
 #include "core/Actor.h"
+#include "core/ActorExtentions.h"
 
 namespace Components {
 
 using ZEMTFramework::Core::Actor;
-
-namespace {
-engine::GameObject* BodyOf(const Actor* actor) {
-    if (!actor || !engine::Object::IsAlive(actor)) return nullptr;
-    engine::GameObject* body = actor->gameObject();
-    return engine::Object::IsAlive(body) ? body : nullptr;
-}
-}  // namespace
+using ZEMTFramework::Core::ActorExtentions;
 
 void ActorAfterViewSystem::AfterEntityInit() {
-    if (engine::GameObject* body = BodyOf(actor)) ZEMTFramework::Core::AfterViewService::ProcessAfterView(GetOwner(), body);
+    if (engine::GameObject* body = ActorExtentions::LiveGameObject(actor))
+        ZEMTFramework::Core::AfterViewService::ProcessAfterView(GetOwner(), body);
 }
 
 void InitChildActorsSystem::InitSystem() {
-    engine::GameObject* body = BodyOf(actor);
+    engine::GameObject* body = ActorExtentions::LiveGameObject(actor);
     if (!body) return;
     std::vector<Actor*> found;
     body->GetComponentsInChildren<Actor>(found, false);
@@ -31,7 +26,7 @@ void InitChildActorsSystem::InitSystem() {
 }
 
 void InjectComponentsFromActorSystem::InitSystem() {
-    engine::GameObject* body = BodyOf(actor);
+    engine::GameObject* body = ActorExtentions::LiveGameObject(actor);
     if (!body) return;
     std::vector<IComponentsProvider*> providers;
     body->GetComponentsInChildren<IComponentsProvider>(providers, true);

@@ -9,51 +9,39 @@
 
 namespace Components {
 
-// Declares the actor's scene object the entity's view once the entity is
-// initialised.
-ZEMT_SYSTEM
-class ActorAfterViewSystem : public ZEMTFramework::Core::BaseSystem,
-                             public ZEMTFramework::Core::IAfterEntityInit,
-                             public ZEMTFramework::Core::IHaveActor,
-                             public INotCore {
+// A system that works on its entity's actor (handed over at initialisation).
+class ActorSideSystem : public ZEMTFramework::Core::BaseSystem, public ZEMTFramework::Core::IHaveActor, public INotCore {
 public:
     ZEMTFramework::Core::Actor* GetActor() const override { return actor; }
     void SetActor(ZEMTFramework::Core::Actor* value) override { actor = value; }
+
+protected:
+    ZEMTFramework::Core::Actor* actor = nullptr;
+};
+
+// Declares the actor's scene object the entity's view once the entity is
+// initialised.
+ZEMT_SYSTEM
+class ActorAfterViewSystem : public ActorSideSystem, public ZEMTFramework::Core::IAfterEntityInit {
+public:
     void InitSystem() override {}
     void AfterEntityInit() override;
-
-private:
-    ZEMTFramework::Core::Actor* actor = nullptr;
 };
 
 // Initialises the actors on the actor's active children that are not
 // initialised yet, each from its own container in the default world.
 ZEMT_SYSTEM
-class InitChildActorsSystem : public ZEMTFramework::Core::BaseSystem,
-                              public ZEMTFramework::Core::IHaveActor,
-                              public INotCore {
+class InitChildActorsSystem : public ActorSideSystem {
 public:
-    ZEMTFramework::Core::Actor* GetActor() const override { return actor; }
-    void SetActor(ZEMTFramework::Core::Actor* value) override { actor = value; }
     void InitSystem() override;
-
-private:
-    ZEMTFramework::Core::Actor* actor = nullptr;
 };
 
 // Lets every IComponentsProvider on the actor's scene object and its children
 // (inactive ones too) fill the entity.
 ZEMT_SYSTEM
-class InjectComponentsFromActorSystem : public ZEMTFramework::Core::BaseSystem,
-                                        public ZEMTFramework::Core::IHaveActor,
-                                        public INotCore {
+class InjectComponentsFromActorSystem : public ActorSideSystem {
 public:
-    ZEMTFramework::Core::Actor* GetActor() const override { return actor; }
-    void SetActor(ZEMTFramework::Core::Actor* value) override { actor = value; }
     void InitSystem() override;
-
-private:
-    ZEMTFramework::Core::Actor* actor = nullptr;
 };
 
 }  // namespace Components

@@ -19,17 +19,14 @@
 #include "engine/Engine.h"
 #include "engine/Layers.h"
 #include "engine/Navigation.h"
+#include "support/ActorUser.h"
 
 namespace ComponentsTest {
 namespace {
 
 using namespace ZEMTFramework;
 
-struct ActorUser : engine::Behaviour, Core::IHaveActor {
-    Core::Actor* actor = nullptr;
-    Core::Actor* GetActor() const override { return actor; }
-    void SetActor(Core::Actor* value) override { actor = value; }
-};
+using TestSupport::ActorUser;
 
 class EntityComponentsTest : public ::testing::Test {
 protected:

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "components/pooling/PoolingInterfaces.h"
+#include "support/ActorUser.h"
 #include "core/Actor.h"
 #include "core/EntityManager.h"
 #include "core/GlobalUpdateSystem.h"
@@ -41,11 +42,7 @@ protected:
 };
 
 // An engine component that wants the actor of its view.
-struct ActorUser : engine::Behaviour, Core::IHaveActor {
-    Core::Actor* actor = nullptr;
-    Core::Actor* GetActor() const override { return actor; }
-    void SetActor(Core::Actor* value) override { actor = value; }
-};
+using TestSupport::ActorUser;
 
 class PoolingFixture : public ::testing::Test {
 protected:
