@@ -1,5 +1,6 @@
 #include "components/view/SetupAfterViewTagComponent.h"
 #include "core/Actor.h"
+#include "core/ActorExtentions.h"
 #include "core/ActorProviderComponent.h"
 #include "core/Entity.h"
 #include "core/StandartEntitiesExtentions.h"
@@ -31,9 +32,9 @@ void PoolableTagComponent::Reset() {
 void PoolableTagComponent::Gather() {
     Entity* owner = GetOwner();
     ActorProviderComponent* provider = nullptr;
-    if (!owner || !owner->TryGetComponent<ActorProviderComponent>(provider) || !provider || !provider->Actor) return;
-    engine::GameObject* root = provider->Actor->gameObject();
-    if (!engine::Object::IsAlive(root)) return;
+    if (!owner || !owner->TryGetComponent<ActorProviderComponent>(provider) || !provider) return;
+    engine::GameObject* root = ActorExtentions::LiveGameObject(provider->Actor);
+    if (!root) return;
     Collect<Components::IStartOnPooling>(root, startOnPoolings);
     Collect<Components::IStopOnPooling>(root, stopOnPoolings);
 }

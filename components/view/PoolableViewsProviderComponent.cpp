@@ -2,6 +2,7 @@
 
 #include "components/ViewReadyTagComponent.h"
 #include "core/Actor.h"
+#include "core/ActorExtentions.h"
 #include "core/ApplicationQuit.h"
 #include "core/Entity.h"
 #include "core/StandartEntitiesExtentions.h"
@@ -17,8 +18,8 @@ void PoolableViewsProviderComponent::AfterInit() {
 
 void PoolableViewsProviderComponent::FillViews() {
     Views.clear();
-    if (!actor || !engine::Object::IsAlive(actor) || !engine::Object::IsAlive(actor->gameObject())) return;
-    actor->gameObject()->GetComponentsInChildren<IPoolableView>(Views, true);
+    if (engine::GameObject* body = ActorExtentions::LiveGameObject(actor))
+        body->GetComponentsInChildren<IPoolableView>(Views, true);
 }
 
 void PoolableViewsProviderComponent::Dispose() {
