@@ -11,37 +11,42 @@ public:
     bool enabled = true;
 };
 
-// A particle effect; Play restarts it, Stop ends the emission.
-class ParticleSystem : public Component {
+namespace detail {
+// What a player of effects or clips remembers: whether it plays, and how often
+// it was started.
+class PlayState {
 public:
-    void Play() {
+    bool isPlaying() const { return playing; }
+    int playCount() const { return plays; }
+
+protected:
+    void Start() {
         playing = true;
         ++plays;
     }
-    void Stop() { playing = false; }
-    bool isPlaying() const { return playing; }
-    int playCount() const { return plays; }
+    void End() { playing = false; }
 
 private:
     bool playing = false;
     int plays = 0;
 };
+}  // namespace detail
+
+// A particle effect; Play restarts it, Stop ends the emission.
+class ParticleSystem : public Component, public detail::PlayState {
+public:
+    void Play() { Start(); }
+    void Stop() { End(); }
+};
 
 // The legacy clip player of an object: plays its default clip.
-class Animation : public Component {
+class Animation : public Component, public detail::PlayState {
 public:
     bool Play() {
-        playing = true;
-        ++plays;
+        Start();
         return true;
     }
-    void Stop() { playing = false; }
-    bool isPlaying() const { return playing; }
-    int playCount() const { return plays; }
-
-private:
-    bool playing = false;
-    int plays = 0;
+    void Stop() { End(); }
 };
 
 }  // namespace engine

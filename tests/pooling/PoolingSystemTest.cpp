@@ -9,6 +9,7 @@
 #include "core/BaseComponent.h"
 #include "core/IndexGenerator.h"
 #include "core/ThreadSafeCopy.h"
+#include "support/HealthCopy.h"
 #include "ui/AssetService.h"
 
 namespace PoolingTest {
@@ -241,16 +242,8 @@ TEST_F(PoolingFixture, ByteBuffersAreReusedCleared) {
     EXPECT_EQ(again.capacity(), grown);
 }
 
-struct Health : Core::BaseComponent {
-    int Value = 0;
-};
-struct HealthRecord {
-    int Value = 0;
-    HealthRecord In(Health& h) {
-        Value = h.Value;
-        return *this;
-    }
-};
+using TestSupport::Health;
+using TestSupport::HealthRecord;
 
 TEST_F(PoolingFixture, AReadCopyProcessorIsReusedOnlyTenUpdatesLaterAndOnce) {
     Core::Entity* e = world->GetEntityFromPool("Patient");

@@ -4,23 +4,15 @@
 #include "core/BaseComponent.h"
 #include "core/ProducerConsumerCollectionBase.h"
 #include "core/ThreadSafeCopy.h"
+#include "support/HealthCopy.h"
 
 namespace UpdateTests {
 namespace {
 
 using namespace ZEMTFramework::Serialize;
 
-struct Health : BaseComponent {
-    int Value = 0;
-};
-struct HealthRecord {
-    int Value = 0;
-    HealthRecord In(Health& h) {
-        Value = h.Value;
-        return *this;
-    }
-    void Out(Health& h) const { h.Value = Value; }
-};
+using TestSupport::Health;
+using TestSupport::HealthRecord;
 
 TEST_F(UpdateTest, CopyFromAWorkerIsPackedOnTheMainThreadAndItsProcessorReusedAfterReading) {
     Entity* e = NewEntity();
