@@ -225,7 +225,8 @@ void Preferences::DeleteAll() {
 }
 
 bool Preferences::Save() {
-    PreferencesState& s = Loaded();
+    if (!State().loaded) return true;  // never used: nothing to write, and no reason to read the file
+    PreferencesState& s = State();
     if (!s.dirty) return true;
     if (s.saveBlocked) {
         Log::Error("Preferences: not saved: " + Describe(s.file) + " is an unreadable file that was not moved aside");
