@@ -395,12 +395,12 @@ Object* Tween::target() const { return core_ && core_->hasTarget ? core_->target
 
 namespace {
 Task<> WaitForTween(std::shared_ptr<TweenCore> core, CancellationToken token) {
+    if (!core) co_return;
     co_await WaitUntil([core] { return core->complete || core->killed; }, token);
 }
 }  // namespace
 
 Task<> Tween::AwaitCompletion(CancellationToken token) const {
-    if (!core_) return WaitForTween(std::make_shared<detail::SequenceCore>(), token);
     return WaitForTween(core_, std::move(token));
 }
 
