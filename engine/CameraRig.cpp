@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <string>
 
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Euler.h"
+#include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/TweenEase.h"
 
@@ -170,7 +173,11 @@ void CameraBrain::OnEnable() {
     engine_ = Engine::Current();
     if (!engine_) return;
     lateUpdate_ = engine_->lateUpdate().Add([this] {
-        ManualUpdate(ignoreTimeScale ? Time::unscaledDeltaTime() : Time::deltaTime());
+        try {
+            ManualUpdate(ignoreTimeScale ? Time::unscaledDeltaTime() : Time::deltaTime());
+        } catch (const std::exception& e) {
+            Log::Error(std::string("camera brain: ") + e.what());
+        }
     });
 }
 

@@ -1,11 +1,13 @@
 #include "engine/InputActions.h"
 
 #include <algorithm>
+#include <exception>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/InputSystem.h"
+#include "engine/Log.h"
 #include "engine/Time.h"
 
 namespace engine {
@@ -28,7 +30,13 @@ void UpdateEnabledActions(const InputSystem& input) {
     const std::vector<InputAction*> snapshot = EnabledActions();
     for (InputAction* a : snapshot) {
         const auto& live = EnabledActions();
-        if (std::find(live.begin(), live.end(), a) != live.end()) a->Update(input);
+        if (std::find(live.begin(), live.end(), a) == live.end()) continue;
+        try {
+            a->Update(input);
+        } catch (const std::exception& e) {
+            // A faulty callback must not keep the other actions from their input.
+            Log::Error("input action \"" + a->name() + "\": " + e.what());
+        }
     }
 }
 }  // namespace detail

@@ -1,8 +1,11 @@
 #include "engine/TweenManager.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
 
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/TweenCore.h"
 
@@ -52,7 +55,14 @@ void TweenManager::Tick(TweenUpdate phase, float scaledDelta, float unscaledDelt
         const float full = core->FullDuration();
         float next = core->position + (core->ignoreTimeScale ? unscaledDelta : scaledDelta);
         if (next + kEndEpsilon >= full) next = full;
-        core->Render(next);
+        try {
+            core->Render(next);
+        } catch (const std::exception& e) {
+            // One faulty callback or setter must not stop the frame.
+            Log::Error(std::string("tween: ") + e.what() + "; the tween is killed");
+            core->KillNow(false);
+            continue;
+        }
         if (core->complete && !core->killed) {
             if (core->autoKill)
                 core->KillNow(false);

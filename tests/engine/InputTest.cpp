@@ -81,6 +81,21 @@ TEST_F(InputFixture, DisabledMapHearsNothingAndDisablingCancelsWhatIsInProgress)
     EXPECT_EQ(fire.phase(), InputActionPhase::Disabled);
 }
 
+TEST_F(InputFixture, ThrowingCallbackIsLoggedAndOtherActionsStillHear) {
+    InputAction& bad = map.AddAction("Bad", InputActionType::Button, "<Keyboard>/q");
+    InputAction& good = map.AddAction("Good", InputActionType::Button, "<Keyboard>/q");
+    bad.performed().Add([](const InputAction::CallbackContext&) { throw std::runtime_error("handler failed"); });
+    Listen(good);
+    map.Enable();
+    int errors = 0;
+    Log::SetSink([&](LogLevel level, std::string_view) { errors += level == LogLevel::Error; });
+    script.Tap(2, "<Keyboard>/q");
+    engine.RunFrames(3, 0.02f);
+    Log::SetSink(nullptr);
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(heard.size(), 3u);
+}
+
 TEST_F(InputFixture, TouchDownMoveUpHasItsPhasesAndPositions) {
     script.TouchDown(2, 7, {100, 200}).TouchMove(4, 7, {130, 180}).TouchUp(6, 7, {140, 170});
     struct Seen {

@@ -229,6 +229,61 @@ TEST_F(TweenFixture, AwaitingATweenFinishesWhenItCompletes) {
     EXPECT_TRUE(wait.IsCompleted());
 }
 
+TEST_F(TweenFixture, FromAndRelativeTweensComputeTheirEndsWhenTheyStart) {
+    value = 2.f;
+    FloatTo(3.f, 0.5f).SetRelative();
+    engine.RunFor(0.5, 0.125f);
+    EXPECT_FLOAT_EQ(value, 5.f);
+    float other = 4.f;
+    Tween from = Tweens::To<float>([&] { return other; }, [&](float v) { other = v; }, 0.f, 0.5f).From().SetEase(Ease::Linear);
+    engine.RunFrames(1, 0.125f);
+    EXPECT_FLOAT_EQ(other, 1.f);  // from 0 towards 4
+    engine.RunFor(0.5, 0.125f);
+    EXPECT_FLOAT_EQ(other, 4.f);
+}
+
+TEST_F(TweenFixture, LoopingSequenceRewindsItsTweensAndRunsCallbacksEveryPass) {
+    int calls = 0;
+    Sequence seq = Tweens::NewSequence();
+    seq.Append(FloatTo(1.f, 0.25f).SetEase(Ease::Linear)).AppendCallback([&] { ++calls; }).SetLoops(3);
+    engine.RunFor(0.375, 0.125f);
+    EXPECT_NEAR(value, 0.5f, 1e-5f);  // second pass, halfway, started again from 0
+    EXPECT_EQ(calls, 1);
+    engine.RunFor(0.5, 0.125f);
+    EXPECT_FLOAT_EQ(value, 1.f);
+    EXPECT_EQ(calls, 3);
+    EXPECT_FALSE(seq.IsActive());
+}
+
+TEST_F(TweenFixture, RewindAndRestartGoBackToTheStartValue) {
+    Tween t = FloatTo(1.f, 1.f).SetEase(Ease::Linear).SetAutoKill(false);
+    engine.RunFor(1.25, 0.125f);
+    EXPECT_TRUE(t.IsComplete());
+    EXPECT_TRUE(t.IsActive());  // kept: auto-kill off
+    t.Rewind();
+    EXPECT_FLOAT_EQ(value, 0.f);
+    engine.RunFor(0.5, 0.125f);
+    EXPECT_FLOAT_EQ(value, 0.f);  // rewound tweens wait
+    t.Restart();
+    engine.RunFor(0.5, 0.125f);
+    EXPECT_NEAR(value, 0.5f, 1e-5f);
+}
+
+TEST_F(TweenFixture, ThrowingCallbackKillsItsTweenAndTheOthersGoOn) {
+    std::vector<std::string> errors;
+    Log::SetSink([&](LogLevel level, std::string_view text) {
+        if (level == LogLevel::Error) errors.emplace_back(text);
+    });
+    Tween bad = Tweens::DelayedCall(0.125f, [] { throw std::runtime_error("boom"); });
+    FloatTo(1.f, 0.5f);
+    engine.RunFor(0.75, 0.125f);
+    Log::SetSink(nullptr);
+    EXPECT_FALSE(bad.IsActive());
+    EXPECT_FLOAT_EQ(value, 1.f);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("boom"), std::string::npos);
+}
+
 TEST(TweenWithoutEngine, MakingOneIsAClearError) {
     float v = 0.f;
     EXPECT_THROW(Tweens::To<float>([&] { return v; }, [&](float x) { v = x; }, 1.f, 1.f), std::logic_error);
