@@ -8,12 +8,16 @@
 
 namespace engine {
 
-ScriptedInput::ScriptedInput(InputSystem* input) : input_(input ? input : InputSystem::Current()) {
-    if (!input_) throw std::logic_error("ScriptedInput: no input system to feed");
-    input_->AddSource(this);
+ScriptedInput::ScriptedInput(InputSystem* input) {
+    if (!input) input = InputSystem::Current();
+    if (!input) throw std::logic_error("ScriptedInput: no input system to feed");
+    input_ = input->link();
+    input->AddSource(this);
 }
 
-ScriptedInput::~ScriptedInput() { input_->RemoveSource(this); }
+ScriptedInput::~ScriptedInput() {
+    if (InputSystem* input = *input_) input->RemoveSource(this);
+}
 
 void ScriptedInput::CheckFrame(int frame) {
     if (frame < 1) throw std::invalid_argument("ScriptedInput: frames start at 1, got " + std::to_string(frame));
@@ -66,8 +70,9 @@ ScriptedInput& ScriptedInput::Scroll(int frame, glm::vec2 delta) {
 void ScriptedInput::Load(const nlohmann::json& json) {
     if (!json.is_object() || !json.contains("steps") || !json.at("steps").is_array())
         throw std::invalid_argument("input timeline: \"steps\" must be an array");
-    ScriptedInput staged(input_);  // all or nothing
-    input_->RemoveSource(&staged);
+    if (!*input_) throw std::logic_error("ScriptedInput: its input system is gone");
+    ScriptedInput staged(*input_);  // all or nothing
+    (*input_)->RemoveSource(&staged);
     const auto& steps = json.at("steps");
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const auto& s = steps[i];

@@ -16,6 +16,7 @@
 //
 // Steps of one frame are queued in the order given. "touchCancel" ends a
 // touch as cancelled; "tap" presses and releases on the next frame.
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,7 +31,7 @@ namespace engine {
 
 class ScriptedInput final : public InputSource {
 public:
-    // Feeds `input` (default: the current engine's) until destroyed.
+    // Feeds `input` (default: the current engine's) until either is destroyed.
     explicit ScriptedInput(InputSystem* input = nullptr);
     ~ScriptedInput() override;
     ScriptedInput(const ScriptedInput&) = delete;
@@ -75,7 +76,7 @@ private:
     ScriptedInput& Add(Step step);
     static void CheckFrame(int frame);
 
-    InputSystem* input_;
+    std::shared_ptr<InputSystem*> input_;  // null inside once the input system is gone
     std::vector<Step> steps_;  // sorted by frame, stable
 };
 

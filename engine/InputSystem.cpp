@@ -14,13 +14,14 @@ Cursor::State& Cursor::state() {
     return s;
 }
 
-InputSystem::InputSystem(Engine& engine) : engine_(&engine) {
+InputSystem::InputSystem(Engine& engine) : engine_(&engine), link_(std::make_shared<InputSystem*>(this)) {
     Cursor::Reset();
     earlyUpdate_ = engine.earlyUpdate().Add([this] { Update(); });
 }
 
 InputSystem::~InputSystem() {
-    if (engine_) engine_->earlyUpdate().Remove(earlyUpdate_);
+    *link_ = nullptr;
+    engine_->earlyUpdate().Remove(earlyUpdate_);
 }
 
 InputSystem* InputSystem::Current() {

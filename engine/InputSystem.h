@@ -10,6 +10,7 @@
 //
 // Read API for the UI event system: pointerPosition/pointerPressed (the
 // mouse, or the primary touch once touches are used) and touches by id.
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -102,6 +103,9 @@ public:
     void Update();
     // Raised after the devices and actions were updated.
     Event<>& updated() { return updated_; }
+    // Reads null once this input system is gone (for sources that may
+    // outlive it).
+    std::shared_ptr<InputSystem*> link() const { return link_; }
 
 private:
     struct QueuedEvent {
@@ -129,6 +133,7 @@ private:
     std::vector<QueuedEvent> queue_;
     std::vector<InputSource*> sources_;
     Event<> updated_;
+    std::shared_ptr<InputSystem*> link_;
 };
 
 }  // namespace engine

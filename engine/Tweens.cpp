@@ -1,6 +1,7 @@
 #include "engine/Tweens.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "engine/Euler.h"
 #include "engine/GameObject.h"
@@ -27,6 +28,11 @@ Tween Make(Object* target, std::function<V()> getter, std::function<void(V)> set
     if (target) tween.SetTarget(target);
     Manager().Add(core);
     return tween;
+}
+
+Transform* Require(Transform* t, const char* what) {
+    if (!t) throw std::invalid_argument(std::string("Tweens::") + what + ": no transform to tween");
+    return t;
 }
 
 bool Matches(const detail::TweenCore& t, const Object* target) { return t.hasTarget && t.targetKey == target; }
@@ -66,16 +72,19 @@ ZEMT_TWEEN_VALUE(Color)
 #undef ZEMT_TWEEN_VALUE
 
 Tween Tweens::Move(Transform* t, glm::vec3 end, float duration) {
+    Require(t, "Move");
     return Make<glm::vec3>(t, [t] { return t->position(); }, [t](glm::vec3 v) { t->SetPosition(v); }, end, duration);
 }
 
 Tween Tweens::LocalMove(Transform* t, glm::vec3 end, float duration) {
+    Require(t, "LocalMove");
     return Make<glm::vec3>(t, [t] { return t->localPosition(); }, [t](glm::vec3 v) { t->SetLocalPosition(v); }, end,
                            duration);
 }
 
 namespace {
 Tween RotateImpl(Transform* t, glm::vec3 endEuler, float duration, RotateMode mode, bool local) {
+    Require(t, local ? "LocalRotate" : "Rotate");
     auto get = [t, local] { return local ? t->localRotation() : t->rotation(); };
     auto set = [t, local](const glm::quat& q) { local ? t->SetLocalRotation(q) : t->SetRotation(q); };
     if (mode == RotateMode::Fast)
@@ -95,6 +104,7 @@ Tween Tweens::LocalRotate(Transform* t, glm::vec3 endEulerDegrees, float duratio
 }
 
 Tween Tweens::Scale(Transform* t, glm::vec3 end, float duration) {
+    Require(t, "Scale");
     return Make<glm::vec3>(t, [t] { return t->localScale(); }, [t](glm::vec3 v) { t->SetLocalScale(v); }, end, duration);
 }
 

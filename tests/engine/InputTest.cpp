@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -200,6 +201,19 @@ TEST_F(InputFixture, TimelineFileDrivesTheActionsAndABadOneNamesTheStep) {
     }
     EXPECT_EQ(script.stepCount(), before);  // nothing of the bad timeline was taken
     std::remove(path.c_str());
+}
+
+TEST(ScriptedInputLifetime, OutlivingItsEngineIsHarmless) {
+    std::unique_ptr<ScriptedInput> script;
+    {
+        Engine engine;
+        script = std::make_unique<ScriptedInput>();
+        script->Press(1, "<Keyboard>/a");
+        engine.RunFrames(1, 0.02f);
+        EXPECT_TRUE(engine.input().keyboard().IsPressed(Key::A));
+    }
+    EXPECT_THROW(script->Load(nlohmann::json{{"steps", nlohmann::json::array()}}), std::logic_error);
+    script.reset();
 }
 
 TEST(InputAssetTest, LoadsMapsFindsActionsAndNamesWhatIsWrong) {

@@ -287,6 +287,7 @@ TEST_F(TweenFixture, ThrowingCallbackKillsItsTweenAndTheOthersGoOn) {
 TEST(TweenWithoutEngine, MakingOneIsAClearError) {
     float v = 0.f;
     EXPECT_THROW(Tweens::To<float>([&] { return v; }, [&](float x) { v = x; }, 1.f, 1.f), std::logic_error);
+    EXPECT_THROW(Tweens::Move(nullptr, glm::vec3(1.f), 1.f), std::invalid_argument);
 }
 
 TEST(TweenEase, EveryCurveStartsAtZeroAndEndsAtOne) {
