@@ -394,15 +394,26 @@ const std::string& Tween::id() const {
 Object* Tween::target() const { return core_ && core_->hasTarget ? core_->target.Get() : nullptr; }
 
 namespace {
-Task<> WaitForTween(std::shared_ptr<TweenCore> core, CancellationToken token) {
-    if (!core) co_return;
-    co_await WaitUntil([core] { return core->complete || core->killed; }, token);
+// Holds the tween weakly: a wait does not keep a dropped tween alive, and a
+// dropped one counts as finished.
+struct TweenFinished : SchedulerAwaiter<TweenFinished> {
+    std::weak_ptr<TweenCore> core;
+    bool await_ready() const { return IsReady(); }
+    bool IsReady() const {
+        const auto c = core.lock();
+        return !c || c->complete || c->killed;
+    }
+};
+
+Task<> WaitForTween(std::weak_ptr<TweenCore> core, CancellationToken token) {
+    TweenFinished finished;
+    finished.core = std::move(core);
+    finished.token = std::move(token);
+    co_await finished;
 }
 }  // namespace
 
-Task<> Tween::AwaitCompletion(CancellationToken token) const {
-    return WaitForTween(core_, std::move(token));
-}
+Task<> Tween::AwaitCompletion(CancellationToken token) const { return WaitForTween(core_, std::move(token)); }
 
 // ---- sequence --------------------------------------------------------------
 
