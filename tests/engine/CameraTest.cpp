@@ -61,6 +61,23 @@ TEST_F(RigFixture, HigherPriorityCameraTakesOverWithABlendOfTheGivenLength) {
     EXPECT_EQ(switches[1], std::make_pair(b, a));
 }
 
+TEST_F(RigFixture, BlendInterruptedByAnotherStartsFromWhatTheCameraShows) {
+    MakeVirtual("A", {0, 0, 0}, 10);
+    VirtualCamera* b = MakeVirtual("B", {10, 0, 0}, 5);
+    VirtualCamera* c = MakeVirtual("C", {10, 10, 0}, 5);
+    brain->defaultBlend = {CameraBlendStyle::Linear, 1.f};
+    engine.RunFrames(1, 0.1f);
+    b->priority = 20;
+    engine.RunFor(0.5, 0.1f);
+    const glm::vec3 before = cameraObject->transform()->position();
+    c->priority = 30;
+    engine.RunFrames(1, 0.1f);
+    // One tenth of the new blend from the mid-blend pose, not from B.
+    ExpectNear(cameraObject->transform()->position(), glm::mix(before, glm::vec3(10, 10, 0), 0.1f));
+    engine.RunFor(1.0, 0.1f);
+    ExpectNear(cameraObject->transform()->position(), {10, 10, 0});
+}
+
 TEST_F(RigFixture, EqualPrioritiesGoToTheOneEnabledLastAndCustomBlendsApply) {
     VirtualCamera* a = MakeVirtual("A", {0, 0, 0}, 10);
     VirtualCamera* b = MakeVirtual("B", {0, 0, 4}, 10);
