@@ -1,6 +1,7 @@
 #pragma once
-// The frame driver. It owns the scene, the task scheduler and the asset
-// loader, and runs one frame in this fixed order:
+// The frame driver. It owns the scene, the task scheduler, the asset loader,
+// the input system and the tween manager, and runs one frame in this fixed
+// order:
 //
 //   1. time advances (Time::BeginFrame); the earlyUpdate listeners (input
 //      devices and actions update here);
