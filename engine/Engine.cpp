@@ -5,7 +5,9 @@
 #include <thread>
 
 #include "engine/EngineServices.h"
+#include "engine/InputSystem.h"
 #include "engine/Log.h"
+#include "engine/TweenManager.h"
 
 namespace engine {
 namespace {
@@ -23,12 +25,15 @@ Engine::Engine() : previous_(CurrentEngine()) {
     Application::Reset();
     CurrentEngine() = this;
     detail::AttachEngineServices(*this);
+    input_ = std::make_unique<InputSystem>(*this);
+    tweens_ = std::make_unique<TweenManager>(*this);
 }
 
 Engine::~Engine() {
     // Coroutines unwind while their owners still exist; then the scene goes
     // (OnDisable/OnDestroy may start or cancel more work), then the assets.
     scheduler_.CancelAll();
+    tweens_->Clear();
     scene_.Clear();
     scheduler_.CancelAll();
     assets_.Clear();
@@ -41,6 +46,7 @@ void Engine::RunFrame(float unscaledDelta) {
     if (quitDone_) return;
     scene_.SetActive();
     Time::BeginFrame(unscaledDelta);
+    earlyUpdate_.Raise();
     assets_.Tick();
     scene_.RunStarts();
 

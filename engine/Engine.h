@@ -1,8 +1,10 @@
 #pragma once
-// The frame driver. It owns the scene, the task scheduler and the asset
-// loader, and runs one frame in this fixed order:
+// The frame driver. It owns the scene, the task scheduler, the asset loader,
+// the input system and the tween manager, and runs one frame in this fixed
+// order:
 //
-//   1. time advances (Time::BeginFrame);
+//   1. time advances (Time::BeginFrame); the earlyUpdate listeners (input
+//      devices and actions update here);
 //   2. asset loads advance (Addressables::Tick);
 //   3. Start for the behaviours enabled since the last frame;
 //   4. fixed steps: the scaled frame time (capped at maximumDeltaTime) is
@@ -33,6 +35,9 @@
 
 namespace engine {
 
+class InputSystem;
+class TweenManager;
+
 class Engine {
 public:
     Engine();
@@ -45,6 +50,8 @@ public:
     Scene& scene() { return scene_; }
     TaskScheduler& scheduler() { return scheduler_; }
     Addressables& assets() { return assets_; }
+    InputSystem& input() { return *input_; }
+    TweenManager& tweens() { return *tweens_; }
 
     // One frame of `unscaledDelta` seconds.
     void RunFrame(float unscaledDelta);
@@ -60,6 +67,8 @@ public:
     bool isQuitting() const { return quitDone_; }
     int fixedStepsLastFrame() const { return fixedStepsLastFrame_; }
 
+    // Right after time advances, before anything else of the frame: input.
+    Event<>& earlyUpdate() { return earlyUpdate_; }
     Event<>& fixedStep() { return fixedStep_; }
     Event<>& update() { return update_; }
     Event<>& lateUpdate() { return lateUpdate_; }
@@ -71,7 +80,9 @@ private:
     TaskScheduler scheduler_;
     Addressables assets_;
     Scene scene_;
-    Event<> fixedStep_, update_, lateUpdate_, endOfFrame_;
+    Event<> earlyUpdate_, fixedStep_, update_, lateUpdate_, endOfFrame_;
+    std::unique_ptr<InputSystem> input_;    // listens to the events above
+    std::unique_ptr<TweenManager> tweens_;
     double accumulator_ = 0;
     int fixedStepsLastFrame_ = 0;
     bool quitDone_ = false;

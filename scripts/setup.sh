@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libmsgpack-cxx-dev nlohmann-json3-dev libglm-dev
-  libbullet-dev librecast-dev libconcurrentqueue-dev
+  libbullet-dev librecast-dev libconcurrentqueue-dev libtweeny-dev
   clang libclang-rt-14-dev
 )
 
