@@ -124,6 +124,18 @@ void EventSystem::SetSelectedGameObject(GameObject* object) {
 
 // ---- pointer processing --------------------------------------------------------
 
+EventSystem::Feeding::~Feeding() {
+    if (--system.feeding_ > 0) return;
+    for (int id : system.forgotten_)
+        if (!system.pressed_[id]) {
+            system.pointers_.erase(id);
+            system.pressed_.erase(id);
+        }
+    system.forgotten_.clear();
+}
+
+void EventSystem::Forget(int pointerId) { forgotten_.push_back(pointerId); }
+
 PointerEventData& EventSystem::Pointer(int pointerId, const glm::vec2& position) {
     auto [it, added] = pointers_.try_emplace(pointerId);
     PointerEventData& e = it->second;
@@ -149,6 +161,7 @@ void EventSystem::HandleEnterExit(PointerEventData& e, GameObject* newEnter) {
 }
 
 void EventSystem::PointerDown(int pointerId, const glm::vec2& position) {
+    Feeding feeding(*this);
     if (pressed_[pointerId]) PointerUp(pointerId, position);  // a lost release
     PointerEventData& e = Pointer(pointerId, position);
     pressed_[pointerId] = true;
@@ -205,14 +218,19 @@ void EventSystem::ProcessDrag(PointerEventData& e) {
 }
 
 void EventSystem::PointerMove(int pointerId, const glm::vec2& position) {
+    Feeding feeding(*this);
     PointerEventData& e = Pointer(pointerId, position);
     HandleEnterExit(e, e.pointerCurrentRaycast.gameObject.Get());
     if (pressed_[pointerId]) ProcessDrag(e);
 }
 
 void EventSystem::PointerUp(int pointerId, const glm::vec2& position) {
+    Feeding feeding(*this);
     PointerEventData& e = Pointer(pointerId, position);
-    if (!pressed_[pointerId]) return;
+    if (!pressed_[pointerId]) {
+        if (pointerId >= 0) Forget(pointerId);
+        return;
+    }
     pressed_[pointerId] = false;
     GameObject* over = e.pointerCurrentRaycast.gameObject.Get();
 
@@ -236,23 +254,20 @@ void EventSystem::PointerUp(int pointerId, const glm::vec2& position) {
     if (pointerId >= 0) {
         // A lifted finger is over nothing.
         HandleEnterExit(e, nullptr);
-        pointers_.erase(pointerId);
-        pressed_.erase(pointerId);
+        Forget(pointerId);
     } else {
         HandleEnterExit(e, over);
     }
 }
 
 void EventSystem::Scroll(int pointerId, const glm::vec2& position, const glm::vec2& scrollDelta) {
+    Feeding feeding(*this);
     PointerEventData& e = Pointer(pointerId, position);
     e.scrollDelta = scrollDelta;
     ExecuteEvents::ExecuteHierarchy<IScrollHandler>(e.pointerCurrentRaycast.gameObject.Get(),
                                                    [&](IScrollHandler& h) { h.OnScroll(e); });
     e.scrollDelta = glm::vec2(0.f);
-    if (pointerId >= 0 && !pressed_[pointerId]) {
-        pointers_.erase(pointerId);
-        pressed_.erase(pointerId);
-    }
+    if (pointerId >= 0 && !pressed_[pointerId]) Forget(pointerId);
 }
 
 }  // namespace engine

@@ -149,8 +149,18 @@ private:
     RaycastResult RaycastTop(const glm::vec2& position) const;
     void HandleEnterExit(PointerEventData& e, GameObject* newEnter);
     void ProcessDrag(PointerEventData& e);
+    // Forgets a touch once no delivery is running (a handler may feed input
+    // itself; the state it runs on stays in place until then).
+    void Forget(int pointerId);
+    struct Feeding {
+        EventSystem& system;
+        explicit Feeding(EventSystem& s) : system(s) { ++system.feeding_; }
+        ~Feeding();
+    };
 
     std::map<int, PointerEventData> pointers_;
+    std::vector<int> forgotten_;
+    int feeding_ = 0;
     std::map<int, bool> pressed_;
     Handle<GameObject> selected_;
 };

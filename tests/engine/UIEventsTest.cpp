@@ -101,6 +101,25 @@ TEST_F(UIEventsTest, AClickHandlerMayDestroyItsOwnWindow) {
     engine.RunFrame(0.02f);
 }
 
+TEST_F(UIEventsTest, AHandlerMayFeedInputForItsOwnPointer) {
+    RectTransform* pad = Box("Pad", canvas, {100.f, 100.f});
+    pad->gameObject()->AddComponent<Image>();
+    struct Releaser : EventTrigger {
+        int ups = 0, clicks = 0;
+        void OnPointerDown(PointerEventData& e) override { EventSystem::current()->PointerUp(e.pointerId, e.position); }
+        void OnPointerUp(PointerEventData&) override { ++ups; }
+        void OnPointerClick(PointerEventData&) override { ++clicks; }
+    };
+    auto* r = pad->gameObject()->AddComponent<Releaser>();
+    const glm::vec2 at = Center(pad);
+    EventSystem::current()->PointerDown(2, at);
+    EventSystem::current()->PointerUp(2, at);  // already released: nothing more
+    // Released before the press was complete: nobody was pressed yet.
+    EXPECT_EQ(r->ups, 0);
+    EXPECT_EQ(r->clicks, 0);
+    EXPECT_EQ(EventSystem::current()->GetPointer(2), nullptr);
+}
+
 TEST_F(UIEventsTest, ADragPastTheThresholdIsNoClickAndAShortPressIs) {
     RectTransform* pad = Box("Pad", canvas, {400.f, 400.f});
     pad->gameObject()->AddComponent<Image>();
