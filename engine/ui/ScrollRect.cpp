@@ -15,6 +15,44 @@ RectTransform* ScrollRect::view() const {
 void ScrollRect::RemapReferences(const CloneMap& map) {
     content = map.Map(content.Get());
     viewport = map.Map(viewport.Get());
+    // The copy listens to its own bars once it is enabled.
+    horizontalScrollbar = map.Map(horizontalScrollbar.Get());
+    verticalScrollbar = map.Map(verticalScrollbar.Get());
+    horizontalListener_ = verticalListener_ = 0;
+}
+
+void ScrollRect::Attach(Handle<Scrollbar>& slot, UIEvent<float>::Id& listener, Scrollbar* bar, int axis) {
+    Detach(slot, listener);
+    slot = bar;
+    if (!bar || !isActiveAndEnabled()) return;
+    Handle<ScrollRect> self = this;
+    listener = bar->onValueChanged.AddListener([self, axis](float v) {
+        if (ScrollRect* s = self.Get()) s->SetNormalizedPosition(v, axis);
+    });
+    bar->SetValueWithoutNotify(NormalizedPosition(axis));
+}
+
+void ScrollRect::Detach(Handle<Scrollbar>& slot, UIEvent<float>::Id& listener) {
+    if (Scrollbar* old = slot.GetEvenIfDestroyed(); old && listener) old->onValueChanged.RemoveListener(listener);
+    listener = 0;
+}
+
+void ScrollRect::OnEnable() {
+    Attach(horizontalScrollbar, horizontalListener_, horizontalScrollbar.Get(), 0);
+    Attach(verticalScrollbar, verticalListener_, verticalScrollbar.Get(), 1);
+}
+
+void ScrollRect::OnDisable() {
+    Detach(horizontalScrollbar, horizontalListener_);
+    Detach(verticalScrollbar, verticalListener_);
+    dragging_ = false;
+}
+
+void ScrollRect::Moved() {
+    const glm::vec2 n = normalizedPosition();
+    if (Scrollbar* h = horizontalScrollbar.Get()) h->SetValueWithoutNotify(n.x);
+    if (Scrollbar* v = verticalScrollbar.Get()) v->SetValueWithoutNotify(n.y);
+    onValueChanged.Invoke(n);
 }
 
 Rect ScrollRect::ContentBounds() const {
@@ -59,7 +97,7 @@ void ScrollRect::SetNormalizedPosition(float value, int axis) {
     glm::vec2 pos = c->anchoredPosition();
     pos[axis] += offset;
     c->SetAnchoredPosition(pos);
-    onValueChanged.Invoke(normalizedPosition());
+    Moved();
 }
 
 void ScrollRect::MoveContent(glm::vec2 position) {
@@ -89,7 +127,7 @@ void ScrollRect::MoveContent(glm::vec2 position) {
         }
         if (fix != glm::vec2(0.f)) c->SetAnchoredPosition(c->anchoredPosition() + fix);
     }
-    if (c->anchoredPosition() != before) onValueChanged.Invoke(normalizedPosition());
+    if (c->anchoredPosition() != before) Moved();
 }
 
 void ScrollRect::OnInitializePotentialDrag(PointerEventData&) {}

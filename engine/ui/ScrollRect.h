@@ -5,6 +5,7 @@
 // never rests outside the viewport).
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/UIEvent.h"
 
 namespace engine {
@@ -26,6 +27,11 @@ public:
     MovementType movementType = MovementType::Elastic;
     float scrollSensitivity = 1.f;
     UIEvent<glm::vec2> onValueChanged;
+    // Scroll bars that show, and set, the position on their axis.
+    Handle<Scrollbar> horizontalScrollbar;
+    Handle<Scrollbar> verticalScrollbar;
+    void SetHorizontalScrollbar(Scrollbar* bar) { Attach(horizontalScrollbar, horizontalListener_, bar, 0); }
+    void SetVerticalScrollbar(Scrollbar* bar) { Attach(verticalScrollbar, verticalListener_, bar, 1); }
 
     glm::vec2 normalizedPosition() const { return {horizontalNormalizedPosition(), verticalNormalizedPosition()}; }
     void SetNormalizedPosition(const glm::vec2& v);
@@ -42,7 +48,15 @@ public:
     void OnScroll(PointerEventData& e) override;
     void RemapReferences(const CloneMap& map) override;
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
+    void Attach(Handle<Scrollbar>& slot, UIEvent<float>::Id& listener, Scrollbar* bar, int axis);
+    void Detach(Handle<Scrollbar>& slot, UIEvent<float>::Id& listener);
+    // Moved: tell the listeners and bring the scroll bars along.
+    void Moved();
     RectTransform* view() const;
     // Content bounds in the viewport's local space.
     Rect ContentBounds() const;
@@ -52,6 +66,7 @@ private:
     // the viewport unless unrestricted.
     void MoveContent(glm::vec2 position);
 
+    UIEvent<float>::Id horizontalListener_ = 0, verticalListener_ = 0;
     bool dragging_ = false;
     glm::vec2 pointerStart_{0.f};
     glm::vec2 contentStart_{0.f};

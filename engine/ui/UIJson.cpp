@@ -340,8 +340,11 @@ std::vector<std::pair<std::string, ComponentRegistry::Builder>> UIComponentBuild
         Link(go, j, "handleRect", &Slider::handleRect);
     }));
     b.emplace_back("ScrollRect", Make<ScrollRect>([](ScrollRect& s, const json& j, GameObject& go) {
-        Only(j, {"content", "viewport", "horizontal", "vertical", "movementType", "scrollSensitivity"});
+        Only(j, {"content", "viewport", "horizontal", "vertical", "movementType", "scrollSensitivity", "horizontalScrollbar",
+                 "verticalScrollbar"});
         Link(go, j, "content", &ScrollRect::content);
+        Link(go, j, "horizontalScrollbar", &ScrollRect::horizontalScrollbar);
+        Link(go, j, "verticalScrollbar", &ScrollRect::verticalScrollbar);
         Link(go, j, "viewport", &ScrollRect::viewport);
         Get(j, "horizontal", s.horizontal);
         Get(j, "vertical", s.vertical);
@@ -349,6 +352,19 @@ std::vector<std::pair<std::string, ComponentRegistry::Builder>> UIComponentBuild
                 {{"Unrestricted", ScrollRect::MovementType::Unrestricted}, {"Elastic", ScrollRect::MovementType::Elastic},
                  {"Clamped", ScrollRect::MovementType::Clamped}});
         Get(j, "scrollSensitivity", s.scrollSensitivity);
+    }));
+    b.emplace_back("Scrollbar", Make<Scrollbar>([](Scrollbar& bar, const json& j, GameObject& go) {
+        Only(j, {SELECTABLE_FIELDS, "value", "size", "direction", "handleRect"});
+        SelectableFields(bar, j, go);
+        float value = bar.value(), size = bar.size();
+        Get(j, "value", value);
+        Get(j, "size", size);
+        bar.SetValueWithoutNotify(value);
+        bar.SetSize(size);
+        GetEnum(j, "direction", bar.direction,
+                {{"LeftToRight", Scrollbar::Direction::LeftToRight}, {"RightToLeft", Scrollbar::Direction::RightToLeft},
+                 {"BottomToTop", Scrollbar::Direction::BottomToTop}, {"TopToBottom", Scrollbar::Direction::TopToBottom}});
+        Link(go, j, "handleRect", &Scrollbar::handleRect);
     }));
     b.emplace_back("InputField", Make<InputField>([](InputField& f, const json& j, GameObject& go) {
         Only(j, {SELECTABLE_FIELDS, "text", "characterLimit", "readOnly", "textComponent", "placeholder"});

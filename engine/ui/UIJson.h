@@ -2,7 +2,7 @@
 // The UI components as content describes them (engine/README.md, UI). The
 // builders are registered with the ComponentRegistry under these names:
 // RectTransform, Canvas, CanvasScaler, CanvasGroup, Image, RawImage, Text,
-// Button, Toggle, ToggleGroup, Slider, ScrollRect, InputField,
+// Button, Toggle, ToggleGroup, Slider, Scrollbar, ScrollRect, InputField,
 // HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup,
 // ContentSizeFitter, LayoutElement, Mask, EventTrigger.
 //

@@ -95,6 +95,17 @@ TEST_F(UIWidgetsTest, ScrollViewDragsItsContentWithinTheViewport) {
     EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.f, 1e-4f);
     scroll->SetVerticalNormalizedPosition(0.5f);
     EXPECT_NEAR(content->anchoredPosition().y, 400.f, 1e-3f);
+
+    // A scroll bar shows the position and sets it.
+    RectTransform* track = Box("Bar", canvas, {20.f, 400.f}, {300.f, 0.f});
+    auto* bar = track->gameObject()->AddComponent<Scrollbar>();
+    bar->direction = Scrollbar::Direction::BottomToTop;
+    scroll->SetVerticalScrollbar(bar);
+    EXPECT_FLOAT_EQ(bar->value(), 0.5f);
+    bar->SetValue(1.f);
+    EXPECT_NEAR(content->anchoredPosition().y, 0.f, 1e-3f);
+    UITest::Drag(at, at + glm::vec2(0.f, 50.f), 2);  // 100 canvas units of 800
+    EXPECT_NEAR(bar->value(), 0.875f, 1e-4f);
 }
 
 TEST_F(UIWidgetsTest, InputFieldTakesTypedTextAndEndsItsEdit) {
