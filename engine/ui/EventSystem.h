@@ -165,9 +165,10 @@ private:
     Handle<GameObject> selected_;
 };
 
-// Calls handlers. Execute: every enabled behaviour of `target` implementing
-// H (from a snapshot); returns whether any did. GetEventHandler: the nearest
-// object at or above `object` with such a behaviour.
+// Calls handlers (bodies in EventSystem-inl.h). Execute: every enabled
+// behaviour of `target` implementing H (from a snapshot); returns whether any
+// did. GetEventHandler: the nearest object at or above `object` with such a
+// behaviour. A handler's exception is logged and the others go on.
 namespace ExecuteEvents {
 template <class H, class F>
 bool Execute(GameObject* target, F&& call);

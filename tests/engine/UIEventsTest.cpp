@@ -66,6 +66,39 @@ INSTANTIATE_TEST_SUITE_P(
                       BlockCase{"groupNotInteractable", true, false, true, 0, 0}),
     [](const ::testing::TestParamInfo<BlockCase>& info) { return std::string(info.param.name); });
 
+TEST_F(UIEventsTest, InnerGroupsAndCanvasesCanStandApartFromTheirParents) {
+    RectTransform* outer = Box("Outer", canvas, {600.f, 600.f});
+    auto* fade = outer->gameObject()->AddComponent<CanvasGroup>();
+    fade->blocksRaycasts = false;
+    fade->alpha = 0.5f;
+    RectTransform* inner = Box("Inner", outer, {400.f, 400.f});
+    auto* own = inner->gameObject()->AddComponent<CanvasGroup>();
+    own->ignoreParentGroups = true;
+    int clicks = 0;
+    Button* button = MakeButton("Ok", inner, {100.f, 100.f}, &clicks);
+    ClickAt(Center(button));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FLOAT_EQ(button->GetComponent<Image>()->finalColor().a, 1.f);
+    own->ignoreParentGroups = false;
+    ClickAt(Center(button));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FLOAT_EQ(button->GetComponent<Image>()->finalColor().a, 0.5f);
+
+    // A nested canvas that overrides sorting goes under a later sibling of
+    // its parent canvas only while its order is lower.
+    own->ignoreParentGroups = true;
+    int cover = 0;
+    MakeButton("Cover", canvas, {100.f, 100.f}, &cover);
+    ClickAt(Center(button));
+    EXPECT_EQ(cover, 1);
+    auto* nested = inner->gameObject()->AddComponent<Canvas>();
+    nested->SetOverrideSorting(true);
+    nested->SetSortingOrder(1);
+    ClickAt(Center(button));
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(cover, 1);
+}
+
 TEST_F(UIEventsTest, AClickHandlerMayDestroyItsOwnWindow) {
     RectTransform* window = Box("Window", canvas, {400.f, 400.f});
     int clicks = 0, later = 0;
