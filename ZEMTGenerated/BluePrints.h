@@ -12,6 +12,7 @@
 #include "components/counters/CountersHolderComponent.h"
 #include "components/counters/CountersHolderSystem.h"
 #include "components/pooling/ViewReferenceComponent.h"
+#include "components/presentation/UIWindowComponents.h"
 #include "core/ActorProviderComponent.h"
 #include "core/BaseGameController.h"
 #include "core/BluePrint.h"
@@ -66,6 +67,15 @@ struct StoredFields<::Components::RadiusComponent> {
 };
 
 template <>
+struct StoredFields<::Components::UIPriorityIndexComponent> {
+    static const FieldList<::Components::UIPriorityIndexComponent>& Get() {
+        static const FieldList<::Components::UIPriorityIndexComponent> list{
+            MakeField("Priority", &::Components::UIPriorityIndexComponent::Priority)};
+        return list;
+    }
+};
+
+template <>
 struct StoredFields<::Components::TransformComponent> {
     static const FieldList<::Components::TransformComponent>& Get() {
         static const FieldList<::Components::TransformComponent> list{
@@ -93,6 +103,7 @@ ZEMT_COMPONENT_BLUEPRINT(::Components::PlayerPointsComponent, PlayerPointsCompon
 ZEMT_COMPONENT_BLUEPRINT(::Components::AppVersionComponent, AppVersionComponent)
 ZEMT_COMPONENT_BLUEPRINT(::Components::SoundVolumeComponent, SoundVolumeComponent)
 ZEMT_COMPONENT_BLUEPRINT(::Components::RadiusComponent, RadiusComponent)
+ZEMT_COMPONENT_BLUEPRINT(::Components::UIPriorityIndexComponent, UIPriorityIndexComponent)
 ZEMT_COMPONENT_BLUEPRINT(::Components::TransformComponent, TransformComponent)
 ZEMT_COMPONENT_BLUEPRINT(::Components::ViewReadyTagComponent, ViewReadyTagComponent)
 ZEMT_COMPONENT_BLUEPRINT(::Components::ViewReferenceComponent, ViewReferenceComponent)

@@ -19,6 +19,8 @@
 #include "components/ViewReadyTagComponent.h"
 #include "components/counters/CountersHolderComponent.h"
 #include "components/pooling/ViewReferenceComponent.h"
+#include "components/presentation/CameraComponents.h"
+#include "components/presentation/UIWindowComponents.h"
 #include "components/view/PoolableViewsProviderComponent.h"
 #include "components/view/SetupAfterViewTagComponent.h"
 #include "components/view/UIViewReferenceComponent.h"
@@ -33,6 +35,11 @@ namespace ZEMTFramework::Core
 		static ::Components::ActorChildsProviderComponent* GetActorChildsProviderComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::ActorChildsProviderComponent>(entity);
+		}
+
+		static ::Components::AdditionalCanvasTagComponent* GetAdditionalCanvasTagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::AdditionalCanvasTagComponent>(entity);
 		}
 
 		static ::ZEMTFramework::Core::EngineTransformComponent* GetEngineTransformComponent(const Entity* entity)
@@ -50,6 +57,11 @@ namespace ZEMTFramework::Core
 			return StandartEntitiesExtentions::GetComponent<::ZEMTFramework::Core::ActorProviderComponent>(entity);
 		}
 
+		static ::Components::MainCameraComponent* GetMainCameraComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::MainCameraComponent>(entity);
+		}
+
 		static ::Components::ViewReadyTagComponent* GetViewReadyTagComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::ViewReadyTagComponent>(entity);
@@ -63,6 +75,11 @@ namespace ZEMTFramework::Core
 		static ::Components::ViewDestructionDelayedComponent* GetViewDestructionDelayedComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::ViewDestructionDelayedComponent>(entity);
+		}
+
+		static ::Components::UIGroupTagComponent* GetUIGroupTagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::UIGroupTagComponent>(entity);
 		}
 
 		static ::Components::TimeProviderComponent* GetTimeProviderComponent(const Entity* entity)
@@ -130,6 +147,11 @@ namespace ZEMTFramework::Core
 			return StandartEntitiesExtentions::GetComponent<::Components::ViewReferenceComponent>(entity);
 		}
 
+		static ::Components::UIPriorityIndexComponent* GetUIPriorityIndexComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::UIPriorityIndexComponent>(entity);
+		}
+
 		static ::Components::PoolableViewsProviderComponent* GetPoolableViewsProviderComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::PoolableViewsProviderComponent>(entity);
@@ -180,6 +202,11 @@ namespace ZEMTFramework::Core
 			return StandartEntitiesExtentions::GetComponent<::Components::IsDeadTagComponent>(entity);
 		}
 
+		static ::Components::FollowCameraTagComponent* GetFollowCameraTagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::FollowCameraTagComponent>(entity);
+		}
+
 		static ::Components::CacheCounterValuesComponent* GetCacheCounterValuesComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::CacheCounterValuesComponent>(entity);
@@ -218,6 +245,11 @@ namespace ZEMTFramework::Core
 		static ::Components::RadiusComponent* GetRadiusComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::RadiusComponent>(entity);
+		}
+
+		static ::Components::CameraTagComponent* GetCameraTagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::CameraTagComponent>(entity);
 		}
 
 		static ::Components::TextComponent* GetTextComponent(const Entity* entity)

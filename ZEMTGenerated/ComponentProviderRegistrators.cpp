@@ -21,6 +21,8 @@
 #include "components/ViewReadyTagComponent.h"
 #include "components/counters/CountersHolderComponent.h"
 #include "components/pooling/ViewReferenceComponent.h"
+#include "components/presentation/CameraComponents.h"
+#include "components/presentation/UIWindowComponents.h"
 #include "components/view/PoolableViewsProviderComponent.h"
 #include "components/view/SetupAfterViewTagComponent.h"
 #include "components/view/UIViewReferenceComponent.h"
@@ -32,14 +34,17 @@ namespace ZEMTFramework::Core::ZEMTGenerated
 {
 	void FillRegistrators(std::vector<std::unique_ptr<ComponentProviderRegistratorBase>>& registrators)
 	{
-		registrators.reserve(registrators.size() + 46);
+		registrators.reserve(registrators.size() + 52);
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ActorChildsProviderComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::AdditionalCanvasTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::ZEMTFramework::Core::EngineTransformComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::GameLogicTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::ZEMTFramework::Core::ActorProviderComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::MainCameraComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ViewReadyTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ViewReferenceGameObjectComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ViewDestructionDelayedComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::UIGroupTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::TimeProviderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::CountersHolderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ParentComponent>>());
@@ -53,6 +58,7 @@ namespace ZEMTFramework::Core::ZEMTGenerated
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::QuestsHistoryComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::SavePositionComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ViewReferenceComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::UIPriorityIndexComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::PoolableViewsProviderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::LayerInfoComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::IgnoreReferenceContainerTagComponent>>());
@@ -63,6 +69,7 @@ namespace ZEMTFramework::Core::ZEMTGenerated
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::TestSerializationComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::RewardTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::IsDeadTagComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::FollowCameraTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::CacheCounterValuesComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::SetupAfterViewTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::LayerProviderComponent>>());
@@ -71,6 +78,7 @@ namespace ZEMTFramework::Core::ZEMTGenerated
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::UIViewReferenceComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::SingleContainerHolderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::RadiusComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::CameraTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::TextComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::ZEMTFramework::Core::OnApplicationQuitTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::NPCTagComponent>>());

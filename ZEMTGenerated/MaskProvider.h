@@ -61,140 +61,158 @@ namespace ZEMTFramework::Core
 				case 0: // ActorChildsProviderComponent
 					m.Mask01 = 1ull << 2;
 					break;
-				case 1: // EngineTransformComponent
+				case 1: // AdditionalCanvasTagComponent
 					m.Mask01 = 1ull << 3;
 					break;
-				case 2: // GameLogicTagComponent
+				case 2: // EngineTransformComponent
 					m.Mask01 = 1ull << 4;
 					break;
-				case 3: // ActorProviderComponent
+				case 3: // GameLogicTagComponent
 					m.Mask01 = 1ull << 5;
 					break;
-				case 4: // ViewReadyTagComponent
+				case 4: // ActorProviderComponent
 					m.Mask01 = 1ull << 6;
 					break;
-				case 5: // ViewReferenceGameObjectComponent
+				case 5: // MainCameraComponent
 					m.Mask01 = 1ull << 7;
 					break;
-				case 6: // ViewDestructionDelayedComponent
+				case 6: // ViewReadyTagComponent
 					m.Mask01 = 1ull << 8;
 					break;
-				case 7: // TimeProviderComponent
+				case 7: // ViewReferenceGameObjectComponent
 					m.Mask01 = 1ull << 9;
 					break;
-				case 8: // CountersHolderComponent
+				case 8: // ViewDestructionDelayedComponent
 					m.Mask01 = 1ull << 10;
 					break;
-				case 9: // ParentComponent
+				case 9: // UIGroupTagComponent
 					m.Mask01 = 1ull << 11;
 					break;
-				case 10: // CachedEntitiesGlobalHolderComponent
+				case 10: // TimeProviderComponent
 					m.Mask01 = 1ull << 12;
 					break;
-				case 11: // ActorContainerID
+				case 11: // CountersHolderComponent
 					m.Mask01 = 1ull << 13;
 					break;
-				case 12: // PoolableTagComponent
+				case 12: // ParentComponent
 					m.Mask01 = 1ull << 14;
 					break;
-				case 13: // PlayerTagComponent
+				case 13: // CachedEntitiesGlobalHolderComponent
 					m.Mask01 = 1ull << 15;
 					break;
-				case 14: // NavMeshAgentComponent
+				case 14: // ActorContainerID
 					m.Mask01 = 1ull << 16;
 					break;
-				case 15: // ItemTagComponent
+				case 15: // PoolableTagComponent
 					m.Mask01 = 1ull << 17;
 					break;
-				case 16: // TransformComponent
+				case 16: // PlayerTagComponent
 					m.Mask01 = 1ull << 18;
 					break;
-				case 17: // QuestsHistoryComponent
+				case 17: // NavMeshAgentComponent
 					m.Mask01 = 1ull << 19;
 					break;
-				case 18: // SavePositionComponent
+				case 18: // ItemTagComponent
 					m.Mask01 = 1ull << 20;
 					break;
-				case 19: // ViewReferenceComponent
+				case 19: // TransformComponent
 					m.Mask01 = 1ull << 21;
 					break;
-				case 20: // PoolableViewsProviderComponent
+				case 20: // QuestsHistoryComponent
 					m.Mask01 = 1ull << 22;
 					break;
-				case 21: // LayerInfoComponent
+				case 21: // SavePositionComponent
 					m.Mask01 = 1ull << 23;
 					break;
-				case 22: // IgnoreReferenceContainerTagComponent
+				case 22: // ViewReferenceComponent
 					m.Mask01 = 1ull << 24;
 					break;
-				case 23: // AfterLifeTagComponent
+				case 23: // UIPriorityIndexComponent
 					m.Mask01 = 1ull << 25;
 					break;
-				case 24: // AnimatorStateComponent
+				case 24: // PoolableViewsProviderComponent
 					m.Mask01 = 1ull << 26;
 					break;
-				case 25: // AppVersionComponent
+				case 25: // LayerInfoComponent
 					m.Mask01 = 1ull << 27;
 					break;
-				case 26: // QuestsStateComponent
+				case 26: // IgnoreReferenceContainerTagComponent
 					m.Mask01 = 1ull << 28;
 					break;
-				case 27: // TestSerializationComponent
+				case 27: // AfterLifeTagComponent
 					m.Mask01 = 1ull << 29;
 					break;
-				case 28: // RewardTagComponent
+				case 28: // AnimatorStateComponent
 					m.Mask01 = 1ull << 30;
 					break;
-				case 29: // IsDeadTagComponent
+				case 29: // AppVersionComponent
 					m.Mask01 = 1ull << 31;
 					break;
-				case 30: // CacheCounterValuesComponent
+				case 30: // QuestsStateComponent
 					m.Mask01 = 1ull << 32;
 					break;
-				case 31: // SetupAfterViewTagComponent
+				case 31: // TestSerializationComponent
 					m.Mask01 = 1ull << 33;
 					break;
-				case 32: // LayerProviderComponent
+				case 32: // RewardTagComponent
 					m.Mask01 = 1ull << 34;
 					break;
-				case 33: // SoundVolumeComponent
+				case 33: // IsDeadTagComponent
 					m.Mask01 = 1ull << 35;
 					break;
-				case 34: // ViewDependencyTagComponent
+				case 34: // FollowCameraTagComponent
 					m.Mask01 = 1ull << 36;
 					break;
-				case 35: // UIViewReferenceComponent
+				case 35: // CacheCounterValuesComponent
 					m.Mask01 = 1ull << 37;
 					break;
-				case 36: // SingleContainerHolderComponent
+				case 36: // SetupAfterViewTagComponent
 					m.Mask01 = 1ull << 38;
 					break;
-				case 37: // RadiusComponent
+				case 37: // LayerProviderComponent
 					m.Mask01 = 1ull << 39;
 					break;
-				case 38: // TextComponent
+				case 38: // SoundVolumeComponent
 					m.Mask01 = 1ull << 40;
 					break;
-				case 39: // OnApplicationQuitTagComponent
+				case 39: // ViewDependencyTagComponent
 					m.Mask01 = 1ull << 41;
 					break;
-				case 40: // NPCTagComponent
+				case 40: // UIViewReferenceComponent
 					m.Mask01 = 1ull << 42;
 					break;
-				case 41: // NetworkEntityTagComponent
+				case 41: // SingleContainerHolderComponent
 					m.Mask01 = 1ull << 43;
 					break;
-				case 42: // NameComponent
+				case 42: // RadiusComponent
 					m.Mask01 = 1ull << 44;
 					break;
-				case 43: // ChildActorsHolderComponent
+				case 43: // CameraTagComponent
 					m.Mask01 = 1ull << 45;
 					break;
-				case 44: // AfterLifeCompleteTagComponent
+				case 44: // TextComponent
 					m.Mask01 = 1ull << 46;
 					break;
-				case 45: // PlayerPointsComponent
+				case 45: // OnApplicationQuitTagComponent
 					m.Mask01 = 1ull << 47;
+					break;
+				case 46: // NPCTagComponent
+					m.Mask01 = 1ull << 48;
+					break;
+				case 47: // NetworkEntityTagComponent
+					m.Mask01 = 1ull << 49;
+					break;
+				case 48: // NameComponent
+					m.Mask01 = 1ull << 50;
+					break;
+				case 49: // ChildActorsHolderComponent
+					m.Mask01 = 1ull << 51;
+					break;
+				case 50: // AfterLifeCompleteTagComponent
+					m.Mask01 = 1ull << 52;
+					break;
+				case 51: // PlayerPointsComponent
+					m.Mask01 = 1ull << 53;
 					break;
 				default:
 					break;

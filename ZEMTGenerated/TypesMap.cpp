@@ -25,6 +25,8 @@
 #include "components/counters/CountersHolderComponent.h"
 #include "components/counters/CountersHolderSystem.h"
 #include "components/pooling/ViewReferenceComponent.h"
+#include "components/presentation/CameraComponents.h"
+#include "components/presentation/UIWindowComponents.h"
 #include "components/view/ActorViewSystems.h"
 #include "components/view/PoolableViewsProviderComponent.h"
 #include "components/view/SetupAfterViewTagComponent.h"
@@ -54,12 +56,15 @@ namespace ZEMTFramework::Core
 		MapIndexesTable map;
 		AddUnique(map, -1, ComponentMaskAndIndex{ZEMTMask::Empty, "DefaultEmpty"});
 		AddUnique(map, -378916101, ComponentMaskAndIndex{ZEMTMask{1, -378916101}, "ActorChildsProviderComponent"});
+		AddUnique(map, -1183603895, ComponentMaskAndIndex{ZEMTMask{4, -1183603895}, "AdditionalCanvasTagComponent"});
 		AddUnique(map, -1989410355, ComponentMaskAndIndex{ZEMTMask{6, -1989410355}, "EngineTransformComponent"});
 		AddUnique(map, -93348664, ComponentMaskAndIndex{ZEMTMask{9, -93348664}, "GameLogicTagComponent"});
 		AddUnique(map, -795643062, ComponentMaskAndIndex{ZEMTMask{18, -795643062}, "ActorProviderComponent"});
+		AddUnique(map, -1159631207, ComponentMaskAndIndex{ZEMTMask{23, -1159631207}, "MainCameraComponent"});
 		AddUnique(map, 14722297, ComponentMaskAndIndex{ZEMTMask{24, 14722297}, "ViewReadyTagComponent"});
 		AddUnique(map, 1664102038, ComponentMaskAndIndex{ZEMTMask{25, 1664102038}, "ViewReferenceGameObjectComponent"});
 		AddUnique(map, 49918286, ComponentMaskAndIndex{ZEMTMask{26, 49918286}, "ViewDestructionDelayedComponent"});
+		AddUnique(map, -1154399819, ComponentMaskAndIndex{ZEMTMask{27, -1154399819}, "UIGroupTagComponent"});
 		AddUnique(map, 273196141, ComponentMaskAndIndex{ZEMTMask{28, 273196141}, "TimeProviderComponent"});
 		AddUnique(map, -1620133985, ComponentMaskAndIndex{ZEMTMask{31, -1620133985}, "CountersHolderComponent"});
 		AddUnique(map, -584003602, ComponentMaskAndIndex{ZEMTMask{32, -584003602}, "ParentComponent"});
@@ -73,6 +78,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -532322788, ComponentMaskAndIndex{ZEMTMask{50, -532322788}, "QuestsHistoryComponent"});
 		AddUnique(map, 376669468, ComponentMaskAndIndex{ZEMTMask{57, 376669468}, "SavePositionComponent"});
 		AddUnique(map, -1021962223, ComponentMaskAndIndex{ZEMTMask{64, -1021962223}, "ViewReferenceComponent"});
+		AddUnique(map, -2087170671, ComponentMaskAndIndex{ZEMTMask{65, -2087170671}, "UIPriorityIndexComponent"});
 		AddUnique(map, -1527930349, ComponentMaskAndIndex{ZEMTMask{66, -1527930349}, "PoolableViewsProviderComponent"});
 		AddUnique(map, 827329413, ComponentMaskAndIndex{ZEMTMask{67, 827329413}, "LayerInfoComponent"});
 		AddUnique(map, -989304649, ComponentMaskAndIndex{ZEMTMask{68, -989304649}, "IgnoreReferenceContainerTagComponent"});
@@ -83,6 +89,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -1706117317, ComponentMaskAndIndex{ZEMTMask{83, -1706117317}, "TestSerializationComponent"});
 		AddUnique(map, 728760041, ComponentMaskAndIndex{ZEMTMask{84, 728760041}, "RewardTagComponent"});
 		AddUnique(map, 687668386, ComponentMaskAndIndex{ZEMTMask{85, 687668386}, "IsDeadTagComponent"});
+		AddUnique(map, 1610937730, ComponentMaskAndIndex{ZEMTMask{87, 1610937730}, "FollowCameraTagComponent"});
 		AddUnique(map, -1371313173, ComponentMaskAndIndex{ZEMTMask{92, -1371313173}, "CacheCounterValuesComponent"});
 		AddUnique(map, 1789778650, ComponentMaskAndIndex{ZEMTMask{98, 1789778650}, "SetupAfterViewTagComponent"});
 		AddUnique(map, -800034049, ComponentMaskAndIndex{ZEMTMask{102, -800034049}, "LayerProviderComponent"});
@@ -91,6 +98,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, 1916013281, ComponentMaskAndIndex{ZEMTMask{111, 1916013281}, "UIViewReferenceComponent"});
 		AddUnique(map, -2081142878, ComponentMaskAndIndex{ZEMTMask{112, -2081142878}, "SingleContainerHolderComponent"});
 		AddUnique(map, -567619532, ComponentMaskAndIndex{ZEMTMask{116, -567619532}, "RadiusComponent"});
+		AddUnique(map, 718339690, ComponentMaskAndIndex{ZEMTMask{117, 718339690}, "CameraTagComponent"});
 		AddUnique(map, 966945541, ComponentMaskAndIndex{ZEMTMask{121, 966945541}, "TextComponent"});
 		AddUnique(map, 298179814, ComponentMaskAndIndex{ZEMTMask{122, 298179814}, "OnApplicationQuitTagComponent"});
 		AddUnique(map, -631321768, ComponentMaskAndIndex{ZEMTMask{123, -631321768}, "NPCTagComponent"});
@@ -106,12 +114,15 @@ namespace ZEMTFramework::Core
 	{
 		TypeToIntTable map;
 		AddUnique(map, std::type_index(typeid(::Components::ActorChildsProviderComponent)), 1);
+		AddUnique(map, std::type_index(typeid(::Components::AdditionalCanvasTagComponent)), 4);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::EngineTransformComponent)), 6);
 		AddUnique(map, std::type_index(typeid(::Components::GameLogicTagComponent)), 9);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::ActorProviderComponent)), 18);
+		AddUnique(map, std::type_index(typeid(::Components::MainCameraComponent)), 23);
 		AddUnique(map, std::type_index(typeid(::Components::ViewReadyTagComponent)), 24);
 		AddUnique(map, std::type_index(typeid(::Components::ViewReferenceGameObjectComponent)), 25);
 		AddUnique(map, std::type_index(typeid(::Components::ViewDestructionDelayedComponent)), 26);
+		AddUnique(map, std::type_index(typeid(::Components::UIGroupTagComponent)), 27);
 		AddUnique(map, std::type_index(typeid(::Components::TimeProviderComponent)), 28);
 		AddUnique(map, std::type_index(typeid(::Components::CountersHolderComponent)), 31);
 		AddUnique(map, std::type_index(typeid(::Components::ParentComponent)), 32);
@@ -125,6 +136,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::QuestsHistoryComponent)), 50);
 		AddUnique(map, std::type_index(typeid(::Components::SavePositionComponent)), 57);
 		AddUnique(map, std::type_index(typeid(::Components::ViewReferenceComponent)), 64);
+		AddUnique(map, std::type_index(typeid(::Components::UIPriorityIndexComponent)), 65);
 		AddUnique(map, std::type_index(typeid(::Components::PoolableViewsProviderComponent)), 66);
 		AddUnique(map, std::type_index(typeid(::Components::LayerInfoComponent)), 67);
 		AddUnique(map, std::type_index(typeid(::Components::IgnoreReferenceContainerTagComponent)), 68);
@@ -135,6 +147,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::TestSerializationComponent)), 83);
 		AddUnique(map, std::type_index(typeid(::Components::RewardTagComponent)), 84);
 		AddUnique(map, std::type_index(typeid(::Components::IsDeadTagComponent)), 85);
+		AddUnique(map, std::type_index(typeid(::Components::FollowCameraTagComponent)), 87);
 		AddUnique(map, std::type_index(typeid(::Components::CacheCounterValuesComponent)), 92);
 		AddUnique(map, std::type_index(typeid(::Components::SetupAfterViewTagComponent)), 98);
 		AddUnique(map, std::type_index(typeid(::Components::LayerProviderComponent)), 102);
@@ -143,6 +156,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::UIViewReferenceComponent)), 111);
 		AddUnique(map, std::type_index(typeid(::Components::SingleContainerHolderComponent)), 112);
 		AddUnique(map, std::type_index(typeid(::Components::RadiusComponent)), 116);
+		AddUnique(map, std::type_index(typeid(::Components::CameraTagComponent)), 117);
 		AddUnique(map, std::type_index(typeid(::Components::TextComponent)), 121);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::OnApplicationQuitTagComponent)), 122);
 		AddUnique(map, std::type_index(typeid(::Components::NPCTagComponent)), 123);
@@ -158,12 +172,15 @@ namespace ZEMTFramework::Core
 	{
 		HashToTypeTable map;
 		AddUnique(map, -378916101, std::type_index(typeid(::Components::ActorChildsProviderComponent)));
+		AddUnique(map, -1183603895, std::type_index(typeid(::Components::AdditionalCanvasTagComponent)));
 		AddUnique(map, -1989410355, std::type_index(typeid(::ZEMTFramework::Core::EngineTransformComponent)));
 		AddUnique(map, -93348664, std::type_index(typeid(::Components::GameLogicTagComponent)));
 		AddUnique(map, -795643062, std::type_index(typeid(::ZEMTFramework::Core::ActorProviderComponent)));
+		AddUnique(map, -1159631207, std::type_index(typeid(::Components::MainCameraComponent)));
 		AddUnique(map, 14722297, std::type_index(typeid(::Components::ViewReadyTagComponent)));
 		AddUnique(map, 1664102038, std::type_index(typeid(::Components::ViewReferenceGameObjectComponent)));
 		AddUnique(map, 49918286, std::type_index(typeid(::Components::ViewDestructionDelayedComponent)));
+		AddUnique(map, -1154399819, std::type_index(typeid(::Components::UIGroupTagComponent)));
 		AddUnique(map, 273196141, std::type_index(typeid(::Components::TimeProviderComponent)));
 		AddUnique(map, -1620133985, std::type_index(typeid(::Components::CountersHolderComponent)));
 		AddUnique(map, -584003602, std::type_index(typeid(::Components::ParentComponent)));
@@ -177,6 +194,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -532322788, std::type_index(typeid(::Components::QuestsHistoryComponent)));
 		AddUnique(map, 376669468, std::type_index(typeid(::Components::SavePositionComponent)));
 		AddUnique(map, -1021962223, std::type_index(typeid(::Components::ViewReferenceComponent)));
+		AddUnique(map, -2087170671, std::type_index(typeid(::Components::UIPriorityIndexComponent)));
 		AddUnique(map, -1527930349, std::type_index(typeid(::Components::PoolableViewsProviderComponent)));
 		AddUnique(map, 827329413, std::type_index(typeid(::Components::LayerInfoComponent)));
 		AddUnique(map, -989304649, std::type_index(typeid(::Components::IgnoreReferenceContainerTagComponent)));
@@ -187,6 +205,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -1706117317, std::type_index(typeid(::Components::TestSerializationComponent)));
 		AddUnique(map, 728760041, std::type_index(typeid(::Components::RewardTagComponent)));
 		AddUnique(map, 687668386, std::type_index(typeid(::Components::IsDeadTagComponent)));
+		AddUnique(map, 1610937730, std::type_index(typeid(::Components::FollowCameraTagComponent)));
 		AddUnique(map, -1371313173, std::type_index(typeid(::Components::CacheCounterValuesComponent)));
 		AddUnique(map, 1789778650, std::type_index(typeid(::Components::SetupAfterViewTagComponent)));
 		AddUnique(map, -800034049, std::type_index(typeid(::Components::LayerProviderComponent)));
@@ -195,6 +214,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, 1916013281, std::type_index(typeid(::Components::UIViewReferenceComponent)));
 		AddUnique(map, -2081142878, std::type_index(typeid(::Components::SingleContainerHolderComponent)));
 		AddUnique(map, -567619532, std::type_index(typeid(::Components::RadiusComponent)));
+		AddUnique(map, 718339690, std::type_index(typeid(::Components::CameraTagComponent)));
 		AddUnique(map, 966945541, std::type_index(typeid(::Components::TextComponent)));
 		AddUnique(map, 298179814, std::type_index(typeid(::ZEMTFramework::Core::OnApplicationQuitTagComponent)));
 		AddUnique(map, -631321768, std::type_index(typeid(::Components::NPCTagComponent)));
@@ -210,12 +230,15 @@ namespace ZEMTFramework::Core
 	{
 		TypeToIntTable map;
 		AddUnique(map, std::type_index(typeid(::Components::ActorChildsProviderComponent)), -378916101);
+		AddUnique(map, std::type_index(typeid(::Components::AdditionalCanvasTagComponent)), -1183603895);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::EngineTransformComponent)), -1989410355);
 		AddUnique(map, std::type_index(typeid(::Components::GameLogicTagComponent)), -93348664);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::ActorProviderComponent)), -795643062);
+		AddUnique(map, std::type_index(typeid(::Components::MainCameraComponent)), -1159631207);
 		AddUnique(map, std::type_index(typeid(::Components::ViewReadyTagComponent)), 14722297);
 		AddUnique(map, std::type_index(typeid(::Components::ViewReferenceGameObjectComponent)), 1664102038);
 		AddUnique(map, std::type_index(typeid(::Components::ViewDestructionDelayedComponent)), 49918286);
+		AddUnique(map, std::type_index(typeid(::Components::UIGroupTagComponent)), -1154399819);
 		AddUnique(map, std::type_index(typeid(::Components::TimeProviderComponent)), 273196141);
 		AddUnique(map, std::type_index(typeid(::Components::CountersHolderComponent)), -1620133985);
 		AddUnique(map, std::type_index(typeid(::Components::ParentComponent)), -584003602);
@@ -229,6 +252,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::QuestsHistoryComponent)), -532322788);
 		AddUnique(map, std::type_index(typeid(::Components::SavePositionComponent)), 376669468);
 		AddUnique(map, std::type_index(typeid(::Components::ViewReferenceComponent)), -1021962223);
+		AddUnique(map, std::type_index(typeid(::Components::UIPriorityIndexComponent)), -2087170671);
 		AddUnique(map, std::type_index(typeid(::Components::PoolableViewsProviderComponent)), -1527930349);
 		AddUnique(map, std::type_index(typeid(::Components::LayerInfoComponent)), 827329413);
 		AddUnique(map, std::type_index(typeid(::Components::IgnoreReferenceContainerTagComponent)), -989304649);
@@ -239,6 +263,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::TestSerializationComponent)), -1706117317);
 		AddUnique(map, std::type_index(typeid(::Components::RewardTagComponent)), 728760041);
 		AddUnique(map, std::type_index(typeid(::Components::IsDeadTagComponent)), 687668386);
+		AddUnique(map, std::type_index(typeid(::Components::FollowCameraTagComponent)), 1610937730);
 		AddUnique(map, std::type_index(typeid(::Components::CacheCounterValuesComponent)), -1371313173);
 		AddUnique(map, std::type_index(typeid(::Components::SetupAfterViewTagComponent)), 1789778650);
 		AddUnique(map, std::type_index(typeid(::Components::LayerProviderComponent)), -800034049);
@@ -247,6 +272,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::UIViewReferenceComponent)), 1916013281);
 		AddUnique(map, std::type_index(typeid(::Components::SingleContainerHolderComponent)), -2081142878);
 		AddUnique(map, std::type_index(typeid(::Components::RadiusComponent)), -567619532);
+		AddUnique(map, std::type_index(typeid(::Components::CameraTagComponent)), 718339690);
 		AddUnique(map, std::type_index(typeid(::Components::TextComponent)), 966945541);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::OnApplicationQuitTagComponent)), 298179814);
 		AddUnique(map, std::type_index(typeid(::Components::NPCTagComponent)), -631321768);
@@ -271,6 +297,9 @@ namespace ZEMTFramework::Core
 			case -378916101:
 				return std::make_shared<::Components::ActorChildsProviderComponent>();
 
+			case -1183603895:
+				return std::make_shared<::Components::AdditionalCanvasTagComponent>();
+
 			case -1989410355:
 				return std::make_shared<::ZEMTFramework::Core::EngineTransformComponent>();
 
@@ -280,6 +309,9 @@ namespace ZEMTFramework::Core
 			case -795643062:
 				return std::make_shared<::ZEMTFramework::Core::ActorProviderComponent>();
 
+			case -1159631207:
+				return std::make_shared<::Components::MainCameraComponent>();
+
 			case 14722297:
 				return std::make_shared<::Components::ViewReadyTagComponent>();
 
@@ -288,6 +320,9 @@ namespace ZEMTFramework::Core
 
 			case 49918286:
 				return std::make_shared<::Components::ViewDestructionDelayedComponent>();
+
+			case -1154399819:
+				return std::make_shared<::Components::UIGroupTagComponent>();
 
 			case 273196141:
 				return std::make_shared<::Components::TimeProviderComponent>();
@@ -328,6 +363,9 @@ namespace ZEMTFramework::Core
 			case -1021962223:
 				return std::make_shared<::Components::ViewReferenceComponent>();
 
+			case -2087170671:
+				return std::make_shared<::Components::UIPriorityIndexComponent>();
+
 			case -1527930349:
 				return std::make_shared<::Components::PoolableViewsProviderComponent>();
 
@@ -358,6 +396,9 @@ namespace ZEMTFramework::Core
 			case 687668386:
 				return std::make_shared<::Components::IsDeadTagComponent>();
 
+			case 1610937730:
+				return std::make_shared<::Components::FollowCameraTagComponent>();
+
 			case -1371313173:
 				return std::make_shared<::Components::CacheCounterValuesComponent>();
 
@@ -381,6 +422,9 @@ namespace ZEMTFramework::Core
 
 			case -567619532:
 				return std::make_shared<::Components::RadiusComponent>();
+
+			case 718339690:
+				return std::make_shared<::Components::CameraTagComponent>();
 
 			case 966945541:
 				return std::make_shared<::Components::TextComponent>();

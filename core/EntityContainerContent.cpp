@@ -9,6 +9,7 @@
 #include "engine/Addressables.h"
 #include "engine/Resources.h"
 #include "engine/SceneLoading.h"
+#include "engine/Prefab.h"
 #include "engine/Scene.h"
 
 namespace ZEMTFramework::Engine {
@@ -350,6 +351,12 @@ void ContentStore::AddBehaviour(engine::GameObject* object, const json& spec, co
         OnlyMembers(spec, {"type"}, file, path);
         object->AddComponent<Core::LateStartProvider>();
         return;
+    }
+    // The engine's own components (canvases, rect transforms, widgets).
+    try {
+        if (engine::ComponentRegistry::Build(*object, type, spec)) return;
+    } catch (const std::exception& e) {
+        throw ContentError(file, path, e.what());
     }
     throw ContentError(file, Join(path, "type"), "unknown behaviour \"" + type + "\"");
 }

@@ -26,6 +26,30 @@ int ExecutionOrder::Get(std::type_index type) {
 }
 void ExecutionOrder::Reset() { Orders().clear(); }
 
+// ---- CloneMap ------------------------------------------------------------------
+
+GameObject* CloneMap::Map(GameObject* original) const {
+    for (auto& [from, to] : pairs_)
+        if (from == original) return to;
+    return original;
+}
+
+Component* CloneMap::MapComponent(Component* original) const {
+    const GameObject* owner = original->gameObject();
+    GameObject* copy = Map(const_cast<GameObject*>(owner));
+    if (!owner || copy == owner) return original;
+    if (dynamic_cast<Transform*>(original)) return copy->transform();
+    // The same type at the same place among that type's components.
+    std::size_t sameType = 0;
+    for (auto& c : owner->components()) {
+        if (c.get() == original) break;
+        if (typeid(*c) == typeid(*original)) ++sameType;
+    }
+    for (auto& c : copy->components())
+        if (typeid(*c) == typeid(*original) && sameType-- == 0) return c.get();
+    return nullptr;
+}
+
 // ---- Component -----------------------------------------------------------------
 
 Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
@@ -95,6 +119,15 @@ Transform* Transform::GetChild(int index) const {
     return children_[static_cast<std::size_t>(index)];
 }
 
+namespace {
+unsigned long long& HierarchyVersion() {
+    static unsigned long long version = 0;
+    return version;
+}
+}  // namespace
+
+unsigned long long Transform::hierarchyVersion() { return HierarchyVersion(); }
+
 Transform* Transform::Find(const std::string& path) const {
     const Transform* current = this;
     std::size_t start = 0;
@@ -130,6 +163,7 @@ void Transform::SetSiblingIndex(int index) {
     else return;
     auto it = std::find(list->begin(), list->end(), this);
     if (it == list->end()) return;
+    ++HierarchyVersion();
     list->erase(it);
     const int size = static_cast<int>(list->size());
     if (index < 0 || index > size) index = size;
@@ -153,6 +187,7 @@ bool Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     const glm::quat worldRotation = rotation();
     const glm::vec3 worldScale = lossyScale();
 
+    ++HierarchyVersion();
     std::vector<Transform*>& oldList = parent_ ? parent_->children_ : scene->roots_;
     std::erase(oldList, this);
     parent_ = newParent;
@@ -341,6 +376,10 @@ GameObject* detail::InstantiateImpl(const GameObject& original, Transform* paren
             dst->AttachComponent(std::move(copy), c->cloner_, b ? b->order_ : 0, false);
         }
     }
+    CloneMap map;
+    for (auto [src, dst] : pairs) map.Add(src, dst);
+    for (auto [src, dst] : pairs)
+        for (auto& c : dst->components()) c->RemapReferences(map);
     if (root->activeInHierarchy()) {
         std::vector<GameObject*> objects;
         for (auto [src, dst] : pairs)

@@ -46,6 +46,23 @@ GameObject* InstantiateImpl(const GameObject& original, Transform* parent, const
                             const glm::quat* rotation);
 }  // namespace detail
 
+// Maps the objects of an original hierarchy to their copies while
+// Instantiate clones it, so components can point their references to
+// objects inside the clone instead of the original.
+class CloneMap {
+public:
+    // The copy of `original` when it lies in the cloned hierarchy, else
+    // `original` itself (a reference to something outside stays).
+    GameObject* Map(GameObject* original) const;
+    template <class T>
+    T* Map(T* original) const;
+    void Add(const GameObject* original, GameObject* copy) { pairs_.emplace_back(original, copy); }
+
+private:
+    Component* MapComponent(Component* original) const;
+    std::vector<std::pair<const GameObject*, GameObject*>> pairs_;
+};
+
 class ExecutionOrder {
 public:
     template <class T>
@@ -63,6 +80,10 @@ public:
     Transform* transform() const;
     template <class T>
     T* GetComponent() const;
+
+    // Called on each copy made by Instantiate, once the whole clone exists
+    // and before anything in it wakes: point references into the clone.
+    virtual void RemapReferences(const CloneMap& /*map*/) {}
 
 protected:
     Component() = default;
@@ -134,6 +155,9 @@ public:
     bool IsChildOf(const Transform* other) const;
     // The child with that name; "a/b" walks down a path of names.
     Transform* Find(const std::string& path) const;
+    // Grows whenever any transform changes parent or sibling order (layout
+    // code watches it).
+    static unsigned long long hierarchyVersion();
 
 protected:
     bool AcceptsDestroy() const override;
@@ -335,6 +359,12 @@ T* GameObject::GetComponentInParent() const {
     for (const Transform* t = transform_; t != nullptr; t = t->parent())
         if (T* c = t->gameObject()->GetComponent<T>()) return c;
     return nullptr;
+}
+
+template <class T>
+T* CloneMap::Map(T* original) const {
+    if constexpr (std::is_base_of_v<GameObject, T>) return Map(static_cast<GameObject*>(original));
+    else return original ? static_cast<T*>(MapComponent(original)) : nullptr;
 }
 
 template <class T>

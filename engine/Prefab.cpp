@@ -5,12 +5,21 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/ui/UIJson.h"
 
 namespace engine {
 namespace {
 
+void AddEngineBuilders(std::map<std::string, ComponentRegistry::Builder>& builders) {
+    for (auto& [type, builder] : UIComponentBuilders()) builders[type] = std::move(builder);
+}
+
 std::map<std::string, ComponentRegistry::Builder>& Builders() {
-    static std::map<std::string, ComponentRegistry::Builder> builders;
+    static std::map<std::string, ComponentRegistry::Builder> builders = [] {
+        std::map<std::string, ComponentRegistry::Builder> m;
+        AddEngineBuilders(m);
+        return m;
+    }();
     return builders;
 }
 
@@ -42,7 +51,16 @@ bool ActiveOf(const nlohmann::json& j, const std::string& where) {
 
 void ComponentRegistry::Register(std::string type, Builder builder) { Builders()[std::move(type)] = std::move(builder); }
 bool ComponentRegistry::Has(const std::string& type) { return Builders().count(type) != 0; }
-void ComponentRegistry::Reset() { Builders().clear(); }
+void ComponentRegistry::Reset() {
+    Builders().clear();
+    AddEngineBuilders(Builders());
+}
+bool ComponentRegistry::Build(GameObject& object, const std::string& type, const nlohmann::json& json) {
+    const Builder* builder = Find(type);
+    if (!builder) return false;
+    (*builder)(object, json);
+    return true;
+}
 const ComponentRegistry::Builder* ComponentRegistry::Find(const std::string& type) {
     auto it = Builders().find(type);
     return it == Builders().end() ? nullptr : &it->second;
@@ -78,7 +96,7 @@ void FillObjectFromJson(GameObject& go, const nlohmann::json& j, const std::stri
             if (!builder) throw std::runtime_error(cw + ": field \"type\" names an unknown component " + type);
             try {
                 (*builder)(go, c);
-            } catch (const nlohmann::json::exception& e) {
+            } catch (const std::exception& e) {
                 throw std::runtime_error(cw + " (" + type + "): " + e.what());
             }
         }

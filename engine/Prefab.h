@@ -35,6 +35,10 @@ public:
         });
     }
     static bool Has(const std::string& type);
+    // Adds the component `type` to `object` from its JSON; false when the
+    // type is unknown. Bad fields throw.
+    static bool Build(GameObject& object, const std::string& type, const nlohmann::json& json);
+    // Back to the engine's own types (the UI components) only.
     static void Reset();
 
 private:

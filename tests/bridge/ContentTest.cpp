@@ -7,6 +7,7 @@
 #include <map>
 
 #include "engine/Application.h"
+#include "engine/UI.h"
 
 namespace BridgeTest {
 namespace {
@@ -89,6 +90,10 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"catalogue.json", Catalogue("Main", "Scene", "Scenes/Main.json")},
                     {"Scenes/Main.json", R"({"objects": [{"name": "A", "behaviours": [{"type": "Actor", "worldIndex": "0"}]}]})"}},
                    "Scenes/Main.json", "objects[0].behaviours[0].worldIndex", "expected an integer"},
+        BadContent{"WrongUIField",
+                   {{"catalogue.json", Catalogue("Main", "Scene", "Scenes/Main.json")},
+                    {"Scenes/Main.json", R"({"objects": [{"name": "A", "behaviours": [{"type": "RectTransform", "pivot": 1}]}]})"}},
+                   "Scenes/Main.json", "objects[0].behaviours[0]", "field \"pivot\" must be an array of 2 numbers"},
         BadContent{"NotJson",
                    {{"catalogue.json", Catalogue("Points", "ComponentBluePrint", kPoints)}, {kPoints, "{\"class\": "}},
                    "BluePrints/Points.json", "", "not JSON"},
@@ -100,6 +105,50 @@ INSTANTIATE_TEST_SUITE_P(
                     {"BluePrints/Other.json", R"({"class": "PlayerPointsComponentBluePrint"})"}},
                    "catalogue.json", "assets[0].path", "named after the asset"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Content can describe UI: canvases, rect transforms and widgets are the
+// engine's own components.
+class UIContent : public BridgeFixture {
+protected:
+    void SetUp() override {
+        BridgeFixture::SetUp();
+        root = fs::temp_directory_path() / ("zemt_ui_content_" + std::to_string(::getpid()));
+        fs::remove_all(root);
+        fs::create_directories(root / "Templates");
+        std::ofstream(root / "catalogue.json") << Catalogue("Dialog", "Template", "Templates/Dialog.json");
+        std::ofstream(root / "Templates/Dialog.json") << R"({
+          "name": "Dialog",
+          "behaviours": [{"type": "RectTransform", "sizeDelta": [400, 200]}, {"type": "Canvas", "sortingOrder": 2},
+                         {"type": "Image", "color": [1, 1, 1, 0.5]}],
+          "children": [{"name": "Ok", "behaviours": [
+              {"type": "RectTransform", "anchorMin": [1, 0], "anchorMax": [1, 0], "pivot": [1, 0], "sizeDelta": [100, 40]},
+              {"type": "Image"}, {"type": "Button"}]}]
+        })";
+        engine::Application::SetContentPath(root.string());
+    }
+    void TearDown() override {
+        fs::remove_all(root);
+        BridgeFixture::TearDown();
+    }
+    fs::path root;
+};
+
+TEST_F(UIContent, AUITemplateFromContentIsAWorkingWindow) {
+    engine::Screen::SetResolution(800, 600);
+    Engine::ContentStore content;
+    content.Load();
+    auto dialog = content.BuildTemplate("Dialog");
+    ASSERT_NE(dialog->GetComponent<engine::Canvas>(), nullptr);
+    EXPECT_EQ(dialog->GetComponent<engine::Canvas>()->sortingOrder(), 2);
+    engine::GameObject* shown = engine::Instantiate(*dialog);
+    int clicks = 0;
+    shown->transform()->Find("Ok")->gameObject()->GetComponent<engine::Button>()->onClick.AddListener([&clicks] { ++clicks; });
+    engine->RunFrame(0.02f);
+    const engine::Rect ok = shown->transform()->Find("Ok")->gameObject()->GetComponent<engine::RectTransform>()->screenRect();
+    EXPECT_EQ(ok, (engine::Rect{700.f, 0.f, 100.f, 40.f}));
+    EXPECT_TRUE(engine::UITest::Click("Dialog (Clone)/Ok"));
+    EXPECT_EQ(clicks, 1);
+}
 
 }  // namespace
 }  // namespace BridgeTest

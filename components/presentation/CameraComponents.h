@@ -1,0 +1,58 @@
+#pragma once
+// Entities that hold a camera: a tagged camera, the world's main camera and
+// the follow camera's tag.
+#include <memory>
+
+#include "core/BaseComponent.h"
+#include "core/EntityInterfaces.h"
+#include "core/IComponent.h"
+#include "core/IdentifierContainer.h"
+#include "core/Markers.h"
+#include "engine/Camera.h"
+#include "engine/Object.h"
+#include "serialization/INotCore.h"
+
+namespace Components {
+
+// The first camera on the actor's scene object or below it (inactive ones
+// too), taken at Init; null when there is none.
+ZEMT_COMPONENT
+class CameraTagComponent : public ZEMTFramework::Core::BaseComponent,
+                           public ZEMTFramework::Core::IHaveActor,
+                           public ZEMTFramework::Core::INotCore {
+public:
+    // Names the camera (editor-set).
+    std::shared_ptr<ZEMTFramework::Engine::IdentifierContainer> CameraIdentifier;
+
+    ZEMTFramework::Core::Actor* GetActor() const override { return actor.Get(); }
+    void SetActor(ZEMTFramework::Core::Actor* value) override;
+    engine::Camera* Camera() const { return camera.Get(); }
+    void Init() override;
+
+private:
+    engine::Handle<ZEMTFramework::Core::Actor> actor;
+    engine::Handle<engine::Camera> camera;
+};
+
+// The world's main camera, found as CameraTagComponent finds its camera.
+ZEMT_COMPONENT
+class MainCameraComponent : public ZEMTFramework::Core::BaseComponent,
+                            public ZEMTFramework::Core::IWorldSingleComponent,
+                            public ZEMTFramework::Core::IHaveActor,
+                            public ZEMTFramework::Core::INotCore {
+public:
+    ZEMTFramework::Core::Actor* GetActor() const override { return actor.Get(); }
+    void SetActor(ZEMTFramework::Core::Actor* value) override;
+    engine::Camera* Camera() const { return camera.Get(); }
+    void Init() override;
+
+private:
+    engine::Handle<ZEMTFramework::Core::Actor> actor;
+    engine::Handle<engine::Camera> camera;
+};
+
+// Marks the follow camera's entity.
+ZEMT_COMPONENT
+class FollowCameraTagComponent : public ZEMTFramework::Core::BaseComponent {};
+
+}  // namespace Components

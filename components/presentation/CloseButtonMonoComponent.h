@@ -1,0 +1,35 @@
+#pragma once
+// The close button of a window: a click asks the window's entity to hide
+// (a local HideUICommand with view type 0); the window's hide system then
+// ends it.
+#include "core/EntityInterfaces.h"
+#include "engine/Object.h"
+#include "engine/ui/Selectable.h"
+#include "serialization/INotCore.h"
+
+namespace Components {
+
+class CloseButtonMonoComponent : public engine::Behaviour,
+                                 public ZEMTFramework::Core::IHaveActor,
+                                 public ZEMTFramework::Core::INotCore {
+public:
+    CloseButtonMonoComponent() = default;
+    // A copy finds its own button when it wakes.
+    CloseButtonMonoComponent(const CloseButtonMonoComponent& other) : engine::Behaviour(other) {}
+
+    ZEMTFramework::Core::Actor* GetActor() const override { return actor.Get(); }
+    void SetActor(ZEMTFramework::Core::Actor* value) override { actor = value; }
+    engine::Button* GetButton() const { return button.Get(); }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void OnClick();
+    engine::Handle<ZEMTFramework::Core::Actor> actor;
+    engine::Handle<engine::Button> button;
+    engine::UIEvent<>::Id listener = 0;
+};
+
+}  // namespace Components

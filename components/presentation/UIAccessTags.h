@@ -1,0 +1,38 @@
+#pragma once
+// Markers on UI and scene objects that lookups read: what kind of UI element
+// an object offers under which identifier, and where resources are dropped.
+#include <cstdint>
+#include <memory>
+
+#include "core/IdentifierContainer.h"
+#include "engine/GameObject.h"
+
+namespace Components {
+
+enum class UIAccessType : std::int32_t {
+    Image = 0,
+    Button = 1,
+    Text = 2,
+    UIAccess = 3,
+    CanvasGroup = 4,
+    RectTransform = 5,
+    Generic = 6
+};
+
+// Names a UI element for lookups.
+class UIAccessIdentifier : public ZEMTFramework::Engine::IdentifierContainer {
+public:
+    using IdentifierContainer::IdentifierContainer;
+};
+
+// Data only (editor-set): the element kind and its identifier.
+class UIAccessGenericTagMonoComponent : public engine::Behaviour {
+public:
+    Components::UIAccessType UIAccessType = Components::UIAccessType::Image;
+    std::shared_ptr<Components::UIAccessIdentifier> UIAccessIdentifier;
+};
+
+// Marks a scene point where resources are dropped.
+class ResourceDropPointMonoComponent : public engine::Behaviour {};
+
+}  // namespace Components

@@ -1,0 +1,273 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem-inl.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+namespace {
+
+std::vector<Handle<EventSystem>>& Systems() {
+    static std::vector<Handle<EventSystem>> systems;
+    return systems;
+}
+
+constexpr float kDoubleClickSeconds = 0.3f;
+
+// Walks the active objects in draw order and collects the graphics hit.
+void CollectHits(GameObject* go, const glm::vec2& point, int& depth, std::vector<RaycastResult>& out) {
+    if (!go->activeInHierarchy() || go->IsDestroyed()) return;
+    std::vector<Graphic*> graphics;
+    go->GetComponents<Graphic>(graphics);
+    for (Graphic* g : graphics) {
+        const int d = depth++;
+        Canvas* canvas = g->canvas();
+        if (!canvas || !canvas->isActiveAndEnabled() || !canvas->isScreenSpace()) continue;
+        if (!g->Raycast(point)) continue;
+        out.push_back({Handle<GameObject>(go), canvas->renderOrder(), d, point});
+    }
+    for (Transform* child : go->transform()->children()) CollectHits(child->gameObject(), point, depth, out);
+}
+
+bool Contains(const std::vector<Handle<GameObject>>& list, const GameObject* go) {
+    return std::any_of(list.begin(), list.end(), [go](const Handle<GameObject>& h) { return h.Get() == go; });
+}
+
+}  // namespace
+
+void ExecuteEvents::ReportHandlerException(GameObject* target) {
+    const std::exception_ptr error = std::current_exception();
+    std::string message = "unknown error";
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        message = e.what();
+    } catch (...) {
+    }
+    Log::Error("Exception in a UI event handler of '" + (target ? target->name() : std::string()) + "': " + message);
+    if (Scene* scene = target ? target->scene() : nullptr; scene && scene->onBehaviourException)
+        scene->onBehaviourException(error);
+}
+
+// ---- finding the event system --------------------------------------------------
+
+EventSystem* EventSystem::Of(Scene& scene) {
+    auto& systems = Systems();
+    std::erase_if(systems, [](const Handle<EventSystem>& h) { return !h; });
+    for (auto& h : systems)
+        if (h->gameObject()->scene() == &scene) return h.Get();
+    GameObject* go = scene.CreateGameObject("EventSystem");
+    auto* system = go->AddComponent<EventSystem>();
+    systems.emplace_back(system);
+    return system;
+}
+
+EventSystem* EventSystem::current() {
+    Scene* scene = Scene::Active();
+    return scene ? Of(*scene) : nullptr;
+}
+
+void EventSystem::OnDestroy() {
+    std::erase_if(Systems(), [this](const Handle<EventSystem>& h) { return !h || h.Get() == this; });
+}
+
+// ---- raycasts ------------------------------------------------------------------
+
+void EventSystem::RaycastAll(const glm::vec2& position, std::vector<RaycastResult>& results) const {
+    results.clear();
+    Scene* scene = gameObject() ? gameObject()->scene() : nullptr;
+    if (!scene) return;
+    // Hits follow what is laid out now, not what the last frame left.
+    Canvas::ForceUpdateCanvases();
+    int depth = 0;
+    const std::vector<Transform*> roots = scene->roots();
+    for (Transform* root : roots) CollectHits(root->gameObject(), position, depth, results);
+    std::stable_sort(results.begin(), results.end(), [](const RaycastResult& a, const RaycastResult& b) {
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
+        return a.depth > b.depth;
+    });
+}
+
+RaycastResult EventSystem::RaycastTop(const glm::vec2& position) const {
+    std::vector<RaycastResult> results;
+    RaycastAll(position, results);
+    return results.empty() ? RaycastResult{Handle<GameObject>(), 0, 0, position} : results.front();
+}
+
+bool EventSystem::IsPointerOverUI(const glm::vec2& position) const { return RaycastTop(position).isValid(); }
+
+bool EventSystem::IsPointerOverUI(int pointerId) const {
+    auto it = pointers_.find(pointerId);
+    return it != pointers_.end() && IsPointerOverUI(it->second.position);
+}
+
+const PointerEventData* EventSystem::GetPointer(int pointerId) const {
+    auto it = pointers_.find(pointerId);
+    return it == pointers_.end() ? nullptr : &it->second;
+}
+
+// ---- selection -----------------------------------------------------------------
+
+void EventSystem::SetSelectedGameObject(GameObject* object) {
+    GameObject* old = selected_.Get();
+    if (old == object) return;
+    selected_ = object;
+    if (old) ExecuteEvents::Execute<IDeselectHandler>(old, [](IDeselectHandler& h) { h.OnDeselect(); });
+    if (object) ExecuteEvents::Execute<ISelectHandler>(object, [](ISelectHandler& h) { h.OnSelect(); });
+}
+
+// ---- pointer processing --------------------------------------------------------
+
+EventSystem::Feeding::~Feeding() {
+    if (--system.feeding_ > 0) return;
+    for (int id : system.forgotten_)
+        if (!system.pressed_[id]) {
+            system.pointers_.erase(id);
+            system.pressed_.erase(id);
+        }
+    system.forgotten_.clear();
+}
+
+void EventSystem::Forget(int pointerId) { forgotten_.push_back(pointerId); }
+
+PointerEventData& EventSystem::Pointer(int pointerId, const glm::vec2& position) {
+    auto [it, added] = pointers_.try_emplace(pointerId);
+    PointerEventData& e = it->second;
+    e.pointerId = pointerId;
+    e.delta = added ? glm::vec2(0.f) : position - e.position;
+    e.position = position;
+    e.pointerCurrentRaycast = RaycastTop(position);
+    return e;
+}
+
+void EventSystem::HandleEnterExit(PointerEventData& e, GameObject* newEnter) {
+    std::vector<Handle<GameObject>> chain;
+    for (Transform* t = newEnter ? newEnter->transform() : nullptr; t; t = t->parent()) chain.emplace_back(t->gameObject());
+    const std::vector<Handle<GameObject>> old = e.hovered;
+    for (auto& h : old)
+        if (GameObject* go = h.Get(); go && !Contains(chain, go))
+            ExecuteEvents::Execute<IPointerExitHandler>(go, [&](IPointerExitHandler& x) { x.OnPointerExit(e); });
+    e.hovered = chain;
+    e.pointerEnter = newEnter;
+    for (auto& h : chain)
+        if (GameObject* go = h.Get(); go && !Contains(old, go))
+            ExecuteEvents::Execute<IPointerEnterHandler>(go, [&](IPointerEnterHandler& x) { x.OnPointerEnter(e); });
+}
+
+void EventSystem::PointerDown(int pointerId, const glm::vec2& position) {
+    Feeding feeding(*this);
+    if (pressed_[pointerId]) PointerUp(pointerId, position);  // a lost release
+    PointerEventData& e = Pointer(pointerId, position);
+    pressed_[pointerId] = true;
+    GameObject* over = e.pointerCurrentRaycast.gameObject.Get();
+    HandleEnterExit(e, over);
+
+    e.eligibleForClick = true;
+    e.delta = glm::vec2(0.f);
+    e.dragging = false;
+    e.useDragThreshold = true;
+    e.pressPosition = position;
+    e.pointerPressRaycast = e.pointerCurrentRaycast;
+
+    if (GameObject* selectable = ExecuteEvents::GetEventHandler<ISelectHandler>(over); selectable != selected_.Get())
+        SetSelectedGameObject(nullptr);
+
+    GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
+        over, [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
+    if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
+
+    const float now = Time::unscaledTime();
+    if (pressed && pressed == e.pointerPress.GetEvenIfDestroyed() && now - e.clickTime < kDoubleClickSeconds) ++e.clickCount;
+    else e.clickCount = 1;
+    e.clickTime = now;
+
+    e.pointerPress = pressed;
+    e.rawPointerPress = over;
+    e.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(over);
+    if (GameObject* drag = e.pointerDrag.Get())
+        ExecuteEvents::Execute<IInitializePotentialDragHandler>(
+            drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(e); });
+}
+
+void EventSystem::ProcessDrag(PointerEventData& e) {
+    GameObject* drag = e.pointerDrag.Get();
+    if (!drag) return;
+    if (!e.dragging) {
+        const glm::vec2 moved = e.position - e.pressPosition;
+        const float threshold = static_cast<float>(pixelDragThreshold);
+        if (e.useDragThreshold && glm::dot(moved, moved) < threshold * threshold) return;
+        ExecuteEvents::Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(e); });
+        e.dragging = true;
+        // A drag is not a click; a press handler that is not the dragged
+        // object is released now.
+        e.eligibleForClick = false;
+        if (GameObject* press = e.pointerPress.Get(); press && press != drag) {
+            ExecuteEvents::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
+            e.pointerPress = nullptr;
+            e.rawPointerPress = nullptr;
+        }
+    }
+    if (GameObject* d = e.pointerDrag.Get())
+        ExecuteEvents::Execute<IDragHandler>(d, [&](IDragHandler& h) { h.OnDrag(e); });
+}
+
+void EventSystem::PointerMove(int pointerId, const glm::vec2& position) {
+    Feeding feeding(*this);
+    PointerEventData& e = Pointer(pointerId, position);
+    HandleEnterExit(e, e.pointerCurrentRaycast.gameObject.Get());
+    if (pressed_[pointerId]) ProcessDrag(e);
+}
+
+void EventSystem::PointerUp(int pointerId, const glm::vec2& position) {
+    Feeding feeding(*this);
+    PointerEventData& e = Pointer(pointerId, position);
+    if (!pressed_[pointerId]) {
+        if (pointerId >= 0) Forget(pointerId);
+        return;
+    }
+    pressed_[pointerId] = false;
+    GameObject* over = e.pointerCurrentRaycast.gameObject.Get();
+
+    if (GameObject* press = e.pointerPress.Get())
+        ExecuteEvents::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
+    GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
+    GameObject* press = e.pointerPress.Get();
+    if (press && press == clickHandler && e.eligibleForClick)
+        ExecuteEvents::Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(e); });
+    else if (e.dragging && e.pointerDrag)
+        ExecuteEvents::ExecuteHierarchy<IDropHandler>(over, [&](IDropHandler& h) { h.OnDrop(e); });
+
+    e.eligibleForClick = false;
+    e.pointerPress = nullptr;
+    e.rawPointerPress = nullptr;
+    if (GameObject* drag = e.pointerDrag.Get(); drag && e.dragging)
+        ExecuteEvents::Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(e); });
+    e.dragging = false;
+    e.pointerDrag = nullptr;
+
+    if (pointerId >= 0) {
+        // A lifted finger is over nothing.
+        HandleEnterExit(e, nullptr);
+        Forget(pointerId);
+    } else {
+        HandleEnterExit(e, over);
+    }
+}
+
+void EventSystem::Scroll(int pointerId, const glm::vec2& position, const glm::vec2& scrollDelta) {
+    Feeding feeding(*this);
+    PointerEventData& e = Pointer(pointerId, position);
+    e.scrollDelta = scrollDelta;
+    ExecuteEvents::ExecuteHierarchy<IScrollHandler>(e.pointerCurrentRaycast.gameObject.Get(),
+                                                   [&](IScrollHandler& h) { h.OnScroll(e); });
+    e.scrollDelta = glm::vec2(0.f);
+    if (pointerId >= 0 && !pressed_[pointerId]) Forget(pointerId);
+}
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+// The screen the UI is laid out for: size in pixels and density. Headless it
+// is whatever was set (1920x1080 at 96 dpi by default); the window layer sets
+// it from the real window.
+#include <glm/vec2.hpp>
+
+namespace engine {
+
+class Screen {
+public:
+    static int width();
+    static int height();
+    static float dpi();
+    static glm::vec2 size() { return {static_cast<float>(width()), static_cast<float>(height())}; }
+    // Sizes below 1 pixel are refused (kept at 1).
+    static void SetResolution(int width, int height);
+    static void SetDpi(float dpi);
+    static void Reset();
+};
+
+}  // namespace engine
