@@ -5,17 +5,14 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/Screen.h"
+
 namespace engine {
 namespace {
 
 std::vector<Camera*>& Enabled() {
     static std::vector<Camera*> cameras;
     return cameras;
-}
-
-glm::ivec2& Screen() {
-    static glm::ivec2 size{1920, 1080};
-    return size;
 }
 
 }  // namespace
@@ -28,9 +25,7 @@ Camera* Camera::main() {
 
 const std::vector<Camera*>& Camera::allCameras() { return Enabled(); }
 
-void Camera::SetScreenSize(int width, int height) { Screen() = {std::max(width, 1), std::max(height, 1)}; }
-
-glm::ivec2 Camera::screenSize() { return Screen(); }
+glm::ivec2 Camera::screenSize() { return {Screen::width(), Screen::height()}; }
 
 void Camera::OnEnable() {
     if (std::find(Enabled().begin(), Enabled().end(), this) == Enabled().end()) Enabled().push_back(this);
@@ -40,8 +35,8 @@ void Camera::OnDisable() { std::erase(Enabled(), this); }
 
 Camera::~Camera() { std::erase(Enabled(), this); }
 
-int Camera::pixelWidth() const { return std::max(1, static_cast<int>(std::lround(rect.width * static_cast<float>(Screen().x)))); }
-int Camera::pixelHeight() const { return std::max(1, static_cast<int>(std::lround(rect.height * static_cast<float>(Screen().y)))); }
+int Camera::pixelWidth() const { return std::max(1, static_cast<int>(std::lround(rect.width * static_cast<float>(Screen::width())))); }
+int Camera::pixelHeight() const { return std::max(1, static_cast<int>(std::lround(rect.height * static_cast<float>(Screen::height())))); }
 float Camera::aspect() const { return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight()); }
 
 glm::vec2 Camera::HalfExtentAt(float distance) const {
@@ -73,13 +68,13 @@ glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world) const {
 }
 
 glm::vec3 Camera::ViewportToScreenPoint(const glm::vec3& v) const {
-    const glm::vec2 screen(Screen());
+    const glm::vec2 screen(Screen::size());
     return {rect.x * screen.x + v.x * static_cast<float>(pixelWidth()),
             rect.y * screen.y + v.y * static_cast<float>(pixelHeight()), v.z};
 }
 
 glm::vec3 Camera::ScreenToViewportPoint(const glm::vec3& s) const {
-    const glm::vec2 screen(Screen());
+    const glm::vec2 screen(Screen::size());
     return {(s.x - rect.x * screen.x) / static_cast<float>(pixelWidth()),
             (s.y - rect.y * screen.y) / static_cast<float>(pixelHeight()), s.z};
 }

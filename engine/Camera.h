@@ -44,9 +44,7 @@ public:
     static Camera* main();
     // Enabled cameras in the order they were enabled.
     static const std::vector<Camera*>& allCameras();
-    // The screen (or window) the cameras draw to, in pixels; 1920x1080 until
-    // a platform says otherwise.
-    static void SetScreenSize(int width, int height);
+    // The screen (or window) the cameras draw to, in pixels: `Screen`'s size.
     static glm::ivec2 screenSize();
 
     int pixelWidth() const;

@@ -7,6 +7,7 @@
 #include "engine/EngineServices.h"
 #include "engine/InputSystem.h"
 #include "engine/Log.h"
+#include "engine/Screen.h"
 #include "engine/TweenManager.h"
 
 namespace engine {
@@ -23,6 +24,7 @@ constexpr double kStepEpsilon = 1e-7;
 Engine::Engine() : previous_(CurrentEngine()) {
     Time::Reset();
     Application::Reset();
+    Screen::Reset();
     CurrentEngine() = this;
     detail::AttachEngineServices(*this);
     input_ = std::make_unique<InputSystem>(*this);

@@ -7,7 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
+#include "engine/Screen.h"
 
 namespace engine {
 namespace {

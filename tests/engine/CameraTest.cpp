@@ -7,6 +7,7 @@
 #include "engine/CameraRig.h"
 #include "engine/Engine.h"
 #include "engine/Euler.h"
+#include "engine/Screen.h"
 
 namespace {
 
@@ -198,7 +199,7 @@ TEST_F(RigFixture, ThirdPersonCameraSitsBehindTheRotatedTarget) {
 }
 
 TEST_F(RigFixture, CameraConvertsBetweenWorldAndScreen) {
-    Camera::SetScreenSize(1920, 1080);
+    Screen::SetResolution(1920, 1080);
     cameraObject->transform()->SetPosition({0, 1, 0});
     ExpectNear(camera->WorldToScreenPoint({0, 1, 10}), {960, 540, 10});
     const glm::vec3 p{2, 3, 7};

@@ -1,4 +1,4 @@
-#include "engine/ui/Screen.h"
+#include "engine/Screen.h"
 
 #include <algorithm>
 
