@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Screen.h"
 #include "engine/TweenManager.h"
+#include "engine/ui/PointerInputModule.h"
 
 namespace engine {
 namespace {
@@ -28,6 +29,7 @@ Engine::Engine() : previous_(CurrentEngine()) {
     CurrentEngine() = this;
     detail::AttachEngineServices(*this);
     input_ = std::make_unique<InputSystem>(*this);
+    pointerInput_ = std::make_unique<PointerInputModule>(*this);
     tweens_ = std::make_unique<TweenManager>(*this);
 }
 

@@ -36,6 +36,7 @@
 namespace engine {
 
 class InputSystem;
+class PointerInputModule;
 class TweenManager;
 
 class Engine {
@@ -82,6 +83,7 @@ private:
     Scene scene_;
     Event<> earlyUpdate_, fixedStep_, update_, lateUpdate_, endOfFrame_;
     std::unique_ptr<InputSystem> input_;    // listens to the events above
+    std::unique_ptr<PointerInputModule> pointerInput_;  // after input_: reads what it updated
     std::unique_ptr<TweenManager> tweens_;
     double accumulator_ = 0;
     int fixedStepsLastFrame_ = 0;

@@ -57,11 +57,17 @@ void ExecuteEvents::ReportHandlerException(GameObject* target) {
 
 // ---- finding the event system --------------------------------------------------
 
-EventSystem* EventSystem::Of(Scene& scene) {
+EventSystem* EventSystem::Find(Scene& scene) {
     auto& systems = Systems();
     std::erase_if(systems, [](const Handle<EventSystem>& h) { return !h; });
     for (auto& h : systems)
         if (h->gameObject()->scene() == &scene) return h.Get();
+    return nullptr;
+}
+
+EventSystem* EventSystem::Of(Scene& scene) {
+    if (EventSystem* found = Find(scene)) return found;
+    auto& systems = Systems();
     GameObject* go = scene.CreateGameObject("EventSystem");
     auto* system = go->AddComponent<EventSystem>();
     systems.emplace_back(system);

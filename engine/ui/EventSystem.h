@@ -116,6 +116,8 @@ public:
     // The event system of `scene`; made (on a root object "EventSystem")
     // when the scene has none.
     static EventSystem* Of(Scene& scene);
+    // The event system of `scene`, or null; makes none.
+    static EventSystem* Find(Scene& scene);
     // The event system of the active scene (made when needed); null without
     // an active scene.
     static EventSystem* current();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UIFixture.h"
+#include "engine/InputSystem.h"
 
 namespace uitest {
 namespace {
@@ -243,4 +244,35 @@ TEST_F(UIEventsTest, ClickThroughTheDriverAndAMissingPath) {
 }
 
 }  // namespace
+}  // namespace uitest
+
+namespace uitest {
+
+// The input layer's mouse and touches reach the widgets without a test feeding
+// the event system by hand.
+TEST_F(UIFixture, InputDevicesDriveTheEventSystem) {
+    int clicks = 0;
+    Button* button = MakeButton("Play", canvas, {200.f, 100.f}, &clicks);
+    const glm::vec2 at = Center(button);
+    EventSystem::current();  // the scene's event system, made once
+    InputSystem& input = engine.input();
+
+    input.QueueMouseMove(at);
+    input.QueueButton("<Mouse>/leftButton", true);
+    input.QueueButton("<Mouse>/leftButton", false);
+    engine.RunFrames(4, 1.f / 60.f);
+    EXPECT_EQ(clicks, 1);
+
+    input.QueueTouch(7, TouchPhase::Began, at);
+    input.QueueTouch(7, TouchPhase::Ended, at);
+    engine.RunFrames(4, 1.f / 60.f);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_FALSE(EventSystem::current()->IsPointerOverUI(7));  // a lifted finger is over nothing
+
+    input.QueueTouch(8, TouchPhase::Began, at + glm::vec2(400.f, 0.f));  // beside the button
+    input.QueueTouch(8, TouchPhase::Ended, at + glm::vec2(400.f, 0.f));
+    engine.RunFrames(4, 1.f / 60.f);
+    EXPECT_EQ(clicks, 2);
+}
+
 }  // namespace uitest
