@@ -12,7 +12,7 @@ std::string CodeGenerator::GetComponentContext() const {
     w.Includes(HeadersFor(componentTypes));
     w.B();
     w.Namespace(DefaultNameSpace);
-    w.Block(1, "struct EntityComponentExtentions", [&] {
+    w.Class(1, "struct EntityComponentExtentions", [&] {
         for (std::size_t k = 0; k < componentTypes.size(); ++k) {
             const auto* c = componentTypes[k];
             if (k > 0) w.B();
@@ -20,7 +20,7 @@ std::string CodeGenerator::GetComponentContext() const {
                 w.L(3, "return StandartEntitiesExtentions::GetComponent<" + c->QualifiedName() + ">(entity);");
             });
         }
-    }, SourceWriter::End::Semicolon);
+    });
     w.C(0);
     return w.Text();
 }

@@ -36,7 +36,9 @@ void CodeGenerator::LoadComponentIndices(const std::string& text) {
     }
 }
 
-void CodeGenerator::LoadBinderOrder(const std::string& text) { binderOrder = NamesListedOnce(text, "binder order manifest"); }
+void CodeGenerator::LoadBinderOrder(const std::string& text) {
+    binderOrder = NamesListedOnce(text, "binder order manifest");
+}
 
 void CodeGenerator::LoadBluePrintList(const std::string& text) {
     bluePrintList = NamesListedOnce(text, "blueprint list");
@@ -74,7 +76,8 @@ void CodeGenerator::LoadResolverManifest(const std::string& text) {
             tagRecords.push_back(a);
         } else if (kind == "manual") {
             if (!(in >> a >> b) || (in >> extra)) fail();
-            if (!manualRecords.emplace(a, b).second) throw GeneratorError("resolver manifest: '" + a + "' is listed twice");
+            if (!manualRecords.emplace(a, b).second)
+                throw GeneratorError("resolver manifest: '" + a + "' is listed twice");
         } else if (kind == "field") {
             if (!(in >> a >> b >> c) || (in >> extra) || a.find('.') == std::string::npos) fail();
             if (!fieldRecords.emplace(a, FieldRecord{b, c}).second)

@@ -20,28 +20,32 @@ std::string CodeGenerator::GenerateMaskProvider() const {
             "#include <cstdint>"});
     w.B();
     w.Namespace(DefaultNameSpace);
-    w.Block(1, "struct ZEMTMaskWords", [&] {
+    w.Class(1, "struct ZEMTMaskWords", [&] {
         w.L(2, "int Index = 0;");
         for (int k = 1; k <= W; ++k) w.L(2, forWord("std::uint64_t # = 0;", k));
-    }, SourceWriter::End::Semicolon);
+    });
     w.B();
-    w.Block(1, "class MaskWordsProvider", [&] {
+    w.Class(1, "class MaskWordsProvider", [&] {
         w.L(1, "public:");
         auto function = [&](const std::string& head, const std::function<void()>& body) {
             w.Block(2, head, body);
             w.B();
         };
-        function("static ZEMTMaskWords GetEmptyMaskFunc()",
-                 [&] { w.Lines(3, {"ZEMTMaskWords m;", "m.Index = -999;", "return m;"}); });
+        function("static ZEMTMaskWords GetEmptyMaskFunc()", [&] {
+            w.Lines(3, {"ZEMTMaskWords m;", "m.Index = -999;", "return m;"});
+        });
         // Word by word; minus clears the right mask's bits from the left one.
         const std::pair<const char*, const char*> wordOps[] = {{"GetPlusFunc", "m.# = l.# | r.#;"},
                                                                {"GetMinusFunc", "m.# = l.# & ~r.#;"}};
-        for (const auto& [name, line] : wordOps)
-            function(std::string("static ZEMTMaskWords ") + name + "(const ZEMTMaskWords& l, const ZEMTMaskWords& r)", [&] {
+        for (const auto& [name, line] : wordOps) {
+            const std::string head =
+                std::string("static ZEMTMaskWords ") + name + "(const ZEMTMaskWords& l, const ZEMTMaskWords& r)";
+            function(head, [&] {
                 w.L(3, "ZEMTMaskWords m;");
                 for (int k = 1; k <= W; ++k) w.L(3, forWord(line, k));
                 w.L(3, "return m;");
             });
+        }
         function("static bool GetEqualityOfMasksFunc(const ZEMTMaskWords& mask, const ZEMTMaskWords& other)", [&] {
             std::string eq = "return true";
             for (int k = 1; k <= W; ++k) eq += forWord(" && mask.# == other.#", k);
@@ -51,13 +55,14 @@ std::string CodeGenerator::GenerateMaskProvider() const {
         function("static int GetHashCodeFunc(const ZEMTMaskWords& mask)", [&] {
             w.L(3, "std::uint32_t hash = 0;");
             for (int k = 1; k <= W; ++k)
-                w.L(3, "hash += " + std::to_string(3 * k) + forWord("u * static_cast<std::uint32_t>(mask.# ^ (mask.# >> 32));", k));
+                w.L(3, "hash += " + std::to_string(3 * k) +
+                           forWord("u * static_cast<std::uint32_t>(mask.# ^ (mask.# >> 32));", k));
             w.L(3, "return static_cast<int>(hash);");
         });
         function("static bool ContainsFunc(const ZEMTMaskWords& original, const ZEMTMaskWords& other)", [&] {
             for (int k = 1; k <= W; ++k)
-                w.L(k == 1 ? 3 : 5, std::string(k == 1 ? "return " : "&& ") + forWord("(original.# & other.#) != 0", k) +
-                                        (k == W ? ";" : ""));
+                w.L(k == 1 ? 3 : 5, std::string(k == 1 ? "return " : "&& ") +
+                                        forWord("(original.# & other.#) != 0", k) + (k == W ? ";" : ""));
         });
         // Every component type's word mask, by its position in the gathered list.
         w.Block(2, "static ZEMTMaskWords ForPosition(int position)", [&] {
@@ -67,7 +72,8 @@ std::string CodeGenerator::GenerateMaskProvider() const {
                     const auto values = WrittenMaskValues(static_cast<int>(p), W);
                     w.L(4, "case " + std::to_string(p) + ": // " + componentTypes[p]->name);
                     for (int k = 1; k <= W; ++k)
-                        w.L(5, "m." + word(k) + " = 1ull << " + std::to_string(values[static_cast<std::size_t>(k - 1)]) + ";");
+                        w.L(5, "m." + word(k) + " = 1ull << " +
+                                   std::to_string(values[static_cast<std::size_t>(k - 1)]) + ";");
                     w.L(5, "break;");
                 }
                 w.L(4, "default:");
@@ -75,7 +81,7 @@ std::string CodeGenerator::GenerateMaskProvider() const {
             });
             w.L(3, "return m;");
         });
-    }, SourceWriter::End::Semicolon);
+    });
     w.C(0);
     return w.Text();
 }

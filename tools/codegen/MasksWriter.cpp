@@ -17,7 +17,8 @@ std::string CodeGenerator::GenerateZemtMasks() const {
     w.B();
     w.L(0, "public:");
     w.L(1, "static ZEMTMask& Dummy() { return dummy; }");
-    for (const auto* c : componentTypes) w.L(1, "static ZEMTMask& " + c->name + "() { return " + Lower(c->name) + "; }");
+    for (const auto* c : componentTypes)
+        w.L(1, "static ZEMTMask& " + c->name + "() { return " + Lower(c->name) + "; }");
     return w.Text();
 }
 

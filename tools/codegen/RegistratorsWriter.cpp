@@ -18,8 +18,9 @@ std::string CodeGenerator::GenerateRegistratorsHeader() const {
     w.L(1, "class ComponentProviderRegistratorBase;");
     w.B();
     w.Block(1, "namespace ZEMTGenerated", [&] {
-        w.Lines(2, {"// One store registrator per component type, in dense-index order; a new world registers them all.",
-                    std::string(kFillRegistrators) + ";"});
+        w.Lines(2,
+                {"// One store registrator per component type, in dense-index order; a new world registers them all.",
+                 std::string(kFillRegistrators) + ";"});
     });
     w.C(0);
     return w.Text();
@@ -36,7 +37,8 @@ std::string CodeGenerator::GenerateRegistrators() const {
     w.Block(1, kFillRegistrators, [&] {
         w.L(2, "registrators.reserve(registrators.size() + " + std::to_string(componentTypes.size()) + ");");
         for (const auto* c : componentTypes)
-            w.L(2, "registrators.push_back(std::make_unique<ComponentProviderRegistrator<" + c->QualifiedName() + ">>());");
+            w.L(2, "registrators.push_back(std::make_unique<ComponentProviderRegistrator<" + c->QualifiedName() +
+                       ">>());");
     });
     w.C(0);
     return w.Text();

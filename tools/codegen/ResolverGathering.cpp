@@ -61,15 +61,16 @@ void CodeGenerator::GatherResolvers() {
                 used = 0;
             }
             if (used == 0 || used != f.key.size() || m.key < 0)
-                throw GeneratorError(where + ": the key of '" + c->name + "." + f.name + "' must be a plain number, not '" +
-                                     f.key + "'");
+                throw GeneratorError(where + ": the key of '" + c->name + "." + f.name +
+                                     "' must be a plain number, not '" + f.key + "'");
             if (!keys.insert(m.key).second)
                 throw GeneratorError(where + ": '" + c->name + "." + f.name + "' repeats the key " + f.key +
                                      " of another member of the record");
             const auto custom = fieldRecords.find(c->name + "." + f.name);
             if (custom != fieldRecords.end()) {
                 usedFieldEntries.insert(custom->first);
-                m.recordOf = custom->second.record.rfind("::", 0) == 0 ? custom->second.record : "::" + custom->second.record;
+                m.recordOf =
+                    custom->second.record.rfind("::", 0) == 0 ? custom->second.record : "::" + custom->second.record;
                 m.type = m.recordOf;
                 if (std::find(r.headers.begin(), r.headers.end(), custom->second.header) == r.headers.end())
                     r.headers.push_back(custom->second.header);
@@ -82,7 +83,8 @@ void CodeGenerator::GatherResolvers() {
         int expected = 0;
         for (const int k : keys)
             if (k != expected++)
-                throw GeneratorError(c->Where() + ": the keys of '" + c->name + "' skip " + std::to_string(expected - 1) +
+                throw GeneratorError(c->Where() + ": the keys of '" + c->name + "' skip " +
+                                     std::to_string(expected - 1) +
                                      ": number the marked fields 0, 1, 2, ... without gaps");
         std::stable_sort(r.members.begin(), r.members.end(),
                          [](const RecordMember& a, const RecordMember& b) { return a.key < b.key; });

@@ -25,7 +25,7 @@ std::vector<std::pair<std::string, std::string>> CodeGenerator::GetSerialization
         w.Namespace(DefaultNameSpace);
         w.Lines(1, {"// The saved form of " + type + ": its marked fields in key order. Public ones are",
                     "// copied here; the component's save hooks fill the others."});
-        w.Block(1, "struct " + r.name + " : IData", [&] {
+        w.Class(1, "struct " + r.name + " : IData", [&] {
             for (const auto& m : r.members) w.L(2, m.type + " " + m.field.name + "{};");
             if (!r.members.empty()) w.B();
             // Only public members are copied; a member with a record of its own goes through it.
@@ -54,10 +54,11 @@ std::vector<std::pair<std::string, std::string>> CodeGenerator::GetSerialization
             w.B();
             w.Block(2, "static constexpr auto MessagePackFields()", [&] {
                 std::string list;
-                for (const auto& m : r.members) list += (list.empty() ? "" : ", ") + ("&" + r.name + "::" + m.field.name);
+                for (const auto& m : r.members)
+                    list += (list.empty() ? "" : ", ") + ("&" + r.name + "::" + m.field.name);
                 w.L(3, "return std::tuple{" + list + "};");
             });
-        }, SourceWriter::End::Semicolon);
+        });
         w.C(0);
         files.emplace_back("Resolvers/" + r.name + ".h", w.Text());
     }

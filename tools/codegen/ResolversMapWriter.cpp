@@ -32,7 +32,8 @@ std::string CodeGenerator::GetResolverMap() const {
     // Every pack and unpack switch of ResolversMap expands this one list, so a
     // type is packable exactly when it is unpackable.
     std::vector<std::string> records;
-    for (const auto* c : containersSolve) records.push_back("X(" + c->QualifiedName() + ", " + ns + c->name + "Resolver)");
+    for (const auto* c : containersSolve)
+        records.push_back("X(" + c->QualifiedName() + ", " + ns + c->name + "Resolver)");
     macro("// X(component type, resolver record type)", "#define ZEMT_COMPONENT_RESOLVERS(X)", records);
     w.B();
     // The keys are the save format's: fixed by the manifest, never by position.
@@ -41,8 +42,8 @@ std::string CodeGenerator::GetResolverMap() const {
         const auto name = c->name + "Resolver";
         const auto key = unionKeys.find(name);
         if (key == unionKeys.end())
-            throw GeneratorError(c->Where() + ": the record '" + name +
-                                 "' has no IData union key: add 'key <number> " + name + "' to resolvers.txt");
+            throw GeneratorError(c->Where() + ": the record '" + name + "' has no IData union key: add 'key <number> " +
+                                 name + "' to resolvers.txt");
         keyed.emplace_back(key->second, name);
     }
     std::sort(keyed.begin(), keyed.end());

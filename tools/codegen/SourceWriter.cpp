@@ -29,12 +29,18 @@ void SourceWriter::Namespace(const std::string& name) {
     O(0);
 }
 
-void SourceWriter::Block(int tabs, const std::string& head, const std::function<void()>& body, End end) {
+void SourceWriter::Block(int tabs, const std::string& head, const std::function<void()>& body) {
     L(tabs, head);
     O(tabs);
     body();
-    if (end == End::Semicolon) Semi(tabs);
-    else C(tabs);
+    C(tabs);
+}
+
+void SourceWriter::Class(int tabs, const std::string& head, const std::function<void()>& body) {
+    L(tabs, head);
+    O(tabs);
+    body();
+    Semi(tabs);
 }
 
 }  // namespace ZEMTFramework::Core::Generator

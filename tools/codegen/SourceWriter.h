@@ -16,8 +16,6 @@ inline constexpr const char* kHeaderNote =
 
 class SourceWriter {
 public:
-    enum class End { Brace, Semicolon };
-
     void L(int tabs, const std::string& text);
     // A table of lines at one depth.
     void Lines(int tabs, std::initializer_list<std::string> lines);
@@ -31,8 +29,10 @@ public:
     void Semi(int tabs);
     // The namespace line and its opening brace.
     void Namespace(const std::string& name);
-    // `head`, then what `body` writes between braces at the head's depth.
-    void Block(int tabs, const std::string& head, const std::function<void()>& body, End end = End::Brace);
+    // `head`, then what `body` writes between braces at the head's depth;
+    // a class closes with "};".
+    void Block(int tabs, const std::string& head, const std::function<void()>& body);
+    void Class(int tabs, const std::string& head, const std::function<void()>& body);
 
     std::string Text() const { return root.ToString(); }
 

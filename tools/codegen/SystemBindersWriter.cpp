@@ -75,15 +75,15 @@ std::string CodeGenerator::GetSystemBinds() const {
         for (const auto& f : b.fields) steps.push_back(FieldStep(f));
         const std::string asSystem = "auto& s = SystemSetterHelpers::As<" + b.system->QualifiedName() + ">(system);";
 
-        w.Block(1, "class " + b.system->name + "BindContainerForSys final : public ISystemSetter", [&] {
+        w.Class(1, "class " + b.system->name + "BindContainerForSys final : public ISystemSetter", [&] {
             w.L(1, "public:");
             w.Block(2, "void BindSystem(ISystem* system) override", [&] {
                 if (steps.empty()) {
                     w.L(3, "(void)system;");
                     return;
                 }
-                w.Lines(3, {asSystem, "Entity& owner = SystemSetterHelpers::OwnerOf(s);", "World& world = *owner.GetWorld();",
-                            "(void)owner;", "(void)world;"});
+                w.Lines(3, {asSystem, "Entity& owner = SystemSetterHelpers::OwnerOf(s);",
+                            "World& world = *owner.GetWorld();", "(void)owner;", "(void)world;"});
                 // A failing step undoes the ones before it, so a failed bind leaves nothing behind.
                 w.L(3, "SystemSetterHelpers::RunSteps(");
                 for (std::size_t k = 0; k < steps.size(); ++k) {
@@ -107,16 +107,17 @@ std::string CodeGenerator::GetSystemBinds() const {
                 }
                 for (std::size_t k = registrations; k < steps.size(); ++k) w.L(3, steps[k].undo);
             });
-        }, SourceWriter::End::Semicolon);
+        });
         w.B();
     }
 
     w.Block(1, "void " + SetterFunction + "(TypesMap::SystemSetters& setters)", [&] {
         if (bindings.empty()) w.L(2, "(void)setters;");
         for (const auto& b : bindings) {
-            w.L(2, "if (!setters.emplace(std::type_index(typeid(" + b.system->QualifiedName() + ")), std::make_unique<" +
-                       b.system->name + "BindContainerForSys>()).second)");
-            w.L(3, "throw ArgumentException(" + EscapeLiteral("An item with the same key has already been added.") + ");");
+            w.L(2, "if (!setters.emplace(std::type_index(typeid(" + b.system->QualifiedName() +
+                       ")), std::make_unique<" + b.system->name + "BindContainerForSys>()).second)");
+            w.L(3,
+                "throw ArgumentException(" + EscapeLiteral("An item with the same key has already been added.") + ");");
         }
     });
     w.C(0);

@@ -97,12 +97,13 @@ void CodeGenerator::CollectCapabilities(const ClassInfo* cls, SystemBinding& out
                 path.push_back(arg[k].text);
                 if (k + 1 >= arg.size() || arg[k + 1].text != "::") break;
             }
-            const bool isTemplate = std::find_if(arg.begin(), arg.end(), [](const Token& t) { return t.text == "<"; }) != arg.end();
+            const bool isTemplate =
+                std::find_if(arg.begin(), arg.end(), [](const Token& t) { return t.text == "<"; }) != arg.end();
             // A name spelled from the global scope is taken as written.
             const bool rooted = !arg.empty() && arg[0].text == "::";
             if (!rooted && (path.empty() || !Resolve(path, isTemplate, cls)))
-                throw GeneratorError(cls->Where() + ": '" + JoinTokens(arg) + "' in the base '" + b.text + "' of '" + cls->name +
-                                     "' is no command type found in the scanned headers");
+                throw GeneratorError(cls->Where() + ": '" + JoinTokens(arg) + "' in the base '" + b.text + "' of '" +
+                                     cls->name + "' is no command type found in the scanned headers");
         };
         if (cap.kind == Capability::Global || cap.kind == Capability::Local) requireKnown(b.templateArgs[0]);
         if (cap.kind == Capability::RequestPair) requireKnown(b.templateArgs[1]);
@@ -118,7 +119,8 @@ void CodeGenerator::CollectCapabilities(const ClassInfo* cls, SystemBinding& out
     }
     for (const auto& b : cls->bases) {
         Capability cap{};
-        if (capabilityOf(b, cap) && std::find(out.capabilities.begin(), out.capabilities.end(), cap) == out.capabilities.end())
+        if (capabilityOf(b, cap) &&
+            std::find(out.capabilities.begin(), out.capabilities.end(), cap) == out.capabilities.end())
             out.capabilities.push_back(cap);
     }
 }
@@ -137,8 +139,7 @@ void CodeGenerator::CollectFields(const ClassInfo* cls, SystemBinding& out, std:
         if (!f.isPublic && std::find(cls->friends.begin(), cls->friends.end(), binder) == cls->friends.end())
             throw GeneratorError(cls->file + ":" + std::to_string(f.line) + ": marked field '" + f.name +
                                  "' is not public: declare `namespace ZEMTFramework::Core { class " + binder +
-                                 "; }` before the class and `friend class ZEMTFramework::Core::" + binder +
-                                 ";` in it");
+                                 "; }` before the class and `friend class ZEMTFramework::Core::" + binder + ";` in it");
         out.fields.push_back({f, cls});
         // The field's types, so the binder sees them complete.
         Qualify(f.typeTokens, cls, &out.usedTypes);
@@ -171,13 +172,15 @@ void CodeGenerator::GatherAssembly() {
         if (std::find(c.scope.begin(), c.scope.end(), kAnonymousNamespace) != c.scope.end())
             throw GeneratorError(c.Where() + ": " + marker + " class '" + c.name +
                                  "' is in an unnamed namespace, where the generated tables cannot name it");
-        if (c.isTemplate) throw GeneratorError(c.Where() + ": " + marker + " on the template '" + c.name + "': mark its concrete classes instead");
+        if (c.isTemplate)
+            throw GeneratorError(c.Where() + ": " + marker + " on the template '" + c.name +
+                                 "': mark its concrete classes instead");
         if (c.isAbstract) throw GeneratorError(c.Where() + ": " + marker + " on the abstract class '" + c.name + "'");
-        const std::vector<std::string> roots =
-            component ? std::vector<std::string>{"IComponent", "BaseComponent"} : std::vector<std::string>{"ISystem", "BaseSystem"};
+        const std::vector<std::string> roots = component ? std::vector<std::string>{"IComponent", "BaseComponent"}
+                                                         : std::vector<std::string>{"ISystem", "BaseSystem"};
         if (!DerivesFrom(&c, roots))
-            throw GeneratorError(c.Where() + ": " + marker + " class '" + c.name + "' does not derive from " + roots[0] + " or " +
-                                 roots[1] + " through its base list");
+            throw GeneratorError(c.Where() + ": " + marker + " class '" + c.name + "' does not derive from " +
+                                 roots[0] + " or " + roots[1] + " through its base list");
         (component ? foundComponents : foundSystems).push_back(&c);
     }
 
@@ -186,11 +189,12 @@ void CodeGenerator::GatherAssembly() {
     std::map<int, const ClassInfo*> hashes;
     auto check = [&](const ClassInfo* c, bool isComponent) {
         if (auto [it, ok] = names.emplace(c->name, c); !ok)
-            throw GeneratorError("two types share the short name '" + c->name + "': " + it->second->QualifiedName() + " (" +
-                                 it->second->Where() + ") and " + c->QualifiedName() + " (" + c->Where() + ")");
+            throw GeneratorError("two types share the short name '" + c->name + "': " + it->second->QualifiedName() +
+                                 " (" + it->second->Where() + ") and " + c->QualifiedName() + " (" + c->Where() + ")");
         if (auto [it, ok] = hashes.emplace(TypeHash(c->name), c); !ok)
-            throw GeneratorError("two types share the type hash " + std::to_string(TypeHash(c->name)) + ": '" + it->second->name +
-                                 "' (" + it->second->Where() + ") and '" + c->name + "' (" + c->Where() + ")");
+            throw GeneratorError("two types share the type hash " + std::to_string(TypeHash(c->name)) + ": '" +
+                                 it->second->name + "' (" + it->second->Where() + ") and '" + c->name + "' (" +
+                                 c->Where() + ")");
         if (isComponent)
             if (auto [it, ok] = lowerNames.emplace(Lower(c->name), c); !ok)
                 throw GeneratorError("two component types differ only in letter case: '" + it->second->name + "' (" +
@@ -201,8 +205,9 @@ void CodeGenerator::GatherAssembly() {
     std::map<std::string, const ClassInfo*> commandNames;
     for (const auto* c : localSystemBind)
         if (auto [it, ok] = commandNames.emplace(c->name, c); !ok)
-            throw GeneratorError("two command types share the short name '" + c->name + "': " + it->second->QualifiedName() +
-                                 " (" + it->second->Where() + ") and " + c->QualifiedName() + " (" + c->Where() + ")");
+            throw GeneratorError("two command types share the short name '" + c->name +
+                                 "': " + it->second->QualifiedName() + " (" + it->second->Where() + ") and " +
+                                 c->QualifiedName() + " (" + c->Where() + ")");
 
     // Dense indices: listed types keep their number; others follow the highest listed one.
     int next = 1;

@@ -31,8 +31,8 @@ std::string CodeGenerator::GenerateTypesMap() const {
         {"MapIndexes", "MapIndexesTable", "GetMapIndexes",
          "AddUnique(map, -1, ComponentMaskAndIndex{ZEMTMask::Empty, " + EscapeLiteral("DefaultEmpty") + "});",
          [&](const ClassInfo* c) {
-             return "AddUnique(map, " + hash(c) + ", ComponentMaskAndIndex{ZEMTMask{" + index(c) + ", " + hash(c) + "}, " +
-                    EscapeLiteral(c->name) + "});";
+             return "AddUnique(map, " + hash(c) + ", ComponentMaskAndIndex{ZEMTMask{" + index(c) + ", " + hash(c) +
+                    "}, " + EscapeLiteral(c->name) + "});";
          }},
         {"TypeToComponentIndex", "TypeToIntTable", "GetTypeToComponentIndexes", "",
          [&](const ClassInfo* c) { return "AddUnique(map, " + typeKey(c) + ", " + index(c) + ");"; }},
