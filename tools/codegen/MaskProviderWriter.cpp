@@ -8,7 +8,7 @@
 namespace ZEMTFramework::Core::Generator {
 
 std::string CodeGenerator::GenerateMaskProvider() const {
-    const int W = ComponentsCount(static_cast<int>(componentTypes.size()));
+    const int words = ComponentsCount(static_cast<int>(componentTypes.size()));
     auto word = [](int k) { return "Mask0" + std::to_string(k); };
     // `pattern` for word k: every '#' becomes the word's name.
     auto forWord = [&](std::string pattern, int k) {
@@ -22,7 +22,7 @@ std::string CodeGenerator::GenerateMaskProvider() const {
     w.Namespace(DefaultNameSpace);
     w.Class(1, "struct ZEMTMaskWords", [&] {
         w.L(2, "int Index = 0;");
-        for (int k = 1; k <= W; ++k) w.L(2, forWord("std::uint64_t # = 0;", k));
+        for (int k = 1; k <= words; ++k) w.L(2, forWord("std::uint64_t # = 0;", k));
     });
     w.B();
     w.Class(1, "class MaskWordsProvider", [&] {
@@ -42,36 +42,36 @@ std::string CodeGenerator::GenerateMaskProvider() const {
                 std::string("static ZEMTMaskWords ") + name + "(const ZEMTMaskWords& l, const ZEMTMaskWords& r)";
             function(head, [&] {
                 w.L(3, "ZEMTMaskWords m;");
-                for (int k = 1; k <= W; ++k) w.L(3, forWord(line, k));
+                for (int k = 1; k <= words; ++k) w.L(3, forWord(line, k));
                 w.L(3, "return m;");
             });
         }
         function("static bool GetEqualityOfMasksFunc(const ZEMTMaskWords& mask, const ZEMTMaskWords& other)", [&] {
             std::string eq = "return true";
-            for (int k = 1; k <= W; ++k) eq += forWord(" && mask.# == other.#", k);
+            for (int k = 1; k <= words; ++k) eq += forWord(" && mask.# == other.#", k);
             w.L(3, eq + ";");
         });
         // Equality looks at the words only, so the hash does too: equal masks hash alike.
         function("static int GetHashCodeFunc(const ZEMTMaskWords& mask)", [&] {
             w.L(3, "std::uint32_t hash = 0;");
-            for (int k = 1; k <= W; ++k)
+            for (int k = 1; k <= words; ++k)
                 w.L(3, "hash += " + std::to_string(3 * k) +
                            forWord("u * static_cast<std::uint32_t>(mask.# ^ (mask.# >> 32));", k));
             w.L(3, "return static_cast<int>(hash);");
         });
         function("static bool ContainsFunc(const ZEMTMaskWords& original, const ZEMTMaskWords& other)", [&] {
-            for (int k = 1; k <= W; ++k)
+            for (int k = 1; k <= words; ++k)
                 w.L(k == 1 ? 3 : 5, std::string(k == 1 ? "return " : "&& ") +
-                                        forWord("(original.# & other.#) != 0", k) + (k == W ? ";" : ""));
+                                        forWord("(original.# & other.#) != 0", k) + (k == words ? ";" : ""));
         });
         // Every component type's word mask, by its position in the gathered list.
         w.Block(2, "static ZEMTMaskWords ForPosition(int position)", [&] {
             w.Lines(3, {"ZEMTMaskWords m;", "m.Index = position;"});
             w.Block(3, "switch (position)", [&] {
                 for (std::size_t p = 0; p < componentTypes.size(); ++p) {
-                    const auto values = WrittenMaskValues(static_cast<int>(p), W);
+                    const auto values = WrittenMaskValues(static_cast<int>(p), words);
                     w.L(4, "case " + std::to_string(p) + ": // " + componentTypes[p]->name);
-                    for (int k = 1; k <= W; ++k)
+                    for (int k = 1; k <= words; ++k)
                         w.L(5, "m." + word(k) + " = 1ull << " +
                                    std::to_string(values[static_cast<std::size_t>(k - 1)]) + ";");
                     w.L(5, "break;");

@@ -48,6 +48,7 @@ std::string CodeGenerator::GetResolverMap() const {
     }
     std::sort(keyed.begin(), keyed.end());
     std::vector<std::string> members;
+    members.reserve(keyed.size());
     for (const auto& [key, name] : keyed) members.push_back("X(" + ns + name + ", " + std::to_string(key) + ")");
     macro("// X(resolver record type, IData union key)", "#define ZEMT_IDATA_UNION_MEMBERS(X)", members);
     return w.Text();

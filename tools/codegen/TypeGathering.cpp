@@ -92,7 +92,7 @@ void CodeGenerator::CollectCapabilities(const ClassInfo* cls, SystemBinding& out
         // generated code has to spell it in full.
         auto requireKnown = [&](const std::vector<Token>& arg) {
             std::vector<std::string> path;
-            std::size_t k = arg.size() > 0 && arg[0].text == "::" ? 1 : 0;
+            std::size_t k = !arg.empty() && arg[0].text == "::" ? 1 : 0;
             for (; k < arg.size() && arg[k].kind == Token::Identifier; k += 2) {
                 path.push_back(arg[k].text);
                 if (k + 1 >= arg.size() || arg[k + 1].text != "::") break;
