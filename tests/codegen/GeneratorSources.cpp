@@ -16,5 +16,6 @@
 #include "tools/codegen/SourceWriter.cpp"
 #include "tools/codegen/SystemBindersWriter.cpp"
 #include "tools/codegen/TextHelpers.cpp"
+#include "tools/codegen/Tokenizer.cpp"
 #include "tools/codegen/TypeGathering.cpp"
 #include "tools/codegen/TypesMapWriter.cpp"
