@@ -4,11 +4,16 @@
 set -euo pipefail
 
 packages=(
+  # the toolchain and the build
   build-essential cmake ninja-build pkg-config
+  # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  # MessagePack saves, JSON content, vectors and quaternions
   libmsgpack-cxx-dev nlohmann-json3-dev libglm-dev
+  # physics and navigation, the command queue's lock-free queues, tween easings
   libbullet-dev librecast-dev libconcurrentqueue-dev libtweeny-dev
-  clang libclang-rt-14-dev
+  # the fuzzer (clang's libFuzzer runtime) and the format check
+  clang libclang-rt-14-dev clang-format
 )
 
 missing=()

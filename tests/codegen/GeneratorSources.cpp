@@ -1,4 +1,21 @@
-// The generator's sources, built into this test binary so the tests can
-// call its scanner and writers directly.
-#include "tools/codegen/Generator.cpp"
+// The generator's sources (all but its main), built into this test binary so
+// the tests can call its scanner and writers directly.
+#include "tools/codegen/BluePrintWriter.cpp"
+#include "tools/codegen/ComponentContextWriter.cpp"
+#include "tools/codegen/GeneratedFiles.cpp"
+#include "tools/codegen/Manifests.cpp"
+#include "tools/codegen/MaskLayout.cpp"
+#include "tools/codegen/MaskProviderWriter.cpp"
+#include "tools/codegen/MasksWriter.cpp"
+#include "tools/codegen/RegistratorsWriter.cpp"
+#include "tools/codegen/ResolverGathering.cpp"
+#include "tools/codegen/ResolverWriter.cpp"
+#include "tools/codegen/ResolversMapWriter.cpp"
 #include "tools/codegen/Scanner.cpp"
+#include "tools/codegen/SourceTree.cpp"
+#include "tools/codegen/SourceWriter.cpp"
+#include "tools/codegen/SystemBindersWriter.cpp"
+#include "tools/codegen/TextHelpers.cpp"
+#include "tools/codegen/Tokenizer.cpp"
+#include "tools/codegen/TypeGathering.cpp"
+#include "tools/codegen/TypesMapWriter.cpp"

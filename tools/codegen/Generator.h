@@ -1,15 +1,23 @@
 #pragma once
 // The generator: gathers the marked types from scanned headers, numbers
 // them (dense indices and binder order come from the manifests), and
-// writes the run-time tables as C++ source texts.
+// writes the run-time tables as C++ source texts. Each writer lives in the
+// file named for what it writes (TypesMapWriter.cpp, ...); GeneratedFiles.cpp
+// lists them all.
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "Scanner.h"
+#include "TextHelpers.h"
 
 namespace ZEMTFramework::Core::Generator {
+
+// Where the generated files go, under the source root; the scan skips it.
+inline constexpr const char* kOutputFolder = "ZEMTGenerated";
+// The system's folders, one a line, lowest layer first; the build reads it too.
+inline constexpr const char* kSystemFoldersFile = "cmake/system-folders.txt";
 
 struct Capability {
     enum Kind { Global, Local, RequestPair, RequestSingle } kind;
@@ -45,12 +53,8 @@ struct SystemBinding {
     std::vector<const ClassInfo*> usedTypes;  // whose headers the binder includes
 };
 
-// Quotes a text as a C++ string literal, escaping what needs it.
-std::string EscapeLiteral(const std::string& text);
-
 class CodeGenerator {
 public:
-    std::string DefaultPath = "/ZEMTGenerated/";
     std::string DefaultNameSpace = "ZEMTFramework::Core";
     // The function that fills the registry's binder map.
     std::string SetterFunction = "TypesMap::SetSystemSetters";
@@ -65,18 +69,21 @@ public:
     // The blueprint list: one component or system class name a line, the
     // classes content files can name, in catalogue order.
     void LoadBluePrintList(const std::string& text);
+    // The folders the scan reads, one a line (kSystemFoldersFile).
+    void LoadSystemFolders(const std::string& text);
 
     // Adds a scanned header; `relativePath` is how generated code includes it.
     void AddSource(const std::string& text, const std::string& relativePath);
     // Scans every header under the system folders of `sourceRoot`, sorted by
-    // path. With `trackedOnly`, only headers git knows (committed or added),
-    // so someone else's header still being written stays out; without git
-    // every header counts.
+    // path. The folders are the loaded list, else the root's own
+    // kSystemFoldersFile, else (a bare tree) every folder under the root.
+    // With `trackedOnly`, only headers git knows (committed or added), so
+    // someone else's header still being written stays out; without git every
+    // header counts.
     void AddSourceTree(const std::string& sourceRoot, bool trackedOnly = false);
 
     // Builds the gathered lists; GeneratorError on what it cannot accept.
     void GatherAssembly();
-    void StartGeneration() {}
 
     // Gathered lists, in their fixed order.
     std::vector<const ClassInfo*> componentTypes;         // dense-index order
@@ -98,25 +105,28 @@ public:
     static std::vector<int> CalculateIndexesForMask(int index, int fieldCounts);
     static std::vector<int> WrittenMaskValues(int index, int fieldCounts);
 
-    // The writers. Texts end lines with '\r' (the syntax tree's rule).
-    std::string GenerateTypesMap() const;
-    std::string GenerateZemtMasks() const;
-    std::string GetSystemBinds() const;
-    std::string GenerateMaskProvider() const;
-    std::string GetComponentContext() const;
-    // The per-world component stores, one registrator per component type.
+    // The writers, one per generated file. Texts end lines with '\r' (the
+    // syntax tree's rule).
+    std::string GenerateTypesMap() const;      // TypesMap.cpp
+    std::string GenerateZemtMasks() const;     // ZMasks.inc
+    std::string GetSystemBinds() const;        // SystemBinders.cpp
+    std::string GenerateMaskProvider() const;  // MaskProvider.h
+    std::string GetComponentContext() const;   // ComponentContext.h
+    // The per-world component stores, one registrator per component type:
+    // ComponentProviderRegistrators.h and .cpp.
     std::string GenerateRegistratorsHeader() const;
     std::string GenerateRegistrators() const;
 
     // One record header per entry of `needResolver`: file name (under
-    // ZEMTGenerated/) and text.
+    // ZEMTGenerated/, Resolvers/<Record>.h) and text.
     std::vector<std::pair<std::string, std::string>> GetSerializationResolvers() const;
-    // The record list every ResolversMap switch is built from, and the IData
-    // union members with their wire keys.
+    // ResolversMapGenerated.h: the record list every ResolversMap switch is
+    // built from, and the IData union members with their wire keys.
     std::string GetResolverMap() const;
 
-    // The blueprint classes with the stored-field tables of their components
-    // (fields marked ZEMT_STORED), and the catalogue's maker lists.
+    // BluePrints.h: the blueprint classes with the stored-field tables of
+    // their components (fields marked ZEMT_STORED); the catalogue's maker
+    // lists, Component/SystemBluePrintMakers.inc. Written with '\n' line ends.
     std::string GenerateBluePrints() const;
     std::string GenerateBluePrintMakers(bool systemList) const;
 
@@ -137,6 +147,8 @@ private:
     };
     std::map<std::string, FieldRecord> fieldRecords;  // "Component.field"
     bool bluePrintsLoaded = false;
+    std::vector<std::string> systemFolders;
+    bool systemFoldersLoaded = false;
     std::vector<std::string> bluePrintList;
     std::vector<const ClassInfo*> BluePrintClasses() const;
 
@@ -151,8 +163,5 @@ private:
     void CollectFields(const ClassInfo* cls, SystemBinding& out, std::vector<const ClassInfo*>& seen) const;
     std::vector<std::string> HeadersFor(const std::vector<const ClassInfo*>& types) const;
 };
-
-// Turns the syntax tree's '\r' line ends into '\n'.
-std::string ToUnixLines(const std::string& text);
 
 }  // namespace ZEMTFramework::Core::Generator

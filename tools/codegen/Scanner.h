@@ -69,6 +69,10 @@ struct ClassInfo {
 // Scans one file's text; `file` names it in errors and in the results.
 std::vector<ClassInfo> ScanText(const std::string& text, const std::string& file);
 
+// Splits a header's text into tokens, dropping comments and preprocessor
+// lines; `file` names it in errors (Tokenizer.cpp).
+std::vector<Token> Tokenize(const std::string& text, const std::string& file);
+
 // Renders tokens back to source text (no spaces except between words).
 std::string JoinTokens(const std::vector<Token>& tokens);
 

@@ -211,7 +211,6 @@ public:
     int TabSpace = 0;
     const SyntaxList& Modificators() const { return modificators; }
     SyntaxList& Modificators() { return modificators; }
-    void AddTabulation(int) {}
     std::string ToString() const override {
         std::string r = detail::Repeat("\t", TabSpace);
         for (const auto& m : modificators) r += m->ToString() + " ";
@@ -324,16 +323,11 @@ struct SyntaxHelper {
     }
 };
 
-// Small builders the writers share.
+// Small builders SourceWriter makes its nodes with.
 inline SyntaxPtr Line(int tabs, std::string text) { return std::make_shared<TabSimpleSyntax>(tabs, std::move(text)); }
 inline SyntaxPtr Blank() { return std::make_shared<ParagraphSyntax>(); }
 inline SyntaxPtr Open(int tabs) { return std::make_shared<LeftScopeSyntax>(tabs); }
 inline SyntaxPtr Close(int tabs) { return std::make_shared<RightScopeSyntax>(tabs); }
 inline SyntaxPtr CloseSemicolon(int tabs) { return std::make_shared<RightScopeSyntax>(tabs, true); }
-inline SyntaxPtr CloseComma(int tabs) {
-    auto r = std::make_shared<RightScopeSyntax>(tabs);
-    r->IsCommaNeeded = true;
-    return r;
-}
 
 }  // namespace ZEMTFramework::Core::Generator

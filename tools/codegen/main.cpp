@@ -1,35 +1,32 @@
 // zemt_codegen: scans the system's headers and rewrites ZEMTGenerated/.
-//   zemt_codegen --source <root> [--out <dir>] [--manifests <dir>] [--check] [--all-files]
-// Only files whose text changed are written. With --check nothing is
-// written and the exit code tells whether the output is up to date. Only
-// headers git knows are read (git add a new header first), unless
-// --all-files is given or the tree is no git checkout.
+//   zemt_codegen --source <root> [--out <dir>] [--manifests <dir>] [--folders <file>]
+//                [--check] [--all-files]
+// --folders names the list of the system's folders to scan (by default the
+// root's cmake/system-folders.txt). Only files whose text changed are
+// written. With --check nothing is written and the exit code tells whether
+// the output is up to date. Only headers git knows are read (git add a new
+// header first), unless --all-files is given or the tree is no git checkout.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 
 #include "Generator.h"
 
 namespace fs = std::filesystem;
-using ZEMTFramework::Core::Generator::CodeGenerator;
-using ZEMTFramework::Core::Generator::GeneratorError;
+using namespace ZEMTFramework::Core::Generator;
 
 namespace {
 
-std::string Read(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    if (!in) throw GeneratorError(p.string() + ": cannot read the file");
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+const char* const kUsage =
+    "usage: zemt_codegen --source <root> [--out <dir>] [--manifests <dir>] [--folders <file>] [--check] [--all-files]\n";
+
+std::string Read(const fs::path& p) { return ReadFile(p.string()); }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    fs::path source, out, manifests;
+    fs::path source, out, manifests, folders;
     bool check = false;
     bool allFiles = false;
     for (int i = 1; i < argc; ++i) {
@@ -42,6 +39,7 @@ int main(int argc, char** argv) {
             if (a == "--source") source = value();
             else if (a == "--out") out = value();
             else if (a == "--manifests") manifests = value();
+            else if (a == "--folders") folders = value();
             else if (a == "--check") check = true;
             else if (a == "--all-files") allFiles = true;
             else throw GeneratorError("unknown argument " + a);
@@ -51,17 +49,19 @@ int main(int argc, char** argv) {
         }
     }
     if (source.empty()) {
-        std::cerr << "usage: zemt_codegen --source <root> [--out <dir>] [--manifests <dir>] [--check] [--all-files]\n";
+        std::cerr << kUsage;
         return 2;
     }
-    if (out.empty()) out = source / "ZEMTGenerated";
+    if (out.empty()) out = source / kOutputFolder;
     if (manifests.empty()) manifests = source / "tools" / "codegen";
+    if (folders.empty()) folders = source / kSystemFoldersFile;
     try {
         CodeGenerator generator;
         generator.LoadComponentIndices(Read(manifests / "component_indices.txt"));
         generator.LoadBinderOrder(Read(manifests / "binder_order.txt"));
         generator.LoadResolverManifest(Read(manifests / "resolvers.txt"));
         generator.LoadBluePrintList(Read(manifests / "blueprints.txt"));
+        generator.LoadSystemFolders(Read(folders));
         generator.AddSourceTree(source.string(), !allFiles);
         generator.GatherAssembly();
         int changed = 0;
