@@ -5,6 +5,8 @@
 #include <thread>
 
 #include "engine/Log.h"
+#include "engine/NavMeshWorld.h"
+#include "engine/PhysicsWorld.h"
 
 namespace engine {
 namespace {
@@ -21,12 +23,17 @@ Engine::Engine() : previous_(CurrentEngine()) {
     Time::Reset();
     Application::Reset();
     CurrentEngine() = this;
+    physics_ = std::make_unique<PhysicsWorld>(*this);
+    navigation_ = std::make_unique<NavMeshWorld>(*this);
 }
 
 Engine::~Engine() {
     // Coroutines unwind while their owners still exist; then the scene goes
     // (OnDisable/OnDestroy may start or cancel more work), then the assets.
     scheduler_.CancelAll();
+    // The worlds go first: the scene's teardown sends no contacts.
+    navigation_.reset();
+    physics_.reset();
     scene_.Clear();
     scheduler_.CancelAll();
     assets_.Clear();

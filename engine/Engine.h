@@ -33,6 +33,9 @@
 
 namespace engine {
 
+class PhysicsWorld;
+class NavMeshWorld;
+
 class Engine {
 public:
     Engine();
@@ -45,6 +48,10 @@ public:
     Scene& scene() { return scene_; }
     TaskScheduler& scheduler() { return scheduler_; }
     Addressables& assets() { return assets_; }
+    // The physics world steps, then the navigation crowd moves, as the first
+    // fixedStep listeners. Both are null while the engine tears down.
+    PhysicsWorld* physics() { return physics_.get(); }
+    NavMeshWorld* navigation() { return navigation_.get(); }
 
     // One frame of `unscaledDelta` seconds.
     void RunFrame(float unscaledDelta);
@@ -76,6 +83,8 @@ private:
     int fixedStepsLastFrame_ = 0;
     bool quitDone_ = false;
     Engine* previous_ = nullptr;
+    std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<NavMeshWorld> navigation_;
 };
 
 // Clones `original` `count` times on the next frame (the asynchronous form of
