@@ -18,6 +18,7 @@
 #include "components/TransformComponent.h"
 #include "components/ViewReadyTagComponent.h"
 #include "components/counters/CountersHolderComponent.h"
+#include "components/physics/StressTestComponents.h"
 #include "components/pooling/ViewReferenceComponent.h"
 #include "components/view/PoolableViewsProviderComponent.h"
 #include "components/view/SetupAfterViewTagComponent.h"
@@ -90,6 +91,11 @@ namespace ZEMTFramework::Core
 			return StandartEntitiesExtentions::GetComponent<::ZEMTFramework::Core::ActorContainerID>(entity);
 		}
 
+		static ::Components::CheckTwoComponent* GetCheckTwoComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::CheckTwoComponent>(entity);
+		}
+
 		static ::ZEMTFramework::Core::PoolableTagComponent* GetPoolableTagComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::ZEMTFramework::Core::PoolableTagComponent>(entity);
@@ -160,6 +166,11 @@ namespace ZEMTFramework::Core
 			return StandartEntitiesExtentions::GetComponent<::Components::AppVersionComponent>(entity);
 		}
 
+		static ::Components::TestInitComponent* GetTestInitComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::TestInitComponent>(entity);
+		}
+
 		static ::Components::QuestsStateComponent* GetQuestsStateComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::QuestsStateComponent>(entity);
@@ -193,6 +204,11 @@ namespace ZEMTFramework::Core
 		static ::Components::LayerProviderComponent* GetLayerProviderComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::LayerProviderComponent>(entity);
+		}
+
+		static ::Components::TestReactComponent* GetTestReactComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::TestReactComponent>(entity);
 		}
 
 		static ::Components::SoundVolumeComponent* GetSoundVolumeComponent(const Entity* entity)
@@ -258,6 +274,16 @@ namespace ZEMTFramework::Core
 		static ::Components::PlayerPointsComponent* GetPlayerPointsComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::PlayerPointsComponent>(entity);
+		}
+
+		static ::Components::TestComponent* GetTestComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::TestComponent>(entity);
+		}
+
+		static ::Components::TestWorldSingleComponent* GetTestWorldSingleComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::TestWorldSingleComponent>(entity);
 		}
 	};
 }

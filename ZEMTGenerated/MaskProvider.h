@@ -94,107 +94,122 @@ namespace ZEMTFramework::Core
 				case 11: // ActorContainerID
 					m.Mask01 = 1ull << 13;
 					break;
-				case 12: // PoolableTagComponent
+				case 12: // CheckTwoComponent
 					m.Mask01 = 1ull << 14;
 					break;
-				case 13: // PlayerTagComponent
+				case 13: // PoolableTagComponent
 					m.Mask01 = 1ull << 15;
 					break;
-				case 14: // NavMeshAgentComponent
+				case 14: // PlayerTagComponent
 					m.Mask01 = 1ull << 16;
 					break;
-				case 15: // ItemTagComponent
+				case 15: // NavMeshAgentComponent
 					m.Mask01 = 1ull << 17;
 					break;
-				case 16: // TransformComponent
+				case 16: // ItemTagComponent
 					m.Mask01 = 1ull << 18;
 					break;
-				case 17: // QuestsHistoryComponent
+				case 17: // TransformComponent
 					m.Mask01 = 1ull << 19;
 					break;
-				case 18: // SavePositionComponent
+				case 18: // QuestsHistoryComponent
 					m.Mask01 = 1ull << 20;
 					break;
-				case 19: // ViewReferenceComponent
+				case 19: // SavePositionComponent
 					m.Mask01 = 1ull << 21;
 					break;
-				case 20: // PoolableViewsProviderComponent
+				case 20: // ViewReferenceComponent
 					m.Mask01 = 1ull << 22;
 					break;
-				case 21: // LayerInfoComponent
+				case 21: // PoolableViewsProviderComponent
 					m.Mask01 = 1ull << 23;
 					break;
-				case 22: // IgnoreReferenceContainerTagComponent
+				case 22: // LayerInfoComponent
 					m.Mask01 = 1ull << 24;
 					break;
-				case 23: // AfterLifeTagComponent
+				case 23: // IgnoreReferenceContainerTagComponent
 					m.Mask01 = 1ull << 25;
 					break;
-				case 24: // AnimatorStateComponent
+				case 24: // AfterLifeTagComponent
 					m.Mask01 = 1ull << 26;
 					break;
-				case 25: // AppVersionComponent
+				case 25: // AnimatorStateComponent
 					m.Mask01 = 1ull << 27;
 					break;
-				case 26: // QuestsStateComponent
+				case 26: // AppVersionComponent
 					m.Mask01 = 1ull << 28;
 					break;
-				case 27: // TestSerializationComponent
+				case 27: // TestInitComponent
 					m.Mask01 = 1ull << 29;
 					break;
-				case 28: // RewardTagComponent
+				case 28: // QuestsStateComponent
 					m.Mask01 = 1ull << 30;
 					break;
-				case 29: // IsDeadTagComponent
+				case 29: // TestSerializationComponent
 					m.Mask01 = 1ull << 31;
 					break;
-				case 30: // CacheCounterValuesComponent
+				case 30: // RewardTagComponent
 					m.Mask01 = 1ull << 32;
 					break;
-				case 31: // SetupAfterViewTagComponent
+				case 31: // IsDeadTagComponent
 					m.Mask01 = 1ull << 33;
 					break;
-				case 32: // LayerProviderComponent
+				case 32: // CacheCounterValuesComponent
 					m.Mask01 = 1ull << 34;
 					break;
-				case 33: // SoundVolumeComponent
+				case 33: // SetupAfterViewTagComponent
 					m.Mask01 = 1ull << 35;
 					break;
-				case 34: // ViewDependencyTagComponent
+				case 34: // LayerProviderComponent
 					m.Mask01 = 1ull << 36;
 					break;
-				case 35: // UIViewReferenceComponent
+				case 35: // TestReactComponent
 					m.Mask01 = 1ull << 37;
 					break;
-				case 36: // SingleContainerHolderComponent
+				case 36: // SoundVolumeComponent
 					m.Mask01 = 1ull << 38;
 					break;
-				case 37: // RadiusComponent
+				case 37: // ViewDependencyTagComponent
 					m.Mask01 = 1ull << 39;
 					break;
-				case 38: // TextComponent
+				case 38: // UIViewReferenceComponent
 					m.Mask01 = 1ull << 40;
 					break;
-				case 39: // OnApplicationQuitTagComponent
+				case 39: // SingleContainerHolderComponent
 					m.Mask01 = 1ull << 41;
 					break;
-				case 40: // NPCTagComponent
+				case 40: // RadiusComponent
 					m.Mask01 = 1ull << 42;
 					break;
-				case 41: // NetworkEntityTagComponent
+				case 41: // TextComponent
 					m.Mask01 = 1ull << 43;
 					break;
-				case 42: // NameComponent
+				case 42: // OnApplicationQuitTagComponent
 					m.Mask01 = 1ull << 44;
 					break;
-				case 43: // ChildActorsHolderComponent
+				case 43: // NPCTagComponent
 					m.Mask01 = 1ull << 45;
 					break;
-				case 44: // AfterLifeCompleteTagComponent
+				case 44: // NetworkEntityTagComponent
 					m.Mask01 = 1ull << 46;
 					break;
-				case 45: // PlayerPointsComponent
+				case 45: // NameComponent
 					m.Mask01 = 1ull << 47;
+					break;
+				case 46: // ChildActorsHolderComponent
+					m.Mask01 = 1ull << 48;
+					break;
+				case 47: // AfterLifeCompleteTagComponent
+					m.Mask01 = 1ull << 49;
+					break;
+				case 48: // PlayerPointsComponent
+					m.Mask01 = 1ull << 50;
+					break;
+				case 49: // TestComponent
+					m.Mask01 = 1ull << 51;
+					break;
+				case 50: // TestWorldSingleComponent
+					m.Mask01 = 1ull << 52;
 					break;
 				default:
 					break;

@@ -1,11 +1,12 @@
 #pragma once
-// Collider components. A 3D collider joins the physics world of the running
-// engine while it is enabled and active (from the next step on), follows its
-// transform, and reports contacts to the behaviours of its object (see
-// Physics.h). A collider without a shape (the plain Collider) stays out of
+// Collider components. A 3D collider is in the physics world of the running
+// engine while it is enabled and active (queries see it at once, contacts
+// count from the next step), follows its transform, and reports contacts to
+// the behaviours of its object (see Physics.h). A collider without a shape (the plain Collider) stays out of
 // the world; code may still send contacts with it through
-// Scene::SendTrigger/SendCollision. The 2D kinds have no physics layer; their
-// contact record is here for the code that reacts to them.
+// Scene::SendTrigger/SendCollision. The 2D kinds have no simulation: they
+// answer the overlap queries of Physics2D, and their contact record is here
+// for the code that reacts to them.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -110,6 +111,22 @@ public:
 class Collider2D : public Component {
 public:
     bool isTrigger = false;
+    glm::vec2 offset{0.f};
+    // Whether the collider touches the circle (world x and y).
+    virtual bool OverlapsCircle(const glm::vec2& /*point*/, float /*radius*/) const { return false; }
+};
+
+class CircleCollider2D : public Collider2D {
+public:
+    float radius = 0.5f;
+    bool OverlapsCircle(const glm::vec2& point, float r) const override;
+};
+
+// An axis-aligned box in the x/y plane (the object's rotation is not used).
+class BoxCollider2D : public Collider2D {
+public:
+    glm::vec2 size{1.f};
+    bool OverlapsCircle(const glm::vec2& point, float r) const override;
 };
 
 struct Collision2D {

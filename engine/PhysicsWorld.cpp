@@ -135,6 +135,8 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : impl_(std::make_unique<Impl>()) {
 PhysicsWorld::~PhysicsWorld() {
     impl_->engine->fixedStep().Remove(impl_->fixedStepListener);
     while (!impl_->entries.empty()) impl_->Destroy(impl_->entries.back().get());
+    for (const Handle<Rigidbody>& h : impl_->bodies)
+        if (Rigidbody* b = h.GetEvenIfDestroyed()) b->world_ = nullptr;
     impl_->pairs.clear();
 }
 
@@ -204,6 +206,7 @@ void PhysicsWorld::RebindObject(GameObject& object) {
 }
 
 void PhysicsWorld::Bind(Rigidbody& body) {
+    if (!body.world_) impl_->bodies.emplace_back(&body);
     body.world_ = this;
     if (body.gameObject()) RebindObject(*body.gameObject());
 }
@@ -215,6 +218,10 @@ void PhysicsWorld::Unbind(Rigidbody& body) {
         body.angularVelocity_ = BodyAngularVelocity(body);
     }
     body.world_ = nullptr;
+    std::erase_if(impl_->bodies, [&](const Handle<Rigidbody>& h) {
+        Rigidbody* b = h.GetEvenIfDestroyed();
+        return !b || b == &body;
+    });
     if (entry) {
         entry->body = nullptr;  // the rebuild leaves it out
         body.entry_ = nullptr;
@@ -277,9 +284,8 @@ detail::PhysicsEntry* PhysicsWorld::Impl::Build(Collider& collider) {
             e.role = detail::Role::Kinematic;
         }
     } else {
-        Transform* parent = go->transform()->parent();
-        const bool underBody = parent && parent->gameObject()->GetComponentInParent<Rigidbody>();
-        e.role = underBody ? detail::Role::Kinematic : detail::Role::Static;
+        // Moved with a body (a second collider of its object, or under it).
+        e.role = go->GetComponentInParent<Rigidbody>() ? detail::Role::Kinematic : detail::Role::Static;
     }
     BuildShape(e);
     if (!e.shape) return nullptr;

@@ -91,6 +91,7 @@ struct PhysicsWorld::Impl {
     bool stepping = false;
     std::vector<detail::ContactEvent> events;  // of the last step
     std::vector<Handle<Collider>> pending;      // enabled, no shape yet
+    std::vector<Handle<Rigidbody>> bodies;      // bound to this world
 
     void BuildPending();
 

@@ -78,7 +78,8 @@ void FillObjectFromJson(GameObject& go, const nlohmann::json& j, const std::stri
             if (!builder) throw std::runtime_error(cw + ": field \"type\" names an unknown component " + type);
             try {
                 (*builder)(go, c);
-            } catch (const nlohmann::json::exception& e) {
+            } catch (const std::exception& e) {
+                // A component's own content errors get the object path too.
                 throw std::runtime_error(cw + " (" + type + "): " + e.what());
             }
         }

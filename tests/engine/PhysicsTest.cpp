@@ -10,6 +10,8 @@
 #include "engine/CharacterController.h"
 #include "engine/Engine.h"
 #include "engine/Physics.h"
+#include "engine/PhysicsContent.h"
+#include "engine/Prefab.h"
 #include "engine/PhysicsWorld.h"
 #include "engine/Rigidbody.h"
 
@@ -314,6 +316,37 @@ TEST_F(PhysicsTest, MeshCollidersComeFromContentWithACap) {
     huge["triangles"].get_ref<nlohmann::json::array_t&>().assign((MeshData::kMaxTriangles + 1) * 3, 0);
     EXPECT_EQ(message(huge), "Level.json: field \"triangles\" holds 200001 triangles, more than the 200000 a mesh "
                              "collider may have");
+}
+
+TEST_F(PhysicsTest, ContentTemplatesCarryCollidersAndBodies) {
+    RegisterPhysicsComponents();
+    const nlohmann::json level = {
+        {"name", "Level"},
+        {"components", {{{"type", "MeshCollider"},
+                         {"vertices", {{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}}},
+                         {"triangles", {0, 2, 1, 0, 3, 2}}}}},
+        {"children", {{{"name", "Crate"},
+                       {"position", {0, 2, 0}},
+                       {"components", {{{"type", "BoxCollider"}, {"size", {1, 1, 1}}},
+                                       {{"type", "Rigidbody"}, {"mass", 3}}}}}}}};
+    auto tmpl = BuildTemplate(level, "Level.json");
+    GameObject* a = Instantiate(*tmpl);
+    Instantiate(*tmpl, glm::vec3(20, 0, 0), glm::quat(1, 0, 0, 0));
+    Steps(100);
+    Transform* crate = a->transform()->Find("Crate");
+    EXPECT_NEAR(crate->position().y, 0.5f, 0.05f);
+    EXPECT_FLOAT_EQ(crate->gameObject()->GetComponent<Rigidbody>()->mass(), 3.f);
+    EXPECT_TRUE(Physics::Raycast({20, 3, 3}, {0, -1, 0}));  // the clone's own ground
+
+    nlohmann::json bad = level;
+    bad["components"][0]["triangles"] = {0, 2, 9};
+    try {
+        BuildTemplate(bad, "Level.json");
+        FAIL() << "a bad mesh must be refused";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Level.json Level component 0 (MeshCollider): mesh: field \"triangles\" has "
+                               "index 9 past the vertices");
+    }
 }
 
 // ---- character -------------------------------------------------------------------
