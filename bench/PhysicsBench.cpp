@@ -68,8 +68,10 @@ void BM_Raycast(benchmark::State& state) {
 }
 BENCHMARK(BM_Raycast);
 
-void BM_RaycastNonAlloc(benchmark::State& state) {
+// Without the sync before each query: what the ray itself costs.
+void BM_RaycastNonAllocWithoutAutoSync(benchmark::State& state) {
     Course course;
+    engine::Physics::SetAutoSyncTransforms(false);
     std::vector<engine::RaycastHit> hits(16);
     int i = 0;
     for (auto _ : state) {
@@ -77,7 +79,8 @@ void BM_RaycastNonAlloc(benchmark::State& state) {
         benchmark::DoNotOptimize(engine::Physics::RaycastNonAlloc({x, 0.5f, -60.f}, {0, 0, 1}, hits, 200.f));
     }
     state.SetItemsProcessed(state.iterations());
+    engine::Physics::Reset();
 }
-BENCHMARK(BM_RaycastNonAlloc);
+BENCHMARK(BM_RaycastNonAllocWithoutAutoSync);
 
 }  // namespace

@@ -12,6 +12,7 @@ namespace {
 struct Settings {
     glm::vec3 gravity{0.f, -9.81f, 0.f};
     bool queriesHitTriggers = true;
+    bool autoSync = true;
     std::array<std::uint32_t, 32> ignored{};  // bit j of [i]: layers i and j kept apart
 };
 
@@ -43,7 +44,7 @@ bool RunCast(const QueryShape& shape, const glm::vec3& origin, const glm::vec3& 
     glm::vec3 unit;
     if (!world || !Finite(origin) || !Direction(direction, unit) || std::isnan(maxDistance) || maxDistance < 0.f)
         return false;
-    world->SyncTransforms();
+    if (S().autoSync) world->SyncTransforms();
     world->Cast(shape, origin, unit, maxDistance, mask, HitTriggers(q), out);
     return true;
 }
@@ -53,7 +54,7 @@ bool RunOverlap(const QueryShape& shape, const glm::vec3& origin, int mask, Quer
     out.clear();
     PhysicsWorld* world = PhysicsWorld::Current();
     if (!world || !Finite(origin)) return false;
-    world->SyncTransforms();
+    if (S().autoSync) world->SyncTransforms();
     world->Overlap(shape, origin, mask, HitTriggers(q), out);
     return true;
 }
@@ -140,6 +141,9 @@ bool Physics::GetIgnoreLayerCollision(int a, int b) {
 }
 
 void Physics::Reset() { S() = Settings{}; }
+
+bool Physics::autoSyncTransforms() { return S().autoSync; }
+void Physics::SetAutoSyncTransforms(bool value) { S().autoSync = value; }
 
 void Physics::SyncTransforms() {
     if (PhysicsWorld* world = PhysicsWorld::Current()) world->SyncTransforms();

@@ -10,10 +10,11 @@
 // collider that is disabled or destroyed sends the exits of its contacts as it
 // leaves. Layers that the matrix keeps apart never meet.
 //
-// Queries see the transforms as they are (auto-sync) and return hits ordered
-// by distance. A query with a bad argument (NaN, an infinite origin, a zero
-// or NaN direction, a negative radius or size) finds nothing. Casts start
-// outside the colliders they begin in; overlaps count them.
+// Queries see the transforms as they are (auto-sync, see SyncTransforms)
+// and return hits ordered by distance. A query with a bad argument (NaN, an
+// infinite origin, a zero or NaN direction, a negative radius or size) finds
+// nothing. Casts start outside the colliders they begin in; overlaps count
+// them.
 #include <limits>
 #include <span>
 #include <vector>
@@ -53,8 +54,13 @@ public:
     static bool GetIgnoreLayerCollision(int layer1, int layer2);
     static void Reset();
 
-    // Pushes every transform to the world now (queries do it themselves).
+    // Pushes every transform to the world now. With auto-sync on (the
+    // default) every query does it first; off, queries see the poses of the
+    // last step (or of the last SyncTransforms), which is faster in scenes
+    // with many colliders.
     static void SyncTransforms();
+    static bool autoSyncTransforms();
+    static void SetAutoSyncTransforms(bool value);
 
     // ---- rays --------------------------------------------------------------
     static bool Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit, float maxDistance = Infinity,

@@ -400,9 +400,11 @@ btTransform PhysicsWorld::Impl::PoseOf(const detail::PhysicsEntry& e) const {
 
 void PhysicsWorld::Impl::Push(detail::PhysicsEntry& e, bool force) {
     const Transform* t = e.collider->transform();
-    const glm::vec3 position = t->position();
-    const glm::quat rotation = t->rotation();
-    const glm::vec3 scale = t->lossyScale();
+    // Roots (most colliders) read their pose directly: queries sync often.
+    const bool root = t->parent() == nullptr;
+    const glm::vec3 position = root ? t->localPosition() : t->position();
+    const glm::quat rotation = root ? t->localRotation() : t->rotation();
+    const glm::vec3 scale = root ? t->localScale() : t->lossyScale();
     if (e.collider->isTrigger != e.trigger) {
         e.trigger = e.collider->isTrigger;
         int flags = e.object->getCollisionFlags() & ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
