@@ -4,8 +4,8 @@
 // meshes as they are, spheres and capsules as their bounds) or from a mesh
 // given in content; walkable is what is flat enough and high enough for the
 // agent of the build settings. It bakes on request, after a scene loads (at
-// the next fixed step), and by itself when an agent needs it and there is
-// none yet.
+// the next fixed step, when there is a mesh or an agent), and by itself when
+// an agent needs it and there is none yet.
 #include <vector>
 
 #include <glm/vec3.hpp>

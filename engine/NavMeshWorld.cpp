@@ -373,7 +373,13 @@ void NavMeshWorld::Warp(NavMeshAgent& agent) {
 void NavMeshWorld::Step(float dt) {
     Impl& m = *impl_;
     std::erase_if(m.agents, [](const Handle<NavMeshAgent>& h) { return !h; });
-    if (bakeRequested_ || (!m.mesh && !m.agents.empty() && !autoBakeTried_)) {
+    const bool wanted = !m.agents.empty();
+    if (bakeRequested_ && !wanted && !m.mesh) {
+        // Nobody walks yet: the first agent has it baked.
+        bakeRequested_ = false;
+        autoBakeTried_ = false;
+    }
+    if (bakeRequested_ || (!m.mesh && wanted && !autoBakeTried_)) {
         bakeRequested_ = false;
         autoBakeTried_ = true;
         BakeFromScene();

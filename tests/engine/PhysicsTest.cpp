@@ -31,7 +31,9 @@ struct ContactLog : Behaviour {
         if (onContact) onContact(*this, line);
     }
     void OnTriggerEnter(Component& o) override { Note("TriggerEnter", o); }
+    void OnTriggerStay(Component&) override { ++stays; }
     void OnTriggerExit(Component& o) override { Note("TriggerExit", o); }
+    int stays = 0;
     void OnCollisionEnter(const Collision& c) override {
         lastEnter = c;
         Note("CollisionEnter", *c.collider);
@@ -82,6 +84,7 @@ TEST_F(PhysicsTest, TriggerEntersOnceAndExitsOnLeavingAndOnDestruction) {
     Steps(5);
     EXPECT_EQ(Count("Zone.TriggerEnter:Ball"), 1);
     EXPECT_EQ(Count("Ball.TriggerEnter:Zone"), 1);
+    EXPECT_EQ(ball->GetComponent<ContactLog>()->stays, 4);  // every step after the enter
     ball->transform()->SetPosition({5, 0, 0});
     Steps(2);
     EXPECT_EQ(Count("Zone.TriggerExit:Ball"), 1);
