@@ -229,6 +229,15 @@ void PhysicsWorld::Unbind(Rigidbody& body) {
     }
 }
 
+void PhysicsWorld::Forget(Rigidbody& body) {
+    if (body.entry_) Remove(*body.entry_->collider, false);
+    body.world_ = nullptr;
+    std::erase_if(impl_->bodies, [&](const Handle<Rigidbody>& h) {
+        Rigidbody* b = h.GetEvenIfDestroyed();
+        return !b || b == &body;
+    });
+}
+
 void PhysicsWorld::SyncTransforms() {
     if (!impl_->pending.empty()) impl_->BuildPending();
     for (auto& e : impl_->entries) impl_->Push(*e, false);

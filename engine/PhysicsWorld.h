@@ -43,6 +43,9 @@ public:
     void RebindObject(GameObject& object);
     void Bind(Rigidbody& body);
     void Unbind(Rigidbody& body);
+    // A body going without its OnDisable: its collider leaves the world too
+    // (its object is going, so nothing is rebuilt).
+    void Forget(Rigidbody& body);
 
     // Pushes transforms, steps `dt`, pulls dynamic bodies back into their
     // transforms, then dispatches the step's contacts.

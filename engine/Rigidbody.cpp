@@ -10,7 +10,7 @@ Rigidbody::Rigidbody(const Rigidbody& o)
       angularVelocity_(o.angularVelocity()) {}
 
 Rigidbody::~Rigidbody() {
-    if (world_) world_->Unbind(*this);
+    if (world_) world_->Forget(*this);
 }
 
 void Rigidbody::OnEnable() {

@@ -180,6 +180,25 @@ TEST_F(PhysicsTest, ADynamicBoxFallsOntoTheFloorAndRests) {
     EXPECT_EQ(Count("Crate.CollisionExit:Floor"), 1);
 }
 
+TEST_F(PhysicsTest, ABodyMayComeBeforeItsColliderAndGoWithoutIt) {
+    GameObject* crate = GameObject::Create("Crate");
+    crate->transform()->SetPosition({0, 5, 0});
+    auto* body = crate->AddComponent<Rigidbody>();
+    auto* box = crate->AddComponent<BoxCollider>();
+    EXPECT_EQ(box->attachedRigidbody(), body);
+    Steps(10);
+    const float y = crate->transform()->position().y;
+    EXPECT_LT(y, 4.9f);
+    Object::Destroy(body);
+    Steps(10);
+    EXPECT_TRUE(box->inPhysicsWorld());
+    EXPECT_EQ(box->attachedRigidbody(), nullptr);
+    EXPECT_NEAR(crate->transform()->position().y, y, 0.2f);  // static now
+    Object::Destroy(crate);
+    Steps(1);
+    EXPECT_EQ(engine.physics()->colliderCount(), 0u);
+}
+
 TEST_F(PhysicsTest, ForceModesAndConstraints) {
     Physics::SetGravity({0, 0, 0});
     auto make = [&](const char* name, float z) {
