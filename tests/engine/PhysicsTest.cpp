@@ -431,6 +431,36 @@ TEST_F(CharacterTest, ClimbsALowStepAndIsStoppedByAHighOne) {
     EXPECT_TRUE(cc->isGrounded());
 }
 
+struct Ramp {
+    const char* name;
+    float degrees;
+    bool climbs;
+};
+
+class CharacterRampTest : public CharacterTest, public ::testing::WithParamInterface<Ramp> {};
+
+TEST_P(CharacterRampTest, ClimbsSlopesUpToItsLimit) {
+    const float a = glm::radians(GetParam().degrees);
+    Box("Ground", {0, -0.5f, 0}, {40, 1, 40});
+    GameObject* ramp = Box("Ramp", {0, 5 * std::sin(a), 1 + 5 * std::cos(a)}, {4, 0.2f, 10});
+    ramp->transform()->SetRotation(glm::quat(glm::vec3(-a, 0, 0)));
+    CharacterController* cc = Character({0, 1.1f, -1});
+    Walk(cc, {0, 0, 0}, 3);
+    Walk(cc, {0, 0, 2}, 150);
+    const glm::vec3 p = cc->transform()->position();
+    if (GetParam().climbs) {
+        EXPECT_GT(p.y, 2.5f);
+        EXPECT_TRUE(cc->isGrounded());
+    } else {
+        EXPECT_LT(p.y, 1.5f);
+        EXPECT_LT(p.z, 1.5f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Slopes, CharacterRampTest,
+                         ::testing::Values(Ramp{"Gentle30", 30.f, true}, Ramp{"Steep60", 60.f, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(CharacterTest, SlidesAlongAWallAndHitsTheCeiling) {
     Box("Ground", {0, -0.5f, 0}, {40, 1, 40});
     Box("Wall", {0, 1, 3}, {20, 2, 1});
