@@ -1,6 +1,7 @@
+// Casts and overlaps. The shapes, the probe object and the hit lists live in
+// the world and are reused, so a query allocates nothing once warm.
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
@@ -14,46 +15,43 @@ constexpr float kMaxQueryDistance = 1e5f;
 // Hits closer than this to the start are the shapes a cast begins in.
 constexpr float kStartInside = 1e-5f;
 
-struct ConvexQuery {
-    std::unique_ptr<btConvexShape> shape;
-    btQuaternion rotation{0, 0, 0, 1};
-};
+using Found = PhysicsWorld::Impl::QueryHit;
 
-ConvexQuery MakeShape(const QueryShape& s) {
-    ConvexQuery q;
-    switch (s.kind) {
-        case QueryShape::Kind::Ray: break;
-        case QueryShape::Kind::Sphere: q.shape = std::make_unique<btSphereShape>(s.radius); break;
-        case QueryShape::Kind::Box:
-            q.shape = std::make_unique<btBoxShape>(ToBt(s.halfExtents));
-            q.shape->setMargin(0.f);
-            q.rotation = ToBt(s.rotation);
-            break;
-        case QueryShape::Kind::Capsule: {
-            const glm::vec3 axis = s.point2 - s.point1;
-            const float length = glm::length(axis);
-            q.shape = std::make_unique<btCapsuleShape>(s.radius, length);
-            if (length > 1e-6f) {
-                const glm::quat r(glm::vec3(0, 1, 0), axis / length);
-                q.rotation = ToBt(r);
-            }
-            break;
+// Keeps the first touch of every object.
+void Keep(std::vector<Found>& found, const btCollisionObject* object, float fraction, const btVector3& point,
+          const btVector3& normal) {
+    for (Found& f : found)
+        if (f.object == object) {
+            if (fraction < f.fraction) f = Found{object, fraction, point, normal};
+            return;
         }
-    }
-    return q;
+    found.push_back(Found{object, fraction, point, normal});
 }
 
-struct Best {
-    float fraction;
-    btVector3 point, normal;
-};
-
-// Every object a sweep touches, at its first touch.
-struct AllConvexHits : btCollisionWorld::ConvexResultCallback {
+struct AllRayHits : btCollisionWorld::RayResultCallback {
+    std::vector<Found>& found;
+    btVector3 from, to;
     int mask;
     bool triggers;
-    std::unordered_map<const btCollisionObject*, Best> hits;
-    AllConvexHits(int m, bool t) : mask(m), triggers(t) {}
+    AllRayHits(std::vector<Found>& f, const btVector3& a, const btVector3& b, int m, bool t)
+        : found(f), from(a), to(b), mask(m), triggers(t) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return PhysicsWorld::Impl::Accepts(
+            PhysicsWorld::Impl::EntryOf(static_cast<btCollisionObject*>(proxy->m_clientObject)), mask, triggers);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+        const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
+                                               : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        Keep(found, r.m_collisionObject, r.m_hitFraction, from.lerp(to, r.m_hitFraction), n);
+        return m_closestHitFraction;  // keep looking
+    }
+};
+
+struct AllConvexHits : btCollisionWorld::ConvexResultCallback {
+    std::vector<Found>& found;
+    int mask;
+    bool triggers;
+    AllConvexHits(std::vector<Found>& f, int m, bool t) : found(f), mask(m), triggers(t) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return PhysicsWorld::Impl::Accepts(
             PhysicsWorld::Impl::EntryOf(static_cast<btCollisionObject*>(proxy->m_clientObject)), mask, triggers);
@@ -61,18 +59,17 @@ struct AllConvexHits : btCollisionWorld::ConvexResultCallback {
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
                                                : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        auto [it, fresh] = hits.try_emplace(r.m_hitCollisionObject, Best{r.m_hitFraction, r.m_hitPointLocal, n});
-        if (!fresh && r.m_hitFraction < it->second.fraction) it->second = Best{r.m_hitFraction, r.m_hitPointLocal, n};
-        return m_closestHitFraction;  // keep looking
+        Keep(found, r.m_hitCollisionObject, r.m_hitFraction, r.m_hitPointLocal, n);
+        return m_closestHitFraction;
     }
 };
 
 struct AllContacts : btCollisionWorld::ContactResultCallback {
+    std::vector<Found>& found;
     int mask;
     bool triggers;
     const btCollisionObject* probe;
-    std::vector<const btCollisionObject*> found;
-    AllContacts(int m, bool t, const btCollisionObject* p) : mask(m), triggers(t), probe(p) {}
+    AllContacts(std::vector<Found>& f, int m, bool t, const btCollisionObject* p) : found(f), mask(m), triggers(t), probe(p) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
         return o != probe && PhysicsWorld::Impl::Accepts(PhysicsWorld::Impl::EntryOf(o), mask, triggers);
@@ -81,12 +78,37 @@ struct AllContacts : btCollisionWorld::ContactResultCallback {
                              const btCollisionObjectWrapper* b, int, int) override {
         if (cp.getDistance() > 0.f) return 0;
         const btCollisionObject* other = a->getCollisionObject() == probe ? b->getCollisionObject() : a->getCollisionObject();
-        if (std::find(found.begin(), found.end(), other) == found.end()) found.push_back(other);
+        Keep(found, other, 0.f, btVector3(0, 0, 0), btVector3(0, 0, 0));
         return 0;
     }
 };
 
 }  // namespace
+
+btConvexShape* PhysicsWorld::Impl::QueryShapeFor(const QueryShape& s, btQuaternion& rotation) {
+    rotation = btQuaternion(0, 0, 0, 1);
+    switch (s.kind) {
+        case QueryShape::Kind::Ray:
+        case QueryShape::Kind::Sphere:
+            querySphere.setUnscaledRadius(std::max(s.radius, 0.f));
+            return &querySphere;
+        case QueryShape::Kind::Box:
+            // A unit box scaled to the half extents.
+            queryBox.setLocalScaling(ToBt(glm::max(s.halfExtents, glm::vec3(1e-6f))));
+            rotation = ToBt(s.rotation);
+            return &queryBox;
+        case QueryShape::Kind::Capsule: {
+            const glm::vec3 axis = s.point2 - s.point1;
+            const float length = glm::length(axis);
+            const float r = std::max(s.radius, 1e-6f);
+            // A unit capsule (radius 1, half height 1) scaled to the ends.
+            queryCapsule.setLocalScaling(btVector3(r, std::max(length * 0.5f, 1e-6f), r));
+            if (length > 1e-6f) rotation = ToBt(glm::quat(glm::vec3(0, 1, 0), axis / length));
+            return &queryCapsule;
+        }
+    }
+    return &querySphere;
+}
 
 void PhysicsWorld::Cast(const QueryShape& s, const glm::vec3& origin, const glm::vec3& dir, float maxDistance,
                         int mask, bool triggers, std::vector<RaycastHit>& out) {
@@ -94,36 +116,26 @@ void PhysicsWorld::Cast(const QueryShape& s, const glm::vec3& origin, const glm:
     const float distance = std::min(maxDistance, kMaxQueryDistance);
     if (!(distance > 0.f)) return;
     const btVector3 from = ToBt(origin), to = ToBt(origin + dir * distance);
-    std::vector<std::pair<const btCollisionObject*, Best>> found;
+    std::vector<Found>& found = impl_->queryHits;
+    found.clear();
     if (s.kind == QueryShape::Kind::Ray) {
-        btCollisionWorld::AllHitsRayResultCallback cb(from, to);
+        AllRayHits cb(found, from, to, mask, triggers);
         cb.m_flags |= btTriangleRaycastCallback::kF_FilterBackfaces;
         impl_->world->rayTest(from, to, cb);
-        std::unordered_map<const btCollisionObject*, Best> best;
-        for (int i = 0; i < cb.m_collisionObjects.size(); ++i) {
-            const btCollisionObject* o = cb.m_collisionObjects[i];
-            if (!Impl::Accepts(Impl::EntryOf(o), mask, triggers)) continue;
-            Best b{cb.m_hitFractions[i], cb.m_hitPointWorld[i], cb.m_hitNormalWorld[i]};
-            auto [it, fresh] = best.try_emplace(o, b);
-            if (!fresh && b.fraction < it->second.fraction) it->second = b;
-        }
-        found.assign(best.begin(), best.end());
     } else {
-        ConvexQuery q = MakeShape(s);
-        AllConvexHits cb(mask, triggers);
-        impl_->world->convexSweepTest(q.shape.get(), btTransform(q.rotation, from), btTransform(q.rotation, to), cb, 0.f);
-        found.assign(cb.hits.begin(), cb.hits.end());
+        btQuaternion rotation;
+        btConvexShape* shape = impl_->QueryShapeFor(s, rotation);
+        AllConvexHits cb(found, mask, triggers);
+        impl_->world->convexSweepTest(shape, btTransform(rotation, from), btTransform(rotation, to), cb, 0.f);
     }
-    for (auto& [object, b] : found) {
-        const float d = b.fraction * distance;
+    for (const Found& f : found) {
+        const float d = f.fraction * distance;
         if (d <= kStartInside) continue;
-        const detail::PhysicsEntry* e = Impl::EntryOf(object);
         RaycastHit hit;
-        hit.collider = e->collider;
+        hit.collider = Impl::EntryOf(f.object)->collider;
         hit.distance = d;
-        hit.point = ToGlm(b.point);
-        const btVector3 n = b.normal.length2() > 0 ? b.normal.normalized() : btVector3(0, 0, 0);
-        hit.normal = ToGlm(n);
+        hit.point = ToGlm(f.point);
+        hit.normal = ToGlm(f.normal.length2() > 0 ? f.normal.normalized() : btVector3(0, 0, 0));
         out.push_back(hit);
     }
     std::sort(out.begin(), out.end(), [](const RaycastHit& a, const RaycastHit& b) {
@@ -135,27 +147,26 @@ void PhysicsWorld::Cast(const QueryShape& s, const glm::vec3& origin, const glm:
 void PhysicsWorld::Overlap(const QueryShape& s, const glm::vec3& origin, int mask, bool triggers,
                            std::vector<Collider*>& out) {
     out.clear();
-    QueryShape shape = s;
-    if (shape.kind == QueryShape::Kind::Ray) shape.kind = QueryShape::Kind::Sphere;
-    ConvexQuery q = MakeShape(shape);
-    btCollisionObject probe;
-    probe.setCollisionShape(q.shape.get());
-    probe.setWorldTransform(btTransform(q.rotation, ToBt(origin)));
-    AllContacts cb(mask, triggers, &probe);
+    btQuaternion rotation;
+    btConvexShape* shape = impl_->QueryShapeFor(s, rotation);
+    btCollisionObject& probe = impl_->probe;
+    probe.setCollisionShape(shape);
+    probe.setWorldTransform(btTransform(rotation, ToBt(origin)));
+    std::vector<Found>& found = impl_->queryHits;
+    found.clear();
+    AllContacts cb(found, mask, triggers, &probe);
     impl_->world->contactTest(&probe, cb);
-    std::vector<std::pair<float, const detail::PhysicsEntry*>> order;
-    order.reserve(cb.found.size());
-    for (const btCollisionObject* o : cb.found) {
-        const detail::PhysicsEntry* e = Impl::EntryOf(o);
+    // The bounds centre's distance, kept in `fraction` for the sort.
+    for (Found& f : found) {
         btVector3 lo, hi;
-        o->getCollisionShape()->getAabb(o->getWorldTransform(), lo, hi);
-        order.emplace_back(glm::distance(ToGlm((lo + hi) * 0.5f), origin), e);
+        f.object->getCollisionShape()->getAabb(f.object->getWorldTransform(), lo, hi);
+        f.fraction = glm::distance(ToGlm((lo + hi) * 0.5f), origin);
     }
-    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
-        if (a.first != b.first) return a.first < b.first;
-        return a.second->id < b.second->id;
+    std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+        if (a.fraction != b.fraction) return a.fraction < b.fraction;
+        return Impl::EntryOf(a.object)->id < Impl::EntryOf(b.object)->id;
     });
-    for (auto& [d, e] : order) out.push_back(e->collider);
+    for (const Found& f : found) out.push_back(Impl::EntryOf(f.object)->collider);
 }
 
 }  // namespace engine

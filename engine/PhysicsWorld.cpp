@@ -123,6 +123,7 @@ Rigidbody* Collider::attachedRigidbody() const { return entry_ ? entry_->body : 
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : impl_(std::make_unique<Impl>()) {
     impl_->engine = &engine;
+    impl_->queryBox.setMargin(0.f);  // its scale is then its half extents
     impl_->filter = std::make_unique<PairFilter>();
     impl_->broadphase.getOverlappingPairCache()->setOverlapFilterCallback(impl_->filter.get());
     impl_->dispatcher.setNearCallback(&NearCallback);

@@ -93,6 +93,19 @@ struct PhysicsWorld::Impl {
     std::vector<Handle<Collider>> pending;      // enabled, no shape yet
     std::vector<Handle<Rigidbody>> bodies;      // bound to this world
 
+    // Reused by the queries.
+    struct QueryHit {
+        const btCollisionObject* object;
+        float fraction;
+        btVector3 point, normal;
+    };
+    std::vector<QueryHit> queryHits;
+    btSphereShape querySphere{1.f};
+    btBoxShape queryBox{btVector3(1, 1, 1)};
+    btCapsuleShape queryCapsule{1.f, 2.f};
+    btCollisionObject probe;
+    btConvexShape* QueryShapeFor(const QueryShape& shape, btQuaternion& rotation);
+
     void BuildPending();
 
     void Gather();
