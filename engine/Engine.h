@@ -7,7 +7,8 @@
 //   3. Start for the behaviours enabled since the last frame;
 //   4. fixed steps: the scaled frame time (capped at maximumDeltaTime) is
 //      added to an accumulator and one step runs for every fixed step it
-//      holds: FixedUpdate of the behaviours, then the fixedStep listeners;
+//      holds: FixedUpdate of the behaviours, then the fixedStep listeners
+//      (the physics step and the navigation crowd first);
 //   5. Update of the behaviours, then the update listeners;
 //   6. animators advance by the frame's scaled delta;
 //   7. LateUpdate of the behaviours, then the lateUpdate listeners;
