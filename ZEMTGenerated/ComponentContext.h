@@ -18,6 +18,7 @@
 #include "components/TransformComponent.h"
 #include "components/ViewReadyTagComponent.h"
 #include "components/counters/CountersHolderComponent.h"
+#include "components/physics/StressTestComponents.h"
 #include "components/pooling/ViewReferenceComponent.h"
 #include "components/presentation/CameraComponents.h"
 #include "components/presentation/UIWindowComponents.h"
@@ -107,6 +108,11 @@ namespace ZEMTFramework::Core
 			return StandartEntitiesExtentions::GetComponent<::ZEMTFramework::Core::ActorContainerID>(entity);
 		}
 
+		static ::Components::CheckTwoComponent* GetCheckTwoComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::CheckTwoComponent>(entity);
+		}
+
 		static ::ZEMTFramework::Core::PoolableTagComponent* GetPoolableTagComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::ZEMTFramework::Core::PoolableTagComponent>(entity);
@@ -182,6 +188,11 @@ namespace ZEMTFramework::Core
 			return StandartEntitiesExtentions::GetComponent<::Components::AppVersionComponent>(entity);
 		}
 
+		static ::Components::TestInitComponent* GetTestInitComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::TestInitComponent>(entity);
+		}
+
 		static ::Components::QuestsStateComponent* GetQuestsStateComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::QuestsStateComponent>(entity);
@@ -220,6 +231,11 @@ namespace ZEMTFramework::Core
 		static ::Components::LayerProviderComponent* GetLayerProviderComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::LayerProviderComponent>(entity);
+		}
+
+		static ::Components::TestReactComponent* GetTestReactComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::TestReactComponent>(entity);
 		}
 
 		static ::Components::SoundVolumeComponent* GetSoundVolumeComponent(const Entity* entity)
@@ -290,6 +306,16 @@ namespace ZEMTFramework::Core
 		static ::Components::PlayerPointsComponent* GetPlayerPointsComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::PlayerPointsComponent>(entity);
+		}
+
+		static ::Components::TestComponent* GetTestComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::TestComponent>(entity);
+		}
+
+		static ::Components::TestWorldSingleComponent* GetTestWorldSingleComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::TestWorldSingleComponent>(entity);
 		}
 	};
 }

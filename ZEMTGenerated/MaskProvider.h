@@ -103,116 +103,131 @@ namespace ZEMTFramework::Core
 				case 14: // ActorContainerID
 					m.Mask01 = 1ull << 16;
 					break;
-				case 15: // PoolableTagComponent
+				case 15: // CheckTwoComponent
 					m.Mask01 = 1ull << 17;
 					break;
-				case 16: // PlayerTagComponent
+				case 16: // PoolableTagComponent
 					m.Mask01 = 1ull << 18;
 					break;
-				case 17: // NavMeshAgentComponent
+				case 17: // PlayerTagComponent
 					m.Mask01 = 1ull << 19;
 					break;
-				case 18: // ItemTagComponent
+				case 18: // NavMeshAgentComponent
 					m.Mask01 = 1ull << 20;
 					break;
-				case 19: // TransformComponent
+				case 19: // ItemTagComponent
 					m.Mask01 = 1ull << 21;
 					break;
-				case 20: // QuestsHistoryComponent
+				case 20: // TransformComponent
 					m.Mask01 = 1ull << 22;
 					break;
-				case 21: // SavePositionComponent
+				case 21: // QuestsHistoryComponent
 					m.Mask01 = 1ull << 23;
 					break;
-				case 22: // ViewReferenceComponent
+				case 22: // SavePositionComponent
 					m.Mask01 = 1ull << 24;
 					break;
-				case 23: // UIPriorityIndexComponent
+				case 23: // ViewReferenceComponent
 					m.Mask01 = 1ull << 25;
 					break;
-				case 24: // PoolableViewsProviderComponent
+				case 24: // UIPriorityIndexComponent
 					m.Mask01 = 1ull << 26;
 					break;
-				case 25: // LayerInfoComponent
+				case 25: // PoolableViewsProviderComponent
 					m.Mask01 = 1ull << 27;
 					break;
-				case 26: // IgnoreReferenceContainerTagComponent
+				case 26: // LayerInfoComponent
 					m.Mask01 = 1ull << 28;
 					break;
-				case 27: // AfterLifeTagComponent
+				case 27: // IgnoreReferenceContainerTagComponent
 					m.Mask01 = 1ull << 29;
 					break;
-				case 28: // AnimatorStateComponent
+				case 28: // AfterLifeTagComponent
 					m.Mask01 = 1ull << 30;
 					break;
-				case 29: // AppVersionComponent
+				case 29: // AnimatorStateComponent
 					m.Mask01 = 1ull << 31;
 					break;
-				case 30: // QuestsStateComponent
+				case 30: // AppVersionComponent
 					m.Mask01 = 1ull << 32;
 					break;
-				case 31: // TestSerializationComponent
+				case 31: // TestInitComponent
 					m.Mask01 = 1ull << 33;
 					break;
-				case 32: // RewardTagComponent
+				case 32: // QuestsStateComponent
 					m.Mask01 = 1ull << 34;
 					break;
-				case 33: // IsDeadTagComponent
+				case 33: // TestSerializationComponent
 					m.Mask01 = 1ull << 35;
 					break;
-				case 34: // FollowCameraTagComponent
+				case 34: // RewardTagComponent
 					m.Mask01 = 1ull << 36;
 					break;
-				case 35: // CacheCounterValuesComponent
+				case 35: // IsDeadTagComponent
 					m.Mask01 = 1ull << 37;
 					break;
-				case 36: // SetupAfterViewTagComponent
+				case 36: // FollowCameraTagComponent
 					m.Mask01 = 1ull << 38;
 					break;
-				case 37: // LayerProviderComponent
+				case 37: // CacheCounterValuesComponent
 					m.Mask01 = 1ull << 39;
 					break;
-				case 38: // SoundVolumeComponent
+				case 38: // SetupAfterViewTagComponent
 					m.Mask01 = 1ull << 40;
 					break;
-				case 39: // ViewDependencyTagComponent
+				case 39: // LayerProviderComponent
 					m.Mask01 = 1ull << 41;
 					break;
-				case 40: // UIViewReferenceComponent
+				case 40: // TestReactComponent
 					m.Mask01 = 1ull << 42;
 					break;
-				case 41: // SingleContainerHolderComponent
+				case 41: // SoundVolumeComponent
 					m.Mask01 = 1ull << 43;
 					break;
-				case 42: // RadiusComponent
+				case 42: // ViewDependencyTagComponent
 					m.Mask01 = 1ull << 44;
 					break;
-				case 43: // CameraTagComponent
+				case 43: // UIViewReferenceComponent
 					m.Mask01 = 1ull << 45;
 					break;
-				case 44: // TextComponent
+				case 44: // SingleContainerHolderComponent
 					m.Mask01 = 1ull << 46;
 					break;
-				case 45: // OnApplicationQuitTagComponent
+				case 45: // RadiusComponent
 					m.Mask01 = 1ull << 47;
 					break;
-				case 46: // NPCTagComponent
+				case 46: // CameraTagComponent
 					m.Mask01 = 1ull << 48;
 					break;
-				case 47: // NetworkEntityTagComponent
+				case 47: // TextComponent
 					m.Mask01 = 1ull << 49;
 					break;
-				case 48: // NameComponent
+				case 48: // OnApplicationQuitTagComponent
 					m.Mask01 = 1ull << 50;
 					break;
-				case 49: // ChildActorsHolderComponent
+				case 49: // NPCTagComponent
 					m.Mask01 = 1ull << 51;
 					break;
-				case 50: // AfterLifeCompleteTagComponent
+				case 50: // NetworkEntityTagComponent
 					m.Mask01 = 1ull << 52;
 					break;
-				case 51: // PlayerPointsComponent
+				case 51: // NameComponent
 					m.Mask01 = 1ull << 53;
+					break;
+				case 52: // ChildActorsHolderComponent
+					m.Mask01 = 1ull << 54;
+					break;
+				case 53: // AfterLifeCompleteTagComponent
+					m.Mask01 = 1ull << 55;
+					break;
+				case 54: // PlayerPointsComponent
+					m.Mask01 = 1ull << 56;
+					break;
+				case 55: // TestComponent
+					m.Mask01 = 1ull << 57;
+					break;
+				case 56: // TestWorldSingleComponent
+					m.Mask01 = 1ull << 58;
 					break;
 				default:
 					break;

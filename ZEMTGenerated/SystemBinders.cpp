@@ -5,9 +5,11 @@
 #include "core/TypesMap.h"
 #include "core/SystemSetterHelpers.h"
 #include "commands/LocalCommandListener.h"
+#include "commands/RequestWorld.h"
 #include "commands/WaitingCommandsSystems.h"
 #include "commands/records/ComponentReactCommands.h"
 #include "commands/records/CounterCommands.h"
+#include "commands/records/StressTestCommands.h"
 #include "commands/records/ViewCommands.h"
 #include "commands/records/WaitCommands.h"
 #include "commands/records/WorldCommands.h"
@@ -17,6 +19,7 @@
 #include "components/RemoveComponentWorldSystem.h"
 #include "components/counters/CountersHolderComponent.h"
 #include "components/counters/CountersHolderSystem.h"
+#include "components/physics/StressTestReactsSystem.h"
 #include "components/pooling/ViewReferenceComponent.h"
 #include "components/view/ActorViewSystems.h"
 #include "components/view/SpawnViewSystem.h"
@@ -246,6 +249,43 @@ namespace ZEMTFramework::Core
 		}
 	};
 
+	class StressTestReactsSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::StressTestReactsSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { LocalCommandListener<::Commands::StressTestLocalCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::StressTestLocalCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::StressTestLocalCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::StressTestGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StressTestGlobalCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::StressTestGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StressTestGlobalCommand>*>(&s)); },
+				[&] { world.AddRequestProvider<::Commands::StressTestGlobalCommand>(static_cast<IRequestProvider<::Commands::StressTestGlobalCommand>*>(&s)); },
+				[&] { world.RemoveRequestProvider<::Commands::StressTestGlobalCommand>(static_cast<IRequestProvider<::Commands::StressTestGlobalCommand>*>(&s)); },
+				[&] { world.AddRequestProvider<::Components::StressTestReactsSystem*, ::Commands::StressTestGlobalCommand>(static_cast<IRequestProvider<::Components::StressTestReactsSystem*, ::Commands::StressTestGlobalCommand>*>(&s)); },
+				[&] { world.RemoveRequestProvider<::Components::StressTestReactsSystem*, ::Commands::StressTestGlobalCommand>(static_cast<IRequestProvider<::Components::StressTestReactsSystem*, ::Commands::StressTestGlobalCommand>*>(&s)); });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::StressTestReactsSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				LocalCommandListener<::Commands::StressTestLocalCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::StressTestGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StressTestGlobalCommand>*>(&s));
+				world.RemoveRequestProvider<::Commands::StressTestGlobalCommand>(static_cast<IRequestProvider<::Commands::StressTestGlobalCommand>*>(&s));
+				world.RemoveRequestProvider<::Components::StressTestReactsSystem*, ::Commands::StressTestGlobalCommand>(static_cast<IRequestProvider<::Components::StressTestReactsSystem*, ::Commands::StressTestGlobalCommand>*>(&s));
+			}
+		}
+	};
+
 	class SpawnViewSystemBindContainerForSys final : public ISystemSetter
 	{
 	public:
@@ -356,6 +396,8 @@ namespace ZEMTFramework::Core
 		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Core::WaitingCommandsSystems)), std::make_unique<WaitingCommandsSystemsBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Systems::CountersHolderSystem)), std::make_unique<CountersHolderSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Components::StressTestReactsSystem)), std::make_unique<StressTestReactsSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Components::SpawnViewSystem)), std::make_unique<SpawnViewSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");

@@ -24,6 +24,8 @@
 #include "components/ViewReadyTagComponent.h"
 #include "components/counters/CountersHolderComponent.h"
 #include "components/counters/CountersHolderSystem.h"
+#include "components/physics/StressTestComponents.h"
+#include "components/physics/StressTestReactsSystem.h"
 #include "components/pooling/ViewReferenceComponent.h"
 #include "components/presentation/CameraComponents.h"
 #include "components/presentation/UIWindowComponents.h"
@@ -42,7 +44,7 @@
 namespace ZEMTFramework::Core
 {
 	TypesProvider::TypesProvider()
-		: Count(144),
+		: Count(148),
 		  MapIndexes(GetMapIndexes()),
 		  TypeToComponentIndex(GetTypeToComponentIndexes()),
 		  HashToType(GetHashToTypeDictionary()),
@@ -70,6 +72,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -584003602, ComponentMaskAndIndex{ZEMTMask{32, -584003602}, "ParentComponent"});
 		AddUnique(map, -661019013, ComponentMaskAndIndex{ZEMTMask{33, -661019013}, "CachedEntitiesGlobalHolderComponent"});
 		AddUnique(map, -138471919, ComponentMaskAndIndex{ZEMTMask{34, -138471919}, "ActorContainerID"});
+		AddUnique(map, -1318011602, ComponentMaskAndIndex{ZEMTMask{40, -1318011602}, "CheckTwoComponent"});
 		AddUnique(map, 1361661120, ComponentMaskAndIndex{ZEMTMask{41, 1361661120}, "PoolableTagComponent"});
 		AddUnique(map, 768213039, ComponentMaskAndIndex{ZEMTMask{42, 768213039}, "PlayerTagComponent"});
 		AddUnique(map, 125205795, ComponentMaskAndIndex{ZEMTMask{43, 125205795}, "NavMeshAgentComponent"});
@@ -85,6 +88,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -80894958, ComponentMaskAndIndex{ZEMTMask{69, -80894958}, "AfterLifeTagComponent"});
 		AddUnique(map, -942596436, ComponentMaskAndIndex{ZEMTMask{70, -942596436}, "AnimatorStateComponent"});
 		AddUnique(map, -980462609, ComponentMaskAndIndex{ZEMTMask{71, -980462609}, "AppVersionComponent"});
+		AddUnique(map, -1322407537, ComponentMaskAndIndex{ZEMTMask{74, -1322407537}, "TestInitComponent"});
 		AddUnique(map, 1587554567, ComponentMaskAndIndex{ZEMTMask{79, 1587554567}, "QuestsStateComponent"});
 		AddUnique(map, -1706117317, ComponentMaskAndIndex{ZEMTMask{83, -1706117317}, "TestSerializationComponent"});
 		AddUnique(map, 728760041, ComponentMaskAndIndex{ZEMTMask{84, 728760041}, "RewardTagComponent"});
@@ -93,6 +97,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -1371313173, ComponentMaskAndIndex{ZEMTMask{92, -1371313173}, "CacheCounterValuesComponent"});
 		AddUnique(map, 1789778650, ComponentMaskAndIndex{ZEMTMask{98, 1789778650}, "SetupAfterViewTagComponent"});
 		AddUnique(map, -800034049, ComponentMaskAndIndex{ZEMTMask{102, -800034049}, "LayerProviderComponent"});
+		AddUnique(map, 823529355, ComponentMaskAndIndex{ZEMTMask{105, 823529355}, "TestReactComponent"});
 		AddUnique(map, 1595419259, ComponentMaskAndIndex{ZEMTMask{106, 1595419259}, "SoundVolumeComponent"});
 		AddUnique(map, 1841366173, ComponentMaskAndIndex{ZEMTMask{110, 1841366173}, "ViewDependencyTagComponent"});
 		AddUnique(map, 1916013281, ComponentMaskAndIndex{ZEMTMask{111, 1916013281}, "UIViewReferenceComponent"});
@@ -107,6 +112,8 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -2146974248, ComponentMaskAndIndex{ZEMTMask{127, -2146974248}, "ChildActorsHolderComponent"});
 		AddUnique(map, 61087140, ComponentMaskAndIndex{ZEMTMask{128, 61087140}, "AfterLifeCompleteTagComponent"});
 		AddUnique(map, 442527377, ComponentMaskAndIndex{ZEMTMask{143, 442527377}, "PlayerPointsComponent"});
+		AddUnique(map, 963930855, ComponentMaskAndIndex{ZEMTMask{146, 963930855}, "TestComponent"});
+		AddUnique(map, 2011773202, ComponentMaskAndIndex{ZEMTMask{147, 2011773202}, "TestWorldSingleComponent"});
 		return map;
 	}
 
@@ -128,6 +135,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::ParentComponent)), 32);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponent)), 33);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::ActorContainerID)), 34);
+		AddUnique(map, std::type_index(typeid(::Components::CheckTwoComponent)), 40);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::PoolableTagComponent)), 41);
 		AddUnique(map, std::type_index(typeid(::Components::PlayerTagComponent)), 42);
 		AddUnique(map, std::type_index(typeid(::Components::NavMeshAgentComponent)), 43);
@@ -143,6 +151,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::AfterLifeTagComponent)), 69);
 		AddUnique(map, std::type_index(typeid(::Strategies::AnimatorStateComponent)), 70);
 		AddUnique(map, std::type_index(typeid(::Components::AppVersionComponent)), 71);
+		AddUnique(map, std::type_index(typeid(::Components::TestInitComponent)), 74);
 		AddUnique(map, std::type_index(typeid(::Components::QuestsStateComponent)), 79);
 		AddUnique(map, std::type_index(typeid(::Components::TestSerializationComponent)), 83);
 		AddUnique(map, std::type_index(typeid(::Components::RewardTagComponent)), 84);
@@ -151,6 +160,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::CacheCounterValuesComponent)), 92);
 		AddUnique(map, std::type_index(typeid(::Components::SetupAfterViewTagComponent)), 98);
 		AddUnique(map, std::type_index(typeid(::Components::LayerProviderComponent)), 102);
+		AddUnique(map, std::type_index(typeid(::Components::TestReactComponent)), 105);
 		AddUnique(map, std::type_index(typeid(::Components::SoundVolumeComponent)), 106);
 		AddUnique(map, std::type_index(typeid(::Components::ViewDependencyTagComponent)), 110);
 		AddUnique(map, std::type_index(typeid(::Components::UIViewReferenceComponent)), 111);
@@ -165,6 +175,8 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::ChildActorsHolderComponent)), 127);
 		AddUnique(map, std::type_index(typeid(::Components::AfterLifeCompleteTagComponent)), 128);
 		AddUnique(map, std::type_index(typeid(::Components::PlayerPointsComponent)), 143);
+		AddUnique(map, std::type_index(typeid(::Components::TestComponent)), 146);
+		AddUnique(map, std::type_index(typeid(::Components::TestWorldSingleComponent)), 147);
 		return map;
 	}
 
@@ -186,6 +198,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -584003602, std::type_index(typeid(::Components::ParentComponent)));
 		AddUnique(map, -661019013, std::type_index(typeid(::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponent)));
 		AddUnique(map, -138471919, std::type_index(typeid(::ZEMTFramework::Core::ActorContainerID)));
+		AddUnique(map, -1318011602, std::type_index(typeid(::Components::CheckTwoComponent)));
 		AddUnique(map, 1361661120, std::type_index(typeid(::ZEMTFramework::Core::PoolableTagComponent)));
 		AddUnique(map, 768213039, std::type_index(typeid(::Components::PlayerTagComponent)));
 		AddUnique(map, 125205795, std::type_index(typeid(::Components::NavMeshAgentComponent)));
@@ -201,6 +214,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -80894958, std::type_index(typeid(::Components::AfterLifeTagComponent)));
 		AddUnique(map, -942596436, std::type_index(typeid(::Strategies::AnimatorStateComponent)));
 		AddUnique(map, -980462609, std::type_index(typeid(::Components::AppVersionComponent)));
+		AddUnique(map, -1322407537, std::type_index(typeid(::Components::TestInitComponent)));
 		AddUnique(map, 1587554567, std::type_index(typeid(::Components::QuestsStateComponent)));
 		AddUnique(map, -1706117317, std::type_index(typeid(::Components::TestSerializationComponent)));
 		AddUnique(map, 728760041, std::type_index(typeid(::Components::RewardTagComponent)));
@@ -209,6 +223,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -1371313173, std::type_index(typeid(::Components::CacheCounterValuesComponent)));
 		AddUnique(map, 1789778650, std::type_index(typeid(::Components::SetupAfterViewTagComponent)));
 		AddUnique(map, -800034049, std::type_index(typeid(::Components::LayerProviderComponent)));
+		AddUnique(map, 823529355, std::type_index(typeid(::Components::TestReactComponent)));
 		AddUnique(map, 1595419259, std::type_index(typeid(::Components::SoundVolumeComponent)));
 		AddUnique(map, 1841366173, std::type_index(typeid(::Components::ViewDependencyTagComponent)));
 		AddUnique(map, 1916013281, std::type_index(typeid(::Components::UIViewReferenceComponent)));
@@ -223,6 +238,8 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -2146974248, std::type_index(typeid(::Components::ChildActorsHolderComponent)));
 		AddUnique(map, 61087140, std::type_index(typeid(::Components::AfterLifeCompleteTagComponent)));
 		AddUnique(map, 442527377, std::type_index(typeid(::Components::PlayerPointsComponent)));
+		AddUnique(map, 963930855, std::type_index(typeid(::Components::TestComponent)));
+		AddUnique(map, 2011773202, std::type_index(typeid(::Components::TestWorldSingleComponent)));
 		return map;
 	}
 
@@ -244,6 +261,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::ParentComponent)), -584003602);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponent)), -661019013);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::ActorContainerID)), -138471919);
+		AddUnique(map, std::type_index(typeid(::Components::CheckTwoComponent)), -1318011602);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::PoolableTagComponent)), 1361661120);
 		AddUnique(map, std::type_index(typeid(::Components::PlayerTagComponent)), 768213039);
 		AddUnique(map, std::type_index(typeid(::Components::NavMeshAgentComponent)), 125205795);
@@ -259,6 +277,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::AfterLifeTagComponent)), -80894958);
 		AddUnique(map, std::type_index(typeid(::Strategies::AnimatorStateComponent)), -942596436);
 		AddUnique(map, std::type_index(typeid(::Components::AppVersionComponent)), -980462609);
+		AddUnique(map, std::type_index(typeid(::Components::TestInitComponent)), -1322407537);
 		AddUnique(map, std::type_index(typeid(::Components::QuestsStateComponent)), 1587554567);
 		AddUnique(map, std::type_index(typeid(::Components::TestSerializationComponent)), -1706117317);
 		AddUnique(map, std::type_index(typeid(::Components::RewardTagComponent)), 728760041);
@@ -267,6 +286,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::CacheCounterValuesComponent)), -1371313173);
 		AddUnique(map, std::type_index(typeid(::Components::SetupAfterViewTagComponent)), 1789778650);
 		AddUnique(map, std::type_index(typeid(::Components::LayerProviderComponent)), -800034049);
+		AddUnique(map, std::type_index(typeid(::Components::TestReactComponent)), 823529355);
 		AddUnique(map, std::type_index(typeid(::Components::SoundVolumeComponent)), 1595419259);
 		AddUnique(map, std::type_index(typeid(::Components::ViewDependencyTagComponent)), 1841366173);
 		AddUnique(map, std::type_index(typeid(::Components::UIViewReferenceComponent)), 1916013281);
@@ -281,6 +301,8 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::ChildActorsHolderComponent)), -2146974248);
 		AddUnique(map, std::type_index(typeid(::Components::AfterLifeCompleteTagComponent)), 61087140);
 		AddUnique(map, std::type_index(typeid(::Components::PlayerPointsComponent)), 442527377);
+		AddUnique(map, std::type_index(typeid(::Components::TestComponent)), 963930855);
+		AddUnique(map, std::type_index(typeid(::Components::TestWorldSingleComponent)), 2011773202);
 		return map;
 	}
 
@@ -339,6 +361,9 @@ namespace ZEMTFramework::Core
 			case -138471919:
 				return std::make_shared<::ZEMTFramework::Core::ActorContainerID>();
 
+			case -1318011602:
+				return std::make_shared<::Components::CheckTwoComponent>();
+
 			case 1361661120:
 				return std::make_shared<::ZEMTFramework::Core::PoolableTagComponent>();
 
@@ -384,6 +409,9 @@ namespace ZEMTFramework::Core
 			case -980462609:
 				return std::make_shared<::Components::AppVersionComponent>();
 
+			case -1322407537:
+				return std::make_shared<::Components::TestInitComponent>();
+
 			case 1587554567:
 				return std::make_shared<::Components::QuestsStateComponent>();
 
@@ -407,6 +435,9 @@ namespace ZEMTFramework::Core
 
 			case -800034049:
 				return std::make_shared<::Components::LayerProviderComponent>();
+
+			case 823529355:
+				return std::make_shared<::Components::TestReactComponent>();
 
 			case 1595419259:
 				return std::make_shared<::Components::SoundVolumeComponent>();
@@ -449,6 +480,12 @@ namespace ZEMTFramework::Core
 
 			case 442527377:
 				return std::make_shared<::Components::PlayerPointsComponent>();
+
+			case 963930855:
+				return std::make_shared<::Components::TestComponent>();
+
+			case 2011773202:
+				return std::make_shared<::Components::TestWorldSingleComponent>();
 			default:
 				break;
 		}
@@ -483,6 +520,9 @@ namespace ZEMTFramework::Core
 
 			case 1558889310:
 				return std::make_shared<::Systems::CountersHolderSystem>();
+
+			case -922259417:
+				return std::make_shared<::Components::StressTestReactsSystem>();
 
 			case -578852488:
 				return std::make_shared<::Components::SpawnViewSystem>();

@@ -1,24 +1,132 @@
 #pragma once
-// Collider components: the physics layer derives its shapes from these and
-// reports contacts with them (Scene::SendTrigger/SendCollision for 3D). The 2D
-// kinds have no physics layer yet; their contact record is here for the code
-// that reacts to them.
+// Collider components. A 3D collider is in the physics world of the running
+// engine while it is enabled and active (queries see it at once, contacts
+// count from the next step), follows its transform, and reports contacts to
+// the behaviours of its object (see Physics.h). A collider without a shape (the plain Collider) stays out of
+// the world; code may still send contacts with it through
+// Scene::SendTrigger/SendCollision. The 2D kinds have no simulation: they
+// answer the overlap queries of Physics2D, and their contact record is here
+// for the code that reacts to them.
+#include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/GameObject.h"
 
 namespace engine {
 
-class Collider : public Component {
+class PhysicsWorld;
+class Rigidbody;
+namespace detail {
+struct PhysicsEntry;
+}
+
+// An axis-aligned box in world space.
+struct Bounds {
+    glm::vec3 center{0.f};
+    glm::vec3 extents{0.f};  // half the size
+    glm::vec3 size() const { return extents * 2.f; }
+    glm::vec3 min() const { return center - extents; }
+    glm::vec3 max() const { return center + extents; }
+    bool Contains(const glm::vec3& p) const;
+    bool Intersects(const Bounds& other) const;
+};
+
+class Collider : public Behaviour {
 public:
+    enum class Shape { None, Box, Sphere, Capsule, Mesh, Character };
+
+    Collider() = default;
+    // A copy has the settings, not the place in the world.
+    Collider(const Collider& other) : Behaviour(other), isTrigger(other.isTrigger), center(other.center) {}
+    ~Collider() override;
+
     bool isTrigger = false;
+    glm::vec3 center{0.f};  // local offset of the shape
+
+    virtual Shape shape() const { return Shape::None; }
+    // World bounds; empty (zero extents at the position) outside the world.
+    Bounds bounds() const;
+    // The rigid body that moves this collider (on its own object), or null.
+    Rigidbody* attachedRigidbody() const;
+    bool inPhysicsWorld() const { return entry_ != nullptr; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class PhysicsWorld;
+    friend class CharacterController;
+    PhysicsWorld* world_ = nullptr;
+    detail::PhysicsEntry* entry_ = nullptr;
+};
+
+class BoxCollider : public Collider {
+public:
+    glm::vec3 size{1.f};
+    Shape shape() const override { return Shape::Box; }
+};
+
+class SphereCollider : public Collider {
+public:
+    float radius = 0.5f;
+    Shape shape() const override { return Shape::Sphere; }
+};
+
+// A capsule along the local axis `direction` (0 x, 1 y, 2 z); `height`
+// includes the two caps.
+class CapsuleCollider : public Collider {
+public:
+    float radius = 0.5f;
+    float height = 2.f;
+    int direction = 1;
+    Shape shape() const override { return Shape::Capsule; }
+};
+
+// Triangles from content, for static geometry (a moving mesh collider is
+// moved as a whole but never simulated).
+struct MeshData {
+    static constexpr std::size_t kMaxTriangles = 200000;
+    std::vector<glm::vec3> vertices;
+    std::vector<std::uint32_t> triangles;  // three indices a triangle
+
+    // {"vertices": [[x, y, z], ...], "triangles": [i0, i1, i2, ...]}. Bad
+    // content (indices out of range, more than kMaxTriangles triangles)
+    // throws std::runtime_error naming `where` and the field.
+    static std::shared_ptr<const MeshData> FromJson(const nlohmann::json& json, const std::string& where);
+    std::size_t triangleCount() const { return triangles.size() / 3; }
+};
+
+class MeshCollider : public Collider {
+public:
+    std::shared_ptr<const MeshData> mesh;
+    Shape shape() const override { return mesh && mesh->triangleCount() > 0 ? Shape::Mesh : Shape::None; }
 };
 
 class Collider2D : public Component {
 public:
     bool isTrigger = false;
+    glm::vec2 offset{0.f};
+    // Whether the collider touches the circle (world x and y).
+    virtual bool OverlapsCircle(const glm::vec2& /*point*/, float /*radius*/) const { return false; }
+};
+
+class CircleCollider2D : public Collider2D {
+public:
+    float radius = 0.5f;
+    bool OverlapsCircle(const glm::vec2& point, float r) const override;
+};
+
+// An axis-aligned box in the x/y plane (the object's rotation is not used).
+class BoxCollider2D : public Collider2D {
+public:
+    glm::vec2 size{1.f};
+    bool OverlapsCircle(const glm::vec2& point, float r) const override;
 };
 
 struct Collision2D {

@@ -10,6 +10,8 @@
 #include "engine/Screen.h"
 #include "engine/TweenManager.h"
 #include "engine/ui/PointerInputModule.h"
+#include "engine/NavMeshWorld.h"
+#include "engine/PhysicsWorld.h"
 
 namespace engine {
 namespace {
@@ -31,6 +33,8 @@ Engine::Engine() : previous_(CurrentEngine()) {
     input_ = std::make_unique<InputSystem>(*this);
     pointerInput_ = std::make_unique<PointerInputModule>(*this);
     tweens_ = std::make_unique<TweenManager>(*this);
+    physics_ = std::make_unique<PhysicsWorld>(*this);
+    navigation_ = std::make_unique<NavMeshWorld>(*this);
 }
 
 Engine::~Engine() {
@@ -38,6 +42,9 @@ Engine::~Engine() {
     // (OnDisable/OnDestroy may start or cancel more work), then the assets.
     scheduler_.CancelAll();
     tweens_->Clear();
+    // The worlds go first: the scene's teardown sends no contacts.
+    navigation_.reset();
+    physics_.reset();
     scene_.Clear();
     scheduler_.CancelAll();
     assets_.Clear();

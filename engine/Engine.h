@@ -9,7 +9,8 @@
 //   3. Start for the behaviours enabled since the last frame;
 //   4. fixed steps: the scaled frame time (capped at maximumDeltaTime) is
 //      added to an accumulator and one step runs for every fixed step it
-//      holds: FixedUpdate of the behaviours, then the fixedStep listeners;
+//      holds: FixedUpdate of the behaviours, then the fixedStep listeners
+//      (the physics step and the navigation crowd first);
 //   5. Update of the behaviours, then the update listeners;
 //   6. animators advance by the frame's scaled delta;
 //   7. LateUpdate of the behaviours, then the lateUpdate listeners;
@@ -38,6 +39,8 @@ namespace engine {
 class InputSystem;
 class PointerInputModule;
 class TweenManager;
+class PhysicsWorld;
+class NavMeshWorld;
 
 class Engine {
 public:
@@ -53,6 +56,10 @@ public:
     Addressables& assets() { return assets_; }
     InputSystem& input() { return *input_; }
     TweenManager& tweens() { return *tweens_; }
+    // The physics world steps, then the navigation crowd moves, as the first
+    // fixedStep listeners. Both are null while the engine tears down.
+    PhysicsWorld* physics() { return physics_.get(); }
+    NavMeshWorld* navigation() { return navigation_.get(); }
 
     // One frame of `unscaledDelta` seconds.
     void RunFrame(float unscaledDelta);
@@ -89,6 +96,8 @@ private:
     int fixedStepsLastFrame_ = 0;
     bool quitDone_ = false;
     Engine* previous_ = nullptr;
+    std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<NavMeshWorld> navigation_;
 };
 
 // Clones `original` `count` times on the next frame (the asynchronous form of

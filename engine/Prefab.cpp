@@ -97,6 +97,7 @@ void FillObjectFromJson(GameObject& go, const nlohmann::json& j, const std::stri
             try {
                 (*builder)(go, c);
             } catch (const std::exception& e) {
+                // A component's own content errors get the object path too.
                 throw std::runtime_error(cw + " (" + type + "): " + e.what());
             }
         }

@@ -1,5 +1,6 @@
 #include "engine/SceneLoading.h"
 
+#include "engine/NavMesh.h"
 #include "engine/Scene.h"
 
 namespace engine {
@@ -39,6 +40,7 @@ Task<SceneInstance> SceneLoader::LoadSceneAsync(std::string key, LoadSceneMode m
         throw;
     }
     for (GameObject* root : roots) instance.roots_.emplace_back(root);
+    NavMesh::RequestBake();  // at the next fixed step, on the new ground
     co_return instance;
 }
 

@@ -1,0 +1,23 @@
+#pragma once
+// Queries over the 2D colliders of the active scene (x and y of the world;
+// there is no 2D simulation). Results are ordered by the distance of the
+// collider's centre to the query point, ties in scene order; a bad argument
+// (NaN, a negative radius) finds nothing.
+#include <span>
+
+#include <glm/vec2.hpp>
+
+#include "engine/Colliders.h"
+
+namespace engine {
+
+class Physics2D {
+public:
+    static constexpr int AllLayers = -1;
+    // Fills `results` with the closest colliders touching the circle;
+    // returns how many it wrote.
+    static int OverlapCircleNonAlloc(const glm::vec2& point, float radius, std::span<Collider2D*> results,
+                                     int layerMask = AllLayers);
+};
+
+}  // namespace engine

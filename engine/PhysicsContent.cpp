@@ -1,0 +1,95 @@
+#include "engine/PhysicsContent.h"
+
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/CharacterController.h"
+#include "engine/Navigation.h"
+#include "engine/Prefab.h"
+#include "engine/Rigidbody.h"
+
+namespace engine {
+namespace {
+
+using nlohmann::json;
+
+void Read(const json& j, const char* field, float& out) {
+    if (!j.contains(field)) return;
+    if (!j.at(field).is_number()) throw std::runtime_error(std::string("field \"") + field + "\" must be a number");
+    out = j.at(field).get<float>();
+}
+
+void Read(const json& j, const char* field, bool& out) {
+    if (!j.contains(field)) return;
+    if (!j.at(field).is_boolean()) throw std::runtime_error(std::string("field \"") + field + "\" must be true or false");
+    out = j.at(field).get<bool>();
+}
+
+void Read(const json& j, const char* field, glm::vec3& out) {
+    if (!j.contains(field)) return;
+    const json& v = j.at(field);
+    if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number())
+        throw std::runtime_error(std::string("field \"") + field + "\" must be an array of 3 numbers");
+    out = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+}
+
+void ReadCollider(Collider& c, const json& j) {
+    Read(j, "isTrigger", c.isTrigger);
+    Read(j, "center", c.center);
+}
+
+}  // namespace
+
+void RegisterPhysicsComponents() {
+    ComponentRegistry::Register<BoxCollider>("BoxCollider", [](BoxCollider& c, const json& j) {
+        ReadCollider(c, j);
+        Read(j, "size", c.size);
+    });
+    ComponentRegistry::Register<SphereCollider>("SphereCollider", [](SphereCollider& c, const json& j) {
+        ReadCollider(c, j);
+        Read(j, "radius", c.radius);
+    });
+    ComponentRegistry::Register<CapsuleCollider>("CapsuleCollider", [](CapsuleCollider& c, const json& j) {
+        ReadCollider(c, j);
+        Read(j, "radius", c.radius);
+        Read(j, "height", c.height);
+        float direction = float(c.direction);
+        Read(j, "direction", direction);
+        c.direction = int(direction);
+    });
+    ComponentRegistry::Register<MeshCollider>("MeshCollider", [](MeshCollider& c, const json& j) {
+        ReadCollider(c, j);
+        c.mesh = MeshData::FromJson(j, "mesh");
+    });
+    ComponentRegistry::Register<Rigidbody>("Rigidbody", [](Rigidbody& b, const json& j) {
+        float mass = b.mass(), drag = b.drag();
+        bool kinematic = b.isKinematic(), gravity = b.useGravity();
+        Read(j, "mass", mass);
+        Read(j, "drag", drag);
+        Read(j, "isKinematic", kinematic);
+        Read(j, "useGravity", gravity);
+        b.SetMass(mass);
+        b.SetDrag(drag);
+        b.SetIsKinematic(kinematic);
+        b.SetUseGravity(gravity);
+    });
+    ComponentRegistry::Register<CharacterController>("CharacterController", [](CharacterController& c, const json& j) {
+        ReadCollider(c, j);
+        Read(j, "height", c.height);
+        Read(j, "radius", c.radius);
+        Read(j, "slopeLimit", c.slopeLimit);
+        Read(j, "stepOffset", c.stepOffset);
+        Read(j, "skinWidth", c.skinWidth);
+    });
+    ComponentRegistry::Register<NavMeshAgent>("NavMeshAgent", [](NavMeshAgent& a, const json& j) {
+        Read(j, "speed", a.speed);
+        Read(j, "angularSpeed", a.angularSpeed);
+        Read(j, "acceleration", a.acceleration);
+        Read(j, "stoppingDistance", a.stoppingDistance);
+        Read(j, "radius", a.radius);
+        Read(j, "height", a.height);
+    });
+}
+
+}  // namespace engine

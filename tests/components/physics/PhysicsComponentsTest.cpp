@@ -1,0 +1,247 @@
+// The entity-side pieces on real physics: the closest-entity and swept-box
+// helpers, the collision provider on real contacts, a navigation agent
+// driven through its entity, and the framework's self-test system.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "commands/LocalCommandListener.h"
+#include "commands/RequestWorld.h"
+#include "commands/records/CollisionCommands.h"
+#include "components/ActorChildrenComponents.h"
+#include "components/physics/StressTestComponents.h"
+#include "components/physics/StressTestReactsSystem.h"
+#include "components/physics/ZEMTPhysicHelper.h"
+#include "components/pooling/CollisionProvider.h"
+#include "core/Actor.h"
+#include "core/ActorProviderComponent.h"
+#include "core/BaseSystem.h"
+#include "core/Entity.h"
+#include "core/EntityManager.h"
+#include "core/World.h"
+#include "engine/Engine.h"
+#include "engine/Navigation.h"
+#include "engine/Physics2D.h"
+#include "engine/Rigidbody.h"
+
+namespace PhysicsComponentsTest {
+namespace {
+
+using namespace ZEMTFramework;
+using Core::ZEMTPhysicHelper;
+
+constexpr float kStep = 0.02f;
+
+class PhysicsComponentsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine = std::make_unique<engine::Engine>();
+        engine::Time::SetFixedDeltaTime(kStep);
+        Core::EntityManager::RecreateInstance();
+        world = Core::EntityManager::Default();
+    }
+    void TearDown() override {
+        engine->scene().Clear();
+        Core::EntityManager::DestroyOwnedInstance();
+        engine.reset();
+    }
+    // An initialised actor at `at` with a sphere collider; `tagged` adds
+    // the component the filters below ask for.
+    Core::Actor* Actor(const char* name, glm::vec3 at, bool tagged = true, bool withTransform = true) {
+        engine::GameObject* go = engine::GameObject::Create(name);
+        go->transform()->SetPosition(at);
+        go->AddComponent<engine::SphereCollider>()->radius = 0.5f;
+        go->AddComponent<engine::CircleCollider2D>()->radius = 0.5f;
+        auto* actor = go->AddComponent<Core::Actor>();
+        actor->InitActorWithoutEntity(world);
+        if (tagged) actor->Entity->AddComponent<Components::CheckTwoComponent>();
+        actor->InitEntity();
+        if (!withTransform) actor->Entity->RemoveComponent<Core::EngineTransformComponent>();
+        return actor;
+    }
+    Core::Filter Tagged() const { return Core::Filter::Get<Components::CheckTwoComponent>(); }
+
+    std::unique_ptr<engine::Engine> engine;
+    Core::World* world = nullptr;
+};
+
+TEST_F(PhysicsComponentsTest, TheClosestEntityIsTheNearestMatchAndNeverTheExcludedOne) {
+    Core::Actor* self = Actor("Self", {0, 0, 0});
+    Core::Actor* near = Actor("Near", {1, 0, 0});
+    Actor("Untagged", {0.5f, 0, 0}, false);
+    Actor("NoTransform", {0.6f, 0, 0}, true, false);
+    Core::Actor* far = Actor("Far", {0, 0, 3});
+    std::array<engine::Collider*, 8> buffer{};
+    Core::Entity* found = nullptr;
+    ASSERT_TRUE(ZEMTPhysicHelper::TryGetClosestEntity(buffer, Tagged(), {0, 0, 0}, 5.f, found, -1, self->Entity));
+    EXPECT_EQ(found, near->Entity);
+    ASSERT_TRUE(ZEMTPhysicHelper::TryGetClosestEntity(buffer, Tagged(), {0, 0, 0}, 5.f, found, -1, near->Entity));
+    EXPECT_EQ(found, self->Entity);
+    // An empty filter takes any entity with a transform.
+    ASSERT_TRUE(ZEMTPhysicHelper::TryGetClosestEntity(buffer, Core::Filter{}, {0.5f, 0, 0}, 5.f, found, -1, nullptr));
+    EXPECT_FALSE(found->HasComponent<Components::CheckTwoComponent>());
+    // A buffer of two sees only the two nearest colliders.
+    std::array<engine::Collider*, 2> shortBuffer{};
+    EXPECT_FALSE(ZEMTPhysicHelper::TryGetClosestEntity(shortBuffer, Tagged(), {0.55f, 0, 0}, 5.f, found, -1, nullptr));
+    EXPECT_EQ(found, nullptr);
+    EXPECT_FALSE(ZEMTPhysicHelper::TryGetClosestEntity(buffer, Tagged(), {0, 0, 20}, 1.f, found, -1, nullptr));
+    ASSERT_TRUE(ZEMTPhysicHelper::TryGetClosestEntity(buffer, Tagged(), {0, 0, 2.6f}, 1.f, found, -1, nullptr));
+    EXPECT_EQ(found, far->Entity);
+}
+
+TEST_F(PhysicsComponentsTest, TiesKeepTheFirstFoundAndTheFlatFormCountsDepth) {
+    Core::Actor* left = Actor("Left", {-1, 0, 0});
+    Actor("Right", {1, 0, 0});
+    Core::Actor* deep = Actor("Deep", {0, 0.5f, 4});
+    std::array<engine::Collider*, 8> buffer{};
+    Core::Entity* found = nullptr;
+    ASSERT_TRUE(ZEMTPhysicHelper::TryGetClosestEntity(buffer, Tagged(), {0, 0, 0}, 2.f, found, -1, nullptr));
+    EXPECT_EQ(found, left->Entity);  // joined the world first
+
+    // In the plane all three touch the circle; Deep is nearest in x/y but
+    // farthest in 3D.
+    std::array<engine::Collider2D*, 8> flat{};
+    ASSERT_TRUE(ZEMTPhysicHelper::TryGetClosestEntity2D(flat, Tagged(), {0, 0.4f, 0}, 1.f, found, -1, nullptr));
+    EXPECT_EQ(found, left->Entity);
+    ASSERT_TRUE(ZEMTPhysicHelper::TryGetClosestEntity2D(flat, Tagged(), {0, 0.4f, 4}, 1.f, found, -1, nullptr));
+    EXPECT_EQ(found, deep->Entity);
+}
+
+TEST_F(PhysicsComponentsTest, BoxRayCastCountsEveryHitAndKeepsTheMatchingActors) {
+    Core::Actor* first = Actor("First", {0, 0, 3});
+    Actor("Plain", {0, 0, 6}, false);
+    engine::GameObject* wall = engine::GameObject::Create("Wall");
+    wall->transform()->SetPosition({0, 0, 9});
+    wall->AddComponent<engine::BoxCollider>();
+    std::array<engine::RaycastHit, 8> hits{};
+    std::vector<Core::Actor*> targets{first};
+    const glm::quat none(1, 0, 0, 0);
+    EXPECT_EQ(ZEMTPhysicHelper::BoxRayCast({0, 0, 0}, {0.2f, 0.2f, 0.2f}, {0, 0, 1}, targets, Tagged(), hits, none, 20.f, -1), 3);
+    ASSERT_EQ(targets.size(), 1u);
+    EXPECT_EQ(targets[0], first);
+    EXPECT_EQ(ZEMTPhysicHelper::BoxRayCast({0, 0, 0}, {0.2f, 0.2f, 0.2f}, {0, 0, 1}, targets, Core::Filter{}, hits, none, 20.f, -1), 3);
+    EXPECT_EQ(targets.size(), 2u);
+    const Core::Filter nobody = Core::Filter::Get<Components::TestInitComponent>();
+    EXPECT_EQ(ZEMTPhysicHelper::BoxRayCast({0, 0, 0}, {0.2f, 0.2f, 0.2f}, {0, 0, 1}, targets, nobody, hits, none, 20.f, -1), 3);
+    EXPECT_TRUE(targets.empty());
+}
+
+// Records the collision commands its entity receives.
+class ContactLog : public Core::BaseSystem,
+                   public Core::IReactCommand<Commands::TriggerEnterCommand>,
+                   public Core::IReactCommand<Commands::TriggerExitCommand>,
+                   public Core::IReactCommand<Commands::CollisionCommand> {
+public:
+    void InitSystem() override {}
+    void CommandReact(const Commands::TriggerEnterCommand& c) override { entered.push_back(c.Collider); }
+    void CommandReact(const Commands::TriggerExitCommand& c) override { left.push_back(c.Collider); }
+    void CommandReact(const Commands::CollisionCommand& c) override {
+        collisions.push_back(c.Collision->collider);
+        speeds.push_back(glm::length(c.Collision->relativeVelocity));
+    }
+    std::vector<engine::Collider*> entered, left;
+    std::vector<engine::Component*> collisions;
+    std::vector<float> speeds;
+};
+
+TEST_F(PhysicsComponentsTest, TheCollisionProviderReportsRealContactsToItsActor) {
+    engine::GameObject* body = engine::GameObject::Create("Body");
+    auto* actor = body->AddComponent<Core::Actor>();
+    actor->Init(world, true, false);
+    auto log = std::make_shared<ContactLog>();
+    actor->Entity->AddZemtSystem(log);
+    Core::LocalCommandListener<Commands::TriggerEnterCommand>::AddListener(world->GetIndex(), log.get());
+    Core::LocalCommandListener<Commands::TriggerExitCommand>::AddListener(world->GetIndex(), log.get());
+    Core::LocalCommandListener<Commands::CollisionCommand>::AddListener(world->GetIndex(), log.get());
+    // A falling crate whose provider sits with its collider.
+    engine::GameObject* crate = body->CreateChild("Crate");
+    crate->transform()->SetPosition({0, 3, 0});
+    crate->AddComponent<engine::BoxCollider>();
+    crate->AddComponent<engine::Rigidbody>();
+    crate->AddComponent<Components::CollisionProvider>();
+    engine::GameObject* zone = engine::GameObject::Create("Zone");
+    zone->transform()->SetPosition({0, 1.6f, 0});
+    auto* zoneCollider = zone->AddComponent<engine::BoxCollider>();
+    zoneCollider->isTrigger = true;
+    zoneCollider->size = {3, 0.2f, 3};
+    engine::GameObject* floor = engine::GameObject::Create("Floor");
+    floor->transform()->SetPosition({0, -0.5f, 0});
+    auto* floorCollider = floor->AddComponent<engine::BoxCollider>();
+    floorCollider->size = {10, 1, 10};
+
+    engine->RunFrames(100, kStep);
+    EXPECT_EQ(log->entered, std::vector<engine::Collider*>{zoneCollider});
+    EXPECT_EQ(log->left, std::vector<engine::Collider*>{zoneCollider});
+    ASSERT_EQ(log->collisions.size(), 1u);
+    EXPECT_EQ(log->collisions[0], floorCollider);
+    EXPECT_GT(log->speeds[0], 4.f);
+}
+
+TEST_F(PhysicsComponentsTest, TheNavigationComponentDrivesARealAgent) {
+    engine::GameObject* ground = engine::GameObject::Create("Ground");
+    ground->transform()->SetPosition({0, -0.5f, 0});
+    ground->AddComponent<engine::BoxCollider>()->size = {20, 1, 20};
+    engine::GameObject* body = engine::GameObject::Create("Walker");
+    body->transform()->SetPosition({-4, 0, 0});
+    auto* agent = body->AddComponent<engine::NavMeshAgent>();
+    agent->stoppingDistance = 0.3f;
+    auto* actor = body->AddComponent<Core::Actor>();
+    actor->InitActorWithoutEntity(world);
+    actor->Entity->AddComponent<Components::NavMeshAgentComponent>();
+    actor->InitEntity();
+    auto* nav = actor->Entity->GetComponent<Components::NavMeshAgentComponent>();
+    engine->RunFrames(1, kStep);
+    ASSERT_TRUE(agent->isOnNavMesh());
+    nav->Stop();
+    nav->SetDestination({4, 0, 0});
+    EXPECT_FALSE(agent->isStopped);
+    engine->RunFrames(300, kStep);
+    EXPECT_NEAR(body->transform()->position().x, 3.7f, 0.3f);
+    EXPECT_LE(agent->remainingDistance(), agent->stoppingDistance + 0.01f);
+}
+
+TEST_F(PhysicsComponentsTest, TheSelfTestSystemRecordsItsReactions) {
+    Core::Entity* e = Core::Entity::Get(world, "StressTest");
+    auto system = std::make_shared<Components::StressTestReactsSystem>();
+    e->AddZemtSystem(system);
+    e->Init();
+    EXPECT_TRUE(system->GlobalReactRemoved);
+    EXPECT_TRUE(system->LocalReactRemoved);
+    EXPECT_TRUE(e->HasComponent<Components::TestInitComponent>());
+
+    world->Command(Commands::StressTestGlobalCommand{.Param = false});
+    EXPECT_FALSE(system->GlobalReact);
+    EXPECT_FALSE(system->GlobalReactRemoved);
+    world->Command(Commands::StressTestGlobalCommand{.Param = true});
+    EXPECT_TRUE(system->GlobalReact && system->GlobalReactRemoved);
+    e->Command(Commands::StressTestLocalCommand{.Param = false});
+    EXPECT_FALSE(system->LocalReact || system->LocalReactRemoved);
+
+    EXPECT_TRUE(world->Request<Commands::StressTestGlobalCommand>().Param);
+    EXPECT_EQ((world->Request<Components::StressTestReactsSystem*>(Commands::StressTestGlobalCommand{})), system.get());
+
+    EXPECT_THROW(system->ComponentReact(static_cast<Components::TestReactComponent*>(nullptr), true),
+                 Core::ZEMTException);
+    EXPECT_THROW(system->ComponentReactLocal(nullptr, true), Core::ZEMTException);
+    Components::TestReactComponent counter;
+    system->ComponentReactLocal(&counter, false);
+    EXPECT_TRUE(system->GenericLocalRemove);
+    EXPECT_FALSE(system->GenericLocalAdd);
+    EXPECT_EQ(Components::CheckTwoComponent{}.CheckValue, 2.f);
+}
+
+TEST_F(PhysicsComponentsTest, TestComponentsCountTheirInitialisation) {
+    Core::Entity* e = Core::Entity::Get(world, "Counted");
+    e->AddComponent<Components::TestComponent>();
+    e->AddComponent<Components::TestInitComponent>();
+    e->Init();
+    auto* counted = e->GetComponent<Components::TestComponent>();
+    EXPECT_EQ(counted->InitCount, 2);  // Init, then AfterInit
+    EXPECT_EQ(counted->Value(), 11.f);
+    EXPECT_TRUE(e->GetComponent<Components::TestInitComponent>()->InitValue);
+}
+
+}  // namespace
+}  // namespace PhysicsComponentsTest
