@@ -93,7 +93,14 @@ struct Filter {
         MaskSet set;
         for (int i = 0; i < MaxMasks; ++i)
             if (const int m = (*this)[i]) set.Masks[set.Count++] = m;
-        std::sort(set.Masks.begin(), set.Masks.begin() + set.Count);
+        // A handful of values: insertion sort. (std::sort's 16-element
+        // threshold step is dead code here, yet GCC warns on it at -O2.)
+        for (int i = 1; i < set.Count; ++i) {
+            const int value = set.Masks[i];
+            int j = i;
+            for (; j > 0 && set.Masks[j - 1] > value; --j) set.Masks[j] = set.Masks[j - 1];
+            set.Masks[j] = value;
+        }
         return set;
     }
 

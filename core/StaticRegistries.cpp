@@ -8,19 +8,26 @@ namespace ZEMTFramework::Core {
 
 namespace {
 struct Hooks {
-    std::recursive_mutex lock;
+    std::mutex lock;
     std::vector<StaticRegistries::ResetHook> list;
 };
 Hooks& TheHooks() {
     static Hooks hooks;
     return hooks;
 }
+// The list's lock is never held while a hook runs: hooks take their
+// registry's own lock, and registries register their hook while holding it,
+// so holding both here would order them both ways. By index, so a hook that
+// registers another registry's hook while it runs has that one run too.
 void RunAll(int index) {
     Hooks& h = TheHooks();
-    std::lock_guard guard(h.lock);
-    // By index: a hook may register another registry's hook while it runs.
-    for (std::size_t i = 0; i < h.list.size(); ++i) {
-        auto hook = h.list[i];
+    for (std::size_t i = 0;; ++i) {
+        StaticRegistries::ResetHook hook;
+        {
+            std::lock_guard guard(h.lock);
+            if (i >= h.list.size()) return;
+            hook = h.list[i];
+        }
         hook(index);
     }
 }

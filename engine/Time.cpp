@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -18,7 +19,9 @@ void Time::BeginFrame(float unscaledDelta) {
     s.deltaTime = unscaledDelta * s.timeScale;
     s.unscaledTime += unscaledDelta;
     s.time += s.deltaTime;
-    ++s.frameCount;
+    // A run long enough to reach the largest count stays on it rather than
+    // wrapping to negative frame numbers.
+    if (s.frameCount < std::numeric_limits<int>::max()) ++s.frameCount;
 }
 
 void Time::Reset() { state() = State{}; }

@@ -36,6 +36,8 @@ public:
 
     // Starts a new frame that lasts `unscaledDelta` seconds of real time.
     static void BeginFrame(float unscaledDelta);
+    // Counting goes on from `count` (tests of very long runs start near the end).
+    static void SetFrameCount(int count) { state().frameCount = count < 0 ? 0 : count; }
     // Back to frame 0, time 0, scale 1, fixed step 0.02.
     static void Reset();
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything (tests and benchmarks) and runs
-# every test. Preset: sanitize (default) or default.
+# every test. Preset: sanitize (default), default or tsan.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-sanitize}"

@@ -116,6 +116,7 @@ void ReadSequence(MessagePackReader& r, Add&& add) {
     if (r.TryReadNil()) return;
     DepthStep step(r);
     const std::uint32_t count = r.ReadArrayHeader();
+    r.ChargeDecoded(count, sizeof(Element));
     for (std::uint32_t i = 0; i < count; ++i) add(Formatter<Element>::Deserialize(r));
 }
 
@@ -168,6 +169,7 @@ struct IntKeyMapFormatter {
         if (r.TryReadNil()) return result;
         DepthStep step(r);
         const std::uint32_t count = r.ReadMapHeader();
+        r.ChargeDecoded(count, sizeof(typename Map::value_type));
         for (std::uint32_t i = 0; i < count; ++i) {
             const std::int32_t key = r.ReadInt32();
             result.insert_or_assign(key, Formatter<Value>::Deserialize(r));

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstdio>
 #include <cstring>
+#include <algorithm>
 #include <limits>
 
 namespace ZEMTFramework::Serialize {
@@ -171,6 +172,16 @@ std::uint32_t MessagePackReader::ReadMapHeader() {
     else ThrowUnexpected(code, "a map");
     if (count * 2 > Remaining()) throw MessagePackSerializationException(kTooLong);
     return static_cast<std::uint32_t>(count);
+}
+
+void MessagePackReader::ChargeDecoded(std::uint32_t count, std::size_t elementSize) {
+    const std::size_t budget = data_.size() * kDecodedBytesPerInputByte + kDecodedBytesAllowance;
+    const std::size_t cost = static_cast<std::size_t>(count) * elementSize;
+    if (cost > budget - std::min(decoded_, budget))
+        throw MessagePackSerializationException("MessagePack data decodes into more elements than its size can hold: " +
+                                                std::to_string(count) + " more after " + std::to_string(decoded_) +
+                                                " bytes.");
+    decoded_ += cost;
 }
 
 void MessagePackReader::EnterDepth() {

@@ -59,6 +59,14 @@ public:
     // Skips one whole value, nested ones included, without recursion.
     void Skip();
 
+    // Accounts for `count` decoded elements of `elementSize` bytes each. One
+    // byte on the wire can decode into a whole record, so what a sequence may
+    // build is bounded by a multiple of the input's size, not only by its
+    // element count.
+    void ChargeDecoded(std::uint32_t count, std::size_t elementSize);
+    static constexpr std::size_t kDecodedBytesPerInputByte = 16;
+    static constexpr std::size_t kDecodedBytesAllowance = 64 * 1024;
+
     // One nesting level of the depth guard.
     void EnterDepth();
     void LeaveDepth() { --depth_; }
@@ -73,6 +81,7 @@ private:
     std::size_t pos_ = 0;
     int depth_ = 0;
     int maxDepth_;
+    std::size_t decoded_ = 0;
 };
 
 // Enters one depth level for the scope.

@@ -1,5 +1,6 @@
 #include "serialization/SaveManager.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -68,7 +69,9 @@ void SaveManager::SetWriteFunctionForTesting(WriteFunction write) { WriteFn() = 
 SaveManager::ReadResult SaveManager::ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& data,
                                                    std::string& error) {
     data.clear();
-    Fd file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+    // Non-blocking, so a FIFO or device at the path cannot hold the open; the
+    // type check below then refuses it.
+    Fd file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
     if (file.fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR) return ReadResult::Missing;
         throw SaveFileException(ErrnoText("cannot open", path, errno));
@@ -133,6 +136,7 @@ bool SaveManager::TryLoadFromFile(const std::string& path, Core::EntityResolver&
             return true;
         } catch (const std::exception& e) {
             Core::ZEMTDebug::LogError(std::string(kCorrupted) + e.what());
+            KeepDamagedCopy(path, bytes);
         }
     } else if (read == ReadResult::Failed) {
         Core::ZEMTDebug::LogError(kCorrupted + error);
@@ -142,11 +146,35 @@ bool SaveManager::TryLoadFromFile(const std::string& path, Core::EntityResolver&
     return false;
 }
 
+void SaveManager::KeepDamagedCopy(const std::string& path, std::span<const std::uint8_t> data) {
+    // The game goes on with defaults and its next save replaces the file; the
+    // copy keeps the player's damaged data for whoever can mend it. A copy of
+    // the same bytes is not made twice.
+    for (int n = 0; n < kMaxDamagedCopies; ++n) {
+        const std::string copy = path + ".corrupt" + (n == 0 ? std::string() : "." + std::to_string(n));
+        std::vector<std::uint8_t> existing;
+        std::string ignored;
+        const ReadResult read = ReadWholeFile(copy, existing, ignored);
+        if (read == ReadResult::Ok && std::equal(existing.begin(), existing.end(), data.begin(), data.end())) return;
+        if (read != ReadResult::Missing) continue;
+        try {
+            WriteAtomically(copy, data);
+            Core::ZEMTDebug::LogWarning("kept a copy of the damaged save at " + copy);
+        } catch (const SaveFileException& e) {
+            Core::ZEMTDebug::LogWarning(std::string("could not keep a copy of the damaged save: ") + e.what());
+        }
+        return;
+    }
+}
+
 void SaveManager::WriteAtomically(const std::string& path, std::span<const std::uint8_t> data) {
-    const std::string temp = path + ".tmp";
+    // A temporary name of its own for every write, so two writers to one path
+    // never share (and interleave into) one temporary file.
+    std::string temp = path + ".tmp.XXXXXX";
     {
-        Fd file{::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)};
+        Fd file{::mkostemp(temp.data(), O_CLOEXEC)};
         if (file.fd < 0) throw SaveFileException(ErrnoText("cannot create", temp, errno));
+        ::fchmod(file.fd, 0644);
         auto fail = [&](const std::string& what, int error) {
             ::close(file.fd);
             file.fd = -1;

@@ -33,6 +33,8 @@ public:
     static constexpr std::string_view DefaultSaveFileName = "/saveData.dat";
     // Save files larger than this are not ours.
     static constexpr std::size_t MaxFileSize = 64u * 1024u * 1024u;
+    // Damaged saves kept beside the file, at most.
+    static constexpr int kMaxDamagedCopies = 8;
 
     // The application's persistent data folder, unless overridden here (an
     // empty text drops the override).
@@ -46,7 +48,9 @@ public:
     // One snapshot from the file. A missing file logs "нет файла сохранения";
     // damaged content logs "our data corrupted" with the reason, then the
     // same line. Both give the default record and false; the file is left
-    // alone.
+    // alone, and damaged content is also copied beside it as
+    // "<file>.corrupt" (then ".corrupt.1", ...), so the next save cannot
+    // lose it.
     static bool TryLoadFromFile(const std::string& path, Core::EntityResolver& entityResolver);
     // The file's bytes; the same log lines on failure, and an empty array.
     static bool TryLoadFromFile(const std::string& path, std::vector<std::uint8_t>& data);
@@ -74,6 +78,7 @@ public:
 
 private:
     static void WriteAtomically(const std::string& path, std::span<const std::uint8_t> data);
+    static void KeepDamagedCopy(const std::string& path, std::span<const std::uint8_t> data);
     enum class ReadResult { Ok, Missing, Failed };
     static ReadResult ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& data, std::string& error);
 };

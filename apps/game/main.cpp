@@ -2,10 +2,13 @@
 // main scene (whose game controller starts the framework), runs frames at a
 // fixed step and quits. A wrong content file stops the boot with an error
 // naming the file and the field, and a non-zero exit status.
+#include <cctype>
+#include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <iostream>
+#include <limits>
 #include <string>
 
 #include "core/BaseGameController.h"
@@ -25,17 +28,42 @@ void Usage() {
     std::printf(
         "usage: game [--data DIR] [--frames N | --seconds S] [--scene KEY]\n"
         "  --data DIR     content folder (default: data)\n"
-        "  --frames N     frames to run at a fixed 1/60 s step (default: %d)\n"
+        "  --frames N     frames to run at a fixed 1/60 s step, the last one quits (default: %d)\n"
         "  --seconds S    run for S seconds of game time instead\n"
         "  --scene KEY    scene to start (default: Main)\n"
         "  --help         this text\n",
         kDefaultFrames);
 }
 
-bool ParseNumber(const char* text, double& out) {
+// Before the engine's log exists, problems go to standard error.
+int Fail(int status, const std::string& message) {
+    std::fprintf(stderr, "game: error: %s\n", message.c_str());
+    return status;
+}
+
+// A whole number of frames from 1 to the largest frame count.
+bool ParseFrames(const char* text, int& out) {
+    if (!*text) return false;
+    for (const char* c = text; *c; ++c)
+        if (!std::isdigit(static_cast<unsigned char>(*c))) return false;
+    errno = 0;
     char* end = nullptr;
-    out = std::strtod(text, &end);
-    return end && *end == '\0' && end != text && out >= 0;
+    const long long value = std::strtoll(text, &end, 10);
+    if (errno == ERANGE || value < 1 || value > std::numeric_limits<int>::max()) return false;
+    out = static_cast<int>(value);
+    return true;
+}
+
+// Seconds become frames at the fixed step, so a run of S seconds is bounded
+// like a run of frames; infinity and NaN are refused.
+bool ParseSeconds(const char* text, int& frames) {
+    char* end = nullptr;
+    const double seconds = std::strtod(text, &end);
+    if (end == text || *end != '\0' || !std::isfinite(seconds) || seconds <= 0) return false;
+    const double count = std::ceil(seconds / kFrameStep - 1e-6);
+    if (count > std::numeric_limits<int>::max()) return false;
+    frames = count < 1 ? 1 : static_cast<int>(count);
+    return true;
 }
 
 }  // namespace
@@ -44,42 +72,34 @@ int main(int argc, char** argv) {
     std::string data = "data";
     std::string sceneKey = "Main";
     int frames = kDefaultFrames;
-    double seconds = -1;
+    bool framesGiven = false, secondsGiven = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        auto value = [&]() -> const char* {
-            if (i + 1 >= argc) {
-                std::fprintf(stderr, "game: %s needs a value\n", a.c_str());
-                std::exit(2);
-            }
-            return argv[++i];
-        };
-        double number = 0;
+        const bool takesValue = a == "--data" || a == "--scene" || a == "--frames" || a == "--seconds";
+        if (takesValue && i + 1 >= argc) return Fail(2, a + " needs a value");
         if (a == "--help" || a == "-h") {
             Usage();
             return 0;
         } else if (a == "--data") {
-            data = value();
+            data = argv[++i];
         } else if (a == "--scene") {
-            sceneKey = value();
+            sceneKey = argv[++i];
         } else if (a == "--frames") {
-            if (!ParseNumber(value(), number) || number != static_cast<int>(number)) {
-                std::fprintf(stderr, "game: --frames takes a whole number\n");
-                return 2;
-            }
-            frames = static_cast<int>(number);
+            if (!ParseFrames(argv[++i], frames))
+                return Fail(2, "--frames takes a whole number from 1 to " +
+                                   std::to_string(std::numeric_limits<int>::max()));
+            framesGiven = true;
         } else if (a == "--seconds") {
-            if (!ParseNumber(value(), number)) {
-                std::fprintf(stderr, "game: --seconds takes a number\n");
-                return 2;
-            }
-            seconds = number;
+            if (!ParseSeconds(argv[++i], frames))
+                return Fail(2, "--seconds takes a finite number of seconds above 0 that fits in " +
+                                   std::to_string(std::numeric_limits<int>::max()) + " frames");
+            secondsGiven = true;
         } else {
-            std::fprintf(stderr, "game: unknown option %s\n", a.c_str());
             Usage();
-            return 2;
+            return Fail(2, "unknown option " + a);
         }
     }
+    if (framesGiven && secondsGiven) return Fail(2, "--frames and --seconds cannot be given together");
 
     engine::Engine engine;
     engine::Application::SetContentPath(data);
@@ -91,8 +111,7 @@ int main(int argc, char** argv) {
         if (!content.HasScene(sceneKey))
             throw ZEMTFramework::Engine::ContentError("catalogue.json", "", "no scene \"" + sceneKey + "\"");
     } catch (const ZEMTFramework::Engine::ContentError& e) {
-        std::fprintf(stderr, "game: content error: %s\n", e.what());
-        return 1;
+        return Fail(1, std::string("content error: ") + e.what());
     }
     content.RegisterAssets(engine.assets());
 
@@ -101,21 +120,17 @@ int main(int argc, char** argv) {
     ZEMTFramework::Core::BaseGameController::ConfigureExecutionOrder();
     try {
         content.BuildScene(sceneKey, engine.scene());
-        if (seconds >= 0)
-            engine.RunFor(seconds, kFrameStep);
-        else
-            engine.RunFrames(frames, kFrameStep);
+        // The last frame is the one that quits, so the run is exactly `frames` long.
+        engine.RunFrames(frames - 1, kFrameStep);
         engine::Application::Quit();
         engine.RunFrame(kFrameStep);
         engine::Log::Info("ran " + std::to_string(engine::Time::frameCount()) + " frames");
         engine.scene().Clear();
     } catch (const ZEMTFramework::Engine::ContentError& e) {
-        std::fprintf(stderr, "game: content error: %s\n", e.what());
-        return 1;
+        return Fail(1, std::string("content error: ") + e.what());
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "game: %s\n", e.what());
-        return 1;
+        return Fail(1, e.what());
     }
-    if (exitCode != 0) std::fprintf(stderr, "game: a behaviour failed; see the log\n");
+    if (exitCode != 0) std::fprintf(stderr, "game: error: a behaviour failed; see the log\n");
     return exitCode;
 }

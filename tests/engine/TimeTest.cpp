@@ -84,6 +84,13 @@ TEST(TimeTest, ScaleSlowsGameTimeButNotRealTime) {
     EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.02f);
 }
 
+TEST(TimeTest, FrameCountStopsAtItsLargestValueInsteadOfWrapping) {
+    Engine engine;
+    Time::SetFrameCount(std::numeric_limits<int>::max() - 1);
+    engine.RunFrames(3, 0.02f);
+    EXPECT_EQ(Time::frameCount(), std::numeric_limits<int>::max());
+}
+
 TEST(TimeTest, HeadlessRunsForSecondsAndStopsOnQuit) {
     Engine engine;
     engine.RunFor(1.0, 0.02f);

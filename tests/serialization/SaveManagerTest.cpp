@@ -6,7 +6,10 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include "SerializationTestSupport.h"
 #include "components/PlayerPointsComponent.h"
@@ -87,11 +90,13 @@ protected:
         return save;
     }
 
-    void ExpectCorrupted() {
-        ASSERT_EQ(log->lines.size(), 2u);
+    // The reason, where the damaged bytes were kept, then the missing-save line.
+    void ExpectCorrupted(const std::string& copy) {
+        ASSERT_EQ(log->lines.size(), 3u);
         EXPECT_EQ(log->lines[0].rfind("our data corrupted", 0), 0u) << log->lines[0];
         EXPECT_GT(log->lines[0].size(), std::string("our data corrupted").size());
-        EXPECT_EQ(log->lines[1], kNoSave);
+        EXPECT_EQ(log->lines[1], "kept a copy of the damaged save at " + copy);
+        EXPECT_EQ(log->lines[2], kNoSave);
     }
 
     fs::path folder;
@@ -176,8 +181,10 @@ TEST_F(SaveManagerTest, DamagedFilesAreRefusedAndLeftAsTheyAre) {
         EntityResolver loaded;
         EXPECT_FALSE(SaveManager::TryLoadFromFile(path, loaded));
         EXPECT_EQ(loaded, EntityResolver{});
-        ExpectCorrupted();
+        ExpectCorrupted(path + ".corrupt");
         EXPECT_EQ(ReadFile(path), inputs[i]);
+        EXPECT_EQ(ReadFile(path + ".corrupt"), inputs[i]);
+        fs::remove(path + ".corrupt");
     }
 
     // Every single-bit flip of the record either still decodes or is
@@ -190,6 +197,65 @@ TEST_F(SaveManagerTest, DamagedFilesAreRefusedAndLeftAsTheyAre) {
         } catch (const std::exception&) {
         }
     }
+}
+
+TEST_F(SaveManagerTest, ADamagedSaveIsCopiedOnceAndSurvivesTheNextSave) {
+    const std::string path = SaveManager::PlayerSavePath();
+    const Bytes damaged{0x93, 0xC0, 0xDD, 0x7F};
+    WriteFile(path, damaged);
+    EntityResolver loaded;
+    EXPECT_FALSE(SaveManager::TryLoadFromFile(path, loaded));
+    EXPECT_FALSE(SaveManager::TryLoadFromFile(path, loaded));  // the same bytes: no second copy
+    SaveManager::SaveToFile(path, PlayerSave(MakePlayer()));
+    EXPECT_EQ(ReadFile(path + ".corrupt"), damaged);
+    EXPECT_FALSE(fs::exists(path + ".corrupt.1"));
+
+    const Bytes otherDamage{0xFF, 0xFF};
+    WriteFile(path, otherDamage);
+    EXPECT_FALSE(SaveManager::TryLoadFromFile(path, loaded));
+    EXPECT_EQ(ReadFile(path + ".corrupt"), damaged);
+    EXPECT_EQ(ReadFile(path + ".corrupt.1"), otherDamage);
+}
+
+TEST_F(SaveManagerTest, AFifoAtTheSavePathIsRefusedWithoutBlocking) {
+    const std::string path = SaveManager::PlayerSavePath();
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    EntityResolver loaded;
+    EXPECT_FALSE(SaveManager::TryLoadFromFile(path, loaded));
+    ASSERT_FALSE(log->lines.empty());
+    EXPECT_NE(log->lines[0].find("is not a file"), std::string::npos) << log->lines[0];
+    Bytes bytes;
+    EXPECT_FALSE(SaveManager::TryLoadFromFile(path, bytes));
+}
+
+TEST_F(SaveManagerTest, ManyEmptyRecordsAreRefusedBeforeTheyAreBuilt) {
+    // One byte on the wire (an empty array) decodes into a whole container:
+    // a million of them would build far more than the file holds.
+    constexpr std::uint32_t kCount = 1'000'000;
+    Bytes flood{0x93, 0xC0, 0xDD, 0x00, 0x0F, 0x42, 0x40};
+    flood.insert(flood.end(), kCount, 0x90);
+    flood.push_back(0xC0);
+    const std::string path = SaveManager::PlayerSavePath();
+    WriteFile(path, flood);
+    EntityResolver loaded;
+    EXPECT_FALSE(SaveManager::TryLoadFromFile(path, loaded));
+    ASSERT_FALSE(log->lines.empty());
+    EXPECT_NE(log->lines[0].find("more elements than its size can hold"), std::string::npos) << log->lines[0];
+}
+
+TEST_F(SaveManagerTest, TwoWritersToOnePathInstallOneWholeFile) {
+    const std::string path = SaveManager::PlayerSavePath();
+    const Bytes a(64 * 1024, 0xAA), b(32 * 1024, 0xBB);
+    auto writer = [&](const Bytes& bytes) {
+        for (int i = 0; i < 50; ++i) SaveManager::SaveToFile(path, bytes);
+    };
+    std::thread first(writer, std::cref(a)), second(writer, std::cref(b));
+    first.join();
+    second.join();
+    const Bytes result = ReadFile(path);
+    EXPECT_TRUE(result == a || result == b);
+    for (const auto& entry : fs::directory_iterator(folder))
+        EXPECT_EQ(entry.path().filename(), "save.data") << "left behind: " << entry.path();
 }
 
 TEST_F(SaveManagerTest, AFailedWriteLeavesThePreviousSaveIntact) {

@@ -1,0 +1,69 @@
+// Runs the game executable as a user would and reads what it prints.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+struct GameRun {
+    int status = -1;
+    std::string output;
+};
+
+GameRun RunGame(const std::string& args) {
+    const std::string command = std::string(ZEMT_BINARY_DIR) + "/apps/game/game --data " + ZEMT_SOURCE_DIR +
+                                "/data " + args + " 2>&1";
+    GameRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 4096> buffer{};
+    size_t n = 0;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.output.append(buffer.data(), n);
+    const int raw = pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return run;
+}
+
+struct CommandLineCase {
+    const char* name;
+    const char* args;
+    int status;
+    const char* expected;  // a line the output must hold
+};
+
+void PrintTo(const CommandLineCase& c, std::ostream* os) { *os << c.name; }
+
+class GameCommandLineTest : public ::testing::TestWithParam<CommandLineCase> {};
+
+TEST_P(GameCommandLineTest, RunsOrRefusesWithAClearMessage) {
+    const CommandLineCase& c = GetParam();
+    const GameRun run = RunGame(c.args);
+    EXPECT_EQ(run.status, c.status) << run.output;
+    EXPECT_NE(run.output.find(c.expected), std::string::npos) << run.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GameCommandLineTest,
+    ::testing::Values(
+        CommandLineCase{"FramesAreExactlyTheCountGiven", "--frames 3", 0, "ran 3 frames"},
+        CommandLineCase{"OneFrameBootsAndQuits", "--frames 1", 0, "ran 1 frames"},
+        CommandLineCase{"SecondsBecomeFramesAtTheFixedStep", "--seconds 0.05", 0, "ran 3 frames"},
+        CommandLineCase{"ZeroFrames", "--frames 0", 2, "error: --frames takes a whole number"},
+        CommandLineCase{"FractionalFrames", "--frames 2.5", 2, "error: --frames"},
+        CommandLineCase{"FramesPastTheLargestCount", "--frames 2147483648", 2, "error: --frames"},
+        CommandLineCase{"InfiniteSeconds", "--seconds inf", 2, "error: --seconds takes a finite number"},
+        CommandLineCase{"NotANumberSeconds", "--seconds nan", 2, "error: --seconds"},
+        CommandLineCase{"SecondsPastTheLargestFrameCount", "--seconds 1e30", 2, "error: --seconds"},
+        CommandLineCase{"NegativeSeconds", "--seconds -1", 2, "error: --seconds"},
+        CommandLineCase{"FramesAndSecondsTogether", "--frames 3 --seconds 1", 2,
+                        "error: --frames and --seconds cannot be given together"},
+        CommandLineCase{"OptionWithoutItsValue", "--frames", 2, "error: --frames needs a value"},
+        CommandLineCase{"UnknownOption", "--bogus", 2, "error: unknown option --bogus"},
+        CommandLineCase{"MissingScene", "--scene Nowhere --frames 1", 1, "error: content error"}),
+    [](const ::testing::TestParamInfo<CommandLineCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
