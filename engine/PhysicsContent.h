@@ -14,8 +14,15 @@
 //
 // Every field is optional. A mesh collider's triangles share one mesh among
 // the clones of a template.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Prefab.h"
+
 namespace engine {
 
-void RegisterPhysicsComponents();
+// Built into the component registry beside the UI's (see Prefab.cpp).
+std::vector<std::pair<std::string, ComponentRegistry::Builder>> PhysicsComponentBuilders();
 
 }  // namespace engine

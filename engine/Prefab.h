@@ -29,16 +29,20 @@ public:
     // Adds a T, then lets `configure` read the component's fields.
     template <class T>
     static void Register(std::string type, std::function<void(T&, const nlohmann::json&)> configure = {}) {
-        Register(std::move(type), [configure = std::move(configure)](GameObject& go, const nlohmann::json& j) {
+        Register(std::move(type), MakeBuilder<T>(std::move(configure)));
+    }
+    template <class T>
+    static Builder MakeBuilder(std::function<void(T&, const nlohmann::json&)> configure) {
+        return [configure = std::move(configure)](GameObject& go, const nlohmann::json& j) {
             T* component = go.AddComponent<T>();
             if (configure) configure(*component, j);
-        });
+        };
     }
     static bool Has(const std::string& type);
     // Adds the component `type` to `object` from its JSON; false when the
     // type is unknown. Bad fields throw.
     static bool Build(GameObject& object, const std::string& type, const nlohmann::json& json);
-    // Back to the engine's own types (the UI components) only.
+    // Back to the engine's own types (the UI, physics and navigation components) only.
     static void Reset();
 
 private:

@@ -341,7 +341,6 @@ TEST_F(PhysicsTest, MeshCollidersComeFromContentWithACap) {
 }
 
 TEST_F(PhysicsTest, ContentTemplatesCarryCollidersAndBodies) {
-    RegisterPhysicsComponents();
     const nlohmann::json level = {
         {"name", "Level"},
         {"components", {{{"type", "MeshCollider"},
