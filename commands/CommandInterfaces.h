@@ -5,7 +5,7 @@
 // those base lists and register the system).
 #include <type_traits>
 
-#include "core/IHaveOwner.h"
+#include "core/ecs/IHaveOwner.h"
 
 namespace ZEMTFramework::Core {
 

@@ -8,8 +8,8 @@
 #include "commands/CommandInterfaces.h"
 #include "commands/GlobalCommandListener.h"
 #include "commands/LocalCommandListener.h"
-#include "core/Entity.h"
-#include "core/World.h"
+#include "core/ecs/Entity.h"
+#include "core/ecs/World.h"
 
 namespace ZEMTFramework::Core {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "commands/CommandSending.h"
-#include "core/EntityManager.h"
-#include "core/Exceptions.h"
+#include "core/ecs/EntityManager.h"
+#include "core/base/Exceptions.h"
 
 namespace ZEMTFramework::Core {
 

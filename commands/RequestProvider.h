@@ -13,11 +13,11 @@
 #include <string>
 #include <type_traits>
 
-#include "core/Exceptions.h"
-#include "core/IHaveOwner.h"
-#include "core/StaticRegistries.h"
-#include "core/TypeName.h"
-#include "core/ZEMTList.h"
+#include "core/base/Exceptions.h"
+#include "core/ecs/IHaveOwner.h"
+#include "core/ecs/StaticRegistries.h"
+#include "core/base/TypeName.h"
+#include "core/collections/ZEMTList.h"
 
 namespace ZEMTFramework::Core {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "commands/RequestProvider.h"
-#include "core/World.h"
+#include "core/ecs/World.h"
 
 namespace ZEMTFramework::Core {
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "commands/CommandInterfaces.h"
-#include "core/EntityManager.h"
-#include "core/World.h"
-#include "core/ZEMTDebug.h"
+#include "core/ecs/EntityManager.h"
+#include "core/ecs/World.h"
+#include "core/base/ZEMTDebug.h"
 
 namespace ZEMTFramework::Core {
 

@@ -1,8 +1,8 @@
 #include "components/DestroyEntityWorldSystem.h"
 
-#include "core/Actor.h"
-#include "core/Entity.h"
-#include "core/World.h"
+#include "core/bridge/Actor.h"
+#include "core/ecs/Entity.h"
+#include "core/ecs/World.h"
 #include "ui/PoolingSystem.h"
 
 namespace ZEMTFramework::Core {

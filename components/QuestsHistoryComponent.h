@@ -3,8 +3,8 @@
 
 #include "components/ISavebleComponent.h"
 #include "components/QuestInfos.h"
-#include "core/BaseComponent.h"
-#include "core/Markers.h"
+#include "core/ecs/BaseComponent.h"
+#include "core/base/Markers.h"
 
 namespace Components {
 

@@ -4,9 +4,9 @@
 
 #include "components/ISavebleComponent.h"
 #include "components/QuestInfos.h"
-#include "core/AliveEntity.h"
-#include "core/BaseComponent.h"
-#include "core/Markers.h"
+#include "core/ecs/AliveEntity.h"
+#include "core/ecs/BaseComponent.h"
+#include "core/base/Markers.h"
 #include "serialization/IResolver.h"
 
 namespace ZEMTFramework::Core {

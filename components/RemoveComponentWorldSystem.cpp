@@ -1,9 +1,9 @@
 #include "components/RemoveComponentWorldSystem.h"
 
-#include "core/ComponentProvider.h"
-#include "core/Entity.h"
-#include "core/World.h"
-#include "core/ZEMTDebug.h"
+#include "core/ecs/ComponentProvider.h"
+#include "core/ecs/Entity.h"
+#include "core/ecs/World.h"
+#include "core/base/ZEMTDebug.h"
 
 namespace ZEMTFramework::Core {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/Entity.h"
-#include "core/StandartEntitiesExtentions.h"
+#include "core/ecs/Entity.h"
+#include "core/ecs/StandartEntitiesExtentions.h"
 #include "strategies/AnimatorStateComponent.h"
 
 namespace ZEMTFramework::Core {

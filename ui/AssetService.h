@@ -21,9 +21,9 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
-#include "core/BaseSystem.h"
-#include "core/Markers.h"
-#include "core/ZEMTDebug.h"
+#include "core/ecs/BaseSystem.h"
+#include "core/base/Markers.h"
+#include "core/base/ZEMTDebug.h"
 #include "engine/Addressables.h"
 #include "engine/GameObject.h"
 #include "engine/Task.h"

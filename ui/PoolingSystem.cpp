@@ -1,7 +1,7 @@
 #include "ui/PoolingSystem.h"
 
-#include "core/EntityManager.h"
-#include "core/World.h"
+#include "core/ecs/EntityManager.h"
+#include "core/ecs/World.h"
 #include "ui/AssetService.h"
 
 namespace ZEMTFramework::Engine {

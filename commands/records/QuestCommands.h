@@ -3,7 +3,7 @@
 // hand, reporting a completion, and the follow-up wrapper AfterCommand<T>.
 #include "commands/records/RecordRefs.h"
 #include "components/QuestInfos.h"
-#include "core/AliveEntity.h"
+#include "core/ecs/AliveEntity.h"
 
 namespace Commands {
 

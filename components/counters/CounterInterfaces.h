@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "core/Guid.h"
-#include "core/ICounter.h"
-#include "core/IModifier.h"
+#include "core/base/Guid.h"
+#include "core/counters/ICounter.h"
+#include "core/counters/IModifier.h"
 
 namespace ZEMTFramework::Core {
 

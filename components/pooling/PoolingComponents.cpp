@@ -6,10 +6,10 @@
 #include "components/pooling/PoolViewWithRender.h"
 #include "components/pooling/PoolableMonoComponent.h"
 #include "components/pooling/RemoveToPoolAfterDelay.h"
-#include "core/Actor.h"
-#include "core/ActorExtentions.h"
-#include "core/EntityManager.h"
-#include "core/Exceptions.h"
+#include "core/bridge/Actor.h"
+#include "core/bridge/ActorExtentions.h"
+#include "core/ecs/EntityManager.h"
+#include "core/base/Exceptions.h"
 #include "ui/PoolingSystem.h"
 
 namespace Components {

@@ -1,11 +1,11 @@
 #include "components/view/PoolableViewsProviderComponent.h"
 
 #include "components/ViewReadyTagComponent.h"
-#include "core/Actor.h"
-#include "core/ActorExtentions.h"
-#include "core/ApplicationQuit.h"
-#include "core/Entity.h"
-#include "core/StandartEntitiesExtentions.h"
+#include "core/bridge/Actor.h"
+#include "core/bridge/ActorExtentions.h"
+#include "core/ecs/ApplicationQuit.h"
+#include "core/ecs/Entity.h"
+#include "core/ecs/StandartEntitiesExtentions.h"
 #include "ui/PoolingSystem.h"
 
 namespace Components {

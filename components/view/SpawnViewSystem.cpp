@@ -7,11 +7,11 @@
 
 #include "components/view/AfterViewService.h"
 #include "components/view/PoolableViewsProviderComponent.h"
-#include "core/ActorExtentions.h"
-#include "core/ApplicationQuit.h"
-#include "core/Entity.h"
-#include "core/StandartEntitiesExtentions.h"
-#include "core/World.h"
+#include "core/bridge/ActorExtentions.h"
+#include "core/ecs/ApplicationQuit.h"
+#include "core/ecs/Entity.h"
+#include "core/ecs/StandartEntitiesExtentions.h"
+#include "core/ecs/World.h"
 #include "ui/PoolingSystem.h"
 
 namespace Components {

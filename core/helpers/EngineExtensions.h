@@ -8,8 +8,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "core/Exceptions.h"
-#include "core/Random.h"
+#include "core/base/Exceptions.h"
+#include "core/base/Random.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/Exceptions.h"
-#include "core/Random.h"
+#include "core/base/Exceptions.h"
+#include "core/base/Random.h"
 #include "core/helpers/EnumValues.h"
 #include "core/helpers/SystemRandom.h"
 

@@ -2,7 +2,7 @@
 // Resolver record of ActorContainerID.
 #include <tuple>
 
-#include "components/ActorContainerID.h"
+#include "core/bridge/ActorContainerID.h"
 #include "serialization/IResolver.h"
 #include "serialization/MessagePackFormatters.h"
 

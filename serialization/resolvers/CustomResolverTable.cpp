@@ -1,7 +1,7 @@
 // The types that travel as custom frames, with their records, in
 // registration order. The generator writes this table.
 #include "serialization/ResolversMap.h"
-#include "serialization/resolvers/StrategyResolvers.h"
+#include "strategies/StrategyResolvers.h"
 
 namespace ZEMTFramework::Core {
 

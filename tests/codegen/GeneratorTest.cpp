@@ -5,7 +5,7 @@
 #include <set>
 #include <sstream>
 
-#include "core/IndexGenerator.h"
+#include "core/base/IndexGenerator.h"
 #include "tools/codegen/Generator.h"
 
 namespace ZEMTFramework::Core::Generator {

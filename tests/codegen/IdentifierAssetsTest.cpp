@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/InitId.h"
-#include "core/ModifierBluePrint.h"
-#include "core/UIBluePrint.h"
+#include "core/bridge/InitId.h"
+#include "core/bridge/ModifierBluePrint.h"
+#include "core/bridge/UIBluePrint.h"
 
 namespace ZEMTFramework::Engine {
 namespace {

@@ -4,12 +4,12 @@
 
 #include "commands/GlobalCommandListener.h"
 #include "components/DestroyEntityWorldSystem.h"
-#include "core/EntityManager.h"
-#include "core/IndexGenerator.h"
-#include "core/StaticRegistries.h"
-#include "core/SystemSetterHelpers.h"
-#include "core/TypesMap.h"
-#include "core/World.h"
+#include "core/ecs/EntityManager.h"
+#include "core/base/IndexGenerator.h"
+#include "core/ecs/StaticRegistries.h"
+#include "core/ecs/SystemSetterHelpers.h"
+#include "core/ecs/TypesMap.h"
+#include "core/ecs/World.h"
 
 namespace ZEMTFramework::Core {
 namespace {

@@ -5,10 +5,10 @@
 
 #include <memory>
 
-#include "core/EntityManager.h"
-#include "core/StaticRegistries.h"
-#include "core/World.h"
-#include "core/ZEMTDebug.h"
+#include "core/ecs/EntityManager.h"
+#include "core/ecs/StaticRegistries.h"
+#include "core/ecs/World.h"
+#include "core/base/ZEMTDebug.h"
 
 namespace TestSupport {
 
