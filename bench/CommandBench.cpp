@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "commands/EntityManagerCommand.h"
-#include "core/BaseSystem.h"
-#include "core/Entity.h"
-#include "core/EntityManager.h"
-#include "core/World.h"
+#include "core/ecs/BaseSystem.h"
+#include "core/ecs/Entity.h"
+#include "core/ecs/EntityManager.h"
+#include "core/ecs/World.h"
 
 // Outside an anonymous namespace and in two kinds, so that the compiler
 // cannot turn the reactions into direct calls in either loop.

@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/EntityManager.h"
-#include "core/StaticRegistries.h"
-#include "core/World.h"
+#include "core/ecs/EntityManager.h"
+#include "core/ecs/StaticRegistries.h"
+#include "core/ecs/World.h"
 
 namespace {
 

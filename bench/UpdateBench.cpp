@@ -4,12 +4,12 @@
 
 #include <memory>
 
-#include "core/BaseSystem.h"
-#include "core/Entity.h"
-#include "core/EntityManager.h"
-#include "core/GlobalUpdateSystem.h"
-#include "core/StaticRegistries.h"
-#include "core/World.h"
+#include "core/ecs/BaseSystem.h"
+#include "core/ecs/Entity.h"
+#include "core/ecs/EntityManager.h"
+#include "core/update/GlobalUpdateSystem.h"
+#include "core/ecs/StaticRegistries.h"
+#include "core/ecs/World.h"
 
 namespace {
 
