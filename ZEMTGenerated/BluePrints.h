@@ -11,10 +11,10 @@
 #include "components/counters/CountersHolderComponent.h"
 #include "components/counters/CountersHolderSystem.h"
 #include "components/pooling/ViewReferenceComponent.h"
-#include "core/bridge/ActorContainerID.h"
 #include "core/bridge/ActorProviderComponent.h"
 #include "core/bridge/BaseGameController.h"
 #include "core/bridge/BluePrint.h"
+#include "core/ecs/ActorContainerID.h"
 
 namespace ZEMTFramework::Engine {
 

@@ -24,8 +24,8 @@
 #include "components/view/SetupAfterViewTagComponent.h"
 #include "components/view/UIViewReferenceComponent.h"
 #include "components/view/ViewTags.h"
-#include "core/bridge/ActorContainerID.h"
 #include "core/bridge/ActorProviderComponent.h"
+#include "core/ecs/ActorContainerID.h"
 #include "strategies/AnimatorStateComponent.h"
 
 namespace ZEMTFramework::Core::ZEMTGenerated

@@ -3,7 +3,7 @@
 #include <typeindex>
 
 #include "core/ecs/TypesMap.h"
-#include "core/ecs/SystemSetterHelpers.h"
+#include "commands/SystemSetterHelpers.h"
 #include "commands/LocalCommandListener.h"
 #include "commands/WaitingCommandsSystems.h"
 #include "commands/records/ComponentReactCommands.h"

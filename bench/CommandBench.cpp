@@ -8,8 +8,7 @@
 #include "commands/EntityManagerCommand.h"
 #include "core/ecs/BaseSystem.h"
 #include "core/ecs/Entity.h"
-#include "core/ecs/EntityManager.h"
-#include "core/ecs/World.h"
+#include "commands/CommandBus.h"
 
 // Outside an anonymous namespace and in two kinds, so that the compiler
 // cannot turn the reactions into direct calls in either loop.

@@ -5,9 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/ecs/EntityManager.h"
+#include "commands/CommandBus.h"
 #include "core/ecs/StaticRegistries.h"
-#include "core/ecs/World.h"
 
 namespace {
 

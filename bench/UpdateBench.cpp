@@ -6,10 +6,9 @@
 
 #include "core/ecs/BaseSystem.h"
 #include "core/ecs/Entity.h"
-#include "core/ecs/EntityManager.h"
+#include "commands/CommandBus.h"
 #include "core/update/GlobalUpdateSystem.h"
 #include "core/ecs/StaticRegistries.h"
-#include "core/ecs/World.h"
 
 namespace {
 

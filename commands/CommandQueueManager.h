@@ -10,12 +10,11 @@
 
 #include "commands/CommandInterfaces.h"
 #include "concurrentqueue/concurrentqueue.h"
-#include "core/ecs/EntityManager.h"
+#include "commands/CommandBus.h"
 #include "core/base/Exceptions.h"
 #include "core/update/GlobalUpdateSystem.h"
 #include "core/base/Guid.h"
 #include "core/ecs/StaticRegistries.h"
-#include "core/ecs/World.h"
 #include "core/base/ZEMTDebug.h"
 #include "core/collections/ZEMTList.h"
 

@@ -4,8 +4,7 @@
 #include <string>
 
 #include "commands/CommandInterfaces.h"
-#include "core/ecs/EntityManager.h"
-#include "core/ecs/World.h"
+#include "commands/CommandBus.h"
 #include "core/base/ZEMTDebug.h"
 
 namespace ZEMTFramework::Core {

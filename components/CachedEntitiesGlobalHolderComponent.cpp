@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/bridge/ActorContainerID.h"
+#include "core/ecs/ActorContainerID.h"
 #include "core/bridge/ActorExtentions.h"
 #include "core/ecs/Entity.h"
 #include "core/bridge/EntityContainer.h"

@@ -2,7 +2,7 @@
 
 #include "core/bridge/Actor.h"
 #include "core/ecs/Entity.h"
-#include "core/ecs/World.h"
+#include "commands/CommandBus.h"
 #include "ui/PoolingSystem.h"
 
 namespace ZEMTFramework::Core {

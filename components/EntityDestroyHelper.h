@@ -4,7 +4,7 @@
 // step, where DestroyEntityWorldSystem destroys it.
 #include "commands/records/WorldCommands.h"
 #include "core/ecs/Entity.h"
-#include "core/ecs/World.h"
+#include "commands/CommandBus.h"
 
 namespace ZEMTFramework::Core {
 

@@ -2,7 +2,7 @@
 
 #include "core/ecs/ComponentProvider.h"
 #include "core/ecs/Entity.h"
-#include "core/ecs/World.h"
+#include "commands/CommandBus.h"
 #include "core/base/ZEMTDebug.h"
 
 namespace ZEMTFramework::Core {

@@ -1,6 +1,6 @@
 #include "components/ViewReadyTagComponent.h"
 
-#include "core/ecs/ComponentExtentions.h"
+#include "core/bridge/ComponentExtentions.h"
 
 namespace Components {
 

@@ -1,10 +1,9 @@
 #include <exception>
 
-#include "core/bridge/ActorContainerID.h"
+#include "core/ecs/ActorContainerID.h"
 #include "core/ecs/Entity.h"
 #include "core/bridge/EntityContainer.h"
-#include "core/ecs/EntityManager.h"
-#include "core/ecs/World.h"
+#include "commands/CommandBus.h"
 #include "engine/Addressables.h"
 #include "serialization/EntitySerializeExtentions.h"
 #include "serialization/ResolversMap.h"

@@ -7,11 +7,10 @@
 #include "components/ISavebleComponent.h"
 #include "core/ecs/ComponentProvider.h"
 #include "core/ecs/Entity.h"
-#include "core/ecs/EntityManager.h"
+#include "commands/CommandBus.h"
 #include "core/ecs/IComponent.h"
 #include "core/ecs/ISystem.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
-#include "core/ecs/World.h"
 #include "serialization/ResolversMap.h"
 
 namespace ZEMTFramework::Core {

@@ -9,7 +9,7 @@
 #include <typeinfo>
 #include <unordered_map>
 
-#include "core/fast/FastEntity.h"
+#include "core/fast/FastEntities.h"
 #include "core/ecs/IComponent.h"
 
 namespace ZEMTFramework::Serialize {

@@ -14,7 +14,7 @@
 #include "commands/records/AbilityCommands.h"
 #include "strategies/AbilityBaseComponents.h"
 #include "core/ecs/BaseSystem.h"
-#include "core/ecs/World.h"
+#include "commands/CommandBus.h"
 
 namespace ZEMTFramework::Core {
 

@@ -16,7 +16,7 @@
 #include "core/ecs/BaseComponent.h"
 #include "core/ecs/BaseSystem.h"
 #include "core/base/TypeName.h"
-#include "core/ecs/World.h"
+#include "commands/CommandBus.h"
 #include "core/base/ZEMTDebug.h"
 #include "engine/Log.h"
 #include "strategies/StrategyGraph.h"

@@ -4,7 +4,7 @@
 #include <map>
 #include <unordered_map>
 
-#include "core/ecs/EntityManager.h"
+#include "commands/CommandBus.h"
 #include "core/base/Exceptions.h"
 #include "serialization/ResolversMap.h"
 

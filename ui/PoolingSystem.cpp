@@ -1,7 +1,6 @@
 #include "ui/PoolingSystem.h"
 
-#include "core/ecs/EntityManager.h"
-#include "core/ecs/World.h"
+#include "commands/CommandBus.h"
 #include "ui/AssetService.h"
 
 namespace ZEMTFramework::Engine {

@@ -19,7 +19,7 @@
 #include "core/ecs/Entity.h"
 #include "core/ecs/IComponent.h"
 #include "core/base/IDisposable.h"
-#include "core/ecs/World.h"
+#include "commands/CommandBus.h"
 
 namespace Components {
 

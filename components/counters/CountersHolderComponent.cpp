@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "core/ecs/Entity.h"
-#include "core/ecs/World.h"
+#include "commands/CommandBus.h"
 
 namespace Components {
 

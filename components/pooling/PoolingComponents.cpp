@@ -8,7 +8,7 @@
 #include "components/pooling/RemoveToPoolAfterDelay.h"
 #include "core/bridge/Actor.h"
 #include "core/bridge/ActorExtentions.h"
-#include "core/ecs/EntityManager.h"
+#include "commands/CommandBus.h"
 #include "core/base/Exceptions.h"
 #include "ui/PoolingSystem.h"
 

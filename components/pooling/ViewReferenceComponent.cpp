@@ -2,10 +2,10 @@
 
 #include "commands/records/WorldCommands.h"
 #include "core/bridge/ActorExtentions.h"
-#include "core/ecs/ApplicationQuit.h"
+#include "core/bridge/ApplicationQuit.h"
 #include "core/bridge/ActorProviderComponent.h"
 #include "core/ecs/ComponentProvider.h"
-#include "core/ecs/EntityManager.h"
+#include "commands/CommandBus.h"
 
 namespace Components {
 

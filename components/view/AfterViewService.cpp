@@ -8,7 +8,7 @@
 #include "core/ecs/Entity.h"
 #include "core/ecs/EntityInterfaces.h"
 #include "core/base/Exceptions.h"
-#include "core/ecs/World.h"
+#include "commands/CommandBus.h"
 
 namespace ZEMTFramework::Core {
 

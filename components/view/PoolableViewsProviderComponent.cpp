@@ -3,7 +3,7 @@
 #include "components/ViewReadyTagComponent.h"
 #include "core/bridge/Actor.h"
 #include "core/bridge/ActorExtentions.h"
-#include "core/ecs/ApplicationQuit.h"
+#include "core/bridge/ApplicationQuit.h"
 #include "core/ecs/Entity.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
 #include "ui/PoolingSystem.h"

@@ -8,10 +8,10 @@
 #include "components/view/AfterViewService.h"
 #include "components/view/PoolableViewsProviderComponent.h"
 #include "core/bridge/ActorExtentions.h"
-#include "core/ecs/ApplicationQuit.h"
+#include "core/bridge/ApplicationQuit.h"
 #include "core/ecs/Entity.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
-#include "core/ecs/World.h"
+#include "commands/CommandBus.h"
 #include "ui/PoolingSystem.h"
 
 namespace Components {

@@ -1,7 +1,7 @@
 #include "core/bridge/Actor.h"
 
 #include "core/ecs/ComponentProvider.h"
-#include "core/ecs/EntityManager.h"
+#include "core/ecs/Ecs.h"
 #include "core/base/ZEMTDebug.h"
 #include "ui/PoolingSystem.h"
 

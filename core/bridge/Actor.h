@@ -12,9 +12,8 @@
 #include "core/bridge/ActorProviderComponent.h"
 #include "core/ecs/AliveEntity.h"
 #include "core/bridge/EntityContainer.h"
-#include "core/ecs/EntityManager.h"
+#include "commands/CommandBus.h"
 #include "core/base/Guid.h"
-#include "core/ecs/World.h"
 #include "engine/GameObject.h"
 
 namespace ZEMTFramework::Core {

@@ -1,9 +1,9 @@
 #include "core/bridge/ActorExtentions.h"
 
 #include "commands/records/WorldCommands.h"
-#include "core/bridge/ActorContainerID.h"
+#include "core/ecs/ActorContainerID.h"
 #include "core/ecs/ComponentProvider.h"
-#include "core/ecs/EntityManager.h"
+#include "commands/CommandBus.h"
 #include "core/base/Exceptions.h"
 #include "core/base/ZEMTDebug.h"
 #include "serialization/EntityResolver.h"

@@ -13,7 +13,7 @@
 
 #include "components/pooling/ViewReferenceComponent.h"
 #include "core/bridge/Actor.h"
-#include "core/ecs/EntityManager.h"
+#include "core/ecs/Ecs.h"
 #include "core/base/Exceptions.h"
 #include "core/bridge/IdentifierContainer.h"
 #include "core/collections/ZEMTPooledArray.h"

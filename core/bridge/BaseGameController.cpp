@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/bridge/ActorContainerID.h"
+#include "core/ecs/ActorContainerID.h"
 #include "core/bridge/ActorProviderComponent.h"
-#include "core/ecs/ComponentExtentions.h"
+#include "core/bridge/ComponentExtentions.h"
 #include "core/ecs/ComponentProvider.h"
 #include "core/base/ZEMTDebug.h"
 #include "core/base/ZEMTDebugEngineSide.h"
@@ -12,7 +12,7 @@
 
 #include "core/update/GlobalUpdateSystem.h"
 #include "commands/records/WaitCommands.h"
-#include "commands/EntityManagerCommand.h"
+#include "commands/CommandBus.h"
 
 namespace ZEMTFramework::Core {
 

@@ -13,7 +13,7 @@
 #include "core/ecs/BaseSystem.h"
 #include "core/bridge/EntityContainer.h"
 #include "core/base/Markers.h"
-#include "core/ecs/EntityManager.h"
+#include "core/ecs/Ecs.h"
 #include "core/collections/ZEMTList.h"
 #include "engine/GameObject.h"
 

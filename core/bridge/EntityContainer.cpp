@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "core/bridge/ActorContainerID.h"
+#include "core/ecs/ActorContainerID.h"
 #include "core/bridge/ActorProviderComponent.h"
 #include "core/ecs/ComponentProvider.h"
 #include "core/base/IndexGenerator.h"
 #include "core/base/RuntimeTypeHash.h"
 #include "core/ecs/TypesMap.h"
-#include "core/ecs/World.h"
+#include "core/ecs/Ecs.h"
 #include "core/base/ZEMTDebug.h"
 
 namespace ZEMTFramework::Engine {

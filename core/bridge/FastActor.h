@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/fast/FastEntity.h"
+#include "core/fast/FastEntities.h"
 #include "engine/GameObject.h"
 
 namespace ZEMTFramework::Core {

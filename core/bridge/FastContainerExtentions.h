@@ -4,7 +4,7 @@
 // (ZEMTComponentToFastComponent); components without a fast form and
 // missing blueprints are passed over.
 #include "core/bridge/EntityContainer.h"
-#include "core/fast/FastEntity.h"
+#include "core/fast/FastEntities.h"
 
 namespace ZEMTFramework::Core {
 

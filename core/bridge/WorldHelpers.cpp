@@ -4,7 +4,7 @@
 
 #include "core/bridge/Actor.h"
 #include "core/bridge/ActorExtentions.h"
-#include "core/ecs/EntityManager.h"
+#include "core/ecs/Ecs.h"
 #include "core/base/Exceptions.h"
 #include "core/base/ZEMTDebug.h"
 #include "ui/AssetService.h"

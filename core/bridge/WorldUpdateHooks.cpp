@@ -1,7 +1,7 @@
 // Where the world meets the neighbouring subsystems: the update loop, the
 // built-in systems of "WorldService" and "Strategies Controller", and the
 // request processors. Each hook is the one place its subsystem fills in.
-#include "core/ecs/World.h"
+#include "core/ecs/Ecs.h"
 
 #include "commands/WaitingCommandsSystems.h"
 #include "components/AwaitersUpdateSystem.h"

@@ -1,7 +1,7 @@
 #include "core/ecs/BaseSystem.h"
 
 #include "core/base/RuntimeTypeHash.h"
-#include "core/ecs/World.h"
+#include "core/ecs/Ecs.h"
 
 namespace ZEMTFramework::Core {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/ecs/World.h"
+#include "core/ecs/Ecs.h"
 
 namespace ZEMTFramework::Core {
 

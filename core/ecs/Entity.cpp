@@ -2,13 +2,12 @@
 
 #include <array>
 
-#include "core/ecs/EntityManager.h"
-#include "core/ecs/World.h"
+#include "core/ecs/Ecs.h"
 
 #include "core/bridge/Actor.h"
 #include "core/bridge/ActorProviderComponent.h"
 #include "commands/records/WorldCommands.h"
-#include "core/bridge/ActorContainerID.h"
+#include "core/ecs/ActorContainerID.h"
 
 namespace ZEMTFramework::Core {
 

@@ -12,8 +12,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "commands/CommandInterfaces.h"
 #include "core/ecs/AliveEntity.h"
+#include "core/ecs/CommandMarkers.h"
 #include "core/ecs/Filter.h"
 #include "core/base/Guid.h"
 #include "core/ecs/IComponent.h"

@@ -1,4 +1,4 @@
-#include "core/ecs/EntityManager.h"
+#include "core/ecs/Ecs.h"
 
 #include "core/base/Exceptions.h"
 #include "core/ecs/StaticRegistries.h"

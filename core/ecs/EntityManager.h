@@ -134,5 +134,3 @@ private:
 };
 
 }  // namespace ZEMTFramework::Core
-
-#include "commands/EntityManagerCommand.h"

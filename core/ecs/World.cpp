@@ -1,4 +1,4 @@
-#include "core/ecs/World.h"
+#include "core/ecs/Ecs.h"
 
 #include <algorithm>
 #include <array>

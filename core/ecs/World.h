@@ -4,8 +4,9 @@
 // and systems, entity listeners and the world's update hub. Worlds are made
 // by the EntityManager and addressed by their index.
 //
-// Include this header (not the pieces): it pulls in the component stores,
-// the component access helpers and the command sending templates.
+// This header declares; the template bodies are in core/ecs/World-inl.h and
+// core/ecs/Ecs.h brings both with the component stores. The command and
+// request templates are the command bus's (commands/CommandBus.h).
 //
 // Component stores: a world makes the store of a type on first typed use
 // (ComponentProvider<T>::Of). Untyped access by type hash needs the store
@@ -26,9 +27,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "commands/CommandInterfaces.h"
-#include "commands/RequestProvider.h"
 #include "core/ecs/BaseSystem.h"
+#include "core/ecs/CommandMarkers.h"
 #include "core/ecs/EntitiesFilter.h"
 #include "core/ecs/Entity.h"
 #include "core/ecs/Filter.h"
@@ -328,9 +328,3 @@ private:
 };
 
 }  // namespace ZEMTFramework::Core
-
-#include "core/ecs/ComponentProvider.h"
-#include "core/ecs/StandartEntitiesExtentions.h"
-#include "core/ecs/WorldTemplates.h"
-#include "commands/RequestWorld.h"
-#include "commands/CommandSending.h"

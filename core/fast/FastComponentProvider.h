@@ -11,7 +11,7 @@
 #include "core/fast/FastEntity.h"
 #include "core/base/IndexGenerator.h"
 #include "core/ecs/StaticRegistries.h"
-#include "core/ecs/World.h"
+#include "core/ecs/Ecs.h"
 
 namespace ZEMTFramework::Core {
 

@@ -1,12 +1,11 @@
-#include "core/fast/FastEntity.h"
+#include "core/fast/FastEntities.h"
 
 #include <string>
 #include <unordered_map>
 
-#include "core/ecs/EntityManager.h"
+#include "core/ecs/Ecs.h"
 #include "core/base/Exceptions.h"
 #include "core/ecs/StaticRegistries.h"
-#include "core/ecs/World.h"
 
 #include "core/update/GlobalUpdateSystem.h"
 

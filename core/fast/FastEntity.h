@@ -149,6 +149,3 @@ private:
 };
 
 }  // namespace ZEMTFramework::Core
-
-#include "core/fast/FastComponentProvider.h"
-#include "core/fast/FastEntitiesFilter.h"

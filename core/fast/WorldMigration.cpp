@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/ecs/World.h"
+#include "core/ecs/Ecs.h"
 #include "core/fast/WorldMigration.h"
 
 namespace ZEMTFramework::Core {

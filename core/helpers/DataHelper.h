@@ -9,7 +9,7 @@
 
 #include "core/ecs/Entity.h"
 #include "core/bridge/EntityContainer.h"
-#include "core/ecs/EntityManager.h"
+#include "core/ecs/Ecs.h"
 #include "core/base/Exceptions.h"
 #include "core/base/ZEMTDebug.h"
 

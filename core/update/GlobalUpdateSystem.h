@@ -15,14 +15,13 @@
 #include <memory>
 #include <thread>
 
-#include "core/ecs/EntityManager.h"
+#include "core/ecs/Ecs.h"
 #include "core/base/Event.h"
 #include "core/update/ExecuteInUpdate.h"
 #include "core/base/IDisposable.h"
 #include "core/update/IUpdatable.h"
 #include "core/update/UpdateModuleCustom.h"
 #include "core/update/UpdateModules.h"
-#include "core/ecs/World.h"
 #include "core/update/ZEMTJob.h"
 
 namespace ZEMTFramework::Core {

@@ -5,7 +5,7 @@
 #include "core/ecs/Entity.h"
 #include "core/base/Exceptions.h"
 #include "core/update/GlobalUpdateSystem.h"
-#include "core/ecs/World.h"
+#include "core/ecs/Ecs.h"
 #include "core/base/ZEMTDebug.h"
 
 namespace ZEMTFramework::Core {

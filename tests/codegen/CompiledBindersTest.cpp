@@ -8,11 +8,10 @@
 #include "commands/GlobalCommandListener.h"
 #include "commands/LocalCommandListener.h"
 #include "commands/RequestWorld.h"
-#include "core/ecs/EntityManager.h"
+#include "commands/CommandBus.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
 #include "core/ecs/StaticRegistries.h"
 #include "core/ecs/TypesMap.h"
-#include "core/ecs/World.h"
 #include "tools/codegen/Generator.h"
 
 // The generator's binders for BinderTestSystems.h, compiled here.

@@ -4,12 +4,11 @@
 
 #include "commands/GlobalCommandListener.h"
 #include "components/DestroyEntityWorldSystem.h"
-#include "core/ecs/EntityManager.h"
+#include "commands/CommandBus.h"
 #include "core/base/IndexGenerator.h"
 #include "core/ecs/StaticRegistries.h"
-#include "core/ecs/SystemSetterHelpers.h"
+#include "commands/SystemSetterHelpers.h"
 #include "core/ecs/TypesMap.h"
-#include "core/ecs/World.h"
 
 namespace ZEMTFramework::Core {
 namespace {

@@ -2,7 +2,7 @@
 #include "support/CommandTestKit.h"
 #include "core/collections/AddAndRemoveHelper.h"
 #include "core/ecs/BaseComponent.h"
-#include "core/ecs/ComponentExtentions.h"
+#include "core/bridge/ComponentExtentions.h"
 #include "core/collections/Remover.h"
 
 namespace CommandTests {

@@ -12,7 +12,7 @@
 #include "core/bridge/Actor.h"
 #include "core/bridge/EngineIdentifierKinds.h"
 #include "core/bridge/EntityContainersMap.h"
-#include "core/ecs/EntityManager.h"
+#include "commands/CommandBus.h"
 #include "core/base/Exceptions.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
 #include "core/base/ZEMTDebug.h"

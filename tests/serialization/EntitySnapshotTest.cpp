@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "support/SerializationTestSupport.h"
-#include "core/bridge/ActorContainerID.h"
+#include "core/ecs/ActorContainerID.h"
 #include "components/PlayerPointsComponent.h"
 #include "components/SoundVolumeComponent.h"
 #include "core/ecs/BaseSystem.h"

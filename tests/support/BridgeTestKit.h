@@ -12,7 +12,7 @@
 #include "core/bridge/BluePrint.h"
 #include "core/bridge/EntityContainer.h"
 #include "core/bridge/EntityContainerContent.h"
-#include "core/ecs/EntityManager.h"
+#include "commands/CommandBus.h"
 #include "core/base/ZEMTDebug.h"
 #include "core/base/ZEMTDebugEngineSide.h"
 #include "engine/Engine.h"

@@ -10,9 +10,8 @@
 #include "commands/EntityManagerCommand.h"
 #include "core/ecs/BaseSystem.h"
 #include "core/ecs/Entity.h"
-#include "core/ecs/EntityManager.h"
+#include "commands/CommandBus.h"
 #include "core/ecs/StaticRegistries.h"
-#include "core/ecs/World.h"
 
 namespace CommandTests {
 

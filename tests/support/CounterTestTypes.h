@@ -11,11 +11,10 @@
 #include "components/counters/CountersHolderComponent.h"
 #include "components/counters/CountersHolderSystem.h"
 #include "core/counters/DefaultModifiers.h"
-#include "core/ecs/EntityManager.h"
+#include "commands/CommandBus.h"
 #include "support/OneWorldFixture.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
 #include "core/ecs/StaticRegistries.h"
-#include "core/ecs/World.h"
 #include "core/base/ZEMTDebug.h"
 
 namespace CountersTest {

@@ -7,9 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/ecs/EntityManager.h"
+#include "commands/CommandBus.h"
 #include "core/ecs/StaticRegistries.h"
-#include "core/ecs/World.h"
 #include "core/base/ZEMTDebug.h"
 #include "support/RecordingDebug.h"
 

@@ -7,10 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/ecs/EntityManager.h"
+#include "commands/CommandBus.h"
 #include "support/OneWorldFixture.h"
 #include "core/ecs/StaticRegistries.h"
-#include "core/ecs/World.h"
 #include "core/base/ZEMTDebug.h"
 
 namespace EcsTest {

@@ -5,9 +5,8 @@
 
 #include <memory>
 
-#include "core/ecs/EntityManager.h"
+#include "commands/CommandBus.h"
 #include "core/ecs/StaticRegistries.h"
-#include "core/ecs/World.h"
 #include "core/base/ZEMTDebug.h"
 
 namespace TestSupport {

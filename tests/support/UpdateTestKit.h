@@ -11,10 +11,9 @@
 #include "core/update/Awaiter.h"
 #include "core/ecs/BaseSystem.h"
 #include "core/ecs/Entity.h"
-#include "core/ecs/EntityManager.h"
+#include "commands/CommandBus.h"
 #include "core/update/GlobalUpdateSystem.h"
 #include "core/ecs/StaticRegistries.h"
-#include "core/ecs/World.h"
 #include "core/base/ZEMTDebug.h"
 
 namespace UpdateTests {

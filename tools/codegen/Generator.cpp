@@ -714,7 +714,7 @@ std::string CodeGenerator::GetSystemBinds() const {
         anySteps |= !b.capabilities.empty() || !b.fields.empty();
         used.insert(used.end(), b.usedTypes.begin(), b.usedTypes.end());
     }
-    if (anySteps) w.L(0, IncludeLine("core/ecs/SystemSetterHelpers.h"));
+    if (anySteps) w.L(0, IncludeLine("commands/SystemSetterHelpers.h"));
     if (anyLocal) w.L(0, IncludeLine("commands/LocalCommandListener.h"));
     if (anyRequest) w.L(0, IncludeLine("commands/RequestWorld.h"));
     for (const auto& h : HeadersFor(used)) w.L(0, IncludeLine(h));

@@ -9,9 +9,8 @@
 #include "core/ecs/BaseComponent.h"
 #include "core/ecs/BaseSystem.h"
 #include "core/ecs/Entity.h"
-#include "core/ecs/EntityManager.h"
+#include "commands/CommandBus.h"
 #include "core/ecs/StaticRegistries.h"
-#include "core/ecs/World.h"
 #include "core/base/ZEMTDebug.h"
 
 namespace {

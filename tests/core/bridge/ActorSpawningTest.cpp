@@ -1,7 +1,7 @@
 // Actors spawned from containers, view references, entities and pools.
 #include "support/PoolingTestKit.h"
 
-#include "core/bridge/ActorContainerID.h"
+#include "core/ecs/ActorContainerID.h"
 #include "components/pooling/ViewReferenceComponent.h"
 #include "core/bridge/ActorExtentions.h"
 #include "core/bridge/BluePrint.h"

@@ -2,7 +2,7 @@
 // scene object's destruction does, and how their GUID rule behaves.
 #include "support/BridgeTestKit.h"
 
-#include "core/bridge/ActorContainerID.h"
+#include "core/ecs/ActorContainerID.h"
 #include "core/bridge/ActorExtentions.h"
 #include "core/bridge/WorldHelpers.h"
 #include "core/update/GlobalUpdateSystem.h"

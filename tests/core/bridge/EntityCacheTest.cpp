@@ -1,7 +1,7 @@
 // The world's cache of entities built from containers.
 #include "support/BridgeTestKit.h"
 
-#include "core/bridge/ActorContainerID.h"
+#include "core/ecs/ActorContainerID.h"
 #include "components/CachedEntitiesGlobalHolderComponent.h"
 #include "core/base/IndexGenerator.h"
 

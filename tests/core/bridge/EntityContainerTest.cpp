@@ -2,7 +2,7 @@
 // refills, conditional and reference containers, unpacking.
 #include "support/BridgeTestKit.h"
 
-#include "core/bridge/ActorContainerID.h"
+#include "core/ecs/ActorContainerID.h"
 
 namespace BridgeTest {
 namespace {

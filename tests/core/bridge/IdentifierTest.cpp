@@ -4,7 +4,7 @@
 #include <unordered_set>
 
 #include "core/bridge/IdentifierContainer.h"
-#include "core/base/IdentifierKinds.h"
+#include "core/bridge/IdentifierKinds.h"
 #include "core/base/IndexGenerator.h"
 
 using ZEMTFramework::Engine::IdentifierContainer;

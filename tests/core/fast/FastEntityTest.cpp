@@ -6,7 +6,7 @@
 
 #include "support/Ecs2TestSupport.h"
 #include "core/base/Exceptions.h"
-#include "core/fast/FastEntity.h"
+#include "core/fast/FastEntities.h"
 
 using namespace ZEMTFramework::Core;
 

@@ -8,7 +8,7 @@
 
 #include "core/ecs/BaseComponent.h"
 #include "core/bridge/BluePrint.h"
-#include "core/ecs/EntityManager.h"
+#include "commands/CommandBus.h"
 #include "core/ecs/StaticRegistries.h"
 #include "core/helpers/DataHelper.h"
 #include "core/helpers/ReflectionHelpers.h"

@@ -3,8 +3,7 @@
 // none is given) holds the OnQuit entity's tag. Code that gives views or
 // pooled objects back on disposal does nothing then.
 #include "core/bridge/ActorProviderComponent.h"
-#include "core/ecs/EntityManager.h"
-#include "core/ecs/World.h"
+#include "core/ecs/Ecs.h"
 
 namespace ZEMTFramework::Core {
 

@@ -1,4 +1,4 @@
-#include "core/bridge/ActorContainerID.h"
+#include "core/ecs/ActorContainerID.h"
 
 #include "core/base/IndexGenerator.h"
 

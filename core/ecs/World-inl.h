@@ -1,6 +1,5 @@
 #pragma once
-// Template members of World and BaseSystem that need the component stores.
-// Included by core/World.h; include that instead.
+// Template bodies of World and BaseSystem that need the component stores.
 #include "core/ecs/ComponentProvider.h"
 #include "core/ecs/World.h"
 

@@ -13,7 +13,7 @@
 #include "core/ecs/Entity.h"
 #include "core/base/Exceptions.h"
 #include "core/ecs/IComponent.h"
-#include "core/ecs/World.h"
+#include "commands/CommandBus.h"
 
 namespace ZEMTFramework::Core {
 

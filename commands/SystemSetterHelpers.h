@@ -13,7 +13,7 @@
 #include "core/ecs/ISystem.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
 #include "core/base/TypeName.h"
-#include "core/ecs/World.h"
+#include "commands/CommandBus.h"
 
 namespace ZEMTFramework::Core::SystemSetterHelpers {
 

@@ -1,6 +1,6 @@
-#include "core/ecs/ComponentExtentions.h"
+#include "core/bridge/ComponentExtentions.h"
 
-#include "core/bridge/ActorContainerID.h"
+#include "core/ecs/ActorContainerID.h"
 
 namespace ZEMTFramework::Core {
 
