@@ -3,7 +3,7 @@
 #include "core/bridge/Actor.h"
 #include "core/ecs/Entity.h"
 #include "commands/CommandBus.h"
-#include "ui/PoolingSystem.h"
+#include "core/bridge/IViewPool.h"
 
 namespace ZEMTFramework::Core {
 
@@ -14,7 +14,7 @@ namespace ZEMTFramework::Core {
 // are there when the entity is initialised.
 void DestroyEntityWorldSystem::InitSystem() {
     if (World* world = GetOwner() ? GetOwner()->GetWorld() : nullptr)
-        poolingSystem = world->GetSingleSystemShared<ZEMTFramework::Engine::PoolingSystem>();
+        poolingSystem = world->GetSingleSystemShared<ZEMTFramework::Core::IViewPool>();
 }
 
 void DestroyEntityWorldSystem::Dispose() { BaseSystem::Dispose(); }
@@ -51,7 +51,7 @@ void DestroyEntityWorldSystem::ReactEnginePart() {
         }
         auto* actor = static_cast<Actor*>(queued.handle.Get());
         if (!actor || !engine::Object::IsAlive(actor->gameObject())) continue;
-        if (auto pooling = poolingSystem.lock(); pooling && !pooling->IsDisposed()) pooling->Release(actor);
+        if (auto pooling = poolingSystem.lock(); pooling && pooling->IsPoolOpen()) pooling->Release(actor);
     }
 }
 

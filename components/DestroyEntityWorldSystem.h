@@ -14,11 +14,9 @@
 #include "core/base/Markers.h"
 #include "engine/Object.h"
 
-namespace ZEMTFramework::Engine {
-class PoolingSystem;
-}
-
 namespace ZEMTFramework::Core {
+
+class IViewPool;
 
 ZEMT_SYSTEM
 class DestroyEntityWorldSystem : public BaseSystem,
@@ -56,7 +54,7 @@ private:
         engine::Handle<engine::Object> handle;
     };
     std::deque<QueuedActor> actorsForDelete;
-    std::weak_ptr<ZEMTFramework::Engine::PoolingSystem> poolingSystem;
+    std::weak_ptr<IViewPool> poolingSystem;
 };
 
 }  // namespace ZEMTFramework::Core

@@ -6,7 +6,7 @@
 #include "core/bridge/ApplicationQuit.h"
 #include "core/ecs/Entity.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
-#include "ui/PoolingSystem.h"
+#include "core/bridge/IViewPool.h"
 
 namespace Components {
 
@@ -26,7 +26,7 @@ void PoolableViewsProviderComponent::Dispose() {
     Views.clear();
     World* world = GetOwner() ? GetOwner()->GetWorld() : nullptr;
     if (!world || !world->IsAlive() || IsApplicationQuitting(world)) return;
-    auto* pooling = world->GetSingleSystem<ZEMTFramework::Engine::PoolingSystem>();
+    auto* pooling = world->GetSingleSystem<ZEMTFramework::Core::IViewPool>();
     if (pooling)
         for (int i = 0; i < RunTimeViews.Count(); ++i) pooling->ReleaseView(RunTimeViews[i]);
     RunTimeViews.Clear();

@@ -19,10 +19,6 @@
 #include "engine/GameObject.h"
 #include "engine/Task.h"
 
-namespace ZEMTFramework::Engine {
-class PoolingSystem;
-}
-
 namespace Components {
 
 ZEMT_SYSTEM

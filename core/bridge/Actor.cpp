@@ -3,7 +3,7 @@
 #include "core/ecs/ComponentProvider.h"
 #include "core/ecs/Ecs.h"
 #include "core/base/ZEMTDebug.h"
-#include "ui/PoolingSystem.h"
+#include "core/bridge/IViewPool.h"
 
 namespace ZEMTFramework::Core {
 
@@ -116,7 +116,7 @@ namespace {
 // The view goes back to the world's view pool, which pools what it made and
 // destroys anything else; without a live world the view is destroyed.
 void ReleaseView(Actor* actor, World* world) {
-    auto* pooling = world && world->IsAlive() ? world->GetSingleSystem<Engine::PoolingSystem>() : nullptr;
+    auto* pooling = world && world->IsAlive() ? world->GetSingleSystem<IViewPool>() : nullptr;
     if (pooling) pooling->Release(actor);
     else if (actor->gameObject()) engine::Object::Destroy(actor->gameObject());
 }

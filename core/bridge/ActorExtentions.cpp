@@ -8,7 +8,7 @@
 #include "core/base/ZEMTDebug.h"
 #include "serialization/EntityResolver.h"
 #include "serialization/ResolversMap.h"
-#include "ui/AssetService.h"
+#include "core/bridge/IAssetInstances.h"
 
 namespace ZEMTFramework::Core {
 
@@ -32,10 +32,10 @@ Entity* ActorExtentions::GetEntity(Engine::EntityContainer* entityContainer, Wor
 
 engine::Task<Actor*> ActorExtentions::GetActor(std::string viewKey, glm::vec3 position, glm::quat rotation,
                                                engine::Transform* parent, engine::CancellationToken token) {
-    auto* service = EntityManager::Default()->GetSingleSystem<Engine::AssetService>();
+    auto* service = EntityManager::Default()->GetSingleSystem<IAssetInstances>();
     if (!service) throw InvalidOperationException("the default world has no AssetService");
     engine::GameObject* view =
-        co_await service->GetAssetInstance(std::move(viewKey), position, rotation, parent, nullptr, false, token);
+        co_await service->InstantiateAsset(std::move(viewKey), position, rotation, parent, token);
     co_return view ? view->GetComponent<Actor>() : nullptr;
 }
 
@@ -56,11 +56,10 @@ engine::Task<Actor*> ActorExtentions::GetActor(std::string viewKey, Engine::Enti
 engine::Task<Actor*> ActorExtentions::GetActor(Components::ViewReferenceComponent* viewReferenceComponent,
                                                glm::vec3 position, glm::quat rotation, engine::Transform* parent,
                                                engine::CancellationToken token) {
-    auto* service = EntityManager::Default()->GetSingleSystem<Engine::AssetService>();
+    auto* service = EntityManager::Default()->GetSingleSystem<IAssetInstances>();
     if (!service) throw InvalidOperationException("the default world has no AssetService");
     if (!viewReferenceComponent) throw ArgumentNullException("viewReferenceComponent");
-    engine::GameObject* view = co_await service->GetAssetInstance(viewReferenceComponent->Reference(), position,
-                                                                  rotation, parent, nullptr, false, token);
+    engine::GameObject* view = co_await service->InstantiateAsset(viewReferenceComponent->Reference(), position, rotation, parent, token);
     co_return view ? view->GetComponent<Actor>() : nullptr;
 }
 

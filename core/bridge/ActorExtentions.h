@@ -18,7 +18,7 @@
 #include "core/bridge/IdentifierContainer.h"
 #include "core/collections/ZEMTPooledArray.h"
 #include "engine/Task.h"
-#include "ui/PoolingSystem.h"
+#include "core/bridge/IViewPool.h"
 
 namespace ZEMTFramework::Core {
 struct EntityResolver;
@@ -152,7 +152,7 @@ private:
         Components::ViewReferenceComponent* view =
             entityContainer ? entityContainer->GetComponent<Components::ViewReferenceComponent>() : nullptr;
         if (!view) throw InvalidOperationException("[Pooling] container " + name + " doesnt have viewrefence");
-        auto* pooling = world ? world->GetSingleSystem<Engine::PoolingSystem>() : nullptr;
+        auto* pooling = world ? world->GetSingleSystem<IViewPool>() : nullptr;
         if (!pooling) throw InvalidOperationException("[Pooling] the world has no PoolingSystem");
         engine::GameObject* object =
             co_await pooling->GetViewFromPool(view->Reference(), position, rotation, parent.Get(), box.token);

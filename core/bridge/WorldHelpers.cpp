@@ -7,7 +7,7 @@
 #include "core/ecs/Ecs.h"
 #include "core/base/Exceptions.h"
 #include "core/base/ZEMTDebug.h"
-#include "ui/AssetService.h"
+#include "core/bridge/IAssetInstances.h"
 
 namespace ZEMTFramework::Core {
 
@@ -33,9 +33,9 @@ void WorldHelpers::InitActors(World* world, const std::vector<engine::GameObject
 }
 
 engine::Task<engine::GameObject*> WorldHelpers::LoadPrefabToWorld(World* world, std::string location) {
-    auto* service = EntityManager::Default()->GetSingleSystem<Engine::AssetService>();
+    auto* service = EntityManager::Default()->GetSingleSystem<IAssetInstances>();
     if (!service) throw InvalidOperationException("the default world has no AssetService");
-    engine::GameObject* root = co_await service->GetAssetInstance(std::move(location));
+    engine::GameObject* root = co_await service->InstantiateAsset(std::move(location));
     InitActors(world, {root});
     co_return root;
 }

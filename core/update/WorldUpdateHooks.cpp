@@ -3,15 +3,9 @@
 // request processors. Each hook is the one place its subsystem fills in.
 #include "core/ecs/Ecs.h"
 
-#include "commands/WaitingCommandsSystems.h"
-#include "components/AwaitersUpdateSystem.h"
-#include "components/CachedEntitiesGlobalHolderComponent.h"
-#include "components/DestroyEntityWorldSystem.h"
-#include "components/RemoveComponentWorldSystem.h"
-#include "core/ecs/ComponentProvider.h"
+#include "core/base/IDisposable.h"
+#include "core/ecs/IWorldServiceAssembly.h"
 #include "core/update/GlobalUpdateSystem.h"
-#include "ui/AssetService.h"
-#include "ui/PoolingSystem.h"
 
 namespace ZEMTFramework::Core {
 
@@ -43,34 +37,10 @@ void World::DisposeRequestProcessors() {
         if (auto* disposable = dynamic_cast<IDisposable*>(p)) disposable->Dispose();
 }
 
-// The built-in systems of "WorldService", in this order:
-// WaitingCommandsSystems (kept in waitingCommandsSystems),
-// AwaitersUpdateSystem, DestroyEntityWorldSystem, RemoveComponentWorldSystem,
-// PoolingSystem; then the engine part (AssetService). The entity also gets
-// CachedEntitiesGlobalHolderComponent first.
+// The built-in systems come from the registered assembly.
 void World::AddWorldServiceParts(Entity* worldService) {
-    ComponentProvider<CachedEntitiesGlobalHolderComponent>::Of(this).AddComponent(worldService->GetIndex());
-    waitingCommandsSystems = std::make_shared<WaitingCommandsSystems>();
-    worldService->AddZemtSystem(waitingCommandsSystems);
-    worldService->AddZemtSystem(std::make_shared<AwaitersUpdateSystem>());
-    auto destroyEntities = std::make_shared<DestroyEntityWorldSystem>();
-    worldService->AddZemtSystem(destroyEntities);
-    auto changeComponents = std::make_shared<RemoveComponentWorldSystem>();
-    worldService->AddZemtSystem(changeComponents);
-    worldService->AddZemtSystem(std::make_shared<ZEMTFramework::Engine::PoolingSystem>());
-    // The end-of-frame steps: deferred destruction, then deferred component
-    // changes, at the pre-finish step; actor release at the finish step,
-    // after the world's dirty-entity processing.
-    globalUpdateSystem->PreFinishUpdate.Subscribe([destroyEntities] {
-        if (!destroyEntities->IsDisposed()) destroyEntities->React();
-    });
-    globalUpdateSystem->PreFinishUpdate.Subscribe([changeComponents] {
-        if (!changeComponents->IsDisposed()) changeComponents->React();
-    });
-    globalUpdateSystem->FinishUpdate.Subscribe([destroyEntities] {
-        if (!destroyEntities->IsDisposed()) destroyEntities->ReactEnginePart();
-    });
-    worldService->AddZemtSystem(std::make_shared<ZEMTFramework::Engine::AssetService>());
+    if (IWorldServiceAssembly* assembly = IWorldServiceAssembly::Registered())
+        assembly->AddWorldServiceParts(*this, *worldService);
 }
 
 // StrategiesMainServiceSystem and StateUpdateSystem.
