@@ -2,7 +2,7 @@
 #include <unordered_set>
 
 #include "components/ISavebleComponent.h"
-#include "components/QuestInfos.h"
+#include "commands/records/QuestInfos.h"
 #include "core/ecs/BaseComponent.h"
 #include "core/base/Markers.h"
 

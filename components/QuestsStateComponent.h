@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "components/ISavebleComponent.h"
-#include "components/QuestInfos.h"
+#include "commands/records/QuestInfos.h"
 #include "core/ecs/AliveEntity.h"
 #include "core/ecs/BaseComponent.h"
 #include "core/base/Markers.h"
