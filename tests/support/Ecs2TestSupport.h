@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "commands/CommandBus.h"
+#include "support/WorldsFixture.h"
 #include "core/ecs/StaticRegistries.h"
 #include "core/base/ZEMTDebug.h"
 #include "support/RecordingDebug.h"
@@ -16,25 +17,18 @@ namespace Ecs2Test {
 
 using TestSupport::RecordingDebug;
 
-class TwoWorlds : public ::testing::Test {
+class TwoWorlds : public TestSupport::WorldsFixture {
 protected:
+    TwoWorlds() : WorldsFixture(2) {}
     void SetUp() override {
         log = std::make_shared<RecordingDebug>();
         ZEMTFramework::Core::ZEMTDebug::Init(log);
-        ZEMTFramework::Core::StaticRegistries::ResetAll();
-        manager = std::make_unique<ZEMTFramework::Core::EntityManager>(2);
-        w0 = ZEMTFramework::Core::EntityManager::GetWorld(0);
-        w1 = ZEMTFramework::Core::EntityManager::GetWorld(1);
-    }
-    void TearDown() override {
-        manager.reset();
-        ZEMTFramework::Core::EntityManager::DestroyOwnedInstance();
-        ZEMTFramework::Core::StaticRegistries::ResetAll();
-        ZEMTFramework::Core::ZEMTDebug::Init(std::make_shared<ZEMTFramework::Core::NullDebug>());
+        MakeWorlds();
+        w0 = WorldAt(0);
+        w1 = WorldAt(1);
     }
 
     std::shared_ptr<RecordingDebug> log;
-    std::unique_ptr<ZEMTFramework::Core::EntityManager> manager;
     ZEMTFramework::Core::World* w0 = nullptr;
     ZEMTFramework::Core::World* w1 = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "core/ecs/StaticRegistries.h"
 #include "core/base/ZEMTDebug.h"
 #include "support/RecordingDebug.h"
+#include "support/WorldsFixture.h"
 
 namespace SerializationTest {
 
@@ -25,20 +26,15 @@ protected:
     std::shared_ptr<RecordingDebug> log;
 };
 
-class WithWorld : public WithLog {
+class WithWorld : public TestSupport::WorldsFixture {
 protected:
+    WithWorld() : WorldsFixture(2) {}
     void SetUp() override {
-        WithLog::SetUp();
-        ZEMTFramework::Core::StaticRegistries::ResetAll();
-        manager = std::make_unique<ZEMTFramework::Core::EntityManager>(2);
+        log = std::make_shared<RecordingDebug>();
+        ZEMTFramework::Core::ZEMTDebug::Init(log);
+        MakeWorlds();
     }
-    void TearDown() override {
-        manager.reset();
-        ZEMTFramework::Core::EntityManager::DestroyOwnedInstance();
-        ZEMTFramework::Core::StaticRegistries::ResetAll();
-        WithLog::TearDown();
-    }
-    std::unique_ptr<ZEMTFramework::Core::EntityManager> manager;
+    std::shared_ptr<RecordingDebug> log;
 };
 
 }  // namespace SerializationTest

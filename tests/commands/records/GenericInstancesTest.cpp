@@ -10,6 +10,7 @@
 #include "core/ecs/BaseSystem.h"
 #include "core/ecs/Entity.h"
 #include "commands/CommandBus.h"
+#include "support/WorldsFixture.h"
 #include "core/ecs/StaticRegistries.h"
 #include "core/base/ZEMTDebug.h"
 
@@ -29,20 +30,12 @@ struct Hears : BaseSystem, IReactGlobalCommand<AddComponentReactGlobalCommand<C>
     std::vector<C*> heard;
 };
 
-class GenericInstances : public ::testing::Test {
+class GenericInstances : public TestSupport::WorldsFixture {
 protected:
     void SetUp() override {
-        StaticRegistries::ResetAll();
-        manager = std::make_unique<EntityManager>(1);
+        MakeWorlds();
         world = EntityManager::Default();
     }
-    void TearDown() override {
-        manager.reset();
-        EntityManager::DestroyOwnedInstance();
-        StaticRegistries::ResetAll();
-        ZEMTDebug::Init(std::make_shared<NullDebug>());
-    }
-    std::unique_ptr<EntityManager> manager;
     World* world = nullptr;
 };
 

@@ -9,6 +9,7 @@
 #include "core/ecs/BaseComponent.h"
 #include "core/bridge/BluePrint.h"
 #include "commands/CommandBus.h"
+#include "support/WorldsFixture.h"
 #include "core/ecs/StaticRegistries.h"
 #include "core/helpers/DataHelper.h"
 #include "core/helpers/ReflectionHelpers.h"
@@ -84,23 +85,20 @@ public:
     explicit LevelBluePrint(int level) { component->Level = level; }
 };
 
-class FillEntitiesTest : public ::testing::Test {
+class FillEntitiesTest : public TestSupport::WorldsFixture {
 protected:
+    FillEntitiesTest() : WorldsFixture(2) {}
     void SetUp() override {
         engine = std::make_unique<engine::Engine>();
         log = std::make_shared<TestSupport::RecordingDebug>();
         Core::ZEMTDebug::Init(log);
-        Core::StaticRegistries::ResetAll();
-        manager = std::make_unique<Core::EntityManager>(2);
+        MakeWorlds();
         owner = Entity::Get(Core::EntityManager::GetWorld(0), "Owner");
         c1 = Container("C1", 1);
         c2 = Container("C2", 2);
     }
     void TearDown() override {
-        manager.reset();
-        Core::EntityManager::DestroyOwnedInstance();
-        Core::StaticRegistries::ResetAll();
-        Core::ZEMTDebug::Init(std::make_shared<Core::NullDebug>());
+        DropWorlds();
         assets.clear();
         engine.reset();
     }
@@ -128,7 +126,6 @@ protected:
 
     std::unique_ptr<engine::Engine> engine;
     std::shared_ptr<TestSupport::RecordingDebug> log;
-    std::unique_ptr<Core::EntityManager> manager;
     std::vector<std::unique_ptr<engine::Object>> assets;
     Entity* owner = nullptr;
     Engine::EntityContainer* c1 = nullptr;
