@@ -9,7 +9,7 @@ namespace ZEMTFramework::Core {
 
 // The world joins React to its update hub's pre-finish step and
 // ReactEnginePart to its finish step when it builds "WorldService"
-// (core/WorldUpdateHooks.cpp), in the order the steps need.
+// (ui/WorldServiceAssembly.cpp), in the order the steps need.
 // The pooling system stands on the same entity, added after this one; both
 // are there when the entity is initialised.
 void DestroyEntityWorldSystem::InitSystem() {

@@ -8,7 +8,7 @@
 namespace ZEMTFramework::Core {
 
 // The world joins React to its update hub's pre-finish step, after the
-// destruction drain (core/WorldUpdateHooks.cpp).
+// destruction drain (ui/WorldServiceAssembly.cpp).
 void RemoveComponentWorldSystem::InitSystem() {}
 
 void RemoveComponentWorldSystem::Dispose() {

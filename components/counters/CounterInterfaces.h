@@ -1,5 +1,5 @@
 #pragma once
-// The counter vocabulary beyond the plain counter of core/ICounter.h:
+// The counter vocabulary beyond the plain counter of core/counters/ICounter.h:
 // modifiable counters, sub-ids, composite counters and the modifier
 // processors they forward to.
 #include <memory>

@@ -69,7 +69,7 @@ public:
     int GetIndex() const { return index; }
     void UpdateIndex(int newIndex) { index = newIndex; }
     // The update hub; null until the update loop is connected
-    // (core/WorldUpdateHooks.cpp).
+    // (core/update/WorldUpdateHooks.cpp).
     GlobalUpdateSystem* GetGlobalUpdateSystem() const { return globalUpdateSystem.get(); }
     // Read from worker threads (queued commands), hence atomic.
     bool IsAlive() const { return isAlive.load(std::memory_order_acquire); }
@@ -194,7 +194,7 @@ public:
     template <typename T>
     bool TryGetSystemFromEntity(int componentTypeIndex, T*& system) const;
 
-    // --- Moving entities between worlds (core/WorldMigration.cpp) ---
+    // --- Moving entities between worlds (core/fast/WorldMigration.cpp) ---
 
     // Re-seats the same entity object, with its components and systems, in
     // a slot of this world. Nothing happens when it already lives here.
@@ -207,10 +207,10 @@ public:
     void RegisterSystem(ISystem* system);
     void UnRegisterSystem(ISystem* system);
     // Joins the system to (add) or takes it out of the update modules it
-    // implements. Filled by the update loop (core/WorldUpdateHooks.cpp).
+    // implements. Filled by the update loop (core/update/WorldUpdateHooks.cpp).
     void RegisterUpdatable(ISystem* system, bool add);
     // Wires the system's command and request reactions through its
-    // generated binder, and undoes that (core/WorldUpdateHooks.cpp).
+    // generated binder, and undoes that (core/update/WorldUpdateHooks.cpp).
     static void BindSystem(ISystem* system);
     static void UnBindSystem(ISystem* system);
 
@@ -272,7 +272,7 @@ private:
     static void SwapComponents(int indexComponent, int indexFromEntity, World* fromWorld, int indexToEntity,
                                World* toWorld);
 
-    // Hooks of the neighbouring subsystems (core/WorldUpdateHooks.cpp).
+    // Hooks of the neighbouring subsystems (core/update/WorldUpdateHooks.cpp).
     void ConnectUpdateSystem();
     void AddWorldServiceParts(Entity* worldService);
     void AddStrategiesPart(Entity* strategies);

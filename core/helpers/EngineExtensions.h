@@ -1,6 +1,6 @@
 #pragma once
 // Small conversions and look-ups on the engine's types. Random draws use the
-// engine's global source (core/Random.h).
+// engine's global source (core/base/Random.h).
 #include <concepts>
 #include <iterator>
 #include <type_traits>

@@ -684,7 +684,7 @@ std::string CodeGenerator::GenerateTypesMap() const {
 std::string CodeGenerator::GenerateZemtMasks() const {
     Writer w;
     w.L(0, kHeaderNote);
-    w.L(0, "// Members of ZMasks (core/ZMasks.h): Dummy first, then every component type in dense-index order.");
+    w.L(0, "// Members of ZMasks (core/ecs/ZMasks.h): Dummy first, then every component type in dense-index order.");
     w.L(0, "private:");
     w.L(1, "static inline ZEMTMask dummy{999999, -9999999};");
     for (const auto* c : componentTypes)

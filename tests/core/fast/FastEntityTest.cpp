@@ -171,7 +171,7 @@ TEST_F(FastEntityTest, DisposingTheWorldDropsItsFastPart) {
 
 }  // namespace
 
-#if __has_include("core/GlobalUpdateSystem.h")
+#if __has_include("core/update/GlobalUpdateSystem.h")
 #include "core/update/GlobalUpdateSystem.h"
 
 namespace {
