@@ -13,7 +13,7 @@
 #include "components/pooling/ViewReferenceComponent.h"
 #include "core/bridge/ActorProviderComponent.h"
 #include "core/bridge/BaseGameController.h"
-#include "core/bridge/BluePrint.h"
+#include "core/bridge/BluePrint-inl.h"
 #include "core/ecs/ActorContainerID.h"
 
 namespace ZEMTFramework::Engine {

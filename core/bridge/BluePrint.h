@@ -12,9 +12,8 @@
 #include <string>
 #include <typeinfo>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
-#include "core/bridge/BluePrintFields.h"
 #include "core/ecs/ComponentProvider.h"
 #include "core/ecs/Entity.h"
 #include "core/ecs/IComponent.h"
@@ -144,23 +143,16 @@ public:
         }
     }
 
-    std::shared_ptr<IComponent> GetComponentInstance() const override {
-        auto copy = std::make_shared<T>();
-        ReadStoredFields(*copy, WriteStoredFields(*component), false);
-        return copy;
-    }
-    nlohmann::json StoredData() const override { return WriteStoredFields(*component); }
-    void ConfigureFromContent(const nlohmann::json& fields) override { ReadStoredFields(*component, fields, true); }
+    // The stored-field members are in core/bridge/BluePrint-inl.h.
+    std::shared_ptr<IComponent> GetComponentInstance() const override;
+    nlohmann::json StoredData() const override;
+    void ConfigureFromContent(const nlohmann::json& fields) override;
 
     void Init() override { component = std::make_shared<T>(); }
 
 protected:
-    std::string WriteData() const override { return WriteStoredFields(*component).dump(); }
-    void ReadData(IComponent* target, const std::string& text) const override {
-        T* typed = dynamic_cast<T*>(target);
-        if (!typed) return;
-        ReadStoredFields(*typed, nlohmann::json::parse(text), false);
-    }
+    std::string WriteData() const override;
+    void ReadData(IComponent* target, const std::string& text) const override;
 
     std::shared_ptr<T> component;
 };

@@ -1,5 +1,7 @@
 #include "core/bridge/BluePrintCatalogue.h"
 
+#include "core/bridge/BluePrint-inl.h"
+
 namespace ZEMTFramework::Engine {
 
 namespace {
