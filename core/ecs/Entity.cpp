@@ -2,12 +2,8 @@
 
 #include <array>
 
-#include "core/ecs/Ecs.h"
-
-#include "core/bridge/Actor.h"
-#include "core/bridge/ActorProviderComponent.h"
-#include "commands/records/WorldCommands.h"
 #include "core/ecs/ActorContainerID.h"
+#include "core/ecs/Ecs.h"
 
 namespace ZEMTFramework::Core {
 
@@ -101,15 +97,6 @@ void Entity::Clean() {
     }
     systems.clear();
     components.Clear();
-}
-
-void Entity::EnginePart() {
-    // The engine-side body (ActorProviderComponent, Actor) belongs to the
-    // engine bridge; an entity without one has nothing to tear down.
-    ActorProviderComponent* provider = nullptr;
-    if (TryGetComponent(provider) && provider && provider->Actor)
-        Command(Commands::DeleteActorCommand{.Actor = provider->Actor});
-    ActorEnginePart(this);
 }
 
 void Entity::ZemtDestroy() {

@@ -8,7 +8,6 @@
 
 #include "core/base/Exceptions.h"
 
-#include "core/bridge/ActorProviderComponent.h"
 #include "ZEMTGenerated/ComponentProviderRegistrators.h"
 
 namespace ZEMTFramework::Core {
@@ -210,14 +209,6 @@ void World::ProcessRemovedEntity(Entity* e) {
     e->isAlive = false;
     e->isPaused = false;
     registerEntity.push_back({e, false});
-}
-
-Actor* World::ActorOf(const Entity* owner) {
-    // An entity without the component has no actor to hand over.
-    if (!owner) return nullptr;
-    ActorProviderComponent* provider = nullptr;
-    if (!ComponentProvider<ActorProviderComponent>::Of(this).TryGetComponent(owner->GetIndex(), provider)) return nullptr;
-    return provider && provider->IsAlive() ? provider->Actor : nullptr;
 }
 
 void World::AdditionalProcessing(IComponent* component, Entity* owner, bool add) {
