@@ -70,6 +70,8 @@ void AttachLoaded(const ResolverDataContainer& container, Entity& entity) {
 
 ResolversMap::ResolversMap() { InitCustomResolvers(); }
 
+std::shared_ptr<ResolversMap> MakeResolversMap() { return std::make_shared<ResolversMap>(); }
+
 ResolverDataContainer ResolversMap::GetComponentContainer(IComponent& component) const {
     switch (component.GetTypeHashCode()) {
 #define ZEMT_PACK_CASE(C, R) \

@@ -3,8 +3,6 @@
 #include "core/base/Exceptions.h"
 #include "core/ecs/StaticRegistries.h"
 
-#include "serialization/ResolversMap.h"
-
 namespace ZEMTFramework::Core {
 
 std::recursive_mutex& EntityManager::Lock() {
@@ -26,7 +24,7 @@ Event<World*>& EntityManager::WorldRemoved() {
 
 EntityManager::EntityManager(int worldsCount) {
     if (worldsCount < 1) throw ArgumentOutOfRangeException("worldsCount");
-    resolversMap = std::make_shared<ResolversMap>();
+    resolversMap = MakeResolversMap();
     std::lock_guard guard(Lock());
     worlds.assign(static_cast<std::size_t>(worldsCount) * 2, nullptr);
     instance = this;

@@ -13,6 +13,9 @@
 namespace ZEMTFramework::Core {
 
 class ResolversMap;
+// Every manager's resolver tables; serialization owns the type and makes
+// them (serialization/ResolversMap.cpp).
+std::shared_ptr<ResolversMap> MakeResolversMap();
 
 class EntityManager {
 public:
