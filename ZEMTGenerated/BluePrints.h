@@ -11,9 +11,9 @@
 #include "components/counters/CountersHolderComponent.h"
 #include "components/counters/CountersHolderSystem.h"
 #include "components/pooling/ViewReferenceComponent.h"
+#include "core/blueprints/BluePrint-inl.h"
 #include "core/bridge/ActorProviderComponent.h"
 #include "core/bridge/BaseGameController.h"
-#include "core/bridge/BluePrint-inl.h"
 #include "core/ecs/ActorContainerID.h"
 
 namespace ZEMTFramework::Engine {

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "core/bridge/EngineIdentifierKinds.h"
+#include "core/blueprints/EngineIdentifierKinds.h"
 #include "core/base/Exceptions.h"
 #include "engine/Time.h"
 

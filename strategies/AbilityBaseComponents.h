@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/ecs/BaseComponent.h"
-#include "core/bridge/BluePrint.h"
+#include "core/blueprints/BluePrint.h"
 
 namespace ZEMTFramework::Core {
 class Entity;

@@ -6,7 +6,7 @@
 
 #include "components/counters/CounterComponents.h"
 #include "core/counters/ICounter.h"
-#include "core/bridge/IdentifierContainer.h"
+#include "core/blueprints/IdentifierContainer.h"
 
 namespace Components {
 

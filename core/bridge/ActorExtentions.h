@@ -15,7 +15,7 @@
 #include "core/bridge/Actor.h"
 #include "core/ecs/Ecs.h"
 #include "core/base/Exceptions.h"
-#include "core/bridge/IdentifierContainer.h"
+#include "core/blueprints/IdentifierContainer.h"
 #include "core/collections/ZEMTPooledArray.h"
 #include "engine/Task.h"
 #include "core/bridge/IViewPool.h"

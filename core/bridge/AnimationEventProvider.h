@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/bridge/IdentifierContainer.h"
+#include "core/blueprints/IdentifierContainer.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 

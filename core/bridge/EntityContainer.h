@@ -19,7 +19,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "core/bridge/BluePrint.h"
+#include "core/blueprints/BluePrint.h"
 #include "core/ecs/Entity.h"
 #include "core/base/Identifier.h"
 #include "engine/Object.h"

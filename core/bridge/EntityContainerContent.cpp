@@ -5,7 +5,7 @@
 
 #include "core/bridge/Actor.h"
 #include "core/bridge/BaseGameController.h"
-#include "core/bridge/BluePrintCatalogue.h"
+#include "core/blueprints/BluePrintCatalogue.h"
 #include "engine/Addressables.h"
 #include "engine/Resources.h"
 #include "engine/SceneLoading.h"

@@ -17,7 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/bridge/BluePrint.h"
+#include "core/blueprints/BluePrint.h"
 #include "core/bridge/EntityContainer.h"
 #include "engine/GameObject.h"
 

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "core/bridge/BluePrintFields.h"
+#include "core/blueprints/BluePrintFields.h"
 #include "core/base/Exceptions.h"
 
 namespace ZEMTFramework::Engine {

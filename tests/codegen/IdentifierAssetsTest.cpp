@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/bridge/InitId.h"
-#include "core/bridge/ModifierBluePrint.h"
-#include "core/bridge/UIBluePrint.h"
+#include "core/blueprints/InitId.h"
+#include "core/blueprints/ModifierBluePrint.h"
+#include "core/blueprints/UIBluePrint.h"
 
 namespace ZEMTFramework::Engine {
 namespace {

@@ -10,7 +10,7 @@
 #include "components/ActorChildrenComponents.h"
 #include "components/EntityDataComponents.h"
 #include "core/bridge/Actor.h"
-#include "core/bridge/EngineIdentifierKinds.h"
+#include "core/blueprints/EngineIdentifierKinds.h"
 #include "core/bridge/EntityContainersMap.h"
 #include "commands/CommandBus.h"
 #include "core/base/Exceptions.h"

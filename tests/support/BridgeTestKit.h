@@ -9,7 +9,7 @@
 
 #include "core/bridge/Actor.h"
 #include "core/bridge/BaseGameController.h"
-#include "core/bridge/BluePrint-inl.h"
+#include "core/blueprints/BluePrint-inl.h"
 #include "core/bridge/EntityContainer.h"
 #include "core/bridge/EntityContainerContent.h"
 #include "commands/CommandBus.h"

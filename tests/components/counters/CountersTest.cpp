@@ -3,7 +3,7 @@
 #include "support/CounterTestTypes.h"
 #include "components/PlayerPointsComponent.h"
 #include "components/counters/StatComponent.h"
-#include "core/bridge/EngineIdentifierKinds.h"
+#include "core/blueprints/EngineIdentifierKinds.h"
 #include "core/base/IndexGenerator.h"
 
 namespace CountersTest {

@@ -4,7 +4,7 @@
 #include "core/ecs/ActorContainerID.h"
 #include "components/pooling/ViewReferenceComponent.h"
 #include "core/bridge/ActorExtentions.h"
-#include "core/bridge/BluePrint-inl.h"
+#include "core/blueprints/BluePrint-inl.h"
 #include "core/bridge/EntityContainer.h"
 
 namespace PoolingTest {

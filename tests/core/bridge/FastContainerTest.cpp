@@ -6,7 +6,7 @@
 
 #include "support/Ecs2TestSupport.h"
 #include "core/ecs/BaseComponent.h"
-#include "core/bridge/BluePrint-inl.h"
+#include "core/blueprints/BluePrint-inl.h"
 #include "core/bridge/FastContainerExtentions.h"
 #include "engine/Engine.h"
 #include "serialization/ZEMTComponentToFastComponent.h"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <unordered_set>
 
-#include "core/bridge/IdentifierContainer.h"
-#include "core/bridge/IdentifierKinds.h"
+#include "core/blueprints/IdentifierContainer.h"
+#include "core/blueprints/IdentifierKinds.h"
 #include "core/base/IndexGenerator.h"
 
 using ZEMTFramework::Engine::IdentifierContainer;

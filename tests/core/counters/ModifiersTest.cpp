@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "core/counters/DefaultModifiers.h"
-#include "core/bridge/EngineFloatModifier.h"
+#include "core/blueprints/EngineFloatModifier.h"
 #include "core/base/Exceptions.h"
-#include "core/bridge/FloatModifierBluePrint.h"
+#include "core/blueprints/FloatModifierBluePrint.h"
 #include "core/base/IndexGenerator.h"
 #include "core/counters/ModifiersCalculation.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/ecs/BaseComponent.h"
-#include "core/bridge/BluePrint-inl.h"
+#include "core/blueprints/BluePrint-inl.h"
 #include "commands/CommandBus.h"
 #include "support/WorldsFixture.h"
 #include "core/ecs/StaticRegistries.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The identifier kinds of the helpers: each only separates identifier assets
 // by kind.
-#include "core/bridge/IdentifierContainer.h"
+#include "core/blueprints/IdentifierContainer.h"
 
 namespace SelmFramework::Engine::Identifiers {
 

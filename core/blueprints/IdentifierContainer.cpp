@@ -1,4 +1,4 @@
-#include "core/bridge/IdentifierContainer.h"
+#include "core/blueprints/IdentifierContainer.h"
 
 #include "core/base/IndexGenerator.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/bridge/EngineIdentifierKinds.h"
+#include "core/blueprints/EngineIdentifierKinds.h"
 
 namespace ZEMTFramework::Engine {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <type_traits>
 
-#include "core/bridge/EngineIdentifierKinds.h"
+#include "core/blueprints/EngineIdentifierKinds.h"
 #include "core/counters/IModifier.h"
 
 namespace ZEMTFramework::Engine {

@@ -1,6 +1,6 @@
-#include "core/bridge/BluePrintCatalogue.h"
+#include "core/blueprints/BluePrintCatalogue.h"
 
-#include "core/bridge/BluePrint-inl.h"
+#include "core/blueprints/BluePrint-inl.h"
 
 namespace ZEMTFramework::Engine {
 

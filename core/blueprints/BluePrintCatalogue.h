@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "ZEMTGenerated/BluePrints.h"
-#include "core/bridge/BluePrint.h"
+#include "core/blueprints/BluePrint.h"
 
 namespace ZEMTFramework::Engine {
 

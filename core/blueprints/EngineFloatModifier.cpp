@@ -1,4 +1,4 @@
-#include "core/bridge/EngineFloatModifier.h"
+#include "core/blueprints/EngineFloatModifier.h"
 
 #include "core/base/Exceptions.h"
 #include "core/counters/ModifiersCalculation.h"

@@ -7,8 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/bridge/BluePrint.h"
-#include "core/bridge/BluePrintFields.h"
+#include "core/blueprints/BluePrint.h"
+#include "core/blueprints/BluePrintFields.h"
 
 namespace ZEMTFramework::Engine {
 

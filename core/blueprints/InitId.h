@@ -1,6 +1,6 @@
 #pragma once
 // Fills an int id field from an identifier asset.
-#include "core/bridge/IdentifierContainer.h"
+#include "core/blueprints/IdentifierContainer.h"
 
 namespace ZEMTFramework::Engine {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "core/bridge/EngineFloatModifier.h"
-#include "core/bridge/ModifierBluePrint.h"
+#include "core/blueprints/EngineFloatModifier.h"
+#include "core/blueprints/ModifierBluePrint.h"
 
 namespace ZEMTFramework::Engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The framework's identifier kinds: each only separates identifier assets by
 // what they name (a window, a group of windows, a canvas, a counter, ...).
-#include "core/bridge/IdentifierContainer.h"
+#include "core/blueprints/IdentifierContainer.h"
 #include "engine/Layers.h"
 
 namespace ZEMTFramework::Engine {
