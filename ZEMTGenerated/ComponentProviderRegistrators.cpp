@@ -3,9 +3,8 @@
 #include <vector>
 
 #include "ZEMTGenerated/ComponentProviderRegistrators.h"
-#include "core/ComponentProvider.h"
+#include "core/ecs/ComponentProvider.h"
 #include "components/ActorChildrenComponents.h"
-#include "components/ActorContainerID.h"
 #include "components/AppVersionComponent.h"
 #include "components/CachedEntitiesGlobalHolderComponent.h"
 #include "components/EntityDataComponents.h"
@@ -28,7 +27,8 @@
 #include "components/view/SetupAfterViewTagComponent.h"
 #include "components/view/UIViewReferenceComponent.h"
 #include "components/view/ViewTags.h"
-#include "core/ActorProviderComponent.h"
+#include "core/bridge/ActorProviderComponent.h"
+#include "core/ecs/ActorContainerID.h"
 #include "strategies/AnimatorStateComponent.h"
 
 namespace ZEMTFramework::Core::ZEMTGenerated

@@ -2,8 +2,8 @@
 #include <memory>
 #include <typeindex>
 
-#include "core/TypesMap.h"
-#include "core/SystemSetterHelpers.h"
+#include "core/ecs/TypesMap.h"
+#include "commands/SystemSetterHelpers.h"
 #include "commands/LocalCommandListener.h"
 #include "commands/RequestWorld.h"
 #include "commands/WaitingCommandsSystems.h"
@@ -23,9 +23,9 @@
 #include "components/pooling/ViewReferenceComponent.h"
 #include "components/view/ActorViewSystems.h"
 #include "components/view/SpawnViewSystem.h"
-#include "core/ActorProviderComponent.h"
-#include "core/BaseGameController.h"
-#include "core/ICounter.h"
+#include "core/bridge/ActorProviderComponent.h"
+#include "core/bridge/BaseGameController.h"
+#include "core/counters/ICounter.h"
 #include "ui/AssetService.h"
 #include "ui/PoolingSystem.h"
 

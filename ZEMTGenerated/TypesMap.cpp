@@ -2,10 +2,9 @@
 #include <memory>
 #include <typeindex>
 
-#include "core/TypesMap.h"
+#include "core/ecs/TypesMap.h"
 #include "commands/WaitingCommandsSystems.h"
 #include "components/ActorChildrenComponents.h"
-#include "components/ActorContainerID.h"
 #include "components/AppVersionComponent.h"
 #include "components/AwaitersUpdateSystem.h"
 #include "components/CachedEntitiesGlobalHolderComponent.h"
@@ -35,8 +34,9 @@
 #include "components/view/SpawnViewSystem.h"
 #include "components/view/UIViewReferenceComponent.h"
 #include "components/view/ViewTags.h"
-#include "core/ActorProviderComponent.h"
-#include "core/BaseGameController.h"
+#include "core/bridge/ActorProviderComponent.h"
+#include "core/bridge/BaseGameController.h"
+#include "core/ecs/ActorContainerID.h"
 #include "strategies/AnimatorStateComponent.h"
 #include "ui/AssetService.h"
 #include "ui/PoolingSystem.h"

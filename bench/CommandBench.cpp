@@ -6,10 +6,9 @@
 #include <vector>
 
 #include "commands/EntityManagerCommand.h"
-#include "core/BaseSystem.h"
-#include "core/Entity.h"
-#include "core/EntityManager.h"
-#include "core/World.h"
+#include "core/ecs/BaseSystem.h"
+#include "core/ecs/Entity.h"
+#include "commands/CommandBus.h"
 
 // Outside an anonymous namespace and in two kinds, so that the compiler
 // cannot turn the reactions into direct calls in either loop.

@@ -5,9 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/EntityManager.h"
-#include "core/StaticRegistries.h"
-#include "core/World.h"
+#include "commands/CommandBus.h"
+#include "core/ecs/StaticRegistries.h"
 
 namespace {
 

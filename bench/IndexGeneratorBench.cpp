@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/IndexGenerator.h"
+#include "core/base/IndexGenerator.h"
 
 static void BM_HashTypeName(benchmark::State& state) {
     const std::string name = "NavMeshAgentComponent";

@@ -4,12 +4,11 @@
 
 #include <memory>
 
-#include "core/BaseSystem.h"
-#include "core/Entity.h"
-#include "core/EntityManager.h"
-#include "core/GlobalUpdateSystem.h"
-#include "core/StaticRegistries.h"
-#include "core/World.h"
+#include "core/ecs/BaseSystem.h"
+#include "core/ecs/Entity.h"
+#include "commands/CommandBus.h"
+#include "core/update/GlobalUpdateSystem.h"
+#include "core/ecs/StaticRegistries.h"
 
 namespace {
 

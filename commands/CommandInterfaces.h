@@ -3,21 +3,10 @@
 // that derives from one marker; systems react by inheriting the reactor
 // interface of each command type they handle (the generated binders find
 // those base lists and register the system).
-#include <type_traits>
-
-#include "core/IHaveOwner.h"
+#include "core/ecs/CommandMarkers.h"
+#include "core/ecs/IHaveOwner.h"
 
 namespace ZEMTFramework::Core {
-
-// Every command type.
-struct ICommand {};
-// Command types that may be sent to a world or to every world.
-struct IGlobalCommand : ICommand {};
-
-template <typename T>
-concept LocalCommandType = std::is_base_of_v<ICommand, T> && std::is_copy_constructible_v<T>;
-template <typename T>
-concept GlobalCommandType = LocalCommandType<T> && std::is_base_of_v<IGlobalCommand, T>;
 
 template <typename T>
 class IReactGlobalCommand : public virtual IHaveOwner {

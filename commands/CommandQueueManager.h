@@ -10,14 +10,13 @@
 
 #include "commands/CommandInterfaces.h"
 #include "concurrentqueue/concurrentqueue.h"
-#include "core/EntityManager.h"
-#include "core/Exceptions.h"
-#include "core/GlobalUpdateSystem.h"
-#include "core/Guid.h"
-#include "core/StaticRegistries.h"
-#include "core/World.h"
-#include "core/ZEMTDebug.h"
-#include "core/ZEMTList.h"
+#include "commands/CommandBus.h"
+#include "core/base/Exceptions.h"
+#include "core/update/GlobalUpdateSystem.h"
+#include "core/base/Guid.h"
+#include "core/ecs/StaticRegistries.h"
+#include "core/base/ZEMTDebug.h"
+#include "core/collections/ZEMTList.h"
 
 namespace ZEMTFramework::Core {
 

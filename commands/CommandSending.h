@@ -3,13 +3,10 @@
 // to every world, a local command to one entity. They keep no state: each
 // finds the registry of the command type for the target world and hands the
 // command over; every reaction has run when the call returns.
-//
-// Included at the end of core/World.h.
 #include "commands/CommandInterfaces.h"
 #include "commands/GlobalCommandListener.h"
 #include "commands/LocalCommandListener.h"
-#include "core/Entity.h"
-#include "core/World.h"
+#include "core/ecs/Ecs.h"
 
 namespace ZEMTFramework::Core {
 

@@ -1,13 +1,12 @@
 #pragma once
 // EntityManager::Command: a global command to the world of a given index, or
-// with EntityManager::AllWorld to every world in slot order. Included at the
-// end of core/EntityManager.h.
+// with EntityManager::AllWorld to every world in slot order.
 #include <memory>
 #include <string>
 
 #include "commands/CommandSending.h"
-#include "core/EntityManager.h"
-#include "core/Exceptions.h"
+#include "core/ecs/Ecs.h"
+#include "core/base/Exceptions.h"
 
 namespace ZEMTFramework::Core {
 

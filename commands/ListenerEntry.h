@@ -13,7 +13,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "core/Entity.h"
+#include "core/ecs/Entity.h"
 
 namespace ZEMTFramework::Core::ListenerDetail {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Exceptions.h"
-#include "core/StaticRegistries.h"
+#include "core/base/Exceptions.h"
+#include "core/ecs/StaticRegistries.h"
 
 namespace ZEMTFramework::Core::ListenerDetail {
 

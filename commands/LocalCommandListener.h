@@ -20,10 +20,10 @@
 #include "commands/CommandInterfaces.h"
 #include "commands/ListenerEntry.h"
 #include "commands/ListenersByWorld.h"
-#include "core/Exceptions.h"
-#include "core/IDisposable.h"
-#include "core/ISystem.h"
-#include "core/StaticRegistries.h"
+#include "core/base/Exceptions.h"
+#include "core/base/IDisposable.h"
+#include "core/ecs/ISystem.h"
+#include "core/ecs/StaticRegistries.h"
 
 namespace ZEMTFramework::Core {
 

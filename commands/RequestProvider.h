@@ -13,22 +13,14 @@
 #include <string>
 #include <type_traits>
 
-#include "core/Exceptions.h"
-#include "core/IHaveOwner.h"
-#include "core/StaticRegistries.h"
-#include "core/TypeName.h"
-#include "core/ZEMTList.h"
+#include "core/base/Exceptions.h"
+#include "core/ecs/CommandMarkers.h"
+#include "core/ecs/IHaveOwner.h"
+#include "core/ecs/StaticRegistries.h"
+#include "core/base/TypeName.h"
+#include "core/collections/ZEMTList.h"
 
 namespace ZEMTFramework::Core {
-
-template <typename T = void, typename U = void>
-class IRequestProvider;
-
-template <>
-class IRequestProvider<void, void> {
-public:
-    virtual ~IRequestProvider() = default;
-};
 
 // The pair form: answers a request command U with a T.
 template <typename T, typename U>

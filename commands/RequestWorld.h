@@ -1,9 +1,9 @@
 #pragma once
-// The world's request operations (declared in core/World.h).
+// The world's request operations (declared in core/ecs/World.h).
 #include <vector>
 
 #include "commands/RequestProvider.h"
-#include "core/World.h"
+#include "core/ecs/Ecs.h"
 
 namespace ZEMTFramework::Core {
 

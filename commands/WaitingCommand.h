@@ -4,9 +4,8 @@
 #include <string>
 
 #include "commands/CommandInterfaces.h"
-#include "core/EntityManager.h"
-#include "core/World.h"
-#include "core/ZEMTDebug.h"
+#include "commands/CommandBus.h"
+#include "core/base/ZEMTDebug.h"
 
 namespace ZEMTFramework::Core {
 

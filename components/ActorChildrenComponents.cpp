@@ -1,7 +1,7 @@
 #include "components/ActorChildrenComponents.h"
 
-#include "core/Actor.h"
-#include "core/ActorExtentions.h"
+#include "core/bridge/Actor.h"
+#include "core/bridge/ActorExtentions.h"
 #include "engine/Navigation.h"
 
 namespace Components {

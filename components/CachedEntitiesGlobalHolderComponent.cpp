@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "components/ActorContainerID.h"
-#include "core/ActorExtentions.h"
-#include "core/Entity.h"
-#include "core/EntityContainer.h"
-#include "core/Exceptions.h"
-#include "core/IndexGenerator.h"
+#include "core/ecs/ActorContainerID.h"
+#include "core/bridge/ActorExtentions.h"
+#include "core/ecs/Entity.h"
+#include "core/bridge/EntityContainer.h"
+#include "core/base/Exceptions.h"
+#include "core/base/IndexGenerator.h"
 
 namespace ZEMTFramework::Core {
 

@@ -1,20 +1,20 @@
 #include "components/DestroyEntityWorldSystem.h"
 
-#include "core/Actor.h"
-#include "core/Entity.h"
-#include "core/World.h"
-#include "ui/PoolingSystem.h"
+#include "core/bridge/Actor.h"
+#include "core/ecs/Entity.h"
+#include "commands/CommandBus.h"
+#include "core/bridge/IViewPool.h"
 
 namespace ZEMTFramework::Core {
 
 // The world joins React to its update hub's pre-finish step and
 // ReactEnginePart to its finish step when it builds "WorldService"
-// (core/WorldUpdateHooks.cpp), in the order the steps need.
+// (ui/WorldServiceAssembly.cpp), in the order the steps need.
 // The pooling system stands on the same entity, added after this one; both
 // are there when the entity is initialised.
 void DestroyEntityWorldSystem::InitSystem() {
     if (World* world = GetOwner() ? GetOwner()->GetWorld() : nullptr)
-        poolingSystem = world->GetSingleSystemShared<ZEMTFramework::Engine::PoolingSystem>();
+        poolingSystem = world->GetSingleSystemShared<ZEMTFramework::Core::IViewPool>();
 }
 
 void DestroyEntityWorldSystem::Dispose() { BaseSystem::Dispose(); }
@@ -51,7 +51,7 @@ void DestroyEntityWorldSystem::ReactEnginePart() {
         }
         auto* actor = static_cast<Actor*>(queued.handle.Get());
         if (!actor || !engine::Object::IsAlive(actor->gameObject())) continue;
-        if (auto pooling = poolingSystem.lock(); pooling && !pooling->IsDisposed()) pooling->Release(actor);
+        if (auto pooling = poolingSystem.lock(); pooling && pooling->IsPoolOpen()) pooling->Release(actor);
     }
 }
 

@@ -9,16 +9,14 @@
 #include <memory>
 
 #include "commands/records/WorldCommands.h"
-#include "core/AliveEntity.h"
-#include "core/BaseSystem.h"
-#include "core/Markers.h"
+#include "core/ecs/AliveEntity.h"
+#include "core/ecs/BaseSystem.h"
+#include "core/base/Markers.h"
 #include "engine/Object.h"
 
-namespace ZEMTFramework::Engine {
-class PoolingSystem;
-}
-
 namespace ZEMTFramework::Core {
+
+class IViewPool;
 
 ZEMT_SYSTEM
 class DestroyEntityWorldSystem : public BaseSystem,
@@ -56,7 +54,7 @@ private:
         engine::Handle<engine::Object> handle;
     };
     std::deque<QueuedActor> actorsForDelete;
-    std::weak_ptr<ZEMTFramework::Engine::PoolingSystem> poolingSystem;
+    std::weak_ptr<IViewPool> poolingSystem;
 };
 
 }  // namespace ZEMTFramework::Core

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "core/EngineIdentifierKinds.h"
-#include "core/Exceptions.h"
+#include "core/blueprints/EngineIdentifierKinds.h"
+#include "core/base/Exceptions.h"
 #include "engine/Time.h"
 
 namespace Components {

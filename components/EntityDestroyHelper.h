@@ -3,8 +3,8 @@
 // frame: the entity stays alive and usable until its world's pre-finish
 // step, where DestroyEntityWorldSystem destroys it.
 #include "commands/records/WorldCommands.h"
-#include "core/Entity.h"
-#include "core/World.h"
+#include "core/ecs/Entity.h"
+#include "commands/CommandBus.h"
 
 namespace ZEMTFramework::Core {
 

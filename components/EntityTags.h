@@ -1,9 +1,9 @@
 #pragma once
 // Tags that classify an entity or mark it for other code; no data.
 #include "components/pooling/PoolingInterfaces.h"
-#include "core/BaseComponent.h"
-#include "core/IComponent.h"
-#include "core/Markers.h"
+#include "core/ecs/BaseComponent.h"
+#include "core/ecs/IComponent.h"
+#include "core/base/Markers.h"
 
 namespace Components {
 

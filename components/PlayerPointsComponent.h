@@ -1,9 +1,9 @@
 #pragma once
 #include "components/ISavebleComponent.h"
 #include "components/counters/CounterComponents.h"
-#include "core/BaseComponent.h"
-#include "core/IndexGenerator.h"
-#include "core/Markers.h"
+#include "core/ecs/BaseComponent.h"
+#include "core/base/IndexGenerator.h"
+#include "core/base/Markers.h"
 #include "serialization/IResolver.h"
 
 namespace ZEMTFramework::Core {

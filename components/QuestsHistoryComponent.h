@@ -2,9 +2,9 @@
 #include <unordered_set>
 
 #include "components/ISavebleComponent.h"
-#include "components/QuestInfos.h"
-#include "core/BaseComponent.h"
-#include "core/Markers.h"
+#include "commands/records/QuestInfos.h"
+#include "core/ecs/BaseComponent.h"
+#include "core/base/Markers.h"
 
 namespace Components {
 

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "components/ISavebleComponent.h"
-#include "components/QuestInfos.h"
-#include "core/AliveEntity.h"
-#include "core/BaseComponent.h"
-#include "core/Markers.h"
+#include "commands/records/QuestInfos.h"
+#include "core/ecs/AliveEntity.h"
+#include "core/ecs/BaseComponent.h"
+#include "core/base/Markers.h"
 #include "serialization/IResolver.h"
 
 namespace ZEMTFramework::Core {

@@ -1,14 +1,14 @@
 #include "components/RemoveComponentWorldSystem.h"
 
-#include "core/ComponentProvider.h"
-#include "core/Entity.h"
-#include "core/World.h"
-#include "core/ZEMTDebug.h"
+#include "core/ecs/ComponentProvider.h"
+#include "core/ecs/Entity.h"
+#include "commands/CommandBus.h"
+#include "core/base/ZEMTDebug.h"
 
 namespace ZEMTFramework::Core {
 
 // The world joins React to its update hub's pre-finish step, after the
-// destruction drain (core/WorldUpdateHooks.cpp).
+// destruction drain (ui/WorldServiceAssembly.cpp).
 void RemoveComponentWorldSystem::InitSystem() {}
 
 void RemoveComponentWorldSystem::Dispose() {

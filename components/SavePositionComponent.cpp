@@ -1,8 +1,8 @@
 #include "components/SavePositionComponent.h"
 
 #include "components/TransformComponent.h"
-#include "core/Entity.h"
-#include "core/StandartEntitiesExtentions.h"
+#include "core/ecs/Entity.h"
+#include "core/ecs/StandartEntitiesExtentions.h"
 
 namespace Components {
 

@@ -3,8 +3,8 @@
 // through the save hooks, public ones copied, a field through its own record.
 #include <vector>
 
-#include "core/BaseComponent.h"
-#include "core/Markers.h"
+#include "core/ecs/BaseComponent.h"
+#include "core/base/Markers.h"
 #include "serialization/IResolver.h"
 
 namespace ZEMTFramework::Core {

@@ -2,8 +2,8 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
-#include "core/BaseComponent.h"
-#include "core/Markers.h"
+#include "core/ecs/BaseComponent.h"
+#include "core/base/Markers.h"
 #include "serialization/IResolver.h"
 #include "serialization/SerializableVectors.h"
 

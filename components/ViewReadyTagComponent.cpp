@@ -1,6 +1,6 @@
 #include "components/ViewReadyTagComponent.h"
 
-#include "core/ComponentExtentions.h"
+#include "core/bridge/ComponentExtentions.h"
 
 namespace Components {
 

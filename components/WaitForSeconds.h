@@ -5,7 +5,7 @@
 #include <chrono>
 #include <cstdint>
 
-#include "core/Awaiter.h"
+#include "core/update/Awaiter.h"
 
 namespace Components {
 

@@ -2,10 +2,6 @@
 
 #include <algorithm>
 
-#include "core/Entity.h"
-#include "core/StandartEntitiesExtentions.h"
-#include "strategies/AnimatorStateComponent.h"
-
 namespace ZEMTFramework::Core {
 
 AnimatorStateResolver AnimatorStateResolver::In(AnimatorState& state) {
@@ -18,12 +14,6 @@ AnimatorStateResolver AnimatorStateResolver::In(AnimatorState& state) {
 }
 
 void AnimatorStateResolver::Out(AnimatorState& state) { state.Load(*this); }
-
-void AnimatorStateResolver::Out(Entity& entity) {
-    if (!entity.HasComponent<Strategies::AnimatorStateComponent>()) return;
-    if (auto* component = StandartEntitiesExtentions::GetComponent<Strategies::AnimatorStateComponent>(&entity))
-        Out(component->State);
-}
 
 void AnimatorState::SetBool(int id, bool value) {
     boolParameters[id] = value;

@@ -12,10 +12,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/Exceptions.h"
-#include "core/IndexGenerator.h"
-#include "core/TypeName.h"
-#include "core/ZEMTDebug.h"
+#include "core/base/Exceptions.h"
+#include "core/base/IndexGenerator.h"
+#include "core/base/TypeName.h"
+#include "core/base/ZEMTDebug.h"
 #include "serialization/MessagePackSerializer.h"
 #include "serialization/PooledBuffers.h"
 

@@ -1,10 +1,9 @@
 #include <exception>
 
-#include "components/ActorContainerID.h"
-#include "core/Entity.h"
-#include "core/EntityContainer.h"
-#include "core/EntityManager.h"
-#include "core/World.h"
+#include "core/ecs/ActorContainerID.h"
+#include "core/ecs/Entity.h"
+#include "core/bridge/EntityContainer.h"
+#include "commands/CommandBus.h"
 #include "engine/Addressables.h"
 #include "serialization/EntitySerializeExtentions.h"
 #include "serialization/ResolversMap.h"

@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "core/Guid.h"
+#include "core/base/Guid.h"
 #include "serialization/ResolverDataContainer.h"
 
 namespace ZEMTFramework::Core {

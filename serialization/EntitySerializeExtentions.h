@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Guid.h"
+#include "core/base/Guid.h"
 #include "serialization/EntityResolver.h"
 
 namespace ZEMTFramework::Core {

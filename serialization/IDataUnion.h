@@ -5,7 +5,7 @@
 // their own formatters.
 #include <variant>
 
-#include "core/Exceptions.h"
+#include "core/base/Exceptions.h"
 #include "serialization/MessagePackFormatters.h"
 #include "serialization/resolvers/IDataUnionKeys.h"
 

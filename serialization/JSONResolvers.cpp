@@ -5,13 +5,12 @@
 #include <cstdlib>
 
 #include "components/ISavebleComponent.h"
-#include "core/ComponentProvider.h"
-#include "core/Entity.h"
-#include "core/EntityManager.h"
-#include "core/IComponent.h"
-#include "core/ISystem.h"
-#include "core/StandartEntitiesExtentions.h"
-#include "core/World.h"
+#include "core/ecs/ComponentProvider.h"
+#include "core/ecs/Entity.h"
+#include "commands/CommandBus.h"
+#include "core/ecs/IComponent.h"
+#include "core/ecs/ISystem.h"
+#include "core/ecs/StandartEntitiesExtentions.h"
 #include "serialization/ResolversMap.h"
 
 namespace ZEMTFramework::Core {

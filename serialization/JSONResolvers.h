@@ -12,10 +12,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/IHaveOwner.h"
-#include "core/IndexGenerator.h"
-#include "core/TypeName.h"
-#include "core/ZEMTDebug.h"
+#include "core/ecs/IHaveOwner.h"
+#include "core/base/IndexGenerator.h"
+#include "core/base/TypeName.h"
+#include "core/base/ZEMTDebug.h"
 
 namespace ZEMTFramework::Core {
 

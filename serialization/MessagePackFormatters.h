@@ -27,8 +27,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/Exceptions.h"
-#include "core/Guid.h"
+#include "core/base/Exceptions.h"
+#include "core/base/Guid.h"
 #include "serialization/MessagePackReader.h"
 #include "serialization/MessagePackWriter.h"
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Exceptions.h"
-#include "core/Guid.h"
+#include "core/base/Exceptions.h"
+#include "core/base/Guid.h"
 
 namespace ZEMTFramework::Serialize {
 

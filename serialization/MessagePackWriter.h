@@ -11,7 +11,7 @@
 
 #include <msgpack.hpp>
 
-#include "core/Guid.h"
+#include "core/base/Guid.h"
 
 namespace ZEMTFramework::Serialize {
 

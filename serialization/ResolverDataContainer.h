@@ -5,7 +5,7 @@
 #include <tuple>
 #include <vector>
 
-#include "core/Guid.h"
+#include "core/base/Guid.h"
 #include "serialization/IResolver.h"
 #include "serialization/MessagePackFormatters.h"
 

@@ -4,15 +4,14 @@
 
 #include <cstdlib>
 
-#include "core/ComponentProvider.h"
-#include "core/Entity.h"
-#include "core/EntityManager.h"
-#include "core/IComponent.h"
-#include "core/ISystem.h"
-#include "core/IndexGenerator.h"
-#include "core/StandartEntitiesExtentions.h"
-#include "core/TypesMap.h"
-#include "core/World.h"
+#include "core/ecs/ComponentProvider.h"
+#include "core/ecs/Entity.h"
+#include "commands/CommandBus.h"
+#include "core/ecs/IComponent.h"
+#include "core/ecs/ISystem.h"
+#include "core/base/IndexGenerator.h"
+#include "core/ecs/StandartEntitiesExtentions.h"
+#include "core/ecs/TypesMap.h"
 #include "serialization/EntitySerializeExtentions.h"
 #include "serialization/MessagePackSerializer.h"
 #include "serialization/resolvers/ComponentResolvers.h"
@@ -70,6 +69,8 @@ void AttachLoaded(const ResolverDataContainer& container, Entity& entity) {
 #define ZEMT_RESOLVER_CASE_LABEL(C, R) case IndexGenerator::GetIndexForType<C>():
 
 ResolversMap::ResolversMap() { InitCustomResolvers(); }
+
+std::shared_ptr<ResolversMap> MakeResolversMap() { return std::make_shared<ResolversMap>(); }
 
 ResolverDataContainer ResolversMap::GetComponentContainer(IComponent& component) const {
     switch (component.GetTypeHashCode()) {

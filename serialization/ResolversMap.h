@@ -18,9 +18,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/Exceptions.h"
-#include "core/TypeName.h"
-#include "core/ZEMTDebug.h"
+#include "core/base/Exceptions.h"
+#include "core/base/TypeName.h"
+#include "core/base/ZEMTDebug.h"
 #include "engine/Task.h"
 #include "serialization/CustomResolvers.h"
 

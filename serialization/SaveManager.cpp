@@ -10,7 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "core/ZEMTDebug.h"
+#include "core/base/ZEMTDebug.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "serialization/MessagePackSerializer.h"

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/Exceptions.h"
+#include "core/base/Exceptions.h"
 #include "serialization/EntityResolver.h"
 
 namespace ZEMTFramework::Engine {

@@ -9,8 +9,8 @@
 #include <typeinfo>
 #include <unordered_map>
 
-#include "core/FastEntity.h"
-#include "core/IComponent.h"
+#include "core/fast/FastEntities.h"
+#include "core/ecs/IComponent.h"
 
 namespace ZEMTFramework::Serialize {
 

@@ -1,6 +1,6 @@
 #include "strategies/StrategyGraph.h"
 
-#include "core/IndexGenerator.h"
+#include "core/base/IndexGenerator.h"
 
 namespace Strategies {
 

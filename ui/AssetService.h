@@ -21,9 +21,10 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
-#include "core/BaseSystem.h"
-#include "core/Markers.h"
-#include "core/ZEMTDebug.h"
+#include "core/bridge/IAssetInstances.h"
+#include "core/ecs/BaseSystem.h"
+#include "core/base/Markers.h"
+#include "core/base/ZEMTDebug.h"
 #include "engine/Addressables.h"
 #include "engine/GameObject.h"
 #include "engine/Task.h"
@@ -182,7 +183,7 @@ private:
 };
 
 ZEMT_SYSTEM
-class AssetService : public Core::BaseSystem {
+class AssetService : public Core::BaseSystem, public Core::IAssetInstances {
 public:
     AssetService();
     void InitSystem() override {}
@@ -222,6 +223,20 @@ public:
                                                        ProgressUpdate progress = nullptr,
                                                        bool newAsyncInstatiate = false,
                                                        engine::CancellationToken cancellationToken = {});
+
+    engine::Task<engine::GameObject*> InstantiateAsset(std::string resourceName) override {
+        return GetAssetInstance(std::move(resourceName));
+    }
+    engine::Task<engine::GameObject*> InstantiateAsset(std::string resourceName, glm::vec3 position, glm::quat rotation,
+                                                       engine::Transform* parent,
+                                                       engine::CancellationToken cancellationToken) override {
+        return GetAssetInstance(std::move(resourceName), position, rotation, parent, nullptr, false, cancellationToken);
+    }
+    engine::Task<engine::GameObject*> InstantiateAsset(engine::AssetReference reference, glm::vec3 position,
+                                                       glm::quat rotation, engine::Transform* parent,
+                                                       engine::CancellationToken cancellationToken) override {
+        return GetAssetInstance(std::move(reference), position, rotation, parent, nullptr, false, cancellationToken);
+    }
     template <class T>
     engine::Task<T*> GetComponentFromGameObjectInstance(std::string resourceName, engine::Transform* parent,
                                                         glm::vec3 pos, glm::quat rotation);

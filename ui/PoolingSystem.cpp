@@ -1,12 +1,17 @@
 #include "ui/PoolingSystem.h"
 
-#include "core/EntityManager.h"
-#include "core/World.h"
+#include "commands/CommandBus.h"
 #include "ui/AssetService.h"
+#include "ui/WorldServiceAssembly.h"
 
 namespace ZEMTFramework::Engine {
 
 namespace {
+
+// Worlds get their WorldService from this folder's assembly. It is registered
+// here because every program that makes worlds links this file.
+[[maybe_unused]] const bool worldServiceAssemblyRegistered =
+    (Core::IWorldServiceAssembly::Register(&WorldServiceAssembly::Instance()), true);
 // The byte-buffer pool hands out buffers of this capacity at first.
 constexpr std::size_t kArrayBufferSize = 2048;
 }  // namespace

@@ -22,15 +22,16 @@
 #include "components/pooling/PoolViewWithRender.h"
 #include "components/pooling/PoolingInterfaces.h"
 #include "components/pooling/ViewReferenceComponent.h"
-#include "core/Actor.h"
-#include "core/BaseSystem.h"
-#include "core/EntityInterfaces.h"
-#include "core/Exceptions.h"
-#include "core/Guid.h"
-#include "core/IUpdatable.h"
-#include "core/Markers.h"
-#include "core/ObjectPool.h"
-#include "core/ThreadSafeCopy.h"
+#include "core/bridge/Actor.h"
+#include "core/bridge/IViewPool.h"
+#include "core/ecs/BaseSystem.h"
+#include "core/ecs/EntityInterfaces.h"
+#include "core/base/Exceptions.h"
+#include "core/base/Guid.h"
+#include "core/update/IUpdatable.h"
+#include "core/base/Markers.h"
+#include "core/collections/ObjectPool.h"
+#include "core/update/ThreadSafeCopy.h"
 #include "engine/Addressables.h"
 #include "engine/Cancellation.h"
 #include "engine/GameObject.h"
@@ -53,7 +54,7 @@ struct ReturnToPoolContainer {
 };
 
 ZEMT_SYSTEM
-class PoolingSystem : public Core::BaseSystem, public Core::IUpdatable, public Core::IAfterEntityInit {
+class PoolingSystem : public Core::BaseSystem, public Core::IUpdatable, public Core::IAfterEntityInit, public Core::IViewPool {
 public:
     // A pool keeps up to this many idle objects, plus one.
     static constexpr int PoolLimit = 512;
@@ -78,12 +79,13 @@ public:
     // activated, and started when it is an IPoolableView.
     engine::Task<engine::GameObject*> GetViewFromPool(engine::AssetReference reference, glm::vec3 position,
                                                       glm::quat rotation, engine::Transform* parent,
-                                                      engine::CancellationToken cancellationToken = {});
+                                                      engine::CancellationToken cancellationToken = {}) override;
     // Back to the pool that made it (detached, deactivated; not stopped);
     // an object no pool knows is destroyed, a missing one ignored.
-    void ReleaseView(engine::GameObject* view);
-    void ReleaseView(Components::IPoolableView* view);
-    void Release(Core::Actor* actor);
+    void ReleaseView(engine::GameObject* view) override;
+    void ReleaseView(Components::IPoolableView* view) override;
+    void Release(Core::Actor* actor) override;
+    bool IsPoolOpen() const override { return !IsDisposed(); }
     // Stops the view's IPoolableView first, then back to the pool of the
     // reference (made when missing).
     engine::Task<> ReleaseView(engine::AssetReference reference, engine::GameObject* view);

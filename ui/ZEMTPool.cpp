@@ -1,6 +1,6 @@
 #include "ui/ZEMTPool.h"
 
-#include "core/Exceptions.h"
+#include "core/base/Exceptions.h"
 #include "engine/Engine.h"
 
 namespace ZEMTFramework::Engine {

@@ -11,9 +11,9 @@
 #include <limits>
 #include <string>
 
-#include "core/BaseGameController.h"
-#include "core/EntityContainerContent.h"
-#include "core/ZEMTDebug.h"
+#include "core/bridge/BaseGameController.h"
+#include "core/bridge/EntityContainerContent.h"
+#include "core/base/ZEMTDebug.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"

@@ -2,7 +2,7 @@
 // Ids of the ad placement identifiers: the name hash of each placement's
 // name. The gates turn an id back into its name through the identifier-name
 // table.
-#include "core/IndexGenerator.h"
+#include "core/base/IndexGenerator.h"
 
 namespace Commands {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Ids of the game states: the name hash of each state's name. Every
 // `GameState`, `From` and `To` field of the game-flow records holds one.
-#include "core/IndexGenerator.h"
+#include "core/base/IndexGenerator.h"
 
 namespace Commands {
 

@@ -18,7 +18,7 @@
 #include "commands/records/CounterCommands.h"
 #include "commands/records/QuestCommands.h"
 #include "commands/records/UICommands.h"
-#include "core/ICounter.h"
+#include "core/counters/ICounter.h"
 
 namespace Commands {
 

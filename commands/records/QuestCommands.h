@@ -2,8 +2,8 @@
 // Quests: checking which quests can start, starting or completing one by
 // hand, reporting a completion, and the follow-up wrapper AfterCommand<T>.
 #include "commands/records/RecordRefs.h"
-#include "components/QuestInfos.h"
-#include "core/AliveEntity.h"
+#include "commands/records/QuestInfos.h"
+#include "core/ecs/AliveEntity.h"
 
 namespace Commands {
 

@@ -19,7 +19,7 @@
 #include <memory>
 
 #include "commands/CommandInterfaces.h"
-#include "core/Guid.h"
+#include "core/base/Guid.h"
 
 namespace ZEMTFramework::Core {
 class Entity;

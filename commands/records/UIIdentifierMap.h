@@ -1,7 +1,7 @@
 #pragma once
 // Ids of the UI identifiers and UI element identifiers the game's code names
 // directly: the name hash of each identifier's name.
-#include "core/IndexGenerator.h"
+#include "core/base/IndexGenerator.h"
 
 namespace Commands {
 

@@ -1,6 +1,6 @@
 #include "commands/records/WaitCommands.h"
 
-#include "core/Entity.h"
+#include "core/ecs/Entity.h"
 
 namespace Commands {
 

@@ -15,11 +15,11 @@
 #include "commands/records/CounterCommands.h"
 #include "components/counters/CounterInterfaces.h"
 #include "components/counters/ModifiableCounters.h"
-#include "core/BaseComponent.h"
-#include "core/Entity.h"
-#include "core/IComponent.h"
-#include "core/IDisposable.h"
-#include "core/World.h"
+#include "core/ecs/BaseComponent.h"
+#include "core/ecs/Entity.h"
+#include "core/ecs/IComponent.h"
+#include "core/base/IDisposable.h"
+#include "commands/CommandBus.h"
 
 namespace Components {
 

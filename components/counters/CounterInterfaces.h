@@ -1,13 +1,13 @@
 #pragma once
-// The counter vocabulary beyond the plain counter of core/ICounter.h:
+// The counter vocabulary beyond the plain counter of core/counters/ICounter.h:
 // modifiable counters, sub-ids, composite counters and the modifier
 // processors they forward to.
 #include <memory>
 #include <vector>
 
-#include "core/Guid.h"
-#include "core/ICounter.h"
-#include "core/IModifier.h"
+#include "core/base/Guid.h"
+#include "core/counters/ICounter.h"
+#include "core/counters/IModifier.h"
 
 namespace ZEMTFramework::Core {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "core/Entity.h"
-#include "core/World.h"
+#include "core/ecs/Entity.h"
+#include "commands/CommandBus.h"
 
 namespace Components {
 

@@ -13,14 +13,14 @@
 #include <vector>
 
 #include "components/counters/CounterInterfaces.h"
-#include "core/BaseComponent.h"
-#include "core/DefaultCounters.h"
-#include "core/Exceptions.h"
-#include "core/ICounter.h"
-#include "core/IComponent.h"
-#include "core/IDisposable.h"
-#include "core/Markers.h"
-#include "core/TypeName.h"
+#include "core/ecs/BaseComponent.h"
+#include "core/counters/DefaultCounters.h"
+#include "core/base/Exceptions.h"
+#include "core/counters/ICounter.h"
+#include "core/ecs/IComponent.h"
+#include "core/base/IDisposable.h"
+#include "core/base/Markers.h"
+#include "core/base/TypeName.h"
 #include "serialization/IResolver.h"
 
 namespace Components {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "components/counters/CounterInterfaces.h"
-#include "core/Entity.h"
+#include "core/ecs/Entity.h"
 
 namespace Systems {
 

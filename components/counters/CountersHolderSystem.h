@@ -7,10 +7,10 @@
 #include "commands/records/ComponentReactCommands.h"
 #include "commands/records/CounterCommands.h"
 #include "components/counters/CountersHolderComponent.h"
-#include "core/BaseSystem.h"
-#include "core/Guid.h"
-#include "core/ICounter.h"
-#include "core/Markers.h"
+#include "core/ecs/BaseSystem.h"
+#include "core/base/Guid.h"
+#include "core/counters/ICounter.h"
+#include "core/base/Markers.h"
 
 namespace Systems {
 

@@ -13,7 +13,7 @@
 
 #include "components/counters/CounterInterfaces.h"
 #include "components/counters/ModifiersContainer.h"
-#include "core/IDisposable.h"
+#include "core/base/IDisposable.h"
 
 namespace ZEMTFramework::Core {
 

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "core/Exceptions.h"
-#include "core/Guid.h"
-#include "core/IModifier.h"
+#include "core/base/Exceptions.h"
+#include "core/base/Guid.h"
+#include "core/counters/IModifier.h"
 #include "core/helpers/UniqueModifiers.h"
 
 namespace ZEMTFramework::Core {

@@ -12,7 +12,7 @@
 
 #include "components/counters/CounterInterfaces.h"
 #include "components/counters/ModifiersContainer.h"
-#include "core/BaseComponent.h"
+#include "core/ecs/BaseComponent.h"
 
 namespace ZEMTFramework::Core {
 

@@ -5,11 +5,11 @@
 #include <memory>
 
 #include "components/counters/CounterComponents.h"
-#include "core/BaseComponent.h"
-#include "core/EntityInterfaces.h"
-#include "core/ICounter.h"
-#include "core/IComponent.h"
-#include "core/Markers.h"
+#include "core/ecs/BaseComponent.h"
+#include "core/ecs/EntityInterfaces.h"
+#include "core/counters/ICounter.h"
+#include "core/ecs/IComponent.h"
+#include "core/base/Markers.h"
 
 namespace Strategies {
 class Strategy;

@@ -1,9 +1,9 @@
 #include "components/physics/StressTestReactsSystem.h"
 
-#include "core/Entity.h"
-#include "core/Exceptions.h"
-#include "core/World.h"
-#include "core/ZEMTDebug.h"
+#include "core/ecs/Entity.h"
+#include "core/base/Exceptions.h"
+#include "core/ecs/World.h"
+#include "core/base/ZEMTDebug.h"
 
 namespace Components {
 

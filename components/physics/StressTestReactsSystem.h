@@ -6,10 +6,10 @@
 #include "commands/RequestProvider.h"
 #include "commands/records/StressTestCommands.h"
 #include "components/physics/StressTestComponents.h"
-#include "core/BaseSystem.h"
-#include "core/EntityInterfaces.h"
-#include "core/Guid.h"
-#include "core/Markers.h"
+#include "core/ecs/BaseSystem.h"
+#include "core/ecs/EntityInterfaces.h"
+#include "core/base/Guid.h"
+#include "core/base/Markers.h"
 
 namespace Components {
 

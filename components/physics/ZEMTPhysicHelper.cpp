@@ -2,9 +2,9 @@
 
 #include <limits>
 
-#include "core/Actor.h"
-#include "core/ActorProviderComponent.h"
-#include "core/Entity.h"
+#include "core/bridge/Actor.h"
+#include "core/bridge/ActorProviderComponent.h"
+#include "core/ecs/Entity.h"
 #include "core/helpers/EngineExtensions.h"
 #include "engine/Physics2D.h"
 

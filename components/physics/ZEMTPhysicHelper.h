@@ -9,7 +9,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "core/Filter.h"
+#include "core/ecs/Filter.h"
 #include "engine/Colliders.h"
 #include "engine/Physics.h"
 

@@ -5,7 +5,7 @@
 // from a pool when none is set.
 #include "components/pooling/PoolingInterfaces.h"
 #include "components/view/ViewInterfaces.h"
-#include "core/EntityInterfaces.h"
+#include "core/ecs/EntityInterfaces.h"
 #include "engine/Collision.h"
 #include "engine/Colliders.h"
 #include "engine/GameObject.h"

@@ -6,11 +6,11 @@
 #include "components/pooling/PoolViewWithRender.h"
 #include "components/pooling/PoolableMonoComponent.h"
 #include "components/pooling/RemoveToPoolAfterDelay.h"
-#include "core/Actor.h"
-#include "core/ActorExtentions.h"
-#include "core/EntityManager.h"
-#include "core/Exceptions.h"
-#include "ui/PoolingSystem.h"
+#include "core/bridge/Actor.h"
+#include "core/bridge/ActorExtentions.h"
+#include "commands/CommandBus.h"
+#include "core/base/Exceptions.h"
+#include "core/bridge/IViewPool.h"
 
 namespace Components {
 
@@ -98,7 +98,7 @@ engine::Task<> RemoveToPoolAfterDelay::ReleaseLater(int milliseconds, int take) 
     co_await engine::Delay(milliseconds / 1000.0);
     if (!alive || take != takes) co_return;
     if (!ZEMTFramework::Core::EntityManager::IsAlive()) co_return;
-    auto* pooling = ZEMTFramework::Core::EntityManager::GetSingleSystem<ZEMTFramework::Engine::PoolingSystem>(0);
+    auto* pooling = ZEMTFramework::Core::EntityManager::GetSingleSystem<ZEMTFramework::Core::IViewPool>(0);
     if (pooling) pooling->ReleaseView(gameObject());
 }
 

@@ -2,8 +2,11 @@
 // Hooks of engine components on pooled views, and the pooled view itself.
 #include <string>
 
-#include "engine/Addressables.h"
 #include "engine/GameObject.h"
+
+namespace engine {
+struct AssetReference;
+}
 
 namespace Components {
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "components/pooling/PoolingInterfaces.h"
-#include "core/BaseComponent.h"
-#include "core/ComponentReference.h"
-#include "core/Markers.h"
+#include "core/ecs/BaseComponent.h"
+#include "core/bridge/ComponentReference.h"
+#include "core/base/Markers.h"
 #include "engine/Object.h"
 #include "serialization/IResolver.h"
 

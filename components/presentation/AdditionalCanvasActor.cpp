@@ -1,8 +1,8 @@
 #include "components/presentation/AdditionalCanvasActor.h"
 
 #include "components/presentation/UIWindowComponents.h"
-#include "core/ActorProviderComponent.h"
-#include "core/ComponentProvider.h"
+#include "core/bridge/ActorProviderComponent.h"
+#include "core/ecs/ComponentProvider.h"
 
 namespace Components {
 

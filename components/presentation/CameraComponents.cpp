@@ -1,6 +1,6 @@
 #include "components/presentation/CameraComponents.h"
 
-#include "core/Actor.h"
+#include "core/bridge/Actor.h"
 
 namespace Components {
 namespace {

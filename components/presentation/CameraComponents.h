@@ -3,11 +3,11 @@
 // the follow camera's tag.
 #include <memory>
 
-#include "core/BaseComponent.h"
-#include "core/EntityInterfaces.h"
-#include "core/IComponent.h"
-#include "core/IdentifierContainer.h"
-#include "core/Markers.h"
+#include "core/ecs/BaseComponent.h"
+#include "core/ecs/EntityInterfaces.h"
+#include "core/ecs/IComponent.h"
+#include "core/blueprints/IdentifierContainer.h"
+#include "core/base/Markers.h"
 #include "engine/Camera.h"
 #include "engine/Object.h"
 #include "serialization/INotCore.h"

@@ -1,7 +1,7 @@
 #include "components/presentation/CloseButtonMonoComponent.h"
 
 #include "commands/records/UICommands.h"
-#include "core/Actor.h"
+#include "core/bridge/Actor.h"
 
 namespace Components {
 

@@ -2,7 +2,7 @@
 // The close button of a window: a click asks the window's entity to hide
 // (a local HideUICommand with view type 0); the window's hide system then
 // ends it.
-#include "core/EntityInterfaces.h"
+#include "core/ecs/EntityInterfaces.h"
 #include "engine/Object.h"
 #include "engine/ui/Selectable.h"
 #include "serialization/INotCore.h"

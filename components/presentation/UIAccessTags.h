@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/IdentifierContainer.h"
+#include "core/blueprints/IdentifierContainer.h"
 #include "engine/GameObject.h"
 
 namespace Components {

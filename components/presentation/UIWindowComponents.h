@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "core/BaseComponent.h"
-#include "core/EngineIdentifierKinds.h"
-#include "core/Markers.h"
+#include "core/ecs/BaseComponent.h"
+#include "core/blueprints/EngineIdentifierKinds.h"
+#include "core/base/Markers.h"
 
 namespace Components {
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "components/view/AfterViewService.h"
-#include "core/Actor.h"
-#include "core/ActorExtentions.h"
+#include "core/bridge/Actor.h"
+#include "core/bridge/ActorExtentions.h"
 
 namespace Components {
 

@@ -3,9 +3,9 @@
 // as the ready view, child actors brought to life with it, and engine
 // components that push data into the entity.
 #include "components/view/ViewInterfaces.h"
-#include "core/BaseSystem.h"
-#include "core/EntityInterfaces.h"
-#include "core/Markers.h"
+#include "core/ecs/BaseSystem.h"
+#include "core/ecs/EntityInterfaces.h"
+#include "core/base/Markers.h"
 
 namespace Components {
 

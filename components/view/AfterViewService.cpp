@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "components/ViewReadyTagComponent.h"
-#include "core/ComponentProvider.h"
-#include "core/Entity.h"
-#include "core/EntityInterfaces.h"
-#include "core/Exceptions.h"
-#include "core/World.h"
+#include "core/ecs/ComponentProvider.h"
+#include "core/ecs/Entity.h"
+#include "core/ecs/EntityInterfaces.h"
+#include "core/base/Exceptions.h"
+#include "commands/CommandBus.h"
 
 namespace ZEMTFramework::Core {
 

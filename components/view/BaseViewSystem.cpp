@@ -2,8 +2,8 @@
 
 #include "components/ViewReadyTagComponent.h"
 #include "components/pooling/ViewReferenceComponent.h"
-#include "core/Entity.h"
-#include "core/StandartEntitiesExtentions.h"
+#include "core/ecs/Entity.h"
+#include "core/ecs/StandartEntitiesExtentions.h"
 
 namespace Components {
 

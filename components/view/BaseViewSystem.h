@@ -2,8 +2,8 @@
 // Base of the systems that need their entity's view. Ready at once when the
 // entity has no separately spawned view (no ViewReferenceGameObjectComponent)
 // or the view is ready already; otherwise when the view is declared ready.
-#include "core/BaseSystem.h"
-#include "core/EntityInterfaces.h"
+#include "core/ecs/BaseSystem.h"
+#include "core/ecs/EntityInterfaces.h"
 
 namespace Components {
 

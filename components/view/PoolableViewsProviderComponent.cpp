@@ -1,12 +1,12 @@
 #include "components/view/PoolableViewsProviderComponent.h"
 
 #include "components/ViewReadyTagComponent.h"
-#include "core/Actor.h"
-#include "core/ActorExtentions.h"
-#include "core/ApplicationQuit.h"
-#include "core/Entity.h"
-#include "core/StandartEntitiesExtentions.h"
-#include "ui/PoolingSystem.h"
+#include "core/bridge/Actor.h"
+#include "core/bridge/ActorExtentions.h"
+#include "core/bridge/ApplicationQuit.h"
+#include "core/ecs/Entity.h"
+#include "core/ecs/StandartEntitiesExtentions.h"
+#include "core/bridge/IViewPool.h"
 
 namespace Components {
 
@@ -26,7 +26,7 @@ void PoolableViewsProviderComponent::Dispose() {
     Views.clear();
     World* world = GetOwner() ? GetOwner()->GetWorld() : nullptr;
     if (!world || !world->IsAlive() || IsApplicationQuitting(world)) return;
-    auto* pooling = world->GetSingleSystem<ZEMTFramework::Engine::PoolingSystem>();
+    auto* pooling = world->GetSingleSystem<ZEMTFramework::Core::IViewPool>();
     if (pooling)
         for (int i = 0; i < RunTimeViews.Count(); ++i) pooling->ReleaseView(RunTimeViews[i]);
     RunTimeViews.Clear();

@@ -7,24 +7,24 @@
 
 #include "components/view/AfterViewService.h"
 #include "components/view/PoolableViewsProviderComponent.h"
-#include "core/ActorExtentions.h"
-#include "core/ApplicationQuit.h"
-#include "core/Entity.h"
-#include "core/StandartEntitiesExtentions.h"
-#include "core/World.h"
-#include "ui/PoolingSystem.h"
+#include "core/bridge/ActorExtentions.h"
+#include "core/bridge/ApplicationQuit.h"
+#include "core/ecs/Entity.h"
+#include "core/ecs/StandartEntitiesExtentions.h"
+#include "commands/CommandBus.h"
+#include "core/bridge/IViewPool.h"
 
 namespace Components {
 
 using ZEMTFramework::Core::AliveEntity;
 using ZEMTFramework::Core::Entity;
-using ZEMTFramework::Engine::PoolingSystem;
+using ZEMTFramework::Core::IViewPool;
 
 // Shared with the spawns in flight, so a spawn that outlives the system
 // finds it gone instead of touching freed memory.
 struct SpawnViewSystem::State {
     engine::Handle<engine::GameObject> view;
-    std::weak_ptr<PoolingSystem> pooling;
+    std::weak_ptr<IViewPool> pooling;
     // Every spawn gets the next number; a spawn overtaken by a later one
     // gives its view back instead of installing it.
     int generation = 0;
@@ -34,7 +34,7 @@ struct SpawnViewSystem::State {
         engine::GameObject* current = view.Get();
         view = nullptr;
         if (!current) return;
-        if (auto p = pooling.lock(); p && !p->IsDisposed()) p->ReleaseView(current);
+        if (auto p = pooling.lock(); p && p->IsPoolOpen()) p->ReleaseView(current);
         else engine::Object::Destroy(current);
     }
 };
@@ -46,13 +46,13 @@ engine::GameObject* SpawnViewSystem::View() const { return state->view.Get(); }
 void SpawnViewSystem::AfterEntityInit() {
     Entity* owner = GetOwner();
     if (!owner || !viewReferenceGameObject) return;
-    state->pooling = owner->GetWorld()->GetSingleSystemShared<PoolingSystem>();
+    state->pooling = owner->GetWorld()->GetSingleSystemShared<IViewPool>();
     Spawn(state, AliveEntity(owner), viewReferenceGameObject->ViewReference, ++state->generation).Forget();
 }
 
 engine::Task<> SpawnViewSystem::Spawn(std::shared_ptr<State> state, AliveEntity entity,
                                       engine::AssetReference reference, int generation) {
-    std::shared_ptr<PoolingSystem> pooling = state->pooling.lock();
+    std::shared_ptr<IViewPool> pooling = state->pooling.lock();
     if (!pooling || !entity.IsAlive()) co_return;
     entity.Entity->GetOrAddComponent<PoolableViewsProviderComponent>();
     engine::GameObject* view =
@@ -65,7 +65,7 @@ engine::Task<> SpawnViewSystem::Spawn(std::shared_ptr<State> state, AliveEntity 
     }
     if (state->disposed || generation != state->generation) {
         auto p = state->pooling.lock();
-        if (p && !p->IsDisposed()) p->ReleaseView(view);
+        if (p && p->IsPoolOpen()) p->ReleaseView(view);
         else engine::Object::Destroy(view);
         co_return;
     }

@@ -10,18 +10,14 @@
 #include "commands/records/ViewCommands.h"
 #include "commands/records/WorldCommands.h"
 #include "components/pooling/ViewReferenceComponent.h"
-#include "core/ActorProviderComponent.h"
-#include "core/AliveEntity.h"
-#include "core/BaseSystem.h"
-#include "core/EntityInterfaces.h"
-#include "core/Markers.h"
+#include "core/bridge/ActorProviderComponent.h"
+#include "core/ecs/AliveEntity.h"
+#include "core/ecs/BaseSystem.h"
+#include "core/ecs/EntityInterfaces.h"
+#include "core/base/Markers.h"
 #include "engine/Addressables.h"
 #include "engine/GameObject.h"
 #include "engine/Task.h"
-
-namespace ZEMTFramework::Engine {
-class PoolingSystem;
-}
 
 namespace Components {
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "core/BaseComponent.h"
-#include "core/ComponentReference.h"
-#include "core/Markers.h"
+#include "core/ecs/BaseComponent.h"
+#include "core/bridge/ComponentReference.h"
+#include "core/base/Markers.h"
 
 namespace Components {
 

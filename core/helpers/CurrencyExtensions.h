@@ -1,14 +1,8 @@
 #pragma once
 // Prices in whole units and in cents.
-#include <stdexcept>
+#include "core/base/OverflowException.h"
 
 namespace Helpers {
-
-// A result that does not fit its integer type.
-class OverflowException : public std::overflow_error {
-public:
-    using std::overflow_error::overflow_error;
-};
 
 class CurrencyExtensions {
 public:

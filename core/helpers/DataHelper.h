@@ -7,11 +7,11 @@
 #include <type_traits>
 #include <vector>
 
-#include "core/Entity.h"
-#include "core/EntityContainer.h"
-#include "core/EntityManager.h"
-#include "core/Exceptions.h"
-#include "core/ZEMTDebug.h"
+#include "core/ecs/Entity.h"
+#include "core/bridge/EntityContainer.h"
+#include "core/ecs/Ecs.h"
+#include "core/base/Exceptions.h"
+#include "core/base/ZEMTDebug.h"
 
 namespace ZEMTFramework::Core {
 

@@ -1,7 +1,7 @@
 #include "core/helpers/EngineExtensions.h"
 
 #include "components/pooling/CollisionProvider.h"
-#include "core/Actor.h"
+#include "core/bridge/Actor.h"
 
 namespace Helpers {
 

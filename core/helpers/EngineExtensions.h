@@ -1,6 +1,6 @@
 #pragma once
 // Small conversions and look-ups on the engine's types. Random draws use the
-// engine's global source (core/Random.h).
+// engine's global source (core/base/Random.h).
 #include <concepts>
 #include <iterator>
 #include <type_traits>
@@ -8,8 +8,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "core/Exceptions.h"
-#include "core/Random.h"
+#include "core/base/Exceptions.h"
+#include "core/base/Random.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 

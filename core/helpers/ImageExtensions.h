@@ -1,5 +1,5 @@
 #pragma once
-#include "core/Exceptions.h"
+#include "core/base/Exceptions.h"
 #include "engine/UI.h"
 
 namespace Helpers {

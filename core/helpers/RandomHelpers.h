@@ -1,7 +1,7 @@
 #pragma once
 // Random choices and shuffles. Which source each one draws from is part of
 // its behaviour: Randomizer, CollectionExtensions and CollectionsExtensions
-// use the engine's global source (core/Random.h); ListExtensions and
+// use the engine's global source (core/base/Random.h); ListExtensions and
 // EnumExtensions each keep a generator of their own. All are seedable.
 #include <cstddef>
 #include <iterator>
@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/Exceptions.h"
-#include "core/Random.h"
+#include "core/base/Exceptions.h"
+#include "core/base/Random.h"
 #include "core/helpers/EnumValues.h"
 #include "core/helpers/SystemRandom.h"
 

@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "core/BluePrintFields.h"
-#include "core/Exceptions.h"
+#include "core/blueprints/BluePrintFields.h"
+#include "core/base/Exceptions.h"
 
 namespace ZEMTFramework::Engine {
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <ranges>
 
-#include "core/Guid.h"
+#include "core/base/Guid.h"
 
 namespace ZEMTFramework::Core::Helpers {
 

@@ -2,7 +2,7 @@
 // Resolver record of ActorContainerID.
 #include <tuple>
 
-#include "components/ActorContainerID.h"
+#include "core/ecs/ActorContainerID.h"
 #include "serialization/IResolver.h"
 #include "serialization/MessagePackFormatters.h"
 

@@ -2,9 +2,9 @@
 // type; an entity without one is left alone.
 #include "serialization/resolvers/ComponentResolvers.h"
 
-#include "core/ComponentProvider.h"
-#include "core/Entity.h"
-#include "core/StandartEntitiesExtentions.h"
+#include "core/ecs/ComponentProvider.h"
+#include "core/ecs/Entity.h"
+#include "core/ecs/StandartEntitiesExtentions.h"
 
 namespace ZEMTFramework::Core {
 

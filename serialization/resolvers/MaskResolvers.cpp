@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/ComponentMaskAndIndex.h"
-#include "core/TypesMap.h"
-#include "core/ZEMTDebug.h"
+#include "core/ecs/ComponentMaskAndIndex.h"
+#include "core/ecs/TypesMap.h"
+#include "core/base/ZEMTDebug.h"
 
 namespace ZEMTFramework::Core {
 

@@ -3,8 +3,8 @@
 // hashes travel; dense indices are derived again from the registry.
 #include <tuple>
 
-#include "core/Filter.h"
-#include "core/ZEMTMask.h"
+#include "core/ecs/Filter.h"
+#include "core/ecs/ZEMTMask.h"
 #include "serialization/MessagePackFormatters.h"
 
 namespace ZEMTFramework::Core {

@@ -11,7 +11,7 @@ bool Has(const std::string& text, const std::string& piece) { return text.find(p
 
 // Stored fields public and private, one unstored, a tag, a system, and an
 // unmarked class that must not be taken for a blueprint.
-const char* const kSources = R"(#include "core/BaseComponent.h"
+const char* const kSources = R"(#include "core/ecs/BaseComponent.h"
 namespace Components {
 ZEMT_COMPONENT
 class ScoreComponent : public BaseComponent {

@@ -8,11 +8,11 @@
 #include "commands/GlobalCommandListener.h"
 #include "commands/LocalCommandListener.h"
 #include "commands/RequestWorld.h"
-#include "core/EntityManager.h"
-#include "core/StandartEntitiesExtentions.h"
-#include "core/StaticRegistries.h"
-#include "core/TypesMap.h"
-#include "core/World.h"
+#include "commands/CommandBus.h"
+#include "support/WorldsFixture.h"
+#include "core/ecs/StandartEntitiesExtentions.h"
+#include "core/ecs/StaticRegistries.h"
+#include "core/ecs/TypesMap.h"
 #include "tools/codegen/Generator.h"
 
 // The generator's binders for BinderTestSystems.h, compiled here.
@@ -51,18 +51,12 @@ TEST(CompiledBinders, CheckedInOutputIsCurrent) {
     }
 }
 
-class CompiledBinderRun : public ::testing::Test {
+class CompiledBinderRun : public TestSupport::WorldsFixture {
 protected:
     void SetUp() override {
-        StaticRegistries::ResetAll();
-        manager = std::make_unique<EntityManager>(1);
+        MakeWorlds();
         FillBinderTestSetters(setters);
         world = EntityManager::Default();
-    }
-    void TearDown() override {
-        manager.reset();
-        EntityManager::DestroyOwnedInstance();
-        StaticRegistries::ResetAll();
     }
     ISystemSetter& SetterOf(const ISystem& s) { return *setters.at(typeid(s)); }
     std::shared_ptr<BinderTest::WiredTestSystem> NewWired(Entity* owner) {
@@ -74,7 +68,6 @@ protected:
         auto* l = GlobalCommandListener<Commands::DestroyEntityWorldCommand>::GetListener(world->GetIndex());
         return l ? l->Count() : 0;
     }
-    std::unique_ptr<EntityManager> manager;
     TypesMap::SystemSetters setters;
     World* world = nullptr;
 };

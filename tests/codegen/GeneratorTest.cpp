@@ -5,7 +5,7 @@
 #include <set>
 #include <sstream>
 
-#include "core/IndexGenerator.h"
+#include "core/base/IndexGenerator.h"
 #include "tools/codegen/Generator.h"
 
 namespace ZEMTFramework::Core::Generator {
@@ -114,7 +114,7 @@ TEST_F(FixtureTree, WritersEmitTheTables) {
 }
 
 TEST(GeneratorErrors, RefusesWhatItCannotReadOrAccept) {
-    const std::string base = "#include \"core/BaseComponent.h\"\n";
+    const std::string base = "#include \"core/ecs/BaseComponent.h\"\n";
     struct Case {
         const char* source;
         const char* message;
@@ -188,7 +188,7 @@ TEST(MaskLayout, FieldCountAndShiftValues) {
 
 TEST(MaskLayout, TenthWordIsMask010) {
     CodeGenerator gen;
-    std::string src = "#include \"core/BaseComponent.h\"\n";
+    std::string src = "#include \"core/ecs/BaseComponent.h\"\n";
     // The name hash is weak: skip names whose hash an earlier one has.
     std::set<int> hashes;
     for (int i = 0, made = 0; made < 550; ++i) {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/InitId.h"
-#include "core/ModifierBluePrint.h"
-#include "core/UIBluePrint.h"
+#include "core/blueprints/InitId.h"
+#include "core/blueprints/ModifierBluePrint.h"
+#include "core/blueprints/UIBluePrint.h"
 
 namespace ZEMTFramework::Engine {
 namespace {

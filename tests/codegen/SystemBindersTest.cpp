@@ -4,35 +4,25 @@
 
 #include "commands/GlobalCommandListener.h"
 #include "components/DestroyEntityWorldSystem.h"
-#include "core/EntityManager.h"
-#include "core/IndexGenerator.h"
-#include "core/StaticRegistries.h"
-#include "core/SystemSetterHelpers.h"
-#include "core/TypesMap.h"
-#include "core/World.h"
+#include "commands/CommandBus.h"
+#include "support/WorldsFixture.h"
+#include "core/base/IndexGenerator.h"
+#include "core/ecs/StaticRegistries.h"
+#include "commands/SystemSetterHelpers.h"
+#include "core/ecs/TypesMap.h"
 
 namespace ZEMTFramework::Core {
 namespace {
 
 // A generated binder wires a system into its owner's world and takes it out
 // again, whatever else the world holds.
-class SystemBindersTest : public ::testing::Test {
+class SystemBindersTest : public TestSupport::WorldsFixture {
 protected:
-    void SetUp() override {
-        StaticRegistries::ResetAll();
-        manager = std::make_unique<EntityManager>(1);
-    }
-    void TearDown() override {
-        manager.reset();
-        EntityManager::DestroyOwnedInstance();
-        StaticRegistries::ResetAll();
-    }
     template <typename T>
     static int Reactors(World* world) {
         auto* listener = GlobalCommandListener<T>::GetListener(world->GetIndex());
         return listener ? listener->Count() : 0;
     }
-    std::unique_ptr<EntityManager> manager;
 };
 
 TEST_F(SystemBindersTest, BindRegistersEveryReactionAndUnbindRemovesThem) {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "components/ViewReadyTagComponent.h"
-#include "core/IndexGenerator.h"
-#include "core/TypesMap.h"
-#include "core/ZMasks.h"
+#include "core/base/IndexGenerator.h"
+#include "core/ecs/TypesMap.h"
+#include "core/ecs/ZMasks.h"
 #include "ZEMTGenerated/ComponentContext.h"
 #include "ZEMTGenerated/MaskProvider.h"
 

@@ -1,9 +1,9 @@
 // Component reactions through the bus, and the deferred list editors.
-#include "CommandTestKit.h"
-#include "core/AddAndRemoveHelper.h"
-#include "core/BaseComponent.h"
-#include "core/ComponentExtentions.h"
-#include "core/Remover.h"
+#include "support/CommandTestKit.h"
+#include "core/collections/AddAndRemoveHelper.h"
+#include "core/ecs/BaseComponent.h"
+#include "core/bridge/ComponentExtentions.h"
+#include "core/collections/Remover.h"
 
 namespace CommandTests {
 namespace {

@@ -2,7 +2,7 @@
 // world, owner tests, removal, re-entrancy and purging of a world's slot.
 #include <stdexcept>
 
-#include "CommandTestKit.h"
+#include "support/CommandTestKit.h"
 #include "commands/GlobalCommandListener.h"
 
 namespace CommandTests {

@@ -1,6 +1,6 @@
 // Local command delivery: one entity's reactors, the sender's pause and
 // life tests, removal, re-entrancy and purging of a world's slot.
-#include "CommandTestKit.h"
+#include "support/CommandTestKit.h"
 #include "commands/LocalCommandListener.h"
 
 namespace CommandTests {

@@ -14,7 +14,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "core/ZEMTDebug.h"
+#include "core/base/ZEMTDebug.h"
 #include "engine/Application.h"
 #include "serialization/EntityResolver.h"
 #include "serialization/MessagePackSerializer.h"

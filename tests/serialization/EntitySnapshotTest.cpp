@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "SerializationTestSupport.h"
-#include "components/ActorContainerID.h"
+#include "support/SerializationTestSupport.h"
+#include "core/ecs/ActorContainerID.h"
 #include "components/PlayerPointsComponent.h"
 #include "components/SoundVolumeComponent.h"
-#include "core/BaseSystem.h"
-#include "core/Entity.h"
-#include "core/IndexGenerator.h"
-#include "core/StandartEntitiesExtentions.h"
+#include "core/ecs/BaseSystem.h"
+#include "core/ecs/Entity.h"
+#include "core/base/IndexGenerator.h"
+#include "core/ecs/StandartEntitiesExtentions.h"
 #include "serialization/EntitySerializeExtentions.h"
 #include "serialization/INotCore.h"
 #include "serialization/MessagePackSerializer.h"
@@ -212,7 +212,7 @@ TEST_F(EntitySnapshotTest, ListOperationsReplaceTheCallersList) {
 
 }  // namespace
 
-#include "core/EntityContainer.h"
+#include "core/bridge/EntityContainer.h"
 #include "engine/Addressables.h"
 #include "engine/Task.h"
 

@@ -6,11 +6,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "SerializationTestSupport.h"
+#include "support/SerializationTestSupport.h"
 #include "components/PlayerPointsComponent.h"
 #include "components/SoundVolumeComponent.h"
-#include "core/Entity.h"
-#include "core/StandartEntitiesExtentions.h"
+#include "core/ecs/Entity.h"
+#include "core/ecs/StandartEntitiesExtentions.h"
 #include "serialization/PooledBuffers.h"
 #include "serialization/ResolversMap.h"
 #include "serialization/SaveManager.h"

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "SerializationTestSupport.h"
+#include "support/SerializationTestSupport.h"
 #include "components/PlayerPointsComponent.h"
 #include "components/SoundVolumeComponent.h"
 #include "components/TestSerializationComponent.h"
 #include "components/ViewReadyTagComponent.h"
-#include "core/Entity.h"
-#include "core/StandartEntitiesExtentions.h"
+#include "core/ecs/Entity.h"
+#include "core/ecs/StandartEntitiesExtentions.h"
 #include "serialization/MessagePackSerializer.h"
 #include "serialization/ResolversMap.h"
 #include "serialization/resolvers/PlayerPointsComponentResolver.h"
@@ -193,7 +193,7 @@ TEST_F(ResolversMapTest, CopyGivesTheTargetItsOwnCopyOfTheSavedFields) {
 
 #include "components/SavePositionComponent.h"
 #include "components/TransformComponent.h"
-#include "core/TypesMap.h"
+#include "core/ecs/TypesMap.h"
 #include "serialization/resolvers/MaskResolvers.h"
 
 namespace {

@@ -11,14 +11,14 @@
 
 #include <sys/stat.h>
 
-#include "SerializationTestSupport.h"
+#include "support/SerializationTestSupport.h"
 #include "components/PlayerPointsComponent.h"
 #include "components/QuestsHistoryComponent.h"
 #include "components/QuestsStateComponent.h"
 #include "components/SoundVolumeComponent.h"
 #include "components/ViewReadyTagComponent.h"
-#include "core/Entity.h"
-#include "core/StandartEntitiesExtentions.h"
+#include "core/ecs/Entity.h"
+#include "core/ecs/StandartEntitiesExtentions.h"
 #include "engine/Application.h"
 #include "serialization/MessagePackSerializer.h"
 #include "serialization/ResolversMap.h"

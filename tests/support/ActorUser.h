@@ -1,8 +1,8 @@
 #pragma once
 // An engine component that wants the actor of its object; tests read what
 // it was handed.
-#include "core/Actor.h"
-#include "core/EntityInterfaces.h"
+#include "core/bridge/Actor.h"
+#include "core/ecs/EntityInterfaces.h"
 #include "engine/GameObject.h"
 
 namespace TestSupport {

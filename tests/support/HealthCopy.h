@@ -1,7 +1,7 @@
 #pragma once
 // A component with one value and its copy record, for the thread-safe copy
 // tests.
-#include "core/BaseComponent.h"
+#include "core/ecs/BaseComponent.h"
 
 namespace TestSupport {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ZEMTDebug.h"
+#include "core/base/ZEMTDebug.h"
 
 namespace TestSupport {
 

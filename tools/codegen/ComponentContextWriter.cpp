@@ -8,7 +8,7 @@ namespace ZEMTFramework::Core::Generator {
 std::string CodeGenerator::GetComponentContext() const {
     SourceWriter w;
     w.Head({"#pragma once"});
-    w.Includes({"core/Entity.h", "core/StandartEntitiesExtentions.h"});
+    w.Includes({"core/ecs/Entity.h", "core/ecs/StandartEntitiesExtentions.h"});
     w.Includes(HeadersFor(componentTypes));
     w.B();
     w.Namespace(DefaultNameSpace);

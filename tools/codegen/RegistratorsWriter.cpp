@@ -30,7 +30,7 @@ std::string CodeGenerator::GenerateRegistrators() const {
     SourceWriter w;
     w.Head({"#include <memory>", "#include <vector>"});
     w.B();
-    w.Includes({"ZEMTGenerated/ComponentProviderRegistrators.h", "core/ComponentProvider.h"});
+    w.Includes({"ZEMTGenerated/ComponentProviderRegistrators.h", "core/ecs/ComponentProvider.h"});
     w.Includes(HeadersFor(componentTypes));
     w.B();
     w.Namespace(DefaultNameSpace + "::ZEMTGenerated");

@@ -49,7 +49,7 @@ std::string CodeGenerator::GetSystemBinds() const {
     SourceWriter w;
     w.Head({"#include <memory>", "#include <typeindex>"});
     w.B();
-    w.Includes({"core/TypesMap.h"});
+    w.Includes({"core/ecs/TypesMap.h"});
     bool anyLocal = false, anySteps = false, anyRequest = false;
     std::vector<const ClassInfo*> used;
     for (const auto& b : bindings) {
@@ -60,7 +60,7 @@ std::string CodeGenerator::GetSystemBinds() const {
         anySteps |= !b.capabilities.empty() || !b.fields.empty();
         used.insert(used.end(), b.usedTypes.begin(), b.usedTypes.end());
     }
-    if (anySteps) w.Includes({"core/SystemSetterHelpers.h"});
+    if (anySteps) w.Includes({"commands/SystemSetterHelpers.h"});
     if (anyLocal) w.Includes({"commands/LocalCommandListener.h"});
     if (anyRequest) w.Includes({"commands/RequestWorld.h"});
     w.Includes(HeadersFor(used));

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "Scanner.h"
-#include "core/IndexGenerator.h"
+#include "core/base/IndexGenerator.h"
 
 namespace ZEMTFramework::Core::Generator {
 

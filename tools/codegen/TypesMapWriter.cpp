@@ -12,7 +12,7 @@ std::string CodeGenerator::GenerateTypesMap() const {
     SourceWriter w;
     w.Head({"#include <memory>", "#include <typeindex>"});
     w.B();
-    w.Includes({"core/TypesMap.h"});
+    w.Includes({"core/ecs/TypesMap.h"});
     std::vector<const ClassInfo*> all = componentTypes;
     all.insert(all.end(), systems.begin(), systems.end());
     w.Includes(HeadersFor(all));

@@ -1,0 +1,82 @@
+#include "core/base/Guid.h"
+
+#include <random>
+
+#include "core/base/Exceptions.h"
+
+namespace ZEMTFramework::Core {
+namespace {
+
+// Text position of each byte: the first three groups are stored little-endian.
+constexpr std::array<int, 16> kTextOrder = {3, 2, 1, 0, 5, 4, 7, 6, 8, 9, 10, 11, 12, 13, 14, 15};
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+}  // namespace
+
+Guid Guid::NewGuid() {
+    static thread_local std::mt19937_64 engine{std::random_device{}() ^
+                                               (static_cast<std::uint64_t>(std::random_device{}()) << 32)};
+    Bytes b{};
+    for (std::size_t i = 0; i < 16; i += 8) {
+        std::uint64_t v = engine();
+        for (std::size_t k = 0; k < 8; ++k) b[i + k] = static_cast<std::uint8_t>(v >> (8 * k));
+    }
+    b[7] = static_cast<std::uint8_t>((b[7] & 0x0F) | 0x40);  // version 4 (high byte of group 3)
+    b[8] = static_cast<std::uint8_t>((b[8] & 0x3F) | 0x80);  // variant
+    return Guid{b};
+}
+
+std::optional<Guid> Guid::TryParse(std::string_view text) {
+    if (text.size() != 36) return std::nullopt;
+    // Every position is checked on its own: dashes exactly at 8, 13, 18, 23,
+    // hex digits everywhere else.
+    Bytes b{};
+    int byte = 0;
+    for (std::size_t pos = 0; pos < 36;) {
+        if (pos == 8 || pos == 13 || pos == 18 || pos == 23) {
+            if (text[pos] != '-') return std::nullopt;
+            ++pos;
+            continue;
+        }
+        const int hi = HexValue(text[pos]);
+        const int lo = HexValue(text[pos + 1]);
+        if (hi < 0 || lo < 0) return std::nullopt;
+        b[kTextOrder[byte++]] = static_cast<std::uint8_t>(hi * 16 + lo);
+        pos += 2;
+    }
+    return Guid{b};
+}
+
+Guid Guid::Parse(std::string_view text) {
+    if (auto g = TryParse(text)) return *g;
+    throw ArgumentException("Guid should contain 32 digits with 4 dashes (xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx).");
+}
+
+std::string Guid::ToString() const {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string s;
+    s.reserve(36);
+    for (int i = 0; i < 16; ++i) {
+        if (i == 4 || i == 6 || i == 8 || i == 10) s.push_back('-');
+        const std::uint8_t v = bytes_[kTextOrder[i]];
+        s.push_back(kHex[v >> 4]);
+        s.push_back(kHex[v & 0xF]);
+    }
+    return s;
+}
+
+int Guid::GetHashCode() const {
+    auto word = [&](int at) {
+        return static_cast<std::uint32_t>(bytes_[at]) | (static_cast<std::uint32_t>(bytes_[at + 1]) << 8) |
+               (static_cast<std::uint32_t>(bytes_[at + 2]) << 16) | (static_cast<std::uint32_t>(bytes_[at + 3]) << 24);
+    };
+    return static_cast<int>(word(0) ^ word(4) ^ word(8) ^ word(12));
+}
+
+}  // namespace ZEMTFramework::Core

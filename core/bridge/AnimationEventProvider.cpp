@@ -1,0 +1,81 @@
+#include "core/bridge/AnimationEventProvider.h"
+
+#include "commands/records/AnimationCommands.h"
+#include "core/bridge/Actor.h"
+#include "core/base/Exceptions.h"
+#include "core/base/ZEMTDebug.h"
+
+namespace ZEMTFramework::Engine {
+
+void AnimationEventProvider::SendAnimationEvent(const AnimationEventIdentifier* identifier) {
+    if (!identifier || !Actor || !Actor->EntityAlive()) return;
+    Actor->Command(Commands::AnimationEventCommand{.Id = identifier->Id()});
+}
+
+void AnimationEventProvider::SendStateAnimationEvent(const AnimationStateEventBluePrint* bluePrint) {
+    if (!bluePrint || !Actor || !Actor->EntityAlive()) return;
+    Commands::EventStateAnimationCommand command;
+    command.AnimationId = bluePrint->AnimationEvent ? bluePrint->AnimationEvent->Id() : 0;
+    command.StateId = bluePrint->AnimatorStateIdentifier ? bluePrint->AnimatorStateIdentifier->Id() : 0;
+    Actor->Command(command);
+}
+
+void AnimationEventProvider::SendMultiAnimationEvent(const MultiAnimationEventBluePrint* bluePrint) {
+    if (!bluePrint) return;
+    for (const AnimationEventIdentifier* e : bluePrint->AnimationEvents) SendAnimationEvent(e);
+    for (const AnimationStateEventBluePrint* s : bluePrint->AnimationStateEvents) SendStateAnimationEvent(s);
+}
+
+void AnimationEventProvider::Awake() {
+    BindAnimationEvent("SendAnimationEvent", [this](const engine::AnimationEvent& e) {
+        SendAnimationEvent(dynamic_cast<const AnimationEventIdentifier*>(e.objectParameter.Get()));
+    });
+    BindAnimationEvent("SendStateAnimationEvent", [this](const engine::AnimationEvent& e) {
+        SendStateAnimationEvent(dynamic_cast<const AnimationStateEventBluePrint*>(e.objectParameter.Get()));
+    });
+    BindAnimationEvent("SendMultiAnimationEvent", [this](const engine::AnimationEvent& e) {
+        SendMultiAnimationEvent(dynamic_cast<const MultiAnimationEventBluePrint*>(e.objectParameter.Get()));
+    });
+}
+
+void AnimationDoneCheckOutInfo::FillTiming() {
+    if (AnimationClip) ClipLenght = AnimationClip->length;
+    if (!AnimationClip || !AnimationEventID) {
+        Core::ZEMTDebug::LogError("U need fill AnimationDoneCheckOutInfo properly");
+        return;
+    }
+    for (const engine::AnimationEvent& e : AnimationClip->events) {
+        if (e.objectParameter.Get() != AnimationEventID) continue;
+        Timing = e.time;
+        TimingNormalized = ClipLenght > 0.f ? e.time / ClipLenght : 0.f;
+        return;
+    }
+}
+
+void AnimatorHelper::SetOverride(engine::AnimatorOverrideController& overrideController, int stateIndex,
+                                 std::shared_ptr<engine::AnimationClip> clip) const {
+    auto it = stateToAnimation.find(stateIndex);
+    if (it == stateToAnimation.end()) return;
+    overrideController.SetClip(it->second, std::move(clip));
+}
+
+namespace {
+std::unordered_map<std::string, AnimatorHelper>& Helpers() {
+    static std::unordered_map<std::string, AnimatorHelper> helpers;
+    return helpers;
+}
+}  // namespace
+
+AnimatorHelper& AnimatorManager::GetAnimatorHelper(const std::string& animatorName) {
+    auto it = Helpers().find(animatorName);
+    if (it == Helpers().end()) throw Core::InvalidOperationException("we dont have animator helper for " + animatorName);
+    return it->second;
+}
+
+void AnimatorManager::RegisterAnimatorHelper(const std::string& animatorName, AnimatorHelper helper) {
+    Helpers().insert_or_assign(animatorName, std::move(helper));
+}
+
+void AnimatorManager::Clear() { Helpers().clear(); }
+
+}  // namespace ZEMTFramework::Engine

@@ -1,0 +1,34 @@
+#pragma once
+// What the bridge asks of the asset service: a new instance of a template,
+// by key or by reference. The asset service (ui/AssetService.h) implements
+// it; find it with world->GetSingleSystem<IAssetInstances>().
+#include <string>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/Cancellation.h"
+#include "engine/Task.h"
+
+namespace engine {
+struct AssetReference;
+class GameObject;
+class Transform;
+}  // namespace engine
+
+namespace ZEMTFramework::Core {
+
+class IAssetInstances {
+public:
+    virtual ~IAssetInstances() = default;
+
+    virtual engine::Task<engine::GameObject*> InstantiateAsset(std::string resourceName) = 0;
+    virtual engine::Task<engine::GameObject*> InstantiateAsset(std::string resourceName, glm::vec3 position,
+                                                               glm::quat rotation, engine::Transform* parent,
+                                                               engine::CancellationToken cancellationToken) = 0;
+    virtual engine::Task<engine::GameObject*> InstantiateAsset(engine::AssetReference reference, glm::vec3 position,
+                                                               glm::quat rotation, engine::Transform* parent,
+                                                               engine::CancellationToken cancellationToken) = 0;
+};
+
+}  // namespace ZEMTFramework::Core

@@ -1,0 +1,40 @@
+#pragma once
+// What the bridge and the entity systems ask of a world's view pool: a view
+// from a template's pool, and views and actors given back. The pooling
+// system (ui/PoolingSystem.h) implements it; find it with
+// world->GetSingleSystem<IViewPool>().
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/Cancellation.h"
+#include "engine/Task.h"
+
+namespace engine {
+struct AssetReference;
+class GameObject;
+class Transform;
+}  // namespace engine
+
+namespace Components {
+class IPoolableView;
+}
+
+namespace ZEMTFramework::Core {
+
+class Actor;
+
+class IViewPool {
+public:
+    virtual ~IViewPool() = default;
+
+    virtual engine::Task<engine::GameObject*> GetViewFromPool(engine::AssetReference reference, glm::vec3 position,
+                                                              glm::quat rotation, engine::Transform* parent,
+                                                              engine::CancellationToken cancellationToken = {}) = 0;
+    virtual void ReleaseView(engine::GameObject* view) = 0;
+    virtual void ReleaseView(Components::IPoolableView* view) = 0;
+    virtual void Release(Actor* actor) = 0;
+    // False once the pool is disposed: what is given back then is not kept.
+    virtual bool IsPoolOpen() const = 0;
+};
+
+}  // namespace ZEMTFramework::Core

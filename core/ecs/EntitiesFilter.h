@@ -1,0 +1,140 @@
+#pragma once
+// A world's cached live query: the entities that have every included
+// component type and none of the excluded ones. The world re-tests the
+// entities whose component set changed at the end of every frame; between
+// those moments the list does not change. Obtain filters through
+// World::GetFilter, which keeps one per distinct include/exclude pair.
+#include <cstddef>
+#include <functional>
+#include <iterator>
+#include <vector>
+
+#include "core/ecs/Entity.h"
+#include "core/ecs/Filter.h"
+
+namespace ZEMTFramework::Core {
+
+class Entity;
+class World;
+
+class EntitiesFilter {
+public:
+    // Registers the filter with the world and tests every slot. A second
+    // filter with the same include and exclude types is refused.
+    EntitiesFilter(World* world, const Filter& include, const Filter& exclude);
+    ~EntitiesFilter();
+    EntitiesFilter(const EntitiesFilter&) = delete;
+    EntitiesFilter& operator=(const EntitiesFilter&) = delete;
+
+    int IncludeHash() const { return includeHash; }
+    int ExcludeHash() const { return excludeHash; }
+    int Count() const { return static_cast<int>(entities.size()); }
+    // Matching entity indices, valid in positions 0 to Count() - 1.
+    const int* Entities() const { return entities.data(); }
+    // The world's entity at the index listed in position `index` (no
+    // liveness test).
+    Entity* operator[](int index) const;
+    World* GetWorld() const { return world; }
+
+    // Required and forbidden type hashes, in the filters' position order;
+    // sorted copies identify the filter.
+    const std::vector<int>& Include() const { return include; }
+    const std::vector<int>& Exclude() const { return exclude; }
+    bool SameTypes(const Filter& includeFilter, const Filter& excludeFilter) const;
+
+    template <typename T>
+    bool IncludeMaskContains() const {
+        return Holds(include, IndexGenerator::GetIndexForType<T>());
+    }
+    template <typename T>
+    bool ExcludeMaskContains() const {
+        return Holds(exclude, IndexGenerator::GetIndexForType<T>());
+    }
+
+    Entity* FirstOrDefault(const std::function<bool(Entity*)>& predicate) const;
+    Entity* FirstOrDefault() const;
+    std::vector<Entity*> ToArray() const;
+    // Re-tests the entities dirty-marked so far this frame, at once.
+    void ForceUpdateFilter();
+
+    int GetHashCode() const { return static_cast<int>(static_cast<unsigned>(includeHash) + static_cast<unsigned>(excludeHash)); }
+    friend bool operator==(const EntitiesFilter& a, const EntitiesFilter& b) {
+        return a.sortedInclude == b.sortedInclude && a.sortedExclude == b.sortedExclude;
+    }
+
+    // Re-tests the entities at these indices. Called by the world.
+    void UpdateFilter(const int* updatedEntities, int lenght);
+
+    // Walks the listed entities that are alive, over the list as it was when
+    // the walk began.
+    class Enumerator {
+    public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = Entity*;
+        using difference_type = std::ptrdiff_t;
+        using pointer = Entity**;
+        using reference = Entity*;
+
+        Enumerator() = default;
+        Enumerator(const int* entities, int count, Entity* const* currentEntities)
+            : next(entities), last(entities + count), currentEntities(currentEntities) {}
+
+        bool MoveNext() {
+            while (next < last) {
+                current = next++;
+                if (currentEntities[*current]->IsAlive()) return true;
+            }
+            current = last;
+            return false;
+        }
+        Entity* Current() const { return currentEntities[*current]; }
+
+        // Range-for support: begin() advances to the first live entity.
+        Entity* operator*() const { return Current(); }
+        Enumerator& operator++() {
+            MoveNext();
+            return *this;
+        }
+        bool operator!=(const Enumerator&) const { return current != last; }
+        bool operator==(const Enumerator& other) const { return !(*this != other); }
+
+    private:
+        const int* current = nullptr;
+        const int* next = nullptr;
+        const int* last = nullptr;
+        Entity* const* currentEntities = nullptr;
+    };
+
+    Enumerator GetEnumerator() const;
+    Enumerator begin() const {
+        Enumerator e = GetEnumerator();
+        e.MoveNext();
+        return e;
+    }
+    Enumerator end() const { return Enumerator(); }
+
+private:
+    friend class World;
+
+    static bool Holds(const std::vector<int>& list, int hash) {
+        for (const int h : list)
+            if (h == hash) return true;
+        return false;
+    }
+    World* world;
+    // The matching indices in ascending order (so a walk reads the slots and
+    // the stores front to back), and a membership flag per entity index. An
+    // update with changes drops the leavers in one pass and merges the
+    // sorted newcomers in; one without changes costs a test per entity.
+    std::vector<int> entities;
+    std::vector<unsigned char> member;
+    std::vector<int> added;
+    std::vector<int> include;
+    std::vector<int> exclude;
+    Filter::MaskSet sortedInclude;
+    Filter::MaskSet sortedExclude;
+    int includeHash = 0;
+    int excludeHash = 0;
+};
+
+}  // namespace ZEMTFramework::Core

@@ -1,0 +1,170 @@
+#include "core/ecs/Entity.h"
+
+#include <array>
+
+#include "core/ecs/ActorContainerID.h"
+#include "core/ecs/Ecs.h"
+
+namespace ZEMTFramework::Core {
+
+namespace {
+// A snapshot of a small list without allocating in the common case, so a
+// walk may change the list it was taken from.
+template <typename T, std::size_t N = 32>
+class Snapshot {
+public:
+    template <typename Range>
+    explicit Snapshot(const Range& range) {
+        for (const auto& v : range) {
+            if (count < N) local[count] = v;
+            else overflow.push_back(v);
+            ++count;
+        }
+    }
+    std::size_t size() const { return count; }
+    const T& operator[](std::size_t i) const { return i < N ? local[i] : overflow[i - N]; }
+
+private:
+    std::array<T, N> local{};
+    std::vector<T> overflow;
+    std::size_t count = 0;
+};
+}  // namespace
+
+Entity::Entity(int index, World* world, std::string id)
+    : index(index), world(world), guid(Guid::NewGuid()), id(std::move(id)) {
+    systems.reserve(4);
+}
+
+Entity* Entity::Get(const std::string& id) { return Get(EntityManager::Default(), id); }
+
+Entity* Entity::Get(World* world, const std::string& id) {
+    Entity* e = world->GetEntityFromPool(id);
+    e->GenerateGuid();
+    return e;
+}
+
+int Entity::GetWorldId() const { return world ? world->GetIndex() : -1; }
+
+std::string Entity::GetContainerID() const {
+    // Read from the cell whether or not the type is in the set.
+    static constexpr int containerIdHash = IndexGenerator::GetIndexForType("ActorContainerID");
+    ComponentProviderBase* provider = nullptr;
+    if (world && world->IsAlive() && world->TryGetComponentProvider(containerIdHash, provider)) {
+        if (auto* c = static_cast<ActorContainerID*>(provider->GetIComponent(index))) return c->GetID();
+    }
+    return "Container Empty";
+}
+
+IComponent* Entity::ComponentAt(int typeIndex) const {
+    return world->GetComponentProvider(typeIndex)->GetIComponent(index);
+}
+
+std::vector<IComponent*> Entity::DebugGetListOfComponents() const {
+    std::vector<IComponent*> list;
+    for (const int typeIndex : components) list.push_back(ComponentAt(typeIndex));
+    return list;
+}
+
+Entity* Entity::Init() {
+    if (!isInited) world->ProcessAddedEntity(this);
+    return this;
+}
+
+void Entity::Dispose() {
+    if (isDisposed) return;
+    for (std::size_t i = 0; i < systems.size(); ++i) systems[i]->BeforeDispose();
+    {
+        const Snapshot<int> types(components);
+        for (std::size_t i = 0; i < types.size(); ++i)
+            if (IComponent* c = ComponentAt(types[i])) c->BeforeDispose();
+    }
+    isDisposed = true;
+    Clean();
+    world->ProcessRemovedEntity(this);
+    isDirty = false;
+}
+
+void Entity::Clean() {
+    {
+        const Snapshot<int> types(components);
+        for (std::size_t i = 0; i < types.size(); ++i) world->GetComponentProvider(types[i])->RemoveComponent(index);
+    }
+    {
+        // Strong references: a system's removal may drop the last owner.
+        const std::vector<std::shared_ptr<ISystem>> snapshot = systems;
+        for (const auto& s : snapshot) RemoveZemtSystem(s.get());
+    }
+    systems.clear();
+    components.Clear();
+}
+
+void Entity::ZemtDestroy() {
+    EnginePart();
+    Dispose();
+}
+
+void Entity::Pause() {
+    isPaused = true;
+    for (std::size_t i = 0; i < systems.size(); ++i)
+        if (auto* p = dynamic_cast<IHavePause*>(systems[i].get())) p->Pause();
+}
+
+void Entity::UnPause() {
+    isPaused = false;
+    for (std::size_t i = 0; i < systems.size(); ++i)
+        if (auto* p = dynamic_cast<IHavePause*>(systems[i].get())) p->UnPause();
+}
+
+void Entity::Inject(const std::vector<std::shared_ptr<IComponent>>& componentsToAdd,
+                    const std::vector<std::shared_ptr<ISystem>>& systemsToAdd, bool isAdditive) {
+    if (!isAdditive) {
+        Dispose();
+        // A new use of the same object: it is alive again once re-filled.
+        isInited = false;
+        isAlive = true;
+    }
+    for (const auto& c : componentsToAdd) {
+        if (!c) continue;
+        world->GetComponentProvider(c->GetTypeHashCode())->AddComponent(index, c);
+    }
+    for (const auto& s : systemsToAdd)
+        if (s) AddZemtSystem(s);
+    if (!isInited) world->ProcessAddedEntity(this);
+}
+
+bool Entity::AddZemtSystem(const std::shared_ptr<ISystem>& system) {
+    if (!system) return false;
+    system->SetOwner(this);
+    const int hash = system->GetTypeHashCode();
+    for (const auto& s : systems)
+        if (s->GetTypeHashCode() == hash) return false;
+    if (isInited) {
+        world->AdditionalProcessing(system.get(), this, true);
+        World::BindSystem(system.get());
+        system->InitSystem();
+        world->RegisterSystem(system.get());
+        if (auto* after = dynamic_cast<IAfterEntityInit*>(system.get())) after->AfterEntityInit();
+    }
+    systems.push_back(system);
+    return true;
+}
+
+bool Entity::RemoveZemtSystem(ISystem* system) {
+    if (!system) return false;
+    // Keeps the system alive through its own unregistration.
+    std::shared_ptr<ISystem> keep;
+    for (const auto& s : systems)
+        if (s.get() == system) keep = s;
+    if (!system->IsDisposed()) system->Dispose();
+    world->UnRegisterSystem(system);
+    for (std::size_t i = 0; i < systems.size(); ++i) {
+        if (systems[i].get() != system) continue;
+        systems[i] = std::move(systems.back());
+        systems.pop_back();
+        return true;
+    }
+    return false;
+}
+
+}  // namespace ZEMTFramework::Core

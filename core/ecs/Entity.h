@@ -1,0 +1,277 @@
+#pragma once
+// The unit of the framework: one slot of a World that owns a set of
+// components and a list of systems. The entity object holds only the type
+// hashes of its components; the components themselves live in the world's
+// per-type stores, in the cell of the entity's index. Entity objects are
+// pooled by their world and never freed while it lives, so an Entity*
+// stays valid; AliveEntity tells a later use of the same slot apart.
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "core/ecs/AliveEntity.h"
+#include "core/ecs/CommandMarkers.h"
+#include "core/ecs/Filter.h"
+#include "core/base/Guid.h"
+#include "core/ecs/IComponent.h"
+#include "core/ecs/ISystem.h"
+
+namespace ZEMTFramework::Core {
+
+class World;
+template <typename T>
+class ComponentProvider;
+
+// The type hashes of an entity's components. Entities hold few, so a flat
+// array with linear search beats hashing and allocates only on growth.
+// Enumeration order is insertion order, except that a removal moves the
+// last element into the freed place.
+class EntityComponentSet {
+public:
+    EntityComponentSet() { items.reserve(8); }
+
+    bool Contains(int typeIndex) const {
+        for (const int v : items)
+            if (v == typeIndex) return true;
+        return false;
+    }
+    bool Add(int typeIndex) {
+        if (Contains(typeIndex)) return false;
+        items.push_back(typeIndex);
+        return true;
+    }
+    bool Remove(int typeIndex) {
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (items[i] != typeIndex) continue;
+            items[i] = items.back();
+            items.pop_back();
+            return true;
+        }
+        return false;
+    }
+    void Clear() { items.clear(); }
+    int Count() const { return static_cast<int>(items.size()); }
+    bool Empty() const { return items.empty(); }
+    std::vector<int>::const_iterator begin() const { return items.begin(); }
+    std::vector<int>::const_iterator end() const { return items.end(); }
+
+private:
+    std::vector<int> items;
+};
+
+class Entity {
+public:
+    static constexpr const char* ClearEntity = "CEntity";
+
+    // Only worlds construct entities.
+    Entity(int index, World* world, std::string id);
+    Entity(const Entity&) = delete;
+    Entity& operator=(const Entity&) = delete;
+
+    // A pooled entity of the default world (or of `world`) with a new GUID;
+    // not initialised.
+    static Entity* Get(const std::string& id);
+    static Entity* Get(World* world, const std::string& id);
+
+    // Identity and state.
+    World* GetWorld() const { return world; }
+    int GetWorldId() const;
+    int GetIndex() const { return index; }
+    int GetGeneration() const { return generation; }
+    const Guid& GetGUID() const { return guid; }
+    const std::string& GetID() const { return id; }
+    bool IsRegistered() const { return isRegistered; }
+    bool IsInited() const { return isInited; }
+    bool IsAlive() const { return isAlive; }
+    bool IsPaused() const { return isPaused; }
+    bool IsDisposed() const { return isDisposed; }
+    bool IsDirty() const { return isDirty; }
+    // The id of the ActorContainerID component in this entity's cell, or
+    // "Container Empty".
+    std::string GetContainerID() const;
+
+    const std::vector<std::shared_ptr<ISystem>>& GetSystems() const { return systems; }
+    const EntityComponentSet& GetComponents() const { return components; }
+
+    void SetID(std::string newId) { id = std::move(newId); }
+    void SetGuid(const Guid& newGuid) { guid = newGuid; }
+    void GenerateGuid() { guid = Guid::NewGuid(); }
+
+    // Life cycle.
+    // Runs the world's initialisation pipeline unless already initialised.
+    Entity* Init();
+    // Ends the current use: systems then components are told BeforeDispose,
+    // components then systems are removed, the removal is recorded.
+    void Dispose();
+    // Tears down the engine-side body, then Dispose.
+    void ZemtDestroy();
+    void Pause();
+    void UnPause();
+    // Adds the components (replacing live ones of the same type) and the
+    // systems, then initialises the entity if it is not. Not additive:
+    // disposes the entity first and starts a new use of it.
+    void Inject(const std::vector<std::shared_ptr<IComponent>>& componentsToAdd,
+                const std::vector<std::shared_ptr<ISystem>>& systemsToAdd, bool isAdditive);
+    AliveEntity GetAliveEntity() { return AliveEntity(this); }
+
+    // A local command to this entity; dropped while it is paused or dead.
+    // Defined by the command bus (commands/CommandSending.h).
+    template <LocalCommandType T>
+    void Command(const T& command);
+
+    // Equality of logical entities: by GUID.
+    bool Equals(const Entity* other) const { return other && other->guid == guid; }
+    int GetHashCode() const {
+        return static_cast<int>(static_cast<std::uint32_t>(guid.GetHashCode()) +
+                                static_cast<std::uint32_t>(-762187988));
+    }
+
+    // Mask tests over the component set.
+    template <typename T>
+    bool ContainsMask() const {
+        return components.Contains(IndexGenerator::GetIndexForType<T>());
+    }
+    bool ContainsMask(int mask) const { return components.Contains(mask); }
+    bool ContainsMask(const Filter& mask) const {
+        for (int i = 0; i < mask.Lenght; ++i)
+            if (!components.Contains(mask[i])) return false;
+        return true;
+    }
+    bool ContainsAnyFromMask(const Filter& mask) const {
+        for (int i = 0; i < mask.Lenght; ++i)
+            if (components.Contains(mask[i])) return true;
+        return false;
+    }
+    bool ContainsMask(const std::unordered_set<int>& mask) const {
+        for (const int m : mask)
+            if (!components.Contains(m)) return false;
+        return true;
+    }
+    bool ContainsAnyFromMask(const std::unordered_set<int>& mask) const {
+        for (const int m : mask)
+            if (components.Contains(m)) return true;
+        return false;
+    }
+
+    // Systems.
+    // Attaches the system; false (and nothing else) when the entity already
+    // has a system of the same type. On an initialised entity the system is
+    // bound, initialised and registered at once.
+    bool AddZemtSystem(const std::shared_ptr<ISystem>& system);
+    template <typename T>
+    bool AddZemtSystem(const std::shared_ptr<T>& system) {
+        return AddZemtSystem(std::static_pointer_cast<ISystem>(system));
+    }
+    // Disposes (unless it already is), unregisters, unbinds and detaches.
+    bool RemoveZemtSystem(ISystem* system);
+    template <typename T>
+    bool RemoveZemtSystem() {
+        for (const auto& s : systems)
+            if (dynamic_cast<T*>(s.get())) return RemoveZemtSystem(s.get());
+        return false;
+    }
+    // The first system that is a T (a type test), or null.
+    template <typename T>
+    T* GetSystem() const {
+        for (const auto& s : systems)
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        return nullptr;
+    }
+    template <typename T>
+    T* GetSystemTypeOf() const {
+        return GetSystem<T>();
+    }
+    template <typename T>
+    bool TryGetSystem(T*& system) const {
+        system = GetSystem<T>();
+        return system != nullptr;
+    }
+    template <typename T>
+    bool TryGetSystem(std::shared_ptr<T>& system) const {
+        for (const auto& s : systems)
+            if (auto t = std::dynamic_pointer_cast<T>(s)) {
+                system = std::move(t);
+                return true;
+            }
+        system.reset();
+        return false;
+    }
+
+    // Components by type test (a base class or interface matches), in the
+    // order of the component set.
+    template <typename T>
+    T* GetComponentTypeOf() const {
+        for (const int typeIndex : components)
+            if (auto* t = dynamic_cast<T*>(ComponentAt(typeIndex))) return t;
+        return nullptr;
+    }
+    template <typename T>
+    std::vector<T*> GetComponentsByType() const {
+        std::vector<T*> result;
+        for (const int typeIndex : components)
+            if (auto* t = dynamic_cast<T*>(ComponentAt(typeIndex))) result.push_back(t);
+        return result;
+    }
+    // A new list of this entity's components, for debugging.
+    std::vector<IComponent*> DebugGetListOfComponents() const;
+
+    // Typed component access (the same as StandartEntitiesExtentions, as
+    // members). Defined in core/StandartEntitiesExtentions.h.
+    template <typename T>
+    T* GetComponent() const;
+    template <typename T>
+    bool TryGetComponent(T*& component) const;
+    template <typename T>
+    bool TryGetComponent(std::shared_ptr<T>& component) const;
+    template <typename T>
+    bool HasComponent() const {
+        return ContainsMask<T>();
+    }
+    template <typename T>
+    T* GetOrAddComponent();
+    template <typename T>
+    T* GetOrAddComponent(const std::shared_ptr<T>& component);
+    template <typename T>
+    T* AddComponent();
+    template <typename T>
+    T* AddComponent(const std::shared_ptr<T>& component);
+    template <typename T>
+    void RemoveComponent();
+
+private:
+    friend class World;
+    template <typename T>
+    friend class ComponentProvider;
+
+    IComponent* ComponentAt(int typeIndex) const;
+    void Clean();
+    void EnginePart();
+
+    // What loops over entities read first sits together at the front.
+    int index = 0;
+    int generation = 0;
+    bool isRegistered = false;
+    bool isInited = false;
+    bool isAlive = true;
+    bool isPaused = false;
+    bool isDisposed = false;
+    bool isDirty = false;
+    World* world = nullptr;
+    EntityComponentSet components;
+    std::vector<std::shared_ptr<ISystem>> systems;
+    Guid guid;
+    std::string id;
+};
+
+inline AliveEntity::AliveEntity(ZEMTFramework::Core::Entity* entity)
+    : Entity(entity),
+      Generation(entity && entity->IsAlive() && !entity->IsDisposed() ? entity->GetGeneration() : 0) {}
+
+inline bool AliveEntity::IsAlive() const {
+    return Entity && Entity->IsAlive() && Generation != 0 && Generation == Entity->GetGeneration();
+}
+
+}  // namespace ZEMTFramework::Core

@@ -1,0 +1,139 @@
+#pragma once
+// The process-wide owner of every world. Exactly one instance is current;
+// the rest of the framework reaches it through the static members. World 0
+// is the default world; AllWorld (-1) stands for every world.
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "core/base/Event.h"
+#include "core/ecs/World.h"
+
+namespace ZEMTFramework::Core {
+
+class ResolversMap;
+// Every manager's resolver tables; serialization owns the type and makes
+// them (serialization/ResolversMap.cpp).
+std::shared_ptr<ResolversMap> MakeResolversMap();
+
+class EntityManager {
+public:
+    static constexpr int AllWorld = -1;
+
+    // Holds twice `worldsCount` slots; the worlds take slots 0, 1, ... and
+    // are initialised once all are made. `worldsCount` must be at least 1.
+    explicit EntityManager(int worldsCount = 1);
+    virtual ~EntityManager();
+    EntityManager(const EntityManager&) = delete;
+    EntityManager& operator=(const EntityManager&) = delete;
+
+    // Disposes every world and clears the slots; the manager stops being
+    // current.
+    virtual void Dispose();
+
+    // The current manager, or null.
+    static EntityManager* Instance() { return instance; }
+    static bool IsAlive() { return instance != nullptr; }
+    // The current manager's slots (empty ones are null).
+    static const std::vector<std::shared_ptr<World>>& Worlds() { return instance->worlds; }
+    static World* Default() { return instance->worlds[0].get(); }
+    static World* GetWorld(int index) {
+        return index >= 0 && index < static_cast<int>(instance->worlds.size()) ? instance->worlds[index].get() : nullptr;
+    }
+    // The serialization registry, when serialization is part of the build.
+    static ResolversMap* GetResolversMap() { return instance ? instance->resolversMap.get() : nullptr; }
+
+    static Event<World*>& OnNewWorldAdded();
+    static Event<World*>& WorldRemoved();
+
+    // A new world in the first free slot (the slots double when none is
+    // free). It is not initialised: the caller calls Init.
+    static World* AddWorld();
+    static void RemoveWorld(int index, bool dispose = true);
+    static void RemoveWorld(World* world);
+    // Disposes the current manager, if any, and makes a new one with one
+    // world, owned by the manager class.
+    static void RecreateInstance();
+    // Disposes and frees a manager made by RecreateInstance; tests use it to
+    // start clean.
+    static void DestroyOwnedInstance();
+    static void OnApplicationExitInvoke();
+    static void RegisterEntity(Entity* entity, bool add);
+
+    static bool TryGetEntityByID(const Guid& entityGuid, Entity*& entity, int worldIndex = 0);
+
+    template <typename T>
+    static T* GetSingleComponent(int worldIndex = 0) {
+        return Worlds()[worldIndex]->template GetSingleComponent<T>();
+    }
+    template <typename T>
+    static T* GetSingleSystem(int worldIndex = 0) {
+        return Worlds()[worldIndex]->template GetSingleSystem<T>();
+    }
+    template <typename T>
+    static bool TryGetSingleComponent(int world, T*& component) {
+        return Worlds()[world]->TryGetSingleComponent(component);
+    }
+    template <typename T>
+    static bool TryGetEntityByComponent(Entity*& outEntity, int worldIndex = 0) {
+        outEntity = nullptr;
+        if (worldIndex != AllWorld) return Worlds()[worldIndex]->template TryGetEntityByComponent<T>(outEntity);
+        for (const auto& w : Worlds())
+            if (w && w->template TryGetEntityByComponent<T>(outEntity)) return true;
+        outEntity = nullptr;
+        return false;
+    }
+    template <typename T>
+    static bool TryGetEntityByComponents(Entity*& entity, World* world = nullptr) {
+        entity = nullptr;
+        if (!world) world = Default();
+        const auto& cells = world->template GetComponents<T>();
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            if (cells[i] && cells[i]->IsAlive()) {
+                entity = world->GetEntities()[i];
+                return true;
+            }
+        }
+        return false;
+    }
+    template <typename T>
+    static bool TryGetWorld(World*& world) {
+        T* component = nullptr;
+        return TryGetWorldAndComponent(world, component);
+    }
+    template <typename T>
+    static bool TryGetWorldAndComponent(World*& world, T*& component) {
+        for (const auto& w : Worlds()) {
+            if (w && w->TryGetSingleComponent(component)) {
+                world = w.get();
+                return true;
+            }
+        }
+        world = nullptr;
+        component = nullptr;
+        return false;
+    }
+
+    // A global command to one world, or with AllWorld to every world.
+    // Defined by the command bus (commands/CommandSending.h).
+    template <GlobalCommandType T>
+    static void Command(const T& command, int world = 0);
+
+private:
+    static World* AddWorld(int index);
+    static void ResizeWorlds();
+    static std::recursive_mutex& Lock();
+
+    static inline EntityManager* instance = nullptr;
+    static inline std::deque<int> worldsFreeIndeces;
+    static inline std::unique_ptr<EntityManager> ownedInstance;
+
+    std::vector<std::shared_ptr<World>> worlds;
+    // Disposed and removed worlds, kept until the manager is destroyed so
+    // pointers to their entities read a disposed entity, not freed memory.
+    std::vector<std::shared_ptr<World>> retiredWorlds;
+    std::shared_ptr<ResolversMap> resolversMap;
+};
+
+}  // namespace ZEMTFramework::Core

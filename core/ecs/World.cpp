@@ -1,0 +1,412 @@
+#include "core/ecs/Ecs.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "core/base/Exceptions.h"
+
+#include "ZEMTGenerated/ComponentProviderRegistrators.h"
+
+namespace ZEMTFramework::Core {
+
+World::World(int index) : index(index), worldGuid(Guid::NewGuid()) {
+    waintingForInit.reserve(8);
+    reactEntities.reserve(32);
+    freeIndicesForStandartEntities.reserve(32);
+    tofreeIndicesForStandartEntities.reserve(32);
+    dirtyEntities.reserve(32);
+    registerEntity.reserve(32);
+    processingRecords.reserve(32);
+    singleComponents.reserve(16);
+    componentProvidersByTypeIndex.reserve(128);
+    systemRegisterService = std::make_unique<SystemRegisterService>();
+    ConnectUpdateSystem();
+    InitStandartEntities();
+    FillRegistrators();
+}
+
+World::~World() {
+    if (isAlive) Dispose();
+    FreeEntityBlocks();
+}
+
+Entity* World::NewEntity(int slot, const std::string& id, std::size_t blockHint) {
+    if (entityBlocks.empty() || entityBlocks.back().used == entityBlocks.back().capacity) {
+        EntityBlock block;
+        block.capacity = std::max<std::size_t>(blockHint, 1);
+        block.data = std::allocator<Entity>().allocate(block.capacity);
+        entityBlocks.push_back(block);
+    }
+    EntityBlock& block = entityBlocks.back();
+    Entity* e = new (block.data + block.used) Entity(slot, this, id);
+    ++block.used;
+    return e;
+}
+
+void World::FreeEntityBlocks() {
+    for (EntityBlock& block : entityBlocks) {
+        for (std::size_t i = 0; i < block.used; ++i) block.data[i].~Entity();
+        std::allocator<Entity>().deallocate(block.data, block.capacity);
+    }
+    entityBlocks.clear();
+}
+
+void World::FillRegistrators() {
+    ZEMTGenerated::FillRegistrators(componentProviderRegistrators);
+    for (const auto& registrator : componentProviderRegistrators) registrator->RegisterWorld(this);
+}
+
+void World::InitStandartEntities() {
+    entities.assign(StartEntitiesCount, nullptr);
+    for (int i = 0; i < StartEntitiesCount; ++i) {
+        Entity* e = NewEntity(i, "Empty", StartEntitiesCount);
+        e->isRegistered = true;
+        entities[i] = e;
+        if (i != 0) freeIndicesForStandartEntities.push_back(i);
+    }
+}
+
+void World::Init() {
+    if (isInited) return;
+    Entity* worldService = GetEntityFromPool("WorldService");
+    worldService->GenerateGuid();
+    AddWorldServiceParts(worldService);
+    if (!worldService->IsInited()) ProcessAddedEntity(worldService);
+
+    Entity* strategies = GetEntityFromPool("Strategies Controller");
+    AddStrategiesPart(strategies);
+    if (!strategies->IsInited()) ProcessAddedEntity(strategies);
+
+    while (waitingHead < waintingForInit.size()) {
+        Entity* e = waintingForInit[waitingHead++];
+        if (!e->IsInited()) ProcessAddedEntity(e);
+    }
+    waintingForInit.clear();
+    waitingHead = 0;
+    isInited = true;
+}
+
+void World::AddToInit(Entity* entity) {
+    if (isInited) return;
+    waintingForInit.push_back(entity);
+}
+
+void World::Dispose() {
+    if (!isAlive) return;
+    DisposeRequestProcessors();
+    for (Entity* e : entities)
+        if (e && e->IsAlive()) e->Dispose();
+    DisposeUpdateSystem();
+    singleSystems.clear();
+    singleComponents.clear();
+    dirtyEntities.clear();
+    for (ComponentProviderBase* p : providers) p->Dispose();
+    componentProvidersByTypeIndex.clear();
+    providers.clear();
+    reactEntities.clear();
+    for (EntitiesFilter* f : filters) f->world = nullptr;
+    entitiesFilters.clear();
+    filters.clear();
+    componentProviderRegistrators.clear();
+    std::fill(entities.begin(), entities.end(), nullptr);
+    isAlive = false;
+    StaticRegistries::PurgeWorld(index);
+}
+
+// --- Entity pool ---
+
+Entity* World::GetEntityFromPool(const std::string& id) {
+    while (freeIndicesForStandartEntities.empty()) ResizeEntitiesList();
+    const int slot = freeIndicesForStandartEntities.back();
+    freeIndicesForStandartEntities.pop_back();
+    if (!entities[slot]) {
+        entities[slot] = NewEntity(slot, id, 1);
+    }
+    Entity* e = entities[slot];
+    // A slot handed out again is a new logical entity: it must not answer
+    // to the GUID of its previous use.
+    if (e->generation > 0) e->GenerateGuid();
+    e->id = id;
+    e->isAlive = true;
+    e->isRegistered = true;
+    e->isInited = false;
+    e->isDisposed = false;
+    e->isPaused = false;
+    ++e->generation;
+    return e;
+}
+
+int World::GetEntityFreeIndex() {
+    while (freeIndicesForStandartEntities.empty()) ResizeEntitiesList();
+    const int slot = freeIndicesForStandartEntities.back();
+    freeIndicesForStandartEntities.pop_back();
+    return slot;
+}
+
+void World::ResizeEntitiesList() {
+    const int n = static_cast<int>(entities.size());
+    entities.resize(static_cast<std::size_t>(n) * 2, nullptr);
+    for (int i = n; i < 2 * n; ++i) {
+        if (entities[i]) continue;
+        entities[i] = NewEntity(i, "Empty", static_cast<std::size_t>(n));
+        freeIndicesForStandartEntities.push_back(i);
+    }
+    for (ComponentProviderBase* p : providers) p->Resize();
+}
+
+void World::RegisterEntity(Entity* entity, bool isAdded) {
+    if (isAdded) ProcessAddedEntity(entity);
+    else ProcessRemovedEntity(entity);
+}
+
+void World::PlaceEntity(Entity* entity, int slot) {
+    while (slot >= static_cast<int>(entities.size())) ResizeEntitiesList();
+    entities[slot] = entity;
+}
+
+void World::ProcessAddedEntity(Entity* e) {
+    if (!e->isRegistered) {
+        const int slot = e->index;
+        if (slot < static_cast<int>(entities.size()) && entities[slot] && entities[slot] != e &&
+            entities[slot]->IsAlive())
+            e->index = GetEntityFreeIndex();
+        PlaceEntity(e, e->index);
+    }
+    e->isDisposed = false;
+    e->isRegistered = true;
+    registerEntity.push_back({e, true});
+
+    for (const int typeIndex : e->components) {
+        IComponent* c = GetComponentProvider(typeIndex)->GetIComponent(e->index);
+        if (!c) continue;
+        AdditionalProcessing(c, e, true);
+        c->Init();
+        if (dynamic_cast<IWorldSingleComponent*>(c)) AddSingleWorldComponent(c, typeIndex, true);
+    }
+    for (const auto& s : e->systems) BindSystem(s.get());
+    for (const auto& s : e->systems) {
+        AdditionalProcessing(s.get(), e, true);
+        s->InitSystem();
+    }
+    e->isInited = true;
+    for (const int typeIndex : e->components)
+        if (IComponent* c = GetComponentProvider(typeIndex)->GetIComponent(e->index)) c->AfterInit();
+    for (const auto& s : e->systems) {
+        if (auto* after = dynamic_cast<IAfterEntityInit*>(s.get())) after->AfterEntityInit();
+        systemRegisterService->RegisterSystem(s.get());
+    }
+    RegisterDirtyEntity(e->index);
+}
+
+void World::ProcessRemovedEntity(Entity* e) {
+    // Marked while still initialised, so the filters re-test a dying entity
+    // even when it had no components left to remove.
+    RegisterDirtyEntity(e->index);
+    e->isInited = false;
+    e->isAlive = false;
+    e->isPaused = false;
+    registerEntity.push_back({e, false});
+}
+
+void World::AdditionalProcessing(IComponent* component, Entity* owner, bool add) {
+    if (auto* withActor = dynamic_cast<IHaveActor*>(component)) GiveActor(withActor, owner, add);
+}
+
+void World::AdditionalProcessing(ISystem* system, Entity* owner, bool add) {
+    if (auto* withActor = dynamic_cast<IHaveActor*>(system)) GiveActor(withActor, owner, add);
+}
+
+void World::RegisterDirtyEntity(int entityIndex) {
+    Entity* e = entities[entityIndex];
+    if (!e || e->isDirty || !e->isInited) return;
+    e->isDirty = true;
+    dirtyEntities.push_back(entityIndex);
+}
+
+void World::ProcessDirtyEntities() {
+    if (!isAlive) return;
+    while (!tofreeIndicesForStandartEntities.empty()) {
+        freeIndicesForStandartEntities.push_back(tofreeIndicesForStandartEntities.back());
+        tofreeIndicesForStandartEntities.pop_back();
+    }
+
+    // The records of this step are taken out first: records made while the
+    // listeners run (an entity disposed or initialised by a listener) wait
+    // for the next step instead of being dropped.
+    processingRecords.swap(registerEntity);
+    if (!processingRecords.empty()) {
+        // Over the listeners present now; one removed meanwhile is not called
+        // again, and the others keep their turn.
+        notifyingListeners.assign(reactEntities.begin(), reactEntities.end());
+        isNotifying = true;
+        for (const auto& record : processingRecords)
+            for (std::size_t i = 0; i < notifyingListeners.size(); ++i)
+                if (IReactEntity* listener = notifyingListeners[i]) listener->EntityReact(record.Entity, record.IsAdded);
+        isNotifying = false;
+        notifyingListeners.clear();
+    }
+
+    if (!dirtyEntities.empty()) {
+        for (EntitiesFilter* f : filters) f->UpdateFilter(dirtyEntities.data(), static_cast<int>(dirtyEntities.size()));
+    }
+    for (const int i : dirtyEntities)
+        if (entities[i]) entities[i]->isDirty = false;
+
+    for (const auto& record : processingRecords)
+        // An entity re-filled in place after its removal still holds its slot.
+        if (!record.IsAdded && !record.Entity->IsAlive())
+            tofreeIndicesForStandartEntities.push_back(record.Entity->index);
+    dirtyEntities.clear();
+    processingRecords.clear();
+}
+
+void World::AddEntityListener(IReactEntity* reactEntity, bool add) {
+    if (add) {
+        reactEntities.push_back(reactEntity);
+        return;
+    }
+    const auto found = std::find(reactEntities.begin(), reactEntities.end(), reactEntity);
+    if (found == reactEntities.end()) return;
+    reactEntities.erase(found);
+    if (isNotifying) {
+        const auto pending = std::find(notifyingListeners.begin(), notifyingListeners.end(), reactEntity);
+        if (pending != notifyingListeners.end()) *pending = nullptr;
+    }
+}
+
+bool World::TryGetEntityByID(const Guid& entityGuid, Entity*& entity) {
+    entity = nullptr;
+    if (const auto found = cacheTryGetbyGuid.find(entityGuid); found != cacheTryGetbyGuid.end()) {
+        Entity* cached = found->second;
+        if (cached && cached->IsAlive() && !cached->IsDisposed() && cached->GetGUID() == entityGuid) {
+            entity = cached;
+            return true;
+        }
+        cacheTryGetbyGuid.erase(found);
+    }
+    // Only live entities answer: a disposed one keeps its GUID until its
+    // slot is handed out again.
+    for (Entity* e : entities) {
+        if (e && e->IsAlive() && !e->IsDisposed() && e->GetGUID() == entityGuid) {
+            cacheTryGetbyGuid[entityGuid] = e;
+            entity = e;
+            return true;
+        }
+    }
+    return false;
+}
+
+Entity* World::GetEntity(const std::function<bool(Entity*)>& predicate) const {
+    for (Entity* e : entities)
+        if (e && predicate(e)) return e;
+    return nullptr;
+}
+
+// --- Singles ---
+
+void World::AddSingleWorldComponent(IComponent* component, int typeHash, bool add) {
+    const auto found = singleComponents.find(typeHash);
+    if (found != singleComponents.end()) {
+        if (add) {
+            if (found->second == component) return;
+            Entity* owner = component->GetOwner();
+            ZEMTDebug::LogError("We alrdy have this key|component at singles " + std::to_string(typeHash));
+            ZEMTDebug::LogError("We add duplicate to singles from entity: " + (owner ? owner->GetID() : std::string()) +
+                                " container: " + (owner ? owner->GetContainerID() : std::string()));
+        } else if (found->second == component) {
+            // Only the stored instance leaves: a refused duplicate going away
+            // must not take the original's entry with it.
+            singleComponents.erase(found);
+        }
+        return;
+    }
+    if (add) singleComponents.emplace(typeHash, component);
+}
+
+Entity* World::GetEntityBySingleComponent(int typeHash) const {
+    const auto found = singleComponents.find(typeHash);
+    if (found == singleComponents.end())
+        throw KeyNotFoundException("The given key '" + std::to_string(typeHash) + "' was not present in the dictionary.");
+    return found->second->GetOwner();
+}
+
+// --- Providers ---
+
+void World::RegisterComponentProvider(std::unique_ptr<ComponentProviderBase> componentProvider) {
+    const int key = componentProvider->TypeIndexProvider();
+    if (componentProvidersByTypeIndex.contains(key))
+        throw ArgumentException("An item with the same key has already been added. Key: " + std::to_string(key));
+    componentProvidersByTypeIndex.emplace(key, componentProvider.get());
+    providers.push_back(componentProvider.get());
+    providerStorage.push_back(std::move(componentProvider));
+}
+
+ComponentProviderBase* World::GetComponentProvider(int typeHash) const {
+    ComponentProviderBase* provider = nullptr;
+    if (!TryGetComponentProvider(typeHash, provider))
+        throw KeyNotFoundException("The given key '" + std::to_string(typeHash) + "' was not present in the dictionary.");
+    return provider;
+}
+
+bool World::TryGetComponentProvider(int typeHash, ComponentProviderBase*& provider) const {
+    auto found = componentProvidersByTypeIndex.find(typeHash);
+    if (found == componentProvidersByTypeIndex.end() && isAlive &&
+        ComponentProviderCreators::TryCreate(typeHash, const_cast<World*>(this)))
+        found = componentProvidersByTypeIndex.find(typeHash);
+    provider = found == componentProvidersByTypeIndex.end() ? nullptr : found->second;
+    return provider != nullptr;
+}
+
+// --- Filters ---
+
+EntitiesFilter* World::GetFilterFromCache(const Filter& include, const Filter& exclude) {
+    const int key = static_cast<int>(static_cast<unsigned>(include.GetHashCode()) +
+                                     static_cast<unsigned>(exclude.GetHashCode()));
+    if (const auto found = entitiesFilters.find(key); found != entitiesFilters.end()) {
+        for (EntitiesFilter* f : found->second)
+            if (f->SameTypes(include, exclude)) return f;
+    }
+    ownedFilters.push_back(std::make_unique<EntitiesFilter>(this, include, exclude));
+    return ownedFilters.back().get();
+}
+
+void World::RegisterEntityFilter(EntitiesFilter* filter) {
+    auto& bucket = entitiesFilters[filter->GetHashCode()];
+    for (EntitiesFilter* f : bucket)
+        if (*f == *filter)
+            throw InvalidOperationException(
+                "we alrdy have filter with this key, probably u should use getfilter on the world, instead of manualy "
+                "creating");
+    if (bucket.empty()) bucket.reserve(2);
+    bucket.push_back(filter);
+    filters.push_back(filter);
+
+    std::vector<int> all(entities.size());
+    for (std::size_t i = 0; i < all.size(); ++i) all[i] = static_cast<int>(i);
+    filter->UpdateFilter(all.data(), static_cast<int>(all.size()));
+}
+
+void World::UnRegisterEntityFilter(EntitiesFilter* filter) {
+    if (const auto found = entitiesFilters.find(filter->GetHashCode()); found != entitiesFilters.end()) {
+        auto& bucket = found->second;
+        bucket.erase(std::remove(bucket.begin(), bucket.end(), filter), bucket.end());
+        if (bucket.empty()) entitiesFilters.erase(found);
+    }
+    filters.erase(std::remove(filters.begin(), filters.end(), filter), filters.end());
+}
+
+void World::ForceUpdateFilter(EntitiesFilter* filter) {
+    filter->UpdateFilter(dirtyEntities.data(), static_cast<int>(dirtyEntities.size()));
+}
+
+// --- Registration ---
+
+void World::RegisterSystem(ISystem* system) { systemRegisterService->RegisterSystem(system); }
+
+void World::UnRegisterSystem(ISystem* system) { systemRegisterService->UnRegisterSystem(system); }
+
+
+}  // namespace ZEMTFramework::Core

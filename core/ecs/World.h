@@ -1,0 +1,330 @@
+#pragma once
+// One independent simulation space: pooled entity slots, one component
+// store per component type, cached entity filters, world-single components
+// and systems, entity listeners and the world's update hub. Worlds are made
+// by the EntityManager and addressed by their index.
+//
+// This header declares; the template bodies are in core/ecs/World-inl.h and
+// core/ecs/Ecs.h brings both with the component stores. The command and
+// request templates are the command bus's (commands/CommandBus.h).
+//
+// Component stores: a world makes the store of a type on first typed use
+// (ComponentProvider<T>::Of). Untyped access by type hash needs the store
+// to exist, so at construction the world also runs the generated list of
+// registrators, one per component type, from
+// "ZEMTGenerated/ComponentProviderRegistrators.h":
+//   namespace ZEMTGenerated {
+//   void FillRegistrators(std::vector<std::unique_ptr<
+//       ZEMTFramework::Core::ComponentProviderRegistratorBase>>& list);
+//   }
+// which appends a ComponentProviderRegistrator<T> per type in table order.
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "core/ecs/BaseSystem.h"
+#include "core/ecs/CommandMarkers.h"
+#include "core/ecs/EntitiesFilter.h"
+#include "core/ecs/Entity.h"
+#include "core/ecs/Filter.h"
+#include "core/base/Guid.h"
+#include "core/ecs/IComponent.h"
+#include "core/ecs/ISystem.h"
+#include "core/ecs/RegisterEntity.h"
+#include "core/base/ZEMTDebug.h"
+
+namespace ZEMTFramework::Core {
+
+class GlobalUpdateSystem;
+class ComponentProviderBase;
+class ComponentProviderRegistratorBase;
+template <typename T>
+class ComponentProvider;
+
+class World {
+public:
+    static constexpr int StartEntitiesCount = 32;
+
+    // Only EntityManager makes worlds.
+    explicit World(int index);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // One-time initialisation: the built-in "WorldService" and "Strategies
+    // Controller" entities, then the entities queued with AddToInit.
+    void Init();
+    // Queues an entity for Init; after Init has run the queue is not read.
+    void AddToInit(Entity* entity);
+    // Tears the world down: every live entity is disposed, then the stores.
+    // Entity objects stay allocated until the world object is destroyed, so
+    // stale pointers read a disposed entity rather than freed memory.
+    void Dispose();
+
+    int GetIndex() const { return index; }
+    void UpdateIndex(int newIndex) { index = newIndex; }
+    // The update hub; null until the update loop is connected
+    // (core/update/WorldUpdateHooks.cpp).
+    GlobalUpdateSystem* GetGlobalUpdateSystem() const { return globalUpdateSystem.get(); }
+    // Read from worker threads (queued commands), hence atomic.
+    bool IsAlive() const { return isAlive.load(std::memory_order_acquire); }
+    const Guid& GetWorldGuid() const { return worldGuid; }
+    bool IsInited() const { return isInited; }
+
+    friend bool operator==(const World& a, const World& b) { return a.worldGuid == b.worldGuid; }
+    int GetHashCode() const { return worldGuid.GetHashCode(); }
+
+    // Entity slots by index; every slot holds an entity while the world
+    // lives, slot 0 an idle one that is never handed out.
+    const std::vector<Entity*>& GetEntities() const { return entities; }
+    int EntitiesCount() const { return static_cast<int>(entities.size()); }
+
+    // --- Entity pool, registration and the end-of-frame step ---
+
+    // A pooled entity, alive and registered, not initialised.
+    Entity* GetEntityFromPool(const std::string& id = "empty");
+    int GetEntityFreeIndex();
+    // true: the initialisation pipeline; false: records a removal.
+    void RegisterEntity(Entity* entity, bool isAdded);
+    // Hands an IHaveActor component or system its owner's actor (add) or
+    // takes it away.
+    void AdditionalProcessing(IComponent* component, Entity* owner, bool add);
+    void AdditionalProcessing(ISystem* system, Entity* owner, bool add);
+    // Marks the entity of that slot as changed (once per frame, initialised
+    // entities only).
+    void RegisterDirtyEntity(int entityIndex);
+    // The end-of-frame step: recycles freed indices, tells entity listeners
+    // of this frame's records and lets every filter re-test the dirty
+    // entities. Runs from the update hub's FinishUpdate; tests may call it.
+    void ProcessDirtyEntities();
+    void AddEntityListener(IReactEntity* reactEntity, bool add);
+    int EntityListenersCount() const { return static_cast<int>(reactEntities.size()); }
+    // A live, not disposed entity with that GUID.
+    bool TryGetEntityByID(const Guid& entityGuid, Entity*& entity);
+    // The first slot's entity (idle ones included) that satisfies the
+    // predicate, or null.
+    Entity* GetEntity(const std::function<bool(Entity*)>& predicate) const;
+    // A new system of that type hash (the pool is never filled).
+    std::shared_ptr<ISystem> GetSystemFromPool(int typeHash);
+    void ReturnSystemToPool(const std::shared_ptr<ISystem>&) {}
+
+    // --- World singles ---
+
+    // Keeps `component` as the world's single of its type, or forgets it.
+    // A duplicate is refused with two logged errors; removing forgets the
+    // entry only when it holds this very instance.
+    void AddSingleWorldComponent(IComponent* component, int typeHash, bool add);
+    void AddSingleWorldComponent(IComponent* component, bool add) {
+        AddSingleWorldComponent(component, component->GetTypeHashCode(), add);
+    }
+    // The single T while it and its owner are alive, else null.
+    template <typename T>
+    T* GetSingleComponent() const;
+    template <typename T>
+    bool TryGetSingleComponent(T*& component) const;
+    template <typename T>
+    bool TryGetSingleComponent(std::shared_ptr<T>& component) const;
+    template <typename T>
+    bool IsHaveSingleComponent() const {
+        return IsHaveSingleComponent(IndexGenerator::GetIndexForType<T>());
+    }
+    bool IsHaveSingleComponent(int typeHash) const { return singleComponents.contains(typeHash); }
+    // The owner of the stored single; KeyNotFoundException when none.
+    template <typename T>
+    Entity* GetEntityBySingleComponent() const {
+        return GetEntityBySingleComponent(IndexGenerator::GetIndexForType<T>());
+    }
+    Entity* GetEntityBySingleComponent(int typeHash) const;
+    template <typename T, typename U>
+    U* GetComponentFromSingleTag() const;
+    // The world's single system T: the cached one while its owner lives,
+    // else the system T of the live entity in the lowest slot.
+    template <typename T>
+    T* GetSingleSystem();
+    template <typename T>
+    std::shared_ptr<T> GetSingleSystemShared();
+
+    // --- Component stores ---
+
+    // Takes ownership; a second store for one type hash throws.
+    void RegisterComponentProvider(std::unique_ptr<ComponentProviderBase> componentProvider);
+    // KeyNotFoundException for a type hash without a store.
+    ComponentProviderBase* GetComponentProvider(int typeHash) const;
+    bool TryGetComponentProvider(int typeHash, ComponentProviderBase*& provider) const;
+    const std::vector<ComponentProviderBase*>& GetComponentProviders() const { return providers; }
+    // The store of T in this world, made on first use for a type the
+    // generated table does not list.
+    template <typename T>
+    ComponentProvider<T>& GetProvider();
+    // T's cells, indexed by entity slot.
+    template <typename T>
+    std::vector<std::shared_ptr<T>>& GetComponents();
+    template <typename T>
+    std::vector<T*> GetActiveComponents();
+
+    // --- Filters ---
+
+    EntitiesFilter* GetFilter(const Filter& include) { return GetFilterFromCache(include, Filter{}); }
+    EntitiesFilter* GetFilter(const Filter& include, const Filter& exclude) {
+        return GetFilterFromCache(include, exclude);
+    }
+    template <typename... T>
+    EntitiesFilter* GetFilter() {
+        return GetFilterFromCache(Filter::Get<T...>(), Filter{});
+    }
+    // Called by the filter's constructor; seeds it with every slot.
+    void RegisterEntityFilter(EntitiesFilter* filter);
+    void UnRegisterEntityFilter(EntitiesFilter* filter);
+    // Re-tests the entities dirty-marked so far this frame.
+    void ForceUpdateFilter(EntitiesFilter* filter);
+    int FiltersCount() const { return static_cast<int>(filters.size()); }
+
+    // --- Queries ---
+
+    // Live, initialised entities that have T, in slot order.
+    template <typename T>
+    std::vector<Entity*> GetEntitiesByComponent() const;
+    template <typename T>
+    bool TryGetEntityByComponent(Entity*& outEntity);
+    template <typename T>
+    bool TryGetSystemFromEntity(int componentTypeIndex, T*& system) const;
+
+    // --- Moving entities between worlds (core/fast/WorldMigration.cpp) ---
+
+    // Re-seats the same entity object, with its components and systems, in
+    // a slot of this world. Nothing happens when it already lives here.
+    void MigrateEntityToWorld(Entity* entity);
+    // The live move of `entity` into `to`; returns the entity.
+    static Entity* MirgrateEntity(Entity* entity, World* from, World* to);
+
+    // --- Registration forwarding ---
+
+    void RegisterSystem(ISystem* system);
+    void UnRegisterSystem(ISystem* system);
+    // Joins the system to (add) or takes it out of the update modules it
+    // implements. Filled by the update loop (core/update/WorldUpdateHooks.cpp).
+    void RegisterUpdatable(ISystem* system, bool add);
+    // Wires the system's command and request reactions through its
+    // generated binder, and undoes that (core/update/WorldUpdateHooks.cpp).
+    static void BindSystem(ISystem* system);
+    static void UnBindSystem(ISystem* system);
+
+    // --- Commands (defined by the command bus, commands/CommandSending.h) ---
+
+    template <GlobalCommandType T>
+    void Command(const T& command);
+    template <GlobalCommandType T>
+    void AddGlobalReactCommand(IReactGlobalCommand<T>* reactor);
+    template <GlobalCommandType T>
+    void RemoveGlobalReactCommand(IReactGlobalCommand<T>* reactor);
+
+    // --- Requests (defined in commands/RequestWorld.h) ---
+
+    // Registers the world's processor of the request kind; throws when one
+    // is registered already (the first stays).
+    template <typename T, typename U>
+    void AddRequestProvider(IRequestProvider<T, U>* requestProcessor);
+    // Empties the kind's slot when it holds this provider; true when the
+    // provider was in the world's set.
+    template <typename T, typename U>
+    bool RemoveRequestProvider(IRequestProvider<T, U>* requestProcessor);
+    // The single form, for a provider that also answers pairs of T.
+    template <typename T>
+    void AddRequestProvider(IRequestProvider<T, void>* requestProcessor) {
+        AddRequestProvider<T, void>(requestProcessor);
+    }
+    template <typename T>
+    bool RemoveRequestProvider(IRequestProvider<T, void>* requestProcessor) {
+        return RemoveRequestProvider<T, void>(requestProcessor);
+    }
+    template <typename T, typename U = void>
+    void RemoveRequestProvider();
+    template <typename T>
+    void RemoveRequestProcessor();
+    // The processor's answer; throws when the world has no processor.
+    template <typename T, typename U>
+    T Request(const U& data);
+    template <typename T>
+    T Request();
+    int RequestProvidersCount() const { return static_cast<int>(requestProcessors.size()); }
+
+    // Built-in systems of "WorldService" kept by the world.
+    std::shared_ptr<ISystem> waitingCommandsSystems;
+
+private:
+    friend class Entity;
+    friend class EntitiesFilter;
+    template <typename T>
+    friend class ComponentProvider;
+
+    EntitiesFilter* GetFilterFromCache(const Filter& include, const Filter& exclude);
+    void FillRegistrators();
+    void InitStandartEntities();
+    void ResizeEntitiesList();
+    void ProcessAddedEntity(Entity* entity);
+    void ProcessRemovedEntity(Entity* entity);
+    void PlaceEntity(Entity* entity, int slot);
+    static void SwapComponents(int indexComponent, int indexFromEntity, World* fromWorld, int indexToEntity,
+                               World* toWorld);
+
+    // Hooks of the neighbouring subsystems (core/update/WorldUpdateHooks.cpp).
+    void ConnectUpdateSystem();
+    void AddWorldServiceParts(Entity* worldService);
+    void AddStrategiesPart(Entity* strategies);
+    void DisposeRequestProcessors();
+    void DisposeUpdateSystem();
+    // The actor held by the owner's ActorProviderComponent, or null.
+    Actor* ActorOf(const Entity* owner);
+    void GiveActor(IHaveActor* target, Entity* owner, bool add) { target->SetActor(add ? ActorOf(owner) : nullptr); }
+
+    int index;
+    std::shared_ptr<GlobalUpdateSystem> globalUpdateSystem;
+    std::unordered_map<Guid, Entity*> cacheTryGetbyGuid;
+    std::unordered_map<int, IComponent*> singleComponents;
+    std::vector<Entity*> waintingForInit;
+    std::size_t waitingHead = 0;
+    std::atomic<bool> isAlive{true};
+    Guid worldGuid;
+    bool isInited = false;
+
+    std::vector<Entity*> entities;
+    // Owns every entity object ever made for this world; never shrinks.
+    // Objects are made in blocks so that walks over the slots read memory
+    // in order.
+    struct EntityBlock {
+        Entity* data = nullptr;
+        std::size_t used = 0;
+        std::size_t capacity = 0;
+    };
+    std::vector<EntityBlock> entityBlocks;
+    Entity* NewEntity(int slot, const std::string& id, std::size_t blockHint);
+    void FreeEntityBlocks();
+    std::vector<IReactEntity*> reactEntities;
+    std::vector<IReactEntity*> notifyingListeners;
+    bool isNotifying = false;
+    std::vector<int> freeIndicesForStandartEntities;
+    std::vector<int> tofreeIndicesForStandartEntities;
+    std::vector<int> dirtyEntities;
+    std::vector<ZEMTFramework::Core::RegisterEntity> registerEntity;
+    std::vector<ZEMTFramework::Core::RegisterEntity> processingRecords;
+
+    std::unordered_map<int, ComponentProviderBase*> componentProvidersByTypeIndex;
+    std::vector<ComponentProviderBase*> providers;
+    std::vector<std::unique_ptr<ComponentProviderBase>> providerStorage;
+    // Filters by the sum of their include and exclude hashes; a bucket may
+    // hold filters of different types that share the sum.
+    std::unordered_map<int, std::vector<EntitiesFilter*>> entitiesFilters;
+    std::vector<EntitiesFilter*> filters;  // registration order
+    std::vector<std::unique_ptr<EntitiesFilter>> ownedFilters;
+    std::vector<std::unique_ptr<ComponentProviderRegistratorBase>> componentProviderRegistrators;
+    std::unique_ptr<SystemRegisterService> systemRegisterService;
+    std::unordered_map<std::type_index, std::weak_ptr<ISystem>> singleSystems;
+    std::unordered_set<IRequestProvider<>*> requestProcessors;
+};
+
+}  // namespace ZEMTFramework::Core

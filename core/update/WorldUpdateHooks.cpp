@@ -1,0 +1,72 @@
+// Where the world meets the neighbouring subsystems: the update loop, the
+// built-in systems of "WorldService" and "Strategies Controller", and the
+// request processors. Each hook is the one place its subsystem fills in.
+#include "core/ecs/Ecs.h"
+
+#include "core/base/IDisposable.h"
+#include "core/ecs/IWorldServiceAssembly.h"
+#include "core/update/GlobalUpdateSystem.h"
+
+namespace ZEMTFramework::Core {
+
+// Constructs the world's GlobalUpdateSystem and subscribes
+// ProcessDirtyEntities to its FinishUpdate.
+void World::ConnectUpdateSystem() {
+    globalUpdateSystem = std::make_shared<GlobalUpdateSystem>();
+    globalUpdateSystem->FinishUpdate.Subscribe([this] { ProcessDirtyEntities(); });
+}
+
+// Hands the system to the update hub, which tests each update interface.
+void World::RegisterUpdatable(ISystem* system, bool add) {
+    if (globalUpdateSystem) globalUpdateSystem->Register(system, add);
+}
+
+// Nothing drives a disposed world: its modules are emptied, and code still
+// waiting on its jobs or queued actions unwinds instead of waiting forever.
+void World::DisposeUpdateSystem() {
+    if (!globalUpdateSystem) return;
+    globalUpdateSystem->Dispose();
+    globalUpdateSystem->GetExecuteInUpdate().Cancel();
+}
+
+// Disposes and forgets the world's request processors.
+void World::DisposeRequestProcessors() {
+    std::vector<IRequestProvider<>*> providers(requestProcessors.begin(), requestProcessors.end());
+    requestProcessors.clear();
+    for (IRequestProvider<>* p : providers)
+        if (auto* disposable = dynamic_cast<IDisposable*>(p)) disposable->Dispose();
+}
+
+// The built-in systems come from the registered assembly.
+void World::AddWorldServiceParts(Entity* worldService) {
+    if (IWorldServiceAssembly* assembly = IWorldServiceAssembly::Registered())
+        assembly->AddWorldServiceParts(*this, *worldService);
+}
+
+// StrategiesMainServiceSystem and StateUpdateSystem.
+void World::AddStrategiesPart(Entity* strategies) { (void)strategies; }
+
+}  // namespace ZEMTFramework::Core
+
+#include "core/ecs/TypesMap.h"
+
+namespace ZEMTFramework::Core {
+
+// The generated per-system binders. The generator writes one for every
+// marked system class; a class without one (a system declared outside the
+// scanned folders) has no generated reactions, so there is nothing to wire.
+void World::BindSystem(ISystem* system) {
+    if (TypesMap::HasSystemSetter(std::type_index(typeid(*system)))) TypesMap::BindSystem(system);
+}
+
+void World::UnBindSystem(ISystem* system) {
+    if (TypesMap::HasSystemSetter(std::type_index(typeid(*system)))) TypesMap::UnBindSystem(system);
+}
+
+// Systems are not pooled: every request is a new one from the generated
+// factory (null for a hash without a system type).
+std::shared_ptr<ISystem> World::GetSystemFromPool(int typeHash) {
+    return TypesMap::GetSystemFromFactory(typeHash);
+}
+
+}  // namespace ZEMTFramework::Core

@@ -1,0 +1,144 @@
+#include <random>
+#include <set>
+
+#include "support/EcsTestTypes.h"
+
+namespace EcsTest {
+namespace {
+
+using FilterTest = EcsFixture;
+
+std::set<Entity*> Listed(const EntitiesFilter& f) {
+    std::set<Entity*> s;
+    for (Entity* e : f) s.insert(e);
+    return s;
+}
+
+TEST_F(FilterTest, TwoComponentFilterTracksTenThousandEntitiesAtTheEndOfTheFrame) {
+    EntitiesFilter* filter = world->GetFilter<CompC, CompD>();
+    std::mt19937 rng(7);
+    std::vector<Entity*> all;
+    for (int i = 0; i < 10000; ++i) {
+        Entity* e = Entity::Get(world, "e");
+        if (rng() % 2) e->AddComponent<CompC>();
+        if (rng() % 2) e->AddComponent<CompD>();
+        all.push_back(e->Init());
+    }
+    auto expected = [&] {
+        std::set<Entity*> s;
+        for (Entity* e : all)
+            if (e->IsAlive() && e->HasComponent<CompC>() && e->HasComponent<CompD>()) s.insert(e);
+        return s;
+    };
+    EndFrame();
+    EXPECT_EQ(Listed(*filter), expected());
+    EXPECT_EQ(filter->Count(), static_cast<int>(expected().size()));
+
+    // A frame of churn: toggles and disposals; nothing changes until its end.
+    const auto before = Listed(*filter);
+    for (int i = 0; i < 3000; ++i) {
+        Entity* e = all[rng() % all.size()];
+        if (!e->IsAlive()) continue;
+        switch (rng() % 4) {
+            case 0: e->RemoveComponent<CompC>(); break;
+            case 1: e->GetOrAddComponent<CompC>(); break;
+            case 2: e->RemoveComponent<CompD>(); break;
+            default: e->GetOrAddComponent<CompD>(); break;
+        }
+    }
+    for (int i = 0; i < 100; ++i) all[rng() % all.size()]->Dispose();
+    EXPECT_EQ(filter->Count(), static_cast<int>(before.size()));
+    EndFrame();
+    EXPECT_EQ(Listed(*filter), expected());
+    EXPECT_EQ(filter->Count(), static_cast<int>(expected().size()));
+}
+
+TEST_F(FilterTest, IdentityIsTheSetOfTypesNotTheirOrderNorTheirSum) {
+    EXPECT_EQ((world->GetFilter<CompA, CompB>()), (world->GetFilter<CompB, CompA>()));
+    // Two different sets with equal hash sums stay two filters.
+    const Filter ab(10, 20), cd(5, 25);
+    ASSERT_EQ(ab.GetHashCode(), cd.GetHashCode());
+    EXPECT_FALSE(ab == cd);
+    EntitiesFilter* f1 = world->GetFilter(ab);
+    EntitiesFilter* f2 = world->GetFilter(cd);
+    EXPECT_NE(f1, f2);
+    EXPECT_EQ(f1->Include(), (std::vector<int>{10, 20}));
+    EXPECT_EQ(f2->Include(), (std::vector<int>{5, 25}));
+    EXPECT_EQ(world->GetFilter(Filter(20, 10)), f1);
+    EXPECT_THROW(EntitiesFilter(world, ab, Filter{}), InvalidOperationException);
+}
+
+TEST_F(FilterTest, ExcludeAndEmptyInclude) {
+    Entity* c = Make<CompC>("c");
+    Entity* cd = Make<CompC, CompD>("cd");
+    EndFrame();
+    EntitiesFilter* onlyC = world->GetFilter(Filter::Get<CompC>(), Filter::Get<CompD>());
+    EXPECT_EQ(Listed(*onlyC), std::set<Entity*>{c});
+    EXPECT_TRUE(onlyC->IncludeMaskContains<CompC>());
+    EXPECT_TRUE(onlyC->ExcludeMaskContains<CompD>());
+    EXPECT_FALSE(onlyC->IncludeMaskContains<CompD>());
+    // Empty include: every live slot, idle and framework ones included.
+    EntitiesFilter* everything = world->GetFilter(Filter{});
+    EXPECT_EQ(everything->Count(), world->EntitiesCount());
+    EXPECT_TRUE(Listed(*everything).contains(cd));
+}
+
+TEST_F(FilterTest, DisposedEntityStaysCountedButIsSkippedUntilTheUpdate) {
+    Entity* a = Make<CompC>("a");
+    Entity* b = Make<CompC>("b");
+    EntitiesFilter* f = world->GetFilter<CompC>();
+    ASSERT_EQ(f->Count(), 2);
+    a->Dispose();
+    EXPECT_EQ(f->Count(), 2);
+    EXPECT_EQ(Listed(*f), std::set<Entity*>{b});
+    EndFrame();
+    EXPECT_EQ(f->Count(), 1);
+    EXPECT_EQ(f->FirstOrDefault(), b);
+}
+
+TEST_F(FilterTest, ForceUpdateAppliesThisFramesChangesAtOnce) {
+    EntitiesFilter* f = world->GetFilter<CompC>();
+    Entity* e = Make<>("e");
+    e->AddComponent<CompC>();
+    EXPECT_EQ(f->Count(), 0);
+    f->ForceUpdateFilter();
+    EXPECT_EQ(f->Count(), 1);
+    EXPECT_EQ(f->FirstOrDefault([](Entity* x) { return x->GetID() == "e"; }), e);
+    EXPECT_EQ(f->ToArray(), std::vector<Entity*>{e});
+}
+
+TEST(FilterValueTest, MaskOperations) {
+    Filter f;
+    EXPECT_EQ(f.Lenght, 0);
+    for (int i = 1; i <= 8; ++i) f.Add(i);
+    EXPECT_EQ(f.Lenght, 7);
+    EXPECT_EQ(f[6], 7);
+    EXPECT_EQ(f[7], 0);
+    EXPECT_EQ(f[-1], 0);
+    f.Set(9, 5);
+    EXPECT_EQ(f.GetHashCode(), 28);
+    std::vector<int> list;
+    Filter(3, 0, 4).AddToHashSet(list);
+    EXPECT_EQ(list, (std::vector<int>{3, 4}));
+    EXPECT_EQ(Filter::Get<CompA>().Mask01, IndexGenerator::GetIndexForType("CompA"));
+}
+
+TEST_F(FilterTest, MaskTestsOnEntities) {
+    Entity* e = Make<CompC>();
+    const int c = IndexGenerator::GetIndexForType<CompC>();
+    const int d = IndexGenerator::GetIndexForType<CompD>();
+    struct Case {
+        Filter mask;
+        bool all, any;
+    };
+    for (const Case& k : {Case{Filter{}, true, false}, Case{Filter(c), true, true}, Case{Filter(c, d), false, true},
+                          Case{Filter(d), false, false}}) {
+        EXPECT_EQ(e->ContainsMask(k.mask), k.all);
+        EXPECT_EQ(e->ContainsAnyFromMask(k.mask), k.any);
+    }
+    EXPECT_TRUE(e->ContainsMask(std::unordered_set<int>{}));
+    EXPECT_FALSE(e->ContainsAnyFromMask(std::unordered_set<int>{}));
+}
+
+}  // namespace
+}  // namespace EcsTest

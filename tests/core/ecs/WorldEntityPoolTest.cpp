@@ -1,0 +1,277 @@
+#include "support/EcsTestTypes.h"
+
+namespace EcsTest {
+namespace {
+
+using WorldEntityPoolTest = EcsFixture;
+
+TEST_F(WorldEntityPoolTest, HandsOutFromTheTopAndDoublesWhenEmpty) {
+    // 31 and 30 went to the built-in entities.
+    std::vector<int> got;
+    for (int i = 0; i < 29; ++i) got.push_back(world->GetEntityFromPool("x")->GetIndex());
+    EXPECT_EQ(got.front(), 29);
+    EXPECT_EQ(got.back(), 1);
+    EXPECT_EQ(world->EntitiesCount(), 32);
+    EXPECT_EQ(world->GetEntityFromPool("x")->GetIndex(), 63);
+    EXPECT_EQ(world->EntitiesCount(), 64);
+    EXPECT_EQ(world->GetEntityFromPool("x")->GetIndex(), 62);
+    // Every store grew with the slots.
+    EXPECT_EQ(world->GetComponents<CompA>().size(), 64u);
+}
+
+TEST_F(WorldEntityPoolTest, InitialisationPipelineRunsInItsFixedOrder) {
+    Entity* e = Entity::Get(world, "e");
+    e->AddComponent<CompA>();
+    e->AddComponent<CompB>();
+    e->AddZemtSystem(std::make_shared<SysA>());
+    e->AddZemtSystem(std::make_shared<SysB>());
+    // Building only records.
+    EXPECT_TRUE(Trace().empty());
+    auto listener = std::make_shared<ListenerSystem>();
+    e->AddZemtSystem(listener);
+    e->Init();
+    EXPECT_EQ(Trace(), (std::vector<std::string>{"CompA.Init", "CompB.Init", "SysA.InitSystem", "SysB.InitSystem",
+                                                 "CompA.AfterInit", "CompB.AfterInit", "SysA.AfterEntityInit",
+                                                 "SysB.AfterEntityInit"}));
+    EXPECT_TRUE(e->IsInited());
+    EXPECT_TRUE(e->IsDirty());
+    EXPECT_EQ(world->EntityListenersCount(), 1);
+    EndFrame();
+    EXPECT_FALSE(e->IsDirty());
+    // The listener registered during the entity's own pipeline hears of it.
+    ASSERT_EQ(listener->heard.size(), 1u);
+    EXPECT_EQ(listener->heard[0], std::make_pair(e, true));
+}
+
+TEST_F(WorldEntityPoolTest, SystemAddedToARunningEntityIsInitialisedBeforeItIsListed) {
+    Entity* e = Make<CompA>();
+    Trace().clear();
+    struct Probe : BaseSystem, IAfterEntityInit {
+        bool listedAtInit = true, listedAfter = true;
+        void InitSystem() override { listedAtInit = GetOwner()->GetSystem<Probe>() != nullptr; }
+        void AfterEntityInit() override { listedAfter = GetOwner()->GetSystem<Probe>() != nullptr; }
+    };
+    auto probe = std::make_shared<Probe>();
+    EXPECT_TRUE(e->AddZemtSystem(probe));
+    EXPECT_FALSE(probe->listedAtInit);
+    EXPECT_FALSE(probe->listedAfter);
+    EXPECT_EQ(e->GetSystem<Probe>(), probe.get());
+    EXPECT_FALSE(e->AddZemtSystem(std::make_shared<Probe>()));
+    EXPECT_EQ(e->GetSystems().size(), 1u);
+}
+
+TEST_F(WorldEntityPoolTest, FreedIndexReturnsTwoEndOfFrameStepsLaterWithNewGenerationAndGuid) {
+    Entity* e = Make<CompA>("first");
+    const int slot = e->GetIndex();
+    const int generation = e->GetGeneration();
+    const Guid oldGuid = e->GetGUID();
+    AliveEntity handle = e->GetAliveEntity();
+    e->Dispose();
+    EXPECT_FALSE(handle.IsAlive());
+
+    // Nothing below the disposed slot is free yet, so the next hand-outs
+    // would take it if it were.
+    auto takesSlot = [&] {
+        Entity* next = world->GetEntityFromPool("probe");
+        const bool same = next->GetIndex() == slot;
+        next->Dispose();
+        return same;
+    };
+    EXPECT_FALSE(takesSlot());
+    EndFrame();  // to the to-free stack
+    EXPECT_FALSE(takesSlot());
+    EndFrame();  // free again
+    Entity* again = world->GetEntityFromPool("second");
+    ASSERT_EQ(again->GetIndex(), slot);
+    EXPECT_EQ(again, e);
+    EXPECT_EQ(again->GetGeneration(), generation + 1);
+    EXPECT_NE(again->GetGUID(), oldGuid);
+    EXPECT_FALSE(handle.IsAlive());
+    EXPECT_TRUE(again->GetAliveEntity().IsAlive());
+    Entity* found = nullptr;
+    EXPECT_FALSE(world->TryGetEntityByID(oldGuid, found));
+}
+
+TEST_F(WorldEntityPoolTest, DisposeNotifiesSystemsThenComponentsAndRemovesComponentsFirst) {
+    Entity* e = Entity::Get(world, "e");
+    e->AddComponent<CompA>();
+    e->AddZemtSystem(std::make_shared<SysA>());
+    e->Init();
+    Trace().clear();
+    e->Dispose();
+    e->Dispose();
+    EXPECT_EQ(Trace(), (std::vector<std::string>{"SysA.BeforeDispose", "CompA.BeforeDispose", "SysA.Dispose"}));
+    EXPECT_TRUE(e->GetSystems().empty());
+    EXPECT_TRUE(e->GetComponents().Empty());
+    EXPECT_TRUE(e->IsRegistered());
+    EXPECT_FALSE(e->IsAlive());
+    EXPECT_FALSE(e->IsInited());
+}
+
+TEST_F(WorldEntityPoolTest, ListenersHearRecordsOuterListenersInner) {
+    Entity* host = Entity::Get(world, "host");
+    auto l1 = std::make_shared<ListenerSystem>("L1");
+    host->AddZemtSystem(l1);
+    Entity* host2 = Entity::Get(world, "host2");
+    auto l2 = std::make_shared<ListenerSystem>("L2");
+    host2->AddZemtSystem(l2);
+    host->Init();
+    host2->Init();
+    EndFrame();
+    Trace().clear();
+    Entity* a = Make<>("a");
+    Entity* b = Make<>("b");
+    (void)a;
+    b->Dispose();
+    EndFrame();
+    EXPECT_EQ(Trace(), (std::vector<std::string>{"L1.added.a", "L2.added.a", "L1.added.b", "L2.added.b",
+                                                 "L1.removed.b", "L2.removed.b"}));
+}
+
+// A listener removed during the pass is not called again and costs no one
+// else their turn.
+TEST_F(WorldEntityPoolTest, ListenerRemovedDuringThePassIsSkippedAndOthersStillHear) {
+    struct Remover : BaseSystem, IReactEntity {
+        ISystem* victim = nullptr;
+        int heard = 0;
+        void InitSystem() override {}
+        void EntityReact(Entity*, bool) override {
+            ++heard;
+            if (victim) {
+                victim->GetOwner()->RemoveZemtSystem(victim);
+                victim = nullptr;
+            }
+        }
+    };
+    auto remover = std::make_shared<Remover>();
+    auto victim = std::make_shared<ListenerSystem>("V");
+    auto last = std::make_shared<ListenerSystem>("Z");
+    // The victim listens before the remover, so its removal shifts the
+    // listeners after it.
+    Entity* h1 = Entity::Get(world, "h1");
+    h1->AddZemtSystem(victim);
+    Entity* h2 = Entity::Get(world, "h2");
+    h2->AddZemtSystem(remover);
+    Entity* h3 = Entity::Get(world, "h3");
+    h3->AddZemtSystem(last);
+    h1->Init();
+    h2->Init();
+    h3->Init();
+    EndFrame();
+    remover->victim = victim.get();
+    victim->heard.clear();
+    last->heard.clear();
+    Make<>("a");
+    Make<>("b");
+    EndFrame();
+    EXPECT_EQ(victim->heard.size(), 1u);
+    EXPECT_EQ(last->heard.size(), 2u);
+    EXPECT_EQ(world->EntityListenersCount(), 2);
+}
+
+// An entity disposed by a listener while the end-of-frame step runs is
+// heard of, and its slot recycled, at the next step.
+TEST_F(WorldEntityPoolTest, RecordsMadeDuringTheEndOfFrameStepAreCarriedOver) {
+    struct Killer : BaseSystem, IReactEntity {
+        Entity* victim = nullptr;
+        std::vector<std::pair<std::string, bool>> heard;
+        void InitSystem() override {}
+        void EntityReact(Entity* entity, bool isAdded) override {
+            heard.emplace_back(entity->GetID(), isAdded);
+            if (isAdded && victim && entity->GetID() == "trigger") victim->Dispose();
+        }
+    };
+    Entity* host = Entity::Get(world, "host");
+    auto killer = std::make_shared<Killer>();
+    host->AddZemtSystem(killer);
+    host->Init();
+    Entity* victim = Make<>("victim");
+    EndFrame();
+    killer->heard.clear();
+    killer->victim = victim;
+    const int victimSlot = victim->GetIndex();
+    Make<>("trigger");
+    EndFrame();
+    EXPECT_EQ(killer->heard, (std::vector<std::pair<std::string, bool>>{{"trigger", true}}));
+    EndFrame();
+    EXPECT_EQ(killer->heard, (std::vector<std::pair<std::string, bool>>{{"trigger", true}, {"victim", false}}));
+    EndFrame();
+    // The slot came back: the lowest free index is handed out after the top
+    // ones, so drain until it shows.
+    bool reused = false;
+    for (int i = 0; i < 40 && !reused; ++i) reused = world->GetEntityFromPool("x")->GetIndex() == victimSlot;
+    EXPECT_TRUE(reused);
+}
+
+TEST_F(WorldEntityPoolTest, TryGetEntityByIdSkipsDisposedEntities) {
+    Entity* e = Make<>("e");
+    const Guid guid = e->GetGUID();
+    Entity* found = nullptr;
+    ASSERT_TRUE(world->TryGetEntityByID(guid, found));
+    EXPECT_EQ(found, e);
+    e->Dispose();
+    EXPECT_FALSE(world->TryGetEntityByID(guid, found));
+    EXPECT_EQ(found, nullptr);
+    // Also when not cached before.
+    Entity* other = Make<>("other");
+    const Guid otherGuid = other->GetGUID();
+    other->Dispose();
+    EXPECT_FALSE(EntityManager::TryGetEntityByID(otherGuid, found));
+}
+
+TEST_F(WorldEntityPoolTest, InitQueueRunsAfterBuiltInEntitiesAndIsClosedAfterInit) {
+    World* w = EntityManager::AddWorld();
+    Entity* queued = w->GetEntityFromPool("queued");
+    w->AddToInit(queued);
+    w->Init();
+    EXPECT_TRUE(queued->IsInited());
+    EXPECT_EQ(w->GetEntities()[30]->GetID(), "WorldService");
+    EXPECT_EQ(w->GetEntities()[29]->GetID(), "Strategies Controller");
+    Entity* late = w->GetEntityFromPool("late");
+    w->AddToInit(late);
+    w->Init();
+    EXPECT_FALSE(late->IsInited());
+}
+
+TEST_F(WorldEntityPoolTest, PauseReachesPausableSystems) {
+    struct Pausable : BaseSystem, IHavePause {
+        int paused = 0, resumed = 0;
+        void InitSystem() override {}
+        void Pause() override { ++paused; }
+        void UnPause() override { ++resumed; }
+    };
+    Entity* e = Entity::Get(world, "e");
+    auto p = std::make_shared<Pausable>();
+    e->AddZemtSystem(p);
+    e->AddZemtSystem(std::make_shared<SysA>());
+    e->Init();
+    e->Pause();
+    EXPECT_TRUE(e->IsPaused());
+    e->UnPause();
+    EXPECT_FALSE(e->IsPaused());
+    EXPECT_EQ(p->paused, 1);
+    EXPECT_EQ(p->resumed, 1);
+}
+
+TEST(AliveEntityTest, EqualityAndHashBothUseTheGeneration) {
+    StaticRegistries::ResetAll();
+    {
+        EntityManager m(1);
+        Entity* e = Entity::Get(EntityManager::Default(), "e");
+        AliveEntity a(e);
+        AliveEntity b = a;
+        b.Generation += 1;
+        EXPECT_FALSE(a == b);
+        EXPECT_TRUE(a == AliveEntity(e));
+        EXPECT_EQ(std::hash<AliveEntity>{}(a), std::hash<AliveEntity>{}(AliveEntity(e)));
+        EXPECT_EQ(AliveEntity(nullptr).Generation, 0);
+        EXPECT_FALSE(AliveEntity(nullptr).IsAlive());
+        e->Dispose();
+        EXPECT_EQ(AliveEntity(e).Generation, 0);
+        EXPECT_FALSE(AliveEntity(e).IsAlive());
+    }
+    StaticRegistries::ResetAll();
+}
+
+}  // namespace
+}  // namespace EcsTest
