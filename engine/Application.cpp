@@ -94,6 +94,7 @@ void Application::Reset() {
     s.focusChanged.Clear();
     s.pauseChanged.Clear();
     s.quitting.Clear();
+    ResetServices();
 }
 
 }  // namespace engine

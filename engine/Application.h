@@ -3,7 +3,11 @@
 // bundled content is read from, and the quit, focus and pause notifications.
 // Focus and pause changes reach every enabled behaviour of the active scene
 // and the listeners of the events below.
+#include <chrono>
+#include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/Event.h"
 
@@ -37,8 +41,33 @@ public:
     static Event<bool>& pauseChanged();
     static Event<>& quitting();
 
+    // ---- services (ApplicationServices.cpp) ----
+    // Opens `url` with the desktop's default handler: starts the opener
+    // program ("xdg-open" unless set) with the URL as its only argument, no
+    // shell in between. False (logged) when the URL is refused (empty,
+    // starting with '-', holding control characters) or the program cannot
+    // be started. Finished openers are reaped on the next call.
+    static bool OpenURL(std::string_view url);
+    static void SetUrlOpener(std::string program);
+    // Waits for every opener started so far; their exit statuses, in order.
+    static std::vector<int> WaitForUrlOpeners();
+
+    // The operating system's name ("Linux").
+    static std::string platformName();
+    // The game's version text ("1.0" unless set).
+    static const std::string& version();
+    static void SetVersion(std::string version);
+    // The wall clock; tests may set a source (an empty one restores the real clock).
+    static std::chrono::system_clock::time_point systemTime();
+    static void SetSystemTimeSource(std::function<std::chrono::system_clock::time_point()> source);
+    // Seconds the local time zone is ahead of UTC at `when`.
+    static long localUtcOffset(std::chrono::system_clock::time_point when);
+
     // Back to the defaults, for tests and a new engine run.
     static void Reset();
+
+private:
+    static void ResetServices();
 };
 
 }  // namespace engine

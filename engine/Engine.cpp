@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/EngineServices.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -21,6 +22,7 @@ Engine::Engine() : previous_(CurrentEngine()) {
     Time::Reset();
     Application::Reset();
     CurrentEngine() = this;
+    detail::AttachEngineServices(*this);
 }
 
 Engine::~Engine() {

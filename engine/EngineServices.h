@@ -1,0 +1,12 @@
+#pragma once
+// Hooks the sound, localisation, preferences and render-settings facilities
+// into a new engine run: their global state is reset, their asset types are
+// registered with the engine's loader ("AudioClip", "AudioMixer",
+// "Material"), sources advance at the end of every frame, and preferences
+// are saved at the quit notification.
+namespace engine {
+class Engine;
+namespace detail {
+void AttachEngineServices(Engine& engine);
+}  // namespace detail
+}  // namespace engine
