@@ -1,6 +1,8 @@
 #include "serialization/SaveManager.h"
 
+#include <atomic>
 #include <cerrno>
+#include <ctime>
 #include <cstring>
 #include <filesystem>
 #include <optional>
@@ -143,9 +145,12 @@ bool SaveManager::TryLoadFromFile(const std::string& path, Core::EntityResolver&
 }
 
 void SaveManager::WriteAtomically(const std::string& path, std::span<const std::uint8_t> data) {
-    const std::string temp = path + ".tmp";
+    // A name no other writer uses, so two saves of one file never share a
+    // half-written temporary.
+    static std::atomic<unsigned> counter{0};
+    const std::string temp = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
     {
-        Fd file{::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)};
+        Fd file{::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644)};
         if (file.fd < 0) throw SaveFileException(ErrnoText("cannot create", temp, errno));
         auto fail = [&](const std::string& what, int error) {
             ::close(file.fd);
@@ -192,6 +197,23 @@ void SaveManager::SaveToFile(const std::string& path, std::span<const std::uint8
 
 void SaveManager::SaveToFile(const std::string& path, const Core::EntityResolver& entityResolver) {
     SaveToFile(path, Serialize::MessagePackSerializer::Serialize(entityResolver));
+}
+
+std::string SaveManager::KeepAside(const std::string& path, bool copy) {
+    const std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    gmtime_r(&now, &tm);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
+    std::error_code ec;
+    std::string aside;
+    for (int n = 0; n < 1000; ++n) {
+        aside = path + ".corrupt-" + stamp + (n ? "-" + std::to_string(n) : "");
+        if (!std::filesystem::exists(aside, ec)) break;
+    }
+    if (copy) std::filesystem::copy_file(path, aside, ec);
+    else std::filesystem::rename(path, aside, ec);
+    return ec ? std::string() : aside;
 }
 
 bool SaveManager::TryLoadJson(const std::string& path, std::string& json) {

@@ -1,0 +1,42 @@
+#include "DunroFramework/AppServices.h"
+
+#include "MorvaneFramework/Timer.h"
+#include "engine/Time.h"
+
+namespace DunroFramework {
+
+PauseService::PauseService(FocusProviderMonoComponent* focusProvider, MorvaneFramework::BoolVariable* isGamePaused,
+                           MorvaneFramework::VoidEventChannel* onPaused, MorvaneFramework::VoidEventChannel* onResumed)
+    : focusProviderMonoComponent(focusProvider) {
+    core.isGamePaused = isGamePaused;
+    core.onPaused = onPaused;
+    core.onResumed = onResumed;
+    if (focusProviderMonoComponent)
+        focusSubscription = focusProviderMonoComponent->OnFocus.Subscribe([this](bool focused) {
+            if (focused) core.Resume(MorvaneFramework::PauseCore::Reason::Focus);
+            else core.Pause(MorvaneFramework::PauseCore::Reason::Focus, true);
+        });
+}
+
+PauseService::~PauseService() {
+    if (focusProviderMonoComponent && engine::Object::IsAlive(focusProviderMonoComponent))
+        focusProviderMonoComponent->OnFocus.Unsubscribe(focusSubscription);
+}
+
+TimerService::TimerService(const std::vector<MorvaneFramework::Timer*>& timers, float interval)
+    : saveInterval(interval) {
+    runner.Load(timers);
+    IsAlive = true;
+}
+
+std::int64_t TimerService::Time() { return MorvaneFramework::Timer::GetTimestamp(); }
+
+void TimerService::FixedUpdateLocal() {
+    runner.Tick();
+    saveTimer += engine::Time::fixedDeltaTime();
+    if (saveTimer < saveInterval) return;
+    runner.SaveDirty();
+    saveTimer = 0.f;
+}
+
+}  // namespace DunroFramework
