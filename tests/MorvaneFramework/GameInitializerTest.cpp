@@ -1,0 +1,62 @@
+// The start-up walk of the game initializer.
+#include <gtest/gtest.h>
+
+#include "MorvaneFramework/EditorSaver.h"
+#include "MorvaneFramework/GameInitializer.h"
+#include "engine/Engine.h"
+#include "support/ScriptableTestKit.h"
+
+namespace {
+
+using namespace MorvaneFramework;
+
+// Reports itself initialised `frames` updates after Init.
+class SlowManager : public engine::Behaviour, public IInitializable {
+public:
+    int frames = 0;
+    int inits = 0;
+    void Init() override { ++inits; }
+    bool IsInitialized() const override { return inits > 0 && frames <= 0; }
+    void Update() override {
+        if (inits > 0) --frames;
+    }
+};
+
+struct CountingAsset : InitializableSO {
+    int* count;
+    void Init() override { ++*count; }
+};
+
+class GameInitializerTest : public TestSupport::ScriptableFixture {};
+
+TEST_F(GameInitializerTest, RunsEveryEntryInOrderAndSkipsOneThatIsNotInitializable) {
+    UseSaver<EditorSaver>();
+    engine::Engine engine;
+    auto* slow = engine::GameObject::Create("Slow")->AddComponent<SlowManager>();
+    slow->frames = 3;
+    engine::GameObject* plain = engine::GameObject::Create("Plain");
+    int assetInits = 0;
+    CountingAsset a;
+    a.count = &assetInits;
+    auto* soInit = engine::GameObject::Create("Assets")->AddComponent<SOInitializer>();
+    soInit->scriptableObjects = {&a, nullptr, &a};
+    auto* init = engine::GameObject::Create("Initializer")->AddComponent<GameInitializer>();
+    init->initializableObjectList = {slow->gameObject(), plain, soInit->gameObject()};
+
+    for (int i = 0; i < 10 && !init->IsDone(); ++i) engine.RunFrame(1.f / 60.f);
+    ASSERT_TRUE(init->IsDone());
+    EXPECT_EQ(slow->inits, 1);
+    EXPECT_EQ(assetInits, 2);
+    EXPECT_TRUE(soInit->IsInitialized());
+    const std::vector<std::string> expected = {
+        "Initializer: Initialization Start: Slow",  "Initializer: Initialized: Slow",
+        "Initializer: Initialization Start: Plain", "Initializer: Initialization no found: Plain",
+        "Initializer: Initialization Start: Assets", "Initializer: Initialized: Assets"};
+    std::vector<std::string> walk;
+    for (const auto& line : debug->lines)
+        if (line.rfind("Initializer: ", 0) == 0) walk.push_back(line);
+    EXPECT_EQ(walk, expected);
+    EXPECT_TRUE(Logged("Loading"));  // the save was loaded first
+}
+
+}  // namespace
