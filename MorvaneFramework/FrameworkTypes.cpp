@@ -5,6 +5,8 @@
 #include "MorvaneFramework/GlobalData.h"
 #include "MorvaneFramework/ScriptableActions.h"
 #include "MorvaneFramework/ScriptableAssets.h"
+#include "MorvaneFramework/ScriptableBoot.h"
+#include "MorvaneFramework/Timer.h"
 #include "MorvaneFramework/Variables.h"
 
 namespace MorvaneFramework {
@@ -52,6 +54,9 @@ void RegisterFrameworkTypes() {
     A::RegisterType<TurnOffSticky>("TurnOffSticky");
     A::RegisterType<AndCondition>("AndCondition");
     A::RegisterType<OrCondition>("OrCondition");
+    A::RegisterType<Timer>("Timer");
+    A::RegisterType<EndTimerAction>("EndTimerAction");
+    A::RegisterType<ScriptableBootSetup>("ScriptableBootSetup");
 }
 
 }  // namespace MorvaneFramework

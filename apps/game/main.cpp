@@ -11,6 +11,10 @@
 #include "core/bridge/BaseGameController.h"
 #include "core/bridge/EntityContainerContent.h"
 #include "core/base/ZEMTDebug.h"
+#include "DunroFramework/DunroTypes.h"
+#include "MorvaneFramework/GlobalData.h"
+#include "MorvaneFramework/ScriptableAssets.h"
+#include "MorvaneFramework/ScriptableBoot.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -88,6 +92,10 @@ int main(int argc, char** argv) {
     ZEMTFramework::Engine::ContentStore content;
     try {
         content.Load();
+        // The scriptable framework's assets (variables, channels, timers, the
+        // saver and the start-up set-up), enabled before the scene wakes.
+        DunroFramework::RegisterDunroTypes();
+        MorvaneFramework::ScriptableAssets::Current().Load();
         if (!content.HasScene(sceneKey))
             throw ZEMTFramework::Engine::ContentError("catalogue.json", "", "no scene \"" + sceneKey + "\"");
     } catch (const ZEMTFramework::Engine::ContentError& e) {
@@ -101,6 +109,8 @@ int main(int argc, char** argv) {
     ZEMTFramework::Core::BaseGameController::ConfigureExecutionOrder();
     try {
         content.BuildScene(sceneKey, engine.scene());
+        if (!MorvaneFramework::ScriptableBootSetup::Start(MorvaneFramework::ScriptableAssets::Current()))
+            engine::Log::Info("no scriptable start-up set-up (\"GameInitializer\")");
         if (seconds >= 0)
             engine.RunFor(seconds, kFrameStep);
         else
@@ -109,6 +119,8 @@ int main(int argc, char** argv) {
         engine.RunFrame(kFrameStep);
         engine::Log::Info("ran " + std::to_string(engine::Time::frameCount()) + " frames");
         engine.scene().Clear();
+        MorvaneFramework::GlobalData::Reset();
+        MorvaneFramework::ScriptableAssets::Reset();
     } catch (const ZEMTFramework::Engine::ContentError& e) {
         std::fprintf(stderr, "game: content error: %s\n", e.what());
         return 1;
