@@ -2,6 +2,7 @@
 
 #include "MorvaneFramework/EditorSaver.h"
 #include "MorvaneFramework/EventChannels.h"
+#include "MorvaneFramework/FloatModifiers.h"
 #include "MorvaneFramework/GlobalData.h"
 #include "MorvaneFramework/ScriptableActions.h"
 #include "MorvaneFramework/ScriptableAssets.h"
@@ -55,6 +56,9 @@ void RegisterFrameworkTypes() {
     A::RegisterType<AndCondition>("AndCondition");
     A::RegisterType<OrCondition>("OrCondition");
     A::RegisterType<Timer>("Timer");
+    A::RegisterType<FloatModifiableCounter>("FloatModifiableCounter");
+    A::RegisterType<FloatModifierContainer>("FloatModifierContainer");
+    A::RegisterType<SetFloatModifierAction>("SetFloatModifierAction");
     A::RegisterType<EndTimerAction>("EndTimerAction");
     A::RegisterType<ScriptableBootSetup>("ScriptableBootSetup");
 }
