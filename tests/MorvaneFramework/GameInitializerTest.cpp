@@ -60,3 +60,41 @@ TEST_F(GameInitializerTest, RunsEveryEntryInOrderAndSkipsOneThatIsNotInitializab
 }
 
 }  // namespace
+
+#include "MorvaneFramework/SceneBindings.h"
+
+namespace {
+
+struct Answer : MorvaneFramework::ScriptableCondition {
+    bool value = true;
+    int asked = 0;
+    bool Get() override {
+        ++asked;
+        return value;
+    }
+};
+
+TEST(ConditionListenerTest, ChecksWhenEnabledThenEveryFrameOnceTheCooldownGathered) {
+    engine::Engine engine;
+    Answer answer;
+    engine::GameObject* object = engine::GameObject::Create("Listener");
+    object->SetActive(false);
+    auto* listener = object->AddComponent<MorvaneFramework::ConditionListener>();
+    listener->condition = &answer;
+    listener->refreshCooldown = 2.f;
+    int trues = 0;
+    listener->OnConditionTrue.Subscribe([&] { ++trues; });
+    object->SetActive(true);
+    EXPECT_EQ(trues, 1);
+    for (int i = 0; i < 7; ++i) engine.RunFrame(0.25f);
+    EXPECT_EQ(trues, 1);
+    for (int i = 0; i < 3; ++i) engine.RunFrame(0.25f);
+    EXPECT_EQ(trues, 4);
+
+    answer.value = false;
+    listener->disableIfFalse = true;
+    engine.RunFrame(0.25f);
+    EXPECT_FALSE(object->activeSelf());
+}
+
+}  // namespace
