@@ -250,3 +250,33 @@ TEST_F(PauseTest, ServiceFocusLossThenExplicitPauseThenFocusStaysPaused) {
 }
 
 }  // namespace
+
+namespace {
+
+class TimerFileTest : public TestSupport::ScriptableFixture {};
+
+TEST_F(TimerFileTest, CompactShapeAndResetDropsTheRecord) {
+    DunroFramework::TimerSaver store;
+    store.SetLong("lost", 1);  // no record before the first load
+    store.Load();
+    store.SetLong("Wheel", 638000000000000000LL);
+    store.SetBool("Wheel_ENDED", false);
+    store.SetBool("Wheel_STARED", true);
+    store.SetLong("Wheel", 5);
+    store.Save();
+    EXPECT_EQ(ReadFile(store.SavePath()),
+              R"({"longSaveDic":{"_serializedList":[{"Key":"Wheel","Value":5}]},)"
+              R"("boolSaveDic":{"_serializedList":[{"Key":"Wheel_ENDED","Value":false},{"Key":"Wheel_STARED","Value":true}]}})");
+    store.Reset();
+    EXPECT_EQ(ReadFile(store.SavePath()), "");
+    std::int64_t value = 7;
+    EXPECT_FALSE(store.TryGetLong("Wheel", value));
+    EXPECT_EQ(value, 0);
+    store.Save();
+    EXPECT_EQ(ReadFile(store.SavePath()), "");
+    EXPECT_TRUE(Logged("ResetData by path:" + store.SavePath()));
+    store.Load();
+    EXPECT_FALSE(Logged("Failed to load timer data"));
+}
+
+}  // namespace
