@@ -11,16 +11,17 @@ PauseService::PauseService(FocusProviderMonoComponent* focusProvider, MorvaneFra
     core.isGamePaused = isGamePaused;
     core.onPaused = onPaused;
     core.onResumed = onResumed;
-    if (focusProviderMonoComponent)
-        focusSubscription = focusProviderMonoComponent->OnFocus.Subscribe([this](bool focused) {
+    if (focusProvider)
+        focusSubscription = focusProvider->OnFocus.Subscribe([this](bool focused) {
             if (focused) core.Resume(MorvaneFramework::PauseCore::Reason::Focus);
             else core.Pause(MorvaneFramework::PauseCore::Reason::Focus, true);
         });
 }
 
 PauseService::~PauseService() {
-    if (focusProviderMonoComponent && engine::Object::IsAlive(focusProviderMonoComponent))
-        focusProviderMonoComponent->OnFocus.Unsubscribe(focusSubscription);
+    // The provider may have gone first.
+    if (FocusProviderMonoComponent* provider = focusProviderMonoComponent.GetEvenIfDestroyed())
+        provider->OnFocus.Unsubscribe(focusSubscription);
 }
 
 TimerService::TimerService(const std::vector<MorvaneFramework::Timer*>& timers, float interval)

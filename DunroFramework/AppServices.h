@@ -43,7 +43,7 @@ public:
 
 private:
     MorvaneFramework::PauseCore core;
-    FocusProviderMonoComponent* focusProviderMonoComponent;
+    engine::Handle<FocusProviderMonoComponent> focusProviderMonoComponent;
     ZEMTFramework::Core::EventSubscription focusSubscription;
 };
 

@@ -41,9 +41,16 @@ void GameInitializer::Update() {
 void GameInitializer::Advance() {
     while (running) {
         if (waitingFor) {
+            if (!waitingObject.GetEvenIfDestroyed()) {
+                // Its object went while it started: nothing left to wait for.
+                ZEMTDebug::LogWarning("[GameInitializer] an object was destroyed before it was initialized");
+                waitingFor = nullptr;
+                ++next;
+                continue;
+            }
             if (!waitingFor->IsInitialized()) return;  // test again next frame
             waitingFor = nullptr;
-            Log("Initialized: " + initializableObjectList[next]->name());
+            Log("Initialized: " + waitingObject.GetEvenIfDestroyed()->name());
             ++next;
             continue;
         }
@@ -55,7 +62,7 @@ void GameInitializer::Advance() {
                                       "\" is not loaded: this build has no scene loader");
             return;
         }
-        engine::GameObject* object = initializableObjectList[next];
+        engine::GameObject* object = initializableObjectList[next].Get();
         if (!object) {
             ++next;
             continue;
@@ -74,6 +81,7 @@ void GameInitializer::Advance() {
         initializable->Init();
         running = true;
         waitingFor = initializable;
+        waitingObject = object;
     }
 }
 

@@ -36,7 +36,8 @@ private:
 class GameInitializer : public engine::Behaviour {
 public:
     std::string loadSceneName;
-    std::vector<engine::GameObject*> initializableObjectList;
+    // Handles: an object destroyed before its turn is passed over.
+    std::vector<engine::Handle<engine::GameObject>> initializableObjectList;
 
     // Initialises the listed objects without loading the save.
     void StartInitialization();
@@ -51,6 +52,7 @@ private:
     void Log(const std::string& message, bool warning = false) const;
     std::size_t next = 0;
     IInitializable* waitingFor = nullptr;
+    engine::Handle<engine::GameObject> waitingObject;
     bool running = false;
     bool done = false;
 };

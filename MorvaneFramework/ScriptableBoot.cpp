@@ -49,7 +49,7 @@ void ScriptableBootSetup::ReadFields(const nlohmann::json& fields, const Scripta
 GameInitializer* ScriptableBootSetup::Start(const ScriptableAssets& assets) {
     const auto* setup = assets.Get<ScriptableBootSetup>(AssetName);
     if (!setup) return nullptr;
-    std::vector<engine::GameObject*> objects;
+    std::vector<engine::Handle<engine::GameObject>> objects;
     for (const Entry& e : setup->initializableObjectList) {
         engine::GameObject* object = engine::GameObject::Create(e.name);
         if (e.type == "PauseManager") {
