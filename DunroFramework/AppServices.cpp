@@ -1,6 +1,9 @@
 #include "DunroFramework/AppServices.h"
 
+#include "MorvaneFramework/EventChannels.h"
 #include "MorvaneFramework/Timer.h"
+#include "MorvaneFramework/Variables.h"
+#include "core/base/ZEMTDebug.h"
 #include "engine/Time.h"
 
 namespace DunroFramework {
@@ -22,6 +25,35 @@ PauseService::~PauseService() {
     // The provider may have gone first.
     if (FocusProviderMonoComponent* provider = focusProviderMonoComponent.GetEvenIfDestroyed())
         provider->OnFocus.Unsubscribe(focusSubscription);
+}
+
+UISoundService::UISoundService(const engine::GameObject& templateObject,
+                               MorvaneFramework::VoidEventChannel* clicked, MorvaneFramework::FloatVariable* volumeVariable,
+                               engine::AudioClip* clickClip)
+    : onClickedEvent(clicked), volume(volumeVariable) {
+    engine::GameObject* object = engine::Instantiate(templateObject);
+    audioSource = object ? object->GetComponent<engine::AudioSource>() : nullptr;
+    engine::AudioSource* source = audioSource.Get();
+    if (!source) {
+        ZEMTFramework::Core::ZEMTDebug::LogError("[UISoundService] the template has no audio source; clicks stay silent");
+    } else {
+        source->clip = clickClip;
+        if (volume) source->volume = volume->Value();
+    }
+    if (onClickedEvent) clickSubscription = onClickedEvent->AddListener([this] { Play(); });
+    if (volume)
+        volumeSubscription = volume->OnValueChanged.Subscribe([this] {
+            if (engine::AudioSource* s = audioSource.Get()) s->volume = volume->Value();
+        });
+}
+
+UISoundService::~UISoundService() {
+    if (onClickedEvent) onClickedEvent->RemoveListener(clickSubscription);
+    if (volume) volume->OnValueChanged.Unsubscribe(volumeSubscription);
+}
+
+void UISoundService::Play() {
+    if (engine::AudioSource* source = audioSource.Get()) source->Play();
 }
 
 TimerService::TimerService(const std::vector<MorvaneFramework::Timer*>& timers, float interval)

@@ -7,7 +7,13 @@
 #include "MorvaneFramework/PauseCore.h"
 #include "MorvaneFramework/TimerRunner.h"
 #include "core/base/Event.h"
+#include "engine/Audio.h"
+#include "engine/AudioClip.h"
 #include "engine/GameObject.h"
+
+namespace MorvaneFramework {
+class FloatVariable;
+}
 
 namespace DunroFramework {
 
@@ -45,6 +51,33 @@ private:
     MorvaneFramework::PauseCore core;
     engine::Handle<FocusProviderMonoComponent> focusProviderMonoComponent;
     ZEMTFramework::Core::EventSubscription focusSubscription;
+};
+
+class IUISoundService {
+public:
+    virtual ~IUISoundService() = default;
+    virtual void Play() = 0;
+};
+
+// Plays the click clip on every raise of the click channel, at the volume
+// variable's value (followed as it changes). The channel and the variable
+// are assets and outlive the service.
+class UISoundService : public IUISoundService {
+public:
+    UISoundService(const engine::GameObject& templateObject, MorvaneFramework::VoidEventChannel* onClickedEvent,
+                   MorvaneFramework::FloatVariable* volume, engine::AudioClip* clickClip);
+    ~UISoundService() override;
+    UISoundService(const UISoundService&) = delete;
+    UISoundService& operator=(const UISoundService&) = delete;
+    void Play() override;
+    engine::AudioSource* Source() const { return audioSource.Get(); }
+
+private:
+    MorvaneFramework::VoidEventChannel* onClickedEvent;
+    MorvaneFramework::FloatVariable* volume;
+    engine::Handle<engine::AudioSource> audioSource;
+    ZEMTFramework::Core::EventSubscription clickSubscription;
+    ZEMTFramework::Core::EventSubscription volumeSubscription;
 };
 
 class ITimerService {

@@ -14,6 +14,7 @@
 #include "MorvaneFramework/TimerManager.h"
 #include "MorvaneFramework/Variables.h"
 #include "engine/Audio.h"
+#include "engine/AudioClip.h"
 #include "engine/Engine.h"
 #include "engine/Time.h"
 #include "support/ScriptableTestKit.h"
@@ -277,6 +278,31 @@ TEST_F(TimerFileTest, CompactShapeAndResetDropsTheRecord) {
     EXPECT_TRUE(Logged("ResetData by path:" + store.SavePath()));
     store.Load();
     EXPECT_FALSE(Logged("Failed to load timer data"));
+}
+
+}  // namespace
+
+namespace {
+
+class UISoundTest : public TestSupport::ScriptableFixture {};
+
+TEST_F(UISoundTest, ClicksPlayTheClipAtTheVariablesVolume) {
+    UseSaver<EditorSaver>();
+    engine::Engine engine;
+    auto prefab = engine::GameObject::CreateTemplate("Sound");
+    prefab->AddComponent<engine::AudioSource>();
+    auto clip = engine::AudioClip::Create("click", 0.5f);
+    auto& assets = ScriptableAssets::Current();
+    auto* clicked = assets.Add<VoidEventChannel>("UIClicked");
+    auto* volume = assets.Add<FloatVariable>("UIVolume");
+    volume->_defaultValue = 0.4f;
+    DunroFramework::UISoundService service(*prefab, clicked, volume, clip.get());
+    ASSERT_NE(service.Source(), nullptr);
+    EXPECT_FLOAT_EQ(service.Source()->volume, 0.4f);
+    clicked->Invoke();
+    EXPECT_TRUE(service.Source()->isPlaying());
+    volume->SetValue(0.9f);
+    EXPECT_FLOAT_EQ(service.Source()->volume, 0.9f);
 }
 
 }  // namespace
