@@ -59,6 +59,22 @@ TEST_F(GameInitializerTest, RunsEveryEntryInOrderAndSkipsOneThatIsNotInitializab
     EXPECT_TRUE(Logged("Loading"));  // the save was loaded first
 }
 
+TEST_F(GameInitializerTest, AnObjectDestroyedWhileItStartsIsPassedOver) {
+    UseSaver<EditorSaver>();
+    engine::Engine engine;
+    auto* stuck = engine::GameObject::Create("Stuck")->AddComponent<SlowManager>();
+    stuck->frames = 1000;
+    auto* next = engine::GameObject::Create("Next")->AddComponent<SlowManager>();
+    auto* init = engine::GameObject::Create("Initializer")->AddComponent<GameInitializer>();
+    init->initializableObjectList = {stuck->gameObject(), next->gameObject()};
+    engine.RunFrame(1.f / 60.f);
+    engine::Object::Destroy(stuck->gameObject());
+    for (int i = 0; i < 5 && !init->IsDone(); ++i) engine.RunFrame(1.f / 60.f);
+    EXPECT_TRUE(init->IsDone());
+    EXPECT_EQ(next->inits, 1);
+    EXPECT_TRUE(Logged("an object was destroyed before it was initialized"));
+}
+
 }  // namespace
 
 #include "MorvaneFramework/SceneBindings.h"
