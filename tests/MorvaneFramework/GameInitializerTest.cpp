@@ -114,3 +114,41 @@ TEST(ConditionListenerTest, ChecksWhenEnabledThenEveryFrameOnceTheCooldownGather
 }
 
 }  // namespace
+
+#include "MorvaneFramework/PerformanceManager.h"
+#include "MorvaneFramework/Variables.h"
+
+namespace {
+
+class PerformanceTest : public TestSupport::ScriptableFixture {};
+
+TEST_F(PerformanceTest, AveragesOverUnpausedTimeAtGrowingIntervals) {
+    using namespace MorvaneFramework;
+    UseSaver<EditorSaver>();
+    engine::Engine engine;
+    auto& assets = ScriptableAssets::Current();
+    auto* paused = assets.Add<BoolVariable>("IsGamePaused");
+    auto* mobile = assets.Add<BoolVariable>("IsMobile");
+    mobile->_defaultValue = true;
+    auto* manager = engine::GameObject::Create("Performance")->AddComponent<PerformanceManager>();
+    manager->pcTargetFPS = 120;
+    manager->mobileTargetFPS = 30;
+    manager->isMobile = mobile;
+    manager->isGamePaused = paused;
+    manager->sendFPSInfo = true;
+    manager->logging = true;
+    manager->criticalFPS = 15.f;
+    manager->Init();
+    EXPECT_EQ(manager->TargetFrameRate(), 30);
+    // 10 s at 10 frames a second, 10 s paused, 10.25 s more at 10 a second.
+    for (int i = 0; i < 100; ++i) engine.RunFrame(0.1f);
+    paused->SetValue(true);
+    for (int i = 0; i < 100; ++i) engine.RunFrame(0.1f);
+    paused->SetValue(false);
+    for (int i = 0; i < 104 && !Logged("[PERFORMANCE]"); ++i) engine.RunFrame(0.1f);
+    EXPECT_TRUE(Logged("[PERFORMANCE] Sending Average FPS: 10"));
+    EXPECT_TRUE(Logged("[PERFORMANCE] Sending Critical FPS: 10"));
+    EXPECT_EQ(manager->_fpsWaitTimeMultiplier, 2);
+}
+
+}  // namespace
