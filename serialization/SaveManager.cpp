@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <ctime>
 #include <cstring>
 #include <filesystem>
 #include <optional>
@@ -220,6 +221,23 @@ void SaveManager::SaveToFile(const std::string& path, std::span<const std::uint8
 
 void SaveManager::SaveToFile(const std::string& path, const Core::EntityResolver& entityResolver) {
     SaveToFile(path, Serialize::MessagePackSerializer::Serialize(entityResolver));
+}
+
+std::string SaveManager::KeepAside(const std::string& path, bool copy) {
+    const std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    gmtime_r(&now, &tm);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
+    std::error_code ec;
+    std::string aside;
+    for (int n = 0; n < 1000; ++n) {
+        aside = path + ".corrupt-" + stamp + (n ? "-" + std::to_string(n) : "");
+        if (!std::filesystem::exists(aside, ec)) break;
+    }
+    if (copy) std::filesystem::copy_file(path, aside, ec);
+    else std::filesystem::rename(path, aside, ec);
+    return ec ? std::string() : aside;
 }
 
 bool SaveManager::TryLoadJson(const std::string& path, std::string& json) {

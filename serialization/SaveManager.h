@@ -71,6 +71,11 @@ public:
     // refused, so a file name from content cannot reach outside the folder.
     static bool TryGetSeparateFilePath(std::string_view fileName, std::string& path);
 
+    // Moves (or copies) a damaged file to a name beside it that no file has
+    // yet (its name + ".corrupt-<UTC time>"), so it is never overwritten.
+    // The new path, or empty when it could not be moved.
+    static std::string KeepAside(const std::string& path, bool copy = false);
+
     // Deletes the default save file ("/saveData.dat" only).
     static void ClearSavedData();
 

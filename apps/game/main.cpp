@@ -14,6 +14,10 @@
 #include "core/bridge/BaseGameController.h"
 #include "core/bridge/EntityContainerContent.h"
 #include "core/base/ZEMTDebug.h"
+#include "DunroFramework/DunroTypes.h"
+#include "MorvaneFramework/GlobalData.h"
+#include "MorvaneFramework/ScriptableAssets.h"
+#include "MorvaneFramework/ScriptableBoot.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -108,6 +112,10 @@ int main(int argc, char** argv) {
     ZEMTFramework::Engine::ContentStore content;
     try {
         content.Load();
+        // The scriptable framework's assets (variables, channels, timers, the
+        // saver and the start-up set-up), enabled before the scene wakes.
+        DunroFramework::RegisterDunroTypes();
+        MorvaneFramework::ScriptableAssets::Current().Load();
         if (!content.HasScene(sceneKey))
             throw ZEMTFramework::Engine::ContentError("catalogue.json", "", "no scene \"" + sceneKey + "\"");
     } catch (const ZEMTFramework::Engine::ContentError& e) {
@@ -120,12 +128,16 @@ int main(int argc, char** argv) {
     ZEMTFramework::Core::BaseGameController::ConfigureExecutionOrder();
     try {
         content.BuildScene(sceneKey, engine.scene());
+        if (!MorvaneFramework::ScriptableBootSetup::Start(MorvaneFramework::ScriptableAssets::Current()))
+            engine::Log::Info("no scriptable start-up set-up (\"GameInitializer\")");
         // The last frame is the one that quits, so the run is exactly `frames` long.
         engine.RunFrames(frames - 1, kFrameStep);
         engine::Application::Quit();
         engine.RunFrame(kFrameStep);
         engine::Log::Info("ran " + std::to_string(engine::Time::frameCount()) + " frames");
         engine.scene().Clear();
+        MorvaneFramework::GlobalData::Reset();
+        MorvaneFramework::ScriptableAssets::Reset();
     } catch (const ZEMTFramework::Engine::ContentError& e) {
         return Fail(1, std::string("content error: ") + e.what());
     } catch (const std::exception& e) {

@@ -1,0 +1,29 @@
+#include "MorvaneFramework/EditorSaver.h"
+
+#include "MorvaneFramework/LocalClock.h"
+#include "core/base/ZEMTDebug.h"
+
+namespace MorvaneFramework {
+
+using ZEMTFramework::Core::ZEMTDebug;
+
+void EditorSaver::Save() {
+    ZEMTDebug::Log("Saving");
+    ++SavesCount;
+    OnBeforeSave.Invoke();
+    WriteRecord();
+    MarkSaved();
+    LastSave = LocalClock::NowTicks();
+}
+
+void EditorSaver::ResetSave() {
+    ReplaceRecord(SaveData{});
+    Save();
+}
+
+void EditorSaver::ResetData() {
+    WriteEmptyFile();
+    ZEMTDebug::Log("ResetData");
+}
+
+}  // namespace MorvaneFramework

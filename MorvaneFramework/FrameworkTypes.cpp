@@ -1,0 +1,66 @@
+#include "MorvaneFramework/FrameworkTypes.h"
+
+#include "MorvaneFramework/EditorSaver.h"
+#include "MorvaneFramework/EventChannels.h"
+#include "MorvaneFramework/FloatModifiers.h"
+#include "MorvaneFramework/GlobalData.h"
+#include "MorvaneFramework/ScriptableActions.h"
+#include "MorvaneFramework/ScriptableAssets.h"
+#include "MorvaneFramework/ScriptableBoot.h"
+#include "MorvaneFramework/Timer.h"
+#include "MorvaneFramework/Variables.h"
+
+namespace MorvaneFramework {
+
+void RegisterFrameworkTypes() {
+    using A = ScriptableAssets;
+    A::RegisterType<GameConfiguration>("GameConfiguration");
+    A::RegisterType<EditorSaver>("EditorSaver");
+    A::RegisterType<BoolVariable>("BoolVariable");
+    A::RegisterType<IntVariable>("IntVariable");
+    A::RegisterType<FloatVariable>("FloatVariable");
+    A::RegisterType<StringVariable>("StringVariable");
+    A::RegisterType<LongVariable>("LongVariable");
+    A::RegisterType<ElementsDictVariable>("ElementsDictVariable");
+    A::RegisterType<StringListVariable>("StringListVariable");
+    A::RegisterType<HasPlayerLeftReviewVariable>("HasPlayerLeftReviewVariable");
+    A::RegisterType<NoAdsActiveVariable>("NoAdsActiveVariable");
+    A::RegisterType<PlayerCameraLockVariable>("PlayerCameraLockVariable");
+    A::RegisterType<PlayerMoveLockVariable>("PlayerMoveLockVariable");
+    A::RegisterType<HasInfinityJumpBoostVariable>("HasInfinityJumpBoostVariable");
+    A::RegisterType<HasInfinityMoveSpeedBoostVariable>("HasInfinityMoveSpeedBoostVariable");
+    A::RegisterType<IsJumpBoostOnVariable>("IsJumpBoostOnVariable");
+    A::RegisterType<IsMoveSpeedBoostOnVariable>("IsMoveSpeedBoostOnVariable");
+    A::RegisterType<PlayerGameLaunchCountVariable>("PlayerGameLaunchCountVariable");
+    A::RegisterType<PlayerScoreVariable>("PlayerScoreVariable");
+    A::RegisterType<PlayerJumpSpeedVariable>("PlayerJumpSpeedVariable");
+    A::RegisterType<PlayerMoveSpeedVariable>("PlayerMoveSpeedVariable");
+    A::RegisterType<VoidEventChannel>("VoidEventChannel");
+    A::RegisterType<UIVoidEventChannel>("UIVoidEventChannel");
+    A::RegisterType<InterstitialAdsShownEventChannel>("InterstitialAdsShownEventChannel");
+    A::RegisterType<CheckWinEvent>("CheckWinEvent");
+    A::RegisterType<OnEnteredMainMenuEvent>("OnEnteredMainMenuEvent");
+    A::RegisterType<EnableAimIndicatorPanelEvent>("EnableAimIndicatorPanelEvent");
+    A::RegisterType<CursorRequestHolder>("CursorRequestHolder");
+    A::RegisterType<HalveFloatVariable>("HalveFloatVariable");
+    A::RegisterType<MultiplyFloatVariable>("MultiplyFloatVariable");
+    A::RegisterType<SetBoolVariableValue>("SetBoolVariableValue");
+    A::RegisterType<ToggleBoolVariableAction>("ToggleBoolVariableAction");
+    A::RegisterType<CompositeScriptableAction>("CompositeScriptableAction");
+    A::RegisterType<SaveAction>("SaveAction");
+    A::RegisterType<ResetSaveAction>("ResetSaveAction");
+    A::RegisterType<ThrowErrorAction>("ThrowErrorAction");
+    A::RegisterType<ThrowExceptionAction>("ThrowExceptionAction");
+    A::RegisterType<EnableAimingIndicatorPanelAction>("EnableAimingIndicatorPanelAction");
+    A::RegisterType<TurnOffSticky>("TurnOffSticky");
+    A::RegisterType<AndCondition>("AndCondition");
+    A::RegisterType<OrCondition>("OrCondition");
+    A::RegisterType<Timer>("Timer");
+    A::RegisterType<FloatModifiableCounter>("FloatModifiableCounter");
+    A::RegisterType<FloatModifierContainer>("FloatModifierContainer");
+    A::RegisterType<SetFloatModifierAction>("SetFloatModifierAction");
+    A::RegisterType<EndTimerAction>("EndTimerAction");
+    A::RegisterType<ScriptableBootSetup>("ScriptableBootSetup");
+}
+
+}  // namespace MorvaneFramework
