@@ -27,15 +27,15 @@ PauseService::~PauseService() {
         provider->OnFocus.Unsubscribe(focusSubscription);
 }
 
-UISoundService::UISoundService(const engine::GameObject& templateObject,
-                               MorvaneFramework::VoidEventChannel* clicked, MorvaneFramework::FloatVariable* volumeVariable,
-                               engine::AudioClip* clickClip)
+UISoundService::UISoundService(const engine::GameObject& templateObject, MorvaneFramework::VoidEventChannel* clicked,
+                               MorvaneFramework::FloatVariable* volumeVariable, engine::AudioClip* clickClip)
     : onClickedEvent(clicked), volume(volumeVariable) {
     engine::GameObject* object = engine::Instantiate(templateObject);
     audioSource = object ? object->GetComponent<engine::AudioSource>() : nullptr;
     engine::AudioSource* source = audioSource.Get();
     if (!source) {
-        ZEMTFramework::Core::ZEMTDebug::LogError("[UISoundService] the template has no audio source; clicks stay silent");
+        ZEMTFramework::Core::ZEMTDebug::LogError(
+            "[UISoundService] the template has no audio source; clicks stay silent");
     } else {
         source->clip = clickClip;
         if (volume) source->volume = volume->Value();

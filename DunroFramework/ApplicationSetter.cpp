@@ -12,12 +12,14 @@ using ZEMTFramework::Core::ZEMTDebug;
 
 void ApplicationSetter::OnApplicationFocus(bool focused) {
     ZEMTDebug::Log(std::string("Focus status: ") + (focused ? "True" : "False"));
-    if (EntityManager::IsAlive()) EntityManager::Command(Commands::ApplicationFocusChangedCommand{.HasFocus = focused}, 0);
+    if (EntityManager::IsAlive())
+        EntityManager::Command(Commands::ApplicationFocusChangedCommand{.HasFocus = focused}, 0);
 }
 
 void ApplicationSetter::OnApplicationPause(bool paused) {
     ZEMTDebug::Log(std::string("Pause status: ") + (paused ? "True" : "False"));
-    if (EntityManager::IsAlive()) EntityManager::Command(Commands::ApplicationPauseChangedCommand{.IsPaused = paused}, 0);
+    if (EntityManager::IsAlive())
+        EntityManager::Command(Commands::ApplicationPauseChangedCommand{.IsPaused = paused}, 0);
 }
 
 }  // namespace DunroFramework

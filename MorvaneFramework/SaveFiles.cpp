@@ -40,10 +40,8 @@ void WriteText(const std::string& path, const std::string& text) {
 void KeepDamaged(const std::string& path, const std::string& message, const std::string& reason, bool copy) {
     ZEMTDebug::LogError(message);
     const std::string aside = SaveManager::KeepAside(path, copy);
-    if (aside.empty())
-        ZEMTDebug::LogError(path + " (" + reason + ") could not be kept aside");
-    else
-        ZEMTDebug::LogError(path + " (" + reason + ") was kept as " + aside);
+    if (aside.empty()) ZEMTDebug::LogError(path + " (" + reason + ") could not be kept aside");
+    else ZEMTDebug::LogError(path + " (" + reason + ") was kept as " + aside);
 }
 
 }  // namespace MorvaneFramework::SaveFiles

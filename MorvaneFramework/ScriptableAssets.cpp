@@ -93,14 +93,16 @@ void ScriptableAssets::Load(const std::string& catalogue) {
                 throw ContentError(catalogue, at + "." + member, "expected a text");
         const std::string key = entry["key"], type = entry["type"], path = entry["path"];
         auto factory = Factories().find(type);
-        if (factory == Factories().end()) throw ContentError(catalogue, at + ".type", "unknown asset type \"" + type + "\"");
+        if (factory == Factories().end())
+            throw ContentError(catalogue, at + ".type", "unknown asset type \"" + type + "\"");
         if (assets.count(key)) throw ContentError(catalogue, at + ".key", "a second asset with key \"" + key + "\"");
         if (!engine::Resources::IsSafeRelativePath(path))
             throw ContentError(catalogue, at + ".path", "not a plain path inside the content folder");
         std::string stem = path.substr(path.find_last_of('/') == std::string::npos ? 0 : path.find_last_of('/') + 1);
         if (stem.size() > 5 && stem.compare(stem.size() - 5, 5, ".json") == 0) stem.resize(stem.size() - 5);
         if (stem != key)
-            throw ContentError(catalogue, at + ".path", "the file must be named after the asset (\"" + key + ".json\")");
+            throw ContentError(catalogue, at + ".path",
+                               "the file must be named after the asset (\"" + key + ".json\")");
         std::optional<nlohmann::json> body = engine::Resources::LoadJson(path);
         if (!body || !body->is_object()) throw ContentError(path, "", "missing, unreadable or not a JSON object");
         std::unique_ptr<ScriptableObject> asset = factory->second();

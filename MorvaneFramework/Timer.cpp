@@ -126,12 +126,10 @@ void Timer::ReadFields(const nlohmann::json& fields, const ScriptableAssets&, co
     AssetFields::Read(fields, "defaultCooldown", defaultCooldown, file);
     AssetFields::Read(fields, "refreshCooldown", refreshCooldown, file);
     if (!(defaultCooldown >= 0.f) || !(refreshCooldown > 0.f))
-        throw ZEMTFramework::Engine::ContentError(file, "defaultCooldown",
-                                                  "lengths must be finite, the tick above 0");
+        throw ZEMTFramework::Engine::ContentError(file, "defaultCooldown", "lengths must be finite, the tick above 0");
 }
 
-void EndTimerAction::ReadFields(const nlohmann::json& fields, const ScriptableAssets& assets,
-                                const std::string& file) {
+void EndTimerAction::ReadFields(const nlohmann::json& fields, const ScriptableAssets& assets, const std::string& file) {
     AssetFields::Ref(fields, "timer", timer, assets, file);
 }
 

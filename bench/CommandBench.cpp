@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
+#include "commands/CommandBus.h"
 #include "commands/EntityManagerCommand.h"
 #include "core/ecs/BaseSystem.h"
 #include "core/ecs/Entity.h"
-#include "commands/CommandBus.h"
 
 // Outside an anonymous namespace and in two kinds, so that the compiler
 // cannot turn the reactions into direct calls in either loop.
@@ -56,12 +56,9 @@ struct Scene {
         }
         for (int i = 0; i < systems; ++i) {
             Entity* e = entities[static_cast<std::size_t>(i % owners)];
-            std::shared_ptr<Counter> c =
-                i % 2 ? std::make_shared<DoubleCounter>() : std::make_shared<Counter>();
-            if (i < owners)
-                e->AddZemtSystem(c);
-            else
-                c->SetOwner(e);
+            std::shared_ptr<Counter> c = i % 2 ? std::make_shared<DoubleCounter>() : std::make_shared<Counter>();
+            if (i < owners) e->AddZemtSystem(c);
+            else c->SetOwner(e);
             world->AddGlobalReactCommand<Tick>(c.get());
             LocalCommandListener<Nudge>::AddListener(world->GetIndex(), c.get());
             counters.push_back(c);

@@ -30,7 +30,8 @@ void BM_InputActionsFrame(benchmark::State& state) {
     InputActionMap map("Player");
     for (int i = 0; i < state.range(0); ++i) {
         InputAction& a = map.AddAction("A" + std::to_string(i), InputActionType::Value);
-        a.AddVector2Composite("<Keyboard>/w", "<Keyboard>/s", "<Keyboard>/a", "<Keyboard>/d").AddBinding("<Gamepad>/leftStick");
+        a.AddVector2Composite("<Keyboard>/w", "<Keyboard>/s", "<Keyboard>/a", "<Keyboard>/d")
+            .AddBinding("<Gamepad>/leftStick");
     }
     map.Enable();
     bool down = false;

@@ -4,11 +4,11 @@
 
 #include <memory>
 
+#include "commands/CommandBus.h"
 #include "core/ecs/BaseSystem.h"
 #include "core/ecs/Entity.h"
-#include "commands/CommandBus.h"
-#include "core/update/GlobalUpdateSystem.h"
 #include "core/ecs/StaticRegistries.h"
+#include "core/update/GlobalUpdateSystem.h"
 
 namespace {
 

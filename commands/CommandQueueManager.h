@@ -8,15 +8,15 @@
 #include <memory>
 #include <mutex>
 
+#include "commands/CommandBus.h"
 #include "commands/CommandInterfaces.h"
 #include "concurrentqueue/concurrentqueue.h"
-#include "commands/CommandBus.h"
 #include "core/base/Exceptions.h"
-#include "core/update/GlobalUpdateSystem.h"
 #include "core/base/Guid.h"
-#include "core/ecs/StaticRegistries.h"
 #include "core/base/ZEMTDebug.h"
 #include "core/collections/ZEMTList.h"
+#include "core/ecs/StaticRegistries.h"
+#include "core/update/GlobalUpdateSystem.h"
 
 namespace ZEMTFramework::Core {
 

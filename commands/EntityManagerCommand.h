@@ -5,8 +5,8 @@
 #include <string>
 
 #include "commands/CommandSending.h"
-#include "core/ecs/Ecs.h"
 #include "core/base/Exceptions.h"
+#include "core/ecs/Ecs.h"
 
 namespace ZEMTFramework::Core {
 

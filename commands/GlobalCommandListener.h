@@ -25,14 +25,15 @@
 namespace ZEMTFramework::Core {
 
 template <GlobalCommandType T>
-class GlobalCommandListener final : public IDisposable, public ListenerDetail::ListenersByWorld<GlobalCommandListener<T>> {
+class GlobalCommandListener final : public IDisposable,
+                                    public ListenerDetail::ListenersByWorld<GlobalCommandListener<T>> {
     using ByWorld = ListenerDetail::ListenersByWorld<GlobalCommandListener<T>>;
     friend ListenerDetail::PassScope<GlobalCommandListener>;
 
 public:
-    using typename ByWorld::Table;
     using ByWorld::GetListener;
     using ByWorld::ListenersToWorld;
+    using typename ByWorld::Table;
     using Reactor = IReactGlobalCommand<T>;
 
     GlobalCommandListener() {
@@ -111,7 +112,8 @@ public:
 private:
     void RemoveReactor(const Reactor* react) {
         if (passDepth > 0) {
-            if (react && ListenerDetail::RemoveAll(listeners, react, true, listenersToRemove, const_cast<Reactor*>(react)))
+            if (react &&
+                ListenerDetail::RemoveAll(listeners, react, true, listenersToRemove, const_cast<Reactor*>(react)))
                 isDirty = true;
             return;
         }

@@ -28,14 +28,15 @@
 namespace ZEMTFramework::Core {
 
 template <LocalCommandType T>
-class LocalCommandListener final : public IDisposable, public ListenerDetail::ListenersByWorld<LocalCommandListener<T>> {
+class LocalCommandListener final : public IDisposable,
+                                   public ListenerDetail::ListenersByWorld<LocalCommandListener<T>> {
     using ByWorld = ListenerDetail::ListenersByWorld<LocalCommandListener<T>>;
     friend ListenerDetail::PassScope<LocalCommandListener>;
 
 public:
-    using typename ByWorld::Table;
     using ByWorld::GetListener;
     using ByWorld::ListenersToWorld;
+    using typename ByWorld::Table;
     using Reactor = IReactCommand<T>;
     using List = std::vector<ListenerDetail::Entry<Reactor>>;
 
@@ -51,7 +52,8 @@ public:
 
     // Never creates a listener.
     static void Invoke(int WorldIndex, int entityIndex, const T& command) {
-        if (LocalCommandListener* listener = ByWorld::ListenerToInvoke(WorldIndex)) listener->Invoke(entityIndex, command);
+        if (LocalCommandListener* listener = ByWorld::ListenerToInvoke(WorldIndex))
+            listener->Invoke(entityIndex, command);
     }
 
     // --- One world's listener ---

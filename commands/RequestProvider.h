@@ -14,11 +14,11 @@
 #include <type_traits>
 
 #include "core/base/Exceptions.h"
+#include "core/base/TypeName.h"
+#include "core/collections/ZEMTList.h"
 #include "core/ecs/CommandMarkers.h"
 #include "core/ecs/IHaveOwner.h"
 #include "core/ecs/StaticRegistries.h"
-#include "core/base/TypeName.h"
-#include "core/collections/ZEMTList.h"
 
 namespace ZEMTFramework::Core {
 

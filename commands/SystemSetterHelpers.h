@@ -7,13 +7,13 @@
 #include <type_traits>
 #include <utility>
 
-#include "core/ecs/Entity.h"
+#include "commands/CommandBus.h"
 #include "core/base/Exceptions.h"
+#include "core/base/TypeName.h"
+#include "core/ecs/Entity.h"
 #include "core/ecs/IComponent.h"
 #include "core/ecs/ISystem.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
-#include "core/base/TypeName.h"
-#include "commands/CommandBus.h"
 
 namespace ZEMTFramework::Core::SystemSetterHelpers {
 

@@ -3,8 +3,8 @@
 // decides; it stays held, so it can be sent again.
 #include <string>
 
-#include "commands/CommandInterfaces.h"
 #include "commands/CommandBus.h"
+#include "commands/CommandInterfaces.h"
 #include "core/base/ZEMTDebug.h"
 
 namespace ZEMTFramework::Core {

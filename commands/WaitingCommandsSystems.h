@@ -19,9 +19,9 @@
 
 #include "commands/CommandInterfaces.h"
 #include "commands/records/WaitCommands.h"
+#include "core/base/Markers.h"
 #include "core/ecs/BaseSystem.h"
 #include "core/update/IUpdatable.h"
-#include "core/base/Markers.h"
 
 namespace ZEMTFramework::Core {
 

@@ -10,11 +10,11 @@
 #include "commands/CommandInterfaces.h"
 #include "commands/records/ViewCommands.h"
 #include "components/view/ViewInterfaces.h"
+#include "core/base/IDisposable.h"
+#include "core/base/Markers.h"
 #include "core/ecs/BaseComponent.h"
 #include "core/ecs/BaseSystem.h"
 #include "core/ecs/EntityInterfaces.h"
-#include "core/base/IDisposable.h"
-#include "core/base/Markers.h"
 #include "engine/GameObject.h"
 
 namespace engine {

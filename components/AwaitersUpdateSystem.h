@@ -3,11 +3,11 @@
 // world's default update module. It goes online at the game controller's
 // first frame (the thread-start hook); every world's instance then drives
 // the same processor, once per world per frame.
-#include "core/update/Awaiter.h"
+#include "core/base/Markers.h"
 #include "core/bridge/BaseGameController.h"
 #include "core/ecs/BaseSystem.h"
+#include "core/update/Awaiter.h"
 #include "core/update/IUpdatable.h"
-#include "core/base/Markers.h"
 
 namespace ZEMTFramework::Core {
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "core/ecs/ActorContainerID.h"
-#include "core/bridge/ActorExtentions.h"
-#include "core/ecs/Entity.h"
-#include "core/bridge/EntityContainer.h"
 #include "core/base/Exceptions.h"
 #include "core/base/IndexGenerator.h"
+#include "core/bridge/ActorExtentions.h"
+#include "core/bridge/EntityContainer.h"
+#include "core/ecs/ActorContainerID.h"
+#include "core/ecs/Entity.h"
 
 namespace ZEMTFramework::Core {
 

@@ -4,10 +4,10 @@
 // "WorldService" entity.
 #include <unordered_map>
 
+#include "core/base/Markers.h"
 #include "core/ecs/AliveEntity.h"
 #include "core/ecs/BaseComponent.h"
 #include "core/ecs/IComponent.h"
-#include "core/base/Markers.h"
 
 namespace ZEMTFramework::Engine {
 class EntityContainer;

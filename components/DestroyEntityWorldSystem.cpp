@@ -1,9 +1,9 @@
 #include "components/DestroyEntityWorldSystem.h"
 
-#include "core/bridge/Actor.h"
-#include "core/ecs/Entity.h"
 #include "commands/CommandBus.h"
+#include "core/bridge/Actor.h"
 #include "core/bridge/IViewPool.h"
+#include "core/ecs/Entity.h"
 
 namespace ZEMTFramework::Core {
 

@@ -9,9 +9,9 @@
 #include <memory>
 
 #include "commands/records/WorldCommands.h"
+#include "core/base/Markers.h"
 #include "core/ecs/AliveEntity.h"
 #include "core/ecs/BaseSystem.h"
-#include "core/base/Markers.h"
 #include "engine/Object.h"
 
 namespace ZEMTFramework::Core {

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "core/blueprints/EngineIdentifierKinds.h"
 #include "core/base/Exceptions.h"
+#include "core/blueprints/EngineIdentifierKinds.h"
 #include "engine/Time.h"
 
 namespace Components {

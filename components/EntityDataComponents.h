@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "core/base/Markers.h"
 #include "core/ecs/AliveEntity.h"
 #include "core/ecs/BaseComponent.h"
 #include "core/ecs/IComponent.h"
-#include "core/base/Markers.h"
 #include "engine/Layers.h"
 
 namespace ZEMTFramework::Engine {

@@ -2,9 +2,9 @@
 // The way game code asks for an entity's destruction at the end of the
 // frame: the entity stays alive and usable until its world's pre-finish
 // step, where DestroyEntityWorldSystem destroys it.
+#include "commands/CommandBus.h"
 #include "commands/records/WorldCommands.h"
 #include "core/ecs/Entity.h"
-#include "commands/CommandBus.h"
 
 namespace ZEMTFramework::Core {
 

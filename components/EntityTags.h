@@ -1,9 +1,9 @@
 #pragma once
 // Tags that classify an entity or mark it for other code; no data.
 #include "components/pooling/PoolingInterfaces.h"
+#include "core/base/Markers.h"
 #include "core/ecs/BaseComponent.h"
 #include "core/ecs/IComponent.h"
-#include "core/base/Markers.h"
 
 namespace Components {
 
@@ -15,10 +15,12 @@ public:
 
 // The player entity of the world.
 ZEMT_COMPONENT
-class PlayerTagComponent : public ZEMTFramework::Core::BaseComponent, public ZEMTFramework::Core::IWorldSingleComponent {};
+class PlayerTagComponent : public ZEMTFramework::Core::BaseComponent,
+                           public ZEMTFramework::Core::IWorldSingleComponent {};
 // The game-logic entity of the world.
 ZEMT_COMPONENT
-class GameLogicTagComponent : public ZEMTFramework::Core::BaseComponent, public ZEMTFramework::Core::IWorldSingleComponent {};
+class GameLogicTagComponent : public ZEMTFramework::Core::BaseComponent,
+                              public ZEMTFramework::Core::IWorldSingleComponent {};
 ZEMT_COMPONENT
 class NPCTagComponent : public ZEMTFramework::Core::BaseComponent {};
 ZEMT_COMPONENT

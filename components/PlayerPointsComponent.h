@@ -1,9 +1,9 @@
 #pragma once
 #include "components/ISavebleComponent.h"
 #include "components/counters/CounterComponents.h"
-#include "core/ecs/BaseComponent.h"
 #include "core/base/IndexGenerator.h"
 #include "core/base/Markers.h"
+#include "core/ecs/BaseComponent.h"
 #include "serialization/IResolver.h"
 
 namespace ZEMTFramework::Core {
@@ -19,7 +19,10 @@ namespace Components {
 
 // The player's points: the int counter of the identifier "Points".
 ZEMT_COMPONENT
-class PlayerPointsComponent : public SimpleIntCounterBaseComponent, public ISavebleComponent, public ISaveToResolver<ZEMTFramework::Core::PlayerPointsComponentResolver>, public ILoadFromResolver<ZEMTFramework::Core::PlayerPointsComponentResolver> {
+class PlayerPointsComponent : public SimpleIntCounterBaseComponent,
+                              public ISavebleComponent,
+                              public ISaveToResolver<ZEMTFramework::Core::PlayerPointsComponentResolver>,
+                              public ILoadFromResolver<ZEMTFramework::Core::PlayerPointsComponentResolver> {
 public:
     int GetValue() const { return value; }
     void SetValue(int points) override { value = points; }

@@ -1,10 +1,10 @@
 #pragma once
 #include <unordered_set>
 
-#include "components/ISavebleComponent.h"
 #include "commands/records/QuestInfos.h"
-#include "core/ecs/BaseComponent.h"
+#include "components/ISavebleComponent.h"
 #include "core/base/Markers.h"
+#include "core/ecs/BaseComponent.h"
 
 namespace Components {
 

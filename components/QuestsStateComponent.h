@@ -2,11 +2,11 @@
 #include <unordered_set>
 #include <vector>
 
-#include "components/ISavebleComponent.h"
 #include "commands/records/QuestInfos.h"
+#include "components/ISavebleComponent.h"
+#include "core/base/Markers.h"
 #include "core/ecs/AliveEntity.h"
 #include "core/ecs/BaseComponent.h"
-#include "core/base/Markers.h"
 #include "serialization/IResolver.h"
 
 namespace ZEMTFramework::Core {
@@ -18,7 +18,10 @@ namespace Components {
 // The quests the player has under way. The quest entities themselves are
 // rebuilt from `QuestIndeces` after a load.
 ZEMT_COMPONENT
-class QuestsStateComponent : public ZEMTFramework::Core::BaseComponent, public ISavebleComponent, public ISaveToResolver<ZEMTFramework::Core::QuestsStateComponentResolver>, public ILoadFromResolver<ZEMTFramework::Core::QuestsStateComponentResolver> {
+class QuestsStateComponent : public ZEMTFramework::Core::BaseComponent,
+                             public ISavebleComponent,
+                             public ISaveToResolver<ZEMTFramework::Core::QuestsStateComponentResolver>,
+                             public ILoadFromResolver<ZEMTFramework::Core::QuestsStateComponentResolver> {
 public:
     ZEMT_FIELD(0) std::unordered_set<QuestStageInfo> ActiveStages;
     ZEMT_FIELD(1) std::unordered_set<QuestGroupInfo> ActiveGroups;

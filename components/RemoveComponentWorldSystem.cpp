@@ -1,9 +1,9 @@
 #include "components/RemoveComponentWorldSystem.h"
 
-#include "core/ecs/ComponentProvider.h"
-#include "core/ecs/Entity.h"
 #include "commands/CommandBus.h"
 #include "core/base/ZEMTDebug.h"
+#include "core/ecs/ComponentProvider.h"
+#include "core/ecs/Entity.h"
 
 namespace ZEMTFramework::Core {
 

@@ -7,10 +7,10 @@
 #include <memory>
 
 #include "commands/records/WorldCommands.h"
+#include "core/base/Markers.h"
 #include "core/ecs/AliveEntity.h"
 #include "core/ecs/BaseSystem.h"
 #include "core/ecs/IComponent.h"
-#include "core/base/Markers.h"
 
 namespace ZEMTFramework::Core {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "core/ecs/BaseComponent.h"
 #include "core/base/Markers.h"
+#include "core/ecs/BaseComponent.h"
 #include "serialization/IResolver.h"
 #include "serialization/SerializableVectors.h"
 
@@ -9,7 +9,8 @@ namespace Components {
 // A saved position and rotation (Euler degrees), taken from the owner's
 // TransformComponent when it has one.
 ZEMT_COMPONENT
-class SavePositionComponent : public ZEMTFramework::Core::BaseComponent, public ZEMTFramework::Core::IBeforeSerializationComponent {
+class SavePositionComponent : public ZEMTFramework::Core::BaseComponent,
+                              public ZEMTFramework::Core::IBeforeSerializationComponent {
 public:
     ZEMT_FIELD(0) ZEMTFramework::Core::Vector3Serialize Position;
     ZEMT_FIELD(1) ZEMTFramework::Core::Vector3Serialize Rotation;

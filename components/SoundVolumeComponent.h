@@ -1,7 +1,7 @@
 #pragma once
 #include "components/ISavebleComponent.h"
-#include "core/ecs/BaseComponent.h"
 #include "core/base/Markers.h"
+#include "core/ecs/BaseComponent.h"
 
 namespace Components {
 

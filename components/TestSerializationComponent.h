@@ -3,8 +3,8 @@
 // through the save hooks, public ones copied, a field through its own record.
 #include <vector>
 
-#include "core/ecs/BaseComponent.h"
 #include "core/base/Markers.h"
+#include "core/ecs/BaseComponent.h"
 #include "serialization/IResolver.h"
 
 namespace ZEMTFramework::Core {
@@ -14,7 +14,11 @@ struct TestSerializationComponentResolver;
 namespace Components {
 
 ZEMT_COMPONENT
-class TestSerializationComponent : public ZEMTFramework::Core::BaseComponent, public ZEMTFramework::Core::IBeforeSerializationComponent, public ZEMTFramework::Core::IAfterSerializationComponent, public ISaveToResolver<ZEMTFramework::Core::TestSerializationComponentResolver>, public ILoadFromResolver<ZEMTFramework::Core::TestSerializationComponentResolver> {
+class TestSerializationComponent : public ZEMTFramework::Core::BaseComponent,
+                                   public ZEMTFramework::Core::IBeforeSerializationComponent,
+                                   public ZEMTFramework::Core::IAfterSerializationComponent,
+                                   public ISaveToResolver<ZEMTFramework::Core::TestSerializationComponentResolver>,
+                                   public ILoadFromResolver<ZEMTFramework::Core::TestSerializationComponentResolver> {
 public:
     ZEMT_FIELD(1) std::vector<int> Array;
     ZEMT_FIELD(2) std::vector<int> Collection;

@@ -2,8 +2,8 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
-#include "core/ecs/BaseComponent.h"
 #include "core/base/Markers.h"
+#include "core/ecs/BaseComponent.h"
 #include "serialization/IResolver.h"
 #include "serialization/SerializableVectors.h"
 
@@ -12,7 +12,9 @@ namespace Components {
 // Position and rotation of an entity; saved as a position and Euler angles
 // in degrees.
 ZEMT_COMPONENT
-class TransformComponent : public ZEMTFramework::Core::BaseComponent, public ZEMTFramework::Core::IBeforeSerializationComponent, public ZEMTFramework::Core::IAfterSerializationComponent {
+class TransformComponent : public ZEMTFramework::Core::BaseComponent,
+                           public ZEMTFramework::Core::IBeforeSerializationComponent,
+                           public ZEMTFramework::Core::IAfterSerializationComponent {
 public:
     ZEMT_FIELD(0) ZEMTFramework::Core::Vector3Serialize PositionSave;
     ZEMT_FIELD(1) ZEMTFramework::Core::Vector3Serialize RotationSave;

@@ -4,9 +4,7 @@
 
 namespace Components {
 
-void ViewReadyTagComponent::AfterInit() {
-    ZEMTFramework::Core::ComponentExtentions::AddComponentReactLocal(this);
-}
+void ViewReadyTagComponent::AfterInit() { ZEMTFramework::Core::ComponentExtentions::AddComponentReactLocal(this); }
 
 void ViewReadyTagComponent::Dispose() {
     if (GetOwner()) ZEMTFramework::Core::ComponentExtentions::RemoveComponentReactLocal(this);

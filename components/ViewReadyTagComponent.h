@@ -1,7 +1,7 @@
 #pragma once
-#include "core/ecs/BaseComponent.h"
 #include "core/base/IDisposable.h"
 #include "core/base/Markers.h"
+#include "core/ecs/BaseComponent.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 

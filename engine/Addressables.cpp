@@ -86,12 +86,14 @@ bool Addressables::LoadCatalogue(std::string_view resourcePath) {
     return true;
 }
 
-std::vector<AssetLocation> Addressables::Locations(std::string_view keyOrLabel, std::optional<std::type_index> type) const {
+std::vector<AssetLocation> Addressables::Locations(std::string_view keyOrLabel,
+                                                   std::optional<std::type_index> type) const {
     std::vector<AssetLocation> out;
     for (const Entry& e : entries_) {
         if (type && e.location.type != *type) continue;
-        const bool match = e.location.key == keyOrLabel || (!e.location.guid.empty() && e.location.guid == keyOrLabel) ||
-                           std::find(e.location.labels.begin(), e.location.labels.end(), keyOrLabel) != e.location.labels.end();
+        const bool match =
+            e.location.key == keyOrLabel || (!e.location.guid.empty() && e.location.guid == keyOrLabel) ||
+            std::find(e.location.labels.begin(), e.location.labels.end(), keyOrLabel) != e.location.labels.end();
         if (match) out.push_back(e.location);
     }
     return out;

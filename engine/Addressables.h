@@ -150,9 +150,10 @@ public:
     void RegisterType(std::string typeName,
                       std::function<std::unique_ptr<T>(const nlohmann::json&, const AssetLocation&)> reader) {
         static_assert(std::is_base_of_v<Object, T>, "assets derive from engine::Object");
-        readers_.insert_or_assign(std::move(typeName), Reader{std::type_index(typeid(T)),
-                                    [reader = std::move(reader)](const nlohmann::json& j, const AssetLocation& l)
-                                        -> std::unique_ptr<Object> { return reader(j, l); }});
+        readers_.insert_or_assign(std::move(typeName),
+                                  Reader{std::type_index(typeid(T)),
+                                         [reader = std::move(reader)](const nlohmann::json& j, const AssetLocation& l)
+                                             -> std::unique_ptr<Object> { return reader(j, l); }});
     }
 
     // Reads a catalogue (a resource path in the content folder):

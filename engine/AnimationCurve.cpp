@@ -58,7 +58,8 @@ AnimationCurve AnimationCurve::FromJson(const nlohmann::json& json) {
         const auto& k = keys[i];
         if (!k.is_object() || !k.contains("time") || !k.at("time").is_number() || !k.contains("value") ||
             !k.at("value").is_number())
-            throw std::invalid_argument("AnimationCurve: keys[" + std::to_string(i) + "] needs a numeric time and value");
+            throw std::invalid_argument("AnimationCurve: keys[" + std::to_string(i) +
+                                        "] needs a numeric time and value");
         curve.AddKey(Keyframe{k.at("time").get<float>(), k.at("value").get<float>(), Tangent(k, "inTangent", i),
                               Tangent(k, "outTangent", i)});
     }
@@ -68,8 +69,8 @@ AnimationCurve AnimationCurve::FromJson(const nlohmann::json& json) {
 }
 
 int AnimationCurve::AddKey(Keyframe key) {
-    auto it = std::lower_bound(keys_.begin(), keys_.end(), key.time,
-                               [](const Keyframe& k, float t) { return k.time < t; });
+    auto it =
+        std::lower_bound(keys_.begin(), keys_.end(), key.time, [](const Keyframe& k, float t) { return k.time < t; });
     if (it != keys_.end() && it->time == key.time) {
         *it = key;
     } else {
@@ -79,7 +80,8 @@ int AnimationCurve::AddKey(Keyframe key) {
 }
 
 void AnimationCurve::RemoveKey(int index) {
-    if (index < 0 || index >= length()) throw std::out_of_range("AnimationCurve::RemoveKey: no key " + std::to_string(index));
+    if (index < 0 || index >= length())
+        throw std::out_of_range("AnimationCurve::RemoveKey: no key " + std::to_string(index));
     keys_.erase(keys_.begin() + index);
 }
 
@@ -109,7 +111,8 @@ float AnimationCurve::Evaluate(float time) const {
     if (keys_.empty()) return 0.f;
     if (keys_.size() == 1 || !std::isfinite(time)) return keys_.front().value;
     time = WrapTime(time);
-    auto right = std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
+    auto right =
+        std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
     if (right == keys_.end()) return keys_.back().value;
     if (right == keys_.begin()) return keys_.front().value;
     const Keyframe& a = *(right - 1);

@@ -97,7 +97,8 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann:
         const auto clipName = Read<std::string>(sj, "clip", where + " state " + s.name, "");
         if (!clipName.empty()) {
             auto it = clips.find(clipName);
-            if (it == clips.end()) throw std::runtime_error(where + " state " + s.name + ": unknown clip \"" + clipName + "\"");
+            if (it == clips.end())
+                throw std::runtime_error(where + " state " + s.name + ": unknown clip \"" + clipName + "\"");
             s.clip = it->second;
         }
         c->states.push_back(std::move(s));

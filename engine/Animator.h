@@ -122,8 +122,12 @@ public:
     }
     AnimatorOverrideController* overrideController() const { return overrides_.get(); }
 
-    void SetBool(std::string_view name, bool value) { Set(NameId(name), name, AnimatorParameterType::Bool, value ? 1.f : 0.f); }
-    void SetInteger(std::string_view name, int value) { Set(NameId(name), name, AnimatorParameterType::Int, static_cast<float>(value)); }
+    void SetBool(std::string_view name, bool value) {
+        Set(NameId(name), name, AnimatorParameterType::Bool, value ? 1.f : 0.f);
+    }
+    void SetInteger(std::string_view name, int value) {
+        Set(NameId(name), name, AnimatorParameterType::Int, static_cast<float>(value));
+    }
     void SetFloat(std::string_view name, float value) { Set(NameId(name), name, AnimatorParameterType::Float, value); }
     void SetTrigger(std::string_view name) { Set(NameId(name), name, AnimatorParameterType::Trigger, 1.f); }
     void ResetTrigger(std::string_view name) { Set(NameId(name), name, AnimatorParameterType::Trigger, 0.f); }

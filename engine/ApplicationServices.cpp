@@ -62,7 +62,9 @@ bool Application::OpenURL(std::string_view url) {
     return true;
 }
 
-void Application::SetUrlOpener(std::string program) { State().opener = program.empty() ? "xdg-open" : std::move(program); }
+void Application::SetUrlOpener(std::string program) {
+    State().opener = program.empty() ? "xdg-open" : std::move(program);
+}
 
 std::vector<int> Application::WaitForUrlOpeners() {
     std::vector<int> statuses;

@@ -182,7 +182,8 @@ float AudioSource::EffectiveVolume() const {
         const float d = glm::distance(transform()->position(), l->transform()->position());
         float attenuation = 1.f;
         if (d >= maxDistance) attenuation = 0.f;
-        else if (d > minDistance && maxDistance > minDistance) attenuation = 1.f - (d - minDistance) / (maxDistance - minDistance);
+        else if (d > minDistance && maxDistance > minDistance)
+            attenuation = 1.f - (d - minDistance) / (maxDistance - minDistance);
         v *= 1.f - blend + blend * attenuation;
     }
     return v;

@@ -35,8 +35,12 @@ void Camera::OnDisable() { std::erase(Enabled(), this); }
 
 Camera::~Camera() { std::erase(Enabled(), this); }
 
-int Camera::pixelWidth() const { return std::max(1, static_cast<int>(std::lround(rect.width * static_cast<float>(Screen::width())))); }
-int Camera::pixelHeight() const { return std::max(1, static_cast<int>(std::lround(rect.height * static_cast<float>(Screen::height())))); }
+int Camera::pixelWidth() const {
+    return std::max(1, static_cast<int>(std::lround(rect.width * static_cast<float>(Screen::width()))));
+}
+int Camera::pixelHeight() const {
+    return std::max(1, static_cast<int>(std::lround(rect.height * static_cast<float>(Screen::height()))));
+}
 float Camera::aspect() const { return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight()); }
 
 glm::vec2 Camera::HalfExtentAt(float distance) const {
@@ -79,7 +83,9 @@ glm::vec3 Camera::ScreenToViewportPoint(const glm::vec3& s) const {
             (s.y - rect.y * screen.y) / static_cast<float>(pixelHeight()), s.z};
 }
 
-glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
+glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
 
 glm::vec3 Camera::ViewportToWorldPoint(const glm::vec3& v) const {
     const Transform* t = transform();

@@ -124,7 +124,8 @@ void VirtualCamera::UpdateCameraState(float deltaTime) {
         if (followMode == CameraFollowMode::ThirdPerson) aim = f->rotation();
         if (followMode == CameraFollowMode::Orbital) aim = LookRotation(f->position() - position, own);
     }
-    const glm::quat rotation = dt >= 0.f ? glm::normalize(glm::slerp(state_.rotation, aim, DampFactor(aimDamping, dt))) : aim;
+    const glm::quat rotation =
+        dt >= 0.f ? glm::normalize(glm::slerp(state_.rotation, aim, DampFactor(aimDamping, dt))) : aim;
 
     state_.position = position;
     state_.rotation = rotation;

@@ -66,8 +66,8 @@ public:
     bool offsetInTargetSpace = false;  // Offset mode: turn the offset with the target
     // Seconds to cover 99% of a jump of the target, per world axis (0: none).
     glm::vec3 damping{1.f, 1.f, 1.f};
-    float aimDamping = 0.f;  // seconds, for the rotation
-    InputAxis horizontalAxis{0.f, {-180.f, 180.f}, true, 0.f};  // Orbital yaw, degrees
+    float aimDamping = 0.f;                                      // seconds, for the rotation
+    InputAxis horizontalAxis{0.f, {-180.f, 180.f}, true, 0.f};   // Orbital yaw, degrees
     InputAxis verticalAxis{17.5f, {-10.f, 45.f}, false, 17.5f};  // Orbital pitch, degrees
     float distance = 5.f;  // Orbital radius or ThirdPerson camera distance: the zoom
     glm::vec3 shoulderOffset{0.f};

@@ -27,9 +27,7 @@ class CancellationToken {
 public:
     CancellationToken() = default;
 
-    bool IsCancellationRequested() const {
-        return state_ && state_->cancelled.load(std::memory_order_acquire);
-    }
+    bool IsCancellationRequested() const { return state_ && state_->cancelled.load(std::memory_order_acquire); }
     bool CanBeCanceled() const { return state_ != nullptr; }
     void ThrowIfCancellationRequested() const {
         if (IsCancellationRequested()) throw OperationCanceledException();

@@ -23,7 +23,8 @@ struct CharacterSweep : btCollisionWorld::ConvexResultCallback {
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* e = PhysicsWorld::Impl::EntryOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
         if (!e || e == self || e->trigger || !e->handle) return false;
-        return !Physics::GetIgnoreLayerCollision(self->collider->gameObject()->layer(), e->collider->gameObject()->layer());
+        return !Physics::GetIgnoreLayerCollision(self->collider->gameObject()->layer(),
+                                                 e->collider->gameObject()->layer());
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
@@ -50,8 +51,13 @@ struct SweepHit {
 }  // namespace
 
 CharacterController::CharacterController(const CharacterController& o)
-    : Collider(o), height(o.height), radius(o.radius), slopeLimit(o.slopeLimit), stepOffset(o.stepOffset),
-      skinWidth(o.skinWidth), minMoveDistance(o.minMoveDistance) {}
+    : Collider(o),
+      height(o.height),
+      radius(o.radius),
+      slopeLimit(o.slopeLimit),
+      stepOffset(o.stepOffset),
+      skinWidth(o.skinWidth),
+      minMoveDistance(o.minMoveDistance) {}
 
 int CharacterController::Move(const glm::vec3& motion) {
     if (!std::isfinite(motion.x) || !std::isfinite(motion.y) || !std::isfinite(motion.z)) return flags_;
@@ -140,8 +146,7 @@ int PhysicsWorld::MoveCharacter(CharacterController& cc, const glm::vec3& motion
             // offset above the feet (a capsule meets an edge at a slant,
             // which is no slope).
             const float feet = pos.y - cc.height * 0.5f - climbed;
-            const bool walkable =
-                h.normal.y >= walkableCos && h.point.y - feet <= std::max(cc.stepOffset, 0.f) + skin;
+            const bool walkable = h.normal.y >= walkableCos && h.point.y - feet <= std::max(cc.stepOffset, 0.f) + skin;
             if (walkable) {
                 remaining -= h.normal * glm::dot(remaining, h.normal);
             } else {

@@ -22,7 +22,7 @@ struct ContactPoint {
 };
 
 struct Collision {
-    Component* collider = nullptr;   // the other object's collider
+    Component* collider = nullptr;     // the other object's collider
     GameObject* gameObject = nullptr;  // the other object
     glm::vec3 relativeVelocity{0.f};
     glm::vec3 impulse{0.f};

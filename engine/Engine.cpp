@@ -7,11 +7,11 @@
 #include "engine/EngineServices.h"
 #include "engine/InputSystem.h"
 #include "engine/Log.h"
+#include "engine/NavMeshWorld.h"
+#include "engine/PhysicsWorld.h"
 #include "engine/Screen.h"
 #include "engine/TweenManager.h"
 #include "engine/ui/PointerInputModule.h"
-#include "engine/NavMeshWorld.h"
-#include "engine/PhysicsWorld.h"
 
 namespace engine {
 namespace {
@@ -122,7 +122,8 @@ Task<std::vector<GameObject*>> InstantiateAsync(Handle<GameObject> original, int
                                                 CancellationToken token) {
     const bool hadParent = static_cast<bool>(parent);
     co_await NextFrame(token);
-    if (!original || (hadParent && !parent)) throw OperationCanceledException("InstantiateAsync: the original or the parent is gone");
+    if (!original || (hadParent && !parent))
+        throw OperationCanceledException("InstantiateAsync: the original or the parent is gone");
     std::vector<GameObject*> copies;
     copies.reserve(static_cast<std::size_t>(std::max(count, 0)));
     for (int i = 0; i < count; ++i) copies.push_back(Instantiate(*original, parent.Get()));

@@ -89,7 +89,7 @@ private:
     Addressables assets_;
     Scene scene_;
     Event<> earlyUpdate_, fixedStep_, update_, lateUpdate_, endOfFrame_;
-    std::unique_ptr<InputSystem> input_;    // listens to the events above
+    std::unique_ptr<InputSystem> input_;                // listens to the events above
     std::unique_ptr<PointerInputModule> pointerInput_;  // after input_: reads what it updated
     std::unique_ptr<TweenManager> tweens_;
     double accumulator_ = 0;
@@ -103,7 +103,7 @@ private:
 // Clones `original` `count` times on the next frame (the asynchronous form of
 // Instantiate). Fails with OperationCanceledException when the original is
 // destroyed first or the token fires.
-Task<std::vector<GameObject*>> InstantiateAsync(Handle<GameObject> original, int count = 1, Handle<Transform> parent = nullptr,
-                                                CancellationToken token = {});
+Task<std::vector<GameObject*>> InstantiateAsync(Handle<GameObject> original, int count = 1,
+                                                Handle<Transform> parent = nullptr, CancellationToken token = {});
 
 }  // namespace engine

@@ -26,7 +26,8 @@ std::string LastSegment(const std::string& key) {
 std::unique_ptr<AudioClip> ReadClip(const nlohmann::json& j, const AssetLocation& location) {
     const std::string where = "AudioClip \"" + location.path + "\": ";
     if (!j.is_object()) throw std::runtime_error(where + "not a JSON object");
-    const std::string name = j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : LastSegment(location.key);
+    const std::string name =
+        j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : LastSegment(location.key);
     if (j.contains("wav")) {
         if (!j["wav"].is_string()) throw std::runtime_error(where + "\"wav\" is not a content path");
         const std::string wav = j["wav"].get<std::string>();
@@ -44,7 +45,8 @@ std::unique_ptr<AudioClip> ReadClip(const nlohmann::json& j, const AssetLocation
     if (!j.contains("length") || !j["length"].is_number() || j["length"].get<float>() < 0.f)
         throw std::runtime_error(where + "needs \"wav\" or a non-negative number \"length\"");
     const int channels = j.contains("channels") && j["channels"].is_number_integer() ? j["channels"].get<int>() : 1;
-    const int frequency = j.contains("frequency") && j["frequency"].is_number_integer() ? j["frequency"].get<int>() : 44100;
+    const int frequency =
+        j.contains("frequency") && j["frequency"].is_number_integer() ? j["frequency"].get<int>() : 44100;
     return AudioClip::Create(name, j["length"].get<float>(), channels, frequency);
 }
 

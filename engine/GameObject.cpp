@@ -197,7 +197,8 @@ bool Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
         const glm::vec3 parentScale = newParent ? newParent->lossyScale() : glm::vec3(1.f);
-        for (int i = 0; i < 3; ++i) localScale_[i] = parentScale[i] != 0.f ? worldScale[i] / parentScale[i] : worldScale[i];
+        for (int i = 0; i < 3; ++i)
+            localScale_[i] = parentScale[i] != 0.f ? worldScale[i] / parentScale[i] : worldScale[i];
     }
 
     const bool nowActive = go->activeInHierarchy();
@@ -225,7 +226,8 @@ void Behaviour::SetEnabled(bool value) {
 }
 
 bool Behaviour::isActiveAndEnabled() const {
-    return enabled_ && !IsDestroyed() && gameObject() && !gameObject()->isTemplate() && gameObject()->activeInHierarchy();
+    return enabled_ && !IsDestroyed() && gameObject() && !gameObject()->isTemplate() &&
+           gameObject()->activeInHierarchy();
 }
 
 void Behaviour::BindAnimationEvent(std::string functionName, std::function<void(const AnimationEvent&)> handler) {

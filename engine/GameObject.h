@@ -66,10 +66,14 @@ private:
 class ExecutionOrder {
 public:
     template <class T>
-    static void Set(int order) { Set(std::type_index(typeid(T)), order); }
+    static void Set(int order) {
+        Set(std::type_index(typeid(T)), order);
+    }
     static void Set(std::type_index type, int order);
     template <class T>
-    static int Get() { return Get(std::type_index(typeid(T))); }
+    static int Get() {
+        return Get(std::type_index(typeid(T)));
+    }
     static int Get(std::type_index type);
     static void Reset();
 };
@@ -299,8 +303,7 @@ GameObject* Instantiate(const GameObject& original, const glm::vec3& position, c
 // Clones the object that carries `component` and returns the matching
 // component of the clone.
 template <class T>
-    requires std::is_base_of_v<Component, T>
-T* Instantiate(const T& component, Transform* parent = nullptr);
+requires std::is_base_of_v<Component, T> T* Instantiate(const T& component, Transform* parent = nullptr);
 
 // ---- templates -------------------------------------------------------------
 
@@ -351,7 +354,8 @@ template <class T>
 void GameObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !isTemplate() && !activeInHierarchy()) return;
     GetComponents<T>(out);
-    for (Transform* child : transform_->children()) child->gameObject()->GetComponentsInChildren<T>(out, includeInactive);
+    for (Transform* child : transform_->children())
+        child->gameObject()->GetComponentsInChildren<T>(out, includeInactive);
 }
 
 template <class T>
@@ -368,8 +372,7 @@ T* CloneMap::Map(T* original) const {
 }
 
 template <class T>
-    requires std::is_base_of_v<Component, T>
-T* Instantiate(const T& component, Transform* parent) {
+requires std::is_base_of_v<Component, T> T* Instantiate(const T& component, Transform* parent) {
     const GameObject* owner = component.gameObject();
     if (!owner) return nullptr;
     std::size_t index = 0;

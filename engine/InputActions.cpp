@@ -113,9 +113,7 @@ void InputAction::Evaluate(const InputSystem& input, glm::vec2& value, float& ac
     for (const InputBinding& b : bindings_) {
         glm::vec2 v(0.f);
         switch (b.kind) {
-            case InputBinding::Kind::Control:
-                v = input.ReadControl(b.controls[0]);
-                break;
+            case InputBinding::Kind::Control: v = input.ReadControl(b.controls[0]); break;
             case InputBinding::Kind::Vector2: {
                 v = glm::vec2(Magnitude(input, b.controls[3]) - Magnitude(input, b.controls[2]),
                               Magnitude(input, b.controls[0]) - Magnitude(input, b.controls[1]));
@@ -195,25 +193,36 @@ bool InputAction::WasReleasedThisFrame() const { return enabled_ && releaseFrame
 bool InputAction::WasPerformedThisFrame() const { return enabled_ && performFrame_ == Time::frameCount(); }
 
 template <>
-float InputAction::ReadValue<float>() const { return value_.x; }
+float InputAction::ReadValue<float>() const {
+    return value_.x;
+}
 template <>
-glm::vec2 InputAction::ReadValue<glm::vec2>() const { return value_; }
+glm::vec2 InputAction::ReadValue<glm::vec2>() const {
+    return value_;
+}
 template <>
-bool InputAction::ReadValue<bool>() const { return actuation_ >= kPressPoint; }
+bool InputAction::ReadValue<bool>() const {
+    return actuation_ >= kPressPoint;
+}
 
 template <>
-float InputCallbackContext::ReadValue<float>() const { return action ? action->ReadValue<float>() : 0.f; }
+float InputCallbackContext::ReadValue<float>() const {
+    return action ? action->ReadValue<float>() : 0.f;
+}
 template <>
 glm::vec2 InputCallbackContext::ReadValue<glm::vec2>() const {
     return action ? action->ReadValue<glm::vec2>() : glm::vec2(0.f);
 }
 template <>
-bool InputCallbackContext::ReadValue<bool>() const { return action && action->ReadValue<bool>(); }
+bool InputCallbackContext::ReadValue<bool>() const {
+    return action && action->ReadValue<bool>();
+}
 
 // ---- maps and assets -------------------------------------------------------
 
 InputAction& InputActionMap::AddAction(std::string name, InputActionType type, std::string_view binding) {
-    if (FindAction(name)) throw std::invalid_argument("input: map \"" + name_ + "\" already has an action \"" + name + "\"");
+    if (FindAction(name))
+        throw std::invalid_argument("input: map \"" + name_ + "\" already has an action \"" + name + "\"");
     auto action = std::make_unique<InputAction>(std::move(name), type, binding);
     action->map_ = this;
     actions_.push_back(std::move(action));
@@ -275,15 +284,18 @@ std::unique_ptr<InputActionAsset> InputActionAsset::FromJson(const nlohmann::jso
         throw std::invalid_argument("input actions: " + where + ": " + what);
     };
     auto text = [&](const nlohmann::json& j, const char* field, const std::string& where) -> std::string {
-        if (!j.is_object() || !j.contains(field) || !j.at(field).is_string()) fail(where, std::string("\"") + field + "\" must be a string");
+        if (!j.is_object() || !j.contains(field) || !j.at(field).is_string())
+            fail(where, std::string("\"") + field + "\" must be a string");
         return j.at(field).get<std::string>();
     };
-    if (!json.is_object() || !json.contains("maps") || !json.at("maps").is_array()) fail("root", "\"maps\" must be an array");
+    if (!json.is_object() || !json.contains("maps") || !json.at("maps").is_array())
+        fail("root", "\"maps\" must be an array");
     const auto& maps = json.at("maps");
     for (std::size_t m = 0; m < maps.size(); ++m) {
         const std::string mapWhere = "maps[" + std::to_string(m) + "]";
         InputActionMap& map = asset->AddActionMap(text(maps[m], "name", mapWhere));
-        if (!maps[m].contains("actions") || !maps[m].at("actions").is_array()) fail(mapWhere, "\"actions\" must be an array");
+        if (!maps[m].contains("actions") || !maps[m].at("actions").is_array())
+            fail(mapWhere, "\"actions\" must be an array");
         const auto& actions = maps[m].at("actions");
         for (std::size_t a = 0; a < actions.size(); ++a) {
             const std::string where = mapWhere + ".actions[" + std::to_string(a) + "]";

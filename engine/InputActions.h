@@ -40,10 +40,10 @@ enum class InputActionPhase { Disabled, Waiting, Started, Performed, Canceled };
 struct InputBinding {
     enum class Kind { Control, Vector2, Axis };
     Kind kind = Kind::Control;
-    std::string path;                     // Control
-    std::string up, down, left, right;    // Vector2 ("2DVector"): (right - left, up - down)
-    std::string negative, positive;       // Axis ("1DAxis"): positive - negative
-    bool normalize = true;                // Vector2: longer than 1 is cut to 1
+    std::string path;                   // Control
+    std::string up, down, left, right;  // Vector2 ("2DVector"): (right - left, up - down)
+    std::string negative, positive;     // Axis ("1DAxis"): positive - negative
+    bool normalize = true;              // Vector2: longer than 1 is cut to 1
     // Resolved at AddBinding.
     std::vector<ControlPath> controls;
 };
@@ -67,7 +67,8 @@ class InputAction {
 public:
     using CallbackContext = InputCallbackContext;
 
-    explicit InputAction(std::string name, InputActionType type = InputActionType::Value, std::string_view binding = {});
+    explicit InputAction(std::string name, InputActionType type = InputActionType::Value,
+                         std::string_view binding = {});
     ~InputAction();
     InputAction(const InputAction&) = delete;
     InputAction& operator=(const InputAction&) = delete;
@@ -125,12 +126,18 @@ private:
     Event<const CallbackContext&> started_, performed_, canceled_;
 };
 
-template <> float InputAction::ReadValue<float>() const;
-template <> glm::vec2 InputAction::ReadValue<glm::vec2>() const;
-template <> bool InputAction::ReadValue<bool>() const;
-template <> float InputCallbackContext::ReadValue<float>() const;
-template <> glm::vec2 InputCallbackContext::ReadValue<glm::vec2>() const;
-template <> bool InputCallbackContext::ReadValue<bool>() const;
+template <>
+float InputAction::ReadValue<float>() const;
+template <>
+glm::vec2 InputAction::ReadValue<glm::vec2>() const;
+template <>
+bool InputAction::ReadValue<bool>() const;
+template <>
+float InputCallbackContext::ReadValue<float>() const;
+template <>
+glm::vec2 InputCallbackContext::ReadValue<glm::vec2>() const;
+template <>
+bool InputCallbackContext::ReadValue<bool>() const;
 
 class InputActionMap {
 public:
@@ -141,7 +148,8 @@ public:
     const std::string& name() const { return name_; }
     // Names are unique in a map: a second action of the same name throws
     // std::invalid_argument.
-    InputAction& AddAction(std::string name, InputActionType type = InputActionType::Value, std::string_view binding = {});
+    InputAction& AddAction(std::string name, InputActionType type = InputActionType::Value,
+                           std::string_view binding = {});
     InputAction* FindAction(std::string_view name) const;
     const std::vector<std::unique_ptr<InputAction>>& actions() const { return actions_; }
 

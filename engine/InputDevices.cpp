@@ -9,7 +9,8 @@ namespace {
 
 std::string Lower(std::string_view s) {
     std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return out;
 }
 
@@ -19,15 +20,20 @@ struct Named {
 };
 
 constexpr Named kSpecialKeys[] = {
-    {"space", Key::Space},         {"enter", Key::Enter},           {"escape", Key::Escape},
-    {"tab", Key::Tab},             {"backspace", Key::Backspace},   {"leftShift", Key::LeftShift},
-    {"rightShift", Key::RightShift}, {"leftCtrl", Key::LeftCtrl},   {"rightCtrl", Key::RightCtrl},
-    {"leftAlt", Key::LeftAlt},     {"rightAlt", Key::RightAlt},     {"upArrow", Key::UpArrow},
-    {"downArrow", Key::DownArrow}, {"leftArrow", Key::LeftArrow},   {"rightArrow", Key::RightArrow},
+    {"space", Key::Space},           {"enter", Key::Enter},
+    {"escape", Key::Escape},         {"tab", Key::Tab},
+    {"backspace", Key::Backspace},   {"leftShift", Key::LeftShift},
+    {"rightShift", Key::RightShift}, {"leftCtrl", Key::LeftCtrl},
+    {"rightCtrl", Key::RightCtrl},   {"leftAlt", Key::LeftAlt},
+    {"rightAlt", Key::RightAlt},     {"upArrow", Key::UpArrow},
+    {"downArrow", Key::DownArrow},   {"leftArrow", Key::LeftArrow},
+    {"rightArrow", Key::RightArrow},
 };
 
 template <class E>
-E Offset(E first, int n) { return static_cast<E>(static_cast<int>(first) + n); }
+E Offset(E first, int n) {
+    return static_cast<E>(static_cast<int>(first) + n);
+}
 
 }  // namespace
 
@@ -70,7 +76,9 @@ bool ControlPath::IsButton() const {
 }
 
 ControlPath ParseControlPath(std::string_view path) {
-    auto fail = [&]() -> ControlPath { throw std::invalid_argument("input: unknown control path \"" + std::string(path) + "\""); };
+    auto fail = [&]() -> ControlPath {
+        throw std::invalid_argument("input: unknown control path \"" + std::string(path) + "\"");
+    };
     if (path.size() < 3 || path.front() != '<') return fail();
     const auto close = path.find('>');
     if (close == std::string_view::npos || close + 1 >= path.size() || path[close + 1] != '/') return fail();
@@ -97,13 +105,20 @@ ControlPath ParseControlPath(std::string_view path) {
     }
     if (device == "gamepad") {
         static const std::pair<const char*, GamepadControl> names[] = {
-            {"leftstick", GamepadControl::LeftStick},       {"rightstick", GamepadControl::RightStick},
-            {"dpad", GamepadControl::Dpad},                 {"lefttrigger", GamepadControl::LeftTrigger},
-            {"righttrigger", GamepadControl::RightTrigger}, {"buttonsouth", GamepadControl::ButtonSouth},
-            {"buttoneast", GamepadControl::ButtonEast},     {"buttonwest", GamepadControl::ButtonWest},
-            {"buttonnorth", GamepadControl::ButtonNorth},   {"leftshoulder", GamepadControl::LeftShoulder},
-            {"rightshoulder", GamepadControl::RightShoulder}, {"start", GamepadControl::Start},
-            {"select", GamepadControl::Select},             {"leftstickpress", GamepadControl::LeftStickPress},
+            {"leftstick", GamepadControl::LeftStick},
+            {"rightstick", GamepadControl::RightStick},
+            {"dpad", GamepadControl::Dpad},
+            {"lefttrigger", GamepadControl::LeftTrigger},
+            {"righttrigger", GamepadControl::RightTrigger},
+            {"buttonsouth", GamepadControl::ButtonSouth},
+            {"buttoneast", GamepadControl::ButtonEast},
+            {"buttonwest", GamepadControl::ButtonWest},
+            {"buttonnorth", GamepadControl::ButtonNorth},
+            {"leftshoulder", GamepadControl::LeftShoulder},
+            {"rightshoulder", GamepadControl::RightShoulder},
+            {"start", GamepadControl::Start},
+            {"select", GamepadControl::Select},
+            {"leftstickpress", GamepadControl::LeftStickPress},
             {"rightstickpress", GamepadControl::RightStickPress},
         };
         for (auto& [n, c] : names)

@@ -25,8 +25,8 @@ void ScriptedInput::CheckFrame(int frame) {
 
 ScriptedInput& ScriptedInput::Add(Step step) {
     CheckFrame(step.frame);
-    auto at = std::upper_bound(steps_.begin(), steps_.end(), step.frame,
-                               [](int f, const Step& s) { return f < s.frame; });
+    auto at =
+        std::upper_bound(steps_.begin(), steps_.end(), step.frame, [](int f, const Step& s) { return f < s.frame; });
     steps_.insert(at, step);
     return *this;
 }
@@ -79,8 +79,8 @@ void ScriptedInput::Load(const nlohmann::json& json) {
         const std::string where = "input timeline: steps[" + std::to_string(i) + "]";
         auto fail = [&](const std::string& what) { throw std::invalid_argument(where + ": " + what); };
         auto vec = [&](const char* field) {
-            if (!s.contains(field) || !s.at(field).is_array() || s.at(field).size() != 2 || !s.at(field)[0].is_number() ||
-                !s.at(field)[1].is_number())
+            if (!s.contains(field) || !s.at(field).is_array() || s.at(field).size() != 2 ||
+                !s.at(field)[0].is_number() || !s.at(field)[1].is_number())
                 fail(std::string("\"") + field + "\" must be [x, y]");
             return glm::vec2(s.at(field)[0].get<float>(), s.at(field)[1].get<float>());
         };
@@ -92,7 +92,8 @@ void ScriptedInput::Load(const nlohmann::json& json) {
             if (!s.contains("id") || !s.at("id").is_number_integer()) fail("\"id\" must be an integer");
             return s.at("id").get<int>();
         };
-        if (!s.is_object() || !s.contains("frame") || !s.at("frame").is_number_integer()) fail("\"frame\" must be an integer");
+        if (!s.is_object() || !s.contains("frame") || !s.at("frame").is_number_integer())
+            fail("\"frame\" must be an integer");
         const int frame = s.at("frame").get<int>();
         if (frame < 1) fail("\"frame\" must be 1 or more");
         const std::string op = text("do");
@@ -132,7 +133,8 @@ void ScriptedInput::LoadFile(const std::string& path) {
 int ScriptedInput::lastFrame() const { return steps_.empty() ? 0 : steps_.back().frame; }
 
 void ScriptedInput::Poll(InputSystem& input, int frame) {
-    auto first = std::lower_bound(steps_.begin(), steps_.end(), frame, [](const Step& s, int f) { return s.frame < f; });
+    auto first =
+        std::lower_bound(steps_.begin(), steps_.end(), frame, [](const Step& s, int f) { return s.frame < f; });
     for (auto it = first; it != steps_.end() && it->frame == frame; ++it) {
         switch (it->kind) {
             case Step::Kind::Button: input.QueueButton(it->control, it->value.x >= 0.5f); break;

@@ -43,7 +43,9 @@ public:
     ScriptedInput& Release(int frame, std::string_view control);
     ScriptedInput& Tap(int frame, std::string_view control);
     ScriptedInput& SetValue(int frame, std::string_view control, glm::vec2 value);
-    ScriptedInput& Stick(int frame, std::string_view control, float x, float y) { return SetValue(frame, control, {x, y}); }
+    ScriptedInput& Stick(int frame, std::string_view control, float x, float y) {
+        return SetValue(frame, control, {x, y});
+    }
     ScriptedInput& TouchDown(int frame, int touchId, glm::vec2 position);
     ScriptedInput& TouchMove(int frame, int touchId, glm::vec2 position);
     ScriptedInput& TouchUp(int frame, int touchId, glm::vec2 position);
@@ -77,7 +79,7 @@ private:
     static void CheckFrame(int frame);
 
     std::shared_ptr<InputSystem*> input_;  // null inside once the input system is gone
-    std::vector<Step> steps_;  // sorted by frame, stable
+    std::vector<Step> steps_;              // sorted by frame, stable
 };
 
 }  // namespace engine

@@ -41,7 +41,9 @@ void InputSystem::QueueMouseMove(glm::vec2 position) {
     queue_.push_back({QueuedEvent::Type::MouseMove, {DeviceKind::Mouse}, position});
 }
 
-void InputSystem::QueueScroll(glm::vec2 delta) { queue_.push_back({QueuedEvent::Type::Scroll, {DeviceKind::Mouse}, delta}); }
+void InputSystem::QueueScroll(glm::vec2 delta) {
+    queue_.push_back({QueuedEvent::Type::Scroll, {DeviceKind::Mouse}, delta});
+}
 
 void InputSystem::QueueTouch(int touchId, TouchPhase phase, glm::vec2 position) {
     queue_.push_back({QueuedEvent::Type::Touch, {DeviceKind::Touchscreen}, position, touchId, phase});
@@ -131,11 +133,8 @@ bool InputSystem::Apply(const QueuedEvent& e) {
             mouse_.position_ = e.value;
             pointerIsTouch_ = false;
             return true;
-        case QueuedEvent::Type::Scroll:
-            mouse_.scroll_ += e.value;
-            return true;
-        case QueuedEvent::Type::Touch:
-            return ApplyTouch(e);
+        case QueuedEvent::Type::Scroll: mouse_.scroll_ += e.value; return true;
+        case QueuedEvent::Type::Touch: return ApplyTouch(e);
     }
     return true;
 }

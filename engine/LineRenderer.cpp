@@ -10,7 +10,9 @@ void detail::Strip::SetColors(const Color& start, const Color& end) {
     colorGradient.SetKeys({{start, 0.f}, {end, 1.f}}, {{start.a, 0.f}, {end.a, 1.f}});
 }
 
-void LineRenderer::SetPositionCount(int count) { positions_.resize(count > 0 ? static_cast<std::size_t>(count) : 0, glm::vec3(0.f)); }
+void LineRenderer::SetPositionCount(int count) {
+    positions_.resize(count > 0 ? static_cast<std::size_t>(count) : 0, glm::vec3(0.f));
+}
 
 void LineRenderer::SetPosition(int index, const glm::vec3& position) {
     if (index < 0 || index >= positionCount()) {

@@ -33,15 +33,15 @@ struct LanguageCode {
 };
 
 constexpr LanguageCode kLanguages[] = {
-    {"af", "Afrikaans"}, {"ar", "Arabic"},     {"eu", "Basque"},     {"be", "Belarusian"}, {"bg", "Bulgarian"},
-    {"ca", "Catalan"},   {"zh", "Chinese"},    {"cs", "Czech"},      {"da", "Danish"},     {"nl", "Dutch"},
-    {"en", "English"},   {"et", "Estonian"},   {"fo", "Faroese"},    {"fi", "Finnish"},    {"fr", "French"},
-    {"de", "German"},    {"el", "Greek"},      {"he", "Hebrew"},     {"hi", "Hindi"},      {"hu", "Hungarian"},
-    {"is", "Icelandic"}, {"id", "Indonesian"}, {"it", "Italian"},    {"ja", "Japanese"},   {"ko", "Korean"},
-    {"lv", "Latvian"},   {"lt", "Lithuanian"}, {"nb", "Norwegian"},  {"nn", "Norwegian"},  {"no", "Norwegian"},
-    {"pl", "Polish"},    {"pt", "Portuguese"}, {"ro", "Romanian"},   {"ru", "Russian"},    {"sr", "Serbo-Croatian"},
-    {"hr", "Serbo-Croatian"}, {"sk", "Slovak"}, {"sl", "Slovenian"}, {"es", "Spanish"},    {"sv", "Swedish"},
-    {"th", "Thai"},      {"tr", "Turkish"},    {"uk", "Ukrainian"},  {"vi", "Vietnamese"},
+    {"af", "Afrikaans"},      {"ar", "Arabic"},     {"eu", "Basque"},    {"be", "Belarusian"}, {"bg", "Bulgarian"},
+    {"ca", "Catalan"},        {"zh", "Chinese"},    {"cs", "Czech"},     {"da", "Danish"},     {"nl", "Dutch"},
+    {"en", "English"},        {"et", "Estonian"},   {"fo", "Faroese"},   {"fi", "Finnish"},    {"fr", "French"},
+    {"de", "German"},         {"el", "Greek"},      {"he", "Hebrew"},    {"hi", "Hindi"},      {"hu", "Hungarian"},
+    {"is", "Icelandic"},      {"id", "Indonesian"}, {"it", "Italian"},   {"ja", "Japanese"},   {"ko", "Korean"},
+    {"lv", "Latvian"},        {"lt", "Lithuanian"}, {"nb", "Norwegian"}, {"nn", "Norwegian"},  {"no", "Norwegian"},
+    {"pl", "Polish"},         {"pt", "Portuguese"}, {"ro", "Romanian"},  {"ru", "Russian"},    {"sr", "Serbo-Croatian"},
+    {"hr", "Serbo-Croatian"}, {"sk", "Slovak"},     {"sl", "Slovenian"}, {"es", "Spanish"},    {"sv", "Swedish"},
+    {"th", "Thai"},           {"tr", "Turkish"},    {"uk", "Ukrainian"}, {"vi", "Vietnamese"},
 };
 
 }  // namespace
@@ -49,7 +49,9 @@ constexpr LanguageCode kLanguages[] = {
 // ---- one table ----
 
 LocalizationTable LocalizationTable::FromJson(const nlohmann::json& json, const std::string& where) {
-    auto fail = [&](const std::string& why) { throw std::runtime_error("Localization table \"" + where + "\": " + why); };
+    auto fail = [&](const std::string& why) {
+        throw std::runtime_error("Localization table \"" + where + "\": " + why);
+    };
     if (!json.is_object()) fail("not a JSON object");
     if (!json.contains("languages") || !json["languages"].is_array() || json["languages"].empty())
         fail("no \"languages\" list");
@@ -185,13 +187,16 @@ std::string LocalizationManager::GetTranslation(std::string_view term) {
     return MissingTermText(term);
 }
 
-std::string LocalizationManager::MissingTermText(std::string_view term) { return "[missing: " + std::string(term) + "]"; }
+std::string LocalizationManager::MissingTermText(std::string_view term) {
+    return "[missing: " + std::string(term) + "]";
+}
 
 std::string LocalizationManager::LanguageFromLocale(std::string_view locale) {
     // language[_territory][.codeset][@modifier]
     const std::size_t end = locale.find_first_of("_.@-");
     std::string code(locale.substr(0, end));
-    std::transform(code.begin(), code.end(), code.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(code.begin(), code.end(), code.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (code == "c" || code == "posix") return "English";
     for (const auto& l : kLanguages)
         if (code == l.code) return l.name;

@@ -12,14 +12,18 @@ bool Material::HasProperty(std::string_view property) const {
     return colors_.contains(property) || floats_.contains(property) || textures_.contains(property);
 }
 
-void Material::SetColor(std::string_view property, const Color& value) { colors_.insert_or_assign(std::string(property), value); }
+void Material::SetColor(std::string_view property, const Color& value) {
+    colors_.insert_or_assign(std::string(property), value);
+}
 
 Color Material::GetColor(std::string_view property) const {
     auto it = colors_.find(property);
     return it == colors_.end() ? Color{} : it->second;
 }
 
-void Material::SetFloat(std::string_view property, float value) { floats_.insert_or_assign(std::string(property), value); }
+void Material::SetFloat(std::string_view property, float value) {
+    floats_.insert_or_assign(std::string(property), value);
+}
 
 float Material::GetFloat(std::string_view property) const {
     auto it = floats_.find(property);
@@ -42,7 +46,8 @@ void Material::DisableKeyword(std::string_view keyword) {
 std::unique_ptr<Material> Material::FromJson(const nlohmann::json& json, const std::string& where) {
     auto fail = [&](const std::string& why) { throw std::runtime_error("Material \"" + where + "\": " + why); };
     if (!json.is_object()) fail("not a JSON object");
-    auto material = std::make_unique<Material>(json.value("name", where), json.value("shader", std::string("Standard")));
+    auto material =
+        std::make_unique<Material>(json.value("name", where), json.value("shader", std::string("Standard")));
     if (json.contains("colors")) {
         if (!json["colors"].is_object()) fail("\"colors\" is not an object");
         for (const auto& [property, c] : json["colors"].items()) {

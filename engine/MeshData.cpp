@@ -31,7 +31,8 @@ std::shared_ptr<const MeshData> MeshData::FromJson(const nlohmann::json& j, cons
         if (!t.is_number_unsigned() && !(t.is_number_integer() && t.get<long long>() >= 0))
             bad("triangles", "must hold non-negative integers");
         const auto index = t.get<unsigned long long>();
-        if (index >= mesh->vertices.size()) bad("triangles", "has index " + std::to_string(index) + " past the vertices");
+        if (index >= mesh->vertices.size())
+            bad("triangles", "has index " + std::to_string(index) + " past the vertices");
         mesh->triangles.push_back(static_cast<std::uint32_t>(index));
     }
     return mesh;

@@ -30,8 +30,8 @@ struct NavMeshHit {
 struct NavMeshBuildSettings {
     float agentRadius = 0.5f;
     float agentHeight = 2.f;
-    float agentClimb = 0.4f;   // highest step
-    float agentSlope = 45.f;   // steepest walkable slope, degrees
+    float agentClimb = 0.4f;  // highest step
+    float agentSlope = 45.f;  // steepest walkable slope, degrees
     float cellSize = 0.15f;
     float cellHeight = 0.1f;
 };

@@ -36,8 +36,8 @@ void AddBox(const glm::mat4& world, const glm::vec3& center, const glm::vec3& ha
             std::vector<int>& t) {
     const int base = int(v.size() / 3);
     for (int i = 0; i < 8; ++i) {
-        const glm::vec3 local = center + glm::vec3(i & 1 ? half.x : -half.x, i & 2 ? half.y : -half.y,
-                                                   i & 4 ? half.z : -half.z);
+        const glm::vec3 local =
+            center + glm::vec3(i & 1 ? half.x : -half.x, i & 2 ? half.y : -half.y, i & 4 ? half.z : -half.z);
         const glm::vec3 p = glm::vec3(world * glm::vec4(local, 1.f));
         v.insert(v.end(), {p.x, p.y, p.z});
     }
@@ -56,9 +56,7 @@ void Gather(Scene& scene, std::vector<float>& v, std::vector<int>& t) {
         if (c->gameObject()->GetComponentInParent<Rigidbody>()) continue;  // moves: not ground
         const glm::mat4 world = c->transform()->localToWorldMatrix();
         switch (c->shape()) {
-            case Collider::Shape::Box:
-                AddBox(world, c->center, static_cast<BoxCollider*>(c)->size * 0.5f, v, t);
-                break;
+            case Collider::Shape::Box: AddBox(world, c->center, static_cast<BoxCollider*>(c)->size * 0.5f, v, t); break;
             case Collider::Shape::Sphere: {
                 const float r = static_cast<SphereCollider*>(c)->radius;
                 AddBox(world, c->center, glm::vec3(r), v, t);
@@ -176,9 +174,11 @@ struct NavMeshWorld::Impl {
         }
         float straight[kMaxPath * 3];
         int n = 0;
-        if (dtStatusFailed(query->findStraightPath(&a.x, &target.x, polys, count, straight, nullptr, nullptr, &n, kMaxPath)))
+        if (dtStatusFailed(
+                query->findStraightPath(&a.x, &target.x, polys, count, straight, nullptr, nullptr, &n, kMaxPath)))
             return false;
-        for (int i = 0; i < n; ++i) path.corners.emplace_back(straight[i * 3], straight[i * 3 + 1], straight[i * 3 + 2]);
+        for (int i = 0; i < n; ++i)
+            path.corners.emplace_back(straight[i * 3], straight[i * 3 + 1], straight[i * 3 + 2]);
         path.status = polys[count - 1] == end ? NavMeshPathStatus::PathComplete : NavMeshPathStatus::PathPartial;
         return true;
     }
@@ -351,7 +351,9 @@ void NavMeshWorld::Add(NavMeshAgent& agent) {
 void NavMeshWorld::Remove(NavMeshAgent& agent) {
     impl_->Leave(agent);
     agent.world_ = nullptr;
-    std::erase_if(impl_->agents, [&](const Handle<NavMeshAgent>& h) { return h.GetEvenIfDestroyed() == &agent || !h.GetEvenIfDestroyed(); });
+    std::erase_if(impl_->agents, [&](const Handle<NavMeshAgent>& h) {
+        return h.GetEvenIfDestroyed() == &agent || !h.GetEvenIfDestroyed();
+    });
 }
 
 bool NavMeshWorld::SetDestination(NavMeshAgent& agent, const glm::vec3& target) {
@@ -439,7 +441,8 @@ void NavMeshWorld::Step(float dt) {
             from = c;
         }
         const bool reachesEnd = ag->ncorners > 0 && (ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_END);
-        if (ag->ncorners > 0 && !reachesEnd) left += glm::distance(from, glm::vec3(ag->targetPos[0], ag->targetPos[1], ag->targetPos[2]));
+        if (ag->ncorners > 0 && !reachesEnd)
+            left += glm::distance(from, glm::vec3(ag->targetPos[0], ag->targetPos[1], ag->targetPos[2]));
         if (ag->targetState == DT_CROWDAGENT_TARGET_VALID || ag->ncorners > 0) a->remaining_ = left;
         if (!a->arrived_ && ag->targetState == DT_CROWDAGENT_TARGET_VALID &&
             a->remaining_ <= std::max(a->stoppingDistance, kArrival)) {
@@ -498,8 +501,14 @@ bool NavMesh::CalculatePath(const glm::vec3& from, const glm::vec3& to, int, Nav
 }
 
 NavMeshAgent::NavMeshAgent(const NavMeshAgent& o)
-    : Behaviour(o), speed(o.speed), angularSpeed(o.angularSpeed), acceleration(o.acceleration),
-      stoppingDistance(o.stoppingDistance), radius(o.radius), height(o.height), isStopped(o.isStopped) {}
+    : Behaviour(o),
+      speed(o.speed),
+      angularSpeed(o.angularSpeed),
+      acceleration(o.acceleration),
+      stoppingDistance(o.stoppingDistance),
+      radius(o.radius),
+      height(o.height),
+      isStopped(o.isStopped) {}
 
 NavMeshAgent::~NavMeshAgent() {
     if (world_) world_->Remove(*this);

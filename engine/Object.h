@@ -59,7 +59,8 @@ protected:
     virtual bool AcceptsDestroy() const { return true; }
 
 private:
-    template <class T> friend class Handle;
+    template <class T>
+    friend class Handle;
     friend class Scene;
     void MarkDestroyRequested();
 
@@ -90,7 +91,8 @@ public:
     friend bool operator==(const Handle& a, const Handle& b) { return a.Get() == b.Get(); }
 
 private:
-    template <class U> friend class Handle;
+    template <class U>
+    friend class Handle;
     T* object_ = nullptr;
     std::shared_ptr<detail::ObjectLife> life_;
 };

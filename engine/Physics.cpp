@@ -37,8 +37,8 @@ bool HitTriggers(QueryTriggerInteraction q) {
 }
 
 // Runs a cast; false when the arguments are bad or there is no world.
-bool RunCast(const QueryShape& shape, const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-             int mask, QueryTriggerInteraction q, std::vector<RaycastHit>& out) {
+bool RunCast(const QueryShape& shape, const glm::vec3& origin, const glm::vec3& direction, float maxDistance, int mask,
+             QueryTriggerInteraction q, std::vector<RaycastHit>& out) {
     out.clear();
     PhysicsWorld* world = PhysicsWorld::Current();
     glm::vec3 unit;
@@ -113,7 +113,9 @@ bool GoodBox(const glm::vec3& half, const glm::quat& q) {
     return Finite(half) && half.x >= 0.f && half.y >= 0.f && half.z >= 0.f && std::isfinite(q.w) &&
            std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && glm::length(q) > 1e-6f;
 }
-bool GoodCapsule(const glm::vec3& p1, const glm::vec3& p2, float r) { return Finite(p1) && Finite(p2) && GoodRadius(r); }
+bool GoodCapsule(const glm::vec3& p1, const glm::vec3& p2, float r) {
+    return Finite(p1) && Finite(p2) && GoodRadius(r);
+}
 
 }  // namespace
 
@@ -151,7 +153,8 @@ void Physics::SyncTransforms() {
 
 // ---- rays ------------------------------------------------------------------------
 
-bool Physics::Raycast(const glm::vec3& o, const glm::vec3& d, RaycastHit& hit, float max, int mask, QueryTriggerInteraction q) {
+bool Physics::Raycast(const glm::vec3& o, const glm::vec3& d, RaycastHit& hit, float max, int mask,
+                      QueryTriggerInteraction q) {
     auto& hits = Scratch();
     return RunCast(Ray(), o, d, max, mask, q, hits) && First(hits, hit);
 }
@@ -201,8 +204,9 @@ std::vector<RaycastHit> Physics::BoxCastAll(const glm::vec3& c, const glm::vec3&
     if (GoodBox(half, rot)) RunCast(Box(half, rot), c, d, max, mask, q, hits);
     return hits;
 }
-int Physics::BoxCastNonAlloc(const glm::vec3& c, const glm::vec3& half, const glm::vec3& d, std::span<RaycastHit> results,
-                             const glm::quat& rot, float max, int mask, QueryTriggerInteraction q) {
+int Physics::BoxCastNonAlloc(const glm::vec3& c, const glm::vec3& half, const glm::vec3& d,
+                             std::span<RaycastHit> results, const glm::quat& rot, float max, int mask,
+                             QueryTriggerInteraction q) {
     auto& hits = Scratch();
     return GoodBox(half, rot) && RunCast(Box(half, rot), c, d, max, mask, q, hits) ? CopyInto(hits, results) : 0;
 }

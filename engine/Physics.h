@@ -63,8 +63,8 @@ public:
     static void SetAutoSyncTransforms(bool value);
 
     // ---- rays --------------------------------------------------------------
-    static bool Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit, float maxDistance = Infinity,
-                        int layerMask = DefaultRaycastLayers,
+    static bool Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit,
+                        float maxDistance = Infinity, int layerMask = DefaultRaycastLayers,
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     static bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance = Infinity,
                         int layerMask = DefaultRaycastLayers,
@@ -88,9 +88,9 @@ public:
                                   std::span<RaycastHit> results, float maxDistance = Infinity,
                                   int layerMask = DefaultRaycastLayers,
                                   QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-    static bool BoxCast(const glm::vec3& center, const glm::vec3& halfExtents, const glm::vec3& direction, RaycastHit& hit,
-                        const glm::quat& orientation = glm::quat(1, 0, 0, 0), float maxDistance = Infinity,
-                        int layerMask = DefaultRaycastLayers,
+    static bool BoxCast(const glm::vec3& center, const glm::vec3& halfExtents, const glm::vec3& direction,
+                        RaycastHit& hit, const glm::quat& orientation = glm::quat(1, 0, 0, 0),
+                        float maxDistance = Infinity, int layerMask = DefaultRaycastLayers,
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     static std::vector<RaycastHit> BoxCastAll(const glm::vec3& center, const glm::vec3& halfExtents,
                                               const glm::vec3& direction,
@@ -105,10 +105,10 @@ public:
     static bool CapsuleCast(const glm::vec3& point1, const glm::vec3& point2, float radius, const glm::vec3& direction,
                             RaycastHit& hit, float maxDistance = Infinity, int layerMask = DefaultRaycastLayers,
                             QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-    static std::vector<RaycastHit> CapsuleCastAll(const glm::vec3& point1, const glm::vec3& point2, float radius,
-                                                  const glm::vec3& direction, float maxDistance = Infinity,
-                                                  int layerMask = DefaultRaycastLayers,
-                                                  QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    static std::vector<RaycastHit> CapsuleCastAll(
+        const glm::vec3& point1, const glm::vec3& point2, float radius, const glm::vec3& direction,
+        float maxDistance = Infinity, int layerMask = DefaultRaycastLayers,
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     static int CapsuleCastNonAlloc(const glm::vec3& point1, const glm::vec3& point2, float radius,
                                    const glm::vec3& direction, std::span<RaycastHit> results,
                                    float maxDistance = Infinity, int layerMask = DefaultRaycastLayers,

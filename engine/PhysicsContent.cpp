@@ -22,7 +22,8 @@ void Read(const json& j, const char* field, float& out) {
 
 void Read(const json& j, const char* field, bool& out) {
     if (!j.contains(field)) return;
-    if (!j.at(field).is_boolean()) throw std::runtime_error(std::string("field \"") + field + "\" must be true or false");
+    if (!j.at(field).is_boolean())
+        throw std::runtime_error(std::string("field \"") + field + "\" must be true or false");
     out = j.at(field).get<bool>();
 }
 
@@ -44,53 +45,56 @@ void ReadCollider(Collider& c, const json& j) {
 std::vector<std::pair<std::string, ComponentRegistry::Builder>> PhysicsComponentBuilders() {
     std::vector<std::pair<std::string, ComponentRegistry::Builder>> b;
     b.emplace_back("BoxCollider", ComponentRegistry::MakeBuilder<BoxCollider>([](BoxCollider& c, const json& j) {
-        ReadCollider(c, j);
-        Read(j, "size", c.size);
-    }));
-    b.emplace_back("SphereCollider", ComponentRegistry::MakeBuilder<SphereCollider>([](SphereCollider& c, const json& j) {
-        ReadCollider(c, j);
-        Read(j, "radius", c.radius);
-    }));
-    b.emplace_back("CapsuleCollider", ComponentRegistry::MakeBuilder<CapsuleCollider>([](CapsuleCollider& c, const json& j) {
-        ReadCollider(c, j);
-        Read(j, "radius", c.radius);
-        Read(j, "height", c.height);
-        float direction = float(c.direction);
-        Read(j, "direction", direction);
-        c.direction = int(direction);
-    }));
+                       ReadCollider(c, j);
+                       Read(j, "size", c.size);
+                   }));
+    b.emplace_back("SphereCollider",
+                   ComponentRegistry::MakeBuilder<SphereCollider>([](SphereCollider& c, const json& j) {
+                       ReadCollider(c, j);
+                       Read(j, "radius", c.radius);
+                   }));
+    b.emplace_back("CapsuleCollider",
+                   ComponentRegistry::MakeBuilder<CapsuleCollider>([](CapsuleCollider& c, const json& j) {
+                       ReadCollider(c, j);
+                       Read(j, "radius", c.radius);
+                       Read(j, "height", c.height);
+                       float direction = float(c.direction);
+                       Read(j, "direction", direction);
+                       c.direction = int(direction);
+                   }));
     b.emplace_back("MeshCollider", ComponentRegistry::MakeBuilder<MeshCollider>([](MeshCollider& c, const json& j) {
-        ReadCollider(c, j);
-        c.mesh = MeshData::FromJson(j, "mesh");
-    }));
+                       ReadCollider(c, j);
+                       c.mesh = MeshData::FromJson(j, "mesh");
+                   }));
     b.emplace_back("Rigidbody", ComponentRegistry::MakeBuilder<Rigidbody>([](Rigidbody& body, const json& j) {
-        float mass = body.mass(), drag = body.drag();
-        bool kinematic = body.isKinematic(), gravity = body.useGravity();
-        Read(j, "mass", mass);
-        Read(j, "drag", drag);
-        Read(j, "isKinematic", kinematic);
-        Read(j, "useGravity", gravity);
-        body.SetMass(mass);
-        body.SetDrag(drag);
-        body.SetIsKinematic(kinematic);
-        body.SetUseGravity(gravity);
-    }));
-    b.emplace_back("CharacterController", ComponentRegistry::MakeBuilder<CharacterController>([](CharacterController& c, const json& j) {
-        ReadCollider(c, j);
-        Read(j, "height", c.height);
-        Read(j, "radius", c.radius);
-        Read(j, "slopeLimit", c.slopeLimit);
-        Read(j, "stepOffset", c.stepOffset);
-        Read(j, "skinWidth", c.skinWidth);
-    }));
+                       float mass = body.mass(), drag = body.drag();
+                       bool kinematic = body.isKinematic(), gravity = body.useGravity();
+                       Read(j, "mass", mass);
+                       Read(j, "drag", drag);
+                       Read(j, "isKinematic", kinematic);
+                       Read(j, "useGravity", gravity);
+                       body.SetMass(mass);
+                       body.SetDrag(drag);
+                       body.SetIsKinematic(kinematic);
+                       body.SetUseGravity(gravity);
+                   }));
+    b.emplace_back("CharacterController",
+                   ComponentRegistry::MakeBuilder<CharacterController>([](CharacterController& c, const json& j) {
+                       ReadCollider(c, j);
+                       Read(j, "height", c.height);
+                       Read(j, "radius", c.radius);
+                       Read(j, "slopeLimit", c.slopeLimit);
+                       Read(j, "stepOffset", c.stepOffset);
+                       Read(j, "skinWidth", c.skinWidth);
+                   }));
     b.emplace_back("NavMeshAgent", ComponentRegistry::MakeBuilder<NavMeshAgent>([](NavMeshAgent& a, const json& j) {
-        Read(j, "speed", a.speed);
-        Read(j, "angularSpeed", a.angularSpeed);
-        Read(j, "acceleration", a.acceleration);
-        Read(j, "stoppingDistance", a.stoppingDistance);
-        Read(j, "radius", a.radius);
-        Read(j, "height", a.height);
-    }));
+                       Read(j, "speed", a.speed);
+                       Read(j, "angularSpeed", a.angularSpeed);
+                       Read(j, "acceleration", a.acceleration);
+                       Read(j, "stoppingDistance", a.stoppingDistance);
+                       Read(j, "radius", a.radius);
+                       Read(j, "height", a.height);
+                   }));
     return b;
 }
 

@@ -40,8 +40,9 @@ struct AllRayHits : btCollisionWorld::RayResultCallback {
             PhysicsWorld::Impl::EntryOf(static_cast<btCollisionObject*>(proxy->m_clientObject)), mask, triggers);
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-        const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                               : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        const btVector3 n = normalInWorldSpace
+                                ? r.m_hitNormalLocal
+                                : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         Keep(found, r.m_collisionObject, r.m_hitFraction, from.lerp(to, r.m_hitFraction), n);
         return m_closestHitFraction;  // keep looking
     }
@@ -57,8 +58,9 @@ struct AllConvexHits : btCollisionWorld::ConvexResultCallback {
             PhysicsWorld::Impl::EntryOf(static_cast<btCollisionObject*>(proxy->m_clientObject)), mask, triggers);
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-        const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                               : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        const btVector3 n = normalInWorldSpace
+                                ? r.m_hitNormalLocal
+                                : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         Keep(found, r.m_hitCollisionObject, r.m_hitFraction, r.m_hitPointLocal, n);
         return m_closestHitFraction;
     }
@@ -69,7 +71,8 @@ struct AllContacts : btCollisionWorld::ContactResultCallback {
     int mask;
     bool triggers;
     const btCollisionObject* probe;
-    AllContacts(std::vector<Found>& f, int m, bool t, const btCollisionObject* p) : found(f), mask(m), triggers(t), probe(p) {}
+    AllContacts(std::vector<Found>& f, int m, bool t, const btCollisionObject* p)
+        : found(f), mask(m), triggers(t), probe(p) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
         return o != probe && PhysicsWorld::Impl::Accepts(PhysicsWorld::Impl::EntryOf(o), mask, triggers);
@@ -77,7 +80,8 @@ struct AllContacts : btCollisionWorld::ContactResultCallback {
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
                              const btCollisionObjectWrapper* b, int, int) override {
         if (cp.getDistance() > 0.f) return 0;
-        const btCollisionObject* other = a->getCollisionObject() == probe ? b->getCollisionObject() : a->getCollisionObject();
+        const btCollisionObject* other =
+            a->getCollisionObject() == probe ? b->getCollisionObject() : a->getCollisionObject();
         Keep(found, other, 0.f, btVector3(0, 0, 0), btVector3(0, 0, 0));
         return 0;
     }
@@ -89,9 +93,7 @@ btConvexShape* PhysicsWorld::Impl::QueryShapeFor(const QueryShape& s, btQuaterni
     rotation = btQuaternion(0, 0, 0, 1);
     switch (s.kind) {
         case QueryShape::Kind::Ray:
-        case QueryShape::Kind::Sphere:
-            querySphere.setUnscaledRadius(std::max(s.radius, 0.f));
-            return &querySphere;
+        case QueryShape::Kind::Sphere: querySphere.setUnscaledRadius(std::max(s.radius, 0.f)); return &querySphere;
         case QueryShape::Kind::Box:
             // A unit box scaled to the half extents.
             queryBox.setLocalScaling(ToBt(glm::max(s.halfExtents, glm::vec3(1e-6f))));
@@ -110,8 +112,8 @@ btConvexShape* PhysicsWorld::Impl::QueryShapeFor(const QueryShape& s, btQuaterni
     return &querySphere;
 }
 
-void PhysicsWorld::Cast(const QueryShape& s, const glm::vec3& origin, const glm::vec3& dir, float maxDistance,
-                        int mask, bool triggers, std::vector<RaycastHit>& out) {
+void PhysicsWorld::Cast(const QueryShape& s, const glm::vec3& origin, const glm::vec3& dir, float maxDistance, int mask,
+                        bool triggers, std::vector<RaycastHit>& out) {
     out.clear();
     const float distance = std::min(maxDistance, kMaxQueryDistance);
     if (!(distance > 0.f)) return;

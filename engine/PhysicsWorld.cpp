@@ -362,9 +362,7 @@ void PhysicsWorld::Impl::BuildShape(detail::PhysicsEntry& e) {
     e.meshInterface.reset();
     e.mesh.reset();
     switch (c.shape()) {
-        case Collider::Shape::Box:
-            e.shape = std::make_unique<btBoxShape>(btVector3(d[0], d[1], d[2]) * 0.5f);
-            break;
+        case Collider::Shape::Box: e.shape = std::make_unique<btBoxShape>(btVector3(d[0], d[1], d[2]) * 0.5f); break;
         case Collider::Shape::Sphere: e.shape = std::make_unique<btSphereShape>(std::max(d[0], 0.f)); break;
         case Collider::Shape::Capsule:
         case Collider::Shape::Character: {
@@ -403,8 +401,8 @@ void PhysicsWorld::Impl::BuildShape(detail::PhysicsEntry& e) {
 btTransform PhysicsWorld::Impl::PoseOf(const detail::PhysicsEntry& e) const {
     const Transform* t = e.collider->transform();
     const glm::quat rotation = t->rotation();
-    const glm::vec3 offset = e.role == detail::Role::Character ? e.collider->center
-                                                                : e.collider->center * t->lossyScale();
+    const glm::vec3 offset =
+        e.role == detail::Role::Character ? e.collider->center : e.collider->center * t->lossyScale();
     return btTransform(ToBt(rotation), ToBt(t->position() + rotation * offset));
 }
 
@@ -432,7 +430,7 @@ void PhysicsWorld::Impl::Push(detail::PhysicsEntry& e, bool force) {
             e.object->setCollisionShape(e.shape.get());
             if (btRigidBody* rb = e.rigid(); rb && e.role == detail::Role::Dynamic) ApplyBodySettings(e);
             world->getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(e.object->getBroadphaseHandle(),
-                                                                                 &dispatcher);
+                                                                                   &dispatcher);
         }
         force = true;
     }
@@ -614,7 +612,7 @@ glm::vec3 PhysicsWorld::BodyVelocity(const Rigidbody& body) const {
     const btRigidBody* rb = body.entry_ ? body.entry_->rigid() : nullptr;
     if (!rb) return body.velocity_;
     return body.entry_->role == detail::Role::Kinematic ? ToGlm(rb->getInterpolationLinearVelocity())
-                                                         : ToGlm(rb->getLinearVelocity());
+                                                        : ToGlm(rb->getLinearVelocity());
 }
 
 glm::vec3 PhysicsWorld::BodyAngularVelocity(const Rigidbody& body) const {
@@ -650,7 +648,9 @@ void PhysicsWorld::ApplyForce(Rigidbody& body, const glm::vec3& f, ForceMode mod
         case ForceMode::Force: rb->applyCentralForce(ToBt(f)); break;
         case ForceMode::Acceleration: rb->applyCentralForce(ToBt(f * mass)); break;
         case ForceMode::Impulse: rb->applyCentralImpulse(ToBt(f)); break;
-        case ForceMode::VelocityChange: rb->setLinearVelocity(rb->getLinearVelocity() + ToBt(f) * rb->getLinearFactor()); break;
+        case ForceMode::VelocityChange:
+            rb->setLinearVelocity(rb->getLinearVelocity() + ToBt(f) * rb->getLinearFactor());
+            break;
     }
 }
 

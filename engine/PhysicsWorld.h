@@ -21,7 +21,7 @@ class CharacterController;
 struct QueryShape {
     enum class Kind { Ray, Sphere, Box, Capsule } kind = Kind::Ray;
     float radius = 0.f;
-    glm::vec3 halfExtents{0.f};  // box
+    glm::vec3 halfExtents{0.f};          // box
     glm::vec3 point1{0.f}, point2{0.f};  // capsule ends, relative to the origin
     glm::quat rotation{1.f, 0.f, 0.f, 0.f};
 };

@@ -28,10 +28,10 @@ enum class Role { Static, Kinematic, Dynamic, Character };
 struct PhysicsEntry {
     Collider* collider = nullptr;  // valid while the entry exists
     Handle<Collider> handle;
-    Rigidbody* body = nullptr;     // the rigid body moving it, if any
+    Rigidbody* body = nullptr;  // the rigid body moving it, if any
     Role role = Role::Static;
-    std::uint32_t id = 0;          // order of joining
-    std::size_t index = 0;         // in Impl::entries
+    std::uint32_t id = 0;   // order of joining
+    std::size_t index = 0;  // in Impl::entries
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btStridingMeshInterface> meshInterface;
     std::shared_ptr<const MeshData> mesh;  // keeps the triangles alive
@@ -41,7 +41,7 @@ struct PhysicsEntry {
     glm::vec3 syncedPosition{0.f};
     glm::quat syncedRotation{1.f, 0.f, 0.f, 0.f};
     glm::vec3 syncedScale{1.f};
-    std::array<float, 6> dims{};   // the shape's own sizes when built
+    std::array<float, 6> dims{};  // the shape's own sizes when built
     bool trigger = false;
     glm::vec3 velocityBeforeStep{0.f};
     glm::vec3 characterVelocity{0.f};
@@ -52,7 +52,8 @@ struct PhysicsEntry {
 
 struct PairKey {
     std::uint64_t value;
-    PairKey(std::uint32_t a, std::uint32_t b) : value(a < b ? (std::uint64_t(a) << 32 | b) : (std::uint64_t(b) << 32 | a)) {}
+    PairKey(std::uint32_t a, std::uint32_t b)
+        : value(a < b ? (std::uint64_t(a) << 32 | b) : (std::uint64_t(b) << 32 | a)) {}
     bool operator==(const PairKey&) const = default;
 };
 struct PairKeyHash {
@@ -90,8 +91,8 @@ struct PhysicsWorld::Impl {
     std::unordered_map<detail::PairKey, detail::PairState, detail::PairKeyHash> pairs;
     bool stepping = false;
     std::vector<detail::ContactEvent> events;  // of the last step
-    std::vector<Handle<Collider>> pending;      // enabled, no shape yet
-    std::vector<Handle<Rigidbody>> bodies;      // bound to this world
+    std::vector<Handle<Collider>> pending;     // enabled, no shape yet
+    std::vector<Handle<Rigidbody>> bodies;     // bound to this world
 
     // Reused by the queries.
     struct QueryHit {

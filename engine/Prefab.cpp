@@ -51,7 +51,9 @@ bool ActiveOf(const nlohmann::json& j, const std::string& where) {
 
 }  // namespace
 
-void ComponentRegistry::Register(std::string type, Builder builder) { Builders()[std::move(type)] = std::move(builder); }
+void ComponentRegistry::Register(std::string type, Builder builder) {
+    Builders()[std::move(type)] = std::move(builder);
+}
 bool ComponentRegistry::Has(const std::string& type) { return Builders().count(type) != 0; }
 void ComponentRegistry::Reset() {
     Builders().clear();

@@ -57,7 +57,8 @@ std::string Parse(const std::string& text, std::map<std::string, Value, std::les
     }
     if (!json.is_object() || !json.contains("values") || !json["values"].is_object()) return "no \"values\" object";
     for (const auto& [key, entry] : json["values"].items()) {
-        if (!entry.is_object() || entry.size() != 1) return "value \"" + key + "\" is not {\"int\"|\"float\"|\"string\": ...}";
+        if (!entry.is_object() || entry.size() != 1)
+            return "value \"" + key + "\" is not {\"int\"|\"float\"|\"string\": ...}";
         if (entry.contains("int")) {
             const auto& v = entry["int"];
             if (!v.is_number_integer() || v.get<std::int64_t>() < std::numeric_limits<int>::min() ||
@@ -155,8 +156,8 @@ bool WriteAtomically(const fs::path& target, const std::string& text, std::strin
     static std::atomic<unsigned> counter{0};
     std::error_code ec;
     fs::create_directories(target.parent_path(), ec);
-    const std::string temp = target.string() + ".tmp-" + std::to_string(::getpid()) + "-" +
-                             std::to_string(++counter) + "-" + std::to_string(std::random_device{}());
+    const std::string temp = target.string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++counter) +
+                             "-" + std::to_string(std::random_device{}());
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
         error = std::string("cannot create ") + Describe(temp) + ": " + std::strerror(errno);

@@ -11,8 +11,9 @@ float RenderSettings::FogAmount(float distance) {
     float visible = 1.f;
     switch (fogMode) {
         case FogMode::Linear:
-            visible = fogEndDistance > fogStartDistance ? (fogEndDistance - distance) / (fogEndDistance - fogStartDistance)
-                                                        : (distance < fogEndDistance ? 1.f : 0.f);
+            visible = fogEndDistance > fogStartDistance
+                          ? (fogEndDistance - distance) / (fogEndDistance - fogStartDistance)
+                          : (distance < fogEndDistance ? 1.f : 0.f);
             break;
         case FogMode::Exponential: visible = std::exp(-fogDensity * distance); break;
         case FogMode::ExponentialSquared: visible = std::exp(-(fogDensity * distance) * (fogDensity * distance)); break;

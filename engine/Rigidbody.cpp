@@ -5,8 +5,14 @@
 namespace engine {
 
 Rigidbody::Rigidbody(const Rigidbody& o)
-    : Behaviour(o), mass_(o.mass_), kinematic_(o.kinematic_), useGravity_(o.useGravity_), drag_(o.drag_),
-      angularDrag_(o.angularDrag_), constraints_(o.constraints_), velocity_(o.velocity()),
+    : Behaviour(o),
+      mass_(o.mass_),
+      kinematic_(o.kinematic_),
+      useGravity_(o.useGravity_),
+      drag_(o.drag_),
+      angularDrag_(o.angularDrag_),
+      constraints_(o.constraints_),
+      velocity_(o.velocity()),
       angularVelocity_(o.angularVelocity()) {}
 
 Rigidbody::~Rigidbody() {

@@ -233,7 +233,8 @@ void Scene::BroadcastFocus(bool focused) {
     Iterating guard(iterating_);
     for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i) {
         Behaviour* b = behaviours_[i];
-        if (b->enableCalled_ && !b->IsDestroyed()) Call(b, "OnApplicationFocus", [b, focused] { b->OnApplicationFocus(focused); });
+        if (b->enableCalled_ && !b->IsDestroyed())
+            Call(b, "OnApplicationFocus", [b, focused] { b->OnApplicationFocus(focused); });
     }
 }
 
@@ -242,7 +243,8 @@ void Scene::BroadcastPause(bool paused) {
     Iterating guard(iterating_);
     for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i) {
         Behaviour* b = behaviours_[i];
-        if (b->enableCalled_ && !b->IsDestroyed()) Call(b, "OnApplicationPause", [b, paused] { b->OnApplicationPause(paused); });
+        if (b->enableCalled_ && !b->IsDestroyed())
+            Call(b, "OnApplicationPause", [b, paused] { b->OnApplicationPause(paused); });
     }
 }
 

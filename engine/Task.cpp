@@ -89,7 +89,8 @@ void TaskScheduler::CancelAll() {
 NextFrame::NextFrame(CancellationToken t) : frame(Time::frameCount()) { token = std::move(t); }
 bool NextFrame::IsReady() const { return Time::frameCount() > frame; }
 
-DelayFrames::DelayFrames(int frames, CancellationToken t) : targetFrame(Time::frameCount() + (frames < 1 ? 1 : frames)) {
+DelayFrames::DelayFrames(int frames, CancellationToken t)
+    : targetFrame(Time::frameCount() + (frames < 1 ? 1 : frames)) {
     token = std::move(t);
 }
 bool DelayFrames::IsReady() const { return Time::frameCount() >= targetFrame; }

@@ -35,8 +35,8 @@ class Task;
 namespace detail {
 
 struct PromiseBase {
-    CancellationToken owner;   // the engine object the coroutine belongs to
-    CancellationToken token;   // an explicit token
+    CancellationToken owner;              // the engine object the coroutine belongs to
+    CancellationToken token;              // an explicit token
     const PromiseBase* parent = nullptr;  // the task that awaits this one
     std::exception_ptr error;
     std::coroutine_handle<> continuation;
@@ -84,7 +84,9 @@ template <class T>
 struct ValueHolder {
     std::optional<T> value;
     template <class U>
-    void return_value(U&& v) { value.emplace(std::forward<U>(v)); }
+    void return_value(U&& v) {
+        value.emplace(std::forward<U>(v));
+    }
 };
 template <>
 struct ValueHolder<void> {

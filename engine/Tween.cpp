@@ -17,11 +17,17 @@ namespace {
 constexpr int kMaxReplayedPasses = 3;
 
 template <class V>
-V Add(const V& a, const V& b) { return a + b; }
+V Add(const V& a, const V& b) {
+    return a + b;
+}
 template <class V>
-V Sub(const V& a, const V& b) { return a - b; }
+V Sub(const V& a, const V& b) {
+    return a - b;
+}
 template <class V>
-V Mul(const V& a, float f) { return a * f; }
+V Mul(const V& a, float f) {
+    return a * f;
+}
 Color Add(const Color& a, const Color& b) { return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a}; }
 Color Sub(const Color& a, const Color& b) { return {a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a}; }
 Color Mul(const Color& a, float f) { return {a.r * f, a.g * f, a.b * f, a.a * f}; }
@@ -145,7 +151,6 @@ void ValueCore<V>::ApplyPass(int index, float p) {
     set(value);
 }
 
-
 // Rotations slerp: the change of a quaternion is not a difference.
 template <>
 void ValueCore<glm::quat>::Startup() {
@@ -175,7 +180,8 @@ template class ValueCore<glm::quat>;
 
 void SequenceCore::Insert(float at, const std::shared_ptr<TweenCore>& tween) {
     if (!tween || tween->killed) return;
-    if (tween->parent || tween->started) throw std::logic_error("Sequence: a tween can join one sequence, before it starts");
+    if (tween->parent || tween->started)
+        throw std::logic_error("Sequence: a tween can join one sequence, before it starts");
     if (tween.get() == this) throw std::logic_error("Sequence: a sequence cannot contain itself");
     tween->parent = this;
     tween->locked = true;

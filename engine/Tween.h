@@ -111,10 +111,10 @@ public:
     Sequence() = default;
     explicit Sequence(std::shared_ptr<detail::TweenCore> core) : Tween(std::move(core)) {}
 
-    Sequence& Append(const Tween& tween);                // after everything so far
-    Sequence& Join(const Tween& tween);                  // with the last appended or joined one
+    Sequence& Append(const Tween& tween);  // after everything so far
+    Sequence& Join(const Tween& tween);    // with the last appended or joined one
     Sequence& Insert(float atSeconds, const Tween& tween);
-    Sequence& Prepend(const Tween& tween);               // before everything, pushing it later
+    Sequence& Prepend(const Tween& tween);  // before everything, pushing it later
     Sequence& AppendInterval(float seconds);
     Sequence& PrependInterval(float seconds);
     Sequence& AppendCallback(std::function<void()> callback);
@@ -124,7 +124,9 @@ public:
     Sequence& SetEase(Ease ease) { return Self(Tween::SetEase(ease)); }
     Sequence& SetDelay(float seconds) { return Self(Tween::SetDelay(seconds)); }
     Sequence& SetLoops(int loops, LoopType type = LoopType::Restart) { return Self(Tween::SetLoops(loops, type)); }
-    Sequence& SetUpdate(TweenUpdate phase, bool ignoreTimeScale = false) { return Self(Tween::SetUpdate(phase, ignoreTimeScale)); }
+    Sequence& SetUpdate(TweenUpdate phase, bool ignoreTimeScale = false) {
+        return Self(Tween::SetUpdate(phase, ignoreTimeScale));
+    }
     Sequence& SetUpdate(bool ignoreTimeScale) { return Self(Tween::SetUpdate(ignoreTimeScale)); }
     Sequence& SetTarget(Object* target) { return Self(Tween::SetTarget(target)); }
     Sequence& SetId(std::string id) { return Self(Tween::SetId(std::move(id))); }

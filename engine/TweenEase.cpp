@@ -11,7 +11,9 @@ namespace {
 using E = tweeny::easing;
 
 template <class Curve>
-float Run(const Curve& curve, float t) { return curve.run(t, 0.f, 1.f); }
+float Run(const Curve& curve, float t) {
+    return curve.run(t, 0.f, 1.f);
+}
 
 struct Entry {
     Ease ease;
@@ -20,16 +22,36 @@ struct Entry {
 
 constexpr std::array kNames = {
     Entry{Ease::Linear, "Linear"},
-    Entry{Ease::InSine, "InSine"}, Entry{Ease::OutSine, "OutSine"}, Entry{Ease::InOutSine, "InOutSine"},
-    Entry{Ease::InQuad, "InQuad"}, Entry{Ease::OutQuad, "OutQuad"}, Entry{Ease::InOutQuad, "InOutQuad"},
-    Entry{Ease::InCubic, "InCubic"}, Entry{Ease::OutCubic, "OutCubic"}, Entry{Ease::InOutCubic, "InOutCubic"},
-    Entry{Ease::InQuart, "InQuart"}, Entry{Ease::OutQuart, "OutQuart"}, Entry{Ease::InOutQuart, "InOutQuart"},
-    Entry{Ease::InQuint, "InQuint"}, Entry{Ease::OutQuint, "OutQuint"}, Entry{Ease::InOutQuint, "InOutQuint"},
-    Entry{Ease::InExpo, "InExpo"}, Entry{Ease::OutExpo, "OutExpo"}, Entry{Ease::InOutExpo, "InOutExpo"},
-    Entry{Ease::InCirc, "InCirc"}, Entry{Ease::OutCirc, "OutCirc"}, Entry{Ease::InOutCirc, "InOutCirc"},
-    Entry{Ease::InElastic, "InElastic"}, Entry{Ease::OutElastic, "OutElastic"}, Entry{Ease::InOutElastic, "InOutElastic"},
-    Entry{Ease::InBack, "InBack"}, Entry{Ease::OutBack, "OutBack"}, Entry{Ease::InOutBack, "InOutBack"},
-    Entry{Ease::InBounce, "InBounce"}, Entry{Ease::OutBounce, "OutBounce"}, Entry{Ease::InOutBounce, "InOutBounce"},
+    Entry{Ease::InSine, "InSine"},
+    Entry{Ease::OutSine, "OutSine"},
+    Entry{Ease::InOutSine, "InOutSine"},
+    Entry{Ease::InQuad, "InQuad"},
+    Entry{Ease::OutQuad, "OutQuad"},
+    Entry{Ease::InOutQuad, "InOutQuad"},
+    Entry{Ease::InCubic, "InCubic"},
+    Entry{Ease::OutCubic, "OutCubic"},
+    Entry{Ease::InOutCubic, "InOutCubic"},
+    Entry{Ease::InQuart, "InQuart"},
+    Entry{Ease::OutQuart, "OutQuart"},
+    Entry{Ease::InOutQuart, "InOutQuart"},
+    Entry{Ease::InQuint, "InQuint"},
+    Entry{Ease::OutQuint, "OutQuint"},
+    Entry{Ease::InOutQuint, "InOutQuint"},
+    Entry{Ease::InExpo, "InExpo"},
+    Entry{Ease::OutExpo, "OutExpo"},
+    Entry{Ease::InOutExpo, "InOutExpo"},
+    Entry{Ease::InCirc, "InCirc"},
+    Entry{Ease::OutCirc, "OutCirc"},
+    Entry{Ease::InOutCirc, "InOutCirc"},
+    Entry{Ease::InElastic, "InElastic"},
+    Entry{Ease::OutElastic, "OutElastic"},
+    Entry{Ease::InOutElastic, "InOutElastic"},
+    Entry{Ease::InBack, "InBack"},
+    Entry{Ease::OutBack, "OutBack"},
+    Entry{Ease::InOutBack, "InOutBack"},
+    Entry{Ease::InBounce, "InBounce"},
+    Entry{Ease::OutBounce, "OutBounce"},
+    Entry{Ease::InOutBounce, "InOutBounce"},
 };
 
 float Raw(Ease ease, float t) {

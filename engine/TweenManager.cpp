@@ -19,7 +19,8 @@ constexpr float kEndEpsilon = 1e-5f;
 TweenManager::TweenManager(Engine& engine) : engine_(engine) {
     update_ = engine.update().Add([this] { Tick(TweenUpdate::Normal, Time::deltaTime(), Time::unscaledDeltaTime()); });
     late_ = engine.lateUpdate().Add([this] { Tick(TweenUpdate::Late, Time::deltaTime(), Time::unscaledDeltaTime()); });
-    fixed_ = engine.fixedStep().Add([this] { Tick(TweenUpdate::Fixed, Time::fixedDeltaTime(), Time::fixedDeltaTime()); });
+    fixed_ =
+        engine.fixedStep().Add([this] { Tick(TweenUpdate::Fixed, Time::fixedDeltaTime(), Time::fixedDeltaTime()); });
 }
 
 TweenManager::~TweenManager() {
@@ -64,10 +65,8 @@ void TweenManager::Tick(TweenUpdate phase, float scaledDelta, float unscaledDelt
             continue;
         }
         if (core->complete && !core->killed) {
-            if (core->autoKill)
-                core->KillNow(false);
-            else
-                core->playing = false;
+            if (core->autoKill) core->KillNow(false);
+            else core->playing = false;
         }
     }
     --ticking_;

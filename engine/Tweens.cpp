@@ -61,8 +61,8 @@ Tween Tweens::To(Object* target, std::function<V()> getter, std::function<void(V
     return Make<V>(target, std::move(getter), std::move(setter), end, duration);
 }
 
-#define ZEMT_TWEEN_VALUE(V)                                                                              \
-    template Tween Tweens::To<V>(std::function<V()>, std::function<void(V)>, V, float);                  \
+#define ZEMT_TWEEN_VALUE(V) \
+    template Tween Tweens::To<V>(std::function<V()>, std::function<void(V)>, V, float); \
     template Tween Tweens::To<V>(Object*, std::function<V()>, std::function<void(V)>, V, float);
 ZEMT_TWEEN_VALUE(float)
 ZEMT_TWEEN_VALUE(glm::vec2)
@@ -73,13 +73,14 @@ ZEMT_TWEEN_VALUE(Color)
 
 Tween Tweens::Move(Transform* t, glm::vec3 end, float duration) {
     Require(t, "Move");
-    return Make<glm::vec3>(t, [t] { return t->position(); }, [t](glm::vec3 v) { t->SetPosition(v); }, end, duration);
+    return Make<glm::vec3>(
+        t, [t] { return t->position(); }, [t](glm::vec3 v) { t->SetPosition(v); }, end, duration);
 }
 
 Tween Tweens::LocalMove(Transform* t, glm::vec3 end, float duration) {
     Require(t, "LocalMove");
-    return Make<glm::vec3>(t, [t] { return t->localPosition(); }, [t](glm::vec3 v) { t->SetLocalPosition(v); }, end,
-                           duration);
+    return Make<glm::vec3>(
+        t, [t] { return t->localPosition(); }, [t](glm::vec3 v) { t->SetLocalPosition(v); }, end, duration);
 }
 
 namespace {
@@ -87,8 +88,7 @@ Tween RotateImpl(Transform* t, glm::vec3 endEuler, float duration, RotateMode mo
     Require(t, local ? "LocalRotate" : "Rotate");
     auto get = [t, local] { return local ? t->localRotation() : t->rotation(); };
     auto set = [t, local](const glm::quat& q) { local ? t->SetLocalRotation(q) : t->SetRotation(q); };
-    if (mode == RotateMode::Fast)
-        return Make<glm::quat>(t, get, set, EulerToQuat(endEuler), duration);
+    if (mode == RotateMode::Fast) return Make<glm::quat>(t, get, set, EulerToQuat(endEuler), duration);
     // The angles run from the current ones to the end ones, whole turns and all.
     return Make<glm::vec3>(
         t, [get] { return QuatToEuler(get()); }, [set](glm::vec3 e) { set(EulerToQuat(e)); }, endEuler, duration);
@@ -105,7 +105,8 @@ Tween Tweens::LocalRotate(Transform* t, glm::vec3 endEulerDegrees, float duratio
 
 Tween Tweens::Scale(Transform* t, glm::vec3 end, float duration) {
     Require(t, "Scale");
-    return Make<glm::vec3>(t, [t] { return t->localScale(); }, [t](glm::vec3 v) { t->SetLocalScale(v); }, end, duration);
+    return Make<glm::vec3>(
+        t, [t] { return t->localScale(); }, [t](glm::vec3 v) { t->SetLocalScale(v); }, end, duration);
 }
 
 Tween Tweens::Scale(Transform* t, float end, float duration) { return Scale(t, glm::vec3(end), duration); }

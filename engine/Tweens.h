@@ -37,7 +37,8 @@ public:
     // Transform properties; the transform is the target.
     static Tween Move(Transform* transform, glm::vec3 end, float duration);
     static Tween LocalMove(Transform* transform, glm::vec3 end, float duration);
-    static Tween Rotate(Transform* transform, glm::vec3 endEulerDegrees, float duration, RotateMode mode = RotateMode::Fast);
+    static Tween Rotate(Transform* transform, glm::vec3 endEulerDegrees, float duration,
+                        RotateMode mode = RotateMode::Fast);
     static Tween LocalRotate(Transform* transform, glm::vec3 endEulerDegrees, float duration,
                              RotateMode mode = RotateMode::Fast);
     static Tween Scale(Transform* transform, glm::vec3 end, float duration);

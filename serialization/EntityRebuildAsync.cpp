@@ -1,9 +1,9 @@
 #include <exception>
 
+#include "commands/CommandBus.h"
+#include "core/bridge/EntityContainer.h"
 #include "core/ecs/ActorContainerID.h"
 #include "core/ecs/Entity.h"
-#include "core/bridge/EntityContainer.h"
-#include "commands/CommandBus.h"
 #include "engine/Addressables.h"
 #include "serialization/EntitySerializeExtentions.h"
 #include "serialization/ResolversMap.h"

@@ -1,13 +1,13 @@
 #include "serialization/EntitySerializeExtentions.h"
 
+#include "commands/CommandBus.h"
+#include "core/base/ZEMTDebug.h"
 #include "core/ecs/ActorContainerID.h"
 #include "core/ecs/ComponentProvider.h"
 #include "core/ecs/Entity.h"
-#include "commands/CommandBus.h"
 #include "core/ecs/IComponent.h"
 #include "core/ecs/ISystem.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
-#include "core/base/ZEMTDebug.h"
 #include "serialization/INotCore.h"
 #include "serialization/ResolversMap.h"
 

@@ -16,10 +16,10 @@ template <typename T>
 struct IDataUnionKey {
     static constexpr int value = -1;
 };
-#define ZEMT_IDATA_KEY(R, K)                 \
-    template <>                              \
-    struct IDataUnionKey<R> {                \
-        static constexpr int value = K;      \
+#define ZEMT_IDATA_KEY(R, K) \
+    template <> \
+    struct IDataUnionKey<R> { \
+        static constexpr int value = K; \
     };
 ZEMT_IDATA_UNION_MEMBERS(ZEMT_IDATA_KEY)
 #undef ZEMT_IDATA_KEY

@@ -35,11 +35,15 @@ public:
 
 // Writes a record into an existing object of type T.
 template <typename R, typename T>
-concept IResolverOf = requires(R record, T& data) { record.Out(data); };
+concept IResolverOf = requires(R record, T& data) {
+    record.Out(data);
+};
 
 // Writes a record into the entity's stored component of the record's type.
 template <typename R>
-concept IResolver = requires(R record, ZEMTFramework::Core::Entity& entity) { record.Out(entity); };
+concept IResolver = requires(R record, ZEMTFramework::Core::Entity& entity) {
+    record.Out(entity);
+};
 
 namespace ZEMTFramework::Core {
 

@@ -4,10 +4,10 @@
 
 #include <cstdlib>
 
+#include "commands/CommandBus.h"
 #include "components/ISavebleComponent.h"
 #include "core/ecs/ComponentProvider.h"
 #include "core/ecs/Entity.h"
-#include "commands/CommandBus.h"
 #include "core/ecs/IComponent.h"
 #include "core/ecs/ISystem.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
@@ -112,8 +112,7 @@ JSONEntityContainer& JSONEntityContainer::SerializeEntity(Entity& entity) {
 JSONEntityContainer& JSONEntityContainer::SerializeEntitySavebleOnly(Entity& entity) {
     for (const int typeHash : entity.GetComponents()) {
         IComponent* component = ComponentOf(entity, typeHash);
-        if (component && dynamic_cast<Components::ISavebleComponent*>(component))
-            Append(Components, *component, true);
+        if (component && dynamic_cast<Components::ISavebleComponent*>(component)) Append(Components, *component, true);
     }
     return *this;
 }
@@ -140,9 +139,9 @@ void JSONEntityContainer::DeserializeToEntity(Entity& entity, bool /*addComponen
     }
     for (const std::string& text : Systems) {
         const auto container = JSONContainer::Parse(text);
-        auto system = container ? std::dynamic_pointer_cast<ISystem>(tables.GetDeserializedOBjectFromJSONContainer(
-                                      *container))
-                                : nullptr;
+        auto system =
+            container ? std::dynamic_pointer_cast<ISystem>(tables.GetDeserializedOBjectFromJSONContainer(*container))
+                      : nullptr;
         if (!system) {
             ZEMTDebug::LogError("no JSON system for container: " + text.substr(0, 64));
             continue;

@@ -12,10 +12,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/ecs/IHaveOwner.h"
 #include "core/base/IndexGenerator.h"
 #include "core/base/TypeName.h"
 #include "core/base/ZEMTDebug.h"
+#include "core/ecs/IHaveOwner.h"
 
 namespace ZEMTFramework::Core {
 

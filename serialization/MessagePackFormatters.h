@@ -40,11 +40,13 @@ struct Formatter;
 inline constexpr const char* kNilStructMessage = "typecode is null, struct not supported";
 
 template <typename T>
-concept MessagePackRecord = requires { T::MessagePackFields(); };
+concept MessagePackRecord = requires {
+    T::MessagePackFields();
+};
 
 template <typename T>
-concept MessagePackTagRecord =
-    MessagePackRecord<T> && std::tuple_size_v<decltype(T::MessagePackFields())> == 0;
+concept MessagePackTagRecord = MessagePackRecord<T> && std::tuple_size_v<decltype(T::MessagePackFields())>
+== 0;
 
 template <typename T>
 concept MessagePackFieldRecord = MessagePackRecord<T> && !MessagePackTagRecord<T>;
@@ -134,9 +136,7 @@ struct Formatter<std::vector<T>, std::enable_if_t<!std::is_same_v<T, std::uint8_
 
 template <typename T, typename H, typename E>
 struct Formatter<std::unordered_set<T, H, E>> {
-    static void Serialize(MessagePackWriter& w, const std::unordered_set<T, H, E>& v) {
-        detail::WriteSequence(w, v);
-    }
+    static void Serialize(MessagePackWriter& w, const std::unordered_set<T, H, E>& v) { detail::WriteSequence(w, v); }
     static std::unordered_set<T, H, E> Deserialize(MessagePackReader& r) {
         std::unordered_set<T, H, E> result;
         detail::ReadSequence<T>(r, [&](T&& item) { result.insert(std::move(item)); });

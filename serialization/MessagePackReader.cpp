@@ -1,9 +1,9 @@
 #include "serialization/MessagePackReader.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdio>
 #include <cstring>
-#include <algorithm>
 #include <limits>
 
 namespace ZEMTFramework::Serialize {
@@ -38,8 +38,7 @@ std::uint64_t MessagePackReader::ReadBigEndian(std::size_t size) {
 
 void MessagePackReader::ThrowUnexpected(std::uint8_t code, const char* expected) const {
     char text[96];
-    std::snprintf(text, sizeof text, "Unexpected msgpack code 0x%02X encountered, %s expected.", code,
-                  expected);
+    std::snprintf(text, sizeof text, "Unexpected msgpack code 0x%02X encountered, %s expected.", code, expected);
     throw MessagePackSerializationException(text);
 }
 
@@ -178,9 +177,9 @@ void MessagePackReader::ChargeDecoded(std::uint32_t count, std::size_t elementSi
     const std::size_t budget = data_.size() * kDecodedBytesPerInputByte + kDecodedBytesAllowance;
     const std::size_t cost = static_cast<std::size_t>(count) * elementSize;
     if (cost > budget - std::min(decoded_, budget))
-        throw MessagePackSerializationException("MessagePack data decodes into more elements than its size can hold: " +
-                                                std::to_string(count) + " more after " + std::to_string(decoded_) +
-                                                " bytes.");
+        throw MessagePackSerializationException(
+            "MessagePack data decodes into more elements than its size can hold: " + std::to_string(count) +
+            " more after " + std::to_string(decoded_) + " bytes.");
     decoded_ += cost;
 }
 
@@ -200,22 +199,38 @@ void MessagePackReader::Skip() {
         --pending;
         const std::uint8_t code = Next();
         if (code <= 0x7F || code >= 0xE0 || code == 0xC0 || code == 0xC2 || code == 0xC3) continue;
-        if (code >= 0x80 && code <= 0x8F) { pending += 2u * (code & 0x0F); continue; }
-        if (code >= 0x90 && code <= 0x9F) { pending += code & 0x0F; continue; }
-        if (code >= 0xA0 && code <= 0xBF) { Take(code & 0x1F); continue; }
+        if (code >= 0x80 && code <= 0x8F) {
+            pending += 2u * (code & 0x0F);
+            continue;
+        }
+        if (code >= 0x90 && code <= 0x9F) {
+            pending += code & 0x0F;
+            continue;
+        }
+        if (code >= 0xA0 && code <= 0xBF) {
+            Take(code & 0x1F);
+            continue;
+        }
         switch (code) {
-            case 0xC4: case 0xD9: Take(ReadBigEndian(1)); break;
-            case 0xC5: case 0xDA: Take(ReadBigEndian(2)); break;
-            case 0xC6: case 0xDB: Take(ReadBigEndian(4)); break;
+            case 0xC4:
+            case 0xD9: Take(ReadBigEndian(1)); break;
+            case 0xC5:
+            case 0xDA: Take(ReadBigEndian(2)); break;
+            case 0xC6:
+            case 0xDB: Take(ReadBigEndian(4)); break;
             case 0xC7: Take(ReadBigEndian(1) + 1); break;
             case 0xC8: Take(ReadBigEndian(2) + 1); break;
             case 0xC9: Take(ReadBigEndian(4) + 1); break;
             case 0xCA: Take(4); break;
             case 0xCB: Take(8); break;
-            case 0xCC: case 0xD0: Take(1); break;
-            case 0xCD: case 0xD1: Take(2); break;
-            case 0xCE: case 0xD2: Take(4); break;
-            case 0xCF: case 0xD3: Take(8); break;
+            case 0xCC:
+            case 0xD0: Take(1); break;
+            case 0xCD:
+            case 0xD1: Take(2); break;
+            case 0xCE:
+            case 0xD2: Take(4); break;
+            case 0xCF:
+            case 0xD3: Take(8); break;
             case 0xD4: Take(2); break;
             case 0xD5: Take(3); break;
             case 0xD6: Take(5); break;

@@ -33,8 +33,8 @@ public:
     void Write(float value) {
         const std::uint32_t bits = std::bit_cast<std::uint32_t>(value);
         const std::uint8_t bytes[5] = {0xCA, static_cast<std::uint8_t>(bits >> 24),
-                                       static_cast<std::uint8_t>(bits >> 16),
-                                       static_cast<std::uint8_t>(bits >> 8), static_cast<std::uint8_t>(bits)};
+                                       static_cast<std::uint8_t>(bits >> 16), static_cast<std::uint8_t>(bits >> 8),
+                                       static_cast<std::uint8_t>(bits)};
         WriteRaw(bytes);
     }
     void Write(std::string_view text) {
@@ -44,8 +44,7 @@ public:
     void Write(const char* text) { Write(std::string_view(text)); }
     void WriteBytes(std::span<const std::uint8_t> bytes) {
         packer_.pack_bin(static_cast<std::uint32_t>(bytes.size()));
-        packer_.pack_bin_body(reinterpret_cast<const char*>(bytes.data()),
-                              static_cast<std::uint32_t>(bytes.size()));
+        packer_.pack_bin_body(reinterpret_cast<const char*>(bytes.data()), static_cast<std::uint32_t>(bytes.size()));
     }
     // 0xD9 0x24 and the lowercase 8-4-4-4-12 text.
     void Write(const Core::Guid& guid) { Write(std::string_view(guid.ToString())); }

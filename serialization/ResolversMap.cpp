@@ -4,12 +4,12 @@
 
 #include <cstdlib>
 
+#include "commands/CommandBus.h"
+#include "core/base/IndexGenerator.h"
 #include "core/ecs/ComponentProvider.h"
 #include "core/ecs/Entity.h"
-#include "commands/CommandBus.h"
 #include "core/ecs/IComponent.h"
 #include "core/ecs/ISystem.h"
-#include "core/base/IndexGenerator.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
 #include "core/ecs/TypesMap.h"
 #include "serialization/EntitySerializeExtentions.h"
@@ -74,8 +74,7 @@ std::shared_ptr<ResolversMap> MakeResolversMap() { return std::make_shared<Resol
 
 ResolverDataContainer ResolversMap::GetComponentContainer(IComponent& component) const {
     switch (component.GetTypeHashCode()) {
-#define ZEMT_PACK_CASE(C, R) \
-    ZEMT_RESOLVER_CASE_LABEL(C, R) return Pack<C, R>(component);
+#define ZEMT_PACK_CASE(C, R) ZEMT_RESOLVER_CASE_LABEL(C, R) return Pack<C, R>(component);
         ZEMT_COMPONENT_RESOLVERS(ZEMT_PACK_CASE)
 #undef ZEMT_PACK_CASE
         default: return {};
@@ -111,7 +110,8 @@ std::shared_ptr<IComponent> ResolversMap::GetComponentFromContainer(const Resolv
 void ResolversMap::ProcessResolverContainer(const ResolverDataContainer& container, Entity& entity) const {
     switch (container.TypeHashCode) {
 #define ZEMT_LOAD_CASE(C, R) \
-    ZEMT_RESOLVER_CASE_LABEL(C, R) LoadOnto<C, R>(container, entity); return;
+    ZEMT_RESOLVER_CASE_LABEL(C, R) LoadOnto<C, R>(container, entity); \
+    return;
         ZEMT_COMPONENT_RESOLVERS(ZEMT_LOAD_CASE)
 #undef ZEMT_LOAD_CASE
         default: return;
@@ -123,7 +123,8 @@ void ResolversMap::LoadComponentFromContainer(const ResolverDataContainer& conta
     if (checkForAvailable && !entity.ContainsMask(container.TypeHashCode)) {
         switch (container.TypeHashCode) {
 #define ZEMT_ATTACH_CASE(C, R) \
-    ZEMT_RESOLVER_CASE_LABEL(C, R) AttachLoaded<C, R>(container, entity); break;
+    ZEMT_RESOLVER_CASE_LABEL(C, R) AttachLoaded<C, R>(container, entity); \
+    break;
             ZEMT_COMPONENT_RESOLVERS(ZEMT_ATTACH_CASE)
 #undef ZEMT_ATTACH_CASE
             default: break;
@@ -132,18 +133,17 @@ void ResolversMap::LoadComponentFromContainer(const ResolverDataContainer& conta
     ProcessResolverContainer(container, entity);
 }
 
-void ResolversMap::LoadDataFromContainer(const ResolverDataContainer& dataContainerForResolving,
-                                         int worldIndex) const {
+void ResolversMap::LoadDataFromContainer(const ResolverDataContainer& dataContainerForResolving, int worldIndex) const {
     const ResolverDataContainer container = dataContainerForResolving;
     if (container.Type != ResolverDataContainer::ComponentType || !HasResolver(container.TypeHashCode)) return;
     switch (container.TypeHashCode) {
-#define ZEMT_BY_GUID_CASE(C, R)                                                    \
-    ZEMT_RESOLVER_CASE_LABEL(C, R) {                                               \
-        R record = DecodeRecord<R>(container);                                     \
-        Entity* owner = nullptr;                                                   \
+#define ZEMT_BY_GUID_CASE(C, R) \
+    ZEMT_RESOLVER_CASE_LABEL(C, R) { \
+        R record = DecodeRecord<R>(container); \
+        Entity* owner = nullptr; \
         if (EntityManager::TryGetEntityByID(container.EntityGuid, owner, worldIndex)) \
-            record.Out(*StandartEntitiesExtentions::GetOrAddComponent<C>(owner));  \
-        return;                                                                    \
+            record.Out(*StandartEntitiesExtentions::GetOrAddComponent<C>(owner)); \
+        return; \
     }
         ZEMT_COMPONENT_RESOLVERS(ZEMT_BY_GUID_CASE)
 #undef ZEMT_BY_GUID_CASE
@@ -153,12 +153,12 @@ void ResolversMap::LoadDataFromContainer(const ResolverDataContainer& dataContai
 
 void ResolversMap::AttachComponent(Entity& entity, const std::shared_ptr<IComponent>& component) const {
     switch (component->GetTypeHashCode()) {
-#define ZEMT_STORE_CASE(C, R)                                                                          \
-    ZEMT_RESOLVER_CASE_LABEL(C, R)                                                                     \
-    if (auto typed = std::dynamic_pointer_cast<C>(component)) {                                        \
-        ComponentProvider<C>::Of(&entity).AddComponent(entity.GetIndex(), typed);                      \
-        return;                                                                                        \
-    }                                                                                                  \
+#define ZEMT_STORE_CASE(C, R) \
+    ZEMT_RESOLVER_CASE_LABEL(C, R) \
+    if (auto typed = std::dynamic_pointer_cast<C>(component)) { \
+        ComponentProvider<C>::Of(&entity).AddComponent(entity.GetIndex(), typed); \
+        return; \
+    } \
     break;
         ZEMT_COMPONENT_RESOLVERS(ZEMT_STORE_CASE)
 #undef ZEMT_STORE_CASE

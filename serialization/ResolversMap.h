@@ -78,8 +78,9 @@ public:
     template <typename T, typename U>
     T GetResolver(const U* obj) const {
         if (!obj) ZEMTDebug::LogError("null object on argument");
-        else ZEMTDebug::LogError("we dont have resolver provider for " + std::string(ShortTypeName<T>()) +
-                                 " check codogen first");
+        else
+            ZEMTDebug::LogError("we dont have resolver provider for " + std::string(ShortTypeName<T>()) +
+                                " check codogen first");
         return T{};
     }
 

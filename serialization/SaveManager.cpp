@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <ctime>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <optional>
 
@@ -131,8 +131,7 @@ bool SaveManager::TryLoadFromFile(const std::string& path, Core::EntityResolver&
                 Serialize::MessagePackSerializer::Deserialize<Core::EntityResolver>(bytes, &consumed);
             if (consumed != bytes.size())
                 throw Serialize::MessagePackSerializationException(
-                    "Unexpected data after the save record: " + std::to_string(bytes.size() - consumed) +
-                    " bytes.");
+                    "Unexpected data after the save record: " + std::to_string(bytes.size() - consumed) + " bytes.");
             entityResolver = std::move(record);
             return true;
         } catch (const std::exception& e) {

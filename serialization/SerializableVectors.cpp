@@ -44,9 +44,8 @@ bool Vector3Serialize::Equals(const Vector3Serialize& other) const {
 }
 
 std::int32_t Vector3Serialize::GetHashCode() const {
-    return static_cast<std::int32_t>(U(FloatHash::Hash(X)) * U(-2087829359) +
-                                     U(FloatHash::Hash(Y)) * U(-1521134295) + U(FloatHash::Hash(Z)) +
-                                     934029912u);
+    return static_cast<std::int32_t>(U(FloatHash::Hash(X)) * U(-2087829359) + U(FloatHash::Hash(Y)) * U(-1521134295) +
+                                     U(FloatHash::Hash(Z)) + 934029912u);
 }
 
 std::string Vector3Serialize::ToString() const {

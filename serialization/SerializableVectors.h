@@ -64,7 +64,11 @@ struct Vector3Serialize {
     glm::vec3 AsNumericsVector() const { return {X, Y, Z}; }
     glm::vec2 AsNumericsVector2() const { return {X, Z}; }
     glm::vec3 AsVector() const { return {X, Y, Z}; }
-    void SetVector3Serialize(const glm::vec3& v) { X = v.x; Y = v.y; Z = v.z; }
+    void SetVector3Serialize(const glm::vec3& v) {
+        X = v.x;
+        Y = v.y;
+        Z = v.z;
+    }
     float sqrMagnitude() const { return (X * X + Y * Y) + Z * Z; }
 
     static constexpr Vector3Serialize Zero() { return {}; }

@@ -9,8 +9,8 @@
 #include <typeinfo>
 #include <unordered_map>
 
-#include "core/fast/FastEntities.h"
 #include "core/ecs/IComponent.h"
+#include "core/fast/FastEntities.h"
 
 namespace ZEMTFramework::Serialize {
 

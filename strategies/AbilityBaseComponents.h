@@ -4,8 +4,8 @@
 // lists) and the entity that holds the ability (AbilityOwnerComponent).
 #include <vector>
 
-#include "core/ecs/BaseComponent.h"
 #include "core/blueprints/BluePrint.h"
+#include "core/ecs/BaseComponent.h"
 
 namespace ZEMTFramework::Core {
 class Entity;

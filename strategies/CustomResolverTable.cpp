@@ -6,20 +6,20 @@
 namespace ZEMTFramework::Core {
 
 // X(object type, resolver record, type code)
-#define ZEMT_CUSTOM_RESOLVERS(X)                                                           \
-    X(Strategies::IsHaveComponentNode, IsHaveComponentNodeResolver, -1710967368)           \
+#define ZEMT_CUSTOM_RESOLVERS(X) \
+    X(Strategies::IsHaveComponentNode, IsHaveComponentNodeResolver, -1710967368) \
     X(Strategies::IsHaveWorldSingleComponentNode, IsHaveWorldSingleComponentNodeResolver, 745973177) \
-    X(Strategies::State, StateResolver, 318830159)                                         \
-    X(Strategies::DebugDecision, DebugDecisionResolver, 848434869)                         \
+    X(Strategies::State, StateResolver, 318830159) \
+    X(Strategies::DebugDecision, DebugDecisionResolver, 848434869) \
     X(Strategies::ChangeStrategyDecision, ChangeStrategyDecisionNodeResolver, -1327043894) \
-    X(Strategies::StartDecision, StartDecisionResolver, 870127548)                         \
-    X(Strategies::ExitStateNode, ExitStateNodeResolver, 586292077)                         \
-    X(Strategies::CompleteFinalNode, CompleteFinalNodeResolver, 2107217699)                \
-    X(Strategies::ChainEnd, ChainEndNodeResolver, 1103933875)                              \
-    X(Strategies::UpdateStateNode, UpdateStateNodeResolver, -1121268256)                   \
-    X(Strategies::SetDefaultStrategyNode, SetDefaultStrategyNodeResolver, -1685292065)     \
-    X(Strategies::WaitNode, WaitNodeResolver, 1150659432)                                  \
-    X(Strategies::Strategy, StrategyResolver, 1268231582)                                  \
+    X(Strategies::StartDecision, StartDecisionResolver, 870127548) \
+    X(Strategies::ExitStateNode, ExitStateNodeResolver, 586292077) \
+    X(Strategies::CompleteFinalNode, CompleteFinalNodeResolver, 2107217699) \
+    X(Strategies::ChainEnd, ChainEndNodeResolver, 1103933875) \
+    X(Strategies::UpdateStateNode, UpdateStateNodeResolver, -1121268256) \
+    X(Strategies::SetDefaultStrategyNode, SetDefaultStrategyNodeResolver, -1685292065) \
+    X(Strategies::WaitNode, WaitNodeResolver, 1150659432) \
+    X(Strategies::Strategy, StrategyResolver, 1268231582) \
     X(Strategies::SetStateNode, SetStateNodeResolver, -464302048)
 
 // A frame written with a provider's code must read back through the table's.
@@ -29,14 +29,15 @@ ZEMT_CUSTOM_RESOLVERS(ZEMT_CHECK_CODE)
 #undef ZEMT_CHECK_CODE
 
 void ResolversMap::InitCustomResolvers() {
-#define ZEMT_REGISTER(T, R, Code)                                                                       \
-    typeToCustomResolver.emplace(std::type_index(typeid(T)),                                           \
-                                 std::make_shared<Serialize::CustomResolverProvider<T, R>>());          \
+#define ZEMT_REGISTER(T, R, Code) \
+    typeToCustomResolver.emplace(std::type_index(typeid(T)), \
+                                 std::make_shared<Serialize::CustomResolverProvider<T, R>>()); \
     typeCodeToCustomResolver.emplace((Code), std::make_shared<Serialize::CustomResolverProvider<T, R>>()); \
-    getTypeIndexToType.emplace((Code), Serialize::CustomTypeInfo{                                       \
-                                           (Code), ShortTypeName<T>(),                                  \
-                                           [] { return std::shared_ptr<Serialize::ICustomSerializable>( \
-                                                    std::make_shared<T>()); }});
+    getTypeIndexToType.emplace( \
+        (Code), \
+        Serialize::CustomTypeInfo{(Code), ShortTypeName<T>(), [] { \
+                                      return std::shared_ptr<Serialize::ICustomSerializable>(std::make_shared<T>()); \
+                                  }});
     ZEMT_CUSTOM_RESOLVERS(ZEMT_REGISTER)
 #undef ZEMT_REGISTER
 }

@@ -11,13 +11,13 @@
 #include <memory>
 #include <string>
 
+#include "commands/CommandBus.h"
 #include "commands/CommandInterfaces.h"
 #include "commands/records/UICommands.h"
+#include "core/base/TypeName.h"
+#include "core/base/ZEMTDebug.h"
 #include "core/ecs/BaseComponent.h"
 #include "core/ecs/BaseSystem.h"
-#include "core/base/TypeName.h"
-#include "commands/CommandBus.h"
-#include "core/base/ZEMTDebug.h"
 #include "engine/Log.h"
 #include "strategies/StrategyGraph.h"
 
@@ -125,9 +125,8 @@ std::shared_ptr<Executor> FindExecutor(ZEMTFramework::Core::Entity* owner) {
         if (auto executor = std::dynamic_pointer_cast<Executor>(provider->GetIComponentShared(owner->GetIndex())))
             return executor;
     }
-    ZEMTFramework::Core::ZEMTDebug::LogError("we dont have needed type " +
-                                             std::string(ZEMTFramework::Core::ShortTypeName<T>()) + " on " +
-                                             owner->GetID());
+    ZEMTFramework::Core::ZEMTDebug::LogError(
+        "we dont have needed type " + std::string(ZEMTFramework::Core::ShortTypeName<T>()) + " on " + owner->GetID());
     return nullptr;
 }
 
@@ -165,7 +164,9 @@ public:
     void InitSystem() override {
         executor = StrategyByCommandDetail::FindExecutor<T, IStrategyLocalExecutor<T>>(GetOwner());
     }
-    void CommandReact(const T& command) override { StrategyByCommandDetail::Handle(executor.get(), command, GetOwner()); }
+    void CommandReact(const T& command) override {
+        StrategyByCommandDetail::Handle(executor.get(), command, GetOwner());
+    }
 
 private:
     std::shared_ptr<IStrategyLocalExecutor<T>> executor;

@@ -24,9 +24,8 @@ const std::vector<ConnectionField>& BaseDecisionNode::ConnectionFields() const {
 }
 
 const std::vector<ConnectionField>& InterDecision::ConnectionFields() const {
-    static const std::vector<ConnectionField> fields = {
-        {"parent", &Access<InterDecision, &InterDecision::parent>},
-        {"Next", &Access<InterDecision, &InterDecision::Next>}};
+    static const std::vector<ConnectionField> fields = {{"parent", &Access<InterDecision, &InterDecision::parent>},
+                                                        {"Next", &Access<InterDecision, &InterDecision::Next>}};
     return fields;
 }
 

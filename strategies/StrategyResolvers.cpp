@@ -87,8 +87,8 @@ void GraphOut(BaseStrategy& graph, const std::vector<NodeContext>& nodes, const 
         BaseDecisionNode& node = *byIndex.at(context.Index);
         const auto& fields = node.ConnectionFields();
         for (const ConnectionInfo& connection : context.Connections) {
-            const auto field = std::find_if(fields.begin(), fields.end(),
-                                            [&](const auto& f) { return connection.Name == f.Name; });
+            const auto field =
+                std::find_if(fields.begin(), fields.end(), [&](const auto& f) { return connection.Name == f.Name; });
             if (field == fields.end()) continue;
             const auto target = byIndex.find(connection.NodeIndex);
             if (target == byIndex.end())

@@ -46,10 +46,10 @@ struct StateResolver {
 };
 
 // Nodes without data of their own.
-#define ZEMT_TAG_NODE_RESOLVER(Record, Node)                        \
-    struct Record {                                                 \
-        Record In(Strategies::Node&) { return *this; }              \
-        void Out(Strategies::Node&) {}                              \
+#define ZEMT_TAG_NODE_RESOLVER(Record, Node) \
+    struct Record { \
+        Record In(Strategies::Node&) { return *this; } \
+        void Out(Strategies::Node&) {} \
         static constexpr auto MessagePackFields() { return std::tuple{}; } \
     };
 ZEMT_TAG_NODE_RESOLVER(ChainEndNodeResolver, ChainEnd)

@@ -8,9 +8,7 @@ AssetService::AssetService()
     : objectToContainer(std::make_shared<ObjectToContainer>(32)),
       assetsContainers(std::make_shared<std::unordered_set<std::shared_ptr<AssetContainer<>>>>(64)) {}
 
-void AssetService::Dispose() {
-    Core::BaseSystem::Dispose();
-}
+void AssetService::Dispose() { Core::BaseSystem::Dispose(); }
 
 engine::Task<engine::GameObject*> AssetService::GetAssetInstance(std::string resourceName) {
     return GetAssetInstance(std::move(resourceName), glm::vec3(0.f), glm::quat(1.f, 0.f, 0.f, 0.f), nullptr);
@@ -53,7 +51,8 @@ engine::Task<engine::GameObject*> AssetService::Instantiate(std::shared_ptr<Obje
     auto& byKey = byReference ? AssetContainerHolder<engine::GameObject>::AssetReferenceToAssetContainer()
                               : AssetContainerHolder<engine::GameObject>::KeyToAssetContainer();
     auto it = byKey.find(key);
-    if (instance && it != byKey.end() && it->second->IsUsable() && it->second->RegisterObject(instance)) (*map)[instance->GetInstanceID()] = it->second;
+    if (instance && it != byKey.end() && it->second->IsUsable() && it->second->RegisterObject(instance))
+        (*map)[instance->GetInstanceID()] = it->second;
     co_return instance;
 }
 

@@ -21,10 +21,10 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
-#include "core/bridge/IAssetInstances.h"
-#include "core/ecs/BaseSystem.h"
 #include "core/base/Markers.h"
 #include "core/base/ZEMTDebug.h"
+#include "core/bridge/IAssetInstances.h"
+#include "core/ecs/BaseSystem.h"
 #include "engine/Addressables.h"
 #include "engine/GameObject.h"
 #include "engine/Task.h"
@@ -63,7 +63,9 @@ public:
     bool FromCurrentLoader() const {
         return loader && loader == engine::Addressables::Current() && loader->Generation() == loaderGeneration;
     }
-    bool Equals(const AssetContainer<>& other) const { return ObjectID == other.ObjectID && ObjectKey == other.ObjectKey; }
+    bool Equals(const AssetContainer<>& other) const {
+        return ObjectID == other.ObjectID && ObjectKey == other.ObjectKey;
+    }
 
     virtual bool IsReady() const = 0;
     virtual bool ReleaseObject(engine::Object* obj, bool forceRelease) = 0;
@@ -209,7 +211,8 @@ public:
     // The component T on the root of the loaded template.
     template <class T>
     engine::Task<T*> GetComponentFromAsset(std::string resourceName, ProgressUpdate progress = nullptr,
-                                           bool isForceRelease = false, engine::CancellationToken cancellationToken = {});
+                                           bool isForceRelease = false,
+                                           engine::CancellationToken cancellationToken = {});
 
     // A new instance of the template under `resourceName`, registered with
     // its container.
@@ -290,10 +293,10 @@ engine::Task<T*> AssetContainer<T>::GetAsset(std::shared_ptr<AssetContainer<T>> 
 }
 
 template <class T>
-engine::Task<T*> AssetContainer<T>::LoadAsset(std::shared_ptr<AssetContainer<T>> self,
-                                              std::shared_ptr<ObjectToContainer> map,
-                                              std::shared_ptr<std::unordered_set<std::shared_ptr<AssetContainer<>>>> set,
-                                              ProgressUpdate progress, engine::CancellationToken cancellationToken) {
+engine::Task<T*> AssetContainer<T>::LoadAsset(
+    std::shared_ptr<AssetContainer<T>> self, std::shared_ptr<ObjectToContainer> map,
+    std::shared_ptr<std::unordered_set<std::shared_ptr<AssetContainer<>>>> set, ProgressUpdate progress,
+    engine::CancellationToken cancellationToken) {
     std::string failure;
     try {
         engine::Addressables* loader = engine::Addressables::Current();
@@ -346,9 +349,9 @@ engine::Task<T*> AssetService::GetAsset(engine::AssetReference assetReference, P
 }
 
 template <class T>
-engine::Task<T*> AssetService::GetAssetIn(std::unordered_map<std::string, std::shared_ptr<AssetContainer<T>>>& containers,
-                                          std::string key, ProgressUpdate progress, bool isForceRelease,
-                                          engine::CancellationToken cancellationToken) {
+engine::Task<T*> AssetService::GetAssetIn(
+    std::unordered_map<std::string, std::shared_ptr<AssetContainer<T>>>& containers, std::string key,
+    ProgressUpdate progress, bool isForceRelease, engine::CancellationToken cancellationToken) {
     auto it = containers.find(key);
     if (it != containers.end() && it->second->IsUsable())
         co_return co_await AssetContainer<T>::GetAsset(it->second, std::move(progress), cancellationToken);
@@ -383,8 +386,8 @@ engine::Task<std::vector<T*>> AssetService::GetAssetsByTag(std::string label) {
 template <class T>
 engine::Task<T*> AssetService::GetComponentFromAsset(std::string resourceName, ProgressUpdate progress,
                                                      bool isForceRelease, engine::CancellationToken cancellationToken) {
-    engine::GameObject* asset =
-        co_await GetAsset<engine::GameObject>(std::move(resourceName), std::move(progress), isForceRelease, cancellationToken);
+    engine::GameObject* asset = co_await GetAsset<engine::GameObject>(std::move(resourceName), std::move(progress),
+                                                                      isForceRelease, cancellationToken);
     co_return asset ? asset->GetComponent<T>() : nullptr;
 }
 

@@ -156,8 +156,8 @@ engine::Task<> PoolingSystem::WarmupImpl(std::shared_ptr<State> state, engine::A
                        : nullptr;
     if (!assets) throw Core::InvalidOperationException("[Pooling] this world has no AssetService");
     for (int i = 0; i < count; ++i) {
-        engine::GameObject* view = co_await assets->GetAssetInstance(reference, glm::vec3(0.f),
-                                                                     glm::quat(1.f, 0.f, 0.f, 0.f), nullptr);
+        engine::GameObject* view =
+            co_await assets->GetAssetInstance(reference, glm::vec3(0.f), glm::quat(1.f, 0.f, 0.f, 0.f), nullptr);
         if (state->disposed) {
             engine::Object::Destroy(view);
             co_return;
@@ -168,7 +168,8 @@ engine::Task<> PoolingSystem::WarmupImpl(std::shared_ptr<State> state, engine::A
 }
 
 engine::AssetReference PoolingSystem::ViewReferenceOf(Engine::EntityContainer* container) {
-    Components::ViewReferenceComponent* viewReference = container ? container->GetComponent<Components::ViewReferenceComponent>() : nullptr;
+    Components::ViewReferenceComponent* viewReference =
+        container ? container->GetComponent<Components::ViewReferenceComponent>() : nullptr;
     if (!viewReference)
         throw Core::InvalidOperationException("we dont have view ref on this container " +
                                               (container ? container->CachedName() : std::string("null")));

@@ -22,15 +22,15 @@
 #include "components/pooling/PoolViewWithRender.h"
 #include "components/pooling/PoolingInterfaces.h"
 #include "components/pooling/ViewReferenceComponent.h"
-#include "core/bridge/Actor.h"
-#include "core/bridge/IViewPool.h"
-#include "core/ecs/BaseSystem.h"
-#include "core/ecs/EntityInterfaces.h"
 #include "core/base/Exceptions.h"
 #include "core/base/Guid.h"
-#include "core/update/IUpdatable.h"
 #include "core/base/Markers.h"
+#include "core/bridge/Actor.h"
+#include "core/bridge/IViewPool.h"
 #include "core/collections/ObjectPool.h"
+#include "core/ecs/BaseSystem.h"
+#include "core/ecs/EntityInterfaces.h"
+#include "core/update/IUpdatable.h"
 #include "core/update/ThreadSafeCopy.h"
 #include "engine/Addressables.h"
 #include "engine/Cancellation.h"
@@ -54,7 +54,10 @@ struct ReturnToPoolContainer {
 };
 
 ZEMT_SYSTEM
-class PoolingSystem : public Core::BaseSystem, public Core::IUpdatable, public Core::IAfterEntityInit, public Core::IViewPool {
+class PoolingSystem : public Core::BaseSystem,
+                      public Core::IUpdatable,
+                      public Core::IAfterEntityInit,
+                      public Core::IViewPool {
 public:
     // A pool keeps up to this many idle objects, plus one.
     static constexpr int PoolLimit = 512;
@@ -93,7 +96,8 @@ public:
     engine::Task<> ReleaseViewFast(engine::AssetReference reference, engine::GameObject* view);
 
     // Makes `count` instances and gives them to the pool (each stopped).
-    engine::Task<> Warmup(engine::AssetReference reference, int count, engine::CancellationToken cancellationToken = {});
+    engine::Task<> Warmup(engine::AssetReference reference, int count,
+                          engine::CancellationToken cancellationToken = {});
     // The same for the actor template of a container's ViewReferenceComponent.
     engine::Task<> Warmup(Engine::EntityContainer* container, int count,
                           engine::CancellationToken cancellationToken = {});
@@ -212,8 +216,7 @@ private:
     template <class T>
     static engine::Task<T*> GetActorFromContainerImpl(std::shared_ptr<State> state, Engine::EntityContainer* container,
                                                       Core::World* world, bool init, glm::vec3 position,
-                                                      glm::quat rotation, engine::Transform* parent,
-                                                      Cancel cancel) {
+                                                      glm::quat rotation, engine::Transform* parent, Cancel cancel) {
         (void)position;
         (void)rotation;
         (void)parent;

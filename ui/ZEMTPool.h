@@ -22,8 +22,8 @@ using ObjectIDToPool = std::unordered_map<int, std::shared_ptr<ZEMTPool>>;
 
 class ZEMTPool : public std::enable_shared_from_this<ZEMTPool> {
 public:
-    ZEMTPool(std::shared_ptr<AssetContainer<engine::GameObject>> getObject, std::shared_ptr<ObjectIDToPool> objectIDToPool,
-             int maxCount);
+    ZEMTPool(std::shared_ptr<AssetContainer<engine::GameObject>> getObject,
+             std::shared_ptr<ObjectIDToPool> objectIDToPool, int maxCount);
 
     // An idle object moved to the pose (its parent is left alone: objects
     // come back detached), or a new instance under `transform`. Only a new

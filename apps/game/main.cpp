@@ -11,13 +11,13 @@
 #include <limits>
 #include <string>
 
-#include "core/bridge/BaseGameController.h"
-#include "core/bridge/EntityContainerContent.h"
-#include "core/base/ZEMTDebug.h"
 #include "DunroFramework/DunroTypes.h"
 #include "MorvaneFramework/GlobalData.h"
 #include "MorvaneFramework/ScriptableAssets.h"
 #include "MorvaneFramework/ScriptableBoot.h"
+#include "core/base/ZEMTDebug.h"
+#include "core/bridge/BaseGameController.h"
+#include "core/bridge/EntityContainerContent.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -90,8 +90,8 @@ int main(int argc, char** argv) {
             sceneKey = argv[++i];
         } else if (a == "--frames") {
             if (!ParseFrames(argv[++i], frames))
-                return Fail(2, "--frames takes a whole number from 1 to " +
-                                   std::to_string(std::numeric_limits<int>::max()));
+                return Fail(
+                    2, "--frames takes a whole number from 1 to " + std::to_string(std::numeric_limits<int>::max()));
             framesGiven = true;
         } else if (a == "--seconds") {
             if (!ParseSeconds(argv[++i], frames))

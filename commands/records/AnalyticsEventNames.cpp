@@ -54,7 +54,9 @@ std::string CataclysmKillPlayer(std::string_view cataclysmName) {
     return Concat(Concat("Cataclysm:", cataclysmName), ":KillPlayer");
 }
 
-std::string SceneLoadStarted(std::string_view sceneName) { return Concat("SCENE_LOAD_STARTED_", ToEventToken(sceneName)); }
+std::string SceneLoadStarted(std::string_view sceneName) {
+    return Concat("SCENE_LOAD_STARTED_", ToEventToken(sceneName));
+}
 
 std::string SceneLoadEnded(std::string_view sceneName) { return Concat("SCENE_LOAD_ENDED_", ToEventToken(sceneName)); }
 
@@ -62,7 +64,9 @@ std::string SkinUnlock(std::string_view skinTypeName, std::string_view skinAsset
     return Concat(Concat(Concat("SKIN_UNLOCK_", skinTypeName), ":"), ToEventToken(skinAssetName));
 }
 
-std::string FunnySkinUnlock(std::string_view skinAssetName) { return Concat("SKIN_UNLOCK_", ToEventToken(skinAssetName)); }
+std::string FunnySkinUnlock(std::string_view skinAssetName) {
+    return Concat("SKIN_UNLOCK_", ToEventToken(skinAssetName));
+}
 
 std::string LikedMode(std::string_view modeName) { return Concat("Liked_mode:", modeName); }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Quests: checking which quests can start, starting or completing one by
 // hand, reporting a completion, and the follow-up wrapper AfterCommand<T>.
-#include "commands/records/RecordRefs.h"
 #include "commands/records/QuestInfos.h"
+#include "commands/records/RecordRefs.h"
 #include "core/ecs/AliveEntity.h"
 
 namespace Commands {

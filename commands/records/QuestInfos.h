@@ -43,9 +43,7 @@ struct QuestDataInfo {
 };
 
 namespace detail {
-inline std::size_t CombineHash(std::size_t seed, int value) {
-    return seed * 31u + std::hash<int>{}(value);
-}
+inline std::size_t CombineHash(std::size_t seed, int value) { return seed * 31u + std::hash<int>{}(value); }
 }  // namespace detail
 
 }  // namespace Components

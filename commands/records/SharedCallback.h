@@ -28,8 +28,7 @@ public:
     // makes an empty callback.
     template <typename F>
         requires(!std::same_as<std::remove_cvref_t<F>, SharedCallback> &&
-                 !std::same_as<std::remove_cvref_t<F>, std::nullptr_t> &&
-                 std::is_invocable_r_v<R, F&, Args...>)
+                 !std::same_as<std::remove_cvref_t<F>, std::nullptr_t> && std::is_invocable_r_v<R, F&, Args...>)
     SharedCallback(F&& f) {
         Function fn(std::forward<F>(f));
         if (fn) function = std::make_shared<const Function>(std::move(fn));
@@ -46,9 +45,7 @@ public:
         return (*function)(std::forward<Args>(args)...);
     }
 
-    friend bool operator==(const SharedCallback& a, const SharedCallback& b) {
-        return a.function == b.function;
-    }
+    friend bool operator==(const SharedCallback& a, const SharedCallback& b) { return a.function == b.function; }
 
     std::size_t Hash() const { return std::hash<const void*>{}(function.get()); }
 

@@ -12,14 +12,14 @@
 #include <type_traits>
 #include <vector>
 
+#include "commands/CommandBus.h"
 #include "commands/records/CounterCommands.h"
 #include "components/counters/CounterInterfaces.h"
 #include "components/counters/ModifiableCounters.h"
+#include "core/base/IDisposable.h"
 #include "core/ecs/BaseComponent.h"
 #include "core/ecs/Entity.h"
 #include "core/ecs/IComponent.h"
-#include "core/base/IDisposable.h"
-#include "commands/CommandBus.h"
 
 namespace Components {
 
@@ -104,8 +104,10 @@ private:
     void Send(Data before) {
         ZEMTFramework::Core::Entity* owner = GetOwner();
         if (!owner) return;
-        owner->Command(Commands::DiffCounterCommand<Data>{
-            .Id = this->Id(), .Value = counter.Value(), .PreviousValue = before, .MaxValue = counter.CalculatedMaxValue()});
+        owner->Command(Commands::DiffCounterCommand<Data>{.Id = this->Id(),
+                                                          .Value = counter.Value(),
+                                                          .PreviousValue = before,
+                                                          .MaxValue = counter.CalculatedMaxValue()});
     }
 
     Counter counter;
@@ -125,8 +127,8 @@ protected:
 // The same with the maximum from the base-value container: percentages and
 // products all take their share of the base value.
 class ModifiableFloatOnBaseValueCounterComponent
-    : public BasicModifiableCounterComponent<
-          float, ZEMTFramework::Core::ModifiableFloatCounterGeneric<ZEMTFramework::Core::BaseValueModifiersFloatContainer>>,
+    : public BasicModifiableCounterComponent<float, ZEMTFramework::Core::ModifiableFloatCounterGeneric<
+                                                        ZEMTFramework::Core::BaseValueModifiersFloatContainer>>,
       public ZEMTFramework::Core::IPoolableComponent {
 protected:
     ModifiableFloatOnBaseValueCounterComponent() = default;
@@ -134,8 +136,9 @@ protected:
 
 // An int counter with a modifier-shaped maximum; its base value can be set
 // up anew. Not poolable.
-class ModifiableIntCounterComponent : public BasicModifiableCounterComponent<int, ZEMTFramework::Core::ModifiableIntCounter>,
-                                      public ZEMTFramework::Core::IBaseValue<int> {
+class ModifiableIntCounterComponent
+    : public BasicModifiableCounterComponent<int, ZEMTFramework::Core::ModifiableIntCounter>,
+      public ZEMTFramework::Core::IBaseValue<int> {
 public:
     int GetBaseValue() const override { return SetupValue(); }
     void SetupBaseValue(int newBaseValue) override { Setup(Id(), newBaseValue); }
@@ -159,7 +162,8 @@ protected:
 };
 
 // Changes saturate at the int range instead of wrapping into a wrong sign.
-class SimpleIntCounterBaseComponent : public ZEMTFramework::Core::BaseComponent, public ZEMTFramework::Core::ICounter<int> {
+class SimpleIntCounterBaseComponent : public ZEMTFramework::Core::BaseComponent,
+                                      public ZEMTFramework::Core::ICounter<int> {
 public:
     void SetValue(int value) override { StoreValue(value); }
     void ChangeValue(int amount) override {
@@ -181,7 +185,8 @@ public:
         const int before = Value();
         const int next = ZEMTFramework::Core::Detail::SaturateToInt(static_cast<std::int64_t>(amount) + before);
         if (ZEMTFramework::Core::Entity* owner = GetOwner())
-            owner->Command(Commands::DiffCounterCommand<int>{.Id = Id(), .Value = next, .PreviousValue = before, .MaxValue = 0});
+            owner->Command(
+                Commands::DiffCounterCommand<int>{.Id = Id(), .Value = next, .PreviousValue = before, .MaxValue = 0});
         StoreValue(next);
     }
 

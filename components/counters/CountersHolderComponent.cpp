@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "core/ecs/Entity.h"
 #include "commands/CommandBus.h"
+#include "core/ecs/Entity.h"
 
 namespace Components {
 

@@ -4,8 +4,8 @@
 // (it neither copies nor disposes them) and keeps each alive while it is
 // registered, so a counter component removed from its entity without being
 // dropped here is stale but never dangling.
-#include <memory>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -13,20 +13,24 @@
 #include <vector>
 
 #include "components/counters/CounterInterfaces.h"
-#include "core/ecs/BaseComponent.h"
-#include "core/counters/DefaultCounters.h"
 #include "core/base/Exceptions.h"
-#include "core/counters/ICounter.h"
-#include "core/ecs/IComponent.h"
 #include "core/base/IDisposable.h"
 #include "core/base/Markers.h"
 #include "core/base/TypeName.h"
+#include "core/counters/DefaultCounters.h"
+#include "core/counters/ICounter.h"
+#include "core/ecs/BaseComponent.h"
+#include "core/ecs/IComponent.h"
 #include "serialization/IResolver.h"
 
 namespace Components {
 
 ZEMT_COMPONENT
-class CountersHolderComponent : public ZEMTFramework::Core::BaseComponent, public ZEMTFramework::Core::IDisposable, public ZEMTFramework::Core::IPoolableComponent, public ZEMTFramework::Core::IBeforeSerializationComponent, public ZEMTFramework::Core::IAfterSerializationComponent {
+class CountersHolderComponent : public ZEMTFramework::Core::BaseComponent,
+                                public ZEMTFramework::Core::IDisposable,
+                                public ZEMTFramework::Core::IPoolableComponent,
+                                public ZEMTFramework::Core::IBeforeSerializationComponent,
+                                public ZEMTFramework::Core::IAfterSerializationComponent {
 public:
     using AnyCounter = ZEMTFramework::Core::ICounter<>;
     using CounterPtr = std::shared_ptr<AnyCounter>;

@@ -7,15 +7,24 @@
 #include "commands/records/ComponentReactCommands.h"
 #include "commands/records/CounterCommands.h"
 #include "components/counters/CountersHolderComponent.h"
-#include "core/ecs/BaseSystem.h"
 #include "core/base/Guid.h"
-#include "core/counters/ICounter.h"
 #include "core/base/Markers.h"
+#include "core/counters/ICounter.h"
+#include "core/ecs/BaseSystem.h"
 
 namespace Systems {
 
 // The command reactions of a counters holder system.
-class ICountersHolderSystem : public ZEMTFramework::Core::IReactCommand<Commands::AddCounterModifierCommand<float>>, public ZEMTFramework::Core::IReactCommand<Commands::AddCounterModifierCommand<int>>, public ZEMTFramework::Core::IReactCommand<Commands::AddCounterModifierBySubIDCommand<float>>, public ZEMTFramework::Core::IReactCommand<Commands::RemoveCounterModifierCommand<float>>, public ZEMTFramework::Core::IReactCommand<Commands::RemoveCounterModifierCommand<int>>, public ZEMTFramework::Core::IReactCommand<Commands::ComponentReactByTypeCommand<ZEMTFramework::Core::ICounter<>>>, public ZEMTFramework::Core::IReactCommand<Commands::RemoveComponentReactByTypeCommand<ZEMTFramework::Core::ICounter<>>>, public ZEMTFramework::Core::IReactCommand<Commands::ResetCountersCommand> {};
+class ICountersHolderSystem
+    : public ZEMTFramework::Core::IReactCommand<Commands::AddCounterModifierCommand<float>>,
+      public ZEMTFramework::Core::IReactCommand<Commands::AddCounterModifierCommand<int>>,
+      public ZEMTFramework::Core::IReactCommand<Commands::AddCounterModifierBySubIDCommand<float>>,
+      public ZEMTFramework::Core::IReactCommand<Commands::RemoveCounterModifierCommand<float>>,
+      public ZEMTFramework::Core::IReactCommand<Commands::RemoveCounterModifierCommand<int>>,
+      public ZEMTFramework::Core::IReactCommand<Commands::ComponentReactByTypeCommand<ZEMTFramework::Core::ICounter<>>>,
+      public ZEMTFramework::Core::IReactCommand<
+          Commands::RemoveComponentReactByTypeCommand<ZEMTFramework::Core::ICounter<>>>,
+      public ZEMTFramework::Core::IReactCommand<Commands::ResetCountersCommand> {};
 
 ZEMT_SYSTEM
 class CountersHolderSystem : public ZEMTFramework::Core::BaseSystem, public ICountersHolderSystem {
@@ -38,7 +47,8 @@ public:
     void CommandReact(const Commands::RemoveCounterModifierCommand<float>& command) override;
     void CommandReact(const Commands::RemoveCounterModifierCommand<int>& command) override;
     void CommandReact(const Commands::ComponentReactByTypeCommand<ZEMTFramework::Core::ICounter<>>& command) override;
-    void CommandReact(const Commands::RemoveComponentReactByTypeCommand<ZEMTFramework::Core::ICounter<>>& command) override;
+    void CommandReact(
+        const Commands::RemoveComponentReactByTypeCommand<ZEMTFramework::Core::ICounter<>>& command) override;
     void CommandReact(const Commands::ResetCountersCommand& command) override;
 
     // Registers (added) or drops the counter component.

@@ -22,14 +22,16 @@ namespace Detail {
 // Int counter arithmetic: computed wide and held to the int range, so that
 // an overflowing change saturates instead of wrapping into a wrong sign.
 inline int SaturateToInt(std::int64_t v) {
-    return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace Detail
 
 template <typename Data, typename Container>
 class BasicModifiableCounter : public ICounterModifiable<Data>, public IDisposable {
-    static_assert(std::is_base_of_v<ModifiersContainer<Data>, Container>, "a modifiable counter needs a modifier container");
+    static_assert(std::is_base_of_v<ModifiersContainer<Data>, Container>,
+                  "a modifiable counter needs a modifier container");
 
 public:
     using ModifierPtr = std::shared_ptr<IModifier<Data>>;
@@ -123,6 +125,7 @@ class ModifiableIntCounter : public BasicModifiableCounter<int, ModifiersIntCont
 // A float counter whose maximum comes from the container T.
 template <typename T>
     requires std::is_base_of_v<ModifiersContainer<float>, T> && std::is_default_constructible_v<T>
-class ModifiableFloatCounterGeneric : public BasicModifiableCounter<float, T> {};
+class ModifiableFloatCounterGeneric : public BasicModifiableCounter<float, T> {
+};
 
 }  // namespace ZEMTFramework::Core

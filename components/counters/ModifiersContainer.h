@@ -137,7 +137,8 @@ public:
     // The same, matching the modifier's kind id.
     void RemoveModifier(int modifierId, bool unique) {
         for (int key = 0; key < Detail::ModifierListCount; ++key)
-            QueueMatches(key, unique, [&](const Entry& e) { return e.Modifier && e.Modifier->ModifierID() == modifierId; });
+            QueueMatches(key, unique,
+                         [&](const Entry& e) { return e.Modifier && e.Modifier->ModifierID() == modifierId; });
         DrainRemoved();
         isDirty = true;
     }
@@ -209,7 +210,8 @@ private:
         }
     }
     void DrainRemoved() {
-        for (const auto& queued : removedModifiers) EraseFirstEqual(modifiers[queued.TypeOfModifier], queued.OwnerModifier);
+        for (const auto& queued : removedModifiers)
+            EraseFirstEqual(modifiers[queued.TypeOfModifier], queued.OwnerModifier);
         removedModifiers.clear();
     }
     static void EraseFirstEqual(std::vector<Entry>& list, const Entry& entry) {

@@ -46,7 +46,8 @@ public:
     void AddUniqueModifier(const Guid& owner, const std::shared_ptr<T>& modifier) {
         if (!modifier) throw ArgumentNullException("modifier");
         const auto& list = modifiers[Detail::ModifierListKey(modifier->GetCalculationType())];
-        if (Helpers::HasModifierOfOwnerOrGuid(list, owner, modifier->ModifierGuid(), &OwnerModifier::ModifiersOwner, GuidOfEntry))
+        if (Helpers::HasModifierOfOwnerOrGuid(list, owner, modifier->ModifierGuid(), &OwnerModifier::ModifiersOwner,
+                                              GuidOfEntry))
             return;
         AddModifier(owner, modifier);
     }
@@ -55,7 +56,8 @@ public:
         if (!modifier) throw ArgumentNullException("modifier");
         auto& list = modifiers[Detail::ModifierListKey(modifier->GetCalculationType())];
         const Guid guid = modifier->ModifierGuid();
-        std::erase_if(list, [&](const OwnerModifier& e) { return e.ModifiersOwner == owner && GuidOfEntry(e) == guid; });
+        std::erase_if(list,
+                      [&](const OwnerModifier& e) { return e.ModifiersOwner == owner && GuidOfEntry(e) == guid; });
         isDirty = true;
     }
     // Every entry of that owner, list by list.

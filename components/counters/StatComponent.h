@@ -5,8 +5,8 @@
 #include <type_traits>
 
 #include "components/counters/CounterComponents.h"
-#include "core/counters/ICounter.h"
 #include "core/blueprints/IdentifierContainer.h"
+#include "core/counters/ICounter.h"
 
 namespace Components {
 

@@ -5,11 +5,11 @@
 #include <memory>
 
 #include "components/counters/CounterComponents.h"
+#include "core/base/Markers.h"
+#include "core/counters/ICounter.h"
 #include "core/ecs/BaseComponent.h"
 #include "core/ecs/EntityInterfaces.h"
-#include "core/counters/ICounter.h"
 #include "core/ecs/IComponent.h"
-#include "core/base/Markers.h"
 
 namespace Strategies {
 class Strategy;

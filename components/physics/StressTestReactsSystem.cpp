@@ -1,9 +1,9 @@
 #include "components/physics/StressTestReactsSystem.h"
 
-#include "core/ecs/Entity.h"
 #include "core/base/Exceptions.h"
-#include "core/ecs/World.h"
 #include "core/base/ZEMTDebug.h"
+#include "core/ecs/Entity.h"
+#include "core/ecs/World.h"
 
 namespace Components {
 
@@ -29,15 +29,13 @@ void StressTestReactsSystem::EntityReact(Entity*, bool isAdded) {
 }
 
 void StressTestReactsSystem::ComponentReact(TestReactComponent* component, bool isAdded) {
-    if (!component || !component->IsAlive())
-        throw ZEMTFramework::Core::ZEMTException("Component null or not alive");
+    if (!component || !component->IsAlive()) throw ZEMTFramework::Core::ZEMTException("Component null or not alive");
     if (isAdded) ReactComponentLocalAdd = true;
     else ReactComponentLocalRemove = true;
 }
 
 void StressTestReactsSystem::ComponentReactGlobal(TestReactComponent* component, bool isAdded) {
-    if (!component || !component->IsAlive())
-        throw ZEMTFramework::Core::ZEMTException("Component null or not alive");
+    if (!component || !component->IsAlive()) throw ZEMTFramework::Core::ZEMTException("Component null or not alive");
     if (isAdded) {
         ReactGlobalAdd = true;
         return;

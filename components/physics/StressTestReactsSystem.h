@@ -6,10 +6,10 @@
 #include "commands/RequestProvider.h"
 #include "commands/records/StressTestCommands.h"
 #include "components/physics/StressTestComponents.h"
-#include "core/ecs/BaseSystem.h"
-#include "core/ecs/EntityInterfaces.h"
 #include "core/base/Guid.h"
 #include "core/base/Markers.h"
+#include "core/ecs/BaseSystem.h"
+#include "core/ecs/EntityInterfaces.h"
 
 namespace Components {
 

@@ -48,15 +48,14 @@ bool ZEMTPhysicHelper::TryGetClosestEntity(std::span<engine::Collider*> collider
 bool ZEMTPhysicHelper::TryGetClosestEntity2D(std::span<engine::Collider2D*> colliders, const Filter& filter,
                                              const glm::vec3& position, float radius, Entity*& entity, int layerMask,
                                              const Entity* exclude) {
-    const int count = engine::Physics2D::OverlapCircleNonAlloc(glm::vec2(position.x, position.y), radius, colliders,
-                                                               layerMask);
+    const int count =
+        engine::Physics2D::OverlapCircleNonAlloc(glm::vec2(position.x, position.y), radius, colliders, layerMask);
     return Closest(colliders, count, filter, position, entity, exclude);
 }
 
 int ZEMTPhysicHelper::BoxRayCast(const glm::vec3& center, const glm::vec3& halfExtents, const glm::vec3& direction,
-                                 std::vector<Actor*>& targets, const Filter& filter,
-                                 std::span<engine::RaycastHit> hits, const glm::quat& orientation, float maxDistance,
-                                 int layerMask) {
+                                 std::vector<Actor*>& targets, const Filter& filter, std::span<engine::RaycastHit> hits,
+                                 const glm::quat& orientation, float maxDistance, int layerMask) {
     targets.clear();
     const int count =
         engine::Physics::BoxCastNonAlloc(center, halfExtents, direction, hits, orientation, maxDistance, layerMask);

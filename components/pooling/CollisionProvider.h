@@ -6,8 +6,8 @@
 #include "components/pooling/PoolingInterfaces.h"
 #include "components/view/ViewInterfaces.h"
 #include "core/ecs/EntityInterfaces.h"
-#include "engine/Collision.h"
 #include "engine/Colliders.h"
+#include "engine/Collision.h"
 #include "engine/GameObject.h"
 
 namespace ZEMTFramework::Core {
@@ -16,7 +16,10 @@ class Actor;
 
 namespace Components {
 
-class CollisionProvider : public engine::Behaviour, public ZEMTFramework::Core::IHaveActor, public INotCore, public IStartOnPooling {
+class CollisionProvider : public engine::Behaviour,
+                          public ZEMTFramework::Core::IHaveActor,
+                          public INotCore,
+                          public IStartOnPooling {
 public:
     CollisionProvider() = default;
     // A clone looks up its own actor.

@@ -14,7 +14,8 @@ class PoolViewWithRender : public engine::Behaviour {
 public:
     PoolViewWithRender() = default;
     // A clone gathers its own renderers.
-    PoolViewWithRender(const PoolViewWithRender& other) : engine::Behaviour(other), assetReference(other.assetReference) {}
+    PoolViewWithRender(const PoolViewWithRender& other)
+        : engine::Behaviour(other), assetReference(other.assetReference) {}
 
     // Throws InvalidOperationException when no asset GUID is set.
     const engine::AssetReference& AssetReference() const;

@@ -1,15 +1,15 @@
 #include <vector>
 
+#include "commands/CommandBus.h"
 #include "commands/records/CollisionCommands.h"
 #include "components/pooling/CollisionProvider.h"
 #include "components/pooling/EnableFxOnPoolingComponent.h"
 #include "components/pooling/PoolViewWithRender.h"
 #include "components/pooling/PoolableMonoComponent.h"
 #include "components/pooling/RemoveToPoolAfterDelay.h"
+#include "core/base/Exceptions.h"
 #include "core/bridge/Actor.h"
 #include "core/bridge/ActorExtentions.h"
-#include "commands/CommandBus.h"
-#include "core/base/Exceptions.h"
 #include "core/bridge/IViewPool.h"
 
 namespace Components {
@@ -69,9 +69,7 @@ void EnableFxOnPoolingComponent::PlayParticles() {
 
 void EnableFxOnPoolingComponent::StartOnPooling() {
     switch (objectsToEnable) {
-        case ObjectsToEnable::ParticlesOnly:
-            PlayParticles();
-            break;
+        case ObjectsToEnable::ParticlesOnly: PlayParticles(); break;
         case ObjectsToEnable::ParticlesAndAnimationClip:
             PlayParticles();
             if (engine::Animation* clip = animationClip.Get()) clip->Play();
@@ -89,9 +87,7 @@ void EnableFxOnPoolingComponent::Stop() {
 
 // ---- RemoveToPoolAfterDelay ------------------------------------------------
 
-void RemoveToPoolAfterDelay::StartOnPooling() {
-    ReleaseLater(static_cast<int>(delay * 1000.f), ++takes).Forget();
-}
+void RemoveToPoolAfterDelay::StartOnPooling() { ReleaseLater(static_cast<int>(delay * 1000.f), ++takes).Forget(); }
 
 // A member coroutine of the behaviour: its wait ends with the object.
 engine::Task<> RemoveToPoolAfterDelay::ReleaseLater(int milliseconds, int take) {
@@ -130,10 +126,12 @@ void CollisionProvider::OnCollisionExit(const engine::Collision& collision) {
     if (Actor* a = LiveActor()) a->Command(Commands::CollisionExitCommand{.Collision = &collision});
 }
 void CollisionProvider::OnTriggerEnter(engine::Component& other) {
-    if (Actor* a = LiveActor()) a->Command(Commands::TriggerEnterCommand{.Collider = dynamic_cast<engine::Collider*>(&other)});
+    if (Actor* a = LiveActor())
+        a->Command(Commands::TriggerEnterCommand{.Collider = dynamic_cast<engine::Collider*>(&other)});
 }
 void CollisionProvider::OnTriggerExit(engine::Component& other) {
-    if (Actor* a = LiveActor()) a->Command(Commands::TriggerExitCommand{.Collider = dynamic_cast<engine::Collider*>(&other)});
+    if (Actor* a = LiveActor())
+        a->Command(Commands::TriggerExitCommand{.Collider = dynamic_cast<engine::Collider*>(&other)});
 }
 void CollisionProvider::OnCollisionEnter2D(const engine::Collision2D& collision) {
     if (Actor* a = LiveActor()) a->Command(Commands::Collision2dCommand{.Collision = &collision});

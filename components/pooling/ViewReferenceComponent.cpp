@@ -1,11 +1,11 @@
 #include "components/pooling/ViewReferenceComponent.h"
 
+#include "commands/CommandBus.h"
 #include "commands/records/WorldCommands.h"
 #include "core/bridge/ActorExtentions.h"
-#include "core/bridge/ApplicationQuit.h"
 #include "core/bridge/ActorProviderComponent.h"
+#include "core/bridge/ApplicationQuit.h"
 #include "core/ecs/ComponentProvider.h"
-#include "commands/CommandBus.h"
 
 namespace Components {
 

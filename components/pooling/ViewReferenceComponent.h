@@ -5,9 +5,9 @@
 #include <string>
 
 #include "components/pooling/PoolingInterfaces.h"
-#include "core/ecs/BaseComponent.h"
-#include "core/bridge/ComponentReference.h"
 #include "core/base/Markers.h"
+#include "core/bridge/ComponentReference.h"
+#include "core/ecs/BaseComponent.h"
 #include "engine/Object.h"
 #include "serialization/IResolver.h"
 
@@ -16,7 +16,10 @@ namespace Components {
 // The actor template of the entity. Saved as the template's GUID text and
 // rebuilt from it after loading; content sets the GUID text.
 ZEMT_COMPONENT
-class ViewReferenceComponent : public ZEMTFramework::Core::BaseComponent, public IAfterLife, public ZEMTFramework::Core::IBeforeSerializationComponent, public ZEMTFramework::Core::IAfterSerializationComponent {
+class ViewReferenceComponent : public ZEMTFramework::Core::BaseComponent,
+                               public IAfterLife,
+                               public ZEMTFramework::Core::IBeforeSerializationComponent,
+                               public ZEMTFramework::Core::IAfterSerializationComponent {
 public:
     ZEMT_FIELD(0) ZEMT_STORED std::string AssetReferenceGuid;
     ZEMTFramework::Engine::Helpers::ActorViewReference ViewReference;
@@ -28,7 +31,9 @@ public:
     }
 
     void BeforeSync() override { AssetReferenceGuid = ViewReference.assetGUID; }
-    void AfterSync() override { ViewReference = ZEMTFramework::Engine::Helpers::ActorViewReference(AssetReferenceGuid); }
+    void AfterSync() override {
+        ViewReference = ZEMTFramework::Engine::Helpers::ActorViewReference(AssetReferenceGuid);
+    }
     // Tells the default world the actor's view is going away, unless the
     // application is quitting or the actor is already gone.
     void BeforeDispose() override;

@@ -10,7 +10,8 @@ void AdditionalCanvasActor::Start() {
     using namespace ZEMTFramework::Core;
     InitActorWithoutEntity(nullptr);
     const int index = Entity->GetIndex();
-    ComponentProvider<EngineTransformComponent>::Of(Entity).AddComponent(index, std::make_shared<EngineTransformComponent>());
+    ComponentProvider<EngineTransformComponent>::Of(Entity).AddComponent(index,
+                                                                         std::make_shared<EngineTransformComponent>());
     auto tag = std::make_shared<AdditionalCanvasTagComponent>();
     tag->AdditionalCanvasIdentifier = AdditionalCanvasIdentifier;
     ComponentProvider<AdditionalCanvasTagComponent>::Of(Entity).AddComponent(index, tag);

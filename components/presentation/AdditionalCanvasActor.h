@@ -5,8 +5,8 @@
 // and initialises it; the UI system finds the canvas by that tag.
 #include <memory>
 
-#include "core/bridge/Actor.h"
 #include "core/blueprints/EngineIdentifierKinds.h"
+#include "core/bridge/Actor.h"
 
 namespace Components {
 

@@ -3,11 +3,11 @@
 // the follow camera's tag.
 #include <memory>
 
+#include "core/base/Markers.h"
+#include "core/blueprints/IdentifierContainer.h"
 #include "core/ecs/BaseComponent.h"
 #include "core/ecs/EntityInterfaces.h"
 #include "core/ecs/IComponent.h"
-#include "core/blueprints/IdentifierContainer.h"
-#include "core/base/Markers.h"
 #include "engine/Camera.h"
 #include "engine/Object.h"
 #include "serialization/INotCore.h"

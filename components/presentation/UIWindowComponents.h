@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "core/ecs/BaseComponent.h"
-#include "core/blueprints/EngineIdentifierKinds.h"
 #include "core/base/Markers.h"
+#include "core/blueprints/EngineIdentifierKinds.h"
+#include "core/ecs/BaseComponent.h"
 
 namespace Components {
 

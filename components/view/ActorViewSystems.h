@@ -3,14 +3,16 @@
 // as the ready view, child actors brought to life with it, and engine
 // components that push data into the entity.
 #include "components/view/ViewInterfaces.h"
+#include "core/base/Markers.h"
 #include "core/ecs/BaseSystem.h"
 #include "core/ecs/EntityInterfaces.h"
-#include "core/base/Markers.h"
 
 namespace Components {
 
 // A system that works on its entity's actor (handed over at initialisation).
-class ActorSideSystem : public ZEMTFramework::Core::BaseSystem, public ZEMTFramework::Core::IHaveActor, public INotCore {
+class ActorSideSystem : public ZEMTFramework::Core::BaseSystem,
+                        public ZEMTFramework::Core::IHaveActor,
+                        public INotCore {
 public:
     ZEMTFramework::Core::Actor* GetActor() const override { return actor; }
     void SetActor(ZEMTFramework::Core::Actor* value) override { actor = value; }

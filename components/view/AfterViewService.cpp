@@ -3,12 +3,12 @@
 #include <memory>
 #include <vector>
 
+#include "commands/CommandBus.h"
 #include "components/ViewReadyTagComponent.h"
+#include "core/base/Exceptions.h"
 #include "core/ecs/ComponentProvider.h"
 #include "core/ecs/Entity.h"
 #include "core/ecs/EntityInterfaces.h"
-#include "core/base/Exceptions.h"
-#include "commands/CommandBus.h"
 
 namespace ZEMTFramework::Core {
 
@@ -39,8 +39,9 @@ std::vector<std::shared_ptr<void>> ViewParts(Entity* entity, std::vector<IInitAf
 
 void AfterViewService::ProcessAfterView(Entity* entity, engine::GameObject* view) {
     if (!entity) throw ArgumentNullException("entity");
-    Components::ViewReadyTagComponent* tag = ComponentProvider<Components::ViewReadyTagComponent>::Of(entity).AddComponent(
-        entity->GetIndex(), std::make_shared<Components::ViewReadyTagComponent>());
+    Components::ViewReadyTagComponent* tag =
+        ComponentProvider<Components::ViewReadyTagComponent>::Of(entity).AddComponent(
+            entity->GetIndex(), std::make_shared<Components::ViewReadyTagComponent>());
     tag->View = view;
     std::vector<IInitAfterView*> parts;
     const auto keep = ViewParts(entity, parts);

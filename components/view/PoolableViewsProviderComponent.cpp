@@ -4,9 +4,9 @@
 #include "core/bridge/Actor.h"
 #include "core/bridge/ActorExtentions.h"
 #include "core/bridge/ApplicationQuit.h"
+#include "core/bridge/IViewPool.h"
 #include "core/ecs/Entity.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
-#include "core/bridge/IViewPool.h"
 
 namespace Components {
 

@@ -6,11 +6,11 @@
 
 #include "components/pooling/PoolingInterfaces.h"
 #include "components/view/ViewInterfaces.h"
-#include "core/ecs/BaseComponent.h"
-#include "core/ecs/EntityInterfaces.h"
 #include "core/base/IDisposable.h"
 #include "core/base/Markers.h"
 #include "core/collections/ZEMTList.h"
+#include "core/ecs/BaseComponent.h"
+#include "core/ecs/EntityInterfaces.h"
 
 namespace Components {
 

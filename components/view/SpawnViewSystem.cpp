@@ -5,14 +5,14 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include "commands/CommandBus.h"
 #include "components/view/AfterViewService.h"
 #include "components/view/PoolableViewsProviderComponent.h"
 #include "core/bridge/ActorExtentions.h"
 #include "core/bridge/ApplicationQuit.h"
+#include "core/bridge/IViewPool.h"
 #include "core/ecs/Entity.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
-#include "commands/CommandBus.h"
-#include "core/bridge/IViewPool.h"
 
 namespace Components {
 

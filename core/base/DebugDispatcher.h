@@ -19,11 +19,17 @@ public:
     static void LogError(const char* info) { LogError(Text(info)); }
 
     template <typename Sender>
-    static void Log(std::string_view info, const Sender& sender) { Log(WithSender(info, sender)); }
+    static void Log(std::string_view info, const Sender& sender) {
+        Log(WithSender(info, sender));
+    }
     template <typename Sender>
-    static void LogWarning(std::string_view info, const Sender& sender) { LogWarning(WithSender(info, sender)); }
+    static void LogWarning(std::string_view info, const Sender& sender) {
+        LogWarning(WithSender(info, sender));
+    }
     template <typename Sender>
-    static void LogError(std::string_view info, const Sender& sender) { LogError(WithSender(info, sender)); }
+    static void LogError(std::string_view info, const Sender& sender) {
+        LogError(WithSender(info, sender));
+    }
 
 private:
     static std::string_view Text(const char* info) { return info ? std::string_view(info) : std::string_view(); }

@@ -56,8 +56,7 @@ public:
     static constexpr int GetIndexForType(std::string_view typeName) {
         if (typeName.empty()) return 0;
         const detail::FirstLast ends = detail::Ends(typeName);
-        const std::uint32_t seed =
-            ends.length + detail::Spread(ends.first) + detail::Spread(ends.last);
+        const std::uint32_t seed = ends.length + detail::Spread(ends.first) + detail::Spread(ends.last);
         return static_cast<int>(detail::HashUnits(typeName, seed));
     }
 

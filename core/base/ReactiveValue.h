@@ -12,10 +12,14 @@
 namespace ZEMTFramework::Core::Helpers {
 
 namespace Detail {
-template <typename T> struct IsOptional : std::false_type {};
-template <typename U> struct IsOptional<std::optional<U>> : std::true_type {};
-template <typename T> struct IsSmartPointer : std::false_type {};
-template <typename U> struct IsSmartPointer<std::shared_ptr<U>> : std::true_type {};
+template <typename T>
+struct IsOptional : std::false_type {};
+template <typename U>
+struct IsOptional<std::optional<U>> : std::true_type {};
+template <typename T>
+struct IsSmartPointer : std::false_type {};
+template <typename U>
+struct IsSmartPointer<std::shared_ptr<U>> : std::true_type {};
 
 // "null" for the kinds of T that have one; plain values never are.
 template <typename T>

@@ -54,11 +54,17 @@ public:
     static void Init(std::shared_ptr<IDebugDispatcher> debugDispatcher);
 
     template <typename T>
-    static void Log(const T& info) { dispatcher()->Log(detail::ToText(info)); }
+    static void Log(const T& info) {
+        dispatcher()->Log(detail::ToText(info));
+    }
     template <typename T>
-    static void LogWarning(const T& info) { dispatcher()->LogWarning(detail::ToText(info)); }
+    static void LogWarning(const T& info) {
+        dispatcher()->LogWarning(detail::ToText(info));
+    }
     template <typename T>
-    static void LogError(const T& info) { dispatcher()->LogError(detail::ToText(info)); }
+    static void LogError(const T& info) {
+        dispatcher()->LogError(detail::ToText(info));
+    }
     template <typename T>
     static void LogDebug(const T& info, const void* context = nullptr) {
         dispatcher()->LogDebug(detail::ToText(info), context);

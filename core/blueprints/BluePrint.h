@@ -14,12 +14,12 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "core/base/IndexGenerator.h"
+#include "core/base/TypeName.h"
 #include "core/ecs/ComponentProvider.h"
 #include "core/ecs/Entity.h"
 #include "core/ecs/IComponent.h"
 #include "core/ecs/ISystem.h"
-#include "core/base/IndexGenerator.h"
-#include "core/base/TypeName.h"
 #include "engine/Object.h"
 
 namespace ZEMTFramework::Core {
@@ -161,8 +161,7 @@ class SystemBaseBluePrint : public engine::Object, public ISystemContainer {
 public:
     // The held system's type hash, computed once.
     int GetTypeIndex() {
-        if (TypeIndex == 0 && GetSystem())
-            TypeIndex = Core::IndexGenerator::GetIndexForType(HeldTypeName());
+        if (TypeIndex == 0 && GetSystem()) TypeIndex = Core::IndexGenerator::GetIndexForType(HeldTypeName());
         return TypeIndex;
     }
     // The asset's name without "BluePrint".
@@ -234,17 +233,17 @@ private:
 
 // The per-type blueprint classes: `ZEMT_COMPONENT_BLUEPRINT(ns::Foo, Foo)`
 // declares `ZEMTFramework::Engine::FooBluePrint`.
-#define ZEMT_COMPONENT_BLUEPRINT(Type, Name)                                                        \
-    namespace ZEMTFramework::Engine {                                                                \
-    class Name##BluePrint : public ComponentBluePrintContainer<Type> {                               \
-    public:                                                                                          \
-        Name##BluePrint() : ComponentBluePrintContainer<Type>() {}                                  \
-    };                                                                                               \
+#define ZEMT_COMPONENT_BLUEPRINT(Type, Name) \
+    namespace ZEMTFramework::Engine { \
+    class Name##BluePrint : public ComponentBluePrintContainer<Type> { \
+    public: \
+        Name##BluePrint() : ComponentBluePrintContainer<Type>() {} \
+    }; \
     }
-#define ZEMT_SYSTEM_BLUEPRINT(Type, Name)                                                           \
-    namespace ZEMTFramework::Engine {                                                                \
-    class Name##BluePrint : public SystemBluePrint<Type> {                                           \
-    public:                                                                                          \
-        Name##BluePrint() : SystemBluePrint<Type>() {}                                              \
-    };                                                                                               \
+#define ZEMT_SYSTEM_BLUEPRINT(Type, Name) \
+    namespace ZEMTFramework::Engine { \
+    class Name##BluePrint : public SystemBluePrint<Type> { \
+    public: \
+        Name##BluePrint() : SystemBluePrint<Type>() {} \
+    }; \
     }

@@ -6,10 +6,10 @@
 
 namespace ZEMTFramework::Engine {
 
-#define ZEMT_IDENTIFIER_KIND(Name)                          \
-    class Name : public IdentifierContainer {               \
-    public:                                                 \
-        using IdentifierContainer::IdentifierContainer;     \
+#define ZEMT_IDENTIFIER_KIND(Name) \
+    class Name : public IdentifierContainer { \
+    public: \
+        using IdentifierContainer::IdentifierContainer; \
     };
 
 ZEMT_IDENTIFIER_KIND(UIIdentifier)

@@ -1,9 +1,9 @@
 #include "core/bridge/Actor.h"
 
-#include "core/ecs/ComponentProvider.h"
-#include "core/ecs/Ecs.h"
 #include "core/base/ZEMTDebug.h"
 #include "core/bridge/IViewPool.h"
+#include "core/ecs/ComponentProvider.h"
+#include "core/ecs/Ecs.h"
 
 namespace ZEMTFramework::Core {
 
@@ -68,8 +68,7 @@ void Actor::Init(World* world, bool initEntity, bool initWithContainer) {
     AttachActorComponents();
     if (Entity->IsInited()) return;
     if (initWithContainer) {
-        if (actorContainer)
-            actorContainer->Init(Entity, false);
+        if (actorContainer) actorContainer->Init(Entity, false);
         else
             ZEMTDebug::LogWarning("we try to init with empty container " +
                                   (gameObject() ? gameObject()->name() : std::string()));

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "core/bridge/ActorProviderComponent.h"
-#include "core/ecs/AliveEntity.h"
-#include "core/bridge/EntityContainer.h"
 #include "commands/CommandBus.h"
 #include "core/base/Guid.h"
+#include "core/bridge/ActorProviderComponent.h"
+#include "core/bridge/EntityContainer.h"
+#include "core/ecs/AliveEntity.h"
 #include "engine/GameObject.h"
 
 namespace ZEMTFramework::Core {

@@ -1,20 +1,20 @@
 #include "core/bridge/ActorExtentions.h"
 
-#include "commands/records/WorldCommands.h"
-#include "core/ecs/ActorContainerID.h"
-#include "core/ecs/ComponentProvider.h"
 #include "commands/CommandBus.h"
+#include "commands/records/WorldCommands.h"
 #include "core/base/Exceptions.h"
 #include "core/base/ZEMTDebug.h"
+#include "core/bridge/IAssetInstances.h"
+#include "core/ecs/ActorContainerID.h"
+#include "core/ecs/ComponentProvider.h"
 #include "serialization/EntityResolver.h"
 #include "serialization/ResolversMap.h"
-#include "core/bridge/IAssetInstances.h"
 
 namespace ZEMTFramework::Core {
 
 bool ActorExtentions::IsAlive(const Actor* actor) {
-    return actor && engine::Object::IsAlive(actor) && actor->gameObject() && engine::Object::IsAlive(actor->gameObject()) &&
-           actor->EntityAlive() && !actor->Entity->IsDisposed();
+    return actor && engine::Object::IsAlive(actor) && actor->gameObject() &&
+           engine::Object::IsAlive(actor->gameObject()) && actor->EntityAlive() && !actor->Entity->IsDisposed();
 }
 
 Actor* ActorExtentions::AsActor(Entity* entity) {
@@ -25,7 +25,9 @@ Entity* ActorExtentions::GetEntity(Engine::EntityContainer* entityContainer, Wor
     if (!world) world = EntityManager::Default();
     Entity* entity = world->GetEntityFromPool(entityContainer->CachedName());
     if (needInit) entityContainer->Init(entity, false);
-    ComponentProvider<ActorContainerID>::Of(entity).GetOrAddComponent(entity->GetIndex())->SetID(entityContainer->CachedName());
+    ComponentProvider<ActorContainerID>::Of(entity)
+        .GetOrAddComponent(entity->GetIndex())
+        ->SetID(entityContainer->CachedName());
     entity->GenerateGuid();
     return entity;
 }
@@ -59,7 +61,8 @@ engine::Task<Actor*> ActorExtentions::GetActor(Components::ViewReferenceComponen
     auto* service = EntityManager::Default()->GetSingleSystem<IAssetInstances>();
     if (!service) throw InvalidOperationException("the default world has no AssetService");
     if (!viewReferenceComponent) throw ArgumentNullException("viewReferenceComponent");
-    engine::GameObject* view = co_await service->InstantiateAsset(viewReferenceComponent->Reference(), position, rotation, parent, token);
+    engine::GameObject* view =
+        co_await service->InstantiateAsset(viewReferenceComponent->Reference(), position, rotation, parent, token);
     co_return view ? view->GetComponent<Actor>() : nullptr;
 }
 
@@ -97,8 +100,8 @@ engine::Task<Actor*> ActorExtentions::GetActor(Entity* entity, std::function<voi
     auto handle = loader->LoadAsync<Engine::EntityContainer>(containerId->GetID());
     Engine::EntityContainer* container = co_await handle;
     // The engine has no all-zero rotation: the identity stands for it.
-    Actor* actor = co_await GetActor(container, nullptr, true, nullptr, glm::vec3(0.f), glm::quat(1.f, 0.f, 0.f, 0.f),
-                                     nullptr);
+    Actor* actor =
+        co_await GetActor(container, nullptr, true, nullptr, glm::vec3(0.f), glm::quat(1.f, 0.f, 0.f, 0.f), nullptr);
     if (callBack) callBack(actor);
     co_return actor;
 }
@@ -128,8 +131,9 @@ EntityResolver SerializeExtentions::GetEntityResolver(Engine::EntityContainer* e
 }
 
 engine::Task<Actor*> SerializeExtentions::GetActorFromResolver(const EntityResolver&, bool, int) {
-    throw NotSupportedException("SerializeExtentions.GetActorFromResolver is not supported: rebuild the entity with "
-                                "EntitySerializeExtentions.GetEntityFromResolver and bind it to an actor");
+    throw NotSupportedException(
+        "SerializeExtentions.GetActorFromResolver is not supported: rebuild the entity with "
+        "EntitySerializeExtentions.GetEntityFromResolver and bind it to an actor");
     co_return nullptr;
 }
 

@@ -12,13 +12,13 @@
 #include <glm/vec3.hpp>
 
 #include "components/pooling/ViewReferenceComponent.h"
-#include "core/bridge/Actor.h"
-#include "core/ecs/Ecs.h"
 #include "core/base/Exceptions.h"
 #include "core/blueprints/IdentifierContainer.h"
-#include "core/collections/ZEMTPooledArray.h"
-#include "engine/Task.h"
+#include "core/bridge/Actor.h"
 #include "core/bridge/IViewPool.h"
+#include "core/collections/ZEMTPooledArray.h"
+#include "core/ecs/Ecs.h"
+#include "engine/Task.h"
 
 namespace ZEMTFramework::Core {
 struct EntityResolver;
@@ -81,7 +81,8 @@ struct ActorExtentions {
                                              bool needLoadContainer = true, std::function<void(T*)> callBack = nullptr,
                                              glm::vec3 position = glm::vec3(0.f),
                                              glm::quat rotation = glm::quat(1.f, 0.f, 0.f, 0.f),
-                                             engine::Transform* parent = nullptr, engine::CancellationToken token = {}) {
+                                             engine::Transform* parent = nullptr,
+                                             engine::CancellationToken token = {}) {
         (void)needLoadContainer;
         return GetActorFromPoolImpl<T>(entityContainer, world, std::move(callBack), position, rotation,
                                        engine::Handle<engine::Transform>(parent), TokenBox{std::move(token)});

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "components/pooling/PoolingInterfaces.h"
+#include "core/base/Markers.h"
 #include "core/ecs/BaseComponent.h"
 #include "core/ecs/EntityInterfaces.h"
-#include "core/base/Markers.h"
 #include "engine/Object.h"
 
 namespace engine {

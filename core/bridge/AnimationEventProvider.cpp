@@ -1,9 +1,9 @@
 #include "core/bridge/AnimationEventProvider.h"
 
 #include "commands/records/AnimationCommands.h"
-#include "core/bridge/Actor.h"
 #include "core/base/Exceptions.h"
 #include "core/base/ZEMTDebug.h"
+#include "core/bridge/Actor.h"
 
 namespace ZEMTFramework::Engine {
 
@@ -68,7 +68,8 @@ std::unordered_map<std::string, AnimatorHelper>& Helpers() {
 
 AnimatorHelper& AnimatorManager::GetAnimatorHelper(const std::string& animatorName) {
     auto it = Helpers().find(animatorName);
-    if (it == Helpers().end()) throw Core::InvalidOperationException("we dont have animator helper for " + animatorName);
+    if (it == Helpers().end())
+        throw Core::InvalidOperationException("we dont have animator helper for " + animatorName);
     return it->second;
 }
 

@@ -2,17 +2,17 @@
 
 #include <string>
 
-#include "core/ecs/ActorContainerID.h"
-#include "core/bridge/ActorProviderComponent.h"
-#include "core/bridge/ComponentExtentions.h"
-#include "core/ecs/ComponentProvider.h"
 #include "core/base/ZEMTDebug.h"
 #include "core/base/ZEMTDebugEngineSide.h"
+#include "core/bridge/ActorProviderComponent.h"
+#include "core/bridge/ComponentExtentions.h"
+#include "core/ecs/ActorContainerID.h"
+#include "core/ecs/ComponentProvider.h"
 #include "engine/Time.h"
 
-#include "core/update/GlobalUpdateSystem.h"
-#include "commands/records/WaitCommands.h"
 #include "commands/CommandBus.h"
+#include "commands/records/WaitCommands.h"
+#include "core/update/GlobalUpdateSystem.h"
 
 namespace ZEMTFramework::Core {
 
@@ -61,7 +61,10 @@ struct Loop {
     template <class H>
     static void Raise(H& hook) {
         if constexpr (requires { hook.Invoke(); }) hook.Invoke();
-        else if constexpr (requires { static_cast<bool>(hook); hook(); }) {
+        else if constexpr (requires {
+                               static_cast<bool>(hook);
+                               hook();
+                           }) {
             if (hook) hook();
         } else if constexpr (requires { hook(); }) hook();
     }
@@ -80,8 +83,8 @@ struct Loop {
 };
 
 GlobalUpdateSystem* Hub(World* w) { return w ? w->GetGlobalUpdateSystem() : nullptr; }
-#define ZEMT_LOOP(call, world, ...)                              \
-    do {                                                         \
+#define ZEMT_LOOP(call, world, ...) \
+    do { \
         if (auto* hub_ = Hub(world)) Loop::call(hub_, ##__VA_ARGS__); \
     } while (0)
 #define ZEMT_LOOP_STARTED(world) (Hub(world) && Loop::IsGlobalStarted(Hub(world)))
@@ -121,10 +124,10 @@ void BaseGameController::Start() { FirstFrame(); }
 
 void BaseGameController::FirstFrame() {
     const std::pair<Entity*, Engine::ActorContainer*> fills[] = {{player, playerContainer},
-                                                                {gameLogic, gameLogicContainer},
-                                                                {uiManager, uiManagerContainer},
-                                                                {sceneManager, sceneManagerContainer},
-                                                                {inputManager, inputManagerContainer}};
+                                                                 {gameLogic, gameLogicContainer},
+                                                                 {uiManager, uiManagerContainer},
+                                                                 {sceneManager, sceneManagerContainer},
+                                                                 {inputManager, inputManagerContainer}};
     for (const auto& [entity, container] : fills) {
         if (!container) {
             Say(entity->GetID() + " has no container");
@@ -235,7 +238,8 @@ void BaseGameController::OnApplicationQuit() {
 void BaseGameController::OnDisable() { Teardown(); }
 
 void BaseGameController::Teardown() {
-    if (newWorldSubscription && EntityManager::IsAlive()) EntityManager::OnNewWorldAdded().Unsubscribe(newWorldSubscription);
+    if (newWorldSubscription && EntityManager::IsAlive())
+        EntityManager::OnNewWorldAdded().Unsubscribe(newWorldSubscription);
     newWorldSubscription = {};
     if (entityManager) {
         entityManager->Dispose();

@@ -10,11 +10,11 @@
 #include <memory>
 #include <vector>
 
-#include "core/ecs/BaseSystem.h"
-#include "core/bridge/EntityContainer.h"
 #include "core/base/Markers.h"
-#include "core/ecs/Ecs.h"
+#include "core/bridge/EntityContainer.h"
 #include "core/collections/ZEMTList.h"
+#include "core/ecs/BaseSystem.h"
+#include "core/ecs/Ecs.h"
 #include "engine/GameObject.h"
 
 namespace Systems {

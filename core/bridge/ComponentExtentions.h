@@ -9,11 +9,11 @@
 // subscribed systems hear them, and not while it is paused or dead). The
 // by-type forms announce a component under a base class or interface of its
 // own, and send nothing for a component that is not one.
-#include "commands/records/ComponentReactCommands.h"
-#include "core/ecs/Entity.h"
-#include "core/base/Exceptions.h"
-#include "core/ecs/IComponent.h"
 #include "commands/CommandBus.h"
+#include "commands/records/ComponentReactCommands.h"
+#include "core/base/Exceptions.h"
+#include "core/ecs/Entity.h"
+#include "core/ecs/IComponent.h"
 
 namespace ZEMTFramework::Core {
 

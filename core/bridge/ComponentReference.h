@@ -37,7 +37,8 @@ public:
         co_return go ? go->GetComponent<TComponent>() : nullptr;
     }
     // A new instance at the pose under `parent`; its TComponent.
-    engine::Task<TComponent*> InstantiateAsync(glm::vec3 position, glm::quat rotation, engine::Transform* parent) const {
+    engine::Task<TComponent*> InstantiateAsync(glm::vec3 position, glm::quat rotation,
+                                               engine::Transform* parent) const {
         auto handle = engine::Addressables::Current()->LoadAsync<engine::GameObject>(*this);
         engine::GameObject* go = co_await handle;
         engine::GameObject* instance = engine::Instantiate(*go, position, rotation, parent);

@@ -19,7 +19,8 @@ Actor* World::ActorOf(const Entity* owner) {
     // An entity without the component has no actor to hand over.
     if (!owner) return nullptr;
     ActorProviderComponent* provider = nullptr;
-    if (!ComponentProvider<ActorProviderComponent>::Of(this).TryGetComponent(owner->GetIndex(), provider)) return nullptr;
+    if (!ComponentProvider<ActorProviderComponent>::Of(this).TryGetComponent(owner->GetIndex(), provider))
+        return nullptr;
     return provider && provider->IsAlive() ? provider->Actor : nullptr;
 }
 

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "core/ecs/ActorContainerID.h"
-#include "core/bridge/ActorProviderComponent.h"
-#include "core/ecs/ComponentProvider.h"
 #include "core/base/IndexGenerator.h"
 #include "core/base/RuntimeTypeHash.h"
-#include "core/ecs/TypesMap.h"
-#include "core/ecs/Ecs.h"
 #include "core/base/ZEMTDebug.h"
+#include "core/bridge/ActorProviderComponent.h"
+#include "core/ecs/ActorContainerID.h"
+#include "core/ecs/ComponentProvider.h"
+#include "core/ecs/Ecs.h"
+#include "core/ecs/TypesMap.h"
 
 namespace ZEMTFramework::Engine {
 
@@ -52,8 +52,8 @@ void EntityContainer::OnEnable() {
 }
 
 void EntityContainer::Init(Entity* entity, bool pure) {
-    ComponentProvider<ActorContainerID>::Of(entity).AddComponent(
-        entity->GetIndex(), std::make_shared<ActorContainerID>(CachedName()));
+    ComponentProvider<ActorContainerID>::Of(entity).AddComponent(entity->GetIndex(),
+                                                                 std::make_shared<ActorContainerID>(CachedName()));
     InitComponents(entity, holder.components, pure);
     InitSystems(entity, holder.systems, pure);
 }
@@ -86,7 +86,8 @@ void EntityContainer::InitSystems(Entity* entity, const std::vector<SystemBaseBl
 bool EntityContainer::ContainsComponent(int componentTypeHashcode, bool checkOnlyThisContainer) {
     const auto& list = checkOnlyThisContainer ? holder.components : Components();
     for (ComponentBluePrint* bp : list)
-        if (!IsMissing(bp) && bp->GetZEMTComponent() && bp->GetZEMTComponent()->GetTypeHashCode() == componentTypeHashcode)
+        if (!IsMissing(bp) && bp->GetZEMTComponent() &&
+            bp->GetZEMTComponent()->GetTypeHashCode() == componentTypeHashcode)
             return true;
     return false;
 }
@@ -118,7 +119,8 @@ IComponent* EntityContainer::GetComponent(int typeIndex) {
 
 ComponentBluePrint* EntityContainer::GetComponentBluePrint(int typeIndex) {
     for (ComponentBluePrint* bp : holder.components)
-        if (!IsMissing(bp) && bp->GetZEMTComponent() && bp->GetZEMTComponent()->GetTypeHashCode() == typeIndex) return bp;
+        if (!IsMissing(bp) && bp->GetZEMTComponent() && bp->GetZEMTComponent()->GetTypeHashCode() == typeIndex)
+            return bp;
     return nullptr;
 }
 

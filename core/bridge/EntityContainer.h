@@ -19,9 +19,9 @@
 #include <typeinfo>
 #include <vector>
 
+#include "core/base/Identifier.h"
 #include "core/blueprints/BluePrint.h"
 #include "core/ecs/Entity.h"
-#include "core/base/Identifier.h"
 #include "engine/Object.h"
 
 namespace ZEMTFramework::Engine {
@@ -194,7 +194,9 @@ public:
     void OnEnable() override;
     using EntityContainer::IsHaveComponent;
     // Own list only.
-    bool IsHaveComponent(int bluePrintTypeHashCode) override { return EntityContainer::IsHaveComponent(bluePrintTypeHashCode); }
+    bool IsHaveComponent(int bluePrintTypeHashCode) override {
+        return EntityContainer::IsHaveComponent(bluePrintTypeHashCode);
+    }
     void Init(Entity* entity, bool pure) override;
     bool IsValid() override {
         for (U* r : References)

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <set>
 
+#include "core/blueprints/BluePrintCatalogue.h"
 #include "core/bridge/Actor.h"
 #include "core/bridge/BaseGameController.h"
-#include "core/blueprints/BluePrintCatalogue.h"
 #include "engine/Addressables.h"
-#include "engine/Resources.h"
-#include "engine/SceneLoading.h"
 #include "engine/Prefab.h"
+#include "engine/Resources.h"
 #include "engine/Scene.h"
+#include "engine/SceneLoading.h"
 
 namespace ZEMTFramework::Engine {
 
@@ -112,15 +112,16 @@ void ContentStore::Load(const std::string& catalogue) {
         const std::string path = Read<std::string>(Member(a, "path", catalogue, at), catalogue, at + ".path");
         Require(!e.key.empty(), catalogue, at + ".key", "empty key");
         Require(keys.insert(e.key).second, catalogue, at + ".key", "a second asset with key \"" + e.key + "\"");
-        Require(kBluePrintTypes.count(e.type) || kContainerTypes.count(e.type) || e.type == "Template" ||
-                    e.type == "Scene",
-                catalogue, at + ".type", "unknown asset type \"" + e.type + "\"");
+        Require(
+            kBluePrintTypes.count(e.type) || kContainerTypes.count(e.type) || e.type == "Template" || e.type == "Scene",
+            catalogue, at + ".type", "unknown asset type \"" + e.type + "\"");
         Require(engine::Resources::IsSafeRelativePath(path), catalogue, at + ".path",
                 "not a plain path inside the content folder");
         // One asset a file, named after the asset.
         std::string stem = path.substr(path.find_last_of('/') == std::string::npos ? 0 : path.find_last_of('/') + 1);
         if (stem.size() > 5 && stem.compare(stem.size() - 5, 5, ".json") == 0) stem.resize(stem.size() - 5);
-        Require(stem == e.key, catalogue, at + ".path", "the file must be named after the asset (\"" + e.key + ".json\")");
+        Require(stem == e.key, catalogue, at + ".path",
+                "the file must be named after the asset (\"" + e.key + ".json\")");
         e.source.file = path;
         std::optional<json> body = engine::Resources::LoadJson(path);
         Require(body.has_value(), path, "", "missing, unreadable or not JSON");
@@ -143,14 +144,16 @@ void ContentStore::Load(const std::string& catalogue) {
         } else if (e.type == "Scene") {
             const json& objects = ArrayMember(e.source.json, "objects", e.source.file, "");
             OnlyMembers(e.source.json, {"objects"}, e.source.file, "");
-            for (std::size_t i = 0; i < objects.size(); ++i) CheckObject(objects[i], e.source.file, Index("objects", i));
+            for (std::size_t i = 0; i < objects.size(); ++i)
+                CheckObject(objects[i], e.source.file, Index("objects", i));
             scenes[e.key] = e.source;
         }
     }
     for (auto& [key, container] : containers) container->OnEnable();
 }
 
-void ContentStore::LoadAsset(const std::string& key, const std::string& type, const json& body, const std::string& file) {
+void ContentStore::LoadAsset(const std::string& key, const std::string& type, const json& body,
+                             const std::string& file) {
     Source source{file, body};
     Require(body.is_object(), file, "", "expected an object");
     if (kBluePrintTypes.count(type)) {
@@ -203,14 +206,17 @@ void ContentStore::MakeContainer(const std::string& key, const std::string& type
     else if (type == "PresetContainer") c = std::make_unique<PresetContainer>();
     else if (type == "ActorReferenceContainer") c = std::make_unique<ActorReferenceContainer>();
     else c = std::make_unique<ConditionalContainer>();
-    if (type == "ActorReferenceContainer") OnlyMembers(source.json, {"components", "systems", "references"}, source.file, "");
-    else if (type == "ConditionalContainer") OnlyMembers(source.json, {"components", "systems", "conditions"}, source.file, "");
+    if (type == "ActorReferenceContainer")
+        OnlyMembers(source.json, {"components", "systems", "references"}, source.file, "");
+    else if (type == "ConditionalContainer")
+        OnlyMembers(source.json, {"components", "systems", "conditions"}, source.file, "");
     else OnlyMembers(source.json, {"components", "systems"}, source.file, "");
     c->SetName(key);
     containers[key] = std::move(c);
 }
 
-EntityContainer* ContentStore::ContainerField(const json& value, const std::string& file, const std::string& field) const {
+EntityContainer* ContentStore::ContainerField(const json& value, const std::string& file,
+                                              const std::string& field) const {
     if (value.is_null()) return nullptr;
     const std::string name = Read<std::string>(value, file, field);
     auto it = containers.find(name);
@@ -287,7 +293,8 @@ void ContentStore::CheckObject(const json& spec, const std::string& file, const 
     // Building a throwaway template checks every behaviour's fields.
     const json& behaviours = ArrayMember(spec, "behaviours", file, path);
     auto probe = engine::GameObject::CreateTemplate("probe");
-    for (std::size_t i = 0; i < behaviours.size(); ++i) AddBehaviour(probe.get(), behaviours[i], file, Index(Join(path, "behaviours"), i));
+    for (std::size_t i = 0; i < behaviours.size(); ++i)
+        AddBehaviour(probe.get(), behaviours[i], file, Index(Join(path, "behaviours"), i));
     const json& children = ArrayMember(spec, "children", file, path);
     for (std::size_t i = 0; i < children.size(); ++i) CheckObject(children[i], file, Index(Join(path, "children"), i));
 }
@@ -298,27 +305,32 @@ void ContentStore::AddBehaviour(engine::GameObject* object, const json& spec, co
     const std::string type = Read<std::string>(Member(spec, "type", file, path), file, Join(path, "type"));
     if (type == "Actor" || type == "UIActor") {
         OnlyMembers(spec, {"type", "initActorMode", "guidRule", "guid", "worldIndex", "id", "container"}, file, path);
-        Core::Actor* actor = type == "Actor" ? object->AddComponent<Core::Actor>() : object->AddComponent<Core::UIActor>();
+        Core::Actor* actor =
+            type == "Actor" ? object->AddComponent<Core::Actor>() : object->AddComponent<Core::UIActor>();
         auto& m = actor->actorInitModule;
-        if (spec.contains("initActorMode")) m.initActorMode = ParseInitMode(spec.at("initActorMode"), file, Join(path, "initActorMode"));
+        if (spec.contains("initActorMode"))
+            m.initActorMode = ParseInitMode(spec.at("initActorMode"), file, Join(path, "initActorMode"));
         if (spec.contains("guidRule")) m.guidRule = ParseGuidRule(spec.at("guidRule"), file, Join(path, "guidRule"));
         if (spec.contains("guid")) {
             m.guid = Read<std::string>(spec.at("guid"), file, Join(path, "guid"));
             Require(m.guid.empty() || Core::Guid::TryParse(m.guid).has_value(), file, Join(path, "guid"), "not a GUID");
         }
-        if (spec.contains("worldIndex")) m.worldIndex = Read<int>(spec.at("worldIndex"), file, Join(path, "worldIndex"));
+        if (spec.contains("worldIndex"))
+            m.worldIndex = Read<int>(spec.at("worldIndex"), file, Join(path, "worldIndex"));
         if (spec.contains("id")) m.iD = Read<std::string>(spec.at("id"), file, Join(path, "id"));
         if (spec.contains("container")) {
             EntityContainer* c = ContainerField(spec.at("container"), file, Join(path, "container"));
             auto* actorContainer = dynamic_cast<ActorContainer*>(c);
-            Require(c == nullptr || actorContainer != nullptr, file, Join(path, "container"), "an actor takes an actor container");
+            Require(c == nullptr || actorContainer != nullptr, file, Join(path, "container"),
+                    "an actor takes an actor container");
             actor->actorContainer = actorContainer;
         }
         return;
     }
     if (type == "GameController") {
-        OnlyMembers(spec, {"type", "worldCount", "playerContainer", "gameLogicContainer", "uiManagerContainer",
-                           "sceneManagerContainer", "inputManagerContainer", "additionalGlobalEntities"},
+        OnlyMembers(spec,
+                    {"type", "worldCount", "playerContainer", "gameLogicContainer", "uiManagerContainer",
+                     "sceneManagerContainer", "inputManagerContainer", "additionalGlobalEntities"},
                     file, path);
         auto* controller = object->AddComponent<Core::GameController>();
         if (spec.contains("worldCount")) {
@@ -376,10 +388,13 @@ engine::GameObject* ContentStore::BuildObject(const json& spec, const std::strin
         // Wake only once configured (a root is activated by the caller).
         if (!parent) object->SetActive(false);
     }
-    if (spec.contains("position")) object->transform()->SetLocalPosition(Read<glm::vec3>(spec.at("position"), file, Join(path, "position")));
-    if (spec.contains("rotation")) object->transform()->SetLocalRotation(Read<glm::quat>(spec.at("rotation"), file, Join(path, "rotation")));
+    if (spec.contains("position"))
+        object->transform()->SetLocalPosition(Read<glm::vec3>(spec.at("position"), file, Join(path, "position")));
+    if (spec.contains("rotation"))
+        object->transform()->SetLocalRotation(Read<glm::quat>(spec.at("rotation"), file, Join(path, "rotation")));
     const json& behaviours = ArrayMember(spec, "behaviours", file, path);
-    for (std::size_t i = 0; i < behaviours.size(); ++i) AddBehaviour(object, behaviours[i], file, Index(Join(path, "behaviours"), i));
+    for (std::size_t i = 0; i < behaviours.size(); ++i)
+        AddBehaviour(object, behaviours[i], file, Index(Join(path, "behaviours"), i));
     const json& children = ArrayMember(spec, "children", file, path);
     for (std::size_t i = 0; i < children.size(); ++i)
         BuildObject(children[i], file, Index(Join(path, "children"), i), object, asTemplate, nullptr);
@@ -420,7 +435,8 @@ std::unique_ptr<engine::GameObject> ContentStore::BuildTemplate(const std::strin
 void ContentStore::RegisterAssets(engine::Addressables& loader) const {
     for (const auto& [key, source] : templates) {
         std::vector<std::string> labels;
-        loader.AddAsset<engine::GameObject>(key, [this, key = key] { return BuildTemplate(key); }, labels);
+        loader.AddAsset<engine::GameObject>(
+            key, [this, key = key] { return BuildTemplate(key); }, labels);
     }
     for (const auto& entry : scenes) {
         const std::string& key = entry.first;

@@ -34,7 +34,9 @@ class ContentError : public std::runtime_error {
 public:
     ContentError(std::string file, std::string field, std::string message)
         : std::runtime_error(Compose(file, field, message)),
-          File(std::move(file)), Field(std::move(field)), Message(std::move(message)) {}
+          File(std::move(file)),
+          Field(std::move(field)),
+          Message(std::move(message)) {}
     std::string File;
     std::string Field;
     std::string Message;
@@ -57,7 +59,8 @@ public:
     void Load(const std::string& catalogue = "catalogue.json");
     // Reads one asset from JSON already in memory (tests, tools); `file` is
     // the name errors use. Assets it names must be loaded already.
-    void LoadAsset(const std::string& key, const std::string& type, const nlohmann::json& json, const std::string& file);
+    void LoadAsset(const std::string& key, const std::string& type, const nlohmann::json& json,
+                   const std::string& file);
     // Offers every template and scene to the loader under its key (scenes
     // then load by key through engine::SceneLoader).
     void RegisterAssets(engine::Addressables& loader) const;
@@ -89,7 +92,8 @@ private:
     void AddBehaviour(engine::GameObject* object, const nlohmann::json& spec, const std::string& file,
                       const std::string& path) const;
     void CheckObject(const nlohmann::json& spec, const std::string& file, const std::string& path) const;
-    EntityContainer* ContainerField(const nlohmann::json& value, const std::string& file, const std::string& field) const;
+    EntityContainer* ContainerField(const nlohmann::json& value, const std::string& file,
+                                    const std::string& field) const;
 
     std::map<std::string, std::unique_ptr<ComponentBluePrint>> componentBluePrints;
     std::map<std::string, std::unique_ptr<SystemBaseBluePrint>> systemBluePrints;

@@ -11,15 +11,17 @@
 
 namespace ZEMTFramework::Core {
 
+// clang-format off
 #define ZEMT_ENTITY_CONTAINERS(X)                                                                              \
     X(AdsManager) X(AnalyticsManager) X(CooldownManager) X(DrawRewardManager) X(GameLogic) X(GamePhasesManager) \
     X(InputManager) X(LegacyManager) X(MainCamera) X(Player) X(RemoteConfigManager) X(SceneManager)            \
     X(SettingsManager) X(SoundGlobalManager) X(UiManager) X(LegacyInventoryContainer) X(LoadingCanvas)         \
     X(MainCanvas) X(PopupCanvas) X(AdBreakWindowContainer) X(NoAdsButtonContainer) X(LoadingScreenContainer)
+// clang-format on
 
 struct EntityContainersMap {
-#define ZEMT_CONTAINER_CONSTANTS(Name)                                          \
-    static constexpr int Name = IndexGenerator::GetIndexForType(#Name);      \
+#define ZEMT_CONTAINER_CONSTANTS(Name) \
+    static constexpr int Name = IndexGenerator::GetIndexForType(#Name); \
     static constexpr std::string_view Name##_string = #Name;
     ZEMT_ENTITY_CONTAINERS(ZEMT_CONTAINER_CONSTANTS)
 #undef ZEMT_CONTAINER_CONSTANTS

@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "core/bridge/Actor.h"
-#include "core/bridge/ActorExtentions.h"
-#include "core/ecs/Ecs.h"
 #include "core/base/Exceptions.h"
 #include "core/base/ZEMTDebug.h"
+#include "core/bridge/Actor.h"
+#include "core/bridge/ActorExtentions.h"
 #include "core/bridge/IAssetInstances.h"
+#include "core/ecs/Ecs.h"
 
 namespace ZEMTFramework::Core {
 
@@ -18,7 +18,8 @@ void WorldHelpers::InitActors(World* world, const std::vector<engine::GameObject
     std::vector<Actor*> inited;
     for (Actor* actor : found) {
         if (ActorExtentions::IsAlive(actor)) {
-            ZEMTDebug::LogError("Actors on scene when we load it to World, should not be inited, remove init on start from them");
+            ZEMTDebug::LogError(
+                "Actors on scene when we load it to World, should not be inited, remove init on start from them");
             continue;
         }
         actor->Init(world, true, true);

@@ -38,8 +38,7 @@ public:
     // leaves the array as it was.
     template <typename T>
     static void Grow(std::vector<T>& array, int newSize) {
-        if (newSize < static_cast<int>(array.size()))
-            throw ArgumentException("Destination array was not long enough.");
+        if (newSize < static_cast<int>(array.size())) throw ArgumentException("Destination array was not long enough.");
         std::vector<T> grown(static_cast<std::size_t>(newSize));
         for (std::size_t i = 0; i < array.size(); ++i) grown[i] = array[i];
         array.swap(grown);
@@ -48,8 +47,7 @@ public:
     // First index below `calculatedLenght` whose element equals `value` by
     // `comparer` (stored element first); -1 when none.
     template <typename T>
-    static int IndexOf(const T* array, const T& value, const EqualityComparer<T>& comparer,
-                       int calculatedLenght) {
+    static int IndexOf(const T* array, const T& value, const EqualityComparer<T>& comparer, int calculatedLenght) {
         if (comparer) {
             for (int i = 0; i < calculatedLenght; ++i)
                 if (comparer(array[i], value)) return i;
@@ -60,8 +58,8 @@ public:
         return -1;
     }
     template <typename T>
-    static int IndexOf(const std::vector<T>& array, const T& value,
-                       const EqualityComparer<T>& comparer, int calculatedLenght) {
+    static int IndexOf(const std::vector<T>& array, const T& value, const EqualityComparer<T>& comparer,
+                       int calculatedLenght) {
         return IndexOf(array.data(), value, comparer, calculatedLenght);
     }
 
@@ -89,14 +87,12 @@ public:
 class HashHelpers {
 public:
     static constexpr std::array<int, 22> capacitySizes = {
-        3,         15,        63,        255,       1023,      4095,      16383,    65535,
-        131071,    262143,    524287,    1048575,   2097151,   4194303,   8388607,  16777215,
-        33554431,  67108863,  134217727, 268435455, 536870911, 1073741823};
+        3,       15,      63,      255,     1023,     4095,     16383,    65535,     131071,    262143,    524287,
+        1048575, 2097151, 4194303, 8388607, 16777215, 33554431, 67108863, 134217727, 268435455, 536870911, 1073741823};
     static constexpr std::array<int, 27> smallCapacitySizes = {
-        3,        7,        15,       31,       63,        127,       255,       511,      1023,
-        2047,     4095,     16383,    65535,    131071,    262143,    524287,    1048575,  2097151,
-        4194303,  8388607,  16777215, 33554431, 67108863,  134217727, 268435455, 536870911,
-        1073741823};
+        3,       7,       15,       31,       63,       127,       255,       511,       1023,
+        2047,    4095,    16383,    65535,    131071,   262143,    524287,    1048575,   2097151,
+        4194303, 8388607, 16777215, 33554431, 67108863, 134217727, 268435455, 536870911, 1073741823};
 
     static int GetCapacity(int min) { return Pick(capacitySizes, min); }
     static int GetCapacitySmall(int min) { return Pick(smallCapacitySizes, min); }

@@ -14,14 +14,14 @@ namespace ZEMTFramework::Core::Helpers {
 
 namespace detail {
 template <typename T>
-concept NullTestable = requires(const T& v) { v == nullptr; };
+concept NullTestable = requires(const T& v) {
+    v == nullptr;
+};
 
 template <typename T>
 bool IsNull(const T& value) {
-    if constexpr (NullTestable<T>)
-        return value == nullptr;
-    else
-        return false;
+    if constexpr (NullTestable<T>) return value == nullptr;
+    else return false;
 }
 
 template <typename T>
@@ -33,10 +33,8 @@ struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
 // value-initialised one otherwise.
 template <typename U>
 U MakeNew() {
-    if constexpr (IsSharedPtr<U>::value)
-        return std::make_shared<typename U::element_type>();
-    else
-        return U{};
+    if constexpr (IsSharedPtr<U>::value) return std::make_shared<typename U::element_type>();
+    else return U{};
 }
 }  // namespace detail
 
@@ -45,10 +43,8 @@ public:
     template <typename Map, typename K, typename V>
     static void AddOrReplace(Map& dictionary, const K& key, V&& value) {
         auto it = dictionary.find(key);
-        if (it != dictionary.end())
-            it->second = std::forward<V>(value);
-        else
-            dictionary.emplace(key, std::forward<V>(value));
+        if (it != dictionary.end()) it->second = std::forward<V>(value);
+        else dictionary.emplace(key, std::forward<V>(value));
     }
 
     template <typename T>
@@ -93,12 +89,14 @@ public:
 
     // For sets (std::set, std::unordered_set): add unless present, or remove.
     template <typename Set, typename T>
-        requires requires(Set& s, const T& e) { s.insert(e); s.erase(e); typename Set::key_type; }
+        requires requires(Set& s, const T& e) {
+            s.insert(e);
+            s.erase(e);
+            typename Set::key_type;
+        }
     static void AddOrRemoveElement(Set& set, const T& element, bool add) {
-        if (add)
-            set.insert(element);
-        else
-            set.erase(element);
+        if (add) set.insert(element);
+        else set.erase(element);
     }
 
     // Removes every non-null element the predicate matches, keeping order;
@@ -107,10 +105,8 @@ public:
     static void RemoveElement(ZEMTList<T>& list, Predicate&& predicate) {
         for (int i = 0; i < list.Count();) {
             const T& element = list[i];
-            if (!detail::IsNull(element) && predicate(element))
-                list.RemoveAt(i);
-            else
-                ++i;
+            if (!detail::IsNull(element) && predicate(element)) list.RemoveAt(i);
+            else ++i;
         }
     }
 
@@ -183,10 +179,8 @@ public:
     template <typename Map>
     static void RemoveNullValues(Map& dictionary) {
         for (auto it = dictionary.begin(); it != dictionary.end();) {
-            if (it->second == nullptr)
-                it = dictionary.erase(it);
-            else
-                ++it;
+            if (it->second == nullptr) it = dictionary.erase(it);
+            else ++it;
         }
     }
 };

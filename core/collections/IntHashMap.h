@@ -60,13 +60,12 @@ public:
         const int bucket = key & CapacityMinusOne;
         const int stored = Stored(key);
         int previous = -1;
-        for (int i = buckets[static_cast<std::size_t>(bucket)] - 1; i >= 0; previous = i, i = slots[static_cast<std::size_t>(i)].next) {
+        for (int i = buckets[static_cast<std::size_t>(bucket)] - 1; i >= 0;
+             previous = i, i = slots[static_cast<std::size_t>(i)].next) {
             IntHashMapSlot& slot = slots[static_cast<std::size_t>(i)];
             if (slot.key != stored) continue;
-            if (previous < 0)
-                buckets[static_cast<std::size_t>(bucket)] = slot.next + 1;
-            else
-                slots[static_cast<std::size_t>(previous)].next = slot.next;
+            if (previous < 0) buckets[static_cast<std::size_t>(bucket)] = slot.next + 1;
+            else slots[static_cast<std::size_t>(previous)].next = slot.next;
             lastValue = std::move(Data[static_cast<std::size_t>(i)]);
             Data[static_cast<std::size_t>(i)] = T{};
             slot.key = -1;
@@ -111,7 +110,8 @@ public:
     void CopyTo(std::vector<T>& array) const {
         int written = 0;
         for (int i = 0; i < LastIndex && written < Count; ++i)
-            if (slots[static_cast<std::size_t>(i)].key >= 1) array.at(static_cast<std::size_t>(written++)) = Data[static_cast<std::size_t>(i)];
+            if (slots[static_cast<std::size_t>(i)].key >= 1)
+                array.at(static_cast<std::size_t>(written++)) = Data[static_cast<std::size_t>(i)];
     }
 
     void Clear() {
@@ -156,7 +156,8 @@ private:
 
     int Find(int key) const {
         const int stored = Stored(key);
-        for (int i = buckets[static_cast<std::size_t>(key & CapacityMinusOne)] - 1; i >= 0; i = slots[static_cast<std::size_t>(i)].next)
+        for (int i = buckets[static_cast<std::size_t>(key & CapacityMinusOne)] - 1; i >= 0;
+             i = slots[static_cast<std::size_t>(i)].next)
             if (slots[static_cast<std::size_t>(i)].key == stored) return i;
         return -1;
     }

@@ -53,13 +53,12 @@ public:
         const int bucket = value & capacityMinusOne;
         const int stored = Stored(value);
         int previous = -1;
-        for (int p = buckets[static_cast<std::size_t>(bucket)] - 1; p >= 0; previous = p, p = slots[static_cast<std::size_t>(p + 1)]) {
+        for (int p = buckets[static_cast<std::size_t>(bucket)] - 1; p >= 0;
+             previous = p, p = slots[static_cast<std::size_t>(p + 1)]) {
             if (slots[static_cast<std::size_t>(p)] != stored) continue;
             const int next = slots[static_cast<std::size_t>(p + 1)];
-            if (previous < 0)
-                buckets[static_cast<std::size_t>(bucket)] = next + 1;
-            else
-                slots[static_cast<std::size_t>(previous + 1)] = next;
+            if (previous < 0) buckets[static_cast<std::size_t>(bucket)] = next + 1;
+            else slots[static_cast<std::size_t>(previous + 1)] = next;
             slots[static_cast<std::size_t>(p)] = -1;
             slots[static_cast<std::size_t>(p + 1)] = freeIndex;
             if (--length == 0) {
@@ -75,7 +74,8 @@ public:
 
     bool Has(const int& key) const {
         const int stored = Stored(key);
-        for (int p = buckets[static_cast<std::size_t>(key & capacityMinusOne)] - 1; p >= 0; p = slots[static_cast<std::size_t>(p + 1)])
+        for (int p = buckets[static_cast<std::size_t>(key & capacityMinusOne)] - 1; p >= 0;
+             p = slots[static_cast<std::size_t>(p + 1)])
             if (slots[static_cast<std::size_t>(p)] == stored) return true;
         return false;
     }
@@ -85,7 +85,8 @@ public:
         if (lastIndex < 1 || length < 1) return;
         int written = 0;
         for (int p = 0; p < lastIndex && written < length; p += 2)
-            if (slots[static_cast<std::size_t>(p)] >= 1) array.at(static_cast<std::size_t>(written++)) = slots[static_cast<std::size_t>(p)] - 1;
+            if (slots[static_cast<std::size_t>(p)] >= 1)
+                array.at(static_cast<std::size_t>(written++)) = slots[static_cast<std::size_t>(p)] - 1;
     }
 
     void Clear() {

@@ -62,8 +62,7 @@ public:
     }
     const Tvalue& operator[](const Tkey& key) const {
         auto it = dict_->find(key);
-        if (it == dict_->end())
-            throw KeyNotFoundException("The given key was not present in the dictionary.");
+        if (it == dict_->end()) throw KeyNotFoundException("The given key was not present in the dictionary.");
         return it->second;
     }
     // Live sequences over the wrapped dictionary.

@@ -68,7 +68,9 @@ public:
     }
 
     // One-way copy: the element at destination is lost.
-    void Swap(int source, int destination) { Data.at(static_cast<std::size_t>(destination)) = Data.at(static_cast<std::size_t>(source)); }
+    void Swap(int source, int destination) {
+        Data.at(static_cast<std::size_t>(destination)) = Data.at(static_cast<std::size_t>(source));
+    }
 
     // Searches the whole storage, including the stale slots behind Count.
     int IndexOf(std::uint16_t value) const { return ArrayHelpers::IndexOfUnsafeUShort(Data, value); }
@@ -88,8 +90,7 @@ public:
     bool RemoveAt(int index) {
         if (index < 0 || index >= Count) return false;
         --Count;
-        if (index < Count)
-            std::copy(Data.begin() + index + 1, Data.begin() + Count + 1, Data.begin() + index);
+        if (index < Count) std::copy(Data.begin() + index + 1, Data.begin() + Count + 1, Data.begin() + index);
         return true;
     }
     // True when the list held 2 or more elements; swap tells which element

@@ -77,9 +77,7 @@ public:
     ZEMT_INLINE T& operator[](int index) { return Data[static_cast<std::size_t>(index)]; }
     ZEMT_INLINE const T& operator[](int index) const { return Data[static_cast<std::size_t>(index)]; }
 
-    ZEMT_INLINE std::vector<T> ToArray() const {
-        return std::vector<T>(Data.begin(), Data.begin() + length_);
-    }
+    ZEMT_INLINE std::vector<T> ToArray() const { return std::vector<T>(Data.begin(), Data.begin() + length_); }
 
     // Appends and returns the index taken. The storage keeps at least one
     // free slot after every Add.
@@ -138,8 +136,7 @@ public:
 
     ZEMT_INLINE void RemoveAt(int index) {
         --length_;
-        if (index < length_)
-            std::move(Data.begin() + index + 1, Data.begin() + length_ + 1, Data.begin() + index);
+        if (index < length_) std::move(Data.begin() + index + 1, Data.begin() + length_ + 1, Data.begin() + index);
         Data[static_cast<std::size_t>(length_)] = T{};
     }
 

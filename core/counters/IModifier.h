@@ -57,7 +57,9 @@ public:
     }
     int GetHashCode() const { return this->ModifierGuid().GetHashCode(); }
 
-    friend bool operator==(const BaseModifier& a, const BaseModifier& b) { return a.ModifierGuid() == b.ModifierGuid(); }
+    friend bool operator==(const BaseModifier& a, const BaseModifier& b) {
+        return a.ModifierGuid() == b.ModifierGuid();
+    }
 };
 
 }  // namespace ZEMTFramework::Core

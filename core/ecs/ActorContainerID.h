@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "core/ecs/BaseComponent.h"
 #include "core/base/Markers.h"
+#include "core/ecs/BaseComponent.h"
 
 namespace ZEMTFramework::Engine {
 template <class T>

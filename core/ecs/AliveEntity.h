@@ -30,8 +30,8 @@ struct AliveEntity {
     bool Equals(const AliveEntity& other) const { return *this == other; }
     std::size_t GetHashCode() const {
         const std::size_t h = std::hash<const void*>{}(Entity);
-        return h ^ (static_cast<std::size_t>(static_cast<unsigned>(Generation)) + 0x9e3779b97f4a7c15ull +
-                    (h << 6) + (h >> 2));
+        return h ^ (static_cast<std::size_t>(static_cast<unsigned>(Generation)) + 0x9e3779b97f4a7c15ull + (h << 6) +
+                    (h >> 2));
     }
 };
 

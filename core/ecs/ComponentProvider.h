@@ -13,10 +13,10 @@
 #include <type_traits>
 #include <vector>
 
-#include "core/ecs/BaseComponent.h"
 #include "core/base/Exceptions.h"
 #include "core/base/IDisposable.h"
 #include "core/base/IndexGenerator.h"
+#include "core/ecs/BaseComponent.h"
 #include "core/ecs/StaticRegistries.h"
 #include "core/ecs/World.h"
 
@@ -128,9 +128,7 @@ public:
     }
 
     IComponent* GetIComponent(int entityIndex) const override { return Components[entityIndex].get(); }
-    std::shared_ptr<IComponent> GetIComponentShared(int entityIndex) const override {
-        return Components[entityIndex];
-    }
+    std::shared_ptr<IComponent> GetIComponentShared(int entityIndex) const override { return Components[entityIndex]; }
 
     // A new instance in the cell, attached. For an entity that lacks T.
     T* AddComponent(int entityIndex) {

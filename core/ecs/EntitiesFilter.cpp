@@ -6,8 +6,7 @@
 
 namespace ZEMTFramework::Core {
 
-EntitiesFilter::EntitiesFilter(World* world, const Filter& includeFilter, const Filter& excludeFilter)
-    : world(world) {
+EntitiesFilter::EntitiesFilter(World* world, const Filter& includeFilter, const Filter& excludeFilter) : world(world) {
     entities.reserve(32);
     include.reserve(4);
     exclude.reserve(4);

@@ -57,7 +57,9 @@ public:
     // Re-tests the entities dirty-marked so far this frame, at once.
     void ForceUpdateFilter();
 
-    int GetHashCode() const { return static_cast<int>(static_cast<unsigned>(includeHash) + static_cast<unsigned>(excludeHash)); }
+    int GetHashCode() const {
+        return static_cast<int>(static_cast<unsigned>(includeHash) + static_cast<unsigned>(excludeHash));
+    }
     friend bool operator==(const EntitiesFilter& a, const EntitiesFilter& b) {
         return a.sortedInclude == b.sortedInclude && a.sortedExclude == b.sortedExclude;
     }

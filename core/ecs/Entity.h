@@ -12,10 +12,10 @@
 #include <unordered_set>
 #include <vector>
 
+#include "core/base/Guid.h"
 #include "core/ecs/AliveEntity.h"
 #include "core/ecs/CommandMarkers.h"
 #include "core/ecs/Filter.h"
-#include "core/base/Guid.h"
 #include "core/ecs/IComponent.h"
 #include "core/ecs/ISystem.h"
 
@@ -267,8 +267,7 @@ private:
 };
 
 inline AliveEntity::AliveEntity(ZEMTFramework::Core::Entity* entity)
-    : Entity(entity),
-      Generation(entity && entity->IsAlive() && !entity->IsDisposed() ? entity->GetGeneration() : 0) {}
+    : Entity(entity), Generation(entity && entity->IsAlive() && !entity->IsDisposed() ? entity->GetGeneration() : 0) {}
 
 inline bool AliveEntity::IsAlive() const {
     return Entity && Entity->IsAlive() && Generation != 0 && Generation == Entity->GetGeneration();

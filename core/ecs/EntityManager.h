@@ -39,7 +39,8 @@ public:
     static const std::vector<std::shared_ptr<World>>& Worlds() { return instance->worlds; }
     static World* Default() { return instance->worlds[0].get(); }
     static World* GetWorld(int index) {
-        return index >= 0 && index < static_cast<int>(instance->worlds.size()) ? instance->worlds[index].get() : nullptr;
+        return index >= 0 && index < static_cast<int>(instance->worlds.size()) ? instance->worlds[index].get()
+                                                                               : nullptr;
     }
     // The serialization registry, when serialization is part of the build.
     static ResolversMap* GetResolversMap() { return instance ? instance->resolversMap.get() : nullptr; }

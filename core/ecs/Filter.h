@@ -25,11 +25,8 @@ struct Filter {
 
     Filter() = default;
     template <typename... Masks>
-        requires(sizeof...(Masks) >= 1 && sizeof...(Masks) <= MaxMasks &&
-                 (std::is_convertible_v<Masks, int> && ...))
-    explicit Filter(Masks... masks) {
-        (Add(static_cast<int>(masks)), ...);
-    }
+        requires(sizeof...(Masks) >= 1 && sizeof...(Masks) <= MaxMasks && (std::is_convertible_v<Masks, int> && ...))
+    explicit Filter(Masks... masks) { (Add(static_cast<int>(masks)), ...); }
 
     // Position 0 to 6; any other index reads 0 and ignores writes.
     int operator[](int index) const {

@@ -2,9 +2,9 @@
 // The interface of every system. What a system takes part in (update
 // modules, entity listeners, commands, requests, pause, actor binding) is
 // given by the interfaces it implements.
-#include "core/ecs/EntityInterfaces.h"
 #include "core/base/Guid.h"
 #include "core/base/IDisposable.h"
+#include "core/ecs/EntityInterfaces.h"
 #include "core/ecs/IHaveOwner.h"
 
 namespace ZEMTFramework::Core {

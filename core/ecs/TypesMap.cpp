@@ -62,7 +62,8 @@ void TypesMap::BindSystem(ISystem* system) {
     const auto& setters = Get().systemsSetters;
     const auto it = setters.find(std::type_index(typeid(*system)));
     if (it == setters.end())
-        throw KeyNotFoundException("The given key '" + TypeText(typeid(*system)) + "' was not present in the dictionary.");
+        throw KeyNotFoundException("The given key '" + TypeText(typeid(*system)) +
+                                   "' was not present in the dictionary.");
     it->second->BindSystem(system);
 }
 
@@ -71,7 +72,8 @@ void TypesMap::UnBindSystem(ISystem* system) {
     const auto& setters = Get().systemsSetters;
     const auto it = setters.find(std::type_index(typeid(*system)));
     if (it == setters.end())
-        throw KeyNotFoundException("The given key '" + TypeText(typeid(*system)) + "' was not present in the dictionary.");
+        throw KeyNotFoundException("The given key '" + TypeText(typeid(*system)) +
+                                   "' was not present in the dictionary.");
     it->second->UnBindSystem(system);
 }
 

@@ -11,8 +11,8 @@
 #include <typeinfo>
 #include <unordered_map>
 
-#include "core/ecs/ComponentMaskAndIndex.h"
 #include "core/base/Exceptions.h"
+#include "core/ecs/ComponentMaskAndIndex.h"
 #include "core/ecs/IComponent.h"
 #include "core/ecs/ISystem.h"
 #include "core/ecs/ISystemSetter.h"
@@ -100,7 +100,9 @@ public:
     // The record of the component's run-time type; InvalidOperationException
     // for a missing component or an unregistered class.
     static const ComponentMaskAndIndex& GetComponentInfo(const IComponent* component);
-    static const ComponentMaskAndIndex& GetComponentInfo(const IComponent& component) { return GetComponentInfo(&component); }
+    static const ComponentMaskAndIndex& GetComponentInfo(const IComponent& component) {
+        return GetComponentInfo(&component);
+    }
     // True and the record when the hash is registered (-1 included).
     static bool GetComponentInfo(int hashTypeCode, ComponentMaskAndIndex& mask);
     template <typename T>

@@ -244,7 +244,8 @@ void World::ProcessDirtyEntities() {
         isNotifying = true;
         for (const auto& record : processingRecords)
             for (std::size_t i = 0; i < notifyingListeners.size(); ++i)
-                if (IReactEntity* listener = notifyingListeners[i]) listener->EntityReact(record.Entity, record.IsAdded);
+                if (IReactEntity* listener = notifyingListeners[i])
+                    listener->EntityReact(record.Entity, record.IsAdded);
         isNotifying = false;
         notifyingListeners.clear();
     }
@@ -329,7 +330,8 @@ void World::AddSingleWorldComponent(IComponent* component, int typeHash, bool ad
 Entity* World::GetEntityBySingleComponent(int typeHash) const {
     const auto found = singleComponents.find(typeHash);
     if (found == singleComponents.end())
-        throw KeyNotFoundException("The given key '" + std::to_string(typeHash) + "' was not present in the dictionary.");
+        throw KeyNotFoundException("The given key '" + std::to_string(typeHash) +
+                                   "' was not present in the dictionary.");
     return found->second->GetOwner();
 }
 
@@ -347,7 +349,8 @@ void World::RegisterComponentProvider(std::unique_ptr<ComponentProviderBase> com
 ComponentProviderBase* World::GetComponentProvider(int typeHash) const {
     ComponentProviderBase* provider = nullptr;
     if (!TryGetComponentProvider(typeHash, provider))
-        throw KeyNotFoundException("The given key '" + std::to_string(typeHash) + "' was not present in the dictionary.");
+        throw KeyNotFoundException("The given key '" + std::to_string(typeHash) +
+                                   "' was not present in the dictionary.");
     return provider;
 }
 
@@ -363,8 +366,8 @@ bool World::TryGetComponentProvider(int typeHash, ComponentProviderBase*& provid
 // --- Filters ---
 
 EntitiesFilter* World::GetFilterFromCache(const Filter& include, const Filter& exclude) {
-    const int key = static_cast<int>(static_cast<unsigned>(include.GetHashCode()) +
-                                     static_cast<unsigned>(exclude.GetHashCode()));
+    const int key =
+        static_cast<int>(static_cast<unsigned>(include.GetHashCode()) + static_cast<unsigned>(exclude.GetHashCode()));
     if (const auto found = entitiesFilters.find(key); found != entitiesFilters.end()) {
         for (EntitiesFilter* f : found->second)
             if (f->SameTypes(include, exclude)) return f;
@@ -407,6 +410,5 @@ void World::ForceUpdateFilter(EntitiesFilter* filter) {
 void World::RegisterSystem(ISystem* system) { systemRegisterService->RegisterSystem(system); }
 
 void World::UnRegisterSystem(ISystem* system) { systemRegisterService->UnRegisterSystem(system); }
-
 
 }  // namespace ZEMTFramework::Core

@@ -27,16 +27,16 @@
 #include <unordered_set>
 #include <vector>
 
+#include "core/base/Guid.h"
+#include "core/base/ZEMTDebug.h"
 #include "core/ecs/BaseSystem.h"
 #include "core/ecs/CommandMarkers.h"
 #include "core/ecs/EntitiesFilter.h"
 #include "core/ecs/Entity.h"
 #include "core/ecs/Filter.h"
-#include "core/base/Guid.h"
 #include "core/ecs/IComponent.h"
 #include "core/ecs/ISystem.h"
 #include "core/ecs/RegisterEntity.h"
-#include "core/base/ZEMTDebug.h"
 
 namespace ZEMTFramework::Core {
 

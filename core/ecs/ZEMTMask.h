@@ -12,7 +12,9 @@ struct ZEMTMask {
 
     static const ZEMTMask Empty;
 
-    constexpr bool Equals(const ZEMTMask& other) const { return Index == other.Index && TypeHashCode == other.TypeHashCode; }
+    constexpr bool Equals(const ZEMTMask& other) const {
+        return Index == other.Index && TypeHashCode == other.TypeHashCode;
+    }
     // Index * -1521134295 + TypeHashCode - 1825667933, wrapping.
     constexpr int GetHashCode() const {
         const std::uint32_t h = static_cast<std::uint32_t>(Index) * static_cast<std::uint32_t>(-1521134295) +

@@ -8,10 +8,10 @@
 #include <type_traits>
 #include <vector>
 
-#include "core/fast/FastEntity.h"
 #include "core/base/IndexGenerator.h"
-#include "core/ecs/StaticRegistries.h"
 #include "core/ecs/Ecs.h"
+#include "core/ecs/StaticRegistries.h"
+#include "core/fast/FastEntity.h"
 
 namespace ZEMTFramework::Core {
 

@@ -26,9 +26,7 @@ public:
     // The listed slot indices, valid up to Count.
     const std::uint16_t* Entities() const { return entities.data(); }
     World* GetWorld() const { return world; }
-    bool Contains(std::uint16_t index) const {
-        return index < positions.size() && positions[index] >= 0;
-    }
+    bool Contains(std::uint16_t index) const { return index < positions.size() && positions[index] >= 0; }
 
     // Set when the type lists change (and for a new filter), so the next
     // update re-tests every slot instead of only the changed ones.

@@ -3,8 +3,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "core/ecs/Ecs.h"
 #include "core/base/Exceptions.h"
+#include "core/ecs/Ecs.h"
 #include "core/ecs/StaticRegistries.h"
 
 #include "core/update/GlobalUpdateSystem.h"
@@ -164,7 +164,8 @@ FastComponentProviderBase* FastWorld::GetFastComponentProvider(int typeIndex) {
     if (found == fastComponentProvidersByTypeIndex.end() && FastComponentProviderCreators::TryCreate(typeIndex, world))
         found = fastComponentProvidersByTypeIndex.find(typeIndex);
     if (found == fastComponentProvidersByTypeIndex.end())
-        throw KeyNotFoundException("The given key '" + std::to_string(typeIndex) + "' was not present in the dictionary.");
+        throw KeyNotFoundException("The given key '" + std::to_string(typeIndex) +
+                                   "' was not present in the dictionary.");
     return found->second;
 }
 

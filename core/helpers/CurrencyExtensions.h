@@ -12,9 +12,7 @@ public:
     // a price that is not a number.
     static int ConvertToCents(double price);
     // 32-bit arithmetic: wraps on overflow.
-    static int ConvertToCents(int price) {
-        return static_cast<int>(static_cast<unsigned>(price) * 100u);
-    }
+    static int ConvertToCents(int price) { return static_cast<int>(static_cast<unsigned>(price) * 100u); }
     static double ConvertFromCents(int price) { return price / 100.0; }
 };
 

@@ -7,11 +7,11 @@
 #include <type_traits>
 #include <vector>
 
-#include "core/ecs/Entity.h"
-#include "core/bridge/EntityContainer.h"
-#include "core/ecs/Ecs.h"
 #include "core/base/Exceptions.h"
 #include "core/base/ZEMTDebug.h"
+#include "core/bridge/EntityContainer.h"
+#include "core/ecs/Ecs.h"
+#include "core/ecs/Entity.h"
 
 namespace ZEMTFramework::Core {
 
@@ -19,8 +19,8 @@ struct DataHelper {
     // Into an empty list; false (and nothing done) when it holds entities
     // already. A missing container is skipped with a warning.
     template <class T>
-    static bool FillEntitiesList(const std::vector<T*>& containers, std::vector<Entity*>& entities,
-                                 const Entity* owner, int worldIndex) {
+    static bool FillEntitiesList(const std::vector<T*>& containers, std::vector<Entity*>& entities, const Entity* owner,
+                                 int worldIndex) {
         static_assert(std::is_base_of_v<Engine::EntityContainer, T>, "entity containers only");
         if (!entities.empty()) return false;
         World* world = TargetWorld(worldIndex);
@@ -49,8 +49,8 @@ struct DataHelper {
     // Replaces `entities` with one slot per container, at the container's
     // position; a missing container leaves its slot null.
     template <class T>
-    static void FillEntitiesArray(const std::vector<T*>& containers, std::vector<Entity*>& entities,
-                                  const Entity*, int worldIndex) {
+    static void FillEntitiesArray(const std::vector<T*>& containers, std::vector<Entity*>& entities, const Entity*,
+                                  int worldIndex) {
         static_assert(std::is_base_of_v<Engine::EntityContainer, T>, "entity containers only");
         World* world = TargetWorld(worldIndex);
         std::vector<Entity*> filled(containers.size(), nullptr);
@@ -64,8 +64,7 @@ private:
     static World* TargetWorld(int worldIndex) {
         World* world = EntityManager::IsAlive() ? EntityManager::GetWorld(worldIndex) : nullptr;
         if (!world)
-            throw InvalidOperationException("No world at index " + std::to_string(worldIndex) +
-                                            " to fill entities in");
+            throw InvalidOperationException("No world at index " + std::to_string(worldIndex) + " to fill entities in");
         return world;
     }
     static Entity* Make(Engine::EntityContainer* container, World* world) {

@@ -5,7 +5,8 @@
 
 namespace Helpers {
 
-bool EngineExtensions::TryGetActorFromCollision(const engine::Component* component, ZEMTFramework::Core::Actor*& actor) {
+bool EngineExtensions::TryGetActorFromCollision(const engine::Component* component,
+                                                ZEMTFramework::Core::Actor*& actor) {
     actor = nullptr;
     if (!engine::Object::IsAlive(component) || !component->gameObject()) return false;
     engine::GameObject* owner = component->gameObject();

@@ -111,9 +111,7 @@ public:
     }
     template <typename L>
         requires Detail::DataCountList<L> || Detail::RandomAccessList<L>
-    static void Shuffle(L&& list) {
-        Shuffle(list);
-    }
+    static void Shuffle(L&& list) { Shuffle(list); }
 };
 
 }  // namespace Helpers

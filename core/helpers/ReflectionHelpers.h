@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "core/blueprints/BluePrintFields.h"
 #include "core/base/Exceptions.h"
+#include "core/blueprints/BluePrintFields.h"
 
 namespace ZEMTFramework::Engine {
 

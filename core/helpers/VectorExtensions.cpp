@@ -74,8 +74,8 @@ glm::vec3 VectorExtensions::MoveTowards(const glm::vec3& current, const glm::vec
     const float dx = target.x - current.x;
     const float dy = target.y - current.y;
     const float dz = target.z - current.z;
-    const float sq = static_cast<float>(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy +
-                                        static_cast<double>(dz) * dz);
+    const float sq =
+        static_cast<float>(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy + static_cast<double>(dz) * dz);
     if (sq == 0.f || (maxDistanceDelta >= 0.f && maxDistanceDelta * maxDistanceDelta >= sq)) return target;
     const float dist = std::sqrt(sq);
     return {current.x + dx / dist * maxDistanceDelta, current.y + dy / dist * maxDistanceDelta,

@@ -123,7 +123,7 @@ std::shared_ptr<Awaiter<>> AwaitersService::Execute(engine::NextFrame yield) {
             done->ThrowException(std::current_exception());
         }
     }(yield, awaiter)
-                                                                        .Forget();
+                                                                       .Forget();
     return awaiter;
 }
 

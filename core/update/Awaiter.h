@@ -231,9 +231,7 @@ private:
 // `co_await awaiterPointer` for awaiters held by shared_ptr.
 template <typename A>
     requires std::is_base_of_v<detail::AwaiterCore, A>
-auto operator co_await(const std::shared_ptr<A>& awaiter) {
-    return awaiter->operator co_await();
-}
+auto operator co_await(const std::shared_ptr<A>& awaiter) { return awaiter->operator co_await(); }
 
 namespace detail {
 

@@ -17,10 +17,10 @@
 
 #include "concurrentqueue/concurrentqueue.h"
 #include "core/collections/AddAndRemoveHelper.h"
+#include "core/collections/ZEMTList.h"
 #include "core/update/AwaiterResume.h"
 #include "core/update/IUpdatable.h"
 #include "core/update/ZEMTJob.h"
-#include "core/collections/ZEMTList.h"
 
 namespace ZEMTFramework::Core {
 

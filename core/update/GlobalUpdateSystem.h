@@ -15,10 +15,10 @@
 #include <memory>
 #include <thread>
 
-#include "core/ecs/Ecs.h"
 #include "core/base/Event.h"
-#include "core/update/ExecuteInUpdate.h"
 #include "core/base/IDisposable.h"
+#include "core/ecs/Ecs.h"
+#include "core/update/ExecuteInUpdate.h"
 #include "core/update/IUpdatable.h"
 #include "core/update/UpdateModuleCustom.h"
 #include "core/update/UpdateModules.h"

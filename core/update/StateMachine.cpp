@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "core/ecs/Entity.h"
 #include "core/base/Exceptions.h"
-#include "core/update/GlobalUpdateSystem.h"
-#include "core/ecs/Ecs.h"
 #include "core/base/ZEMTDebug.h"
+#include "core/ecs/Ecs.h"
+#include "core/ecs/Entity.h"
+#include "core/update/GlobalUpdateSystem.h"
 
 namespace ZEMTFramework::Core {
 

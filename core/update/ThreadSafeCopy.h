@@ -17,10 +17,10 @@
 #include <utility>
 #include <vector>
 
-#include "core/ecs/Entity.h"
 #include "core/base/Exceptions.h"
 #include "core/base/Guid.h"
 #include "core/base/IndexGenerator.h"
+#include "core/ecs/Entity.h"
 
 namespace ZEMTFramework::Serialize {
 
@@ -53,7 +53,8 @@ public:
     }
     // Throws until Update has run.
     TResolver Result() const {
-        if (!isComplete) throw Core::InvalidOperationException("You should await until is complete before taking result");
+        if (!isComplete)
+            throw Core::InvalidOperationException("You should await until is complete before taking result");
         return result;
     }
     TResolver Take() {
@@ -286,11 +287,13 @@ public:
     // Any thread. A missing or dead component, or one whose owner is gone,
     // copies as the default record at once; a missing service is an error.
     template <typename TResolver, typename UComponent>
-    static ThreadSafeCopy<TResolver, UComponent> GetThreadSafeCopy(UComponent* component, ThreadSafeCopyService* service) {
+    static ThreadSafeCopy<TResolver, UComponent> GetThreadSafeCopy(UComponent* component,
+                                                                   ThreadSafeCopyService* service) {
         if (component == nullptr || !component->IsAlive()) return {};
         Core::Entity* owner = component->GetOwner();
         if (owner == nullptr || !owner->IsAlive() || owner->IsDisposed()) return {};
-        if (service == nullptr) throw Core::InvalidOperationException("a thread-safe copy needs the world's copy service");
+        if (service == nullptr)
+            throw Core::InvalidOperationException("a thread-safe copy needs the world's copy service");
         return ThreadSafeCopy<TResolver, UComponent>(service, component);
     }
 };

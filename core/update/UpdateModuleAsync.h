@@ -15,8 +15,8 @@
 #include <thread>
 #include <vector>
 
-#include "core/ecs/Entity.h"
 #include "core/base/IDisposable.h"
+#include "core/ecs/Entity.h"
 #include "core/update/IUpdatable.h"
 
 namespace ZEMTFramework::Core {

@@ -14,7 +14,8 @@ void UpdateModuleReacts::UpdateLocal(float deltaTime) {
             const auto action = delayedActions[i].Action;
             if (action) action();
             // The action may have removed entries before this one.
-            auto it = std::find(delayedActions.begin(), delayedActions.end(), DelayedAction(delayedActions[i].TimeToRun, action));
+            auto it = std::find(delayedActions.begin(), delayedActions.end(),
+                                DelayedAction(delayedActions[i].TimeToRun, action));
             if (it != delayedActions.end()) delayedActions.erase(it);
             continue;
         }
@@ -33,8 +34,7 @@ void UpdateModuleReacts::UpdateLocal(float deltaTime) {
         funcResult = func();
         if (funcResult) succeeded.push_back(func);
     }
-    for (const auto& func : succeeded)
-        queueFromAsync.push_back([this, func] { updateFuncs.erase(func); });
+    for (const auto& func : succeeded) queueFromAsync.push_back([this, func] { updateFuncs.erase(func); });
 }
 
 void UpdateModuleReacts::Register(DelayedAction* updatable, bool add) {

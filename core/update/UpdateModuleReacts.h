@@ -111,17 +111,15 @@ public:
     // Main thread: called every tick until it returns true (first call at
     // the next tick).
     template <typename F>
-        requires std::is_same_v<std::invoke_result_t<F&>, bool>
-    void AddToDispatch(F&& func) {
+        requires std::is_same_v < std::invoke_result_t<F&>,
+    bool > void AddToDispatch(F&& func) {
         std::function<bool()> f(std::forward<F>(func));
         if (f) dispatchItems.push_back(std::make_shared<std::function<bool()>>(std::move(f)));
     }
     // Any thread: runs once, on the ticking thread, at its next tick.
     template <typename F>
         requires std::is_void_v<std::invoke_result_t<F&>>
-    void AddToDispatch(F&& action) {
-        actions.enqueue(std::function<void()>(std::forward<F>(action)));
-    }
+    void AddToDispatch(F&& action) { actions.enqueue(std::function<void()>(std::forward<F>(action))); }
 
     void UpdateLocal() override;
 

@@ -11,11 +11,11 @@
 // entries stay listed. Owner-bound entries run before the free ones.
 #include <vector>
 
-#include "core/ecs/Entity.h"
 #include "core/base/IDisposable.h"
+#include "core/collections/ZEMTList.h"
+#include "core/ecs/Entity.h"
 #include "core/ecs/IHaveOwner.h"
 #include "core/update/IUpdatable.h"
-#include "core/collections/ZEMTList.h"
 
 namespace ZEMTFramework::Core {
 

@@ -65,8 +65,6 @@ void World::UnBindSystem(ISystem* system) {
 
 // Systems are not pooled: every request is a new one from the generated
 // factory (null for a hash without a system type).
-std::shared_ptr<ISystem> World::GetSystemFromPool(int typeHash) {
-    return TypesMap::GetSystemFromFactory(typeHash);
-}
+std::shared_ptr<ISystem> World::GetSystemFromPool(int typeHash) { return TypesMap::GetSystemFromFactory(typeHash); }
 
 }  // namespace ZEMTFramework::Core

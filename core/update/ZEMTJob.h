@@ -15,9 +15,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/update/AwaiterResume.h"
-#include "core/ecs/Entity.h"
 #include "core/base/Event.h"
+#include "core/ecs/Entity.h"
+#include "core/update/AwaiterResume.h"
 
 namespace ZEMTFramework::Core {
 

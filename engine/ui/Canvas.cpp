@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "engine/Engine.h"
+#include "engine/Screen.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/Screen.h"
 
 namespace engine {
 namespace {
@@ -139,22 +139,16 @@ void Canvas::ForceUpdateCanvases() {
 
 float CanvasScaler::ComputeScaleFactor(const glm::vec2& screen, float dpi) const {
     switch (uiScaleMode) {
-    case ScaleMode::ConstantPixelSize:
-        return scaleFactor > 0.f ? scaleFactor : 1.f;
-    case ScaleMode::ConstantPhysicalSize:
-        return defaultSpriteDPI > 0.f ? dpi / defaultSpriteDPI : 1.f;
-    case ScaleMode::ScaleWithScreenSize:
-        break;
+        case ScaleMode::ConstantPixelSize: return scaleFactor > 0.f ? scaleFactor : 1.f;
+        case ScaleMode::ConstantPhysicalSize: return defaultSpriteDPI > 0.f ? dpi / defaultSpriteDPI : 1.f;
+        case ScaleMode::ScaleWithScreenSize: break;
     }
     if (referenceResolution.x <= 0.f || referenceResolution.y <= 0.f) return 1.f;
     const glm::vec2 ratio = screen / referenceResolution;
     switch (screenMatchMode) {
-    case ScreenMatchMode::Expand:
-        return std::min(ratio.x, ratio.y);
-    case ScreenMatchMode::Shrink:
-        return std::max(ratio.x, ratio.y);
-    case ScreenMatchMode::MatchWidthOrHeight:
-        break;
+        case ScreenMatchMode::Expand: return std::min(ratio.x, ratio.y);
+        case ScreenMatchMode::Shrink: return std::max(ratio.x, ratio.y);
+        case ScreenMatchMode::MatchWidthOrHeight: break;
     }
     const float match = std::clamp(matchWidthOrHeight, 0.f, 1.f);
     const float logWeighted = std::log2(ratio.x) + (std::log2(ratio.y) - std::log2(ratio.x)) * match;

@@ -8,7 +8,8 @@ namespace detail {
 template <class H>
 bool HasHandler(const GameObject* go) {
     for (auto& c : go->components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->isActiveAndEnabled() && dynamic_cast<H*>(b)) return true;
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->isActiveAndEnabled() && dynamic_cast<H*>(b))
+            return true;
     return false;
 }
 }  // namespace detail

@@ -154,7 +154,8 @@ PointerEventData& EventSystem::Pointer(int pointerId, const glm::vec2& position)
 
 void EventSystem::HandleEnterExit(PointerEventData& e, GameObject* newEnter) {
     std::vector<Handle<GameObject>> chain;
-    for (Transform* t = newEnter ? newEnter->transform() : nullptr; t; t = t->parent()) chain.emplace_back(t->gameObject());
+    for (Transform* t = newEnter ? newEnter->transform() : nullptr; t; t = t->parent())
+        chain.emplace_back(t->gameObject());
     const std::vector<Handle<GameObject>> old = e.hovered;
     for (auto& h : old)
         if (GameObject* go = h.Get(); go && !Contains(chain, go))
@@ -184,12 +185,13 @@ void EventSystem::PointerDown(int pointerId, const glm::vec2& position) {
     if (GameObject* selectable = ExecuteEvents::GetEventHandler<ISelectHandler>(over); selectable != selected_.Get())
         SetSelectedGameObject(nullptr);
 
-    GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
-        over, [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
+    GameObject* pressed =
+        ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(over, [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
     if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
 
     const float now = Time::unscaledTime();
-    if (pressed && pressed == e.pointerPress.GetEvenIfDestroyed() && now - e.clickTime < kDoubleClickSeconds) ++e.clickCount;
+    if (pressed && pressed == e.pointerPress.GetEvenIfDestroyed() && now - e.clickTime < kDoubleClickSeconds)
+        ++e.clickCount;
     else e.clickCount = 1;
     e.clickTime = now;
 
@@ -271,7 +273,7 @@ void EventSystem::Scroll(int pointerId, const glm::vec2& position, const glm::ve
     PointerEventData& e = Pointer(pointerId, position);
     e.scrollDelta = scrollDelta;
     ExecuteEvents::ExecuteHierarchy<IScrollHandler>(e.pointerCurrentRaycast.gameObject.Get(),
-                                                   [&](IScrollHandler& h) { h.OnScroll(e); });
+                                                    [&](IScrollHandler& h) { h.OnScroll(e); });
     e.scrollDelta = glm::vec2(0.f);
     if (pointerId >= 0 && !pressed_[pointerId]) Forget(pointerId);
 }

@@ -113,7 +113,8 @@ float LayoutUtility::GetMinSize(const RectTransform* rt, int axis) {
 
 float LayoutUtility::GetPreferredSize(const RectTransform* rt, int axis) {
     const float min = GetMinSize(rt, axis);
-    return std::max(min, LayoutProperty(rt, axis == 0 ? &ILayoutElement::preferredWidth : &ILayoutElement::preferredHeight, 0.f));
+    return std::max(
+        min, LayoutProperty(rt, axis == 0 ? &ILayoutElement::preferredWidth : &ILayoutElement::preferredHeight, 0.f));
 }
 
 float LayoutUtility::GetFlexibleSize(const RectTransform* rt, int axis) {
@@ -173,7 +174,8 @@ float LayoutGroup::GetAlignmentOnAxis(int axis) const {
 }
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
-    const float required = requiredSpaceWithoutPadding + static_cast<float>(axis == 0 ? padding_.horizontal() : padding_.vertical());
+    const float required =
+        requiredSpaceWithoutPadding + static_cast<float>(axis == 0 ? padding_.horizontal() : padding_.vertical());
     const float available = rectTransform()->rect().size()[axis];
     const float surplus = available - required;
     return static_cast<float>(axis == 0 ? padding_.left : padding_.top) + surplus * GetAlignmentOnAxis(axis);
@@ -194,8 +196,8 @@ void HorizontalOrVerticalLayoutGroup::SetSpacing(float value) {
     Changed();
 }
 
-void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform* child, int axis, bool control, bool expand, float& min,
-                                                    float& preferred, float& flexible) const {
+void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform* child, int axis, bool control, bool expand,
+                                                    float& min, float& preferred, float& flexible) const {
     if (!control) {
         min = child->sizeDelta()[axis];
         preferred = min;
@@ -268,9 +270,9 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     const float surplus = size - totalPreferred;
     if (surplus > 0.f) {
         if (totalFlexible == 0.f)
-            pos = GetStartOffset(axis, totalPreferred - static_cast<float>(axis == 0 ? padding().horizontal() : padding().vertical()));
-        else
-            itemFlexibleMultiplier = surplus / totalFlexible;
+            pos = GetStartOffset(
+                axis, totalPreferred - static_cast<float>(axis == 0 ? padding().horizontal() : padding().vertical()));
+        else itemFlexibleMultiplier = surplus / totalFlexible;
     }
     float minMaxLerp = 0.f;
     if (totalMin != totalPreferred) minMaxLerp = std::clamp((size - totalMin) / (totalPreferred - totalMin), 0.f, 1.f);
@@ -312,7 +314,8 @@ namespace {
 int CeilDiv(int a, int b) { return b <= 0 ? a : (a + b - 1) / b; }
 int CellsThatFit(float space, float cell, float gap, int paddingTotal) {
     if (cell + gap <= 0.f) return INT_MAX;
-    return std::max(1, static_cast<int>(std::floor((space - static_cast<float>(paddingTotal) + gap + 0.001f) / (cell + gap))));
+    return std::max(
+        1, static_cast<int>(std::floor((space - static_cast<float>(paddingTotal) + gap + 0.001f) / (cell + gap))));
 }
 }  // namespace
 
@@ -346,7 +349,8 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
         const int columns = CellsThatFit(rectTransform()->rect().width, cellSize.x, spacing.x, padding().horizontal());
         minRows = CeilDiv(n, columns);
     }
-    const float min = static_cast<float>(padding().vertical()) + (cellSize.y + spacing.y) * static_cast<float>(minRows) - spacing.y;
+    const float min =
+        static_cast<float>(padding().vertical()) + (cellSize.y + spacing.y) * static_cast<float>(minRows) - spacing.y;
     SetLayoutInputForAxis(min, min, -1.f, 1);
 }
 
@@ -413,7 +417,8 @@ void ContentSizeFitter::Fit(int axis) {
     const FitMode mode = axis == 0 ? horizontalFit : verticalFit;
     auto* rt = GetComponent<RectTransform>();
     if (mode == FitMode::Unconstrained || !rt) return;
-    const float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis) : LayoutUtility::GetPreferredSize(rt, axis);
+    const float size =
+        mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis) : LayoutUtility::GetPreferredSize(rt, axis);
     rt->SetSizeWithCurrentAnchors(static_cast<RectTransform::Axis>(axis), size);
 }
 

@@ -140,7 +140,8 @@ void RectTransform::OnDisable() { Canvas::SetLayoutDirty(); }
 
 namespace RectTransformUtility {
 
-bool ScreenPointToLocalPointInRectangle(const RectTransform* rect, const glm::vec2& screenPoint, glm::vec2& localPoint) {
+bool ScreenPointToLocalPointInRectangle(const RectTransform* rect, const glm::vec2& screenPoint,
+                                        glm::vec2& localPoint) {
     localPoint = glm::vec2(0.f);
     if (!rect || !rect->transform()) return false;
     const glm::mat4 toLocal = rect->transform()->worldToLocalMatrix();

@@ -37,7 +37,9 @@ struct Rect {
     float yMax() const { return y + height; }
     // Edges included.
     bool Contains(const glm::vec2& p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
-    static Rect MinMax(const glm::vec2& min, const glm::vec2& max) { return {min.x, min.y, max.x - min.x, max.y - min.y}; }
+    static Rect MinMax(const glm::vec2& min, const glm::vec2& max) {
+        return {min.x, min.y, max.x - min.x, max.y - min.y};
+    }
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 

@@ -135,7 +135,8 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData&) {}
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
     RectTransform* v = view();
     // From the press, so the distance that made it a drag moves the content too.
-    if (!content || !v || !RectTransformUtility::ScreenPointToLocalPointInRectangle(v, e.pressPosition, pointerStart_)) return;
+    if (!content || !v || !RectTransformUtility::ScreenPointToLocalPointInRectangle(v, e.pressPosition, pointerStart_))
+        return;
     Canvas::ForceUpdateCanvases();
     contentStart_ = content->anchoredPosition();
     dragging_ = true;

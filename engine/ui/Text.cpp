@@ -102,7 +102,8 @@ float TextLabel::preferredWidth() const {
 int TextLabel::LineCount(float width) const {
     const float glyph = fontSize_ * kGlyphWidth;
     const bool wrap = wordWrap_ && width > 0.f && glyph > 0.f;
-    const std::size_t perLine = wrap ? std::max<std::size_t>(1, static_cast<std::size_t>(std::floor(width / glyph + 1e-4f))) : 0;
+    const std::size_t perLine =
+        wrap ? std::max<std::size_t>(1, static_cast<std::size_t>(std::floor(width / glyph + 1e-4f))) : 0;
     int lines = 0;
     for (const std::string& line : SplitLines(visibleText())) lines += wrap ? WrappedLines(line, perLine) : 1;
     return lines;

@@ -9,9 +9,7 @@
 
 namespace engine {
 
-enum class TextAlignment {
-    TopLeft = 0, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight
-};
+enum class TextAlignment { TopLeft = 0, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 
 class TextLabel : public Graphic, public ILayoutElement {
 public:

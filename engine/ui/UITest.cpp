@@ -34,7 +34,8 @@ GameObject* UITest::Find(const std::string& path) {
         const std::string part = path.substr(start, next == std::string::npos ? std::string::npos : next - start);
         Transform* child = current->transform()->Find(part);
         if (!child)
-            throw UITestError("UI path \"" + path + "\" not found: no \"" + part + "\" under \"" + current->name() + "\"");
+            throw UITestError("UI path \"" + path + "\" not found: no \"" + part + "\" under \"" + current->name() +
+                              "\"");
         current = child->gameObject();
         start = next == std::string::npos ? path.size() : next + 1;
     }
@@ -66,7 +67,8 @@ void UITest::Drag(const glm::vec2& from, const glm::vec2& to, int steps, int poi
     EventSystem& es = System();
     es.PointerDown(pointerId, from);
     const int n = steps < 1 ? 1 : steps;
-    for (int i = 1; i <= n; ++i) es.PointerMove(pointerId, from + (to - from) * (static_cast<float>(i) / static_cast<float>(n)));
+    for (int i = 1; i <= n; ++i)
+        es.PointerMove(pointerId, from + (to - from) * (static_cast<float>(i) / static_cast<float>(n)));
     es.PointerUp(pointerId, to);
 }
 

@@ -8,8 +8,8 @@
 
 namespace ZEMTFramework::Core {
 
-#define ZEMT_OUT_ON_ENTITY(C, R)                                                   \
-    void R::Out(Entity& entity) {                                                  \
+#define ZEMT_OUT_ON_ENTITY(C, R) \
+    void R::Out(Entity& entity) { \
         if (C* component = StandartEntitiesExtentions::GetComponent<C>(&entity)) Out(*component); \
     }
 ZEMT_COMPONENT_RESOLVERS(ZEMT_OUT_ON_ENTITY)

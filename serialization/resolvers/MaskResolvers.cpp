@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "core/base/ZEMTDebug.h"
 #include "core/ecs/ComponentMaskAndIndex.h"
 #include "core/ecs/TypesMap.h"
-#include "core/base/ZEMTDebug.h"
 
 namespace ZEMTFramework::Core {
 

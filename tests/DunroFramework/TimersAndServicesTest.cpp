@@ -265,9 +265,10 @@ TEST_F(TimerFileTest, CompactShapeAndResetDropsTheRecord) {
     store.SetBool("Wheel_STARED", true);
     store.SetLong("Wheel", 5);
     store.Save();
-    EXPECT_EQ(ReadFile(store.SavePath()),
-              R"({"longSaveDic":{"_serializedList":[{"Key":"Wheel","Value":5}]},)"
-              R"("boolSaveDic":{"_serializedList":[{"Key":"Wheel_ENDED","Value":false},{"Key":"Wheel_STARED","Value":true}]}})");
+    EXPECT_EQ(
+        ReadFile(store.SavePath()),
+        R"({"longSaveDic":{"_serializedList":[{"Key":"Wheel","Value":5}]},)"
+        R"("boolSaveDic":{"_serializedList":[{"Key":"Wheel_ENDED","Value":false},{"Key":"Wheel_STARED","Value":true}]}})");
     store.Reset();
     EXPECT_EQ(ReadFile(store.SavePath()), "");
     std::int64_t value = 7;

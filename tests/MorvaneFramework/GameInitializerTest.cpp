@@ -49,8 +49,8 @@ TEST_F(GameInitializerTest, RunsEveryEntryInOrderAndSkipsOneThatIsNotInitializab
     EXPECT_EQ(assetInits, 2);
     EXPECT_TRUE(soInit->IsInitialized());
     const std::vector<std::string> expected = {
-        "Initializer: Initialization Start: Slow",  "Initializer: Initialized: Slow",
-        "Initializer: Initialization Start: Plain", "Initializer: Initialization no found: Plain",
+        "Initializer: Initialization Start: Slow",   "Initializer: Initialized: Slow",
+        "Initializer: Initialization Start: Plain",  "Initializer: Initialization no found: Plain",
         "Initializer: Initialization Start: Assets", "Initializer: Initialized: Assets"};
     std::vector<std::string> walk;
     for (const auto& line : debug->lines)

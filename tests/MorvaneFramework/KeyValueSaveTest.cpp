@@ -40,7 +40,7 @@ TEST_F(KeyValueSaveTest, BytesMatchTheCompactShapeForEveryKind) {
     saver.Load();
     saver.SetInt("level", 5);
     saver.SetInt("coins", -12);
-    saver.SetInt("level", 7);  // replaced in its place
+    saver.SetInt("level", 7);      // replaced in its place
     saver.SetBool("level", true);  // another table, same key
     saver.SetFloat("volume", 0.1f);
     saver.SetFloat("speed", 2.f);
@@ -48,14 +48,15 @@ TEST_F(KeyValueSaveTest, BytesMatchTheCompactShapeForEveryKind) {
     saver.SetString("nested", R"({"m_Keys":[1],"m_Values":[true]})");
     saver.SetLong("moment", 638000000000000000LL);
     saver.Save();
-    EXPECT_EQ(ReadFile(SavePath()),
-              R"({"timestamp":0,"intSaveDict":{"_serializedList":[{"Key":"level","Value":7},{"Key":"coins","Value":-12}]},)"
-              R"("boolSaveDict":{"_serializedList":[{"Key":"level","Value":true}]},)"
-              R"("floatSaveDict":{"_serializedList":[{"Key":"volume","Value":0.1},{"Key":"speed","Value":2}]},)"
-              R"("stringSaveDict":{"_serializedList":[{"Key":"name","Value":"say \"hi\"\n)"
-              "\xc3\xa9"
-              R"("},{"Key":"nested","Value":"{\"m_Keys\":[1],\"m_Values\":[true]}"}]},)"
-              R"("longSaveDict":{"_serializedList":[{"Key":"moment","Value":638000000000000000}]}})");
+    EXPECT_EQ(
+        ReadFile(SavePath()),
+        R"({"timestamp":0,"intSaveDict":{"_serializedList":[{"Key":"level","Value":7},{"Key":"coins","Value":-12}]},)"
+        R"("boolSaveDict":{"_serializedList":[{"Key":"level","Value":true}]},)"
+        R"("floatSaveDict":{"_serializedList":[{"Key":"volume","Value":0.1},{"Key":"speed","Value":2}]},)"
+        R"("stringSaveDict":{"_serializedList":[{"Key":"name","Value":"say \"hi\"\n)"
+        "\xc3\xa9"
+        R"("},{"Key":"nested","Value":"{\"m_Keys\":[1],\"m_Values\":[true]}"}]},)"
+        R"("longSaveDict":{"_serializedList":[{"Key":"moment","Value":638000000000000000}]}})");
 
     EditorSaver again;
     again.Load();
@@ -103,13 +104,14 @@ TEST_F(KeyValueSaveTest, FailedWriteLeavesThePreviousFileLoadable) {
 
     saver.SetInt("coins", 99);
     int calls = 0;
-    ZEMTFramework::Engine::SaveManager::SetWriteFunctionForTesting([&](int fd, const void* data, std::size_t size) -> long {
-        if (++calls > 1) {
-            errno = ENOSPC;
-            return -1;
-        }
-        return ::write(fd, data, size < 8 ? size : 8);  // a first chunk, then the disk is full
-    });
+    ZEMTFramework::Engine::SaveManager::SetWriteFunctionForTesting(
+        [&](int fd, const void* data, std::size_t size) -> long {
+            if (++calls > 1) {
+                errno = ENOSPC;
+                return -1;
+            }
+            return ::write(fd, data, size < 8 ? size : 8);  // a first chunk, then the disk is full
+        });
     EXPECT_THROW(saver.Save(), ZEMTFramework::Engine::SaveFileException);
     ZEMTFramework::Engine::SaveManager::SetWriteFunctionForTesting(nullptr);
 

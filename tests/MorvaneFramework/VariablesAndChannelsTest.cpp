@@ -198,7 +198,9 @@ TEST(ActionsTest, CompositeSkipsNullsAndStopsAtAFailure) {
 // Hears the analytics events of world 0.
 class AnalyticsProbe : public ZEMTFramework::Core::IReactGlobalCommand<Commands::AnalyticsEventCommand> {
 public:
-    void CommandGlobalReact(const Commands::AnalyticsEventCommand& command) override { names.push_back(command.EventName); }
+    void CommandGlobalReact(const Commands::AnalyticsEventCommand& command) override {
+        names.push_back(command.EventName);
+    }
     ZEMTFramework::Core::Entity* GetOwner() const override { return owner; }
     void SetOwner(ZEMTFramework::Core::Entity* e) override { owner = e; }
     ZEMTFramework::Core::Entity* owner = nullptr;

@@ -15,8 +15,8 @@ struct GameRun {
 };
 
 GameRun RunGame(const std::string& args) {
-    const std::string command = std::string(ZEMT_BINARY_DIR) + "/apps/game/game --data " + ZEMT_SOURCE_DIR +
-                                "/data " + args + " 2>&1";
+    const std::string command =
+        std::string(ZEMT_BINARY_DIR) + "/apps/game/game --data " + ZEMT_SOURCE_DIR + "/data " + args + " 2>&1";
     GameRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -48,22 +48,21 @@ TEST_P(GameCommandLineTest, RunsOrRefusesWithAClearMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GameCommandLineTest,
-    ::testing::Values(
-        CommandLineCase{"FramesAreExactlyTheCountGiven", "--frames 3", 0, "ran 3 frames"},
-        CommandLineCase{"OneFrameBootsAndQuits", "--frames 1", 0, "ran 1 frames"},
-        CommandLineCase{"SecondsBecomeFramesAtTheFixedStep", "--seconds 0.05", 0, "ran 3 frames"},
-        CommandLineCase{"ZeroFrames", "--frames 0", 2, "error: --frames takes a whole number"},
-        CommandLineCase{"FractionalFrames", "--frames 2.5", 2, "error: --frames"},
-        CommandLineCase{"FramesPastTheLargestCount", "--frames 2147483648", 2, "error: --frames"},
-        CommandLineCase{"InfiniteSeconds", "--seconds inf", 2, "error: --seconds takes a finite number"},
-        CommandLineCase{"NotANumberSeconds", "--seconds nan", 2, "error: --seconds"},
-        CommandLineCase{"SecondsPastTheLargestFrameCount", "--seconds 1e30", 2, "error: --seconds"},
-        CommandLineCase{"NegativeSeconds", "--seconds -1", 2, "error: --seconds"},
-        CommandLineCase{"FramesAndSecondsTogether", "--frames 3 --seconds 1", 2,
-                        "error: --frames and --seconds cannot be given together"},
-        CommandLineCase{"OptionWithoutItsValue", "--frames", 2, "error: --frames needs a value"},
-        CommandLineCase{"UnknownOption", "--bogus", 2, "error: unknown option --bogus"},
-        CommandLineCase{"MissingScene", "--scene Nowhere --frames 1", 1, "error: content error"}),
+    ::testing::Values(CommandLineCase{"FramesAreExactlyTheCountGiven", "--frames 3", 0, "ran 3 frames"},
+                      CommandLineCase{"OneFrameBootsAndQuits", "--frames 1", 0, "ran 1 frames"},
+                      CommandLineCase{"SecondsBecomeFramesAtTheFixedStep", "--seconds 0.05", 0, "ran 3 frames"},
+                      CommandLineCase{"ZeroFrames", "--frames 0", 2, "error: --frames takes a whole number"},
+                      CommandLineCase{"FractionalFrames", "--frames 2.5", 2, "error: --frames"},
+                      CommandLineCase{"FramesPastTheLargestCount", "--frames 2147483648", 2, "error: --frames"},
+                      CommandLineCase{"InfiniteSeconds", "--seconds inf", 2, "error: --seconds takes a finite number"},
+                      CommandLineCase{"NotANumberSeconds", "--seconds nan", 2, "error: --seconds"},
+                      CommandLineCase{"SecondsPastTheLargestFrameCount", "--seconds 1e30", 2, "error: --seconds"},
+                      CommandLineCase{"NegativeSeconds", "--seconds -1", 2, "error: --seconds"},
+                      CommandLineCase{"FramesAndSecondsTogether", "--frames 3 --seconds 1", 2,
+                                      "error: --frames and --seconds cannot be given together"},
+                      CommandLineCase{"OptionWithoutItsValue", "--frames", 2, "error: --frames needs a value"},
+                      CommandLineCase{"UnknownOption", "--bogus", 2, "error: unknown option --bogus"},
+                      CommandLineCase{"MissingScene", "--scene Nowhere --frames 1", 1, "error: content error"}),
     [](const ::testing::TestParamInfo<CommandLineCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

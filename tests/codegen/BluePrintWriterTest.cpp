@@ -46,16 +46,19 @@ TEST(BluePrintWriter, WritesTablesFromStoredMarkersAndMakersInListOrder) {
     const std::string& h = files.at("BluePrints.h");
     EXPECT_TRUE(Has(h, "#include \"components/Fixture.h\""));
     EXPECT_TRUE(Has(h, "struct StoredFields<::Components::ScoreComponent>"));
-    EXPECT_TRUE(Has(h, "MakeField(\"Speed\", &::Components::ScoreComponent::Speed),\n"
-                       "            MakeField(\"points\", &::Components::ScoreComponent::points)};"));
+    EXPECT_TRUE(Has(h,
+                    "MakeField(\"Speed\", &::Components::ScoreComponent::Speed),\n"
+                    "            MakeField(\"points\", &::Components::ScoreComponent::points)};"));
     EXPECT_FALSE(Has(h, "NotStored"));
     EXPECT_FALSE(Has(h, "StoredFields<::Components::FlagTagComponent>"));  // a tag stores nothing
-    EXPECT_TRUE(Has(h, "ZEMT_COMPONENT_BLUEPRINT(::Components::FlagTagComponent, FlagTagComponent)\n"
-                       "ZEMT_SYSTEM_BLUEPRINT(::Systems::TickSystem, TickSystem)\n"
-                       "ZEMT_COMPONENT_BLUEPRINT(::Components::ScoreComponent, ScoreComponent)\n"));
+    EXPECT_TRUE(Has(h,
+                    "ZEMT_COMPONENT_BLUEPRINT(::Components::FlagTagComponent, FlagTagComponent)\n"
+                    "ZEMT_SYSTEM_BLUEPRINT(::Systems::TickSystem, TickSystem)\n"
+                    "ZEMT_COMPONENT_BLUEPRINT(::Components::ScoreComponent, ScoreComponent)\n"));
     const std::string& c = files.at("ComponentBluePrintMakers.inc");
-    EXPECT_TRUE(Has(c, "C<FlagTagComponentBluePrint>(\"FlagTagComponentBluePrint\"),\n"
-                       "C<ScoreComponentBluePrint>(\"ScoreComponentBluePrint\"),\n"));
+    EXPECT_TRUE(Has(c,
+                    "C<FlagTagComponentBluePrint>(\"FlagTagComponentBluePrint\"),\n"
+                    "C<ScoreComponentBluePrint>(\"ScoreComponentBluePrint\"),\n"));
     EXPECT_FALSE(Has(c, "TickSystem"));
     const std::string& s = files.at("SystemBluePrintMakers.inc");
     EXPECT_TRUE(Has(s, "S<TickSystemBluePrint>(\"TickSystemBluePrint\"),\n"));

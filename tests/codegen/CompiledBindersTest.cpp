@@ -5,14 +5,14 @@
 #include <sstream>
 
 #include "codegen/fixtures/compiled/BinderTestSystems.h"
+#include "commands/CommandBus.h"
 #include "commands/GlobalCommandListener.h"
 #include "commands/LocalCommandListener.h"
 #include "commands/RequestWorld.h"
-#include "commands/CommandBus.h"
-#include "support/WorldsFixture.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
 #include "core/ecs/StaticRegistries.h"
 #include "core/ecs/TypesMap.h"
+#include "support/WorldsFixture.h"
 #include "tools/codegen/Generator.h"
 
 // The generator's binders for BinderTestSystems.h, compiled here.
@@ -43,10 +43,12 @@ std::string GenerateTestBinders() {
 
 // The compiled binders below are the generator's current output.
 TEST(CompiledBinders, CheckedInOutputIsCurrent) {
-    EXPECT_TRUE(GenerateTestBinders() == ReadAll(std::string(ZEMT_SOURCE_DIR) + "/tests/codegen/fixtures/compiled/BinderTestBinders.inc"))
+    EXPECT_TRUE(GenerateTestBinders() ==
+                ReadAll(std::string(ZEMT_SOURCE_DIR) + "/tests/codegen/fixtures/compiled/BinderTestBinders.inc"))
         << "regenerate tests/codegen/fixtures/compiled/BinderTestBinders.inc (see ZEMT_WRITE_BINDER_FIXTURE)";
     if (std::getenv("ZEMT_WRITE_BINDER_FIXTURE")) {
-        std::ofstream(std::string(ZEMT_SOURCE_DIR) + "/tests/codegen/fixtures/compiled/BinderTestBinders.inc", std::ios::binary)
+        std::ofstream(std::string(ZEMT_SOURCE_DIR) + "/tests/codegen/fixtures/compiled/BinderTestBinders.inc",
+                      std::ios::binary)
             << GenerateTestBinders();
     }
 }

@@ -44,14 +44,16 @@ protected:
 
 TEST_F(FixtureTree, GathersAndNumbersTheTypes) {
     // Listed types keep their index; unlisted ones follow the highest listed (147) in scan order.
-    EXPECT_EQ(Names(gen.componentTypes), (std::vector<std::string>{"ActorChildsProviderComponent", "ViewReadyTagComponent",
-                                                                    "PlainComponent", "IntCounterComponent"}));
+    EXPECT_EQ(Names(gen.componentTypes),
+              (std::vector<std::string>{"ActorChildsProviderComponent", "ViewReadyTagComponent", "PlainComponent",
+                                        "IntCounterComponent"}));
     std::vector<int> indices;
     for (const auto* c : gen.componentTypes) indices.push_back(gen.DenseIndex(c));
     EXPECT_EQ(indices, (std::vector<int>{1, 24, 148, 149}));
     EXPECT_EQ(gen.Count(), 150);
-    EXPECT_EQ(Names(gen.componentTypesByClass),
-              (std::vector<std::string>{"ActorChildsProviderComponent", "ViewReadyTagComponent", "IntCounterComponent"}));
+    EXPECT_EQ(
+        Names(gen.componentTypesByClass),
+        (std::vector<std::string>{"ActorChildsProviderComponent", "ViewReadyTagComponent", "IntCounterComponent"}));
 
     EXPECT_EQ(Names(gen.globalSystemBind), (std::vector<std::string>{"PingCommand", "LoudPingCommand"}));
     EXPECT_EQ(Names(gen.localSystemBind),
@@ -80,26 +82,39 @@ TEST_F(FixtureTree, WritersEmitTheTables) {
     const std::string types = gen.GenerateTypesMap();
     EXPECT_TRUE(Has(types, "\t\t: Count(150),\r"));
     EXPECT_TRUE(Has(types, "AddUnique(map, -1, ComponentMaskAndIndex{ZEMTMask::Empty, \"DefaultEmpty\"});"));
-    EXPECT_TRUE(Has(types, "AddUnique(map, 14722297, ComponentMaskAndIndex{ZEMTMask{24, 14722297}, \"ViewReadyTagComponent\"});"));
+    EXPECT_TRUE(Has(
+        types, "AddUnique(map, 14722297, ComponentMaskAndIndex{ZEMTMask{24, 14722297}, \"ViewReadyTagComponent\"});"));
     EXPECT_TRUE(Has(types, "AddUnique(map, std::type_index(typeid(::Components::ViewReadyTagComponent)), 24);"));
-    EXPECT_TRUE(Has(types, "\t\t\tcase -378916101:\r\t\t\t\treturn std::make_shared<::Components::ActorChildsProviderComponent>();\r"));
+    EXPECT_TRUE(Has(
+        types,
+        "\t\t\tcase -378916101:\r\t\t\t\treturn std::make_shared<::Components::ActorChildsProviderComponent>();\r"));
     EXPECT_TRUE(Has(types, "return std::make_shared<::Systems::UISystem>();"));
     EXPECT_TRUE(Has(types, "#include \"components/FixtureSystems.h\""));
 
     const std::string masks = gen.GenerateZemtMasks();
-    EXPECT_TRUE(Has(masks, "static inline ZEMTMask dummy{999999, -9999999};\r\tstatic inline ZEMTMask actorchildsprovidercomponent{1, -378916101};"));
+    EXPECT_TRUE(Has(
+        masks,
+        "static inline ZEMTMask dummy{999999, -9999999};\r\tstatic inline ZEMTMask actorchildsprovidercomponent{1, -378916101};"));
     EXPECT_TRUE(Has(masks, "static ZEMTMask& ViewReadyTagComponent() { return viewreadytagcomponent; }"));
 
     const std::string binds = gen.GetSystemBinds();
     EXPECT_TRUE(Has(binds, "class UISystemBindContainerForSys final : public ISystemSetter"));
-    EXPECT_TRUE(Has(binds, "world.AddRequestProvider<int, ::Commands::AskCommand>(static_cast<IRequestProvider<int, ::Commands::AskCommand>*>(&s));"));
-    EXPECT_TRUE(Has(binds, "LocalCommandListener<::Commands::PokeCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::PokeCommand>*>(&s));"));
+    EXPECT_TRUE(Has(
+        binds,
+        "world.AddRequestProvider<int, ::Commands::AskCommand>(static_cast<IRequestProvider<int, ::Commands::AskCommand>*>(&s));"));
+    EXPECT_TRUE(Has(
+        binds,
+        "LocalCommandListener<::Commands::PokeCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::PokeCommand>*>(&s));"));
     EXPECT_TRUE(Has(binds, "SystemSetterHelpers::FillRequired(s.view, owner);"));
     EXPECT_TRUE(Has(binds, "SystemSetterHelpers::FillSingle(s.pooling, world);"));
     // Every step comes with its undo, in binding order.
-    EXPECT_TRUE(Has(binds, "\t\t\t\t[&] { world.AddGlobalReactCommand<::Commands::PingCommand>(static_cast<IReactGlobalCommand<::Commands::PingCommand>*>(&s)); },\r"
-                           "\t\t\t\t[&] { world.RemoveGlobalReactCommand<::Commands::PingCommand>(static_cast<IReactGlobalCommand<::Commands::PingCommand>*>(&s)); },\r"));
-    EXPECT_TRUE(Has(binds, "\t\t\t\t[&] { SystemSetterHelpers::FillRequired(s.counter, owner); },\r\t\t\t\t[&] { s.counter = nullptr; },\r"));
+    EXPECT_TRUE(Has(
+        binds,
+        "\t\t\t\t[&] { world.AddGlobalReactCommand<::Commands::PingCommand>(static_cast<IReactGlobalCommand<::Commands::PingCommand>*>(&s)); },\r"
+        "\t\t\t\t[&] { world.RemoveGlobalReactCommand<::Commands::PingCommand>(static_cast<IReactGlobalCommand<::Commands::PingCommand>*>(&s)); },\r"));
+    EXPECT_TRUE(Has(
+        binds,
+        "\t\t\t\t[&] { SystemSetterHelpers::FillRequired(s.counter, owner); },\r\t\t\t\t[&] { s.counter = nullptr; },\r"));
     EXPECT_TRUE(Has(binds, "[&] { s.plain = nullptr; });\r"));
     EXPECT_TRUE(Has(binds, "#include \"commands/FixtureCommands.h\""));
     EXPECT_TRUE(Has(binds, "#include \"commands/LocalCommandListener.h\""));
@@ -130,17 +145,23 @@ TEST(GeneratorErrors, RefusesWhatItCannotReadOrAccept) {
         {"ZEMT_SYSTEM\n", "x.h:2: ZEMT_SYSTEM must be followed by a class head"},
         {"ZEMT_COMPONENT\nclass NoBase {};\n", "x.h:3: marked class 'NoBase' has no base list"},
         {"ZEMT_COMPONENT\nclass Fwd;\n", "marker on 'Fwd' without a class body"},
-        {"ZEMT_COMPONENT\nclass Stray : public Unknown {};\n", "x.h:3: ZEMT_COMPONENT class 'Stray' does not derive from IComponent"},
-        {"ZEMT_COMPONENT\nclass Abs : public BaseComponent { virtual void F() const = 0; };\n", "ZEMT_COMPONENT on the abstract class 'Abs'"},
-        {"template <typename T>\nZEMT_SYSTEM\nclass Gen : public BaseSystem {};\n", "x.h:4: ZEMT_SYSTEM on the template 'Gen'"},
-        {"ZEMT_SYSTEM\ntemplate <typename T>\nclass Gen : public BaseSystem {};\n", "ZEMT_SYSTEM on the template 'Gen'"},
+        {"ZEMT_COMPONENT\nclass Stray : public Unknown {};\n",
+         "x.h:3: ZEMT_COMPONENT class 'Stray' does not derive from IComponent"},
+        {"ZEMT_COMPONENT\nclass Abs : public BaseComponent { virtual void F() const = 0; };\n",
+         "ZEMT_COMPONENT on the abstract class 'Abs'"},
+        {"template <typename T>\nZEMT_SYSTEM\nclass Gen : public BaseSystem {};\n",
+         "x.h:4: ZEMT_SYSTEM on the template 'Gen'"},
+        {"ZEMT_SYSTEM\ntemplate <typename T>\nclass Gen : public BaseSystem {};\n",
+         "ZEMT_SYSTEM on the template 'Gen'"},
         {"ZEMT_SYSTEM\nclass Hid : public BaseSystem {\n  ZEMT_REQUIRED Foo* foo;\n};\n",
          "x.h:4: marked field 'foo' is not public: declare `namespace ZEMTFramework::Core { class HidBindContainerForSys; }`"},
         {"ZEMT_SYSTEM\nclass Deaf : public BaseSystem, public IReactGlobalCommand<NoSuchCommand> {};\n",
          "x.h:3: 'NoSuchCommand' in the base 'IReactGlobalCommand<NoSuchCommand>' of 'Deaf' is no command type"},
-        {"namespace {\nZEMT_COMPONENT\nclass Hidden : public BaseComponent {};\n}\n", "x.h:4: ZEMT_COMPONENT class 'Hidden' is in an unnamed namespace"},
+        {"namespace {\nZEMT_COMPONENT\nclass Hidden : public BaseComponent {};\n}\n",
+         "x.h:4: ZEMT_COMPONENT class 'Hidden' is in an unnamed namespace"},
         {"ZEMT_SINGLE int loose;\n", "x.h:2: field marker ZEMT_SINGLE outside a class body"},
-        {"struct S : BaseComponent {\n ZEMT_FIELD(1) int f(int);\n};\n", "x.h:3: cannot read the marked field declaration"},
+        {"struct S : BaseComponent {\n ZEMT_FIELD(1) int f(int);\n};\n",
+         "x.h:3: cannot read the marked field declaration"},
         {"/* never closed\n", "x.h:2: unterminated comment"},
         {"namespace A {\nclass C : public BaseComponent {\n", "unbalanced brace"},
         {"}\n", "x.h:2: unbalanced brace: '}' without '{'"},
@@ -167,7 +188,8 @@ TEST(GeneratorErrors, ManifestLinesAreChecked) {
 }
 
 TEST(MaskLayout, FieldCountAndShiftValues) {
-    const std::pair<int, int> counts[] = {{0, 1}, {61, 1}, {62, 2}, {123, 3}, {147, 3}, {183, 3}, {184, 4}, {549, 9}, {550, 10}};
+    const std::pair<int, int> counts[] = {{0, 1},   {61, 1},  {62, 2},  {123, 3}, {147, 3},
+                                          {183, 3}, {184, 4}, {549, 9}, {550, 10}};
     for (const auto& [n, f] : counts) EXPECT_EQ(CodeGenerator::ComponentsCount(n), f) << n;
 
     struct Row {
@@ -175,10 +197,12 @@ TEST(MaskLayout, FieldCountAndShiftValues) {
         std::vector<int> entries, written;
     };
     const Row rows[] = {
-        {0, 3, {2, 0, 0, 0}, {2, 0, 0}},       {60, 3, {62, 0, 0, 0}, {62, 0, 0}},   {61, 3, {63, 0, 0, 0}, {63, 0, 0}},
-        {62, 3, {63, 3, 0, 0}, {63, 3, 0}},    {121, 3, {63, 62, 0, 0}, {63, 62, 0}}, {122, 3, {63, 63, 0, 0}, {63, 63, 0}},
-        {123, 3, {63, 63, 3, 0}, {0, 0, 3}},   {182, 3, {63, 63, 62, 0}, {0, 0, 62}}, {62, 2, {63, 3, 0}, {0, 3}},
-        {121, 2, {63, 62, 0}, {0, 62}},        {61, 2, {63, 0, 0}, {63, 0}},          {-5, 2, {0, 0, 0}, {0, 0}},
+        {0, 3, {2, 0, 0, 0}, {2, 0, 0}},       {60, 3, {62, 0, 0, 0}, {62, 0, 0}},
+        {61, 3, {63, 0, 0, 0}, {63, 0, 0}},    {62, 3, {63, 3, 0, 0}, {63, 3, 0}},
+        {121, 3, {63, 62, 0, 0}, {63, 62, 0}}, {122, 3, {63, 63, 0, 0}, {63, 63, 0}},
+        {123, 3, {63, 63, 3, 0}, {0, 0, 3}},   {182, 3, {63, 63, 62, 0}, {0, 0, 62}},
+        {62, 2, {63, 3, 0}, {0, 3}},           {121, 2, {63, 62, 0}, {0, 62}},
+        {61, 2, {63, 0, 0}, {63, 0}},          {-5, 2, {0, 0, 0}, {0, 0}},
     };
     for (const auto& r : rows) {
         EXPECT_EQ(CodeGenerator::CalculateIndexesForMask(r.position, r.fields), r.entries) << r.position;
@@ -207,8 +231,12 @@ TEST(MaskLayout, TenthWordIsMask010) {
 
 TEST(EscapeLiteralTest, EscapesWhatALiteralCannotHoldAsIs) {
     const std::pair<std::string, std::string> cases[] = {
-        {"plain", "\"plain\""},       {"a\"b", "\"a\\\"b\""},      {"back\\slash", "\"back\\\\slash\""},
-        {"two\nlines", "\"two\\nlines\""}, {"\t\r", "\"\\t\\r\""}, {"?\?=", "\"\\?\\?=\""},
+        {"plain", "\"plain\""},
+        {"a\"b", "\"a\\\"b\""},
+        {"back\\slash", "\"back\\\\slash\""},
+        {"two\nlines", "\"two\\nlines\""},
+        {"\t\r", "\"\\t\\r\""},
+        {"?\?=", "\"\\?\\?=\""},
         {std::string("\x01") + "7", "\"\\0017\""},
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(EscapeLiteral(in), out);

@@ -78,28 +78,32 @@ TEST_F(ResolverWriter, ChoosesTheComponentsThatTravel) {
 TEST_F(ResolverWriter, RecordHoldsTheMarkedFieldsInKeyOrder) {
     const std::string text = gen.GetSerializationResolvers().at(0).second;
     // Members, and the wire order, follow the keys, not the declarations.
-    EXPECT_TRUE(Has(text, "\t\tint Level{};\r\t\tint secret{};\r\t\tstd::vector<::Components::Item> Items{};\r"
-                          "\t\t::NS::NestedRecord Nested{};\r"));
-    EXPECT_TRUE(Has(text, "return std::tuple{&HookedComponentResolver::Level, &HookedComponentResolver::secret, "
-                          "&HookedComponentResolver::Items, &HookedComponentResolver::Nested};"));
+    EXPECT_TRUE(Has(text,
+                    "\t\tint Level{};\r\t\tint secret{};\r\t\tstd::vector<::Components::Item> Items{};\r"
+                    "\t\t::NS::NestedRecord Nested{};\r"));
+    EXPECT_TRUE(Has(text,
+                    "return std::tuple{&HookedComponentResolver::Level, &HookedComponentResolver::secret, "
+                    "&HookedComponentResolver::Items, &HookedComponentResolver::Nested};"));
     EXPECT_FALSE(Has(text, "NotSaved"));
     EXPECT_TRUE(Has(text, "#include \"components/Fixture.h\"\r"));
     EXPECT_TRUE(Has(text, "#include \"rec/Nested.h\"\r"));
 
     // In: hooks first, then the public members; the private one is the hooks' to fill.
-    EXPECT_TRUE(Has(text, "HookedComponentResolver In(::Components::HookedComponent& hookedcomponent)\r\t\t{\r"
-                          "\t\t\tZEMTFramework::Serialize::CallBeforeSyncAndSave(hookedcomponent, *this);\r"
-                          "\t\t\tthis->Level = hookedcomponent.Level;\r"
-                          "\t\t\tthis->Items = hookedcomponent.Items;\r"
-                          "\t\t\tthis->Nested = ::NS::NestedRecord{}.In(hookedcomponent.Nested);\r"
-                          "\t\t\treturn *this;\r"));
+    EXPECT_TRUE(Has(text,
+                    "HookedComponentResolver In(::Components::HookedComponent& hookedcomponent)\r\t\t{\r"
+                    "\t\t\tZEMTFramework::Serialize::CallBeforeSyncAndSave(hookedcomponent, *this);\r"
+                    "\t\t\tthis->Level = hookedcomponent.Level;\r"
+                    "\t\t\tthis->Items = hookedcomponent.Items;\r"
+                    "\t\t\tthis->Nested = ::NS::NestedRecord{}.In(hookedcomponent.Nested);\r"
+                    "\t\t\treturn *this;\r"));
     // Out: load hook, the public members back, then the after-sync hook.
-    EXPECT_TRUE(Has(text, "void Out(::Components::HookedComponent& hookedcomponent)\r\t\t{\r"
-                          "\t\t\tZEMTFramework::Serialize::CallLoad(hookedcomponent, *this);\r"
-                          "\t\t\thookedcomponent.Level = this->Level;\r"
-                          "\t\t\thookedcomponent.Items = this->Items;\r"
-                          "\t\t\tthis->Nested.Out(hookedcomponent.Nested);\r"
-                          "\t\t\tZEMTFramework::Serialize::CallAfterSync(hookedcomponent);\r"));
+    EXPECT_TRUE(Has(text,
+                    "void Out(::Components::HookedComponent& hookedcomponent)\r\t\t{\r"
+                    "\t\t\tZEMTFramework::Serialize::CallLoad(hookedcomponent, *this);\r"
+                    "\t\t\thookedcomponent.Level = this->Level;\r"
+                    "\t\t\thookedcomponent.Items = this->Items;\r"
+                    "\t\t\tthis->Nested.Out(hookedcomponent.Nested);\r"
+                    "\t\t\tZEMTFramework::Serialize::CallAfterSync(hookedcomponent);\r"));
     EXPECT_FALSE(Has(text, "hookedcomponent.secret"));
     EXPECT_TRUE(Has(text, "\t\tvoid Out(Entity& entity);\r"));
 
@@ -112,18 +116,21 @@ TEST_F(ResolverWriter, RecordHoldsTheMarkedFieldsInKeyOrder) {
 
 TEST_F(ResolverWriter, MapListsEveryRecordWithItsFixedUnionKey) {
     const std::string map = gen.GetResolverMap();
-    EXPECT_TRUE(Has(map, "#include \"ZEMTGenerated/Resolvers/HookedComponentResolver.h\"\r"
-                         "#include \"ZEMTGenerated/Resolvers/MarkTagComponentResolver.h\"\r"
-                         "#include \"hand/HandComponentResolver.h\"\r"));
-    EXPECT_TRUE(Has(map, "#define ZEMT_COMPONENT_RESOLVERS(X) \\\r"
-                         "\tX(::Components::HookedComponent, ::ZEMTFramework::Core::HookedComponentResolver) \\\r"
-                         "\tX(::Components::MarkTagComponent, ::ZEMTFramework::Core::MarkTagComponentResolver) \\\r"
-                         "\tX(::Components::HandComponent, ::ZEMTFramework::Core::HandComponentResolver)\r"));
+    EXPECT_TRUE(Has(map,
+                    "#include \"ZEMTGenerated/Resolvers/HookedComponentResolver.h\"\r"
+                    "#include \"ZEMTGenerated/Resolvers/MarkTagComponentResolver.h\"\r"
+                    "#include \"hand/HandComponentResolver.h\"\r"));
+    EXPECT_TRUE(Has(map,
+                    "#define ZEMT_COMPONENT_RESOLVERS(X) \\\r"
+                    "\tX(::Components::HookedComponent, ::ZEMTFramework::Core::HookedComponentResolver) \\\r"
+                    "\tX(::Components::MarkTagComponent, ::ZEMTFramework::Core::MarkTagComponentResolver) \\\r"
+                    "\tX(::Components::HandComponent, ::ZEMTFramework::Core::HandComponentResolver)\r"));
     // Keys from the manifest, in key order: never positions, which would move when a component is added.
-    EXPECT_TRUE(Has(map, "#define ZEMT_IDATA_UNION_MEMBERS(X) \\\r"
-                         "\tX(::ZEMTFramework::Core::MarkTagComponentResolver, 2) \\\r"
-                         "\tX(::ZEMTFramework::Core::HookedComponentResolver, 5) \\\r"
-                         "\tX(::ZEMTFramework::Core::HandComponentResolver, 9)\r"));
+    EXPECT_TRUE(Has(map,
+                    "#define ZEMT_IDATA_UNION_MEMBERS(X) \\\r"
+                    "\tX(::ZEMTFramework::Core::MarkTagComponentResolver, 2) \\\r"
+                    "\tX(::ZEMTFramework::Core::HookedComponentResolver, 5) \\\r"
+                    "\tX(::ZEMTFramework::Core::HandComponentResolver, 9)\r"));
     EXPECT_FALSE(Has(map, "UnusedResolver"));
 }
 
@@ -167,8 +174,14 @@ TEST(ResolverWriterErrors, RefusesRecordsThatWouldNotRoundTrip) {
         }
     }
 
-    const char* const badManifests[] = {"key 1 A\nkey 1 B", "key 1 A\nkey 2 A", "key x A", "tag", "manual A", "field A R r.h",
-                                        "field A.b R r.h\nfield A.b S s.h", "colour A"};
+    const char* const badManifests[] = {"key 1 A\nkey 1 B",
+                                        "key 1 A\nkey 2 A",
+                                        "key x A",
+                                        "tag",
+                                        "manual A",
+                                        "field A R r.h",
+                                        "field A.b R r.h\nfield A.b S s.h",
+                                        "colour A"};
     for (const char* m : badManifests) {
         CodeGenerator gen;
         EXPECT_THROW(gen.LoadResolverManifest(m), GeneratorError) << m;

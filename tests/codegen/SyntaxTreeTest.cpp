@@ -30,7 +30,8 @@ TEST(SyntaxTreeTest, NodeKindsRenderByTheirRules) {
     auto ret = std::make_shared<ReturnSyntax>();
     ret->SetStringValue("something else");
     auto composite = std::make_shared<CompositeSyntax>(
-        std::make_shared<TabSpaceSyntax>(2), SyntaxList{std::make_shared<SimpleSyntax>("x;"), std::make_shared<ParagraphSyntax>()});
+        std::make_shared<TabSpaceSyntax>(2),
+        SyntaxList{std::make_shared<SimpleSyntax>("x;"), std::make_shared<ParagraphSyntax>()});
     const std::vector<std::pair<SyntaxPtr, std::string>> cases = {
         {std::make_shared<UsingSyntax>("A", -1), "using A;"},
         {std::make_shared<UsingSyntax>("A"), "using A;\r"},
@@ -84,7 +85,8 @@ TEST(SyntaxTreeTest, ParseHelpers) {
     TreeSyntaxNode raw;
     raw.RawData = std::vector<std::optional<std::string>>{"public", "int", "Count", "=", "5;", "int", "X;"};
     EXPECT_EQ(CParse::GetObjectRecursive("Count", raw), "Count=5;");
-    const std::vector<std::optional<std::string>> left{"public", "int", std::nullopt, std::nullopt, std::nullopt, "int", "X;"};
+    const std::vector<std::optional<std::string>> left{"public",     "int", std::nullopt, std::nullopt,
+                                                       std::nullopt, "int", "X;"};
     EXPECT_EQ(*raw.RawData, left);
     EXPECT_EQ(CParse::GetObjectRecursive("a;", raw), "a;");
 

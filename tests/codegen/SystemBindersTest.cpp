@@ -2,14 +2,14 @@
 
 #include <memory>
 
-#include "commands/GlobalCommandListener.h"
-#include "components/DestroyEntityWorldSystem.h"
 #include "commands/CommandBus.h"
-#include "support/WorldsFixture.h"
+#include "commands/GlobalCommandListener.h"
+#include "commands/SystemSetterHelpers.h"
+#include "components/DestroyEntityWorldSystem.h"
 #include "core/base/IndexGenerator.h"
 #include "core/ecs/StaticRegistries.h"
-#include "commands/SystemSetterHelpers.h"
 #include "core/ecs/TypesMap.h"
+#include "support/WorldsFixture.h"
 
 namespace ZEMTFramework::Core {
 namespace {

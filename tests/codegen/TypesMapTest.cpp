@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "ZEMTGenerated/ComponentContext.h"
+#include "ZEMTGenerated/MaskProvider.h"
 #include "components/ViewReadyTagComponent.h"
 #include "core/base/IndexGenerator.h"
 #include "core/ecs/TypesMap.h"
 #include "core/ecs/ZMasks.h"
-#include "ZEMTGenerated/ComponentContext.h"
-#include "ZEMTGenerated/MaskProvider.h"
 
 namespace ZEMTFramework::Core {
 namespace {
@@ -83,13 +83,14 @@ TEST(TypesMapTest, TablesAgreeWithEachOther) {
 
 TEST(TypesMapTest, MaskProviderIsEmpty) {
     const auto& p = TypesMap::GetMaskProvider();
-    EXPECT_FALSE(p.Empty() || p.GetPlus() || p.GetMinus() || p.Contains() || p.GetMaskIsEqualFunc() || p.GetMaskHashCodeFunc());
+    EXPECT_FALSE(p.Empty() || p.GetPlus() || p.GetMinus() || p.Contains() || p.GetMaskIsEqualFunc() ||
+                 p.GetMaskHashCodeFunc());
 }
 
 TEST(ZEMTMaskTest, EqualityHashAndSentinels) {
     const ZEMTMask a{24, 14722297};
     EXPECT_EQ(a.GetHashCode(), static_cast<int>(24u * static_cast<unsigned>(-1521134295) + 14722297u +
-                                                 static_cast<unsigned>(-1825667933)));
+                                                static_cast<unsigned>(-1825667933)));
     EXPECT_EQ(ZEMTMask::Empty.GetHashCode(), -1825667933);
     EXPECT_NE(a, (ZEMTMask{24, 1}));
     EXPECT_NE(a, (ZEMTMask{23, 14722297}));

@@ -1,9 +1,9 @@
 // Component reactions through the bus, and the deferred list editors.
-#include "support/CommandTestKit.h"
-#include "core/collections/AddAndRemoveHelper.h"
-#include "core/ecs/BaseComponent.h"
 #include "core/bridge/ComponentExtentions.h"
+#include "core/collections/AddAndRemoveHelper.h"
 #include "core/collections/Remover.h"
+#include "core/ecs/BaseComponent.h"
+#include "support/CommandTestKit.h"
 
 namespace CommandTests {
 namespace {

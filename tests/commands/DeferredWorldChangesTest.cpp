@@ -1,10 +1,10 @@
 // End-of-frame destruction and component removal and addition.
-#include "support/CommandTestKit.h"
 #include "components/DestroyEntityWorldSystem.h"
 #include "components/EntityDestroyHelper.h"
 #include "components/RemoveComponentWorldSystem.h"
 #include "core/ecs/BaseComponent.h"
 #include "core/update/GlobalUpdateSystem.h"
+#include "support/CommandTestKit.h"
 
 namespace CommandTests {
 namespace {

@@ -2,8 +2,8 @@
 // world, owner tests, removal, re-entrancy and purging of a world's slot.
 #include <stdexcept>
 
-#include "support/CommandTestKit.h"
 #include "commands/GlobalCommandListener.h"
+#include "support/CommandTestKit.h"
 
 namespace CommandTests {
 namespace {
@@ -164,24 +164,32 @@ void Remove(World* w, Probe* p) { w->RemoveGlobalReactCommand<Ping>(p); }
 INSTANTIATE_TEST_SUITE_P(
     Cases, GlobalReentryTest,
     ::testing::Values(
-        ReentryCase{"AremovesB", 0, [](World* w, Probe** p, auto) { Remove(w, p[1]); },
-                    {"A", "C", "D"}, {"A", "D", "C"}},
-        ReentryCase{"AremovesItself", 0, [](World* w, Probe** p, auto) { Remove(w, p[0]); },
-                    {"A", "B", "C", "D"}, {"D", "B", "C"}},
-        ReentryCase{"CremovesA", 2, [](World* w, Probe** p, auto) { Remove(w, p[0]); },
-                    {"A", "B", "C", "D"}, {"D", "B", "C"}},
-        ReentryCase{"AremovesD", 0, [](World* w, Probe** p, auto) { Remove(w, p[3]); },
-                    {"A", "B", "C"}, {"A", "B", "C"}},
-        ReentryCase{"AaddsE", 0, [](World*, Probe**, auto add) { add("E"); },
-                    {"A", "B", "C", "D"}, {"A", "B", "C", "D", "E"}},
-        ReentryCase{"AremovesBthenAddsE", 0,
+        ReentryCase{
+            "AremovesB", 0, [](World* w, Probe** p, auto) { Remove(w, p[1]); }, {"A", "C", "D"}, {"A", "D", "C"}},
+        ReentryCase{"AremovesItself",
+                    0,
+                    [](World* w, Probe** p, auto) { Remove(w, p[0]); },
+                    {"A", "B", "C", "D"},
+                    {"D", "B", "C"}},
+        ReentryCase{
+            "CremovesA", 2, [](World* w, Probe** p, auto) { Remove(w, p[0]); }, {"A", "B", "C", "D"}, {"D", "B", "C"}},
+        ReentryCase{
+            "AremovesD", 0, [](World* w, Probe** p, auto) { Remove(w, p[3]); }, {"A", "B", "C"}, {"A", "B", "C"}},
+        ReentryCase{
+            "AaddsE", 0, [](World*, Probe**, auto add) { add("E"); }, {"A", "B", "C", "D"}, {"A", "B", "C", "D", "E"}},
+        ReentryCase{"AremovesBthenAddsE",
+                    0,
                     [](World* w, Probe** p, auto add) {
                         Remove(w, p[1]);
                         add("E");
                     },
-                    {"A", "C", "D"}, {"A", "E", "C", "D"}},
-        ReentryCase{"BdisposesCsOwner", 1, [](World*, Probe** p, auto) { p[2]->GetOwner()->Dispose(); },
-                    {"A", "B", "D"}, {"A", "B", "D"}}),
+                    {"A", "C", "D"},
+                    {"A", "E", "C", "D"}},
+        ReentryCase{"BdisposesCsOwner",
+                    1,
+                    [](World*, Probe** p, auto) { p[2]->GetOwner()->Dispose(); },
+                    {"A", "B", "D"},
+                    {"A", "B", "D"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GlobalCommandListenerTest, NestedSendRunsACompletePassFirst) {

@@ -1,7 +1,7 @@
 // Local command delivery: one entity's reactors, the sender's pause and
 // life tests, removal, re-entrancy and purging of a world's slot.
-#include "support/CommandTestKit.h"
 #include "commands/LocalCommandListener.h"
+#include "support/CommandTestKit.h"
 
 namespace CommandTests {
 namespace {
@@ -94,8 +94,7 @@ TEST_F(LocalCommandListenerTest, RemovalByIdentity) {
 TEST_F(LocalCommandListenerTest, ReactorWithoutOwnerIsRefused) {
     Probe orphan("O", &log);
     EXPECT_THROW(Listener::AddListener(world->GetIndex(), &orphan), ArgumentNullException);
-    EXPECT_THROW(Listener::RemoveListener(world->GetIndex(), static_cast<ISystem*>(&orphan)),
-                 ArgumentNullException);
+    EXPECT_THROW(Listener::RemoveListener(world->GetIndex(), static_cast<ISystem*>(&orphan)), ArgumentNullException);
 }
 
 struct LocalReentryCase {
@@ -133,22 +132,22 @@ TEST_P(LocalReentryTest, PassSeesRemovalsAtOnceAndMissesNoOne) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, LocalReentryTest,
     ::testing::Values(
-        LocalReentryCase{"BremovesItself", 1, [](Probe** p, auto) { Remove(0, p[1]); },
-                         {"A", "B", "C", "D"}, {"A", "D", "C"}},
-        LocalReentryCase{"AremovesC", 0, [](Probe** p, auto) { Remove(0, p[2]); },
-                         {"A", "B", "D"}, {"A", "B", "D"}},
-        LocalReentryCase{"AremovesD", 0, [](Probe** p, auto) { Remove(0, p[3]); },
-                         {"A", "B", "C"}, {"A", "B", "C"}},
-        LocalReentryCase{"CremovesA", 2, [](Probe** p, auto) { Remove(0, p[0]); },
-                         {"A", "B", "C", "D"}, {"D", "B", "C"}},
-        LocalReentryCase{"AaddsX", 0, [](Probe**, auto add) { add("X"); },
-                         {"A", "B", "C", "D"}, {"A", "B", "C", "D", "X"}},
-        LocalReentryCase{"AremovesCthenAddsX", 0,
+        LocalReentryCase{
+            "BremovesItself", 1, [](Probe** p, auto) { Remove(0, p[1]); }, {"A", "B", "C", "D"}, {"A", "D", "C"}},
+        LocalReentryCase{"AremovesC", 0, [](Probe** p, auto) { Remove(0, p[2]); }, {"A", "B", "D"}, {"A", "B", "D"}},
+        LocalReentryCase{"AremovesD", 0, [](Probe** p, auto) { Remove(0, p[3]); }, {"A", "B", "C"}, {"A", "B", "C"}},
+        LocalReentryCase{
+            "CremovesA", 2, [](Probe** p, auto) { Remove(0, p[0]); }, {"A", "B", "C", "D"}, {"D", "B", "C"}},
+        LocalReentryCase{
+            "AaddsX", 0, [](Probe**, auto add) { add("X"); }, {"A", "B", "C", "D"}, {"A", "B", "C", "D", "X"}},
+        LocalReentryCase{"AremovesCthenAddsX",
+                         0,
                          [](Probe** p, auto add) {
                              Remove(0, p[2]);
                              add("X");
                          },
-                         {"A", "B", "D"}, {"A", "B", "X", "D"}}),
+                         {"A", "B", "D"},
+                         {"A", "B", "X", "D"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LocalCommandListenerTest, NestedSendAndReactorsOfOtherEntities) {

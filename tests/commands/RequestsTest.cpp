@@ -1,9 +1,9 @@
 #include <memory>
 #include <string>
 
-#include "support/UpdateTestKit.h"
 #include "commands/RequestWorld.h"
 #include "core/base/Exceptions.h"
+#include "support/UpdateTestKit.h"
 
 namespace UpdateTests {
 namespace {

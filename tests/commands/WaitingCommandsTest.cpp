@@ -2,10 +2,10 @@
 #include <thread>
 #include <vector>
 
-#include "support/UpdateTestKit.h"
 #include "commands/CommandQueueManager.h"
 #include "commands/WaitingCommand.h"
 #include "commands/WaitingCommandsSystems.h"
+#include "support/UpdateTestKit.h"
 
 namespace UpdateTests {
 namespace {
@@ -119,7 +119,8 @@ TEST_F(WaitingCommandsTest, CommandsFromEightThreadsArriveAtPreFinishInOrderPerT
     std::vector<std::thread> workers;
     for (int t = 0; t < threads; ++t)
         workers.emplace_back([this, t] {
-            for (int i = 0; i < each; ++i) CommandQueueManager<Queued>::AddToQueue(world, Queued{.Thread = t, .Seq = i});
+            for (int i = 0; i < each; ++i)
+                CommandQueueManager<Queued>::AddToQueue(world, Queued{.Thread = t, .Seq = i});
         });
     for (auto& w : workers) w.join();
     GlobalUpdateSystem* h = world->GetGlobalUpdateSystem();

@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "commands/CommandBus.h"
 #include "commands/records/ViewCommands.h"
 #include "components/ActorChildrenComponents.h"
 #include "components/EntityDataComponents.h"
-#include "core/bridge/Actor.h"
-#include "core/blueprints/EngineIdentifierKinds.h"
-#include "core/bridge/EntityContainersMap.h"
-#include "commands/CommandBus.h"
 #include "core/base/Exceptions.h"
-#include "core/ecs/StandartEntitiesExtentions.h"
 #include "core/base/ZEMTDebug.h"
+#include "core/blueprints/EngineIdentifierKinds.h"
+#include "core/bridge/Actor.h"
+#include "core/bridge/EntityContainersMap.h"
+#include "core/ecs/StandartEntitiesExtentions.h"
 #include "engine/Engine.h"
 #include "engine/Layers.h"
 #include "engine/Navigation.h"

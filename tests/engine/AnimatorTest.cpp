@@ -42,7 +42,8 @@ const char* kController = R"({
 struct EventLog : Behaviour {
     std::vector<std::string> seen;
     void Awake() override {
-        BindAnimationEvent("Step", [this](const AnimationEvent& e) { seen.push_back("Step" + std::to_string(e.intParameter)); });
+        BindAnimationEvent(
+            "Step", [this](const AnimationEvent& e) { seen.push_back("Step" + std::to_string(e.intParameter)); });
         BindAnimationEvent("Land", [this](const AnimationEvent& e) { seen.push_back("Land:" + e.stringParameter); });
     }
 };
@@ -146,11 +147,12 @@ TEST(AnimatorControllerTest, BadContentNamesTheField) {
         const char* json;
         const char* part;
     };
-    for (const Case& c : {Case{R"({"name": "A"})", "\"states\""},
-                          Case{R"({"name": "A", "states": [{"name": "S", "clip": "Missing"}]})", "Missing"},
-                          Case{R"({"name": "A", "states": [{"name": "S"}], "transitions": [{"to": "T"}]})", "unknown state"},
-                          Case{R"({"name": "A", "parameters": [{"name": "P", "type": "colour"}], "states": []})", "colour"},
-                          Case{R"({"name": "A", "states": [], "defaultState": "Nowhere"})", "defaultState"}}) {
+    for (const Case& c :
+         {Case{R"({"name": "A"})", "\"states\""},
+          Case{R"({"name": "A", "states": [{"name": "S", "clip": "Missing"}]})", "Missing"},
+          Case{R"({"name": "A", "states": [{"name": "S"}], "transitions": [{"to": "T"}]})", "unknown state"},
+          Case{R"({"name": "A", "parameters": [{"name": "P", "type": "colour"}], "states": []})", "colour"},
+          Case{R"({"name": "A", "states": [], "defaultState": "Nowhere"})", "defaultState"}}) {
         try {
             AnimatorController::FromJson(nlohmann::json::parse(c.json));
             ADD_FAILURE() << "accepted: " << c.json;

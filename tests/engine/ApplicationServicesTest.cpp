@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <gtest/gtest.h>
 
 #include <chrono>
 #include <string>
@@ -17,8 +17,9 @@ class OpenUrlTest : public ::testing::Test {
 protected:
     void SetUp() override {
         // Writes how many arguments it got and each on a line of its own.
-        folder.Write("opener", "#!/bin/sh\nout=\"$(dirname \"$0\")/args\"\necho \"$#\" > \"$out\"\n"
-                               "for a in \"$@\"; do printf '%s\\n' \"$a\" >> \"$out\"; done\n");
+        folder.Write("opener",
+                     "#!/bin/sh\nout=\"$(dirname \"$0\")/args\"\necho \"$#\" > \"$out\"\n"
+                     "for a in \"$@\"; do printf '%s\\n' \"$a\" >> \"$out\"; done\n");
         ::chmod((folder.path() / "opener").c_str(), 0755);
         Application::SetUrlOpener((folder.path() / "opener").string());
     }

@@ -104,8 +104,10 @@ TEST_F(AssetsTest, AwaitingTasksGetTheAssetOrTheFailure) {
     const std::vector<Case> cases = {
         {"injected failure", [&] { assets().InjectFailure("hero", "disk on fire"); }, "hero", "disk on fire"},
         {"unknown key", [] {}, "villain", "villain"},
-        {"factory throws", [&] {
-             assets().AddAsset<Sprite>("broken", []() -> std::unique_ptr<Sprite> { throw std::runtime_error("bad pixels"); });
+        {"factory throws",
+         [&] {
+             assets().AddAsset<Sprite>("broken",
+                                       []() -> std::unique_ptr<Sprite> { throw std::runtime_error("bad pixels"); });
          },
          "broken", "bad pixels"},
     };
@@ -162,9 +164,7 @@ protected:
         Log::SetSink(nullptr);
         fs::remove_all(root);
     }
-    void Write(const std::string& relative, const std::string& text) {
-        std::ofstream(root / relative) << text;
-    }
+    void Write(const std::string& relative, const std::string& text) { std::ofstream(root / relative) << text; }
     Engine engine;
     fs::path root;
     std::vector<std::string> errors;
@@ -239,9 +239,9 @@ TEST_F(CatalogueTest, ResourcesReadByPathInsideTheContentFolderOnly) {
         bool safe;
     };
     for (const PathCase& c : {PathCase{"StaticData/Levels/one", true}, PathCase{"a.json", true}, PathCase{"", false},
-                              PathCase{"/etc/passwd", false}, PathCase{"../secret", false}, PathCase{"a/../../b", false},
-                              PathCase{"a//b", false}, PathCase{"a/./b", false}, PathCase{"a\\b", false},
-                              PathCase{"C:x", false}, PathCase{"dir/", false}})
+                              PathCase{"/etc/passwd", false}, PathCase{"../secret", false},
+                              PathCase{"a/../../b", false}, PathCase{"a//b", false}, PathCase{"a/./b", false},
+                              PathCase{"a\\b", false}, PathCase{"C:x", false}, PathCase{"dir/", false}})
         EXPECT_EQ(Resources::IsSafeRelativePath(c.path), c.safe) << c.path;
 }
 

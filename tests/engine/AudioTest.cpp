@@ -16,7 +16,9 @@ using enginetest::ScratchFolder;
 
 class AudioTest : public ::testing::Test {
 protected:
-    AudioSource* NewSource(const char* name = "speaker") { return GameObject::Create(name)->AddComponent<AudioSource>(); }
+    AudioSource* NewSource(const char* name = "speaker") {
+        return GameObject::Create(name)->AddComponent<AudioSource>();
+    }
     Engine engine;
     std::unique_ptr<AudioClip> twoSeconds = AudioClip::Create("theme", 2.f);
 };
@@ -327,7 +329,8 @@ TEST(AudioContentTest, CatalogueClipsAndMixersLoadFromContent) {
     content.Write("Sounds/hit.wav", Wav(1, 1, 8000, 8, 2000, 2000));
     content.Write("Sounds/Theme.json", R"({"name": "Main theme", "length": 93.5})");
     content.Write("Sounds/Broken.json", R"({"wav": "Sounds/missing.wav"})");
-    content.Write("Mixer.json", R"({"groups": [{"name": "Master"}, {"name": "Music", "volume": 0.6, "parent": "Master"}]})");
+    content.Write("Mixer.json",
+                  R"({"groups": [{"name": "Master"}, {"name": "Music", "volume": 0.6, "parent": "Master"}]})");
 
     Engine engine;
     Application::SetContentPath(content.str());

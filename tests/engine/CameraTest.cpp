@@ -173,12 +173,13 @@ TEST_F(RigFixture, OrbitalCameraCirclesItsTargetFromTheAxesDrivenByInput) {
 
     engine.RunFrames(1, 0.1f);
     ExpectNear(v->state().position, {1, 0, -3});  // behind the target at yaw 0
-    look = 3.f;  // 90 degrees a frame
+    look = 3.f;                                   // 90 degrees a frame
     engine.RunFrames(5, 0.1f);
     EXPECT_NEAR(v->horizontalAxis.value, 90.f, 1e-3f);  // 450 wrapped
     EXPECT_NEAR(glm::length(v->state().position - target->position()), 4.f, 1e-3f);
-    EXPECT_NEAR(glm::dot(v->state().rotation * glm::vec3(0, 0, 1), glm::normalize(target->position() - v->state().position)),
-                1.f, 1e-4f);  // looking at the target
+    EXPECT_NEAR(
+        glm::dot(v->state().rotation * glm::vec3(0, 0, 1), glm::normalize(target->position() - v->state().position)),
+        1.f, 1e-4f);  // looking at the target
 
     v->distance = 8.f;  // zoom
     engine.RunFrames(1, 0.1f);

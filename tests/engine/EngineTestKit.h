@@ -1,7 +1,7 @@
 #pragma once
 // Helpers of the engine tests: a scratch folder and a log recorder.
-#include <gtest/gtest.h>
 #include <unistd.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>

@@ -156,7 +156,8 @@ TEST_F(InputFixture, PressAndReleaseInOneFrameAreSeenOverTwoFrames) {
 
 TEST_F(InputFixture, VectorActionsReadCompositesAndSticks) {
     InputAction& move = map.AddAction("Move", InputActionType::Value);
-    move.AddVector2Composite("<Keyboard>/w", "<Keyboard>/s", "<Keyboard>/a", "<Keyboard>/d").AddBinding("<Gamepad>/leftStick");
+    move.AddVector2Composite("<Keyboard>/w", "<Keyboard>/s", "<Keyboard>/a", "<Keyboard>/d")
+        .AddBinding("<Gamepad>/leftStick");
     Listen(move);
     map.Enable();
     script.Press(2, "<Keyboard>/w").Press(2, "<Keyboard>/d").Release(3, "<Keyboard>/w").Release(3, "<Keyboard>/d");
@@ -167,8 +168,8 @@ TEST_F(InputFixture, VectorActionsReadCompositesAndSticks) {
     engine.RunFrames(2, 0.02f);
     EXPECT_EQ(move.ReadValue<glm::vec2>(), glm::vec2(0.f, -0.5f));
     engine.RunFrames(1, 0.02f);
-    const std::vector<InputActionPhase> phases = {InputActionPhase::Started, InputActionPhase::Performed,
-                                                  InputActionPhase::Canceled, InputActionPhase::Started,
+    const std::vector<InputActionPhase> phases = {InputActionPhase::Started,   InputActionPhase::Performed,
+                                                  InputActionPhase::Canceled,  InputActionPhase::Started,
                                                   InputActionPhase::Performed, InputActionPhase::Canceled};
     ASSERT_EQ(heard.size(), phases.size());
     for (std::size_t i = 0; i < phases.size(); ++i) EXPECT_EQ(heard[i].phase, phases[i]) << i;

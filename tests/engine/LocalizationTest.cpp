@@ -144,15 +144,14 @@ TEST_P(SystemLanguageTest, ComesFromTheEnvironment) {
     EXPECT_EQ(LocalizationManager::SystemLanguage(), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SystemLanguageTest,
-    ::testing::Values(LocaleCase{"LangOnly", nullptr, nullptr, "ru_RU.UTF-8", "Russian"},
-                      LocaleCase{"LcAllWins", "tr_TR.UTF-8", "de_DE", "ru_RU.UTF-8", "Turkish"},
-                      LocaleCase{"MessagesBeforeLang", "", "be_BY", "en_US", "Belarusian"},
-                      LocaleCase{"Modifier", nullptr, nullptr, "sr_RS@latin", "Serbo-Croatian"},
-                      LocaleCase{"PosixIsEnglish", "C", nullptr, "ru_RU", "English"},
-                      LocaleCase{"Unset", nullptr, nullptr, nullptr, "English"},
-                      LocaleCase{"UnknownCode", nullptr, nullptr, "xx_YY", "Unknown"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SystemLanguageTest,
+                         ::testing::Values(LocaleCase{"LangOnly", nullptr, nullptr, "ru_RU.UTF-8", "Russian"},
+                                           LocaleCase{"LcAllWins", "tr_TR.UTF-8", "de_DE", "ru_RU.UTF-8", "Turkish"},
+                                           LocaleCase{"MessagesBeforeLang", "", "be_BY", "en_US", "Belarusian"},
+                                           LocaleCase{"Modifier", nullptr, nullptr, "sr_RS@latin", "Serbo-Croatian"},
+                                           LocaleCase{"PosixIsEnglish", "C", nullptr, "ru_RU", "English"},
+                                           LocaleCase{"Unset", nullptr, nullptr, nullptr, "English"},
+                                           LocaleCase{"UnknownCode", nullptr, nullptr, "xx_YY", "Unknown"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -11,8 +11,8 @@
 #include "engine/Engine.h"
 #include "engine/Physics.h"
 #include "engine/PhysicsContent.h"
-#include "engine/Prefab.h"
 #include "engine/PhysicsWorld.h"
+#include "engine/Prefab.h"
 #include "engine/Rigidbody.h"
 
 namespace {
@@ -244,8 +244,8 @@ TEST_F(PhysicsTest, RaycastHonoursTheMaskAndTheTriggerChoice) {
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, Physics::Infinity, Physics::AllLayers,
                                  QueryTriggerInteraction::Ignore));
     EXPECT_EQ(hit.collider->gameObject()->name(), "Mid");
-    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, Physics::Infinity, ~(1 << 5),
-                                 QueryTriggerInteraction::Ignore));
+    ASSERT_TRUE(
+        Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, Physics::Infinity, ~(1 << 5), QueryTriggerInteraction::Ignore));
     EXPECT_EQ(hit.collider->gameObject()->name(), "Far");
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 5.f, ~(1 << 5), QueryTriggerInteraction::Ignore));
 
@@ -272,7 +272,7 @@ TEST_F(PhysicsTest, NonAllocatingSphereCastFillsAShortBufferAndOverlapsAreOrdere
     EXPECT_EQ(Physics::OverlapSphereNonAlloc({0, 0, 8.4f}, 3.f, found), 2);
     EXPECT_EQ(found[0]->gameObject()->name(), "B3");  // centre 9: closest
     EXPECT_EQ(found[1]->gameObject()->name(), "B2");
-    EXPECT_EQ(Physics::OverlapSphere({0, 0, 8.4f}, 3.f).size(), 4u);  // B1 to B4
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 8.4f}, 3.f).size(), 4u);           // B1 to B4
     EXPECT_EQ(Physics::OverlapBox({0, 0, 3}, {0.1f, 0.1f, 0.1f}).size(), 1u);  // from inside
     EXPECT_EQ(Physics::OverlapCapsule({0, 0, 2}, {0, 0, 6}, 0.2f).size(), 2u);
     RaycastHit hit;
@@ -336,20 +336,22 @@ TEST_F(PhysicsTest, MeshCollidersComeFromContentWithACap) {
               "Level.json: field \"triangles\" has index 3 past the vertices");
     nlohmann::json huge = {{"vertices", {{0, 0, 0}}}, {"triangles", nlohmann::json::array()}};
     huge["triangles"].get_ref<nlohmann::json::array_t&>().assign((MeshData::kMaxTriangles + 1) * 3, 0);
-    EXPECT_EQ(message(huge), "Level.json: field \"triangles\" holds 200001 triangles, more than the 200000 a mesh "
-                             "collider may have");
+    EXPECT_EQ(message(huge),
+              "Level.json: field \"triangles\" holds 200001 triangles, more than the 200000 a mesh "
+              "collider may have");
 }
 
 TEST_F(PhysicsTest, ContentTemplatesCarryCollidersAndBodies) {
     const nlohmann::json level = {
         {"name", "Level"},
-        {"components", {{{"type", "MeshCollider"},
-                         {"vertices", {{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}}},
-                         {"triangles", {0, 2, 1, 0, 3, 2}}}}},
-        {"children", {{{"name", "Crate"},
-                       {"position", {0, 2, 0}},
-                       {"components", {{{"type", "BoxCollider"}, {"size", {1, 1, 1}}},
-                                       {{"type", "Rigidbody"}, {"mass", 3}}}}}}}};
+        {"components",
+         {{{"type", "MeshCollider"},
+           {"vertices", {{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}}},
+           {"triangles", {0, 2, 1, 0, 3, 2}}}}},
+        {"children",
+         {{{"name", "Crate"},
+           {"position", {0, 2, 0}},
+           {"components", {{{"type", "BoxCollider"}, {"size", {1, 1, 1}}}, {{"type", "Rigidbody"}, {"mass", 3}}}}}}}};
     auto tmpl = BuildTemplate(level, "Level.json");
     GameObject* a = Instantiate(*tmpl);
     Instantiate(*tmpl, glm::vec3(20, 0, 0), glm::quat(1, 0, 0, 0));
@@ -365,8 +367,9 @@ TEST_F(PhysicsTest, ContentTemplatesCarryCollidersAndBodies) {
         BuildTemplate(bad, "Level.json");
         FAIL() << "a bad mesh must be refused";
     } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "Level.json Level component 0 (MeshCollider): mesh: field \"triangles\" has "
-                               "index 9 past the vertices");
+        EXPECT_STREQ(e.what(),
+                     "Level.json Level component 0 (MeshCollider): mesh: field \"triangles\" has "
+                     "index 9 past the vertices");
     }
 }
 

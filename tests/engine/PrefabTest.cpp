@@ -21,7 +21,8 @@ struct Spin : Behaviour {
 class PrefabTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ComponentRegistry::Register<Spin>("Spin", [](Spin& s, const nlohmann::json& j) { s.speed = j.at("speed").get<float>(); });
+        ComponentRegistry::Register<Spin>(
+            "Spin", [](Spin& s, const nlohmann::json& j) { s.speed = j.at("speed").get<float>(); });
     }
     void TearDown() override { ComponentRegistry::Reset(); }
     Engine engine;
@@ -47,7 +48,8 @@ TEST_F(PrefabTest, TemplatesAndScenesAreBuiltFromJson) {
     GameObject* live = Instantiate(*coin);
     EXPECT_TRUE(live->GetComponent<Spin>()->sawChildInAwake);
 
-    auto objects = LoadSceneObjects(nlohmann::json::parse(std::string(R"({"objects": [)") + kCoin + R"(, {"name": "Empty"}]})"));
+    auto objects =
+        LoadSceneObjects(nlohmann::json::parse(std::string(R"({"objects": [)") + kCoin + R"(, {"name": "Empty"}]})"));
     ASSERT_EQ(objects.size(), 2u);
     EXPECT_EQ(objects[0]->name(), "Coin");
     EXPECT_TRUE(objects[0]->activeInHierarchy());
@@ -60,13 +62,14 @@ TEST_F(PrefabTest, BadContentNamesTheObjectAndFieldAndLeavesNothing) {
         const char* json;
         const char* part;
     };
-    for (const Case& c : {Case{R"({"objects": [{"name": "A", "position": [1, 2]}]})", "A: field \"position\""},
-                          Case{R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Nope"}]}]}]})",
-                               "A/B component 0: field \"type\" names an unknown component Nope"},
-                          Case{R"({"objects": [{"name": "A"}, {"name": "C", "components": [{"type": "Spin"}]}]})",
-                               "C component 0 (Spin)"},
-                          Case{R"({"objects": [{"name": "A", "active": "yes"}]})", "field \"active\""},
-                          Case{R"({"things": []})", "\"objects\""}}) {
+    for (const Case& c :
+         {Case{R"({"objects": [{"name": "A", "position": [1, 2]}]})", "A: field \"position\""},
+          Case{R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Nope"}]}]}]})",
+               "A/B component 0: field \"type\" names an unknown component Nope"},
+          Case{R"({"objects": [{"name": "A"}, {"name": "C", "components": [{"type": "Spin"}]}]})",
+               "C component 0 (Spin)"},
+          Case{R"({"objects": [{"name": "A", "active": "yes"}]})", "field \"active\""},
+          Case{R"({"things": []})", "\"objects\""}}) {
         try {
             LoadSceneObjects(nlohmann::json::parse(c.json));
             ADD_FAILURE() << "accepted: " << c.json;

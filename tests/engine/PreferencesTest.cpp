@@ -24,7 +24,8 @@ protected:
     }
     std::vector<std::string> FilesInData() const {
         std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(folder.path() / "data")) names.push_back(e.path().filename().string());
+        for (const auto& e : fs::directory_iterator(folder.path() / "data"))
+            names.push_back(e.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }

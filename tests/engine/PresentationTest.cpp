@@ -22,7 +22,8 @@ using enginetest::ScratchFolder;
 
 ::testing::AssertionResult ColorNear(const Color& actual, const Color& expected) {
     auto near = [](float a, float b) { return std::abs(a - b) <= 1e-5f; };
-    if (near(actual.r, expected.r) && near(actual.g, expected.g) && near(actual.b, expected.b) && near(actual.a, expected.a))
+    if (near(actual.r, expected.r) && near(actual.g, expected.g) && near(actual.b, expected.b) &&
+        near(actual.a, expected.a))
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "(" << actual.r << ", " << actual.g << ", " << actual.b << ", " << actual.a
                                          << ") is not (" << expected.r << ", " << expected.g << ", " << expected.b
@@ -146,8 +147,9 @@ TEST(MaterialTest, MaterialsLoadFromContent) {
     content.Write("catalogue.json", R"({"assets": [
         {"key": "Materials/Body", "type": "Material", "path": "Materials/Body.json"},
         {"key": "Materials/Bad", "type": "Material", "path": "Materials/Bad.json"}]})");
-    content.Write("Materials/Body.json",
-                  R"({"shader": "Toon", "colors": {"_Color": [0.2, 0.4, 0.6]}, "floats": {"BASE_SATURATION": 1}, "keywords": ["OUTLINE"]})");
+    content.Write(
+        "Materials/Body.json",
+        R"({"shader": "Toon", "colors": {"_Color": [0.2, 0.4, 0.6]}, "floats": {"BASE_SATURATION": 1}, "keywords": ["OUTLINE"]})");
     content.Write("Materials/Bad.json", R"({"floats": {"BASE_SATURATION": "full"}})");
     Engine engine;
     Application::SetContentPath(content.str());

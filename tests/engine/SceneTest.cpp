@@ -68,10 +68,10 @@ TEST_F(SceneTest, LifeCycleRunsInScriptOrderOverAHierarchy) {
                                                 "child.OnEnable", "root.OnEnable"}));
 
     engine.RunFrame(0.02f);
-    EXPECT_EQ(Take(), (std::vector<std::string>{"child.Start", "child.Start", "root.Start", "child.FixedUpdate",
-                                                "child.FixedUpdate", "root.FixedUpdate", "child.Update", "child.Update",
-                                                "root.Update", "child.LateUpdate", "child.LateUpdate",
-                                                "root.LateUpdate"}));
+    EXPECT_EQ(Take(),
+              (std::vector<std::string>{"child.Start", "child.Start", "root.Start", "child.FixedUpdate",
+                                        "child.FixedUpdate", "root.FixedUpdate", "child.Update", "child.Update",
+                                        "root.Update", "child.LateUpdate", "child.LateUpdate", "root.LateUpdate"}));
 
     child->SetActive(false);
     EXPECT_EQ(Take(), (std::vector<std::string>{"child.OnDisable", "child.OnDisable"}));
@@ -82,8 +82,8 @@ TEST_F(SceneTest, LifeCycleRunsInScriptOrderOverAHierarchy) {
     // still enabled get OnDisable, every awoken one gets OnDestroy.
     Object::Destroy(root);
     engine.RunFrame(0.02f);
-    EXPECT_EQ(Take(), (std::vector<std::string>{"root.OnDisable", "root.OnDestroy", "child.OnDestroy",
-                                                "child.OnDestroy"}));
+    EXPECT_EQ(Take(),
+              (std::vector<std::string>{"root.OnDisable", "root.OnDestroy", "child.OnDestroy", "child.OnDestroy"}));
     EXPECT_EQ(engine.scene().objectCount(), 0u);
 }
 
@@ -120,9 +120,9 @@ TEST_F(SceneTest, DestructionWaitsForTheEndOfTheFrameButHandlesReadMissingAtOnce
     EXPECT_FALSE(hVictim);
     EXPECT_FALSE(hRecorder) << "children count as missing with their parent";
     EXPECT_EQ(hVictim.GetEvenIfDestroyed(), nullptr) << "freed at the end of the frame";
-    EXPECT_EQ(Take(), (std::vector<std::string>{"victimChild.Awake", "victimChild.OnEnable", "victimChild.Start",
-                                                "victimChild.Update", "victimChild.OnDisable",
-                                                "victimChild.OnDestroy"}))
+    EXPECT_EQ(Take(),
+              (std::vector<std::string>{"victimChild.Awake", "victimChild.OnEnable", "victimChild.Start",
+                                        "victimChild.Update", "victimChild.OnDisable", "victimChild.OnDestroy"}))
         << "no LateUpdate once destruction was asked for";
     EXPECT_EQ(engine.scene().Find("victim"), nullptr);
     EXPECT_NE(engine.scene().Find("killer"), nullptr);
@@ -234,7 +234,8 @@ TEST_F(SceneTest, InstantiateClonesATemplateHierarchy) {
     EXPECT_EQ(second->value, 7);
 
     // At a world pose.
-    GameObject* placed = Instantiate(*prefab, glm::vec3(0, 5, 0), glm::angleAxis(glm::radians(90.f), glm::vec3(0, 1, 0)));
+    GameObject* placed =
+        Instantiate(*prefab, glm::vec3(0, 5, 0), glm::angleAxis(glm::radians(90.f), glm::vec3(0, 1, 0)));
     EXPECT_TRUE(glm::all(glm::epsilonEqual(placed->transform()->position(), glm::vec3(0, 5, 0), 1e-5f)));
     EXPECT_TRUE(glm::all(glm::epsilonEqual(placed->transform()->forward(), glm::vec3(1, 0, 0), 1e-5f)));
 }

@@ -35,10 +35,9 @@ TEST_F(TaskTest, WaitsResumeOnTheFramesTheyAskFor) {
     cases.push_back({"three frames", [] { return [](void) -> Task<void> { co_await DelayFrames(3); }(); }, 3});
     cases.push_back({"scaled 0.2 s", [] { return [](void) -> Task<void> { co_await Delay(0.2); }(); }, 4});
     cases.push_back({"real 0.2 s", [] { return [](void) -> Task<void> { co_await DelayRealtime(0.2); }(); }, 2});
-    cases.push_back({"condition", [] {
-                         return [](void) -> Task<void> { co_await WaitUntil([] { return Time::frameCount() >= 5; }); }();
-                     },
-                     5});
+    cases.push_back(
+        {"condition",
+         [] { return [](void) -> Task<void> { co_await WaitUntil([] { return Time::frameCount() >= 5; }); }(); }, 5});
     for (auto& c : cases) {
         Engine fresh;
         Time::SetTimeScale(0.5f);
@@ -233,18 +232,21 @@ TEST(TaskLifetimeTest, DetachedTasksFreeThemselvesAndShutdownCancelsTheRest) {
         [](bool* flag) -> Task<void> {
             co_await NextFrame();
             *flag = true;
-        }(&detachedFinished).Forget();
+        }(&detachedFinished)
+                              .Forget();
         [](bool* flag) -> Task<void> {
             struct Guard {
                 bool* flag;
                 ~Guard() { *flag = true; }
             } guard{flag};
             co_await Delay(1000);
-        }(&pendingUnwound).Forget();
+        }(&pendingUnwound)
+                              .Forget();
         []() -> Task<void> {
             co_await NextFrame();
             throw std::runtime_error("nobody listens");
-        }().Forget();
+        }()
+                    .Forget();
         engine.RunFrame(0.02f);
         EXPECT_TRUE(detachedFinished);
         EXPECT_EQ(engine.scheduler().PendingCount(), 1u);

@@ -47,7 +47,9 @@ TEST_F(TweenFixture, SequenceOfMoveThenFadeEndsOnTheEndValuesAtItsLength) {
 TEST_F(TweenFixture, UnscaledTweenRunsAtTimeScaleZeroAndScaledOneWaits) {
     float scaled = 0.f, unscaled = 0.f;
     Tweens::To<float>([&] { return scaled; }, [&](float v) { scaled = v; }, 1.f, 0.5f).SetEase(Ease::Linear);
-    Tweens::To<float>([&] { return unscaled; }, [&](float v) { unscaled = v; }, 1.f, 0.5f).SetEase(Ease::Linear).SetUpdate(true);
+    Tweens::To<float>([&] { return unscaled; }, [&](float v) { unscaled = v; }, 1.f, 0.5f)
+        .SetEase(Ease::Linear)
+        .SetUpdate(true);
     Time::SetTimeScale(0.f);
     engine.RunFor(1.0, kFrame);
     EXPECT_FLOAT_EQ(unscaled, 1.f);
@@ -169,7 +171,9 @@ TEST_F(TweenFixture, KillByTargetAndQueries) {
 TEST_F(TweenFixture, SequenceCallbacksIntervalsJoinAndInsertKeepTheirTimes) {
     std::vector<std::string> log;
     float other = 0.f;
-    auto note = [&](std::string what) { return [&log, what] { log.push_back(what + "@" + std::to_string(Time::frameCount())); }; };
+    auto note = [&](std::string what) {
+        return [&log, what] { log.push_back(what + "@" + std::to_string(Time::frameCount())); };
+    };
     Sequence seq = Tweens::NewSequence();
     seq.AppendCallback(note("begin"))
         .Append(FloatTo(1.f, 0.25f))
@@ -235,7 +239,8 @@ TEST_F(TweenFixture, FromAndRelativeTweensComputeTheirEndsWhenTheyStart) {
     engine.RunFor(0.5, 0.125f);
     EXPECT_FLOAT_EQ(value, 5.f);
     float other = 4.f;
-    Tween from = Tweens::To<float>([&] { return other; }, [&](float v) { other = v; }, 0.f, 0.5f).From().SetEase(Ease::Linear);
+    Tween from =
+        Tweens::To<float>([&] { return other; }, [&](float v) { other = v; }, 0.f, 0.5f).From().SetEase(Ease::Linear);
     engine.RunFrames(1, 0.125f);
     EXPECT_FLOAT_EQ(other, 1.f);  // from 0 towards 4
     engine.RunFor(0.5, 0.125f);

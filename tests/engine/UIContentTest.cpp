@@ -71,7 +71,8 @@ std::string Describe(GameObject* go, int depth = 0) {
     }
     if (auto* g = go->GetComponent<CanvasGroup>()) out << " group(" << g->alpha << ")";
     if (auto* i = go->GetComponent<Image>())
-        out << " image(" << i->color.a << "," << (i->sprite() ? i->sprite()->key : "-") << "," << i->raycastTarget << ")";
+        out << " image(" << i->color.a << "," << (i->sprite() ? i->sprite()->key : "-") << "," << i->raycastTarget
+            << ")";
     if (auto* t = go->GetComponent<TextLabel>()) out << " text(" << t->text() << "," << t->fontSize() << ")";
     if (auto* b = go->GetComponent<Button>())
         out << " button(" << (b->targetGraphic ? b->targetGraphic->gameObject()->name() : "-") << ")";
@@ -116,13 +117,16 @@ TEST_P(UIContentErrorTest, BadFieldsAreNamed) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, UIContentErrorTest,
-    ::testing::Values(BadCase{"vector", R"({"type": "RectTransform", "sizeDelta": [1]})", "field \"sizeDelta\" must be an array of 2"},
-                      BadCase{"enum", R"({"type": "Canvas", "renderMode": "Sideways"})", "field \"renderMode\" must be one of ScreenSpaceOverlay"},
-                      BadCase{"unknown", R"({"type": "Button", "onClick": "x"})", "field \"onClick\" is not a field of Button"},
-                      BadCase{"colour", R"({"type": "Image", "color": "red"})", "W component 0 (Image): field \"color\""}),
-    [](const ::testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, UIContentErrorTest,
+                         ::testing::Values(BadCase{"vector", R"({"type": "RectTransform", "sizeDelta": [1]})",
+                                                   "field \"sizeDelta\" must be an array of 2"},
+                                           BadCase{"enum", R"({"type": "Canvas", "renderMode": "Sideways"})",
+                                                   "field \"renderMode\" must be one of ScreenSpaceOverlay"},
+                                           BadCase{"unknown", R"({"type": "Button", "onClick": "x"})",
+                                                   "field \"onClick\" is not a field of Button"},
+                                           BadCase{"colour", R"({"type": "Image", "color": "red"})",
+                                                   "W component 0 (Image): field \"color\""}),
+                         [](const ::testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace uitest

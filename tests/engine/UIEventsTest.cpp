@@ -57,15 +57,14 @@ TEST_P(BlockingTest, GroupsAndInteractableDecideWhoHears) {
     EXPECT_EQ(EventSystem::current()->IsPointerOverUI(Center(button)), true);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BlockingTest,
-    ::testing::Values(BlockCase{"open", true, true, true, 1, 0},
-                      // The click passes through to the button below.
-                      BlockCase{"groupLetsRaycastsThrough", false, true, true, 0, 1},
-                      // A button that is not interactable still covers what is below.
-                      BlockCase{"buttonNotInteractable", true, true, false, 0, 0},
-                      BlockCase{"groupNotInteractable", true, false, true, 0, 0}),
-    [](const ::testing::TestParamInfo<BlockCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, BlockingTest,
+                         ::testing::Values(BlockCase{"open", true, true, true, 1, 0},
+                                           // The click passes through to the button below.
+                                           BlockCase{"groupLetsRaycastsThrough", false, true, true, 0, 1},
+                                           // A button that is not interactable still covers what is below.
+                                           BlockCase{"buttonNotInteractable", true, true, false, 0, 0},
+                                           BlockCase{"groupNotInteractable", true, false, true, 0, 0}),
+                         [](const ::testing::TestParamInfo<BlockCase>& info) { return std::string(info.param.name); });
 
 TEST_F(UIEventsTest, InnerGroupsAndCanvasesCanStandApartFromTheirParents) {
     RectTransform* outer = Box("Outer", canvas, {600.f, 600.f});

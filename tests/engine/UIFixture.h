@@ -33,7 +33,8 @@ protected:
         rt->SetSizeDelta({0.f, 0.f});
         return rt;
     }
-    RectTransform* Box(const std::string& name, RectTransform* parent, glm::vec2 size, glm::vec2 position = {0.f, 0.f}) {
+    RectTransform* Box(const std::string& name, RectTransform* parent, glm::vec2 size,
+                       glm::vec2 position = {0.f, 0.f}) {
         RectTransform* rt = RectTransform::Create(name, parent);
         rt->SetSizeDelta(size);
         rt->SetAnchoredPosition(position);

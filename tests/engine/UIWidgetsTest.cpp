@@ -7,7 +7,8 @@ namespace {
 
 using UIWidgetsTest = UIFixture;
 
-Toggle* MakeToggle(UIFixture& f, const std::string& name, RectTransform* parent, glm::vec2 position, ToggleGroup* group) {
+Toggle* MakeToggle(UIFixture& f, const std::string& name, RectTransform* parent, glm::vec2 position,
+                   ToggleGroup* group) {
     (void)f;
     RectTransform* rt = RectTransform::Create(name, parent);
     rt->SetSizeDelta({100.f, 100.f});
@@ -54,7 +55,7 @@ TEST_F(UIWidgetsTest, SliderFollowsThePointerAndKeepsItsRange) {
     const glm::vec2 from(screen.x + screen.width * 0.25f, screen.center().y);
     UITest::Drag(from, from + glm::vec2(screen.width * 0.5f, 0.f), 2);
     EXPECT_FLOAT_EQ(slider->value(), 8.f);  // 7.5 rounds up
-    EXPECT_EQ(values.front(), 3.f);        // 2.5 at the press
+    EXPECT_EQ(values.front(), 3.f);         // 2.5 at the press
     EXPECT_FLOAT_EQ(fill->anchorMax().x, 0.8f);
 
     slider->SetValue(42.f);

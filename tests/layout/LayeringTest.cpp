@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -165,7 +165,8 @@ TEST(Layering, NoHeaderIsPartOfAnIncludeCycle) {
         for (const std::string& next : graph[node]) {
             if (colour[next] == 1) {
                 std::string cycle;
-                for (auto it = std::find(stack.begin(), stack.end(), next); it != stack.end(); ++it) cycle += *it + " -> ";
+                for (auto it = std::find(stack.begin(), stack.end(), next); it != stack.end(); ++it)
+                    cycle += *it + " -> ";
                 cycle += next;
                 if (reported.insert(next).second) ADD_FAILURE() << "include cycle: " << cycle;
             } else if (colour[next] == 0) {

@@ -6,18 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "support/SerializationTestSupport.h"
-#include "core/ecs/ActorContainerID.h"
 #include "components/PlayerPointsComponent.h"
 #include "components/SoundVolumeComponent.h"
+#include "core/base/IndexGenerator.h"
+#include "core/ecs/ActorContainerID.h"
 #include "core/ecs/BaseSystem.h"
 #include "core/ecs/Entity.h"
-#include "core/base/IndexGenerator.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
 #include "serialization/EntitySerializeExtentions.h"
 #include "serialization/INotCore.h"
 #include "serialization/MessagePackSerializer.h"
 #include "serialization/ResolversMap.h"
+#include "support/SerializationTestSupport.h"
 
 using namespace ZEMTFramework::Core;
 using Components::PlayerPointsComponent;

@@ -6,7 +6,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "support/SerializationTestSupport.h"
 #include "components/PlayerPointsComponent.h"
 #include "components/SoundVolumeComponent.h"
 #include "core/ecs/Entity.h"
@@ -14,6 +13,7 @@
 #include "serialization/PooledBuffers.h"
 #include "serialization/ResolversMap.h"
 #include "serialization/SaveManager.h"
+#include "support/SerializationTestSupport.h"
 
 using namespace ZEMTFramework::Core;
 using Components::SoundVolumeComponent;
@@ -91,7 +91,7 @@ TEST_F(JSONPathTest, ARegisteredProviderRoundTripsThroughTheEntityContainer) {
     EXPECT_FALSE(provider.SerializeToJSON(other, "PlayerPointsComponent").has_value());
     provider.DeserializeJSONTo(nullptr, "{}", "X");
     EXPECT_EQ(log->lines, (std::vector<std::string>{"wrong serialization SoundVolumeComponent to PlayerPointsComponent",
-                                                   "object is null"}));
+                                                    "object is null"}));
 }
 
 TEST_F(JSONPathTest, SeparateSaveFilesTakeOnlyPlainNames) {

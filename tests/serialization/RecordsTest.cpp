@@ -61,8 +61,8 @@ TEST(AnimatorStateRecords, ComponentRecordRoundTripsThroughBytes) {
     component.State.SetBool(10, true);
     component.State.SetFloat(-3, 1.0f, 0, 0);
     const Bytes bytes = MessagePackSerializer::Serialize(AnimatorStateComponentResolver{}.In(component));
-    EXPECT_EQ(bytes, (Bytes{0x91, 0x94, 0x81, 0x0A, 0x91, 0xC3, 0x80, 0x81, 0xFD, 0x91, 0xCA, 0x3F, 0x80, 0x00,
-                            0x00, 0x00}));
+    EXPECT_EQ(bytes,
+              (Bytes{0x91, 0x94, 0x81, 0x0A, 0x91, 0xC3, 0x80, 0x81, 0xFD, 0x91, 0xCA, 0x3F, 0x80, 0x00, 0x00, 0x00}));
     Strategies::AnimatorStateComponent copy;
     MessagePackSerializer::Deserialize<AnimatorStateComponentResolver>(bytes).Out(copy);
     float f = 0;
@@ -156,8 +156,8 @@ TEST(IDataUnionFormat, KeysNilAndUnknownMembers) {
     EXPECT_EQ(std::get<PlayerPointsComponentResolver>(read(w.Bytes())).value, 1500);
     EXPECT_TRUE(std::holds_alternative<std::monostate>(read({0xC0})));
     // A short key form is accepted; an unknown key skips the body.
-    EXPECT_TRUE(std::holds_alternative<AnimatorStateComponentResolver>(read({0x92, 0x07, 0x91, 0x94, 0x80, 0x80,
-                                                                              0x80, 0x00})));
+    EXPECT_TRUE(
+        std::holds_alternative<AnimatorStateComponentResolver>(read({0x92, 0x07, 0x91, 0x94, 0x80, 0x80, 0x80, 0x00})));
     std::size_t consumed = 0;
     EXPECT_TRUE(std::holds_alternative<std::monostate>(read({0x92, 0xCD, 0x03, 0xE7, 0x92, 0x01, 0x02}, &consumed)));
     EXPECT_EQ(consumed, 7u);

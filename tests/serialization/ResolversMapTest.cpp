@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "support/SerializationTestSupport.h"
 #include "components/PlayerPointsComponent.h"
 #include "components/SoundVolumeComponent.h"
 #include "components/TestSerializationComponent.h"
@@ -14,6 +13,7 @@
 #include "serialization/MessagePackSerializer.h"
 #include "serialization/ResolversMap.h"
 #include "serialization/resolvers/PlayerPointsComponentResolver.h"
+#include "support/SerializationTestSupport.h"
 
 using namespace ZEMTFramework::Core;
 using namespace ZEMTFramework::Serialize;

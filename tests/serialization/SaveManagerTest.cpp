@@ -11,7 +11,6 @@
 
 #include <sys/stat.h>
 
-#include "support/SerializationTestSupport.h"
 #include "components/PlayerPointsComponent.h"
 #include "components/QuestsHistoryComponent.h"
 #include "components/QuestsStateComponent.h"
@@ -23,6 +22,7 @@
 #include "serialization/MessagePackSerializer.h"
 #include "serialization/ResolversMap.h"
 #include "serialization/SaveManager.h"
+#include "support/SerializationTestSupport.h"
 
 using namespace ZEMTFramework::Core;
 using ZEMTFramework::Engine::SaveFileException;
@@ -48,9 +48,8 @@ class SaveManagerTest : public SerializationTest::WithWorld {
 protected:
     void SetUp() override {
         WithWorld::SetUp();
-        folder = fs::temp_directory_path() /
-                 ("zemt_save_" + std::to_string(::getpid()) + "_" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder = fs::temp_directory_path() / ("zemt_save_" + std::to_string(::getpid()) + "_" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
         SaveManager::SetPersistentDataPath(folder.string());

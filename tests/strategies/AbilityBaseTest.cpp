@@ -6,11 +6,11 @@
 #include <tuple>
 #include <vector>
 
-#include "support/Ecs2TestSupport.h"
 #include "commands/LocalCommandListener.h"
-#include "strategies/AbilityBase.h"
 #include "core/base/Exceptions.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
+#include "strategies/AbilityBase.h"
+#include "support/Ecs2TestSupport.h"
 
 using namespace ZEMTFramework::Core;
 using Commands::AbilityWasExecutedCommand;
@@ -89,8 +89,7 @@ protected:
         listeners.push_back([this, s = system.get()] {
             if constexpr (std::is_base_of_v<IActiveAbilitySystem, T>)
                 LocalCommandListener<ExecuteAbilityCommand>::AddListener(w0->GetIndex(), s);
-            else
-                LocalCommandListener<ExecutePassiveAbilityCommand>::AddListener(w0->GetIndex(), s);
+            else LocalCommandListener<ExecutePassiveAbilityCommand>::AddListener(w0->GetIndex(), s);
         });
         return system;
     }
@@ -109,8 +108,9 @@ protected:
         return kind == Kind::Active ? active->runs : kind == Kind::NoGate ? noGate->runs : passive->runs;
     }
     IAbility* Ability(Kind kind) const {
-        return kind == Kind::Active ? static_cast<IAbility*>(active.get())
-                                    : kind == Kind::NoGate ? static_cast<IAbility*>(noGate.get()) : passive.get();
+        return kind == Kind::Active   ? static_cast<IAbility*>(active.get())
+               : kind == Kind::NoGate ? static_cast<IAbility*>(noGate.get())
+                                      : passive.get();
     }
 
     std::string trace;
@@ -177,14 +177,11 @@ TEST_F(AbilityBaseTest, GateTruthTable) {
         Send(c.kind, c.enabled, c.ignorePredicates);
 
         EXPECT_EQ(trace, c.asked);
-        if (c.executes)
-            EXPECT_EQ(Runs(c.kind), (std::vector<AbilityRun>{{owner, target, c.enabled}}));
-        else
-            EXPECT_TRUE(Runs(c.kind).empty());
+        if (c.executes) EXPECT_EQ(Runs(c.kind), (std::vector<AbilityRun>{{owner, target, c.enabled}}));
+        else EXPECT_TRUE(Runs(c.kind).empty());
         if (c.announces)
             EXPECT_EQ(recorder->heard, (std::vector<std::pair<IAbility*, bool>>{{Ability(c.kind), c.enabled}}));
-        else
-            EXPECT_TRUE(recorder->heard.empty());
+        else EXPECT_TRUE(recorder->heard.empty());
     }
 }
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "support/Ecs2TestSupport.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
-#include "strategies/StrategyByCommand.h"
 #include "engine/Log.h"
+#include "strategies/StrategyByCommand.h"
+#include "support/Ecs2TestSupport.h"
 
 using namespace ZEMTFramework::Core;
 using Commands::ShowUICommand;

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "support/SerializationTestSupport.h"
 #include "serialization/ResolversMap.h"
-#include "strategies/StrategyResolvers.h"
 #include "strategies/StrategyGraph.h"
+#include "strategies/StrategyResolvers.h"
+#include "support/SerializationTestSupport.h"
 
 using namespace ZEMTFramework::Core;
 using namespace Strategies;
@@ -38,8 +38,8 @@ TEST_F(StrategyGraphTest, FramesStartWithTheLittleEndianTypeCode) {
     WaitNode wait;
     wait.WaitTime = 2.5f;
     wait.MaxWaitTime = 4.0f;
-    EXPECT_EQ(Frame(wait), (Bytes{0x68, 0xAB, 0x95, 0x44, 0x92, 0xCA, 0x40, 0x20, 0x00, 0x00, 0xCA, 0x40, 0x80, 0x00,
-                                  0x00}));
+    EXPECT_EQ(Frame(wait),
+              (Bytes{0x68, 0xAB, 0x95, 0x44, 0x92, 0xCA, 0x40, 0x20, 0x00, 0x00, 0xCA, 0x40, 0x80, 0x00, 0x00}));
     auto back = map().Deserialize<WaitNode>(Frame(wait));
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->WaitTime, 2.5f);

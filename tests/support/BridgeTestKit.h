@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "core/bridge/Actor.h"
-#include "core/bridge/BaseGameController.h"
-#include "core/blueprints/BluePrint-inl.h"
-#include "core/bridge/EntityContainer.h"
-#include "core/bridge/EntityContainerContent.h"
 #include "commands/CommandBus.h"
 #include "core/base/ZEMTDebug.h"
 #include "core/base/ZEMTDebugEngineSide.h"
+#include "core/blueprints/BluePrint-inl.h"
+#include "core/bridge/Actor.h"
+#include "core/bridge/BaseGameController.h"
+#include "core/bridge/EntityContainer.h"
+#include "core/bridge/EntityContainerContent.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 
@@ -67,9 +67,7 @@ inline std::vector<std::string>& InitTrace() {
 }
 
 struct TraceSystem : Core::BaseSystem {
-    void InitSystem() override {
-        InitTrace().push_back(GetOwner()->GetID() + " " + GetOwner()->GetGUID().ToString());
-    }
+    void InitSystem() override { InitTrace().push_back(GetOwner()->GetID() + " " + GetOwner()->GetGUID().ToString()); }
 };
 
 struct ActorBoundSystem : Core::BaseSystem, Core::IHaveActor {

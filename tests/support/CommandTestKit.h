@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "commands/CommandBus.h"
 #include "commands/EntityManagerCommand.h"
 #include "core/ecs/BaseSystem.h"
 #include "core/ecs/Entity.h"
-#include "commands/CommandBus.h"
 #include "core/ecs/StaticRegistries.h"
 
 namespace CommandTests {

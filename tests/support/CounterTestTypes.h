@@ -5,17 +5,17 @@
 #include <memory>
 #include <vector>
 
+#include "commands/CommandBus.h"
 #include "commands/LocalCommandListener.h"
 #include "commands/records/CounterCommands.h"
 #include "components/counters/CounterComponents.h"
 #include "components/counters/CountersHolderComponent.h"
 #include "components/counters/CountersHolderSystem.h"
+#include "core/base/ZEMTDebug.h"
 #include "core/counters/DefaultModifiers.h"
-#include "commands/CommandBus.h"
-#include "support/OneWorldFixture.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
 #include "core/ecs/StaticRegistries.h"
-#include "core/base/ZEMTDebug.h"
+#include "support/OneWorldFixture.h"
 
 namespace CountersTest {
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "commands/CommandBus.h"
-#include "support/WorldsFixture.h"
-#include "core/ecs/StaticRegistries.h"
 #include "core/base/ZEMTDebug.h"
+#include "core/ecs/StaticRegistries.h"
 #include "support/RecordingDebug.h"
+#include "support/WorldsFixture.h"
 
 namespace Ecs2Test {
 

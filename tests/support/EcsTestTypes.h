@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "commands/CommandBus.h"
-#include "support/OneWorldFixture.h"
-#include "core/ecs/StaticRegistries.h"
 #include "core/base/ZEMTDebug.h"
+#include "core/ecs/StaticRegistries.h"
+#include "support/OneWorldFixture.h"
 
 namespace EcsTest {
 

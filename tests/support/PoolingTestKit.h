@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "components/pooling/PoolingInterfaces.h"
-#include "support/ActorUser.h"
-#include "core/bridge/Actor.h"
 #include "commands/CommandBus.h"
-#include "core/update/GlobalUpdateSystem.h"
+#include "components/pooling/PoolingInterfaces.h"
 #include "core/base/ZEMTDebug.h"
 #include "core/base/ZEMTDebugEngineSide.h"
+#include "core/bridge/Actor.h"
+#include "core/bridge/EntityContainer.h"
+#include "core/update/GlobalUpdateSystem.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "core/bridge/EntityContainer.h"
+#include "support/ActorUser.h"
 #include "ui/AssetService.h"
 #include "ui/PoolingSystem.h"
 

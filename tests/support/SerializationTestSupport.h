@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "commands/CommandBus.h"
-#include "core/ecs/StaticRegistries.h"
 #include "core/base/ZEMTDebug.h"
+#include "core/ecs/StaticRegistries.h"
 #include "support/RecordingDebug.h"
 #include "support/WorldsFixture.h"
 
@@ -22,7 +22,9 @@ protected:
         log = std::make_shared<RecordingDebug>();
         ZEMTFramework::Core::ZEMTDebug::Init(log);
     }
-    void TearDown() override { ZEMTFramework::Core::ZEMTDebug::Init(std::make_shared<ZEMTFramework::Core::NullDebug>()); }
+    void TearDown() override {
+        ZEMTFramework::Core::ZEMTDebug::Init(std::make_shared<ZEMTFramework::Core::NullDebug>());
+    }
     std::shared_ptr<RecordingDebug> log;
 };
 

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "core/update/Awaiter.h"
+#include "commands/CommandBus.h"
+#include "core/base/ZEMTDebug.h"
 #include "core/ecs/BaseSystem.h"
 #include "core/ecs/Entity.h"
-#include "commands/CommandBus.h"
-#include "core/update/GlobalUpdateSystem.h"
 #include "core/ecs/StaticRegistries.h"
-#include "core/base/ZEMTDebug.h"
+#include "core/update/Awaiter.h"
+#include "core/update/GlobalUpdateSystem.h"
 
 namespace UpdateTests {
 

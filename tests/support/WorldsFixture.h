@@ -32,7 +32,9 @@ protected:
         ZEMTFramework::Core::ZEMTDebug::Init(std::make_shared<ZEMTFramework::Core::NullDebug>());
     }
 
-    static ZEMTFramework::Core::World* WorldAt(int index) { return ZEMTFramework::Core::EntityManager::GetWorld(index); }
+    static ZEMTFramework::Core::World* WorldAt(int index) {
+        return ZEMTFramework::Core::EntityManager::GetWorld(index);
+    }
 
     std::unique_ptr<ZEMTFramework::Core::EntityManager> manager;
 

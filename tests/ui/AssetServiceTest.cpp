@@ -18,7 +18,8 @@ protected:
         MakeManager();
         service = Core::EntityManager::Default()->GetSingleSystem<AssetService>();
         ASSERT_NE(service, nullptr);
-        engine->assets().AddAsset<engine::GameObject>("Crate", [] { return engine::GameObject::CreateTemplate("Crate"); });
+        engine->assets().AddAsset<engine::GameObject>("Crate",
+                                                      [] { return engine::GameObject::CreateTemplate("Crate"); });
         engine->assets().SetLoadFrames(3);
     }
     template <class T>

@@ -3,13 +3,13 @@
 #include <new>
 #include <thread>
 
-#include "support/PoolingTestKit.h"
 #include "components/pooling/PoolViewWithRender.h"
 #include "components/pooling/PoolableMonoComponent.h"
-#include "core/ecs/BaseComponent.h"
 #include "core/base/IndexGenerator.h"
+#include "core/ecs/BaseComponent.h"
 #include "core/update/ThreadSafeCopy.h"
 #include "support/HealthCopy.h"
+#include "support/PoolingTestKit.h"
 #include "ui/AssetService.h"
 
 namespace PoolingTest {
@@ -32,7 +32,8 @@ TEST_F(PoolingFixture, AGivenBackViewIsReusedAtTheNewPoseWithoutItsNewParent) {
     EXPECT_EQ(pooling->IdleCount(crate), 1);
 
     // Another reference with the same GUID shares the pool.
-    engine::GameObject* again = Take(engine::AssetReference{"guid-crate"}, glm::vec3(5.f, 2.f, 0.f), holder->transform());
+    engine::GameObject* again =
+        Take(engine::AssetReference{"guid-crate"}, glm::vec3(5.f, 2.f, 0.f), holder->transform());
     EXPECT_EQ(again, first);
     EXPECT_TRUE(again->activeSelf());
     EXPECT_EQ(again->transform()->parent(), nullptr);
@@ -99,16 +100,19 @@ TEST_F(PoolingFixture, ACancelledTakeReusesAnIdleViewButRefusesANewOne) {
     pooling->ReleaseView(idle);
     engine::CancellationTokenSource cancelled;
     cancelled.Cancel();
-    auto reuse = pooling->GetViewFromPool(crate, glm::vec3(0.f), glm::quat(1.f, 0.f, 0.f, 0.f), nullptr, cancelled.Token());
+    auto reuse =
+        pooling->GetViewFromPool(crate, glm::vec3(0.f), glm::quat(1.f, 0.f, 0.f, 0.f), nullptr, cancelled.Token());
     EXPECT_EQ(Await(reuse), idle);
 
-    auto fresh = pooling->GetViewFromPool(crate, glm::vec3(0.f), glm::quat(1.f, 0.f, 0.f, 0.f), nullptr, cancelled.Token());
+    auto fresh =
+        pooling->GetViewFromPool(crate, glm::vec3(0.f), glm::quat(1.f, 0.f, 0.f, 0.f), nullptr, cancelled.Token());
     RunUntil(fresh);
     ASSERT_TRUE(fresh.IsFaulted());
     EXPECT_EQ(Message(fresh), "[ZEMTPool] we cancel Get");
     engine->RunFrame(kStep);
     std::vector<Probe*> alive;
-    for (engine::Transform* root : engine->scene().roots()) root->gameObject()->GetComponentsInChildren<Probe>(alive, true);
+    for (engine::Transform* root : engine->scene().roots())
+        root->gameObject()->GetComponentsInChildren<Probe>(alive, true);
     EXPECT_EQ(alive.size(), 1u);  // the refused instance did not survive
 }
 
@@ -285,11 +289,12 @@ TEST_F(PoolingFixture, WorldServiceCarriesPoolingLastAmongTheCoreSystemsBeforeTh
     std::vector<int> hashes;
     for (const auto& s : pooling->GetOwner()->GetSystems()) hashes.push_back(s->GetTypeHashCode());
     using Core::IndexGenerator;
-    const std::vector<int> expected{
-        IndexGenerator::GetIndexForType("WaitingCommandsSystems"), IndexGenerator::GetIndexForType("AwaitersUpdateSystem"),
-        IndexGenerator::GetIndexForType("DestroyEntityWorldSystem"),
-        IndexGenerator::GetIndexForType("RemoveComponentWorldSystem"), IndexGenerator::GetIndexForType("PoolingSystem"),
-        IndexGenerator::GetIndexForType("AssetService")};
+    const std::vector<int> expected{IndexGenerator::GetIndexForType("WaitingCommandsSystems"),
+                                    IndexGenerator::GetIndexForType("AwaitersUpdateSystem"),
+                                    IndexGenerator::GetIndexForType("DestroyEntityWorldSystem"),
+                                    IndexGenerator::GetIndexForType("RemoveComponentWorldSystem"),
+                                    IndexGenerator::GetIndexForType("PoolingSystem"),
+                                    IndexGenerator::GetIndexForType("AssetService")};
     EXPECT_EQ(hashes, expected);
     EXPECT_EQ(pooling->GetOwner()->GetID(), "WorldService");
 }

@@ -35,15 +35,15 @@ struct BoundField {
 struct RecordMember {
     FieldInfo field;
     int key = 0;
-    std::string type;          // the record member's type, fully qualified
-    std::string recordOf;      // non-empty: the member travels as this record (its own In/Out)
+    std::string type;      // the record member's type, fully qualified
+    std::string recordOf;  // non-empty: the member travels as this record (its own In/Out)
 };
 
 struct ResolverRecord {
     const ClassInfo* component = nullptr;
-    std::string name;                  // the record type's short name: component name + "Resolver"
-    std::vector<RecordMember> members; // in key order
-    std::vector<std::string> headers;  // besides the component's, the headers the record includes
+    std::string name;                   // the record type's short name: component name + "Resolver"
+    std::vector<RecordMember> members;  // in key order
+    std::vector<std::string> headers;   // besides the component's, the headers the record includes
 };
 
 struct SystemBinding {
@@ -139,9 +139,9 @@ private:
     std::vector<std::string> binderOrder;
     std::map<const ClassInfo*, int> denseIndex;
     std::multimap<std::string, const ClassInfo*> byShortName;
-    std::map<std::string, int> unionKeys;             // record name -> wire key
-    std::vector<std::string> tagRecords;              // component names
-    std::map<std::string, std::string> manualRecords; // component name -> header of its record
+    std::map<std::string, int> unionKeys;              // record name -> wire key
+    std::vector<std::string> tagRecords;               // component names
+    std::map<std::string, std::string> manualRecords;  // component name -> header of its record
     struct FieldRecord {
         std::string record, header;
     };

@@ -35,7 +35,8 @@ public:
 
     std::vector<ClassInfo> Run() {
         while (i < t.size()) Step();
-        if (!stack.empty()) Fail(file, lastOpenLine.empty() ? 0 : lastOpenLine.back(), "unbalanced brace: '{' is never closed");
+        if (!stack.empty())
+            Fail(file, lastOpenLine.empty() ? 0 : lastOpenLine.back(), "unbalanced brace: '{' is never closed");
         if (pendingMarker != TypeMarker::None) Fail(file, pendingMarkerLine, "marker without a class head");
         return std::move(classes);
     }
@@ -236,7 +237,8 @@ private:
         }
         std::string name = t[i].text;
         ++i;
-        while (Is(i, "::") && i + 1 < t.size() && t[i + 1].kind == Token::Identifier) {  // out-of-line nested definition
+        while (Is(i, "::") && i + 1 < t.size() &&
+               t[i + 1].kind == Token::Identifier) {  // out-of-line nested definition
             name = t[i + 1].text;
             i += 2;
         }
@@ -283,8 +285,8 @@ private:
         auto flush = [&] {
             std::vector<Token> b;
             for (auto& tk : cur)
-                if (!(b.empty() && (tk.text == "public" || tk.text == "private" || tk.text == "protected" ||
-                                    tk.text == "virtual")))
+                if (!(b.empty() &&
+                      (tk.text == "public" || tk.text == "private" || tk.text == "protected" || tk.text == "virtual")))
                     b.push_back(tk);
             // Access words after `virtual` too.
             if (!b.empty() && (b[0].text == "public" || b[0].text == "private" || b[0].text == "protected"))

@@ -27,8 +27,8 @@ struct Token {
 
 // One base of a class head, e.g. `public IReactGlobalCommand<ShowUICommand>`.
 struct BaseInfo {
-    std::string text;                  // the base as written, without access words
-    std::vector<std::string> path;     // qualifier path and name: {"Commands","ShowUICommand"}
+    std::string text;                              // the base as written, without access words
+    std::vector<std::string> path;                 // qualifier path and name: {"Commands","ShowUICommand"}
     std::vector<std::vector<Token>> templateArgs;  // tokens of each template argument
     bool hasTemplateArgs = false;
     const std::string& Name() const { return path.back(); }

@@ -5,14 +5,14 @@
 #include <memory>
 #include <vector>
 
+#include "commands/CommandBus.h"
 #include "commands/records/ComponentReactCommands.h"
+#include "core/base/ZEMTDebug.h"
 #include "core/ecs/BaseComponent.h"
 #include "core/ecs/BaseSystem.h"
 #include "core/ecs/Entity.h"
-#include "commands/CommandBus.h"
-#include "support/WorldsFixture.h"
 #include "core/ecs/StaticRegistries.h"
-#include "core/base/ZEMTDebug.h"
+#include "support/WorldsFixture.h"
 
 namespace {
 
@@ -26,7 +26,9 @@ struct ProbeB : BaseComponent {};
 template <typename C>
 struct Hears : BaseSystem, IReactGlobalCommand<AddComponentReactGlobalCommand<C>> {
     void InitSystem() override {}
-    void CommandGlobalReact(const AddComponentReactGlobalCommand<C>& command) override { heard.push_back(command.Value); }
+    void CommandGlobalReact(const AddComponentReactGlobalCommand<C>& command) override {
+        heard.push_back(command.Value);
+    }
     std::vector<C*> heard;
 };
 

@@ -141,8 +141,8 @@ TEST(AnimationCycleCheckout, ConstructorOrderAndEquality) {
     const Guid owner = Guid::NewGuid();
     // Parameters: owner, event, actionTime, clipTime, cycleCount, action,
     // complete, cycleComplete.
-    AnimationCycleCheckout made(owner, 42, 0.25f, 1.5f, 3, [&] { log += "action "; }, [&] { log += "complete "; },
-                                [&] { log += "cycle "; });
+    AnimationCycleCheckout made(
+        owner, 42, 0.25f, 1.5f, 3, [&] { log += "action "; }, [&] { log += "complete "; }, [&] { log += "cycle "; });
     EXPECT_EQ(made.Owner, owner);
     EXPECT_EQ(made.AnimationEventID, 42);
     EXPECT_EQ(made.ActionTime, 0.25f);

@@ -26,13 +26,12 @@ using GlobalRecords = std::tuple<
     LevelStartedCommand, NextGameSelectedCommand, LoadCommand, PlayerWasLoadedCommand, TransitionGameStateCommand,
     StopGameStateGlobalCommand, SaveCommand, SetLoadingProgressMaxCommand,
     // waits, quests, rewards, self-test
-    WaitAndCallbackCommand, WaitAndEntityCallbackCommand, AfterStartQuestCommand,
-    AfterUpdateVisualRewardCounterCommand, CheckQuestsGlobalCommand, ForceCompleteQuestCommand,
-    ForceStartQuestCommand, QuestCompleteGlobalCommand, GlobalResourceRewardCommand, UpdateQuestGlobalCommand,
-    StressTestGlobalCommand,
+    WaitAndCallbackCommand, WaitAndEntityCallbackCommand, AfterStartQuestCommand, AfterUpdateVisualRewardCounterCommand,
+    CheckQuestsGlobalCommand, ForceCompleteQuestCommand, ForceStartQuestCommand, QuestCompleteGlobalCommand,
+    GlobalResourceRewardCommand, UpdateQuestGlobalCommand, StressTestGlobalCommand,
     // advertising and analytics
-    AnalyticsErrorEventCommand, AnalyticsEventCommand, BannerAdImpressionCommand, HideBannerAdCommand,
-    InitAdSDKCommand, InterstitialAdClickedCommand, InterstitialAdClosedCommand, InterstitialAdFailedToLoadCommand,
+    AnalyticsErrorEventCommand, AnalyticsEventCommand, BannerAdImpressionCommand, HideBannerAdCommand, InitAdSDKCommand,
+    InterstitialAdClickedCommand, InterstitialAdClosedCommand, InterstitialAdFailedToLoadCommand,
     InterstitialAdFailedToShowCommand, InterstitialAdImpressionCommand, InterstitialAdLoadedCommand,
     InterstitialAdShownCommand, ShowRewardedAdCommand, ShowInterAdCommand, ShowBannerAdCommand, StartAdBreakCommand,
     ShowAdCommand, RewardedAdLoadedCommand, RewardedAdFailedToLoadCommand, RewardedAdFailedToShowCommand,
@@ -47,20 +46,20 @@ using GlobalRecords = std::tuple<
 
 using LocalOnlyRecords = std::tuple<
     // component reactions
-    AddComponentReactLocalCommand<IComponent>, RemoveComponentReactLocalCommand<IComponent>,
-    CounterAddedCommand, CounterRemovedCommand,
+    AddComponentReactLocalCommand<IComponent>, RemoveComponentReactLocalCommand<IComponent>, CounterAddedCommand,
+    CounterRemovedCommand,
     // counters
     AddFloatCounterModifierCommand, AddIntCounterModifierCommand, AddFloatCounterModifierBySubIDCommand,
-    RemoveFloatCounterModifierCommand, RemoveIntCounterModifierCommand, FloatDiffCounterCommand,
-    IntDiffCounterCommand, ResetCountersCommand,
+    RemoveFloatCounterModifierCommand, RemoveIntCounterModifierCommand, FloatDiffCounterCommand, IntDiffCounterCommand,
+    ResetCountersCommand,
     // abilities and actions
     AbilitiesReadyCommand, AbilityWasExecutedCommand, AddAbilityCommand, ExecuteAbilityByIDCommand,
     ExecuteAbilityByGuidCommand, ExecuteAbilityCommand, ExecutePassiveAbilityCommand, ExecuteActionCommand,
     // strategies and AI
     ChangeStrategyCommand, NeedDecisionCommand, ForceStartAICommand, ForceStopAICommand, SetDefaultStrategyCommand,
     // animation
-    BoolAnimationCommand, FloatAnimationCommand, TriggerAnimationCommand, PlayAnimationCommand,
-    AnimationEventCommand, EventStateAnimationCommand, AnimationDoneCheckOut, AnimationCycleCheckout,
+    BoolAnimationCommand, FloatAnimationCommand, TriggerAnimationCommand, PlayAnimationCommand, AnimationEventCommand,
+    EventStateAnimationCommand, AnimationDoneCheckOut, AnimationCycleCheckout,
     // collisions and triggers
     CollisionCommand, Collision2dCommand, CollisionExitCommand, Collision2dExitCommand, TriggerEnterCommand,
     TriggerExitCommand, Trigger2dEnterCommand, Trigger2dExitCommand,
@@ -74,7 +73,7 @@ constexpr bool AllGlobal(std::tuple<T...>*) {
 }
 template <typename... T>
 constexpr bool AllLocalOnly(std::tuple<T...>*) {
-    return ((LocalCommandType<T> && !GlobalCommandType<T>) && ...);
+    return ((LocalCommandType<T> && !GlobalCommandType<T>)&&...);
 }
 
 static_assert(AllGlobal(static_cast<GlobalRecords*>(nullptr)));
@@ -83,7 +82,10 @@ static_assert(AllLocalOnly(static_cast<LocalOnlyRecords*>(nullptr)));
 // The component reactions accept component types only; the by-type ones
 // accept any type (an interface such as ICounter<>).
 template <template <typename> class R, typename T>
-concept Instantiable = requires { typename R<T>; sizeof(R<T>); };
+concept Instantiable = requires {
+    typename R<T>;
+    sizeof(R<T>);
+};
 static_assert(!Instantiable<AddComponentReactGlobalCommand, int>);
 static_assert(!Instantiable<RemoveComponentReactLocalCommand, int>);
 static_assert(Instantiable<ComponentReactByTypeCommand, int>);

@@ -1,10 +1,10 @@
 #include <climits>
 #include <cmath>
 
-#include "support/CounterTestTypes.h"
 #include "ZEMTGenerated/Resolvers/CountersHolderComponentResolver.h"
 #include "core/base/Exceptions.h"
 #include "serialization/EntitySerializeExtentions.h"
+#include "support/CounterTestTypes.h"
 
 namespace CountersTest {
 namespace {
@@ -155,12 +155,14 @@ TEST_F(CountersHolderSystemTest, ModifierCommandsReachTheirCounter) {
 
     e->Command(Commands::AddCounterModifierCommand<int>{.Id = 8, .Owner = owner, .Modifier = IntMod(10, Op::Add)});
     EXPECT_EQ(holder->GetIntValue(8), 50);
-    e->Command(Commands::AddCounterModifierCommand<float>{.Id = 404, .Owner = owner, .Modifier = twice});  // absent: nothing
+    e->Command(
+        Commands::AddCounterModifierCommand<float>{.Id = 404, .Owner = owner, .Modifier = twice});  // absent: nothing
     EXPECT_THROW(e->Command(Commands::AddCounterModifierCommand<float>{.Id = 8, .Owner = owner, .Modifier = twice}),
                  InvalidCastException);
 
     // By sub-id: only counters that have one.
-    e->Command(Commands::AddCounterModifierBySubIDCommand<float>{.Id = 3, .Owner = owner, .Modifier = FloatMod(5, Op::Add)});
+    e->Command(
+        Commands::AddCounterModifierBySubIDCommand<float>{.Id = 3, .Owner = owner, .Modifier = FloatMod(5, Op::Add)});
     EXPECT_FLOAT_EQ(holder->GetFloatValue(9), 15);
     EXPECT_TRUE(health->GetModifiers().empty());
 
@@ -193,7 +195,8 @@ TEST_F(CountersHolderSystemTest, AReactionThatChangesTheTableDoesNotDisturbTheSu
     e->AddZemtSystem(dropper);
     LocalCommandListener<Commands::DiffCounterCommand<float>>::AddListener(world->GetIndex(), dropper.get());
 
-    e->Command(Commands::AddCounterModifierBySubIDCommand<float>{.Id = 3, .Owner = Guid::NewGuid(), .Modifier = FloatMod(1, Op::Add)});
+    e->Command(Commands::AddCounterModifierBySubIDCommand<float>{
+        .Id = 3, .Owner = Guid::NewGuid(), .Modifier = FloatMod(1, Op::Add)});
     EXPECT_EQ(dropper->heard.size(), 2u);
     EXPECT_FLOAT_EQ(speed->CalculatedMaxValue(), 11);
     EXPECT_FLOAT_EQ(jump->CalculatedMaxValue(), 11);

@@ -1,10 +1,10 @@
 #include <climits>
 
-#include "support/CounterTestTypes.h"
 #include "components/PlayerPointsComponent.h"
 #include "components/counters/StatComponent.h"
-#include "core/blueprints/EngineIdentifierKinds.h"
 #include "core/base/IndexGenerator.h"
+#include "core/blueprints/EngineIdentifierKinds.h"
+#include "support/CounterTestTypes.h"
 
 namespace CountersTest {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "components/counters/ModifiersContainer.h"
 #include "components/counters/OutModifiersContainer.h"
-#include "core/counters/DefaultModifiers.h"
 #include "core/base/Exceptions.h"
+#include "core/counters/DefaultModifiers.h"
 
 namespace ZEMTFramework::Core {
 namespace {
@@ -130,7 +130,8 @@ TEST(ModifiersContainerTest, RemovalForms) {
     const Case cases[] = {
         {"owner and modifier", [&](auto& c) { c.RemoveModifier(ownerA, m, false); }, 1, 1, 2},
         {"owner and modifier, first only", [&](auto& c) { c.RemoveModifier(ownerA, m, true); }, 2, 1, 2},
-        {"owner and modifier, only its own list", [&](auto& c) { c.RemoveModifier(ownerA, Mod(0, Op::Multiply), false); }, 3, 1, 2},
+        {"owner and modifier, only its own list",
+         [&](auto& c) { c.RemoveModifier(ownerA, Mod(0, Op::Multiply), false); }, 3, 1, 2},
         {"guid, every owner", [&](auto& c) { c.RemoveModifier(m->ModifierGuid(), false); }, 0, 1, 2},
         {"guid, first of each list", [&](auto& c) { c.RemoveModifier(mul->ModifierGuid(), true); }, 3, 1, 1},
         {"kind id across lists", [&](auto& c) { c.RemoveModifier(7, false); }, 0, 1, 0},
@@ -173,8 +174,8 @@ TEST(OutModifiersContainerTest, RemembersOneInputAndAllowsOneUniquePerOwner) {
     const Guid ownerA = Guid::NewGuid(), ownerB = Guid::NewGuid();
     auto counting = std::make_shared<CountingModifier>(10, Op::Add, Kind::Value, Guid::NewGuid());
     c.AddUniqueModifier(ownerA, counting);
-    c.AddUniqueModifier(ownerA, Mod(99, Op::Add));  // same owner, same list: refused
-    c.AddUniqueModifier(ownerB, counting);          // same GUID: refused
+    c.AddUniqueModifier(ownerA, Mod(99, Op::Add));      // same owner, same list: refused
+    c.AddUniqueModifier(ownerB, counting);              // same GUID: refused
     c.AddUniqueModifier(ownerA, Mod(2, Op::Multiply));  // another list is fine
 
     float v = 5;

@@ -118,13 +118,19 @@ TEST_F(PhysicsComponentsTest, BoxRayCastCountsEveryHitAndKeepsTheMatchingActors)
     std::array<engine::RaycastHit, 8> hits{};
     std::vector<Core::Actor*> targets{first};
     const glm::quat none(1, 0, 0, 0);
-    EXPECT_EQ(ZEMTPhysicHelper::BoxRayCast({0, 0, 0}, {0.2f, 0.2f, 0.2f}, {0, 0, 1}, targets, Tagged(), hits, none, 20.f, -1), 3);
+    EXPECT_EQ(
+        ZEMTPhysicHelper::BoxRayCast({0, 0, 0}, {0.2f, 0.2f, 0.2f}, {0, 0, 1}, targets, Tagged(), hits, none, 20.f, -1),
+        3);
     ASSERT_EQ(targets.size(), 1u);
     EXPECT_EQ(targets[0], first);
-    EXPECT_EQ(ZEMTPhysicHelper::BoxRayCast({0, 0, 0}, {0.2f, 0.2f, 0.2f}, {0, 0, 1}, targets, Core::Filter{}, hits, none, 20.f, -1), 3);
+    EXPECT_EQ(ZEMTPhysicHelper::BoxRayCast({0, 0, 0}, {0.2f, 0.2f, 0.2f}, {0, 0, 1}, targets, Core::Filter{}, hits,
+                                           none, 20.f, -1),
+              3);
     EXPECT_EQ(targets.size(), 2u);
     const Core::Filter nobody = Core::Filter::Get<Components::TestInitComponent>();
-    EXPECT_EQ(ZEMTPhysicHelper::BoxRayCast({0, 0, 0}, {0.2f, 0.2f, 0.2f}, {0, 0, 1}, targets, nobody, hits, none, 20.f, -1), 3);
+    EXPECT_EQ(
+        ZEMTPhysicHelper::BoxRayCast({0, 0, 0}, {0.2f, 0.2f, 0.2f}, {0, 0, 1}, targets, nobody, hits, none, 20.f, -1),
+        3);
     EXPECT_TRUE(targets.empty());
 }
 

@@ -41,7 +41,8 @@ protected:
 };
 
 TEST_F(PooledViewsTest, AViewGoesBackAfterItsDelayOnlyForItsCurrentTake) {
-    const auto fx = Poolable("Fx", [](engine::GameObject& t) { t.AddComponent<RemoveToPoolAfterDelay>()->delay = 1.f; });
+    const auto fx =
+        Poolable("Fx", [](engine::GameObject& t) { t.AddComponent<RemoveToPoolAfterDelay>()->delay = 1.f; });
     engine::GameObject* view = Take(fx);
     engine->RunFor(0.9, kStep);
     EXPECT_TRUE(view->activeSelf());

@@ -8,9 +8,9 @@
 
 #include "commands/LocalCommandListener.h"
 #include "commands/records/ComponentReactCommands.h"
+#include "components/ViewReadyTagComponent.h"
 #include "components/view/AfterViewService.h"
 #include "components/view/SetupAfterViewTagComponent.h"
-#include "components/ViewReadyTagComponent.h"
 #include "core/bridge/ActorProviderComponent.h"
 #include "core/ecs/BaseComponent.h"
 #include "core/ecs/BaseSystem.h"
@@ -34,7 +34,9 @@ struct ViewUserComponent : Core::BaseComponent, Core::IInitAfterView {
     void Reset() override { Trace().push_back("component reset"); }
 };
 
-struct ViewUserSystem : Core::BaseSystem, Core::IInitAfterView, Core::IReactCommand<Added>,
+struct ViewUserSystem : Core::BaseSystem,
+                        Core::IInitAfterView,
+                        Core::IReactCommand<Added>,
                         Core::IReactCommand<Removed> {
     void InitSystem() override {}
     void InitAfterView() override { Trace().push_back("system ready"); }

@@ -10,7 +10,7 @@ namespace {
 struct ViewReadyTagComponent {};
 namespace inner {
 struct NavMeshAgentComponent {};
-}
+}  // namespace inner
 
 static_assert(IndexGenerator::GetIndexForType("ViewReadyTagComponent") == 14722297);
 static_assert(IndexGenerator::GetIndexForType("NavMeshAgentComponent") == 125205795);
@@ -27,8 +27,8 @@ TEST(IndexGenerator, CoreHashExceedsHelpersHashByTheLastUnitSpread) {
         const char16_t last = units.back();
         const std::uint32_t spread = static_cast<std::uint32_t>(last) | (static_cast<std::uint32_t>(last) << 16);
         const auto core = static_cast<std::uint32_t>(IndexGenerator::GetIndexForType(name));
-        const auto selm = static_cast<std::uint32_t>(
-            SelmFramework::Engine::Identifiers::IndexGenerator::GetIndexForType(name));
+        const auto selm =
+            static_cast<std::uint32_t>(SelmFramework::Engine::Identifiers::IndexGenerator::GetIndexForType(name));
         EXPECT_EQ(core - selm, spread) << name;
     }
 }

@@ -1,7 +1,7 @@
-#include "core/counters/CompositeValueHolder.h"
-#include "core/counters/DefaultCounters.h"
 #include "core/base/ReactiveValue.h"
 #include "core/base/ReactiveValueClamped.h"
+#include "core/counters/CompositeValueHolder.h"
+#include "core/counters/DefaultCounters.h"
 #include "core/helpers/UniqueModifiers.h"
 
 #include <gtest/gtest.h>
@@ -106,7 +106,7 @@ TEST(ReactiveValueClampedTest, ClampsWritesOnly) {
 
 TEST(ReactiveValueClampedTest, UpperBoundWinsWhenBoundsCross) {
     ReactiveValueClamped<int> v(0, 10, 5);  // Min > Max
-    v.CurrentValue(7);  // not above Max? 7 > 5: becomes Max
+    v.CurrentValue(7);                      // not above Max? 7 > 5: becomes Max
     EXPECT_EQ(v.CurrentValue(), 5);
     v.CurrentValue(3);  // below Min, not above Max: becomes Min
     EXPECT_EQ(v.CurrentValue(), 10);

@@ -1,11 +1,11 @@
 // Actors spawned from containers, view references, entities and pools.
 #include "support/PoolingTestKit.h"
 
-#include "core/ecs/ActorContainerID.h"
 #include "components/pooling/ViewReferenceComponent.h"
-#include "core/bridge/ActorExtentions.h"
 #include "core/blueprints/BluePrint-inl.h"
+#include "core/bridge/ActorExtentions.h"
 #include "core/bridge/EntityContainer.h"
+#include "core/ecs/ActorContainerID.h"
 
 namespace PoolingTest {
 namespace {
@@ -80,9 +80,8 @@ TEST_F(ActorSpawningTest, ContainersWithoutAViewAreRefusedWithTheirOwnMessages) 
 TEST_F(ActorSpawningTest, APooledActorIsBoundAndFilledEvenWithoutContainerLoading) {
     Engine::ActorContainer* hero = HeroContainer();
     std::vector<Core::Actor*> called;
-    auto taking = ActorExtentions::GetActorFromPool<Core::Actor>(hero, nullptr, false,
-                                                                 [&](Core::Actor* a) { called.push_back(a); },
-                                                                 glm::vec3(2.f, 0.f, 0.f));
+    auto taking = ActorExtentions::GetActorFromPool<Core::Actor>(
+        hero, nullptr, false, [&](Core::Actor* a) { called.push_back(a); }, glm::vec3(2.f, 0.f, 0.f));
     Core::Actor* actor = Await(taking);
     ASSERT_NE(actor, nullptr);
     ASSERT_NE(actor->Entity, nullptr);

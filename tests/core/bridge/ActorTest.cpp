@@ -2,9 +2,9 @@
 // scene object's destruction does, and how their GUID rule behaves.
 #include "support/BridgeTestKit.h"
 
-#include "core/ecs/ActorContainerID.h"
 #include "core/bridge/ActorExtentions.h"
 #include "core/bridge/WorldHelpers.h"
+#include "core/ecs/ActorContainerID.h"
 #include "core/update/GlobalUpdateSystem.h"
 #include "serialization/EntityResolver.h"
 
@@ -74,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, ActorInitModes,
                          ::testing::Values(InitModeCase{"InitOnAwake", InitActorMode::InitOnAwake, true, true},
                                            InitModeCase{"InitOnStart", InitActorMode::InitOnStart, false, true},
                                            InitModeCase{"Default", InitActorMode::Default, false, false},
-                                           InitModeCase{"TryToLoad", InitActorMode::TryToLoadOrInitOnStart, false, false}),
+                                           InitModeCase{"TryToLoad", InitActorMode::TryToLoadOrInitOnStart, false,
+                                                        false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ActorTest, DestroyingTheSceneObjectEndsTheEntityAndEntityDestructionTakesTheObject) {

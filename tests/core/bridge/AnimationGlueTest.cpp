@@ -58,7 +58,8 @@ class ComponentReferenceTest : public BridgeFixture {};
 
 TEST_F(ComponentReferenceTest, ValidatesOnlyTemplatesCarryingTheComponentAndInstantiatesAtThePose) {
     engine->assets().AddAsset<engine::GameObject>(
-        "Hero", [] {
+        "Hero",
+        [] {
             auto root = engine::GameObject::CreateTemplate("Hero");
             root->AddComponent<Core::Actor>();
             return root;

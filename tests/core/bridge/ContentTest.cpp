@@ -69,41 +69,63 @@ INSTANTIATE_TEST_SUITE_P(
         BadContent{"WrongFieldType",
                    {{"catalogue.json", Catalogue("Points", "ComponentBluePrint", kPoints)},
                     {kPoints, R"({"class": "PlayerPointsComponentBluePrint", "fields": {"value": "ten"}})"}},
-                   "BluePrints/Points.json", "fields.value", "expected an integer, got string"},
+                   "BluePrints/Points.json",
+                   "fields.value",
+                   "expected an integer, got string"},
         BadContent{"UnknownStoredField",
                    {{"catalogue.json", Catalogue("Points", "ComponentBluePrint", kPoints)},
                     {kPoints, R"({"class": "PlayerPointsComponentBluePrint", "fields": {"points": 1}})"}},
-                   "BluePrints/Points.json", "fields.points", "not a stored field"},
+                   "BluePrints/Points.json",
+                   "fields.points",
+                   "not a stored field"},
         BadContent{"UnknownComponentName",
                    {{"catalogue.json", Catalogue("Points", "ComponentBluePrint", kPoints)},
                     {kPoints, R"({"class": "NoSuchComponentBluePrint"})"}},
-                   "BluePrints/Points.json", "class", "unknown component blueprint \"NoSuchComponentBluePrint\""},
+                   "BluePrints/Points.json",
+                   "class",
+                   "unknown component blueprint \"NoSuchComponentBluePrint\""},
         BadContent{"UnknownBluePrintInContainer",
                    {{"catalogue.json", Catalogue("Hero", "ActorContainer", "Containers/Hero.json")},
                     {"Containers/Hero.json", R"({"components": [null, "Missing"]})"}},
-                   "Containers/Hero.json", "components[1]", "unknown component blueprint \"Missing\""},
+                   "Containers/Hero.json",
+                   "components[1]",
+                   "unknown component blueprint \"Missing\""},
         BadContent{"UnknownBehaviour",
                    {{"catalogue.json", Catalogue("Main", "Scene", "Scenes/Main.json")},
                     {"Scenes/Main.json", R"({"objects": [{"name": "A", "behaviours": [{"type": "Rocket"}]}]})"}},
-                   "Scenes/Main.json", "objects[0].behaviours[0].type", "unknown behaviour \"Rocket\""},
+                   "Scenes/Main.json",
+                   "objects[0].behaviours[0].type",
+                   "unknown behaviour \"Rocket\""},
         BadContent{"WrongActorField",
                    {{"catalogue.json", Catalogue("Main", "Scene", "Scenes/Main.json")},
-                    {"Scenes/Main.json", R"({"objects": [{"name": "A", "behaviours": [{"type": "Actor", "worldIndex": "0"}]}]})"}},
-                   "Scenes/Main.json", "objects[0].behaviours[0].worldIndex", "expected an integer"},
+                    {"Scenes/Main.json",
+                     R"({"objects": [{"name": "A", "behaviours": [{"type": "Actor", "worldIndex": "0"}]}]})"}},
+                   "Scenes/Main.json",
+                   "objects[0].behaviours[0].worldIndex",
+                   "expected an integer"},
         BadContent{"WrongUIField",
                    {{"catalogue.json", Catalogue("Main", "Scene", "Scenes/Main.json")},
-                    {"Scenes/Main.json", R"({"objects": [{"name": "A", "behaviours": [{"type": "RectTransform", "pivot": 1}]}]})"}},
-                   "Scenes/Main.json", "objects[0].behaviours[0]", "field \"pivot\" must be an array of 2 numbers"},
+                    {"Scenes/Main.json",
+                     R"({"objects": [{"name": "A", "behaviours": [{"type": "RectTransform", "pivot": 1}]}]})"}},
+                   "Scenes/Main.json",
+                   "objects[0].behaviours[0]",
+                   "field \"pivot\" must be an array of 2 numbers"},
         BadContent{"NotJson",
                    {{"catalogue.json", Catalogue("Points", "ComponentBluePrint", kPoints)}, {kPoints, "{\"class\": "}},
-                   "BluePrints/Points.json", "", "not JSON"},
+                   "BluePrints/Points.json",
+                   "",
+                   "not JSON"},
         BadContent{"PathOutsideTheContent",
                    {{"catalogue.json", Catalogue("passwd", "ComponentBluePrint", "../../etc/passwd")}},
-                   "catalogue.json", "assets[0].path", "not a plain path"},
+                   "catalogue.json",
+                   "assets[0].path",
+                   "not a plain path"},
         BadContent{"FileNotNamedAfterAsset",
                    {{"catalogue.json", Catalogue("Points", "ComponentBluePrint", "BluePrints/Other.json")},
                     {"BluePrints/Other.json", R"({"class": "PlayerPointsComponentBluePrint"})"}},
-                   "catalogue.json", "assets[0].path", "named after the asset"}),
+                   "catalogue.json",
+                   "assets[0].path",
+                   "named after the asset"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Content can describe UI: canvases, rect transforms and widgets are the
@@ -142,9 +164,11 @@ TEST_F(UIContent, AUITemplateFromContentIsAWorkingWindow) {
     EXPECT_EQ(dialog->GetComponent<engine::Canvas>()->sortingOrder(), 2);
     engine::GameObject* shown = engine::Instantiate(*dialog);
     int clicks = 0;
-    shown->transform()->Find("Ok")->gameObject()->GetComponent<engine::Button>()->onClick.AddListener([&clicks] { ++clicks; });
+    shown->transform()->Find("Ok")->gameObject()->GetComponent<engine::Button>()->onClick.AddListener(
+        [&clicks] { ++clicks; });
     engine->RunFrame(0.02f);
-    const engine::Rect ok = shown->transform()->Find("Ok")->gameObject()->GetComponent<engine::RectTransform>()->screenRect();
+    const engine::Rect ok =
+        shown->transform()->Find("Ok")->gameObject()->GetComponent<engine::RectTransform>()->screenRect();
     EXPECT_EQ(ok, (engine::Rect{700.f, 0.f, 100.f, 40.f}));
     EXPECT_TRUE(engine::UITest::Click("Dialog (Clone)/Ok"));
     EXPECT_EQ(clicks, 1);

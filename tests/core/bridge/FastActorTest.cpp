@@ -3,10 +3,10 @@
 
 #include <memory>
 
-#include "support/Ecs2TestSupport.h"
 #include "core/bridge/FastActor.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
+#include "support/Ecs2TestSupport.h"
 
 using namespace ZEMTFramework::Core;
 

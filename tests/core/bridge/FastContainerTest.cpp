@@ -4,12 +4,12 @@
 
 #include <memory>
 
-#include "support/Ecs2TestSupport.h"
-#include "core/ecs/BaseComponent.h"
 #include "core/blueprints/BluePrint-inl.h"
 #include "core/bridge/FastContainerExtentions.h"
+#include "core/ecs/BaseComponent.h"
 #include "engine/Engine.h"
 #include "serialization/ZEMTComponentToFastComponent.h"
+#include "support/Ecs2TestSupport.h"
 
 namespace FastContainerTest {
 

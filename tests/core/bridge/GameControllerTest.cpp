@@ -81,13 +81,15 @@ TEST_F(GameControllerTest, StartUpFollowsTheControllerOrder) {
 }
 
 // Hears the quit announcement and notes whether the entity was initialised yet.
-struct QuitListener : Core::IReactGlobalCommand<::Commands::AddComponentReactGlobalCommand<Core::OnApplicationQuitTagComponent>> {
+struct QuitListener
+    : Core::IReactGlobalCommand<::Commands::AddComponentReactGlobalCommand<Core::OnApplicationQuitTagComponent>> {
     int heard = 0;
     bool ownerInitedWhenHeard = true;
     Core::Entity* owner = nullptr;
     Core::Entity* GetOwner() const override { return owner; }
     void SetOwner(Core::Entity* e) override { owner = e; }
-    void CommandGlobalReact(const ::Commands::AddComponentReactGlobalCommand<Core::OnApplicationQuitTagComponent>& command) override {
+    void CommandGlobalReact(
+        const ::Commands::AddComponentReactGlobalCommand<Core::OnApplicationQuitTagComponent>& command) override {
         ++heard;
         ownerInitedWhenHeard = command.Value->GetOwner()->IsInited();
     }

@@ -3,9 +3,9 @@
 #include <memory>
 #include <unordered_set>
 
+#include "core/base/IndexGenerator.h"
 #include "core/blueprints/IdentifierContainer.h"
 #include "core/blueprints/IdentifierKinds.h"
-#include "core/base/IndexGenerator.h"
 
 using ZEMTFramework::Engine::IdentifierContainer;
 
@@ -39,8 +39,8 @@ TEST(IdentifierContainerTest, EqualityFollowsIdsAndMissingAssets) {
         const IdentifierContainer* right;
         bool equal;
     };
-    for (const Case& k : {Case{&a, &b, true}, Case{&a, &c, false}, Case{&a, nullptr, false},
-                          Case{nullptr, &a, false}, Case{nullptr, nullptr, true}}) {
+    for (const Case& k : {Case{&a, &b, true}, Case{&a, &c, false}, Case{&a, nullptr, false}, Case{nullptr, &a, false},
+                          Case{nullptr, nullptr, true}}) {
         EXPECT_EQ(IdentifierContainer::AreEqual(k.left, k.right), k.equal);
         if (k.left) {
             EXPECT_EQ(k.left->Equals(k.right), k.equal);

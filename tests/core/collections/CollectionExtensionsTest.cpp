@@ -90,7 +90,10 @@ TEST(CollectionExtensionsTest, RemoveElementSkipsNulls) {
     refs.Add(a);
     refs.Add(nullptr);
     int asked = 0;
-    CoreExt::RemoveElement(refs, [&](const std::shared_ptr<int>& p) { ++asked; return *p == 1; });
+    CoreExt::RemoveElement(refs, [&](const std::shared_ptr<int>& p) {
+        ++asked;
+        return *p == 1;
+    });
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(refs.Count(), 2);
 }

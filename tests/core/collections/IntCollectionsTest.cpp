@@ -28,9 +28,9 @@ TEST(HashHelpersTest, CapacityPicksAndExpansion) {
                                            {&HashHelpers::ExpandCapacity, 1073217535, 2146435069},
                                            {&HashHelpers::ExpandCapacitySmall, 4, 15}})
         EXPECT_EQ(c.op(c.argument), c.expected) << c.argument;
-    for (auto [op, argument] : std::vector<std::pair<int (*)(int), int>>{
-             {&HashHelpers::GetCapacity, 1073741824}, {&HashHelpers::GetCapacitySmall, 1073741824},
-             {&HashHelpers::ExpandCapacity, 536870912}}) {
+    for (auto [op, argument] : std::vector<std::pair<int (*)(int), int>>{{&HashHelpers::GetCapacity, 1073741824},
+                                                                         {&HashHelpers::GetCapacitySmall, 1073741824},
+                                                                         {&HashHelpers::ExpandCapacity, 536870912}}) {
         try {
             op(argument);
             ADD_FAILURE() << argument;
@@ -43,7 +43,10 @@ TEST(HashHelpersTest, CapacityPicksAndExpansion) {
 TEST(ArrayHelpersTest, SearchesAndGrowth) {
     std::vector<int> values{1, 2, 3, 2};
     int calls = 0;
-    EqualityComparer<int> counting = [&](const int& a, const int& b) { ++calls; return a == b; };
+    EqualityComparer<int> counting = [&](const int& a, const int& b) {
+        ++calls;
+        return a == b;
+    };
     EXPECT_EQ(ArrayHelpers::IndexOf(values, 2, counting, 0), -1);
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(ArrayHelpers::IndexOf(values, 3, counting, 2), -1);  // behind the count
@@ -63,8 +66,12 @@ TEST(IntHashMapTest, GrowsByFourAndKeepsEveryKey) {
     int slot = 0;
     for (int key = 0; key < 17; ++key) {
         EXPECT_TRUE(map.Add(key * 7, key, slot));
-        if (key == 3) { EXPECT_EQ(map.Capacity, 4); }
-        if (key == 4) { EXPECT_EQ(map.Capacity, 16); }
+        if (key == 3) {
+            EXPECT_EQ(map.Capacity, 4);
+        }
+        if (key == 4) {
+            EXPECT_EQ(map.Capacity, 16);
+        }
     }
     EXPECT_EQ(map.Capacity, 64);
     for (int key = 0; key < 17; ++key) EXPECT_EQ(map.GetValueByKey(key * 7), key);

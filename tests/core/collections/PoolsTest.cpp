@@ -5,14 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "core/bridge/ZEMTSyncPool.h"
 #include "core/collections/ObjectPool.h"
 #include "core/collections/ZEMTPooledArray.h"
-#include "core/bridge/ZEMTSyncPool.h"
 
 using Helpers::ZEMTPooledArray;
 
 TEST(ZEMTPooledArrayTest, RentsInSteppedLengths) {
-    for (auto [asked, atLeast] : std::vector<std::pair<int, int>>{{0, 64}, {-3, 64}, {64, 64}, {65, 128}, {129, 256}, {5000, 8192}}) {
+    for (auto [asked, atLeast] :
+         std::vector<std::pair<int, int>>{{0, 64}, {-3, 64}, {64, 64}, {65, 128}, {129, 256}, {5000, 8192}}) {
         auto array = ZEMTPooledArray<int>::GetArray(asked);
         EXPECT_GE(array.Length(), atLeast) << asked;
         EXPECT_EQ(array.Count(), 0);
@@ -58,7 +59,7 @@ TEST(ZEMTPooledArrayTest, ReleasedArraysComeBackClearedAndOnlyOnce) {
     auto item = std::make_shared<int>(5);
     first.Add(item);
     first.Release();
-    first.Release();  // a second release must not put the array in twice
+    first.Release();                 // a second release must not put the array in twice
     EXPECT_EQ(item.use_count(), 1);  // cleared on release
 
     auto a = ZEMTPooledArray<std::shared_ptr<int>>::GetArray(100);
@@ -135,11 +136,31 @@ TEST(ZEMTSyncPoolTest, NoInstanceIsHandedOutTwice) {
         void (*releaseTwice)(Pool&, const View&);
     };
     const std::vector<Case> cases{
-        {"double release", [](Pool& p, const View& v) { p.Release(v); p.Release(v); }},
-        {"queued then released", [](Pool& p, const View& v) { p.ReleaseWithQueue(v); p.Release(v); p.ProcessReleaseQueue(); }},
-        {"queued twice", [](Pool& p, const View& v) { p.ReleaseWithQueue(v); p.ReleaseWithQueue(v); p.ProcessReleaseQueue(); }},
-        {"queued then release all", [](Pool& p, const View& v) { p.ReleaseWithQueue(v); p.ReleaseAll(); p.ProcessReleaseQueue(); }},
-        {"released, reused, then the stale queue", [](Pool& p, const View& v) {
+        {"double release",
+         [](Pool& p, const View& v) {
+             p.Release(v);
+             p.Release(v);
+         }},
+        {"queued then released",
+         [](Pool& p, const View& v) {
+             p.ReleaseWithQueue(v);
+             p.Release(v);
+             p.ProcessReleaseQueue();
+         }},
+        {"queued twice",
+         [](Pool& p, const View& v) {
+             p.ReleaseWithQueue(v);
+             p.ReleaseWithQueue(v);
+             p.ProcessReleaseQueue();
+         }},
+        {"queued then release all",
+         [](Pool& p, const View& v) {
+             p.ReleaseWithQueue(v);
+             p.ReleaseAll();
+             p.ProcessReleaseQueue();
+         }},
+        {"released, reused, then the stale queue",
+         [](Pool& p, const View& v) {
              p.ReleaseWithQueue(v);
              p.Release(v);
              View again = p.Get();

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <memory>
 
-#include "core/counters/DefaultModifiers.h"
-#include "core/blueprints/EngineFloatModifier.h"
 #include "core/base/Exceptions.h"
-#include "core/blueprints/FloatModifierBluePrint.h"
 #include "core/base/IndexGenerator.h"
+#include "core/blueprints/EngineFloatModifier.h"
+#include "core/blueprints/FloatModifierBluePrint.h"
+#include "core/counters/DefaultModifiers.h"
 #include "core/counters/ModifiersCalculation.h"
 
 namespace ZEMTFramework::Core {
@@ -61,15 +61,15 @@ TEST(ModifiersCalculationTest, IntTableTruncatesAndWraps) {
         {7, 2, Op::Divide, Kind::Value, 3},
         {-7, 2, Op::Divide, Kind::Value, -3},
         {7, 0, Op::Divide, Kind::Value, -1},
-        {150, 10, Op::Add, Kind::Percent, 160},   // b = 1
-        {99, 10, Op::Add, Kind::Percent, 99},     // b = 0
-        {-150, 10, Op::Add, Kind::Percent, -160}, // b = -1
+        {150, 10, Op::Add, Kind::Percent, 160},    // b = 1
+        {99, 10, Op::Add, Kind::Percent, 99},      // b = 0
+        {-150, 10, Op::Add, Kind::Percent, -160},  // b = -1
         {250, 10, Op::Subtract, Kind::Percent, 230},
         {200, 3, Op::Multiply, Kind::Percent, 1200},
-        {50, 5, Op::Divide, Kind::Percent, 0},    // b * p == 0 gives 0, no trap
+        {50, 5, Op::Divide, Kind::Percent, 0},  // b * p == 0 gives 0, no trap
         {500, 5, Op::Divide, Kind::Percent, 20},
         {500, 0, Op::Divide, Kind::Percent, -1},
-        {-150, 1, Op::Divide, Kind::Percent, 150}, // divisor -1
+        {-150, 1, Op::Divide, Kind::Percent, 150},  // divisor -1
         {INT_MAX, 1, Op::Add, Kind::Value, INT_MIN},
         {INT_MIN, 1, Op::Subtract, Kind::Value, INT_MAX},
         {0x10000, 0x10000, Op::Multiply, Kind::Value, 0},

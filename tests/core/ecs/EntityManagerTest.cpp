@@ -73,7 +73,8 @@ TEST_F(EntityManagerTest, RemovedSlotIsReusedAfterTheSlotsFreedEarlier) {
 
 TEST_F(EntityManagerTest, WorldsAddedAreAnnouncedBeforeAnyIsInitialised) {
     std::vector<std::pair<int, bool>> seen;
-    auto sub = EntityManager::OnNewWorldAdded().Subscribe([&](World* w) { seen.emplace_back(w->GetIndex(), w->IsInited()); });
+    auto sub =
+        EntityManager::OnNewWorldAdded().Subscribe([&](World* w) { seen.emplace_back(w->GetIndex(), w->IsInited()); });
     manager = std::make_unique<EntityManager>(2);
     EXPECT_EQ(seen, (std::vector<std::pair<int, bool>>{{0, false}, {1, false}}));
     EntityManager::OnNewWorldAdded().Unsubscribe(sub);

@@ -124,8 +124,8 @@ TEST_F(WorldEntityPoolTest, ListenersHearRecordsOuterListenersInner) {
     (void)a;
     b->Dispose();
     EndFrame();
-    EXPECT_EQ(Trace(), (std::vector<std::string>{"L1.added.a", "L2.added.a", "L1.added.b", "L2.added.b",
-                                                 "L1.removed.b", "L2.removed.b"}));
+    EXPECT_EQ(Trace(), (std::vector<std::string>{"L1.added.a", "L2.added.a", "L1.added.b", "L2.added.b", "L1.removed.b",
+                                                 "L2.removed.b"}));
 }
 
 // A listener removed during the pass is not called again and costs no one

@@ -12,8 +12,8 @@ TEST_F(WorldSinglesTest, DuplicateSingleIsRefusedAndItsRemovalKeepsTheOriginal) 
     SingleComp* original = first->GetComponent<SingleComp>();
     Entity* second = Make<SingleComp>("second");
     ASSERT_EQ(debug->errors.size(), 2u);
-    EXPECT_EQ(debug->errors[0],
-              "We alrdy have this key|component at singles " + std::to_string(ComponentProvider<SingleComp>::TypeIndex));
+    EXPECT_EQ(debug->errors[0], "We alrdy have this key|component at singles " +
+                                    std::to_string(ComponentProvider<SingleComp>::TypeIndex));
     EXPECT_EQ(debug->errors[1], "We add duplicate to singles from entity: second container: Container Empty");
     EXPECT_EQ(world->GetSingleComponent<SingleComp>(), original);
     second->RemoveComponent<SingleComp>();

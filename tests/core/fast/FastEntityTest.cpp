@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "support/Ecs2TestSupport.h"
 #include "core/base/Exceptions.h"
 #include "core/fast/FastEntities.h"
+#include "support/Ecs2TestSupport.h"
 
 using namespace ZEMTFramework::Core;
 

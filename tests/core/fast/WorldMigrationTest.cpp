@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "support/Ecs2TestSupport.h"
 #include "core/ecs/BaseSystem.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
 #include "core/fast/WorldMigration.h"
+#include "support/Ecs2TestSupport.h"
 
 using namespace ZEMTFramework::Core;
 

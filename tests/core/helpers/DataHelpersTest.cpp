@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "core/ecs/BaseComponent.h"
-#include "core/blueprints/BluePrint-inl.h"
 #include "commands/CommandBus.h"
-#include "support/WorldsFixture.h"
+#include "core/blueprints/BluePrint-inl.h"
+#include "core/ecs/BaseComponent.h"
 #include "core/ecs/StaticRegistries.h"
 #include "core/helpers/DataHelper.h"
 #include "core/helpers/ReflectionHelpers.h"
 #include "engine/Engine.h"
 #include "support/RecordingDebug.h"
+#include "support/WorldsFixture.h"
 
 namespace DataHelpersTest {
 
@@ -54,8 +54,8 @@ struct StoredFields<DataHelpersTest::Clip> {
         using DataHelpersTest::Clip;
         static const FieldList<Clip> list{
             MakeField("animationClip", &Clip::animationClip),
-            MakeField<Clip, float>("Speed", [](const Clip& c) { return c.speed; },
-                                   [](Clip& c, float v) { c.speed = v; })};
+            MakeField<Clip, float>(
+                "Speed", [](const Clip& c) { return c.speed; }, [](Clip& c, float v) { c.speed = v; })};
         return list;
     }
 };
@@ -219,8 +219,7 @@ TEST(ReflectionHelpersTest, MethodsByName) {
     EXPECT_EQ(clip.calls, 1);
     EXPECT_EQ(clip.lastArg, 4);
     // A failure inside the method reaches the caller.
-    EXPECT_THROW(ReflectionHelpers::CallPrivateMethod(clip, "Play", {std::any(std::string("x"))}),
-                 std::bad_any_cast);
+    EXPECT_THROW(ReflectionHelpers::CallPrivateMethod(clip, "Play", {std::any(std::string("x"))}), std::bad_any_cast);
 }
 
 }  // namespace

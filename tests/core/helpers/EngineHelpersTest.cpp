@@ -51,10 +51,8 @@ TEST(EngineHelpersTest, GetOrAddComponentAddsOnceAndRefusesMissingObjects) {
     EXPECT_EQ(ComponentExtensions::GetOrAddComponent<Marker>(go), first);
     EXPECT_EQ(SelmFrameWork::Helpers::EngineExtensions::GetOrAddMonoComponent<Marker>(go), first);
 
-    EXPECT_THROW(EngineExtensions::GetOrAddMonoComponent<Marker>(nullptr),
-                 ZEMTFramework::Core::ArgumentNullException);
-    EXPECT_THROW(ComponentExtensions::GetOrAddComponent<Marker>(nullptr),
-                 ZEMTFramework::Core::ArgumentNullException);
+    EXPECT_THROW(EngineExtensions::GetOrAddMonoComponent<Marker>(nullptr), ZEMTFramework::Core::ArgumentNullException);
+    EXPECT_THROW(ComponentExtensions::GetOrAddComponent<Marker>(nullptr), ZEMTFramework::Core::ArgumentNullException);
     engine::Object::Destroy(go);  // counts as missing at once
     EXPECT_THROW(EngineExtensions::GetOrAddMonoComponent<Marker>(go), ZEMTFramework::Core::ArgumentNullException);
     scene.ProcessDestroyed();

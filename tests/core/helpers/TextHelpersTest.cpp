@@ -34,8 +34,8 @@ TEST(TextHelpersTest, ClockFormats) {
         const char* hours;
     };
     const Case cases[] = {
-        {75.9f, "01:15", "00:01:15"},  {3600.f, "60:00", "01:00:00"}, {-5.f, "00:-05", "00:00:-05"},
-        {3725.f, "62:05", "01:02:05"}, {0.f, "00:00", "00:00:00"},    {-65.f, "-01:-05", "00:-01:-05"},
+        {75.9f, "01:15", "00:01:15"},       {3600.f, "60:00", "01:00:00"}, {-5.f, "00:-05", "00:00:-05"},
+        {3725.f, "62:05", "01:02:05"},      {0.f, "00:00", "00:00:00"},    {-65.f, "-01:-05", "00:-01:-05"},
         {360000.f, "6000:00", "100:00:00"},
     };
     for (const auto& c : cases) {
@@ -53,8 +53,14 @@ TEST(TextHelpersTest, Cents) {
         int cents;
     };
     // Exact decimal arithmetic: 0.29 * 100 in binary is 28.999...
-    const Case cases[] = {{1.999, 199}, {0.29, 29}, {19.99, 1999}, {-1.999, -199}, {0.001, 0},
-                          {21474836.47, 2147483647}, {-21474836.48, -2147483647 - 1}, {1e5, 10000000}};
+    const Case cases[] = {{1.999, 199},
+                          {0.29, 29},
+                          {19.99, 1999},
+                          {-1.999, -199},
+                          {0.001, 0},
+                          {21474836.47, 2147483647},
+                          {-21474836.48, -2147483647 - 1},
+                          {1e5, 10000000}};
     for (const auto& c : cases) EXPECT_EQ(CurrencyExtensions::ConvertToCents(c.price), c.cents) << c.price;
     for (double bad : {21474836.48, 1e20, -1e300, std::nan("")})
         EXPECT_THROW(CurrencyExtensions::ConvertToCents(bad), OverflowException) << bad;

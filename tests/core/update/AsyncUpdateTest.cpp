@@ -2,8 +2,8 @@
 #include <chrono>
 #include <thread>
 
-#include "support/UpdateTestKit.h"
 #include "core/update/UpdateModuleAsync.h"
+#include "support/UpdateTestKit.h"
 
 namespace UpdateTests {
 namespace {

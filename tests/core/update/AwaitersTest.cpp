@@ -4,11 +4,11 @@
 #include <thread>
 #include <vector>
 
-#include "support/UpdateTestKit.h"
 #include "components/AwaitersUpdateSystem.h"
 #include "components/WaitForSeconds.h"
 #include "core/base/Exceptions.h"
 #include "engine/Engine.h"
+#include "support/UpdateTestKit.h"
 
 namespace UpdateTests {
 namespace {
@@ -41,8 +41,8 @@ TEST(AwaitersNoProcessorTest, AwaiterOnAThreadWithoutProcessorNamesTheThread) {
         Awaiter<int> awaiter;
         FAIL() << "constructed without a processor";
     } catch (const InvalidOperationException& e) {
-        EXPECT_EQ(std::string(e.what()),
-                  "we dont have awaiter processor for this thread" + std::to_string(AwaitersService::CurrentThreadId()));
+        EXPECT_EQ(std::string(e.what()), "we dont have awaiter processor for this thread" +
+                                             std::to_string(AwaitersService::CurrentThreadId()));
     }
 }
 

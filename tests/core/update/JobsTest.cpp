@@ -3,11 +3,11 @@
 #include <thread>
 #include <vector>
 
-#include "support/UpdateTestKit.h"
 #include "core/ecs/BaseComponent.h"
-#include "core/update/JobAlive.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
+#include "core/update/JobAlive.h"
 #include "engine/Task.h"
+#include "support/UpdateTestKit.h"
 
 namespace UpdateTests {
 namespace {

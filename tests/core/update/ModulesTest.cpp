@@ -2,10 +2,10 @@
 #include <thread>
 #include <vector>
 
-#include "support/UpdateTestKit.h"
 #include "core/update/UpdateModuleCustom.h"
 #include "core/update/UpdateModuleReacts.h"
 #include "engine/Engine.h"
+#include "support/UpdateTestKit.h"
 
 namespace UpdateTests {
 namespace {
@@ -87,7 +87,8 @@ TEST_F(CustomModuleTest, RoutinesCallEveryIntervalOfGameTimeUntilUnregistered) {
     GlobalUpdateSystem hub;
     hub.InitCustomUpdate(host);
     std::vector<int> calledAt;
-    ZEMTFramework::Engine::CustomUpdateCounterHandler counter(2.f, [&] { calledAt.push_back(engine::Time::frameCount()); });
+    ZEMTFramework::Engine::CustomUpdateCounterHandler counter(2.f,
+                                                              [&] { calledAt.push_back(engine::Time::frameCount()); });
     hub.Register(&counter, true);
     driver.RunFrames(65, 0.1f);  // 6.5 s
     EXPECT_EQ(calledAt.size(), 3u);

@@ -136,9 +136,9 @@ TEST_F(StateMachineTest, NextStateAndTransitions) {
         const char* name;
         std::vector<std::pair<int, bool>> own;  // transitions of state 1
         bool commonReady;
-        int nextTarget;       // where NextState goes from 1
-        bool byTransition;    // TryToNextStateByTransition result
-        int transitionTarget; // and where it goes
+        int nextTarget;        // where NextState goes from 1
+        bool byTransition;     // TryToNextStateByTransition result
+        int transitionTarget;  // and where it goes
     };
     const Case cases[] = {
         {"no transitions", {}, true, 2, false, 1},

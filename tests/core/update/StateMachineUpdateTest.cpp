@@ -3,9 +3,9 @@
 
 #include <memory>
 
-#include "support/Ecs2TestSupport.h"
 #include "core/update/GlobalUpdateSystem.h"
 #include "core/update/StateMachine.h"
+#include "support/Ecs2TestSupport.h"
 
 using namespace ZEMTFramework::Core;
 

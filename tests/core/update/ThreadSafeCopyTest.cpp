@@ -1,10 +1,10 @@
 #include <thread>
 
-#include "support/UpdateTestKit.h"
-#include "core/ecs/BaseComponent.h"
 #include "core/collections/ProducerConsumerCollectionBase.h"
+#include "core/ecs/BaseComponent.h"
 #include "core/update/ThreadSafeCopy.h"
 #include "support/HealthCopy.h"
+#include "support/UpdateTestKit.h"
 
 namespace UpdateTests {
 namespace {
@@ -83,7 +83,8 @@ struct Bag : IProducerConsumerCollection<int> {
     std::vector<int> ToArray() const override { return items; }
 };
 struct Doubling : ProducerConsumerCollectionBase<int> {
-    explicit Doubling(std::shared_ptr<IProducerConsumerCollection<int>> c) : ProducerConsumerCollectionBase(std::move(c)) {}
+    explicit Doubling(std::shared_ptr<IProducerConsumerCollection<int>> c)
+        : ProducerConsumerCollectionBase(std::move(c)) {}
     bool TryAddCore(const int& item) override { return ProducerConsumerCollectionBase::TryAddCore(item * 2); }
 };
 

@@ -7,7 +7,11 @@ namespace UpdateTests {
 namespace {
 
 // Implements every list interface and logs each call.
-struct Everything : IPriorityUpdatable, IUpdatable, IUpdatableDelta, IPriorityLateUpdatable, ILateUpdatable,
+struct Everything : IPriorityUpdatable,
+                    IUpdatable,
+                    IUpdatableDelta,
+                    IPriorityLateUpdatable,
+                    ILateUpdatable,
                     IFixedUpdatable {
     std::vector<std::string>* log;
     explicit Everything(std::vector<std::string>* l) : log(l) {}
@@ -30,7 +34,7 @@ TEST_F(UpdateTest, ModulesRunInFrameOrderAroundQueuedActions) {
     Frame();
     hub->FixedUpdate();
     EXPECT_EQ(log, (std::vector<std::string>{"priority", "default", "action", "delta", "priority-late", "late",
-                                              "pre-finish", "finish", "fixed"}));
+                                             "pre-finish", "finish", "fixed"}));
 }
 
 TEST_F(UpdateTest, PriorityOrdersEachListOwnerBoundBeforeFree) {
@@ -40,7 +44,8 @@ TEST_F(UpdateTest, PriorityOrdersEachListOwnerBoundBeforeFree) {
     Owned<P> ownedTen;
     ownedTen.priority = 10;
     ownedTen.owner = owner;
-    for (auto [p, name] : std::vector<std::pair<P*, const char*>>{{&five, "5"}, {&minus, "-1"}, {&zero, "0"}, {&ownedTen, "owned10"}}) {
+    for (auto [p, name] :
+         std::vector<std::pair<P*, const char*>>{{&five, "5"}, {&minus, "-1"}, {&zero, "0"}, {&ownedTen, "owned10"}}) {
         p->run = [&log, name] { log.push_back(name); };
         hub->Register(p, true);
     }
@@ -138,7 +143,7 @@ TEST_F(UpdateTest, MidTickChangesTakeEffectAtTheNextApplyPoint) {
         U inDefault;
         D inDelta;
         L inLate;
-        Hooked* changer = c.where == Where::Priority ? static_cast<Hooked*>(&inPriority)
+        Hooked* changer = c.where == Where::Priority  ? static_cast<Hooked*>(&inPriority)
                           : c.where == Where::Default ? static_cast<Hooked*>(&inDefault)
                           : c.where == Where::Delta   ? static_cast<Hooked*>(&inDelta)
                                                       : static_cast<Hooked*>(&inLate);
@@ -183,7 +188,7 @@ TEST_F(UpdateTest, StartModuleQueuesUntilStartThenCallsAtOnce) {
     hub->LateStart();
     hub->Start();  // nothing queued since
     EXPECT_EQ(log, (std::vector<std::string>{"early.start", "withdrawn.start", "later.start", "early.late",
-                                              "withdrawn.late", "later.late"}));
+                                             "withdrawn.late", "later.late"}));
 }
 
 TEST_F(UpdateTest, DisposedHubCallsNoRegistrantButStillRunsActions) {
