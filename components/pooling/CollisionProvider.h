@@ -6,6 +6,7 @@
 #include "components/pooling/PoolingInterfaces.h"
 #include "components/view/ViewInterfaces.h"
 #include "core/ecs/EntityInterfaces.h"
+#include "core/helpers/ICollisionActorSource.h"
 #include "engine/Colliders.h"
 #include "engine/Collision.h"
 #include "engine/GameObject.h"
@@ -18,6 +19,7 @@ namespace Components {
 
 class CollisionProvider : public engine::Behaviour,
                           public ZEMTFramework::Core::IHaveActor,
+                          public ZEMTFramework::Core::ICollisionActorSource,
                           public INotCore,
                           public IStartOnPooling {
 public:
@@ -26,6 +28,7 @@ public:
     CollisionProvider(const CollisionProvider& other) : engine::Behaviour(other) {}
 
     ZEMTFramework::Core::Actor* GetActor() const override;
+    ZEMTFramework::Core::Actor* CollisionActor() const override { return GetActor(); }
     void SetActor(ZEMTFramework::Core::Actor* value) override;
     void StartOnPooling() override { FindActor(); }
 

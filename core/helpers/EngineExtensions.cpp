@@ -1,7 +1,7 @@
 #include "core/helpers/EngineExtensions.h"
 
-#include "components/pooling/CollisionProvider.h"
 #include "core/bridge/Actor.h"
+#include "core/helpers/ICollisionActorSource.h"
 
 namespace Helpers {
 
@@ -14,8 +14,8 @@ bool EngineExtensions::TryGetActorFromCollision(const engine::Component* compone
         actor = own;
         return true;
     }
-    if (auto* provider = owner->GetComponent<Components::CollisionProvider>()) {
-        actor = provider->GetActor();
+    if (auto* source = owner->GetComponent<ZEMTFramework::Core::ICollisionActorSource>()) {
+        actor = source->CollisionActor();
         return true;
     }
     return false;
