@@ -46,8 +46,8 @@
 #include "ZEMTGenerated/Resolvers/ViewReadyTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/ViewReferenceComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/ViewReferenceGameObjectComponentResolver.h"
+#include "components/AppVersionComponentResolver.h"
 #include "serialization/resolvers/ActorContainerIDResolver.h"
-#include "serialization/resolvers/AppVersionComponentResolver.h"
 
 // X(component type, resolver record type)
 #define ZEMT_COMPONENT_RESOLVERS(X) \

@@ -1,5 +1,5 @@
 #pragma once
-#include "components/ISavebleComponent.h"
+#include "serialization/ISavebleComponent.h"
 #include "components/counters/CounterComponents.h"
 #include "core/base/IndexGenerator.h"
 #include "core/base/Markers.h"

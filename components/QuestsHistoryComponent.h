@@ -2,7 +2,7 @@
 #include <unordered_set>
 
 #include "commands/records/QuestInfos.h"
-#include "components/ISavebleComponent.h"
+#include "serialization/ISavebleComponent.h"
 #include "core/base/Markers.h"
 #include "core/ecs/BaseComponent.h"
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "commands/records/QuestInfos.h"
-#include "components/ISavebleComponent.h"
+#include "serialization/ISavebleComponent.h"
 #include "core/base/Markers.h"
 #include "core/ecs/AliveEntity.h"
 #include "core/ecs/BaseComponent.h"

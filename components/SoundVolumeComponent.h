@@ -1,5 +1,5 @@
 #pragma once
-#include "components/ISavebleComponent.h"
+#include "serialization/ISavebleComponent.h"
 #include "core/base/Markers.h"
 #include "core/ecs/BaseComponent.h"
 

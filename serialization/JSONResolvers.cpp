@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "commands/CommandBus.h"
-#include "components/ISavebleComponent.h"
+#include "serialization/ISavebleComponent.h"
 #include "core/ecs/ComponentProvider.h"
 #include "core/ecs/Entity.h"
 #include "core/ecs/IComponent.h"

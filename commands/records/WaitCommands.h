@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "commands/records/RecordRefs.h"
-#include "commands/records/SharedCallback.h"
+#include "core/base/SharedCallback.h"
 
 namespace Commands {
 

@@ -14,7 +14,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "commands/records/SharedCallback.h"
+#include "core/base/SharedCallback.h"
 #include "concurrentqueue/concurrentqueue.h"
 #include "core/update/IUpdatable.h"
 
