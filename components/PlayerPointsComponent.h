@@ -1,10 +1,10 @@
 #pragma once
-#include "serialization/ISavebleComponent.h"
 #include "components/counters/CounterComponents.h"
 #include "core/base/IndexGenerator.h"
 #include "core/base/Markers.h"
 #include "core/ecs/BaseComponent.h"
 #include "serialization/IResolver.h"
+#include "serialization/ISavebleComponent.h"
 
 namespace ZEMTFramework::Core {
 struct PlayerPointsComponentResolver;

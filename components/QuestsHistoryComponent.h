@@ -2,9 +2,9 @@
 #include <unordered_set>
 
 #include "commands/records/QuestInfos.h"
-#include "serialization/ISavebleComponent.h"
 #include "core/base/Markers.h"
 #include "core/ecs/BaseComponent.h"
+#include "serialization/ISavebleComponent.h"
 
 namespace Components {
 

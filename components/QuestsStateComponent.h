@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "commands/records/QuestInfos.h"
-#include "serialization/ISavebleComponent.h"
 #include "core/base/Markers.h"
 #include "core/ecs/AliveEntity.h"
 #include "core/ecs/BaseComponent.h"
 #include "serialization/IResolver.h"
+#include "serialization/ISavebleComponent.h"
 
 namespace ZEMTFramework::Core {
 struct QuestsStateComponentResolver;

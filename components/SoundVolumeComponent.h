@@ -1,7 +1,7 @@
 #pragma once
-#include "serialization/ISavebleComponent.h"
 #include "core/base/Markers.h"
 #include "core/ecs/BaseComponent.h"
+#include "serialization/ISavebleComponent.h"
 
 namespace Components {
 

@@ -5,12 +5,12 @@
 #include <cstdlib>
 
 #include "commands/CommandBus.h"
-#include "serialization/ISavebleComponent.h"
 #include "core/ecs/ComponentProvider.h"
 #include "core/ecs/Entity.h"
 #include "core/ecs/IComponent.h"
 #include "core/ecs/ISystem.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
+#include "serialization/ISavebleComponent.h"
 #include "serialization/ResolversMap.h"
 
 namespace ZEMTFramework::Core {

@@ -14,8 +14,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "core/base/SharedCallback.h"
 #include "concurrentqueue/concurrentqueue.h"
+#include "core/base/SharedCallback.h"
 #include "core/update/IUpdatable.h"
 
 namespace ZEMTFramework::Core {
