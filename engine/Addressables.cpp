@@ -1,4 +1,5 @@
 #include "engine/Addressables.h"
+#include "engine/JsonAsset.h"
 
 #include <algorithm>
 

@@ -24,7 +24,7 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/Object.h"
 #include "engine/Task.h"
@@ -56,12 +56,6 @@ struct AssetLocation {
 };
 
 enum class AsyncStatus { None, Succeeded, Failed };
-
-// Plain JSON content; the catalogue type "Json" reads it.
-class JsonAsset : public Object {
-public:
-    nlohmann::json json;
-};
 
 class Addressables;
 

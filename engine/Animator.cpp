@@ -1,5 +1,7 @@
 #include "engine/Animator.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>

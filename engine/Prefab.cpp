@@ -1,5 +1,7 @@
 #include "engine/Prefab.h"
 
+#include <nlohmann/json.hpp>
+
 #include <map>
 #include <stdexcept>
 

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/JsonAsset.h"
 #include "engine/Resources.h"
 
 namespace {
