@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "MorvaneFramework/FXPool.h"
 #include "core/base/Exceptions.h"
 
 namespace MorvaneFramework {
@@ -31,6 +32,7 @@ void ScriptablePool<T>::PoolRelease(T* item) {
 }
 
 template class ScriptablePool<engine::GameObject>;
+template class ScriptablePool<PooledFX>;
 
 engine::GameObject* GameObjectPool::CreatePooledItem() { return engine::Instantiate(*prefab); }
 
