@@ -28,7 +28,6 @@ namespace Components {
 ZEMT_COMPONENT
 class ChildActorsHolderComponent : public ZEMTFramework::Core::BaseComponent,
                                    public ZEMTFramework::Core::IHaveActor,
-                                   public INotCore,
                                    public ZEMTFramework::Core::IInitAfterView {
 public:
     std::vector<ZEMTFramework::Core::Actor*> ChildActors;
@@ -47,8 +46,7 @@ private:
 ZEMT_COMPONENT
 class ActorChildsProviderComponent : public ZEMTFramework::Core::BaseComponent,
                                      public ZEMTFramework::Core::IInitAfterView,
-                                     public ZEMTFramework::Core::IHaveActor,
-                                     public INotCore {
+                                     public ZEMTFramework::Core::IHaveActor {
 public:
     std::vector<engine::Handle<engine::Transform>> GameObjects;
     ZEMTFramework::Core::Actor* GetActor() const override { return actor; }
@@ -76,7 +74,6 @@ public:
 ZEMT_COMPONENT
 class NavMeshAgentComponent : public ZEMTFramework::Core::BaseComponent,
                               public ZEMTFramework::Core::IHaveActor,
-                              public INotCore,
                               public ZEMTFramework::Core::IDisposable {
 public:
     ZEMTFramework::Core::Actor* GetActor() const override { return actor; }

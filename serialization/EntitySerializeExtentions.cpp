@@ -6,9 +6,9 @@
 #include "core/ecs/ComponentProvider.h"
 #include "core/ecs/Entity.h"
 #include "core/ecs/IComponent.h"
+#include "core/ecs/INotCore.h"
 #include "core/ecs/ISystem.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
-#include "serialization/INotCore.h"
 #include "serialization/ResolversMap.h"
 
 namespace ZEMTFramework::Core {

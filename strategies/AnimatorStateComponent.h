@@ -1,8 +1,8 @@
 #pragma once
 #include "core/base/Markers.h"
 #include "core/ecs/BaseComponent.h"
+#include "core/ecs/INotCore.h"
 #include "serialization/AnimatorState.h"
-#include "serialization/INotCore.h"
 
 namespace Strategies {
 

@@ -20,7 +20,6 @@ namespace Components {
 class CollisionProvider : public engine::Behaviour,
                           public ZEMTFramework::Core::IHaveActor,
                           public ZEMTFramework::Core::ICollisionActorSource,
-                          public INotCore,
                           public IStartOnPooling {
 public:
     CollisionProvider() = default;

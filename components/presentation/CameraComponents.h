@@ -10,16 +10,13 @@
 #include "core/ecs/IComponent.h"
 #include "engine/Camera.h"
 #include "engine/Object.h"
-#include "serialization/INotCore.h"
 
 namespace Components {
 
 // The first camera on the actor's scene object or below it (inactive ones
 // too), taken at Init; null when there is none.
 ZEMT_COMPONENT
-class CameraTagComponent : public ZEMTFramework::Core::BaseComponent,
-                           public ZEMTFramework::Core::IHaveActor,
-                           public ZEMTFramework::Core::INotCore {
+class CameraTagComponent : public ZEMTFramework::Core::BaseComponent, public ZEMTFramework::Core::IHaveActor {
 public:
     // Names the camera (editor-set).
     std::shared_ptr<ZEMTFramework::Engine::IdentifierContainer> CameraIdentifier;
@@ -38,8 +35,7 @@ private:
 ZEMT_COMPONENT
 class MainCameraComponent : public ZEMTFramework::Core::BaseComponent,
                             public ZEMTFramework::Core::IWorldSingleComponent,
-                            public ZEMTFramework::Core::IHaveActor,
-                            public ZEMTFramework::Core::INotCore {
+                            public ZEMTFramework::Core::IHaveActor {
 public:
     ZEMTFramework::Core::Actor* GetActor() const override { return actor.Get(); }
     void SetActor(ZEMTFramework::Core::Actor* value) override;

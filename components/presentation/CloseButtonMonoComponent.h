@@ -5,13 +5,10 @@
 #include "core/ecs/EntityInterfaces.h"
 #include "engine/Object.h"
 #include "engine/ui/Selectable.h"
-#include "serialization/INotCore.h"
 
 namespace Components {
 
-class CloseButtonMonoComponent : public engine::Behaviour,
-                                 public ZEMTFramework::Core::IHaveActor,
-                                 public ZEMTFramework::Core::INotCore {
+class CloseButtonMonoComponent : public engine::Behaviour, public ZEMTFramework::Core::IHaveActor {
 public:
     CloseButtonMonoComponent() = default;
     // A copy finds its own button when it wakes.

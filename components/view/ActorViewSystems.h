@@ -10,9 +10,7 @@
 namespace Components {
 
 // A system that works on its entity's actor (handed over at initialisation).
-class ActorSideSystem : public ZEMTFramework::Core::BaseSystem,
-                        public ZEMTFramework::Core::IHaveActor,
-                        public INotCore {
+class ActorSideSystem : public ZEMTFramework::Core::BaseSystem, public ZEMTFramework::Core::IHaveActor {
 public:
     ZEMTFramework::Core::Actor* GetActor() const override { return actor; }
     void SetActor(ZEMTFramework::Core::Actor* value) override { actor = value; }

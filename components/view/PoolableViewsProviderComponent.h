@@ -17,7 +17,6 @@ namespace Components {
 ZEMT_COMPONENT
 class PoolableViewsProviderComponent : public ZEMTFramework::Core::BaseComponent,
                                        public ZEMTFramework::Core::IHaveActor,
-                                       public INotCore,
                                        public ZEMTFramework::Core::IInitAfterView,
                                        public ZEMTFramework::Core::IDisposable {
 public:

@@ -6,12 +6,6 @@ class Entity;
 
 namespace Components {
 
-// Components and systems that need the engine side (an actor, a view).
-class INotCore {
-public:
-    virtual ~INotCore() = default;
-};
-
 // Engine components on an actor that push data into its entity.
 class IComponentsProvider {
 public:

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/base/Exceptions.h"
 #include "core/ecs/ActorContainerID.h"
 #include "core/ecs/Ecs.h"
 
@@ -39,6 +40,7 @@ Entity::Entity(int index, World* world, std::string id)
 Entity* Entity::Get(const std::string& id) { return Get(EntityManager::Default(), id); }
 
 Entity* Entity::Get(World* world, const std::string& id) {
+    if (!world) throw ArgumentNullException("world");
     Entity* e = world->GetEntityFromPool(id);
     e->GenerateGuid();
     return e;

@@ -2,6 +2,8 @@
 // Interfaces through which components and systems take part in their
 // entity's life cycle. Which of them an object implements is tested once,
 // when it is registered, never per frame.
+#include "core/ecs/INotCore.h"
+
 namespace ZEMTFramework::Core {
 
 class Entity;
@@ -39,8 +41,9 @@ public:
 };
 
 // Receives the owner's engine-side body (from its ActorProviderComponent)
-// when registered and loses it when unregistered.
-class IHaveActor {
+// when registered and loses it when unregistered. Engine-side state, so never
+// part of a snapshot.
+class IHaveActor : public INotCore {
 public:
     virtual ~IHaveActor() = default;
     virtual Actor* GetActor() const = 0;

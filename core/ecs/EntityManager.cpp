@@ -1,5 +1,7 @@
 #include "core/ecs/Ecs.h"
 
+#include <string>
+
 #include "core/base/Exceptions.h"
 #include "core/ecs/StaticRegistries.h"
 
@@ -20,6 +22,24 @@ Event<World*>& EntityManager::OnNewWorldAdded() {
 Event<World*>& EntityManager::WorldRemoved() {
     static Event<World*> event;
     return event;
+}
+
+namespace {
+InvalidOperationException NoManager() { return InvalidOperationException("EntityManager is not created"); }
+}  // namespace
+
+const std::vector<std::shared_ptr<World>>& EntityManager::Worlds() {
+    if (!instance) throw NoManager();
+    return instance->worlds;
+}
+
+World* EntityManager::Default() { return Worlds()[0].get(); }
+
+World& EntityManager::WorldAt(int index) {
+    if (!instance) throw NoManager();
+    World* world = GetWorld(index);
+    if (!world) throw ArgumentOutOfRangeException("no world in slot " + std::to_string(index));
+    return *world;
 }
 
 EntityManager::EntityManager(int worldsCount) {
@@ -56,6 +76,7 @@ void EntityManager::Dispose() {
 
 World* EntityManager::AddWorld() {
     std::lock_guard guard(Lock());
+    if (!instance) throw NoManager();
     while (worldsFreeIndeces.empty()) ResizeWorlds();
     const int index = worldsFreeIndeces.front();
     worldsFreeIndeces.pop_front();
@@ -83,6 +104,7 @@ void EntityManager::ResizeWorlds() {
 
 void EntityManager::RemoveWorld(int index, bool dispose) {
     std::lock_guard guard(Lock());
+    if (!instance) throw NoManager();
     auto& worlds = instance->worlds;
     if (index < 0 || index >= static_cast<int>(worlds.size()) || !worlds[index])
         throw ArgumentOutOfRangeException("index");
@@ -95,7 +117,10 @@ void EntityManager::RemoveWorld(int index, bool dispose) {
     WorldRemoved().Invoke(world.get());
 }
 
-void EntityManager::RemoveWorld(World* world) { RemoveWorld(world->GetIndex(), true); }
+void EntityManager::RemoveWorld(World* world) {
+    if (!world) throw ArgumentNullException("world");
+    RemoveWorld(world->GetIndex(), true);
+}
 
 void EntityManager::RecreateInstance() {
     std::lock_guard guard(Lock());
@@ -110,7 +135,9 @@ void EntityManager::DestroyOwnedInstance() {
 }
 
 void EntityManager::OnApplicationExitInvoke() {
-    for (const auto& w : Worlds()) {
+    // Nothing to tell when no manager is left at exit.
+    if (!instance) return;
+    for (const auto& w : instance->worlds) {
         if (!w) continue;
         for (Entity* e : w->GetEntities()) {
             if (!e) continue;
@@ -120,10 +147,16 @@ void EntityManager::OnApplicationExitInvoke() {
     }
 }
 
-void EntityManager::RegisterEntity(Entity* entity, bool add) { entity->GetWorld()->RegisterEntity(entity, add); }
+void EntityManager::RegisterEntity(Entity* entity, bool add) {
+    if (!entity) throw ArgumentNullException("entity");
+    if (!entity->GetWorld()) throw InvalidOperationException("entity " + entity->GetID() + " has no world");
+    entity->GetWorld()->RegisterEntity(entity, add);
+}
 
 bool EntityManager::TryGetEntityByID(const Guid& entityGuid, Entity*& entity, int worldIndex) {
-    return Worlds()[worldIndex]->TryGetEntityByID(entityGuid, entity);
+    entity = nullptr;
+    World* world = GetWorld(worldIndex);
+    return world && world->TryGetEntityByID(entityGuid, entity);
 }
 
 }  // namespace ZEMTFramework::Core

@@ -35,13 +35,21 @@ public:
     // The current manager, or null.
     static EntityManager* Instance() { return instance; }
     static bool IsAlive() { return instance != nullptr; }
-    // The current manager's slots (empty ones are null).
-    static const std::vector<std::shared_ptr<World>>& Worlds() { return instance->worlds; }
-    static World* Default() { return instance->worlds[0].get(); }
+    // The current manager's slots (empty ones are null). Throws
+    // InvalidOperationException when there is no manager.
+    static const std::vector<std::shared_ptr<World>>& Worlds();
+    // World 0 (null once removed); throws like Worlds.
+    static World* Default();
+    // The world in slot `index`, or null when there is no manager, the index
+    // is outside the slots or the slot is empty.
     static World* GetWorld(int index) {
-        return index >= 0 && index < static_cast<int>(instance->worlds.size()) ? instance->worlds[index].get()
-                                                                               : nullptr;
+        return instance && index >= 0 && index < static_cast<int>(instance->worlds.size())
+                   ? instance->worlds[static_cast<std::size_t>(index)].get()
+                   : nullptr;
     }
+    // The world in slot `index`. Throws InvalidOperationException when there
+    // is no manager, ArgumentOutOfRangeException when the slot holds no world.
+    static World& WorldAt(int index);
     // The serialization registry, when serialization is part of the build.
     static ResolversMap* GetResolversMap() { return instance ? instance->resolversMap.get() : nullptr; }
 
@@ -66,21 +74,27 @@ public:
 
     template <typename T>
     static T* GetSingleComponent(int worldIndex = 0) {
-        return Worlds()[worldIndex]->template GetSingleComponent<T>();
+        return WorldAt(worldIndex).template GetSingleComponent<T>();
     }
     template <typename T>
     static T* GetSingleSystem(int worldIndex = 0) {
-        return Worlds()[worldIndex]->template GetSingleSystem<T>();
+        return WorldAt(worldIndex).template GetSingleSystem<T>();
     }
     template <typename T>
     static bool TryGetSingleComponent(int world, T*& component) {
-        return Worlds()[world]->TryGetSingleComponent(component);
+        component = nullptr;
+        World* target = GetWorld(world);
+        return target && target->TryGetSingleComponent(component);
     }
     template <typename T>
     static bool TryGetEntityByComponent(Entity*& outEntity, int worldIndex = 0) {
         outEntity = nullptr;
-        if (worldIndex != AllWorld) return Worlds()[worldIndex]->template TryGetEntityByComponent<T>(outEntity);
-        for (const auto& w : Worlds())
+        if (!instance) return false;
+        if (worldIndex != AllWorld) {
+            World* target = GetWorld(worldIndex);
+            return target && target->template TryGetEntityByComponent<T>(outEntity);
+        }
+        for (const auto& w : instance->worlds)
             if (w && w->template TryGetEntityByComponent<T>(outEntity)) return true;
         outEntity = nullptr;
         return false;
@@ -88,7 +102,8 @@ public:
     template <typename T>
     static bool TryGetEntityByComponents(Entity*& entity, World* world = nullptr) {
         entity = nullptr;
-        if (!world) world = Default();
+        if (!world) world = GetWorld(0);
+        if (!world) return false;
         const auto& cells = world->template GetComponents<T>();
         for (std::size_t i = 0; i < cells.size(); ++i) {
             if (cells[i] && cells[i]->IsAlive()) {
@@ -105,7 +120,10 @@ public:
     }
     template <typename T>
     static bool TryGetWorldAndComponent(World*& world, T*& component) {
-        for (const auto& w : Worlds()) {
+        world = nullptr;
+        component = nullptr;
+        if (!instance) return false;
+        for (const auto& w : instance->worlds) {
             if (w && w->TryGetSingleComponent(component)) {
                 world = w.get();
                 return true;

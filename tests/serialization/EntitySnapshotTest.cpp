@@ -6,15 +6,20 @@
 #include <string>
 #include <vector>
 
+#include "components/ActorChildrenComponents.h"
 #include "components/PlayerPointsComponent.h"
 #include "components/SoundVolumeComponent.h"
+#include "components/presentation/CameraComponents.h"
+#include "components/view/ActorViewSystems.h"
+#include "components/view/PoolableViewsProviderComponent.h"
 #include "core/base/IndexGenerator.h"
+#include "core/bridge/ActorProviderComponent.h"
 #include "core/ecs/ActorContainerID.h"
 #include "core/ecs/BaseSystem.h"
 #include "core/ecs/Entity.h"
+#include "core/ecs/INotCore.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
 #include "serialization/EntitySerializeExtentions.h"
-#include "serialization/INotCore.h"
 #include "serialization/MessagePackSerializer.h"
 #include "serialization/ResolversMap.h"
 #include "support/SerializationTestSupport.h"
@@ -82,6 +87,36 @@ TEST_F(EntitySnapshotTest, SnapshotHoldsCoreComponentsAndSystemsOnly) {
     EXPECT_EQ(system.TypeHashCode, IndexGenerator::GetIndexForType<SnapshotTestSystem>());
     EXPECT_EQ(system.EntityGuid, e->GetGUID());
     EXPECT_FALSE(system.Data.has_value());
+}
+
+TEST_F(EntitySnapshotTest, ActorSideComponentsAndSystemsStayOutOfTheSnapshot) {
+    Entity* e = MakeSource();
+    StandartEntitiesExtentions::AddComponent<Components::ActorChildsProviderComponent>(e);
+    StandartEntitiesExtentions::AddComponent<Components::ChildActorsHolderComponent>(e);
+    StandartEntitiesExtentions::AddComponent<Components::NavMeshAgentComponent>(e);
+    StandartEntitiesExtentions::AddComponent<Components::PoolableViewsProviderComponent>(e);
+    StandartEntitiesExtentions::AddComponent<Components::CameraTagComponent>(e);
+    StandartEntitiesExtentions::AddComponent<EngineTransformComponent>(e);
+    e->AddZemtSystem(std::make_shared<Components::ActorAfterViewSystem>());
+    e->AddZemtSystem(std::make_shared<Components::InitChildActorsSystem>());
+    e->AddZemtSystem(std::make_shared<Components::InjectComponentsFromActorSystem>());
+
+    const EntityResolver snapshot = EntityResolver{}.GetEntityResolver(*e);
+    ASSERT_TRUE(snapshot.Components && snapshot.Systems);
+    std::vector<int> components;
+    for (const ResolverDataContainer& c : *snapshot.Components) components.push_back(c.TypeHashCode);
+    EXPECT_EQ(components, (std::vector<int>{IndexGenerator::GetIndexForType<ActorContainerID>(),
+                                            IndexGenerator::GetIndexForType<PlayerPointsComponent>()}));
+    ASSERT_EQ(snapshot.Systems->size(), 1u);
+    EXPECT_EQ((*snapshot.Systems)[0].TypeHashCode, IndexGenerator::GetIndexForType<SnapshotTestSystem>());
+
+    // Rebuilt, the entity has its core part only.
+    Entity* rebuilt = EntitySerializeExtentions::GetEntityFromResolver(snapshot, 1, true);
+    ASSERT_NE(rebuilt, nullptr);
+    EXPECT_EQ(Points(rebuilt), 42);
+    EXPECT_FALSE(rebuilt->HasComponent<Components::NavMeshAgentComponent>());
+    EXPECT_FALSE(rebuilt->HasComponent<EngineTransformComponent>());
+    EXPECT_EQ(rebuilt->GetSystems().size(), 1u);
 }
 
 TEST_F(EntitySnapshotTest, RebuildKeepsTheRecordsGuidAndNamesTheEntity) {
