@@ -9,6 +9,17 @@
 
 namespace engine {
 
+// Which way a slider's or scrollbar's value grows along its track.
+enum class TrackDirection { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
+// The rectangle axis the track runs along (0 x, 1 y), and whether the value
+// grows against it.
+constexpr int TrackAxis(TrackDirection d) {
+    return d == TrackDirection::LeftToRight || d == TrackDirection::RightToLeft ? 0 : 1;
+}
+constexpr bool TrackReversed(TrackDirection d) {
+    return d == TrackDirection::RightToLeft || d == TrackDirection::TopToBottom;
+}
+
 struct ColorBlock {
     Color normalColor = Color::white();
     Color highlightedColor{0.96f, 0.96f, 0.96f, 1.f};

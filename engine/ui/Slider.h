@@ -7,7 +7,7 @@ namespace engine {
 
 class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
 public:
-    enum class Direction { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
+    using Direction = TrackDirection;
 
     UIEvent<float> onValueChanged;
     Handle<RectTransform> fillRect;
@@ -37,8 +37,8 @@ private:
     void Set(float v, bool notify);
     void UpdateVisuals();
     void SetFromPointer(const glm::vec2& screenPoint);
-    int axis() const { return direction == Direction::LeftToRight || direction == Direction::RightToLeft ? 0 : 1; }
-    bool reversed() const { return direction == Direction::RightToLeft || direction == Direction::TopToBottom; }
+    int axis() const { return TrackAxis(direction); }
+    bool reversed() const { return TrackReversed(direction); }
     float min_ = 0.f, max_ = 1.f, value_ = 0.f;
     bool whole_ = false;
 };

@@ -66,6 +66,15 @@ void GetEnum(const json& j, const char* f, E& out, std::initializer_list<std::pa
     for (auto& [name, value] : names) allowed += std::string(allowed.empty() ? "" : ", ") + name;
     Bad(f, "must be one of " + allowed);
 }
+
+void GetTrackDirection(const json& j, TrackDirection& out) {
+    GetEnum(j, "direction", out,
+            {{"LeftToRight", TrackDirection::LeftToRight},
+             {"RightToLeft", TrackDirection::RightToLeft},
+             {"BottomToTop", TrackDirection::BottomToTop},
+             {"TopToBottom", TrackDirection::TopToBottom}});
+}
+
 // Every member of `j` must be known.
 void Only(const json& j, std::initializer_list<const char*> fields) {
     for (auto it = j.begin(); it != j.end(); ++it) {
@@ -360,11 +369,7 @@ std::vector<std::pair<std::string, ComponentRegistry::Builder>> UIComponentBuild
                        s.SetMaxValue(max);
                        s.SetWholeNumbers(whole);
                        s.SetValueWithoutNotify(value);
-                       GetEnum(j, "direction", s.direction,
-                               {{"LeftToRight", Slider::Direction::LeftToRight},
-                                {"RightToLeft", Slider::Direction::RightToLeft},
-                                {"BottomToTop", Slider::Direction::BottomToTop},
-                                {"TopToBottom", Slider::Direction::TopToBottom}});
+                       GetTrackDirection(j, s.direction);
                        Link(go, j, "fillRect", &Slider::fillRect);
                        Link(go, j, "handleRect", &Slider::handleRect);
                    }));
@@ -391,11 +396,7 @@ std::vector<std::pair<std::string, ComponentRegistry::Builder>> UIComponentBuild
                        Get(j, "size", size);
                        bar.SetValueWithoutNotify(value);
                        bar.SetSize(size);
-                       GetEnum(j, "direction", bar.direction,
-                               {{"LeftToRight", Scrollbar::Direction::LeftToRight},
-                                {"RightToLeft", Scrollbar::Direction::RightToLeft},
-                                {"BottomToTop", Scrollbar::Direction::BottomToTop},
-                                {"TopToBottom", Scrollbar::Direction::TopToBottom}});
+                       GetTrackDirection(j, bar.direction);
                        Link(go, j, "handleRect", &Scrollbar::handleRect);
                    }));
     b.emplace_back(
