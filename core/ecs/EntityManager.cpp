@@ -28,12 +28,7 @@ namespace {
 InvalidOperationException NoManager() { return InvalidOperationException("EntityManager is not created"); }
 }  // namespace
 
-const std::vector<std::shared_ptr<World>>& EntityManager::Worlds() {
-    if (!instance) throw NoManager();
-    return instance->worlds;
-}
-
-World* EntityManager::Default() { return Worlds()[0].get(); }
+void EntityManager::ThrowNoManager() { throw NoManager(); }
 
 World& EntityManager::WorldAt(int index) {
     if (!instance) throw NoManager();

@@ -37,9 +37,15 @@ public:
     static bool IsAlive() { return instance != nullptr; }
     // The current manager's slots (empty ones are null). Throws
     // InvalidOperationException when there is no manager.
-    static const std::vector<std::shared_ptr<World>>& Worlds();
+    // Inline: they sit on the command and look-up paths; the throw is out of line.
+    static const std::vector<std::shared_ptr<World>>& Worlds() {
+        if (!instance) [[unlikely]]
+            ThrowNoManager();
+        return instance->worlds;
+    }
     // World 0 (null once removed); throws like Worlds.
-    static World* Default();
+    static World* Default() { return Worlds()[0].get(); }
+    [[noreturn]] static void ThrowNoManager();
     // The world in slot `index`, or null when there is no manager, the index
     // is outside the slots or the slot is empty.
     static World* GetWorld(int index) {
