@@ -10,34 +10,76 @@ namespace engine {
 namespace {
 
 constexpr int kSlideIterations = 4;
+constexpr int kRecoverIterations = 4;
 constexpr float kEpsilon = 1e-5f;
+// Overlaps shallower than this are touching, not inside.
+constexpr float kPenetrationSlop = 1e-4f;
 
-// The closest blocking hit of a sweep of the character's capsule: not itself,
-// not triggers, not layers kept apart, and not surfaces it moves away from.
+// Whether the character may run into the entry: not itself, not triggers,
+// not layers kept apart.
+bool Blocks(const detail::PhysicsEntry* self, const detail::PhysicsEntry* e) {
+    if (!e || e == self || e->trigger || !e->handle) return false;
+    return !Physics::GetIgnoreLayerCollision(self->collider->gameObject()->layer(), e->collider->gameObject()->layer());
+}
+
+// Object level: a body passes, its parts are asked one by one.
+bool MayBlock(const detail::PhysicsEntry* self, btBroadphaseProxy* proxy) {
+    auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    if (o == self->object.get()) return false;
+    return PhysicsWorld::Impl::BodyOf(o) || Blocks(self, PhysicsWorld::Impl::EntryOf(o));
+}
+
+// The closest blocking hit of a sweep of the character's capsule, leaving out
+// surfaces it moves away from.
 struct CharacterSweep : btCollisionWorld::ConvexResultCallback {
     const detail::PhysicsEntry* self;
     btVector3 direction;
-    const btCollisionObject* object = nullptr;
+    const detail::PhysicsEntry* entry = nullptr;
     btVector3 normal{0, 0, 0}, point{0, 0, 0};
     CharacterSweep(const detail::PhysicsEntry* s, const btVector3& d) : self(s), direction(d) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        auto* e = PhysicsWorld::Impl::EntryOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
-        if (!e || e == self || e->trigger || !e->handle) return false;
-        return !Physics::GetIgnoreLayerCollision(self->collider->gameObject()->layer(),
-                                                 e->collider->gameObject()->layer());
-    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return MayBlock(self, proxy); }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+        const detail::PhysicsEntry* e = PhysicsWorld::Impl::EntryOf(
+            r.m_hitCollisionObject, r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1);
+        if (!Blocks(self, e)) return m_closestHitFraction;
         btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
                                          : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         if (n.length2() > 0) n.normalize();
         if (n.dot(direction) > -1e-3f) return m_closestHitFraction;
         if (r.m_hitFraction < m_closestHitFraction) {
             m_closestHitFraction = r.m_hitFraction;
-            object = r.m_hitCollisionObject;
+            entry = e;
             normal = n;
             point = r.m_hitPointLocal;
         }
         return r.m_hitFraction;
+    }
+};
+
+// What the capsule overlaps now: per collider, the way out of its deepest
+// point.
+struct Penetrations : btCollisionWorld::ContactResultCallback {
+    const detail::PhysicsEntry* self;
+    std::vector<std::pair<const detail::PhysicsEntry*, btVector3>> out;  // entry, push
+    explicit Penetrations(const detail::PhysicsEntry* s) : self(s) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return MayBlock(self, proxy); }
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int indexA,
+                             const btCollisionObjectWrapper* b, int, int indexB) override {
+        const float depth = -cp.getDistance();
+        if (depth <= kPenetrationSlop) return 0;
+        const bool selfIsA = a->getCollisionObject() == self->object.get();
+        const detail::PhysicsEntry* e = PhysicsWorld::Impl::EntryOf(
+            selfIsA ? b->getCollisionObject() : a->getCollisionObject(), selfIsA ? indexB : indexA);
+        if (!Blocks(self, e)) return 0;
+        // The normal points from b to a; the capsule goes its own way.
+        const btVector3 push = (selfIsA ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB) * depth;
+        for (auto& [entry, p] : out)
+            if (entry == e) {
+                if (push.length2() > p.length2()) p = push;
+                return 0;
+            }
+        out.emplace_back(e, push);
+        return 0;
     }
 };
 
@@ -90,12 +132,12 @@ int PhysicsWorld::MoveCharacter(CharacterController& cc, const glm::vec3& motion
         const glm::vec3 to = from + dir * (length + skin);
         CharacterSweep cb(self, ToBt(dir));
         m.world->convexSweepTest(shape, btTransform(rotation, ToBt(from)), btTransform(rotation, ToBt(to)), cb, 0.f);
-        if (!cb.object) return out;
+        if (!cb.entry) return out;
         out.hit = true;
         out.distance = std::clamp(cb.m_closestHitFraction * (length + skin) - skin, 0.f, length);
         out.normal = ToGlm(cb.normal);
         out.point = ToGlm(cb.point);
-        out.entry = Impl::EntryOf(cb.object);
+        out.entry = cb.entry;
         return out;
     };
     auto record = [&](const SweepHit& h, const glm::vec3& dir, float length) {
@@ -103,7 +145,20 @@ int PhysicsWorld::MoveCharacter(CharacterController& cc, const glm::vec3& motion
         hits.push_back({&cc, h.entry->collider, h.point, h.normal, dir, length});
     };
 
-    const glm::vec3 start = ToGlm(self->object->getWorldTransform().getOrigin());
+    // Out of what it is inside first (it started there, or something moved
+    // into it), so the sweeps start free.
+    const glm::vec3 origin = ToGlm(self->object->getWorldTransform().getOrigin());
+    glm::vec3 recovered = origin;
+    for (int i = 0; i < kRecoverIterations; ++i) {
+        Penetrations inside(self);
+        m.world->contactTest(self->object.get(), inside);
+        if (inside.out.empty()) break;
+        btVector3 push(0, 0, 0);
+        for (const auto& [entry, p] : inside.out) push += p;
+        recovered += ToGlm(push);
+        self->object->setWorldTransform(btTransform(rotation, ToBt(recovered)));
+    }
+    const glm::vec3 start = recovered;
     const glm::vec3 horizontal(motion.x, 0.f, motion.z);
     const bool walking = glm::length(horizontal) > kEpsilon;
     const float rise = std::max(motion.y, 0.f);
@@ -186,7 +241,7 @@ int PhysicsWorld::MoveCharacter(CharacterController& cc, const glm::vec3& motion
         if (h.hit && h.normal.y >= walkableCos) flags |= CollisionFlags::Below;
     }
 
-    const glm::vec3 moved = pos - start;
+    const glm::vec3 moved = pos - origin;
     Transform* t = cc.transform();
     t->SetPosition(t->position() + moved);
     m.Push(*self, true);

@@ -4,9 +4,8 @@
 // count from the next step), follows its transform, and reports contacts to
 // the behaviours of its object (see Physics.h). A collider without a shape (the plain Collider) stays out of
 // the world; code may still send contacts with it through
-// Scene::SendTrigger/SendCollision. The 2D kinds have no simulation: they
-// answer the overlap queries of Physics2D, and their contact record is here
-// for the code that reacts to them.
+// Scene::SendTrigger/SendCollision. The 2D kinds are detected, not
+// simulated: see Physics2DWorld.h.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -22,6 +21,7 @@ namespace engine {
 
 class PhysicsWorld;
 class Rigidbody;
+class Rigidbody2D;
 namespace detail {
 struct PhysicsEntry;
 }
@@ -108,18 +108,41 @@ public:
     Shape shape() const override { return mesh && mesh->triangleCount() > 0 ? Shape::Mesh : Shape::None; }
 };
 
-class Collider2D : public Component {
+class Physics2DWorld;
+
+// A 2D collider (world x and y). While enabled it answers the Physics2D
+// queries and meets the other 2D colliders in the 2D step (see
+// Physics2DWorld.h): contacts need a Rigidbody2D on one side.
+class Collider2D : public Behaviour {
 public:
+    Collider2D() = default;
+    // A copy has the settings, not the place in the world.
+    Collider2D(const Collider2D& other) : Behaviour(other), isTrigger(other.isTrigger), offset(other.offset) {}
+    ~Collider2D() override;
+
     bool isTrigger = false;
     glm::vec2 offset{0.f};
     // Whether the collider touches the circle (world x and y).
     virtual bool OverlapsCircle(const glm::vec2& /*point*/, float /*radius*/) const { return false; }
+    // The world centre of the shape.
+    glm::vec2 worldCenter() const;
+    // The nearest enabled Rigidbody2D at or above its object, or null.
+    Rigidbody2D* attachedRigidbody() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class Physics2DWorld;
+    Physics2DWorld* world_ = nullptr;
+    std::uint32_t id_ = 0;
 };
 
 class CircleCollider2D : public Collider2D {
 public:
     float radius = 0.5f;
     bool OverlapsCircle(const glm::vec2& point, float r) const override;
+    float worldRadius() const;
 };
 
 // An axis-aligned box in the x/y plane (the object's rotation is not used).
@@ -127,12 +150,17 @@ class BoxCollider2D : public Collider2D {
 public:
     glm::vec2 size{1.f};
     bool OverlapsCircle(const glm::vec2& point, float r) const override;
+    glm::vec2 worldHalfSize() const;
 };
 
+// What a 2D contact reports to each side.
 struct Collision2D {
-    Collider2D* collider = nullptr;    // the other object's collider
-    GameObject* gameObject = nullptr;  // the other object
-    glm::vec2 relativeVelocity{0.f};
+    Collider2D* collider = nullptr;       // the other object's collider
+    Collider2D* otherCollider = nullptr;  // the receiver's own collider
+    GameObject* gameObject = nullptr;     // the other object
+    Rigidbody2D* rigidbody = nullptr;     // the body moving the other collider, if any
+    glm::vec2 relativeVelocity{0.f};      // the other's minus the receiver's
+    glm::vec2 normal{0.f};                // towards the receiver
     std::vector<glm::vec2> contacts;
 };
 

@@ -38,6 +38,8 @@ class GameObject;
 class Transform;
 class Scene;
 struct AnimationEvent;
+class Collider2D;
+struct Collision2D;
 
 // Script order of behaviour types. Lower runs first; unset is 0. Read when a
 // behaviour is added, so set it before creating the behaviours.
@@ -212,6 +214,13 @@ public:
     virtual void OnCollisionEnter(const Collision& /*collision*/) {}
     virtual void OnCollisionStay(const Collision& /*collision*/) {}
     virtual void OnCollisionExit(const Collision& /*collision*/) {}
+    // The 2D forms; `other` is the other object's 2D collider.
+    virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+    virtual void OnTriggerStay2D(Collider2D& /*other*/) {}
+    virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+    virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
+    virtual void OnCollisionStay2D(const Collision2D& /*collision*/) {}
+    virtual void OnCollisionExit2D(const Collision2D& /*collision*/) {}
 
 private:
     friend GameObject* detail::InstantiateImpl(const GameObject&, Transform*, const glm::vec3*, const glm::quat*);

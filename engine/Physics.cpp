@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/Physics2D.h"
 #include "engine/PhysicsWorld.h"
 
 namespace engine {
@@ -142,7 +143,10 @@ bool Physics::GetIgnoreLayerCollision(int a, int b) {
     return (S().ignored[a] >> b) & 1u;
 }
 
-void Physics::Reset() { S() = Settings{}; }
+void Physics::Reset() {
+    S() = Settings{};
+    Physics2D::Reset();
+}
 
 bool Physics::autoSyncTransforms() { return S().autoSync; }
 void Physics::SetAutoSyncTransforms(bool value) { S().autoSync = value; }

@@ -1,6 +1,8 @@
 #include "engine/Physics2D.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cmath>
 #include <vector>
 
@@ -9,33 +11,31 @@
 namespace engine {
 namespace {
 
-glm::vec2 CentreOf(const Collider2D& c) {
-    const glm::vec3 p = c.transform()->position();
-    const glm::vec3 s = c.transform()->lossyScale();
-    return glm::vec2(p.x, p.y) + c.offset * glm::vec2(s.x, s.y);
-}
-
-float ScaleOf(const Collider2D& c) {
-    const glm::vec3 s = c.transform()->lossyScale();
-    return std::max(std::abs(s.x), std::abs(s.y));
+std::array<std::uint32_t, 32>& IgnoredLayers() {
+    static std::array<std::uint32_t, 32> ignored{};
+    return ignored;
 }
 
 }  // namespace
 
-bool CircleCollider2D::OverlapsCircle(const glm::vec2& point, float r) const {
-    const float reach = radius * ScaleOf(*this) + r;
-    const glm::vec2 d = CentreOf(*this) - point;
-    return d.x * d.x + d.y * d.y <= reach * reach;
+void Physics2D::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
+    if (layer1 < 0 || layer1 >= 32 || layer2 < 0 || layer2 >= 32) return;
+    auto& m = IgnoredLayers();
+    if (ignore) {
+        m[layer1] |= 1u << layer2;
+        m[layer2] |= 1u << layer1;
+    } else {
+        m[layer1] &= ~(1u << layer2);
+        m[layer2] &= ~(1u << layer1);
+    }
 }
 
-bool BoxCollider2D::OverlapsCircle(const glm::vec2& point, float r) const {
-    const glm::vec3 s = transform()->lossyScale();
-    const glm::vec2 half = glm::abs(size * glm::vec2(s.x, s.y)) * 0.5f;
-    const glm::vec2 c = CentreOf(*this);
-    const glm::vec2 nearest = glm::clamp(point, c - half, c + half);
-    const glm::vec2 d = nearest - point;
-    return d.x * d.x + d.y * d.y <= r * r;
+bool Physics2D::GetIgnoreLayerCollision(int layer1, int layer2) {
+    if (layer1 < 0 || layer1 >= 32 || layer2 < 0 || layer2 >= 32) return false;
+    return (IgnoredLayers()[layer1] >> layer2) & 1u;
 }
+
+void Physics2D::Reset() { IgnoredLayers() = {}; }
 
 int Physics2D::OverlapCircleNonAlloc(const glm::vec2& point, float radius, std::span<Collider2D*> results,
                                      int layerMask) {
@@ -46,10 +46,11 @@ int Physics2D::OverlapCircleNonAlloc(const glm::vec2& point, float radius, std::
     scene->FindObjectsOfType<Collider2D>(all);
     std::vector<std::pair<float, Collider2D*>> found;
     for (Collider2D* c : all) {
+        if (!c->isActiveAndEnabled()) continue;
         const int layer = c->gameObject()->layer();
         if (layer < 0 || layer >= 32 || !((static_cast<unsigned>(layerMask) >> layer) & 1u)) continue;
         if (c->OverlapsCircle(point, radius)) {
-            const glm::vec2 d = CentreOf(*c) - point;
+            const glm::vec2 d = c->worldCenter() - point;
             found.emplace_back(d.x * d.x + d.y * d.y, c);
         }
     }

@@ -17,15 +17,27 @@ constexpr float kStartInside = 1e-5f;
 
 using Found = PhysicsWorld::Impl::QueryHit;
 
-// Keeps the first touch of every object.
-void Keep(std::vector<Found>& found, const btCollisionObject* object, float fraction, const btVector3& point,
+// Keeps the first touch of every collider.
+void Keep(std::vector<Found>& found, const detail::PhysicsEntry* entry, float fraction, const btVector3& point,
           const btVector3& normal) {
     for (Found& f : found)
-        if (f.object == object) {
-            if (fraction < f.fraction) f = Found{object, fraction, point, normal};
+        if (f.entry == entry) {
+            if (fraction < f.fraction) f = Found{entry, fraction, point, normal};
             return;
         }
-    found.push_back(Found{object, fraction, point, normal});
+    found.push_back(Found{entry, fraction, point, normal});
+}
+
+// Object level: a body passes, its parts are asked one by one.
+bool MayHit(btBroadphaseProxy* proxy, int mask, bool triggers) {
+    auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    return PhysicsWorld::Impl::BodyOf(o) ||
+           PhysicsWorld::Impl::Accepts(PhysicsWorld::Impl::EntryOf(o), mask, triggers);
+}
+
+// The collider hit: a compound names its child as the triangle index.
+const detail::PhysicsEntry* Hit(const btCollisionObject* o, const btCollisionWorld::LocalShapeInfo* info) {
+    return PhysicsWorld::Impl::EntryOf(o, info ? info->m_triangleIndex : -1);
 }
 
 struct AllRayHits : btCollisionWorld::RayResultCallback {
@@ -35,15 +47,14 @@ struct AllRayHits : btCollisionWorld::RayResultCallback {
     bool triggers;
     AllRayHits(std::vector<Found>& f, const btVector3& a, const btVector3& b, int m, bool t)
         : found(f), from(a), to(b), mask(m), triggers(t) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return PhysicsWorld::Impl::Accepts(
-            PhysicsWorld::Impl::EntryOf(static_cast<btCollisionObject*>(proxy->m_clientObject)), mask, triggers);
-    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return MayHit(proxy, mask, triggers); }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+        const detail::PhysicsEntry* e = Hit(r.m_collisionObject, r.m_localShapeInfo);
+        if (!PhysicsWorld::Impl::Accepts(e, mask, triggers)) return m_closestHitFraction;
         const btVector3 n = normalInWorldSpace
                                 ? r.m_hitNormalLocal
                                 : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        Keep(found, r.m_collisionObject, r.m_hitFraction, from.lerp(to, r.m_hitFraction), n);
+        Keep(found, e, r.m_hitFraction, from.lerp(to, r.m_hitFraction), n);
         return m_closestHitFraction;  // keep looking
     }
 };
@@ -53,15 +64,14 @@ struct AllConvexHits : btCollisionWorld::ConvexResultCallback {
     int mask;
     bool triggers;
     AllConvexHits(std::vector<Found>& f, int m, bool t) : found(f), mask(m), triggers(t) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return PhysicsWorld::Impl::Accepts(
-            PhysicsWorld::Impl::EntryOf(static_cast<btCollisionObject*>(proxy->m_clientObject)), mask, triggers);
-    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return MayHit(proxy, mask, triggers); }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+        const detail::PhysicsEntry* e = Hit(r.m_hitCollisionObject, r.m_localShapeInfo);
+        if (!PhysicsWorld::Impl::Accepts(e, mask, triggers)) return m_closestHitFraction;
         const btVector3 n = normalInWorldSpace
                                 ? r.m_hitNormalLocal
                                 : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        Keep(found, r.m_hitCollisionObject, r.m_hitFraction, r.m_hitPointLocal, n);
+        Keep(found, e, r.m_hitFraction, r.m_hitPointLocal, n);
         return m_closestHitFraction;
     }
 };
@@ -74,15 +84,16 @@ struct AllContacts : btCollisionWorld::ContactResultCallback {
     AllContacts(std::vector<Found>& f, int m, bool t, const btCollisionObject* p)
         : found(f), mask(m), triggers(t), probe(p) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
-        return o != probe && PhysicsWorld::Impl::Accepts(PhysicsWorld::Impl::EntryOf(o), mask, triggers);
+        return proxy->m_clientObject != probe && MayHit(proxy, mask, triggers);
     }
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
-                             const btCollisionObjectWrapper* b, int, int) override {
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int indexA,
+                             const btCollisionObjectWrapper* b, int, int indexB) override {
         if (cp.getDistance() > 0.f) return 0;
-        const btCollisionObject* other =
-            a->getCollisionObject() == probe ? b->getCollisionObject() : a->getCollisionObject();
-        Keep(found, other, 0.f, btVector3(0, 0, 0), btVector3(0, 0, 0));
+        const bool otherIsB = a->getCollisionObject() == probe;
+        const detail::PhysicsEntry* e = PhysicsWorld::Impl::EntryOf(
+            otherIsB ? b->getCollisionObject() : a->getCollisionObject(), otherIsB ? indexB : indexA);
+        if (!PhysicsWorld::Impl::Accepts(e, mask, triggers)) return 0;
+        Keep(found, e, 0.f, btVector3(0, 0, 0), btVector3(0, 0, 0));
         return 0;
     }
 };
@@ -134,7 +145,7 @@ void PhysicsWorld::Cast(const QueryShape& s, const glm::vec3& origin, const glm:
         const float d = f.fraction * distance;
         if (d <= kStartInside) continue;
         RaycastHit hit;
-        hit.collider = Impl::EntryOf(f.object)->collider;
+        hit.collider = f.entry->collider;
         hit.distance = d;
         hit.point = ToGlm(f.point);
         hit.normal = ToGlm(f.normal.length2() > 0 ? f.normal.normalized() : btVector3(0, 0, 0));
@@ -161,14 +172,14 @@ void PhysicsWorld::Overlap(const QueryShape& s, const glm::vec3& origin, int mas
     // The bounds centre's distance, kept in `fraction` for the sort.
     for (Found& f : found) {
         btVector3 lo, hi;
-        f.object->getCollisionShape()->getAabb(f.object->getWorldTransform(), lo, hi);
+        f.entry->shape->getAabb(Impl::WorldPoseOf(*f.entry), lo, hi);
         f.fraction = glm::distance(ToGlm((lo + hi) * 0.5f), origin);
     }
     std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
         if (a.fraction != b.fraction) return a.fraction < b.fraction;
-        return Impl::EntryOf(a.object)->id < Impl::EntryOf(b.object)->id;
+        return a.entry->id < b.entry->id;
     });
-    for (const Found& f : found) out.push_back(Impl::EntryOf(f.object)->collider);
+    for (const Found& f : found) out.push_back(f.entry->collider);
 }
 
 }  // namespace engine

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+
 #include "engine/Engine.h"
+#include "engine/Physics2DWorld.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -45,15 +49,32 @@ bool LayersMeet(const detail::PhysicsEntry& a, const detail::PhysicsEntry& b) {
     return !Physics::GetIgnoreLayerCollision(a.collider->gameObject()->layer(), b.collider->gameObject()->layer());
 }
 
+// Colliders of one object, or moved by one body, never meet.
+bool Together(const detail::PhysicsEntry& a, const detail::PhysicsEntry& b) {
+    if (a.collider->gameObject() == b.collider->gameObject()) return true;
+    return a.attached && a.attached == b.attached;
+}
+
 // Pairs that can never report anything are kept out of the simulation: two
-// static colliders, two colliders of one object, layers kept apart.
+// static colliders, colliders of one object or body, layers kept apart (for
+// the parts of a body, at the child pair below).
 struct PairFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
-        auto* a = PhysicsWorld::Impl::EntryOf(static_cast<btCollisionObject*>(p0->m_clientObject));
-        auto* b = PhysicsWorld::Impl::EntryOf(static_cast<btCollisionObject*>(p1->m_clientObject));
+        auto* o0 = static_cast<btCollisionObject*>(p0->m_clientObject);
+        auto* o1 = static_cast<btCollisionObject*>(p1->m_clientObject);
+        auto* a = PhysicsWorld::Impl::EntryOf(o0);
+        auto* b = PhysicsWorld::Impl::EntryOf(o1);
+        auto* ba = PhysicsWorld::Impl::BodyOf(o0);
+        auto* bb = PhysicsWorld::Impl::BodyOf(o1);
+        if (ba || bb) {
+            if (ba && bb) return ba != bb;
+            const detail::PhysicsEntry* e = a ? a : b;
+            const detail::PhysicsBody* body = ba ? ba : bb;
+            return !e || e->attached != body->rb;
+        }
         if (!a || !b) return true;
         if (!a->moving() && !b->moving()) return false;
-        if (a->collider->gameObject() == b->collider->gameObject()) return false;
+        if (Together(*a, *b)) return false;
         return LayersMeet(*a, *b);
     }
 };
@@ -66,17 +87,16 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 
-glm::vec3 VelocityOf(const detail::PhysicsEntry& e) {
-    switch (e.role) {
-        case detail::Role::Dynamic: return e.velocityBeforeStep;
-        case detail::Role::Kinematic:
-            if (btRigidBody* rb = e.rigid()) return ToGlm(rb->getInterpolationLinearVelocity());
-            return glm::vec3(0.f);
-        case detail::Role::Character: return e.characterVelocity;
-        case detail::Role::Static: break;
-    }
-    return glm::vec3(0.f);
+// The layers of a body's parts, asked per child pair by the compound
+// collision. Shapes of our entries carry their entry; query shapes do not.
+bool ChildShapesMeet(const btCollisionShape* s0, const btCollisionShape* s1) {
+    auto* a = static_cast<const detail::PhysicsEntry*>(s0->getUserPointer());
+    auto* b = static_cast<const detail::PhysicsEntry*>(s1->getUserPointer());
+    return !a || !b || LayersMeet(*a, *b);
 }
+
+bool Near(const glm::vec3& a, const glm::vec3& b) { return glm::all(glm::lessThanEqual(glm::abs(a - b), glm::vec3(1e-6f))); }
+bool Near(const glm::quat& a, const glm::quat& b) { return std::abs(glm::dot(a, b)) >= 1.f - 1e-7f; }
 
 }  // namespace
 
@@ -111,22 +131,43 @@ Bounds Collider::bounds() const {
         return b;
     }
     btVector3 lo, hi;
-    entry_->object->getCollisionShape()->getAabb(entry_->object->getWorldTransform(), lo, hi);
+    entry_->shape->getAabb(PhysicsWorld::Impl::WorldPoseOf(*entry_), lo, hi);
     b.center = ToGlm((lo + hi) * 0.5f);
     b.extents = ToGlm((hi - lo) * 0.5f);
     return b;
 }
 
-Rigidbody* Collider::attachedRigidbody() const { return entry_ ? entry_->body : nullptr; }
+Rigidbody* Collider::attachedRigidbody() const { return entry_ ? entry_->attached : nullptr; }
+
+glm::vec3 PhysicsWorld::Impl::VelocityOf(const detail::PhysicsEntry& e) {
+    if (e.role == detail::Role::Character) return e.characterVelocity;
+    const detail::PhysicsBody* b = e.attached ? e.attached->sim_ : nullptr;
+    if (!b) return glm::vec3(0.f);
+    return b->kinematic ? ToGlm(b->object->getInterpolationLinearVelocity()) : b->velocityBeforeStep;
+}
+
+Rigidbody* PhysicsWorld::Impl::BodyAbove(GameObject& go) {
+    std::vector<Rigidbody*> found;
+    for (Transform* t = go.transform(); t; t = t->parent()) {
+        found.clear();
+        t->gameObject()->GetComponents<Rigidbody>(found);
+        for (Rigidbody* rb : found)
+            if (rb->sim_ && rb->isActiveAndEnabled()) return rb;
+    }
+    return nullptr;
+}
 
 // ---- the world ----------------------------------------------------------------
 
-PhysicsWorld::PhysicsWorld(Engine& engine) : impl_(std::make_unique<Impl>()) {
+PhysicsWorld::PhysicsWorld(Engine& engine)
+    : impl_(std::make_unique<Impl>()), world2D_(std::make_unique<Physics2DWorld>(engine)) {
     impl_->engine = &engine;
     impl_->queryBox.setMargin(0.f);  // its scale is then its half extents
     impl_->filter = std::make_unique<PairFilter>();
     impl_->broadphase.getOverlappingPairCache()->setOverlapFilterCallback(impl_->filter.get());
     impl_->dispatcher.setNearCallback(&NearCallback);
+    gCompoundChildShapePairCallback = &ChildShapesMeet;
+    gCompoundCompoundChildShapePairCallback = &ChildShapesMeet;
     impl_->world = std::make_unique<btDiscreteDynamicsWorld>(&impl_->dispatcher, &impl_->broadphase, &impl_->solver,
                                                              &impl_->configuration);
     impl_->world->setGravity(ToBt(Physics::gravity()));
@@ -136,8 +177,12 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : impl_(std::make_unique<Impl>()) {
 PhysicsWorld::~PhysicsWorld() {
     impl_->engine->fixedStep().Remove(impl_->fixedStepListener);
     while (!impl_->entries.empty()) impl_->Destroy(impl_->entries.back().get());
-    for (const Handle<Rigidbody>& h : impl_->bodies)
-        if (Rigidbody* b = h.GetEvenIfDestroyed()) b->world_ = nullptr;
+    for (auto& b : impl_->simBodies) {
+        impl_->world->removeRigidBody(b->object.get());
+        b->rb->world_ = nullptr;
+        b->rb->sim_ = nullptr;
+    }
+    impl_->simBodies.clear();
     impl_->pairs.clear();
 }
 
@@ -185,6 +230,8 @@ void PhysicsWorld::Remove(Collider& collider, bool sendExits) {
             e.key = it->first;
             e.a = it->second.a;
             e.b = it->second.b;
+            e.bodyA = it->second.bodyA;
+            e.bodyB = it->second.bodyB;
             exits.push_back(std::move(e));
         }
         it = impl_->pairs.erase(it);
@@ -193,55 +240,126 @@ void PhysicsWorld::Remove(Collider& collider, bool sendExits) {
     if (!exits.empty()) impl_->Dispatch(exits);
 }
 
-void PhysicsWorld::RebindObject(GameObject& object) {
+void PhysicsWorld::Impl::RebuildColliders(const std::vector<Collider*>& colliders) {
+    std::vector<std::pair<Collider*, std::uint32_t>> again;
+    for (Collider* c : colliders)
+        if (c->entry_) again.emplace_back(c, c->entry_->id);
+    // Joining order stays as it was.
+    std::sort(again.begin(), again.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    for (auto& [c, id] : again) Destroy(c->entry_);
+    for (auto& [c, id] : again) Build(*c, id);
+}
+
+void PhysicsWorld::Impl::FlushRebuilds() {
+    if (rebuild.empty()) return;
     std::vector<Collider*> colliders;
-    object.GetComponents<Collider>(colliders);
-    for (Collider* c : colliders) {
-        detail::PhysicsEntry* entry = c->entry_;
-        if (!entry) continue;
-        // Rebuilt in place: same id, so its contacts go on.
-        const std::uint32_t id = entry->id;
-        impl_->Destroy(entry);
-        if (detail::PhysicsEntry* rebuilt = impl_->Build(*c)) rebuilt->id = id;
-    }
+    for (const Handle<Collider>& h : rebuild)
+        if (Collider* c = h.Get(); c && c->entry_ &&
+                                   std::find(colliders.begin(), colliders.end(), c) == colliders.end())
+            colliders.push_back(c);
+    rebuild.clear();
+    RebuildColliders(colliders);
+}
+
+void PhysicsWorld::RebindObject(GameObject& object) {
+    // Every collider at or under the object may now belong to another body.
+    std::vector<Collider*> colliders;
+    object.GetComponentsInChildren<Collider>(colliders, true);
+    std::erase_if(colliders, [](Collider* c) { return !c->entry_; });
+    impl_->RebuildColliders(colliders);
 }
 
 void PhysicsWorld::Bind(Rigidbody& body) {
-    if (!body.world_) impl_->bodies.emplace_back(&body);
+    if (body.sim_ || !body.gameObject()) return;
+    auto owned = std::make_unique<detail::PhysicsBody>();
+    detail::PhysicsBody& b = *owned;
+    b.rb = &body;
+    b.kinematic = body.isKinematic();
+    b.index = impl_->simBodies.size();
+    b.compound = std::make_unique<btCompoundShape>();
+    const Transform* t = body.transform();
+    b.syncedPosition = t->position();
+    b.syncedRotation = t->rotation();
+    b.motion = std::make_unique<btDefaultMotionState>(btTransform(ToBt(b.syncedRotation), ToBt(b.syncedPosition)));
+    impl_->simBodies.push_back(std::move(owned));
     body.world_ = this;
-    if (body.gameObject()) RebindObject(*body.gameObject());
+    body.sim_ = &b;
+    impl_->MakeRigidBody(b);
+    RebindObject(*body.gameObject());
+}
+
+void PhysicsWorld::Impl::MakeRigidBody(detail::PhysicsBody& b) {
+    Rigidbody& body = *b.rb;
+    if (b.object) {
+        body.velocity_ = ToGlm(b.object->getLinearVelocity());
+        body.angularVelocity_ = ToGlm(b.object->getAngularVelocity());
+        world->removeRigidBody(b.object.get());
+    }
+    b.kinematic = body.isKinematic();
+    btRigidBody::btRigidBodyConstructionInfo info(b.kinematic ? 0.f : std::max(body.mass(), 1e-4f), b.motion.get(),
+                                                  b.compound.get(), btVector3(0, 0, 0));
+    b.object = std::make_unique<btRigidBody>(info);
+    btRigidBody* rb = b.object.get();
+    if (!b.kinematic) {
+        rb->setLinearVelocity(ToBt(body.velocity_));
+        rb->setAngularVelocity(ToBt(body.angularVelocity_));
+    }
+    if (b.kinematic) {
+        rb->setCollisionFlags(rb->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+        rb->setActivationState(DISABLE_DEACTIVATION);
+    }
+    rb->setUserIndex(detail::kBodyObject);
+    rb->setUserPointer(&b);
+    world->addRigidBody(rb, 1, -1);
+    ApplyBodySettings(b);
+    for (detail::PhysicsEntry* p : b.parts) p->role = b.kinematic ? detail::Role::Kinematic : detail::Role::Dynamic;
 }
 
 void PhysicsWorld::Unbind(Rigidbody& body) {
-    detail::PhysicsEntry* entry = body.entry_;
-    if (entry) {
-        body.velocity_ = BodyVelocity(body);
-        body.angularVelocity_ = BodyAngularVelocity(body);
+    detail::PhysicsBody* b = body.sim_;
+    if (!b) {
+        body.world_ = nullptr;
+        return;
     }
+    body.velocity_ = BodyVelocity(body);
+    body.angularVelocity_ = BodyAngularVelocity(body);
+    std::vector<Collider*> moved;
+    for (auto& e : impl_->entries)
+        if (e->attached == &body) moved.push_back(e->collider);
+    std::vector<std::pair<Collider*, std::uint32_t>> again;
+    for (Collider* c : moved) again.emplace_back(c, c->entry_->id);
+    for (Collider* c : moved) impl_->Destroy(c->entry_);
+    impl_->world->removeRigidBody(b->object.get());
+    const std::size_t index = b->index;
+    if (index + 1 != impl_->simBodies.size()) {
+        impl_->simBodies[index] = std::move(impl_->simBodies.back());
+        impl_->simBodies[index]->index = index;
+    }
+    impl_->simBodies.pop_back();
     body.world_ = nullptr;
-    std::erase_if(impl_->bodies, [&](const Handle<Rigidbody>& h) {
-        Rigidbody* b = h.GetEvenIfDestroyed();
-        return !b || b == &body;
-    });
-    if (entry) {
-        entry->body = nullptr;  // the rebuild leaves it out
-        body.entry_ = nullptr;
-        if (body.gameObject()) RebindObject(*body.gameObject());
-    }
+    body.sim_ = nullptr;
+    // Its colliders stay, static or moved by a body further up (one going
+    // with it still sends its exits as it leaves).
+    std::sort(again.begin(), again.end(), [](const auto& x, const auto& y) { return x.second < y.second; });
+    for (auto& [c, id] : again) impl_->Build(*c, id);
 }
 
 void PhysicsWorld::Forget(Rigidbody& body) {
-    if (body.entry_) Remove(*body.entry_->collider, false);
-    body.world_ = nullptr;
-    std::erase_if(impl_->bodies, [&](const Handle<Rigidbody>& h) {
-        Rigidbody* b = h.GetEvenIfDestroyed();
-        return !b || b == &body;
-    });
+    // Going without its OnDisable: the colliders it moved that go too leave
+    // quietly (their object is going); the others stay.
+    std::vector<Collider*> going;
+    for (auto& e : impl_->entries)
+        if (e->attached == &body && !e->handle) going.push_back(e->collider);
+    for (Collider* c : going) Remove(*c, false);
+    Unbind(body);
 }
 
 void PhysicsWorld::SyncTransforms() {
-    if (!impl_->pending.empty()) impl_->BuildPending();
-    for (auto& e : impl_->entries) impl_->Push(*e, false);
+    Impl& m = *impl_;
+    if (!m.pending.empty()) m.BuildPending();
+    for (auto& b : m.simBodies) m.PushBody(*b, false);
+    for (auto& e : m.entries) m.Push(*e, false);
+    m.FlushRebuilds();
 }
 
 void PhysicsWorld::Step(float dt) {
@@ -250,71 +368,75 @@ void PhysicsWorld::Step(float dt) {
     m.stepping = true;
     m.world->setGravity(ToBt(Physics::gravity()));
     if (!m.pending.empty()) m.BuildPending();
-    for (auto& e : m.entries) {
-        if (e->body && e->body->hasMove_) {
-            e->body->hasMove_ = false;
-            e->collider->transform()->SetPosition(e->body->movePosition_);
+    for (auto& b : m.simBodies) {
+        Rigidbody& rb = *b->rb;
+        if (rb.hasMove_) {
+            rb.hasMove_ = false;
+            rb.transform()->SetPosition(rb.movePosition_);
         }
-        if (e->body && e->body->hasRotate_) {
-            e->body->hasRotate_ = false;
-            e->collider->transform()->SetRotation(e->body->moveRotation_);
+        if (rb.hasRotate_) {
+            rb.hasRotate_ = false;
+            rb.transform()->SetRotation(rb.moveRotation_);
         }
-        m.Push(*e, false);
-        if (e->role == detail::Role::Dynamic) e->velocityBeforeStep = ToGlm(e->rigid()->getLinearVelocity());
+        m.PushBody(*b, false);
+        if (!b->kinematic) b->velocityBeforeStep = ToGlm(b->object->getLinearVelocity());
     }
+    for (auto& e : m.entries) m.Push(*e, false);
+    m.FlushRebuilds();
     m.world->stepSimulation(dt, 0);
-    for (auto& e : m.entries)
-        if (e->role == detail::Role::Dynamic) m.Pull(*e);
+    for (auto& b : m.simBodies)
+        if (!b->kinematic) m.Pull(*b);
     m.Gather();
     m.stepping = false;
     std::vector<detail::ContactEvent> events;
     events.swap(m.events);
     m.Dispatch(events);
+    world2D_->Step(dt);
 }
 
 // ---- entries ------------------------------------------------------------------
 
-detail::PhysicsEntry* PhysicsWorld::Impl::Build(Collider& collider) {
+detail::PhysicsEntry* PhysicsWorld::Impl::Build(Collider& collider, std::uint32_t id) {
     GameObject* go = collider.gameObject();
     if (!go) return nullptr;
     auto owned = std::make_unique<detail::PhysicsEntry>();
     detail::PhysicsEntry& e = *owned;
     e.collider = &collider;
     e.handle = &collider;
-    e.id = nextId++;
+    e.id = id ? id : nextId++;
     e.index = entries.size();
     e.trigger = collider.isTrigger;
+    detail::PhysicsBody* body = nullptr;
     if (collider.shape() == Collider::Shape::Character) {
         e.role = detail::Role::Character;
-    } else if (auto* rb = go->GetComponent<Rigidbody>(); rb && rb->world_ && !rb->entry_ && rb->isActiveAndEnabled()) {
-        e.body = rb;
-        e.role = rb->isKinematic() ? detail::Role::Kinematic : detail::Role::Dynamic;
-        if (e.role == detail::Role::Dynamic && collider.shape() == Collider::Shape::Mesh) {
-            Log::Warning("A mesh collider cannot be simulated; '" + go->name() + "' moves as a kinematic body");
+    } else if (Rigidbody* rb = BodyAbove(*go)) {
+        e.attached = rb;
+        body = rb->sim_;
+        if (collider.shape() == Collider::Shape::Mesh || e.trigger) {
+            if (collider.shape() == Collider::Shape::Mesh && !body->kinematic)
+                Log::Warning("A mesh collider cannot be simulated; '" + go->name() + "' moves it as a kinematic follower");
             e.role = detail::Role::Kinematic;
+            body = nullptr;  // a follower with its own object
+        } else {
+            e.role = body->kinematic ? detail::Role::Kinematic : detail::Role::Dynamic;
         }
-    } else {
-        // Moved with a body (a second collider of its object, or under it).
-        e.role = go->GetComponentInParent<Rigidbody>() ? detail::Role::Kinematic : detail::Role::Static;
     }
     BuildShape(e);
     if (!e.shape) return nullptr;
-    const btTransform pose = PoseOf(e);
-    if (e.body) {
-        btVector3 inertia(0, 0, 0);
-        const float mass = e.role == detail::Role::Dynamic ? std::max(e.body->mass(), 1e-4f) : 0.f;
-        if (mass > 0.f) e.shape->calculateLocalInertia(mass, inertia);
-        e.motion = std::make_unique<btDefaultMotionState>(pose);
-        btRigidBody::btRigidBodyConstructionInfo info(mass, e.motion.get(), e.shape.get(), inertia);
-        auto body = std::make_unique<btRigidBody>(info);
-        body->setLinearVelocity(ToBt(e.body->velocity_));
-        body->setAngularVelocity(ToBt(e.body->angularVelocity_));
-        e.object = std::move(body);
-    } else {
-        e.object = std::make_unique<btCollisionObject>();
-        e.object->setCollisionShape(e.shape.get());
-        e.object->setWorldTransform(pose);
+    e.shape->setUserPointer(&e);
+    e.syncedPosition = go->transform()->position();
+    e.syncedRotation = go->transform()->rotation();
+    e.syncedScale = go->transform()->lossyScale();
+    collider.entry_ = &e;
+    collider.world_ = engine ? engine->physics() : nullptr;
+    entries.push_back(std::move(owned));
+    if (body) {
+        AddPart(*body, e);
+        return &e;
     }
+    e.object = std::make_unique<btCollisionObject>();
+    e.object->setCollisionShape(e.shape.get());
+    e.object->setWorldTransform(PoseOf(e));
     int flags = e.object->getCollisionFlags();
     if (e.role == detail::Role::Static) flags |= btCollisionObject::CF_STATIC_OBJECT;
     if (e.role == detail::Role::Kinematic || e.role == detail::Role::Character) {
@@ -323,27 +445,42 @@ detail::PhysicsEntry* PhysicsWorld::Impl::Build(Collider& collider) {
     }
     if (e.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     e.object->setCollisionFlags(flags);
+    e.object->setUserIndex(detail::kEntryObject);
     e.object->setUserPointer(&e);
-    if (btRigidBody* rb = e.rigid()) {
-        world->addRigidBody(rb, 1, -1);
-        ApplyBodySettings(e);
-        e.body->entry_ = &e;
-    } else {
-        world->addCollisionObject(e.object.get(), 1, -1);
-    }
-    e.syncedPosition = go->transform()->position();
-    e.syncedRotation = go->transform()->rotation();
-    e.syncedScale = go->transform()->lossyScale();
-    collider.entry_ = &e;
-    collider.world_ = engine ? engine->physics() : nullptr;
-    entries.push_back(std::move(owned));
+    world->addCollisionObject(e.object.get(), 1, -1);
     return &e;
 }
 
+void PhysicsWorld::Impl::AddPart(detail::PhysicsBody& b, detail::PhysicsEntry& e) {
+    e.host = &b;
+    e.childIndex = int(b.parts.size());
+    b.parts.push_back(&e);
+    b.compound->addChildShape(PoseOf(e), e.shape.get());
+    ApplyBodySettings(b);
+    world->getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(b.object->getBroadphaseHandle(),
+                                                                           &dispatcher);
+    world->updateSingleAabb(b.object.get());
+}
+
+void PhysicsWorld::Impl::RemovePart(detail::PhysicsEntry& e) {
+    detail::PhysicsBody& b = *e.host;
+    const std::size_t i = std::size_t(e.childIndex);
+    // The compound moves its last child into the gap; so do we.
+    b.compound->removeChildShapeByIndex(e.childIndex);
+    b.parts[i] = b.parts.back();
+    b.parts[i]->childIndex = int(i);
+    b.parts.pop_back();
+    e.host = nullptr;
+    e.childIndex = -1;
+    ApplyBodySettings(b);
+    world->getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(b.object->getBroadphaseHandle(),
+                                                                           &dispatcher);
+    world->updateSingleAabb(b.object.get());
+}
+
 void PhysicsWorld::Impl::Destroy(detail::PhysicsEntry* entry) {
-    if (btRigidBody* rb = entry->rigid()) world->removeRigidBody(rb);
+    if (entry->host) RemovePart(*entry);
     else world->removeCollisionObject(entry->object.get());
-    if (entry->body) entry->body->entry_ = nullptr;
     entry->collider->entry_ = nullptr;
     entry->collider->world_ = nullptr;
     const std::size_t index = entry->index;
@@ -403,7 +540,31 @@ btTransform PhysicsWorld::Impl::PoseOf(const detail::PhysicsEntry& e) const {
     const glm::quat rotation = t->rotation();
     const glm::vec3 offset =
         e.role == detail::Role::Character ? e.collider->center : e.collider->center * t->lossyScale();
-    return btTransform(ToBt(rotation), ToBt(t->position() + rotation * offset));
+    const btTransform world(ToBt(rotation), ToBt(t->position() + rotation * offset));
+    if (!e.host) return world;
+    const Transform* bt = e.host->rb->transform();
+    return btTransform(ToBt(bt->rotation()), ToBt(bt->position())).inverseTimes(world);
+}
+
+btTransform PhysicsWorld::Impl::WorldPoseOf(const detail::PhysicsEntry& e) {
+    if (!e.host) return e.object->getWorldTransform();
+    return e.host->object->getWorldTransform() * e.host->compound->getChildTransform(e.childIndex);
+}
+
+void PhysicsWorld::Impl::PushBody(detail::PhysicsBody& b, bool force) {
+    const Transform* t = b.rb->transform();
+    const glm::vec3 position = t->position();
+    const glm::quat rotation = t->rotation();
+    if (!force && position == b.syncedPosition && rotation == b.syncedRotation) return;
+    b.syncedPosition = position;
+    b.syncedRotation = rotation;
+    const btTransform pose(ToBt(rotation), ToBt(position));
+    btRigidBody* rb = b.object.get();
+    rb->setWorldTransform(pose);
+    rb->setInterpolationWorldTransform(pose);
+    b.motion->setWorldTransform(pose);
+    rb->activate(true);
+    world->updateSingleAabb(rb);
 }
 
 void PhysicsWorld::Impl::Push(detail::PhysicsEntry& e, bool force) {
@@ -414,11 +575,21 @@ void PhysicsWorld::Impl::Push(detail::PhysicsEntry& e, bool force) {
     const glm::quat rotation = root ? t->localRotation() : t->rotation();
     const glm::vec3 scale = root ? t->localScale() : t->lossyScale();
     if (e.collider->isTrigger != e.trigger) {
+        // A body's part turning trigger becomes a follower, and back.
+        if (e.attached) {
+            rebuild.emplace_back(e.collider);
+            return;
+        }
         e.trigger = e.collider->isTrigger;
         int flags = e.object->getCollisionFlags() & ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
         e.object->setCollisionFlags(e.trigger ? flags | btCollisionObject::CF_NO_CONTACT_RESPONSE : flags);
     }
     if (DimsOf(*e.collider, scale) != e.dims) {
+        if (e.host) {
+            // A part takes its new shape in a fresh child.
+            rebuild.emplace_back(e.collider);
+            return;
+        }
         // A new size: a new shape in the same object.
         std::unique_ptr<btCollisionShape> old = std::move(e.shape);
         std::unique_ptr<btStridingMeshInterface> oldMesh = std::move(e.meshInterface);
@@ -427,8 +598,8 @@ void PhysicsWorld::Impl::Push(detail::PhysicsEntry& e, bool force) {
             e.shape = std::move(old);
             e.meshInterface = std::move(oldMesh);
         } else {
+            e.shape->setUserPointer(&e);
             e.object->setCollisionShape(e.shape.get());
-            if (btRigidBody* rb = e.rigid(); rb && e.role == detail::Role::Dynamic) ApplyBodySettings(e);
             world->getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(e.object->getBroadphaseHandle(),
                                                                                    &dispatcher);
         }
@@ -439,33 +610,38 @@ void PhysicsWorld::Impl::Push(detail::PhysicsEntry& e, bool force) {
     e.syncedRotation = rotation;
     e.syncedScale = scale;
     const btTransform pose = PoseOf(e);
-    e.object->setWorldTransform(pose);
-    if (btRigidBody* rb = e.rigid()) {
-        rb->setInterpolationWorldTransform(pose);
-        if (e.motion) e.motion->setWorldTransform(pose);
-        rb->activate(true);
+    if (e.host) {
+        // Moved with its body (the usual case) it keeps its place in it.
+        const btTransform& was = e.host->compound->getChildTransform(e.childIndex);
+        if (!force && Near(ToGlm(was.getOrigin()), ToGlm(pose.getOrigin())) &&
+            Near(ToGlm(was.getRotation()), ToGlm(pose.getRotation())))
+            return;
+        e.host->compound->updateChildTransform(e.childIndex, pose, true);
+        e.host->object->activate(true);
+        world->updateSingleAabb(e.host->object.get());
+        return;
     }
+    e.object->setWorldTransform(pose);
     world->updateSingleAabb(e.object.get());
 }
 
-void PhysicsWorld::Impl::Pull(detail::PhysicsEntry& e) {
-    Transform* t = e.collider->transform();
-    const btTransform& pose = e.object->getWorldTransform();
+void PhysicsWorld::Impl::Pull(detail::PhysicsBody& b) {
+    Transform* t = b.rb->transform();
+    const btTransform& pose = b.object->getWorldTransform();
     const glm::quat rotation = glm::normalize(ToGlm(pose.getRotation()));
-    const glm::vec3 offset = rotation * (e.collider->center * t->lossyScale());
-    t->SetPositionAndRotation(ToGlm(pose.getOrigin()) - offset, rotation);
-    e.syncedPosition = t->position();
-    e.syncedRotation = t->rotation();
+    t->SetPositionAndRotation(ToGlm(pose.getOrigin()), rotation);
+    b.syncedPosition = t->position();
+    b.syncedRotation = t->rotation();
 }
 
-void PhysicsWorld::Impl::ApplyBodySettings(detail::PhysicsEntry& e) {
-    btRigidBody* rb = e.rigid();
+void PhysicsWorld::Impl::ApplyBodySettings(detail::PhysicsBody& pb) {
+    btRigidBody* rb = pb.object.get();
     if (!rb) return;
-    Rigidbody& b = *e.body;
-    if (e.role == detail::Role::Dynamic) {
+    Rigidbody& b = *pb.rb;
+    if (!pb.kinematic) {
         const float mass = std::max(b.mass(), 1e-4f);
         btVector3 inertia(0, 0, 0);
-        e.shape->calculateLocalInertia(mass, inertia);
+        if (pb.compound->getNumChildShapes() > 0) pb.compound->calculateLocalInertia(mass, inertia);
         rb->setMassProps(mass, inertia);
         rb->updateInertiaTensor();
     }
@@ -492,51 +668,62 @@ void PhysicsWorld::Impl::ApplyBodySettings(detail::PhysicsEntry& e) {
 
 void PhysicsWorld::Impl::Gather() {
     std::unordered_map<detail::PairKey, detail::PairState, detail::PairKeyHash> now;
+    std::unordered_map<detail::PairKey, std::size_t, detail::PairKeyHash> eventOf;  // this step's
     events.clear();
     const int manifolds = dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
-        auto* a = EntryOf(m->getBody0());
-        auto* b = EntryOf(m->getBody1());
-        if (!a || !b || !a->handle || !b->handle) continue;
-        int touching = 0;
-        for (int j = 0; j < m->getNumContacts(); ++j)
-            if (m->getContactPoint(j).getDistance() <= kTouchDistance) ++touching;
-        if (touching == 0 || !LayersMeet(*a, *b)) continue;
-        const bool trigger = a->trigger || b->trigger;
-        if (trigger ? !(a->moving() || b->moving())
-                    : !(a->role == detail::Role::Dynamic || b->role == detail::Role::Dynamic) ||
-                          a->role == detail::Role::Character || b->role == detail::Role::Character)
-            continue;
-        const detail::PairKey key(a->id, b->id);
-        if (now.count(key)) continue;  // one report a pair
-        auto old = pairs.find(key);
-        detail::PairState state{a->handle, b->handle, trigger, old != pairs.end() && old->second.announced};
-        detail::ContactEvent ev;
-        ev.phase = state.announced ? ContactPhase::Stay : ContactPhase::Enter;
-        ev.trigger = trigger;
-        ev.key = key;
-        ev.a = a->handle;
-        ev.b = b->handle;
-        if (!trigger) {
-            const glm::vec3 va = VelocityOf(*a), vb = VelocityOf(*b);
-            ev.forA.relativeVelocity = vb - va;
-            ev.forB.relativeVelocity = va - vb;
-            glm::vec3 impulse(0.f);
-            for (int j = 0; j < m->getNumContacts(); ++j) {
-                const btManifoldPoint& p = m->getContactPoint(j);
-                if (p.getDistance() > kTouchDistance) continue;
-                const glm::vec3 n = ToGlm(p.m_normalWorldOnB);  // from b towards a
-                const glm::vec3 at = ToGlm((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f);
-                ev.forA.contacts.push_back({at, n, p.getDistance()});
-                ev.forB.contacts.push_back({at, -n, p.getDistance()});
-                impulse += n * p.getAppliedImpulse();
+        // A manifold of a body may hold the points of several of its parts.
+        for (int j = 0; j < m->getNumContacts(); ++j) {
+            const btManifoldPoint& p = m->getContactPoint(j);
+            if (p.getDistance() > kTouchDistance) continue;
+            auto* on0 = EntryOf(m->getBody0(), p.m_index0);
+            auto* on1 = EntryOf(m->getBody1(), p.m_index1);
+            if (!on0 || !on1 || !on0->handle || !on1->handle || !LayersMeet(*on0, *on1) || Together(*on0, *on1))
+                continue;
+            // Told in joining order, whatever the manifold's.
+            auto* a = on0->id < on1->id ? on0 : on1;
+            auto* b = a == on0 ? on1 : on0;
+            const bool trigger = a->trigger || b->trigger;
+            if (trigger ? !(a->moving() || b->moving())
+                        : !(a->role == detail::Role::Dynamic || b->role == detail::Role::Dynamic) ||
+                              a->role == detail::Role::Character || b->role == detail::Role::Character)
+                continue;
+            const detail::PairKey key(a->id, b->id);
+            auto found = eventOf.find(key);
+            if (found == eventOf.end()) {
+                auto old = pairs.find(key);
+                detail::PairState state{a->handle,       b->handle, a->attached, b->attached, trigger,
+                                        old != pairs.end() && old->second.announced};
+                detail::ContactEvent ev;
+                ev.phase = state.announced ? ContactPhase::Stay : ContactPhase::Enter;
+                ev.trigger = trigger;
+                ev.key = key;
+                ev.a = a->handle;
+                ev.b = b->handle;
+                ev.bodyA = a->attached;
+                ev.bodyB = b->attached;
+                if (!trigger) {
+                    const glm::vec3 va = VelocityOf(*a), vb = VelocityOf(*b);
+                    ev.forA.relativeVelocity = vb - va;
+                    ev.forB.relativeVelocity = va - vb;
+                }
+                now.emplace(key, state);
+                found = eventOf.emplace(key, events.size()).first;
+                events.push_back(std::move(ev));
             }
-            ev.forA.impulse = impulse;
-            ev.forB.impulse = -impulse;
+            detail::ContactEvent& ev = events[found->second];
+            if (ev.trigger) continue;
+            glm::vec3 n = ToGlm(p.m_normalWorldOnB);  // from body 1 towards body 0
+            if (a != on0) n = -n;
+            Collider* ca = a->collider;
+            Collider* cb = b->collider;
+            const glm::vec3 at = ToGlm((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f);
+            ev.forA.contacts.push_back({at, n, p.getDistance(), ca, cb});
+            ev.forB.contacts.push_back({at, -n, p.getDistance(), cb, ca});
+            ev.forA.impulse += n * p.getAppliedImpulse();
+            ev.forB.impulse -= n * p.getAppliedImpulse();
         }
-        now.emplace(key, state);
-        events.push_back(std::move(ev));
     }
     for (auto& [key, state] : pairs) {
         if (now.count(key)) continue;
@@ -552,6 +739,8 @@ void PhysicsWorld::Impl::Gather() {
         ev.key = key;
         ev.a = state.a;
         ev.b = state.b;
+        ev.bodyA = state.bodyA;
+        ev.bodyB = state.bodyB;
         events.push_back(std::move(ev));
     }
     pairs.swap(now);
@@ -571,18 +760,28 @@ void PhysicsWorld::Impl::Dispatch(std::vector<detail::ContactEvent>& list) {
             it->second.announced = true;
         }
         const Handle<Collider> ha = a, hb = b;
+        // Each side hears it on the collider's object and, when a body on
+        // another object moves it, there too.
+        auto tell = [&](Collider* self, const Handle<Rigidbody>& body, auto&& send) {
+            GameObject* go = self->gameObject();
+            send(go);
+            Rigidbody* rb = ev.leaving ? body.GetEvenIfDestroyed() : body.Get();
+            if (rb && rb->gameObject() != go && (ev.leaving || (ha && hb))) send(rb->gameObject());
+        };
         if (ev.trigger) {
-            scene.SendTrigger(a->gameObject(), ev.phase, *b);
+            tell(a, ev.bodyA, [&](GameObject* go) { scene.SendTrigger(go, ev.phase, *b); });
             if (!ev.leaving && !(ha && hb)) continue;
-            scene.SendTrigger(b->gameObject(), ev.phase, *a);
+            tell(b, ev.bodyB, [&](GameObject* go) { scene.SendTrigger(go, ev.phase, *a); });
         } else {
             ev.forA.collider = b;
             ev.forA.gameObject = b->gameObject();
             ev.forB.collider = a;
             ev.forB.gameObject = a->gameObject();
-            scene.SendCollision(a->gameObject(), ev.phase, ev.forA);
+            ev.forA.rigidbody = ev.leaving ? ev.bodyB.GetEvenIfDestroyed() : ev.bodyB.Get();
+            ev.forB.rigidbody = ev.leaving ? ev.bodyA.GetEvenIfDestroyed() : ev.bodyA.Get();
+            tell(a, ev.bodyA, [&](GameObject* go) { scene.SendCollision(go, ev.phase, ev.forA); });
             if (!ev.leaving && !(ha && hb)) continue;
-            scene.SendCollision(b->gameObject(), ev.phase, ev.forB);
+            tell(b, ev.bodyB, [&](GameObject* go) { scene.SendCollision(go, ev.phase, ev.forB); });
         }
     }
 }
@@ -597,40 +796,34 @@ bool PhysicsWorld::Impl::Accepts(const detail::PhysicsEntry* e, int layerMask, b
 // ---- rigid bodies -------------------------------------------------------------
 
 void PhysicsWorld::PushBody(Rigidbody& body) {
-    detail::PhysicsEntry* e = body.entry_;
-    if (!e) return;
-    const bool kinematic = e->role == detail::Role::Kinematic;
-    if (kinematic != body.isKinematic() && e->collider->shape() != Collider::Shape::Mesh) {
-        body.velocity_ = BodyVelocity(body);
-        RebindObject(*body.gameObject());
-        return;
-    }
-    impl_->ApplyBodySettings(*e);
+    detail::PhysicsBody* b = body.sim_;
+    if (!b) return;
+    if (b->kinematic != body.isKinematic()) impl_->MakeRigidBody(*b);
+    else impl_->ApplyBodySettings(*b);
 }
 
 glm::vec3 PhysicsWorld::BodyVelocity(const Rigidbody& body) const {
-    const btRigidBody* rb = body.entry_ ? body.entry_->rigid() : nullptr;
+    const btRigidBody* rb = body.sim_ ? body.sim_->object.get() : nullptr;
     if (!rb) return body.velocity_;
-    return body.entry_->role == detail::Role::Kinematic ? ToGlm(rb->getInterpolationLinearVelocity())
-                                                        : ToGlm(rb->getLinearVelocity());
+    return body.sim_->kinematic ? ToGlm(rb->getInterpolationLinearVelocity()) : ToGlm(rb->getLinearVelocity());
 }
 
 glm::vec3 PhysicsWorld::BodyAngularVelocity(const Rigidbody& body) const {
-    const btRigidBody* rb = body.entry_ ? body.entry_->rigid() : nullptr;
+    const btRigidBody* rb = body.sim_ ? body.sim_->object.get() : nullptr;
     return rb ? ToGlm(rb->getAngularVelocity()) : body.angularVelocity_;
 }
 
 void PhysicsWorld::SetBodyVelocity(Rigidbody& body, const glm::vec3& v, bool angular) {
-    btRigidBody* rb = body.entry_ ? body.entry_->rigid() : nullptr;
-    if (!rb || body.entry_->role != detail::Role::Dynamic) return;
+    btRigidBody* rb = body.sim_ ? body.sim_->object.get() : nullptr;
+    if (!rb || body.sim_->kinematic) return;
     if (angular) rb->setAngularVelocity(ToBt(v));
     else rb->setLinearVelocity(ToBt(v));
     rb->activate(true);
 }
 
 void PhysicsWorld::ApplyForce(Rigidbody& body, const glm::vec3& f, ForceMode mode, bool torque) {
-    btRigidBody* rb = body.entry_ ? body.entry_->rigid() : nullptr;
-    if (!rb || body.entry_->role != detail::Role::Dynamic) return;
+    btRigidBody* rb = body.sim_ ? body.sim_->object.get() : nullptr;
+    if (!rb || body.sim_->kinematic) return;
     const float mass = std::max(body.mass(), 1e-4f);
     rb->activate(true);
     if (torque) {
@@ -655,12 +848,12 @@ void PhysicsWorld::ApplyForce(Rigidbody& body, const glm::vec3& f, ForceMode mod
 }
 
 bool PhysicsWorld::BodySleeping(const Rigidbody& body) const {
-    const btRigidBody* rb = body.entry_ ? body.entry_->rigid() : nullptr;
+    const btRigidBody* rb = body.sim_ ? body.sim_->object.get() : nullptr;
     return rb && !rb->isActive();
 }
 
 void PhysicsWorld::WakeBody(Rigidbody& body) {
-    if (btRigidBody* rb = body.entry_ ? body.entry_->rigid() : nullptr) rb->activate(true);
+    if (btRigidBody* rb = body.sim_ ? body.sim_->object.get() : nullptr) rb->activate(true);
 }
 
 }  // namespace engine

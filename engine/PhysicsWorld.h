@@ -16,6 +16,7 @@ namespace engine {
 
 class Engine;
 class CharacterController;
+class Physics2DWorld;
 
 // The shape of a query, placed at the query's origin.
 struct QueryShape {
@@ -48,10 +49,12 @@ public:
     void Forget(Rigidbody& body);
 
     // Pushes transforms, steps `dt`, pulls dynamic bodies back into their
-    // transforms, then dispatches the step's contacts.
+    // transforms, then dispatches the step's contacts; then the 2D step.
     void Step(float dt);
     void SyncTransforms();
     std::size_t colliderCount() const;
+    // The 2D contacts, stepped after the 3D step.
+    Physics2DWorld& world2D() { return *world2D_; }
 
     // Every hit along the way, ordered by distance, into `out` (cleared).
     void Cast(const QueryShape& shape, const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
@@ -78,6 +81,7 @@ public:
 
 private:
     std::unique_ptr<Impl> impl_;
+    std::unique_ptr<Physics2DWorld> world2D_;
     std::vector<RaycastHit> hitScratch_;
     std::vector<Collider*> colliderScratch_;
 };

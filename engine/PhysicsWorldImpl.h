@@ -25,30 +25,55 @@ namespace detail {
 
 enum class Role { Static, Kinematic, Dynamic, Character };
 
+struct PhysicsBody;
+
+// One collider in the world. A collider that a rigid body moves is either a
+// part of the body's compound (solid convex shapes) or a follower with its
+// own object placed after the body (triggers and meshes, which the compound
+// cannot carry: contact response and child lookup are per object there).
 struct PhysicsEntry {
     Collider* collider = nullptr;  // valid while the entry exists
     Handle<Collider> handle;
-    Rigidbody* body = nullptr;  // the rigid body moving it, if any
+    Rigidbody* attached = nullptr;  // the rigid body moving it, if any
+    PhysicsBody* host = nullptr;    // the body whose compound holds it (a part)
+    int childIndex = -1;            // in the host's compound
     Role role = Role::Static;
     std::uint32_t id = 0;   // order of joining
     std::size_t index = 0;  // in Impl::entries
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btStridingMeshInterface> meshInterface;
     std::shared_ptr<const MeshData> mesh;  // keeps the triangles alive
-    std::unique_ptr<btMotionState> motion;
-    std::unique_ptr<btCollisionObject> object;
-    // What was last pushed or pulled, to notice code moving the object.
+    std::unique_ptr<btCollisionObject> object;  // not for parts
+    // What was last pushed, to notice code moving the object.
     glm::vec3 syncedPosition{0.f};
     glm::quat syncedRotation{1.f, 0.f, 0.f, 0.f};
     glm::vec3 syncedScale{1.f};
     std::array<float, 6> dims{};  // the shape's own sizes when built
     bool trigger = false;
-    glm::vec3 velocityBeforeStep{0.f};
     glm::vec3 characterVelocity{0.f};
 
-    btRigidBody* rigid() const { return body ? static_cast<btRigidBody*>(object.get()) : nullptr; }
     bool moving() const { return role != Role::Static; }
+    bool part() const { return host != nullptr; }
 };
+
+// The simulation body of a bound Rigidbody: a compound of its parts, posed
+// at the Rigidbody's transform.
+struct PhysicsBody {
+    Rigidbody* rb = nullptr;
+    bool kinematic = false;
+    std::size_t index = 0;  // in Impl::simBodies
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btMotionState> motion;
+    std::unique_ptr<btRigidBody> object;
+    std::vector<PhysicsEntry*> parts;  // by child index
+    glm::vec3 syncedPosition{0.f};
+    glm::quat syncedRotation{1.f, 0.f, 0.f, 0.f};
+    glm::vec3 velocityBeforeStep{0.f};
+};
+
+// Simulation objects tell what they are by their user index.
+constexpr int kEntryObject = 1;
+constexpr int kBodyObject = 2;
 
 struct PairKey {
     std::uint64_t value;
@@ -62,6 +87,7 @@ struct PairKeyHash {
 
 struct PairState {
     Handle<Collider> a, b;
+    Handle<Rigidbody> bodyA, bodyB;  // the bodies moving them, told too
     bool trigger = false;
     bool announced = false;  // its enter went out
 };
@@ -72,6 +98,7 @@ struct ContactEvent {
     bool leaving = false;  // sent as a collider leaves the world
     PairKey key{0, 0};
     Handle<Collider> a, b;
+    Handle<Rigidbody> bodyA, bodyB;
     Collision forA, forB;  // collider and gameObject filled at dispatch
 };
 
@@ -92,11 +119,12 @@ struct PhysicsWorld::Impl {
     bool stepping = false;
     std::vector<detail::ContactEvent> events;  // of the last step
     std::vector<Handle<Collider>> pending;     // enabled, no shape yet
-    std::vector<Handle<Rigidbody>> bodies;     // bound to this world
+    std::vector<std::unique_ptr<detail::PhysicsBody>> simBodies;  // of the bound rigid bodies
+    std::vector<Handle<Collider>> rebuild;     // to build anew at the next sync
 
     // Reused by the queries.
     struct QueryHit {
-        const btCollisionObject* object;
+        const detail::PhysicsEntry* entry;
         float fraction;
         btVector3 point, normal;
     };
@@ -112,16 +140,44 @@ struct PhysicsWorld::Impl {
     void Gather();
     void Dispatch(std::vector<detail::ContactEvent>& events);
 
-    detail::PhysicsEntry* Build(Collider& collider);
+    // `id` 0 takes the next one; a rebuild keeps the old one, so its
+    // contacts go on.
+    detail::PhysicsEntry* Build(Collider& collider, std::uint32_t id = 0);
     void Destroy(detail::PhysicsEntry* entry);
+    // Builds the colliders anew (same ids), as their bodies changed.
+    void RebuildColliders(const std::vector<Collider*>& colliders);
+    void FlushRebuilds();
     void BuildShape(detail::PhysicsEntry& e);
     void Push(detail::PhysicsEntry& e, bool force);
-    void Pull(detail::PhysicsEntry& e);
-    void ApplyBodySettings(detail::PhysicsEntry& e);
-    // The pose the simulation object takes for the collider's transform.
+    void PushBody(detail::PhysicsBody& b, bool force);
+    void Pull(detail::PhysicsBody& b);
+    void ApplyBodySettings(detail::PhysicsBody& b);
+    void MakeRigidBody(detail::PhysicsBody& b);
+    void AddPart(detail::PhysicsBody& b, detail::PhysicsEntry& e);
+    void RemovePart(detail::PhysicsEntry& e);
+    // The pose the simulation object takes for the collider's transform; for
+    // a part, its pose in its body.
     btTransform PoseOf(const detail::PhysicsEntry& e) const;
-    static detail::PhysicsEntry* EntryOf(const btCollisionObject* o) {
-        return o ? static_cast<detail::PhysicsEntry*>(o->getUserPointer()) : nullptr;
+    // The collider's pose in the world as the simulation has it.
+    static btTransform WorldPoseOf(const detail::PhysicsEntry& e);
+    static btCollisionObject* ObjectOf(const detail::PhysicsEntry& e) {
+        return e.host ? e.host->object.get() : e.object.get();
+    }
+    // The entry of a simulation object: a standalone collider, or the part
+    // `child` of a body (null when the child is unknown).
+    static detail::PhysicsEntry* EntryOf(const btCollisionObject* o, int child = -1) {
+        if (!o) return nullptr;
+        if (o->getUserIndex() == detail::kEntryObject) return static_cast<detail::PhysicsEntry*>(o->getUserPointer());
+        if (o->getUserIndex() != detail::kBodyObject) return nullptr;
+        const auto* b = static_cast<const detail::PhysicsBody*>(o->getUserPointer());
+        return child >= 0 && std::size_t(child) < b->parts.size() ? b->parts[std::size_t(child)] : nullptr;
+    }
+    static glm::vec3 VelocityOf(const detail::PhysicsEntry& e);
+    // The nearest bound, enabled rigid body at or above the object.
+    static Rigidbody* BodyAbove(GameObject& go);
+    static detail::PhysicsBody* BodyOf(const btCollisionObject* o) {
+        return o && o->getUserIndex() == detail::kBodyObject ? static_cast<detail::PhysicsBody*>(o->getUserPointer())
+                                                             : nullptr;
     }
     // Whether a query may report the entry.
     static bool Accepts(const detail::PhysicsEntry* e, int layerMask, bool hitTriggers);

@@ -1,7 +1,8 @@
 #pragma once
-// A rigid body: makes the collider on its own object dynamic (moved by the
-// simulation, its transform following it) or kinematic (moved by code, pushing
-// dynamic bodies). Settings take effect at once when the body is in the world
+// A rigid body: makes the colliders on its object and its children (up to a
+// child with a body of its own) one dynamic body (moved by the simulation,
+// its transform following it) or one kinematic body (moved by code, pushing
+// dynamic bodies). Without colliders it still moves (a dynamic one falls). Settings take effect at once when the body is in the world
 // and are kept for when it joins.
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -12,7 +13,7 @@ namespace engine {
 
 class PhysicsWorld;
 namespace detail {
-struct PhysicsEntry;
+struct PhysicsBody;
 }
 
 enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
@@ -87,7 +88,7 @@ private:
     glm::vec3 movePosition_{0.f};
     glm::quat moveRotation_{1.f, 0.f, 0.f, 0.f};
     PhysicsWorld* world_ = nullptr;
-    detail::PhysicsEntry* entry_ = nullptr;  // of the collider it moves
+    detail::PhysicsBody* sim_ = nullptr;  // while bound
 };
 
 }  // namespace engine

@@ -293,6 +293,30 @@ void Scene::SendCollision(GameObject* target, ContactPhase phase, const Collisio
     });
 }
 
+void Scene::SendTrigger2D(GameObject* target, ContactPhase phase, Collider2D& other) {
+    ForEachEnabled(target, [&](Behaviour* b) {
+        Call(b, "trigger", [&] {
+            switch (phase) {
+                case ContactPhase::Enter: b->OnTriggerEnter2D(other); break;
+                case ContactPhase::Stay: b->OnTriggerStay2D(other); break;
+                case ContactPhase::Exit: b->OnTriggerExit2D(other); break;
+            }
+        });
+    });
+}
+
+void Scene::SendCollision2D(GameObject* target, ContactPhase phase, const Collision2D& collision) {
+    ForEachEnabled(target, [&](Behaviour* b) {
+        Call(b, "collision", [&] {
+            switch (phase) {
+                case ContactPhase::Enter: b->OnCollisionEnter2D(collision); break;
+                case ContactPhase::Stay: b->OnCollisionStay2D(collision); break;
+                case ContactPhase::Exit: b->OnCollisionExit2D(collision); break;
+            }
+        });
+    });
+}
+
 void Scene::QueueDestroy(Object* object) {
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         // The whole subtree counts as missing from now on.

@@ -52,6 +52,8 @@ public:
     // `target` (in component order). Missing targets are skipped.
     void SendTrigger(GameObject* target, ContactPhase phase, Component& other);
     void SendCollision(GameObject* target, ContactPhase phase, const Collision& collision);
+    void SendTrigger2D(GameObject* target, ContactPhase phase, Collider2D& other);
+    void SendCollision2D(GameObject* target, ContactPhase phase, const Collision2D& collision);
     // Destroys every object now (OnDisable and OnDestroy are called).
     void Clear();
 

@@ -31,11 +31,11 @@ public:
     void SetActor(ZEMTFramework::Core::Actor* value) override;
     void StartOnPooling() override { FindActor(); }
 
-    // The 2D contacts, for a 2D physics layer to call.
-    void OnCollisionEnter2D(const engine::Collision2D& collision);
-    void OnCollisionExit2D(const engine::Collision2D& collision);
-    void OnTriggerEnter2D(engine::Collider2D& other);
-    void OnTriggerExit2D(engine::Collider2D& other);
+    // The 2D contacts of the engine's 2D step (public: code may forward its own).
+    void OnCollisionEnter2D(const engine::Collision2D& collision) override;
+    void OnCollisionExit2D(const engine::Collision2D& collision) override;
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
+    void OnTriggerExit2D(engine::Collider2D& other) override;
 
 protected:
     void Start() override { FindActor(); }
