@@ -114,7 +114,10 @@ int CharacterController::Move(const glm::vec3& motion) {
 
 int PhysicsWorld::MoveCharacter(CharacterController& cc, const glm::vec3& motion) {
     Impl& m = *impl_;
+    // Like the queries, it sees what code moved since the step.
+    if (Physics::autoSyncTransforms() && !m.stepping) SyncTransforms();
     detail::PhysicsEntry* self = cc.entry_;
+    if (!self) return cc.flags_;
     m.Push(*self, false);
     const bool wasGrounded = cc.isGrounded();
     const float skin = std::max(cc.skinWidth, 1e-3f);

@@ -8,6 +8,7 @@
 #include "engine/Navigation.h"
 #include "engine/Prefab.h"
 #include "engine/Rigidbody.h"
+#include "engine/Rigidbody2D.h"
 
 namespace engine {
 namespace {
@@ -33,6 +34,19 @@ void Read(const json& j, const char* field, glm::vec3& out) {
     if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number())
         throw std::runtime_error(std::string("field \"") + field + "\" must be an array of 3 numbers");
     out = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+}
+
+void Read(const json& j, const char* field, glm::vec2& out) {
+    if (!j.contains(field)) return;
+    const json& v = j.at(field);
+    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
+        throw std::runtime_error(std::string("field \"") + field + "\" must be an array of 2 numbers");
+    out = {v[0].get<float>(), v[1].get<float>()};
+}
+
+void ReadCollider2D(Collider2D& c, const json& j) {
+    Read(j, "isTrigger", c.isTrigger);
+    Read(j, "offset", c.offset);
 }
 
 void ReadCollider(Collider& c, const json& j) {
@@ -94,6 +108,18 @@ std::vector<std::pair<std::string, ComponentRegistry::Builder>> PhysicsComponent
                        Read(j, "stoppingDistance", a.stoppingDistance);
                        Read(j, "radius", a.radius);
                        Read(j, "height", a.height);
+                   }));
+    b.emplace_back("CircleCollider2D",
+                   ComponentRegistry::MakeBuilder<CircleCollider2D>([](CircleCollider2D& c, const json& j) {
+                       ReadCollider2D(c, j);
+                       Read(j, "radius", c.radius);
+                   }));
+    b.emplace_back("BoxCollider2D", ComponentRegistry::MakeBuilder<BoxCollider2D>([](BoxCollider2D& c, const json& j) {
+                       ReadCollider2D(c, j);
+                       Read(j, "size", c.size);
+                   }));
+    b.emplace_back("Rigidbody2D", ComponentRegistry::MakeBuilder<Rigidbody2D>([](Rigidbody2D& body, const json& j) {
+                       Read(j, "isKinematic", body.isKinematic);
                    }));
     return b;
 }

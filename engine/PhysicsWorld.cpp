@@ -679,8 +679,13 @@ void PhysicsWorld::Impl::Gather() {
             if (p.getDistance() > kTouchDistance) continue;
             auto* on0 = EntryOf(m->getBody0(), p.m_index0);
             auto* on1 = EntryOf(m->getBody1(), p.m_index1);
-            if (!on0 || !on1 || !on0->handle || !on1->handle || !LayersMeet(*on0, *on1) || Together(*on0, *on1))
-                continue;
+            if (on0 && on1 && !LayersMeet(*on0, *on1)) {
+                // Kept apart since the points were made: they must not hold
+                // anything up any more.
+                m->clearManifold();
+                break;
+            }
+            if (!on0 || !on1 || !on0->handle || !on1->handle || Together(*on0, *on1)) continue;
             // Told in joining order, whatever the manifold's.
             auto* a = on0->id < on1->id ? on0 : on1;
             auto* b = a == on0 ? on1 : on0;

@@ -373,6 +373,106 @@ TEST_F(PhysicsTest, ContentTemplatesCarryCollidersAndBodies) {
     }
 }
 
+// ---- bodies of several colliders ---------------------------------------------------
+
+// A dumbbell: a body on the root, a box and a ball on children either side.
+class CompoundTest : public PhysicsTest {
+protected:
+    GameObject* Dumbbell(glm::vec3 at) {
+        GameObject* root = GameObject::Create("Dumbbell");
+        root->transform()->SetPosition(at);
+        root->AddComponent<Rigidbody>();
+        root->AddComponent<ContactLog>()->log = &log;
+        GameObject* left = GameObject::Create("Left", root->transform());
+        left->transform()->SetLocalPosition({-1, 0, 0});
+        left->AddComponent<BoxCollider>();
+        GameObject* right = GameObject::Create("Right", root->transform());
+        right->transform()->SetLocalPosition({1, 0, 0});
+        right->AddComponent<SphereCollider>()->radius = 0.5f;
+        return root;
+    }
+};
+
+TEST_F(CompoundTest, EveryColliderOfABodyTakesPartAndContactsNameTheirCollider) {
+    Box("Floor", {0, -0.5f, 0}, {20, 1, 20});
+    GameObject* bell = Dumbbell({0, 3, 0});
+    Steps(150);
+    // Held up by both ends: level, resting on the floor.
+    EXPECT_NEAR(bell->transform()->position().y, 0.5f, 0.05f);
+    EXPECT_NEAR(glm::dot(bell->transform()->up(), glm::vec3(0, 1, 0)), 1.f, 1e-3f);
+    EXPECT_EQ(Count("Floor.CollisionEnter:Left"), 1);
+    EXPECT_EQ(Count("Floor.CollisionEnter:Right"), 1);
+    // The body's own object hears the contacts of its parts.
+    EXPECT_EQ(Count("Dumbbell.CollisionEnter:Floor"), 2);
+    const Collision& c = bell->GetComponent<ContactLog>()->lastEnter;
+    ASSERT_FALSE(c.contacts.empty());
+    for (const ContactPoint& p : c.contacts) {
+        EXPECT_EQ(p.otherCollider, c.collider);
+        ASSERT_NE(p.thisCollider, nullptr);
+        EXPECT_NE(p.thisCollider->gameObject()->name(), "Dumbbell");
+    }
+
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({1, 5, 0}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.collider->gameObject()->name(), "Right");
+    EXPECT_EQ(hit.rigidbody(), bell->GetComponent<Rigidbody>());
+    EXPECT_NEAR(hit.distance, 4.f, 0.05f);
+    std::vector<Collider*> near = Physics::OverlapSphere({-1, 0.5f, 0}, 0.2f);
+    ASSERT_EQ(near.size(), 1u);
+    EXPECT_EQ(near[0]->gameObject()->name(), "Left");
+    EXPECT_NEAR(near[0]->bounds().center.x, -1.f, 0.05f);
+
+    // A part that leaves sends its own exit; the body goes on with the rest.
+    bell->transform()->Find("Right")->gameObject()->GetComponent<SphereCollider>()->SetEnabled(false);
+    EXPECT_EQ(Count("Floor.CollisionExit:Right"), 1);
+    EXPECT_EQ(Count("Dumbbell.CollisionExit:Floor"), 1);
+    EXPECT_EQ(Count("Floor.CollisionExit:Left"), 0);
+    EXPECT_FALSE(Physics::Raycast({1.4f, 5, 0}, {0, -1, 0}, 4.2f));
+}
+
+TEST_F(CompoundTest, TriggersRideWithTheBodyWithoutHoldingItUp) {
+    Box("Floor", {0, -0.5f, 0}, {20, 1, 20});
+    GameObject* bell = Dumbbell({0, 3, 0});
+    // A wide trigger under the body: it would hold the body a metre up if
+    // it were solid.
+    GameObject* sense = GameObject::Create("Sense", bell->transform());
+    sense->transform()->SetLocalPosition({0, -0.5f, 0});
+    auto* zone = sense->AddComponent<BoxCollider>();
+    zone->size = {1, 1, 1};
+    zone->isTrigger = true;
+    Steps(150);
+    EXPECT_NEAR(bell->transform()->position().y, 0.5f, 0.05f);
+    EXPECT_EQ(zone->attachedRigidbody(), bell->GetComponent<Rigidbody>());
+    EXPECT_EQ(Count("Floor.TriggerEnter:Sense"), 1);
+    EXPECT_EQ(Count("Dumbbell.TriggerEnter:Floor"), 1);
+    // Nothing of one body meets another of its colliders.
+    EXPECT_EQ(Count("Dumbbell.TriggerEnter:Dumbbell"), 0);
+}
+
+TEST_F(CompoundTest, BodiesComeAndGoAroundTheirColliders) {
+    Box("Floor", {0, -0.5f, 0}, {20, 1, 20});
+    GameObject* bell = Dumbbell({0, 3, 0});
+    auto* body = bell->GetComponent<Rigidbody>();
+    body->SetEnabled(false);  // the colliders stay, static
+    Steps(20);
+    EXPECT_FLOAT_EQ(bell->transform()->position().y, 3.f);
+    EXPECT_TRUE(Physics::Raycast({1, 5, 0}, {0, -1, 0}, 2.1f));
+    EXPECT_EQ(bell->transform()->Find("Left")->gameObject()->GetComponent<BoxCollider>()->attachedRigidbody(),
+              nullptr);
+    body->SetEnabled(true);
+    body->SetVelocity({0, -1, 0});
+    Steps(150);
+    EXPECT_NEAR(bell->transform()->position().y, 0.5f, 0.05f);
+    // A layer kept apart from the floor's lets that part through: the body
+    // tips onto the other end.
+    bell->transform()->Find("Right")->gameObject()->SetLayer(8);
+    Physics::IgnoreLayerCollision(0, 8);
+    body->WakeUp();
+    Steps(150);
+    EXPECT_LT(bell->transform()->Find("Right")->position().y, 0.f);
+    EXPECT_EQ(engine.physics()->colliderCount(), 3u);
+}
+
 // ---- character -------------------------------------------------------------------
 
 class CharacterTest : public PhysicsTest {
@@ -481,3 +581,22 @@ TEST_F(CharacterTest, SlidesAlongAWallAndHitsTheCeiling) {
 }
 
 }  // namespace
+
+TEST_F(CharacterTest, StepsOutOfWhatItStartsInOrIsPushedInto) {
+    Box("Ground", {0, -0.5f, 0}, {40, 1, 40});
+    // Started 0.3 into the ground: out on top and standing.
+    CharacterController* cc = Character({0, 0.7f, 0});
+    cc->Move({0, 0, 0});
+    EXPECT_NEAR(cc->transform()->position().y, 1.f, 0.01f);
+    EXPECT_TRUE(cc->isGrounded());
+    // A wall moved 0.3 into its side pushes it back; it walks on from there.
+    GameObject* wall = Box("Wall", {1.5f, 1, 0}, {2, 2, 4});
+    Steps(1);
+    wall->transform()->SetPosition({1.2f, 1, 0});
+    cc->Move({0, -0.01f, 0});
+    EXPECT_NEAR(cc->transform()->position().x, -0.3f, 0.01f);
+    EXPECT_NEAR(cc->transform()->position().y, 1.f, 0.01f);
+    Walk(cc, {2, 0, 0}, 10);
+    EXPECT_NEAR(cc->transform()->position().x, -0.3f, cc->skinWidth + 0.01f);
+    EXPECT_TRUE(cc->collisionFlags() & CollisionFlags::Sides);
+}

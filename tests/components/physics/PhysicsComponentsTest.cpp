@@ -25,6 +25,7 @@
 #include "engine/Navigation.h"
 #include "engine/Physics2D.h"
 #include "engine/Rigidbody.h"
+#include "engine/Rigidbody2D.h"
 
 namespace PhysicsComponentsTest {
 namespace {
@@ -183,6 +184,60 @@ TEST_F(PhysicsComponentsTest, TheCollisionProviderReportsRealContactsToItsActor)
     ASSERT_EQ(log->collisions.size(), 1u);
     EXPECT_EQ(log->collisions[0], floorCollider);
     EXPECT_GT(log->speeds[0], 4.f);
+}
+
+// Records the 2D collision commands its entity receives.
+class ContactLog2D : public Core::BaseSystem,
+                     public Core::IReactCommand<Commands::Trigger2dEnterCommand>,
+                     public Core::IReactCommand<Commands::Trigger2dExitCommand>,
+                     public Core::IReactCommand<Commands::Collision2dCommand>,
+                     public Core::IReactCommand<Commands::Collision2dExitCommand> {
+public:
+    void InitSystem() override {}
+    void CommandReact(const Commands::Trigger2dEnterCommand& c) override { entered.push_back(c.Collider); }
+    void CommandReact(const Commands::Trigger2dExitCommand& c) override { left.push_back(c.Collider); }
+    void CommandReact(const Commands::Collision2dCommand& c) override { began.push_back(c.Collision->collider); }
+    void CommandReact(const Commands::Collision2dExitCommand& c) override { ended.push_back(c.Collision->collider); }
+    std::vector<engine::Collider2D*> entered, left, began, ended;
+};
+
+TEST_F(PhysicsComponentsTest, TheCollisionProviderReportsReal2DContactsToItsActor) {
+    engine::GameObject* body = engine::GameObject::Create("Body");
+    auto* actor = body->AddComponent<Core::Actor>();
+    actor->Init(world, true, false);
+    auto log = std::make_shared<ContactLog2D>();
+    actor->Entity->AddZemtSystem(log);
+    Core::LocalCommandListener<Commands::Trigger2dEnterCommand>::AddListener(world->GetIndex(), log.get());
+    Core::LocalCommandListener<Commands::Trigger2dExitCommand>::AddListener(world->GetIndex(), log.get());
+    Core::LocalCommandListener<Commands::Collision2dCommand>::AddListener(world->GetIndex(), log.get());
+    Core::LocalCommandListener<Commands::Collision2dExitCommand>::AddListener(world->GetIndex(), log.get());
+    // A ball moved by code across a trigger strip into a wall; its provider
+    // sits on a child with the collider.
+    engine::GameObject* ball = body->CreateChild("Ball");
+    ball->transform()->SetPosition({-4, 0, 0});
+    ball->AddComponent<engine::CircleCollider2D>()->radius = 0.5f;
+    ball->AddComponent<engine::Rigidbody2D>();
+    ball->AddComponent<Components::CollisionProvider>();
+    engine::GameObject* strip = engine::GameObject::Create("Strip");
+    strip->transform()->SetPosition({-2, 0, 0});
+    auto* stripCollider = strip->AddComponent<engine::BoxCollider2D>();
+    stripCollider->isTrigger = true;
+    stripCollider->size = {0.2f, 4};
+    engine::GameObject* wall = engine::GameObject::Create("Wall");
+    auto* wallCollider = wall->AddComponent<engine::BoxCollider2D>();
+    wallCollider->size = {1, 4};
+
+    for (int i = 0; i < 40; ++i) {
+        ball->transform()->SetPosition(ball->transform()->position() + glm::vec3(0.1f, 0, 0));
+        engine->RunFrames(1, kStep);
+    }
+    EXPECT_EQ(log->entered, std::vector<engine::Collider2D*>{stripCollider});
+    EXPECT_EQ(log->left, std::vector<engine::Collider2D*>{stripCollider});
+    EXPECT_EQ(log->began, std::vector<engine::Collider2D*>{wallCollider});
+    EXPECT_TRUE(log->ended.empty());
+    ball->transform()->SetPosition({-4, 0, 0});
+    engine->RunFrames(1, kStep);
+    EXPECT_EQ(log->ended, std::vector<engine::Collider2D*>{wallCollider});
 }
 
 TEST_F(PhysicsComponentsTest, TheNavigationComponentDrivesARealAgent) {
