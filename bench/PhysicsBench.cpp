@@ -8,6 +8,7 @@
 #include "engine/CharacterController.h"
 #include "engine/Engine.h"
 #include "engine/Physics.h"
+#include "engine/Rigidbody.h"
 
 namespace {
 
@@ -67,6 +68,29 @@ void BM_Raycast(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_Raycast);
+
+// A hundred bodies of three colliders each (a compound apiece) tumbling
+// onto the ground and over each other.
+void BM_PhysicsStepWithCompoundBodies(benchmark::State& state) {
+    engine::Engine engine;
+    engine::Time::SetFixedDeltaTime(kStep);
+    engine::GameObject* ground = engine::GameObject::Create("Ground");
+    ground->transform()->SetPosition({0, -0.5f, 0});
+    ground->AddComponent<engine::BoxCollider>()->size = {200, 1, 200};
+    for (int i = 0; i < 100; ++i) {
+        engine::GameObject* root = engine::GameObject::Create("Body");
+        root->transform()->SetPosition({float(i % 10) * 1.5f, 2.f + float(i / 10) * 1.5f, 0.f});
+        root->AddComponent<engine::Rigidbody>();
+        for (int k = -1; k <= 1; ++k) {
+            engine::GameObject* part = engine::GameObject::Create("Part", root->transform());
+            part->transform()->SetLocalPosition({float(k) * 0.5f, 0.f, 0.f});
+            part->AddComponent<engine::BoxCollider>()->size = glm::vec3(0.4f);
+        }
+    }
+    for (auto _ : state) engine.RunFrame(kStep);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PhysicsStepWithCompoundBodies)->Unit(benchmark::kMicrosecond);
 
 // Without the sync before each query: what the ray itself costs.
 void BM_RaycastNonAllocWithoutAutoSync(benchmark::State& state) {

@@ -52,7 +52,7 @@ public:
     virtual Shape shape() const { return Shape::None; }
     // World bounds; empty (zero extents at the position) outside the world.
     Bounds bounds() const;
-    // The rigid body that moves this collider (on its own object), or null.
+    // The rigid body that moves this collider (on its object or above), or null.
     Rigidbody* attachedRigidbody() const;
     bool inPhysicsWorld() const { return entry_ != nullptr; }
 

@@ -40,12 +40,15 @@ public:
     void Add(Collider& collider);
     // With `sendExits`, the collider's contacts get their exits now.
     void Remove(Collider& collider, bool sendExits);
-    // A rigid body on `object` came, went or changed kind.
+    // Builds the colliders at and under `object` anew (same ids, so their
+    // contacts go on): a body there came or went.
     void RebindObject(GameObject& object);
+    // A body joins with a compound of the colliders it moves; leaving, it
+    // leaves them static (or to a body further up).
     void Bind(Rigidbody& body);
     void Unbind(Rigidbody& body);
-    // A body going without its OnDisable: its collider leaves the world too
-    // (its object is going, so nothing is rebuilt).
+    // A body going without its OnDisable: the colliders going with it leave
+    // quietly, the others stay as in Unbind.
     void Forget(Rigidbody& body);
 
     // Pushes transforms, steps `dt`, pulls dynamic bodies back into their

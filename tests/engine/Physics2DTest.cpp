@@ -2,13 +2,17 @@
 // both sides after the step.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/Colliders.h"
 #include "engine/Engine.h"
+#include "engine/Prefab.h"
 #include "engine/Physics.h"
 #include "engine/Physics2D.h"
 #include "engine/Physics2DWorld.h"
@@ -174,6 +178,27 @@ TEST_F(Physics2DTest, ACallbackMayDestroyBothObjectsAndLayersKeptApartNeverMeet)
     Physics2D::IgnoreLayerCollision(9, 0, false);
     Steps(1);
     EXPECT_EQ(Count("Apart.TriggerEnter:Other"), 1);
+}
+
+TEST_F(Physics2DTest, ContentNamesThe2DKinds) {
+    const nlohmann::json ball = {
+        {"name", "Ball"},
+        {"components",
+         {{{"type", "CircleCollider2D"}, {"radius", 0.25}, {"offset", {1, 0}}, {"isTrigger", true}},
+          {{"type", "Rigidbody2D"}, {"isKinematic", true}}}}};
+    auto tmpl = BuildTemplate(ball, "Ball.json");
+    GameObject* go = Instantiate(*tmpl);
+    auto* circle = go->GetComponent<CircleCollider2D>();
+    ASSERT_NE(circle, nullptr);
+    EXPECT_FLOAT_EQ(circle->radius, 0.25f);
+    EXPECT_TRUE(circle->isTrigger);
+    EXPECT_EQ(circle->worldCenter(), glm::vec2(1, 0));
+    EXPECT_TRUE(go->GetComponent<Rigidbody2D>()->isKinematic);
+    EXPECT_EQ(circle->attachedRigidbody(), go->GetComponent<Rigidbody2D>());
+
+    nlohmann::json bad = ball;
+    bad["components"][0]["offset"] = {1};
+    EXPECT_THROW(BuildTemplate(bad, "Ball.json"), std::runtime_error);
 }
 
 }  // namespace
