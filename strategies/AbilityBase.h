@@ -11,9 +11,9 @@
 // The ISystem side of the ability interfaces (disposal, owner, the
 // before-dispose hook) comes from BaseSystem; the interfaces here add only
 // what is their own, so that a system has one ISystem.
-#include "core/base/Attributes.h"
 #include "commands/CommandBus.h"
 #include "commands/records/AbilityCommands.h"
+#include "core/base/Attributes.h"
 #include "core/ecs/BaseSystem.h"
 #include "strategies/AbilityBaseComponents.h"
 

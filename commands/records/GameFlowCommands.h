@@ -2,9 +2,9 @@
 // The game flow: states report their end, are forced to end or to give way
 // to another state, announce what they are doing, and the driver announces
 // each transition. State ids are in commands/records/GameStateIdentifierMap.h.
-#include "core/base/Attributes.h"
 #include "commands/records/GameStateIdentifierMap.h"
 #include "commands/records/RecordRefs.h"
+#include "core/base/Attributes.h"
 
 namespace ZEMTFramework::Core {
 class World;
