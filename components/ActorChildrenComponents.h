@@ -71,6 +71,7 @@ public:
 };
 
 // The navigation agent on the actor's own scene object.
+ZEMT_BLUEPRINT()
 ZEMT_COMPONENT
 class NavMeshAgentComponent : public ZEMTFramework::Core::BaseComponent,
                               public ZEMTFramework::Core::IHaveActor,

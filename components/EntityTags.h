@@ -14,10 +14,12 @@ public:
 };
 
 // The player entity of the world.
+ZEMT_DOC(Doc::Tag, Doc::Player, "PlayerTagComponent")
 ZEMT_COMPONENT
 class PlayerTagComponent : public ZEMTFramework::Core::BaseComponent,
                            public ZEMTFramework::Core::IWorldSingleComponent {};
 // The game-logic entity of the world.
+ZEMT_DOC(Doc::Tag, Doc::GameLogic, "GameLogicTagComponent")
 ZEMT_COMPONENT
 class GameLogicTagComponent : public ZEMTFramework::Core::BaseComponent,
                               public ZEMTFramework::Core::IWorldSingleComponent {};
@@ -25,6 +27,7 @@ ZEMT_COMPONENT
 class NPCTagComponent : public ZEMTFramework::Core::BaseComponent {};
 ZEMT_COMPONENT
 class NetworkEntityTagComponent : public ZEMTFramework::Core::BaseComponent {};
+ZEMT_BLUEPRINT()
 ZEMT_COMPONENT
 class ItemTagComponent : public ZEMTFramework::Core::BaseComponent, public IItemTagComponent {};
 ZEMT_COMPONENT

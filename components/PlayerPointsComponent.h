@@ -18,6 +18,7 @@ struct StoredFields;
 namespace Components {
 
 // The player's points: the int counter of the identifier "Points".
+ZEMT_DOC(Doc::Player, Doc::Counters, "the player's points, saved with the player")
 ZEMT_COMPONENT
 class PlayerPointsComponent : public SimpleIntCounterBaseComponent,
                               public ISavebleComponent,

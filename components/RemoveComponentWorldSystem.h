@@ -14,6 +14,7 @@
 
 namespace ZEMTFramework::Core {
 
+ZEMT_DOC(Doc::ZEMT, "removes the components asked for removal at the end of the frame")
 ZEMT_SYSTEM
 class RemoveComponentWorldSystem : public BaseSystem,
                                    public IReactGlobalCommand<Commands::RemoveZemtComponentWorldCommand>,

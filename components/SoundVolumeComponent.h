@@ -6,6 +6,7 @@
 namespace Components {
 
 // Sound settings; only the on/off switch is saved.
+ZEMT_DOC(Doc::Sound, Doc::Save, "the player's sound and music volume, saved with the player")
 ZEMT_COMPONENT
 class SoundVolumeComponent : public ZEMTFramework::Core::BaseComponent, public ISavebleComponent {
 public:

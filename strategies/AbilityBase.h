@@ -13,6 +13,7 @@
 // what is their own, so that a system has one ISystem.
 #include "commands/CommandBus.h"
 #include "commands/records/AbilityCommands.h"
+#include "core/base/Attributes.h"
 #include "core/ecs/BaseSystem.h"
 #include "strategies/AbilityBaseComponents.h"
 
@@ -35,6 +36,8 @@ bool AbilityGateIsReady(Entity* ability, Entity* target, Entity* owner);
 
 // An active ability behind the predicate gate. A command that switches the
 // ability off (Enabled false) or that ignores predicates always runs.
+ZEMT_DOC(Doc::Abilities, "Basic system for active abilities, which are launched every time on demand, through receiving a command")
+ZEMT_REQUIRED_AT_CONTAINER(AbilityOwnerComponent)
 class BaseAbilitySystem : public BaseSystem, public IActiveAbilitySystem {
 public:
     void CommandReact(const Commands::ExecuteAbilityCommand& command) override;
@@ -55,6 +58,7 @@ public:
 
 // A passive ability, run when it is added to its holder; behind the gate
 // unless switched off. It announces nothing.
+ZEMT_DOC(Doc::Abilities, "Basic system for passive abilities, they are launched through the command only at the stage of adding, 1 time")
 class BasePassiveAbilitySystem : public BaseSystem, public IPassiveAbilitySystem {
 public:
     void CommandReact(const Commands::ExecutePassiveAbilityCommand& command) override;

@@ -53,6 +53,7 @@ struct ReturnToPoolContainer {
     }
 };
 
+ZEMT_DOC(Doc::GameLogic, "Global pooling system, contains pooling views, containers, actors")
 ZEMT_SYSTEM
 class PoolingSystem : public Core::BaseSystem,
                       public Core::IUpdatable,

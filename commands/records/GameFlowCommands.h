@@ -4,6 +4,7 @@
 // each transition. State ids are in commands/records/GameStateIdentifierMap.h.
 #include "commands/records/GameStateIdentifierMap.h"
 #include "commands/records/RecordRefs.h"
+#include "core/base/Attributes.h"
 
 namespace ZEMTFramework::Core {
 class World;
@@ -13,6 +14,7 @@ namespace Commands {
 
 // The state `GameState` has finished; the driver moves on to its successor
 // if it still names the current state.
+ZEMT_DOC(Doc::GameState, Doc::GameLogic, "This used to end a game state internally. Don't use this for forcing a game state transition.")
 struct EndGameStateCommand : ZEMTFramework::Core::IGlobalCommand {
     int GameState = 0;
 

@@ -25,6 +25,8 @@
 
 namespace Components {
 
+ZEMT_DOC(Doc::Counters, Doc::Holder, "the entity's int and float counters by counter id, with their modifier stacks")
+ZEMT_REQUIRED_AT_CONTAINER(CountersHolderSystem)
 ZEMT_COMPONENT
 class CountersHolderComponent : public ZEMTFramework::Core::BaseComponent,
                                 public ZEMTFramework::Core::IDisposable,

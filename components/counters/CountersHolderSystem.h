@@ -26,6 +26,7 @@ class ICountersHolderSystem
           Commands::RemoveComponentReactByTypeCommand<ZEMTFramework::Core::ICounter<>>>,
       public ZEMTFramework::Core::IReactCommand<Commands::ResetCountersCommand> {};
 
+ZEMT_DOC(Doc::Counters, "applies counter commands to the owner's counters holder")
 ZEMT_SYSTEM
 class CountersHolderSystem : public ZEMTFramework::Core::BaseSystem, public ICountersHolderSystem {
 public:

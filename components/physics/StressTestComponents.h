@@ -62,6 +62,7 @@ public:
     int Id() const override { return 0; }
 };
 
+ZEMT_DOC(Doc::Test, "")
 ZEMT_COMPONENT
 class CheckTwoComponent : public ZEMTFramework::Core::BaseComponent {
 public:

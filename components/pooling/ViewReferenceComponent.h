@@ -15,6 +15,7 @@ namespace Components {
 
 // The actor template of the entity. Saved as the template's GUID text and
 // rebuilt from it after loading; content sets the GUID text.
+ZEMT_BLUEPRINT()
 ZEMT_COMPONENT
 class ViewReferenceComponent : public ZEMTFramework::Core::BaseComponent,
                                public IAfterLife,
@@ -49,6 +50,7 @@ private:
 
 // The entity's view template; its presence means the view is spawned apart
 // from the entity.
+ZEMT_BLUEPRINT()
 ZEMT_COMPONENT
 class ViewReferenceGameObjectComponent : public ZEMTFramework::Core::BaseComponent {
 public:

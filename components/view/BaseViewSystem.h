@@ -2,11 +2,13 @@
 // Base of the systems that need their entity's view. Ready at once when the
 // entity has no separately spawned view (no ViewReferenceGameObjectComponent)
 // or the view is ready already; otherwise when the view is declared ready.
+#include "core/base/Attributes.h"
 #include "core/ecs/BaseSystem.h"
 #include "core/ecs/EntityInterfaces.h"
 
 namespace Components {
 
+ZEMT_DOC(Doc::Visual, Doc::ZEMT, "this system its base for all systems what depends from view (when we spawn view separatly from actor), this system check when view ready")
 class BaseViewSystem : public ZEMTFramework::Core::BaseSystem,
                        public ZEMTFramework::Core::IInitAfterView,
                        public ZEMTFramework::Core::IAfterEntityInit {

@@ -7,6 +7,7 @@ namespace Components {
 
 // The UI view template of the entity (a template whose root carries a UI
 // actor).
+ZEMT_BLUEPRINT()
 ZEMT_COMPONENT
 class UIViewReferenceComponent : public ZEMTFramework::Core::BaseComponent {
 public:

@@ -5,6 +5,7 @@
 //
 //   ZEMT_FEATURE("Abilities", "Combat")
 //   ZEMT_REQUIRED_AT_CONTAINER(HealthComponent, TransformComponent)
+//   ZEMT_DOC(Doc::Abilities, "deals damage on contact")
 //   class DamageSystem : public BaseSystem { ... };
 //
 //   ZEMT_HIDE_IN_INSPECTOR int cachedIndex = 0;
@@ -12,8 +13,21 @@
 
 // Groups a component or system type under named features.
 #define ZEMT_FEATURE(...)
-// Types that must be present in the same entity container.
+// Types that must be present in the same entity container; derived types
+// inherit the need. The requirement checker reads it (core/blueprints).
 #define ZEMT_REQUIRED_AT_CONTAINER(...)
+// Documentation of a type for the documentation registry: segment tags and a
+// comment, as string literals or `Doc::Tag` names (tools/docs/Doc.h).
+// Two texts are a tag and a comment; with one text or three and more, the
+// first is a tag and, of the rest, the first text equal to the last is the
+// comment and every other a further tag. A type may carry several.
+//   ZEMT_DOC(Doc::UI, "shows and hides the windows")
+//   ZEMT_DOC("Strategy", "ZEMT", "picks a random entity")
+#define ZEMT_DOC(...)
+// A blueprint class for the editor's menus: ZEMT_BLUEPRINT() or
+// ZEMT_BLUEPRINT("custom name");
+// nothing at run time reads it.
+#define ZEMT_BLUEPRINT(...)
 // Editor display: hide the field.
 #define ZEMT_HIDE_IN_INSPECTOR
 // Editor display: show the field read-only.

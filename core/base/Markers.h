@@ -15,6 +15,9 @@
 //       ZEMT_REQUIRED std::shared_ptr<PlayerPointsComponent> points;
 //   };
 
+// The editor markers (ZEMT_DOC, ZEMT_REQUIRED_AT_CONTAINER, ...) come with these.
+#include "core/base/Attributes.h"
+
 // A component type: gets a type hash, a dense index, a mask, a factory entry.
 #define ZEMT_COMPONENT
 // A system type: gets a factory entry and a command binder.

@@ -7,7 +7,8 @@
 //
 // Every component or system type has one blueprint class, named after the
 // type with "BluePrint" appended, that binds the generic container to the
-// type and adds nothing (ZEMT_BLUEPRINTS below writes them).
+// type and adds nothing: the generator writes them
+// (ZEMTGenerated/BluePrints/<Type>BluePrint.h).
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -20,7 +21,9 @@
 #include "core/ecs/Entity.h"
 #include "core/ecs/IComponent.h"
 #include "core/ecs/ISystem.h"
+#include "engine/Cancellation.h"
 #include "engine/Object.h"
+#include "engine/Task.h"
 
 namespace ZEMTFramework::Core {
 
@@ -37,6 +40,14 @@ class IAction {
 public:
     virtual ~IAction() = default;
     virtual void Execute(Entity* target, Entity* owner) = 0;
+};
+
+// An action that runs over frames: `to` is the entity acted on, `from` the
+// one acting; the token stops it.
+class IAsyncAction {
+public:
+    virtual ~IAsyncAction() = default;
+    virtual engine::Task<> ActionAsync(Entity* to, Entity* from, engine::CancellationToken token) = 0;
 };
 
 }  // namespace ZEMTFramework::Core
@@ -143,7 +154,7 @@ public:
         }
     }
 
-    // The stored-field members are in core/bridge/BluePrint-inl.h.
+    // The stored-field members are in core/blueprints/BluePrint-inl.h.
     std::shared_ptr<IComponent> GetComponentInstance() const override;
     nlohmann::json StoredData() const override;
     void ConfigureFromContent(const nlohmann::json& fields) override;
@@ -229,21 +240,22 @@ private:
     std::shared_ptr<T> action;
 };
 
-}  // namespace ZEMTFramework::Engine
+class AsyncActionBluePrintBase : public engine::Object {
+public:
+    virtual Core::IAsyncAction* GetAction() const = 0;
+};
 
-// The per-type blueprint classes: `ZEMT_COMPONENT_BLUEPRINT(ns::Foo, Foo)`
-// declares `ZEMTFramework::Engine::FooBluePrint`.
-#define ZEMT_COMPONENT_BLUEPRINT(Type, Name) \
-    namespace ZEMTFramework::Engine { \
-    class Name##BluePrint : public ComponentBluePrintContainer<Type> { \
-    public: \
-        Name##BluePrint() : ComponentBluePrintContainer<Type>() {} \
-    }; \
-    }
-#define ZEMT_SYSTEM_BLUEPRINT(Type, Name) \
-    namespace ZEMTFramework::Engine { \
-    class Name##BluePrint : public SystemBluePrint<Type> { \
-    public: \
-        Name##BluePrint() : SystemBluePrint<Type>() {} \
-    }; \
-    }
+template <class T>
+class AsyncActionBluePrint : public AsyncActionBluePrintBase {
+    static_assert(std::is_base_of_v<Core::IAsyncAction, T>, "an async action blueprint holds an IAsyncAction");
+
+public:
+    AsyncActionBluePrint() : action(std::make_shared<T>()) {}
+    // The held instance itself: every user of the asset shares it.
+    Core::IAsyncAction* GetAction() const override { return action.get(); }
+
+private:
+    std::shared_ptr<T> action;
+};
+
+}  // namespace ZEMTFramework::Engine

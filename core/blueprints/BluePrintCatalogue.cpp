@@ -1,31 +1,26 @@
 #include "core/blueprints/BluePrintCatalogue.h"
 
-#include "core/blueprints/BluePrint-inl.h"
+#include "core/blueprints/BluePrintsProvider.h"
 
 namespace ZEMTFramework::Engine {
 
-namespace {
-template <class B>
-std::pair<std::string, BluePrintCatalogue::ComponentMaker> C(const char* name) {
-    return {name, [] { return std::unique_ptr<ComponentBluePrint>(new B()); }};
-}
-template <class B>
-std::pair<std::string, BluePrintCatalogue::SystemMaker> S(const char* name) {
-    return {name, [] { return std::unique_ptr<SystemBaseBluePrint>(new B()); }};
-}
-}  // namespace
-
 std::vector<std::pair<std::string, BluePrintCatalogue::ComponentMaker>>& BluePrintCatalogue::ComponentMakers() {
-    static std::vector<std::pair<std::string, ComponentMaker>> makers{
-#include "ZEMTGenerated/ComponentBluePrintMakers.inc"
-    };
+    static std::vector<std::pair<std::string, ComponentMaker>> makers = [] {
+        std::vector<std::pair<std::string, ComponentMaker>> list;
+        for (const auto& e : BluePrintsProvider::Generated())
+            if (e.MakeComponent) list.emplace_back(e.BluePrintName, e.MakeComponent);
+        return list;
+    }();
     return makers;
 }
 
 std::vector<std::pair<std::string, BluePrintCatalogue::SystemMaker>>& BluePrintCatalogue::SystemMakers() {
-    static std::vector<std::pair<std::string, SystemMaker>> makers{
-#include "ZEMTGenerated/SystemBluePrintMakers.inc"
-    };
+    static std::vector<std::pair<std::string, SystemMaker>> makers = [] {
+        std::vector<std::pair<std::string, SystemMaker>> list;
+        for (const auto& e : BluePrintsProvider::Generated())
+            if (e.MakeSystem) list.emplace_back(e.BluePrintName, e.MakeSystem);
+        return list;
+    }();
     return makers;
 }
 

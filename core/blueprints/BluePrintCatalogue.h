@@ -3,18 +3,17 @@
 // of their components. Content files name a blueprint by its class name
 // ("PlayerPointsComponentBluePrint"); the catalogue makes the asset.
 //
-// The blueprint classes and the stored-field tables are generated
-// (ZEMTGenerated/BluePrints.h). To make a component configurable from
-// content: mark its stored fields ZEMT_STORED (a non-public one also needs
-// `friend struct ZEMTFramework::Engine::StoredFields<Type>;`), add the class
-// name to tools/codegen/blueprints.txt, and run the generate target. A
-// system needs only the list entry.
+// Every component and system type has its generated blueprint class
+// (ZEMTGenerated/BluePrints/<Type>BluePrint.h) and is known here through
+// BluePrintsProvider. A component's stored fields are those marked
+// ZEMT_STORED (a non-public one also needs
+// `friend struct ZEMTFramework::Engine::StoredFields<Type>;`); regenerate
+// after marking them.
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "ZEMTGenerated/BluePrints.h"
 #include "core/blueprints/BluePrint.h"
 
 namespace ZEMTFramework::Engine {

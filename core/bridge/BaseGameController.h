@@ -44,6 +44,7 @@ public:
 namespace Systems {
 
 // The "GameLogic" entity's start: nothing to do beyond being there.
+ZEMT_BLUEPRINT()
 ZEMT_SYSTEM
 class StartSystem : public ZEMTFramework::Core::BaseSystem, public IStartSystem {
 public:

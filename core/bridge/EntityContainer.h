@@ -19,6 +19,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "core/base/Attributes.h"
 #include "core/base/Identifier.h"
 #include "core/blueprints/BluePrint.h"
 #include "core/ecs/Entity.h"
@@ -152,6 +153,7 @@ struct ConditionsAndContainer {
     EntityContainer* Container = nullptr;
 };
 
+ZEMT_DOC(Doc::ZEMT, Doc::Containers, "we inject first container with all predicates ready")
 class ConditionalContainer : public ActorContainer {
 public:
     std::vector<ConditionsAndContainer> ConditionsAndContainers;
@@ -171,6 +173,7 @@ public:
 // (unchanged), then from each reference, in order, the blueprints of a class
 // not held yet. So the own blueprint of a type wins, then the earlier
 // reference.
+ZEMT_DOC(Doc::ZEMT, "This is base for all reference containers, reference container also contain references to other containers, and init entity from itself first and after init from references")
 template <class U>
 class ReferenceContainerBase : public ActorContainer, public IReferenceContainer {
     static_assert(std::is_base_of_v<EntityContainer, U>, "references are entity containers");

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "core/blueprints/BluePrintCatalogue.h"
+#include "core/blueprints/BluePrintFields.h"
 #include "core/bridge/Actor.h"
 #include "core/bridge/BaseGameController.h"
 #include "engine/Addressables.h"

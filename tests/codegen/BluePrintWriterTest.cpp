@@ -8,9 +8,15 @@ namespace ZEMTFramework::Core::Generator {
 namespace {
 
 bool Has(const std::string& text, const std::string& piece) { return text.find(piece) != std::string::npos; }
+int Count(const std::string& text, const std::string& piece) {
+    int n = 0;
+    for (auto at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++n;
+    return n;
+}
 
-// Stored fields public and private, one unstored, a tag, a system, and an
-// unmarked class that must not be taken for a blueprint.
+// Stored fields public and private, one unstored, a tag, two systems (one
+// inheriting a container need, one with a required field), and unmarked
+// classes that must get no blueprint.
 const char* const kSources = R"(#include "core/ecs/BaseComponent.h"
 namespace Components {
 ZEMT_COMPONENT
@@ -27,68 +33,119 @@ class FlagTagComponent : public BaseComponent {};
 class Plain {};
 }
 namespace Systems {
+ZEMT_REQUIRED_AT_CONTAINER(Components::FlagTagComponent)
+class BaseTickSystem : public BaseSystem {};
+ZEMT_REQUIRED_AT_CONTAINER(ScoreComponent)
 ZEMT_SYSTEM
-class TickSystem : public BaseSystem {};
+class TickSystem : public BaseTickSystem {
+public:
+    ZEMT_REQUIRED std::shared_ptr<Components::ScoreComponent> score;
+};
+ZEMT_SYSTEM
+class IdleSystem : public BaseSystem {};
 }
 )";
 
-CodeGenerator Make(const std::string& list) {
+CodeGenerator Make(const char* sources = kSources) {
     CodeGenerator gen;
     gen.LoadBinderOrder("TickSystem\n");
-    gen.LoadBluePrintList(list);
-    gen.AddSource(kSources, "components/Fixture.h");
+    gen.AddSource(sources, "components/Fixture.h");
     gen.GatherAssembly();
     return gen;
 }
 
-TEST(BluePrintWriter, WritesTablesFromStoredMarkersAndMakersInListOrder) {
-    const auto files = Make("# content names\nFlagTagComponent\nTickSystem\nScoreComponent\n").GenerateFiles();
-    const std::string& h = files.at("BluePrints.h");
-    EXPECT_TRUE(Has(h, "#include \"components/Fixture.h\""));
-    EXPECT_TRUE(Has(h, "struct StoredFields<::Components::ScoreComponent>"));
-    EXPECT_TRUE(Has(h,
+TEST(BluePrintWriter, EveryComponentAndSystemGetsItsBluePrintHeader) {
+    const auto files = Make().GenerateFiles();
+    int headers = 0;
+    for (const auto& [name, text] : files) headers += name.rfind("BluePrints/", 0) == 0;
+    EXPECT_EQ(headers, 4);  // two components, two systems; nothing for Plain or the unmarked base
+    const std::string& score = files.at("BluePrints/ScoreComponentBluePrint.h");
+    EXPECT_TRUE(Has(score, "#include \"components/Fixture.h\""));
+    EXPECT_TRUE(Has(score, "extern template class ComponentBluePrintContainer<::Components::ScoreComponent>;"));
+    EXPECT_TRUE(Has(score,
+                    "class ScoreComponentBluePrint : public ComponentBluePrintContainer<::Components::ScoreComponent>\n"
+                    "\t{\n\tpublic:\n"
+                    "\t\tScoreComponentBluePrint() : ComponentBluePrintContainer<::Components::ScoreComponent>() {}\n"
+                    "\t};"));
+    const std::string& tick = files.at("BluePrints/TickSystemBluePrint.h");
+    EXPECT_TRUE(Has(tick, "class TickSystemBluePrint : public SystemBluePrint<::Systems::TickSystem>"));
+    EXPECT_FALSE(Has(tick, "extern template"));
+}
+
+TEST(BluePrintWriter, ShardsInstantiateEachContainerOnceWithItsStoredFields) {
+    const auto files = Make().GenerateFiles();
+    std::string shards;
+    for (int k = 0; k < kBluePrintShards; ++k) shards += files.at("BluePrintInstances" + std::to_string(k) + ".cpp");
+    EXPECT_EQ(Count(shards, "template class ComponentBluePrintContainer<::Components::ScoreComponent>;"), 1);
+    EXPECT_EQ(Count(shards, "template class ComponentBluePrintContainer<::Components::FlagTagComponent>;"), 1);
+    EXPECT_TRUE(Has(shards, "struct StoredFields<::Components::ScoreComponent>"));
+    EXPECT_TRUE(Has(shards,
                     "MakeField(\"Speed\", &::Components::ScoreComponent::Speed),\n"
-                    "            MakeField(\"points\", &::Components::ScoreComponent::points)};"));
-    EXPECT_FALSE(Has(h, "NotStored"));
-    EXPECT_FALSE(Has(h, "StoredFields<::Components::FlagTagComponent>"));  // a tag stores nothing
-    EXPECT_TRUE(Has(h,
-                    "ZEMT_COMPONENT_BLUEPRINT(::Components::FlagTagComponent, FlagTagComponent)\n"
-                    "ZEMT_SYSTEM_BLUEPRINT(::Systems::TickSystem, TickSystem)\n"
-                    "ZEMT_COMPONENT_BLUEPRINT(::Components::ScoreComponent, ScoreComponent)\n"));
-    const std::string& c = files.at("ComponentBluePrintMakers.inc");
-    EXPECT_TRUE(Has(c,
-                    "C<FlagTagComponentBluePrint>(\"FlagTagComponentBluePrint\"),\n"
-                    "C<ScoreComponentBluePrint>(\"ScoreComponentBluePrint\"),\n"));
-    EXPECT_FALSE(Has(c, "TickSystem"));
-    const std::string& s = files.at("SystemBluePrintMakers.inc");
-    EXPECT_TRUE(Has(s, "S<TickSystemBluePrint>(\"TickSystemBluePrint\"),\n"));
-    EXPECT_FALSE(Has(s, "Score"));
+                    "\t\t\t\tMakeField(\"points\", &::Components::ScoreComponent::points)};"));
+    EXPECT_FALSE(Has(shards, "NotStored"));
+    EXPECT_FALSE(Has(shards, "StoredFields<::Components::FlagTagComponent>"));  // a tag stores nothing
+    // Components in dense-index order, then systems in binder order.
+    const auto score = shards.find("{\"ScoreComponent\""), flag = shards.find("{\"FlagTagComponent\""),
+               tick = shards.find("{\"TickSystem\""), idle = shards.find("{\"IdleSystem\"");
+    ASSERT_NE(idle, std::string::npos);
+    EXPECT_TRUE(score < flag && flag < tick && tick < idle);
+    EXPECT_TRUE(Has(shards, "&MakeSystemBluePrintOf<TickSystemBluePrint>"));
+    const std::string& provider = files.at("BluePrintsProvider.cpp");
+    for (int k = 0; k < kBluePrintShards; ++k)
+        EXPECT_TRUE(Has(provider, "\t\tAddBluePrintShard" + std::to_string(k) + "(out);")) << k;
 }
 
-TEST(BluePrintWriter, RefusesListsItCannotMake) {
-    struct Case {
-        const char* list;
-        const char* message;
-    } const cases[] = {
-        {"Missing\n", "'Missing' is no marked component or system"},
-        {"Plain\n", "'Plain' is no marked component or system"},
-        {"TickSystem\nTickSystem\n", "'TickSystem' is listed twice"},
-    };
-    for (const auto& c : cases) {
-        try {
-            Make(c.list).GenerateFiles();
-            ADD_FAILURE() << c.list << ": accepted";
-        } catch (const GeneratorError& e) {
-            EXPECT_TRUE(Has(e.what(), c.message)) << e.what();
-        }
+TEST(BluePrintWriter, RequirementsComeFromOwnMarkersThenBasesAndFromRequiredFields) {
+    const auto gen = Make();
+    const ClassInfo* tick = nullptr;
+    for (const auto* s : gen.systems)
+        if (s->name == "TickSystem") tick = s;
+    ASSERT_NE(tick, nullptr);
+    const auto r = gen.RequirementsOf(tick);
+    EXPECT_EQ(r.needed, (std::vector<std::string>{"ScoreComponent", "FlagTagComponent"}));
+    EXPECT_EQ(r.fields, (std::vector<std::string>{"ScoreComponent"}));
+    EXPECT_EQ(r.ancestors, (std::vector<std::string>{"BaseTickSystem", "BaseSystem"}));
+}
+
+TEST(BluePrintWriter, NoTypesStillWritesTheShardsAndTheProvider) {
+    const auto files = Make("namespace A { class Plain {}; }\n").GenerateFiles();
+    for (int k = 0; k < kBluePrintShards; ++k) {
+        const std::string& shard = files.at("BluePrintInstances" + std::to_string(k) + ".cpp");
+        EXPECT_TRUE(Has(shard, "void AddBluePrintShard" + std::to_string(k) + "(std::vector<BluePrintEntry>& out)"));
+        EXPECT_FALSE(Has(shard, "out.push_back"));
     }
+    EXPECT_TRUE(Has(files.at("BluePrintsProvider.cpp"), "out.reserve(0);"));
 }
 
-TEST(BluePrintWriter, NoListNoBluePrintFiles) {
-    CodeGenerator gen;
-    gen.AddSource(kSources, "components/Fixture.h");
-    gen.GatherAssembly();
-    EXPECT_EQ(gen.GenerateFiles().count("BluePrints.h"), 0u);
+TEST(BluePrintWriter, PredicatesThatCanBeMadeGetABluePrint) {
+    const auto gen = Make(R"(namespace Predicates {
+struct IsReadyPredicate : public ZEMTFramework::Core::IPredicate {};
+class NeverPredicate : public IsReadyPredicate {};
+template <class T>
+class HasPredicate : public IPredicate {};
+class AbstractPredicate : public IPredicate { virtual bool Check() = 0; };
+class Unrelated {};
+}
+)");
+    const auto files = gen.GetPredicatesBluePrints();
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(files[0].first, "BluePrints/IsReadyPredicateBluePrint.h");
+    EXPECT_TRUE(Has(files[0].second,
+                    "class IsReadyPredicateBluePrint : public PredicateBluePrintContainer<::Predicates::IsReadyPredicate>"));
+    EXPECT_EQ(files[1].first, "BluePrints/NeverPredicateBluePrint.h");  // through its base
+    EXPECT_TRUE(gen.GenerateFiles().count("BluePrints/NeverPredicateBluePrint.h"));
+}
+
+TEST(BluePrintWriter, EntityExtensionsGiveEachComponentAddGetAndRemove) {
+    const std::string text = ToUnixLines(Make().GenerateEntityExtentions());
+    EXPECT_TRUE(Has(text, "#include \"ZEMTGenerated/ComponentContext.h\""));
+    EXPECT_TRUE(Has(text,
+                    "\t\tstatic ::Components::ScoreComponent* AddScoreComponent(Entity* entity, const "
+                    "std::shared_ptr<::Components::ScoreComponent>& scorecomponentComponent)\n\t\t{\n"
+                    "\t\t\treturn StandartEntitiesExtentions::AddComponent<::Components::ScoreComponent>(entity, "
+                    "scorecomponentComponent);\n"));
+    EXPECT_TRUE(Has(text, "static ::Components::FlagTagComponent* GetFlagTagComponent(const Entity* entity)"));
+    EXPECT_TRUE(Has(text, "static void RemoveFlagTagComponent(Entity* entity)"));
 }
 
 }  // namespace

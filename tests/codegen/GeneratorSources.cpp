@@ -2,6 +2,7 @@
 // the tests can call its scanner and writers directly.
 #include "tools/codegen/BluePrintWriter.cpp"
 #include "tools/codegen/ComponentContextWriter.cpp"
+#include "tools/codegen/DocumentationWriter.cpp"
 #include "tools/codegen/GeneratedFiles.cpp"
 #include "tools/codegen/Manifests.cpp"
 #include "tools/codegen/MaskLayout.cpp"
@@ -19,3 +20,4 @@
 #include "tools/codegen/Tokenizer.cpp"
 #include "tools/codegen/TypeGathering.cpp"
 #include "tools/codegen/TypesMapWriter.cpp"
+#include "tools/docs/DocumentationAttribute.cpp"

@@ -20,7 +20,6 @@ std::map<std::string, std::string> CodeGenerator::GenerateFiles() const {
     struct File {
         const char* name;
         Write write;
-        bool bluePrint = false;  // written only with a blueprint list
     };
     const File table[] = {
         {"TypesMap.cpp", &CodeGenerator::GenerateTypesMap},
@@ -28,16 +27,19 @@ std::map<std::string, std::string> CodeGenerator::GenerateFiles() const {
         {"SystemBinders.cpp", &CodeGenerator::GetSystemBinds},
         {"MaskProvider.h", &CodeGenerator::GenerateMaskProvider},
         {"ComponentContext.h", &CodeGenerator::GetComponentContext},
+        {"EntityGenericExtentions.h", &CodeGenerator::GenerateEntityExtentions},
         {"ComponentProviderRegistrators.h", &CodeGenerator::GenerateRegistratorsHeader},
         {"ComponentProviderRegistrators.cpp", &CodeGenerator::GenerateRegistrators},
         {"ResolversMapGenerated.h", &CodeGenerator::GetResolverMap},
-        {"BluePrints.h", &CodeGenerator::GenerateBluePrints, true},
-        {"ComponentBluePrintMakers.inc", [](const CodeGenerator& g) { return g.GenerateBluePrintMakers(false); }, true},
-        {"SystemBluePrintMakers.inc", [](const CodeGenerator& g) { return g.GenerateBluePrintMakers(true); }, true},
+        {"BluePrintsProvider.cpp", &CodeGenerator::GetBluePrintsProvider},
+        {"ZEMTDocumentation.cpp", &CodeGenerator::GetDocumentation},
     };
     std::map<std::string, std::string> files;
-    for (const auto& f : table)
-        if (!f.bluePrint || bluePrintsLoaded) files.emplace(f.name, ToUnixLines(f.write(*this)));
+    for (const auto& f : table) files.emplace(f.name, ToUnixLines(f.write(*this)));
+    for (int k = 0; k < kBluePrintShards; ++k)
+        files.emplace("BluePrintInstances" + std::to_string(k) + ".cpp", ToUnixLines(GenerateBluePrintShard(k)));
+    for (const auto* c : BluePrintTypes()) files.emplace(BluePrintHeaderName(c), ToUnixLines(GenerateBluePrintHeader(c)));
+    for (const auto& [name, text] : GetPredicatesBluePrints()) files.emplace(name, ToUnixLines(text));
     for (const auto& [name, text] : GetSerializationResolvers()) files.emplace(name, ToUnixLines(text));
     return files;
 }

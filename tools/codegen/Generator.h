@@ -11,6 +11,7 @@
 
 #include "Scanner.h"
 #include "TextHelpers.h"
+#include "tools/docs/DocumentationRepresentation.h"
 
 namespace ZEMTFramework::Core::Generator {
 
@@ -18,6 +19,9 @@ namespace ZEMTFramework::Core::Generator {
 inline constexpr const char* kOutputFolder = "ZEMTGenerated";
 // The system's folders, one a line, lowest layer first; the build reads it too.
 inline constexpr const char* kSystemFoldersFile = "cmake/system-folders.txt";
+// kOutputFolder itself and its subfolders, whose every file is generated: a
+// file there that is no longer written goes.
+inline constexpr const char* kGeneratedSubfolders[] = {"", "Resolvers", "BluePrints"};
 
 struct Capability {
     enum Kind { Global, Local, RequestPair, RequestSingle } kind;
@@ -46,6 +50,16 @@ struct ResolverRecord {
     std::vector<std::string> headers;   // besides the component's, the headers the record includes
 };
 
+// What a type asks of the container that holds it, by short names.
+struct TypeRequirements {
+    std::vector<std::string> needed;     // ZEMT_REQUIRED_AT_CONTAINER, own then bases'
+    std::vector<std::string> fields;     // the marked types of its ZEMT_REQUIRED fields
+    std::vector<std::string> ancestors;  // every base, by name
+};
+
+// The blueprint containers are instantiated in this many files.
+inline constexpr int kBluePrintShards = 4;
+
 struct SystemBinding {
     const ClassInfo* system = nullptr;
     std::vector<Capability> capabilities;
@@ -66,9 +80,6 @@ public:
     // The resolver manifest: union keys, tag records, hand-written records,
     // members carried through their own record (see resolvers.txt).
     void LoadResolverManifest(const std::string& text);
-    // The blueprint list: one component or system class name a line, the
-    // classes content files can name, in catalogue order.
-    void LoadBluePrintList(const std::string& text);
     // The folders the scan reads, one a line (kSystemFoldersFile).
     void LoadSystemFolders(const std::string& text);
 
@@ -112,6 +123,7 @@ public:
     std::string GetSystemBinds() const;        // SystemBinders.cpp
     std::string GenerateMaskProvider() const;  // MaskProvider.h
     std::string GetComponentContext() const;   // ComponentContext.h
+    std::string GenerateEntityExtentions() const;  // EntityGenericExtentions.h
     // The per-world component stores, one registrator per component type:
     // ComponentProviderRegistrators.h and .cpp.
     std::string GenerateRegistratorsHeader() const;
@@ -124,11 +136,26 @@ public:
     // built from, and the IData union members with their wire keys.
     std::string GetResolverMap() const;
 
-    // BluePrints.h: the blueprint classes with the stored-field tables of
-    // their components (fields marked ZEMT_STORED); the catalogue's maker
-    // lists, Component/SystemBluePrintMakers.inc. Written with '\n' line ends.
-    std::string GenerateBluePrints() const;
-    std::string GenerateBluePrintMakers(bool systemList) const;
+    // The blueprints of every component and system type: its class header
+    // (BluePrintHeaderName), the instantiation shards with the stored-field
+    // tables (fields marked ZEMT_STORED), and BluePrintsProvider.cpp.
+    std::vector<const ClassInfo*> BluePrintTypes() const;  // components, then systems
+    static std::string BluePrintHeaderName(const ClassInfo* type);
+    std::string GenerateBluePrintHeader(const ClassInfo* type) const;
+    std::string GenerateBluePrintShard(int shard) const;  // BluePrintInstances<shard>.cpp
+    std::string GetBluePrintsProvider() const;            // BluePrintsProvider.cpp
+    // Every scanned class deriving from IPredicate that can be made (no
+    // template, not abstract), in scan order, and its blueprint header
+    // (BluePrints/<Type>BluePrint.h, a PredicateBluePrintContainer<Type>).
+    std::vector<const ClassInfo*> PredicateTypes() const;
+    std::vector<std::pair<std::string, std::string>> GetPredicatesBluePrints() const;
+    TypeRequirements RequirementsOf(const ClassInfo* type) const;
+
+    // The documentation registry: one record per scanned class with ZEMT_DOC
+    // marks, in scan order; GeneratorError on a Doc:: name that is no tag.
+    std::vector<DocumentationRepresentation> GatherDocumentation() const;
+    std::string GetDocumentation() const;      // ZEMTDocumentation.cpp
+    std::string DocumentationMarkdown() const;  // what `zemt_codegen --docs` prints
 
     // File name (under ZEMTGenerated/) to text with '\n' line ends.
     std::map<std::string, std::string> GenerateFiles() const;
@@ -146,11 +173,12 @@ private:
         std::string record, header;
     };
     std::map<std::string, FieldRecord> fieldRecords;  // "Component.field"
-    bool bluePrintsLoaded = false;
     std::vector<std::string> systemFolders;
     bool systemFoldersLoaded = false;
-    std::vector<std::string> bluePrintList;
-    std::vector<const ClassInfo*> BluePrintClasses() const;
+    void CollectAncestors(const ClassInfo* cls, std::vector<std::string>& names,
+                          std::vector<const ClassInfo*>& seen) const;
+    void CollectNeeded(const ClassInfo* cls, std::vector<std::string>& names,
+                       std::vector<const ClassInfo*>& seen) const;
 
     void GatherResolvers();
     std::string RecordPath(const ClassInfo* component) const;

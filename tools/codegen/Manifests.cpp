@@ -1,5 +1,5 @@
 // The manifests that fix what the scan alone cannot: dense component
-// indices, binder order, resolver records, blueprint classes, and the
+// indices, binder order, resolver records, and the
 // system's folders.
 #include <set>
 #include <sstream>
@@ -38,11 +38,6 @@ void CodeGenerator::LoadComponentIndices(const std::string& text) {
 
 void CodeGenerator::LoadBinderOrder(const std::string& text) {
     binderOrder = NamesListedOnce(text, "binder order manifest");
-}
-
-void CodeGenerator::LoadBluePrintList(const std::string& text) {
-    bluePrintList = NamesListedOnce(text, "blueprint list");
-    bluePrintsLoaded = true;
 }
 
 void CodeGenerator::LoadSystemFolders(const std::string& text) {

@@ -51,6 +51,111 @@ private:
     TypeMarker pendingMarker = TypeMarker::None;
     int pendingMarkerLine = 0;
     bool pendingTemplate = false;
+    // Editor markers waiting for the class head they stand before.
+    std::vector<DocMark> pendingDocs;
+    std::vector<std::vector<std::string>> pendingRequired;
+    bool pendingBluePrint = false;
+    std::string pendingBluePrintName;
+
+    void DropPendingMarks() {
+        pendingDocs.clear();
+        pendingRequired.clear();
+        pendingBluePrint = false;
+        pendingBluePrintName.clear();
+    }
+    static bool IsEditorMarker(const std::string& x) {
+        return x == "ZEMT_DOC" || x == "ZEMT_REQUIRED_AT_CONTAINER" || x == "ZEMT_BLUEPRINT" || x == "ZEMT_FEATURE";
+    }
+
+    // A string literal's text (escapes resolved); adjacent literals join.
+    std::string ReadLiteral(int line) {
+        std::string out;
+        bool any = false;
+        while (i < t.size() && t[i].kind == Token::String) {
+            const std::string& raw = t[i].text;
+            if (raw.size() < 2 || raw.front() != '"' || raw.back() != '"')
+                Fail(file, line, "a marker text must be a plain string literal, not " + raw);
+            for (std::size_t k = 1; k + 1 < raw.size(); ++k) {
+                char c = raw[k];
+                if (c == '\\' && k + 2 < raw.size()) {
+                    const char e = raw[++k];
+                    c = e == 'n' ? '\n' : e == 't' ? '\t' : e == 'r' ? '\r' : e;
+                    if (e != 'n' && e != 't' && e != 'r' && e != '"' && e != '\\' && e != '\'' && e != '?')
+                        Fail(file, line, std::string("unsupported escape \\") + e + " in a marker text");
+                }
+                out += c;
+            }
+            any = true;
+            ++i;
+        }
+        if (!any) Fail(file, line, "expected a string literal");
+        return out;
+    }
+
+    // ZEMT_DOC("tag", Doc::UI, "comment"): texts, `Doc::Name` tags or nullptr.
+    void ParseDocMarker() {
+        DocMark mark;
+        mark.line = LineAt(i);
+        ++i;
+        if (!Is(i, "(")) Fail(file, mark.line, "ZEMT_DOC needs its texts: ZEMT_DOC(\"tag\", \"comment\")");
+        ++i;
+        while (!Is(i, ")")) {
+            if (i >= t.size()) Fail(file, mark.line, "ZEMT_DOC is never closed");
+            if (t[i].kind == Token::String) {
+                mark.texts.emplace_back(ReadLiteral(mark.line));
+            } else if (Is(i, "nullptr")) {
+                mark.texts.emplace_back(std::nullopt);
+                ++i;
+            } else if (Is(i, "Doc") && Is(i + 1, "::") && i + 2 < t.size() && t[i + 2].kind == Token::Identifier) {
+                mark.texts.emplace_back("Doc::" + t[i + 2].text);  // checked against the vocabulary later
+                i += 3;
+            } else {
+                Fail(file, mark.line, "ZEMT_DOC takes string literals, Doc::Tag names or nullptr, not '" + t[i].text + "'");
+            }
+            if (Is(i, ",")) ++i;
+            else if (!Is(i, ")")) Fail(file, mark.line, "ZEMT_DOC: expected ',' or ')' after a text");
+        }
+        ++i;
+        pendingDocs.push_back(std::move(mark));
+    }
+
+    // ZEMT_REQUIRED_AT_CONTAINER(A, ns::B): the names, each by its last part.
+    void ParseRequiredMarker() {
+        const int line = LineAt(i);
+        ++i;
+        if (!Is(i, "(")) Fail(file, line, "ZEMT_REQUIRED_AT_CONTAINER needs the type names in parentheses");
+        ++i;
+        std::vector<std::string> names;
+        std::string last;
+        while (!Is(i, ")")) {
+            if (i >= t.size()) Fail(file, line, "ZEMT_REQUIRED_AT_CONTAINER is never closed");
+            if (t[i].kind == Token::Identifier) last = t[i].text;
+            else if (Is(i, ",")) {
+                if (last.empty()) Fail(file, line, "ZEMT_REQUIRED_AT_CONTAINER: an empty type name");
+                names.push_back(last);
+                last.clear();
+            } else if (!Is(i, "::")) {
+                Fail(file, line, "ZEMT_REQUIRED_AT_CONTAINER takes type names, not '" + t[i].text + "'");
+            }
+            ++i;
+        }
+        ++i;
+        if (last.empty()) Fail(file, line, "ZEMT_REQUIRED_AT_CONTAINER: an empty type name");
+        names.push_back(last);
+        pendingRequired.push_back(std::move(names));
+    }
+
+    // ZEMT_BLUEPRINT or ZEMT_BLUEPRINT("custom name").
+    void ParseBluePrintMarker() {
+        const int line = LineAt(i);
+        ++i;
+        pendingBluePrint = true;
+        if (!Is(i, "(")) return;
+        ++i;
+        if (!Is(i, ")")) pendingBluePrintName = ReadLiteral(line);
+        if (!Is(i, ")")) Fail(file, line, "ZEMT_BLUEPRINT takes at most one name");
+        ++i;
+    }
 
     bool Is(std::size_t k, const char* text) const { return k < t.size() && t[k].text == text; }
     int LineAt(std::size_t k) const { return k < t.size() ? t[k].line : (t.empty() ? 0 : t.back().line); }
@@ -109,8 +214,20 @@ private:
                 pendingMarker = x == "ZEMT_COMPONENT" ? TypeMarker::Component : TypeMarker::System;
                 pendingMarkerLine = tok.line;
                 ++i;
-                if (!(Is(i, "class") || Is(i, "struct") || Is(i, "template")))
+                if (!(Is(i, "class") || Is(i, "struct") || Is(i, "template") || (i < t.size() && IsEditorMarker(t[i].text))))
                     Fail(file, pendingMarkerLine, x + " must be followed by a class head");
+                return;
+            }
+            if (x == "ZEMT_DOC") {
+                ParseDocMarker();
+                return;
+            }
+            if (x == "ZEMT_REQUIRED_AT_CONTAINER") {
+                ParseRequiredMarker();
+                return;
+            }
+            if (x == "ZEMT_BLUEPRINT") {
+                ParseBluePrintMarker();
                 return;
             }
             if (x == "ZEMT_FIELD" || x == "ZEMT_REQUIRED" || x == "ZEMT_SINGLE" || x == "ZEMT_STORED") {
@@ -165,6 +282,7 @@ private:
             }
         } else if (tok.kind == Token::Punct) {
             if (x == "{") {
+                DropPendingMarks();  // the marks stood before a function or another declaration
                 Push({Scope::Other, {}, -1, false});
                 ++i;
                 return;
@@ -183,7 +301,10 @@ private:
                 i += 3;
                 return;
             }
-            if (x == ";") pendingTemplate = false;
+            if (x == ";") {
+                pendingTemplate = false;
+                DropPendingMarks();
+            }
         }
         ++i;
     }
@@ -214,6 +335,11 @@ private:
         pendingTemplate = false;
         const TypeMarker marker = pendingMarker;
         pendingMarker = TypeMarker::None;
+        std::vector<DocMark> docs = std::move(pendingDocs);
+        std::vector<std::vector<std::string>> required = std::move(pendingRequired);
+        const bool bluePrint = pendingBluePrint;
+        const std::string bluePrintName = pendingBluePrintName;
+        DropPendingMarks();
         ++i;
         // Attributes such as [[nodiscard]] or alignas(..).
         while (Is(i, "[") || Is(i, "alignas")) {
@@ -256,6 +382,10 @@ private:
         info.isStruct = isStruct;
         info.isTemplate = isTemplate || specialization;
         info.marker = marker;
+        info.docs = std::move(docs);
+        info.requiredAtContainer = std::move(required);
+        info.bluePrintMarker = bluePrint;
+        info.bluePrintName = bluePrintName;
         if (Is(i, ":")) {
             info.hasBaseList = true;
             ++i;

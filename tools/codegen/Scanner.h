@@ -3,6 +3,7 @@
 // with their base lists, the generator markers, and the marked fields. It
 // is no C++ parser; it understands the plain declaration form the markers
 // ask for and fails, naming file and line, on anything it cannot follow.
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -47,6 +48,12 @@ struct FieldInfo {
     int line = 0;
 };
 
+// One ZEMT_DOC marker: its texts in order (nullptr stands for an absent text).
+struct DocMark {
+    std::vector<std::optional<std::string>> texts;
+    int line = 0;
+};
+
 struct ClassInfo {
     std::string name;
     std::vector<std::string> scope;  // enclosing namespaces and classes
@@ -60,6 +67,11 @@ struct ClassInfo {
     std::vector<BaseInfo> bases;
     std::vector<FieldInfo> fields;
     std::vector<std::string> friends;  // names after `friend class`
+    std::vector<DocMark> docs;         // ZEMT_DOC markers before the head, in order
+    // ZEMT_REQUIRED_AT_CONTAINER names before the head, in order, as written.
+    std::vector<std::vector<std::string>> requiredAtContainer;
+    bool bluePrintMarker = false;  // ZEMT_BLUEPRINT
+    std::string bluePrintName;     // ZEMT_BLUEPRINT("name")
 
     std::string Namespace() const;      // "A::B", empty for the global namespace
     std::string QualifiedName() const;  // "::A::B::Name"

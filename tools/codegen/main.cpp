@@ -1,11 +1,13 @@
 // zemt_codegen: scans the system's headers and rewrites ZEMTGenerated/.
 //   zemt_codegen --source <root> [--out <dir>] [--manifests <dir>] [--folders <file>]
-//                [--check] [--all-files]
+//                [--check] [--all-files] [--docs]
 // --folders names the list of the system's folders to scan (by default the
 // root's cmake/system-folders.txt). Only files whose text changed are
 // written. With --check nothing is written and the exit code tells whether
 // the output is up to date. Only headers git knows are read (git add a new
 // header first), unless --all-files is given or the tree is no git checkout.
+// With --docs nothing is written: the documentation registry of the tree
+// (every ZEMT_DOC mark) is printed as Markdown.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -19,7 +21,8 @@ using namespace ZEMTFramework::Core::Generator;
 namespace {
 
 const char* const kUsage =
-    "usage: zemt_codegen --source <root> [--out <dir>] [--manifests <dir>] [--folders <file>] [--check] [--all-files]\n";
+    "usage: zemt_codegen --source <root> [--out <dir>] [--manifests <dir>] [--folders <file>] [--check] [--all-files]"
+    " [--docs]\n";
 
 std::string Read(const fs::path& p) { return ReadFile(p.string()); }
 
@@ -29,6 +32,7 @@ int main(int argc, char** argv) {
     fs::path source, out, manifests, folders;
     bool check = false;
     bool allFiles = false;
+    bool docs = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto value = [&]() -> std::string {
@@ -42,6 +46,7 @@ int main(int argc, char** argv) {
             else if (a == "--folders") folders = value();
             else if (a == "--check") check = true;
             else if (a == "--all-files") allFiles = true;
+            else if (a == "--docs") docs = true;
             else throw GeneratorError("unknown argument " + a);
         } catch (const GeneratorError& e) {
             std::cerr << "zemt_codegen: " << e.what() << "\n";
@@ -60,17 +65,29 @@ int main(int argc, char** argv) {
         generator.LoadComponentIndices(Read(manifests / "component_indices.txt"));
         generator.LoadBinderOrder(Read(manifests / "binder_order.txt"));
         generator.LoadResolverManifest(Read(manifests / "resolvers.txt"));
-        generator.LoadBluePrintList(Read(manifests / "blueprints.txt"));
         generator.LoadSystemFolders(Read(folders));
         generator.AddSourceTree(source.string(), !allFiles);
         generator.GatherAssembly();
+        if (docs) {
+            std::cout << generator.DocumentationMarkdown();
+            return 0;
+        }
         int changed = 0;
         fs::create_directories(out);
         const auto files = generator.GenerateFiles();
-        // A record header whose component lost its record goes with it.
-        if (fs::is_directory(out / "Resolvers"))
-            for (const auto& entry : fs::directory_iterator(out / "Resolvers")) {
-                const std::string name = "Resolvers/" + entry.path().filename().string();
+        // A record header whose component lost its record, a blueprint whose
+        // type went, or a table no longer written goes.
+        fs::path outName = fs::weakly_canonical(out);
+        if (outName.filename().empty()) outName = outName.parent_path();
+        for (const std::string folder : kGeneratedSubfolders) {
+            if (!fs::is_directory(out / folder)) continue;
+            // Only a generated folder of that name is pruned at its top, and only of sources.
+            if (folder.empty() && outName.filename() != kOutputFolder) continue;
+            for (const auto& entry : fs::directory_iterator(out / folder)) {
+                if (!entry.is_regular_file()) continue;
+                const std::string ext = entry.path().extension().string();
+                if (folder.empty() && ext != ".h" && ext != ".cpp" && ext != ".inc") continue;
+                const std::string name = (folder.empty() ? "" : folder + "/") + entry.path().filename().string();
                 if (files.count(name)) continue;
                 ++changed;
                 if (check) {
@@ -80,6 +97,7 @@ int main(int argc, char** argv) {
                 fs::remove(entry.path());
                 std::cout << "zemt_codegen: removed " << entry.path().string() << "\n";
             }
+        }
         for (const auto& [name, text] : files) {
             const fs::path path = out / name;
             fs::create_directories(path.parent_path());
