@@ -27,6 +27,9 @@
 #include "components/view/ViewTags.h"
 #include "core/bridge/ActorProviderComponent.h"
 #include "core/ecs/ActorContainerID.h"
+#include "game/GameStateComponent.h"
+#include "game/input/InputActionsComponent.h"
+#include "game/input/InputTags.h"
 #include "strategies/AnimatorStateComponent.h"
 
 namespace ZEMTFramework::Core
@@ -48,6 +51,11 @@ namespace ZEMTFramework::Core
 			return StandartEntitiesExtentions::GetComponent<::ZEMTFramework::Core::EngineTransformComponent>(entity);
 		}
 
+		static ::Components::InputActionsComponent* GetInputActionsComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::InputActionsComponent>(entity);
+		}
+
 		static ::Components::GameLogicTagComponent* GetGameLogicTagComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::GameLogicTagComponent>(entity);
@@ -56,6 +64,11 @@ namespace ZEMTFramework::Core
 		static ::ZEMTFramework::Core::ActorProviderComponent* GetActorProviderComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::ZEMTFramework::Core::ActorProviderComponent>(entity);
+		}
+
+		static ::Components::StickTagComponent* GetStickTagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::StickTagComponent>(entity);
 		}
 
 		static ::Components::MainCameraComponent* GetMainCameraComponent(const Entity* entity)
@@ -133,6 +146,11 @@ namespace ZEMTFramework::Core
 			return StandartEntitiesExtentions::GetComponent<::Components::ItemTagComponent>(entity);
 		}
 
+		static ::Components::InputListenerTagComponent* GetInputListenerTagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::InputListenerTagComponent>(entity);
+		}
+
 		static ::Components::TransformComponent* GetTransformComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::TransformComponent>(entity);
@@ -196,6 +214,11 @@ namespace ZEMTFramework::Core
 		static ::Components::QuestsStateComponent* GetQuestsStateComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::QuestsStateComponent>(entity);
+		}
+
+		static ::Components::GameStateComponent* GetGameStateComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::GameStateComponent>(entity);
 		}
 
 		static ::Components::TestSerializationComponent* GetTestSerializationComponent(const Entity* entity)

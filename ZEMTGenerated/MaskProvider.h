@@ -67,167 +67,179 @@ namespace ZEMTFramework::Core
 				case 2: // EngineTransformComponent
 					m.Mask01 = 1ull << 4;
 					break;
-				case 3: // GameLogicTagComponent
+				case 3: // InputActionsComponent
 					m.Mask01 = 1ull << 5;
 					break;
-				case 4: // ActorProviderComponent
+				case 4: // GameLogicTagComponent
 					m.Mask01 = 1ull << 6;
 					break;
-				case 5: // MainCameraComponent
+				case 5: // ActorProviderComponent
 					m.Mask01 = 1ull << 7;
 					break;
-				case 6: // ViewReadyTagComponent
+				case 6: // StickTagComponent
 					m.Mask01 = 1ull << 8;
 					break;
-				case 7: // ViewReferenceGameObjectComponent
+				case 7: // MainCameraComponent
 					m.Mask01 = 1ull << 9;
 					break;
-				case 8: // ViewDestructionDelayedComponent
+				case 8: // ViewReadyTagComponent
 					m.Mask01 = 1ull << 10;
 					break;
-				case 9: // UIGroupTagComponent
+				case 9: // ViewReferenceGameObjectComponent
 					m.Mask01 = 1ull << 11;
 					break;
-				case 10: // TimeProviderComponent
+				case 10: // ViewDestructionDelayedComponent
 					m.Mask01 = 1ull << 12;
 					break;
-				case 11: // CountersHolderComponent
+				case 11: // UIGroupTagComponent
 					m.Mask01 = 1ull << 13;
 					break;
-				case 12: // ParentComponent
+				case 12: // TimeProviderComponent
 					m.Mask01 = 1ull << 14;
 					break;
-				case 13: // CachedEntitiesGlobalHolderComponent
+				case 13: // CountersHolderComponent
 					m.Mask01 = 1ull << 15;
 					break;
-				case 14: // ActorContainerID
+				case 14: // ParentComponent
 					m.Mask01 = 1ull << 16;
 					break;
-				case 15: // CheckTwoComponent
+				case 15: // CachedEntitiesGlobalHolderComponent
 					m.Mask01 = 1ull << 17;
 					break;
-				case 16: // PoolableTagComponent
+				case 16: // ActorContainerID
 					m.Mask01 = 1ull << 18;
 					break;
-				case 17: // PlayerTagComponent
+				case 17: // CheckTwoComponent
 					m.Mask01 = 1ull << 19;
 					break;
-				case 18: // NavMeshAgentComponent
+				case 18: // PoolableTagComponent
 					m.Mask01 = 1ull << 20;
 					break;
-				case 19: // ItemTagComponent
+				case 19: // PlayerTagComponent
 					m.Mask01 = 1ull << 21;
 					break;
-				case 20: // TransformComponent
+				case 20: // NavMeshAgentComponent
 					m.Mask01 = 1ull << 22;
 					break;
-				case 21: // QuestsHistoryComponent
+				case 21: // ItemTagComponent
 					m.Mask01 = 1ull << 23;
 					break;
-				case 22: // SavePositionComponent
+				case 22: // InputListenerTagComponent
 					m.Mask01 = 1ull << 24;
 					break;
-				case 23: // ViewReferenceComponent
+				case 23: // TransformComponent
 					m.Mask01 = 1ull << 25;
 					break;
-				case 24: // UIPriorityIndexComponent
+				case 24: // QuestsHistoryComponent
 					m.Mask01 = 1ull << 26;
 					break;
-				case 25: // PoolableViewsProviderComponent
+				case 25: // SavePositionComponent
 					m.Mask01 = 1ull << 27;
 					break;
-				case 26: // LayerInfoComponent
+				case 26: // ViewReferenceComponent
 					m.Mask01 = 1ull << 28;
 					break;
-				case 27: // IgnoreReferenceContainerTagComponent
+				case 27: // UIPriorityIndexComponent
 					m.Mask01 = 1ull << 29;
 					break;
-				case 28: // AfterLifeTagComponent
+				case 28: // PoolableViewsProviderComponent
 					m.Mask01 = 1ull << 30;
 					break;
-				case 29: // AnimatorStateComponent
+				case 29: // LayerInfoComponent
 					m.Mask01 = 1ull << 31;
 					break;
-				case 30: // AppVersionComponent
+				case 30: // IgnoreReferenceContainerTagComponent
 					m.Mask01 = 1ull << 32;
 					break;
-				case 31: // TestInitComponent
+				case 31: // AfterLifeTagComponent
 					m.Mask01 = 1ull << 33;
 					break;
-				case 32: // QuestsStateComponent
+				case 32: // AnimatorStateComponent
 					m.Mask01 = 1ull << 34;
 					break;
-				case 33: // TestSerializationComponent
+				case 33: // AppVersionComponent
 					m.Mask01 = 1ull << 35;
 					break;
-				case 34: // RewardTagComponent
+				case 34: // TestInitComponent
 					m.Mask01 = 1ull << 36;
 					break;
-				case 35: // IsDeadTagComponent
+				case 35: // QuestsStateComponent
 					m.Mask01 = 1ull << 37;
 					break;
-				case 36: // FollowCameraTagComponent
+				case 36: // GameStateComponent
 					m.Mask01 = 1ull << 38;
 					break;
-				case 37: // CacheCounterValuesComponent
+				case 37: // TestSerializationComponent
 					m.Mask01 = 1ull << 39;
 					break;
-				case 38: // SetupAfterViewTagComponent
+				case 38: // RewardTagComponent
 					m.Mask01 = 1ull << 40;
 					break;
-				case 39: // LayerProviderComponent
+				case 39: // IsDeadTagComponent
 					m.Mask01 = 1ull << 41;
 					break;
-				case 40: // TestReactComponent
+				case 40: // FollowCameraTagComponent
 					m.Mask01 = 1ull << 42;
 					break;
-				case 41: // SoundVolumeComponent
+				case 41: // CacheCounterValuesComponent
 					m.Mask01 = 1ull << 43;
 					break;
-				case 42: // ViewDependencyTagComponent
+				case 42: // SetupAfterViewTagComponent
 					m.Mask01 = 1ull << 44;
 					break;
-				case 43: // UIViewReferenceComponent
+				case 43: // LayerProviderComponent
 					m.Mask01 = 1ull << 45;
 					break;
-				case 44: // SingleContainerHolderComponent
+				case 44: // TestReactComponent
 					m.Mask01 = 1ull << 46;
 					break;
-				case 45: // RadiusComponent
+				case 45: // SoundVolumeComponent
 					m.Mask01 = 1ull << 47;
 					break;
-				case 46: // CameraTagComponent
+				case 46: // ViewDependencyTagComponent
 					m.Mask01 = 1ull << 48;
 					break;
-				case 47: // TextComponent
+				case 47: // UIViewReferenceComponent
 					m.Mask01 = 1ull << 49;
 					break;
-				case 48: // OnApplicationQuitTagComponent
+				case 48: // SingleContainerHolderComponent
 					m.Mask01 = 1ull << 50;
 					break;
-				case 49: // NPCTagComponent
+				case 49: // RadiusComponent
 					m.Mask01 = 1ull << 51;
 					break;
-				case 50: // NetworkEntityTagComponent
+				case 50: // CameraTagComponent
 					m.Mask01 = 1ull << 52;
 					break;
-				case 51: // NameComponent
+				case 51: // TextComponent
 					m.Mask01 = 1ull << 53;
 					break;
-				case 52: // ChildActorsHolderComponent
+				case 52: // OnApplicationQuitTagComponent
 					m.Mask01 = 1ull << 54;
 					break;
-				case 53: // AfterLifeCompleteTagComponent
+				case 53: // NPCTagComponent
 					m.Mask01 = 1ull << 55;
 					break;
-				case 54: // PlayerPointsComponent
+				case 54: // NetworkEntityTagComponent
 					m.Mask01 = 1ull << 56;
 					break;
-				case 55: // TestComponent
+				case 55: // NameComponent
 					m.Mask01 = 1ull << 57;
 					break;
-				case 56: // TestWorldSingleComponent
+				case 56: // ChildActorsHolderComponent
 					m.Mask01 = 1ull << 58;
+					break;
+				case 57: // AfterLifeCompleteTagComponent
+					m.Mask01 = 1ull << 59;
+					break;
+				case 58: // PlayerPointsComponent
+					m.Mask01 = 1ull << 60;
+					break;
+				case 59: // TestComponent
+					m.Mask01 = 1ull << 61;
+					break;
+				case 60: // TestWorldSingleComponent
+					m.Mask01 = 1ull << 62;
 					break;
 				default:
 					break;

@@ -26,6 +26,7 @@
 #include "core/bridge/ActorProviderComponent.h"
 #include "core/bridge/BaseGameController.h"
 #include "core/counters/ICounter.h"
+#include "game/input/InputListenSystem.h"
 #include "ui/AssetService.h"
 #include "ui/PoolingSystem.h"
 
@@ -149,6 +150,20 @@ namespace ZEMTFramework::Core
 				world.RemoveGlobalReactCommand<::Commands::RemoveZemtComponentWorldCommand>(static_cast<IReactGlobalCommand<::Commands::RemoveZemtComponentWorldCommand>*>(&s));
 				world.RemoveGlobalReactCommand<::Commands::AddZemtComponentWorldCommand>(static_cast<IReactGlobalCommand<::Commands::AddZemtComponentWorldCommand>*>(&s));
 			}
+		}
+	};
+
+	class InputListenSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			(void)system;
 		}
 	};
 
@@ -390,6 +405,8 @@ namespace ZEMTFramework::Core
 		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Core::DestroyEntityWorldSystem)), std::make_unique<DestroyEntityWorldSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Core::RemoveComponentWorldSystem)), std::make_unique<RemoveComponentWorldSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::InputListenSystem)), std::make_unique<InputListenSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Engine::AssetService)), std::make_unique<AssetServiceBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");

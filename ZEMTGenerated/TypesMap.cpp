@@ -37,6 +37,10 @@
 #include "core/bridge/ActorProviderComponent.h"
 #include "core/bridge/BaseGameController.h"
 #include "core/ecs/ActorContainerID.h"
+#include "game/GameStateComponent.h"
+#include "game/input/InputActionsComponent.h"
+#include "game/input/InputListenSystem.h"
+#include "game/input/InputTags.h"
 #include "strategies/AnimatorStateComponent.h"
 #include "ui/AssetService.h"
 #include "ui/PoolingSystem.h"
@@ -60,8 +64,10 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -378916101, ComponentMaskAndIndex{ZEMTMask{1, -378916101}, "ActorChildsProviderComponent"});
 		AddUnique(map, -1183603895, ComponentMaskAndIndex{ZEMTMask{4, -1183603895}, "AdditionalCanvasTagComponent"});
 		AddUnique(map, -1989410355, ComponentMaskAndIndex{ZEMTMask{6, -1989410355}, "EngineTransformComponent"});
+		AddUnique(map, 377452580, ComponentMaskAndIndex{ZEMTMask{8, 377452580}, "InputActionsComponent"});
 		AddUnique(map, -93348664, ComponentMaskAndIndex{ZEMTMask{9, -93348664}, "GameLogicTagComponent"});
 		AddUnique(map, -795643062, ComponentMaskAndIndex{ZEMTMask{18, -795643062}, "ActorProviderComponent"});
+		AddUnique(map, -1415273454, ComponentMaskAndIndex{ZEMTMask{22, -1415273454}, "StickTagComponent"});
 		AddUnique(map, -1159631207, ComponentMaskAndIndex{ZEMTMask{23, -1159631207}, "MainCameraComponent"});
 		AddUnique(map, 14722297, ComponentMaskAndIndex{ZEMTMask{24, 14722297}, "ViewReadyTagComponent"});
 		AddUnique(map, 1664102038, ComponentMaskAndIndex{ZEMTMask{25, 1664102038}, "ViewReferenceGameObjectComponent"});
@@ -77,6 +83,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, 768213039, ComponentMaskAndIndex{ZEMTMask{42, 768213039}, "PlayerTagComponent"});
 		AddUnique(map, 125205795, ComponentMaskAndIndex{ZEMTMask{43, 125205795}, "NavMeshAgentComponent"});
 		AddUnique(map, 1012233831, ComponentMaskAndIndex{ZEMTMask{44, 1012233831}, "ItemTagComponent"});
+		AddUnique(map, 1784599352, ComponentMaskAndIndex{ZEMTMask{45, 1784599352}, "InputListenerTagComponent"});
 		AddUnique(map, 896534841, ComponentMaskAndIndex{ZEMTMask{48, 896534841}, "TransformComponent"});
 		AddUnique(map, -532322788, ComponentMaskAndIndex{ZEMTMask{50, -532322788}, "QuestsHistoryComponent"});
 		AddUnique(map, 376669468, ComponentMaskAndIndex{ZEMTMask{57, 376669468}, "SavePositionComponent"});
@@ -90,6 +97,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -980462609, ComponentMaskAndIndex{ZEMTMask{71, -980462609}, "AppVersionComponent"});
 		AddUnique(map, -1322407537, ComponentMaskAndIndex{ZEMTMask{74, -1322407537}, "TestInitComponent"});
 		AddUnique(map, 1587554567, ComponentMaskAndIndex{ZEMTMask{79, 1587554567}, "QuestsStateComponent"});
+		AddUnique(map, 846268410, ComponentMaskAndIndex{ZEMTMask{81, 846268410}, "GameStateComponent"});
 		AddUnique(map, -1706117317, ComponentMaskAndIndex{ZEMTMask{83, -1706117317}, "TestSerializationComponent"});
 		AddUnique(map, 728760041, ComponentMaskAndIndex{ZEMTMask{84, 728760041}, "RewardTagComponent"});
 		AddUnique(map, 687668386, ComponentMaskAndIndex{ZEMTMask{85, 687668386}, "IsDeadTagComponent"});
@@ -123,8 +131,10 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::ActorChildsProviderComponent)), 1);
 		AddUnique(map, std::type_index(typeid(::Components::AdditionalCanvasTagComponent)), 4);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::EngineTransformComponent)), 6);
+		AddUnique(map, std::type_index(typeid(::Components::InputActionsComponent)), 8);
 		AddUnique(map, std::type_index(typeid(::Components::GameLogicTagComponent)), 9);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::ActorProviderComponent)), 18);
+		AddUnique(map, std::type_index(typeid(::Components::StickTagComponent)), 22);
 		AddUnique(map, std::type_index(typeid(::Components::MainCameraComponent)), 23);
 		AddUnique(map, std::type_index(typeid(::Components::ViewReadyTagComponent)), 24);
 		AddUnique(map, std::type_index(typeid(::Components::ViewReferenceGameObjectComponent)), 25);
@@ -140,6 +150,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::PlayerTagComponent)), 42);
 		AddUnique(map, std::type_index(typeid(::Components::NavMeshAgentComponent)), 43);
 		AddUnique(map, std::type_index(typeid(::Components::ItemTagComponent)), 44);
+		AddUnique(map, std::type_index(typeid(::Components::InputListenerTagComponent)), 45);
 		AddUnique(map, std::type_index(typeid(::Components::TransformComponent)), 48);
 		AddUnique(map, std::type_index(typeid(::Components::QuestsHistoryComponent)), 50);
 		AddUnique(map, std::type_index(typeid(::Components::SavePositionComponent)), 57);
@@ -153,6 +164,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::AppVersionComponent)), 71);
 		AddUnique(map, std::type_index(typeid(::Components::TestInitComponent)), 74);
 		AddUnique(map, std::type_index(typeid(::Components::QuestsStateComponent)), 79);
+		AddUnique(map, std::type_index(typeid(::Components::GameStateComponent)), 81);
 		AddUnique(map, std::type_index(typeid(::Components::TestSerializationComponent)), 83);
 		AddUnique(map, std::type_index(typeid(::Components::RewardTagComponent)), 84);
 		AddUnique(map, std::type_index(typeid(::Components::IsDeadTagComponent)), 85);
@@ -186,8 +198,10 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -378916101, std::type_index(typeid(::Components::ActorChildsProviderComponent)));
 		AddUnique(map, -1183603895, std::type_index(typeid(::Components::AdditionalCanvasTagComponent)));
 		AddUnique(map, -1989410355, std::type_index(typeid(::ZEMTFramework::Core::EngineTransformComponent)));
+		AddUnique(map, 377452580, std::type_index(typeid(::Components::InputActionsComponent)));
 		AddUnique(map, -93348664, std::type_index(typeid(::Components::GameLogicTagComponent)));
 		AddUnique(map, -795643062, std::type_index(typeid(::ZEMTFramework::Core::ActorProviderComponent)));
+		AddUnique(map, -1415273454, std::type_index(typeid(::Components::StickTagComponent)));
 		AddUnique(map, -1159631207, std::type_index(typeid(::Components::MainCameraComponent)));
 		AddUnique(map, 14722297, std::type_index(typeid(::Components::ViewReadyTagComponent)));
 		AddUnique(map, 1664102038, std::type_index(typeid(::Components::ViewReferenceGameObjectComponent)));
@@ -203,6 +217,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, 768213039, std::type_index(typeid(::Components::PlayerTagComponent)));
 		AddUnique(map, 125205795, std::type_index(typeid(::Components::NavMeshAgentComponent)));
 		AddUnique(map, 1012233831, std::type_index(typeid(::Components::ItemTagComponent)));
+		AddUnique(map, 1784599352, std::type_index(typeid(::Components::InputListenerTagComponent)));
 		AddUnique(map, 896534841, std::type_index(typeid(::Components::TransformComponent)));
 		AddUnique(map, -532322788, std::type_index(typeid(::Components::QuestsHistoryComponent)));
 		AddUnique(map, 376669468, std::type_index(typeid(::Components::SavePositionComponent)));
@@ -216,6 +231,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -980462609, std::type_index(typeid(::Components::AppVersionComponent)));
 		AddUnique(map, -1322407537, std::type_index(typeid(::Components::TestInitComponent)));
 		AddUnique(map, 1587554567, std::type_index(typeid(::Components::QuestsStateComponent)));
+		AddUnique(map, 846268410, std::type_index(typeid(::Components::GameStateComponent)));
 		AddUnique(map, -1706117317, std::type_index(typeid(::Components::TestSerializationComponent)));
 		AddUnique(map, 728760041, std::type_index(typeid(::Components::RewardTagComponent)));
 		AddUnique(map, 687668386, std::type_index(typeid(::Components::IsDeadTagComponent)));
@@ -249,8 +265,10 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::ActorChildsProviderComponent)), -378916101);
 		AddUnique(map, std::type_index(typeid(::Components::AdditionalCanvasTagComponent)), -1183603895);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::EngineTransformComponent)), -1989410355);
+		AddUnique(map, std::type_index(typeid(::Components::InputActionsComponent)), 377452580);
 		AddUnique(map, std::type_index(typeid(::Components::GameLogicTagComponent)), -93348664);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::ActorProviderComponent)), -795643062);
+		AddUnique(map, std::type_index(typeid(::Components::StickTagComponent)), -1415273454);
 		AddUnique(map, std::type_index(typeid(::Components::MainCameraComponent)), -1159631207);
 		AddUnique(map, std::type_index(typeid(::Components::ViewReadyTagComponent)), 14722297);
 		AddUnique(map, std::type_index(typeid(::Components::ViewReferenceGameObjectComponent)), 1664102038);
@@ -266,6 +284,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::PlayerTagComponent)), 768213039);
 		AddUnique(map, std::type_index(typeid(::Components::NavMeshAgentComponent)), 125205795);
 		AddUnique(map, std::type_index(typeid(::Components::ItemTagComponent)), 1012233831);
+		AddUnique(map, std::type_index(typeid(::Components::InputListenerTagComponent)), 1784599352);
 		AddUnique(map, std::type_index(typeid(::Components::TransformComponent)), 896534841);
 		AddUnique(map, std::type_index(typeid(::Components::QuestsHistoryComponent)), -532322788);
 		AddUnique(map, std::type_index(typeid(::Components::SavePositionComponent)), 376669468);
@@ -279,6 +298,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::AppVersionComponent)), -980462609);
 		AddUnique(map, std::type_index(typeid(::Components::TestInitComponent)), -1322407537);
 		AddUnique(map, std::type_index(typeid(::Components::QuestsStateComponent)), 1587554567);
+		AddUnique(map, std::type_index(typeid(::Components::GameStateComponent)), 846268410);
 		AddUnique(map, std::type_index(typeid(::Components::TestSerializationComponent)), -1706117317);
 		AddUnique(map, std::type_index(typeid(::Components::RewardTagComponent)), 728760041);
 		AddUnique(map, std::type_index(typeid(::Components::IsDeadTagComponent)), 687668386);
@@ -325,11 +345,17 @@ namespace ZEMTFramework::Core
 			case -1989410355:
 				return std::make_shared<::ZEMTFramework::Core::EngineTransformComponent>();
 
+			case 377452580:
+				return std::make_shared<::Components::InputActionsComponent>();
+
 			case -93348664:
 				return std::make_shared<::Components::GameLogicTagComponent>();
 
 			case -795643062:
 				return std::make_shared<::ZEMTFramework::Core::ActorProviderComponent>();
+
+			case -1415273454:
+				return std::make_shared<::Components::StickTagComponent>();
 
 			case -1159631207:
 				return std::make_shared<::Components::MainCameraComponent>();
@@ -376,6 +402,9 @@ namespace ZEMTFramework::Core
 			case 1012233831:
 				return std::make_shared<::Components::ItemTagComponent>();
 
+			case 1784599352:
+				return std::make_shared<::Components::InputListenerTagComponent>();
+
 			case 896534841:
 				return std::make_shared<::Components::TransformComponent>();
 
@@ -414,6 +443,9 @@ namespace ZEMTFramework::Core
 
 			case 1587554567:
 				return std::make_shared<::Components::QuestsStateComponent>();
+
+			case 846268410:
+				return std::make_shared<::Components::GameStateComponent>();
 
 			case -1706117317:
 				return std::make_shared<::Components::TestSerializationComponent>();
@@ -511,6 +543,9 @@ namespace ZEMTFramework::Core
 
 			case -1788666188:
 				return std::make_shared<::ZEMTFramework::Core::RemoveComponentWorldSystem>();
+
+			case -1266007429:
+				return std::make_shared<::Systems::InputListenSystem>();
 
 			case -358268818:
 				return std::make_shared<::ZEMTFramework::Engine::AssetService>();
