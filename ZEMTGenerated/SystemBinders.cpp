@@ -16,6 +16,7 @@
 #include "components/ActorChildrenComponents.h"
 #include "components/AwaitersUpdateSystem.h"
 #include "components/DestroyEntityWorldSystem.h"
+#include "components/RadiusComponent.h"
 #include "components/RemoveComponentWorldSystem.h"
 #include "components/counters/CountersHolderComponent.h"
 #include "components/counters/CountersHolderSystem.h"
@@ -27,6 +28,7 @@
 #include "core/bridge/BaseGameController.h"
 #include "core/counters/ICounter.h"
 #include "game/input/InputListenSystem.h"
+#include "game/input/StickSystems.h"
 #include "ui/AssetService.h"
 #include "ui/PoolingSystem.h"
 
@@ -60,6 +62,20 @@ namespace ZEMTFramework::Core
 				LocalCommandListener<::Commands::SetLayerCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
 			}
 			s.actorChildsProvider = nullptr;
+		}
+	};
+
+	class StickInputSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			(void)system;
 		}
 	};
 
@@ -150,6 +166,28 @@ namespace ZEMTFramework::Core
 				world.RemoveGlobalReactCommand<::Commands::RemoveZemtComponentWorldCommand>(static_cast<IReactGlobalCommand<::Commands::RemoveZemtComponentWorldCommand>*>(&s));
 				world.RemoveGlobalReactCommand<::Commands::AddZemtComponentWorldCommand>(static_cast<IReactGlobalCommand<::Commands::AddZemtComponentWorldCommand>*>(&s));
 			}
+		}
+	};
+
+	class StickFollowSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::StickFollowSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { SystemSetterHelpers::FillRequired(s.radiusComponent, owner); },
+				[&] { s.radiusComponent = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::StickFollowSystem>(system);
+			s.radiusComponent = nullptr;
 		}
 	};
 
@@ -398,6 +436,8 @@ namespace ZEMTFramework::Core
 	{
 		if (!setters.emplace(std::type_index(typeid(::Components::GameObjectLayersSystem)), std::make_unique<GameObjectLayersSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::StickInputSystem)), std::make_unique<StickInputSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Engine::PoolingSystem)), std::make_unique<PoolingSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Components::InitChildActorsSystem)), std::make_unique<InitChildActorsSystemBindContainerForSys>()).second)
@@ -405,6 +445,8 @@ namespace ZEMTFramework::Core
 		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Core::DestroyEntityWorldSystem)), std::make_unique<DestroyEntityWorldSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Core::RemoveComponentWorldSystem)), std::make_unique<RemoveComponentWorldSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::StickFollowSystem)), std::make_unique<StickFollowSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Systems::InputListenSystem)), std::make_unique<InputListenSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");

@@ -41,6 +41,7 @@
 #include "game/input/InputActionsComponent.h"
 #include "game/input/InputListenSystem.h"
 #include "game/input/InputTags.h"
+#include "game/input/StickSystems.h"
 #include "strategies/AnimatorStateComponent.h"
 #include "ui/AssetService.h"
 #include "ui/PoolingSystem.h"
@@ -532,6 +533,9 @@ namespace ZEMTFramework::Core
 			case -887489555:
 				return std::make_shared<::Components::GameObjectLayersSystem>();
 
+			case 1151533224:
+				return std::make_shared<::Systems::StickInputSystem>();
+
 			case 896721938:
 				return std::make_shared<::ZEMTFramework::Engine::PoolingSystem>();
 
@@ -543,6 +547,9 @@ namespace ZEMTFramework::Core
 
 			case -1788666188:
 				return std::make_shared<::ZEMTFramework::Core::RemoveComponentWorldSystem>();
+
+			case -1254223685:
+				return std::make_shared<::Systems::StickFollowSystem>();
 
 			case -1266007429:
 				return std::make_shared<::Systems::InputListenSystem>();
