@@ -30,6 +30,8 @@
 #include "game/GameStateComponent.h"
 #include "game/input/InputActionsComponent.h"
 #include "game/input/InputTags.h"
+#include "game/sound/LegacyVolumeSystem.h"
+#include "game/sound/SoundComponents.h"
 #include "strategies/AnimatorStateComponent.h"
 
 namespace ZEMTFramework::Core
@@ -161,6 +163,11 @@ namespace ZEMTFramework::Core
 			return StandartEntitiesExtentions::GetComponent<::Components::QuestsHistoryComponent>(entity);
 		}
 
+		static ::Components::SoundLockerTagComponent* GetSoundLockerTagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::SoundLockerTagComponent>(entity);
+		}
+
 		static ::Components::SavePositionComponent* GetSavePositionComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::SavePositionComponent>(entity);
@@ -209,6 +216,16 @@ namespace ZEMTFramework::Core
 		static ::Components::TestInitComponent* GetTestInitComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::TestInitComponent>(entity);
+		}
+
+		static ::Components::SoundCustomVolumeComponent* GetSoundCustomVolumeComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::SoundCustomVolumeComponent>(entity);
+		}
+
+		static ::Components::LegacyVolumeComponent* GetLegacyVolumeComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::LegacyVolumeComponent>(entity);
 		}
 
 		static ::Components::QuestsStateComponent* GetQuestsStateComponent(const Entity* entity)
@@ -324,6 +341,11 @@ namespace ZEMTFramework::Core
 		static ::Components::AfterLifeCompleteTagComponent* GetAfterLifeCompleteTagComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::AfterLifeCompleteTagComponent>(entity);
+		}
+
+		static ::Components::CustomVolumeSoundsHolderComponent* GetCustomVolumeSoundsHolderComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::CustomVolumeSoundsHolderComponent>(entity);
 		}
 
 		static ::Components::PlayerPointsComponent* GetPlayerPointsComponent(const Entity* entity)

@@ -32,13 +32,15 @@
 #include "game/GameStateComponent.h"
 #include "game/input/InputActionsComponent.h"
 #include "game/input/InputTags.h"
+#include "game/sound/LegacyVolumeSystem.h"
+#include "game/sound/SoundComponents.h"
 #include "strategies/AnimatorStateComponent.h"
 
 namespace ZEMTFramework::Core::ZEMTGenerated
 {
 	void FillRegistrators(std::vector<std::unique_ptr<ComponentProviderRegistratorBase>>& registrators)
 	{
-		registrators.reserve(registrators.size() + 61);
+		registrators.reserve(registrators.size() + 65);
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ActorChildsProviderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::AdditionalCanvasTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::ZEMTFramework::Core::EngineTransformComponent>>());
@@ -64,6 +66,7 @@ namespace ZEMTFramework::Core::ZEMTGenerated
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::InputListenerTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::TransformComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::QuestsHistoryComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::SoundLockerTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::SavePositionComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ViewReferenceComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::UIPriorityIndexComponent>>());
@@ -74,6 +77,8 @@ namespace ZEMTFramework::Core::ZEMTGenerated
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Strategies::AnimatorStateComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::AppVersionComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::TestInitComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::SoundCustomVolumeComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::LegacyVolumeComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::QuestsStateComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::GameStateComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::TestSerializationComponent>>());
@@ -97,6 +102,7 @@ namespace ZEMTFramework::Core::ZEMTGenerated
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::NameComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ChildActorsHolderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::AfterLifeCompleteTagComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::CustomVolumeSoundsHolderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::PlayerPointsComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::TestComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::TestWorldSingleComponent>>());

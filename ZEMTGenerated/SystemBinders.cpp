@@ -9,6 +9,8 @@
 #include "commands/WaitingCommandsSystems.h"
 #include "commands/records/ComponentReactCommands.h"
 #include "commands/records/CounterCommands.h"
+#include "commands/records/GameFlowCommands.h"
+#include "commands/records/SoundCommands.h"
 #include "commands/records/StressTestCommands.h"
 #include "commands/records/ViewCommands.h"
 #include "commands/records/WaitCommands.h"
@@ -29,6 +31,9 @@
 #include "core/counters/ICounter.h"
 #include "game/input/InputListenSystem.h"
 #include "game/input/StickSystems.h"
+#include "game/sound/LegacyVolumeSystem.h"
+#include "game/sound/SoundComponents.h"
+#include "game/sound/SoundCustomGlobalSystem.h"
 #include "ui/AssetService.h"
 #include "ui/PoolingSystem.h"
 
@@ -219,6 +224,55 @@ namespace ZEMTFramework::Core
 		}
 	};
 
+	class SoundCustomGlobalSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::SoundCustomGlobalSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { world.AddGlobalReactCommand<::Commands::PlaySoundWithCustomVolumeCommand>(static_cast<IReactGlobalCommand<::Commands::PlaySoundWithCustomVolumeCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::PlaySoundWithCustomVolumeCommand>(static_cast<IReactGlobalCommand<::Commands::PlaySoundWithCustomVolumeCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::PlaySoundCommand>(static_cast<IReactGlobalCommand<::Commands::PlaySoundCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::PlaySoundCommand>(static_cast<IReactGlobalCommand<::Commands::PlaySoundCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::StopSoundCommand>(static_cast<IReactGlobalCommand<::Commands::StopSoundCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::StopSoundCommand>(static_cast<IReactGlobalCommand<::Commands::StopSoundCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::UpdateSoundOptionsCommand>(static_cast<IReactGlobalCommand<::Commands::UpdateSoundOptionsCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::UpdateSoundOptionsCommand>(static_cast<IReactGlobalCommand<::Commands::UpdateSoundOptionsCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::ChangeVolumeCommand>(static_cast<IReactGlobalCommand<::Commands::ChangeVolumeCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::ChangeVolumeCommand>(static_cast<IReactGlobalCommand<::Commands::ChangeVolumeCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::ResetStateCommand>(static_cast<IReactGlobalCommand<::Commands::ResetStateCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::ResetStateCommand>(static_cast<IReactGlobalCommand<::Commands::ResetStateCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::ChangeGlobalVolumeCommand>(static_cast<IReactGlobalCommand<::Commands::ChangeGlobalVolumeCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::ChangeGlobalVolumeCommand>(static_cast<IReactGlobalCommand<::Commands::ChangeGlobalVolumeCommand>*>(&s)); },
+				[&] { SystemSetterHelpers::FillRequired(s.soundCustomVolumeComponent, owner); },
+				[&] { s.soundCustomVolumeComponent = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::SoundCustomGlobalSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				world.RemoveGlobalReactCommand<::Commands::PlaySoundWithCustomVolumeCommand>(static_cast<IReactGlobalCommand<::Commands::PlaySoundWithCustomVolumeCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::PlaySoundCommand>(static_cast<IReactGlobalCommand<::Commands::PlaySoundCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::StopSoundCommand>(static_cast<IReactGlobalCommand<::Commands::StopSoundCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::UpdateSoundOptionsCommand>(static_cast<IReactGlobalCommand<::Commands::UpdateSoundOptionsCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::ChangeVolumeCommand>(static_cast<IReactGlobalCommand<::Commands::ChangeVolumeCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::ResetStateCommand>(static_cast<IReactGlobalCommand<::Commands::ResetStateCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::ChangeGlobalVolumeCommand>(static_cast<IReactGlobalCommand<::Commands::ChangeGlobalVolumeCommand>*>(&s));
+			}
+			s.soundCustomVolumeComponent = nullptr;
+		}
+	};
+
 	class WaitingCommandsSystemsBindContainerForSys final : public ISystemSetter
 	{
 	public:
@@ -247,6 +301,28 @@ namespace ZEMTFramework::Core
 				world.RemoveGlobalReactCommand<::Commands::WaitAndEntityCallbackCommand>(static_cast<IReactGlobalCommand<::Commands::WaitAndEntityCallbackCommand>*>(&s));
 				world.RemoveGlobalReactCommand<::Commands::WaitAndCallbackCommand>(static_cast<IReactGlobalCommand<::Commands::WaitAndCallbackCommand>*>(&s));
 			}
+		}
+	};
+
+	class LegacyVolumeSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::LegacyVolumeSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { SystemSetterHelpers::FillRequired(s.legacyVolumeComponent, owner); },
+				[&] { s.legacyVolumeComponent = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::LegacyVolumeSystem>(system);
+			s.legacyVolumeComponent = nullptr;
 		}
 	};
 
@@ -452,7 +528,11 @@ namespace ZEMTFramework::Core
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Engine::AssetService)), std::make_unique<AssetServiceBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::SoundCustomGlobalSystem)), std::make_unique<SoundCustomGlobalSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Core::WaitingCommandsSystems)), std::make_unique<WaitingCommandsSystemsBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::LegacyVolumeSystem)), std::make_unique<LegacyVolumeSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Systems::CountersHolderSystem)), std::make_unique<CountersHolderSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");

@@ -42,6 +42,9 @@
 #include "game/input/InputListenSystem.h"
 #include "game/input/InputTags.h"
 #include "game/input/StickSystems.h"
+#include "game/sound/LegacyVolumeSystem.h"
+#include "game/sound/SoundComponents.h"
+#include "game/sound/SoundCustomGlobalSystem.h"
 #include "strategies/AnimatorStateComponent.h"
 #include "ui/AssetService.h"
 #include "ui/PoolingSystem.h"
@@ -87,6 +90,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, 1784599352, ComponentMaskAndIndex{ZEMTMask{45, 1784599352}, "InputListenerTagComponent"});
 		AddUnique(map, 896534841, ComponentMaskAndIndex{ZEMTMask{48, 896534841}, "TransformComponent"});
 		AddUnique(map, -532322788, ComponentMaskAndIndex{ZEMTMask{50, -532322788}, "QuestsHistoryComponent"});
+		AddUnique(map, -2023166483, ComponentMaskAndIndex{ZEMTMask{55, -2023166483}, "SoundLockerTagComponent"});
 		AddUnique(map, 376669468, ComponentMaskAndIndex{ZEMTMask{57, 376669468}, "SavePositionComponent"});
 		AddUnique(map, -1021962223, ComponentMaskAndIndex{ZEMTMask{64, -1021962223}, "ViewReferenceComponent"});
 		AddUnique(map, -2087170671, ComponentMaskAndIndex{ZEMTMask{65, -2087170671}, "UIPriorityIndexComponent"});
@@ -97,6 +101,8 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -942596436, ComponentMaskAndIndex{ZEMTMask{70, -942596436}, "AnimatorStateComponent"});
 		AddUnique(map, -980462609, ComponentMaskAndIndex{ZEMTMask{71, -980462609}, "AppVersionComponent"});
 		AddUnique(map, -1322407537, ComponentMaskAndIndex{ZEMTMask{74, -1322407537}, "TestInitComponent"});
+		AddUnique(map, -1880631852, ComponentMaskAndIndex{ZEMTMask{77, -1880631852}, "SoundCustomVolumeComponent"});
+		AddUnique(map, 295065667, ComponentMaskAndIndex{ZEMTMask{78, 295065667}, "LegacyVolumeComponent"});
 		AddUnique(map, 1587554567, ComponentMaskAndIndex{ZEMTMask{79, 1587554567}, "QuestsStateComponent"});
 		AddUnique(map, 846268410, ComponentMaskAndIndex{ZEMTMask{81, 846268410}, "GameStateComponent"});
 		AddUnique(map, -1706117317, ComponentMaskAndIndex{ZEMTMask{83, -1706117317}, "TestSerializationComponent"});
@@ -120,6 +126,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, 931948031, ComponentMaskAndIndex{ZEMTMask{125, 931948031}, "NameComponent"});
 		AddUnique(map, -2146974248, ComponentMaskAndIndex{ZEMTMask{127, -2146974248}, "ChildActorsHolderComponent"});
 		AddUnique(map, 61087140, ComponentMaskAndIndex{ZEMTMask{128, 61087140}, "AfterLifeCompleteTagComponent"});
+		AddUnique(map, 1365598768, ComponentMaskAndIndex{ZEMTMask{130, 1365598768}, "CustomVolumeSoundsHolderComponent"});
 		AddUnique(map, 442527377, ComponentMaskAndIndex{ZEMTMask{143, 442527377}, "PlayerPointsComponent"});
 		AddUnique(map, 963930855, ComponentMaskAndIndex{ZEMTMask{146, 963930855}, "TestComponent"});
 		AddUnique(map, 2011773202, ComponentMaskAndIndex{ZEMTMask{147, 2011773202}, "TestWorldSingleComponent"});
@@ -154,6 +161,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::InputListenerTagComponent)), 45);
 		AddUnique(map, std::type_index(typeid(::Components::TransformComponent)), 48);
 		AddUnique(map, std::type_index(typeid(::Components::QuestsHistoryComponent)), 50);
+		AddUnique(map, std::type_index(typeid(::Components::SoundLockerTagComponent)), 55);
 		AddUnique(map, std::type_index(typeid(::Components::SavePositionComponent)), 57);
 		AddUnique(map, std::type_index(typeid(::Components::ViewReferenceComponent)), 64);
 		AddUnique(map, std::type_index(typeid(::Components::UIPriorityIndexComponent)), 65);
@@ -164,6 +172,8 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Strategies::AnimatorStateComponent)), 70);
 		AddUnique(map, std::type_index(typeid(::Components::AppVersionComponent)), 71);
 		AddUnique(map, std::type_index(typeid(::Components::TestInitComponent)), 74);
+		AddUnique(map, std::type_index(typeid(::Components::SoundCustomVolumeComponent)), 77);
+		AddUnique(map, std::type_index(typeid(::Components::LegacyVolumeComponent)), 78);
 		AddUnique(map, std::type_index(typeid(::Components::QuestsStateComponent)), 79);
 		AddUnique(map, std::type_index(typeid(::Components::GameStateComponent)), 81);
 		AddUnique(map, std::type_index(typeid(::Components::TestSerializationComponent)), 83);
@@ -187,6 +197,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::NameComponent)), 125);
 		AddUnique(map, std::type_index(typeid(::Components::ChildActorsHolderComponent)), 127);
 		AddUnique(map, std::type_index(typeid(::Components::AfterLifeCompleteTagComponent)), 128);
+		AddUnique(map, std::type_index(typeid(::Components::CustomVolumeSoundsHolderComponent)), 130);
 		AddUnique(map, std::type_index(typeid(::Components::PlayerPointsComponent)), 143);
 		AddUnique(map, std::type_index(typeid(::Components::TestComponent)), 146);
 		AddUnique(map, std::type_index(typeid(::Components::TestWorldSingleComponent)), 147);
@@ -221,6 +232,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, 1784599352, std::type_index(typeid(::Components::InputListenerTagComponent)));
 		AddUnique(map, 896534841, std::type_index(typeid(::Components::TransformComponent)));
 		AddUnique(map, -532322788, std::type_index(typeid(::Components::QuestsHistoryComponent)));
+		AddUnique(map, -2023166483, std::type_index(typeid(::Components::SoundLockerTagComponent)));
 		AddUnique(map, 376669468, std::type_index(typeid(::Components::SavePositionComponent)));
 		AddUnique(map, -1021962223, std::type_index(typeid(::Components::ViewReferenceComponent)));
 		AddUnique(map, -2087170671, std::type_index(typeid(::Components::UIPriorityIndexComponent)));
@@ -231,6 +243,8 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -942596436, std::type_index(typeid(::Strategies::AnimatorStateComponent)));
 		AddUnique(map, -980462609, std::type_index(typeid(::Components::AppVersionComponent)));
 		AddUnique(map, -1322407537, std::type_index(typeid(::Components::TestInitComponent)));
+		AddUnique(map, -1880631852, std::type_index(typeid(::Components::SoundCustomVolumeComponent)));
+		AddUnique(map, 295065667, std::type_index(typeid(::Components::LegacyVolumeComponent)));
 		AddUnique(map, 1587554567, std::type_index(typeid(::Components::QuestsStateComponent)));
 		AddUnique(map, 846268410, std::type_index(typeid(::Components::GameStateComponent)));
 		AddUnique(map, -1706117317, std::type_index(typeid(::Components::TestSerializationComponent)));
@@ -254,6 +268,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, 931948031, std::type_index(typeid(::Components::NameComponent)));
 		AddUnique(map, -2146974248, std::type_index(typeid(::Components::ChildActorsHolderComponent)));
 		AddUnique(map, 61087140, std::type_index(typeid(::Components::AfterLifeCompleteTagComponent)));
+		AddUnique(map, 1365598768, std::type_index(typeid(::Components::CustomVolumeSoundsHolderComponent)));
 		AddUnique(map, 442527377, std::type_index(typeid(::Components::PlayerPointsComponent)));
 		AddUnique(map, 963930855, std::type_index(typeid(::Components::TestComponent)));
 		AddUnique(map, 2011773202, std::type_index(typeid(::Components::TestWorldSingleComponent)));
@@ -288,6 +303,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::InputListenerTagComponent)), 1784599352);
 		AddUnique(map, std::type_index(typeid(::Components::TransformComponent)), 896534841);
 		AddUnique(map, std::type_index(typeid(::Components::QuestsHistoryComponent)), -532322788);
+		AddUnique(map, std::type_index(typeid(::Components::SoundLockerTagComponent)), -2023166483);
 		AddUnique(map, std::type_index(typeid(::Components::SavePositionComponent)), 376669468);
 		AddUnique(map, std::type_index(typeid(::Components::ViewReferenceComponent)), -1021962223);
 		AddUnique(map, std::type_index(typeid(::Components::UIPriorityIndexComponent)), -2087170671);
@@ -298,6 +314,8 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Strategies::AnimatorStateComponent)), -942596436);
 		AddUnique(map, std::type_index(typeid(::Components::AppVersionComponent)), -980462609);
 		AddUnique(map, std::type_index(typeid(::Components::TestInitComponent)), -1322407537);
+		AddUnique(map, std::type_index(typeid(::Components::SoundCustomVolumeComponent)), -1880631852);
+		AddUnique(map, std::type_index(typeid(::Components::LegacyVolumeComponent)), 295065667);
 		AddUnique(map, std::type_index(typeid(::Components::QuestsStateComponent)), 1587554567);
 		AddUnique(map, std::type_index(typeid(::Components::GameStateComponent)), 846268410);
 		AddUnique(map, std::type_index(typeid(::Components::TestSerializationComponent)), -1706117317);
@@ -321,6 +339,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::NameComponent)), 931948031);
 		AddUnique(map, std::type_index(typeid(::Components::ChildActorsHolderComponent)), -2146974248);
 		AddUnique(map, std::type_index(typeid(::Components::AfterLifeCompleteTagComponent)), 61087140);
+		AddUnique(map, std::type_index(typeid(::Components::CustomVolumeSoundsHolderComponent)), 1365598768);
 		AddUnique(map, std::type_index(typeid(::Components::PlayerPointsComponent)), 442527377);
 		AddUnique(map, std::type_index(typeid(::Components::TestComponent)), 963930855);
 		AddUnique(map, std::type_index(typeid(::Components::TestWorldSingleComponent)), 2011773202);
@@ -412,6 +431,9 @@ namespace ZEMTFramework::Core
 			case -532322788:
 				return std::make_shared<::Components::QuestsHistoryComponent>();
 
+			case -2023166483:
+				return std::make_shared<::Components::SoundLockerTagComponent>();
+
 			case 376669468:
 				return std::make_shared<::Components::SavePositionComponent>();
 
@@ -441,6 +463,12 @@ namespace ZEMTFramework::Core
 
 			case -1322407537:
 				return std::make_shared<::Components::TestInitComponent>();
+
+			case -1880631852:
+				return std::make_shared<::Components::SoundCustomVolumeComponent>();
+
+			case 295065667:
+				return std::make_shared<::Components::LegacyVolumeComponent>();
 
 			case 1587554567:
 				return std::make_shared<::Components::QuestsStateComponent>();
@@ -511,6 +539,9 @@ namespace ZEMTFramework::Core
 			case 61087140:
 				return std::make_shared<::Components::AfterLifeCompleteTagComponent>();
 
+			case 1365598768:
+				return std::make_shared<::Components::CustomVolumeSoundsHolderComponent>();
+
 			case 442527377:
 				return std::make_shared<::Components::PlayerPointsComponent>();
 
@@ -557,8 +588,14 @@ namespace ZEMTFramework::Core
 			case -358268818:
 				return std::make_shared<::ZEMTFramework::Engine::AssetService>();
 
+			case -1859119428:
+				return std::make_shared<::Systems::SoundCustomGlobalSystem>();
+
 			case -639141169:
 				return std::make_shared<::ZEMTFramework::Core::WaitingCommandsSystems>();
+
+			case 871053016:
+				return std::make_shared<::Systems::LegacyVolumeSystem>();
 
 			case 1558889310:
 				return std::make_shared<::Systems::CountersHolderSystem>();
