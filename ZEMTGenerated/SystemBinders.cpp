@@ -10,6 +10,7 @@
 #include "commands/records/ComponentReactCommands.h"
 #include "commands/records/CounterCommands.h"
 #include "commands/records/GameFlowCommands.h"
+#include "commands/records/InputCommands.h"
 #include "commands/records/SoundCommands.h"
 #include "commands/records/StressTestCommands.h"
 #include "commands/records/ViewCommands.h"
@@ -30,6 +31,7 @@
 #include "core/bridge/BaseGameController.h"
 #include "core/counters/ICounter.h"
 #include "game/input/InputListenSystem.h"
+#include "game/input/PlayerInputLogSystem.h"
 #include "game/input/StickSystems.h"
 #include "game/sound/LegacyVolumeSystem.h"
 #include "game/sound/SoundComponents.h"
@@ -508,6 +510,43 @@ namespace ZEMTFramework::Core
 		}
 	};
 
+	class PlayerInputLogSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::PlayerInputLogSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { LocalCommandListener<::Commands::InputStartedCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::InputStartedCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::InputStartedCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { LocalCommandListener<::Commands::InputPerformedCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::InputPerformedCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::InputPerformedCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { LocalCommandListener<::Commands::InputCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::InputCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::InputCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { LocalCommandListener<::Commands::InputEndedCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::InputEndedCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::InputEndedCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::PlayerInputLogSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				LocalCommandListener<::Commands::InputStartedCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				LocalCommandListener<::Commands::InputPerformedCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				LocalCommandListener<::Commands::InputCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				LocalCommandListener<::Commands::InputEndedCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+			}
+		}
+	};
+
 	void TypesMap::SetSystemSetters(TypesMap::SystemSetters& setters)
 	{
 		if (!setters.emplace(std::type_index(typeid(::Components::GameObjectLayersSystem)), std::make_unique<GameObjectLayersSystemBindContainerForSys>()).second)
@@ -547,6 +586,8 @@ namespace ZEMTFramework::Core
 		if (!setters.emplace(std::type_index(typeid(::Components::ActorAfterViewSystem)), std::make_unique<ActorAfterViewSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Core::AwaitersUpdateSystem)), std::make_unique<AwaitersUpdateSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::PlayerInputLogSystem)), std::make_unique<PlayerInputLogSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 	}
 }

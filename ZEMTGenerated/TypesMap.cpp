@@ -41,6 +41,7 @@
 #include "game/input/InputActionsComponent.h"
 #include "game/input/InputListenSystem.h"
 #include "game/input/InputTags.h"
+#include "game/input/PlayerInputLogSystem.h"
 #include "game/input/StickSystems.h"
 #include "game/sound/LegacyVolumeSystem.h"
 #include "game/sound/SoundComponents.h"
@@ -617,6 +618,9 @@ namespace ZEMTFramework::Core
 
 			case 1513961900:
 				return std::make_shared<::ZEMTFramework::Core::AwaitersUpdateSystem>();
+
+			case 1502201525:
+				return std::make_shared<::Systems::PlayerInputLogSystem>();
 			default:
 				break;
 		}

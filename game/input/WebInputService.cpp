@@ -41,6 +41,7 @@ WebInputService::WebInputService(std::shared_ptr<InputData> inputData, std::shar
       _isCursorHided(std::move(isCursorHided)) {
     const Components::InputActionsComponent* actions =
         EntityManager::IsAlive() ? EntityManager::GetSingleComponent<Components::InputActionsComponent>(0) : nullptr;
+    if (actions) actionsAsset = actions->actions;
     interactButton = std::make_unique<InteractButton>(FindAction(actions, InputIdentifierMap::Interact, "Interact"));
     jumpButton = std::make_unique<HybridButton>(FindAction(actions, InputIdentifierMap::Jump, "Jump"));
     cameraModeButton =

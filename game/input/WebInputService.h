@@ -16,7 +16,8 @@
 
 namespace engine {
 class InputAction;
-}
+class InputActionAsset;
+}  // namespace engine
 
 namespace Game {
 
@@ -64,6 +65,8 @@ private:
     bool _isCursorHidden = false;
     bool madeFirstMove = false;
     engine::Handle<MobileButtons> _mobileButtons;
+    // Keeps the actions below, and the buttons' subscriptions to them, valid.
+    std::shared_ptr<engine::InputActionAsset> actionsAsset;
     engine::InputAction* moveActionInput = nullptr;
     engine::InputAction* lookActionInput = nullptr;
     engine::InputAction* fireActionInput = nullptr;
