@@ -29,6 +29,7 @@
 #include "core/ecs/ActorContainerID.h"
 #include "game/GameStateComponent.h"
 #include "game/input/InputActionsComponent.h"
+#include "game/input/InputOverUIComponent.h"
 #include "game/input/InputTags.h"
 #include "game/sound/LegacyVolumeSystem.h"
 #include "game/sound/SoundComponents.h"
@@ -331,6 +332,11 @@ namespace ZEMTFramework::Core
 		static ::Components::NameComponent* GetNameComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::NameComponent>(entity);
+		}
+
+		static ::Components::InputOverUIComponent* GetInputOverUIComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::InputOverUIComponent>(entity);
 		}
 
 		static ::Components::ChildActorsHolderComponent* GetChildActorsHolderComponent(const Entity* entity)

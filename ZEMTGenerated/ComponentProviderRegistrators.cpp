@@ -31,6 +31,7 @@
 #include "core/ecs/ActorContainerID.h"
 #include "game/GameStateComponent.h"
 #include "game/input/InputActionsComponent.h"
+#include "game/input/InputOverUIComponent.h"
 #include "game/input/InputTags.h"
 #include "game/sound/LegacyVolumeSystem.h"
 #include "game/sound/SoundComponents.h"
@@ -40,7 +41,7 @@ namespace ZEMTFramework::Core::ZEMTGenerated
 {
 	void FillRegistrators(std::vector<std::unique_ptr<ComponentProviderRegistratorBase>>& registrators)
 	{
-		registrators.reserve(registrators.size() + 65);
+		registrators.reserve(registrators.size() + 66);
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ActorChildsProviderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::AdditionalCanvasTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::ZEMTFramework::Core::EngineTransformComponent>>());
@@ -100,6 +101,7 @@ namespace ZEMTFramework::Core::ZEMTGenerated
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::NPCTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::NetworkEntityTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::NameComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::InputOverUIComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ChildActorsHolderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::AfterLifeCompleteTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::CustomVolumeSoundsHolderComponent>>());

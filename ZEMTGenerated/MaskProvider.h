@@ -299,29 +299,33 @@ namespace ZEMTFramework::Core
 					m.Mask01 = 1ull << 60;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 59: // ChildActorsHolderComponent
+				case 59: // InputOverUIComponent
 					m.Mask01 = 1ull << 61;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 60: // AfterLifeCompleteTagComponent
+				case 60: // ChildActorsHolderComponent
 					m.Mask01 = 1ull << 62;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 61: // CustomVolumeSoundsHolderComponent
+				case 61: // AfterLifeCompleteTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 62: // PlayerPointsComponent
+				case 62: // CustomVolumeSoundsHolderComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 3;
 					break;
-				case 63: // TestComponent
+				case 63: // PlayerPointsComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 4;
 					break;
-				case 64: // TestWorldSingleComponent
+				case 64: // TestComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 5;
+					break;
+				case 65: // TestWorldSingleComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 6;
 					break;
 				default:
 					break;

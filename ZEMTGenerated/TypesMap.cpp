@@ -40,6 +40,7 @@
 #include "game/GameStateComponent.h"
 #include "game/input/InputActionsComponent.h"
 #include "game/input/InputListenSystem.h"
+#include "game/input/InputOverUIComponent.h"
 #include "game/input/InputTags.h"
 #include "game/input/PlayerInputLogSystem.h"
 #include "game/input/StickSystems.h"
@@ -125,6 +126,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -631321768, ComponentMaskAndIndex{ZEMTMask{123, -631321768}, "NPCTagComponent"});
 		AddUnique(map, 1916248865, ComponentMaskAndIndex{ZEMTMask{124, 1916248865}, "NetworkEntityTagComponent"});
 		AddUnique(map, 931948031, ComponentMaskAndIndex{ZEMTMask{125, 931948031}, "NameComponent"});
+		AddUnique(map, 1211799905, ComponentMaskAndIndex{ZEMTMask{126, 1211799905}, "InputOverUIComponent"});
 		AddUnique(map, -2146974248, ComponentMaskAndIndex{ZEMTMask{127, -2146974248}, "ChildActorsHolderComponent"});
 		AddUnique(map, 61087140, ComponentMaskAndIndex{ZEMTMask{128, 61087140}, "AfterLifeCompleteTagComponent"});
 		AddUnique(map, 1365598768, ComponentMaskAndIndex{ZEMTMask{130, 1365598768}, "CustomVolumeSoundsHolderComponent"});
@@ -196,6 +198,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::NPCTagComponent)), 123);
 		AddUnique(map, std::type_index(typeid(::Components::NetworkEntityTagComponent)), 124);
 		AddUnique(map, std::type_index(typeid(::Components::NameComponent)), 125);
+		AddUnique(map, std::type_index(typeid(::Components::InputOverUIComponent)), 126);
 		AddUnique(map, std::type_index(typeid(::Components::ChildActorsHolderComponent)), 127);
 		AddUnique(map, std::type_index(typeid(::Components::AfterLifeCompleteTagComponent)), 128);
 		AddUnique(map, std::type_index(typeid(::Components::CustomVolumeSoundsHolderComponent)), 130);
@@ -267,6 +270,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -631321768, std::type_index(typeid(::Components::NPCTagComponent)));
 		AddUnique(map, 1916248865, std::type_index(typeid(::Components::NetworkEntityTagComponent)));
 		AddUnique(map, 931948031, std::type_index(typeid(::Components::NameComponent)));
+		AddUnique(map, 1211799905, std::type_index(typeid(::Components::InputOverUIComponent)));
 		AddUnique(map, -2146974248, std::type_index(typeid(::Components::ChildActorsHolderComponent)));
 		AddUnique(map, 61087140, std::type_index(typeid(::Components::AfterLifeCompleteTagComponent)));
 		AddUnique(map, 1365598768, std::type_index(typeid(::Components::CustomVolumeSoundsHolderComponent)));
@@ -338,6 +342,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::NPCTagComponent)), -631321768);
 		AddUnique(map, std::type_index(typeid(::Components::NetworkEntityTagComponent)), 1916248865);
 		AddUnique(map, std::type_index(typeid(::Components::NameComponent)), 931948031);
+		AddUnique(map, std::type_index(typeid(::Components::InputOverUIComponent)), 1211799905);
 		AddUnique(map, std::type_index(typeid(::Components::ChildActorsHolderComponent)), -2146974248);
 		AddUnique(map, std::type_index(typeid(::Components::AfterLifeCompleteTagComponent)), 61087140);
 		AddUnique(map, std::type_index(typeid(::Components::CustomVolumeSoundsHolderComponent)), 1365598768);
@@ -533,6 +538,9 @@ namespace ZEMTFramework::Core
 
 			case 931948031:
 				return std::make_shared<::Components::NameComponent>();
+
+			case 1211799905:
+				return std::make_shared<::Components::InputOverUIComponent>();
 
 			case -2146974248:
 				return std::make_shared<::Components::ChildActorsHolderComponent>();

@@ -9,6 +9,8 @@
 #include "engine/InputScript.h"
 #include "engine/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "game/input/InputOverUIComponent.h"
 #include "game/input/OnScreenControls.h"
 #include "support/GameTestKit.h"
 
@@ -132,6 +134,21 @@ TEST_F(OnScreenControlsTest, RawTouchControlsEachTakeTheirOwnFingerAndFirstLookI
     EXPECT_EQ(look->ActiveFingerId(), -1);
     EXPECT_EQ(looks.back(), glm::vec2(0.f));
     EXPECT_EQ(analytics->heard, 1);
+}
+
+TEST_F(OnScreenControlsTest, OverUIIsAskedOnceAFrame) {
+    auto* panel = engine::RectTransform::Create("Panel", root);
+    panel->SetSizeDelta({100.f, 100.f});
+    panel->gameObject()->AddComponent<engine::Image>();
+    Core::Entity* e = WorldAt(0)->GetEntityFromPool("Input");
+    auto* over = e->AddComponent<Components::InputOverUIComponent>();
+    e->Init();
+    Frame();
+    EXPECT_TRUE(over->InputOverUI(panel->screenRect().center()));
+    EXPECT_TRUE(over->InputOverUI({1.f, 1.f}));  // the same frame: the first answer
+    Frame();
+    EXPECT_FALSE(over->InputOverUI({1.f, 1.f}));
+    EXPECT_FALSE(over->InputOverUI());  // no pointer action named
 }
 
 }  // namespace
