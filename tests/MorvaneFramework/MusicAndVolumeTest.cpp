@@ -4,8 +4,11 @@
 
 #include "MorvaneFramework/EditorSaver.h"
 #include "MorvaneFramework/MusicManager.h"
+#include "MorvaneFramework/UICursorHider.h"
 #include "MorvaneFramework/VariableSetting.h"
 #include "engine/Engine.h"
+#include "engine/InputScript.h"
+#include "engine/InputSystem.h"
 #include "support/ScriptableTestKit.h"
 
 namespace {
@@ -75,6 +78,42 @@ TEST_F(MusicAndVolumeTest, ADisabledChangerStopsFollowingAndCatchesUpWhenEnabled
     EXPECT_EQ(changes, 1);
     EXPECT_FLOAT_EQ(volume->Value(), 0.7f);
     EXPECT_EQ(MakeSetting<float>(nullptr), nullptr);
+}
+
+TEST_F(MusicAndVolumeTest, TheCursorKeyTogglesAndAnyPauseChangeShowsTheCursor) {
+    engine::Cursor::Reset();
+    auto* hidden = ScriptableAssets::Current().Add<BoolVariable>("IsCursorHided");
+    auto* paused = ScriptableAssets::Current().Add<BoolVariable>("IsGamePaused");
+    auto* hide = ScriptableAssets::Current().Add<VoidEventChannel>("HideCursor");
+    engine::GameObject* go = engine::GameObject::Create("Cursor");
+    go->SetActive(false);
+    auto* hider = go->AddComponent<UICursorHider>();
+    hider->isCursorHided = hidden;
+    hider->isGamePaused = paused;
+    hider->hideCursorEvent = hide;
+    go->SetActive(true);
+
+    engine::ScriptedInput script(&engine.input());
+    script.Tap(2, "<Keyboard>/escape").Tap(4, "<Keyboard>/escape");
+    engine.RunFrame(0.02f);
+    engine.RunFrame(0.02f);
+    EXPECT_FALSE(engine::Cursor::visible());
+    EXPECT_TRUE(hidden->Value());
+    engine.RunFrame(0.02f);
+    engine.RunFrame(0.02f);
+    EXPECT_TRUE(engine::Cursor::visible());
+    EXPECT_FALSE(hidden->Value());
+
+    hide->Invoke();
+    EXPECT_FALSE(engine::Cursor::visible());
+    paused->SetValue(true);
+    EXPECT_TRUE(engine::Cursor::visible());
+    hide->Invoke();
+    engine::Object::Destroy(go);
+    engine.RunFrame(0.02f);
+    EXPECT_TRUE(engine::Cursor::visible());
+    EXPECT_EQ(hide->ListenerCount(), 0u);
+    engine::Cursor::Reset();
 }
 
 }  // namespace
