@@ -125,7 +125,8 @@ void GameSession::InstallSound() {
     Entity* logic = InitialisedEntity("GameLogic");
     engine::GameObject* root = engine::GameObject::Create("SoundManager");
     for (int i = 0; i < SoundSourceCount; ++i)
-        engine::GameObject::Create("Source" + std::to_string(i), root->transform())->AddComponent<engine::AudioSource>();
+        engine::GameObject::Create("Source" + std::to_string(i), root->transform())
+            ->AddComponent<engine::AudioSource>();
     auto* actor = root->AddComponent<ZEMTFramework::Core::Actor>();
     actor->InitActorWithoutEntity(EntityManager::Default());
     auto* levels = actor->Entity->AddComponent<Components::SoundCustomVolumeComponent>();

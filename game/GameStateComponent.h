@@ -8,7 +8,8 @@
 namespace Components {
 
 ZEMT_COMPONENT
-class GameStateComponent : public ZEMTFramework::Core::BaseComponent, public ZEMTFramework::Core::IWorldSingleComponent {
+class GameStateComponent : public ZEMTFramework::Core::BaseComponent,
+                           public ZEMTFramework::Core::IWorldSingleComponent {
 public:
     int CurrentState = 0;
     int PreviousState = 0;

@@ -40,8 +40,8 @@ void CinemachineCameraController::RotateCam() {
     if (!data || !data->HasVector2(LookActionName)) return;
     const glm::vec2 look = data->GetVector2(LookActionName);
     if (look.x * look.x + look.y * look.y < 1e-10f) return;
-    ManualInputAxisController* controller = currentMode == CamMode::FirstPerson ? fpsInputAxisController.Get()
-                                                                                 : tpsInputAxisController.Get();
+    ManualInputAxisController* controller =
+        currentMode == CamMode::FirstPerson ? fpsInputAxisController.Get() : tpsInputAxisController.Get();
     if (!controller) return;
     for (std::size_t i = 0; i < 2; ++i)
         if (auto* reader = controller->Reader(i)) reader->SetAxis(look);

@@ -34,7 +34,8 @@ public:
     float BottomClamp() const { return bottomClamp; }
     void SetBottomClamp(float value) { bottomClamp = value; }
 
-    void Construct(WebInputService* service, engine::Transform* firstPersonTarget, engine::Transform* thirdPersonTarget);
+    void Construct(WebInputService* service, engine::Transform* firstPersonTarget,
+                   engine::Transform* thirdPersonTarget);
     void Update() override;
     void SwitchMode();
     void SetMode(CamMode mode);

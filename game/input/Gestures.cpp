@@ -24,8 +24,8 @@ std::string Vec(glm::vec2 v) {
 
 std::string Gesture::ToString() const {
     std::ostringstream out;
-    out << TypeName(Type) << ", " << Vec(FirstTouch) << ", " << Vec(SecondTouch) << ", " << Vec(GesturePosition)
-        << ", " << Vec(Direction) << "," << Delta;
+    out << TypeName(Type) << ", " << Vec(FirstTouch) << ", " << Vec(SecondTouch) << ", " << Vec(GesturePosition) << ", "
+        << Vec(Direction) << "," << Delta;
     return out.str();
 }
 

@@ -42,7 +42,8 @@ public:
 class IGestureService {
 public:
     virtual ~IGestureService() = default;
-    virtual ZEMTFramework::Core::EventSubscription SubscribeTwistGesture(std::function<void(const Gesture&)> listener) = 0;
+    virtual ZEMTFramework::Core::EventSubscription SubscribeTwistGesture(
+        std::function<void(const Gesture&)> listener) = 0;
     virtual void UnsubscribeTwistGesture(ZEMTFramework::Core::EventSubscription subscription) = 0;
     // Ignored when already registered.
     virtual void RegisterFilter(IGestureFilter* filter) = 0;

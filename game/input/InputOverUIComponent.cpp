@@ -18,7 +18,8 @@ bool InputOverUIComponent::InputOverUI(glm::vec2 screenPosition) {
     const int frame = engine::Time::frameCount();
     if (frame == frameCount) return isOverUI;
     raycastResults.clear();
-    if (engine::EventSystem* events = engine::EventSystem::current()) events->RaycastAll(screenPosition, raycastResults);
+    if (engine::EventSystem* events = engine::EventSystem::current())
+        events->RaycastAll(screenPosition, raycastResults);
     isOverUI = !raycastResults.empty();
     frameCount = frame;
     return isOverUI;

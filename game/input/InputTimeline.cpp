@@ -23,7 +23,8 @@ void InputTimeline::LoadFile(const std::string& path, const engine::InputActionA
             if (!step.is_object() || !step.contains("action")) continue;
             const std::string where = path + ": steps[" + std::to_string(i) + "].action";
             if (!step["action"].is_string()) throw std::invalid_argument(where + ": expected an action name");
-            if (step.contains("control")) throw std::invalid_argument(where + ": give an action or a control, not both");
+            if (step.contains("control"))
+                throw std::invalid_argument(where + ": give an action or a control, not both");
             const std::string name = step["action"].get<std::string>();
             const engine::InputAction* action = actions ? actions->FindAction(name) : nullptr;
             if (!action) throw std::invalid_argument(where + ": no input action \"" + name + "\"");

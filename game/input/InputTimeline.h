@@ -15,7 +15,8 @@ namespace Game {
 struct InputTimeline {
     // Adds the file's steps to `script`. Throws std::invalid_argument naming
     // the file, the step and the field; nothing is added then.
-    static void LoadFile(const std::string& path, const engine::InputActionAsset* actions, engine::ScriptedInput& script);
+    static void LoadFile(const std::string& path, const engine::InputActionAsset* actions,
+                         engine::ScriptedInput& script);
 };
 
 }  // namespace Game

@@ -60,8 +60,8 @@ void UIVirtualJoystick::OnBeginDrag(engine::PointerEventData& e) {
 }
 
 void UIVirtualJoystick::OnDrag(engine::PointerEventData& e) {
-    outputPosition = JoystickStep(containerRect.Get(), handleRect.Get(), e.position, joystickRange,
-                                  invertXOutputValue, invertYOutputValue);
+    outputPosition = JoystickStep(containerRect.Get(), handleRect.Get(), e.position, joystickRange, invertXOutputValue,
+                                  invertYOutputValue);
 }
 
 void UIVirtualJoystick::OnEndDrag(engine::PointerEventData&) {

@@ -26,7 +26,8 @@ void StickFollowSystem::AfterEntityInit() {
             }
         }
     }
-    if (!stick) ZEMTDebug::LogError(std::string("[Stick] no active StickWidget under the stick's actor; it stays idle"));
+    if (!stick)
+        ZEMTDebug::LogError(std::string("[Stick] no active StickWidget under the stick's actor; it stays idle"));
     if (GetOwner()) stickInputSystem = GetOwner()->GetSystem<StickInputSystem>();
 }
 

@@ -4,7 +4,8 @@ namespace Game {
 
 UpdateableAction::UpdateableAction(int index, engine::InputAction* action) : action(action), index(index) {
     if (!action) return;
-    startedId = action->started().Add([this](const engine::InputCallbackContext& c) { OnStart.Invoke(this->index, c); });
+    startedId =
+        action->started().Add([this](const engine::InputCallbackContext& c) { OnStart.Invoke(this->index, c); });
     performedStoreId = action->performed().Add([this](const engine::InputCallbackContext& c) {
         cachedForUpdate = c;
         isPressed = true;

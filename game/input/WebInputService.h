@@ -33,7 +33,8 @@ public:
     // logged and its button reads as never pressed.
     WebInputService(std::shared_ptr<InputData> inputData, std::shared_ptr<IBoolSetting> playerMoveLocked,
                     std::shared_ptr<IBoolSetting> playerLookLocked, std::shared_ptr<IFloatSetting> sensitivity,
-                    std::shared_ptr<IFloatSetting> pcSensitivityMultiplier, std::shared_ptr<IBoolSetting> isCursorHided);
+                    std::shared_ptr<IFloatSetting> pcSensitivityMultiplier,
+                    std::shared_ptr<IBoolSetting> isCursorHided);
 
     void UpdateLocal() override;
     bool IsAlive() const override { return true; }

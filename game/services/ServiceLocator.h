@@ -9,7 +9,6 @@
 #include <typeinfo>
 #include <unordered_map>
 
-
 namespace Game {
 
 class ServiceLocator {

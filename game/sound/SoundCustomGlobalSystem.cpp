@@ -32,7 +32,8 @@ using ZEMTFramework::Core::ZEMTDebug;
 void SoundCustomGlobalSystem::InitSystem() {
     volumeComponent =
         EntityManager::IsAlive() ? EntityManager::GetSingleComponent<Components::SoundVolumeComponent>(0) : nullptr;
-    if (!volumeComponent) ZEMTDebug::LogWarning(std::string("[Sound] world 0 has no SoundVolumeComponent; all is silent"));
+    if (!volumeComponent)
+        ZEMTDebug::LogWarning(std::string("[Sound] world 0 has no SoundVolumeComponent; all is silent"));
     soundSources.reserve(32);
     if (actor && actor->gameObject()) {
         std::vector<engine::AudioSource*> sources;
@@ -41,7 +42,8 @@ void SoundCustomGlobalSystem::InitSystem() {
     }
     SetupSoundGroup();
     if (actor && actor->gameObject() && !IsDisposed()) {
-        if (auto* music = actor->gameObject()->GetComponent<Game::DefaultMusicMonoComponent>(); music && music->AudioClip)
+        if (auto* music = actor->gameObject()->GetComponent<Game::DefaultMusicMonoComponent>();
+            music && music->AudioClip)
             PlaySound({GetOwner()->GetGUID(), music->AudioClip.Get(), SoundType::Music, true, 0, true});
     }
     if (GetOwner() && GetOwner()->GetWorld())
@@ -167,7 +169,9 @@ void SoundCustomGlobalSystem::CommandGlobalReact(const Commands::PlaySoundComman
     PlaySound({c.Owner, c.Clip, c.AudioType, c.IsRepeatable, 0, true});
 }
 
-void SoundCustomGlobalSystem::CommandGlobalReact(const Commands::StopSoundCommand& c) { StopFromSource(c.Owner, c.Clip); }
+void SoundCustomGlobalSystem::CommandGlobalReact(const Commands::StopSoundCommand& c) {
+    StopFromSource(c.Owner, c.Clip);
+}
 
 void SoundCustomGlobalSystem::CommandGlobalReact(const Commands::UpdateSoundOptionsCommand& c) {
     if (volumeComponent) volumeComponent->IsSoundOn = c.IsSoundOn;

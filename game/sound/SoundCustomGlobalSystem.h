@@ -50,15 +50,16 @@ struct CustomSoundSourceContainer {
 namespace Systems {
 
 ZEMT_SYSTEM
-class SoundCustomGlobalSystem : public Components::ActorSideSystem,
-                                public ZEMTFramework::Core::IUpdatable,
-                                public ZEMTFramework::Core::IReactGlobalCommand<Commands::PlaySoundWithCustomVolumeCommand>,
-                                public ZEMTFramework::Core::IReactGlobalCommand<Commands::PlaySoundCommand>,
-                                public ZEMTFramework::Core::IReactGlobalCommand<Commands::StopSoundCommand>,
-                                public ZEMTFramework::Core::IReactGlobalCommand<Commands::UpdateSoundOptionsCommand>,
-                                public ZEMTFramework::Core::IReactGlobalCommand<Commands::ChangeVolumeCommand>,
-                                public ZEMTFramework::Core::IReactGlobalCommand<Commands::ResetStateCommand>,
-                                public ZEMTFramework::Core::IReactGlobalCommand<Commands::ChangeGlobalVolumeCommand> {
+class SoundCustomGlobalSystem
+    : public Components::ActorSideSystem,
+      public ZEMTFramework::Core::IUpdatable,
+      public ZEMTFramework::Core::IReactGlobalCommand<Commands::PlaySoundWithCustomVolumeCommand>,
+      public ZEMTFramework::Core::IReactGlobalCommand<Commands::PlaySoundCommand>,
+      public ZEMTFramework::Core::IReactGlobalCommand<Commands::StopSoundCommand>,
+      public ZEMTFramework::Core::IReactGlobalCommand<Commands::UpdateSoundOptionsCommand>,
+      public ZEMTFramework::Core::IReactGlobalCommand<Commands::ChangeVolumeCommand>,
+      public ZEMTFramework::Core::IReactGlobalCommand<Commands::ResetStateCommand>,
+      public ZEMTFramework::Core::IReactGlobalCommand<Commands::ChangeGlobalVolumeCommand> {
 public:
     ZEMT_REQUIRED std::shared_ptr<Components::SoundCustomVolumeComponent> soundCustomVolumeComponent;
 

@@ -40,9 +40,9 @@ TEST(InputTimelineRunTest, TheBundledTimelineMovesThePlayersInputAsScripted) {
     const GameRun run =
         RunGame("--frames 60 --input " + std::string(ZEMT_SOURCE_DIR) + "/data/InputTimelines/walk-and-jump.json");
     ASSERT_EQ(run.status, 0) << run.output;
-    for (const char* line : {"[10] [Input] performed Move (0.00, 1.00)", "[20] [Input] started Jump",
-                             "[24] [Input] ended Jump", "[30] [Input] held Move (0.60, 0.80)",
-                             "[40] [Input] ended Move", "[45] [Input] performed Interact"})
+    for (const char* line :
+         {"[10] [Input] performed Move (0.00, 1.00)", "[20] [Input] started Jump", "[24] [Input] ended Jump",
+          "[30] [Input] held Move (0.60, 0.80)", "[40] [Input] ended Move", "[45] [Input] performed Interact"})
         EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
     // Nothing is heard before the script says so.
     EXPECT_EQ(run.output.find("[9] [Input]"), std::string::npos) << run.output;
@@ -55,8 +55,8 @@ TEST(InputTimelineRunTest, ABadTimelineStopsTheRunNamingTheFileAndTheStep) {
     EXPECT_EQ(run.status, 1) << run.output;
     EXPECT_NE(run.output.find("steps[0].action: no input action \"Fly\""), std::string::npos) << run.output;
 
-    const std::string badFrame =
-        Timeline("timeline-bad-frame.json", R"({"steps": [{"frame": "soon", "do": "press", "control": "<Keyboard>/space"}]})");
+    const std::string badFrame = Timeline(
+        "timeline-bad-frame.json", R"({"steps": [{"frame": "soon", "do": "press", "control": "<Keyboard>/space"}]})");
     run = RunGame("--frames 5 --input " + badFrame);
     EXPECT_EQ(run.status, 1) << run.output;
     EXPECT_NE(run.output.find("timeline-bad-frame.json"), std::string::npos) << run.output;

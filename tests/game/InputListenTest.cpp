@@ -55,9 +55,8 @@ protected:
         Core::Entity* input = WorldAt(0)->GetEntityFromPool("InputManager");
         auto* actions = input->AddComponent<Components::InputActionsComponent>();
         actions->actions = asset;
-        actions->inputActionSettings = {
-            {"Jump", std::make_shared<ZEMTFramework::Engine::InputIdentifier>("Jump")},
-            {"Submit", std::make_shared<ZEMTFramework::Engine::InputIdentifier>("Submit")}};
+        actions->inputActionSettings = {{"Jump", std::make_shared<ZEMTFramework::Engine::InputIdentifier>("Jump")},
+                                        {"Submit", std::make_shared<ZEMTFramework::Engine::InputIdentifier>("Submit")}};
         listenSystem = std::make_shared<Systems::InputListenSystem>();
         input->AddZemtSystem(listenSystem);
         input->Init();

@@ -51,12 +51,10 @@ protected:
         return clips.back().get();
     }
     void Play(engine::AudioClip* clip, SoundType type, int level = 0, bool loop = false) {
-        Core::EntityManager::Command(Commands::PlaySoundWithCustomVolumeCommand{.Owner = owner,
-                                                                                .Clip = clip,
-                                                                                .AudioType = type,
-                                                                                .IsRepeatable = loop,
-                                                                                .CustomVolumeId = level},
-                                     0);
+        Core::EntityManager::Command(
+            Commands::PlaySoundWithCustomVolumeCommand{
+                .Owner = owner, .Clip = clip, .AudioType = type, .IsRepeatable = loop, .CustomVolumeId = level},
+            0);
     }
     int Playing() const {
         int n = 0;
@@ -156,8 +154,8 @@ TEST_F(SoundTest, TheCatalogueGivesTheFirstEntryOfASound) {
                            {menu, clipB, false, SoundType::FX, medium}};
     state->Init();
     Commands::PlaySoundWithCustomVolumeCommand command;
-    ASSERT_TRUE(holder->TryGetPlaySoundWithCustomVolumeCommand(Game::SoundIdentifierMap::MainMenuBackgroundMusic,
-                                                               command));
+    ASSERT_TRUE(
+        holder->TryGetPlaySoundWithCustomVolumeCommand(Game::SoundIdentifierMap::MainMenuBackgroundMusic, command));
     EXPECT_EQ(command.Clip, clipA.get());
     EXPECT_EQ(command.Owner, state->GetGUID());
     EXPECT_EQ(command.CustomVolumeId, SoundCustomVolumeIdentifierMap::Medium);
