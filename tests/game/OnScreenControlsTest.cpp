@@ -97,6 +97,10 @@ TEST_F(OnScreenControlsTest, TheJoystickDeflectsFullyAtFourTenthsOfItsSizeAndThe
     EXPECT_EQ(heard, glm::vec2(0.f));
     EXPECT_EQ(container->anchoredPosition(), glm::vec2(-200.f, -100.f));
     EXPECT_EQ(handle->anchoredPosition(), glm::vec2(0.f));
+    // Disabled, it outputs zero once more; `heard` ends with this test.
+    area->gameObject()->SetActive(false);
+    EXPECT_EQ(heard, glm::vec2(0.f));
+    stick->joystickOutputEvent.Clear();
 }
 
 TEST_F(OnScreenControlsTest, RawTouchControlsEachTakeTheirOwnFingerAndFirstLookIsSentOnce) {
