@@ -4,6 +4,7 @@
 #include "MorvaneFramework/EventChannels.h"
 #include "MorvaneFramework/FloatModifiers.h"
 #include "MorvaneFramework/GlobalData.h"
+#include "MorvaneFramework/Localization.h"
 #include "MorvaneFramework/ScriptableActions.h"
 #include "MorvaneFramework/ScriptableAssets.h"
 #include "MorvaneFramework/ScriptableBoot.h"
@@ -61,6 +62,8 @@ void RegisterFrameworkTypes() {
     A::RegisterType<SetFloatModifierAction>("SetFloatModifierAction");
     A::RegisterType<EndTimerAction>("EndTimerAction");
     A::RegisterType<ScriptableBootSetup>("ScriptableBootSetup");
+    A::RegisterType<Language>("Language");
+    A::RegisterType<LocalizationData>("LocalizationData");
 }
 
 }  // namespace MorvaneFramework

@@ -27,6 +27,12 @@
 #include "components/view/ViewTags.h"
 #include "core/bridge/ActorProviderComponent.h"
 #include "core/ecs/ActorContainerID.h"
+#include "game/GameStateComponent.h"
+#include "game/input/InputActionsComponent.h"
+#include "game/input/InputOverUIComponent.h"
+#include "game/input/InputTags.h"
+#include "game/sound/LegacyVolumeSystem.h"
+#include "game/sound/SoundComponents.h"
 #include "strategies/AnimatorStateComponent.h"
 
 namespace ZEMTFramework::Core
@@ -48,6 +54,11 @@ namespace ZEMTFramework::Core
 			return StandartEntitiesExtentions::GetComponent<::ZEMTFramework::Core::EngineTransformComponent>(entity);
 		}
 
+		static ::Components::InputActionsComponent* GetInputActionsComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::InputActionsComponent>(entity);
+		}
+
 		static ::Components::GameLogicTagComponent* GetGameLogicTagComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::GameLogicTagComponent>(entity);
@@ -56,6 +67,11 @@ namespace ZEMTFramework::Core
 		static ::ZEMTFramework::Core::ActorProviderComponent* GetActorProviderComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::ZEMTFramework::Core::ActorProviderComponent>(entity);
+		}
+
+		static ::Components::StickTagComponent* GetStickTagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::StickTagComponent>(entity);
 		}
 
 		static ::Components::MainCameraComponent* GetMainCameraComponent(const Entity* entity)
@@ -133,6 +149,11 @@ namespace ZEMTFramework::Core
 			return StandartEntitiesExtentions::GetComponent<::Components::ItemTagComponent>(entity);
 		}
 
+		static ::Components::InputListenerTagComponent* GetInputListenerTagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::InputListenerTagComponent>(entity);
+		}
+
 		static ::Components::TransformComponent* GetTransformComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::TransformComponent>(entity);
@@ -141,6 +162,11 @@ namespace ZEMTFramework::Core
 		static ::Components::QuestsHistoryComponent* GetQuestsHistoryComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::QuestsHistoryComponent>(entity);
+		}
+
+		static ::Components::SoundLockerTagComponent* GetSoundLockerTagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::SoundLockerTagComponent>(entity);
 		}
 
 		static ::Components::SavePositionComponent* GetSavePositionComponent(const Entity* entity)
@@ -193,9 +219,24 @@ namespace ZEMTFramework::Core
 			return StandartEntitiesExtentions::GetComponent<::Components::TestInitComponent>(entity);
 		}
 
+		static ::Components::SoundCustomVolumeComponent* GetSoundCustomVolumeComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::SoundCustomVolumeComponent>(entity);
+		}
+
+		static ::Components::LegacyVolumeComponent* GetLegacyVolumeComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::LegacyVolumeComponent>(entity);
+		}
+
 		static ::Components::QuestsStateComponent* GetQuestsStateComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::QuestsStateComponent>(entity);
+		}
+
+		static ::Components::GameStateComponent* GetGameStateComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::GameStateComponent>(entity);
 		}
 
 		static ::Components::TestSerializationComponent* GetTestSerializationComponent(const Entity* entity)
@@ -293,6 +334,11 @@ namespace ZEMTFramework::Core
 			return StandartEntitiesExtentions::GetComponent<::Components::NameComponent>(entity);
 		}
 
+		static ::Components::InputOverUIComponent* GetInputOverUIComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::InputOverUIComponent>(entity);
+		}
+
 		static ::Components::ChildActorsHolderComponent* GetChildActorsHolderComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::ChildActorsHolderComponent>(entity);
@@ -301,6 +347,11 @@ namespace ZEMTFramework::Core
 		static ::Components::AfterLifeCompleteTagComponent* GetAfterLifeCompleteTagComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::AfterLifeCompleteTagComponent>(entity);
+		}
+
+		static ::Components::CustomVolumeSoundsHolderComponent* GetCustomVolumeSoundsHolderComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::CustomVolumeSoundsHolderComponent>(entity);
 		}
 
 		static ::Components::PlayerPointsComponent* GetPlayerPointsComponent(const Entity* entity)

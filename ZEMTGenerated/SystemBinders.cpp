@@ -9,6 +9,9 @@
 #include "commands/WaitingCommandsSystems.h"
 #include "commands/records/ComponentReactCommands.h"
 #include "commands/records/CounterCommands.h"
+#include "commands/records/GameFlowCommands.h"
+#include "commands/records/InputCommands.h"
+#include "commands/records/SoundCommands.h"
 #include "commands/records/StressTestCommands.h"
 #include "commands/records/ViewCommands.h"
 #include "commands/records/WaitCommands.h"
@@ -16,6 +19,7 @@
 #include "components/ActorChildrenComponents.h"
 #include "components/AwaitersUpdateSystem.h"
 #include "components/DestroyEntityWorldSystem.h"
+#include "components/RadiusComponent.h"
 #include "components/RemoveComponentWorldSystem.h"
 #include "components/counters/CountersHolderComponent.h"
 #include "components/counters/CountersHolderSystem.h"
@@ -26,6 +30,12 @@
 #include "core/bridge/ActorProviderComponent.h"
 #include "core/bridge/BaseGameController.h"
 #include "core/counters/ICounter.h"
+#include "game/input/InputListenSystem.h"
+#include "game/input/PlayerInputLogSystem.h"
+#include "game/input/StickSystems.h"
+#include "game/sound/LegacyVolumeSystem.h"
+#include "game/sound/SoundComponents.h"
+#include "game/sound/SoundCustomGlobalSystem.h"
 #include "ui/AssetService.h"
 #include "ui/PoolingSystem.h"
 
@@ -59,6 +69,20 @@ namespace ZEMTFramework::Core
 				LocalCommandListener<::Commands::SetLayerCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
 			}
 			s.actorChildsProvider = nullptr;
+		}
+	};
+
+	class StickInputSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			(void)system;
 		}
 	};
 
@@ -152,6 +176,42 @@ namespace ZEMTFramework::Core
 		}
 	};
 
+	class StickFollowSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::StickFollowSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { SystemSetterHelpers::FillRequired(s.radiusComponent, owner); },
+				[&] { s.radiusComponent = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::StickFollowSystem>(system);
+			s.radiusComponent = nullptr;
+		}
+	};
+
+	class InputListenSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+	};
+
 	class AssetServiceBindContainerForSys final : public ISystemSetter
 	{
 	public:
@@ -163,6 +223,55 @@ namespace ZEMTFramework::Core
 		void UnBindSystem(ISystem* system) override
 		{
 			(void)system;
+		}
+	};
+
+	class SoundCustomGlobalSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::SoundCustomGlobalSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { world.AddGlobalReactCommand<::Commands::PlaySoundWithCustomVolumeCommand>(static_cast<IReactGlobalCommand<::Commands::PlaySoundWithCustomVolumeCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::PlaySoundWithCustomVolumeCommand>(static_cast<IReactGlobalCommand<::Commands::PlaySoundWithCustomVolumeCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::PlaySoundCommand>(static_cast<IReactGlobalCommand<::Commands::PlaySoundCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::PlaySoundCommand>(static_cast<IReactGlobalCommand<::Commands::PlaySoundCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::StopSoundCommand>(static_cast<IReactGlobalCommand<::Commands::StopSoundCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::StopSoundCommand>(static_cast<IReactGlobalCommand<::Commands::StopSoundCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::UpdateSoundOptionsCommand>(static_cast<IReactGlobalCommand<::Commands::UpdateSoundOptionsCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::UpdateSoundOptionsCommand>(static_cast<IReactGlobalCommand<::Commands::UpdateSoundOptionsCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::ChangeVolumeCommand>(static_cast<IReactGlobalCommand<::Commands::ChangeVolumeCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::ChangeVolumeCommand>(static_cast<IReactGlobalCommand<::Commands::ChangeVolumeCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::ResetStateCommand>(static_cast<IReactGlobalCommand<::Commands::ResetStateCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::ResetStateCommand>(static_cast<IReactGlobalCommand<::Commands::ResetStateCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::ChangeGlobalVolumeCommand>(static_cast<IReactGlobalCommand<::Commands::ChangeGlobalVolumeCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::ChangeGlobalVolumeCommand>(static_cast<IReactGlobalCommand<::Commands::ChangeGlobalVolumeCommand>*>(&s)); },
+				[&] { SystemSetterHelpers::FillRequired(s.soundCustomVolumeComponent, owner); },
+				[&] { s.soundCustomVolumeComponent = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::SoundCustomGlobalSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				world.RemoveGlobalReactCommand<::Commands::PlaySoundWithCustomVolumeCommand>(static_cast<IReactGlobalCommand<::Commands::PlaySoundWithCustomVolumeCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::PlaySoundCommand>(static_cast<IReactGlobalCommand<::Commands::PlaySoundCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::StopSoundCommand>(static_cast<IReactGlobalCommand<::Commands::StopSoundCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::UpdateSoundOptionsCommand>(static_cast<IReactGlobalCommand<::Commands::UpdateSoundOptionsCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::ChangeVolumeCommand>(static_cast<IReactGlobalCommand<::Commands::ChangeVolumeCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::ResetStateCommand>(static_cast<IReactGlobalCommand<::Commands::ResetStateCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::ChangeGlobalVolumeCommand>(static_cast<IReactGlobalCommand<::Commands::ChangeGlobalVolumeCommand>*>(&s));
+			}
+			s.soundCustomVolumeComponent = nullptr;
 		}
 	};
 
@@ -194,6 +303,28 @@ namespace ZEMTFramework::Core
 				world.RemoveGlobalReactCommand<::Commands::WaitAndEntityCallbackCommand>(static_cast<IReactGlobalCommand<::Commands::WaitAndEntityCallbackCommand>*>(&s));
 				world.RemoveGlobalReactCommand<::Commands::WaitAndCallbackCommand>(static_cast<IReactGlobalCommand<::Commands::WaitAndCallbackCommand>*>(&s));
 			}
+		}
+	};
+
+	class LegacyVolumeSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::LegacyVolumeSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { SystemSetterHelpers::FillRequired(s.legacyVolumeComponent, owner); },
+				[&] { s.legacyVolumeComponent = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::LegacyVolumeSystem>(system);
+			s.legacyVolumeComponent = nullptr;
 		}
 	};
 
@@ -379,9 +510,48 @@ namespace ZEMTFramework::Core
 		}
 	};
 
+	class PlayerInputLogSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::PlayerInputLogSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { LocalCommandListener<::Commands::InputStartedCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::InputStartedCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::InputStartedCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { LocalCommandListener<::Commands::InputPerformedCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::InputPerformedCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::InputPerformedCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { LocalCommandListener<::Commands::InputCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::InputCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::InputCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { LocalCommandListener<::Commands::InputEndedCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::InputEndedCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::InputEndedCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::PlayerInputLogSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				LocalCommandListener<::Commands::InputStartedCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				LocalCommandListener<::Commands::InputPerformedCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				LocalCommandListener<::Commands::InputCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				LocalCommandListener<::Commands::InputEndedCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+			}
+		}
+	};
+
 	void TypesMap::SetSystemSetters(TypesMap::SystemSetters& setters)
 	{
 		if (!setters.emplace(std::type_index(typeid(::Components::GameObjectLayersSystem)), std::make_unique<GameObjectLayersSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::StickInputSystem)), std::make_unique<StickInputSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Engine::PoolingSystem)), std::make_unique<PoolingSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
@@ -391,9 +561,17 @@ namespace ZEMTFramework::Core
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Core::RemoveComponentWorldSystem)), std::make_unique<RemoveComponentWorldSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::StickFollowSystem)), std::make_unique<StickFollowSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::InputListenSystem)), std::make_unique<InputListenSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Engine::AssetService)), std::make_unique<AssetServiceBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::SoundCustomGlobalSystem)), std::make_unique<SoundCustomGlobalSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Core::WaitingCommandsSystems)), std::make_unique<WaitingCommandsSystemsBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::LegacyVolumeSystem)), std::make_unique<LegacyVolumeSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Systems::CountersHolderSystem)), std::make_unique<CountersHolderSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
@@ -408,6 +586,8 @@ namespace ZEMTFramework::Core
 		if (!setters.emplace(std::type_index(typeid(::Components::ActorAfterViewSystem)), std::make_unique<ActorAfterViewSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Core::AwaitersUpdateSystem)), std::make_unique<AwaitersUpdateSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::PlayerInputLogSystem)), std::make_unique<PlayerInputLogSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 	}
 }

@@ -37,6 +37,16 @@
 #include "core/bridge/ActorProviderComponent.h"
 #include "core/bridge/BaseGameController.h"
 #include "core/ecs/ActorContainerID.h"
+#include "game/GameStateComponent.h"
+#include "game/input/InputActionsComponent.h"
+#include "game/input/InputListenSystem.h"
+#include "game/input/InputOverUIComponent.h"
+#include "game/input/InputTags.h"
+#include "game/input/PlayerInputLogSystem.h"
+#include "game/input/StickSystems.h"
+#include "game/sound/LegacyVolumeSystem.h"
+#include "game/sound/SoundComponents.h"
+#include "game/sound/SoundCustomGlobalSystem.h"
 #include "strategies/AnimatorStateComponent.h"
 #include "ui/AssetService.h"
 #include "ui/PoolingSystem.h"
@@ -60,8 +70,10 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -378916101, ComponentMaskAndIndex{ZEMTMask{1, -378916101}, "ActorChildsProviderComponent"});
 		AddUnique(map, -1183603895, ComponentMaskAndIndex{ZEMTMask{4, -1183603895}, "AdditionalCanvasTagComponent"});
 		AddUnique(map, -1989410355, ComponentMaskAndIndex{ZEMTMask{6, -1989410355}, "EngineTransformComponent"});
+		AddUnique(map, 377452580, ComponentMaskAndIndex{ZEMTMask{8, 377452580}, "InputActionsComponent"});
 		AddUnique(map, -93348664, ComponentMaskAndIndex{ZEMTMask{9, -93348664}, "GameLogicTagComponent"});
 		AddUnique(map, -795643062, ComponentMaskAndIndex{ZEMTMask{18, -795643062}, "ActorProviderComponent"});
+		AddUnique(map, -1415273454, ComponentMaskAndIndex{ZEMTMask{22, -1415273454}, "StickTagComponent"});
 		AddUnique(map, -1159631207, ComponentMaskAndIndex{ZEMTMask{23, -1159631207}, "MainCameraComponent"});
 		AddUnique(map, 14722297, ComponentMaskAndIndex{ZEMTMask{24, 14722297}, "ViewReadyTagComponent"});
 		AddUnique(map, 1664102038, ComponentMaskAndIndex{ZEMTMask{25, 1664102038}, "ViewReferenceGameObjectComponent"});
@@ -77,8 +89,10 @@ namespace ZEMTFramework::Core
 		AddUnique(map, 768213039, ComponentMaskAndIndex{ZEMTMask{42, 768213039}, "PlayerTagComponent"});
 		AddUnique(map, 125205795, ComponentMaskAndIndex{ZEMTMask{43, 125205795}, "NavMeshAgentComponent"});
 		AddUnique(map, 1012233831, ComponentMaskAndIndex{ZEMTMask{44, 1012233831}, "ItemTagComponent"});
+		AddUnique(map, 1784599352, ComponentMaskAndIndex{ZEMTMask{45, 1784599352}, "InputListenerTagComponent"});
 		AddUnique(map, 896534841, ComponentMaskAndIndex{ZEMTMask{48, 896534841}, "TransformComponent"});
 		AddUnique(map, -532322788, ComponentMaskAndIndex{ZEMTMask{50, -532322788}, "QuestsHistoryComponent"});
+		AddUnique(map, -2023166483, ComponentMaskAndIndex{ZEMTMask{55, -2023166483}, "SoundLockerTagComponent"});
 		AddUnique(map, 376669468, ComponentMaskAndIndex{ZEMTMask{57, 376669468}, "SavePositionComponent"});
 		AddUnique(map, -1021962223, ComponentMaskAndIndex{ZEMTMask{64, -1021962223}, "ViewReferenceComponent"});
 		AddUnique(map, -2087170671, ComponentMaskAndIndex{ZEMTMask{65, -2087170671}, "UIPriorityIndexComponent"});
@@ -89,7 +103,10 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -942596436, ComponentMaskAndIndex{ZEMTMask{70, -942596436}, "AnimatorStateComponent"});
 		AddUnique(map, -980462609, ComponentMaskAndIndex{ZEMTMask{71, -980462609}, "AppVersionComponent"});
 		AddUnique(map, -1322407537, ComponentMaskAndIndex{ZEMTMask{74, -1322407537}, "TestInitComponent"});
+		AddUnique(map, -1880631852, ComponentMaskAndIndex{ZEMTMask{77, -1880631852}, "SoundCustomVolumeComponent"});
+		AddUnique(map, 295065667, ComponentMaskAndIndex{ZEMTMask{78, 295065667}, "LegacyVolumeComponent"});
 		AddUnique(map, 1587554567, ComponentMaskAndIndex{ZEMTMask{79, 1587554567}, "QuestsStateComponent"});
+		AddUnique(map, 846268410, ComponentMaskAndIndex{ZEMTMask{81, 846268410}, "GameStateComponent"});
 		AddUnique(map, -1706117317, ComponentMaskAndIndex{ZEMTMask{83, -1706117317}, "TestSerializationComponent"});
 		AddUnique(map, 728760041, ComponentMaskAndIndex{ZEMTMask{84, 728760041}, "RewardTagComponent"});
 		AddUnique(map, 687668386, ComponentMaskAndIndex{ZEMTMask{85, 687668386}, "IsDeadTagComponent"});
@@ -109,8 +126,10 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -631321768, ComponentMaskAndIndex{ZEMTMask{123, -631321768}, "NPCTagComponent"});
 		AddUnique(map, 1916248865, ComponentMaskAndIndex{ZEMTMask{124, 1916248865}, "NetworkEntityTagComponent"});
 		AddUnique(map, 931948031, ComponentMaskAndIndex{ZEMTMask{125, 931948031}, "NameComponent"});
+		AddUnique(map, 1211799905, ComponentMaskAndIndex{ZEMTMask{126, 1211799905}, "InputOverUIComponent"});
 		AddUnique(map, -2146974248, ComponentMaskAndIndex{ZEMTMask{127, -2146974248}, "ChildActorsHolderComponent"});
 		AddUnique(map, 61087140, ComponentMaskAndIndex{ZEMTMask{128, 61087140}, "AfterLifeCompleteTagComponent"});
+		AddUnique(map, 1365598768, ComponentMaskAndIndex{ZEMTMask{130, 1365598768}, "CustomVolumeSoundsHolderComponent"});
 		AddUnique(map, 442527377, ComponentMaskAndIndex{ZEMTMask{143, 442527377}, "PlayerPointsComponent"});
 		AddUnique(map, 963930855, ComponentMaskAndIndex{ZEMTMask{146, 963930855}, "TestComponent"});
 		AddUnique(map, 2011773202, ComponentMaskAndIndex{ZEMTMask{147, 2011773202}, "TestWorldSingleComponent"});
@@ -123,8 +142,10 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::ActorChildsProviderComponent)), 1);
 		AddUnique(map, std::type_index(typeid(::Components::AdditionalCanvasTagComponent)), 4);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::EngineTransformComponent)), 6);
+		AddUnique(map, std::type_index(typeid(::Components::InputActionsComponent)), 8);
 		AddUnique(map, std::type_index(typeid(::Components::GameLogicTagComponent)), 9);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::ActorProviderComponent)), 18);
+		AddUnique(map, std::type_index(typeid(::Components::StickTagComponent)), 22);
 		AddUnique(map, std::type_index(typeid(::Components::MainCameraComponent)), 23);
 		AddUnique(map, std::type_index(typeid(::Components::ViewReadyTagComponent)), 24);
 		AddUnique(map, std::type_index(typeid(::Components::ViewReferenceGameObjectComponent)), 25);
@@ -140,8 +161,10 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::PlayerTagComponent)), 42);
 		AddUnique(map, std::type_index(typeid(::Components::NavMeshAgentComponent)), 43);
 		AddUnique(map, std::type_index(typeid(::Components::ItemTagComponent)), 44);
+		AddUnique(map, std::type_index(typeid(::Components::InputListenerTagComponent)), 45);
 		AddUnique(map, std::type_index(typeid(::Components::TransformComponent)), 48);
 		AddUnique(map, std::type_index(typeid(::Components::QuestsHistoryComponent)), 50);
+		AddUnique(map, std::type_index(typeid(::Components::SoundLockerTagComponent)), 55);
 		AddUnique(map, std::type_index(typeid(::Components::SavePositionComponent)), 57);
 		AddUnique(map, std::type_index(typeid(::Components::ViewReferenceComponent)), 64);
 		AddUnique(map, std::type_index(typeid(::Components::UIPriorityIndexComponent)), 65);
@@ -152,7 +175,10 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Strategies::AnimatorStateComponent)), 70);
 		AddUnique(map, std::type_index(typeid(::Components::AppVersionComponent)), 71);
 		AddUnique(map, std::type_index(typeid(::Components::TestInitComponent)), 74);
+		AddUnique(map, std::type_index(typeid(::Components::SoundCustomVolumeComponent)), 77);
+		AddUnique(map, std::type_index(typeid(::Components::LegacyVolumeComponent)), 78);
 		AddUnique(map, std::type_index(typeid(::Components::QuestsStateComponent)), 79);
+		AddUnique(map, std::type_index(typeid(::Components::GameStateComponent)), 81);
 		AddUnique(map, std::type_index(typeid(::Components::TestSerializationComponent)), 83);
 		AddUnique(map, std::type_index(typeid(::Components::RewardTagComponent)), 84);
 		AddUnique(map, std::type_index(typeid(::Components::IsDeadTagComponent)), 85);
@@ -172,8 +198,10 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::NPCTagComponent)), 123);
 		AddUnique(map, std::type_index(typeid(::Components::NetworkEntityTagComponent)), 124);
 		AddUnique(map, std::type_index(typeid(::Components::NameComponent)), 125);
+		AddUnique(map, std::type_index(typeid(::Components::InputOverUIComponent)), 126);
 		AddUnique(map, std::type_index(typeid(::Components::ChildActorsHolderComponent)), 127);
 		AddUnique(map, std::type_index(typeid(::Components::AfterLifeCompleteTagComponent)), 128);
+		AddUnique(map, std::type_index(typeid(::Components::CustomVolumeSoundsHolderComponent)), 130);
 		AddUnique(map, std::type_index(typeid(::Components::PlayerPointsComponent)), 143);
 		AddUnique(map, std::type_index(typeid(::Components::TestComponent)), 146);
 		AddUnique(map, std::type_index(typeid(::Components::TestWorldSingleComponent)), 147);
@@ -186,8 +214,10 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -378916101, std::type_index(typeid(::Components::ActorChildsProviderComponent)));
 		AddUnique(map, -1183603895, std::type_index(typeid(::Components::AdditionalCanvasTagComponent)));
 		AddUnique(map, -1989410355, std::type_index(typeid(::ZEMTFramework::Core::EngineTransformComponent)));
+		AddUnique(map, 377452580, std::type_index(typeid(::Components::InputActionsComponent)));
 		AddUnique(map, -93348664, std::type_index(typeid(::Components::GameLogicTagComponent)));
 		AddUnique(map, -795643062, std::type_index(typeid(::ZEMTFramework::Core::ActorProviderComponent)));
+		AddUnique(map, -1415273454, std::type_index(typeid(::Components::StickTagComponent)));
 		AddUnique(map, -1159631207, std::type_index(typeid(::Components::MainCameraComponent)));
 		AddUnique(map, 14722297, std::type_index(typeid(::Components::ViewReadyTagComponent)));
 		AddUnique(map, 1664102038, std::type_index(typeid(::Components::ViewReferenceGameObjectComponent)));
@@ -203,8 +233,10 @@ namespace ZEMTFramework::Core
 		AddUnique(map, 768213039, std::type_index(typeid(::Components::PlayerTagComponent)));
 		AddUnique(map, 125205795, std::type_index(typeid(::Components::NavMeshAgentComponent)));
 		AddUnique(map, 1012233831, std::type_index(typeid(::Components::ItemTagComponent)));
+		AddUnique(map, 1784599352, std::type_index(typeid(::Components::InputListenerTagComponent)));
 		AddUnique(map, 896534841, std::type_index(typeid(::Components::TransformComponent)));
 		AddUnique(map, -532322788, std::type_index(typeid(::Components::QuestsHistoryComponent)));
+		AddUnique(map, -2023166483, std::type_index(typeid(::Components::SoundLockerTagComponent)));
 		AddUnique(map, 376669468, std::type_index(typeid(::Components::SavePositionComponent)));
 		AddUnique(map, -1021962223, std::type_index(typeid(::Components::ViewReferenceComponent)));
 		AddUnique(map, -2087170671, std::type_index(typeid(::Components::UIPriorityIndexComponent)));
@@ -215,7 +247,10 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -942596436, std::type_index(typeid(::Strategies::AnimatorStateComponent)));
 		AddUnique(map, -980462609, std::type_index(typeid(::Components::AppVersionComponent)));
 		AddUnique(map, -1322407537, std::type_index(typeid(::Components::TestInitComponent)));
+		AddUnique(map, -1880631852, std::type_index(typeid(::Components::SoundCustomVolumeComponent)));
+		AddUnique(map, 295065667, std::type_index(typeid(::Components::LegacyVolumeComponent)));
 		AddUnique(map, 1587554567, std::type_index(typeid(::Components::QuestsStateComponent)));
+		AddUnique(map, 846268410, std::type_index(typeid(::Components::GameStateComponent)));
 		AddUnique(map, -1706117317, std::type_index(typeid(::Components::TestSerializationComponent)));
 		AddUnique(map, 728760041, std::type_index(typeid(::Components::RewardTagComponent)));
 		AddUnique(map, 687668386, std::type_index(typeid(::Components::IsDeadTagComponent)));
@@ -235,8 +270,10 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -631321768, std::type_index(typeid(::Components::NPCTagComponent)));
 		AddUnique(map, 1916248865, std::type_index(typeid(::Components::NetworkEntityTagComponent)));
 		AddUnique(map, 931948031, std::type_index(typeid(::Components::NameComponent)));
+		AddUnique(map, 1211799905, std::type_index(typeid(::Components::InputOverUIComponent)));
 		AddUnique(map, -2146974248, std::type_index(typeid(::Components::ChildActorsHolderComponent)));
 		AddUnique(map, 61087140, std::type_index(typeid(::Components::AfterLifeCompleteTagComponent)));
+		AddUnique(map, 1365598768, std::type_index(typeid(::Components::CustomVolumeSoundsHolderComponent)));
 		AddUnique(map, 442527377, std::type_index(typeid(::Components::PlayerPointsComponent)));
 		AddUnique(map, 963930855, std::type_index(typeid(::Components::TestComponent)));
 		AddUnique(map, 2011773202, std::type_index(typeid(::Components::TestWorldSingleComponent)));
@@ -249,8 +286,10 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::ActorChildsProviderComponent)), -378916101);
 		AddUnique(map, std::type_index(typeid(::Components::AdditionalCanvasTagComponent)), -1183603895);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::EngineTransformComponent)), -1989410355);
+		AddUnique(map, std::type_index(typeid(::Components::InputActionsComponent)), 377452580);
 		AddUnique(map, std::type_index(typeid(::Components::GameLogicTagComponent)), -93348664);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::ActorProviderComponent)), -795643062);
+		AddUnique(map, std::type_index(typeid(::Components::StickTagComponent)), -1415273454);
 		AddUnique(map, std::type_index(typeid(::Components::MainCameraComponent)), -1159631207);
 		AddUnique(map, std::type_index(typeid(::Components::ViewReadyTagComponent)), 14722297);
 		AddUnique(map, std::type_index(typeid(::Components::ViewReferenceGameObjectComponent)), 1664102038);
@@ -266,8 +305,10 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::PlayerTagComponent)), 768213039);
 		AddUnique(map, std::type_index(typeid(::Components::NavMeshAgentComponent)), 125205795);
 		AddUnique(map, std::type_index(typeid(::Components::ItemTagComponent)), 1012233831);
+		AddUnique(map, std::type_index(typeid(::Components::InputListenerTagComponent)), 1784599352);
 		AddUnique(map, std::type_index(typeid(::Components::TransformComponent)), 896534841);
 		AddUnique(map, std::type_index(typeid(::Components::QuestsHistoryComponent)), -532322788);
+		AddUnique(map, std::type_index(typeid(::Components::SoundLockerTagComponent)), -2023166483);
 		AddUnique(map, std::type_index(typeid(::Components::SavePositionComponent)), 376669468);
 		AddUnique(map, std::type_index(typeid(::Components::ViewReferenceComponent)), -1021962223);
 		AddUnique(map, std::type_index(typeid(::Components::UIPriorityIndexComponent)), -2087170671);
@@ -278,7 +319,10 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Strategies::AnimatorStateComponent)), -942596436);
 		AddUnique(map, std::type_index(typeid(::Components::AppVersionComponent)), -980462609);
 		AddUnique(map, std::type_index(typeid(::Components::TestInitComponent)), -1322407537);
+		AddUnique(map, std::type_index(typeid(::Components::SoundCustomVolumeComponent)), -1880631852);
+		AddUnique(map, std::type_index(typeid(::Components::LegacyVolumeComponent)), 295065667);
 		AddUnique(map, std::type_index(typeid(::Components::QuestsStateComponent)), 1587554567);
+		AddUnique(map, std::type_index(typeid(::Components::GameStateComponent)), 846268410);
 		AddUnique(map, std::type_index(typeid(::Components::TestSerializationComponent)), -1706117317);
 		AddUnique(map, std::type_index(typeid(::Components::RewardTagComponent)), 728760041);
 		AddUnique(map, std::type_index(typeid(::Components::IsDeadTagComponent)), 687668386);
@@ -298,8 +342,10 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::NPCTagComponent)), -631321768);
 		AddUnique(map, std::type_index(typeid(::Components::NetworkEntityTagComponent)), 1916248865);
 		AddUnique(map, std::type_index(typeid(::Components::NameComponent)), 931948031);
+		AddUnique(map, std::type_index(typeid(::Components::InputOverUIComponent)), 1211799905);
 		AddUnique(map, std::type_index(typeid(::Components::ChildActorsHolderComponent)), -2146974248);
 		AddUnique(map, std::type_index(typeid(::Components::AfterLifeCompleteTagComponent)), 61087140);
+		AddUnique(map, std::type_index(typeid(::Components::CustomVolumeSoundsHolderComponent)), 1365598768);
 		AddUnique(map, std::type_index(typeid(::Components::PlayerPointsComponent)), 442527377);
 		AddUnique(map, std::type_index(typeid(::Components::TestComponent)), 963930855);
 		AddUnique(map, std::type_index(typeid(::Components::TestWorldSingleComponent)), 2011773202);
@@ -325,11 +371,17 @@ namespace ZEMTFramework::Core
 			case -1989410355:
 				return std::make_shared<::ZEMTFramework::Core::EngineTransformComponent>();
 
+			case 377452580:
+				return std::make_shared<::Components::InputActionsComponent>();
+
 			case -93348664:
 				return std::make_shared<::Components::GameLogicTagComponent>();
 
 			case -795643062:
 				return std::make_shared<::ZEMTFramework::Core::ActorProviderComponent>();
+
+			case -1415273454:
+				return std::make_shared<::Components::StickTagComponent>();
 
 			case -1159631207:
 				return std::make_shared<::Components::MainCameraComponent>();
@@ -376,11 +428,17 @@ namespace ZEMTFramework::Core
 			case 1012233831:
 				return std::make_shared<::Components::ItemTagComponent>();
 
+			case 1784599352:
+				return std::make_shared<::Components::InputListenerTagComponent>();
+
 			case 896534841:
 				return std::make_shared<::Components::TransformComponent>();
 
 			case -532322788:
 				return std::make_shared<::Components::QuestsHistoryComponent>();
+
+			case -2023166483:
+				return std::make_shared<::Components::SoundLockerTagComponent>();
 
 			case 376669468:
 				return std::make_shared<::Components::SavePositionComponent>();
@@ -412,8 +470,17 @@ namespace ZEMTFramework::Core
 			case -1322407537:
 				return std::make_shared<::Components::TestInitComponent>();
 
+			case -1880631852:
+				return std::make_shared<::Components::SoundCustomVolumeComponent>();
+
+			case 295065667:
+				return std::make_shared<::Components::LegacyVolumeComponent>();
+
 			case 1587554567:
 				return std::make_shared<::Components::QuestsStateComponent>();
+
+			case 846268410:
+				return std::make_shared<::Components::GameStateComponent>();
 
 			case -1706117317:
 				return std::make_shared<::Components::TestSerializationComponent>();
@@ -472,11 +539,17 @@ namespace ZEMTFramework::Core
 			case 931948031:
 				return std::make_shared<::Components::NameComponent>();
 
+			case 1211799905:
+				return std::make_shared<::Components::InputOverUIComponent>();
+
 			case -2146974248:
 				return std::make_shared<::Components::ChildActorsHolderComponent>();
 
 			case 61087140:
 				return std::make_shared<::Components::AfterLifeCompleteTagComponent>();
+
+			case 1365598768:
+				return std::make_shared<::Components::CustomVolumeSoundsHolderComponent>();
 
 			case 442527377:
 				return std::make_shared<::Components::PlayerPointsComponent>();
@@ -500,6 +573,9 @@ namespace ZEMTFramework::Core
 			case -887489555:
 				return std::make_shared<::Components::GameObjectLayersSystem>();
 
+			case 1151533224:
+				return std::make_shared<::Systems::StickInputSystem>();
+
 			case 896721938:
 				return std::make_shared<::ZEMTFramework::Engine::PoolingSystem>();
 
@@ -512,11 +588,23 @@ namespace ZEMTFramework::Core
 			case -1788666188:
 				return std::make_shared<::ZEMTFramework::Core::RemoveComponentWorldSystem>();
 
+			case -1254223685:
+				return std::make_shared<::Systems::StickFollowSystem>();
+
+			case -1266007429:
+				return std::make_shared<::Systems::InputListenSystem>();
+
 			case -358268818:
 				return std::make_shared<::ZEMTFramework::Engine::AssetService>();
 
+			case -1859119428:
+				return std::make_shared<::Systems::SoundCustomGlobalSystem>();
+
 			case -639141169:
 				return std::make_shared<::ZEMTFramework::Core::WaitingCommandsSystems>();
+
+			case 871053016:
+				return std::make_shared<::Systems::LegacyVolumeSystem>();
 
 			case 1558889310:
 				return std::make_shared<::Systems::CountersHolderSystem>();
@@ -538,6 +626,9 @@ namespace ZEMTFramework::Core
 
 			case 1513961900:
 				return std::make_shared<::ZEMTFramework::Core::AwaitersUpdateSystem>();
+
+			case 1502201525:
+				return std::make_shared<::Systems::PlayerInputLogSystem>();
 			default:
 				break;
 		}

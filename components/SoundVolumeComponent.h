@@ -1,14 +1,17 @@
 #pragma once
 #include "core/base/Markers.h"
 #include "core/ecs/BaseComponent.h"
+#include "core/ecs/IComponent.h"
 #include "serialization/ISavebleComponent.h"
 
 namespace Components {
 
-// Sound settings; only the on/off switch is saved.
+// Sound settings, one per world; only the on/off switch is saved.
 ZEMT_DOC(Doc::Sound, Doc::Save, "the player's sound and music volume, saved with the player")
 ZEMT_COMPONENT
-class SoundVolumeComponent : public ZEMTFramework::Core::BaseComponent, public ISavebleComponent {
+class SoundVolumeComponent : public ZEMTFramework::Core::BaseComponent,
+                             public ZEMTFramework::Core::IWorldSingleComponent,
+                             public ISavebleComponent {
 public:
     ZEMT_FIELD(0) ZEMT_STORED bool IsSoundOn = true;
     ZEMT_STORED float MusicVolume = 1.0f;

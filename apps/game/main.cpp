@@ -9,9 +9,11 @@
 #include <cstdlib>
 #include <exception>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "DunroFramework/DunroTypes.h"
+#include "DunroFramework/GameSession.h"
 #include "MorvaneFramework/GlobalData.h"
 #include "MorvaneFramework/ScriptableAssets.h"
 #include "MorvaneFramework/ScriptableBoot.h"
@@ -30,13 +32,14 @@ constexpr float kFrameStep = 1.0f / 60.0f;
 
 void Usage() {
     std::printf(
-        "usage: game [--data DIR] [--frames N | --seconds S] [--scene KEY]\n"
+        "usage: game [--data DIR] [--frames N | --seconds S] [--scene KEY] [--input FILE]\n"
         "  --data DIR     content folder (default: data)\n"
         "  --frames N     frames to run at a fixed 1/60 s step, the last one quits (default: %d)\n"
         "  --seconds S    run for S seconds of game time instead\n"
         "  --scene KEY    scene to start (default: Main)\n"
+        "%s"
         "  --help         this text\n",
-        kDefaultFrames);
+        kDefaultFrames, DunroFramework::GameSession::InputFlagHelp);
 }
 
 // Before the engine's log exists, problems go to standard error.
@@ -75,11 +78,13 @@ bool ParseSeconds(const char* text, int& frames) {
 int main(int argc, char** argv) {
     std::string data = "data";
     std::string sceneKey = "Main";
+    std::string inputTimeline;
     int frames = kDefaultFrames;
     bool framesGiven = false, secondsGiven = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        const bool takesValue = a == "--data" || a == "--scene" || a == "--frames" || a == "--seconds";
+        const bool takesValue = a == "--data" || a == "--scene" || a == "--frames" || a == "--seconds" ||
+                                a == DunroFramework::GameSession::InputFlag;
         if (takesValue && i + 1 >= argc) return Fail(2, a + " needs a value");
         if (a == "--help" || a == "-h") {
             Usage();
@@ -88,6 +93,8 @@ int main(int argc, char** argv) {
             data = argv[++i];
         } else if (a == "--scene") {
             sceneKey = argv[++i];
+        } else if (a == DunroFramework::GameSession::InputFlag) {
+            inputTimeline = argv[++i];
         } else if (a == "--frames") {
             if (!ParseFrames(argv[++i], frames))
                 return Fail(
@@ -130,11 +137,15 @@ int main(int argc, char** argv) {
         content.BuildScene(sceneKey, engine.scene());
         if (!MorvaneFramework::ScriptableBootSetup::Start(MorvaneFramework::ScriptableAssets::Current()))
             engine::Log::Info("no scriptable start-up set-up (\"GameInitializer\")");
+        // Input, sound, gestures and language; a bad timeline stops the run.
+        std::optional<DunroFramework::GameSession> session(std::in_place, engine);
+        if (!inputTimeline.empty()) session->LoadInputTimeline(inputTimeline);
         // The last frame is the one that quits, so the run is exactly `frames` long.
         engine.RunFrames(frames - 1, kFrameStep);
         engine::Application::Quit();
         engine.RunFrame(kFrameStep);
         engine::Log::Info("ran " + std::to_string(engine::Time::frameCount()) + " frames");
+        session.reset();
         engine.scene().Clear();
         MorvaneFramework::GlobalData::Reset();
         MorvaneFramework::ScriptableAssets::Reset();

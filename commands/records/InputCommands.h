@@ -10,26 +10,26 @@ namespace Commands {
 // The action started.
 struct InputStartedCommand : ZEMTFramework::Core::IGlobalCommand {
     int Index = 0;
-    const engine::InputActionContext* Context = nullptr;
+    const engine::InputCallbackContext* Context = nullptr;
 };
 
 // The action performed.
 struct InputPerformedCommand : ZEMTFramework::Core::IGlobalCommand {
     int Index = 0;
-    const engine::InputActionContext* Context = nullptr;
+    const engine::InputCallbackContext* Context = nullptr;
 };
 
 // The action is held (once per listener update), with the context of its
 // latest performed notice.
 struct InputCommand : ZEMTFramework::Core::IGlobalCommand {
     int Index = 0;
-    const engine::InputActionContext* Context = nullptr;
+    const engine::InputCallbackContext* Context = nullptr;
 };
 
 // The action ended (cancelled).
 struct InputEndedCommand : ZEMTFramework::Core::IGlobalCommand {
     int Index = 0;
-    const engine::InputActionContext* Context = nullptr;
+    const engine::InputCallbackContext* Context = nullptr;
 };
 
 }  // namespace Commands

@@ -41,5 +41,5 @@ class Collider;
 class Collider2D;
 class Collision;
 class Collision2D;
-class InputActionContext;
+struct InputCallbackContext;
 }  // namespace engine

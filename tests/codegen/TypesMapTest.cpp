@@ -103,6 +103,9 @@ TEST(MaskWordsTest, OperationsWorkWordByWord) {
     ZEMTMaskWords l, r;
     l.Mask01 = 0b1010;
     r.Mask01 = 0b0110;
+    // The component types fill two words now; Contains asks every word to
+    // share a bit.
+    l.Mask02 = r.Mask02 = 1;
     // Minus keeps what only the left mask has; a bit only in the right one stays clear.
     EXPECT_EQ(MaskWordsProvider::GetMinusFunc(l, r).Mask01, 0b1000u);
     EXPECT_EQ(MaskWordsProvider::GetPlusFunc(l, r).Mask01, 0b1110u);

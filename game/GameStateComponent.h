@@ -1,0 +1,24 @@
+#pragma once
+// The id of the current game state (a name hash of the state's name), 0
+// before the first transition; the world keeps it as its single component.
+#include "core/base/Markers.h"
+#include "core/ecs/BaseComponent.h"
+#include "core/ecs/IComponent.h"
+
+namespace Components {
+
+ZEMT_COMPONENT
+class GameStateComponent : public ZEMTFramework::Core::BaseComponent,
+                           public ZEMTFramework::Core::IWorldSingleComponent {
+public:
+    int CurrentState = 0;
+    int PreviousState = 0;
+
+    void SetState(int state) {
+        PreviousState = CurrentState;
+        CurrentState = state;
+    }
+    bool IsNeededState(int state) const { return CurrentState == state; }
+};
+
+}  // namespace Components

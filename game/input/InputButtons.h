@@ -1,0 +1,95 @@
+#pragma once
+// The buttons of the web and mobile input service. A HybridButton reads as
+// pressed while its action is pressed, or for exactly one owner update after
+// its on-screen twin was clicked. An InteractButton runs the most recently
+// bound action that is still bound.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/Event.h"
+#include "engine/InputActions.h"
+#include "engine/ui/UIEvent.h"
+
+namespace engine {
+class Button;
+}
+
+namespace Game {
+
+class IButtonActivalableAction {
+public:
+    virtual ~IButtonActivalableAction() = default;
+    virtual void Invoke() = 0;
+};
+
+// A plain callback.
+class ButtonAction final : public IButtonActivalableAction {
+public:
+    explicit ButtonAction(std::function<void()> callback) : callback(std::move(callback)) {}
+    void Invoke() override {
+        if (callback) callback();
+    }
+
+private:
+    std::function<void()> callback;
+};
+
+// Marks what binds interact actions.
+class IActionOwner {
+public:
+    virtual ~IActionOwner() = default;
+};
+
+struct ActionOwned {
+    std::shared_ptr<IButtonActivalableAction> Action;
+    IActionOwner* Owner = nullptr;
+};
+
+class HybridButton {
+public:
+    explicit HybridButton(engine::InputAction* action) : inputAction(action) {}
+
+    bool IsPressedThisFrame() const { return CheckActivation(); }
+    // The on-screen button was clicked: pressed during the next update.
+    void VirtualActivate() { _isPressRequested = true; }
+    void UpdateLocal() {
+        _isVirtualPressed = _isPressRequested;
+        _isPressRequested = false;
+    }
+    bool IsAlive() const { return true; }
+
+private:
+    bool CheckActivation() const { return (inputAction && inputAction->IsPressed()) || _isVirtualPressed; }
+
+    bool _isPressRequested = false;
+    bool _isVirtualPressed = false;
+    engine::InputAction* inputAction;
+};
+
+class InteractButton {
+public:
+    explicit InteractButton(engine::InputAction* action);
+    ~InteractButton();
+    InteractButton(const InteractButton&) = delete;
+    InteractButton& operator=(const InteractButton&) = delete;
+
+    void SetVirtualButton(engine::Button* button);
+    void OnButtonPressed();
+    void BindAction(std::shared_ptr<IButtonActivalableAction> action, IActionOwner* owner);
+    // Removes the last binding of that very action.
+    void UnbindAction(const IButtonActivalableAction* action);
+    void UnbindAllByOwner(const IActionOwner* owner);
+    void UpdateLocal() {}
+    bool IsAlive() const { return true; }
+    std::size_t BindingCount() const { return _actions.size(); }
+
+private:
+    std::vector<ActionOwned> _actions;
+    engine::InputAction* inputAction;
+    engine::Event<const engine::InputCallbackContext&>::Id performedId = 0;
+    // The button may go before this object: its removal is by handle.
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+};
+
+}  // namespace Game

@@ -1,0 +1,49 @@
+#include "game/input/InputTimeline.h"
+
+#include <fstream>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/InputActions.h"
+#include "engine/InputScript.h"
+
+namespace Game {
+
+void InputTimeline::LoadFile(const std::string& path, const engine::InputActionAsset* actions,
+                             engine::ScriptedInput& script) {
+    std::ifstream in(path);
+    if (!in) throw std::invalid_argument(path + ": cannot be read");
+    nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+    if (json.is_discarded()) throw std::invalid_argument(path + ": not JSON");
+    if (json.is_object() && json.contains("steps") && json["steps"].is_array()) {
+        auto& steps = json["steps"];
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            auto& step = steps[i];
+            if (!step.is_object() || !step.contains("action")) continue;
+            const std::string where = path + ": steps[" + std::to_string(i) + "].action";
+            if (!step["action"].is_string()) throw std::invalid_argument(where + ": expected an action name");
+            if (step.contains("control"))
+                throw std::invalid_argument(where + ": give an action or a control, not both");
+            const std::string name = step["action"].get<std::string>();
+            const engine::InputAction* action = actions ? actions->FindAction(name) : nullptr;
+            if (!action) throw std::invalid_argument(where + ": no input action \"" + name + "\"");
+            const engine::InputBinding* control = nullptr;
+            for (const auto& binding : action->bindings())
+                if (binding.kind == engine::InputBinding::Kind::Control) {
+                    control = &binding;
+                    break;
+                }
+            if (!control) throw std::invalid_argument(where + ": \"" + name + "\" has no plain control binding");
+            step["control"] = control->path;
+            step.erase("action");
+        }
+    }
+    try {
+        script.Load(json);
+    } catch (const std::invalid_argument& e) {
+        throw std::invalid_argument(path + ": " + e.what());
+    }
+}
+
+}  // namespace Game

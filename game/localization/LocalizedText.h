@@ -1,0 +1,28 @@
+#pragma once
+// Shows a term in the current language on a text label of its object, and
+// again whenever the language changes while the object is enabled.
+#include <string>
+
+#include "engine/Event.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Text.h"
+
+namespace Game {
+
+class LocalizedText : public engine::Behaviour {
+public:
+    std::string term;
+    // The label; the object's own Text when not set.
+    engine::Handle<engine::TextLabel> target;
+
+    void SetTerm(std::string value);
+    void Refresh();
+    void OnEnable() override;
+    void OnDisable() override;
+    ~LocalizedText() override;
+
+private:
+    engine::Event<>::Id subscription = 0;
+};
+
+}  // namespace Game

@@ -1,0 +1,202 @@
+#include "game/sound/SoundCustomGlobalSystem.h"
+
+#include <string>
+
+#include "commands/CommandBus.h"
+#include "core/base/ZEMTDebug.h"
+#include "core/bridge/Actor.h"
+
+namespace Game {
+
+void CustomSoundSourceContainer::Stop() {
+    if (engine::AudioSource* source = AudioSource.Get()) {
+        source->Stop();
+        source->clip = nullptr;
+        source->loop = false;
+    }
+    isBusy = false;
+    Owner = {};
+    AudioType = Commands::SoundType::Default;
+    IsRepeatable = false;
+    CustomVolumeId = 0;
+}
+
+}  // namespace Game
+
+namespace Systems {
+
+using Commands::SoundType;
+using ZEMTFramework::Core::EntityManager;
+using ZEMTFramework::Core::ZEMTDebug;
+
+void SoundCustomGlobalSystem::InitSystem() {
+    volumeComponent =
+        EntityManager::IsAlive() ? EntityManager::GetSingleComponent<Components::SoundVolumeComponent>(0) : nullptr;
+    if (!volumeComponent)
+        ZEMTDebug::LogWarning(std::string("[Sound] world 0 has no SoundVolumeComponent; all is silent"));
+    soundSources.reserve(32);
+    if (actor && actor->gameObject()) {
+        std::vector<engine::AudioSource*> sources;
+        actor->gameObject()->GetComponentsInChildren(sources, true);
+        for (engine::AudioSource* source : sources) soundSources.push_back({.AudioSource = source});
+    }
+    SetupSoundGroup();
+    if (actor && actor->gameObject() && !IsDisposed()) {
+        if (auto* music = actor->gameObject()->GetComponent<Game::DefaultMusicMonoComponent>();
+            music && music->AudioClip)
+            PlaySound({GetOwner()->GetGUID(), music->AudioClip.Get(), SoundType::Music, true, 0, true});
+    }
+    if (GetOwner() && GetOwner()->GetWorld())
+        soundLockersFilter =
+            GetOwner()->GetWorld()->GetFilter(ZEMTFramework::Core::Filter::Get<Components::SoundLockerTagComponent>());
+}
+
+void SoundCustomGlobalSystem::SetupSoundGroup() {
+    for (auto& entry : soundSources)
+        if (engine::AudioSource* source = entry.AudioSource.Get()) source->loop = false;
+}
+
+void SoundCustomGlobalSystem::UpdateLocal() {
+    if (!soundLockersFilter) return;
+    soundLockersFilter->ForceUpdateFilter();
+    const bool lockers = soundLockersFilter->Count() > 0;
+    if (lockers && !isLocked) LockSound();
+    else if (!lockers && isLocked) UnlockSound();
+}
+
+void SoundCustomGlobalSystem::LockSound() {
+    isLocked = true;
+    for (auto& entry : soundSources)
+        if (engine::AudioSource* source = entry.AudioSource.Get()) source->volume = 0.f;
+}
+
+void SoundCustomGlobalSystem::UnlockSound() {
+    isLocked = false;
+    ApplyVolumes(false);
+}
+
+void SoundCustomGlobalSystem::ApplyVolumes(bool busyOnly) {
+    for (auto& entry : soundSources) {
+        if (busyOnly && !entry.IsBusy()) continue;
+        if (engine::AudioSource* source = entry.AudioSource.Get())
+            source->volume = GetVolume(entry.AudioType, entry.CustomVolumeId);
+    }
+}
+
+float SoundCustomGlobalSystem::GetVolume(SoundType type, int customVolumeId) const {
+    if (isLocked || !volumeComponent || !volumeComponent->IsSoundOn) return 0.f;
+    const float base = type == SoundType::Music ? volumeComponent->MusicVolume : volumeComponent->SoundVolume;
+    float factor = 1.f;
+    if (!soundCustomVolumeComponent || !soundCustomVolumeComponent->TryGetVolume(customVolumeId, factor)) factor = 1.f;
+    return base * factor;
+}
+
+int SoundCustomGlobalSystem::FreeIndex() const {
+    for (std::size_t i = 0; i < soundSources.size(); ++i)
+        if (!soundSources[i].IsBusy() && soundSources[i].AudioSource) return static_cast<int>(i);
+    return -1;
+}
+
+void SoundCustomGlobalSystem::PlaySound(const Request& request) {
+    if (!request.Clip) return;
+    if (request.AudioType == SoundType::Music) {
+        PlayMusic(request);
+        return;
+    }
+    const int index = FreeIndex();
+    if (index < 0) {
+        if (request.logWhenFull) ZEMTDebug::LogError("No free sound sources for " + request.Clip->name());
+        return;
+    }
+    Game::CustomSoundSourceContainer& entry = soundSources[static_cast<std::size_t>(index)];
+    entry.isBusy = true;
+    entry.Owner = request.Owner;
+    entry.IsRepeatable = request.IsRepeatable;
+    entry.AudioType = request.AudioType;
+    entry.CustomVolumeId = request.CustomVolumeId;
+    engine::AudioSource* source = entry.AudioSource.Get();
+    source->volume = GetVolume(request.AudioType, request.CustomVolumeId);
+    source->clip = request.Clip;
+    source->loop = request.IsRepeatable;
+    source->Play();
+}
+
+void SoundCustomGlobalSystem::PlayMusic(const Request& request) {
+    for (std::size_t i = 0; i < soundSources.size(); ++i) {
+        if (soundSources[i].AudioType == SoundType::Music) {
+            ForceStop(i);
+            break;
+        }
+    }
+    if (request.IsRepeatable) StopFromSource(request.Owner, request.Clip);
+    const int index = FreeIndex();
+    if (index < 0) {
+        ZEMTDebug::LogError("No free sound sources for " + request.Clip->name());
+        return;
+    }
+    Game::CustomSoundSourceContainer& entry = soundSources[static_cast<std::size_t>(index)];
+    entry.isBusy = true;
+    entry.Owner = request.Owner;
+    entry.IsRepeatable = request.IsRepeatable;
+    entry.AudioType = SoundType::Music;
+    entry.CustomVolumeId = request.CustomVolumeId;
+    engine::AudioSource* source = entry.AudioSource.Get();
+    source->clip = request.Clip;
+    source->loop = request.IsRepeatable;
+    source->Play();
+    source->volume = GetVolume(SoundType::Music, request.CustomVolumeId);
+}
+
+void SoundCustomGlobalSystem::StopFromSource(const ZEMTFramework::Core::Guid& owner, const engine::AudioClip* clip) {
+    for (std::size_t i = 0; i < soundSources.size(); ++i) {
+        const engine::AudioSource* source = soundSources[i].AudioSource.Get();
+        if (soundSources[i].Owner == owner && source && source->clip.Get() == clip) {
+            ForceStop(i);
+            return;
+        }
+    }
+}
+
+void SoundCustomGlobalSystem::ForceStop(std::size_t index) { soundSources[index].Stop(); }
+
+void SoundCustomGlobalSystem::CommandGlobalReact(const Commands::PlaySoundWithCustomVolumeCommand& c) {
+    PlaySound({c.Owner, c.Clip, c.AudioType, c.IsRepeatable, c.CustomVolumeId, true});
+}
+
+// A plain request with no free source is logged as well: a sound that is
+// silently lost is hard to find.
+void SoundCustomGlobalSystem::CommandGlobalReact(const Commands::PlaySoundCommand& c) {
+    PlaySound({c.Owner, c.Clip, c.AudioType, c.IsRepeatable, 0, true});
+}
+
+void SoundCustomGlobalSystem::CommandGlobalReact(const Commands::StopSoundCommand& c) {
+    StopFromSource(c.Owner, c.Clip);
+}
+
+void SoundCustomGlobalSystem::CommandGlobalReact(const Commands::UpdateSoundOptionsCommand& c) {
+    if (volumeComponent) volumeComponent->IsSoundOn = c.IsSoundOn;
+    ApplyVolumes(true);
+}
+
+void SoundCustomGlobalSystem::CommandGlobalReact(const Commands::ChangeVolumeCommand& c) {
+    if (volumeComponent) (c.IsMusic ? volumeComponent->MusicVolume : volumeComponent->SoundVolume) = c.Volume;
+    ApplyVolumes(false);
+}
+
+void SoundCustomGlobalSystem::CommandGlobalReact(const Commands::ResetStateCommand&) {
+    for (std::size_t i = 0; i < soundSources.size(); ++i) ForceStop(i);
+}
+
+void SoundCustomGlobalSystem::CommandGlobalReact(const Commands::ChangeGlobalVolumeCommand& c) {
+    if (volumeComponent) volumeComponent->MusicVolume = volumeComponent->SoundVolume = c.Volume;
+    ApplyVolumes(false);
+}
+
+void SoundCustomGlobalSystem::Dispose() {
+    BaseSystem::Dispose();
+    if (!EntityManager::IsAlive()) return;
+    for (auto& entry : soundSources)
+        if (engine::AudioSource* source = entry.AudioSource.Get()) source->Stop();
+}
+
+}  // namespace Systems
