@@ -4,8 +4,10 @@
 #include "ZEMTGenerated/BluePrints/ActorChildsProviderComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/AdditionalCanvasTagComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/EngineTransformComponentBluePrint.h"
+#include "ZEMTGenerated/BluePrints/InputActionsComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/GameLogicTagComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/ActorProviderComponentBluePrint.h"
+#include "ZEMTGenerated/BluePrints/StickTagComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/MainCameraComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/ViewReadyTagComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/ViewReferenceGameObjectComponentBluePrint.h"
@@ -19,6 +21,8 @@
 #include "ZEMTGenerated/BluePrints/CheckTwoComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/PoolableTagComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/PlayerTagComponentBluePrint.h"
+#include "ZEMTGenerated/BluePrints/NavMeshAgentComponentBluePrint.h"
+#include "ZEMTGenerated/BluePrints/ItemTagComponentBluePrint.h"
 
 namespace ZEMTFramework::Engine
 {
@@ -47,8 +51,10 @@ namespace ZEMTFramework::Engine
 	template class ComponentBluePrintContainer<::Components::ActorChildsProviderComponent>;
 	template class ComponentBluePrintContainer<::Components::AdditionalCanvasTagComponent>;
 	template class ComponentBluePrintContainer<::ZEMTFramework::Core::EngineTransformComponent>;
+	template class ComponentBluePrintContainer<::Components::InputActionsComponent>;
 	template class ComponentBluePrintContainer<::Components::GameLogicTagComponent>;
 	template class ComponentBluePrintContainer<::ZEMTFramework::Core::ActorProviderComponent>;
+	template class ComponentBluePrintContainer<::Components::StickTagComponent>;
 	template class ComponentBluePrintContainer<::Components::MainCameraComponent>;
 	template class ComponentBluePrintContainer<::Components::ViewReadyTagComponent>;
 	template class ComponentBluePrintContainer<::Components::ViewReferenceGameObjectComponent>;
@@ -62,6 +68,8 @@ namespace ZEMTFramework::Engine
 	template class ComponentBluePrintContainer<::Components::CheckTwoComponent>;
 	template class ComponentBluePrintContainer<::ZEMTFramework::Core::PoolableTagComponent>;
 	template class ComponentBluePrintContainer<::Components::PlayerTagComponent>;
+	template class ComponentBluePrintContainer<::Components::NavMeshAgentComponent>;
+	template class ComponentBluePrintContainer<::Components::ItemTagComponent>;
 
 	void AddBluePrintShard0(std::vector<BluePrintEntry>& out)
 	{
@@ -77,12 +85,20 @@ namespace ZEMTFramework::Engine
 			&MakeComponentBluePrintOf<EngineTransformComponentBluePrint>, nullptr,
 			{}, {},
 			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "IHaveActor", "INotCore"}});
+		out.push_back({"InputActionsComponent", "InputActionsComponentBluePrint", 377452580, typeid(::Components::InputActionsComponent), typeid(InputActionsComponentBluePrint),
+			&MakeComponentBluePrintOf<InputActionsComponentBluePrint>, nullptr,
+			{}, {},
+			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "IWorldSingleComponent"}});
 		out.push_back({"GameLogicTagComponent", "GameLogicTagComponentBluePrint", -93348664, typeid(::Components::GameLogicTagComponent), typeid(GameLogicTagComponentBluePrint),
 			&MakeComponentBluePrintOf<GameLogicTagComponentBluePrint>, nullptr,
 			{}, {},
 			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "IWorldSingleComponent"}});
 		out.push_back({"ActorProviderComponent", "ActorProviderComponentBluePrint", -795643062, typeid(::ZEMTFramework::Core::ActorProviderComponent), typeid(ActorProviderComponentBluePrint),
 			&MakeComponentBluePrintOf<ActorProviderComponentBluePrint>, nullptr,
+			{}, {},
+			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
+		out.push_back({"StickTagComponent", "StickTagComponentBluePrint", -1415273454, typeid(::Components::StickTagComponent), typeid(StickTagComponentBluePrint),
+			&MakeComponentBluePrintOf<StickTagComponentBluePrint>, nullptr,
 			{}, {},
 			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
 		out.push_back({"MainCameraComponent", "MainCameraComponentBluePrint", -1159631207, typeid(::Components::MainCameraComponent), typeid(MainCameraComponentBluePrint),
@@ -137,5 +153,13 @@ namespace ZEMTFramework::Engine
 			&MakeComponentBluePrintOf<PlayerTagComponentBluePrint>, nullptr,
 			{}, {},
 			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "IWorldSingleComponent"}});
+		out.push_back({"NavMeshAgentComponent", "NavMeshAgentComponentBluePrint", 125205795, typeid(::Components::NavMeshAgentComponent), typeid(NavMeshAgentComponentBluePrint),
+			&MakeComponentBluePrintOf<NavMeshAgentComponentBluePrint>, nullptr,
+			{}, {},
+			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "IHaveActor", "INotCore", "IDisposable"}});
+		out.push_back({"ItemTagComponent", "ItemTagComponentBluePrint", 1012233831, typeid(::Components::ItemTagComponent), typeid(ItemTagComponentBluePrint),
+			&MakeComponentBluePrintOf<ItemTagComponentBluePrint>, nullptr,
+			{}, {},
+			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "IItemTagComponent"}});
 	}
 }

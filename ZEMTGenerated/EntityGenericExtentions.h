@@ -45,6 +45,19 @@ namespace ZEMTFramework::Core
 			StandartEntitiesExtentions::RemoveComponent<::ZEMTFramework::Core::EngineTransformComponent>(entity);
 		}
 
+		static ::Components::InputActionsComponent* AddInputActionsComponent(Entity* entity, const std::shared_ptr<::Components::InputActionsComponent>& inputactionscomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Components::InputActionsComponent>(entity, inputactionscomponentComponent);
+		}
+		static ::Components::InputActionsComponent* GetInputActionsComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::InputActionsComponent>(entity);
+		}
+		static void RemoveInputActionsComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Components::InputActionsComponent>(entity);
+		}
+
 		static ::Components::GameLogicTagComponent* AddGameLogicTagComponent(Entity* entity, const std::shared_ptr<::Components::GameLogicTagComponent>& gamelogictagcomponentComponent)
 		{
 			return StandartEntitiesExtentions::AddComponent<::Components::GameLogicTagComponent>(entity, gamelogictagcomponentComponent);
@@ -69,6 +82,19 @@ namespace ZEMTFramework::Core
 		static void RemoveActorProviderComponent(Entity* entity)
 		{
 			StandartEntitiesExtentions::RemoveComponent<::ZEMTFramework::Core::ActorProviderComponent>(entity);
+		}
+
+		static ::Components::StickTagComponent* AddStickTagComponent(Entity* entity, const std::shared_ptr<::Components::StickTagComponent>& sticktagcomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Components::StickTagComponent>(entity, sticktagcomponentComponent);
+		}
+		static ::Components::StickTagComponent* GetStickTagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::StickTagComponent>(entity);
+		}
+		static void RemoveStickTagComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Components::StickTagComponent>(entity);
 		}
 
 		static ::Components::MainCameraComponent* AddMainCameraComponent(Entity* entity, const std::shared_ptr<::Components::MainCameraComponent>& maincameracomponentComponent)
@@ -266,6 +292,19 @@ namespace ZEMTFramework::Core
 			StandartEntitiesExtentions::RemoveComponent<::Components::ItemTagComponent>(entity);
 		}
 
+		static ::Components::InputListenerTagComponent* AddInputListenerTagComponent(Entity* entity, const std::shared_ptr<::Components::InputListenerTagComponent>& inputlistenertagcomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Components::InputListenerTagComponent>(entity, inputlistenertagcomponentComponent);
+		}
+		static ::Components::InputListenerTagComponent* GetInputListenerTagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::InputListenerTagComponent>(entity);
+		}
+		static void RemoveInputListenerTagComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Components::InputListenerTagComponent>(entity);
+		}
+
 		static ::Components::TransformComponent* AddTransformComponent(Entity* entity, const std::shared_ptr<::Components::TransformComponent>& transformcomponentComponent)
 		{
 			return StandartEntitiesExtentions::AddComponent<::Components::TransformComponent>(entity, transformcomponentComponent);
@@ -290,6 +329,19 @@ namespace ZEMTFramework::Core
 		static void RemoveQuestsHistoryComponent(Entity* entity)
 		{
 			StandartEntitiesExtentions::RemoveComponent<::Components::QuestsHistoryComponent>(entity);
+		}
+
+		static ::Components::SoundLockerTagComponent* AddSoundLockerTagComponent(Entity* entity, const std::shared_ptr<::Components::SoundLockerTagComponent>& soundlockertagcomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Components::SoundLockerTagComponent>(entity, soundlockertagcomponentComponent);
+		}
+		static ::Components::SoundLockerTagComponent* GetSoundLockerTagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::SoundLockerTagComponent>(entity);
+		}
+		static void RemoveSoundLockerTagComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Components::SoundLockerTagComponent>(entity);
 		}
 
 		static ::Components::SavePositionComponent* AddSavePositionComponent(Entity* entity, const std::shared_ptr<::Components::SavePositionComponent>& savepositioncomponentComponent)
@@ -422,6 +474,32 @@ namespace ZEMTFramework::Core
 			StandartEntitiesExtentions::RemoveComponent<::Components::TestInitComponent>(entity);
 		}
 
+		static ::Components::SoundCustomVolumeComponent* AddSoundCustomVolumeComponent(Entity* entity, const std::shared_ptr<::Components::SoundCustomVolumeComponent>& soundcustomvolumecomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Components::SoundCustomVolumeComponent>(entity, soundcustomvolumecomponentComponent);
+		}
+		static ::Components::SoundCustomVolumeComponent* GetSoundCustomVolumeComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::SoundCustomVolumeComponent>(entity);
+		}
+		static void RemoveSoundCustomVolumeComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Components::SoundCustomVolumeComponent>(entity);
+		}
+
+		static ::Components::LegacyVolumeComponent* AddLegacyVolumeComponent(Entity* entity, const std::shared_ptr<::Components::LegacyVolumeComponent>& legacyvolumecomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Components::LegacyVolumeComponent>(entity, legacyvolumecomponentComponent);
+		}
+		static ::Components::LegacyVolumeComponent* GetLegacyVolumeComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::LegacyVolumeComponent>(entity);
+		}
+		static void RemoveLegacyVolumeComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Components::LegacyVolumeComponent>(entity);
+		}
+
 		static ::Components::QuestsStateComponent* AddQuestsStateComponent(Entity* entity, const std::shared_ptr<::Components::QuestsStateComponent>& questsstatecomponentComponent)
 		{
 			return StandartEntitiesExtentions::AddComponent<::Components::QuestsStateComponent>(entity, questsstatecomponentComponent);
@@ -433,6 +511,19 @@ namespace ZEMTFramework::Core
 		static void RemoveQuestsStateComponent(Entity* entity)
 		{
 			StandartEntitiesExtentions::RemoveComponent<::Components::QuestsStateComponent>(entity);
+		}
+
+		static ::Components::GameStateComponent* AddGameStateComponent(Entity* entity, const std::shared_ptr<::Components::GameStateComponent>& gamestatecomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Components::GameStateComponent>(entity, gamestatecomponentComponent);
+		}
+		static ::Components::GameStateComponent* GetGameStateComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::GameStateComponent>(entity);
+		}
+		static void RemoveGameStateComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Components::GameStateComponent>(entity);
 		}
 
 		static ::Components::TestSerializationComponent* AddTestSerializationComponent(Entity* entity, const std::shared_ptr<::Components::TestSerializationComponent>& testserializationcomponentComponent)
@@ -682,6 +773,19 @@ namespace ZEMTFramework::Core
 			StandartEntitiesExtentions::RemoveComponent<::Components::NameComponent>(entity);
 		}
 
+		static ::Components::InputOverUIComponent* AddInputOverUIComponent(Entity* entity, const std::shared_ptr<::Components::InputOverUIComponent>& inputoveruicomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Components::InputOverUIComponent>(entity, inputoveruicomponentComponent);
+		}
+		static ::Components::InputOverUIComponent* GetInputOverUIComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::InputOverUIComponent>(entity);
+		}
+		static void RemoveInputOverUIComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Components::InputOverUIComponent>(entity);
+		}
+
 		static ::Components::ChildActorsHolderComponent* AddChildActorsHolderComponent(Entity* entity, const std::shared_ptr<::Components::ChildActorsHolderComponent>& childactorsholdercomponentComponent)
 		{
 			return StandartEntitiesExtentions::AddComponent<::Components::ChildActorsHolderComponent>(entity, childactorsholdercomponentComponent);
@@ -706,6 +810,19 @@ namespace ZEMTFramework::Core
 		static void RemoveAfterLifeCompleteTagComponent(Entity* entity)
 		{
 			StandartEntitiesExtentions::RemoveComponent<::Components::AfterLifeCompleteTagComponent>(entity);
+		}
+
+		static ::Components::CustomVolumeSoundsHolderComponent* AddCustomVolumeSoundsHolderComponent(Entity* entity, const std::shared_ptr<::Components::CustomVolumeSoundsHolderComponent>& customvolumesoundsholdercomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Components::CustomVolumeSoundsHolderComponent>(entity, customvolumesoundsholdercomponentComponent);
+		}
+		static ::Components::CustomVolumeSoundsHolderComponent* GetCustomVolumeSoundsHolderComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::CustomVolumeSoundsHolderComponent>(entity);
+		}
+		static void RemoveCustomVolumeSoundsHolderComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Components::CustomVolumeSoundsHolderComponent>(entity);
 		}
 
 		static ::Components::PlayerPointsComponent* AddPlayerPointsComponent(Entity* entity, const std::shared_ptr<::Components::PlayerPointsComponent>& playerpointscomponentComponent)
