@@ -1,26 +1,45 @@
 #!/usr/bin/env bash
-# Builds the save-file fuzzer with clang's libFuzzer and runs it for a
-# bounded time (FUZZ_SECONDS, default 60). Exits non-zero on a crash, a leak
-# or a sanitizer report; the failing input is left in build/fuzz/.
+# Builds the fuzz targets with clang's libFuzzer and runs each for a share of
+# a bounded time (FUZZ_SECONDS in all, default 60): the save-file decoder and
+# loader (tests/fuzz, a small project of its own), and, over the whole system
+# built for fuzzing (ZEMT_FUZZ), the content reader with the scene build and
+# the application of decoded snapshots to a world (tests/fuzz/system). Exits
+# non-zero on a crash, a leak or a sanitizer report; the failing input is left
+# in that target's folder under build/fuzz/.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${FUZZ_BUILD_DIR:-$root/build/fuzz}"
 seconds="${FUZZ_SECONDS:-60}"
 cxx="${FUZZ_CXX:-clang++}"
+jobs="${FUZZ_JOBS:-4}"
 
 if ! command -v "$cxx" >/dev/null 2>&1; then
   echo "fuzz.sh: $cxx not found (libFuzzer needs clang)" >&2
   exit 2
 fi
 
-cmake -S "$root/tests/fuzz" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" --target save_file_fuzzer
+cmake -S "$root/tests/fuzz" -B "$build/save" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build/save" -j "$jobs" --target save_file_fuzzer
+cmake -S "$root" -B "$build/system" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DZEMT_FUZZ=ON -DZEMT_BUILD_TESTS=OFF -DZEMT_BUILD_BENCH=OFF >/dev/null
+cmake --build "$build/system" -j "$jobs" --target content_fuzzer snapshot_apply_fuzzer
 
-# Work on a copy so the checked-in seeds stay as they are.
-work="$build/corpus"
-mkdir -p "$work"
-cp -n "$root/tests/fuzz/corpus/"* "$work/" 2>/dev/null || true
-
-cd "$build"
-"$build/save_file_fuzzer" "$work" \
-  -max_total_time="$seconds" -max_len=4096 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
+# name, binary, checked-in seeds, longest input
+targets=(
+  "save $build/save/save_file_fuzzer $root/tests/fuzz/corpus 4096"
+  "content $build/system/tests/fuzz/system/content_fuzzer $root/tests/fuzz/corpus-content 8192"
+  "apply $build/system/tests/fuzz/system/snapshot_apply_fuzzer $root/tests/fuzz/corpus-apply 4096"
+)
+share=$(( seconds / ${#targets[@]} ))
+(( share < 1 )) && share=1
+for t in "${targets[@]}"; do
+  read -r name binary seeds maxlen <<<"$t"
+  # Work on a copy so the checked-in seeds stay as they are.
+  work="$build/$name/corpus"
+  mkdir -p "$work"
+  cp -n "$seeds/"* "$work/" 2>/dev/null || true
+  echo "fuzz.sh: $name for ${share}s"
+  (cd "$build/$name" && "$binary" "$work" -max_total_time="$share" -max_len="$maxlen" -timeout=10 \
+    -rss_limit_mb=2048 -print_final_stats=1)
+done

@@ -3,7 +3,9 @@
 // the component it holds, copies onto an entity's component, and reads from
 // a content file. One table per component type, a list of named fields,
 // each with a writer to JSON and a reader from JSON. A reader refuses a value
-// of the wrong JSON type with a ContentFieldError naming the field.
+// of the wrong JSON type, an integer the field cannot hold and a number that
+// is not a finite value of the field's type with a ContentFieldError naming
+// the field.
 //
 // A type gets its table by specialising StoredFields<T>:
 //
@@ -16,7 +18,10 @@
 //   };
 //
 // A type without a specialisation stores nothing (a tag component).
+#include <cmath>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -59,6 +64,26 @@ inline void Expect(bool ok, const nlohmann::json& j, const char* wanted, const s
     if (!ok) throw ContentFieldError(field, std::string("expected ") + wanted + ", got " + TypeName(j));
 }
 
+// The JSON integer when the type can hold it; a converting read would wrap.
+template <class V>
+V ReadInteger(const nlohmann::json& j, const std::string& field) {
+    bool fits = false;
+    if (j.is_number_unsigned()) {
+        fits = j.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<V>::max());
+    } else {
+        const std::int64_t v = j.get<std::int64_t>();
+        if constexpr (std::is_signed_v<V>)
+            fits = v >= static_cast<std::int64_t>(std::numeric_limits<V>::min()) &&
+                   v <= static_cast<std::int64_t>(std::numeric_limits<V>::max());
+        else fits = v >= 0 && static_cast<std::uint64_t>(v) <= std::numeric_limits<V>::max();
+    }
+    if (!fits)
+        throw ContentFieldError(field, "the number " + j.dump() + " is out of range for this field (" +
+                                           std::to_string(std::numeric_limits<V>::min()) + " to " +
+                                           std::to_string(std::numeric_limits<V>::max()) + ")");
+    return j.get<V>();
+}
+
 template <class V>
 void Read(const nlohmann::json& j, V& out, const std::string& field) {
     if constexpr (std::is_same_v<V, bool>) {
@@ -66,13 +91,19 @@ void Read(const nlohmann::json& j, V& out, const std::string& field) {
         out = j.get<bool>();
     } else if constexpr (std::is_integral_v<V>) {
         Expect(j.is_number_integer(), j, "an integer", field);
-        out = j.get<V>();
+        out = ReadInteger<V>(j, field);
     } else if constexpr (std::is_floating_point_v<V>) {
         Expect(j.is_number(), j, "a number", field);
-        out = j.get<V>();
+        // A value the type cannot hold would become infinity and fail far
+        // from the file that holds it.
+        const double value = j.get<double>();
+        if (!std::isfinite(value) || std::fabs(value) > static_cast<double>(std::numeric_limits<V>::max()))
+            throw ContentFieldError(field, "the number " + j.dump() + " is out of range for a " +
+                                               (sizeof(V) == sizeof(float) ? "float" : "double"));
+        out = static_cast<V>(value);
     } else if constexpr (std::is_enum_v<V>) {
         Expect(j.is_number_integer(), j, "an integer", field);
-        out = static_cast<V>(j.get<std::underlying_type_t<V>>());
+        out = static_cast<V>(ReadInteger<std::underlying_type_t<V>>(j, field));
     } else if constexpr (std::is_same_v<V, std::string>) {
         Expect(j.is_string(), j, "a string", field);
         out = j.get<std::string>();

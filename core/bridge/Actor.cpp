@@ -1,5 +1,6 @@
 #include "core/bridge/Actor.h"
 
+#include "core/base/Exceptions.h"
 #include "core/base/ZEMTDebug.h"
 #include "core/bridge/IViewPool.h"
 #include "core/ecs/ComponentProvider.h"
@@ -25,15 +26,33 @@ void ActorInitModule::InitModule(const Actor* actor) {
     if (iD.empty() && actor && actor->gameObject()) iD = actor->gameObject()->name();
 }
 
+namespace {
+// The world an actor inits itself into: a missing manager or a world index
+// outside the worlds is the content's error, not world 0.
+World* OwnWorld(const Actor& actor, int worldIndex) {
+    const std::string name = actor.gameObject() ? actor.gameObject()->name() : std::string();
+    if (!EntityManager::IsAlive())
+        throw InvalidOperationException("actor '" + name +
+                                        "': there is no entity manager; its scene, or one loaded before, needs a "
+                                        "game controller");
+    World* world = EntityManager::GetWorld(worldIndex);
+    if (!world)
+        throw ArgumentOutOfRangeException("actor '" + name + "': worldIndex " + std::to_string(worldIndex) +
+                                          " names no world of the entity manager (" +
+                                          std::to_string(EntityManager::Worlds().size()) + " slots)");
+    return world;
+}
+}  // namespace
+
 void Actor::Awake() {
     actorInitModule.InitModule(this);
     if (actorInitModule.initActorMode == InitActorMode::InitOnAwake)
-        Init(EntityManager::GetWorld(actorInitModule.worldIndex), true, true);
+        Init(OwnWorld(*this, actorInitModule.worldIndex), true, true);
 }
 
 void Actor::Start() {
     if (actorInitModule.initActorMode == InitActorMode::InitOnStart)
-        Init(EntityManager::GetWorld(actorInitModule.worldIndex), true, true);
+        Init(OwnWorld(*this, actorInitModule.worldIndex), true, true);
 }
 
 void Actor::OnDestroy() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/base/Exceptions.h"
 #include "core/base/ZEMTDebug.h"
 #include "core/base/ZEMTDebugEngineSide.h"
 #include "core/bridge/ActorProviderComponent.h"
@@ -103,6 +104,19 @@ void BaseGameController::ConfigureExecutionOrder() {
 }
 
 void BaseGameController::Awake() {
+    // One controller owns the one manager; a second would replace the first's
+    // worlds under its actors. A refused controller is disabled, so it never
+    // ticks the worlds it does not own.
+    const std::string where = "game controller on '" + (gameObject() ? gameObject()->name() : std::string()) + "': ";
+    if (EntityManager::IsAlive()) {
+        SetEnabled(false);
+        throw InvalidOperationException(where + "an entity manager exists already; a game has one game controller");
+    }
+    if (worldCount < 1 || worldCount > MaxWorldCount) {
+        SetEnabled(false);
+        throw ArgumentOutOfRangeException(where + "worldCount " + std::to_string(worldCount) + " is not from 1 to " +
+                                          std::to_string(MaxWorldCount));
+    }
     ZEMTDebug::Init(std::make_shared<Engine::ZEMTDebugEngineSide>());
     entityManager = std::make_unique<EntityManager>(worldCount);
     Say("entity manager created with " + std::to_string(worldCount) + " world(s)");

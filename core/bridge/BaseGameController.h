@@ -65,6 +65,10 @@ public:
     BaseGameController();
     ~BaseGameController() override;
 
+    // Each world holds a store per component type, and the manager twice the
+    // slots: more than this is a content slip, refused before it costs memory.
+    static constexpr int MaxWorldCount = 64;
+
     int worldCount = 1;
     Engine::ActorContainer* playerContainer = nullptr;
     Engine::ActorContainer* gameLogicContainer = nullptr;

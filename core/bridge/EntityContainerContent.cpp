@@ -1,13 +1,17 @@
 #include "core/bridge/EntityContainerContent.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <set>
+#include <sstream>
 
 #include "core/blueprints/BluePrintCatalogue.h"
 #include "core/blueprints/BluePrintFields.h"
 #include "core/bridge/Actor.h"
 #include "core/bridge/BaseGameController.h"
 #include "engine/Addressables.h"
+#include "engine/Application.h"
 #include "engine/Prefab.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
@@ -77,6 +81,23 @@ InitActorMode ParseInitMode(const json& value, const std::string& file, const st
     throw ContentError(file, field, "unknown init mode \"" + text + "\"");
 }
 
+// A content file as JSON; the error says which of missing, unreadable or
+// not JSON it is, and where the file was looked for.
+json LoadContentJson(const std::string& file) {
+    const std::filesystem::path where = std::filesystem::path(engine::Application::contentPath()) / file;
+    const std::optional<std::filesystem::path> found = engine::Resources::Resolve(file);
+    if (!found) throw ContentError(file, "", "missing: no regular file at " + where.string());
+    std::ifstream in(*found, std::ios::binary);
+    std::ostringstream text;
+    if (in) text << in.rdbuf();
+    if (!in || in.bad()) throw ContentError(file, "", "unreadable: cannot read " + found->string());
+    try {
+        return json::parse(text.str());
+    } catch (const json::exception& e) {
+        throw ContentError(file, "", "not JSON: " + found->string() + ": " + e.what());
+    }
+}
+
 GuidGenerationRule ParseGuidRule(const json& value, const std::string& file, const std::string& field) {
     const std::string text = Read<std::string>(value, file, field);
     if (text == "Default") return GuidGenerationRule::Default;
@@ -90,10 +111,9 @@ ContentStore::ContentStore() = default;
 ContentStore::~ContentStore() = default;
 
 void ContentStore::Load(const std::string& catalogue) {
-    std::optional<json> index = engine::Resources::LoadJson(catalogue);
-    Require(index.has_value(), catalogue, "", "missing, unreadable or not JSON");
-    Require(index->is_object(), catalogue, "", "expected an object");
-    const json& assets = Member(*index, "assets", catalogue, "");
+    const json index = LoadContentJson(catalogue);
+    Require(index.is_object(), catalogue, "", "expected an object");
+    const json& assets = Member(index, "assets", catalogue, "");
     Require(assets.is_array(), catalogue, "assets", "expected an array");
 
     struct Entry {
@@ -123,11 +143,22 @@ void ContentStore::Load(const std::string& catalogue) {
         if (stem.size() > 5 && stem.compare(stem.size() - 5, 5, ".json") == 0) stem.resize(stem.size() - 5);
         Require(stem == e.key, catalogue, at + ".path",
                 "the file must be named after the asset (\"" + e.key + ".json\")");
+        if (a.contains("labels")) {
+            const json& labels = a.at("labels");
+            Require(labels.is_array(), catalogue, at + ".labels", "expected an array of strings");
+            // Only templates and scenes are offered to the loader, where a
+            // look-up by label finds them.
+            Require(labels.empty() || e.type == "Template" || e.type == "Scene", catalogue, at + ".labels",
+                    "labels are kept for templates and scenes only, not for a \"" + e.type + "\"");
+            for (std::size_t l = 0; l < labels.size(); ++l) {
+                const std::string label = Read<std::string>(labels[l], catalogue, Index(at + ".labels", l));
+                Require(!label.empty(), catalogue, Index(at + ".labels", l), "empty label");
+                e.source.labels.push_back(label);
+            }
+        }
         e.source.file = path;
-        std::optional<json> body = engine::Resources::LoadJson(path);
-        Require(body.has_value(), path, "", "missing, unreadable or not JSON");
-        Require(body->is_object(), path, "", "expected an object");
-        e.source.json = std::move(*body);
+        e.source.json = LoadContentJson(path);
+        Require(e.source.json.is_object(), path, "", "expected an object");
         entries.push_back(std::move(e));
     }
     // Blueprints first, then every container (so containers may name each
@@ -140,13 +171,11 @@ void ContentStore::Load(const std::string& catalogue) {
         if (kContainerTypes.count(e.type)) FillContainer(e.key, e.source);
     for (const Entry& e : entries) {
         if (e.type == "Template") {
-            CheckObject(e.source.json, e.source.file, "");
+            CheckObject(e.source.json, e.source.file, "", 0);
             templates[e.key] = e.source;
         } else if (e.type == "Scene") {
-            const json& objects = ArrayMember(e.source.json, "objects", e.source.file, "");
             OnlyMembers(e.source.json, {"objects"}, e.source.file, "");
-            for (std::size_t i = 0; i < objects.size(); ++i)
-                CheckObject(objects[i], e.source.file, Index("objects", i));
+            CheckScene(e.source.json, e.source.file);
             scenes[e.key] = e.source;
         }
     }
@@ -164,11 +193,10 @@ void ContentStore::LoadAsset(const std::string& key, const std::string& type, co
         FillContainer(key, source);
         containers.at(key)->OnEnable();
     } else if (type == "Template") {
-        CheckObject(body, file, "");
+        CheckObject(body, file, "", 0);
         templates[key] = source;
     } else if (type == "Scene") {
-        const json& objects = ArrayMember(body, "objects", file, "");
-        for (std::size_t i = 0; i < objects.size(); ++i) CheckObject(objects[i], file, Index("objects", i));
+        CheckScene(body, file);
         scenes[key] = source;
     } else {
         throw ContentError(file, "", "unknown asset type \"" + type + "\"");
@@ -284,7 +312,51 @@ void ContentStore::FillContainer(const std::string& key, const Source& source) {
 
 // ---- scene objects -----------------------------------------------------------
 
-void ContentStore::CheckObject(const json& spec, const std::string& file, const std::string& path) const {
+void ContentStore::CheckScene(const json& scene, const std::string& file) const {
+    const json& objects = ArrayMember(scene, "objects", file, "");
+    for (std::size_t i = 0; i < objects.size(); ++i) CheckObject(objects[i], file, Index("objects", i), 0);
+
+    // The game controller makes the worlds: a scene has one at most, and its
+    // actors name worlds it makes. The walk is iterative; the depth is bounded
+    // by the check above anyway.
+    std::string controllerAt;
+    int worldCount = 0;
+    std::vector<std::pair<const json*, std::string>> actors;
+    std::vector<std::pair<const json*, std::string>> pending;
+    for (std::size_t i = objects.size(); i-- > 0;) pending.emplace_back(&objects[i], Index("objects", i));
+    while (!pending.empty()) {
+        const auto [object, path] = pending.back();
+        pending.pop_back();
+        const json& behaviours = ArrayMember(*object, "behaviours", file, path);
+        for (std::size_t b = 0; b < behaviours.size(); ++b) {
+            const std::string at = Index(Join(path, "behaviours"), b);
+            const std::string type = behaviours[b].at("type").get<std::string>();
+            if (type == "GameController") {
+                Require(controllerAt.empty(), file, at,
+                        "a second game controller (the first is " + controllerAt + "); a scene has one at most");
+                controllerAt = at;
+                worldCount = behaviours[b].contains("worldCount") ? behaviours[b].at("worldCount").get<int>() : 1;
+            } else if ((type == "Actor" || type == "UIActor") && behaviours[b].contains("worldIndex")) {
+                actors.emplace_back(&behaviours[b], Join(at, "worldIndex"));
+            }
+        }
+        const json& children = ArrayMember(*object, "children", file, path);
+        for (std::size_t c = children.size(); c-- > 0;)
+            pending.emplace_back(&children[c], Index(Join(path, "children"), c));
+    }
+    // Without a controller the worlds come from the scene loaded before.
+    if (controllerAt.empty()) return;
+    for (const auto& [actor, at] : actors) {
+        const int index = actor->at("worldIndex").get<int>();
+        Require(index < worldCount, file, at,
+                "world " + std::to_string(index) + " is outside the " + std::to_string(worldCount) +
+                    " world(s) of the scene's game controller");
+    }
+}
+
+void ContentStore::CheckObject(const json& spec, const std::string& file, const std::string& path, int depth) const {
+    Require(depth < kMaxObjectDepth, file, path,
+            "objects nested deeper than " + std::to_string(kMaxObjectDepth) + " levels");
     Require(spec.is_object(), file, path, "expected an object");
     OnlyMembers(spec, {"name", "active", "position", "rotation", "behaviours", "children"}, file, path);
     Read<std::string>(Member(spec, "name", file, path), file, Join(path, "name"));
@@ -297,7 +369,8 @@ void ContentStore::CheckObject(const json& spec, const std::string& file, const 
     for (std::size_t i = 0; i < behaviours.size(); ++i)
         AddBehaviour(probe.get(), behaviours[i], file, Index(Join(path, "behaviours"), i));
     const json& children = ArrayMember(spec, "children", file, path);
-    for (std::size_t i = 0; i < children.size(); ++i) CheckObject(children[i], file, Index(Join(path, "children"), i));
+    for (std::size_t i = 0; i < children.size(); ++i)
+        CheckObject(children[i], file, Index(Join(path, "children"), i), depth + 1);
 }
 
 void ContentStore::AddBehaviour(engine::GameObject* object, const json& spec, const std::string& file,
@@ -316,8 +389,10 @@ void ContentStore::AddBehaviour(engine::GameObject* object, const json& spec, co
             m.guid = Read<std::string>(spec.at("guid"), file, Join(path, "guid"));
             Require(m.guid.empty() || Core::Guid::TryParse(m.guid).has_value(), file, Join(path, "guid"), "not a GUID");
         }
-        if (spec.contains("worldIndex"))
+        if (spec.contains("worldIndex")) {
             m.worldIndex = Read<int>(spec.at("worldIndex"), file, Join(path, "worldIndex"));
+            Require(m.worldIndex >= 0, file, Join(path, "worldIndex"), "must be 0 or more");
+        }
         if (spec.contains("id")) m.iD = Read<std::string>(spec.at("id"), file, Join(path, "id"));
         if (spec.contains("container")) {
             EntityContainer* c = ContainerField(spec.at("container"), file, Join(path, "container"));
@@ -336,7 +411,9 @@ void ContentStore::AddBehaviour(engine::GameObject* object, const json& spec, co
         auto* controller = object->AddComponent<Core::GameController>();
         if (spec.contains("worldCount")) {
             controller->worldCount = Read<int>(spec.at("worldCount"), file, Join(path, "worldCount"));
-            Require(controller->worldCount >= 1, file, Join(path, "worldCount"), "must be at least 1");
+            Require(controller->worldCount >= 1 && controller->worldCount <= Core::BaseGameController::MaxWorldCount,
+                    file, Join(path, "worldCount"),
+                    "must be from 1 to " + std::to_string(Core::BaseGameController::MaxWorldCount));
         }
         const std::pair<const char*, ActorContainer**> slots[] = {
             {"playerContainer", &controller->playerContainer},
@@ -434,18 +511,18 @@ std::unique_ptr<engine::GameObject> ContentStore::BuildTemplate(const std::strin
 }
 
 void ContentStore::RegisterAssets(engine::Addressables& loader) const {
-    for (const auto& [key, source] : templates) {
-        std::vector<std::string> labels;
+    for (const auto& [key, source] : templates)
         loader.AddAsset<engine::GameObject>(
-            key, [this, key = key] { return BuildTemplate(key); }, labels);
-    }
-    for (const auto& entry : scenes) {
-        const std::string& key = entry.first;
-        loader.AddAsset<engine::SceneAsset>(key, [this, key] {
-            auto asset = std::make_unique<engine::SceneAsset>();
-            asset->build = [this, key](engine::Scene& scene) { return BuildScene(key, scene); };
-            return asset;
-        });
+            key, [this, key = key] { return BuildTemplate(key); }, source.labels);
+    for (const auto& [key, source] : scenes) {
+        loader.AddAsset<engine::SceneAsset>(
+            key,
+            [this, key = key] {
+                auto asset = std::make_unique<engine::SceneAsset>();
+                asset->build = [this, key](engine::Scene& scene) { return BuildScene(key, scene); };
+                return asset;
+            },
+            source.labels);
     }
 }
 

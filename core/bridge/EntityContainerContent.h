@@ -79,9 +79,13 @@ public:
     std::unique_ptr<engine::GameObject> BuildTemplate(const std::string& key) const;
 
 private:
+    // Deeper object trees are refused: the checks and the build recurse.
+    static constexpr int kMaxObjectDepth = 64;
+
     struct Source {
         std::string file;
         nlohmann::json json;
+        std::vector<std::string> labels;  // the catalogue's, offered to the loader
     };
     void ReadBluePrint(const std::string& key, const std::string& type, const Source& source);
     void MakeContainer(const std::string& key, const std::string& type, const Source& source);
@@ -91,7 +95,8 @@ private:
                                     std::unique_ptr<engine::GameObject>* templateRoot) const;
     void AddBehaviour(engine::GameObject* object, const nlohmann::json& spec, const std::string& file,
                       const std::string& path) const;
-    void CheckObject(const nlohmann::json& spec, const std::string& file, const std::string& path) const;
+    void CheckScene(const nlohmann::json& scene, const std::string& file) const;
+    void CheckObject(const nlohmann::json& spec, const std::string& file, const std::string& path, int depth) const;
     EntityContainer* ContainerField(const nlohmann::json& value, const std::string& file,
                                     const std::string& field) const;
 

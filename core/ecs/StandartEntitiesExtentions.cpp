@@ -1,5 +1,7 @@
 #include "core/ecs/StandartEntitiesExtentions.h"
 
+#include "core/base/Exceptions.h"
+
 namespace ZEMTFramework::Core {
 
 IComponent* StandartEntitiesExtentions::GetComponent(const Entity* e, int typeIndex) {
@@ -17,6 +19,13 @@ void StandartEntitiesExtentions::RemoveComponent(Entity* e, const IComponent* co
 
 void StandartEntitiesExtentions::RemoveComponent(Entity* e, int typeIndex) {
     e->GetWorld()->GetComponentProvider(typeIndex)->RemoveComponent(e->GetIndex());
+}
+
+void StandartEntitiesExtentions::SetWorld(Entity* entity, World* world) {
+    if (!entity) throw ArgumentNullException("entity");
+    if (!world) throw ArgumentNullException("world");
+    if (entity->GetWorld() == world) return;
+    world->MigrateEntityToWorld(entity);
 }
 
 }  // namespace ZEMTFramework::Core

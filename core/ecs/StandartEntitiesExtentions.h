@@ -75,6 +75,11 @@ public:
     // Removes e's component of the component's type, whichever instance.
     static void RemoveComponent(Entity* e, const IComponent* component);
     static void RemoveComponent(Entity* e, int typeIndex);
+
+    // World change: the live move of the entity into `world` (the same entity,
+    // components and systems); nothing when it lives there already. A null
+    // entity or world is an ArgumentNullException.
+    static void SetWorld(Entity* entity, World* world);
 };
 
 // The member forms on Entity.

@@ -151,6 +151,8 @@ public:
         UnBindSystem(static_cast<ISystem*>(system));
     }
     static bool HasSystemSetter(std::type_index type) { return Get().systemsSetters.count(type) != 0; }
+    // How many system classes have a binder (every generated system class).
+    static std::size_t SystemSetterCount() { return Get().systemsSetters.size(); }
 
     // Read-only views for code that walks the tables.
     static const TypesProvider::MapIndexesTable& MapIndexes() { return Get().provider.MapIndexes; }

@@ -179,14 +179,19 @@ void World::ProcessAddedEntity(Entity* e) {
     e->isRegistered = true;
     registerEntity.push_back({e, true});
 
-    for (const int typeIndex : e->components) {
+    const auto componentStep = [this, e](int typeIndex) {
         IComponent* c = GetComponentProvider(typeIndex)->GetIComponent(e->index);
-        if (!c) continue;
+        if (!c) return;
         AdditionalProcessing(c, e, true);
         c->Init();
         if (dynamic_cast<IWorldSingleComponent*>(c)) AddSingleWorldComponent(c, typeIndex, true);
-    }
+    };
+    for (const int typeIndex : e->components) componentStep(typeIndex);
+    // A binder may add a component its system requires; the set appends it,
+    // and it gets this initialisation's component step like an authored one.
+    const int authored = e->components.Count();
     for (const auto& s : e->systems) BindSystem(s.get());
+    for (int i = authored; i < e->components.Count(); ++i) componentStep(*(e->components.begin() + i));
     for (const auto& s : e->systems) {
         AdditionalProcessing(s.get(), e, true);
         s->InitSystem();

@@ -62,7 +62,10 @@ INSTANTIATE_TEST_SUITE_P(
                                       "error: --frames and --seconds cannot be given together"},
                       CommandLineCase{"OptionWithoutItsValue", "--frames", 2, "error: --frames needs a value"},
                       CommandLineCase{"UnknownOption", "--bogus", 2, "error: unknown option --bogus"},
-                      CommandLineCase{"MissingScene", "--scene Nowhere --frames 1", 1, "error: content error"}),
+                      CommandLineCase{"MissingScene", "--scene Nowhere --frames 1", 1, "error: content error"},
+                      // The later --data wins; the error says which fault and where it looked.
+                      CommandLineCase{"NoContentFolder", "--data /nonexistent/zemt --frames 1", 1,
+                                      "catalogue.json: missing: no regular file at /nonexistent/zemt/catalogue.json"}),
     [](const ::testing::TestParamInfo<CommandLineCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

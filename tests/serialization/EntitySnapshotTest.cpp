@@ -308,3 +308,88 @@ TEST_F(AsyncRebuildTest, AFailedLoadDisposesThePooledEntity) {
 }
 
 }  // namespace
+
+#include <set>
+#include <typeindex>
+
+#include "commands/WaitingCommandsSystems.h"
+#include "components/AwaitersUpdateSystem.h"
+#include "components/DestroyEntityWorldSystem.h"
+#include "components/RemoveComponentWorldSystem.h"
+#include "components/counters/CountersHolderSystem.h"
+#include "components/physics/StressTestReactsSystem.h"
+#include "components/view/SpawnViewSystem.h"
+#include "core/bridge/BaseGameController.h"
+#include "core/ecs/TypesMap.h"
+#include "ui/AssetService.h"
+#include "ui/PoolingSystem.h"
+
+namespace {
+
+// Every system class of the system, made by the generated factory.
+struct SystemKind {
+    std::type_index type;
+    int hash;
+};
+template <class... S>
+std::vector<SystemKind> Kinds() {
+    return {SystemKind{typeid(S), IndexGenerator::GetIndexForType<S>()}...};
+}
+std::vector<SystemKind> EverySystemKind() {
+    return Kinds<Components::GameObjectLayersSystem, ZEMTFramework::Engine::PoolingSystem,
+                 Components::InitChildActorsSystem, DestroyEntityWorldSystem, RemoveComponentWorldSystem,
+                 ZEMTFramework::Engine::AssetService, WaitingCommandsSystems, Systems::CountersHolderSystem,
+                 Components::StressTestReactsSystem, Components::SpawnViewSystem, Systems::StartSystem,
+                 Components::InjectComponentsFromActorSystem, Components::ActorAfterViewSystem, AwaitersUpdateSystem>();
+}
+
+class WholeEntitySnapshotTest : public SerializationTest::WithWorld {};
+
+// An entity carrying every component and system type there is, taken through
+// the wire and rebuilt, comes back with exactly its core part: every type not
+// marked INotCore, tag components (pooling, the actor's provider, the quit
+// tag) among them, and nothing of the actor side.
+TEST_F(WholeEntitySnapshotTest, EveryCoreComponentAndSystemComesBackAndNothingElse) {
+    const std::vector<SystemKind> systems = EverySystemKind();
+    ASSERT_EQ(systems.size(), TypesMap::SystemSetterCount()) << "a system class is missing from this test's list";
+
+    Entity* source = Entity::Get(EntityManager::Default(), "Everything");
+    std::set<int> coreComponents, coreSystems;
+    for (const auto& [hash, info] : TypesMap::MapIndexes()) {
+        if (hash == -1) continue;
+        std::shared_ptr<IComponent> c = TypesMap::GetComponentFromFactory(hash);
+        ASSERT_NE(c, nullptr) << "no factory product for component hash " << hash;
+        StandartEntitiesExtentions::AddComponent(source, c);
+        if (!dynamic_cast<INotCore*>(c.get())) coreComponents.insert(hash);
+    }
+    for (const SystemKind& kind : systems) {
+        ASSERT_TRUE(TypesMap::HasSystemSetter(kind.type));
+        std::shared_ptr<ISystem> s = TypesMap::GetSystemFromFactory(kind.hash);
+        ASSERT_NE(s, nullptr) << kind.type.name();
+        source->AddZemtSystem(s);
+        if (!dynamic_cast<INotCore*>(s.get())) coreSystems.insert(kind.hash);
+    }
+    ASSERT_TRUE(coreComponents.count(IndexGenerator::GetIndexForType<PoolableTagComponent>()));
+    ASSERT_TRUE(coreComponents.count(IndexGenerator::GetIndexForType<ActorProviderComponent>()));
+    ASSERT_TRUE(coreComponents.count(IndexGenerator::GetIndexForType<OnApplicationQuitTagComponent>()));
+    ASSERT_FALSE(coreComponents.count(IndexGenerator::GetIndexForType<EngineTransformComponent>()));
+
+    const EntityResolver snapshot = EntityResolver{}.GetEntityResolver(*source);
+    ASSERT_TRUE(snapshot.Components && snapshot.Systems);
+    for (const ResolverDataContainer& c : *snapshot.Components)
+        EXPECT_NE(c, ResolverDataContainer{}) << "a component packed as the inert all-zero container";
+    const auto wire = ZEMTFramework::Serialize::MessagePackSerializer::Serialize(snapshot);
+    const auto decoded = ZEMTFramework::Serialize::MessagePackSerializer::Deserialize<EntityResolver>(wire);
+
+    Entity* rebuilt = EntitySerializeExtentions::GetEntityFromResolver(decoded, 1, true);
+    ASSERT_NE(rebuilt, nullptr);
+    std::set<int> components(rebuilt->GetComponents().begin(), rebuilt->GetComponents().end());
+    EXPECT_EQ(components, coreComponents);
+    std::set<int> rebuiltSystems;
+    for (const auto& s : rebuilt->GetSystems()) rebuiltSystems.insert(s->GetTypeHashCode());
+    EXPECT_EQ(rebuiltSystems, coreSystems);
+    // A pooled view stays pooled when its entity travels by snapshot.
+    EXPECT_TRUE(rebuilt->HasComponent<PoolableTagComponent>());
+}
+
+}  // namespace

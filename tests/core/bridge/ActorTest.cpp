@@ -2,6 +2,7 @@
 // scene object's destruction does, and how their GUID rule behaves.
 #include "support/BridgeTestKit.h"
 
+#include "components/ActorChildrenComponents.h"
 #include "core/bridge/ActorExtentions.h"
 #include "core/bridge/WorldHelpers.h"
 #include "core/ecs/ActorContainerID.h"
@@ -185,6 +186,26 @@ TEST_F(ActorTest, ComponentsTheContainerDoesNotDefineLeaveBeforeTheEndOfTheFrame
     EXPECT_FALSE(Core::EntityContainerExtensions::EqualsIdentifiers(&a, nullptr));
     EXPECT_TRUE(Core::EntityContainerExtensions::EqualsIdentifiers(&a, &b));
     EXPECT_FALSE(Core::EntityContainerExtensions::EqualsIdentifiers(&a, &c));
+}
+
+// A component that a system's binder adds because the system requires it is
+// initialised with the entity like an authored one: it has its actor and its
+// Init ran (the children provider gathers the actor's objects in Init).
+TEST_F(ActorTest, AComponentTheBinderAddsGetsTheInitialisationsComponentStep) {
+    engine::GameObject* go = engine::GameObject::Create("Body");
+    engine::GameObject::Create("Arm", go->transform());
+    Actor* actor = go->AddComponent<Actor>();
+    actor->Init(EntityManager::Default(), false, false);
+    Core::Entity* e = actor->Entity;
+    e->AddZemtSystem(std::make_shared<Components::GameObjectLayersSystem>());
+    ASSERT_FALSE(e->HasComponent<Components::ActorChildsProviderComponent>());
+
+    e->Init();
+    auto* added = e->GetComponent<Components::ActorChildsProviderComponent>();
+    ASSERT_TRUE(e->HasComponent<Components::ActorChildsProviderComponent>() && added);
+    EXPECT_EQ(added->GetActor(), actor);
+    EXPECT_EQ(added->GameObjects.size(), 2u);  // the body and its arm
+    EXPECT_EQ(e->GetSystem<Components::GameObjectLayersSystem>()->actorChildsProvider, added);
 }
 
 }  // namespace

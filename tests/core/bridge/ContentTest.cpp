@@ -7,6 +7,7 @@
 #include <map>
 
 #include "engine/Application.h"
+#include "engine/SceneLoading.h"
 #include "engine/UI.h"
 
 namespace BridgeTest {
@@ -17,9 +18,9 @@ namespace fs = std::filesystem;
 struct BadContent {
     const char* name;
     std::map<std::string, std::string> files;  // path -> text; "catalogue.json" included
-    const char* file;
-    const char* field;
-    const char* message;
+    std::string file;
+    std::string field;
+    std::string message;
 };
 // Test names and failure messages show the case's name, not its bytes.
 void PrintTo(const BadContent& c, std::ostream* os) { *os << c.name; }
@@ -62,6 +63,15 @@ TEST_P(ContentErrors, NameTheFileAndTheField) {
 }
 
 const std::string kPoints = "BluePrints/Points.json";
+const std::string kScene = "Scenes/Main.json";
+
+std::string SceneCatalogue() { return Catalogue("Main", "Scene", kScene); }
+// A scene of one object nested `depth` levels deep.
+std::string NestedScene(int depth) {
+    std::string text = R"({"name": "Leaf"})";
+    for (int i = 0; i < depth; ++i) text = R"({"name": "N", "children": [)" + text + "]}";
+    return R"({"objects": [)" + text + "]}";
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ContentErrors,
@@ -125,7 +135,152 @@ INSTANTIATE_TEST_SUITE_P(
                     {"BluePrints/Other.json", R"({"class": "PlayerPointsComponentBluePrint"})"}},
                    "catalogue.json",
                    "assets[0].path",
-                   "named after the asset"}),
+                   "named after the asset"},
+        BadContent{"NoCatalogue", {}, "catalogue.json", "", "missing: no regular file at "},
+        BadContent{"CatalogueNotJson", {{"catalogue.json", "{\"assets\": ["}}, "catalogue.json", "", "not JSON: "},
+        BadContent{"IntOutOfRange",
+                   {{"catalogue.json", Catalogue("Points", "ComponentBluePrint", kPoints)},
+                    {kPoints, R"({"class": "PlayerPointsComponentBluePrint", "fields": {"value": 2147483648}})"}},
+                   "BluePrints/Points.json",
+                   "fields.value",
+                   "the number 2147483648 is out of range for this field (-2147483648 to 2147483647)"},
+        BadContent{
+            "FloatTooLarge",
+            {{"catalogue.json", Catalogue("Radius", "ComponentBluePrint", "BluePrints/Radius.json")},
+             {"BluePrints/Radius.json", R"({"class": "RadiusComponentBluePrint", "fields": {"Radius": 1e300}})"}},
+            "BluePrints/Radius.json",
+            "fields.Radius",
+            "is out of range for a float"},
+        BadContent{
+            "HugeWorldCount",
+            {{"catalogue.json", SceneCatalogue()},
+             {kScene,
+              R"({"objects": [{"name": "G", "behaviours": [{"type": "GameController", "worldCount": 1000000000}]}]})"}},
+            "Scenes/Main.json",
+            "objects[0].behaviours[0].worldCount",
+            "must be from 1 to 64"},
+        BadContent{"NestedThousandsDeep",
+                   {{"catalogue.json", SceneCatalogue()}, {kScene, NestedScene(5000)}},
+                   "Scenes/Main.json",
+                   "objects[0]" +
+                       [] {
+                           std::string path;
+                           for (int i = 0; i < 64; ++i) path += ".children[0]";
+                           return path;
+                       }(),
+                   "objects nested deeper than 64 levels"},
+        BadContent{"TwoGameControllers",
+                   {{"catalogue.json", SceneCatalogue()},
+                    {kScene, R"({"objects": [{"name": "G", "behaviours": [{"type": "GameController"}]},
+                                             {"name": "H", "children": [{"name": "I", "behaviours": [{"type": "GameController"}]}]}]})"}},
+                   "Scenes/Main.json",
+                   "objects[1].children[0].behaviours[0]",
+                   "a second game controller (the first is objects[0].behaviours[0]); a scene has one at most"},
+        BadContent{"WorldIndexOutsideTheWorlds",
+                   {{"catalogue.json", SceneCatalogue()},
+                    {kScene, R"({"objects": [{"name": "G", "behaviours": [{"type": "GameController", "worldCount": 2}]},
+                                             {"name": "A", "behaviours": [{"type": "Actor", "worldIndex": 2}]}]})"}},
+                   "Scenes/Main.json",
+                   "objects[1].behaviours[0].worldIndex",
+                   "world 2 is outside the 2 world(s) of the scene's game controller"},
+        BadContent{"NegativeWorldIndex",
+                   {{"catalogue.json", SceneCatalogue()},
+                    {kScene, R"({"objects": [{"name": "A", "behaviours": [{"type": "Actor", "worldIndex": -1}]}]})"}},
+                   "Scenes/Main.json",
+                   "objects[0].behaviours[0].worldIndex",
+                   "must be 0 or more"},
+        BadContent{
+            "LabelsOnABluePrint",
+            {{"catalogue.json",
+              R"({"assets": [{"key": "Points", "type": "ComponentBluePrint", "path": "BluePrints/Points.json", "labels": ["Stats"]}]})"},
+             {kPoints, R"({"class": "PlayerPointsComponentBluePrint"})"}},
+            "catalogue.json",
+            "assets[0].labels",
+            "labels are kept for templates and scenes only, not for a \"ComponentBluePrint\""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The missing catalogue's error gives the path it was looked for at.
+TEST_F(BridgeFixture, AMissingCatalogueNamesTheResolvedPath) {
+    const fs::path root = fs::temp_directory_path() / ("zemt_no_content_" + std::to_string(::getpid()));
+    engine::Application::SetContentPath(root.string());
+    Engine::ContentStore content;
+    try {
+        content.Load();
+        FAIL() << "no error";
+    } catch (const Engine::ContentError& e) {
+        EXPECT_EQ(e.Message, "missing: no regular file at " + (root / "catalogue.json").string());
+    }
+}
+
+// Labels in the catalogue reach the loader, so a look-up by label finds
+// the template and the scene.
+TEST_F(BridgeFixture, CatalogueLabelsFindTemplatesAndScenes) {
+    const fs::path root = fs::temp_directory_path() / ("zemt_labels_" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "Templates");
+    fs::create_directories(root / "Scenes");
+    std::ofstream(root / "catalogue.json") << R"({"assets": [
+        {"key": "Crate", "type": "Template", "path": "Templates/Crate.json", "labels": ["Props", "Breakable"]},
+        {"key": "Main", "type": "Scene", "path": "Scenes/Main.json", "labels": ["Levels"]}]})";
+    std::ofstream(root / "Templates/Crate.json") << R"({"name": "Crate"})";
+    std::ofstream(root / "Scenes/Main.json") << R"({"objects": []})";
+    engine::Application::SetContentPath(root.string());
+    Engine::ContentStore content;
+    content.Load();
+    content.RegisterAssets(engine->assets());
+    const auto props = engine->assets().Locations<engine::GameObject>("Breakable");
+    ASSERT_EQ(props.size(), 1u);
+    EXPECT_EQ(props[0].key, "Crate");
+    EXPECT_EQ(engine->assets().Locations<engine::SceneAsset>("Levels").size(), 1u);
+    EXPECT_TRUE(engine->assets().Locations<engine::GameObject>("Levels").empty());
+    fs::remove_all(root);
+}
+
+// Content that is only wrong once the scene wakes: the failing behaviour's
+// error is logged by name and the game goes on; nothing crashes.
+struct BadWake {
+    const char* name;
+    const char* scene;
+    bool managerBefore;  // a manager exists already, as after an earlier scene
+    const char* logged;
+};
+void PrintTo(const BadWake& c, std::ostream* os) { *os << c.name; }
+
+class WakeErrors : public BridgeFixture, public ::testing::WithParamInterface<BadWake> {};
+
+TEST_P(WakeErrors, AreLoggedByName) {
+    const BadWake& p = GetParam();
+    if (p.managerBefore) MakeManager();
+    Engine::ContentStore content;
+    content.LoadAsset("Main", "Scene", nlohmann::json::parse(p.scene), "Scenes/Main.json");
+    int failures = 0;
+    engine->scene().onBehaviourException = [&failures](const std::exception_ptr&) { ++failures; };
+    content.BuildScene("Main", engine->scene());
+    engine->RunFrames(2, 1.f / 60.f);
+    EXPECT_EQ(failures, 1);
+    EXPECT_GE(LogIndex(p.logged), 0) << p.logged;
+    engine->scene().Clear();
+    if (!p.managerBefore) {
+        EXPECT_FALSE(Core::EntityManager::IsAlive());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, WakeErrors,
+    ::testing::Values(
+        BadWake{"ActorWithoutAGameController",
+                R"({"objects": [{"name": "A", "behaviours": [{"type": "Actor", "initActorMode": "InitOnAwake"}]}]})",
+                false,
+                "actor 'A': there is no entity manager; its scene, or one loaded before, needs a game controller"},
+        BadWake{"ActorStartingWithoutAGameController",
+                R"({"objects": [{"name": "A", "behaviours": [{"type": "Actor", "initActorMode": "InitOnStart"}]}]})",
+                false, "actor 'A': there is no entity manager"},
+        BadWake{
+            "WorldIndexOutsideTheWorlds",
+            R"({"objects": [{"name": "A", "behaviours": [{"type": "Actor", "initActorMode": "InitOnAwake", "worldIndex": 7}]}]})",
+            true, "actor 'A': worldIndex 7 names no world of the entity manager (2 slots)"},
+        BadWake{"ASecondGameController", R"({"objects": [{"name": "G", "behaviours": [{"type": "GameController"}]}]})",
+                true, "game controller on 'G': an entity manager exists already; a game has one game controller"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Content can describe UI: canvases, rect transforms and widgets are the

@@ -191,6 +191,20 @@ TEST_F(WorldMigrationTest, MoveIntoOwnWorldChangesNothing) {
     EXPECT_EQ(m.hook->before + m.hook->after, 0);
 }
 
+TEST_F(WorldMigrationTest, SetWorldIsTheLiveMoveAndRefusesNulls) {
+    Moved m = MakeEntity(w0, true);
+    StandartEntitiesExtentions::SetWorld(m.entity, w0);
+    EXPECT_EQ(m.hook->before + m.hook->after, 0);
+    StandartEntitiesExtentions::SetWorld(m.entity, w1);
+    EXPECT_EQ(m.entity->GetWorld(), w1);
+    EXPECT_EQ(m.hook->before, 1);
+    EXPECT_EQ(m.hook->after, 1);
+    EXPECT_EQ(ComponentProvider<MigHookComponent>::Of(w1).Get(m.entity->GetIndex()), m.hook.get());
+    EXPECT_THROW(StandartEntitiesExtentions::SetWorld(nullptr, w0), ArgumentNullException);
+    EXPECT_THROW(StandartEntitiesExtentions::SetWorld(m.entity, nullptr), ArgumentNullException);
+    EXPECT_EQ(m.entity->GetWorld(), w1);
+}
+
 TEST_F(WorldMigrationTest, MovingBackAndForthKeepsOneLiveCopy) {
     Moved m = MakeEntity(w0, true);
     w1->MigrateEntityToWorld(m.entity);

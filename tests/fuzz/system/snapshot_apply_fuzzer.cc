@@ -1,0 +1,85 @@
+// libFuzzer target over applying a decoded entity snapshot to a world: the
+// rebuild of a new entity, its initialisation, a second snapshot of it, and
+// the load onto an existing, initialised entity. Input that decodes may still
+// be refused with an exception (a component record that does not decode, a
+// system the factory does not know); never a crash, a hang, a leak or a
+// sanitizer report.
+//
+// Built by tests/fuzz/system/CMakeLists.txt (ZEMT_FUZZ, clang); the
+// extension keeps it out of the test build.
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "components/PlayerPointsComponent.h"
+#include "core/base/ZEMTDebug.h"
+#include "core/ecs/Ecs.h"
+#include "core/ecs/EntityManager.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "serialization/EntityResolver.h"
+#include "serialization/EntitySerializeExtentions.h"
+#include "serialization/MessagePackSerializer.h"
+
+using namespace ZEMTFramework::Core;
+using ZEMTFramework::Serialize::MessagePackSerializer;
+
+namespace {
+
+struct Quiet : IDebugDispatcher {
+    void LogDebug(const std::string&, const void*) override {}
+    void Log(const std::string&) override {}
+    void LogWarning(const std::string&) override {}
+    void LogError(const std::string&) override {}
+};
+
+void Apply(const EntityResolver& snapshot) {
+    World* world = EntityManager::Default();
+    try {
+        Entity* rebuilt = EntitySerializeExtentions::GetEntityFromResolver(snapshot, 0, true);
+        rebuilt->Init();
+        world->ProcessDirtyEntities();
+        // What was rebuilt packs and encodes again.
+        MessagePackSerializer::Serialize(EntityResolver{}.GetEntityResolver(*rebuilt));
+        rebuilt->Dispose();
+        world->ProcessDirtyEntities();
+    } catch (const std::exception&) {
+    }
+    try {
+        Entity* existing = Entity::Get(world, "Existing");
+        existing->AddComponent<Components::PlayerPointsComponent>();
+        existing->Init();
+        EntitySerializeExtentions::LoadEntityFromResolver(existing, snapshot);
+        world->ProcessDirtyEntities();
+        existing->Dispose();
+        world->ProcessDirtyEntities();
+    } catch (const std::exception&) {
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
+    static engine::Engine* e = new engine::Engine();
+    (void)e;
+    ZEMTDebug::Init(std::make_shared<Quiet>());
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    EntityResolver snapshot;
+    try {
+        snapshot = MessagePackSerializer::Deserialize<EntityResolver>(std::span<const std::uint8_t>(data, size));
+    } catch (const std::exception&) {
+        return 0;
+    }
+    // A fresh manager for every input, so one input's damage cannot hide in
+    // the next one's world.
+    EntityManager::RecreateInstance();
+    Apply(snapshot);
+    EntityManager::DestroyOwnedInstance();
+    return 0;
+}
