@@ -33,17 +33,14 @@ private:
 }  // namespace
 
 Entity::Entity(int index, World* world, std::string id)
-    : index(index), world(world), guid(Guid::NewGuid()), id(std::move(id)) {
-    systems.reserve(4);
-}
+    : index(index), world(world), guid(Guid::NewGuid()), id(std::move(id)) {}
 
 Entity* Entity::Get(const std::string& id) { return Get(EntityManager::Default(), id); }
 
 Entity* Entity::Get(World* world, const std::string& id) {
     if (!world) throw ArgumentNullException("world");
-    Entity* e = world->GetEntityFromPool(id);
-    e->GenerateGuid();
-    return e;
+    // The pool hands out every use of a slot with a GUID of its own.
+    return world->GetEntityFromPool(id);
 }
 
 int Entity::GetWorldId() const { return world ? world->GetIndex() : -1; }

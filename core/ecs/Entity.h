@@ -31,7 +31,7 @@ class ComponentProvider;
 // last element into the freed place.
 class EntityComponentSet {
 public:
-    EntityComponentSet() { items.reserve(8); }
+    EntityComponentSet() = default;
 
     bool Contains(int typeIndex) const {
         for (const int v : items)

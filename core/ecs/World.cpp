@@ -55,8 +55,16 @@ void World::FreeEntityBlocks() {
 }
 
 void World::FillRegistrators() {
-    ZEMTGenerated::FillRegistrators(componentProviderRegistrators);
-    for (const auto& registrator : componentProviderRegistrators) registrator->RegisterWorld(this);
+    // Stores are made on first use (typed access, or untyped access through
+    // the creators the registrators' types register), so a world holds only
+    // the stores of the types it uses. The generated list is built once per
+    // process to bring every component type's creator in.
+    static const bool filled = [] {
+        std::vector<std::unique_ptr<ComponentProviderRegistratorBase>> registrators;
+        ZEMTGenerated::FillRegistrators(registrators);
+        return !registrators.empty();
+    }();
+    (void)filled;
 }
 
 void World::InitStandartEntities() {
@@ -110,7 +118,6 @@ void World::Dispose() {
     for (EntitiesFilter* f : filters) f->world = nullptr;
     entitiesFilters.clear();
     filters.clear();
-    componentProviderRegistrators.clear();
     std::fill(entities.begin(), entities.end(), nullptr);
     isAlive = false;
     StaticRegistries::PurgeWorld(index);

@@ -8,16 +8,18 @@
 // core/ecs/Ecs.h brings both with the component stores. The command and
 // request templates are the command bus's (commands/CommandBus.h).
 //
-// Component stores: a world makes the store of a type on first typed use
-// (ComponentProvider<T>::Of). Untyped access by type hash needs the store
-// to exist, so at construction the world also runs the generated list of
+// Component stores: a world makes the store of a type on first use, typed
+// (ComponentProvider<T>::Of) or by type hash, so it holds stores only for
+// the types it uses and only those grow with its slots. Untyped access finds
+// the maker of each type through ComponentProviderCreators, which every
+// instantiated ComponentProvider<T> joins; the generated list of
 // registrators, one per component type, from
 // "ZEMTGenerated/ComponentProviderRegistrators.h":
 //   namespace ZEMTGenerated {
 //   void FillRegistrators(std::vector<std::unique_ptr<
 //       ZEMTFramework::Core::ComponentProviderRegistratorBase>>& list);
 //   }
-// which appends a ComponentProviderRegistrator<T> per type in table order.
+// is built once per process so that every listed type has its maker.
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -321,7 +323,6 @@ private:
     std::unordered_map<int, std::vector<EntitiesFilter*>> entitiesFilters;
     std::vector<EntitiesFilter*> filters;  // registration order
     std::vector<std::unique_ptr<EntitiesFilter>> ownedFilters;
-    std::vector<std::unique_ptr<ComponentProviderRegistratorBase>> componentProviderRegistrators;
     std::unique_ptr<SystemRegisterService> systemRegisterService;
     std::unordered_map<std::type_index, std::weak_ptr<ISystem>> singleSystems;
     std::unordered_set<IRequestProvider<>*> requestProcessors;
