@@ -1,6 +1,5 @@
 #include "core/ecs/Entity.h"
 
-#include <array>
 
 #include "core/base/Exceptions.h"
 #include "core/ecs/ActorContainerID.h"
@@ -26,7 +25,8 @@ public:
     const T& operator[](std::size_t i) const { return i < N ? local[i] : overflow[i - N]; }
 
 private:
-    std::array<T, N> local{};
+    // Left uninitialised: only the first `count` are written and read.
+    T local[N];
     std::vector<T> overflow;
     std::size_t count = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <new>
 #include <string>
@@ -21,7 +22,6 @@ World::World(int index) : index(index), worldGuid(Guid::NewGuid()) {
     registerEntity.reserve(32);
     processingRecords.reserve(32);
     singleComponents.reserve(16);
-    componentProvidersByTypeIndex.reserve(128);
     systemRegisterService = std::make_unique<SystemRegisterService>();
     ConnectUpdateSystem();
     InitStandartEntities();
@@ -112,7 +112,7 @@ void World::Dispose() {
     singleComponents.clear();
     dirtyEntities.clear();
     for (ComponentProviderBase* p : providers) p->Dispose();
-    componentProvidersByTypeIndex.clear();
+    providerTable.clear();
     providers.clear();
     reactEntities.clear();
     for (EntitiesFilter* f : filters) f->world = nullptr;
@@ -186,21 +186,16 @@ void World::ProcessAddedEntity(Entity* e) {
     e->isRegistered = true;
     registerEntity.push_back({e, true});
 
-    for (const int typeIndex : e->components) {
-        IComponent* c = GetComponentProvider(typeIndex)->GetIComponent(e->index);
-        if (!c) continue;
-        AdditionalProcessing(c, e, true);
-        c->Init();
-        if (dynamic_cast<IWorldSingleComponent*>(c)) AddSingleWorldComponent(c, typeIndex, true);
-    }
+    // The stores apply their type's capabilities (actor, world single)
+    // without run-time type tests.
+    for (const int typeIndex : e->components) GetComponentProvider(typeIndex)->InitComponent(e->index, e);
     for (const auto& s : e->systems) BindSystem(s.get());
     for (const auto& s : e->systems) {
         AdditionalProcessing(s.get(), e, true);
         s->InitSystem();
     }
     e->isInited = true;
-    for (const int typeIndex : e->components)
-        if (IComponent* c = GetComponentProvider(typeIndex)->GetIComponent(e->index)) c->AfterInit();
+    for (const int typeIndex : e->components) GetComponentProvider(typeIndex)->AfterInitComponent(e->index);
     for (const auto& s : e->systems) {
         if (auto* after = dynamic_cast<IAfterEntityInit*>(s.get())) after->AfterEntityInit();
         systemRegisterService->RegisterSystem(s.get());
@@ -346,15 +341,17 @@ Entity* World::GetEntityBySingleComponent(int typeHash) const {
 
 void World::RegisterComponentProvider(std::unique_ptr<ComponentProviderBase> componentProvider) {
     const int key = componentProvider->TypeIndexProvider();
-    if (componentProvidersByTypeIndex.contains(key))
+    if (FindProvider(key))
         throw ArgumentException("An item with the same key has already been added. Key: " + std::to_string(key));
-    componentProvidersByTypeIndex.emplace(key, componentProvider.get());
+    InsertProvider(key, componentProvider.get());
     providers.push_back(componentProvider.get());
     providerStorage.push_back(std::move(componentProvider));
 }
 
 ComponentProviderBase* World::GetComponentProvider(int typeHash) const {
-    ComponentProviderBase* provider = nullptr;
+    ComponentProviderBase* provider = FindProvider(typeHash);
+    if (provider) [[likely]]
+        return provider;
     if (!TryGetComponentProvider(typeHash, provider))
         throw KeyNotFoundException("The given key '" + std::to_string(typeHash) +
                                    "' was not present in the dictionary.");
@@ -362,12 +359,41 @@ ComponentProviderBase* World::GetComponentProvider(int typeHash) const {
 }
 
 bool World::TryGetComponentProvider(int typeHash, ComponentProviderBase*& provider) const {
-    auto found = componentProvidersByTypeIndex.find(typeHash);
-    if (found == componentProvidersByTypeIndex.end() && isAlive &&
-        ComponentProviderCreators::TryCreate(typeHash, const_cast<World*>(this)))
-        found = componentProvidersByTypeIndex.find(typeHash);
-    provider = found == componentProvidersByTypeIndex.end() ? nullptr : found->second;
+    provider = FindProvider(typeHash);
+    if (!provider && isAlive && ComponentProviderCreators::TryCreate(typeHash, const_cast<World*>(this)))
+        provider = FindProvider(typeHash);
     return provider != nullptr;
+}
+
+namespace {
+std::size_t ProviderHome(int typeHash, std::size_t mask) {
+    // Type hashes are name hashes; the multiply spreads their bits.
+    return static_cast<std::size_t>((static_cast<std::uint32_t>(typeHash) * 0x9E3779B9u) >> 7) & mask;
+}
+}  // namespace
+
+ComponentProviderBase* World::FindProvider(int typeHash) const {
+    if (providerTable.empty()) return nullptr;
+    const std::size_t mask = providerTable.size() - 1;
+    for (std::size_t i = ProviderHome(typeHash, mask);; i = (i + 1) & mask) {
+        const ProviderEntry& entry = providerTable[i];
+        if (!entry.provider) return nullptr;
+        if (entry.typeHash == typeHash) return entry.provider;
+    }
+}
+
+void World::InsertProvider(int typeHash, ComponentProviderBase* provider) {
+    if ((providers.size() + 1) * 2 > providerTable.size()) {
+        std::vector<ProviderEntry> old;
+        old.swap(providerTable);
+        providerTable.resize(std::max<std::size_t>(16, old.size() * 2));
+        for (const ProviderEntry& entry : old)
+            if (entry.provider) InsertProvider(entry.typeHash, entry.provider);
+    }
+    const std::size_t mask = providerTable.size() - 1;
+    std::size_t i = ProviderHome(typeHash, mask);
+    while (providerTable[i].provider) i = (i + 1) & mask;
+    providerTable[i] = {typeHash, provider};
 }
 
 // --- Filters ---

@@ -315,7 +315,17 @@ private:
     std::vector<ZEMTFramework::Core::RegisterEntity> registerEntity;
     std::vector<ZEMTFramework::Core::RegisterEntity> processingRecords;
 
-    std::unordered_map<int, ComponentProviderBase*> componentProvidersByTypeIndex;
+    // The world's stores by type hash: an open-addressing table (power-of-two
+    // size, at most half full, an empty entry has no provider), probed on
+    // every untyped access, twice per component in an entity's init and
+    // dispose.
+    struct ProviderEntry {
+        int typeHash = 0;
+        ComponentProviderBase* provider = nullptr;
+    };
+    std::vector<ProviderEntry> providerTable;
+    ComponentProviderBase* FindProvider(int typeHash) const;
+    void InsertProvider(int typeHash, ComponentProviderBase* provider);
     std::vector<ComponentProviderBase*> providers;
     std::vector<std::unique_ptr<ComponentProviderBase>> providerStorage;
     // Filters by the sum of their include and exclude hashes; a bucket may
