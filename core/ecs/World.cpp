@@ -348,10 +348,8 @@ void World::RegisterComponentProvider(std::unique_ptr<ComponentProviderBase> com
     providerStorage.push_back(std::move(componentProvider));
 }
 
-ComponentProviderBase* World::GetComponentProvider(int typeHash) const {
-    ComponentProviderBase* provider = FindProvider(typeHash);
-    if (provider) [[likely]]
-        return provider;
+ComponentProviderBase* World::MakeComponentProvider(int typeHash) const {
+    ComponentProviderBase* provider = nullptr;
     if (!TryGetComponentProvider(typeHash, provider))
         throw KeyNotFoundException("The given key '" + std::to_string(typeHash) +
                                    "' was not present in the dictionary.");
@@ -363,23 +361,6 @@ bool World::TryGetComponentProvider(int typeHash, ComponentProviderBase*& provid
     if (!provider && isAlive && ComponentProviderCreators::TryCreate(typeHash, const_cast<World*>(this)))
         provider = FindProvider(typeHash);
     return provider != nullptr;
-}
-
-namespace {
-std::size_t ProviderHome(int typeHash, std::size_t mask) {
-    // Type hashes are name hashes; the multiply spreads their bits.
-    return static_cast<std::size_t>((static_cast<std::uint32_t>(typeHash) * 0x9E3779B9u) >> 7) & mask;
-}
-}  // namespace
-
-ComponentProviderBase* World::FindProvider(int typeHash) const {
-    if (providerTable.empty()) return nullptr;
-    const std::size_t mask = providerTable.size() - 1;
-    for (std::size_t i = ProviderHome(typeHash, mask);; i = (i + 1) & mask) {
-        const ProviderEntry& entry = providerTable[i];
-        if (!entry.provider) return nullptr;
-        if (entry.typeHash == typeHash) return entry.provider;
-    }
 }
 
 void World::InsertProvider(int typeHash, ComponentProviderBase* provider) {

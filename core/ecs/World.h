@@ -21,6 +21,8 @@
 //   }
 // is built once per process so that every listed type has its maker.
 #include <atomic>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -156,7 +158,11 @@ public:
     // Takes ownership; a second store for one type hash throws.
     void RegisterComponentProvider(std::unique_ptr<ComponentProviderBase> componentProvider);
     // KeyNotFoundException for a type hash without a store.
-    ComponentProviderBase* GetComponentProvider(int typeHash) const;
+    ComponentProviderBase* GetComponentProvider(int typeHash) const {
+        if (ComponentProviderBase* provider = FindProvider(typeHash)) [[likely]]
+            return provider;
+        return MakeComponentProvider(typeHash);
+    }
     bool TryGetComponentProvider(int typeHash, ComponentProviderBase*& provider) const;
     const std::vector<ComponentProviderBase*>& GetComponentProviders() const { return providers; }
     // The store of T in this world, made on first use for a type the
@@ -324,8 +330,22 @@ private:
         ComponentProviderBase* provider = nullptr;
     };
     std::vector<ProviderEntry> providerTable;
-    ComponentProviderBase* FindProvider(int typeHash) const;
+    static std::size_t ProviderHome(int typeHash, std::size_t mask) {
+        // Type hashes are name hashes; the multiply spreads their bits.
+        return static_cast<std::size_t>((static_cast<std::uint32_t>(typeHash) * 0x9E3779B9u) >> 7) & mask;
+    }
+    ComponentProviderBase* FindProvider(int typeHash) const {
+        if (providerTable.empty()) return nullptr;
+        const std::size_t mask = providerTable.size() - 1;
+        for (std::size_t i = ProviderHome(typeHash, mask);; i = (i + 1) & mask) {
+            const ProviderEntry& entry = providerTable[i];
+            if (!entry.provider) return nullptr;
+            if (entry.typeHash == typeHash) return entry.provider;
+        }
+    }
     void InsertProvider(int typeHash, ComponentProviderBase* provider);
+    // The store made on first untyped use; throws when the hash has none.
+    ComponentProviderBase* MakeComponentProvider(int typeHash) const;
     std::vector<ComponentProviderBase*> providers;
     std::vector<std::unique_ptr<ComponentProviderBase>> providerStorage;
     // Filters by the sum of their include and exclude hashes; a bucket may
