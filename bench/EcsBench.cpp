@@ -1,12 +1,43 @@
-// Entity churn, component churn and filter iteration over the ECS core.
+// The ECS core's hot paths with two small components, at 10k, 100k and 1M
+// entities, each beside a raw loop over plain arrays doing the same work:
+// create + init + destroy on warm pooled slots, first creation in a fresh
+// world, add + remove of one component, dense and 10%-sparse filter walks
+// (index loop and range-for), and heap bytes per entity. Every scenario
+// checks its result and stops with an error when it is wrong. Times are per
+// entity (items_per_second).
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <memory>
-#include <utility>
+#include <new>
+#include <string>
 #include <vector>
 
 #include "commands/CommandBus.h"
 #include "core/ecs/StaticRegistries.h"
+
+// Live heap bytes of the process, for the memory scenario.
+namespace {
+std::atomic<long long> liveBytes{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+    void* p = std::malloc(size ? size : 1);
+    if (!p) throw std::bad_alloc();
+    liveBytes.fetch_add(static_cast<long long>(malloc_usable_size(p)), std::memory_order_relaxed);
+    return p;
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept {
+    if (!p) return;
+    liveBytes.fetch_sub(static_cast<long long>(malloc_usable_size(p)), std::memory_order_relaxed);
+    std::free(p);
+}
+void operator delete[](void* p) noexcept { operator delete(p); }
+void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
+void operator delete[](void* p, std::size_t) noexcept { operator delete(p); }
 
 namespace {
 
@@ -34,85 +65,238 @@ struct Scope {
     World* world() const { return EntityManager::Default(); }
 };
 
-void BM_CreateInitDestroy100k(benchmark::State& state) {
+bool Fail(benchmark::State& state, const std::string& what) {
+    state.SkipWithError(what.c_str());
+    return false;
+}
+
+Entity* MakeMoving(World* w) {
+    Entity* e = w->GetEntityFromPool("e");
+    e->AddComponent<Position>();
+    e->AddComponent<Velocity>();
+    return e->Init();
+}
+
+// Every entity alive, initialised and holding both components.
+bool CheckMoving(benchmark::State& state, const std::vector<Entity*>& entities) {
+    for (Entity* e : entities)
+        if (!e->IsInited() || !e->GetComponent<Position>() || !e->GetComponent<Velocity>() ||
+            !e->GetComponent<Position>()->IsAlive())
+            return Fail(state, "an entity lacks a component");
+    return true;
+}
+
+// The number of live entities in the world besides the built-in ones.
+int LiveEntities(World* w) {
+    int n = 0;
+    for (Entity* e : w->GetEntities())
+        if (e && e->IsAlive() && e->IsInited() && e->GetID() == "e") ++n;
+    return n;
+}
+
+void Sizes(benchmark::internal::Benchmark* b) { b->Arg(10000)->Arg(100000)->Arg(1000000); }
+
+// --- Create + init, then destroy, on warm pooled slots ---
+
+void BM_CreateDestroyWarm(benchmark::State& state) {
+    const auto n = static_cast<std::size_t>(state.range(0));
     Scope scope;
     World* w = scope.world();
-    std::vector<Entity*> entities(100000);
-    for (auto _ : state) {
-        for (auto& e : entities) {
-            e = w->GetEntityFromPool("e");
-            e->AddComponent<Position>();
-            e->AddComponent<Velocity>();
-            e->Init();
-        }
+    std::vector<Entity*> entities(n);
+    auto cycle = [&] {
+        for (auto& e : entities) e = MakeMoving(w);
         for (Entity* e : entities) e->Dispose();
         // Two end-of-frame steps bring the slots back.
         w->ProcessDirtyEntities();
         w->ProcessDirtyEntities();
-    }
-    state.SetItemsProcessed(state.iterations() * entities.size());
+    };
+    // Warm the slots and check one cycle.
+    for (auto& e : entities) e = MakeMoving(w);
+    if (!CheckMoving(state, entities)) return;
+    for (Entity* e : entities) e->Dispose();
+    w->ProcessDirtyEntities();
+    w->ProcessDirtyEntities();
+    const int slots = w->EntitiesCount();
+    for (auto _ : state) cycle();
+    if (LiveEntities(w) != 0) Fail(state, "entities left alive");
+    if (w->EntitiesCount() != slots) Fail(state, "pooled slots were not reused");
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * n));
 }
-BENCHMARK(BM_CreateInitDestroy100k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CreateDestroyWarm)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 
-void BM_AddRemoveComponent100k(benchmark::State& state) {
+struct RawWorld {
+    std::vector<float> px, py, vx, vy;
+    std::vector<unsigned char> alive;
+    std::vector<int> freeSlots;
+    explicit RawWorld(std::size_t n) : px(n), py(n), vx(n), vy(n), alive(n) {
+        for (std::size_t i = n; i-- > 0;) freeSlots.push_back(static_cast<int>(i));
+    }
+    int Create() {
+        const int i = freeSlots.back();
+        freeSlots.pop_back();
+        px[i] = py[i] = 0;
+        vx[i] = 1;
+        vy[i] = 2;
+        alive[i] = 1;
+        return i;
+    }
+    void Destroy(int i) {
+        alive[i] = 0;
+        freeSlots.push_back(i);
+    }
+};
+
+void BM_RawCreateDestroyWarm(benchmark::State& state) {
+    const auto n = static_cast<std::size_t>(state.range(0));
+    RawWorld raw(n);
+    std::vector<int> ids(n);
+    for (auto _ : state) {
+        for (auto& i : ids) i = raw.Create();
+        benchmark::DoNotOptimize(raw.alive.data());
+        for (const int i : ids) raw.Destroy(i);
+        benchmark::ClobberMemory();
+    }
+    if (raw.freeSlots.size() != n) Fail(state, "raw slots lost");
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * n));
+}
+BENCHMARK(BM_RawCreateDestroyWarm)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+
+// --- First creation in a fresh world ---
+
+void BM_CreateCold(benchmark::State& state) {
+    const auto n = static_cast<std::size_t>(state.range(0));
+    std::vector<Entity*> entities(n);
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            auto scope = std::make_unique<Scope>();
+            World* w = scope->world();
+            state.ResumeTiming();
+            for (auto& e : entities) e = MakeMoving(w);
+            w->ProcessDirtyEntities();
+            state.PauseTiming();
+            if (!CheckMoving(state, entities)) break;
+        }
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * n));
+}
+BENCHMARK(BM_CreateCold)->Apply(Sizes)->Unit(benchmark::kMillisecond)->Iterations(4);
+
+void BM_RawCreateCold(benchmark::State& state) {
+    const auto n = static_cast<std::size_t>(state.range(0));
+    for (auto _ : state) {
+        RawWorld raw(0);
+        for (std::size_t i = 0; i < n; ++i) {
+            raw.px.push_back(0);
+            raw.py.push_back(0);
+            raw.vx.push_back(1);
+            raw.vy.push_back(2);
+            raw.alive.push_back(1);
+        }
+        benchmark::DoNotOptimize(raw.alive.data());
+        if (raw.alive.size() != n) Fail(state, "raw entities lost");
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * n));
+}
+BENCHMARK(BM_RawCreateCold)->Apply(Sizes)->Unit(benchmark::kMillisecond)->Iterations(4);
+
+// --- Add + remove one component ---
+
+void BM_AddRemove(benchmark::State& state) {
+    const auto n = static_cast<std::size_t>(state.range(0));
     Scope scope;
     World* w = scope.world();
-    std::vector<Entity*> entities(100000);
-    for (auto& e : entities) e = w->GetEntityFromPool("e")->Init();
+    std::vector<Entity*> entities(n);
+    for (auto& e : entities) e = MakeMoving(w);
     w->ProcessDirtyEntities();
+    int rounds = 0;
     for (auto _ : state) {
         for (Entity* e : entities) e->GetOrAddComponent<Marker>();
         for (Entity* e : entities) e->RemoveComponent<Marker>();
         w->ProcessDirtyEntities();
+        ++rounds;
     }
-    state.SetItemsProcessed(state.iterations() * entities.size());
+    // One more round, checked.
+    for (Entity* e : entities) e->GetOrAddComponent<Marker>();
+    for (Entity* e : entities)
+        if (!e->HasComponent<Marker>() || !e->GetComponent<Marker>()->IsAlive())
+            return (void)Fail(state, "a marker is missing");
+    for (Entity* e : entities) e->RemoveComponent<Marker>();
+    for (Entity* e : entities)
+        if (e->HasComponent<Marker>()) return (void)Fail(state, "a marker stayed");
+    if (!CheckMoving(state, entities)) return;
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * n));
+    benchmark::DoNotOptimize(rounds);
 }
-BENCHMARK(BM_AddRemoveComponent100k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddRemove)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 
-constexpr int kIterated = 1000000;
-
-void BM_FilterIterate1M(benchmark::State& state) {
-    Scope scope;
-    World* w = scope.world();
-    for (int i = 0; i < state.range(0); ++i) {
-        Entity* e = w->GetEntityFromPool("e");
-        e->AddComponent<Position>();
-        e->AddComponent<Velocity>();
-        e->Init();
-    }
-    EntitiesFilter* filter = w->GetFilter<Position, Velocity>();
-    auto& positions = ComponentProvider<Position>::Of(w);
-    auto& velocities = ComponentProvider<Velocity>::Of(w);
+void BM_RawAddRemove(benchmark::State& state) {
+    const auto n = static_cast<std::size_t>(state.range(0));
+    std::vector<unsigned char> has(n);
+    std::vector<int> marker(n);
     for (auto _ : state) {
-        for (Entity* e : *filter) {
-            Position* p = positions.Get(e->GetIndex());
-            const Velocity* v = velocities.Get(e->GetIndex());
-            p->x += v->dx;
-            p->y += v->dy;
+        for (std::size_t i = 0; i < n; ++i) {
+            has[i] = 1;
+            marker[i] = 0;
         }
         benchmark::ClobberMemory();
+        for (std::size_t i = 0; i < n; ++i) has[i] = 0;
+        benchmark::ClobberMemory();
     }
-    state.SetItemsProcessed(state.iterations() * filter->Count());
+    for (std::size_t i = 0; i < n; ++i)
+        if (has[i]) return (void)Fail(state, "raw marker stayed");
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * n));
 }
-BENCHMARK(BM_FilterIterate1M)->Arg(10000)->Arg(kIterated)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawAddRemove)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 
-// The same loop over the filter's index array (what a system does when it
-// needs the stores and not the entity).
-void BM_FilterIndicesIterate1M(benchmark::State& state) {
+// --- Filter walks ---
+
+// N entities with a Position; every entity (dense) or every tenth (sparse)
+// also has a Velocity, so the filter holds N or N / 10 of them.
+struct WalkSetup {
     Scope scope;
-    World* w = scope.world();
-    for (int i = 0; i < state.range(0); ++i) {
-        Entity* e = w->GetEntityFromPool("e");
-        e->AddComponent<Position>();
-        e->AddComponent<Velocity>();
-        e->Init();
+    World* w;
+    std::vector<Entity*> moving;
+    EntitiesFilter* filter;
+    WalkSetup(std::size_t n, int every) : w(scope.world()) {
+        for (std::size_t i = 0; i < n; ++i) {
+            Entity* e = w->GetEntityFromPool("e");
+            e->AddComponent<Position>();
+            if (i % static_cast<std::size_t>(every) == 0) {
+                e->AddComponent<Velocity>();
+                moving.push_back(e);
+            }
+            e->Init();
+        }
+        w->ProcessDirtyEntities();
+        filter = w->GetFilter<Position, Velocity>();
     }
-    EntitiesFilter* filter = w->GetFilter<Position, Velocity>();
-    auto& positions = ComponentProvider<Position>::Of(w);
-    auto& velocities = ComponentProvider<Velocity>::Of(w);
+    // Every moving entity moved exactly `rounds` times, the others never.
+    bool Check(benchmark::State& state, int rounds) const {
+        if (filter->Count() != static_cast<int>(moving.size())) return Fail(state, "filter count is wrong");
+        for (Entity* e : moving) {
+            const Position* p = e->GetComponent<Position>();
+            if (p->x != static_cast<float>(rounds) || p->y != 2.0f * static_cast<float>(rounds))
+                return Fail(state, "an entity was not updated exactly once per walk");
+        }
+        int still = 0;
+        for (Entity* e : w->GetEntities())
+            if (e && e->GetID() == "e" && !e->HasComponent<Velocity>() && e->GetComponent<Position>()->x == 0) ++still;
+        if (still + moving.size() != static_cast<std::size_t>(LiveEntities(w)))
+            return Fail(state, "an entity outside the filter moved");
+        return true;
+    }
+};
+
+void WalkByIndex(benchmark::State& state, int every) {
+    WalkSetup s(static_cast<std::size_t>(state.range(0)), every);
+    auto& positions = ComponentProvider<Position>::Of(s.w);
+    auto& velocities = ComponentProvider<Velocity>::Of(s.w);
+    int rounds = 0;
     for (auto _ : state) {
-        const int* indices = filter->Entities();
-        const int count = filter->Count();
+        const int* indices = s.filter->Entities();
+        const int count = s.filter->Count();
         for (int k = 0; k < count; ++k) {
             Position* p = positions.Get(indices[k]);
             const Velocity* v = velocities.Get(indices[k]);
@@ -120,54 +304,127 @@ void BM_FilterIndicesIterate1M(benchmark::State& state) {
             p->y += v->dy;
         }
         benchmark::ClobberMemory();
+        ++rounds;
     }
-    state.SetItemsProcessed(state.iterations() * filter->Count());
+    s.Check(state, rounds);
+    state.SetItemsProcessed(state.iterations() * s.filter->Count());
 }
-BENCHMARK(BM_FilterIndicesIterate1M)->Arg(10000)->Arg(kIterated)->Unit(benchmark::kMicrosecond);
 
-// The same loop through the entity's typed access helpers.
-void BM_FilterIterate1MEntityAccess(benchmark::State& state) {
-    Scope scope;
-    World* w = scope.world();
-    for (int i = 0; i < state.range(0); ++i) {
-        Entity* e = w->GetEntityFromPool("e");
-        e->AddComponent<Position>();
-        e->AddComponent<Velocity>();
-        e->Init();
-    }
-    EntitiesFilter* filter = w->GetFilter<Position, Velocity>();
+void WalkRangeFor(benchmark::State& state, int every) {
+    WalkSetup s(static_cast<std::size_t>(state.range(0)), every);
+    auto& positions = ComponentProvider<Position>::Of(s.w);
+    auto& velocities = ComponentProvider<Velocity>::Of(s.w);
+    int rounds = 0;
     for (auto _ : state) {
-        for (Entity* e : *filter) {
+        for (Entity* e : *s.filter) {
+            Position* p = positions.Get(e->GetIndex());
+            const Velocity* v = velocities.Get(e->GetIndex());
+            p->x += v->dx;
+            p->y += v->dy;
+        }
+        benchmark::ClobberMemory();
+        ++rounds;
+    }
+    s.Check(state, rounds);
+    state.SetItemsProcessed(state.iterations() * s.filter->Count());
+}
+
+// The same range-for through the entity's typed access helpers.
+void WalkEntityAccess(benchmark::State& state, int every) {
+    WalkSetup s(static_cast<std::size_t>(state.range(0)), every);
+    int rounds = 0;
+    for (auto _ : state) {
+        for (Entity* e : *s.filter) {
             Position* p = e->GetComponent<Position>();
             const Velocity* v = e->GetComponent<Velocity>();
             p->x += v->dx;
             p->y += v->dy;
         }
         benchmark::ClobberMemory();
+        ++rounds;
     }
-    state.SetItemsProcessed(state.iterations() * filter->Count());
+    s.Check(state, rounds);
+    state.SetItemsProcessed(state.iterations() * s.filter->Count());
 }
-BENCHMARK(BM_FilterIterate1MEntityAccess)->Arg(10000)->Arg(kIterated)->Unit(benchmark::kMicrosecond);
 
-// The baseline: a plain vector of pointer pairs to the same kind of objects.
-void BM_PlainVectorIterate1M(benchmark::State& state) {
-    std::vector<std::shared_ptr<Position>> ps;
-    std::vector<std::shared_ptr<Velocity>> vs;
-    std::vector<std::pair<Position*, Velocity*>> pairs;
-    for (int i = 0; i < state.range(0); ++i) {
-        ps.push_back(std::make_shared<Position>());
-        vs.push_back(std::make_shared<Velocity>());
-        pairs.emplace_back(ps.back().get(), vs.back().get());
-    }
+// Raw: packed arrays of the same data and, for the sparse case, an index
+// list of the entities that have both.
+void RawWalk(benchmark::State& state, int every) {
+    const auto n = static_cast<std::size_t>(state.range(0));
+    struct P {
+        float x = 0, y = 0;
+    };
+    struct V {
+        float dx = 1, dy = 2;
+    };
+    std::vector<P> ps(n);
+    std::vector<V> vs(n);
+    std::vector<int> ids;
+    for (std::size_t i = 0; i < n; i += static_cast<std::size_t>(every)) ids.push_back(static_cast<int>(i));
+    int rounds = 0;
     for (auto _ : state) {
-        for (auto& [p, v] : pairs) {
-            p->x += v->dx;
-            p->y += v->dy;
+        for (const int i : ids) {
+            ps[i].x += vs[i].dx;
+            ps[i].y += vs[i].dy;
         }
         benchmark::ClobberMemory();
+        ++rounds;
     }
-    state.SetItemsProcessed(state.iterations() * pairs.size());
+    for (const int i : ids)
+        if (ps[i].x != static_cast<float>(rounds)) return (void)Fail(state, "raw walk missed an entity");
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * ids.size()));
 }
-BENCHMARK(BM_PlainVectorIterate1M)->Arg(10000)->Arg(kIterated)->Unit(benchmark::kMicrosecond);
+
+void BM_DenseWalkIndex(benchmark::State& state) { WalkByIndex(state, 1); }
+void BM_DenseWalkRangeFor(benchmark::State& state) { WalkRangeFor(state, 1); }
+void BM_DenseWalkEntityAccess(benchmark::State& state) { WalkEntityAccess(state, 1); }
+void BM_RawDenseWalk(benchmark::State& state) { RawWalk(state, 1); }
+void BM_SparseWalkIndex(benchmark::State& state) { WalkByIndex(state, 10); }
+void BM_SparseWalkRangeFor(benchmark::State& state) { WalkRangeFor(state, 10); }
+void BM_RawSparseWalk(benchmark::State& state) { RawWalk(state, 10); }
+BENCHMARK(BM_DenseWalkIndex)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DenseWalkRangeFor)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DenseWalkEntityAccess)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawDenseWalk)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SparseWalkIndex)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SparseWalkRangeFor)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawSparseWalk)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
+
+// --- Memory per entity ---
+
+// Heap bytes that N initialised entities with two components (and their
+// filter) add to a world, per entity.
+void BM_MemoryPerEntity(benchmark::State& state) {
+    const auto n = static_cast<std::size_t>(state.range(0));
+    double perEntity = 0;
+    for (auto _ : state) {
+        Scope scope;
+        World* w = scope.world();
+        std::vector<Entity*> entities(n);
+        const long long before = liveBytes.load();
+        for (auto& e : entities) e = MakeMoving(w);
+        w->ProcessDirtyEntities();
+        EntitiesFilter* filter = w->GetFilter<Position, Velocity>();
+        const long long after = liveBytes.load();
+        if (filter->Count() != static_cast<int>(n) || !CheckMoving(state, entities)) break;
+        perEntity = static_cast<double>(after - before) / static_cast<double>(n);
+    }
+    state.counters["bytes_per_entity"] = perEntity;
+}
+BENCHMARK(BM_MemoryPerEntity)->Apply(Sizes)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_RawMemoryPerEntity(benchmark::State& state) {
+    const auto n = static_cast<std::size_t>(state.range(0));
+    double perEntity = 0;
+    for (auto _ : state) {
+        const long long before = liveBytes.load();
+        RawWorld raw(n);
+        const long long after = liveBytes.load();
+        if (raw.alive.size() != n) Fail(state, "raw entities lost");
+        perEntity = static_cast<double>(after - before) / static_cast<double>(n);
+    }
+    state.counters["bytes_per_entity"] = perEntity;
+}
+BENCHMARK(BM_RawMemoryPerEntity)->Apply(Sizes)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

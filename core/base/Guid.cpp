@@ -1,5 +1,6 @@
 #include "core/base/Guid.h"
 
+#include <cstring>
 #include <random>
 
 #include "core/base/Exceptions.h"
@@ -19,14 +20,49 @@ int HexValue(char c) {
 
 }  // namespace
 
-Guid Guid::NewGuid() {
-    static thread_local std::mt19937_64 engine{std::random_device{}() ^
-                                               (static_cast<std::uint64_t>(std::random_device{}()) << 32)};
-    Bytes b{};
-    for (std::size_t i = 0; i < 16; i += 8) {
-        std::uint64_t v = engine();
-        for (std::size_t k = 0; k < 8; ++k) b[i + k] = static_cast<std::uint8_t>(v >> (8 * k));
+namespace {
+
+// xoshiro256**: a fast generator with a 256-bit state, seeded per thread
+// from the system's entropy on first use. Guids need uniqueness, not
+// secrecy. The state is trivial so that reaching it costs no guard.
+struct GuidEngine {
+    std::uint64_t state[4];
+
+    std::uint64_t Next() {
+        if ((state[0] | state[1] | state[2] | state[3]) == 0) [[unlikely]]
+            Seed();
+        const std::uint64_t result = Rotl(state[1] * 5, 7) * 9;
+        const std::uint64_t t = state[1] << 17;
+        state[2] ^= state[0];
+        state[3] ^= state[1];
+        state[1] ^= state[2];
+        state[0] ^= state[3];
+        state[2] ^= t;
+        state[3] = Rotl(state[3], 45);
+        return result;
     }
+    void Seed() {
+        std::random_device device;
+        std::uint64_t seed = 0;
+        for (int i = 0; i < 4; ++i) seed = (seed << 32) ^ device() ^ (seed >> 17);
+        for (auto& word : state) word = SplitMix(seed);
+    }
+    static std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+    static std::uint64_t SplitMix(std::uint64_t& x) {
+        std::uint64_t z = (x += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+};
+
+}  // namespace
+
+Guid Guid::NewGuid() {
+    static thread_local GuidEngine engine{};
+    Bytes b;
+    const std::uint64_t words[2] = {engine.Next(), engine.Next()};
+    std::memcpy(b.data(), words, sizeof(words));
     b[7] = static_cast<std::uint8_t>((b[7] & 0x0F) | 0x40);  // version 4 (high byte of group 3)
     b[8] = static_cast<std::uint8_t>((b[8] & 0x3F) | 0x80);  // variant
     return Guid{b};

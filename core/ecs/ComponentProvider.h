@@ -17,6 +17,7 @@
 #include "core/base/IDisposable.h"
 #include "core/base/IndexGenerator.h"
 #include "core/ecs/BaseComponent.h"
+#include "core/ecs/ComponentPool.h"
 #include "core/ecs/StaticRegistries.h"
 #include "core/ecs/World.h"
 
@@ -51,6 +52,11 @@ public:
     // type does not fit.
     virtual bool SetIComponent(int entityIndex, const std::shared_ptr<IComponent>& component) = 0;
     virtual void RegisterComponent(int entityIndex, bool add) = 0;
+    // The initialisation pipeline's steps for the component in that cell
+    // (none when the cell is empty): the owner's actor for an IHaveActor,
+    // Init, the world single for an IWorldSingleComponent; then AfterInit.
+    virtual void InitComponent(int entityIndex, Entity* owner) = 0;
+    virtual void AfterInitComponent(int entityIndex) = 0;
     // Whether the store's component type is a U.
     template <typename U>
     bool IsNeededType() {
@@ -221,6 +227,17 @@ public:
         if constexpr (std::is_base_of_v<IWorldSingleComponent, T>) world->AddSingleWorldComponent(c, TypeIndex, add);
     }
 
+    void InitComponent(int entityIndex, Entity* owner) override {
+        T* c = Components[entityIndex].get();
+        if (!c) return;
+        if constexpr (std::is_base_of_v<IHaveActor, T>) world->GiveActor(c, owner, true);
+        c->Init();
+        if constexpr (std::is_base_of_v<IWorldSingleComponent, T>) world->AddSingleWorldComponent(c, TypeIndex, true);
+    }
+    void AfterInitComponent(int entityIndex) override {
+        if (T* c = Components[entityIndex].get()) c->AfterInit();
+    }
+
 protected:
     IComponent* Check() override {
         if (!check) check = MakeNew();
@@ -233,7 +250,7 @@ private:
 
     static std::shared_ptr<T> MakeNew() {
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
-            auto c = std::make_shared<T>();
+            auto c = std::allocate_shared<T>(ComponentPoolAllocator<T>());
             if constexpr (std::is_base_of_v<BaseComponent, T>) c->SetTypeHashCode(TypeIndex);
             return c;
         } else {

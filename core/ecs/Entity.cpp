@@ -1,6 +1,5 @@
 #include "core/ecs/Entity.h"
 
-#include <array>
 
 #include "core/base/Exceptions.h"
 #include "core/ecs/ActorContainerID.h"
@@ -26,24 +25,22 @@ public:
     const T& operator[](std::size_t i) const { return i < N ? local[i] : overflow[i - N]; }
 
 private:
-    std::array<T, N> local{};
+    // Left uninitialised: only the first `count` are written and read.
+    T local[N];
     std::vector<T> overflow;
     std::size_t count = 0;
 };
 }  // namespace
 
 Entity::Entity(int index, World* world, std::string id)
-    : index(index), world(world), guid(Guid::NewGuid()), id(std::move(id)) {
-    systems.reserve(4);
-}
+    : index(index), world(world), guid(Guid::NewGuid()), id(std::move(id)) {}
 
 Entity* Entity::Get(const std::string& id) { return Get(EntityManager::Default(), id); }
 
 Entity* Entity::Get(World* world, const std::string& id) {
     if (!world) throw ArgumentNullException("world");
-    Entity* e = world->GetEntityFromPool(id);
-    e->GenerateGuid();
-    return e;
+    // The pool hands out every use of a slot with a GUID of its own.
+    return world->GetEntityFromPool(id);
 }
 
 int Entity::GetWorldId() const { return world ? world->GetIndex() : -1; }

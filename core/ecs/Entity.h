@@ -31,7 +31,7 @@ class ComponentProvider;
 // last element into the freed place.
 class EntityComponentSet {
 public:
-    EntityComponentSet() { items.reserve(8); }
+    EntityComponentSet() = default;
 
     bool Contains(int typeIndex) const {
         for (const int v : items)
@@ -40,6 +40,8 @@ public:
     }
     bool Add(int typeIndex) {
         if (Contains(typeIndex)) return false;
+        // One block for the first few, made only once a component arrives.
+        if (items.capacity() == 0) items.reserve(4);
         items.push_back(typeIndex);
         return true;
     }

@@ -12,9 +12,8 @@ ComponentProvider<T>& World::GetProvider() {
     if (!isAlive) {
         // Stale access to a disposed world gets an empty store of its own;
         // the per-type list slot may already belong to a newer world.
-        if (const auto found = componentProvidersByTypeIndex.find(ComponentProvider<T>::TypeIndex);
-            found != componentProvidersByTypeIndex.end())
-            return static_cast<ComponentProvider<T>&>(*found->second);
+        if (ComponentProviderBase* found = FindProvider(ComponentProvider<T>::TypeIndex))
+            return static_cast<ComponentProvider<T>&>(*found);
         auto provider = std::make_unique<ComponentProvider<T>>(this);
         ComponentProvider<T>* raw = provider.get();
         RegisterComponentProvider(std::move(provider));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <new>
 #include <string>
@@ -21,7 +22,6 @@ World::World(int index) : index(index), worldGuid(Guid::NewGuid()) {
     registerEntity.reserve(32);
     processingRecords.reserve(32);
     singleComponents.reserve(16);
-    componentProvidersByTypeIndex.reserve(128);
     systemRegisterService = std::make_unique<SystemRegisterService>();
     ConnectUpdateSystem();
     InitStandartEntities();
@@ -55,8 +55,16 @@ void World::FreeEntityBlocks() {
 }
 
 void World::FillRegistrators() {
-    ZEMTGenerated::FillRegistrators(componentProviderRegistrators);
-    for (const auto& registrator : componentProviderRegistrators) registrator->RegisterWorld(this);
+    // Stores are made on first use (typed access, or untyped access through
+    // the creators the registrators' types register), so a world holds only
+    // the stores of the types it uses. The generated list is built once per
+    // process to bring every component type's creator in.
+    static const bool filled = [] {
+        std::vector<std::unique_ptr<ComponentProviderRegistratorBase>> registrators;
+        ZEMTGenerated::FillRegistrators(registrators);
+        return !registrators.empty();
+    }();
+    (void)filled;
 }
 
 void World::InitStandartEntities() {
@@ -104,13 +112,12 @@ void World::Dispose() {
     singleComponents.clear();
     dirtyEntities.clear();
     for (ComponentProviderBase* p : providers) p->Dispose();
-    componentProvidersByTypeIndex.clear();
+    providerTable.clear();
     providers.clear();
     reactEntities.clear();
     for (EntitiesFilter* f : filters) f->world = nullptr;
     entitiesFilters.clear();
     filters.clear();
-    componentProviderRegistrators.clear();
     std::fill(entities.begin(), entities.end(), nullptr);
     isAlive = false;
     StaticRegistries::PurgeWorld(index);
@@ -179,12 +186,10 @@ void World::ProcessAddedEntity(Entity* e) {
     e->isRegistered = true;
     registerEntity.push_back({e, true});
 
+    // The stores apply their type's capabilities (actor, world single)
+    // without run-time type tests.
     const auto componentStep = [this, e](int typeIndex) {
-        IComponent* c = GetComponentProvider(typeIndex)->GetIComponent(e->index);
-        if (!c) return;
-        AdditionalProcessing(c, e, true);
-        c->Init();
-        if (dynamic_cast<IWorldSingleComponent*>(c)) AddSingleWorldComponent(c, typeIndex, true);
+        GetComponentProvider(typeIndex)->InitComponent(e->index, e);
     };
     for (const int typeIndex : e->components) componentStep(typeIndex);
     // A binder may add a component its system requires; the set appends it,
@@ -197,8 +202,7 @@ void World::ProcessAddedEntity(Entity* e) {
         s->InitSystem();
     }
     e->isInited = true;
-    for (const int typeIndex : e->components)
-        if (IComponent* c = GetComponentProvider(typeIndex)->GetIComponent(e->index)) c->AfterInit();
+    for (const int typeIndex : e->components) GetComponentProvider(typeIndex)->AfterInitComponent(e->index);
     for (const auto& s : e->systems) {
         if (auto* after = dynamic_cast<IAfterEntityInit*>(s.get())) after->AfterEntityInit();
         systemRegisterService->RegisterSystem(s.get());
@@ -344,14 +348,14 @@ Entity* World::GetEntityBySingleComponent(int typeHash) const {
 
 void World::RegisterComponentProvider(std::unique_ptr<ComponentProviderBase> componentProvider) {
     const int key = componentProvider->TypeIndexProvider();
-    if (componentProvidersByTypeIndex.contains(key))
+    if (FindProvider(key))
         throw ArgumentException("An item with the same key has already been added. Key: " + std::to_string(key));
-    componentProvidersByTypeIndex.emplace(key, componentProvider.get());
+    InsertProvider(key, componentProvider.get());
     providers.push_back(componentProvider.get());
     providerStorage.push_back(std::move(componentProvider));
 }
 
-ComponentProviderBase* World::GetComponentProvider(int typeHash) const {
+ComponentProviderBase* World::MakeComponentProvider(int typeHash) const {
     ComponentProviderBase* provider = nullptr;
     if (!TryGetComponentProvider(typeHash, provider))
         throw KeyNotFoundException("The given key '" + std::to_string(typeHash) +
@@ -360,12 +364,24 @@ ComponentProviderBase* World::GetComponentProvider(int typeHash) const {
 }
 
 bool World::TryGetComponentProvider(int typeHash, ComponentProviderBase*& provider) const {
-    auto found = componentProvidersByTypeIndex.find(typeHash);
-    if (found == componentProvidersByTypeIndex.end() && isAlive &&
-        ComponentProviderCreators::TryCreate(typeHash, const_cast<World*>(this)))
-        found = componentProvidersByTypeIndex.find(typeHash);
-    provider = found == componentProvidersByTypeIndex.end() ? nullptr : found->second;
+    provider = FindProvider(typeHash);
+    if (!provider && isAlive && ComponentProviderCreators::TryCreate(typeHash, const_cast<World*>(this)))
+        provider = FindProvider(typeHash);
     return provider != nullptr;
+}
+
+void World::InsertProvider(int typeHash, ComponentProviderBase* provider) {
+    if ((providers.size() + 1) * 2 > providerTable.size()) {
+        std::vector<ProviderEntry> old;
+        old.swap(providerTable);
+        providerTable.resize(std::max<std::size_t>(16, old.size() * 2));
+        for (const ProviderEntry& entry : old)
+            if (entry.provider) InsertProvider(entry.typeHash, entry.provider);
+    }
+    const std::size_t mask = providerTable.size() - 1;
+    std::size_t i = ProviderHome(typeHash, mask);
+    while (providerTable[i].provider) i = (i + 1) & mask;
+    providerTable[i] = {typeHash, provider};
 }
 
 // --- Filters ---

@@ -8,17 +8,21 @@
 // core/ecs/Ecs.h brings both with the component stores. The command and
 // request templates are the command bus's (commands/CommandBus.h).
 //
-// Component stores: a world makes the store of a type on first typed use
-// (ComponentProvider<T>::Of). Untyped access by type hash needs the store
-// to exist, so at construction the world also runs the generated list of
+// Component stores: a world makes the store of a type on first use, typed
+// (ComponentProvider<T>::Of) or by type hash, so it holds stores only for
+// the types it uses and only those grow with its slots. Untyped access finds
+// the maker of each type through ComponentProviderCreators, which every
+// instantiated ComponentProvider<T> joins; the generated list of
 // registrators, one per component type, from
 // "ZEMTGenerated/ComponentProviderRegistrators.h":
 //   namespace ZEMTGenerated {
 //   void FillRegistrators(std::vector<std::unique_ptr<
 //       ZEMTFramework::Core::ComponentProviderRegistratorBase>>& list);
 //   }
-// which appends a ComponentProviderRegistrator<T> per type in table order.
+// is built once per process so that every listed type has its maker.
 #include <atomic>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -154,7 +158,11 @@ public:
     // Takes ownership; a second store for one type hash throws.
     void RegisterComponentProvider(std::unique_ptr<ComponentProviderBase> componentProvider);
     // KeyNotFoundException for a type hash without a store.
-    ComponentProviderBase* GetComponentProvider(int typeHash) const;
+    ComponentProviderBase* GetComponentProvider(int typeHash) const {
+        if (ComponentProviderBase* provider = FindProvider(typeHash)) [[likely]]
+            return provider;
+        return MakeComponentProvider(typeHash);
+    }
     bool TryGetComponentProvider(int typeHash, ComponentProviderBase*& provider) const;
     const std::vector<ComponentProviderBase*>& GetComponentProviders() const { return providers; }
     // The store of T in this world, made on first use for a type the
@@ -313,7 +321,31 @@ private:
     std::vector<ZEMTFramework::Core::RegisterEntity> registerEntity;
     std::vector<ZEMTFramework::Core::RegisterEntity> processingRecords;
 
-    std::unordered_map<int, ComponentProviderBase*> componentProvidersByTypeIndex;
+    // The world's stores by type hash: an open-addressing table (power-of-two
+    // size, at most half full, an empty entry has no provider), probed on
+    // every untyped access, twice per component in an entity's init and
+    // dispose.
+    struct ProviderEntry {
+        int typeHash = 0;
+        ComponentProviderBase* provider = nullptr;
+    };
+    std::vector<ProviderEntry> providerTable;
+    static std::size_t ProviderHome(int typeHash, std::size_t mask) {
+        // Type hashes are name hashes; the multiply spreads their bits.
+        return static_cast<std::size_t>((static_cast<std::uint32_t>(typeHash) * 0x9E3779B9u) >> 7) & mask;
+    }
+    ComponentProviderBase* FindProvider(int typeHash) const {
+        if (providerTable.empty()) return nullptr;
+        const std::size_t mask = providerTable.size() - 1;
+        for (std::size_t i = ProviderHome(typeHash, mask);; i = (i + 1) & mask) {
+            const ProviderEntry& entry = providerTable[i];
+            if (!entry.provider) return nullptr;
+            if (entry.typeHash == typeHash) return entry.provider;
+        }
+    }
+    void InsertProvider(int typeHash, ComponentProviderBase* provider);
+    // The store made on first untyped use; throws when the hash has none.
+    ComponentProviderBase* MakeComponentProvider(int typeHash) const;
     std::vector<ComponentProviderBase*> providers;
     std::vector<std::unique_ptr<ComponentProviderBase>> providerStorage;
     // Filters by the sum of their include and exclude hashes; a bucket may
@@ -321,7 +353,6 @@ private:
     std::unordered_map<int, std::vector<EntitiesFilter*>> entitiesFilters;
     std::vector<EntitiesFilter*> filters;  // registration order
     std::vector<std::unique_ptr<EntitiesFilter>> ownedFilters;
-    std::vector<std::unique_ptr<ComponentProviderRegistratorBase>> componentProviderRegistrators;
     std::unique_ptr<SystemRegisterService> systemRegisterService;
     std::unordered_map<std::type_index, std::weak_ptr<ISystem>> singleSystems;
     std::unordered_set<IRequestProvider<>*> requestProcessors;
