@@ -27,7 +27,14 @@
 #include "components/view/ViewTags.h"
 #include "core/bridge/ActorProviderComponent.h"
 #include "core/ecs/ActorContainerID.h"
+#include "strategies/AbilitiesHolderComponent.h"
+#include "strategies/AbilityBaseComponents.h"
+#include "strategies/Actions.h"
+#include "strategies/AnimationCheckOutsHolderComponent.h"
 #include "strategies/AnimatorStateComponent.h"
+#include "strategies/Predicates.h"
+#include "strategies/StateContextComponent.h"
+#include "strategies/StrategyComponents.h"
 
 namespace ZEMTFramework::Core
 {
@@ -48,9 +55,19 @@ namespace ZEMTFramework::Core
 			return StandartEntitiesExtentions::GetComponent<::ZEMTFramework::Core::EngineTransformComponent>(entity);
 		}
 
+		static ::Components::PredicatesComponent* GetPredicatesComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::PredicatesComponent>(entity);
+		}
+
 		static ::Components::GameLogicTagComponent* GetGameLogicTagComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::GameLogicTagComponent>(entity);
+		}
+
+		static ::Components::AbilityTagComponent* GetAbilityTagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::AbilityTagComponent>(entity);
 		}
 
 		static ::ZEMTFramework::Core::ActorProviderComponent* GetActorProviderComponent(const Entity* entity)
@@ -86,6 +103,16 @@ namespace ZEMTFramework::Core
 		static ::Components::TimeProviderComponent* GetTimeProviderComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::TimeProviderComponent>(entity);
+		}
+
+		static ::Components::AdditionalAbilityIndexComponent* GetAdditionalAbilityIndexComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::AdditionalAbilityIndexComponent>(entity);
+		}
+
+		static ::Components::AbilitiesHolderComponent* GetAbilitiesHolderComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::AbilitiesHolderComponent>(entity);
 		}
 
 		static ::Components::CountersHolderComponent* GetCountersHolderComponent(const Entity* entity)
@@ -133,6 +160,11 @@ namespace ZEMTFramework::Core
 			return StandartEntitiesExtentions::GetComponent<::Components::ItemTagComponent>(entity);
 		}
 
+		static ::Strategies::StrategyOnInitComponent* GetStrategyOnInitComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Strategies::StrategyOnInitComponent>(entity);
+		}
+
 		static ::Components::TransformComponent* GetTransformComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::TransformComponent>(entity);
@@ -143,9 +175,29 @@ namespace ZEMTFramework::Core
 			return StandartEntitiesExtentions::GetComponent<::Components::QuestsHistoryComponent>(entity);
 		}
 
+		static ::Strategies::AnimationCheckOutsHolderComponent* GetAnimationCheckOutsHolderComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Strategies::AnimationCheckOutsHolderComponent>(entity);
+		}
+
+		static ::Strategies::StrategiesToIdentifierComponent* GetStrategiesToIdentifierComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Strategies::StrategiesToIdentifierComponent>(entity);
+		}
+
 		static ::Components::SavePositionComponent* GetSavePositionComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::SavePositionComponent>(entity);
+		}
+
+		static ::Components::InitOnAddAbilityTagComponent* GetInitOnAddAbilityTagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::InitOnAddAbilityTagComponent>(entity);
+		}
+
+		static ::Components::PassiveAbilityTag* GetPassiveAbilityTag(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::PassiveAbilityTag>(entity);
 		}
 
 		static ::Components::ViewReferenceComponent* GetViewReferenceComponent(const Entity* entity)
@@ -188,14 +240,29 @@ namespace ZEMTFramework::Core
 			return StandartEntitiesExtentions::GetComponent<::Components::AppVersionComponent>(entity);
 		}
 
+		static ::Components::AbilityOwnerComponent* GetAbilityOwnerComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::AbilityOwnerComponent>(entity);
+		}
+
 		static ::Components::TestInitComponent* GetTestInitComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::TestInitComponent>(entity);
 		}
 
+		static ::Components::ActionsExecuteHelperComponent* GetActionsExecuteHelperComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::ActionsExecuteHelperComponent>(entity);
+		}
+
 		static ::Components::QuestsStateComponent* GetQuestsStateComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::QuestsStateComponent>(entity);
+		}
+
+		static ::Strategies::WaitStateComponent* GetWaitStateComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Strategies::WaitStateComponent>(entity);
 		}
 
 		static ::Components::TestSerializationComponent* GetTestSerializationComponent(const Entity* entity)
@@ -218,6 +285,11 @@ namespace ZEMTFramework::Core
 			return StandartEntitiesExtentions::GetComponent<::Components::FollowCameraTagComponent>(entity);
 		}
 
+		static ::Strategies::MultipleStrategiesOnInitComponent* GetMultipleStrategiesOnInitComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Strategies::MultipleStrategiesOnInitComponent>(entity);
+		}
+
 		static ::Components::CacheCounterValuesComponent* GetCacheCounterValuesComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::CacheCounterValuesComponent>(entity);
@@ -231,6 +303,11 @@ namespace ZEMTFramework::Core
 		static ::Components::LayerProviderComponent* GetLayerProviderComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::LayerProviderComponent>(entity);
+		}
+
+		static ::Strategies::StateContextComponent* GetStateContextComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Strategies::StateContextComponent>(entity);
 		}
 
 		static ::Components::TestReactComponent* GetTestReactComponent(const Entity* entity)
@@ -258,6 +335,16 @@ namespace ZEMTFramework::Core
 			return StandartEntitiesExtentions::GetComponent<::Components::SingleContainerHolderComponent>(entity);
 		}
 
+		static ::Strategies::AIStrategyComponent* GetAIStrategyComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Strategies::AIStrategyComponent>(entity);
+		}
+
+		static ::Components::AbilityPredicateComponent* GetAbilityPredicateComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::AbilityPredicateComponent>(entity);
+		}
+
 		static ::Components::RadiusComponent* GetRadiusComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::RadiusComponent>(entity);
@@ -266,6 +353,11 @@ namespace ZEMTFramework::Core
 		static ::Components::CameraTagComponent* GetCameraTagComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::CameraTagComponent>(entity);
+		}
+
+		static ::Components::AbilityByGuidTagComponent* GetAbilityByGuidTagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::AbilityByGuidTagComponent>(entity);
 		}
 
 		static ::Components::TextComponent* GetTextComponent(const Entity* entity)
@@ -301,6 +393,16 @@ namespace ZEMTFramework::Core
 		static ::Components::AfterLifeCompleteTagComponent* GetAfterLifeCompleteTagComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::AfterLifeCompleteTagComponent>(entity);
+		}
+
+		static ::Components::ActionsWithPredicateHolderComponent* GetActionsWithPredicateHolderComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::ActionsWithPredicateHolderComponent>(entity);
+		}
+
+		static ::Components::ActionsHolderComponent* GetActionsHolderComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::ActionsHolderComponent>(entity);
 		}
 
 		static ::Components::PlayerPointsComponent* GetPlayerPointsComponent(const Entity* entity)

@@ -7,8 +7,11 @@
 #include "commands/LocalCommandListener.h"
 #include "commands/RequestWorld.h"
 #include "commands/WaitingCommandsSystems.h"
+#include "commands/records/AbilityCommands.h"
+#include "commands/records/AnimationCommands.h"
 #include "commands/records/ComponentReactCommands.h"
 #include "commands/records/CounterCommands.h"
+#include "commands/records/StrategyCommands.h"
 #include "commands/records/StressTestCommands.h"
 #include "commands/records/ViewCommands.h"
 #include "commands/records/WaitCommands.h"
@@ -26,6 +29,15 @@
 #include "core/bridge/ActorProviderComponent.h"
 #include "core/bridge/BaseGameController.h"
 #include "core/counters/ICounter.h"
+#include "strategies/AbilitiesHolderComponent.h"
+#include "strategies/AbilitySystems.h"
+#include "strategies/Actions.h"
+#include "strategies/AnimationCheckOutsHolderComponent.h"
+#include "strategies/AnimationSystems.h"
+#include "strategies/AnimatorStateComponent.h"
+#include "strategies/InitAbilitiesAfterSpawnViewSystem.h"
+#include "strategies/StrategyComponents.h"
+#include "strategies/StrategyRunnerSystems.h"
 #include "ui/AssetService.h"
 #include "ui/PoolingSystem.h"
 
@@ -152,6 +164,43 @@ namespace ZEMTFramework::Core
 		}
 	};
 
+	class AnimationDoneCheckOutSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::AnimationDoneCheckOutSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { LocalCommandListener<::Commands::AnimationEventCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::AnimationEventCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::AnimationEventCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { LocalCommandListener<::Commands::AnimationDoneCheckOut>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::AnimationDoneCheckOut>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::AnimationDoneCheckOut>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { LocalCommandListener<::Commands::AnimationCycleCheckout>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::AnimationCycleCheckout>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::AnimationCycleCheckout>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { SystemSetterHelpers::FillRequired(s.animationCheckOutsHolder, owner); },
+				[&] { s.animationCheckOutsHolder = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::AnimationDoneCheckOutSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				LocalCommandListener<::Commands::AnimationEventCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				LocalCommandListener<::Commands::AnimationDoneCheckOut>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				LocalCommandListener<::Commands::AnimationCycleCheckout>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+			}
+			s.animationCheckOutsHolder = nullptr;
+		}
+	};
+
 	class AssetServiceBindContainerForSys final : public ISystemSetter
 	{
 	public:
@@ -163,6 +212,156 @@ namespace ZEMTFramework::Core
 		void UnBindSystem(ISystem* system) override
 		{
 			(void)system;
+		}
+	};
+
+	class StrategiesMainServiceSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+	};
+
+	class ExecuteActionsHelperSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::ExecuteActionsHelperSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { LocalCommandListener<::Commands::ExecuteActionCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::ExecuteActionCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::ExecuteActionCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { SystemSetterHelpers::FillRequired(s.actionsExecuteHelperComponent, owner); },
+				[&] { s.actionsExecuteHelperComponent = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::ExecuteActionsHelperSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				LocalCommandListener<::Commands::ExecuteActionCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+			}
+			s.actionsExecuteHelperComponent = nullptr;
+		}
+	};
+
+	class AbilitiesSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::AbilitiesSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { LocalCommandListener<::Commands::AddComponentReactLocalCommand<::Components::ViewReadyTagComponent>>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::AddComponentReactLocalCommand<::Components::ViewReadyTagComponent>>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::AddComponentReactLocalCommand<::Components::ViewReadyTagComponent>>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { LocalCommandListener<::Commands::ExecuteAbilityByIDCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::ExecuteAbilityByIDCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::ExecuteAbilityByIDCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { LocalCommandListener<::Commands::AddAbilityCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::AddAbilityCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::AddAbilityCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { LocalCommandListener<::Commands::ExecuteAbilityByGuidCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::ExecuteAbilityByGuidCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::ExecuteAbilityByGuidCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { SystemSetterHelpers::FillRequired(s.abilitiesHolderComponent, owner); },
+				[&] { s.abilitiesHolderComponent = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::AbilitiesSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				LocalCommandListener<::Commands::AddComponentReactLocalCommand<::Components::ViewReadyTagComponent>>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				LocalCommandListener<::Commands::ExecuteAbilityByIDCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				LocalCommandListener<::Commands::AddAbilityCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				LocalCommandListener<::Commands::ExecuteAbilityByGuidCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+			}
+			s.abilitiesHolderComponent = nullptr;
+		}
+	};
+
+	class AINPCSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Strategies::AINPCSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { LocalCommandListener<::Commands::NeedDecisionCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::NeedDecisionCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::NeedDecisionCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { LocalCommandListener<::Commands::SetDefaultStrategyCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::SetDefaultStrategyCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::SetDefaultStrategyCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { LocalCommandListener<::Commands::ChangeStrategyCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::ChangeStrategyCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::ChangeStrategyCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { LocalCommandListener<::Commands::ForceStopAICommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::ForceStopAICommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::ForceStopAICommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { LocalCommandListener<::Commands::ForceStartAICommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::ForceStartAICommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::ForceStartAICommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { SystemSetterHelpers::FillRequired(s.aIStrategyComponent, owner); },
+				[&] { s.aIStrategyComponent = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Strategies::AINPCSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				LocalCommandListener<::Commands::NeedDecisionCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				LocalCommandListener<::Commands::SetDefaultStrategyCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				LocalCommandListener<::Commands::ChangeStrategyCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				LocalCommandListener<::Commands::ForceStopAICommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				LocalCommandListener<::Commands::ForceStartAICommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+			}
+			s.aIStrategyComponent = nullptr;
+		}
+	};
+
+	class StrategyOnInitSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Strategies::StrategyOnInitSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { SystemSetterHelpers::FillRequired(s.strategyOnInitComponent, owner); },
+				[&] { s.strategyOnInitComponent = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Strategies::StrategyOnInitSystem>(system);
+			s.strategyOnInitComponent = nullptr;
 		}
 	};
 
@@ -194,6 +393,20 @@ namespace ZEMTFramework::Core
 				world.RemoveGlobalReactCommand<::Commands::WaitAndEntityCallbackCommand>(static_cast<IReactGlobalCommand<::Commands::WaitAndEntityCallbackCommand>*>(&s));
 				world.RemoveGlobalReactCommand<::Commands::WaitAndCallbackCommand>(static_cast<IReactGlobalCommand<::Commands::WaitAndCallbackCommand>*>(&s));
 			}
+		}
+	};
+
+	class StateUpdateSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			(void)system;
 		}
 	};
 
@@ -323,6 +536,28 @@ namespace ZEMTFramework::Core
 		}
 	};
 
+	class InitAbilitiesAfterSpawnViewSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::InitAbilitiesAfterSpawnViewSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { SystemSetterHelpers::FillRequired(s.abilitiesHolderComponent, owner); },
+				[&] { s.abilitiesHolderComponent = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::InitAbilitiesAfterSpawnViewSystem>(system);
+			s.abilitiesHolderComponent = nullptr;
+		}
+	};
+
 	class StartSystemBindContainerForSys final : public ISystemSetter
 	{
 	public:
@@ -379,6 +614,74 @@ namespace ZEMTFramework::Core
 		}
 	};
 
+	class AnimationSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::AnimationSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { LocalCommandListener<::Commands::BoolAnimationCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::BoolAnimationCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::BoolAnimationCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { LocalCommandListener<::Commands::FloatAnimationCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::FloatAnimationCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::FloatAnimationCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { LocalCommandListener<::Commands::TriggerAnimationCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::TriggerAnimationCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::TriggerAnimationCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { LocalCommandListener<::Commands::PlayAnimationCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::PlayAnimationCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::PlayAnimationCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { SystemSetterHelpers::FillRequired(s.AnimatorStateComponent, owner); },
+				[&] { s.AnimatorStateComponent = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::AnimationSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				LocalCommandListener<::Commands::BoolAnimationCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				LocalCommandListener<::Commands::FloatAnimationCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				LocalCommandListener<::Commands::TriggerAnimationCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				LocalCommandListener<::Commands::PlayAnimationCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+			}
+			s.AnimatorStateComponent = nullptr;
+		}
+	};
+
+	class CompositeAbilitiesSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::CompositeAbilitiesSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { LocalCommandListener<::Commands::ExecuteAbilityCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::ExecuteAbilityCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::ExecuteAbilityCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::CompositeAbilitiesSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				LocalCommandListener<::Commands::ExecuteAbilityCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+			}
+		}
+	};
+
 	void TypesMap::SetSystemSetters(TypesMap::SystemSetters& setters)
 	{
 		if (!setters.emplace(std::type_index(typeid(::Components::GameObjectLayersSystem)), std::make_unique<GameObjectLayersSystemBindContainerForSys>()).second)
@@ -391,15 +694,31 @@ namespace ZEMTFramework::Core
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Core::RemoveComponentWorldSystem)), std::make_unique<RemoveComponentWorldSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Components::AnimationDoneCheckOutSystem)), std::make_unique<AnimationDoneCheckOutSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Engine::AssetService)), std::make_unique<AssetServiceBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Strategies::StrategiesMainServiceSystem)), std::make_unique<StrategiesMainServiceSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Components::ExecuteActionsHelperSystem)), std::make_unique<ExecuteActionsHelperSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Components::AbilitiesSystem)), std::make_unique<AbilitiesSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Strategies::AINPCSystem)), std::make_unique<AINPCSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Strategies::StrategyOnInitSystem)), std::make_unique<StrategyOnInitSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Core::WaitingCommandsSystems)), std::make_unique<WaitingCommandsSystemsBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Strategies::StateUpdateSystem)), std::make_unique<StateUpdateSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Systems::CountersHolderSystem)), std::make_unique<CountersHolderSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Components::StressTestReactsSystem)), std::make_unique<StressTestReactsSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Components::SpawnViewSystem)), std::make_unique<SpawnViewSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Components::InitAbilitiesAfterSpawnViewSystem)), std::make_unique<InitAbilitiesAfterSpawnViewSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Systems::StartSystem)), std::make_unique<StartSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
@@ -408,6 +727,10 @@ namespace ZEMTFramework::Core
 		if (!setters.emplace(std::type_index(typeid(::Components::ActorAfterViewSystem)), std::make_unique<ActorAfterViewSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Core::AwaitersUpdateSystem)), std::make_unique<AwaitersUpdateSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Components::AnimationSystem)), std::make_unique<AnimationSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Components::CompositeAbilitiesSystem)), std::make_unique<CompositeAbilitiesSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 	}
 }

@@ -22,6 +22,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "strategies/StrategyLibrary.h"
 
 namespace {
 
@@ -111,6 +112,8 @@ int main(int argc, char** argv) {
 
     ZEMTFramework::Engine::ContentStore content;
     try {
+        // Graphs first: component blueprints name them by key.
+        Strategies::StrategyLibrary::Current().Load();
         content.Load();
         // The scriptable framework's assets (variables, channels, timers, the
         // saver and the start-up set-up), enabled before the scene wakes.
@@ -138,6 +141,7 @@ int main(int argc, char** argv) {
         engine.scene().Clear();
         MorvaneFramework::GlobalData::Reset();
         MorvaneFramework::ScriptableAssets::Reset();
+        Strategies::StrategyLibrary::Reset();
     } catch (const ZEMTFramework::Engine::ContentError& e) {
         return Fail(1, std::string("content error: ") + e.what());
     } catch (const std::exception& e) {
