@@ -1,29 +1,11 @@
 #include "strategies/AnimationCheckOutsHolderComponent.h"
 
-#include "core/base/IndexGenerator.h"
 #include "core/ecs/Entity.h"
-#include "engine/Log.h"
 
 namespace Strategies {
 
-void AnimationCheckOutsHolderComponent::FillTiming(AnimationDoneCheckOutInfo& info) {
-    if (info.AnimationClip) info.ClipLenght = info.AnimationClip->length;
-    if (!info.AnimationClip || info.AnimationEventID == 0) {
-        engine::Log::Error("U need fill AnimationDoneCheckOutInfo properly");
-        return;
-    }
-    for (const engine::AnimationEvent& e : info.AnimationClip->events) {
-        const engine::Object* parameter = e.objectParameter.Get();
-        if (!parameter || ZEMTFramework::Core::IndexGenerator::GetIndexForType(parameter->name()) != info.AnimationEventID)
-            continue;
-        info.Timing = e.time;
-        info.TimingNormalized = info.ClipLenght > 0.f ? e.time / info.ClipLenght : 0.f;
-        return;
-    }
-}
-
 void AnimationCheckOutsHolderComponent::Init() {
-    for (AnimationDoneCheckOutInfo& info : animationDoneCheckOutInfos) FillTiming(info);
+    for (AnimationDoneCheckOutInfo& info : animationDoneCheckOutInfos) info.FillTiming();
 }
 
 bool AnimationCheckOutsHolderComponent::IsValid() {
@@ -33,7 +15,7 @@ bool AnimationCheckOutsHolderComponent::IsValid() {
 
 const AnimationDoneCheckOutInfo* AnimationCheckOutsHolderComponent::Find(int id) const {
     for (const AnimationDoneCheckOutInfo& info : animationDoneCheckOutInfos)
-        if (info.AnimationEventID == id) return &info;
+        if (info.AnimationEventID && info.AnimationEventID->Id() == id) return &info;
     return nullptr;
 }
 

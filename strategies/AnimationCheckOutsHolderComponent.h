@@ -1,6 +1,7 @@
 #pragma once
 // The animation moments an entity's code can wait for: per animation event,
-// the clip that carries it and the event's time in it. The checkout records
+// the clip that carries it and the event's time in it (each record's timing
+// is filled from its clip when the holder initialises). The checkout records
 // built from them go to AnimationDoneCheckOutSystem.
 #include <functional>
 #include <memory>
@@ -9,18 +10,11 @@
 #include "commands/records/AnimationCommands.h"
 #include "core/base/Markers.h"
 #include "core/ecs/BaseComponent.h"
-#include "engine/Animator.h"
+#include "core/bridge/AnimationEventProvider.h"
 
 namespace Strategies {
 
-struct AnimationDoneCheckOutInfo {
-    std::shared_ptr<engine::AnimationClip> AnimationClip;
-    // The animation-event identifier's id (0: not set).
-    int AnimationEventID = 0;
-    float Timing = 0.f;
-    float TimingNormalized = 0.f;
-    float ClipLenght = 0.f;
-};
+using ZEMTFramework::Engine::AnimationDoneCheckOutInfo;
 
 ZEMT_COMPONENT
 class AnimationCheckOutsHolderComponent : public ZEMTFramework::Core::BaseComponent {
@@ -35,11 +29,6 @@ public:
     bool TryGetCheckoutCycle(int id, int cycleCount, std::function<void()> action, std::function<void()> cycleComplete,
                              std::function<void()> complete, Commands::AnimationCycleCheckout& checkout) const;
     bool IsValid();
-
-    // The clip's length; the time of its first event whose object parameter
-    // is the identifier (named so that its name hash is the id). Without a
-    // clip or an id: "U need fill AnimationDoneCheckOutInfo properly".
-    static void FillTiming(AnimationDoneCheckOutInfo& info);
 
 private:
     const AnimationDoneCheckOutInfo* Find(int id) const;

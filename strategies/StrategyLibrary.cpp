@@ -173,15 +173,15 @@ void StrategyLibrary::Fill(BaseStrategy& graph, const json& body, const std::str
     // Made first, so links may point at any node of the file.
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         Context n{*this, file, "nodes[" + std::to_string(i) + "]"};
-        const json& spec = nodes[i];
-        Require(spec.is_object(), n, "expected an object");
-        for (auto it = spec.begin(); it != spec.end(); ++it)
+        const json& entry = nodes[i];
+        Require(entry.is_object(), n, "expected an object");
+        for (auto it = entry.begin(); it != entry.end(); ++it)
             Require(it.key() == "id" || it.key() == "type" || it.key() == "fields" || it.key() == "links",
                     Context{*this, file, At(n.path, it.key())}, "unknown member");
-        Require(spec.contains("id"), n, "a node needs an \"id\"");
-        Require(spec.contains("type"), n, "a node needs a \"type\"");
-        const std::string id = Read<std::string>(spec["id"], Context{*this, file, At(n.path, "id")});
-        const std::string type = Read<std::string>(spec["type"], Context{*this, file, At(n.path, "type")});
+        Require(entry.contains("id"), n, "a node needs an \"id\"");
+        Require(entry.contains("type"), n, "a node needs a \"type\"");
+        const std::string id = Read<std::string>(entry["id"], Context{*this, file, At(n.path, "id")});
+        const std::string type = Read<std::string>(entry["type"], Context{*this, file, At(n.path, "type")});
         auto known = NodeTypes().find(type);
         Require(known != NodeTypes().end(), Context{*this, file, At(n.path, "type")},
                 "node \"" + id + "\": unknown node type \"" + type + "\"");
@@ -193,23 +193,23 @@ void StrategyLibrary::Fill(BaseStrategy& graph, const json& body, const std::str
     }
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         const std::string at = "nodes[" + std::to_string(i) + "]";
-        const json& spec = nodes[i];
+        const json& entry = nodes[i];
         BaseDecisionNode& node = *graph.nodes[i];
-        const NodeType& type = NodeTypes().at(spec["type"].get<std::string>());
-        if (spec.contains("fields")) {
+        const NodeType& type = NodeTypes().at(entry["type"].get<std::string>());
+        if (entry.contains("fields")) {
             Context f{*this, file, At(at, "fields")};
-            Require(spec["fields"].is_object(), f, "expected an object");
-            for (auto it = spec["fields"].begin(); it != spec["fields"].end(); ++it) {
+            Require(entry["fields"].is_object(), f, "expected an object");
+            for (auto it = entry["fields"].begin(); it != entry["fields"].end(); ++it) {
                 Context field{*this, file, At(f.path, it.key())};
                 auto reader = type.fields.find(it.key());
                 Require(reader != type.fields.end(), field, "node \"" + node.GetName() + "\": unknown field");
                 reader->second(node, it.value(), field);
             }
         }
-        if (spec.contains("links")) {
+        if (entry.contains("links")) {
             Context l{*this, file, At(at, "links")};
-            Require(spec["links"].is_object(), l, "expected an object");
-            for (auto it = spec["links"].begin(); it != spec["links"].end(); ++it) {
+            Require(entry["links"].is_object(), l, "expected an object");
+            for (auto it = entry["links"].begin(); it != entry["links"].end(); ++it) {
                 Context link{*this, file, At(l.path, it.key())};
                 const ConnectionField* field = nullptr;
                 for (const ConnectionField& f : node.ConnectionFields())

@@ -182,6 +182,7 @@ TEST_F(AbilitiesActionsPredicatesTest, AnActionHolderRunsEveryEntryOfARepeatedId
     trace.clear();
     holder->ExecuteAction(9, nullptr);
     EXPECT_EQ(trace, "");
+    e->Dispose();  // before the blueprints that own its actions go
 }
 
 }  // namespace
