@@ -25,7 +25,9 @@ struct StoredFields<::Strategies::AIStrategyComponent> {
                         c.baseStrategy = nullptr;
                         return;
                     }
-                    c.baseStrategy = ::Strategies::StrategyLibrary::Current().Find<::Strategies::Strategy>(key);
+                    auto& library = ::Strategies::StrategyLibrary::Current();
+                    library.EnsureLoaded();
+                    c.baseStrategy = library.Find<::Strategies::Strategy>(key);
                     if (!c.baseStrategy)
                         throw ContentFieldError("baseStrategy", "no strategy \"" + key + "\" in the strategy catalogue");
                 }),

@@ -141,6 +141,11 @@ void StrategyLibrary::Reset() {
     // changing to each other): their nodes go first, which drops those links.
     for (auto& [key, graph] : Current().graphs) graph->nodes.clear();
     Current().graphs.clear();
+    Current().catalogueLoaded = false;
+}
+
+void StrategyLibrary::EnsureLoaded() {
+    if (!catalogueLoaded) Load();
 }
 
 std::shared_ptr<BaseStrategy> StrategyLibrary::Find(const std::string& key) const {
@@ -241,38 +246,50 @@ void StrategyLibrary::LoadGraph(const std::string& key, const std::string& type,
     }
 }
 
+// One graph of the catalogue, made but not yet filled.
+struct StrategyLibrary::Entry {
+    std::string key, type, path;
+    json body;
+    std::shared_ptr<BaseStrategy> graph;
+};
+
+StrategyLibrary::Entry StrategyLibrary::ReadEntry(const json& a, std::size_t i, const std::string& catalogue) {
+    const std::string at = "assets[" + std::to_string(i) + "]";
+    Require(a.is_object() && a.contains("key") && a.contains("type") && a.contains("path"),
+            Context{*this, catalogue, at}, "expected an object with key, type and path");
+    Entry e;
+    e.key = Read<std::string>(a["key"], Context{*this, catalogue, At(at, "key")});
+    e.type = Read<std::string>(a["type"], Context{*this, catalogue, At(at, "type")});
+    e.path = Read<std::string>(a["path"], Context{*this, catalogue, At(at, "path")});
+    Require(engine::Resources::IsSafeRelativePath(e.path), Context{*this, catalogue, At(at, "path")},
+            "not a plain path inside the content folder");
+    std::optional<json> body = engine::Resources::LoadJson(e.path);
+    if (!body) throw ContentError(e.path, "", "missing, unreadable or not JSON");
+    e.body = std::move(*body);
+    e.graph = Make(e.key, e.type, catalogue, At(at, "type"));
+    return e;
+}
+
 void StrategyLibrary::Load(const std::string& catalogue) {
+    catalogueLoaded = true;
     if (!engine::Resources::Exists(catalogue)) return;
     std::optional<json> index = engine::Resources::LoadJson(catalogue);
     if (!index || !index->is_object() || !index->contains("assets") || !(*index)["assets"].is_array())
         throw ContentError(catalogue, "assets", "expected an object with an array of assets");
-    struct Entry {
-        std::string key, type, path;
-        json body;
-        std::shared_ptr<BaseStrategy> graph;
-    };
     std::vector<Entry> entries;
     const json& assets = (*index)["assets"];
-    for (std::size_t i = 0; i < assets.size(); ++i) {
-        const std::string at = "assets[" + std::to_string(i) + "]";
-        const json& a = assets[i];
-        Context c{*this, catalogue, at};
-        Require(a.is_object() && a.contains("key") && a.contains("type") && a.contains("path"), c,
-                "expected an object with key, type and path");
-        Entry e;
-        e.key = Read<std::string>(a["key"], Context{*this, catalogue, At(at, "key")});
-        e.type = Read<std::string>(a["type"], Context{*this, catalogue, At(at, "type")});
-        e.path = Read<std::string>(a["path"], Context{*this, catalogue, At(at, "path")});
-        Require(engine::Resources::IsSafeRelativePath(e.path), Context{*this, catalogue, At(at, "path")},
-                "not a plain path inside the content folder");
-        std::optional<json> body = engine::Resources::LoadJson(e.path);
-        if (!body) throw ContentError(e.path, "", "missing, unreadable or not JSON");
-        e.body = std::move(*body);
-        e.graph = Make(e.key, e.type, catalogue, At(at, "type"));
-        entries.push_back(std::move(e));
+    // A wrong file takes the whole catalogue back out: no half-read graph stays.
+    try {
+        for (std::size_t i = 0; i < assets.size(); ++i) entries.push_back(ReadEntry(assets[i], i, catalogue));
+        // Every graph exists before any is filled, so graphs may name each other.
+        for (Entry& e : entries) Fill(*e.graph, e.body, e.path);
+    } catch (...) {
+        for (Entry& e : entries) {
+            e.graph->nodes.clear();
+            graphs.erase(e.key);
+        }
+        throw;
     }
-    // Every graph exists before any is filled, so graphs may name each other.
-    for (Entry& e : entries) Fill(*e.graph, e.body, e.path);
 }
 
 }  // namespace Strategies

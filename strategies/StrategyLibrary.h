@@ -25,6 +25,9 @@ public:
     // Reads the catalogue and every graph it lists; a missing catalogue
     // means no graphs. Throws ContentError on the first wrong file.
     void Load(const std::string& catalogue = "Strategies.json");
+    // Loads the content folder's catalogue unless that was done already, so
+    // whoever first needs a graph (a blueprint naming one) finds it.
+    void EnsureLoaded();
     // Reads one graph from JSON in memory; graphs it names must be known
     // already or be added in the same Load. `file` is the name errors use.
     void LoadGraph(const std::string& key, const std::string& type, const nlohmann::json& json,
@@ -38,10 +41,13 @@ public:
     std::size_t Count() const { return graphs.size(); }
 
 private:
+    struct Entry;
+    Entry ReadEntry(const nlohmann::json& asset, std::size_t index, const std::string& catalogue);
     std::shared_ptr<BaseStrategy> Make(const std::string& key, const std::string& type, const std::string& file,
                                        const std::string& field);
     void Fill(BaseStrategy& graph, const nlohmann::json& json, const std::string& file);
     std::map<std::string, std::shared_ptr<BaseStrategy>> graphs;
+    bool catalogueLoaded = false;
 };
 
 }  // namespace Strategies

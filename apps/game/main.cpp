@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
     ZEMTFramework::Engine::ContentStore content;
     try {
         // Graphs first: component blueprints name them by key.
-        Strategies::StrategyLibrary::Current().Load();
+        Strategies::StrategyLibrary::Current().EnsureLoaded();
         content.Load();
         // The scriptable framework's assets (variables, channels, timers, the
         // saver and the start-up set-up), enabled before the scene wakes.

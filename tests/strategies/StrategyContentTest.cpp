@@ -1,6 +1,10 @@
 // Graphs as content: loading and checking JSON, agreement with the
 // MessagePack frames, and the bundled bot strategy at work.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include <nlohmann/json.hpp>
 
@@ -100,6 +104,26 @@ TEST_F(StrategyContentTest, AGraphFromJsonEqualsOneRebuiltFromItsFrame) {
     EXPECT_EQ(static_cast<DebugDecision&>(*rebuilt->nodes[1]).DebugMessage, "patrol");
     EXPECT_EQ(static_cast<WaitNode&>(*rebuilt->nodes[2]).MaxWaitTime, 2.f);
     EXPECT_EQ(map.SerializeCustom<Strategy>(rebuilt.get()), frame);
+}
+
+TEST_F(StrategyContentTest, AWrongCatalogueFileLeavesNoGraphBehind) {
+    const auto folder = std::filesystem::temp_directory_path() / ("zemt-strategies-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "S");
+    auto write = [&](const char* name, const char* text) { std::ofstream(folder / name) << text; };
+    write("Strategies.json", R"({"assets": [{"key": "Good", "type": "Strategy", "path": "S/Good.json"},
+                                           {"key": "Bad", "type": "State", "path": "S/Bad.json"}]})");
+    write("S/Good.json", R"({"nodes": [{"id": "start", "type": "StartDecision"}]})");
+    write("S/Bad.json", R"({"nodes": [{"id": "x", "type": "StartDecision", "links": {"Next": "y"}}]})");
+    engine::Application::SetContentPath(folder.string());
+    try {
+        library.EnsureLoaded();
+        ADD_FAILURE() << "no error";
+    } catch (const ContentError& e) {
+        EXPECT_EQ(e.File, "S/Bad.json");
+        EXPECT_EQ(e.Field, "nodes[0].links.Next");
+    }
+    EXPECT_EQ(library.Count(), 0u);
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(StrategyContentTest, TheBundledBotStrategyRunsAThousandFrames) {
