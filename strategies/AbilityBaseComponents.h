@@ -2,10 +2,10 @@
 // The components that ability systems read on an ability entity: the
 // predicate gate (AbilityPredicateComponent, three PredicatesComponent
 // lists) and the entity that holds the ability (AbilityOwnerComponent).
-#include <vector>
-
-#include "core/blueprints/BluePrint.h"
+#include "core/base/IDisposable.h"
+#include "core/base/Markers.h"
 #include "core/ecs/BaseComponent.h"
+#include "strategies/Predicates.h"
 
 namespace ZEMTFramework::Core {
 class Entity;
@@ -13,32 +13,8 @@ class Entity;
 
 namespace Components {
 
-// An ordered list of predicates that holds when every one of them does (an
-// empty list holds). The predicates are the shared instances their
-// blueprints hand out.
-class PredicatesComponent : public ZEMTFramework::Core::BaseComponent {
-public:
-    std::vector<ZEMTFramework::Engine::PredicateBluePrint*> predicateBluePrints;
-    std::vector<ZEMTFramework::Core::IPredicate*> Predicates;
-
-    // Fills an empty list from the blueprints, in order; a list that is
-    // already filled is kept.
-    void Init() override {
-        if (!Predicates.empty()) return;
-        for (auto* blueprint : predicateBluePrints)
-            if (blueprint)
-                if (auto* predicate = blueprint->GetPredicate()) Predicates.push_back(predicate);
-    }
-
-    // Asks the predicates in order and stops at the first that is not ready.
-    bool IsReady(ZEMTFramework::Core::Entity* target, ZEMTFramework::Core::Entity* owner) const {
-        for (auto* predicate : Predicates)
-            if (!predicate->IsReady(target, owner)) return false;
-        return true;
-    }
-};
-
-class AbilityPredicateComponent : public ZEMTFramework::Core::BaseComponent {
+ZEMT_COMPONENT
+class AbilityPredicateComponent : public ZEMTFramework::Core::BaseComponent, public ZEMTFramework::Core::IDisposable {
 public:
     // Asked with the ability entity as target and no owner.
     PredicatesComponent AbilityPredicates;
@@ -49,12 +25,19 @@ public:
     PredicatesComponent AbilityOwnerPredicates;
 
     void Init() override {
-        AbilityPredicates.Init();
-        TargetPredicates.Init();
-        AbilityOwnerPredicates.Init();
+        for (PredicatesComponent* set : {&AbilityPredicates, &TargetPredicates, &AbilityOwnerPredicates}) {
+            set->SetOwner(GetOwner());
+            set->Init();
+        }
+    }
+    void Dispose() override {
+        AbilityPredicates.Dispose();
+        TargetPredicates.Dispose();
+        AbilityOwnerPredicates.Dispose();
     }
 };
 
+ZEMT_COMPONENT
 class AbilityOwnerComponent : public ZEMTFramework::Core::BaseComponent {
 public:
     ZEMTFramework::Core::Entity* AbilityOwner = nullptr;

@@ -24,6 +24,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "strategies/StrategyLibrary.h"
 
 namespace {
 
@@ -118,6 +119,8 @@ int main(int argc, char** argv) {
 
     ZEMTFramework::Engine::ContentStore content;
     try {
+        // Graphs first: component blueprints name them by key.
+        Strategies::StrategyLibrary::Current().EnsureLoaded();
         content.Load();
         // The scriptable framework's assets (variables, channels, timers, the
         // saver and the start-up set-up), enabled before the scene wakes.
@@ -149,6 +152,7 @@ int main(int argc, char** argv) {
         engine.scene().Clear();
         MorvaneFramework::GlobalData::Reset();
         MorvaneFramework::ScriptableAssets::Reset();
+        Strategies::StrategyLibrary::Reset();
     } catch (const ZEMTFramework::Engine::ContentError& e) {
         return Fail(1, std::string("content error: ") + e.what());
     } catch (const std::exception& e) {

@@ -4,6 +4,7 @@
 #include "core/ecs/Ecs.h"
 
 #include "core/base/IDisposable.h"
+#include "core/ecs/IStrategiesPartAssembly.h"
 #include "core/ecs/IWorldServiceAssembly.h"
 #include "core/update/GlobalUpdateSystem.h"
 
@@ -43,8 +44,11 @@ void World::AddWorldServiceParts(Entity* worldService) {
         assembly->AddWorldServiceParts(*this, *worldService);
 }
 
-// StrategiesMainServiceSystem and StateUpdateSystem.
-void World::AddStrategiesPart(Entity* strategies) { (void)strategies; }
+// StrategiesMainServiceSystem and StateUpdateSystem, from the registered assembly.
+void World::AddStrategiesPart(Entity* strategies) {
+    if (IStrategiesPartAssembly* assembly = IStrategiesPartAssembly::Registered())
+        assembly->AddStrategiesPart(*this, *strategies);
+}
 
 }  // namespace ZEMTFramework::Core
 

@@ -55,7 +55,10 @@ TEST_F(StrategyByCommandTest, OnlyTheLocalFormReportsAMissingStrategy) {
 TEST_F(StrategyByCommandTest, SystemStoresEachCommandInTheComponent) {
     Entity* e = Entity::Get(w0, "Listener");
     auto* component = StandartEntitiesExtentions::AddComponent<GlobalShowUICommandToStrategyComponent>(e);
-    component->SetStrategy(std::make_shared<Strategies::Strategy>());
+    // A graph runs from its start node; one without is a graph error.
+    auto strategy = std::make_shared<Strategies::Strategy>();
+    strategy->nodes.push_back(std::make_shared<Strategies::StartDecision>());
+    component->SetStrategy(strategy);
     auto system = std::make_shared<Components::StrategyByGlobalCommandSystem<ShowUICommand>>();
     e->AddZemtSystem(system);
     e->Init();

@@ -1,0 +1,88 @@
+#include "strategies/Predicates.h"
+
+#include "core/ecs/Entity.h"
+#include "core/ecs/TypesMap.h"
+#include "core/ecs/World.h"
+#include "serialization/PredicateSerialization-inl.h"
+#include "strategies/GraphModel.h"
+
+namespace Components {
+
+namespace {
+
+// The saved predicate types, under their class names.
+[[maybe_unused]] const bool predicateTypesRegistered = [] {
+    using ZEMTFramework::Serialize::PredicateTypes;
+    PredicateTypes::Register<Strategies::HasComponentPredicate>("HasComponentPredicate");
+    PredicateTypes::Register<Strategies::HasWorldSingleComponentPredicate>("HasWorldSingleComponentPredicate");
+    PredicateTypes::Register<Strategies::QuestManualStartPredicate>("QuestManualStartPredicate");
+    return true;
+}();
+
+}  // namespace
+
+void PredicatesComponent::Init() {
+    if (!Predicates.empty()) {
+        for (ZEMTFramework::Core::IPredicate* predicate : Predicates)
+            if (auto* initable = dynamic_cast<Strategies::IInitable*>(predicate)) initable->Init();
+        return;
+    }
+    for (auto* blueprint : predicateBluePrints) {
+        if (!blueprint) continue;
+        ZEMTFramework::Core::IPredicate* predicate = blueprint->GetPredicate();
+        if (!predicate) continue;
+        if (auto* initable = dynamic_cast<Strategies::IInitable*>(predicate)) initable->Init();
+        Predicates.push_back(predicate);
+    }
+}
+
+bool PredicatesComponent::IsReady(ZEMTFramework::Core::Entity* target, ZEMTFramework::Core::Entity* owner) const {
+    for (ZEMTFramework::Core::IPredicate* predicate : Predicates)
+        if (!predicate->IsReady(target, owner)) return false;
+    return true;
+}
+
+void PredicatesComponent::Dispose() {
+    Predicates.clear();
+    decoded.clear();
+}
+
+void PredicatesComponent::BeforeSync() {
+    savePredicates = ZEMTFramework::Serialize::PredicateTypes::SerializeList(Predicates);
+}
+
+void PredicatesComponent::AfterSync() {
+    // Decoded whole before anything changes, so bad bytes lose nothing.
+    auto list = ZEMTFramework::Serialize::PredicateTypes::DeserializeList(savePredicates);
+    decoded = std::move(list);
+    Predicates.clear();
+    for (const auto& predicate : decoded) Predicates.push_back(predicate.get());
+}
+
+}  // namespace Components
+
+namespace Strategies {
+
+bool HasComponentPredicate::IsReady(ZEMTFramework::Core::Entity* target, ZEMTFramework::Core::Entity*) {
+    ZEMTFramework::Core::ComponentMaskAndIndex info;
+    if (!target || !ZEMTFramework::Core::TypesMap::GetComponentInfo(Index, info)) return true;
+    const bool has = target->ContainsMask(Index);  // the set holds type hashes
+    switch (entityShouldContain) {
+        case Contains::Contain: return has;
+        case Contains::NotContain: return !has;
+    }
+    return true;
+}
+
+bool HasWorldSingleComponentPredicate::IsReady(ZEMTFramework::Core::Entity* target, ZEMTFramework::Core::Entity*) {
+    ZEMTFramework::Core::ComponentMaskAndIndex info;
+    if (!target || !ZEMTFramework::Core::TypesMap::GetComponentInfo(Index, info)) return true;
+    const bool has = target->GetWorld()->IsHaveSingleComponent(Index);
+    switch (entityShouldContain) {
+        case Contains::Contain: return has;
+        case Contains::NotContain: return !has;
+    }
+    return true;
+}
+
+}  // namespace Strategies

@@ -1,0 +1,295 @@
+#include "strategies/StrategyLibrary.h"
+
+#include <functional>
+#include <set>
+#include <unordered_map>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/bridge/EntityContainerContent.h"
+#include "engine/Resources.h"
+#include "strategies/GraphChecks.h"
+#include "strategies/StateNodes.h"
+#include "strategies/ValueNodes.h"
+
+namespace Strategies {
+
+using json = nlohmann::json;
+using ZEMTFramework::Engine::ContentError;
+
+namespace {
+
+struct Context {
+    StrategyLibrary& library;
+    const std::string& file;
+    std::string path;  // "nodes[2].fields.WaitTime"
+};
+
+void Require(bool ok, const Context& c, const std::string& message) {
+    if (!ok) throw ContentError(c.file, c.path, message);
+}
+
+template <class V>
+V Read(const json& value, const Context& c) {
+    if constexpr (std::is_same_v<V, bool>) {
+        Require(value.is_boolean(), c, "expected true or false");
+        return value.get<bool>();
+    } else if constexpr (std::is_same_v<V, std::string>) {
+        Require(value.is_string(), c, "expected a string");
+        return value.get<std::string>();
+    } else if constexpr (std::is_same_v<V, int>) {
+        Require(value.is_number_integer(), c, "expected an integer");
+        return value.get<int>();
+    } else {
+        Require(value.is_number(), c, "expected a number");
+        return value.get<float>();
+    }
+}
+
+template <class G>
+std::shared_ptr<G> ReadGraph(const json& value, const Context& c) {
+    if (value.is_null()) return nullptr;
+    const std::string key = Read<std::string>(value, c);
+    auto graph = c.library.Find<G>(key);
+    Require(graph != nullptr, c, "no graph \"" + key + "\" of the right kind in the strategy catalogue");
+    return graph;
+}
+
+using FieldReader = std::function<void(BaseDecisionNode&, const json&, const Context&)>;
+
+template <class N, class V>
+std::pair<std::string, FieldReader> Field(std::string name, V N::*member) {
+    return {std::move(name), [member](BaseDecisionNode& node, const json& value, const Context& c) {
+                static_cast<N&>(node).*member = Read<V>(value, c);
+            }};
+}
+
+template <class N, class G>
+std::pair<std::string, FieldReader> GraphField(std::string name, std::shared_ptr<G> N::*member) {
+    return {std::move(name), [member](BaseDecisionNode& node, const json& value, const Context& c) {
+                static_cast<N&>(node).*member = ReadGraph<G>(value, c);
+            }};
+}
+
+struct NodeType {
+    std::function<NodeRef()> make;
+    std::unordered_map<std::string, FieldReader> fields;
+};
+
+template <class N>
+std::pair<std::string, NodeType> Type(std::string name, std::unordered_map<std::string, FieldReader> fields = {}) {
+    return {std::move(name), NodeType{[] { return std::make_shared<N>(); }, std::move(fields)}};
+}
+
+const std::unordered_map<std::string, NodeType>& NodeTypes() {
+    static const std::unordered_map<std::string, NodeType> types = [] {
+        std::unordered_map<std::string, NodeType> t;
+        auto add = [&t](std::pair<std::string, NodeType> entry) { t.insert(std::move(entry)); };
+        add(Type<StartDecision>("StartDecision"));
+        add(Type<OnForceStopNode>("OnForceStopNode"));
+        add(Type<CompleteFinalNode>("CompleteFinalNode"));
+        add(Type<SetDefaultStrategyNode>("SetDefaultStrategyNode"));
+        add(Type<StopStrategyNode>("StopStrategyNode"));
+        add(Type<ChangeStrategyDecision>("ChangeStrategyDecision",
+                                         {GraphField("Strategy", &ChangeStrategyDecision::Strategy)}));
+        add(Type<DebugDecision>("DebugDecision", {Field("DebugMessage", &DebugDecision::DebugMessage),
+                                                  Field("PrintEntityGUID", &DebugDecision::PrintEntityGUID),
+                                                  Field("IsOnline", &DebugDecision::IsOnline),
+                                                  Field("PauseApplication", &DebugDecision::PauseApplication),
+                                                  Field("ContainerID", &DebugDecision::ContainerID)}));
+        add(Type<IsHaveComponentNode>("IsHaveComponentNode",
+                                      {Field("ComponentMask", &IsHaveComponentNode::ComponentMask)}));
+        add(Type<IsHaveWorldSingleComponentNode>(
+            "IsHaveWorldSingleComponentNode", {Field("ComponentMask", &IsHaveWorldSingleComponentNode::ComponentMask)}));
+        add(Type<SetStateNode>("SetStateNode", {GraphField("State", &SetStateNode::State)}));
+        add(Type<UpdateStateNode>("UpdateStateNode"));
+        add(Type<ChainEnd>("ChainEnd"));
+        add(Type<ExitStateNode>("ExitStateNode"));
+        add(Type<PositiveExitNode>("PositiveExitNode"));
+        add(Type<NegativeExitNode>("NegativeExitNode"));
+        add(Type<WaitNode>("WaitNode", {Field("WaitTime", &WaitNode::WaitTime),
+                                        Field("MaxWaitTime", &WaitNode::MaxWaitTime)}));
+        add(Type<GetStrategyOwner>("GetStrategyOwner"));
+        add(Type<SplitEntityNode>("SplitEntityNode"));
+        add(Type<FloatNode>("FloatNode", {Field("SetValue", &FloatNode::SetValue)}));
+        add(Type<FloatMultiplier>("FloatMultiplier"));
+        add(Type<RandomDecisionNode>("RandomDecisionNode"));
+        add(Type<CompareFloatNode>(
+            "CompareFloatNode",
+            {{"Operations", [](BaseDecisionNode& node, const json& value, const Context& c) {
+                  const int op = Read<int>(value, c);
+                  Require(op >= 0 && op <= 4, c, "expected an operation from 0 to 4");
+                  static_cast<CompareFloatNode&>(node).Operations = static_cast<CompareOperations>(op);
+              }}}));
+        return t;
+    }();
+    return types;
+}
+
+std::string At(const std::string& path, const std::string& name) { return path + "." + name; }
+
+}  // namespace
+
+StrategyLibrary& StrategyLibrary::Current() {
+    static StrategyLibrary library;
+    return library;
+}
+
+void StrategyLibrary::Reset() {
+    // Graphs may name each other (a state entering itself, two strategies
+    // changing to each other): their nodes go first, which drops those links.
+    for (auto& [key, graph] : Current().graphs) graph->nodes.clear();
+    Current().graphs.clear();
+    Current().catalogueLoaded = false;
+}
+
+void StrategyLibrary::EnsureLoaded() {
+    if (!catalogueLoaded) Load();
+}
+
+std::shared_ptr<BaseStrategy> StrategyLibrary::Find(const std::string& key) const {
+    auto it = graphs.find(key);
+    return it == graphs.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<BaseStrategy> StrategyLibrary::Make(const std::string& key, const std::string& type,
+                                                    const std::string& file, const std::string& field) {
+    std::shared_ptr<BaseStrategy> graph;
+    if (type == "Strategy") graph = std::make_shared<Strategy>();
+    else if (type == "DilemmaStrategy") graph = std::make_shared<DilemmaStrategy>();
+    else if (type == "State") graph = std::make_shared<State>();
+    else throw ContentError(file, field, "unknown graph type \"" + type + "\"");
+    if (graphs.count(key)) throw ContentError(file, field, "a second graph with key \"" + key + "\"");
+    graph->SetName(key);
+    graphs[key] = graph;
+    return graph;
+}
+
+void StrategyLibrary::Fill(BaseStrategy& graph, const json& body, const std::string& file) {
+    Context c{*this, file, ""};
+    Require(body.is_object(), c, "expected an object");
+    for (auto it = body.begin(); it != body.end(); ++it)
+        Require(it.key() == "nodes", Context{*this, file, it.key()}, "unknown member");
+    c.path = "nodes";
+    Require(body.contains("nodes") && body["nodes"].is_array(), c, "expected an array of nodes");
+    const json& nodes = body["nodes"];
+    std::unordered_map<std::string, BaseDecisionNode*> byId;
+    // Made first, so links may point at any node of the file.
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        Context n{*this, file, "nodes[" + std::to_string(i) + "]"};
+        const json& entry = nodes[i];
+        Require(entry.is_object(), n, "expected an object");
+        for (auto it = entry.begin(); it != entry.end(); ++it)
+            Require(it.key() == "id" || it.key() == "type" || it.key() == "fields" || it.key() == "links",
+                    Context{*this, file, At(n.path, it.key())}, "unknown member");
+        Require(entry.contains("id"), n, "a node needs an \"id\"");
+        Require(entry.contains("type"), n, "a node needs a \"type\"");
+        const std::string id = Read<std::string>(entry["id"], Context{*this, file, At(n.path, "id")});
+        const std::string type = Read<std::string>(entry["type"], Context{*this, file, At(n.path, "type")});
+        auto known = NodeTypes().find(type);
+        Require(known != NodeTypes().end(), Context{*this, file, At(n.path, "type")},
+                "node \"" + id + "\": unknown node type \"" + type + "\"");
+        NodeRef node = known->second.make();
+        node->SetName(id);
+        Require(byId.emplace(id, node.get()).second, Context{*this, file, At(n.path, "id")},
+                "a second node with id \"" + id + "\"");
+        graph.nodes.push_back(std::move(node));
+    }
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const std::string at = "nodes[" + std::to_string(i) + "]";
+        const json& entry = nodes[i];
+        BaseDecisionNode& node = *graph.nodes[i];
+        const NodeType& type = NodeTypes().at(entry["type"].get<std::string>());
+        if (entry.contains("fields")) {
+            Context f{*this, file, At(at, "fields")};
+            Require(entry["fields"].is_object(), f, "expected an object");
+            for (auto it = entry["fields"].begin(); it != entry["fields"].end(); ++it) {
+                Context field{*this, file, At(f.path, it.key())};
+                auto reader = type.fields.find(it.key());
+                Require(reader != type.fields.end(), field, "node \"" + node.GetName() + "\": unknown field");
+                reader->second(node, it.value(), field);
+            }
+        }
+        if (entry.contains("links")) {
+            Context l{*this, file, At(at, "links")};
+            Require(entry["links"].is_object(), l, "expected an object");
+            for (auto it = entry["links"].begin(); it != entry["links"].end(); ++it) {
+                Context link{*this, file, At(l.path, it.key())};
+                const ConnectionField* field = nullptr;
+                for (const ConnectionField& f : node.ConnectionFields())
+                    if (it.key() == f.Name) field = &f;
+                Require(field != nullptr, link, "node \"" + node.GetName() + "\": no link of that name");
+                if (it.value().is_null()) continue;
+                const std::string target = Read<std::string>(it.value(), link);
+                auto found = byId.find(target);
+                Require(found != byId.end(), link,
+                        "node \"" + node.GetName() + "\": links to a missing node \"" + target + "\"");
+                if (field->IsValueLink())
+                    Require(field->Accepts(found->second), link,
+                            "node \"" + node.GetName() + "\": node \"" + target + "\" gives another kind of value");
+                field->Access(node) = found->second;
+            }
+        }
+    }
+    if (auto fault = FindBadValueLink(graph)) throw ContentError(file, "nodes", *fault);
+}
+
+void StrategyLibrary::LoadGraph(const std::string& key, const std::string& type, const json& body,
+                                const std::string& file) {
+    std::shared_ptr<BaseStrategy> graph = Make(key, type, file, "");
+    try {
+        Fill(*graph, body, file);
+    } catch (...) {
+        graphs.erase(key);
+        throw;
+    }
+}
+
+// One graph of the catalogue, made but not yet filled.
+struct StrategyLibrary::Entry {
+    std::string key, type, path;
+    json body;
+    std::shared_ptr<BaseStrategy> graph;
+};
+
+StrategyLibrary::Entry StrategyLibrary::ReadEntry(const json& a, std::size_t i, const std::string& catalogue) {
+    const std::string at = "assets[" + std::to_string(i) + "]";
+    Require(a.is_object() && a.contains("key") && a.contains("type") && a.contains("path"),
+            Context{*this, catalogue, at}, "expected an object with key, type and path");
+    Entry e;
+    e.key = Read<std::string>(a["key"], Context{*this, catalogue, At(at, "key")});
+    e.type = Read<std::string>(a["type"], Context{*this, catalogue, At(at, "type")});
+    e.path = Read<std::string>(a["path"], Context{*this, catalogue, At(at, "path")});
+    Require(engine::Resources::IsSafeRelativePath(e.path), Context{*this, catalogue, At(at, "path")},
+            "not a plain path inside the content folder");
+    std::optional<json> body = engine::Resources::LoadJson(e.path);
+    if (!body) throw ContentError(e.path, "", "missing, unreadable or not JSON");
+    e.body = std::move(*body);
+    e.graph = Make(e.key, e.type, catalogue, At(at, "type"));
+    return e;
+}
+
+void StrategyLibrary::Load(const std::string& catalogue) {
+    catalogueLoaded = true;
+    if (!engine::Resources::Exists(catalogue)) return;
+    std::optional<json> index = engine::Resources::LoadJson(catalogue);
+    if (!index || !index->is_object() || !index->contains("assets") || !(*index)["assets"].is_array())
+        throw ContentError(catalogue, "assets", "expected an object with an array of assets");
+    std::vector<Entry> entries;
+    const json& assets = (*index)["assets"];
+    // A wrong file takes the whole catalogue back out: no half-read graph stays.
+    try {
+        for (std::size_t i = 0; i < assets.size(); ++i) entries.push_back(ReadEntry(assets[i], i, catalogue));
+        // Every graph exists before any is filled, so graphs may name each other.
+        for (Entry& e : entries) Fill(*e.graph, e.body, e.path);
+    } catch (...) {
+        for (Entry& e : entries) {
+            e.graph->nodes.clear();
+            graphs.erase(e.key);
+        }
+        throw;
+    }
+}
+
+}  // namespace Strategies

@@ -1,0 +1,60 @@
+#include "strategies/ValueNodes.h"
+
+#include "core/base/Random.h"
+
+namespace Strategies {
+
+namespace {
+template <typename Node, NodeLink Node::*Field>
+NodeLink& Access(BaseDecisionNode& node) {
+    return static_cast<Node&>(node).*Field;
+}
+}  // namespace
+
+const std::vector<ConnectionField>& SplitEntityNode::ConnectionFields() const {
+    static const std::vector<ConnectionField> fields = {
+        {"In", &Access<SplitEntityNode, &SplitEntityNode::In>, &GivesValue<Entity*>},
+        {"A", &Access<SplitEntityNode, &SplitEntityNode::A>},
+        {"B", &Access<SplitEntityNode, &SplitEntityNode::B>}};
+    return fields;
+}
+
+Entity* SplitEntityNode::Value(Entity* entity) { return PullValue<Entity*>(In, *this, "In", entity); }
+
+const std::vector<ConnectionField>& FloatMultiplier::ConnectionFields() const {
+    static const std::vector<ConnectionField> fields = {
+        {"ValueA", &Access<FloatMultiplier, &FloatMultiplier::ValueA>, &GivesValue<float>},
+        {"ValueB", &Access<FloatMultiplier, &FloatMultiplier::ValueB>, &GivesValue<float>}};
+    return fields;
+}
+
+float FloatMultiplier::Value(Entity* entity) {
+    const float a = PullValue<float>(ValueA, *this, "ValueA", entity);
+    return a * PullValue<float>(ValueB, *this, "ValueB", entity);
+}
+
+const std::vector<ConnectionField>& CompareFloatNode::ConnectionFields() const {
+    static const std::vector<ConnectionField> fields = [this] {
+        std::vector<ConnectionField> all = DilemmaDecision::ConnectionFields();
+        all.push_back({"ValueA", &Access<CompareFloatNode, &CompareFloatNode::ValueA>, &GivesValue<float>});
+        all.push_back({"ValueB", &Access<CompareFloatNode, &CompareFloatNode::ValueB>, &GivesValue<float>});
+        return all;
+    }();
+    return fields;
+}
+
+void CompareFloatNode::Run(Entity* entity) {
+    const float a = PullValue<float>(ValueA, *this, "ValueA", entity);
+    const float b = PullValue<float>(ValueB, *this, "ValueB", entity);
+    switch (Operations) {
+        case CompareOperations::InEqual: Decide(a == b, entity); break;
+        case CompareOperations::InMore: Decide(a > b, entity); break;
+        case CompareOperations::InLess: Decide(a < b, entity); break;
+        case CompareOperations::MoreOrEqual: Decide(a >= b, entity); break;
+        case CompareOperations::LessOrEqual: Decide(a <= b, entity); break;
+    }
+}
+
+void RandomDecisionNode::Run(Entity* entity) { Decide(ZEMTFramework::Core::Random::Range(0, 100) > 50, entity); }
+
+}  // namespace Strategies
