@@ -16,6 +16,8 @@
 #include "core/bridge/ActorProviderComponent.h"
 #include "core/bridge/BaseGameController.h"
 #include "core/ecs/ActorContainerID.h"
+#include "ui/UIComponents.h"
+#include "ui/UISystem.h"
 
 namespace ZEMTFramework::Engine {
 
@@ -110,3 +112,9 @@ ZEMT_COMPONENT_BLUEPRINT(::Components::ViewReferenceComponent, ViewReferenceComp
 ZEMT_SYSTEM_BLUEPRINT(::Systems::StartSystem, StartSystem)
 ZEMT_COMPONENT_BLUEPRINT(::Components::CountersHolderComponent, CountersHolderComponent)
 ZEMT_SYSTEM_BLUEPRINT(::Systems::CountersHolderSystem, CountersHolderSystem)
+ZEMT_SYSTEM_BLUEPRINT(::ZEMTFramework::Engine::UISystem, UISystem)
+ZEMT_SYSTEM_BLUEPRINT(::ZEMTFramework::Engine::AdditionalCanvasesSystem, AdditionalCanvasesSystem)
+ZEMT_SYSTEM_BLUEPRINT(::ZEMTFramework::Engine::CloseButtonSystem, CloseButtonSystem)
+ZEMT_SYSTEM_BLUEPRINT(::ZEMTFramework::Engine::HideUISystem, HideUISystem)
+ZEMT_COMPONENT_BLUEPRINT(::Components::MainCanvasTagComponent, MainCanvasTagComponent)
+ZEMT_COMPONENT_BLUEPRINT(::Components::UIAccessProviderComponent, UIAccessProviderComponent)

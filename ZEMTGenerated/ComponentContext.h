@@ -28,6 +28,7 @@
 #include "core/bridge/ActorProviderComponent.h"
 #include "core/ecs/ActorContainerID.h"
 #include "strategies/AnimatorStateComponent.h"
+#include "ui/UIComponents.h"
 
 namespace ZEMTFramework::Core
 {
@@ -36,6 +37,16 @@ namespace ZEMTFramework::Core
 		static ::Components::ActorChildsProviderComponent* GetActorChildsProviderComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::ActorChildsProviderComponent>(entity);
+		}
+
+		static ::Components::UIShowedTagComponent* GetUIShowedTagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::UIShowedTagComponent>(entity);
+		}
+
+		static ::Components::UIBusyTagComponent* GetUIBusyTagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::UIBusyTagComponent>(entity);
 		}
 
 		static ::Components::AdditionalCanvasTagComponent* GetAdditionalCanvasTagComponent(const Entity* entity)
@@ -51,6 +62,11 @@ namespace ZEMTFramework::Core
 		static ::Components::GameLogicTagComponent* GetGameLogicTagComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::GameLogicTagComponent>(entity);
+		}
+
+		static ::Components::UITagComponent* GetUITagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::UITagComponent>(entity);
 		}
 
 		static ::ZEMTFramework::Core::ActorProviderComponent* GetActorProviderComponent(const Entity* entity)
@@ -258,6 +274,11 @@ namespace ZEMTFramework::Core
 			return StandartEntitiesExtentions::GetComponent<::Components::SingleContainerHolderComponent>(entity);
 		}
 
+		static ::Components::MainCanvasTagComponent* GetMainCanvasTagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::MainCanvasTagComponent>(entity);
+		}
+
 		static ::Components::RadiusComponent* GetRadiusComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::RadiusComponent>(entity);
@@ -301,6 +322,16 @@ namespace ZEMTFramework::Core
 		static ::Components::AfterLifeCompleteTagComponent* GetAfterLifeCompleteTagComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::AfterLifeCompleteTagComponent>(entity);
+		}
+
+		static ::Components::UIAccessProviderComponent* GetUIAccessProviderComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::UIAccessProviderComponent>(entity);
+		}
+
+		static ::Components::UIAccessPrfbProviderComponent* GetUIAccessPrfbProviderComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::UIAccessPrfbProviderComponent>(entity);
 		}
 
 		static ::Components::PlayerPointsComponent* GetPlayerPointsComponent(const Entity* entity)

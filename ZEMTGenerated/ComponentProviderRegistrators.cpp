@@ -30,16 +30,20 @@
 #include "core/bridge/ActorProviderComponent.h"
 #include "core/ecs/ActorContainerID.h"
 #include "strategies/AnimatorStateComponent.h"
+#include "ui/UIComponents.h"
 
 namespace ZEMTFramework::Core::ZEMTGenerated
 {
 	void FillRegistrators(std::vector<std::unique_ptr<ComponentProviderRegistratorBase>>& registrators)
 	{
-		registrators.reserve(registrators.size() + 57);
+		registrators.reserve(registrators.size() + 63);
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ActorChildsProviderComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::UIShowedTagComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::UIBusyTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::AdditionalCanvasTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::ZEMTFramework::Core::EngineTransformComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::GameLogicTagComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::UITagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::ZEMTFramework::Core::ActorProviderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::MainCameraComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ViewReadyTagComponent>>());
@@ -81,6 +85,7 @@ namespace ZEMTFramework::Core::ZEMTGenerated
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ViewDependencyTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::UIViewReferenceComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::SingleContainerHolderComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::MainCanvasTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::RadiusComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::CameraTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::TextComponent>>());
@@ -90,6 +95,8 @@ namespace ZEMTFramework::Core::ZEMTGenerated
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::NameComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ChildActorsHolderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::AfterLifeCompleteTagComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::UIAccessProviderComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::UIAccessPrfbProviderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::PlayerPointsComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::TestComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::TestWorldSingleComponent>>());

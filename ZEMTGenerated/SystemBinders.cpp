@@ -10,6 +10,7 @@
 #include "commands/records/ComponentReactCommands.h"
 #include "commands/records/CounterCommands.h"
 #include "commands/records/StressTestCommands.h"
+#include "commands/records/UICommands.h"
 #include "commands/records/ViewCommands.h"
 #include "commands/records/WaitCommands.h"
 #include "commands/records/WorldCommands.h"
@@ -28,6 +29,7 @@
 #include "core/counters/ICounter.h"
 #include "ui/AssetService.h"
 #include "ui/PoolingSystem.h"
+#include "ui/UISystem.h"
 
 namespace ZEMTFramework::Core
 {
@@ -152,7 +154,63 @@ namespace ZEMTFramework::Core
 		}
 	};
 
+	class AdditionalCanvasesSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+	};
+
+	class HideUISystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::ZEMTFramework::Engine::HideUISystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { LocalCommandListener<::Commands::HideUICommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::HideUICommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::HideUICommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::ZEMTFramework::Engine::HideUISystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				LocalCommandListener<::Commands::HideUICommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+			}
+		}
+	};
+
 	class AssetServiceBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+	};
+
+	class CloseButtonSystemBindContainerForSys final : public ISystemSetter
 	{
 	public:
 		void BindSystem(ISystem* system) override
@@ -286,6 +344,43 @@ namespace ZEMTFramework::Core
 		}
 	};
 
+	class UISystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::ZEMTFramework::Engine::UISystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { world.AddGlobalReactCommand<::Commands::ShowUICommand>(static_cast<IReactGlobalCommand<::Commands::ShowUICommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::ShowUICommand>(static_cast<IReactGlobalCommand<::Commands::ShowUICommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::HideUICommand>(static_cast<IReactGlobalCommand<::Commands::HideUICommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::HideUICommand>(static_cast<IReactGlobalCommand<::Commands::HideUICommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::UIGroupCommand>(static_cast<IReactGlobalCommand<::Commands::UIGroupCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::UIGroupCommand>(static_cast<IReactGlobalCommand<::Commands::UIGroupCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::CanvasReadyCommand>(static_cast<IReactGlobalCommand<::Commands::CanvasReadyCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::CanvasReadyCommand>(static_cast<IReactGlobalCommand<::Commands::CanvasReadyCommand>*>(&s)); });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::ZEMTFramework::Engine::UISystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				world.RemoveGlobalReactCommand<::Commands::ShowUICommand>(static_cast<IReactGlobalCommand<::Commands::ShowUICommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::HideUICommand>(static_cast<IReactGlobalCommand<::Commands::HideUICommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::UIGroupCommand>(static_cast<IReactGlobalCommand<::Commands::UIGroupCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::CanvasReadyCommand>(static_cast<IReactGlobalCommand<::Commands::CanvasReadyCommand>*>(&s));
+			}
+		}
+	};
+
 	class SpawnViewSystemBindContainerForSys final : public ISystemSetter
 	{
 	public:
@@ -391,13 +486,21 @@ namespace ZEMTFramework::Core
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Core::RemoveComponentWorldSystem)), std::make_unique<RemoveComponentWorldSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Engine::AdditionalCanvasesSystem)), std::make_unique<AdditionalCanvasesSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Engine::HideUISystem)), std::make_unique<HideUISystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Engine::AssetService)), std::make_unique<AssetServiceBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Engine::CloseButtonSystem)), std::make_unique<CloseButtonSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Core::WaitingCommandsSystems)), std::make_unique<WaitingCommandsSystemsBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Systems::CountersHolderSystem)), std::make_unique<CountersHolderSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Components::StressTestReactsSystem)), std::make_unique<StressTestReactsSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Engine::UISystem)), std::make_unique<UISystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Components::SpawnViewSystem)), std::make_unique<SpawnViewSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");

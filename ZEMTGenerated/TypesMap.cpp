@@ -40,6 +40,8 @@
 #include "strategies/AnimatorStateComponent.h"
 #include "ui/AssetService.h"
 #include "ui/PoolingSystem.h"
+#include "ui/UIComponents.h"
+#include "ui/UISystem.h"
 
 namespace ZEMTFramework::Core
 {
@@ -58,9 +60,12 @@ namespace ZEMTFramework::Core
 		MapIndexesTable map;
 		AddUnique(map, -1, ComponentMaskAndIndex{ZEMTMask::Empty, "DefaultEmpty"});
 		AddUnique(map, -378916101, ComponentMaskAndIndex{ZEMTMask{1, -378916101}, "ActorChildsProviderComponent"});
+		AddUnique(map, 1382697429, ComponentMaskAndIndex{ZEMTMask{2, 1382697429}, "UIShowedTagComponent"});
+		AddUnique(map, 774177006, ComponentMaskAndIndex{ZEMTMask{3, 774177006}, "UIBusyTagComponent"});
 		AddUnique(map, -1183603895, ComponentMaskAndIndex{ZEMTMask{4, -1183603895}, "AdditionalCanvasTagComponent"});
 		AddUnique(map, -1989410355, ComponentMaskAndIndex{ZEMTMask{6, -1989410355}, "EngineTransformComponent"});
 		AddUnique(map, -93348664, ComponentMaskAndIndex{ZEMTMask{9, -93348664}, "GameLogicTagComponent"});
+		AddUnique(map, -2116444766, ComponentMaskAndIndex{ZEMTMask{16, -2116444766}, "UITagComponent"});
 		AddUnique(map, -795643062, ComponentMaskAndIndex{ZEMTMask{18, -795643062}, "ActorProviderComponent"});
 		AddUnique(map, -1159631207, ComponentMaskAndIndex{ZEMTMask{23, -1159631207}, "MainCameraComponent"});
 		AddUnique(map, 14722297, ComponentMaskAndIndex{ZEMTMask{24, 14722297}, "ViewReadyTagComponent"});
@@ -102,6 +107,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, 1841366173, ComponentMaskAndIndex{ZEMTMask{110, 1841366173}, "ViewDependencyTagComponent"});
 		AddUnique(map, 1916013281, ComponentMaskAndIndex{ZEMTMask{111, 1916013281}, "UIViewReferenceComponent"});
 		AddUnique(map, -2081142878, ComponentMaskAndIndex{ZEMTMask{112, -2081142878}, "SingleContainerHolderComponent"});
+		AddUnique(map, -1137117136, ComponentMaskAndIndex{ZEMTMask{115, -1137117136}, "MainCanvasTagComponent"});
 		AddUnique(map, -567619532, ComponentMaskAndIndex{ZEMTMask{116, -567619532}, "RadiusComponent"});
 		AddUnique(map, 718339690, ComponentMaskAndIndex{ZEMTMask{117, 718339690}, "CameraTagComponent"});
 		AddUnique(map, 966945541, ComponentMaskAndIndex{ZEMTMask{121, 966945541}, "TextComponent"});
@@ -111,6 +117,8 @@ namespace ZEMTFramework::Core
 		AddUnique(map, 931948031, ComponentMaskAndIndex{ZEMTMask{125, 931948031}, "NameComponent"});
 		AddUnique(map, -2146974248, ComponentMaskAndIndex{ZEMTMask{127, -2146974248}, "ChildActorsHolderComponent"});
 		AddUnique(map, 61087140, ComponentMaskAndIndex{ZEMTMask{128, 61087140}, "AfterLifeCompleteTagComponent"});
+		AddUnique(map, -2043762848, ComponentMaskAndIndex{ZEMTMask{134, -2043762848}, "UIAccessProviderComponent"});
+		AddUnique(map, 840542046, ComponentMaskAndIndex{ZEMTMask{135, 840542046}, "UIAccessPrfbProviderComponent"});
 		AddUnique(map, 442527377, ComponentMaskAndIndex{ZEMTMask{143, 442527377}, "PlayerPointsComponent"});
 		AddUnique(map, 963930855, ComponentMaskAndIndex{ZEMTMask{146, 963930855}, "TestComponent"});
 		AddUnique(map, 2011773202, ComponentMaskAndIndex{ZEMTMask{147, 2011773202}, "TestWorldSingleComponent"});
@@ -121,9 +129,12 @@ namespace ZEMTFramework::Core
 	{
 		TypeToIntTable map;
 		AddUnique(map, std::type_index(typeid(::Components::ActorChildsProviderComponent)), 1);
+		AddUnique(map, std::type_index(typeid(::Components::UIShowedTagComponent)), 2);
+		AddUnique(map, std::type_index(typeid(::Components::UIBusyTagComponent)), 3);
 		AddUnique(map, std::type_index(typeid(::Components::AdditionalCanvasTagComponent)), 4);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::EngineTransformComponent)), 6);
 		AddUnique(map, std::type_index(typeid(::Components::GameLogicTagComponent)), 9);
+		AddUnique(map, std::type_index(typeid(::Components::UITagComponent)), 16);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::ActorProviderComponent)), 18);
 		AddUnique(map, std::type_index(typeid(::Components::MainCameraComponent)), 23);
 		AddUnique(map, std::type_index(typeid(::Components::ViewReadyTagComponent)), 24);
@@ -165,6 +176,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::ViewDependencyTagComponent)), 110);
 		AddUnique(map, std::type_index(typeid(::Components::UIViewReferenceComponent)), 111);
 		AddUnique(map, std::type_index(typeid(::Components::SingleContainerHolderComponent)), 112);
+		AddUnique(map, std::type_index(typeid(::Components::MainCanvasTagComponent)), 115);
 		AddUnique(map, std::type_index(typeid(::Components::RadiusComponent)), 116);
 		AddUnique(map, std::type_index(typeid(::Components::CameraTagComponent)), 117);
 		AddUnique(map, std::type_index(typeid(::Components::TextComponent)), 121);
@@ -174,6 +186,8 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::NameComponent)), 125);
 		AddUnique(map, std::type_index(typeid(::Components::ChildActorsHolderComponent)), 127);
 		AddUnique(map, std::type_index(typeid(::Components::AfterLifeCompleteTagComponent)), 128);
+		AddUnique(map, std::type_index(typeid(::Components::UIAccessProviderComponent)), 134);
+		AddUnique(map, std::type_index(typeid(::Components::UIAccessPrfbProviderComponent)), 135);
 		AddUnique(map, std::type_index(typeid(::Components::PlayerPointsComponent)), 143);
 		AddUnique(map, std::type_index(typeid(::Components::TestComponent)), 146);
 		AddUnique(map, std::type_index(typeid(::Components::TestWorldSingleComponent)), 147);
@@ -184,9 +198,12 @@ namespace ZEMTFramework::Core
 	{
 		HashToTypeTable map;
 		AddUnique(map, -378916101, std::type_index(typeid(::Components::ActorChildsProviderComponent)));
+		AddUnique(map, 1382697429, std::type_index(typeid(::Components::UIShowedTagComponent)));
+		AddUnique(map, 774177006, std::type_index(typeid(::Components::UIBusyTagComponent)));
 		AddUnique(map, -1183603895, std::type_index(typeid(::Components::AdditionalCanvasTagComponent)));
 		AddUnique(map, -1989410355, std::type_index(typeid(::ZEMTFramework::Core::EngineTransformComponent)));
 		AddUnique(map, -93348664, std::type_index(typeid(::Components::GameLogicTagComponent)));
+		AddUnique(map, -2116444766, std::type_index(typeid(::Components::UITagComponent)));
 		AddUnique(map, -795643062, std::type_index(typeid(::ZEMTFramework::Core::ActorProviderComponent)));
 		AddUnique(map, -1159631207, std::type_index(typeid(::Components::MainCameraComponent)));
 		AddUnique(map, 14722297, std::type_index(typeid(::Components::ViewReadyTagComponent)));
@@ -228,6 +245,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, 1841366173, std::type_index(typeid(::Components::ViewDependencyTagComponent)));
 		AddUnique(map, 1916013281, std::type_index(typeid(::Components::UIViewReferenceComponent)));
 		AddUnique(map, -2081142878, std::type_index(typeid(::Components::SingleContainerHolderComponent)));
+		AddUnique(map, -1137117136, std::type_index(typeid(::Components::MainCanvasTagComponent)));
 		AddUnique(map, -567619532, std::type_index(typeid(::Components::RadiusComponent)));
 		AddUnique(map, 718339690, std::type_index(typeid(::Components::CameraTagComponent)));
 		AddUnique(map, 966945541, std::type_index(typeid(::Components::TextComponent)));
@@ -237,6 +255,8 @@ namespace ZEMTFramework::Core
 		AddUnique(map, 931948031, std::type_index(typeid(::Components::NameComponent)));
 		AddUnique(map, -2146974248, std::type_index(typeid(::Components::ChildActorsHolderComponent)));
 		AddUnique(map, 61087140, std::type_index(typeid(::Components::AfterLifeCompleteTagComponent)));
+		AddUnique(map, -2043762848, std::type_index(typeid(::Components::UIAccessProviderComponent)));
+		AddUnique(map, 840542046, std::type_index(typeid(::Components::UIAccessPrfbProviderComponent)));
 		AddUnique(map, 442527377, std::type_index(typeid(::Components::PlayerPointsComponent)));
 		AddUnique(map, 963930855, std::type_index(typeid(::Components::TestComponent)));
 		AddUnique(map, 2011773202, std::type_index(typeid(::Components::TestWorldSingleComponent)));
@@ -247,9 +267,12 @@ namespace ZEMTFramework::Core
 	{
 		TypeToIntTable map;
 		AddUnique(map, std::type_index(typeid(::Components::ActorChildsProviderComponent)), -378916101);
+		AddUnique(map, std::type_index(typeid(::Components::UIShowedTagComponent)), 1382697429);
+		AddUnique(map, std::type_index(typeid(::Components::UIBusyTagComponent)), 774177006);
 		AddUnique(map, std::type_index(typeid(::Components::AdditionalCanvasTagComponent)), -1183603895);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::EngineTransformComponent)), -1989410355);
 		AddUnique(map, std::type_index(typeid(::Components::GameLogicTagComponent)), -93348664);
+		AddUnique(map, std::type_index(typeid(::Components::UITagComponent)), -2116444766);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::ActorProviderComponent)), -795643062);
 		AddUnique(map, std::type_index(typeid(::Components::MainCameraComponent)), -1159631207);
 		AddUnique(map, std::type_index(typeid(::Components::ViewReadyTagComponent)), 14722297);
@@ -291,6 +314,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::ViewDependencyTagComponent)), 1841366173);
 		AddUnique(map, std::type_index(typeid(::Components::UIViewReferenceComponent)), 1916013281);
 		AddUnique(map, std::type_index(typeid(::Components::SingleContainerHolderComponent)), -2081142878);
+		AddUnique(map, std::type_index(typeid(::Components::MainCanvasTagComponent)), -1137117136);
 		AddUnique(map, std::type_index(typeid(::Components::RadiusComponent)), -567619532);
 		AddUnique(map, std::type_index(typeid(::Components::CameraTagComponent)), 718339690);
 		AddUnique(map, std::type_index(typeid(::Components::TextComponent)), 966945541);
@@ -300,6 +324,8 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::NameComponent)), 931948031);
 		AddUnique(map, std::type_index(typeid(::Components::ChildActorsHolderComponent)), -2146974248);
 		AddUnique(map, std::type_index(typeid(::Components::AfterLifeCompleteTagComponent)), 61087140);
+		AddUnique(map, std::type_index(typeid(::Components::UIAccessProviderComponent)), -2043762848);
+		AddUnique(map, std::type_index(typeid(::Components::UIAccessPrfbProviderComponent)), 840542046);
 		AddUnique(map, std::type_index(typeid(::Components::PlayerPointsComponent)), 442527377);
 		AddUnique(map, std::type_index(typeid(::Components::TestComponent)), 963930855);
 		AddUnique(map, std::type_index(typeid(::Components::TestWorldSingleComponent)), 2011773202);
@@ -319,6 +345,12 @@ namespace ZEMTFramework::Core
 			case -378916101:
 				return std::make_shared<::Components::ActorChildsProviderComponent>();
 
+			case 1382697429:
+				return std::make_shared<::Components::UIShowedTagComponent>();
+
+			case 774177006:
+				return std::make_shared<::Components::UIBusyTagComponent>();
+
 			case -1183603895:
 				return std::make_shared<::Components::AdditionalCanvasTagComponent>();
 
@@ -327,6 +359,9 @@ namespace ZEMTFramework::Core
 
 			case -93348664:
 				return std::make_shared<::Components::GameLogicTagComponent>();
+
+			case -2116444766:
+				return std::make_shared<::Components::UITagComponent>();
 
 			case -795643062:
 				return std::make_shared<::ZEMTFramework::Core::ActorProviderComponent>();
@@ -451,6 +486,9 @@ namespace ZEMTFramework::Core
 			case -2081142878:
 				return std::make_shared<::Components::SingleContainerHolderComponent>();
 
+			case -1137117136:
+				return std::make_shared<::Components::MainCanvasTagComponent>();
+
 			case -567619532:
 				return std::make_shared<::Components::RadiusComponent>();
 
@@ -477,6 +515,12 @@ namespace ZEMTFramework::Core
 
 			case 61087140:
 				return std::make_shared<::Components::AfterLifeCompleteTagComponent>();
+
+			case -2043762848:
+				return std::make_shared<::Components::UIAccessProviderComponent>();
+
+			case 840542046:
+				return std::make_shared<::Components::UIAccessPrfbProviderComponent>();
 
 			case 442527377:
 				return std::make_shared<::Components::PlayerPointsComponent>();
@@ -512,8 +556,17 @@ namespace ZEMTFramework::Core
 			case -1788666188:
 				return std::make_shared<::ZEMTFramework::Core::RemoveComponentWorldSystem>();
 
+			case -2039659862:
+				return std::make_shared<::ZEMTFramework::Engine::AdditionalCanvasesSystem>();
+
+			case -307994855:
+				return std::make_shared<::ZEMTFramework::Engine::HideUISystem>();
+
 			case -358268818:
 				return std::make_shared<::ZEMTFramework::Engine::AssetService>();
+
+			case -1188025939:
+				return std::make_shared<::ZEMTFramework::Engine::CloseButtonSystem>();
 
 			case -639141169:
 				return std::make_shared<::ZEMTFramework::Core::WaitingCommandsSystems>();
@@ -523,6 +576,9 @@ namespace ZEMTFramework::Core
 
 			case -922259417:
 				return std::make_shared<::Components::StressTestReactsSystem>();
+
+			case 1264037982:
+				return std::make_shared<::ZEMTFramework::Engine::UISystem>();
 
 			case -578852488:
 				return std::make_shared<::Components::SpawnViewSystem>();

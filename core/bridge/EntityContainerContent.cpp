@@ -6,6 +6,7 @@
 #include "core/blueprints/BluePrintCatalogue.h"
 #include "core/bridge/Actor.h"
 #include "core/bridge/BaseGameController.h"
+#include "core/blueprints/UIBluePrint.h"
 #include "engine/Addressables.h"
 #include "engine/Prefab.h"
 #include "engine/Resources.h"
@@ -98,6 +99,7 @@ void ContentStore::Load(const std::string& catalogue) {
     struct Entry {
         std::string key, type;
         Source source;
+        std::vector<std::string> labels;
     };
     std::vector<Entry> entries;
     std::set<std::string> keys;
@@ -109,11 +111,14 @@ void ContentStore::Load(const std::string& catalogue) {
         Entry e;
         e.key = Read<std::string>(Member(a, "key", catalogue, at), catalogue, at + ".key");
         e.type = Read<std::string>(Member(a, "type", catalogue, at), catalogue, at + ".type");
+        for (const json& label : ArrayMember(a, "labels", catalogue, at))
+            e.labels.push_back(Read<std::string>(label, catalogue, at + ".labels"));
         const std::string path = Read<std::string>(Member(a, "path", catalogue, at), catalogue, at + ".path");
         Require(!e.key.empty(), catalogue, at + ".key", "empty key");
         Require(keys.insert(e.key).second, catalogue, at + ".key", "a second asset with key \"" + e.key + "\"");
         Require(
-            kBluePrintTypes.count(e.type) || kContainerTypes.count(e.type) || e.type == "Template" || e.type == "Scene",
+            kBluePrintTypes.count(e.type) || kContainerTypes.count(e.type) || e.type == "Template" || e.type == "Scene" ||
+                e.type == "UIBluePrint",
             catalogue, at + ".type", "unknown asset type \"" + e.type + "\"");
         Require(engine::Resources::IsSafeRelativePath(path), catalogue, at + ".path",
                 "not a plain path inside the content folder");
@@ -149,6 +154,9 @@ void ContentStore::Load(const std::string& catalogue) {
             scenes[e.key] = e.source;
         }
     }
+    // UI blueprints name templates.
+    for (const Entry& e : entries)
+        if (e.type == "UIBluePrint") ReadUIBluePrint(e.key, e.source, e.labels);
     for (auto& [key, container] : containers) container->OnEnable();
 }
 
@@ -169,6 +177,8 @@ void ContentStore::LoadAsset(const std::string& key, const std::string& type, co
         const json& objects = ArrayMember(body, "objects", file, "");
         for (std::size_t i = 0; i < objects.size(); ++i) CheckObject(objects[i], file, Index("objects", i));
         scenes[key] = source;
+    } else if (type == "UIBluePrint") {
+        ReadUIBluePrint(key, source, {UIBluePrintLabel});
     } else {
         throw ContentError(file, "", "unknown asset type \"" + type + "\"");
     }
@@ -438,6 +448,11 @@ void ContentStore::RegisterAssets(engine::Addressables& loader) const {
         loader.AddAsset<engine::GameObject>(
             key, [this, key = key] { return BuildTemplate(key); }, labels);
     }
+    for (const auto& [key, entry] : uiBluePrints) {
+        const UIBluePrint* prototype = entry.first.get();
+        loader.AddAsset<UIBluePrint>(
+            key, [prototype] { return std::make_unique<UIBluePrint>(*prototype); }, entry.second);
+    }
     for (const auto& entry : scenes) {
         const std::string& key = entry.first;
         loader.AddAsset<engine::SceneAsset>(key, [this, key] {
@@ -451,6 +466,37 @@ void ContentStore::RegisterAssets(engine::Addressables& loader) const {
 EntityContainer* ContentStore::GetContainer(const std::string& key) const {
     auto it = containers.find(key);
     return it == containers.end() ? nullptr : it->second.get();
+}
+
+// {"UIActor": template key, "Container": container key, "UIType": identifier
+// name, "AdditionalCanvas": identifier name, "Groups": [identifier names]}.
+void ContentStore::ReadUIBluePrint(const std::string& key, const Source& source, std::vector<std::string> labels) {
+    const json& j = source.json;
+    const std::string& file = source.file;
+    OnlyMembers(j, {"UIActor", "Container", "UIType", "AdditionalCanvas", "Groups"}, file, "");
+    auto bp = std::make_unique<UIBluePrint>();
+    bp->SetName(key);
+    bp->UIActor = Read<std::string>(Member(j, "UIActor", file, ""), file, "UIActor");
+    Require(templates.count(bp->UIActor) != 0, file, "UIActor", "no template \"" + bp->UIActor + "\"");
+    if (j.contains("Container")) bp->Container = Read<std::string>(j.at("Container"), file, "Container");
+    const std::string type = Read<std::string>(Member(j, "UIType", file, ""), file, "UIType");
+    Require(!type.empty(), file, "UIType", "empty identifier name");
+    bp->UIType = std::make_shared<UIIdentifier>(type);
+    if (j.contains("AdditionalCanvas"))
+        bp->AdditionalCanvasIdentifier =
+            std::make_shared<AdditionalCanvasIdentifier>(Read<std::string>(j.at("AdditionalCanvas"), file, "AdditionalCanvas"));
+    const json& groups = ArrayMember(j, "Groups", file, "");
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        auto group = std::make_shared<UIGroupIdentifier>(Read<std::string>(groups[i], file, Index("Groups", i)));
+        bp->Groups.push_back(group->Id());
+        bp->GroupIdentifiers.push_back(std::move(group));
+    }
+    uiBluePrints[key] = {std::move(bp), std::move(labels)};
+}
+
+UIBluePrint* ContentStore::GetUIBluePrint(const std::string& key) const {
+    auto it = uiBluePrints.find(key);
+    return it == uiBluePrints.end() ? nullptr : it->second.first.get();
 }
 
 ComponentBluePrint* ContentStore::GetComponentBluePrint(const std::string& key) const {
