@@ -149,7 +149,10 @@ void UISystem::AddBusy() {
 void UISystem::RemoveBusy() {
     if (!GetOwner() || !GetOwner()->IsAlive() || !GetOwner()->ContainsMask<UIBusyTagComponent>()) return;
     GetOwner()->RemoveComponent<UIBusyTagComponent>();
-    if (isReady && isLoaded) Core::ZEMTDebug::Log("[UISystem] ready");
+    if (isReady && isLoaded)
+        Core::ZEMTDebug::Log("[UISystem] ready: UI root \"" +
+                             (mainCanvasEntity.IsAlive() ? mainCanvasEntity.Entity->GetID() : std::string("none")) +
+                             "\", " + std::to_string(uIBluePrints.size()) + " windows");
 }
 
 engine::Task<> UISystem::WaitNotBusy(std::shared_ptr<State> state) {

@@ -22,6 +22,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "ui/UIContentTypes.h"
 
 namespace {
 
@@ -110,6 +111,7 @@ int main(int argc, char** argv) {
     engine::Log::Info("ZEMT framework starting; content folder: " + data);
 
     ZEMTFramework::Engine::ContentStore content;
+    ZEMTFramework::Engine::RegisterUIContentTypes();
     try {
         content.Load();
         // The scriptable framework's assets (variables, channels, timers, the
