@@ -12,6 +12,7 @@
 #include <string>
 
 #include "DunroFramework/DunroTypes.h"
+#include "DunroFramework/Window.h"
 #include "MorvaneFramework/GlobalData.h"
 #include "MorvaneFramework/ScriptableAssets.h"
 #include "MorvaneFramework/ScriptableBoot.h"
@@ -112,6 +113,7 @@ int main(int argc, char** argv) {
 
     ZEMTFramework::Engine::ContentStore content;
     ZEMTFramework::Engine::RegisterUIContentTypes();
+    DunroFramework::RegisterWindowContent();
     try {
         content.Load();
         // The scriptable framework's assets (variables, channels, timers, the
