@@ -29,6 +29,7 @@
 #include "core/ecs/ActorContainerID.h"
 #include "strategies/AnimatorStateComponent.h"
 #include "ui/UIComponents.h"
+#include "ui/VisualQueue.h"
 
 namespace ZEMTFramework::Core
 {
@@ -124,6 +125,11 @@ namespace ZEMTFramework::Core
 			return StandartEntitiesExtentions::GetComponent<::ZEMTFramework::Core::ActorContainerID>(entity);
 		}
 
+		static ::Components::VisualQueueGlobalHolderComponent* GetVisualQueueGlobalHolderComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::VisualQueueGlobalHolderComponent>(entity);
+		}
+
 		static ::Components::CheckTwoComponent* GetCheckTwoComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::CheckTwoComponent>(entity);
@@ -162,6 +168,11 @@ namespace ZEMTFramework::Core
 		static ::Components::SavePositionComponent* GetSavePositionComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::SavePositionComponent>(entity);
+		}
+
+		static ::Components::VisualQueueLockComponent* GetVisualQueueLockComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::VisualQueueLockComponent>(entity);
 		}
 
 		static ::Components::ViewReferenceComponent* GetViewReferenceComponent(const Entity* entity)
@@ -247,6 +258,11 @@ namespace ZEMTFramework::Core
 		static ::Components::LayerProviderComponent* GetLayerProviderComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::LayerProviderComponent>(entity);
+		}
+
+		static ::Components::VisualLocalLockComponent* GetVisualLocalLockComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::VisualLocalLockComponent>(entity);
 		}
 
 		static ::Components::TestReactComponent* GetTestReactComponent(const Entity* entity)

@@ -31,12 +31,13 @@
 #include "core/ecs/ActorContainerID.h"
 #include "strategies/AnimatorStateComponent.h"
 #include "ui/UIComponents.h"
+#include "ui/VisualQueue.h"
 
 namespace ZEMTFramework::Core::ZEMTGenerated
 {
 	void FillRegistrators(std::vector<std::unique_ptr<ComponentProviderRegistratorBase>>& registrators)
 	{
-		registrators.reserve(registrators.size() + 63);
+		registrators.reserve(registrators.size() + 66);
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ActorChildsProviderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::UIShowedTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::UIBusyTagComponent>>());
@@ -55,6 +56,7 @@ namespace ZEMTFramework::Core::ZEMTGenerated
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ParentComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::ZEMTFramework::Core::ActorContainerID>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::VisualQueueGlobalHolderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::CheckTwoComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::ZEMTFramework::Core::PoolableTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::PlayerTagComponent>>());
@@ -63,6 +65,7 @@ namespace ZEMTFramework::Core::ZEMTGenerated
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::TransformComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::QuestsHistoryComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::SavePositionComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::VisualQueueLockComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ViewReferenceComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::UIPriorityIndexComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::PoolableViewsProviderComponent>>());
@@ -80,6 +83,7 @@ namespace ZEMTFramework::Core::ZEMTGenerated
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::CacheCounterValuesComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::SetupAfterViewTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::LayerProviderComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::VisualLocalLockComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::TestReactComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::SoundVolumeComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ViewDependencyTagComponent>>());

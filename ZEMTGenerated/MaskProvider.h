@@ -135,185 +135,197 @@ namespace ZEMTFramework::Core
 					m.Mask01 = 1ull << 19;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 18: // CheckTwoComponent
+				case 18: // VisualQueueGlobalHolderComponent
 					m.Mask01 = 1ull << 20;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 19: // PoolableTagComponent
+				case 19: // CheckTwoComponent
 					m.Mask01 = 1ull << 21;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 20: // PlayerTagComponent
+				case 20: // PoolableTagComponent
 					m.Mask01 = 1ull << 22;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 21: // NavMeshAgentComponent
+				case 21: // PlayerTagComponent
 					m.Mask01 = 1ull << 23;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 22: // ItemTagComponent
+				case 22: // NavMeshAgentComponent
 					m.Mask01 = 1ull << 24;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 23: // TransformComponent
+				case 23: // ItemTagComponent
 					m.Mask01 = 1ull << 25;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 24: // QuestsHistoryComponent
+				case 24: // TransformComponent
 					m.Mask01 = 1ull << 26;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 25: // SavePositionComponent
+				case 25: // QuestsHistoryComponent
 					m.Mask01 = 1ull << 27;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 26: // ViewReferenceComponent
+				case 26: // SavePositionComponent
 					m.Mask01 = 1ull << 28;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 27: // UIPriorityIndexComponent
+				case 27: // VisualQueueLockComponent
 					m.Mask01 = 1ull << 29;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 28: // PoolableViewsProviderComponent
+				case 28: // ViewReferenceComponent
 					m.Mask01 = 1ull << 30;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 29: // LayerInfoComponent
+				case 29: // UIPriorityIndexComponent
 					m.Mask01 = 1ull << 31;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 30: // IgnoreReferenceContainerTagComponent
+				case 30: // PoolableViewsProviderComponent
 					m.Mask01 = 1ull << 32;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 31: // AfterLifeTagComponent
+				case 31: // LayerInfoComponent
 					m.Mask01 = 1ull << 33;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 32: // AnimatorStateComponent
+				case 32: // IgnoreReferenceContainerTagComponent
 					m.Mask01 = 1ull << 34;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 33: // AppVersionComponent
+				case 33: // AfterLifeTagComponent
 					m.Mask01 = 1ull << 35;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 34: // TestInitComponent
+				case 34: // AnimatorStateComponent
 					m.Mask01 = 1ull << 36;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 35: // QuestsStateComponent
+				case 35: // AppVersionComponent
 					m.Mask01 = 1ull << 37;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 36: // TestSerializationComponent
+				case 36: // TestInitComponent
 					m.Mask01 = 1ull << 38;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 37: // RewardTagComponent
+				case 37: // QuestsStateComponent
 					m.Mask01 = 1ull << 39;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 38: // IsDeadTagComponent
+				case 38: // TestSerializationComponent
 					m.Mask01 = 1ull << 40;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 39: // FollowCameraTagComponent
+				case 39: // RewardTagComponent
 					m.Mask01 = 1ull << 41;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 40: // CacheCounterValuesComponent
+				case 40: // IsDeadTagComponent
 					m.Mask01 = 1ull << 42;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 41: // SetupAfterViewTagComponent
+				case 41: // FollowCameraTagComponent
 					m.Mask01 = 1ull << 43;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 42: // LayerProviderComponent
+				case 42: // CacheCounterValuesComponent
 					m.Mask01 = 1ull << 44;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 43: // TestReactComponent
+				case 43: // SetupAfterViewTagComponent
 					m.Mask01 = 1ull << 45;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 44: // SoundVolumeComponent
+				case 44: // LayerProviderComponent
 					m.Mask01 = 1ull << 46;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 45: // ViewDependencyTagComponent
+				case 45: // VisualLocalLockComponent
 					m.Mask01 = 1ull << 47;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 46: // UIViewReferenceComponent
+				case 46: // TestReactComponent
 					m.Mask01 = 1ull << 48;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 47: // SingleContainerHolderComponent
+				case 47: // SoundVolumeComponent
 					m.Mask01 = 1ull << 49;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 48: // MainCanvasTagComponent
+				case 48: // ViewDependencyTagComponent
 					m.Mask01 = 1ull << 50;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 49: // RadiusComponent
+				case 49: // UIViewReferenceComponent
 					m.Mask01 = 1ull << 51;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 50: // CameraTagComponent
+				case 50: // SingleContainerHolderComponent
 					m.Mask01 = 1ull << 52;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 51: // TextComponent
+				case 51: // MainCanvasTagComponent
 					m.Mask01 = 1ull << 53;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 52: // OnApplicationQuitTagComponent
+				case 52: // RadiusComponent
 					m.Mask01 = 1ull << 54;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 53: // NPCTagComponent
+				case 53: // CameraTagComponent
 					m.Mask01 = 1ull << 55;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 54: // NetworkEntityTagComponent
+				case 54: // TextComponent
 					m.Mask01 = 1ull << 56;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 55: // NameComponent
+				case 55: // OnApplicationQuitTagComponent
 					m.Mask01 = 1ull << 57;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 56: // ChildActorsHolderComponent
+				case 56: // NPCTagComponent
 					m.Mask01 = 1ull << 58;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 57: // AfterLifeCompleteTagComponent
+				case 57: // NetworkEntityTagComponent
 					m.Mask01 = 1ull << 59;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 58: // UIAccessProviderComponent
+				case 58: // NameComponent
 					m.Mask01 = 1ull << 60;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 59: // UIAccessPrfbProviderComponent
+				case 59: // ChildActorsHolderComponent
 					m.Mask01 = 1ull << 61;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 60: // PlayerPointsComponent
+				case 60: // AfterLifeCompleteTagComponent
 					m.Mask01 = 1ull << 62;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 61: // TestComponent
+				case 61: // UIAccessProviderComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 62: // TestWorldSingleComponent
+				case 62: // UIAccessPrfbProviderComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 3;
+					break;
+				case 63: // PlayerPointsComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 4;
+					break;
+				case 64: // TestComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 5;
+					break;
+				case 65: // TestWorldSingleComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 6;
 					break;
 				default:
 					break;

@@ -30,6 +30,7 @@
 #include "ui/AssetService.h"
 #include "ui/PoolingSystem.h"
 #include "ui/UISystem.h"
+#include "ui/VisualQueue.h"
 
 namespace ZEMTFramework::Core
 {
@@ -221,6 +222,40 @@ namespace ZEMTFramework::Core
 		void UnBindSystem(ISystem* system) override
 		{
 			(void)system;
+		}
+	};
+
+	class VisualQueueGlobalSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::VisualQueueGlobalSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { world.AddGlobalReactCommand<::Commands::AddComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>(static_cast<IReactGlobalCommand<::Commands::AddComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::AddComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>(static_cast<IReactGlobalCommand<::Commands::AddComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::RemoveComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>(static_cast<IReactGlobalCommand<::Commands::RemoveComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::RemoveComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>(static_cast<IReactGlobalCommand<::Commands::RemoveComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>*>(&s)); },
+				[&] { SystemSetterHelpers::FillRequired(s.visualQueueGlobalHolderComponent, owner); },
+				[&] { s.visualQueueGlobalHolderComponent = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::VisualQueueGlobalSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				world.RemoveGlobalReactCommand<::Commands::AddComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>(static_cast<IReactGlobalCommand<::Commands::AddComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::RemoveComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>(static_cast<IReactGlobalCommand<::Commands::RemoveComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>*>(&s));
+			}
+			s.visualQueueGlobalHolderComponent = nullptr;
 		}
 	};
 
@@ -493,6 +528,8 @@ namespace ZEMTFramework::Core
 		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Engine::AssetService)), std::make_unique<AssetServiceBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Engine::CloseButtonSystem)), std::make_unique<CloseButtonSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Components::VisualQueueGlobalSystem)), std::make_unique<VisualQueueGlobalSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Core::WaitingCommandsSystems)), std::make_unique<WaitingCommandsSystemsBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");

@@ -42,6 +42,7 @@
 #include "ui/PoolingSystem.h"
 #include "ui/UIComponents.h"
 #include "ui/UISystem.h"
+#include "ui/VisualQueue.h"
 
 namespace ZEMTFramework::Core
 {
@@ -77,6 +78,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -584003602, ComponentMaskAndIndex{ZEMTMask{32, -584003602}, "ParentComponent"});
 		AddUnique(map, -661019013, ComponentMaskAndIndex{ZEMTMask{33, -661019013}, "CachedEntitiesGlobalHolderComponent"});
 		AddUnique(map, -138471919, ComponentMaskAndIndex{ZEMTMask{34, -138471919}, "ActorContainerID"});
+		AddUnique(map, -2102930354, ComponentMaskAndIndex{ZEMTMask{39, -2102930354}, "VisualQueueGlobalHolderComponent"});
 		AddUnique(map, -1318011602, ComponentMaskAndIndex{ZEMTMask{40, -1318011602}, "CheckTwoComponent"});
 		AddUnique(map, 1361661120, ComponentMaskAndIndex{ZEMTMask{41, 1361661120}, "PoolableTagComponent"});
 		AddUnique(map, 768213039, ComponentMaskAndIndex{ZEMTMask{42, 768213039}, "PlayerTagComponent"});
@@ -85,6 +87,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, 896534841, ComponentMaskAndIndex{ZEMTMask{48, 896534841}, "TransformComponent"});
 		AddUnique(map, -532322788, ComponentMaskAndIndex{ZEMTMask{50, -532322788}, "QuestsHistoryComponent"});
 		AddUnique(map, 376669468, ComponentMaskAndIndex{ZEMTMask{57, 376669468}, "SavePositionComponent"});
+		AddUnique(map, 1918437002, ComponentMaskAndIndex{ZEMTMask{63, 1918437002}, "VisualQueueLockComponent"});
 		AddUnique(map, -1021962223, ComponentMaskAndIndex{ZEMTMask{64, -1021962223}, "ViewReferenceComponent"});
 		AddUnique(map, -2087170671, ComponentMaskAndIndex{ZEMTMask{65, -2087170671}, "UIPriorityIndexComponent"});
 		AddUnique(map, -1527930349, ComponentMaskAndIndex{ZEMTMask{66, -1527930349}, "PoolableViewsProviderComponent"});
@@ -102,6 +105,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -1371313173, ComponentMaskAndIndex{ZEMTMask{92, -1371313173}, "CacheCounterValuesComponent"});
 		AddUnique(map, 1789778650, ComponentMaskAndIndex{ZEMTMask{98, 1789778650}, "SetupAfterViewTagComponent"});
 		AddUnique(map, -800034049, ComponentMaskAndIndex{ZEMTMask{102, -800034049}, "LayerProviderComponent"});
+		AddUnique(map, 1748049870, ComponentMaskAndIndex{ZEMTMask{104, 1748049870}, "VisualLocalLockComponent"});
 		AddUnique(map, 823529355, ComponentMaskAndIndex{ZEMTMask{105, 823529355}, "TestReactComponent"});
 		AddUnique(map, 1595419259, ComponentMaskAndIndex{ZEMTMask{106, 1595419259}, "SoundVolumeComponent"});
 		AddUnique(map, 1841366173, ComponentMaskAndIndex{ZEMTMask{110, 1841366173}, "ViewDependencyTagComponent"});
@@ -146,6 +150,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::ParentComponent)), 32);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponent)), 33);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::ActorContainerID)), 34);
+		AddUnique(map, std::type_index(typeid(::Components::VisualQueueGlobalHolderComponent)), 39);
 		AddUnique(map, std::type_index(typeid(::Components::CheckTwoComponent)), 40);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::PoolableTagComponent)), 41);
 		AddUnique(map, std::type_index(typeid(::Components::PlayerTagComponent)), 42);
@@ -154,6 +159,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::TransformComponent)), 48);
 		AddUnique(map, std::type_index(typeid(::Components::QuestsHistoryComponent)), 50);
 		AddUnique(map, std::type_index(typeid(::Components::SavePositionComponent)), 57);
+		AddUnique(map, std::type_index(typeid(::Components::VisualQueueLockComponent)), 63);
 		AddUnique(map, std::type_index(typeid(::Components::ViewReferenceComponent)), 64);
 		AddUnique(map, std::type_index(typeid(::Components::UIPriorityIndexComponent)), 65);
 		AddUnique(map, std::type_index(typeid(::Components::PoolableViewsProviderComponent)), 66);
@@ -171,6 +177,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::CacheCounterValuesComponent)), 92);
 		AddUnique(map, std::type_index(typeid(::Components::SetupAfterViewTagComponent)), 98);
 		AddUnique(map, std::type_index(typeid(::Components::LayerProviderComponent)), 102);
+		AddUnique(map, std::type_index(typeid(::Components::VisualLocalLockComponent)), 104);
 		AddUnique(map, std::type_index(typeid(::Components::TestReactComponent)), 105);
 		AddUnique(map, std::type_index(typeid(::Components::SoundVolumeComponent)), 106);
 		AddUnique(map, std::type_index(typeid(::Components::ViewDependencyTagComponent)), 110);
@@ -215,6 +222,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -584003602, std::type_index(typeid(::Components::ParentComponent)));
 		AddUnique(map, -661019013, std::type_index(typeid(::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponent)));
 		AddUnique(map, -138471919, std::type_index(typeid(::ZEMTFramework::Core::ActorContainerID)));
+		AddUnique(map, -2102930354, std::type_index(typeid(::Components::VisualQueueGlobalHolderComponent)));
 		AddUnique(map, -1318011602, std::type_index(typeid(::Components::CheckTwoComponent)));
 		AddUnique(map, 1361661120, std::type_index(typeid(::ZEMTFramework::Core::PoolableTagComponent)));
 		AddUnique(map, 768213039, std::type_index(typeid(::Components::PlayerTagComponent)));
@@ -223,6 +231,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, 896534841, std::type_index(typeid(::Components::TransformComponent)));
 		AddUnique(map, -532322788, std::type_index(typeid(::Components::QuestsHistoryComponent)));
 		AddUnique(map, 376669468, std::type_index(typeid(::Components::SavePositionComponent)));
+		AddUnique(map, 1918437002, std::type_index(typeid(::Components::VisualQueueLockComponent)));
 		AddUnique(map, -1021962223, std::type_index(typeid(::Components::ViewReferenceComponent)));
 		AddUnique(map, -2087170671, std::type_index(typeid(::Components::UIPriorityIndexComponent)));
 		AddUnique(map, -1527930349, std::type_index(typeid(::Components::PoolableViewsProviderComponent)));
@@ -240,6 +249,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -1371313173, std::type_index(typeid(::Components::CacheCounterValuesComponent)));
 		AddUnique(map, 1789778650, std::type_index(typeid(::Components::SetupAfterViewTagComponent)));
 		AddUnique(map, -800034049, std::type_index(typeid(::Components::LayerProviderComponent)));
+		AddUnique(map, 1748049870, std::type_index(typeid(::Components::VisualLocalLockComponent)));
 		AddUnique(map, 823529355, std::type_index(typeid(::Components::TestReactComponent)));
 		AddUnique(map, 1595419259, std::type_index(typeid(::Components::SoundVolumeComponent)));
 		AddUnique(map, 1841366173, std::type_index(typeid(::Components::ViewDependencyTagComponent)));
@@ -284,6 +294,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::ParentComponent)), -584003602);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponent)), -661019013);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::ActorContainerID)), -138471919);
+		AddUnique(map, std::type_index(typeid(::Components::VisualQueueGlobalHolderComponent)), -2102930354);
 		AddUnique(map, std::type_index(typeid(::Components::CheckTwoComponent)), -1318011602);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::PoolableTagComponent)), 1361661120);
 		AddUnique(map, std::type_index(typeid(::Components::PlayerTagComponent)), 768213039);
@@ -292,6 +303,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::TransformComponent)), 896534841);
 		AddUnique(map, std::type_index(typeid(::Components::QuestsHistoryComponent)), -532322788);
 		AddUnique(map, std::type_index(typeid(::Components::SavePositionComponent)), 376669468);
+		AddUnique(map, std::type_index(typeid(::Components::VisualQueueLockComponent)), 1918437002);
 		AddUnique(map, std::type_index(typeid(::Components::ViewReferenceComponent)), -1021962223);
 		AddUnique(map, std::type_index(typeid(::Components::UIPriorityIndexComponent)), -2087170671);
 		AddUnique(map, std::type_index(typeid(::Components::PoolableViewsProviderComponent)), -1527930349);
@@ -309,6 +321,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::CacheCounterValuesComponent)), -1371313173);
 		AddUnique(map, std::type_index(typeid(::Components::SetupAfterViewTagComponent)), 1789778650);
 		AddUnique(map, std::type_index(typeid(::Components::LayerProviderComponent)), -800034049);
+		AddUnique(map, std::type_index(typeid(::Components::VisualLocalLockComponent)), 1748049870);
 		AddUnique(map, std::type_index(typeid(::Components::TestReactComponent)), 823529355);
 		AddUnique(map, std::type_index(typeid(::Components::SoundVolumeComponent)), 1595419259);
 		AddUnique(map, std::type_index(typeid(::Components::ViewDependencyTagComponent)), 1841366173);
@@ -396,6 +409,9 @@ namespace ZEMTFramework::Core
 			case -138471919:
 				return std::make_shared<::ZEMTFramework::Core::ActorContainerID>();
 
+			case -2102930354:
+				return std::make_shared<::Components::VisualQueueGlobalHolderComponent>();
+
 			case -1318011602:
 				return std::make_shared<::Components::CheckTwoComponent>();
 
@@ -419,6 +435,9 @@ namespace ZEMTFramework::Core
 
 			case 376669468:
 				return std::make_shared<::Components::SavePositionComponent>();
+
+			case 1918437002:
+				return std::make_shared<::Components::VisualQueueLockComponent>();
 
 			case -1021962223:
 				return std::make_shared<::Components::ViewReferenceComponent>();
@@ -470,6 +489,9 @@ namespace ZEMTFramework::Core
 
 			case -800034049:
 				return std::make_shared<::Components::LayerProviderComponent>();
+
+			case 1748049870:
+				return std::make_shared<::Components::VisualLocalLockComponent>();
 
 			case 823529355:
 				return std::make_shared<::Components::TestReactComponent>();
@@ -567,6 +589,9 @@ namespace ZEMTFramework::Core
 
 			case -1188025939:
 				return std::make_shared<::ZEMTFramework::Engine::CloseButtonSystem>();
+
+			case -1925380963:
+				return std::make_shared<::Components::VisualQueueGlobalSystem>();
 
 			case -639141169:
 				return std::make_shared<::ZEMTFramework::Core::WaitingCommandsSystems>();
