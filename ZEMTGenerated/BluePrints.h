@@ -117,4 +117,3 @@ ZEMT_SYSTEM_BLUEPRINT(::ZEMTFramework::Engine::AdditionalCanvasesSystem, Additio
 ZEMT_SYSTEM_BLUEPRINT(::ZEMTFramework::Engine::CloseButtonSystem, CloseButtonSystem)
 ZEMT_SYSTEM_BLUEPRINT(::ZEMTFramework::Engine::HideUISystem, HideUISystem)
 ZEMT_COMPONENT_BLUEPRINT(::Components::MainCanvasTagComponent, MainCanvasTagComponent)
-ZEMT_COMPONENT_BLUEPRINT(::Components::UIAccessProviderComponent, UIAccessProviderComponent)

@@ -40,11 +40,6 @@ namespace ZEMTFramework::Core
 			return StandartEntitiesExtentions::GetComponent<::Components::ActorChildsProviderComponent>(entity);
 		}
 
-		static ::Components::UIShowedTagComponent* GetUIShowedTagComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::UIShowedTagComponent>(entity);
-		}
-
 		static ::Components::UIBusyTagComponent* GetUIBusyTagComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::UIBusyTagComponent>(entity);
@@ -123,11 +118,6 @@ namespace ZEMTFramework::Core
 		static ::ZEMTFramework::Core::ActorContainerID* GetActorContainerID(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::ZEMTFramework::Core::ActorContainerID>(entity);
-		}
-
-		static ::Components::VisualQueueGlobalHolderComponent* GetVisualQueueGlobalHolderComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::VisualQueueGlobalHolderComponent>(entity);
 		}
 
 		static ::Components::CheckTwoComponent* GetCheckTwoComponent(const Entity* entity)
@@ -260,11 +250,6 @@ namespace ZEMTFramework::Core
 			return StandartEntitiesExtentions::GetComponent<::Components::LayerProviderComponent>(entity);
 		}
 
-		static ::Components::VisualLocalLockComponent* GetVisualLocalLockComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::VisualLocalLockComponent>(entity);
-		}
-
 		static ::Components::TestReactComponent* GetTestReactComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::TestReactComponent>(entity);
@@ -338,16 +323,6 @@ namespace ZEMTFramework::Core
 		static ::Components::AfterLifeCompleteTagComponent* GetAfterLifeCompleteTagComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::AfterLifeCompleteTagComponent>(entity);
-		}
-
-		static ::Components::UIAccessProviderComponent* GetUIAccessProviderComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::UIAccessProviderComponent>(entity);
-		}
-
-		static ::Components::UIAccessPrfbProviderComponent* GetUIAccessPrfbProviderComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::UIAccessPrfbProviderComponent>(entity);
 		}
 
 		static ::Components::PlayerPointsComponent* GetPlayerPointsComponent(const Entity* entity)

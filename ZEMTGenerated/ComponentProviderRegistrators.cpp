@@ -37,9 +37,8 @@ namespace ZEMTFramework::Core::ZEMTGenerated
 {
 	void FillRegistrators(std::vector<std::unique_ptr<ComponentProviderRegistratorBase>>& registrators)
 	{
-		registrators.reserve(registrators.size() + 66);
+		registrators.reserve(registrators.size() + 61);
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ActorChildsProviderComponent>>());
-		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::UIShowedTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::UIBusyTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::AdditionalCanvasTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::ZEMTFramework::Core::EngineTransformComponent>>());
@@ -56,7 +55,6 @@ namespace ZEMTFramework::Core::ZEMTGenerated
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ParentComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::ZEMTFramework::Core::ActorContainerID>>());
-		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::VisualQueueGlobalHolderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::CheckTwoComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::ZEMTFramework::Core::PoolableTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::PlayerTagComponent>>());
@@ -83,7 +81,6 @@ namespace ZEMTFramework::Core::ZEMTGenerated
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::CacheCounterValuesComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::SetupAfterViewTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::LayerProviderComponent>>());
-		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::VisualLocalLockComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::TestReactComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::SoundVolumeComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ViewDependencyTagComponent>>());
@@ -99,8 +96,6 @@ namespace ZEMTFramework::Core::ZEMTGenerated
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::NameComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ChildActorsHolderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::AfterLifeCompleteTagComponent>>());
-		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::UIAccessProviderComponent>>());
-		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::UIAccessPrfbProviderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::PlayerPointsComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::TestComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::TestWorldSingleComponent>>());

@@ -9,7 +9,6 @@ namespace ZEMTFramework::Core
 	{
 		int Index = 0;
 		std::uint64_t Mask01 = 0;
-		std::uint64_t Mask02 = 0;
 	};
 
 	class MaskWordsProvider
@@ -26,7 +25,6 @@ namespace ZEMTFramework::Core
 		{
 			ZEMTMaskWords m;
 			m.Mask01 = l.Mask01 | r.Mask01;
-			m.Mask02 = l.Mask02 | r.Mask02;
 			return m;
 		}
 
@@ -34,27 +32,24 @@ namespace ZEMTFramework::Core
 		{
 			ZEMTMaskWords m;
 			m.Mask01 = l.Mask01 & ~r.Mask01;
-			m.Mask02 = l.Mask02 & ~r.Mask02;
 			return m;
 		}
 
 		static bool GetEqualityOfMasksFunc(const ZEMTMaskWords& mask, const ZEMTMaskWords& other)
 		{
-			return true && mask.Mask01 == other.Mask01 && mask.Mask02 == other.Mask02;
+			return true && mask.Mask01 == other.Mask01;
 		}
 
 		static int GetHashCodeFunc(const ZEMTMaskWords& mask)
 		{
 			std::uint32_t hash = 0;
 			hash += 3u * static_cast<std::uint32_t>(mask.Mask01 ^ (mask.Mask01 >> 32));
-			hash += 6u * static_cast<std::uint32_t>(mask.Mask02 ^ (mask.Mask02 >> 32));
 			return static_cast<int>(hash);
 		}
 
 		static bool ContainsFunc(const ZEMTMaskWords& original, const ZEMTMaskWords& other)
 		{
-			return (original.Mask01 & other.Mask01) != 0
-					&& (original.Mask02 & other.Mask02) != 0;
+			return (original.Mask01 & other.Mask01) != 0;
 		}
 
 		static ZEMTMaskWords ForPosition(int position)
@@ -65,267 +60,186 @@ namespace ZEMTFramework::Core
 			{
 				case 0: // ActorChildsProviderComponent
 					m.Mask01 = 1ull << 2;
-					m.Mask02 = 1ull << 0;
 					break;
-				case 1: // UIShowedTagComponent
+				case 1: // UIBusyTagComponent
 					m.Mask01 = 1ull << 3;
-					m.Mask02 = 1ull << 0;
 					break;
-				case 2: // UIBusyTagComponent
+				case 2: // AdditionalCanvasTagComponent
 					m.Mask01 = 1ull << 4;
-					m.Mask02 = 1ull << 0;
 					break;
-				case 3: // AdditionalCanvasTagComponent
+				case 3: // EngineTransformComponent
 					m.Mask01 = 1ull << 5;
-					m.Mask02 = 1ull << 0;
 					break;
-				case 4: // EngineTransformComponent
+				case 4: // GameLogicTagComponent
 					m.Mask01 = 1ull << 6;
-					m.Mask02 = 1ull << 0;
 					break;
-				case 5: // GameLogicTagComponent
+				case 5: // UITagComponent
 					m.Mask01 = 1ull << 7;
-					m.Mask02 = 1ull << 0;
 					break;
-				case 6: // UITagComponent
+				case 6: // ActorProviderComponent
 					m.Mask01 = 1ull << 8;
-					m.Mask02 = 1ull << 0;
 					break;
-				case 7: // ActorProviderComponent
+				case 7: // MainCameraComponent
 					m.Mask01 = 1ull << 9;
-					m.Mask02 = 1ull << 0;
 					break;
-				case 8: // MainCameraComponent
+				case 8: // ViewReadyTagComponent
 					m.Mask01 = 1ull << 10;
-					m.Mask02 = 1ull << 0;
 					break;
-				case 9: // ViewReadyTagComponent
+				case 9: // ViewReferenceGameObjectComponent
 					m.Mask01 = 1ull << 11;
-					m.Mask02 = 1ull << 0;
 					break;
-				case 10: // ViewReferenceGameObjectComponent
+				case 10: // ViewDestructionDelayedComponent
 					m.Mask01 = 1ull << 12;
-					m.Mask02 = 1ull << 0;
 					break;
-				case 11: // ViewDestructionDelayedComponent
+				case 11: // UIGroupTagComponent
 					m.Mask01 = 1ull << 13;
-					m.Mask02 = 1ull << 0;
 					break;
-				case 12: // UIGroupTagComponent
+				case 12: // TimeProviderComponent
 					m.Mask01 = 1ull << 14;
-					m.Mask02 = 1ull << 0;
 					break;
-				case 13: // TimeProviderComponent
+				case 13: // CountersHolderComponent
 					m.Mask01 = 1ull << 15;
-					m.Mask02 = 1ull << 0;
 					break;
-				case 14: // CountersHolderComponent
+				case 14: // ParentComponent
 					m.Mask01 = 1ull << 16;
-					m.Mask02 = 1ull << 0;
 					break;
-				case 15: // ParentComponent
+				case 15: // CachedEntitiesGlobalHolderComponent
 					m.Mask01 = 1ull << 17;
-					m.Mask02 = 1ull << 0;
 					break;
-				case 16: // CachedEntitiesGlobalHolderComponent
+				case 16: // ActorContainerID
 					m.Mask01 = 1ull << 18;
-					m.Mask02 = 1ull << 0;
 					break;
-				case 17: // ActorContainerID
+				case 17: // CheckTwoComponent
 					m.Mask01 = 1ull << 19;
-					m.Mask02 = 1ull << 0;
 					break;
-				case 18: // VisualQueueGlobalHolderComponent
+				case 18: // PoolableTagComponent
 					m.Mask01 = 1ull << 20;
-					m.Mask02 = 1ull << 0;
 					break;
-				case 19: // CheckTwoComponent
+				case 19: // PlayerTagComponent
 					m.Mask01 = 1ull << 21;
-					m.Mask02 = 1ull << 0;
 					break;
-				case 20: // PoolableTagComponent
+				case 20: // NavMeshAgentComponent
 					m.Mask01 = 1ull << 22;
-					m.Mask02 = 1ull << 0;
 					break;
-				case 21: // PlayerTagComponent
+				case 21: // ItemTagComponent
 					m.Mask01 = 1ull << 23;
-					m.Mask02 = 1ull << 0;
 					break;
-				case 22: // NavMeshAgentComponent
+				case 22: // TransformComponent
 					m.Mask01 = 1ull << 24;
-					m.Mask02 = 1ull << 0;
 					break;
-				case 23: // ItemTagComponent
+				case 23: // QuestsHistoryComponent
 					m.Mask01 = 1ull << 25;
-					m.Mask02 = 1ull << 0;
 					break;
-				case 24: // TransformComponent
+				case 24: // SavePositionComponent
 					m.Mask01 = 1ull << 26;
-					m.Mask02 = 1ull << 0;
 					break;
-				case 25: // QuestsHistoryComponent
+				case 25: // VisualQueueLockComponent
 					m.Mask01 = 1ull << 27;
-					m.Mask02 = 1ull << 0;
 					break;
-				case 26: // SavePositionComponent
+				case 26: // ViewReferenceComponent
 					m.Mask01 = 1ull << 28;
-					m.Mask02 = 1ull << 0;
 					break;
-				case 27: // VisualQueueLockComponent
+				case 27: // UIPriorityIndexComponent
 					m.Mask01 = 1ull << 29;
-					m.Mask02 = 1ull << 0;
 					break;
-				case 28: // ViewReferenceComponent
+				case 28: // PoolableViewsProviderComponent
 					m.Mask01 = 1ull << 30;
-					m.Mask02 = 1ull << 0;
 					break;
-				case 29: // UIPriorityIndexComponent
+				case 29: // LayerInfoComponent
 					m.Mask01 = 1ull << 31;
-					m.Mask02 = 1ull << 0;
 					break;
-				case 30: // PoolableViewsProviderComponent
+				case 30: // IgnoreReferenceContainerTagComponent
 					m.Mask01 = 1ull << 32;
-					m.Mask02 = 1ull << 0;
 					break;
-				case 31: // LayerInfoComponent
+				case 31: // AfterLifeTagComponent
 					m.Mask01 = 1ull << 33;
-					m.Mask02 = 1ull << 0;
 					break;
-				case 32: // IgnoreReferenceContainerTagComponent
+				case 32: // AnimatorStateComponent
 					m.Mask01 = 1ull << 34;
-					m.Mask02 = 1ull << 0;
 					break;
-				case 33: // AfterLifeTagComponent
+				case 33: // AppVersionComponent
 					m.Mask01 = 1ull << 35;
-					m.Mask02 = 1ull << 0;
 					break;
-				case 34: // AnimatorStateComponent
+				case 34: // TestInitComponent
 					m.Mask01 = 1ull << 36;
-					m.Mask02 = 1ull << 0;
 					break;
-				case 35: // AppVersionComponent
+				case 35: // QuestsStateComponent
 					m.Mask01 = 1ull << 37;
-					m.Mask02 = 1ull << 0;
 					break;
-				case 36: // TestInitComponent
+				case 36: // TestSerializationComponent
 					m.Mask01 = 1ull << 38;
-					m.Mask02 = 1ull << 0;
 					break;
-				case 37: // QuestsStateComponent
+				case 37: // RewardTagComponent
 					m.Mask01 = 1ull << 39;
-					m.Mask02 = 1ull << 0;
 					break;
-				case 38: // TestSerializationComponent
+				case 38: // IsDeadTagComponent
 					m.Mask01 = 1ull << 40;
-					m.Mask02 = 1ull << 0;
 					break;
-				case 39: // RewardTagComponent
+				case 39: // FollowCameraTagComponent
 					m.Mask01 = 1ull << 41;
-					m.Mask02 = 1ull << 0;
 					break;
-				case 40: // IsDeadTagComponent
+				case 40: // CacheCounterValuesComponent
 					m.Mask01 = 1ull << 42;
-					m.Mask02 = 1ull << 0;
 					break;
-				case 41: // FollowCameraTagComponent
+				case 41: // SetupAfterViewTagComponent
 					m.Mask01 = 1ull << 43;
-					m.Mask02 = 1ull << 0;
 					break;
-				case 42: // CacheCounterValuesComponent
+				case 42: // LayerProviderComponent
 					m.Mask01 = 1ull << 44;
-					m.Mask02 = 1ull << 0;
 					break;
-				case 43: // SetupAfterViewTagComponent
+				case 43: // TestReactComponent
 					m.Mask01 = 1ull << 45;
-					m.Mask02 = 1ull << 0;
 					break;
-				case 44: // LayerProviderComponent
+				case 44: // SoundVolumeComponent
 					m.Mask01 = 1ull << 46;
-					m.Mask02 = 1ull << 0;
 					break;
-				case 45: // VisualLocalLockComponent
+				case 45: // ViewDependencyTagComponent
 					m.Mask01 = 1ull << 47;
-					m.Mask02 = 1ull << 0;
 					break;
-				case 46: // TestReactComponent
+				case 46: // UIViewReferenceComponent
 					m.Mask01 = 1ull << 48;
-					m.Mask02 = 1ull << 0;
 					break;
-				case 47: // SoundVolumeComponent
+				case 47: // SingleContainerHolderComponent
 					m.Mask01 = 1ull << 49;
-					m.Mask02 = 1ull << 0;
 					break;
-				case 48: // ViewDependencyTagComponent
+				case 48: // MainCanvasTagComponent
 					m.Mask01 = 1ull << 50;
-					m.Mask02 = 1ull << 0;
 					break;
-				case 49: // UIViewReferenceComponent
+				case 49: // RadiusComponent
 					m.Mask01 = 1ull << 51;
-					m.Mask02 = 1ull << 0;
 					break;
-				case 50: // SingleContainerHolderComponent
+				case 50: // CameraTagComponent
 					m.Mask01 = 1ull << 52;
-					m.Mask02 = 1ull << 0;
 					break;
-				case 51: // MainCanvasTagComponent
+				case 51: // TextComponent
 					m.Mask01 = 1ull << 53;
-					m.Mask02 = 1ull << 0;
 					break;
-				case 52: // RadiusComponent
+				case 52: // OnApplicationQuitTagComponent
 					m.Mask01 = 1ull << 54;
-					m.Mask02 = 1ull << 0;
 					break;
-				case 53: // CameraTagComponent
+				case 53: // NPCTagComponent
 					m.Mask01 = 1ull << 55;
-					m.Mask02 = 1ull << 0;
 					break;
-				case 54: // TextComponent
+				case 54: // NetworkEntityTagComponent
 					m.Mask01 = 1ull << 56;
-					m.Mask02 = 1ull << 0;
 					break;
-				case 55: // OnApplicationQuitTagComponent
+				case 55: // NameComponent
 					m.Mask01 = 1ull << 57;
-					m.Mask02 = 1ull << 0;
 					break;
-				case 56: // NPCTagComponent
+				case 56: // ChildActorsHolderComponent
 					m.Mask01 = 1ull << 58;
-					m.Mask02 = 1ull << 0;
 					break;
-				case 57: // NetworkEntityTagComponent
+				case 57: // AfterLifeCompleteTagComponent
 					m.Mask01 = 1ull << 59;
-					m.Mask02 = 1ull << 0;
 					break;
-				case 58: // NameComponent
+				case 58: // PlayerPointsComponent
 					m.Mask01 = 1ull << 60;
-					m.Mask02 = 1ull << 0;
 					break;
-				case 59: // ChildActorsHolderComponent
+				case 59: // TestComponent
 					m.Mask01 = 1ull << 61;
-					m.Mask02 = 1ull << 0;
 					break;
-				case 60: // AfterLifeCompleteTagComponent
+				case 60: // TestWorldSingleComponent
 					m.Mask01 = 1ull << 62;
-					m.Mask02 = 1ull << 0;
-					break;
-				case 61: // UIAccessProviderComponent
-					m.Mask01 = 1ull << 63;
-					m.Mask02 = 1ull << 0;
-					break;
-				case 62: // UIAccessPrfbProviderComponent
-					m.Mask01 = 1ull << 0;
-					m.Mask02 = 1ull << 3;
-					break;
-				case 63: // PlayerPointsComponent
-					m.Mask01 = 1ull << 0;
-					m.Mask02 = 1ull << 4;
-					break;
-				case 64: // TestComponent
-					m.Mask01 = 1ull << 0;
-					m.Mask02 = 1ull << 5;
-					break;
-				case 65: // TestWorldSingleComponent
-					m.Mask01 = 1ull << 0;
-					m.Mask02 = 1ull << 6;
 					break;
 				default:
 					break;

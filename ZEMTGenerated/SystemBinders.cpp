@@ -239,9 +239,7 @@ namespace ZEMTFramework::Core
 				[&] { world.AddGlobalReactCommand<::Commands::AddComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>(static_cast<IReactGlobalCommand<::Commands::AddComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>*>(&s)); },
 				[&] { world.RemoveGlobalReactCommand<::Commands::AddComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>(static_cast<IReactGlobalCommand<::Commands::AddComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>*>(&s)); },
 				[&] { world.AddGlobalReactCommand<::Commands::RemoveComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>(static_cast<IReactGlobalCommand<::Commands::RemoveComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>*>(&s)); },
-				[&] { world.RemoveGlobalReactCommand<::Commands::RemoveComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>(static_cast<IReactGlobalCommand<::Commands::RemoveComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>*>(&s)); },
-				[&] { SystemSetterHelpers::FillRequired(s.visualQueueGlobalHolderComponent, owner); },
-				[&] { s.visualQueueGlobalHolderComponent = nullptr; });
+				[&] { world.RemoveGlobalReactCommand<::Commands::RemoveComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>(static_cast<IReactGlobalCommand<::Commands::RemoveComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>*>(&s)); });
 		}
 
 		void UnBindSystem(ISystem* system) override
@@ -255,7 +253,6 @@ namespace ZEMTFramework::Core
 				world.RemoveGlobalReactCommand<::Commands::AddComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>(static_cast<IReactGlobalCommand<::Commands::AddComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>*>(&s));
 				world.RemoveGlobalReactCommand<::Commands::RemoveComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>(static_cast<IReactGlobalCommand<::Commands::RemoveComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>*>(&s));
 			}
-			s.visualQueueGlobalHolderComponent = nullptr;
 		}
 	};
 

@@ -61,7 +61,6 @@ namespace ZEMTFramework::Core
 		MapIndexesTable map;
 		AddUnique(map, -1, ComponentMaskAndIndex{ZEMTMask::Empty, "DefaultEmpty"});
 		AddUnique(map, -378916101, ComponentMaskAndIndex{ZEMTMask{1, -378916101}, "ActorChildsProviderComponent"});
-		AddUnique(map, 1382697429, ComponentMaskAndIndex{ZEMTMask{2, 1382697429}, "UIShowedTagComponent"});
 		AddUnique(map, 774177006, ComponentMaskAndIndex{ZEMTMask{3, 774177006}, "UIBusyTagComponent"});
 		AddUnique(map, -1183603895, ComponentMaskAndIndex{ZEMTMask{4, -1183603895}, "AdditionalCanvasTagComponent"});
 		AddUnique(map, -1989410355, ComponentMaskAndIndex{ZEMTMask{6, -1989410355}, "EngineTransformComponent"});
@@ -78,7 +77,6 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -584003602, ComponentMaskAndIndex{ZEMTMask{32, -584003602}, "ParentComponent"});
 		AddUnique(map, -661019013, ComponentMaskAndIndex{ZEMTMask{33, -661019013}, "CachedEntitiesGlobalHolderComponent"});
 		AddUnique(map, -138471919, ComponentMaskAndIndex{ZEMTMask{34, -138471919}, "ActorContainerID"});
-		AddUnique(map, -2102930354, ComponentMaskAndIndex{ZEMTMask{39, -2102930354}, "VisualQueueGlobalHolderComponent"});
 		AddUnique(map, -1318011602, ComponentMaskAndIndex{ZEMTMask{40, -1318011602}, "CheckTwoComponent"});
 		AddUnique(map, 1361661120, ComponentMaskAndIndex{ZEMTMask{41, 1361661120}, "PoolableTagComponent"});
 		AddUnique(map, 768213039, ComponentMaskAndIndex{ZEMTMask{42, 768213039}, "PlayerTagComponent"});
@@ -105,7 +103,6 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -1371313173, ComponentMaskAndIndex{ZEMTMask{92, -1371313173}, "CacheCounterValuesComponent"});
 		AddUnique(map, 1789778650, ComponentMaskAndIndex{ZEMTMask{98, 1789778650}, "SetupAfterViewTagComponent"});
 		AddUnique(map, -800034049, ComponentMaskAndIndex{ZEMTMask{102, -800034049}, "LayerProviderComponent"});
-		AddUnique(map, 1748049870, ComponentMaskAndIndex{ZEMTMask{104, 1748049870}, "VisualLocalLockComponent"});
 		AddUnique(map, 823529355, ComponentMaskAndIndex{ZEMTMask{105, 823529355}, "TestReactComponent"});
 		AddUnique(map, 1595419259, ComponentMaskAndIndex{ZEMTMask{106, 1595419259}, "SoundVolumeComponent"});
 		AddUnique(map, 1841366173, ComponentMaskAndIndex{ZEMTMask{110, 1841366173}, "ViewDependencyTagComponent"});
@@ -121,8 +118,6 @@ namespace ZEMTFramework::Core
 		AddUnique(map, 931948031, ComponentMaskAndIndex{ZEMTMask{125, 931948031}, "NameComponent"});
 		AddUnique(map, -2146974248, ComponentMaskAndIndex{ZEMTMask{127, -2146974248}, "ChildActorsHolderComponent"});
 		AddUnique(map, 61087140, ComponentMaskAndIndex{ZEMTMask{128, 61087140}, "AfterLifeCompleteTagComponent"});
-		AddUnique(map, -2043762848, ComponentMaskAndIndex{ZEMTMask{134, -2043762848}, "UIAccessProviderComponent"});
-		AddUnique(map, 840542046, ComponentMaskAndIndex{ZEMTMask{135, 840542046}, "UIAccessPrfbProviderComponent"});
 		AddUnique(map, 442527377, ComponentMaskAndIndex{ZEMTMask{143, 442527377}, "PlayerPointsComponent"});
 		AddUnique(map, 963930855, ComponentMaskAndIndex{ZEMTMask{146, 963930855}, "TestComponent"});
 		AddUnique(map, 2011773202, ComponentMaskAndIndex{ZEMTMask{147, 2011773202}, "TestWorldSingleComponent"});
@@ -133,7 +128,6 @@ namespace ZEMTFramework::Core
 	{
 		TypeToIntTable map;
 		AddUnique(map, std::type_index(typeid(::Components::ActorChildsProviderComponent)), 1);
-		AddUnique(map, std::type_index(typeid(::Components::UIShowedTagComponent)), 2);
 		AddUnique(map, std::type_index(typeid(::Components::UIBusyTagComponent)), 3);
 		AddUnique(map, std::type_index(typeid(::Components::AdditionalCanvasTagComponent)), 4);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::EngineTransformComponent)), 6);
@@ -150,7 +144,6 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::ParentComponent)), 32);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponent)), 33);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::ActorContainerID)), 34);
-		AddUnique(map, std::type_index(typeid(::Components::VisualQueueGlobalHolderComponent)), 39);
 		AddUnique(map, std::type_index(typeid(::Components::CheckTwoComponent)), 40);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::PoolableTagComponent)), 41);
 		AddUnique(map, std::type_index(typeid(::Components::PlayerTagComponent)), 42);
@@ -177,7 +170,6 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::CacheCounterValuesComponent)), 92);
 		AddUnique(map, std::type_index(typeid(::Components::SetupAfterViewTagComponent)), 98);
 		AddUnique(map, std::type_index(typeid(::Components::LayerProviderComponent)), 102);
-		AddUnique(map, std::type_index(typeid(::Components::VisualLocalLockComponent)), 104);
 		AddUnique(map, std::type_index(typeid(::Components::TestReactComponent)), 105);
 		AddUnique(map, std::type_index(typeid(::Components::SoundVolumeComponent)), 106);
 		AddUnique(map, std::type_index(typeid(::Components::ViewDependencyTagComponent)), 110);
@@ -193,8 +185,6 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::NameComponent)), 125);
 		AddUnique(map, std::type_index(typeid(::Components::ChildActorsHolderComponent)), 127);
 		AddUnique(map, std::type_index(typeid(::Components::AfterLifeCompleteTagComponent)), 128);
-		AddUnique(map, std::type_index(typeid(::Components::UIAccessProviderComponent)), 134);
-		AddUnique(map, std::type_index(typeid(::Components::UIAccessPrfbProviderComponent)), 135);
 		AddUnique(map, std::type_index(typeid(::Components::PlayerPointsComponent)), 143);
 		AddUnique(map, std::type_index(typeid(::Components::TestComponent)), 146);
 		AddUnique(map, std::type_index(typeid(::Components::TestWorldSingleComponent)), 147);
@@ -205,7 +195,6 @@ namespace ZEMTFramework::Core
 	{
 		HashToTypeTable map;
 		AddUnique(map, -378916101, std::type_index(typeid(::Components::ActorChildsProviderComponent)));
-		AddUnique(map, 1382697429, std::type_index(typeid(::Components::UIShowedTagComponent)));
 		AddUnique(map, 774177006, std::type_index(typeid(::Components::UIBusyTagComponent)));
 		AddUnique(map, -1183603895, std::type_index(typeid(::Components::AdditionalCanvasTagComponent)));
 		AddUnique(map, -1989410355, std::type_index(typeid(::ZEMTFramework::Core::EngineTransformComponent)));
@@ -222,7 +211,6 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -584003602, std::type_index(typeid(::Components::ParentComponent)));
 		AddUnique(map, -661019013, std::type_index(typeid(::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponent)));
 		AddUnique(map, -138471919, std::type_index(typeid(::ZEMTFramework::Core::ActorContainerID)));
-		AddUnique(map, -2102930354, std::type_index(typeid(::Components::VisualQueueGlobalHolderComponent)));
 		AddUnique(map, -1318011602, std::type_index(typeid(::Components::CheckTwoComponent)));
 		AddUnique(map, 1361661120, std::type_index(typeid(::ZEMTFramework::Core::PoolableTagComponent)));
 		AddUnique(map, 768213039, std::type_index(typeid(::Components::PlayerTagComponent)));
@@ -249,7 +237,6 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -1371313173, std::type_index(typeid(::Components::CacheCounterValuesComponent)));
 		AddUnique(map, 1789778650, std::type_index(typeid(::Components::SetupAfterViewTagComponent)));
 		AddUnique(map, -800034049, std::type_index(typeid(::Components::LayerProviderComponent)));
-		AddUnique(map, 1748049870, std::type_index(typeid(::Components::VisualLocalLockComponent)));
 		AddUnique(map, 823529355, std::type_index(typeid(::Components::TestReactComponent)));
 		AddUnique(map, 1595419259, std::type_index(typeid(::Components::SoundVolumeComponent)));
 		AddUnique(map, 1841366173, std::type_index(typeid(::Components::ViewDependencyTagComponent)));
@@ -265,8 +252,6 @@ namespace ZEMTFramework::Core
 		AddUnique(map, 931948031, std::type_index(typeid(::Components::NameComponent)));
 		AddUnique(map, -2146974248, std::type_index(typeid(::Components::ChildActorsHolderComponent)));
 		AddUnique(map, 61087140, std::type_index(typeid(::Components::AfterLifeCompleteTagComponent)));
-		AddUnique(map, -2043762848, std::type_index(typeid(::Components::UIAccessProviderComponent)));
-		AddUnique(map, 840542046, std::type_index(typeid(::Components::UIAccessPrfbProviderComponent)));
 		AddUnique(map, 442527377, std::type_index(typeid(::Components::PlayerPointsComponent)));
 		AddUnique(map, 963930855, std::type_index(typeid(::Components::TestComponent)));
 		AddUnique(map, 2011773202, std::type_index(typeid(::Components::TestWorldSingleComponent)));
@@ -277,7 +262,6 @@ namespace ZEMTFramework::Core
 	{
 		TypeToIntTable map;
 		AddUnique(map, std::type_index(typeid(::Components::ActorChildsProviderComponent)), -378916101);
-		AddUnique(map, std::type_index(typeid(::Components::UIShowedTagComponent)), 1382697429);
 		AddUnique(map, std::type_index(typeid(::Components::UIBusyTagComponent)), 774177006);
 		AddUnique(map, std::type_index(typeid(::Components::AdditionalCanvasTagComponent)), -1183603895);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::EngineTransformComponent)), -1989410355);
@@ -294,7 +278,6 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::ParentComponent)), -584003602);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponent)), -661019013);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::ActorContainerID)), -138471919);
-		AddUnique(map, std::type_index(typeid(::Components::VisualQueueGlobalHolderComponent)), -2102930354);
 		AddUnique(map, std::type_index(typeid(::Components::CheckTwoComponent)), -1318011602);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::PoolableTagComponent)), 1361661120);
 		AddUnique(map, std::type_index(typeid(::Components::PlayerTagComponent)), 768213039);
@@ -321,7 +304,6 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::CacheCounterValuesComponent)), -1371313173);
 		AddUnique(map, std::type_index(typeid(::Components::SetupAfterViewTagComponent)), 1789778650);
 		AddUnique(map, std::type_index(typeid(::Components::LayerProviderComponent)), -800034049);
-		AddUnique(map, std::type_index(typeid(::Components::VisualLocalLockComponent)), 1748049870);
 		AddUnique(map, std::type_index(typeid(::Components::TestReactComponent)), 823529355);
 		AddUnique(map, std::type_index(typeid(::Components::SoundVolumeComponent)), 1595419259);
 		AddUnique(map, std::type_index(typeid(::Components::ViewDependencyTagComponent)), 1841366173);
@@ -337,8 +319,6 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::NameComponent)), 931948031);
 		AddUnique(map, std::type_index(typeid(::Components::ChildActorsHolderComponent)), -2146974248);
 		AddUnique(map, std::type_index(typeid(::Components::AfterLifeCompleteTagComponent)), 61087140);
-		AddUnique(map, std::type_index(typeid(::Components::UIAccessProviderComponent)), -2043762848);
-		AddUnique(map, std::type_index(typeid(::Components::UIAccessPrfbProviderComponent)), 840542046);
 		AddUnique(map, std::type_index(typeid(::Components::PlayerPointsComponent)), 442527377);
 		AddUnique(map, std::type_index(typeid(::Components::TestComponent)), 963930855);
 		AddUnique(map, std::type_index(typeid(::Components::TestWorldSingleComponent)), 2011773202);
@@ -357,9 +337,6 @@ namespace ZEMTFramework::Core
 		{
 			case -378916101:
 				return std::make_shared<::Components::ActorChildsProviderComponent>();
-
-			case 1382697429:
-				return std::make_shared<::Components::UIShowedTagComponent>();
 
 			case 774177006:
 				return std::make_shared<::Components::UIBusyTagComponent>();
@@ -408,9 +385,6 @@ namespace ZEMTFramework::Core
 
 			case -138471919:
 				return std::make_shared<::ZEMTFramework::Core::ActorContainerID>();
-
-			case -2102930354:
-				return std::make_shared<::Components::VisualQueueGlobalHolderComponent>();
 
 			case -1318011602:
 				return std::make_shared<::Components::CheckTwoComponent>();
@@ -490,9 +464,6 @@ namespace ZEMTFramework::Core
 			case -800034049:
 				return std::make_shared<::Components::LayerProviderComponent>();
 
-			case 1748049870:
-				return std::make_shared<::Components::VisualLocalLockComponent>();
-
 			case 823529355:
 				return std::make_shared<::Components::TestReactComponent>();
 
@@ -537,12 +508,6 @@ namespace ZEMTFramework::Core
 
 			case 61087140:
 				return std::make_shared<::Components::AfterLifeCompleteTagComponent>();
-
-			case -2043762848:
-				return std::make_shared<::Components::UIAccessProviderComponent>();
-
-			case 840542046:
-				return std::make_shared<::Components::UIAccessPrfbProviderComponent>();
 
 			case 442527377:
 				return std::make_shared<::Components::PlayerPointsComponent>();

@@ -5,7 +5,6 @@
 #include "components/presentation/UIWindowComponents.h"
 #include "core/bridge/Actor.h"
 #include "core/bridge/ActorExtentions.h"
-#include "ui/UIAccess.h"
 
 namespace Components {
 
@@ -20,18 +19,6 @@ void MainCanvasTagComponent::GatherAdditionalCanvases() {
         if (!ZEMTFramework::Core::ActorExtentions::IsAlive(a)) continue;
         if (a->Entity->ContainsMask<AdditionalCanvasTagComponent>()) AdditionalCanvases.push_back(a);
     }
-}
-
-void UIAccessProviderComponent::SetActor(Actor* a) {
-    actor = a;
-    engine::GameObject* go = a ? a->GetGameObject() : nullptr;
-    value = go ? go->GetComponentInChildren<UIAccessMonoComponent>(true) : nullptr;
-}
-
-void UIAccessPrfbProviderComponent::SetActor(Actor* a) {
-    actor = a;
-    engine::GameObject* go = a ? a->GetGameObject() : nullptr;
-    value = go ? go->GetComponentInChildren<UIAccessPrefabs>(true) : nullptr;
 }
 
 }  // namespace Components

@@ -1,7 +1,6 @@
 #pragma once
 // The components that mark UI entities for the UI system: a window's view
-// type, the busy tag, the main canvas and its additional canvases, and the
-// provider through which systems reach a window's access behaviour.
+// type, the busy tag, the main canvas and its additional canvases.
 #include <memory>
 #include <vector>
 
@@ -17,9 +16,6 @@ class Actor;
 
 namespace Components {
 
-class UIAccessMonoComponent;
-class UIAccessPrefabs;
-
 // The view type of a window entity; every window carries one.
 ZEMT_COMPONENT
 class UITagComponent : public ZEMTFramework::Core::BaseComponent {
@@ -31,10 +27,6 @@ public:
 // Present on the UI system's entity while it is busy.
 ZEMT_COMPONENT
 class UIBusyTagComponent : public ZEMTFramework::Core::BaseComponent {};
-
-// Marks a shown UI entity.
-ZEMT_COMPONENT
-class UIShowedTagComponent : public ZEMTFramework::Core::BaseComponent {};
 
 // On the main canvas entity (the world's single one): the default parent of
 // new windows, and the additional canvases found under it.
@@ -56,36 +48,6 @@ public:
 
 private:
     ZEMTFramework::Core::Actor* actor = nullptr;
-};
-
-// The window's UIAccessMonoComponent, found on the actor's object or below it.
-ZEMT_COMPONENT
-class UIAccessProviderComponent : public ZEMTFramework::Core::BaseComponent, public ZEMTFramework::Core::IHaveActor {
-public:
-    ZEMTFramework::Core::Actor* GetActor() const override { return actor; }
-    void SetActor(ZEMTFramework::Core::Actor* value) override;
-    // Null while the entity has no live view.
-    UIAccessMonoComponent* Get() const { return value.Get(); }
-    void BeforeDispose() override { value = nullptr; }
-
-private:
-    ZEMTFramework::Core::Actor* actor = nullptr;
-    engine::Handle<UIAccessMonoComponent> value;
-};
-
-// The same for the window's UIAccessPrefabs.
-ZEMT_COMPONENT
-class UIAccessPrfbProviderComponent : public ZEMTFramework::Core::BaseComponent,
-                                      public ZEMTFramework::Core::IHaveActor {
-public:
-    ZEMTFramework::Core::Actor* GetActor() const override { return actor; }
-    void SetActor(ZEMTFramework::Core::Actor* value) override;
-    UIAccessPrefabs* Get() const { return value.Get(); }
-    void BeforeDispose() override { value = nullptr; }
-
-private:
-    ZEMTFramework::Core::Actor* actor = nullptr;
-    engine::Handle<UIAccessPrefabs> value;
 };
 
 }  // namespace Components

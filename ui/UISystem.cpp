@@ -472,9 +472,10 @@ void AdditionalCanvasesSystem::GlobalStart() {
 int CloseButtonSystem::Close() { return Commands::UIIdentifierMap::Close; }
 
 void CloseButtonSystem::AfterEntityInit() {
-    auto* provider = GetOwner()->GetOrAddComponent<Components::UIAccessProviderComponent>();
-    if (!provider->Get()) provider->SetActor(Core::ActorExtentions::AsActor(GetOwner()));
-    Components::UIAccessMonoComponent* access = provider->Get();
+    // The window's access behaviour, on its actor's object or below it.
+    Core::Actor* actor = Core::ActorExtentions::AsActor(GetOwner());
+    engine::GameObject* view = Core::ActorExtentions::LiveGameObject(actor);
+    auto* access = view ? view->GetComponentInChildren<Components::UIAccessMonoComponent>(true) : nullptr;
     engine::Button* b = access ? access->GetButton(Close()) : nullptr;
     if (!b) {
         Core::ZEMTDebug::LogWarning("[UISystem] window \"" + GetOwner()->GetID() + "\" has no \"Close\" button");

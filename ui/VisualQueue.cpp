@@ -38,10 +38,10 @@ void VisualQueueLockComponent::Remove() {
     if (--LockCount <= 0 && GetOwner() && GetOwner()->IsAlive()) GetOwner()->RemoveComponent<VisualQueueLockComponent>();
 }
 
-engine::Task<> VisualQueueGlobalHolderComponent::WaitQueueComplete() {
+engine::Task<> VisualQueueGlobalSystem::WaitQueueComplete() {
     ZEMTFramework::Core::AliveEntity owner = GetOwner()->GetAliveEntity();
-    VisualQueueGlobalHolderComponent* self = this;
-    return [](ZEMTFramework::Core::AliveEntity owner, VisualQueueGlobalHolderComponent* self) -> engine::Task<> {
+    VisualQueueGlobalSystem* self = this;
+    return [](ZEMTFramework::Core::AliveEntity owner, VisualQueueGlobalSystem* self) -> engine::Task<> {
         std::function<bool()> empty = [owner, self] { return !owner.IsAlive() || self->CurrentLockQueue.empty(); };
         if (empty()) co_return;
         engine::WaitUntil wait(std::move(empty));
@@ -49,14 +49,9 @@ engine::Task<> VisualQueueGlobalHolderComponent::WaitQueueComplete() {
     }(owner, self);
 }
 
-void VisualQueueGlobalSystem::InitSystem() {
-    if (!visualQueueGlobalHolderComponent)
-        visualQueueGlobalHolderComponent = GetOwner()->GetOrAddComponent<VisualQueueGlobalHolderComponent>();
-}
-
 void VisualQueueGlobalSystem::CommandGlobalReact(
     const Commands::AddComponentReactGlobalCommand<VisualQueueLockComponent>& command) {
-    auto& queue = visualQueueGlobalHolderComponent->CurrentLockQueue;
+    auto& queue = CurrentLockQueue;
     if (!command.Value || std::find(queue.begin(), queue.end(), command.Value) != queue.end()) return;
     command.Value->QueueIndex = static_cast<int>(queue.size());
     queue.push_back(command.Value);
@@ -64,15 +59,11 @@ void VisualQueueGlobalSystem::CommandGlobalReact(
 
 void VisualQueueGlobalSystem::CommandGlobalReact(
     const Commands::RemoveComponentReactGlobalCommand<VisualQueueLockComponent>& command) {
-    auto& queue = visualQueueGlobalHolderComponent->CurrentLockQueue;
+    auto& queue = CurrentLockQueue;
     auto it = std::find(queue.begin(), queue.end(), command.Value);
     if (it == queue.end()) return;
     queue.erase(it);
     for (std::size_t k = 0; k < queue.size(); ++k) queue[k]->QueueIndex = static_cast<int>(k);
-}
-
-void VisualLocalLockComponent::Remove() {
-    if (--LockCount <= 0 && GetOwner() && GetOwner()->IsAlive()) GetOwner()->RemoveComponent<VisualLocalLockComponent>();
 }
 
 }  // namespace Components

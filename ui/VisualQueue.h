@@ -30,15 +30,6 @@ public:
     void Remove();
 };
 
-ZEMT_COMPONENT
-class VisualQueueGlobalHolderComponent : public ZEMTFramework::Core::BaseComponent {
-public:
-    std::vector<VisualQueueLockComponent*> CurrentLockQueue;
-    void Init() override { CurrentLockQueue.clear(); }
-    // Completes once no source holds a lock.
-    engine::Task<> WaitQueueComplete();
-};
-
 ZEMT_SYSTEM
 class VisualQueueGlobalSystem
     : public ZEMTFramework::Core::BaseSystem,
@@ -46,20 +37,14 @@ class VisualQueueGlobalSystem
       public ZEMTFramework::Core::IReactGlobalCommand<
           Commands::RemoveComponentReactGlobalCommand<VisualQueueLockComponent>> {
 public:
-    ZEMT_REQUIRED VisualQueueGlobalHolderComponent* visualQueueGlobalHolderComponent = nullptr;
-    void InitSystem() override;
+    // The world's locks in queue order, head first. Kept by the system
+    // itself (not a holder component) to stay within one mask word.
+    std::vector<VisualQueueLockComponent*> CurrentLockQueue;
+    void InitSystem() override { CurrentLockQueue.clear(); }
+    // Completes once no source holds a lock.
+    engine::Task<> WaitQueueComplete();
     void CommandGlobalReact(const Commands::AddComponentReactGlobalCommand<VisualQueueLockComponent>& command) override;
     void CommandGlobalReact(const Commands::RemoveComponentReactGlobalCommand<VisualQueueLockComponent>& command) override;
-};
-
-// A plain per-entity lock counter without queue.
-ZEMT_COMPONENT
-class VisualLocalLockComponent : public ZEMTFramework::Core::BaseComponent, public ZEMTFramework::Core::IDisposable {
-public:
-    int LockCount = 0;
-    void AddLock() { ++LockCount; }
-    void Remove();
-    void Dispose() override { LockCount = 0; }
 };
 
 }  // namespace Components

@@ -46,13 +46,12 @@ protected:
         Asset("HideBP", "SystemBluePrint", {{"class", "HideUISystemBluePrint"}});
         Asset("MainCanvasTag", "ComponentBluePrint", {{"class", "MainCanvasTagComponentBluePrint"}});
         Asset("Transform", "ComponentBluePrint", {{"class", "EngineTransformComponentBluePrint"}});
-        Asset("AccessProvider", "ComponentBluePrint", {{"class", "UIAccessProviderComponentBluePrint"}});
         Asset("Empty", "ActorContainer", json::object());
         Asset("UiManagerContainer", "ActorContainer", {{"systems", {"UISystemBP"}}});
         Asset("MainCanvasContainer", "ActorContainer",
               {{"components", {"MainCanvasTag", "Transform"}}, {"systems", {"CanvasesBP"}}});
         Asset("WindowContainer", "ActorContainer",
-              {{"components", {"Transform", "AccessProvider"}}, {"systems", {"CloseBP", "HideBP"}}});
+              {{"components", {"Transform"}}, {"systems", {"CloseBP", "HideBP"}}});
     }
     void TearDown() override {
         engine->scene().Clear();

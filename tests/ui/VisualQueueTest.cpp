@@ -14,7 +14,6 @@
 namespace {
 
 using namespace ZEMTFramework;
-using Components::VisualQueueGlobalHolderComponent;
 using Components::VisualQueueGlobalSystem;
 using Components::VisualQueueLockComponent;
 
@@ -25,10 +24,9 @@ protected:
         Core::EntityManager::RecreateInstance();
         world = Core::EntityManager::Default();
         Core::Entity* queueEntity = world->GetEntityFromPool("Queue");
-        queueEntity->AddZemtSystem(std::make_shared<VisualQueueGlobalSystem>());
+        holder = std::make_shared<VisualQueueGlobalSystem>();
+        queueEntity->AddZemtSystem(holder);
         queueEntity->Init();
-        holder = queueEntity->GetComponent<VisualQueueGlobalHolderComponent>();
-        ASSERT_NE(holder, nullptr);
     }
     void TearDown() override {
         game.scene().Clear();
@@ -46,7 +44,7 @@ protected:
 
     engine::Engine game;
     Core::World* world = nullptr;
-    VisualQueueGlobalHolderComponent* holder = nullptr;
+    std::shared_ptr<VisualQueueGlobalSystem> holder;
 };
 
 TEST_F(VisualQueueTest, LocksMoveUpAsTheOnesAheadFinish) {
