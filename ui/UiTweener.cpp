@@ -136,16 +136,18 @@ void UiTweener::ApplyTweenAnim(const UiAnimTweenObj& entry) {
         .SetLoops(entry.m_needLoop ? -1 : 1, entry.m_loopType)
         .SetDelay(entry.m_delay)
         .SetUpdate(true);
+    // The callback names the tween by number: holding the tween itself would
+    // keep it alive through its own callback.
     engine::Handle<UiTweener> self = this;
-    engine::Tween handle = tween;
-    tween.OnKill([self, handle] {
-        if (UiTweener* t = self.Get()) t->OnTweenerComplete(handle);
+    const int id = ++lastId;
+    tween.OnKill([self, id] {
+        if (UiTweener* t = self.Get()) t->OnTweenerComplete(id);
     });
-    m_tweensMap.push_back({tween, entry.m_tweenAnimType, target});
+    m_tweensMap.push_back({tween, entry.m_tweenAnimType, target, id});
 }
 
-void UiTweener::OnTweenerComplete(const engine::Tween& tween) {
-    auto it = std::find_if(m_tweensMap.begin(), m_tweensMap.end(), [&](const Running& r) { return r.tween == tween; });
+void UiTweener::OnTweenerComplete(int id) {
+    auto it = std::find_if(m_tweensMap.begin(), m_tweensMap.end(), [&](const Running& r) { return r.id == id; });
     if (it != m_tweensMap.end()) m_tweensMap.erase(it);
     m_isPlaying = std::any_of(m_tweensMap.begin(), m_tweensMap.end(), [](const Running& r) { return r.tween.IsPlaying(); });
 }

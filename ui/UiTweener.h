@@ -82,13 +82,15 @@ private:
         engine::Tween tween;
         TweenAnimType kind;
         const engine::Object* target;
+        int id;
     };
     void ApplyTweenAnim(const UiAnimTweenObj& entry);
-    void OnTweenerComplete(const engine::Tween& tween);
+    void OnTweenerComplete(int id);
     void KillOn(const engine::Object* target, const TweenAnimType* kind);
 
     std::vector<Running> m_tweensMap;
     bool m_isPlaying = false;
+    int lastId = 0;
 };
 
 }  // namespace ZEMTFramework::Engine
