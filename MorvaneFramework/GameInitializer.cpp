@@ -1,6 +1,7 @@
 #include "MorvaneFramework/GameInitializer.h"
 
 #include "MorvaneFramework/GlobalData.h"
+#include "MorvaneFramework/SceneLoader.h"
 #include "core/base/ZEMTDebug.h"
 
 namespace MorvaneFramework {
@@ -57,9 +58,7 @@ void GameInitializer::Advance() {
         if (next >= initializableObjectList.size()) {
             running = false;
             done = true;
-            if (!loadSceneName.empty())
-                ZEMTDebug::LogWarning("[GameInitializer] scene \"" + loadSceneName +
-                                      "\" is not loaded: this build has no scene loader");
+            if (!loadSceneName.empty()) SceneLoader::Instance()->LoadScene(loadSceneName);
             return;
         }
         engine::GameObject* object = initializableObjectList[next].Get();

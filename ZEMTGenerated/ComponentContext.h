@@ -34,6 +34,8 @@
 #include "game/sound/LegacyVolumeSystem.h"
 #include "game/sound/SoundComponents.h"
 #include "strategies/AnimatorStateComponent.h"
+#include "ui/UIComponents.h"
+#include "ui/VisualQueue.h"
 
 namespace ZEMTFramework::Core
 {
@@ -42,6 +44,11 @@ namespace ZEMTFramework::Core
 		static ::Components::ActorChildsProviderComponent* GetActorChildsProviderComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::ActorChildsProviderComponent>(entity);
+		}
+
+		static ::Components::UIBusyTagComponent* GetUIBusyTagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::UIBusyTagComponent>(entity);
 		}
 
 		static ::Components::AdditionalCanvasTagComponent* GetAdditionalCanvasTagComponent(const Entity* entity)
@@ -62,6 +69,11 @@ namespace ZEMTFramework::Core
 		static ::Components::GameLogicTagComponent* GetGameLogicTagComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::GameLogicTagComponent>(entity);
+		}
+
+		static ::Components::UITagComponent* GetUITagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::UITagComponent>(entity);
 		}
 
 		static ::ZEMTFramework::Core::ActorProviderComponent* GetActorProviderComponent(const Entity* entity)
@@ -172,6 +184,11 @@ namespace ZEMTFramework::Core
 		static ::Components::SavePositionComponent* GetSavePositionComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::SavePositionComponent>(entity);
+		}
+
+		static ::Components::VisualQueueLockComponent* GetVisualQueueLockComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::VisualQueueLockComponent>(entity);
 		}
 
 		static ::Components::ViewReferenceComponent* GetViewReferenceComponent(const Entity* entity)
@@ -297,6 +314,11 @@ namespace ZEMTFramework::Core
 		static ::Components::SingleContainerHolderComponent* GetSingleContainerHolderComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::SingleContainerHolderComponent>(entity);
+		}
+
+		static ::Components::MainCanvasTagComponent* GetMainCanvasTagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::MainCanvasTagComponent>(entity);
 		}
 
 		static ::Components::RadiusComponent* GetRadiusComponent(const Entity* entity)

@@ -32,6 +32,8 @@
 namespace ZEMTFramework::Engine {
 
 using ProgressUpdate = std::function<void(float progress)>;
+using DownloadSizeUpdate = std::function<void(std::int64_t downLoadedSize, std::int64_t overallSize)>;
+class RemoteDownload;
 
 class AssetServiceException : public std::runtime_error {
 public:
@@ -251,6 +253,19 @@ public:
     void UnloadUnusedResources(bool forceRelease);
     // Unlocks and updates the template containers of a label's locations.
     void ReleaseByTag(const std::string& tag);
+
+    // Downloads the remote content of a group or label ahead of use,
+    // reporting progress and byte counts once a frame. A failed download is
+    // logged ("Downloading error: " and the reason) and fails the task; only
+    // a download that succeeded reports 1.0 at the end.
+    static engine::Task<> LoadRemote(std::string groupNameOrTag, ProgressUpdate progress = nullptr,
+                                     DownloadSizeUpdate downloadSizeUpdate = nullptr);
+    // Several at once with combined reports; fails after all have ended when
+    // any failed.
+    static engine::Task<> LoadRemote(std::vector<std::string> resources, ProgressUpdate progress = nullptr,
+                                     DownloadSizeUpdate downloadSizeUpdate = nullptr);
+    // The reason of a failed download; empty when it did not fail.
+    static std::string GetDownloadError(const RemoteDownload& handle);
 
     std::size_t LoadedContainers() const { return assetsContainers->size(); }
     bool IsTracked(const engine::Object* obj) const { return obj && objectToContainer->count(obj->GetInstanceID()); }

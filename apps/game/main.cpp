@@ -14,6 +14,7 @@
 
 #include "DunroFramework/DunroTypes.h"
 #include "DunroFramework/GameSession.h"
+#include "DunroFramework/Window.h"
 #include "MorvaneFramework/GlobalData.h"
 #include "MorvaneFramework/ScriptableAssets.h"
 #include "MorvaneFramework/ScriptableBoot.h"
@@ -25,6 +26,7 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "strategies/StrategyLibrary.h"
+#include "ui/UIContentTypes.h"
 
 namespace {
 
@@ -118,6 +120,8 @@ int main(int argc, char** argv) {
     engine::Log::Info("ZEMT framework starting; content folder: " + data);
 
     ZEMTFramework::Engine::ContentStore content;
+    ZEMTFramework::Engine::RegisterUIContentTypes();
+    DunroFramework::RegisterWindowContent();
     try {
         // Graphs first: component blueprints name them by key.
         Strategies::StrategyLibrary::Current().EnsureLoaded();

@@ -8,6 +8,7 @@
 
 #include "core/blueprints/BluePrintCatalogue.h"
 #include "core/blueprints/BluePrintFields.h"
+#include "core/blueprints/UIBluePrint.h"
 #include "core/bridge/Actor.h"
 #include "core/bridge/BaseGameController.h"
 #include "engine/Addressables.h"
@@ -133,9 +134,9 @@ void ContentStore::Load(const std::string& catalogue) {
         const std::string path = Read<std::string>(Member(a, "path", catalogue, at), catalogue, at + ".path");
         Require(!e.key.empty(), catalogue, at + ".key", "empty key");
         Require(keys.insert(e.key).second, catalogue, at + ".key", "a second asset with key \"" + e.key + "\"");
-        Require(
-            kBluePrintTypes.count(e.type) || kContainerTypes.count(e.type) || e.type == "Template" || e.type == "Scene",
-            catalogue, at + ".type", "unknown asset type \"" + e.type + "\"");
+        Require(kBluePrintTypes.count(e.type) || kContainerTypes.count(e.type) || e.type == "Template" ||
+                    e.type == "Scene" || e.type == "UIBluePrint",
+                catalogue, at + ".type", "unknown asset type \"" + e.type + "\"");
         Require(engine::Resources::IsSafeRelativePath(path), catalogue, at + ".path",
                 "not a plain path inside the content folder");
         // One asset a file, named after the asset.
@@ -146,10 +147,11 @@ void ContentStore::Load(const std::string& catalogue) {
         if (a.contains("labels")) {
             const json& labels = a.at("labels");
             Require(labels.is_array(), catalogue, at + ".labels", "expected an array of strings");
-            // Only templates and scenes are offered to the loader, where a
-            // look-up by label finds them.
-            Require(labels.empty() || e.type == "Template" || e.type == "Scene", catalogue, at + ".labels",
-                    "labels are kept for templates and scenes only, not for a \"" + e.type + "\"");
+            // Only templates, scenes and UI blueprints are offered to the
+            // loader, where a look-up by label finds them.
+            Require(labels.empty() || e.type == "Template" || e.type == "Scene" || e.type == "UIBluePrint", catalogue,
+                    at + ".labels",
+                    "labels are kept for templates, scenes and UI blueprints only, not for a \"" + e.type + "\"");
             for (std::size_t l = 0; l < labels.size(); ++l) {
                 const std::string label = Read<std::string>(labels[l], catalogue, Index(at + ".labels", l));
                 Require(!label.empty(), catalogue, Index(at + ".labels", l), "empty label");
@@ -179,6 +181,9 @@ void ContentStore::Load(const std::string& catalogue) {
             scenes[e.key] = e.source;
         }
     }
+    // UI blueprints name templates.
+    for (const Entry& e : entries)
+        if (e.type == "UIBluePrint") ReadUIBluePrint(e.key, e.source, e.source.labels);
     for (auto& [key, container] : containers) container->OnEnable();
 }
 
@@ -198,6 +203,8 @@ void ContentStore::LoadAsset(const std::string& key, const std::string& type, co
     } else if (type == "Scene") {
         CheckScene(body, file);
         scenes[key] = source;
+    } else if (type == "UIBluePrint") {
+        ReadUIBluePrint(key, source, {UIBluePrintLabel});
     } else {
         throw ContentError(file, "", "unknown asset type \"" + type + "\"");
     }
@@ -514,6 +521,11 @@ void ContentStore::RegisterAssets(engine::Addressables& loader) const {
     for (const auto& [key, source] : templates)
         loader.AddAsset<engine::GameObject>(
             key, [this, key = key] { return BuildTemplate(key); }, source.labels);
+    for (const auto& [key, entry] : uiBluePrints) {
+        const UIBluePrint* prototype = entry.first.get();
+        loader.AddAsset<UIBluePrint>(
+            key, [prototype] { return std::make_unique<UIBluePrint>(*prototype); }, entry.second);
+    }
     for (const auto& [key, source] : scenes) {
         loader.AddAsset<engine::SceneAsset>(
             key,
@@ -529,6 +541,37 @@ void ContentStore::RegisterAssets(engine::Addressables& loader) const {
 EntityContainer* ContentStore::GetContainer(const std::string& key) const {
     auto it = containers.find(key);
     return it == containers.end() ? nullptr : it->second.get();
+}
+
+// {"UIActor": template key, "Container": container key, "UIType": identifier
+// name, "AdditionalCanvas": identifier name, "Groups": [identifier names]}.
+void ContentStore::ReadUIBluePrint(const std::string& key, const Source& source, std::vector<std::string> labels) {
+    const json& j = source.json;
+    const std::string& file = source.file;
+    OnlyMembers(j, {"UIActor", "Container", "UIType", "AdditionalCanvas", "Groups"}, file, "");
+    auto bp = std::make_unique<UIBluePrint>();
+    bp->SetName(key);
+    bp->UIActor = Read<std::string>(Member(j, "UIActor", file, ""), file, "UIActor");
+    Require(templates.count(bp->UIActor) != 0, file, "UIActor", "no template \"" + bp->UIActor + "\"");
+    if (j.contains("Container")) bp->Container = Read<std::string>(j.at("Container"), file, "Container");
+    const std::string type = Read<std::string>(Member(j, "UIType", file, ""), file, "UIType");
+    Require(!type.empty(), file, "UIType", "empty identifier name");
+    bp->UIType = std::make_shared<UIIdentifier>(type);
+    if (j.contains("AdditionalCanvas"))
+        bp->AdditionalCanvasIdentifier = std::make_shared<AdditionalCanvasIdentifier>(
+            Read<std::string>(j.at("AdditionalCanvas"), file, "AdditionalCanvas"));
+    const json& groups = ArrayMember(j, "Groups", file, "");
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        auto group = std::make_shared<UIGroupIdentifier>(Read<std::string>(groups[i], file, Index("Groups", i)));
+        bp->Groups.push_back(group->Id());
+        bp->GroupIdentifiers.push_back(std::move(group));
+    }
+    uiBluePrints[key] = {std::move(bp), std::move(labels)};
+}
+
+UIBluePrint* ContentStore::GetUIBluePrint(const std::string& key) const {
+    auto it = uiBluePrints.find(key);
+    return it == uiBluePrints.end() ? nullptr : it->second.first.get();
 }
 
 ComponentBluePrint* ContentStore::GetComponentBluePrint(const std::string& key) const {

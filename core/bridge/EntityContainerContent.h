@@ -28,6 +28,8 @@ class Scene;
 
 namespace ZEMTFramework::Engine {
 
+class UIBluePrint;
+
 // A content file that cannot be used. The text names the file and, when a
 // field is at fault, the field.
 class ContentError : public std::runtime_error {
@@ -67,6 +69,10 @@ public:
 
     EntityContainer* GetContainer(const std::string& key) const;
     ComponentBluePrint* GetComponentBluePrint(const std::string& key) const;
+    // UI blueprints are offered to the loader under their catalogue labels
+    // (LoadAsset gives them UIBluePrintLabel).
+    UIBluePrint* GetUIBluePrint(const std::string& key) const;
+    static constexpr const char* UIBluePrintLabel = "UIBluePrints";
     SystemBaseBluePrint* GetSystemBluePrint(const std::string& key) const;
     bool HasScene(const std::string& key) const { return scenes.count(key) != 0; }
     std::vector<std::string> SceneKeys() const;
@@ -90,6 +96,7 @@ private:
     void ReadBluePrint(const std::string& key, const std::string& type, const Source& source);
     void MakeContainer(const std::string& key, const std::string& type, const Source& source);
     void FillContainer(const std::string& key, const Source& source);
+    void ReadUIBluePrint(const std::string& key, const Source& source, std::vector<std::string> labels);
     engine::GameObject* BuildObject(const nlohmann::json& spec, const std::string& file, const std::string& path,
                                     engine::GameObject* parent, bool asTemplate,
                                     std::unique_ptr<engine::GameObject>* templateRoot) const;
@@ -105,6 +112,7 @@ private:
     std::map<std::string, std::unique_ptr<EntityContainer>> containers;
     std::map<std::string, Source> templates;
     std::map<std::string, Source> scenes;
+    std::map<std::string, std::pair<std::unique_ptr<UIBluePrint>, std::vector<std::string>>> uiBluePrints;
 };
 
 }  // namespace ZEMTFramework::Engine

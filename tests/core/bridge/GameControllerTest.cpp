@@ -2,6 +2,9 @@
 // bundled content.
 #include "support/BridgeTestKit.h"
 
+#include "DunroFramework/Window.h"
+#include "ui/UIContentTypes.h"
+
 #include "commands/records/ComponentReactCommands.h"
 #include "components/RadiusComponent.h"
 #include "engine/Application.h"
@@ -113,6 +116,9 @@ TEST_F(GameControllerTest, QuitMakesOneOnQuitEntityAndDisablingDisposesTheManage
 
 TEST_F(GameControllerTest, BundledContentBoots) {
     engine::Application::SetContentPath(std::string(ZEMT_SOURCE_DIR) + "/data");
+    // The bundled windows carry the UI layer's behaviours.
+    Engine::RegisterUIContentTypes();
+    DunroFramework::RegisterWindowContent();
     Engine::ContentStore content;
     ASSERT_NO_THROW(content.Load());
     content.RegisterAssets(engine->assets());

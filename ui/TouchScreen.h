@@ -1,0 +1,54 @@
+#pragma once
+// A touch area that turns raw pointer events into gestures: a press released
+// within 5% of the screen is a click, a longer move a sweep; one finger drags,
+// two fingers zoom; every drag also reports rotation deltas.
+#include <array>
+#include <cstdint>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "core/base/Event.h"
+#include "engine/ui/EventTrigger.h"
+
+namespace ZEMTFramework::Engine {
+
+class TouchScreen : public engine::EventTrigger {
+public:
+    struct TouchData {
+        int PointerId = 0;
+        glm::vec2 BeginTouchPos{0.f};
+        glm::vec3 TouchPos{0.f};
+    };
+
+    Core::Event<glm::vec2> PointerDown;
+    Core::Event<glm::vec2> PointerUp;
+    Core::Event<glm::vec2> PointerClick;
+    Core::Event<glm::vec2, glm::vec2> Drag;
+    Core::Event<float> Zoom;
+    // Start position, delta as a fraction of the screen, seconds.
+    Core::Event<glm::vec2, glm::vec2, float> Sweep;
+    Core::Event<float> RotateVertical;
+    Core::Event<float> RotateHorizontal;
+
+    TouchScreen() = default;
+    // A copy starts with no touches and no subscribers.
+    TouchScreen(const TouchScreen& other) : engine::EventTrigger(other) {}
+
+    void OnPointerDown(engine::PointerEventData& e) override;
+    void OnPointerUp(engine::PointerEventData& e) override;
+    void OnDrag(engine::PointerEventData& e) override;
+
+    int TouchCount() const { return touchCount; }
+
+private:
+    int GetIndexOfTouch(int pointerId) const;
+    static std::int64_t NowMs();
+
+    std::int64_t beginDragTime = 0;
+    std::array<TouchData, 10> touches{};
+    int touchCount = 0;
+    float lastZoomDistance = 0.f;
+};
+
+}  // namespace ZEMTFramework::Engine
