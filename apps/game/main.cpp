@@ -12,6 +12,7 @@
 #include <string>
 
 #include "DunroFramework/DunroTypes.h"
+#include "GameView.h"
 #include "MorvaneFramework/GlobalData.h"
 #include "MorvaneFramework/ScriptableAssets.h"
 #include "MorvaneFramework/ScriptableBoot.h"
@@ -30,11 +31,14 @@ constexpr float kFrameStep = 1.0f / 60.0f;
 
 void Usage() {
     std::printf(
-        "usage: game [--data DIR] [--frames N | --seconds S] [--scene KEY]\n"
+        "usage: game [--data DIR] [--frames N | --seconds S] [--scene KEY] [--window]\n"
+        "            [--screenshot-every N DIR]\n"
         "  --data DIR     content folder (default: data)\n"
         "  --frames N     frames to run at a fixed 1/60 s step, the last one quits (default: %d)\n"
         "  --seconds S    run for S seconds of game time instead\n"
         "  --scene KEY    scene to start (default: Main)\n"
+        "  --window       play in a window in real time until it is closed (keyboard and mouse)\n"
+        "  --screenshot-every N DIR  write every N-th frame as DIR/frame_000N.png\n"
         "  --help         this text\n",
         kDefaultFrames);
 }
@@ -77,6 +81,7 @@ int main(int argc, char** argv) {
     std::string sceneKey = "Main";
     int frames = kDefaultFrames;
     bool framesGiven = false, secondsGiven = false;
+    game::ViewOptions view;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool takesValue = a == "--data" || a == "--scene" || a == "--frames" || a == "--seconds";
@@ -93,6 +98,13 @@ int main(int argc, char** argv) {
                 return Fail(
                     2, "--frames takes a whole number from 1 to " + std::to_string(std::numeric_limits<int>::max()));
             framesGiven = true;
+        } else if (a == "--window") {
+            view.window = true;
+        } else if (a == "--screenshot-every") {
+            if (i + 2 >= argc || !ParseFrames(argv[i + 1], view.screenshotEvery) || !*argv[i + 2])
+                return Fail(2, "--screenshot-every takes a whole number of frames from 1 and a folder");
+            view.screenshotDir = argv[i + 2];
+            i += 2;
         } else if (a == "--seconds") {
             if (!ParseSeconds(argv[++i], frames))
                 return Fail(2, "--seconds takes a finite number of seconds above 0 that fits in " +
@@ -107,6 +119,9 @@ int main(int argc, char** argv) {
 
     engine::Engine engine;
     engine::Application::SetContentPath(data);
+    std::string viewError;
+    const auto gameView = game::GameView::Open(engine, view, viewError);
+    if (!gameView) return Fail(view.window ? 3 : 1, viewError);
     engine::Log::Info("ZEMT framework starting; content folder: " + data);
 
     ZEMTFramework::Engine::ContentStore content;
@@ -130,10 +145,20 @@ int main(int argc, char** argv) {
         content.BuildScene(sceneKey, engine.scene());
         if (!MorvaneFramework::ScriptableBootSetup::Start(MorvaneFramework::ScriptableAssets::Current()))
             engine::Log::Info("no scriptable start-up set-up (\"GameInitializer\")");
-        // The last frame is the one that quits, so the run is exactly `frames` long.
-        engine.RunFrames(frames - 1, kFrameStep);
-        engine::Application::Quit();
-        engine.RunFrame(kFrameStep);
+        if (view.window) {
+            // Real time until the window closes (or the asked-for length).
+            engine::SteadyClock clock;
+            engine.RunRealtime(clock, framesGiven || secondsGiven ? frames * kFrameStep : 0, kFrameStep);
+            if (!engine.isQuitting()) {
+                engine::Application::Quit();
+                engine.RunFrame(kFrameStep);
+            }
+        } else {
+            // The last frame is the one that quits, so the run is exactly `frames` long.
+            engine.RunFrames(frames - 1, kFrameStep);
+            engine::Application::Quit();
+            engine.RunFrame(kFrameStep);
+        }
         engine::Log::Info("ran " + std::to_string(engine::Time::frameCount()) + " frames");
         engine.scene().Clear();
         MorvaneFramework::GlobalData::Reset();

@@ -16,10 +16,8 @@ std::shared_ptr<const BitmapFont> BitmapFont::Default() {
     std::call_once(once, [] {
         auto loaded = std::make_shared<BitmapFont>();
         std::string error;
-        if (loaded->Load(kDefaultPath, kPixelSize, error))
-            font = std::move(loaded);
-        else
-            Log::Error("text is not drawn: " + error);
+        if (loaded->Load(kDefaultPath, kPixelSize, error)) font = std::move(loaded);
+        else Log::Error("text is not drawn: " + error);
     });
     return font;
 }

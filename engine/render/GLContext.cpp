@@ -85,13 +85,9 @@ std::unique_ptr<GLContext> TryDisplay(EGLDisplay display, bool surfaceless, std:
         error = "no EGL config for OpenGL with RGBA8";
         return nullptr;
     }
-    const EGLint contextAttributes[] = {EGL_CONTEXT_MAJOR_VERSION,
-                                        3,
-                                        EGL_CONTEXT_MINOR_VERSION,
-                                        3,
-                                        EGL_CONTEXT_OPENGL_PROFILE_MASK,
-                                        EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT,
-                                        EGL_NONE};
+    const EGLint contextAttributes[] = {
+        EGL_CONTEXT_MAJOR_VERSION,           3,       EGL_CONTEXT_MINOR_VERSION, 3, EGL_CONTEXT_OPENGL_PROFILE_MASK,
+        EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT, EGL_NONE};
     EGLContext context = eglCreateContext(display, config, EGL_NO_CONTEXT, contextAttributes);
     if (context == EGL_NO_CONTEXT) {
         eglTerminate(display);
@@ -109,8 +105,8 @@ std::unique_ptr<GLContext> TryDisplay(EGLDisplay display, bool surfaceless, std:
             return nullptr;
         }
     }
-    auto result = std::make_unique<EglContext>(display, context, surface,
-                                               surfaceless ? "EGL surfaceless" : "EGL pbuffer");
+    auto result =
+        std::make_unique<EglContext>(display, context, surface, surfaceless ? "EGL surfaceless" : "EGL pbuffer");
     if (!result->MakeCurrent()) {
         error = "eglMakeCurrent failed";
         return nullptr;

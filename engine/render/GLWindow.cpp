@@ -30,7 +30,10 @@ Key KeyOf(SDL_Scancode code) {
         return static_cast<Key>(static_cast<int>(Key::Digit1) + (code - SDL_SCANCODE_1));
     if (code >= SDL_SCANCODE_F1 && code <= SDL_SCANCODE_F12)
         return static_cast<Key>(static_cast<int>(Key::F1) + (code - SDL_SCANCODE_F1));
+    if (code >= SDL_SCANCODE_KP_1 && code <= SDL_SCANCODE_KP_9)
+        return static_cast<Key>(static_cast<int>(Key::Numpad1) + (code - SDL_SCANCODE_KP_1));
     switch (code) {
+        case SDL_SCANCODE_KP_0: return Key::Numpad0;
         case SDL_SCANCODE_0: return Key::Digit0;
         case SDL_SCANCODE_SPACE: return Key::Space;
         case SDL_SCANCODE_RETURN: return Key::Enter;
@@ -66,8 +69,9 @@ std::unique_ptr<GLWindow> GLWindow::Open(const std::string& title, int width, in
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     if ((!display || !*display) && (!wayland || !*wayland)) {
-        error = "no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset); run it in a desktop "
-                "session or under xvfb-run, or leave out --window to run headless";
+        error =
+            "no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset); run it in a desktop "
+            "session or under xvfb-run, or leave out --window to run headless";
         return nullptr;
     }
     // Touches arrive as touches only, not also as a pretend mouse.
@@ -183,7 +187,7 @@ void GLWindow::Poll(InputSystem& input, int /*frame*/) {
             case SDL_FINGERUP: {
                 const glm::vec2 pos(e.tfinger.x * static_cast<float>(drawable.x),
                                     (1.f - e.tfinger.y) * static_cast<float>(drawable.y));
-                const TouchPhase phase = e.type == SDL_FINGERDOWN   ? TouchPhase::Began
+                const TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
                                          : e.type == SDL_FINGERUP ? TouchPhase::Ended
                                                                   : TouchPhase::Moved;
                 input.QueueTouch(TouchId(e.tfinger.fingerId), phase, pos);

@@ -42,7 +42,8 @@ bool WritePng(const Picture& image, const std::string& path, std::string& error)
             return false;
         }
         std::vector<png_const_bytep> rows(image.height);
-        for (int y = 0; y < image.height; ++y) rows[y] = image.rgba.data() + static_cast<std::size_t>(y) * image.width * 4;
+        for (int y = 0; y < image.height; ++y)
+            rows[y] = image.rgba.data() + static_cast<std::size_t>(y) * image.width * 4;
         if (setjmp(png_jmpbuf(png))) {
             png_destroy_write_struct(&png, &info);
             file.reset();

@@ -91,9 +91,7 @@ CpuMesh Cylinder() {
 
 }  // namespace
 
-CpuMesh MakeCapsule(float radius, float height) {
-    return Sphere(radius, std::max(0.f, height * 0.5f - radius), 16);
-}
+CpuMesh MakeCapsule(float radius, float height) { return Sphere(radius, std::max(0.f, height * 0.5f - radius), 16); }
 
 CpuMesh MakePrimitive(PrimitiveType type) {
     switch (type) {

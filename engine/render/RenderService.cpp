@@ -117,10 +117,8 @@ FrameRecorder::FrameRecorder(Engine& engine, RenderService& service, int every, 
         if (frame % every != 0) return;
         std::string error;
         const std::string path = dir + "/" + FileName(frame);
-        if (service.Capture(path, {}, error))
-            ++written_;
-        else
-            Log::Error("frame picture " + path + " not written: " + error);
+        if (service.Capture(path, {}, error)) ++written_;
+        else Log::Error("frame picture " + path + " not written: " + error);
     });
 }
 

@@ -20,7 +20,7 @@
 namespace engine {
 class Texture2D;
 class Transform;
-}
+}  // namespace engine
 
 namespace engine::render {
 
@@ -105,7 +105,8 @@ struct SceneRenderer::Impl {
 
     // The unlit shader: set the view once, then draw vertex lists.
     void BeginFlat(const glm::mat4& viewProj, const glm::vec3& cameraPos, bool fog);
-    void DrawFlat(const std::vector<ColorVertex>& vertices, FlatMode mode, GLuint texture, GLenum primitive = GL_TRIANGLES);
+    void DrawFlat(const std::vector<ColorVertex>& vertices, FlatMode mode, GLuint texture,
+                  GLenum primitive = GL_TRIANGLES);
     void SetFogUniforms(Program& program, bool fog);
 };
 

@@ -60,8 +60,7 @@ bool IsDrawn(const GameObject* go, const Camera& camera) {
 SceneRenderer::Impl::Impl() {
     if (epoxy_gl_version() < 33) throw std::runtime_error("the OpenGL context is older than 3.3");
     lit = std::make_unique<Program>(
-        shaders::kLitVertex,
-        Join(shaders::kLitFragmentHead, shaders::kFogFunction, shaders::kLitFragmentBody).c_str());
+        shaders::kLitVertex, Join(shaders::kLitFragmentHead, shaders::kFogFunction, shaders::kLitFragmentBody).c_str());
     flat = std::make_unique<Program>(
         shaders::kFlatVertex,
         Join(shaders::kFlatFragmentHead, shaders::kFogFunction, shaders::kFlatFragmentBody).c_str());
@@ -225,10 +224,8 @@ void SceneRenderer::Impl::DrawRenderers(Camera& camera, const glm::mat4& viewPro
         glm::mat4 model = go->transform()->localToWorldMatrix();
         const GpuMesh* mesh = nullptr;
         if (const MeshFilter* filter = go->GetComponent<MeshFilter>()) {
-            if (filter->primitive)
-                mesh = &Primitive(*filter->primitive);
-            else if (filter->mesh && filter->mesh->triangleCount() > 0)
-                mesh = &Mesh(filter->mesh);
+            if (filter->primitive) mesh = &Primitive(*filter->primitive);
+            else if (filter->mesh && filter->mesh->triangleCount() > 0) mesh = &Mesh(filter->mesh);
         } else if (const Collider* collider = go->GetComponent<Collider>()) {
             model = glm::translate(model, collider->center);
             if (auto* box = dynamic_cast<const BoxCollider*>(collider)) {
@@ -356,9 +353,10 @@ void SceneRenderer::Impl::DrawLines(Camera& camera, const glm::mat4& viewProj) {
         if (!line->useWorldSpace)
             for (glm::vec3& p : points) p = line->transform()->TransformPoint(p);
         if (line->loop && points.size() > 2) points.push_back(points.front());
-        AddRibbon(vertices, points, eye,
-                  [line](float t) { return line->startWidth + (line->endWidth - line->startWidth) * t; },
-                  [line](float t) { return line->colorGradient.Evaluate(t); });
+        AddRibbon(
+            vertices, points, eye,
+            [line](float t) { return line->startWidth + (line->endWidth - line->startWidth) * t; },
+            [line](float t) { return line->colorGradient.Evaluate(t); });
     }
     std::vector<TrailRenderer*> trails;
     scene->FindObjectsOfType(trails);
@@ -367,9 +365,10 @@ void SceneRenderer::Impl::DrawLines(Camera& camera, const glm::mat4& viewProj) {
         std::vector<glm::vec3> points = trail->positions();
         // The trail runs from its oldest point to the object's place now.
         points.push_back(trail->transform()->position());
-        AddRibbon(vertices, points, eye,
-                  [trail](float t) { return trail->endWidth + (trail->startWidth - trail->endWidth) * t; },
-                  [trail](float t) { return trail->colorGradient.Evaluate(1.f - t); });
+        AddRibbon(
+            vertices, points, eye,
+            [trail](float t) { return trail->endWidth + (trail->startWidth - trail->endWidth) * t; },
+            [trail](float t) { return trail->colorGradient.Evaluate(1.f - t); });
     }
     if (vertices.empty()) return;
     BeginFlat(viewProj, eye, true);
@@ -391,22 +390,24 @@ void SceneRenderer::Impl::DrawParticles(Camera& camera, const glm::mat4& viewPro
         // playing) are placed along fixed directions by their age, so a
         // picture shows the effect where it plays.
         const auto& main = system->main;
-        const int count = std::min(main.maxParticles,
-                                   system->particleCount() > 0 ? system->particleCount() : (system->isPlaying() ? 24 : 0));
+        const int count = std::min(
+            main.maxParticles, system->particleCount() > 0 ? system->particleCount() : (system->isPlaying() ? 24 : 0));
         const glm::vec3 origin = system->transform()->position();
         const float lifetime = std::max(0.05f, main.startLifetime);
         for (int i = 0; i < count; ++i) {
             const float k = static_cast<float>(i) + 1.f;
-            const glm::vec3 dir = glm::normalize(glm::vec3(std::sin(k * 12.9898f), std::abs(std::cos(k * 4.1414f)) + 0.3f,
-                                                           std::sin(k * 78.233f)));
+            const glm::vec3 dir = glm::normalize(
+                glm::vec3(std::sin(k * 12.9898f), std::abs(std::cos(k * 4.1414f)) + 0.3f, std::sin(k * 78.233f)));
             const float age = std::fmod(now + lifetime * static_cast<float>(i) / static_cast<float>(count), lifetime);
             const glm::vec3 p = origin + dir * main.startSpeed * age * 0.5f;
             const float half = main.startSize * 0.5f;
             Color c = main.startColor;
             c.a *= 1.f - age / lifetime;
             const glm::vec4 col = ToVec4(c);
-            const ColorVertex a{p - right * half - up * half, col, {0, 0}}, b{p + right * half - up * half, col, {1, 0}};
-            const ColorVertex d{p - right * half + up * half, col, {0, 1}}, e{p + right * half + up * half, col, {1, 1}};
+            const ColorVertex a{p - right * half - up * half, col, {0, 0}},
+                b{p + right * half - up * half, col, {1, 0}};
+            const ColorVertex d{p - right * half + up * half, col, {0, 1}},
+                e{p + right * half + up * half, col, {1, 1}};
             for (const ColorVertex& v : {a, b, d, b, e, d}) vertices.push_back(v);
         }
     }

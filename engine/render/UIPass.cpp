@@ -26,8 +26,8 @@ Clip Intersect(const Clip& a, const Rect& r) {
     return {true, Rect::MinMax(lo, glm::max(lo, hi))};
 }
 
-void AddQuad(std::vector<ColorVertex>& out, const glm::mat4& toTarget, Rect r, glm::vec4 color,
-             glm::vec2 uv0 = {0, 0}, glm::vec2 uv1 = {1, 1}) {
+void AddQuad(std::vector<ColorVertex>& out, const glm::mat4& toTarget, Rect r, glm::vec4 color, glm::vec2 uv0 = {0, 0},
+             glm::vec2 uv1 = {1, 1}) {
     auto at = [&](float x, float y) { return glm::vec3(toTarget * glm::vec4(x, y, 0.f, 1.f)); };
     const ColorVertex a{at(r.xMin(), r.yMin()), color, {uv0.x, uv0.y}};
     const ColorVertex b{at(r.xMax(), r.yMin()), color, {uv1.x, uv0.y}};
@@ -199,8 +199,8 @@ void SceneRenderer::Impl::DrawScreenCanvases() {
     if (canvases.empty()) return;
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](Canvas* a, Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
-    const glm::mat4 ortho = glm::ortho(0.f, static_cast<float>(Screen::width()), 0.f,
-                                       static_cast<float>(Screen::height()), -1e6f, 1e6f);
+    const glm::mat4 ortho =
+        glm::ortho(0.f, static_cast<float>(Screen::width()), 0.f, static_cast<float>(Screen::height()), -1e6f, 1e6f);
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -2,14 +2,17 @@
 
 #include <functional>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Camera.h"
+#include "engine/EngineTestKit.h"
 #include "engine/LineRenderer.h"
 #include "engine/MeshFilter.h"
+#include "engine/Prefab.h"
 #include "engine/RenderSettings.h"
 #include "engine/Rendering.h"
 #include "engine/ScreenCapture.h"
 #include "engine/UI.h"
-#include "engine/EngineTestKit.h"
 #include "support/RenderTestKit.h"
 
 namespace {
@@ -79,19 +82,20 @@ TEST_P(ShapeTest, RedShapeInFrontOfCameraIsRedOnSky) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, ShapeTest,
-    ::testing::Values(
-        ShapeCase{"CubePrimitive", [](GameObject& go) { go.AddComponent<MeshFilter>()->primitive = PrimitiveType::Cube; }},
-        ShapeCase{"SpherePrimitive",
-                  [](GameObject& go) { go.AddComponent<MeshFilter>()->primitive = PrimitiveType::Sphere; }},
-        ShapeCase{"BoxCollider", [](GameObject& go) { go.AddComponent<BoxCollider>(); }},
-        ShapeCase{"CapsuleCollider", [](GameObject& go) { go.AddComponent<CapsuleCollider>(); }},
-        ShapeCase{"MeshCollider",
-                  [](GameObject& go) {
-                      auto data = std::make_shared<MeshData>();
-                      data->vertices = {{-1, -1, 0}, {1, -1, 0}, {0, 1, 0}};
-                      data->triangles = {0, 1, 2};
-                      go.AddComponent<MeshCollider>()->mesh = data;
-                  }}),
+    ::testing::Values(ShapeCase{"CubePrimitive",
+                                [](GameObject& go) { go.AddComponent<MeshFilter>()->primitive = PrimitiveType::Cube; }},
+                      ShapeCase{
+                          "SpherePrimitive",
+                          [](GameObject& go) { go.AddComponent<MeshFilter>()->primitive = PrimitiveType::Sphere; }},
+                      ShapeCase{"BoxCollider", [](GameObject& go) { go.AddComponent<BoxCollider>(); }},
+                      ShapeCase{"CapsuleCollider", [](GameObject& go) { go.AddComponent<CapsuleCollider>(); }},
+                      ShapeCase{"MeshCollider",
+                                [](GameObject& go) {
+                                    auto data = std::make_shared<MeshData>();
+                                    data->vertices = {{-1, -1, 0}, {1, -1, 0}, {0, 1, 0}};
+                                    data->triangles = {0, 1, 2};
+                                    go.AddComponent<MeshCollider>()->mesh = data;
+                                }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SceneFixture, NothingIsDrawnForADisabledRendererOrALayerTheCameraSkips) {
@@ -122,23 +126,25 @@ TEST_P(LightingTest, LightAndFogShadeTheCube) {
     ExpectNear(Center(renderer->Render()), GetParam().r, GetParam().g, GetParam().b, 3, GetParam().name);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lighting, LightingTest,
-    ::testing::Values(LightCase{"AmbientOnly", [](Light& l) { l.enabled = false; }, 64, 0, 0},
-                      LightCase{"HalfSun", [](Light& l) { l.intensity = 0.5f; }, 191, 0, 0},
-                      LightCase{"SunFromBehind",
-                                [](Light& l) { l.transform()->SetRotation(glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0))); },
-                                64, 0, 0},
-                      LightCase{"LinearFogCoversIt",
-                                [](Light&) {
-                                    RenderSettings::fog = true;
-                                    RenderSettings::fogMode = FogMode::Linear;
-                                    RenderSettings::fogColor = {0.f, 0.f, 1.f, 1.f};
-                                    RenderSettings::fogStartDistance = 0.f;
-                                    RenderSettings::fogEndDistance = 2.f;
-                                },
-                                0, 0, 255}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lighting, LightingTest,
+                         ::testing::Values(LightCase{"AmbientOnly", [](Light& l) { l.enabled = false; }, 64, 0, 0},
+                                           LightCase{"HalfSun", [](Light& l) { l.intensity = 0.5f; }, 191, 0, 0},
+                                           LightCase{"SunFromBehind",
+                                                     [](Light& l) {
+                                                         l.transform()->SetRotation(
+                                                             glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0)));
+                                                     },
+                                                     64, 0, 0},
+                                           LightCase{"LinearFogCoversIt",
+                                                     [](Light&) {
+                                                         RenderSettings::fog = true;
+                                                         RenderSettings::fogMode = FogMode::Linear;
+                                                         RenderSettings::fogColor = {0.f, 0.f, 1.f, 1.f};
+                                                         RenderSettings::fogStartDistance = 0.f;
+                                                         RenderSettings::fogEndDistance = 2.f;
+                                                     },
+                                                     0, 0, 255}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SceneFixture, LinesAndParticlesAreDrawnWithTheirColours) {
     auto* line = GameObject::Create("Line")->AddComponent<LineRenderer>();
@@ -261,6 +267,31 @@ TEST_F(SceneFixture, AWriteThatFailsLeavesNoFileAndSaysWhy) {
     EXPECT_FALSE(ScreenCapture::CaptureToFile("/nonexistent-folder/shot.png"));
     ASSERT_EQ(log.errors.size(), 1u);
     EXPECT_NE(log.errors[0].find("/nonexistent-folder/shot.png"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+using ContentTest = rendertest::RenderFixture;
+
+// Content names the drawn components: a scene file alone makes a picture.
+TEST_F(ContentTest, ASceneFileWithCameraShapeAndColourIsDrawn) {
+    engine::LoadSceneObjects(nlohmann::json::parse(R"({"objects": [
+        {"name": "Camera", "components": [{"type": "Camera", "backgroundColor": [0, 0, 1, 1]}]},
+        {"name": "Box", "position": [0, 0, 4], "components": [
+            {"type": "MeshFilter", "primitive": "Cube"},
+            {"type": "MeshRenderer", "color": [0, 1, 0, 1]}]},
+        {"name": "Sun", "components": [{"type": "Light", "intensity": 1}]}]})"));
+    const engine::render::Picture picture = renderer->Render();
+    const auto centre = picture.At(kWidth / 2, kHeight / 2);
+    EXPECT_GT(centre.g, 240) << rendertest::Describe(centre);
+    EXPECT_LT(centre.r, 10) << rendertest::Describe(centre);
+    const auto corner = picture.At(1, 1);
+    EXPECT_EQ(corner.b, 255) << rendertest::Describe(corner);
+    EXPECT_THROW(engine::LoadSceneObjects(nlohmann::json::parse(
+                     R"({"objects": [{"name": "Bad", "components": [{"type": "MeshFilter", "primitive": "Cone"}]}]})")),
+                 std::runtime_error);
 }
 
 }  // namespace

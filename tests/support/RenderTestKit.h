@@ -4,6 +4,8 @@
 // all skips them with the reason.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <memory>
 #include <string>
 
@@ -20,6 +22,9 @@ protected:
     static constexpr int kHeight = 90;
 
     void SetUp() override {
+        // The software rasteriser draws on the test's own thread, so the
+        // sanitizers see no threads of Mesa's.
+        setenv("LP_NUM_THREADS", "0", 0);
         engine::Screen::SetResolution(kWidth, kHeight);
         service = std::make_unique<engine::render::RenderService>();
         std::string error;
