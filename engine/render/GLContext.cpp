@@ -16,7 +16,9 @@ public:
         eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
         if (surface_ != EGL_NO_SURFACE) eglDestroySurface(display_, surface_);
         eglDestroyContext(display_, context_);
-        eglTerminate(display_);
+        // The display stays initialised: it is one per process and may be
+        // shared, and terminating it unloads Mesa's driver, whose leftovers
+        // would then read as leaks.
         eglReleaseThread();
     }
     bool MakeCurrent() override { return eglMakeCurrent(display_, surface_, surface_, context_) == EGL_TRUE; }
