@@ -146,13 +146,14 @@ int main(int argc, char** argv) {
         if (!MorvaneFramework::ScriptableBootSetup::Start(MorvaneFramework::ScriptableAssets::Current()))
             engine::Log::Info("no scriptable start-up set-up (\"GameInitializer\")");
         if (view.window) {
-            // Real time until the window closes (or the asked-for length).
+            // Real time until the window closes, or for the frames asked for
+            // (the last one quits, as headless).
+            if (framesGiven || secondsGiven)
+                engine.endOfFrame().Add([frames] {
+                    if (engine::Time::frameCount() >= frames) engine::Application::Quit();
+                });
             engine::SteadyClock clock;
-            engine.RunRealtime(clock, framesGiven || secondsGiven ? frames * kFrameStep : 0, kFrameStep);
-            if (!engine.isQuitting()) {
-                engine::Application::Quit();
-                engine.RunFrame(kFrameStep);
-            }
+            engine.RunRealtime(clock, 0, kFrameStep);
         } else {
             // The last frame is the one that quits, so the run is exactly `frames` long.
             engine.RunFrames(frames - 1, kFrameStep);
