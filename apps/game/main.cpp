@@ -23,6 +23,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "gameplay/GameplayContent.h"
 
 namespace {
 
@@ -126,6 +127,8 @@ int main(int argc, char** argv) {
 
     ZEMTFramework::Engine::ContentStore content;
     try {
+        // The load checks the scenes, so their behaviours' names come first.
+        Parkour::RegisterGameplayBehaviours();
         content.Load();
         // The scriptable framework's assets (variables, channels, timers, the
         // saver and the start-up set-up), enabled before the scene wakes.

@@ -64,6 +64,8 @@ struct ShapeCase {
     std::function<void(GameObject&)> shape;
 };
 
+void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
+
 class ShapeTest : public SceneFixture, public ::testing::WithParamInterface<ShapeCase> {};
 
 // Whatever gives the shape (a primitive, a collider), a red thing in front of
@@ -114,6 +116,8 @@ struct LightCase {
     std::function<void(Light&)> setup;
     int r, g, b;
 };
+
+void PrintTo(const LightCase& c, std::ostream* os) { *os << c.name; }
 
 class LightingTest : public SceneFixture, public ::testing::WithParamInterface<LightCase> {};
 
