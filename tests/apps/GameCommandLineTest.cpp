@@ -81,7 +81,8 @@ TEST(GameScreenshotsTest, EveryNthFrameIsWrittenHeadless) {
     namespace fs = std::filesystem;
     const fs::path dir = fs::temp_directory_path() / ("zemt-game-shots-" + std::to_string(::getpid()));
     fs::remove_all(dir);
-    const GameRun run = RunGame("--frames 5 --screenshot-every 2 " + dir.string(), "env -u DISPLAY");
+    const GameRun run = RunGame("--frames 5 --screenshot-every 2 " + dir.string(),
+                                "env -u DISPLAY LP_NUM_THREADS=0 MESA_SHADER_CACHE_DISABLE=true");
     if (run.status == 1 && run.output.find("no offscreen OpenGL") != std::string::npos)
         GTEST_SKIP() << "no OpenGL context can be made here: " << run.output;
     ASSERT_EQ(run.status, 0) << run.output;

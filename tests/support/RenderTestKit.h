@@ -22,9 +22,11 @@ protected:
     static constexpr int kHeight = 90;
 
     void SetUp() override {
-        // The software rasteriser draws on the test's own thread, so the
-        // sanitizers see no threads of Mesa's.
+        // The software rasteriser draws on the test's own thread and keeps
+        // no shader cache thread, so no thread of Mesa's runs while the
+        // sanitizers check the process at exit.
         setenv("LP_NUM_THREADS", "0", 0);
+        setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
         engine::Screen::SetResolution(kWidth, kHeight);
         service = std::make_unique<engine::render::RenderService>();
         std::string error;
