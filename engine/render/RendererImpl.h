@@ -101,7 +101,7 @@ struct SceneRenderer::Impl {
     void DrawLines(Camera& camera, const glm::mat4& viewProj);
     void DrawWorldCanvases(Camera& camera, const glm::mat4& viewProj);
     void DrawScreenCanvases();
-    void DrawCanvasTree(Transform* root, const glm::mat4& viewProj, bool screenSpace);
+    void DrawCanvasTree(Transform* root, bool screenSpace);
 
     // The unlit shader: set the view once, then draw vertex lists.
     void BeginFlat(const glm::mat4& viewProj, const glm::vec3& cameraPos, bool fog);

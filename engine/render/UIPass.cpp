@@ -135,7 +135,7 @@ void AddText(std::vector<ColorVertex>& out, const BitmapFont& font, const TextLa
 
 }  // namespace
 
-void SceneRenderer::Impl::DrawCanvasTree(Transform* root, const glm::mat4& viewProj, bool screenSpace) {
+void SceneRenderer::Impl::DrawCanvasTree(Transform* root, bool screenSpace) {
     // Screen pixels of the layout to pixels of the target, for clipping.
     const float sx = static_cast<float>(width) / static_cast<float>(Screen::width());
     const float sy = static_cast<float>(height) / static_cast<float>(Screen::height());
@@ -186,7 +186,6 @@ void SceneRenderer::Impl::DrawCanvasTree(Transform* root, const glm::mat4& viewP
         }
         for (Transform* child : t->children()) self(self, child, clip);
     };
-    (void)viewProj;
     visit(visit, root, {});
     glDisable(GL_SCISSOR_TEST);
 }
@@ -205,7 +204,7 @@ void SceneRenderer::Impl::DrawScreenCanvases() {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     BeginFlat(ortho, glm::vec3(0.f), false);
-    for (Canvas* canvas : canvases) DrawCanvasTree(canvas->transform(), ortho, true);
+    for (Canvas* canvas : canvases) DrawCanvasTree(canvas->transform(), true);
     glDisable(GL_BLEND);
 }
 
@@ -218,7 +217,7 @@ void SceneRenderer::Impl::DrawWorldCanvases(Camera& camera, const glm::mat4& vie
             BeginFlat(viewProj, camera.transform()->position(), true);
             begun = true;
         }
-        DrawCanvasTree(canvas->transform(), viewProj, false);
+        DrawCanvasTree(canvas->transform(), false);
     }
 }
 
