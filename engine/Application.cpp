@@ -16,6 +16,7 @@ struct AppState {
     bool quitRequested = false;
     bool focused = true;
     bool paused = false;
+    int targetFrameRate = -1;
     Event<bool> focusChanged;
     Event<bool> pauseChanged;
     Event<> quitting;
@@ -83,6 +84,9 @@ Event<bool>& Application::focusChanged() { return State().focusChanged; }
 Event<bool>& Application::pauseChanged() { return State().pauseChanged; }
 Event<>& Application::quitting() { return State().quitting; }
 
+int Application::targetFrameRate() { return State().targetFrameRate; }
+void Application::SetTargetFrameRate(int fps) { State().targetFrameRate = fps; }
+
 void Application::Reset() {
     AppState& s = State();
     s.persistentSet = false;
@@ -91,6 +95,7 @@ void Application::Reset() {
     s.quitRequested = false;
     s.focused = true;
     s.paused = false;
+    s.targetFrameRate = -1;
     s.focusChanged.Clear();
     s.pauseChanged.Clear();
     s.quitting.Clear();

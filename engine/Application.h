@@ -37,6 +37,11 @@ public:
     static void SetFocused(bool focused);
     static void SetPaused(bool paused);
 
+    // The frame rate asked for (-1: the platform's own pace). Kept for the
+    // real-time driver and the code that shows it.
+    static int targetFrameRate();
+    static void SetTargetFrameRate(int fps);
+
     static Event<bool>& focusChanged();
     static Event<bool>& pauseChanged();
     static Event<>& quitting();

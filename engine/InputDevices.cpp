@@ -44,6 +44,7 @@ Key KeyFromName(std::string_view name) {
     if (n.size() == 1 && n[0] >= 'a' && n[0] <= 'z') return Offset(Key::A, n[0] - 'a');
     if (n.size() == 1 && n[0] >= '0' && n[0] <= '9') return Offset(Key::Digit0, n[0] - '0');
     if (n.size() == 6 && n.starts_with("digit") && n[5] >= '0' && n[5] <= '9') return Offset(Key::Digit0, n[5] - '0');
+    if (n.size() == 7 && n.starts_with("numpad") && n[6] >= '0' && n[6] <= '9') return Offset(Key::Numpad0, n[6] - '0');
     if (n.size() >= 2 && n.size() <= 3 && n[0] == 'f') {
         const std::string digits = n.substr(1);
         if (std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
@@ -61,6 +62,8 @@ std::string KeyName(Key key) {
     if (key >= Key::A && key <= Key::Z) return std::string(1, static_cast<char>('a' + v - static_cast<int>(Key::A)));
     if (key >= Key::Digit0 && key <= Key::Digit9) return "digit" + std::to_string(v - static_cast<int>(Key::Digit0));
     if (key >= Key::F1 && key <= Key::F12) return "f" + std::to_string(v - static_cast<int>(Key::F1) + 1);
+    if (key >= Key::Numpad0 && key <= Key::Numpad9)
+        return "numpad" + std::to_string(v - static_cast<int>(Key::Numpad0));
     return "none";
 }
 

@@ -78,10 +78,21 @@ enum class Key : std::uint8_t {
     F10,
     F11,
     F12,
+    Numpad0,
+    Numpad1,
+    Numpad2,
+    Numpad3,
+    Numpad4,
+    Numpad5,
+    Numpad6,
+    Numpad7,
+    Numpad8,
+    Numpad9,
     Count,
 };
 
-// "space", "a", "digit1" (or "1"), "leftShift", "f5"; Key::None when unknown.
+// "space", "a", "digit1" (or "1"), "leftShift", "f5", "numpad1"; Key::None
+// when unknown.
 Key KeyFromName(std::string_view name);
 std::string KeyName(Key key);
 

@@ -8,6 +8,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/PhysicsContent.h"
+#include "engine/PresentationContent.h"
 #include "engine/ui/UIJson.h"
 
 namespace engine {
@@ -16,6 +17,7 @@ namespace {
 void AddEngineBuilders(std::map<std::string, ComponentRegistry::Builder>& builders) {
     for (auto& [type, builder] : UIComponentBuilders()) builders[type] = std::move(builder);
     for (auto& [type, builder] : PhysicsComponentBuilders()) builders[type] = std::move(builder);
+    for (auto& [type, builder] : PresentationComponentBuilders()) builders[type] = std::move(builder);
 }
 
 std::map<std::string, ComponentRegistry::Builder>& Builders() {

@@ -12,6 +12,10 @@ packages=(
   libmsgpack-cxx-dev nlohmann-json3-dev libglm-dev
   # physics and navigation, the command queue's lock-free queues, tween easings
   libbullet-dev librecast-dev libconcurrentqueue-dev libtweeny-dev
+  # the renderer: OpenGL through libepoxy, Mesa's software OpenGL and EGL for
+  # headless pictures, SDL2 for the window, PNG, the font and its rasteriser
+  libepoxy-dev libegl-dev libegl-mesa0 libgl1-mesa-dri libsdl2-dev libpng-dev
+  libfreetype-dev fonts-dejavu-core
   # the fuzzer (clang's libFuzzer runtime) and the format check
   clang libclang-rt-14-dev clang-format
 )

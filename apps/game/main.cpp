@@ -15,6 +15,7 @@
 #include "DunroFramework/DunroTypes.h"
 #include "DunroFramework/GameSession.h"
 #include "DunroFramework/Window.h"
+#include "GameView.h"
 #include "MorvaneFramework/GlobalData.h"
 #include "MorvaneFramework/ScriptableAssets.h"
 #include "MorvaneFramework/ScriptableBoot.h"
@@ -25,6 +26,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "gameplay/GameplayContent.h"
 #include "strategies/StrategyLibrary.h"
 #include "ui/UIContentTypes.h"
 
@@ -35,12 +37,15 @@ constexpr float kFrameStep = 1.0f / 60.0f;
 
 void Usage() {
     std::printf(
-        "usage: game [--data DIR] [--frames N | --seconds S] [--scene KEY] [--input FILE]\n"
+        "usage: game [--data DIR] [--frames N | --seconds S] [--scene KEY] [--input FILE] [--window]\n"
+        "            [--screenshot-every N DIR]\n"
         "  --data DIR     content folder (default: data)\n"
         "  --frames N     frames to run at a fixed 1/60 s step, the last one quits (default: %d)\n"
         "  --seconds S    run for S seconds of game time instead\n"
         "  --scene KEY    scene to start (default: Main)\n"
         "%s"
+        "  --window       play in a window in real time until it is closed (keyboard and mouse)\n"
+        "  --screenshot-every N DIR  write every N-th frame as DIR/frame_000N.png\n"
         "  --help         this text\n",
         kDefaultFrames, DunroFramework::GameSession::InputFlagHelp);
 }
@@ -84,6 +89,7 @@ int main(int argc, char** argv) {
     std::string inputTimeline;
     int frames = kDefaultFrames;
     bool framesGiven = false, secondsGiven = false;
+    game::ViewOptions view;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool takesValue = a == "--data" || a == "--scene" || a == "--frames" || a == "--seconds" ||
@@ -103,6 +109,13 @@ int main(int argc, char** argv) {
                 return Fail(
                     2, "--frames takes a whole number from 1 to " + std::to_string(std::numeric_limits<int>::max()));
             framesGiven = true;
+        } else if (a == "--window") {
+            view.window = true;
+        } else if (a == "--screenshot-every") {
+            if (i + 2 >= argc || !ParseFrames(argv[i + 1], view.screenshotEvery) || !*argv[i + 2])
+                return Fail(2, "--screenshot-every takes a whole number of frames from 1 and a folder");
+            view.screenshotDir = argv[i + 2];
+            i += 2;
         } else if (a == "--seconds") {
             if (!ParseSeconds(argv[++i], frames))
                 return Fail(2, "--seconds takes a finite number of seconds above 0 that fits in " +
@@ -117,6 +130,9 @@ int main(int argc, char** argv) {
 
     engine::Engine engine;
     engine::Application::SetContentPath(data);
+    std::string viewError;
+    const auto gameView = game::GameView::Open(engine, view, viewError);
+    if (!gameView) return Fail(view.window ? 3 : 1, viewError);
     engine::Log::Info("ZEMT framework starting; content folder: " + data);
 
     ZEMTFramework::Engine::ContentStore content;
@@ -125,6 +141,8 @@ int main(int argc, char** argv) {
     try {
         // Graphs first: component blueprints name them by key.
         Strategies::StrategyLibrary::Current().EnsureLoaded();
+        // The load checks the scenes, so their behaviours' names come first.
+        Parkour::RegisterGameplayBehaviours();
         content.Load();
         // The scriptable framework's assets (variables, channels, timers, the
         // saver and the start-up set-up), enabled before the scene wakes.
@@ -147,10 +165,21 @@ int main(int argc, char** argv) {
         // Input, sound, gestures and language; a bad timeline stops the run.
         std::optional<DunroFramework::GameSession> session(std::in_place, engine);
         if (!inputTimeline.empty()) session->LoadInputTimeline(inputTimeline);
-        // The last frame is the one that quits, so the run is exactly `frames` long.
-        engine.RunFrames(frames - 1, kFrameStep);
-        engine::Application::Quit();
-        engine.RunFrame(kFrameStep);
+        if (view.window) {
+            // Real time until the window closes, or for the frames asked for
+            // (the last one quits, as headless).
+            if (framesGiven || secondsGiven)
+                engine.endOfFrame().Add([frames] {
+                    if (engine::Time::frameCount() >= frames) engine::Application::Quit();
+                });
+            engine::SteadyClock clock;
+            engine.RunRealtime(clock, 0, kFrameStep);
+        } else {
+            // The last frame is the one that quits, so the run is exactly `frames` long.
+            engine.RunFrames(frames - 1, kFrameStep);
+            engine::Application::Quit();
+            engine.RunFrame(kFrameStep);
+        }
         engine::Log::Info("ran " + std::to_string(engine::Time::frameCount()) + " frames");
         session.reset();
         engine.scene().Clear();

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -14,9 +16,10 @@ struct GameRun {
     std::string output;
 };
 
-GameRun RunGame(const std::string& args) {
-    const std::string command =
-        std::string(ZEMT_BINARY_DIR) + "/apps/game/game --data " + ZEMT_SOURCE_DIR + "/data " + args + " 2>&1";
+// `prefix` goes before the program (an `env` that changes the environment).
+GameRun RunGame(const std::string& args, const std::string& prefix = "") {
+    const std::string command = prefix + " " + std::string(ZEMT_BINARY_DIR) + "/apps/game/game --data " +
+                                ZEMT_SOURCE_DIR + "/data " + args + " 2>&1";
     GameRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -33,6 +36,7 @@ struct CommandLineCase {
     const char* args;
     int status;
     const char* expected;  // a line the output must hold
+    const char* prefix = "";
 };
 
 void PrintTo(const CommandLineCase& c, std::ostream* os) { *os << c.name; }
@@ -41,7 +45,7 @@ class GameCommandLineTest : public ::testing::TestWithParam<CommandLineCase> {};
 
 TEST_P(GameCommandLineTest, RunsOrRefusesWithAClearMessage) {
     const CommandLineCase& c = GetParam();
-    const GameRun run = RunGame(c.args);
+    const GameRun run = RunGame(c.args, c.prefix);
     EXPECT_EQ(run.status, c.status) << run.output;
     EXPECT_NE(run.output.find(c.expected), std::string::npos) << run.output;
 }
@@ -65,7 +69,30 @@ INSTANTIATE_TEST_SUITE_P(
                       CommandLineCase{"MissingScene", "--scene Nowhere --frames 1", 1, "error: content error"},
                       // The later --data wins; the error says which fault and where it looked.
                       CommandLineCase{"NoContentFolder", "--data /nonexistent/zemt --frames 1", 1,
-                                      "catalogue.json: missing: no regular file at /nonexistent/zemt/catalogue.json"}),
+                                      "catalogue.json: missing: no regular file at /nonexistent/zemt/catalogue.json"},
+                      CommandLineCase{"HeadlessNeedsNoDisplay", "--frames 2", 0, "ran 2 frames",
+                                      "env -u DISPLAY -u WAYLAND_DISPLAY"},
+                      CommandLineCase{"WindowWithoutADisplay", "--window --frames 2", 3,
+                                      "error: no display to open a window on", "env -u DISPLAY -u WAYLAND_DISPLAY"},
+                      CommandLineCase{"ScreenshotsWithoutTheirFolder", "--frames 2 --screenshot-every 5", 2,
+                                      "error: --screenshot-every takes a whole number of frames from 1 and a folder"},
+                      CommandLineCase{"ScreenshotsEveryZeroFrames", "--frames 2 --screenshot-every 0 shots", 2,
+                                      "error: --screenshot-every"}),
     [](const ::testing::TestParamInfo<CommandLineCase>& info) { return std::string(info.param.name); });
+
+TEST(GameScreenshotsTest, EveryNthFrameIsWrittenHeadless) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("zemt-game-shots-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    const GameRun run = RunGame("--frames 5 --screenshot-every 2 " + dir.string(),
+                                "env -u DISPLAY LP_NUM_THREADS=0 MESA_SHADER_CACHE_DISABLE=true");
+    if (run.status == 1 && run.output.find("no offscreen OpenGL") != std::string::npos)
+        GTEST_SKIP() << "no OpenGL context can be made here: " << run.output;
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(fs::exists(dir / "frame_000002.png")) << run.output;
+    EXPECT_TRUE(fs::exists(dir / "frame_000004.png")) << run.output;
+    EXPECT_FALSE(fs::exists(dir / "frame_000005.png"));
+    fs::remove_all(dir);
+}
 
 }  // namespace

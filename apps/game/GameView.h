@@ -1,0 +1,33 @@
+#pragma once
+// What the game shows: headless nothing is drawn (a screenshot key still
+// works, the renderer being made on first use); `--window` opens a window
+// drawn every frame; `--screenshot-every N DIR` writes every N-th frame.
+#include <memory>
+#include <string>
+
+namespace engine {
+class Engine;
+}
+
+namespace game {
+
+struct ViewOptions {
+    bool window = false;
+    int screenshotEvery = 0;  // 0: none
+    std::string screenshotDir;
+};
+
+class GameView {
+public:
+    // Null with `error` when the window or the pictures were asked for and
+    // cannot be had.
+    static std::unique_ptr<GameView> Open(engine::Engine& engine, const ViewOptions& options, std::string& error);
+    ~GameView();
+
+private:
+    GameView();
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace game

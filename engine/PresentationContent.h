@@ -1,0 +1,24 @@
+#pragma once
+// The drawn components as content may name them in a template or scene file
+// (see Prefab.h):
+//
+//   {"type": "MeshFilter", "primitive": "Cube"}  (Sphere, Capsule, Cylinder, Cube, Plane, Quad)
+//   {"type": "MeshFilter", "vertices": [[x, y, z], ...], "triangles": [0, 1, 2, ...]}
+//   {"type": "MeshRenderer", "color": [r, g, b, a]}  (the renderer's own material)
+//   {"type": "Camera", "fieldOfView": 60, "nearClipPlane": 0.3, "farClipPlane": 1000,
+//    "orthographic": false, "orthographicSize": 5, "depth": 0, "backgroundColor": [r, g, b, a]}
+//   {"type": "Light", "lightType": "Directional", "color": [r, g, b, a], "intensity": 1}
+//
+// Every field is optional.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Prefab.h"
+
+namespace engine {
+
+// Built into the component registry beside the physics ones (see Prefab.cpp).
+std::vector<std::pair<std::string, ComponentRegistry::Builder>> PresentationComponentBuilders();
+
+}  // namespace engine

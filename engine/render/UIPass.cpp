@@ -1,0 +1,224 @@
+// The UI canvases: images (with their fill), raw images and text labels in
+// hierarchy order, screen-space canvases by sorting order on top of the
+// world, world-space ones inside it. Widget states reach the picture through
+// the tints the widgets put on their graphics.
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/Camera.h"
+#include "engine/Screen.h"
+#include "engine/UI.h"
+#include "engine/render/RendererImpl.h"
+
+namespace engine::render {
+namespace {
+
+struct Clip {
+    bool active = false;
+    Rect rect;  // screen pixels
+};
+
+Clip Intersect(const Clip& a, const Rect& r) {
+    if (!a.active) return {true, r};
+    const glm::vec2 lo = glm::max(a.rect.min(), r.min()), hi = glm::min(a.rect.max(), r.max());
+    return {true, Rect::MinMax(lo, glm::max(lo, hi))};
+}
+
+void AddQuad(std::vector<ColorVertex>& out, const glm::mat4& toTarget, Rect r, glm::vec4 color, glm::vec2 uv0 = {0, 0},
+             glm::vec2 uv1 = {1, 1}) {
+    auto at = [&](float x, float y) { return glm::vec3(toTarget * glm::vec4(x, y, 0.f, 1.f)); };
+    const ColorVertex a{at(r.xMin(), r.yMin()), color, {uv0.x, uv0.y}};
+    const ColorVertex b{at(r.xMax(), r.yMin()), color, {uv1.x, uv0.y}};
+    const ColorVertex c{at(r.xMax(), r.yMax()), color, {uv1.x, uv1.y}};
+    const ColorVertex d{at(r.xMin(), r.yMax()), color, {uv0.x, uv1.y}};
+    for (const ColorVertex& v : {a, b, c, a, c, d}) out.push_back(v);
+}
+
+// The part of an image's rectangle its fill shows (straight fills; the
+// radial ones show a matching share of the width from the origin side).
+Rect Filled(const engine::Image& image, Rect r) {
+    if (image.type != engine::Image::Type::Filled) return r;
+    const float f = std::clamp(image.fillAmount(), 0.f, 1.f);
+    if (image.fillMethod == engine::Image::FillMethod::Vertical) {
+        const float h = r.height * f;
+        if (image.fillOrigin == 1) r.y += r.height - h;
+        r.height = h;
+    } else {
+        const float w = r.width * f;
+        if (image.fillOrigin == 1) r.x += r.width - w;
+        r.width = w;
+    }
+    return r;
+}
+
+int HorizontalAlign(TextAlignment a) {
+    switch (a) {
+        case TextAlignment::Top:
+        case TextAlignment::Center:
+        case TextAlignment::Bottom: return 1;
+        case TextAlignment::TopRight:
+        case TextAlignment::Right:
+        case TextAlignment::BottomRight: return 2;
+        default: return 0;
+    }
+}
+
+int VerticalAlign(TextAlignment a) {  // 0 top, 1 middle, 2 bottom
+    switch (a) {
+        case TextAlignment::Left:
+        case TextAlignment::Center:
+        case TextAlignment::Right: return 1;
+        case TextAlignment::BottomLeft:
+        case TextAlignment::Bottom:
+        case TextAlignment::BottomRight: return 2;
+        default: return 0;
+    }
+}
+
+// Lines of the text, wrapped at `width` (atlas pixels) on spaces.
+std::vector<std::u32string> WrapLines(const BitmapFont& font, const std::u32string& text, float width, bool wrap) {
+    std::vector<std::u32string> lines;
+    std::u32string line;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || text[i] == U'\n') {
+            lines.push_back(line);
+            line.clear();
+            continue;
+        }
+        line.push_back(text[i]);
+        if (wrap && width > 0.f && font.Measure(line) > width) {
+            const std::size_t space = line.find_last_of(U' ');
+            if (space != std::u32string::npos && space > 0) {
+                lines.push_back(line.substr(0, space));
+                line = line.substr(space + 1);
+            }
+        }
+    }
+    return lines;
+}
+
+void AddText(std::vector<ColorVertex>& out, const BitmapFont& font, const TextLabel& label, const glm::mat4& toTarget,
+             const Rect& r, glm::vec4 color) {
+    const float scale = label.fontSize() / static_cast<float>(font.pixelSize());
+    if (scale <= 0.f) return;
+    const std::vector<std::u32string> lines =
+        WrapLines(font, DecodeUtf8(label.visibleText()), r.width / scale, label.enableWordWrapping());
+    const float lineHeight = label.fontSize() * TextLabel::kLineHeight;
+    const float total = lineHeight * static_cast<float>(lines.size());
+    const int v = VerticalAlign(label.alignment), h = HorizontalAlign(label.alignment);
+    float top = r.yMax();
+    if (v == 1) top = r.y + (r.height + total) * 0.5f;
+    if (v == 2) top = r.y + total;
+    const float aw = static_cast<float>(font.atlasWidth()), ah = static_cast<float>(font.atlasHeight());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const float width = font.Measure(lines[i]) * scale;
+        float pen = r.x;
+        if (h == 1) pen = r.x + (r.width - width) * 0.5f;
+        if (h == 2) pen = r.xMax() - width;
+        const float baseline = top - lineHeight * static_cast<float>(i) - font.ascender() * scale;
+        for (char32_t c : lines[i]) {
+            const Glyph* g = font.Find(c);
+            if (!g) continue;
+            if (g->width > 0 && g->height > 0) {
+                const Rect quad{pen + g->bearingX * scale, baseline + (g->bearingY - g->height) * scale,
+                                g->width * scale, g->height * scale};
+                // Atlas rows run from the top: the glyph's bottom is its last row.
+                AddQuad(out, toTarget, quad, color, {g->x / aw, (g->y + g->height) / ah},
+                        {(g->x + g->width) / aw, g->y / ah});
+            }
+            pen += g->advance * scale;
+        }
+    }
+}
+
+}  // namespace
+
+void SceneRenderer::Impl::DrawCanvasTree(Transform* root, bool screenSpace) {
+    // Screen pixels of the layout to pixels of the target, for clipping.
+    const float sx = static_cast<float>(width) / static_cast<float>(Screen::width());
+    const float sy = static_cast<float>(height) / static_cast<float>(Screen::height());
+    std::vector<ColorVertex> vertices;
+    auto visit = [&](auto& self, Transform* t, Clip clip) -> void {
+        GameObject* go = t->gameObject();
+        if (!go->activeSelf()) return;
+        if (const Canvas* nested = go->GetComponent<Canvas>(); nested && !nested->enabled()) return;
+        const RectTransform* rt = go->GetComponent<RectTransform>();
+        if (rt && screenSpace) {
+            if (clip.active) {
+                glEnable(GL_SCISSOR_TEST);
+                const int x = static_cast<int>(std::floor(clip.rect.x * sx));
+                const int y = static_cast<int>(std::floor(clip.rect.y * sy));
+                glScissor(x, y, std::max(0, static_cast<int>(std::ceil(clip.rect.xMax() * sx)) - x),
+                          std::max(0, static_cast<int>(std::ceil(clip.rect.yMax() * sy)) - y));
+            } else {
+                glDisable(GL_SCISSOR_TEST);
+            }
+        }
+        std::vector<Graphic*> graphics;
+        go->GetComponents(graphics);
+        const glm::mat4 toTarget = t->localToWorldMatrix();
+        for (Graphic* graphic : graphics) {
+            if (!graphic->enabled() || !rt) continue;
+            const Color c = graphic->finalColor();
+            if (c.a <= 0.f) continue;
+            const Rect r = rt->rect();
+            vertices.clear();
+            if (auto* label = dynamic_cast<TextLabel*>(graphic)) {
+                if (!font) continue;
+                AddText(vertices, *font, *label, toTarget, r, ToVec4(c));
+                DrawFlat(vertices, FlatMode::Glyphs, fontTexture);
+            } else if (auto* image = dynamic_cast<engine::Image*>(graphic)) {
+                AddQuad(vertices, toTarget, Filled(*image, r), ToVec4(c));
+                DrawFlat(vertices, FlatMode::Color, 0);
+            } else {
+                AddQuad(vertices, toTarget, r, ToVec4(c));
+                DrawFlat(vertices, FlatMode::Color, 0);
+            }
+            ++stats.graphics;
+        }
+        if (screenSpace && rt) {
+            std::vector<Mask*> masks;
+            go->GetComponents(masks);
+            for (Mask* mask : masks)
+                if (mask->enabled()) clip = Intersect(clip, rt->screenRect());
+        }
+        for (Transform* child : t->children()) self(self, child, clip);
+    };
+    visit(visit, root, {});
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void SceneRenderer::Impl::DrawScreenCanvases() {
+    std::vector<Canvas*> canvases = Canvas::RootCanvases();
+    canvases.erase(std::remove_if(canvases.begin(), canvases.end(),
+                                  [](Canvas* c) { return c->renderMode() == RenderMode::WorldSpace; }),
+                   canvases.end());
+    if (canvases.empty()) return;
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
+    const glm::mat4 ortho =
+        glm::ortho(0.f, static_cast<float>(Screen::width()), 0.f, static_cast<float>(Screen::height()), -1e6f, 1e6f);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    BeginFlat(ortho, glm::vec3(0.f), false);
+    for (Canvas* canvas : canvases) DrawCanvasTree(canvas->transform(), true);
+    glDisable(GL_BLEND);
+}
+
+void SceneRenderer::Impl::DrawWorldCanvases(Camera& camera, const glm::mat4& viewProj) {
+    bool begun = false;
+    for (Canvas* canvas : Canvas::RootCanvases()) {
+        if (canvas->renderMode() != RenderMode::WorldSpace) continue;
+        if (!camera.Renders(canvas->gameObject()->layer())) continue;
+        if (!begun) {
+            BeginFlat(viewProj, camera.transform()->position(), true);
+            begun = true;
+        }
+        DrawCanvasTree(canvas->transform(), false);
+    }
+}
+
+}  // namespace engine::render

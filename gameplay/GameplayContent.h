@@ -1,0 +1,6 @@
+#pragma once
+// Makes the course's scene behaviours nameable in scene and template files
+// ({"type": "TakeScreenshot"}).
+namespace Parkour {
+void RegisterGameplayBehaviours();
+}

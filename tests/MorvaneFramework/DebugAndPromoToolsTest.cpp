@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+
+#include "MorvaneFramework/DebugTools.h"
+#include "MorvaneFramework/PromoTools.h"
+#include "engine/Application.h"
+#include "engine/Colliders.h"
+#include "engine/EngineTestKit.h"
+#include "engine/InputSystem.h"
+#include "engine/MeshFilter.h"
+#include "engine/Rendering.h"
+#include "support/RenderTestKit.h"
+
+namespace {
+
+using namespace MorvaneFramework;
+using namespace std::chrono_literals;
+using Clock = std::chrono::system_clock;
+
+constexpr float kFrame = 1.f / 60.f;
+
+// Keys on and off through the input system, and a wall clock the test moves.
+class ToolsFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Application::SetSystemTimeSource([this] { return now; });
+    }
+    void Keys(std::initializer_list<const char*> keys, bool down) {
+        for (const char* k : keys) engine.input().QueueButton(std::string("<Keyboard>/") + k, down);
+    }
+    void Frame(std::chrono::milliseconds wall = 16ms) {
+        now += wall;
+        engine.RunFrame(kFrame);
+    }
+
+    engine::Engine engine;
+    Clock::time_point now = Clock::time_point{} + std::chrono::hours(24 * 365 * 56);
+};
+
+class DebugEnablerTest : public ToolsFixture {
+protected:
+    void SetUp() override {
+        ToolsFixture::SetUp();
+        enabler = engine::GameObject::Create("Debug")->AddComponent<DebugEnabler>();
+        enabler->openDebugEvent = &open;
+        enabler->closeDebugEvent = &close;
+        open.AddListener([this] { ++opened; });
+        close.AddListener([this] { ++closed; });
+    }
+    DebugEnabler* enabler = nullptr;
+    UIVoidEventChannel open, close;
+    int opened = 0, closed = 0;
+};
+
+TEST_F(DebugEnablerTest, TheChordOpensOnceAndClosesOnAPressAfterThreeTenths) {
+    Keys({"3", "5", "6"}, true);
+    for (int i = 0; i < 10; ++i) Frame();  // held 0.16 s: one toggle
+    EXPECT_TRUE(enabler->debugEnabled);
+    EXPECT_EQ(opened, 1);
+    Keys({"3", "5", "6"}, false);
+    Frame(50ms);
+    Keys({"3", "5", "6"}, true);
+    Frame();
+    EXPECT_TRUE(enabler->debugEnabled) << "0.3 s have not passed since the first press";
+    for (int i = 0; i < 8; ++i) Frame();
+    EXPECT_FALSE(enabler->debugEnabled);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(opened, 1);
+}
+
+TEST_F(DebugEnablerTest, TwoOfTheThreeKeysDoNothing) {
+    Keys({"3", "5"}, true);
+    Frame();
+    Keys({"numpad6"}, true);  // not the main row's 6
+    Frame(1s);
+    EXPECT_FALSE(enabler->debugEnabled);
+    EXPECT_EQ(opened, 0);
+}
+
+TEST_F(ToolsFixture, AdTriggerRaisesForAnyColliderAndFpsSwitcherSetsTheRate) {
+    VoidEventChannel request;
+    int raised = 0;
+    request.AddListener([&raised] { ++raised; });
+    auto* zone = engine::GameObject::Create("Zone")->AddComponent<DebugInterAdTrigger>();
+    zone->interRequest = &request;
+    auto* stranger = engine::GameObject::Create("NotThePlayer")->AddComponent<engine::BoxCollider>();
+    engine.scene().SendTrigger(zone->gameObject(), engine::ContactPhase::Enter, *stranger);
+    EXPECT_EQ(raised, 1);
+
+    engine::GameObject::Create("Fps")->AddComponent<DebugFPSSwitcher>()->SetTargetFPS(30);
+    EXPECT_EQ(engine::Application::targetFrameRate(), 30);
+}
+
+TEST_F(ToolsFixture, CanvasDisablerNeedsTheListBeforeItSwitches) {
+    auto* shown = engine::RectTransform::Create("Hud")->gameObject()->AddComponent<engine::Canvas>();
+    auto* asleep = engine::RectTransform::Create("Popup")->gameObject()->AddComponent<engine::Canvas>();
+    asleep->gameObject()->SetActive(false);
+    auto* disabler = engine::GameObject::Create("Promo")->AddComponent<PromoCanvasDisabler>();
+    Keys({"numpad2"}, true);
+    Frame();
+    EXPECT_TRUE(shown->enabled()) << "the list is empty before number pad 1";
+    Keys({"numpad2"}, false);
+    Keys({"numpad1"}, true);
+    Frame();
+    EXPECT_EQ(disabler->canvasList.size(), 2u);
+    Keys({"numpad1"}, false);
+    Keys({"numpad2"}, true);
+    Frame();
+    EXPECT_FALSE(shown->enabled());
+    EXPECT_FALSE(asleep->enabled());
+    Keys({"numpad2"}, false);
+    Keys({"numpad3"}, true);
+    Frame();
+    EXPECT_TRUE(shown->enabled());
+}
+
+TEST(PromoBotNameTest, ScreenshotNamesFollowOneFixedPatternAndDifferByTheMillisecond) {
+    const std::regex pattern(R"(\d{4}-\d{2}-\d{2}_\d{2}_\d{2}_\d{2}_\d{3})");
+    const Clock::time_point second = Clock::from_time_t(1798761600);  // any whole second
+    std::set<std::string> names;
+    for (auto offset : {0ms, 7ms, 120ms, 999ms}) {
+        const std::string name = PromoBot::TimeStamp(second + offset);
+        EXPECT_TRUE(std::regex_match(name, pattern)) << name;
+        EXPECT_EQ(name.find('/'), std::string::npos) << name;
+        names.insert(name);
+    }
+    EXPECT_EQ(names.size(), 4u);
+    EXPECT_EQ(PromoBot::TimeStamp(second + 7ms).substr(20), "007");
+}
+
+class PromoBotShotTest : public rendertest::RenderFixture {};
+
+TEST_F(PromoBotShotTest, ScreenshotIsAFullSizeTransparentPictureOfItsCamera) {
+    enginetest::ScratchFolder folder("promo");
+    auto* camera = engine::GameObject::Create("PromoCamera")->AddComponent<engine::Camera>();
+    auto* bot = engine::GameObject::Create("Bot")->AddComponent<PromoBot>();
+    bot->screenshotPath = folder.str() + "/promo_";
+    EXPECT_FALSE(bot->Screenshot()) << "no camera yet";
+    bot->screenshotCamera = camera;
+    engine::GameObject* pose = engine::GameObject::Create("Pose");
+    pose->transform()->SetPosition({0.f, 0.f, 3.f});
+    pose->AddComponent<engine::MeshFilter>()->primitive = engine::PrimitiveType::Cube;
+    pose->AddComponent<engine::Renderer>();
+    ASSERT_TRUE(bot->Screenshot());
+
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) files.push_back(entry.path());
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_TRUE(files[0].filename().string().starts_with("promo_"));
+    engine::render::Picture picture;
+    std::string error;
+    ASSERT_TRUE(engine::render::ReadPng(files[0].string(), picture, error)) << error;
+    EXPECT_EQ(picture.width, PromoBot::kShotWidth);
+    EXPECT_EQ(picture.height, PromoBot::kShotHeight);
+    EXPECT_EQ(picture.At(10, 10).a, 0);
+    EXPECT_EQ(picture.At(960, 540).a, 255);
+}
+
+}  // namespace
