@@ -2,10 +2,14 @@
 #include "core/blueprints/BluePrint-inl.h"
 #include "core/blueprints/BluePrintsProvider.h"
 #include "ZEMTGenerated/BluePrints/ActorChildsProviderComponentBluePrint.h"
+#include "ZEMTGenerated/BluePrints/UIBusyTagComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/AdditionalCanvasTagComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/EngineTransformComponentBluePrint.h"
+#include "ZEMTGenerated/BluePrints/PredicatesComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/InputActionsComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/GameLogicTagComponentBluePrint.h"
+#include "ZEMTGenerated/BluePrints/UITagComponentBluePrint.h"
+#include "ZEMTGenerated/BluePrints/AbilityTagComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/ActorProviderComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/StickTagComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/MainCameraComponentBluePrint.h"
@@ -14,6 +18,8 @@
 #include "ZEMTGenerated/BluePrints/ViewDestructionDelayedComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/UIGroupTagComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/TimeProviderComponentBluePrint.h"
+#include "ZEMTGenerated/BluePrints/AdditionalAbilityIndexComponentBluePrint.h"
+#include "ZEMTGenerated/BluePrints/AbilitiesHolderComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/CountersHolderComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/ParentComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/CachedEntitiesGlobalHolderComponentBluePrint.h"
@@ -23,6 +29,9 @@
 #include "ZEMTGenerated/BluePrints/PlayerTagComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/NavMeshAgentComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/ItemTagComponentBluePrint.h"
+#include "ZEMTGenerated/BluePrints/InputListenerTagComponentBluePrint.h"
+#include "ZEMTGenerated/BluePrints/StrategyOnInitComponentBluePrint.h"
+#include "ZEMTGenerated/BluePrints/TransformComponentBluePrint.h"
 
 namespace ZEMTFramework::Engine
 {
@@ -48,11 +57,27 @@ namespace ZEMTFramework::Engine
 		}
 	};
 
+	template <>
+	struct StoredFields<::Components::TransformComponent>
+	{
+		static const FieldList<::Components::TransformComponent>& Get()
+		{
+			static const FieldList<::Components::TransformComponent> list{
+				MakeField("Position", &::Components::TransformComponent::Position),
+				MakeField("Rotation", &::Components::TransformComponent::Rotation)};
+			return list;
+		}
+	};
+
 	template class ComponentBluePrintContainer<::Components::ActorChildsProviderComponent>;
+	template class ComponentBluePrintContainer<::Components::UIBusyTagComponent>;
 	template class ComponentBluePrintContainer<::Components::AdditionalCanvasTagComponent>;
 	template class ComponentBluePrintContainer<::ZEMTFramework::Core::EngineTransformComponent>;
+	template class ComponentBluePrintContainer<::Components::PredicatesComponent>;
 	template class ComponentBluePrintContainer<::Components::InputActionsComponent>;
 	template class ComponentBluePrintContainer<::Components::GameLogicTagComponent>;
+	template class ComponentBluePrintContainer<::Components::UITagComponent>;
+	template class ComponentBluePrintContainer<::Components::AbilityTagComponent>;
 	template class ComponentBluePrintContainer<::ZEMTFramework::Core::ActorProviderComponent>;
 	template class ComponentBluePrintContainer<::Components::StickTagComponent>;
 	template class ComponentBluePrintContainer<::Components::MainCameraComponent>;
@@ -61,6 +86,8 @@ namespace ZEMTFramework::Engine
 	template class ComponentBluePrintContainer<::Components::ViewDestructionDelayedComponent>;
 	template class ComponentBluePrintContainer<::Components::UIGroupTagComponent>;
 	template class ComponentBluePrintContainer<::Components::TimeProviderComponent>;
+	template class ComponentBluePrintContainer<::Components::AdditionalAbilityIndexComponent>;
+	template class ComponentBluePrintContainer<::Components::AbilitiesHolderComponent>;
 	template class ComponentBluePrintContainer<::Components::CountersHolderComponent>;
 	template class ComponentBluePrintContainer<::Components::ParentComponent>;
 	template class ComponentBluePrintContainer<::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponent>;
@@ -70,6 +97,9 @@ namespace ZEMTFramework::Engine
 	template class ComponentBluePrintContainer<::Components::PlayerTagComponent>;
 	template class ComponentBluePrintContainer<::Components::NavMeshAgentComponent>;
 	template class ComponentBluePrintContainer<::Components::ItemTagComponent>;
+	template class ComponentBluePrintContainer<::Components::InputListenerTagComponent>;
+	template class ComponentBluePrintContainer<::Strategies::StrategyOnInitComponent>;
+	template class ComponentBluePrintContainer<::Components::TransformComponent>;
 
 	void AddBluePrintShard0(std::vector<BluePrintEntry>& out)
 	{
@@ -77,6 +107,10 @@ namespace ZEMTFramework::Engine
 			&MakeComponentBluePrintOf<ActorChildsProviderComponentBluePrint>, nullptr,
 			{}, {},
 			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "IInitAfterView", "IHaveActor", "INotCore"}});
+		out.push_back({"UIBusyTagComponent", "UIBusyTagComponentBluePrint", 774177006, typeid(::Components::UIBusyTagComponent), typeid(UIBusyTagComponentBluePrint),
+			&MakeComponentBluePrintOf<UIBusyTagComponentBluePrint>, nullptr,
+			{}, {},
+			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
 		out.push_back({"AdditionalCanvasTagComponent", "AdditionalCanvasTagComponentBluePrint", -1183603895, typeid(::Components::AdditionalCanvasTagComponent), typeid(AdditionalCanvasTagComponentBluePrint),
 			&MakeComponentBluePrintOf<AdditionalCanvasTagComponentBluePrint>, nullptr,
 			{}, {},
@@ -85,6 +119,10 @@ namespace ZEMTFramework::Engine
 			&MakeComponentBluePrintOf<EngineTransformComponentBluePrint>, nullptr,
 			{}, {},
 			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "IHaveActor", "INotCore"}});
+		out.push_back({"PredicatesComponent", "PredicatesComponentBluePrint", -1057339046, typeid(::Components::PredicatesComponent), typeid(PredicatesComponentBluePrint),
+			&MakeComponentBluePrintOf<PredicatesComponentBluePrint>, nullptr,
+			{}, {},
+			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "IDisposable", "IBeforeSerializationComponent", "IAfterSerializationComponent"}});
 		out.push_back({"InputActionsComponent", "InputActionsComponentBluePrint", 377452580, typeid(::Components::InputActionsComponent), typeid(InputActionsComponentBluePrint),
 			&MakeComponentBluePrintOf<InputActionsComponentBluePrint>, nullptr,
 			{}, {},
@@ -93,6 +131,14 @@ namespace ZEMTFramework::Engine
 			&MakeComponentBluePrintOf<GameLogicTagComponentBluePrint>, nullptr,
 			{}, {},
 			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "IWorldSingleComponent"}});
+		out.push_back({"UITagComponent", "UITagComponentBluePrint", -2116444766, typeid(::Components::UITagComponent), typeid(UITagComponentBluePrint),
+			&MakeComponentBluePrintOf<UITagComponentBluePrint>, nullptr,
+			{}, {},
+			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
+		out.push_back({"AbilityTagComponent", "AbilityTagComponentBluePrint", -1143254209, typeid(::Components::AbilityTagComponent), typeid(AbilityTagComponentBluePrint),
+			&MakeComponentBluePrintOf<AbilityTagComponentBluePrint>, nullptr,
+			{}, {},
+			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
 		out.push_back({"ActorProviderComponent", "ActorProviderComponentBluePrint", -795643062, typeid(::ZEMTFramework::Core::ActorProviderComponent), typeid(ActorProviderComponentBluePrint),
 			&MakeComponentBluePrintOf<ActorProviderComponentBluePrint>, nullptr,
 			{}, {},
@@ -125,6 +171,14 @@ namespace ZEMTFramework::Engine
 			&MakeComponentBluePrintOf<TimeProviderComponentBluePrint>, nullptr,
 			{}, {},
 			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "IWorldSingleComponent", "ITimeProvider"}});
+		out.push_back({"AdditionalAbilityIndexComponent", "AdditionalAbilityIndexComponentBluePrint", 282385257, typeid(::Components::AdditionalAbilityIndexComponent), typeid(AdditionalAbilityIndexComponentBluePrint),
+			&MakeComponentBluePrintOf<AdditionalAbilityIndexComponentBluePrint>, nullptr,
+			{}, {},
+			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
+		out.push_back({"AbilitiesHolderComponent", "AbilitiesHolderComponentBluePrint", 2049193253, typeid(::Components::AbilitiesHolderComponent), typeid(AbilitiesHolderComponentBluePrint),
+			&MakeComponentBluePrintOf<AbilitiesHolderComponentBluePrint>, nullptr,
+			{}, {},
+			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "IDisposable"}});
 		out.push_back({"CountersHolderComponent", "CountersHolderComponentBluePrint", -1620133985, typeid(::Components::CountersHolderComponent), typeid(CountersHolderComponentBluePrint),
 			&MakeComponentBluePrintOf<CountersHolderComponentBluePrint>, nullptr,
 			{"CountersHolderSystem"}, {},
@@ -161,5 +215,17 @@ namespace ZEMTFramework::Engine
 			&MakeComponentBluePrintOf<ItemTagComponentBluePrint>, nullptr,
 			{}, {},
 			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "IItemTagComponent"}});
+		out.push_back({"InputListenerTagComponent", "InputListenerTagComponentBluePrint", 1784599352, typeid(::Components::InputListenerTagComponent), typeid(InputListenerTagComponentBluePrint),
+			&MakeComponentBluePrintOf<InputListenerTagComponentBluePrint>, nullptr,
+			{}, {},
+			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
+		out.push_back({"StrategyOnInitComponent", "StrategyOnInitComponentBluePrint", -1764298189, typeid(::Strategies::StrategyOnInitComponent), typeid(StrategyOnInitComponentBluePrint),
+			&MakeComponentBluePrintOf<StrategyOnInitComponentBluePrint>, nullptr,
+			{}, {},
+			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
+		out.push_back({"TransformComponent", "TransformComponentBluePrint", 896534841, typeid(::Components::TransformComponent), typeid(TransformComponentBluePrint),
+			&MakeComponentBluePrintOf<TransformComponentBluePrint>, nullptr,
+			{}, {},
+			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "IBeforeSerializationComponent", "IAfterSerializationComponent"}});
 	}
 }

@@ -33,7 +33,14 @@
 #include "game/input/InputTags.h"
 #include "game/sound/LegacyVolumeSystem.h"
 #include "game/sound/SoundComponents.h"
+#include "strategies/AbilitiesHolderComponent.h"
+#include "strategies/AbilityBaseComponents.h"
+#include "strategies/Actions.h"
+#include "strategies/AnimationCheckOutsHolderComponent.h"
 #include "strategies/AnimatorStateComponent.h"
+#include "strategies/Predicates.h"
+#include "strategies/StateContextComponent.h"
+#include "strategies/StrategyComponents.h"
 #include "ui/UIComponents.h"
 #include "ui/VisualQueue.h"
 
@@ -61,6 +68,11 @@ namespace ZEMTFramework::Core
 			return StandartEntitiesExtentions::GetComponent<::ZEMTFramework::Core::EngineTransformComponent>(entity);
 		}
 
+		static ::Components::PredicatesComponent* GetPredicatesComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::PredicatesComponent>(entity);
+		}
+
 		static ::Components::InputActionsComponent* GetInputActionsComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::InputActionsComponent>(entity);
@@ -74,6 +86,11 @@ namespace ZEMTFramework::Core
 		static ::Components::UITagComponent* GetUITagComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::UITagComponent>(entity);
+		}
+
+		static ::Components::AbilityTagComponent* GetAbilityTagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::AbilityTagComponent>(entity);
 		}
 
 		static ::ZEMTFramework::Core::ActorProviderComponent* GetActorProviderComponent(const Entity* entity)
@@ -114,6 +131,16 @@ namespace ZEMTFramework::Core
 		static ::Components::TimeProviderComponent* GetTimeProviderComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::TimeProviderComponent>(entity);
+		}
+
+		static ::Components::AdditionalAbilityIndexComponent* GetAdditionalAbilityIndexComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::AdditionalAbilityIndexComponent>(entity);
+		}
+
+		static ::Components::AbilitiesHolderComponent* GetAbilitiesHolderComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::AbilitiesHolderComponent>(entity);
 		}
 
 		static ::Components::CountersHolderComponent* GetCountersHolderComponent(const Entity* entity)
@@ -166,6 +193,11 @@ namespace ZEMTFramework::Core
 			return StandartEntitiesExtentions::GetComponent<::Components::InputListenerTagComponent>(entity);
 		}
 
+		static ::Strategies::StrategyOnInitComponent* GetStrategyOnInitComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Strategies::StrategyOnInitComponent>(entity);
+		}
+
 		static ::Components::TransformComponent* GetTransformComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::TransformComponent>(entity);
@@ -176,6 +208,16 @@ namespace ZEMTFramework::Core
 			return StandartEntitiesExtentions::GetComponent<::Components::QuestsHistoryComponent>(entity);
 		}
 
+		static ::Strategies::AnimationCheckOutsHolderComponent* GetAnimationCheckOutsHolderComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Strategies::AnimationCheckOutsHolderComponent>(entity);
+		}
+
+		static ::Strategies::StrategiesToIdentifierComponent* GetStrategiesToIdentifierComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Strategies::StrategiesToIdentifierComponent>(entity);
+		}
+
 		static ::Components::SoundLockerTagComponent* GetSoundLockerTagComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::SoundLockerTagComponent>(entity);
@@ -184,6 +226,16 @@ namespace ZEMTFramework::Core
 		static ::Components::SavePositionComponent* GetSavePositionComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::SavePositionComponent>(entity);
+		}
+
+		static ::Components::InitOnAddAbilityTagComponent* GetInitOnAddAbilityTagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::InitOnAddAbilityTagComponent>(entity);
+		}
+
+		static ::Components::PassiveAbilityTag* GetPassiveAbilityTag(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::PassiveAbilityTag>(entity);
 		}
 
 		static ::Components::VisualQueueLockComponent* GetVisualQueueLockComponent(const Entity* entity)
@@ -231,9 +283,19 @@ namespace ZEMTFramework::Core
 			return StandartEntitiesExtentions::GetComponent<::Components::AppVersionComponent>(entity);
 		}
 
+		static ::Components::AbilityOwnerComponent* GetAbilityOwnerComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::AbilityOwnerComponent>(entity);
+		}
+
 		static ::Components::TestInitComponent* GetTestInitComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::TestInitComponent>(entity);
+		}
+
+		static ::Components::ActionsExecuteHelperComponent* GetActionsExecuteHelperComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::ActionsExecuteHelperComponent>(entity);
 		}
 
 		static ::Components::SoundCustomVolumeComponent* GetSoundCustomVolumeComponent(const Entity* entity)
@@ -256,6 +318,11 @@ namespace ZEMTFramework::Core
 			return StandartEntitiesExtentions::GetComponent<::Components::GameStateComponent>(entity);
 		}
 
+		static ::Strategies::WaitStateComponent* GetWaitStateComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Strategies::WaitStateComponent>(entity);
+		}
+
 		static ::Components::TestSerializationComponent* GetTestSerializationComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::TestSerializationComponent>(entity);
@@ -276,6 +343,11 @@ namespace ZEMTFramework::Core
 			return StandartEntitiesExtentions::GetComponent<::Components::FollowCameraTagComponent>(entity);
 		}
 
+		static ::Strategies::MultipleStrategiesOnInitComponent* GetMultipleStrategiesOnInitComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Strategies::MultipleStrategiesOnInitComponent>(entity);
+		}
+
 		static ::Components::CacheCounterValuesComponent* GetCacheCounterValuesComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::CacheCounterValuesComponent>(entity);
@@ -289,6 +361,11 @@ namespace ZEMTFramework::Core
 		static ::Components::LayerProviderComponent* GetLayerProviderComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::LayerProviderComponent>(entity);
+		}
+
+		static ::Strategies::StateContextComponent* GetStateContextComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Strategies::StateContextComponent>(entity);
 		}
 
 		static ::Components::TestReactComponent* GetTestReactComponent(const Entity* entity)
@@ -316,6 +393,16 @@ namespace ZEMTFramework::Core
 			return StandartEntitiesExtentions::GetComponent<::Components::SingleContainerHolderComponent>(entity);
 		}
 
+		static ::Strategies::AIStrategyComponent* GetAIStrategyComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Strategies::AIStrategyComponent>(entity);
+		}
+
+		static ::Components::AbilityPredicateComponent* GetAbilityPredicateComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::AbilityPredicateComponent>(entity);
+		}
+
 		static ::Components::MainCanvasTagComponent* GetMainCanvasTagComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::MainCanvasTagComponent>(entity);
@@ -329,6 +416,11 @@ namespace ZEMTFramework::Core
 		static ::Components::CameraTagComponent* GetCameraTagComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::CameraTagComponent>(entity);
+		}
+
+		static ::Components::AbilityByGuidTagComponent* GetAbilityByGuidTagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::AbilityByGuidTagComponent>(entity);
 		}
 
 		static ::Components::TextComponent* GetTextComponent(const Entity* entity)
@@ -374,6 +466,16 @@ namespace ZEMTFramework::Core
 		static ::Components::CustomVolumeSoundsHolderComponent* GetCustomVolumeSoundsHolderComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::CustomVolumeSoundsHolderComponent>(entity);
+		}
+
+		static ::Components::ActionsWithPredicateHolderComponent* GetActionsWithPredicateHolderComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::ActionsWithPredicateHolderComponent>(entity);
+		}
+
+		static ::Components::ActionsHolderComponent* GetActionsHolderComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::ActionsHolderComponent>(entity);
 		}
 
 		static ::Components::PlayerPointsComponent* GetPlayerPointsComponent(const Entity* entity)

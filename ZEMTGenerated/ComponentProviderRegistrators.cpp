@@ -35,18 +35,31 @@
 #include "game/input/InputTags.h"
 #include "game/sound/LegacyVolumeSystem.h"
 #include "game/sound/SoundComponents.h"
+#include "strategies/AbilitiesHolderComponent.h"
+#include "strategies/AbilityBaseComponents.h"
+#include "strategies/Actions.h"
+#include "strategies/AnimationCheckOutsHolderComponent.h"
 #include "strategies/AnimatorStateComponent.h"
+#include "strategies/Predicates.h"
+#include "strategies/StateContextComponent.h"
+#include "strategies/StrategyComponents.h"
+#include "ui/UIComponents.h"
+#include "ui/VisualQueue.h"
 
 namespace ZEMTFramework::Core::ZEMTGenerated
 {
 	void FillRegistrators(std::vector<std::unique_ptr<ComponentProviderRegistratorBase>>& registrators)
 	{
-		registrators.reserve(registrators.size() + 66);
+		registrators.reserve(registrators.size() + 89);
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ActorChildsProviderComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::UIBusyTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::AdditionalCanvasTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::ZEMTFramework::Core::EngineTransformComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::PredicatesComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::InputActionsComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::GameLogicTagComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::UITagComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::AbilityTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::ZEMTFramework::Core::ActorProviderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::StickTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::MainCameraComponent>>());
@@ -55,6 +68,8 @@ namespace ZEMTFramework::Core::ZEMTGenerated
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ViewDestructionDelayedComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::UIGroupTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::TimeProviderComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::AdditionalAbilityIndexComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::AbilitiesHolderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::CountersHolderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ParentComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponent>>());
@@ -65,10 +80,16 @@ namespace ZEMTFramework::Core::ZEMTGenerated
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::NavMeshAgentComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ItemTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::InputListenerTagComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Strategies::StrategyOnInitComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::TransformComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::QuestsHistoryComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Strategies::AnimationCheckOutsHolderComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Strategies::StrategiesToIdentifierComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::SoundLockerTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::SavePositionComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::InitOnAddAbilityTagComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::PassiveAbilityTag>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::VisualQueueLockComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ViewReferenceComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::UIPriorityIndexComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::PoolableViewsProviderComponent>>());
@@ -77,25 +98,34 @@ namespace ZEMTFramework::Core::ZEMTGenerated
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::AfterLifeTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Strategies::AnimatorStateComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::AppVersionComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::AbilityOwnerComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::TestInitComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ActionsExecuteHelperComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::SoundCustomVolumeComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::LegacyVolumeComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::QuestsStateComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::GameStateComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Strategies::WaitStateComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::TestSerializationComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::RewardTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::IsDeadTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::FollowCameraTagComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Strategies::MultipleStrategiesOnInitComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::CacheCounterValuesComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::SetupAfterViewTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::LayerProviderComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Strategies::StateContextComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::TestReactComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::SoundVolumeComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ViewDependencyTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::UIViewReferenceComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::SingleContainerHolderComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Strategies::AIStrategyComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::AbilityPredicateComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::MainCanvasTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::RadiusComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::CameraTagComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::AbilityByGuidTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::TextComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::ZEMTFramework::Core::OnApplicationQuitTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::NPCTagComponent>>());
@@ -105,6 +135,8 @@ namespace ZEMTFramework::Core::ZEMTGenerated
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ChildActorsHolderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::AfterLifeCompleteTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::CustomVolumeSoundsHolderComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ActionsWithPredicateHolderComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ActionsHolderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::PlayerPointsComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::TestComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::TestWorldSingleComponent>>());

@@ -19,6 +19,19 @@ namespace ZEMTFramework::Core
 			StandartEntitiesExtentions::RemoveComponent<::Components::ActorChildsProviderComponent>(entity);
 		}
 
+		static ::Components::UIBusyTagComponent* AddUIBusyTagComponent(Entity* entity, const std::shared_ptr<::Components::UIBusyTagComponent>& uibusytagcomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Components::UIBusyTagComponent>(entity, uibusytagcomponentComponent);
+		}
+		static ::Components::UIBusyTagComponent* GetUIBusyTagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::UIBusyTagComponent>(entity);
+		}
+		static void RemoveUIBusyTagComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Components::UIBusyTagComponent>(entity);
+		}
+
 		static ::Components::AdditionalCanvasTagComponent* AddAdditionalCanvasTagComponent(Entity* entity, const std::shared_ptr<::Components::AdditionalCanvasTagComponent>& additionalcanvastagcomponentComponent)
 		{
 			return StandartEntitiesExtentions::AddComponent<::Components::AdditionalCanvasTagComponent>(entity, additionalcanvastagcomponentComponent);
@@ -45,6 +58,19 @@ namespace ZEMTFramework::Core
 			StandartEntitiesExtentions::RemoveComponent<::ZEMTFramework::Core::EngineTransformComponent>(entity);
 		}
 
+		static ::Components::PredicatesComponent* AddPredicatesComponent(Entity* entity, const std::shared_ptr<::Components::PredicatesComponent>& predicatescomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Components::PredicatesComponent>(entity, predicatescomponentComponent);
+		}
+		static ::Components::PredicatesComponent* GetPredicatesComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::PredicatesComponent>(entity);
+		}
+		static void RemovePredicatesComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Components::PredicatesComponent>(entity);
+		}
+
 		static ::Components::InputActionsComponent* AddInputActionsComponent(Entity* entity, const std::shared_ptr<::Components::InputActionsComponent>& inputactionscomponentComponent)
 		{
 			return StandartEntitiesExtentions::AddComponent<::Components::InputActionsComponent>(entity, inputactionscomponentComponent);
@@ -69,6 +95,32 @@ namespace ZEMTFramework::Core
 		static void RemoveGameLogicTagComponent(Entity* entity)
 		{
 			StandartEntitiesExtentions::RemoveComponent<::Components::GameLogicTagComponent>(entity);
+		}
+
+		static ::Components::UITagComponent* AddUITagComponent(Entity* entity, const std::shared_ptr<::Components::UITagComponent>& uitagcomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Components::UITagComponent>(entity, uitagcomponentComponent);
+		}
+		static ::Components::UITagComponent* GetUITagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::UITagComponent>(entity);
+		}
+		static void RemoveUITagComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Components::UITagComponent>(entity);
+		}
+
+		static ::Components::AbilityTagComponent* AddAbilityTagComponent(Entity* entity, const std::shared_ptr<::Components::AbilityTagComponent>& abilitytagcomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Components::AbilityTagComponent>(entity, abilitytagcomponentComponent);
+		}
+		static ::Components::AbilityTagComponent* GetAbilityTagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::AbilityTagComponent>(entity);
+		}
+		static void RemoveAbilityTagComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Components::AbilityTagComponent>(entity);
 		}
 
 		static ::ZEMTFramework::Core::ActorProviderComponent* AddActorProviderComponent(Entity* entity, const std::shared_ptr<::ZEMTFramework::Core::ActorProviderComponent>& actorprovidercomponentComponent)
@@ -173,6 +225,32 @@ namespace ZEMTFramework::Core
 		static void RemoveTimeProviderComponent(Entity* entity)
 		{
 			StandartEntitiesExtentions::RemoveComponent<::Components::TimeProviderComponent>(entity);
+		}
+
+		static ::Components::AdditionalAbilityIndexComponent* AddAdditionalAbilityIndexComponent(Entity* entity, const std::shared_ptr<::Components::AdditionalAbilityIndexComponent>& additionalabilityindexcomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Components::AdditionalAbilityIndexComponent>(entity, additionalabilityindexcomponentComponent);
+		}
+		static ::Components::AdditionalAbilityIndexComponent* GetAdditionalAbilityIndexComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::AdditionalAbilityIndexComponent>(entity);
+		}
+		static void RemoveAdditionalAbilityIndexComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Components::AdditionalAbilityIndexComponent>(entity);
+		}
+
+		static ::Components::AbilitiesHolderComponent* AddAbilitiesHolderComponent(Entity* entity, const std::shared_ptr<::Components::AbilitiesHolderComponent>& abilitiesholdercomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Components::AbilitiesHolderComponent>(entity, abilitiesholdercomponentComponent);
+		}
+		static ::Components::AbilitiesHolderComponent* GetAbilitiesHolderComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::AbilitiesHolderComponent>(entity);
+		}
+		static void RemoveAbilitiesHolderComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Components::AbilitiesHolderComponent>(entity);
 		}
 
 		static ::Components::CountersHolderComponent* AddCountersHolderComponent(Entity* entity, const std::shared_ptr<::Components::CountersHolderComponent>& countersholdercomponentComponent)
@@ -305,6 +383,19 @@ namespace ZEMTFramework::Core
 			StandartEntitiesExtentions::RemoveComponent<::Components::InputListenerTagComponent>(entity);
 		}
 
+		static ::Strategies::StrategyOnInitComponent* AddStrategyOnInitComponent(Entity* entity, const std::shared_ptr<::Strategies::StrategyOnInitComponent>& strategyoninitcomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Strategies::StrategyOnInitComponent>(entity, strategyoninitcomponentComponent);
+		}
+		static ::Strategies::StrategyOnInitComponent* GetStrategyOnInitComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Strategies::StrategyOnInitComponent>(entity);
+		}
+		static void RemoveStrategyOnInitComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Strategies::StrategyOnInitComponent>(entity);
+		}
+
 		static ::Components::TransformComponent* AddTransformComponent(Entity* entity, const std::shared_ptr<::Components::TransformComponent>& transformcomponentComponent)
 		{
 			return StandartEntitiesExtentions::AddComponent<::Components::TransformComponent>(entity, transformcomponentComponent);
@@ -331,6 +422,32 @@ namespace ZEMTFramework::Core
 			StandartEntitiesExtentions::RemoveComponent<::Components::QuestsHistoryComponent>(entity);
 		}
 
+		static ::Strategies::AnimationCheckOutsHolderComponent* AddAnimationCheckOutsHolderComponent(Entity* entity, const std::shared_ptr<::Strategies::AnimationCheckOutsHolderComponent>& animationcheckoutsholdercomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Strategies::AnimationCheckOutsHolderComponent>(entity, animationcheckoutsholdercomponentComponent);
+		}
+		static ::Strategies::AnimationCheckOutsHolderComponent* GetAnimationCheckOutsHolderComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Strategies::AnimationCheckOutsHolderComponent>(entity);
+		}
+		static void RemoveAnimationCheckOutsHolderComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Strategies::AnimationCheckOutsHolderComponent>(entity);
+		}
+
+		static ::Strategies::StrategiesToIdentifierComponent* AddStrategiesToIdentifierComponent(Entity* entity, const std::shared_ptr<::Strategies::StrategiesToIdentifierComponent>& strategiestoidentifiercomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Strategies::StrategiesToIdentifierComponent>(entity, strategiestoidentifiercomponentComponent);
+		}
+		static ::Strategies::StrategiesToIdentifierComponent* GetStrategiesToIdentifierComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Strategies::StrategiesToIdentifierComponent>(entity);
+		}
+		static void RemoveStrategiesToIdentifierComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Strategies::StrategiesToIdentifierComponent>(entity);
+		}
+
 		static ::Components::SoundLockerTagComponent* AddSoundLockerTagComponent(Entity* entity, const std::shared_ptr<::Components::SoundLockerTagComponent>& soundlockertagcomponentComponent)
 		{
 			return StandartEntitiesExtentions::AddComponent<::Components::SoundLockerTagComponent>(entity, soundlockertagcomponentComponent);
@@ -355,6 +472,45 @@ namespace ZEMTFramework::Core
 		static void RemoveSavePositionComponent(Entity* entity)
 		{
 			StandartEntitiesExtentions::RemoveComponent<::Components::SavePositionComponent>(entity);
+		}
+
+		static ::Components::InitOnAddAbilityTagComponent* AddInitOnAddAbilityTagComponent(Entity* entity, const std::shared_ptr<::Components::InitOnAddAbilityTagComponent>& initonaddabilitytagcomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Components::InitOnAddAbilityTagComponent>(entity, initonaddabilitytagcomponentComponent);
+		}
+		static ::Components::InitOnAddAbilityTagComponent* GetInitOnAddAbilityTagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::InitOnAddAbilityTagComponent>(entity);
+		}
+		static void RemoveInitOnAddAbilityTagComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Components::InitOnAddAbilityTagComponent>(entity);
+		}
+
+		static ::Components::PassiveAbilityTag* AddPassiveAbilityTag(Entity* entity, const std::shared_ptr<::Components::PassiveAbilityTag>& passiveabilitytagComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Components::PassiveAbilityTag>(entity, passiveabilitytagComponent);
+		}
+		static ::Components::PassiveAbilityTag* GetPassiveAbilityTag(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::PassiveAbilityTag>(entity);
+		}
+		static void RemovePassiveAbilityTag(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Components::PassiveAbilityTag>(entity);
+		}
+
+		static ::Components::VisualQueueLockComponent* AddVisualQueueLockComponent(Entity* entity, const std::shared_ptr<::Components::VisualQueueLockComponent>& visualqueuelockcomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Components::VisualQueueLockComponent>(entity, visualqueuelockcomponentComponent);
+		}
+		static ::Components::VisualQueueLockComponent* GetVisualQueueLockComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::VisualQueueLockComponent>(entity);
+		}
+		static void RemoveVisualQueueLockComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Components::VisualQueueLockComponent>(entity);
 		}
 
 		static ::Components::ViewReferenceComponent* AddViewReferenceComponent(Entity* entity, const std::shared_ptr<::Components::ViewReferenceComponent>& viewreferencecomponentComponent)
@@ -461,6 +617,19 @@ namespace ZEMTFramework::Core
 			StandartEntitiesExtentions::RemoveComponent<::Components::AppVersionComponent>(entity);
 		}
 
+		static ::Components::AbilityOwnerComponent* AddAbilityOwnerComponent(Entity* entity, const std::shared_ptr<::Components::AbilityOwnerComponent>& abilityownercomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Components::AbilityOwnerComponent>(entity, abilityownercomponentComponent);
+		}
+		static ::Components::AbilityOwnerComponent* GetAbilityOwnerComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::AbilityOwnerComponent>(entity);
+		}
+		static void RemoveAbilityOwnerComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Components::AbilityOwnerComponent>(entity);
+		}
+
 		static ::Components::TestInitComponent* AddTestInitComponent(Entity* entity, const std::shared_ptr<::Components::TestInitComponent>& testinitcomponentComponent)
 		{
 			return StandartEntitiesExtentions::AddComponent<::Components::TestInitComponent>(entity, testinitcomponentComponent);
@@ -472,6 +641,19 @@ namespace ZEMTFramework::Core
 		static void RemoveTestInitComponent(Entity* entity)
 		{
 			StandartEntitiesExtentions::RemoveComponent<::Components::TestInitComponent>(entity);
+		}
+
+		static ::Components::ActionsExecuteHelperComponent* AddActionsExecuteHelperComponent(Entity* entity, const std::shared_ptr<::Components::ActionsExecuteHelperComponent>& actionsexecutehelpercomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Components::ActionsExecuteHelperComponent>(entity, actionsexecutehelpercomponentComponent);
+		}
+		static ::Components::ActionsExecuteHelperComponent* GetActionsExecuteHelperComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::ActionsExecuteHelperComponent>(entity);
+		}
+		static void RemoveActionsExecuteHelperComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Components::ActionsExecuteHelperComponent>(entity);
 		}
 
 		static ::Components::SoundCustomVolumeComponent* AddSoundCustomVolumeComponent(Entity* entity, const std::shared_ptr<::Components::SoundCustomVolumeComponent>& soundcustomvolumecomponentComponent)
@@ -526,6 +708,19 @@ namespace ZEMTFramework::Core
 			StandartEntitiesExtentions::RemoveComponent<::Components::GameStateComponent>(entity);
 		}
 
+		static ::Strategies::WaitStateComponent* AddWaitStateComponent(Entity* entity, const std::shared_ptr<::Strategies::WaitStateComponent>& waitstatecomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Strategies::WaitStateComponent>(entity, waitstatecomponentComponent);
+		}
+		static ::Strategies::WaitStateComponent* GetWaitStateComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Strategies::WaitStateComponent>(entity);
+		}
+		static void RemoveWaitStateComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Strategies::WaitStateComponent>(entity);
+		}
+
 		static ::Components::TestSerializationComponent* AddTestSerializationComponent(Entity* entity, const std::shared_ptr<::Components::TestSerializationComponent>& testserializationcomponentComponent)
 		{
 			return StandartEntitiesExtentions::AddComponent<::Components::TestSerializationComponent>(entity, testserializationcomponentComponent);
@@ -578,6 +773,19 @@ namespace ZEMTFramework::Core
 			StandartEntitiesExtentions::RemoveComponent<::Components::FollowCameraTagComponent>(entity);
 		}
 
+		static ::Strategies::MultipleStrategiesOnInitComponent* AddMultipleStrategiesOnInitComponent(Entity* entity, const std::shared_ptr<::Strategies::MultipleStrategiesOnInitComponent>& multiplestrategiesoninitcomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Strategies::MultipleStrategiesOnInitComponent>(entity, multiplestrategiesoninitcomponentComponent);
+		}
+		static ::Strategies::MultipleStrategiesOnInitComponent* GetMultipleStrategiesOnInitComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Strategies::MultipleStrategiesOnInitComponent>(entity);
+		}
+		static void RemoveMultipleStrategiesOnInitComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Strategies::MultipleStrategiesOnInitComponent>(entity);
+		}
+
 		static ::Components::CacheCounterValuesComponent* AddCacheCounterValuesComponent(Entity* entity, const std::shared_ptr<::Components::CacheCounterValuesComponent>& cachecountervaluescomponentComponent)
 		{
 			return StandartEntitiesExtentions::AddComponent<::Components::CacheCounterValuesComponent>(entity, cachecountervaluescomponentComponent);
@@ -615,6 +823,19 @@ namespace ZEMTFramework::Core
 		static void RemoveLayerProviderComponent(Entity* entity)
 		{
 			StandartEntitiesExtentions::RemoveComponent<::Components::LayerProviderComponent>(entity);
+		}
+
+		static ::Strategies::StateContextComponent* AddStateContextComponent(Entity* entity, const std::shared_ptr<::Strategies::StateContextComponent>& statecontextcomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Strategies::StateContextComponent>(entity, statecontextcomponentComponent);
+		}
+		static ::Strategies::StateContextComponent* GetStateContextComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Strategies::StateContextComponent>(entity);
+		}
+		static void RemoveStateContextComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Strategies::StateContextComponent>(entity);
 		}
 
 		static ::Components::TestReactComponent* AddTestReactComponent(Entity* entity, const std::shared_ptr<::Components::TestReactComponent>& testreactcomponentComponent)
@@ -682,6 +903,45 @@ namespace ZEMTFramework::Core
 			StandartEntitiesExtentions::RemoveComponent<::Components::SingleContainerHolderComponent>(entity);
 		}
 
+		static ::Strategies::AIStrategyComponent* AddAIStrategyComponent(Entity* entity, const std::shared_ptr<::Strategies::AIStrategyComponent>& aistrategycomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Strategies::AIStrategyComponent>(entity, aistrategycomponentComponent);
+		}
+		static ::Strategies::AIStrategyComponent* GetAIStrategyComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Strategies::AIStrategyComponent>(entity);
+		}
+		static void RemoveAIStrategyComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Strategies::AIStrategyComponent>(entity);
+		}
+
+		static ::Components::AbilityPredicateComponent* AddAbilityPredicateComponent(Entity* entity, const std::shared_ptr<::Components::AbilityPredicateComponent>& abilitypredicatecomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Components::AbilityPredicateComponent>(entity, abilitypredicatecomponentComponent);
+		}
+		static ::Components::AbilityPredicateComponent* GetAbilityPredicateComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::AbilityPredicateComponent>(entity);
+		}
+		static void RemoveAbilityPredicateComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Components::AbilityPredicateComponent>(entity);
+		}
+
+		static ::Components::MainCanvasTagComponent* AddMainCanvasTagComponent(Entity* entity, const std::shared_ptr<::Components::MainCanvasTagComponent>& maincanvastagcomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Components::MainCanvasTagComponent>(entity, maincanvastagcomponentComponent);
+		}
+		static ::Components::MainCanvasTagComponent* GetMainCanvasTagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::MainCanvasTagComponent>(entity);
+		}
+		static void RemoveMainCanvasTagComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Components::MainCanvasTagComponent>(entity);
+		}
+
 		static ::Components::RadiusComponent* AddRadiusComponent(Entity* entity, const std::shared_ptr<::Components::RadiusComponent>& radiuscomponentComponent)
 		{
 			return StandartEntitiesExtentions::AddComponent<::Components::RadiusComponent>(entity, radiuscomponentComponent);
@@ -706,6 +966,19 @@ namespace ZEMTFramework::Core
 		static void RemoveCameraTagComponent(Entity* entity)
 		{
 			StandartEntitiesExtentions::RemoveComponent<::Components::CameraTagComponent>(entity);
+		}
+
+		static ::Components::AbilityByGuidTagComponent* AddAbilityByGuidTagComponent(Entity* entity, const std::shared_ptr<::Components::AbilityByGuidTagComponent>& abilitybyguidtagcomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Components::AbilityByGuidTagComponent>(entity, abilitybyguidtagcomponentComponent);
+		}
+		static ::Components::AbilityByGuidTagComponent* GetAbilityByGuidTagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::AbilityByGuidTagComponent>(entity);
+		}
+		static void RemoveAbilityByGuidTagComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Components::AbilityByGuidTagComponent>(entity);
 		}
 
 		static ::Components::TextComponent* AddTextComponent(Entity* entity, const std::shared_ptr<::Components::TextComponent>& textcomponentComponent)
@@ -823,6 +1096,32 @@ namespace ZEMTFramework::Core
 		static void RemoveCustomVolumeSoundsHolderComponent(Entity* entity)
 		{
 			StandartEntitiesExtentions::RemoveComponent<::Components::CustomVolumeSoundsHolderComponent>(entity);
+		}
+
+		static ::Components::ActionsWithPredicateHolderComponent* AddActionsWithPredicateHolderComponent(Entity* entity, const std::shared_ptr<::Components::ActionsWithPredicateHolderComponent>& actionswithpredicateholdercomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Components::ActionsWithPredicateHolderComponent>(entity, actionswithpredicateholdercomponentComponent);
+		}
+		static ::Components::ActionsWithPredicateHolderComponent* GetActionsWithPredicateHolderComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::ActionsWithPredicateHolderComponent>(entity);
+		}
+		static void RemoveActionsWithPredicateHolderComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Components::ActionsWithPredicateHolderComponent>(entity);
+		}
+
+		static ::Components::ActionsHolderComponent* AddActionsHolderComponent(Entity* entity, const std::shared_ptr<::Components::ActionsHolderComponent>& actionsholdercomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Components::ActionsHolderComponent>(entity, actionsholdercomponentComponent);
+		}
+		static ::Components::ActionsHolderComponent* GetActionsHolderComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::ActionsHolderComponent>(entity);
+		}
+		static void RemoveActionsHolderComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Components::ActionsHolderComponent>(entity);
 		}
 
 		static ::Components::PlayerPointsComponent* AddPlayerPointsComponent(Entity* entity, const std::shared_ptr<::Components::PlayerPointsComponent>& playerpointscomponentComponent)

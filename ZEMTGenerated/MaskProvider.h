@@ -67,265 +67,357 @@ namespace ZEMTFramework::Core
 					m.Mask01 = 1ull << 2;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 1: // AdditionalCanvasTagComponent
+				case 1: // UIBusyTagComponent
 					m.Mask01 = 1ull << 3;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 2: // EngineTransformComponent
+				case 2: // AdditionalCanvasTagComponent
 					m.Mask01 = 1ull << 4;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 3: // InputActionsComponent
+				case 3: // EngineTransformComponent
 					m.Mask01 = 1ull << 5;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 4: // GameLogicTagComponent
+				case 4: // PredicatesComponent
 					m.Mask01 = 1ull << 6;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 5: // ActorProviderComponent
+				case 5: // InputActionsComponent
 					m.Mask01 = 1ull << 7;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 6: // StickTagComponent
+				case 6: // GameLogicTagComponent
 					m.Mask01 = 1ull << 8;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 7: // MainCameraComponent
+				case 7: // UITagComponent
 					m.Mask01 = 1ull << 9;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 8: // ViewReadyTagComponent
+				case 8: // AbilityTagComponent
 					m.Mask01 = 1ull << 10;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 9: // ViewReferenceGameObjectComponent
+				case 9: // ActorProviderComponent
 					m.Mask01 = 1ull << 11;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 10: // ViewDestructionDelayedComponent
+				case 10: // StickTagComponent
 					m.Mask01 = 1ull << 12;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 11: // UIGroupTagComponent
+				case 11: // MainCameraComponent
 					m.Mask01 = 1ull << 13;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 12: // TimeProviderComponent
+				case 12: // ViewReadyTagComponent
 					m.Mask01 = 1ull << 14;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 13: // CountersHolderComponent
+				case 13: // ViewReferenceGameObjectComponent
 					m.Mask01 = 1ull << 15;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 14: // ParentComponent
+				case 14: // ViewDestructionDelayedComponent
 					m.Mask01 = 1ull << 16;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 15: // CachedEntitiesGlobalHolderComponent
+				case 15: // UIGroupTagComponent
 					m.Mask01 = 1ull << 17;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 16: // ActorContainerID
+				case 16: // TimeProviderComponent
 					m.Mask01 = 1ull << 18;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 17: // CheckTwoComponent
+				case 17: // AdditionalAbilityIndexComponent
 					m.Mask01 = 1ull << 19;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 18: // PoolableTagComponent
+				case 18: // AbilitiesHolderComponent
 					m.Mask01 = 1ull << 20;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 19: // PlayerTagComponent
+				case 19: // CountersHolderComponent
 					m.Mask01 = 1ull << 21;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 20: // NavMeshAgentComponent
+				case 20: // ParentComponent
 					m.Mask01 = 1ull << 22;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 21: // ItemTagComponent
+				case 21: // CachedEntitiesGlobalHolderComponent
 					m.Mask01 = 1ull << 23;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 22: // InputListenerTagComponent
+				case 22: // ActorContainerID
 					m.Mask01 = 1ull << 24;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 23: // TransformComponent
+				case 23: // CheckTwoComponent
 					m.Mask01 = 1ull << 25;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 24: // QuestsHistoryComponent
+				case 24: // PoolableTagComponent
 					m.Mask01 = 1ull << 26;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 25: // SoundLockerTagComponent
+				case 25: // PlayerTagComponent
 					m.Mask01 = 1ull << 27;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 26: // SavePositionComponent
+				case 26: // NavMeshAgentComponent
 					m.Mask01 = 1ull << 28;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 27: // ViewReferenceComponent
+				case 27: // ItemTagComponent
 					m.Mask01 = 1ull << 29;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 28: // UIPriorityIndexComponent
+				case 28: // InputListenerTagComponent
 					m.Mask01 = 1ull << 30;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 29: // PoolableViewsProviderComponent
+				case 29: // StrategyOnInitComponent
 					m.Mask01 = 1ull << 31;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 30: // LayerInfoComponent
+				case 30: // TransformComponent
 					m.Mask01 = 1ull << 32;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 31: // IgnoreReferenceContainerTagComponent
+				case 31: // QuestsHistoryComponent
 					m.Mask01 = 1ull << 33;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 32: // AfterLifeTagComponent
+				case 32: // AnimationCheckOutsHolderComponent
 					m.Mask01 = 1ull << 34;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 33: // AnimatorStateComponent
+				case 33: // StrategiesToIdentifierComponent
 					m.Mask01 = 1ull << 35;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 34: // AppVersionComponent
+				case 34: // SoundLockerTagComponent
 					m.Mask01 = 1ull << 36;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 35: // TestInitComponent
+				case 35: // SavePositionComponent
 					m.Mask01 = 1ull << 37;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 36: // SoundCustomVolumeComponent
+				case 36: // InitOnAddAbilityTagComponent
 					m.Mask01 = 1ull << 38;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 37: // LegacyVolumeComponent
+				case 37: // PassiveAbilityTag
 					m.Mask01 = 1ull << 39;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 38: // QuestsStateComponent
+				case 38: // VisualQueueLockComponent
 					m.Mask01 = 1ull << 40;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 39: // GameStateComponent
+				case 39: // ViewReferenceComponent
 					m.Mask01 = 1ull << 41;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 40: // TestSerializationComponent
+				case 40: // UIPriorityIndexComponent
 					m.Mask01 = 1ull << 42;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 41: // RewardTagComponent
+				case 41: // PoolableViewsProviderComponent
 					m.Mask01 = 1ull << 43;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 42: // IsDeadTagComponent
+				case 42: // LayerInfoComponent
 					m.Mask01 = 1ull << 44;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 43: // FollowCameraTagComponent
+				case 43: // IgnoreReferenceContainerTagComponent
 					m.Mask01 = 1ull << 45;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 44: // CacheCounterValuesComponent
+				case 44: // AfterLifeTagComponent
 					m.Mask01 = 1ull << 46;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 45: // SetupAfterViewTagComponent
+				case 45: // AnimatorStateComponent
 					m.Mask01 = 1ull << 47;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 46: // LayerProviderComponent
+				case 46: // AppVersionComponent
 					m.Mask01 = 1ull << 48;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 47: // TestReactComponent
+				case 47: // AbilityOwnerComponent
 					m.Mask01 = 1ull << 49;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 48: // SoundVolumeComponent
+				case 48: // TestInitComponent
 					m.Mask01 = 1ull << 50;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 49: // ViewDependencyTagComponent
+				case 49: // ActionsExecuteHelperComponent
 					m.Mask01 = 1ull << 51;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 50: // UIViewReferenceComponent
+				case 50: // SoundCustomVolumeComponent
 					m.Mask01 = 1ull << 52;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 51: // SingleContainerHolderComponent
+				case 51: // LegacyVolumeComponent
 					m.Mask01 = 1ull << 53;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 52: // RadiusComponent
+				case 52: // QuestsStateComponent
 					m.Mask01 = 1ull << 54;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 53: // CameraTagComponent
+				case 53: // GameStateComponent
 					m.Mask01 = 1ull << 55;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 54: // TextComponent
+				case 54: // WaitStateComponent
 					m.Mask01 = 1ull << 56;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 55: // OnApplicationQuitTagComponent
+				case 55: // TestSerializationComponent
 					m.Mask01 = 1ull << 57;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 56: // NPCTagComponent
+				case 56: // RewardTagComponent
 					m.Mask01 = 1ull << 58;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 57: // NetworkEntityTagComponent
+				case 57: // IsDeadTagComponent
 					m.Mask01 = 1ull << 59;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 58: // NameComponent
+				case 58: // FollowCameraTagComponent
 					m.Mask01 = 1ull << 60;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 59: // InputOverUIComponent
+				case 59: // MultipleStrategiesOnInitComponent
 					m.Mask01 = 1ull << 61;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 60: // ChildActorsHolderComponent
+				case 60: // CacheCounterValuesComponent
 					m.Mask01 = 1ull << 62;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 61: // AfterLifeCompleteTagComponent
+				case 61: // SetupAfterViewTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 62: // CustomVolumeSoundsHolderComponent
+				case 62: // LayerProviderComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 3;
 					break;
-				case 63: // PlayerPointsComponent
+				case 63: // StateContextComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 4;
 					break;
-				case 64: // TestComponent
+				case 64: // TestReactComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 5;
 					break;
-				case 65: // TestWorldSingleComponent
+				case 65: // SoundVolumeComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 6;
+					break;
+				case 66: // ViewDependencyTagComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 7;
+					break;
+				case 67: // UIViewReferenceComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 8;
+					break;
+				case 68: // SingleContainerHolderComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 9;
+					break;
+				case 69: // AIStrategyComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 10;
+					break;
+				case 70: // AbilityPredicateComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 11;
+					break;
+				case 71: // MainCanvasTagComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 12;
+					break;
+				case 72: // RadiusComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 13;
+					break;
+				case 73: // CameraTagComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 14;
+					break;
+				case 74: // AbilityByGuidTagComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 15;
+					break;
+				case 75: // TextComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 16;
+					break;
+				case 76: // OnApplicationQuitTagComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 17;
+					break;
+				case 77: // NPCTagComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 18;
+					break;
+				case 78: // NetworkEntityTagComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 19;
+					break;
+				case 79: // NameComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 20;
+					break;
+				case 80: // InputOverUIComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 21;
+					break;
+				case 81: // ChildActorsHolderComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 22;
+					break;
+				case 82: // AfterLifeCompleteTagComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 23;
+					break;
+				case 83: // CustomVolumeSoundsHolderComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 24;
+					break;
+				case 84: // ActionsWithPredicateHolderComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 25;
+					break;
+				case 85: // ActionsHolderComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 26;
+					break;
+				case 86: // PlayerPointsComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 27;
+					break;
+				case 87: // TestComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 28;
+					break;
+				case 88: // TestWorldSingleComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 29;
 					break;
 				default:
 					break;

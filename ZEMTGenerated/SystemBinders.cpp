@@ -7,12 +7,16 @@
 #include "commands/LocalCommandListener.h"
 #include "commands/RequestWorld.h"
 #include "commands/WaitingCommandsSystems.h"
+#include "commands/records/AbilityCommands.h"
+#include "commands/records/AnimationCommands.h"
 #include "commands/records/ComponentReactCommands.h"
 #include "commands/records/CounterCommands.h"
 #include "commands/records/GameFlowCommands.h"
 #include "commands/records/InputCommands.h"
 #include "commands/records/SoundCommands.h"
+#include "commands/records/StrategyCommands.h"
 #include "commands/records/StressTestCommands.h"
+#include "commands/records/UICommands.h"
 #include "commands/records/ViewCommands.h"
 #include "commands/records/WaitCommands.h"
 #include "commands/records/WorldCommands.h"
@@ -36,8 +40,19 @@
 #include "game/sound/LegacyVolumeSystem.h"
 #include "game/sound/SoundComponents.h"
 #include "game/sound/SoundCustomGlobalSystem.h"
+#include "strategies/AbilitiesHolderComponent.h"
+#include "strategies/AbilitySystems.h"
+#include "strategies/Actions.h"
+#include "strategies/AnimationCheckOutsHolderComponent.h"
+#include "strategies/AnimationSystems.h"
+#include "strategies/AnimatorStateComponent.h"
+#include "strategies/InitAbilitiesAfterSpawnViewSystem.h"
+#include "strategies/StrategyComponents.h"
+#include "strategies/StrategyRunnerSystems.h"
 #include "ui/AssetService.h"
 #include "ui/PoolingSystem.h"
+#include "ui/UISystem.h"
+#include "ui/VisualQueue.h"
 
 namespace ZEMTFramework::Core
 {
@@ -198,6 +213,85 @@ namespace ZEMTFramework::Core
 		}
 	};
 
+	class AnimationDoneCheckOutSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::AnimationDoneCheckOutSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { LocalCommandListener<::Commands::AnimationEventCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::AnimationEventCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::AnimationEventCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { LocalCommandListener<::Commands::AnimationDoneCheckOut>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::AnimationDoneCheckOut>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::AnimationDoneCheckOut>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { LocalCommandListener<::Commands::AnimationCycleCheckout>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::AnimationCycleCheckout>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::AnimationCycleCheckout>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { SystemSetterHelpers::FillRequired(s.animationCheckOutsHolder, owner); },
+				[&] { s.animationCheckOutsHolder = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::AnimationDoneCheckOutSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				LocalCommandListener<::Commands::AnimationEventCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				LocalCommandListener<::Commands::AnimationDoneCheckOut>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				LocalCommandListener<::Commands::AnimationCycleCheckout>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+			}
+			s.animationCheckOutsHolder = nullptr;
+		}
+	};
+
+	class AdditionalCanvasesSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+	};
+
+	class HideUISystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::ZEMTFramework::Engine::HideUISystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { LocalCommandListener<::Commands::HideUICommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::HideUICommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::HideUICommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::ZEMTFramework::Engine::HideUISystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				LocalCommandListener<::Commands::HideUICommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+			}
+		}
+	};
+
 	class InputListenSystemBindContainerForSys final : public ISystemSetter
 	{
 	public:
@@ -275,6 +369,201 @@ namespace ZEMTFramework::Core
 		}
 	};
 
+	class StrategiesMainServiceSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+	};
+
+	class ExecuteActionsHelperSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::ExecuteActionsHelperSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { LocalCommandListener<::Commands::ExecuteActionCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::ExecuteActionCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::ExecuteActionCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { SystemSetterHelpers::FillRequired(s.actionsExecuteHelperComponent, owner); },
+				[&] { s.actionsExecuteHelperComponent = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::ExecuteActionsHelperSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				LocalCommandListener<::Commands::ExecuteActionCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+			}
+			s.actionsExecuteHelperComponent = nullptr;
+		}
+	};
+
+	class CloseButtonSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+	};
+
+	class AbilitiesSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::AbilitiesSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { LocalCommandListener<::Commands::AddComponentReactLocalCommand<::Components::ViewReadyTagComponent>>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::AddComponentReactLocalCommand<::Components::ViewReadyTagComponent>>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::AddComponentReactLocalCommand<::Components::ViewReadyTagComponent>>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { LocalCommandListener<::Commands::ExecuteAbilityByIDCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::ExecuteAbilityByIDCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::ExecuteAbilityByIDCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { LocalCommandListener<::Commands::AddAbilityCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::AddAbilityCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::AddAbilityCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { LocalCommandListener<::Commands::ExecuteAbilityByGuidCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::ExecuteAbilityByGuidCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::ExecuteAbilityByGuidCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { SystemSetterHelpers::FillRequired(s.abilitiesHolderComponent, owner); },
+				[&] { s.abilitiesHolderComponent = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::AbilitiesSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				LocalCommandListener<::Commands::AddComponentReactLocalCommand<::Components::ViewReadyTagComponent>>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				LocalCommandListener<::Commands::ExecuteAbilityByIDCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				LocalCommandListener<::Commands::AddAbilityCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				LocalCommandListener<::Commands::ExecuteAbilityByGuidCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+			}
+			s.abilitiesHolderComponent = nullptr;
+		}
+	};
+
+	class AINPCSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Strategies::AINPCSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { LocalCommandListener<::Commands::NeedDecisionCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::NeedDecisionCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::NeedDecisionCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { LocalCommandListener<::Commands::SetDefaultStrategyCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::SetDefaultStrategyCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::SetDefaultStrategyCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { LocalCommandListener<::Commands::ChangeStrategyCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::ChangeStrategyCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::ChangeStrategyCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { LocalCommandListener<::Commands::ForceStopAICommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::ForceStopAICommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::ForceStopAICommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { LocalCommandListener<::Commands::ForceStartAICommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::ForceStartAICommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::ForceStartAICommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { SystemSetterHelpers::FillRequired(s.aIStrategyComponent, owner); },
+				[&] { s.aIStrategyComponent = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Strategies::AINPCSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				LocalCommandListener<::Commands::NeedDecisionCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				LocalCommandListener<::Commands::SetDefaultStrategyCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				LocalCommandListener<::Commands::ChangeStrategyCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				LocalCommandListener<::Commands::ForceStopAICommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				LocalCommandListener<::Commands::ForceStartAICommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+			}
+			s.aIStrategyComponent = nullptr;
+		}
+	};
+
+	class VisualQueueGlobalSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::VisualQueueGlobalSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { world.AddGlobalReactCommand<::Commands::AddComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>(static_cast<IReactGlobalCommand<::Commands::AddComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::AddComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>(static_cast<IReactGlobalCommand<::Commands::AddComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::RemoveComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>(static_cast<IReactGlobalCommand<::Commands::RemoveComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::RemoveComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>(static_cast<IReactGlobalCommand<::Commands::RemoveComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>*>(&s)); });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::VisualQueueGlobalSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				world.RemoveGlobalReactCommand<::Commands::AddComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>(static_cast<IReactGlobalCommand<::Commands::AddComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::RemoveComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>(static_cast<IReactGlobalCommand<::Commands::RemoveComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>*>(&s));
+			}
+		}
+	};
+
+	class StrategyOnInitSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Strategies::StrategyOnInitSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { SystemSetterHelpers::FillRequired(s.strategyOnInitComponent, owner); },
+				[&] { s.strategyOnInitComponent = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Strategies::StrategyOnInitSystem>(system);
+			s.strategyOnInitComponent = nullptr;
+		}
+	};
+
 	class WaitingCommandsSystemsBindContainerForSys final : public ISystemSetter
 	{
 	public:
@@ -325,6 +614,20 @@ namespace ZEMTFramework::Core
 		{
 			auto& s = SystemSetterHelpers::As<::Systems::LegacyVolumeSystem>(system);
 			s.legacyVolumeComponent = nullptr;
+		}
+	};
+
+	class StateUpdateSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			(void)system;
 		}
 	};
 
@@ -417,6 +720,43 @@ namespace ZEMTFramework::Core
 		}
 	};
 
+	class UISystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::ZEMTFramework::Engine::UISystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { world.AddGlobalReactCommand<::Commands::ShowUICommand>(static_cast<IReactGlobalCommand<::Commands::ShowUICommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::ShowUICommand>(static_cast<IReactGlobalCommand<::Commands::ShowUICommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::HideUICommand>(static_cast<IReactGlobalCommand<::Commands::HideUICommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::HideUICommand>(static_cast<IReactGlobalCommand<::Commands::HideUICommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::UIGroupCommand>(static_cast<IReactGlobalCommand<::Commands::UIGroupCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::UIGroupCommand>(static_cast<IReactGlobalCommand<::Commands::UIGroupCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::CanvasReadyCommand>(static_cast<IReactGlobalCommand<::Commands::CanvasReadyCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::CanvasReadyCommand>(static_cast<IReactGlobalCommand<::Commands::CanvasReadyCommand>*>(&s)); });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::ZEMTFramework::Engine::UISystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				world.RemoveGlobalReactCommand<::Commands::ShowUICommand>(static_cast<IReactGlobalCommand<::Commands::ShowUICommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::HideUICommand>(static_cast<IReactGlobalCommand<::Commands::HideUICommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::UIGroupCommand>(static_cast<IReactGlobalCommand<::Commands::UIGroupCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::CanvasReadyCommand>(static_cast<IReactGlobalCommand<::Commands::CanvasReadyCommand>*>(&s));
+			}
+		}
+	};
+
 	class SpawnViewSystemBindContainerForSys final : public ISystemSetter
 	{
 	public:
@@ -451,6 +791,28 @@ namespace ZEMTFramework::Core
 			}
 			s.viewReferenceGameObject = nullptr;
 			s.engineTransform = nullptr;
+		}
+	};
+
+	class InitAbilitiesAfterSpawnViewSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::InitAbilitiesAfterSpawnViewSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { SystemSetterHelpers::FillRequired(s.abilitiesHolderComponent, owner); },
+				[&] { s.abilitiesHolderComponent = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::InitAbilitiesAfterSpawnViewSystem>(system);
+			s.abilitiesHolderComponent = nullptr;
 		}
 	};
 
@@ -510,6 +872,74 @@ namespace ZEMTFramework::Core
 		}
 	};
 
+	class AnimationSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::AnimationSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { LocalCommandListener<::Commands::BoolAnimationCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::BoolAnimationCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::BoolAnimationCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { LocalCommandListener<::Commands::FloatAnimationCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::FloatAnimationCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::FloatAnimationCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { LocalCommandListener<::Commands::TriggerAnimationCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::TriggerAnimationCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::TriggerAnimationCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { LocalCommandListener<::Commands::PlayAnimationCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::PlayAnimationCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::PlayAnimationCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { SystemSetterHelpers::FillRequired(s.AnimatorStateComponent, owner); },
+				[&] { s.AnimatorStateComponent = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::AnimationSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				LocalCommandListener<::Commands::BoolAnimationCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				LocalCommandListener<::Commands::FloatAnimationCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				LocalCommandListener<::Commands::TriggerAnimationCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				LocalCommandListener<::Commands::PlayAnimationCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+			}
+			s.AnimatorStateComponent = nullptr;
+		}
+	};
+
+	class CompositeAbilitiesSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::CompositeAbilitiesSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { LocalCommandListener<::Commands::ExecuteAbilityCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::ExecuteAbilityCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::ExecuteAbilityCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::CompositeAbilitiesSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				LocalCommandListener<::Commands::ExecuteAbilityCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+			}
+		}
+	};
+
 	class PlayerInputLogSystemBindContainerForSys final : public ISystemSetter
 	{
 	public:
@@ -563,21 +993,47 @@ namespace ZEMTFramework::Core
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Systems::StickFollowSystem)), std::make_unique<StickFollowSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Components::AnimationDoneCheckOutSystem)), std::make_unique<AnimationDoneCheckOutSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Engine::AdditionalCanvasesSystem)), std::make_unique<AdditionalCanvasesSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Engine::HideUISystem)), std::make_unique<HideUISystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Systems::InputListenSystem)), std::make_unique<InputListenSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Engine::AssetService)), std::make_unique<AssetServiceBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Systems::SoundCustomGlobalSystem)), std::make_unique<SoundCustomGlobalSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Strategies::StrategiesMainServiceSystem)), std::make_unique<StrategiesMainServiceSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Components::ExecuteActionsHelperSystem)), std::make_unique<ExecuteActionsHelperSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Engine::CloseButtonSystem)), std::make_unique<CloseButtonSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Components::AbilitiesSystem)), std::make_unique<AbilitiesSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Strategies::AINPCSystem)), std::make_unique<AINPCSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Components::VisualQueueGlobalSystem)), std::make_unique<VisualQueueGlobalSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Strategies::StrategyOnInitSystem)), std::make_unique<StrategyOnInitSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Core::WaitingCommandsSystems)), std::make_unique<WaitingCommandsSystemsBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Systems::LegacyVolumeSystem)), std::make_unique<LegacyVolumeSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Strategies::StateUpdateSystem)), std::make_unique<StateUpdateSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Systems::CountersHolderSystem)), std::make_unique<CountersHolderSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Components::StressTestReactsSystem)), std::make_unique<StressTestReactsSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Engine::UISystem)), std::make_unique<UISystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Components::SpawnViewSystem)), std::make_unique<SpawnViewSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Components::InitAbilitiesAfterSpawnViewSystem)), std::make_unique<InitAbilitiesAfterSpawnViewSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Systems::StartSystem)), std::make_unique<StartSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
@@ -586,6 +1042,10 @@ namespace ZEMTFramework::Core
 		if (!setters.emplace(std::type_index(typeid(::Components::ActorAfterViewSystem)), std::make_unique<ActorAfterViewSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Core::AwaitersUpdateSystem)), std::make_unique<AwaitersUpdateSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Components::AnimationSystem)), std::make_unique<AnimationSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Components::CompositeAbilitiesSystem)), std::make_unique<CompositeAbilitiesSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Systems::PlayerInputLogSystem)), std::make_unique<PlayerInputLogSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");

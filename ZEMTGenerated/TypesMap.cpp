@@ -47,9 +47,23 @@
 #include "game/sound/LegacyVolumeSystem.h"
 #include "game/sound/SoundComponents.h"
 #include "game/sound/SoundCustomGlobalSystem.h"
+#include "strategies/AbilitiesHolderComponent.h"
+#include "strategies/AbilityBaseComponents.h"
+#include "strategies/AbilitySystems.h"
+#include "strategies/Actions.h"
+#include "strategies/AnimationCheckOutsHolderComponent.h"
+#include "strategies/AnimationSystems.h"
 #include "strategies/AnimatorStateComponent.h"
+#include "strategies/InitAbilitiesAfterSpawnViewSystem.h"
+#include "strategies/Predicates.h"
+#include "strategies/StateContextComponent.h"
+#include "strategies/StrategyComponents.h"
+#include "strategies/StrategyRunnerSystems.h"
 #include "ui/AssetService.h"
 #include "ui/PoolingSystem.h"
+#include "ui/UIComponents.h"
+#include "ui/UISystem.h"
+#include "ui/VisualQueue.h"
 
 namespace ZEMTFramework::Core
 {
@@ -68,10 +82,14 @@ namespace ZEMTFramework::Core
 		MapIndexesTable map;
 		AddUnique(map, -1, ComponentMaskAndIndex{ZEMTMask::Empty, "DefaultEmpty"});
 		AddUnique(map, -378916101, ComponentMaskAndIndex{ZEMTMask{1, -378916101}, "ActorChildsProviderComponent"});
+		AddUnique(map, 774177006, ComponentMaskAndIndex{ZEMTMask{3, 774177006}, "UIBusyTagComponent"});
 		AddUnique(map, -1183603895, ComponentMaskAndIndex{ZEMTMask{4, -1183603895}, "AdditionalCanvasTagComponent"});
 		AddUnique(map, -1989410355, ComponentMaskAndIndex{ZEMTMask{6, -1989410355}, "EngineTransformComponent"});
+		AddUnique(map, -1057339046, ComponentMaskAndIndex{ZEMTMask{7, -1057339046}, "PredicatesComponent"});
 		AddUnique(map, 377452580, ComponentMaskAndIndex{ZEMTMask{8, 377452580}, "InputActionsComponent"});
 		AddUnique(map, -93348664, ComponentMaskAndIndex{ZEMTMask{9, -93348664}, "GameLogicTagComponent"});
+		AddUnique(map, -2116444766, ComponentMaskAndIndex{ZEMTMask{16, -2116444766}, "UITagComponent"});
+		AddUnique(map, -1143254209, ComponentMaskAndIndex{ZEMTMask{17, -1143254209}, "AbilityTagComponent"});
 		AddUnique(map, -795643062, ComponentMaskAndIndex{ZEMTMask{18, -795643062}, "ActorProviderComponent"});
 		AddUnique(map, -1415273454, ComponentMaskAndIndex{ZEMTMask{22, -1415273454}, "StickTagComponent"});
 		AddUnique(map, -1159631207, ComponentMaskAndIndex{ZEMTMask{23, -1159631207}, "MainCameraComponent"});
@@ -80,6 +98,8 @@ namespace ZEMTFramework::Core
 		AddUnique(map, 49918286, ComponentMaskAndIndex{ZEMTMask{26, 49918286}, "ViewDestructionDelayedComponent"});
 		AddUnique(map, -1154399819, ComponentMaskAndIndex{ZEMTMask{27, -1154399819}, "UIGroupTagComponent"});
 		AddUnique(map, 273196141, ComponentMaskAndIndex{ZEMTMask{28, 273196141}, "TimeProviderComponent"});
+		AddUnique(map, 282385257, ComponentMaskAndIndex{ZEMTMask{29, 282385257}, "AdditionalAbilityIndexComponent"});
+		AddUnique(map, 2049193253, ComponentMaskAndIndex{ZEMTMask{30, 2049193253}, "AbilitiesHolderComponent"});
 		AddUnique(map, -1620133985, ComponentMaskAndIndex{ZEMTMask{31, -1620133985}, "CountersHolderComponent"});
 		AddUnique(map, -584003602, ComponentMaskAndIndex{ZEMTMask{32, -584003602}, "ParentComponent"});
 		AddUnique(map, -661019013, ComponentMaskAndIndex{ZEMTMask{33, -661019013}, "CachedEntitiesGlobalHolderComponent"});
@@ -90,10 +110,16 @@ namespace ZEMTFramework::Core
 		AddUnique(map, 125205795, ComponentMaskAndIndex{ZEMTMask{43, 125205795}, "NavMeshAgentComponent"});
 		AddUnique(map, 1012233831, ComponentMaskAndIndex{ZEMTMask{44, 1012233831}, "ItemTagComponent"});
 		AddUnique(map, 1784599352, ComponentMaskAndIndex{ZEMTMask{45, 1784599352}, "InputListenerTagComponent"});
+		AddUnique(map, -1764298189, ComponentMaskAndIndex{ZEMTMask{47, -1764298189}, "StrategyOnInitComponent"});
 		AddUnique(map, 896534841, ComponentMaskAndIndex{ZEMTMask{48, 896534841}, "TransformComponent"});
 		AddUnique(map, -532322788, ComponentMaskAndIndex{ZEMTMask{50, -532322788}, "QuestsHistoryComponent"});
+		AddUnique(map, 1053779078, ComponentMaskAndIndex{ZEMTMask{53, 1053779078}, "AnimationCheckOutsHolderComponent"});
+		AddUnique(map, 284607443, ComponentMaskAndIndex{ZEMTMask{54, 284607443}, "StrategiesToIdentifierComponent"});
 		AddUnique(map, -2023166483, ComponentMaskAndIndex{ZEMTMask{55, -2023166483}, "SoundLockerTagComponent"});
 		AddUnique(map, 376669468, ComponentMaskAndIndex{ZEMTMask{57, 376669468}, "SavePositionComponent"});
+		AddUnique(map, -1159474707, ComponentMaskAndIndex{ZEMTMask{61, -1159474707}, "InitOnAddAbilityTagComponent"});
+		AddUnique(map, -1849883002, ComponentMaskAndIndex{ZEMTMask{62, -1849883002}, "PassiveAbilityTag"});
+		AddUnique(map, 1918437002, ComponentMaskAndIndex{ZEMTMask{63, 1918437002}, "VisualQueueLockComponent"});
 		AddUnique(map, -1021962223, ComponentMaskAndIndex{ZEMTMask{64, -1021962223}, "ViewReferenceComponent"});
 		AddUnique(map, -2087170671, ComponentMaskAndIndex{ZEMTMask{65, -2087170671}, "UIPriorityIndexComponent"});
 		AddUnique(map, -1527930349, ComponentMaskAndIndex{ZEMTMask{66, -1527930349}, "PoolableViewsProviderComponent"});
@@ -102,25 +128,34 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -80894958, ComponentMaskAndIndex{ZEMTMask{69, -80894958}, "AfterLifeTagComponent"});
 		AddUnique(map, -942596436, ComponentMaskAndIndex{ZEMTMask{70, -942596436}, "AnimatorStateComponent"});
 		AddUnique(map, -980462609, ComponentMaskAndIndex{ZEMTMask{71, -980462609}, "AppVersionComponent"});
+		AddUnique(map, 321223494, ComponentMaskAndIndex{ZEMTMask{72, 321223494}, "AbilityOwnerComponent"});
 		AddUnique(map, -1322407537, ComponentMaskAndIndex{ZEMTMask{74, -1322407537}, "TestInitComponent"});
+		AddUnique(map, 642249324, ComponentMaskAndIndex{ZEMTMask{76, 642249324}, "ActionsExecuteHelperComponent"});
 		AddUnique(map, -1880631852, ComponentMaskAndIndex{ZEMTMask{77, -1880631852}, "SoundCustomVolumeComponent"});
 		AddUnique(map, 295065667, ComponentMaskAndIndex{ZEMTMask{78, 295065667}, "LegacyVolumeComponent"});
 		AddUnique(map, 1587554567, ComponentMaskAndIndex{ZEMTMask{79, 1587554567}, "QuestsStateComponent"});
 		AddUnique(map, 846268410, ComponentMaskAndIndex{ZEMTMask{81, 846268410}, "GameStateComponent"});
+		AddUnique(map, 875498664, ComponentMaskAndIndex{ZEMTMask{82, 875498664}, "WaitStateComponent"});
 		AddUnique(map, -1706117317, ComponentMaskAndIndex{ZEMTMask{83, -1706117317}, "TestSerializationComponent"});
 		AddUnique(map, 728760041, ComponentMaskAndIndex{ZEMTMask{84, 728760041}, "RewardTagComponent"});
 		AddUnique(map, 687668386, ComponentMaskAndIndex{ZEMTMask{85, 687668386}, "IsDeadTagComponent"});
 		AddUnique(map, 1610937730, ComponentMaskAndIndex{ZEMTMask{87, 1610937730}, "FollowCameraTagComponent"});
+		AddUnique(map, 892800700, ComponentMaskAndIndex{ZEMTMask{91, 892800700}, "MultipleStrategiesOnInitComponent"});
 		AddUnique(map, -1371313173, ComponentMaskAndIndex{ZEMTMask{92, -1371313173}, "CacheCounterValuesComponent"});
 		AddUnique(map, 1789778650, ComponentMaskAndIndex{ZEMTMask{98, 1789778650}, "SetupAfterViewTagComponent"});
 		AddUnique(map, -800034049, ComponentMaskAndIndex{ZEMTMask{102, -800034049}, "LayerProviderComponent"});
+		AddUnique(map, 395292664, ComponentMaskAndIndex{ZEMTMask{103, 395292664}, "StateContextComponent"});
 		AddUnique(map, 823529355, ComponentMaskAndIndex{ZEMTMask{105, 823529355}, "TestReactComponent"});
 		AddUnique(map, 1595419259, ComponentMaskAndIndex{ZEMTMask{106, 1595419259}, "SoundVolumeComponent"});
 		AddUnique(map, 1841366173, ComponentMaskAndIndex{ZEMTMask{110, 1841366173}, "ViewDependencyTagComponent"});
 		AddUnique(map, 1916013281, ComponentMaskAndIndex{ZEMTMask{111, 1916013281}, "UIViewReferenceComponent"});
 		AddUnique(map, -2081142878, ComponentMaskAndIndex{ZEMTMask{112, -2081142878}, "SingleContainerHolderComponent"});
+		AddUnique(map, -944546737, ComponentMaskAndIndex{ZEMTMask{113, -944546737}, "AIStrategyComponent"});
+		AddUnique(map, 1886058588, ComponentMaskAndIndex{ZEMTMask{114, 1886058588}, "AbilityPredicateComponent"});
+		AddUnique(map, -1137117136, ComponentMaskAndIndex{ZEMTMask{115, -1137117136}, "MainCanvasTagComponent"});
 		AddUnique(map, -567619532, ComponentMaskAndIndex{ZEMTMask{116, -567619532}, "RadiusComponent"});
 		AddUnique(map, 718339690, ComponentMaskAndIndex{ZEMTMask{117, 718339690}, "CameraTagComponent"});
+		AddUnique(map, 1477347748, ComponentMaskAndIndex{ZEMTMask{119, 1477347748}, "AbilityByGuidTagComponent"});
 		AddUnique(map, 966945541, ComponentMaskAndIndex{ZEMTMask{121, 966945541}, "TextComponent"});
 		AddUnique(map, 298179814, ComponentMaskAndIndex{ZEMTMask{122, 298179814}, "OnApplicationQuitTagComponent"});
 		AddUnique(map, -631321768, ComponentMaskAndIndex{ZEMTMask{123, -631321768}, "NPCTagComponent"});
@@ -130,6 +165,8 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -2146974248, ComponentMaskAndIndex{ZEMTMask{127, -2146974248}, "ChildActorsHolderComponent"});
 		AddUnique(map, 61087140, ComponentMaskAndIndex{ZEMTMask{128, 61087140}, "AfterLifeCompleteTagComponent"});
 		AddUnique(map, 1365598768, ComponentMaskAndIndex{ZEMTMask{130, 1365598768}, "CustomVolumeSoundsHolderComponent"});
+		AddUnique(map, -567824871, ComponentMaskAndIndex{ZEMTMask{138, -567824871}, "ActionsWithPredicateHolderComponent"});
+		AddUnique(map, -935377654, ComponentMaskAndIndex{ZEMTMask{141, -935377654}, "ActionsHolderComponent"});
 		AddUnique(map, 442527377, ComponentMaskAndIndex{ZEMTMask{143, 442527377}, "PlayerPointsComponent"});
 		AddUnique(map, 963930855, ComponentMaskAndIndex{ZEMTMask{146, 963930855}, "TestComponent"});
 		AddUnique(map, 2011773202, ComponentMaskAndIndex{ZEMTMask{147, 2011773202}, "TestWorldSingleComponent"});
@@ -140,10 +177,14 @@ namespace ZEMTFramework::Core
 	{
 		TypeToIntTable map;
 		AddUnique(map, std::type_index(typeid(::Components::ActorChildsProviderComponent)), 1);
+		AddUnique(map, std::type_index(typeid(::Components::UIBusyTagComponent)), 3);
 		AddUnique(map, std::type_index(typeid(::Components::AdditionalCanvasTagComponent)), 4);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::EngineTransformComponent)), 6);
+		AddUnique(map, std::type_index(typeid(::Components::PredicatesComponent)), 7);
 		AddUnique(map, std::type_index(typeid(::Components::InputActionsComponent)), 8);
 		AddUnique(map, std::type_index(typeid(::Components::GameLogicTagComponent)), 9);
+		AddUnique(map, std::type_index(typeid(::Components::UITagComponent)), 16);
+		AddUnique(map, std::type_index(typeid(::Components::AbilityTagComponent)), 17);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::ActorProviderComponent)), 18);
 		AddUnique(map, std::type_index(typeid(::Components::StickTagComponent)), 22);
 		AddUnique(map, std::type_index(typeid(::Components::MainCameraComponent)), 23);
@@ -152,6 +193,8 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::ViewDestructionDelayedComponent)), 26);
 		AddUnique(map, std::type_index(typeid(::Components::UIGroupTagComponent)), 27);
 		AddUnique(map, std::type_index(typeid(::Components::TimeProviderComponent)), 28);
+		AddUnique(map, std::type_index(typeid(::Components::AdditionalAbilityIndexComponent)), 29);
+		AddUnique(map, std::type_index(typeid(::Components::AbilitiesHolderComponent)), 30);
 		AddUnique(map, std::type_index(typeid(::Components::CountersHolderComponent)), 31);
 		AddUnique(map, std::type_index(typeid(::Components::ParentComponent)), 32);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponent)), 33);
@@ -162,10 +205,16 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::NavMeshAgentComponent)), 43);
 		AddUnique(map, std::type_index(typeid(::Components::ItemTagComponent)), 44);
 		AddUnique(map, std::type_index(typeid(::Components::InputListenerTagComponent)), 45);
+		AddUnique(map, std::type_index(typeid(::Strategies::StrategyOnInitComponent)), 47);
 		AddUnique(map, std::type_index(typeid(::Components::TransformComponent)), 48);
 		AddUnique(map, std::type_index(typeid(::Components::QuestsHistoryComponent)), 50);
+		AddUnique(map, std::type_index(typeid(::Strategies::AnimationCheckOutsHolderComponent)), 53);
+		AddUnique(map, std::type_index(typeid(::Strategies::StrategiesToIdentifierComponent)), 54);
 		AddUnique(map, std::type_index(typeid(::Components::SoundLockerTagComponent)), 55);
 		AddUnique(map, std::type_index(typeid(::Components::SavePositionComponent)), 57);
+		AddUnique(map, std::type_index(typeid(::Components::InitOnAddAbilityTagComponent)), 61);
+		AddUnique(map, std::type_index(typeid(::Components::PassiveAbilityTag)), 62);
+		AddUnique(map, std::type_index(typeid(::Components::VisualQueueLockComponent)), 63);
 		AddUnique(map, std::type_index(typeid(::Components::ViewReferenceComponent)), 64);
 		AddUnique(map, std::type_index(typeid(::Components::UIPriorityIndexComponent)), 65);
 		AddUnique(map, std::type_index(typeid(::Components::PoolableViewsProviderComponent)), 66);
@@ -174,25 +223,34 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::AfterLifeTagComponent)), 69);
 		AddUnique(map, std::type_index(typeid(::Strategies::AnimatorStateComponent)), 70);
 		AddUnique(map, std::type_index(typeid(::Components::AppVersionComponent)), 71);
+		AddUnique(map, std::type_index(typeid(::Components::AbilityOwnerComponent)), 72);
 		AddUnique(map, std::type_index(typeid(::Components::TestInitComponent)), 74);
+		AddUnique(map, std::type_index(typeid(::Components::ActionsExecuteHelperComponent)), 76);
 		AddUnique(map, std::type_index(typeid(::Components::SoundCustomVolumeComponent)), 77);
 		AddUnique(map, std::type_index(typeid(::Components::LegacyVolumeComponent)), 78);
 		AddUnique(map, std::type_index(typeid(::Components::QuestsStateComponent)), 79);
 		AddUnique(map, std::type_index(typeid(::Components::GameStateComponent)), 81);
+		AddUnique(map, std::type_index(typeid(::Strategies::WaitStateComponent)), 82);
 		AddUnique(map, std::type_index(typeid(::Components::TestSerializationComponent)), 83);
 		AddUnique(map, std::type_index(typeid(::Components::RewardTagComponent)), 84);
 		AddUnique(map, std::type_index(typeid(::Components::IsDeadTagComponent)), 85);
 		AddUnique(map, std::type_index(typeid(::Components::FollowCameraTagComponent)), 87);
+		AddUnique(map, std::type_index(typeid(::Strategies::MultipleStrategiesOnInitComponent)), 91);
 		AddUnique(map, std::type_index(typeid(::Components::CacheCounterValuesComponent)), 92);
 		AddUnique(map, std::type_index(typeid(::Components::SetupAfterViewTagComponent)), 98);
 		AddUnique(map, std::type_index(typeid(::Components::LayerProviderComponent)), 102);
+		AddUnique(map, std::type_index(typeid(::Strategies::StateContextComponent)), 103);
 		AddUnique(map, std::type_index(typeid(::Components::TestReactComponent)), 105);
 		AddUnique(map, std::type_index(typeid(::Components::SoundVolumeComponent)), 106);
 		AddUnique(map, std::type_index(typeid(::Components::ViewDependencyTagComponent)), 110);
 		AddUnique(map, std::type_index(typeid(::Components::UIViewReferenceComponent)), 111);
 		AddUnique(map, std::type_index(typeid(::Components::SingleContainerHolderComponent)), 112);
+		AddUnique(map, std::type_index(typeid(::Strategies::AIStrategyComponent)), 113);
+		AddUnique(map, std::type_index(typeid(::Components::AbilityPredicateComponent)), 114);
+		AddUnique(map, std::type_index(typeid(::Components::MainCanvasTagComponent)), 115);
 		AddUnique(map, std::type_index(typeid(::Components::RadiusComponent)), 116);
 		AddUnique(map, std::type_index(typeid(::Components::CameraTagComponent)), 117);
+		AddUnique(map, std::type_index(typeid(::Components::AbilityByGuidTagComponent)), 119);
 		AddUnique(map, std::type_index(typeid(::Components::TextComponent)), 121);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::OnApplicationQuitTagComponent)), 122);
 		AddUnique(map, std::type_index(typeid(::Components::NPCTagComponent)), 123);
@@ -202,6 +260,8 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::ChildActorsHolderComponent)), 127);
 		AddUnique(map, std::type_index(typeid(::Components::AfterLifeCompleteTagComponent)), 128);
 		AddUnique(map, std::type_index(typeid(::Components::CustomVolumeSoundsHolderComponent)), 130);
+		AddUnique(map, std::type_index(typeid(::Components::ActionsWithPredicateHolderComponent)), 138);
+		AddUnique(map, std::type_index(typeid(::Components::ActionsHolderComponent)), 141);
 		AddUnique(map, std::type_index(typeid(::Components::PlayerPointsComponent)), 143);
 		AddUnique(map, std::type_index(typeid(::Components::TestComponent)), 146);
 		AddUnique(map, std::type_index(typeid(::Components::TestWorldSingleComponent)), 147);
@@ -212,10 +272,14 @@ namespace ZEMTFramework::Core
 	{
 		HashToTypeTable map;
 		AddUnique(map, -378916101, std::type_index(typeid(::Components::ActorChildsProviderComponent)));
+		AddUnique(map, 774177006, std::type_index(typeid(::Components::UIBusyTagComponent)));
 		AddUnique(map, -1183603895, std::type_index(typeid(::Components::AdditionalCanvasTagComponent)));
 		AddUnique(map, -1989410355, std::type_index(typeid(::ZEMTFramework::Core::EngineTransformComponent)));
+		AddUnique(map, -1057339046, std::type_index(typeid(::Components::PredicatesComponent)));
 		AddUnique(map, 377452580, std::type_index(typeid(::Components::InputActionsComponent)));
 		AddUnique(map, -93348664, std::type_index(typeid(::Components::GameLogicTagComponent)));
+		AddUnique(map, -2116444766, std::type_index(typeid(::Components::UITagComponent)));
+		AddUnique(map, -1143254209, std::type_index(typeid(::Components::AbilityTagComponent)));
 		AddUnique(map, -795643062, std::type_index(typeid(::ZEMTFramework::Core::ActorProviderComponent)));
 		AddUnique(map, -1415273454, std::type_index(typeid(::Components::StickTagComponent)));
 		AddUnique(map, -1159631207, std::type_index(typeid(::Components::MainCameraComponent)));
@@ -224,6 +288,8 @@ namespace ZEMTFramework::Core
 		AddUnique(map, 49918286, std::type_index(typeid(::Components::ViewDestructionDelayedComponent)));
 		AddUnique(map, -1154399819, std::type_index(typeid(::Components::UIGroupTagComponent)));
 		AddUnique(map, 273196141, std::type_index(typeid(::Components::TimeProviderComponent)));
+		AddUnique(map, 282385257, std::type_index(typeid(::Components::AdditionalAbilityIndexComponent)));
+		AddUnique(map, 2049193253, std::type_index(typeid(::Components::AbilitiesHolderComponent)));
 		AddUnique(map, -1620133985, std::type_index(typeid(::Components::CountersHolderComponent)));
 		AddUnique(map, -584003602, std::type_index(typeid(::Components::ParentComponent)));
 		AddUnique(map, -661019013, std::type_index(typeid(::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponent)));
@@ -234,10 +300,16 @@ namespace ZEMTFramework::Core
 		AddUnique(map, 125205795, std::type_index(typeid(::Components::NavMeshAgentComponent)));
 		AddUnique(map, 1012233831, std::type_index(typeid(::Components::ItemTagComponent)));
 		AddUnique(map, 1784599352, std::type_index(typeid(::Components::InputListenerTagComponent)));
+		AddUnique(map, -1764298189, std::type_index(typeid(::Strategies::StrategyOnInitComponent)));
 		AddUnique(map, 896534841, std::type_index(typeid(::Components::TransformComponent)));
 		AddUnique(map, -532322788, std::type_index(typeid(::Components::QuestsHistoryComponent)));
+		AddUnique(map, 1053779078, std::type_index(typeid(::Strategies::AnimationCheckOutsHolderComponent)));
+		AddUnique(map, 284607443, std::type_index(typeid(::Strategies::StrategiesToIdentifierComponent)));
 		AddUnique(map, -2023166483, std::type_index(typeid(::Components::SoundLockerTagComponent)));
 		AddUnique(map, 376669468, std::type_index(typeid(::Components::SavePositionComponent)));
+		AddUnique(map, -1159474707, std::type_index(typeid(::Components::InitOnAddAbilityTagComponent)));
+		AddUnique(map, -1849883002, std::type_index(typeid(::Components::PassiveAbilityTag)));
+		AddUnique(map, 1918437002, std::type_index(typeid(::Components::VisualQueueLockComponent)));
 		AddUnique(map, -1021962223, std::type_index(typeid(::Components::ViewReferenceComponent)));
 		AddUnique(map, -2087170671, std::type_index(typeid(::Components::UIPriorityIndexComponent)));
 		AddUnique(map, -1527930349, std::type_index(typeid(::Components::PoolableViewsProviderComponent)));
@@ -246,25 +318,34 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -80894958, std::type_index(typeid(::Components::AfterLifeTagComponent)));
 		AddUnique(map, -942596436, std::type_index(typeid(::Strategies::AnimatorStateComponent)));
 		AddUnique(map, -980462609, std::type_index(typeid(::Components::AppVersionComponent)));
+		AddUnique(map, 321223494, std::type_index(typeid(::Components::AbilityOwnerComponent)));
 		AddUnique(map, -1322407537, std::type_index(typeid(::Components::TestInitComponent)));
+		AddUnique(map, 642249324, std::type_index(typeid(::Components::ActionsExecuteHelperComponent)));
 		AddUnique(map, -1880631852, std::type_index(typeid(::Components::SoundCustomVolumeComponent)));
 		AddUnique(map, 295065667, std::type_index(typeid(::Components::LegacyVolumeComponent)));
 		AddUnique(map, 1587554567, std::type_index(typeid(::Components::QuestsStateComponent)));
 		AddUnique(map, 846268410, std::type_index(typeid(::Components::GameStateComponent)));
+		AddUnique(map, 875498664, std::type_index(typeid(::Strategies::WaitStateComponent)));
 		AddUnique(map, -1706117317, std::type_index(typeid(::Components::TestSerializationComponent)));
 		AddUnique(map, 728760041, std::type_index(typeid(::Components::RewardTagComponent)));
 		AddUnique(map, 687668386, std::type_index(typeid(::Components::IsDeadTagComponent)));
 		AddUnique(map, 1610937730, std::type_index(typeid(::Components::FollowCameraTagComponent)));
+		AddUnique(map, 892800700, std::type_index(typeid(::Strategies::MultipleStrategiesOnInitComponent)));
 		AddUnique(map, -1371313173, std::type_index(typeid(::Components::CacheCounterValuesComponent)));
 		AddUnique(map, 1789778650, std::type_index(typeid(::Components::SetupAfterViewTagComponent)));
 		AddUnique(map, -800034049, std::type_index(typeid(::Components::LayerProviderComponent)));
+		AddUnique(map, 395292664, std::type_index(typeid(::Strategies::StateContextComponent)));
 		AddUnique(map, 823529355, std::type_index(typeid(::Components::TestReactComponent)));
 		AddUnique(map, 1595419259, std::type_index(typeid(::Components::SoundVolumeComponent)));
 		AddUnique(map, 1841366173, std::type_index(typeid(::Components::ViewDependencyTagComponent)));
 		AddUnique(map, 1916013281, std::type_index(typeid(::Components::UIViewReferenceComponent)));
 		AddUnique(map, -2081142878, std::type_index(typeid(::Components::SingleContainerHolderComponent)));
+		AddUnique(map, -944546737, std::type_index(typeid(::Strategies::AIStrategyComponent)));
+		AddUnique(map, 1886058588, std::type_index(typeid(::Components::AbilityPredicateComponent)));
+		AddUnique(map, -1137117136, std::type_index(typeid(::Components::MainCanvasTagComponent)));
 		AddUnique(map, -567619532, std::type_index(typeid(::Components::RadiusComponent)));
 		AddUnique(map, 718339690, std::type_index(typeid(::Components::CameraTagComponent)));
+		AddUnique(map, 1477347748, std::type_index(typeid(::Components::AbilityByGuidTagComponent)));
 		AddUnique(map, 966945541, std::type_index(typeid(::Components::TextComponent)));
 		AddUnique(map, 298179814, std::type_index(typeid(::ZEMTFramework::Core::OnApplicationQuitTagComponent)));
 		AddUnique(map, -631321768, std::type_index(typeid(::Components::NPCTagComponent)));
@@ -274,6 +355,8 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -2146974248, std::type_index(typeid(::Components::ChildActorsHolderComponent)));
 		AddUnique(map, 61087140, std::type_index(typeid(::Components::AfterLifeCompleteTagComponent)));
 		AddUnique(map, 1365598768, std::type_index(typeid(::Components::CustomVolumeSoundsHolderComponent)));
+		AddUnique(map, -567824871, std::type_index(typeid(::Components::ActionsWithPredicateHolderComponent)));
+		AddUnique(map, -935377654, std::type_index(typeid(::Components::ActionsHolderComponent)));
 		AddUnique(map, 442527377, std::type_index(typeid(::Components::PlayerPointsComponent)));
 		AddUnique(map, 963930855, std::type_index(typeid(::Components::TestComponent)));
 		AddUnique(map, 2011773202, std::type_index(typeid(::Components::TestWorldSingleComponent)));
@@ -284,10 +367,14 @@ namespace ZEMTFramework::Core
 	{
 		TypeToIntTable map;
 		AddUnique(map, std::type_index(typeid(::Components::ActorChildsProviderComponent)), -378916101);
+		AddUnique(map, std::type_index(typeid(::Components::UIBusyTagComponent)), 774177006);
 		AddUnique(map, std::type_index(typeid(::Components::AdditionalCanvasTagComponent)), -1183603895);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::EngineTransformComponent)), -1989410355);
+		AddUnique(map, std::type_index(typeid(::Components::PredicatesComponent)), -1057339046);
 		AddUnique(map, std::type_index(typeid(::Components::InputActionsComponent)), 377452580);
 		AddUnique(map, std::type_index(typeid(::Components::GameLogicTagComponent)), -93348664);
+		AddUnique(map, std::type_index(typeid(::Components::UITagComponent)), -2116444766);
+		AddUnique(map, std::type_index(typeid(::Components::AbilityTagComponent)), -1143254209);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::ActorProviderComponent)), -795643062);
 		AddUnique(map, std::type_index(typeid(::Components::StickTagComponent)), -1415273454);
 		AddUnique(map, std::type_index(typeid(::Components::MainCameraComponent)), -1159631207);
@@ -296,6 +383,8 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::ViewDestructionDelayedComponent)), 49918286);
 		AddUnique(map, std::type_index(typeid(::Components::UIGroupTagComponent)), -1154399819);
 		AddUnique(map, std::type_index(typeid(::Components::TimeProviderComponent)), 273196141);
+		AddUnique(map, std::type_index(typeid(::Components::AdditionalAbilityIndexComponent)), 282385257);
+		AddUnique(map, std::type_index(typeid(::Components::AbilitiesHolderComponent)), 2049193253);
 		AddUnique(map, std::type_index(typeid(::Components::CountersHolderComponent)), -1620133985);
 		AddUnique(map, std::type_index(typeid(::Components::ParentComponent)), -584003602);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponent)), -661019013);
@@ -306,10 +395,16 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::NavMeshAgentComponent)), 125205795);
 		AddUnique(map, std::type_index(typeid(::Components::ItemTagComponent)), 1012233831);
 		AddUnique(map, std::type_index(typeid(::Components::InputListenerTagComponent)), 1784599352);
+		AddUnique(map, std::type_index(typeid(::Strategies::StrategyOnInitComponent)), -1764298189);
 		AddUnique(map, std::type_index(typeid(::Components::TransformComponent)), 896534841);
 		AddUnique(map, std::type_index(typeid(::Components::QuestsHistoryComponent)), -532322788);
+		AddUnique(map, std::type_index(typeid(::Strategies::AnimationCheckOutsHolderComponent)), 1053779078);
+		AddUnique(map, std::type_index(typeid(::Strategies::StrategiesToIdentifierComponent)), 284607443);
 		AddUnique(map, std::type_index(typeid(::Components::SoundLockerTagComponent)), -2023166483);
 		AddUnique(map, std::type_index(typeid(::Components::SavePositionComponent)), 376669468);
+		AddUnique(map, std::type_index(typeid(::Components::InitOnAddAbilityTagComponent)), -1159474707);
+		AddUnique(map, std::type_index(typeid(::Components::PassiveAbilityTag)), -1849883002);
+		AddUnique(map, std::type_index(typeid(::Components::VisualQueueLockComponent)), 1918437002);
 		AddUnique(map, std::type_index(typeid(::Components::ViewReferenceComponent)), -1021962223);
 		AddUnique(map, std::type_index(typeid(::Components::UIPriorityIndexComponent)), -2087170671);
 		AddUnique(map, std::type_index(typeid(::Components::PoolableViewsProviderComponent)), -1527930349);
@@ -318,25 +413,34 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::AfterLifeTagComponent)), -80894958);
 		AddUnique(map, std::type_index(typeid(::Strategies::AnimatorStateComponent)), -942596436);
 		AddUnique(map, std::type_index(typeid(::Components::AppVersionComponent)), -980462609);
+		AddUnique(map, std::type_index(typeid(::Components::AbilityOwnerComponent)), 321223494);
 		AddUnique(map, std::type_index(typeid(::Components::TestInitComponent)), -1322407537);
+		AddUnique(map, std::type_index(typeid(::Components::ActionsExecuteHelperComponent)), 642249324);
 		AddUnique(map, std::type_index(typeid(::Components::SoundCustomVolumeComponent)), -1880631852);
 		AddUnique(map, std::type_index(typeid(::Components::LegacyVolumeComponent)), 295065667);
 		AddUnique(map, std::type_index(typeid(::Components::QuestsStateComponent)), 1587554567);
 		AddUnique(map, std::type_index(typeid(::Components::GameStateComponent)), 846268410);
+		AddUnique(map, std::type_index(typeid(::Strategies::WaitStateComponent)), 875498664);
 		AddUnique(map, std::type_index(typeid(::Components::TestSerializationComponent)), -1706117317);
 		AddUnique(map, std::type_index(typeid(::Components::RewardTagComponent)), 728760041);
 		AddUnique(map, std::type_index(typeid(::Components::IsDeadTagComponent)), 687668386);
 		AddUnique(map, std::type_index(typeid(::Components::FollowCameraTagComponent)), 1610937730);
+		AddUnique(map, std::type_index(typeid(::Strategies::MultipleStrategiesOnInitComponent)), 892800700);
 		AddUnique(map, std::type_index(typeid(::Components::CacheCounterValuesComponent)), -1371313173);
 		AddUnique(map, std::type_index(typeid(::Components::SetupAfterViewTagComponent)), 1789778650);
 		AddUnique(map, std::type_index(typeid(::Components::LayerProviderComponent)), -800034049);
+		AddUnique(map, std::type_index(typeid(::Strategies::StateContextComponent)), 395292664);
 		AddUnique(map, std::type_index(typeid(::Components::TestReactComponent)), 823529355);
 		AddUnique(map, std::type_index(typeid(::Components::SoundVolumeComponent)), 1595419259);
 		AddUnique(map, std::type_index(typeid(::Components::ViewDependencyTagComponent)), 1841366173);
 		AddUnique(map, std::type_index(typeid(::Components::UIViewReferenceComponent)), 1916013281);
 		AddUnique(map, std::type_index(typeid(::Components::SingleContainerHolderComponent)), -2081142878);
+		AddUnique(map, std::type_index(typeid(::Strategies::AIStrategyComponent)), -944546737);
+		AddUnique(map, std::type_index(typeid(::Components::AbilityPredicateComponent)), 1886058588);
+		AddUnique(map, std::type_index(typeid(::Components::MainCanvasTagComponent)), -1137117136);
 		AddUnique(map, std::type_index(typeid(::Components::RadiusComponent)), -567619532);
 		AddUnique(map, std::type_index(typeid(::Components::CameraTagComponent)), 718339690);
+		AddUnique(map, std::type_index(typeid(::Components::AbilityByGuidTagComponent)), 1477347748);
 		AddUnique(map, std::type_index(typeid(::Components::TextComponent)), 966945541);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::OnApplicationQuitTagComponent)), 298179814);
 		AddUnique(map, std::type_index(typeid(::Components::NPCTagComponent)), -631321768);
@@ -346,6 +450,8 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::ChildActorsHolderComponent)), -2146974248);
 		AddUnique(map, std::type_index(typeid(::Components::AfterLifeCompleteTagComponent)), 61087140);
 		AddUnique(map, std::type_index(typeid(::Components::CustomVolumeSoundsHolderComponent)), 1365598768);
+		AddUnique(map, std::type_index(typeid(::Components::ActionsWithPredicateHolderComponent)), -567824871);
+		AddUnique(map, std::type_index(typeid(::Components::ActionsHolderComponent)), -935377654);
 		AddUnique(map, std::type_index(typeid(::Components::PlayerPointsComponent)), 442527377);
 		AddUnique(map, std::type_index(typeid(::Components::TestComponent)), 963930855);
 		AddUnique(map, std::type_index(typeid(::Components::TestWorldSingleComponent)), 2011773202);
@@ -365,17 +471,29 @@ namespace ZEMTFramework::Core
 			case -378916101:
 				return std::make_shared<::Components::ActorChildsProviderComponent>();
 
+			case 774177006:
+				return std::make_shared<::Components::UIBusyTagComponent>();
+
 			case -1183603895:
 				return std::make_shared<::Components::AdditionalCanvasTagComponent>();
 
 			case -1989410355:
 				return std::make_shared<::ZEMTFramework::Core::EngineTransformComponent>();
 
+			case -1057339046:
+				return std::make_shared<::Components::PredicatesComponent>();
+
 			case 377452580:
 				return std::make_shared<::Components::InputActionsComponent>();
 
 			case -93348664:
 				return std::make_shared<::Components::GameLogicTagComponent>();
+
+			case -2116444766:
+				return std::make_shared<::Components::UITagComponent>();
+
+			case -1143254209:
+				return std::make_shared<::Components::AbilityTagComponent>();
 
 			case -795643062:
 				return std::make_shared<::ZEMTFramework::Core::ActorProviderComponent>();
@@ -400,6 +518,12 @@ namespace ZEMTFramework::Core
 
 			case 273196141:
 				return std::make_shared<::Components::TimeProviderComponent>();
+
+			case 282385257:
+				return std::make_shared<::Components::AdditionalAbilityIndexComponent>();
+
+			case 2049193253:
+				return std::make_shared<::Components::AbilitiesHolderComponent>();
 
 			case -1620133985:
 				return std::make_shared<::Components::CountersHolderComponent>();
@@ -431,17 +555,35 @@ namespace ZEMTFramework::Core
 			case 1784599352:
 				return std::make_shared<::Components::InputListenerTagComponent>();
 
+			case -1764298189:
+				return std::make_shared<::Strategies::StrategyOnInitComponent>();
+
 			case 896534841:
 				return std::make_shared<::Components::TransformComponent>();
 
 			case -532322788:
 				return std::make_shared<::Components::QuestsHistoryComponent>();
 
+			case 1053779078:
+				return std::make_shared<::Strategies::AnimationCheckOutsHolderComponent>();
+
+			case 284607443:
+				return std::make_shared<::Strategies::StrategiesToIdentifierComponent>();
+
 			case -2023166483:
 				return std::make_shared<::Components::SoundLockerTagComponent>();
 
 			case 376669468:
 				return std::make_shared<::Components::SavePositionComponent>();
+
+			case -1159474707:
+				return std::make_shared<::Components::InitOnAddAbilityTagComponent>();
+
+			case -1849883002:
+				return std::make_shared<::Components::PassiveAbilityTag>();
+
+			case 1918437002:
+				return std::make_shared<::Components::VisualQueueLockComponent>();
 
 			case -1021962223:
 				return std::make_shared<::Components::ViewReferenceComponent>();
@@ -467,8 +609,14 @@ namespace ZEMTFramework::Core
 			case -980462609:
 				return std::make_shared<::Components::AppVersionComponent>();
 
+			case 321223494:
+				return std::make_shared<::Components::AbilityOwnerComponent>();
+
 			case -1322407537:
 				return std::make_shared<::Components::TestInitComponent>();
+
+			case 642249324:
+				return std::make_shared<::Components::ActionsExecuteHelperComponent>();
 
 			case -1880631852:
 				return std::make_shared<::Components::SoundCustomVolumeComponent>();
@@ -482,6 +630,9 @@ namespace ZEMTFramework::Core
 			case 846268410:
 				return std::make_shared<::Components::GameStateComponent>();
 
+			case 875498664:
+				return std::make_shared<::Strategies::WaitStateComponent>();
+
 			case -1706117317:
 				return std::make_shared<::Components::TestSerializationComponent>();
 
@@ -494,6 +645,9 @@ namespace ZEMTFramework::Core
 			case 1610937730:
 				return std::make_shared<::Components::FollowCameraTagComponent>();
 
+			case 892800700:
+				return std::make_shared<::Strategies::MultipleStrategiesOnInitComponent>();
+
 			case -1371313173:
 				return std::make_shared<::Components::CacheCounterValuesComponent>();
 
@@ -502,6 +656,9 @@ namespace ZEMTFramework::Core
 
 			case -800034049:
 				return std::make_shared<::Components::LayerProviderComponent>();
+
+			case 395292664:
+				return std::make_shared<::Strategies::StateContextComponent>();
 
 			case 823529355:
 				return std::make_shared<::Components::TestReactComponent>();
@@ -518,11 +675,23 @@ namespace ZEMTFramework::Core
 			case -2081142878:
 				return std::make_shared<::Components::SingleContainerHolderComponent>();
 
+			case -944546737:
+				return std::make_shared<::Strategies::AIStrategyComponent>();
+
+			case 1886058588:
+				return std::make_shared<::Components::AbilityPredicateComponent>();
+
+			case -1137117136:
+				return std::make_shared<::Components::MainCanvasTagComponent>();
+
 			case -567619532:
 				return std::make_shared<::Components::RadiusComponent>();
 
 			case 718339690:
 				return std::make_shared<::Components::CameraTagComponent>();
+
+			case 1477347748:
+				return std::make_shared<::Components::AbilityByGuidTagComponent>();
 
 			case 966945541:
 				return std::make_shared<::Components::TextComponent>();
@@ -550,6 +719,12 @@ namespace ZEMTFramework::Core
 
 			case 1365598768:
 				return std::make_shared<::Components::CustomVolumeSoundsHolderComponent>();
+
+			case -567824871:
+				return std::make_shared<::Components::ActionsWithPredicateHolderComponent>();
+
+			case -935377654:
+				return std::make_shared<::Components::ActionsHolderComponent>();
 
 			case 442527377:
 				return std::make_shared<::Components::PlayerPointsComponent>();
@@ -591,6 +766,15 @@ namespace ZEMTFramework::Core
 			case -1254223685:
 				return std::make_shared<::Systems::StickFollowSystem>();
 
+			case 2122600040:
+				return std::make_shared<::Components::AnimationDoneCheckOutSystem>();
+
+			case -2039659862:
+				return std::make_shared<::ZEMTFramework::Engine::AdditionalCanvasesSystem>();
+
+			case -307994855:
+				return std::make_shared<::ZEMTFramework::Engine::HideUISystem>();
+
 			case -1266007429:
 				return std::make_shared<::Systems::InputListenSystem>();
 
@@ -600,11 +784,35 @@ namespace ZEMTFramework::Core
 			case -1859119428:
 				return std::make_shared<::Systems::SoundCustomGlobalSystem>();
 
+			case -1809888968:
+				return std::make_shared<::Strategies::StrategiesMainServiceSystem>();
+
+			case -2018309189:
+				return std::make_shared<::Components::ExecuteActionsHelperSystem>();
+
+			case -1188025939:
+				return std::make_shared<::ZEMTFramework::Engine::CloseButtonSystem>();
+
+			case -572562692:
+				return std::make_shared<::Components::AbilitiesSystem>();
+
+			case -1192343048:
+				return std::make_shared<::Strategies::AINPCSystem>();
+
+			case -1925380963:
+				return std::make_shared<::Components::VisualQueueGlobalSystem>();
+
+			case 1414725106:
+				return std::make_shared<::Strategies::StrategyOnInitSystem>();
+
 			case -639141169:
 				return std::make_shared<::ZEMTFramework::Core::WaitingCommandsSystems>();
 
 			case 871053016:
 				return std::make_shared<::Systems::LegacyVolumeSystem>();
+
+			case -1359080441:
+				return std::make_shared<::Strategies::StateUpdateSystem>();
 
 			case 1558889310:
 				return std::make_shared<::Systems::CountersHolderSystem>();
@@ -612,8 +820,14 @@ namespace ZEMTFramework::Core
 			case -922259417:
 				return std::make_shared<::Components::StressTestReactsSystem>();
 
+			case 1264037982:
+				return std::make_shared<::ZEMTFramework::Engine::UISystem>();
+
 			case -578852488:
 				return std::make_shared<::Components::SpawnViewSystem>();
+
+			case 1493690197:
+				return std::make_shared<::Components::InitAbilitiesAfterSpawnViewSystem>();
 
 			case -1080668100:
 				return std::make_shared<::Systems::StartSystem>();
@@ -626,6 +840,12 @@ namespace ZEMTFramework::Core
 
 			case 1513961900:
 				return std::make_shared<::ZEMTFramework::Core::AwaitersUpdateSystem>();
+
+			case -554081470:
+				return std::make_shared<::Components::AnimationSystem>();
+
+			case -2062833764:
+				return std::make_shared<::Components::CompositeAbilitiesSystem>();
 
 			case 1502201525:
 				return std::make_shared<::Systems::PlayerInputLogSystem>();
