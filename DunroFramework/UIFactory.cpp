@@ -95,13 +95,12 @@ void UIFactory::Init() {
     loaderGeneration = loader ? loader->Generation() : 0;
     if (loader) {
         std::vector<std::string> keys;
-        for (const auto* key : {&_staticData.UIRootPrefab, &_staticData.BodyPartsUIWidgetPrefab,
-                                &_staticData.CataclysmUIViewPrefab, &_staticData.MobileInputPrefab,
-                                &_staticData.WhatToDoHintPrefab, &_staticData.HomeButtonPrefab,
-                                &_staticData.InventoryPrefab, &_staticData.IndicatorPanelPrefab,
-                                &_staticData.UIEffectsPrefab, &_staticData.RewardedContainer,
-                                &_staticData.HintRewardedPrefab, &_staticData.RedGreenUIViewPrefab,
-                                &_staticData.MenuButtonsHolder})
+        for (const auto* key :
+             {&_staticData.UIRootPrefab, &_staticData.BodyPartsUIWidgetPrefab, &_staticData.CataclysmUIViewPrefab,
+              &_staticData.MobileInputPrefab, &_staticData.WhatToDoHintPrefab, &_staticData.HomeButtonPrefab,
+              &_staticData.InventoryPrefab, &_staticData.IndicatorPanelPrefab, &_staticData.UIEffectsPrefab,
+              &_staticData.RewardedContainer, &_staticData.HintRewardedPrefab, &_staticData.RedGreenUIViewPrefab,
+              &_staticData.MenuButtonsHolder})
             if (!key->empty()) keys.push_back(*key);
         for (const auto& w : _staticData.windows) keys.push_back(w.Window);
         for (const auto& key : keys)

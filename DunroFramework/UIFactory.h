@@ -84,8 +84,8 @@ private:
     UIFactoryStaticData _staticData;
     WindowService* windowService = nullptr;
     std::map<std::string, engine::AssetHandle<engine::GameObject>> templates;
-    engine::Handle<engine::GameObject> _UIRoot, uiEffects, _bodyPartsScheme, _inputUI, _rightPanel,
-        _menuButtonsHolder, redGreenLightUIView;
+    engine::Handle<engine::GameObject> _UIRoot, uiEffects, _bodyPartsScheme, _inputUI, _rightPanel, _menuButtonsHolder,
+        redGreenLightUIView;
     engine::Addressables* loader = nullptr;
     std::uint64_t loaderGeneration = 0;
     bool initialized = false;

@@ -23,16 +23,23 @@
 #include "ZEMTGenerated/Resolvers/CheckTwoComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/ChildActorsHolderComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/CountersHolderComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/CustomVolumeSoundsHolderComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/EngineTransformComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/FollowCameraTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/GameLogicTagComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/GameStateComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/IgnoreReferenceContainerTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/InitOnAddAbilityTagComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/InputActionsComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/InputListenerTagComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/InputOverUIComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/IsDeadTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/ItemTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/LayerInfoComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/LayerProviderComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/LegacyVolumeComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/MainCameraComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/MainCanvasTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/MultipleStrategiesOnInitComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/NPCTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/NameComponentResolver.h"
@@ -53,8 +60,11 @@
 #include "ZEMTGenerated/Resolvers/SavePositionComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/SetupAfterViewTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/SingleContainerHolderComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/SoundCustomVolumeComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/SoundLockerTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/SoundVolumeComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/StateContextComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/StickTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/StrategiesToIdentifierComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/StrategyOnInitComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/TestComponentResolver.h"
@@ -65,14 +75,17 @@
 #include "ZEMTGenerated/Resolvers/TextComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/TimeProviderComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/TransformComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/UIBusyTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/UIGroupTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/UIPriorityIndexComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/UITagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/UIViewReferenceComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/ViewDependencyTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/ViewDestructionDelayedComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/ViewReadyTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/ViewReferenceComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/ViewReferenceGameObjectComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/VisualQueueLockComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/WaitStateComponentResolver.h"
 #include "components/AppVersionComponentResolver.h"
 #include "serialization/resolvers/ActorContainerIDResolver.h"
@@ -80,12 +93,16 @@
 // X(component type, resolver record type)
 #define ZEMT_COMPONENT_RESOLVERS(X) \
 	X(::Components::ActorChildsProviderComponent, ::ZEMTFramework::Core::ActorChildsProviderComponentResolver) \
+	X(::Components::UIBusyTagComponent, ::ZEMTFramework::Core::UIBusyTagComponentResolver) \
 	X(::Components::AdditionalCanvasTagComponent, ::ZEMTFramework::Core::AdditionalCanvasTagComponentResolver) \
 	X(::ZEMTFramework::Core::EngineTransformComponent, ::ZEMTFramework::Core::EngineTransformComponentResolver) \
 	X(::Components::PredicatesComponent, ::ZEMTFramework::Core::PredicatesComponentResolver) \
+	X(::Components::InputActionsComponent, ::ZEMTFramework::Core::InputActionsComponentResolver) \
 	X(::Components::GameLogicTagComponent, ::ZEMTFramework::Core::GameLogicTagComponentResolver) \
+	X(::Components::UITagComponent, ::ZEMTFramework::Core::UITagComponentResolver) \
 	X(::Components::AbilityTagComponent, ::ZEMTFramework::Core::AbilityTagComponentResolver) \
 	X(::ZEMTFramework::Core::ActorProviderComponent, ::ZEMTFramework::Core::ActorProviderComponentResolver) \
+	X(::Components::StickTagComponent, ::ZEMTFramework::Core::StickTagComponentResolver) \
 	X(::Components::MainCameraComponent, ::ZEMTFramework::Core::MainCameraComponentResolver) \
 	X(::Components::ViewReadyTagComponent, ::ZEMTFramework::Core::ViewReadyTagComponentResolver) \
 	X(::Components::ViewReferenceGameObjectComponent, ::ZEMTFramework::Core::ViewReferenceGameObjectComponentResolver) \
@@ -103,14 +120,17 @@
 	X(::Components::PlayerTagComponent, ::ZEMTFramework::Core::PlayerTagComponentResolver) \
 	X(::Components::NavMeshAgentComponent, ::ZEMTFramework::Core::NavMeshAgentComponentResolver) \
 	X(::Components::ItemTagComponent, ::ZEMTFramework::Core::ItemTagComponentResolver) \
+	X(::Components::InputListenerTagComponent, ::ZEMTFramework::Core::InputListenerTagComponentResolver) \
 	X(::Strategies::StrategyOnInitComponent, ::ZEMTFramework::Core::StrategyOnInitComponentResolver) \
 	X(::Components::TransformComponent, ::ZEMTFramework::Core::TransformComponentResolver) \
 	X(::Components::QuestsHistoryComponent, ::ZEMTFramework::Core::QuestsHistoryComponentResolver) \
 	X(::Strategies::AnimationCheckOutsHolderComponent, ::ZEMTFramework::Core::AnimationCheckOutsHolderComponentResolver) \
 	X(::Strategies::StrategiesToIdentifierComponent, ::ZEMTFramework::Core::StrategiesToIdentifierComponentResolver) \
+	X(::Components::SoundLockerTagComponent, ::ZEMTFramework::Core::SoundLockerTagComponentResolver) \
 	X(::Components::SavePositionComponent, ::ZEMTFramework::Core::SavePositionComponentResolver) \
 	X(::Components::InitOnAddAbilityTagComponent, ::ZEMTFramework::Core::InitOnAddAbilityTagComponentResolver) \
 	X(::Components::PassiveAbilityTag, ::ZEMTFramework::Core::PassiveAbilityTagResolver) \
+	X(::Components::VisualQueueLockComponent, ::ZEMTFramework::Core::VisualQueueLockComponentResolver) \
 	X(::Components::ViewReferenceComponent, ::ZEMTFramework::Core::ViewReferenceComponentResolver) \
 	X(::Components::UIPriorityIndexComponent, ::ZEMTFramework::Core::UIPriorityIndexComponentResolver) \
 	X(::Components::PoolableViewsProviderComponent, ::ZEMTFramework::Core::PoolableViewsProviderComponentResolver) \
@@ -122,7 +142,10 @@
 	X(::Components::AbilityOwnerComponent, ::ZEMTFramework::Core::AbilityOwnerComponentResolver) \
 	X(::Components::TestInitComponent, ::ZEMTFramework::Core::TestInitComponentResolver) \
 	X(::Components::ActionsExecuteHelperComponent, ::ZEMTFramework::Core::ActionsExecuteHelperComponentResolver) \
+	X(::Components::SoundCustomVolumeComponent, ::ZEMTFramework::Core::SoundCustomVolumeComponentResolver) \
+	X(::Components::LegacyVolumeComponent, ::ZEMTFramework::Core::LegacyVolumeComponentResolver) \
 	X(::Components::QuestsStateComponent, ::ZEMTFramework::Core::QuestsStateComponentResolver) \
+	X(::Components::GameStateComponent, ::ZEMTFramework::Core::GameStateComponentResolver) \
 	X(::Strategies::WaitStateComponent, ::ZEMTFramework::Core::WaitStateComponentResolver) \
 	X(::Components::TestSerializationComponent, ::ZEMTFramework::Core::TestSerializationComponentResolver) \
 	X(::Components::RewardTagComponent, ::ZEMTFramework::Core::RewardTagComponentResolver) \
@@ -140,6 +163,7 @@
 	X(::Components::SingleContainerHolderComponent, ::ZEMTFramework::Core::SingleContainerHolderComponentResolver) \
 	X(::Strategies::AIStrategyComponent, ::ZEMTFramework::Core::AIStrategyComponentResolver) \
 	X(::Components::AbilityPredicateComponent, ::ZEMTFramework::Core::AbilityPredicateComponentResolver) \
+	X(::Components::MainCanvasTagComponent, ::ZEMTFramework::Core::MainCanvasTagComponentResolver) \
 	X(::Components::RadiusComponent, ::ZEMTFramework::Core::RadiusComponentResolver) \
 	X(::Components::CameraTagComponent, ::ZEMTFramework::Core::CameraTagComponentResolver) \
 	X(::Components::AbilityByGuidTagComponent, ::ZEMTFramework::Core::AbilityByGuidTagComponentResolver) \
@@ -148,8 +172,10 @@
 	X(::Components::NPCTagComponent, ::ZEMTFramework::Core::NPCTagComponentResolver) \
 	X(::Components::NetworkEntityTagComponent, ::ZEMTFramework::Core::NetworkEntityTagComponentResolver) \
 	X(::Components::NameComponent, ::ZEMTFramework::Core::NameComponentResolver) \
+	X(::Components::InputOverUIComponent, ::ZEMTFramework::Core::InputOverUIComponentResolver) \
 	X(::Components::ChildActorsHolderComponent, ::ZEMTFramework::Core::ChildActorsHolderComponentResolver) \
 	X(::Components::AfterLifeCompleteTagComponent, ::ZEMTFramework::Core::AfterLifeCompleteTagComponentResolver) \
+	X(::Components::CustomVolumeSoundsHolderComponent, ::ZEMTFramework::Core::CustomVolumeSoundsHolderComponentResolver) \
 	X(::Components::ActionsWithPredicateHolderComponent, ::ZEMTFramework::Core::ActionsWithPredicateHolderComponentResolver) \
 	X(::Components::ActionsHolderComponent, ::ZEMTFramework::Core::ActionsHolderComponentResolver) \
 	X(::Components::PlayerPointsComponent, ::ZEMTFramework::Core::PlayerPointsComponentResolver) \
@@ -168,17 +194,23 @@
 	X(::ZEMTFramework::Core::SavePositionComponentResolver, 12) \
 	X(::ZEMTFramework::Core::QuestsStateComponentResolver, 13) \
 	X(::ZEMTFramework::Core::InitOnAddAbilityTagComponentResolver, 15) \
+	X(::ZEMTFramework::Core::StickTagComponentResolver, 19) \
 	X(::ZEMTFramework::Core::AbilityTagComponentResolver, 22) \
 	X(::ZEMTFramework::Core::PlayerTagComponentResolver, 23) \
+	X(::ZEMTFramework::Core::InputActionsComponentResolver, 24) \
 	X(::ZEMTFramework::Core::IgnoreReferenceContainerTagComponentResolver, 25) \
 	X(::ZEMTFramework::Core::AbilitiesHolderComponentResolver, 26) \
 	X(::ZEMTFramework::Core::ViewReferenceComponentResolver, 27) \
+	X(::ZEMTFramework::Core::SoundCustomVolumeComponentResolver, 28) \
+	X(::ZEMTFramework::Core::UIBusyTagComponentResolver, 34) \
 	X(::ZEMTFramework::Core::ViewReferenceGameObjectComponentResolver, 35) \
 	X(::ZEMTFramework::Core::ChildActorsHolderComponentResolver, 37) \
 	X(::ZEMTFramework::Core::AfterLifeTagComponentResolver, 38) \
 	X(::ZEMTFramework::Core::AppVersionComponentResolver, 39) \
+	X(::ZEMTFramework::Core::UITagComponentResolver, 42) \
 	X(::ZEMTFramework::Core::AdditionalCanvasTagComponentResolver, 43) \
 	X(::ZEMTFramework::Core::AdditionalAbilityIndexComponentResolver, 45) \
+	X(::ZEMTFramework::Core::VisualQueueLockComponentResolver, 46) \
 	X(::ZEMTFramework::Core::UIViewReferenceComponentResolver, 47) \
 	X(::ZEMTFramework::Core::TransformComponentResolver, 48) \
 	X(::ZEMTFramework::Core::TextComponentResolver, 49) \
@@ -186,6 +218,7 @@
 	X(::ZEMTFramework::Core::StrategyOnInitComponentResolver, 52) \
 	X(::ZEMTFramework::Core::CacheCounterValuesComponentResolver, 53) \
 	X(::ZEMTFramework::Core::LayerProviderComponentResolver, 56) \
+	X(::ZEMTFramework::Core::MainCanvasTagComponentResolver, 57) \
 	X(::ZEMTFramework::Core::MainCameraComponentResolver, 59) \
 	X(::ZEMTFramework::Core::StateContextComponentResolver, 60) \
 	X(::ZEMTFramework::Core::AbilityByGuidTagComponentResolver, 61) \
@@ -196,12 +229,15 @@
 	X(::ZEMTFramework::Core::ActorProviderComponentResolver, 66) \
 	X(::ZEMTFramework::Core::CameraTagComponentResolver, 70) \
 	X(::ZEMTFramework::Core::ViewReadyTagComponentResolver, 71) \
+	X(::ZEMTFramework::Core::GameStateComponentResolver, 72) \
 	X(::ZEMTFramework::Core::PassiveAbilityTagResolver, 73) \
 	X(::ZEMTFramework::Core::TestReactComponentResolver, 75) \
 	X(::ZEMTFramework::Core::CheckTwoComponentResolver, 76) \
 	X(::ZEMTFramework::Core::EngineTransformComponentResolver, 77) \
 	X(::ZEMTFramework::Core::PredicatesComponentResolver, 78) \
 	X(::ZEMTFramework::Core::NavMeshAgentComponentResolver, 79) \
+	X(::ZEMTFramework::Core::InputOverUIComponentResolver, 80) \
+	X(::ZEMTFramework::Core::InputListenerTagComponentResolver, 81) \
 	X(::ZEMTFramework::Core::GameLogicTagComponentResolver, 82) \
 	X(::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponentResolver, 83) \
 	X(::ZEMTFramework::Core::AbilityOwnerComponentResolver, 84) \
@@ -209,6 +245,7 @@
 	X(::ZEMTFramework::Core::SoundVolumeComponentResolver, 89) \
 	X(::ZEMTFramework::Core::RewardTagComponentResolver, 91) \
 	X(::ZEMTFramework::Core::ActorContainerIDResolver, 92) \
+	X(::ZEMTFramework::Core::SoundLockerTagComponentResolver, 93) \
 	X(::ZEMTFramework::Core::SetupAfterViewTagComponentResolver, 94) \
 	X(::ZEMTFramework::Core::ViewDestructionDelayedComponentResolver, 95) \
 	X(::ZEMTFramework::Core::ViewDependencyTagComponentResolver, 96) \
@@ -233,4 +270,6 @@
 	X(::ZEMTFramework::Core::PlayerPointsComponentResolver, 130) \
 	X(::ZEMTFramework::Core::TestComponentResolver, 133) \
 	X(::ZEMTFramework::Core::TestWorldSingleComponentResolver, 134) \
-	X(::ZEMTFramework::Core::ActionsWithPredicateHolderComponentResolver, 135)
+	X(::ZEMTFramework::Core::ActionsWithPredicateHolderComponentResolver, 135) \
+	X(::ZEMTFramework::Core::LegacyVolumeComponentResolver, 138) \
+	X(::ZEMTFramework::Core::CustomVolumeSoundsHolderComponentResolver, 139)

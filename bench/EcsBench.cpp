@@ -5,8 +5,8 @@
 // (index loop and range-for), and heap bytes per entity. Every scenario
 // checks its result and stops with an error when it is wrong. Times are per
 // entity (items_per_second).
-#include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <cstdlib>

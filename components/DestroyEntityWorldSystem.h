@@ -18,7 +18,8 @@ namespace ZEMTFramework::Core {
 
 class IViewPool;
 
-ZEMT_DOC(Doc::GameLogic, Doc::GameLogic, "this system provides functionality for destroying entities in the end of frame")
+ZEMT_DOC(Doc::GameLogic, Doc::GameLogic,
+         "this system provides functionality for destroying entities in the end of frame")
 ZEMT_SYSTEM
 class DestroyEntityWorldSystem : public BaseSystem,
                                  public IReactGlobalCommand<Commands::DestroyEntityWorldCommand>,

@@ -72,7 +72,8 @@ Touch Between(const Collider2D& a, const Collider2D& b) {
     const auto* boxB = dynamic_cast<const BoxCollider2D*>(&b);
     if (circleA && circleB)
         return CircleCircle(a.worldCenter(), circleA->worldRadius(), b.worldCenter(), circleB->worldRadius());
-    if (circleA && boxB) return CircleBox(a.worldCenter(), circleA->worldRadius(), b.worldCenter(), boxB->worldHalfSize());
+    if (circleA && boxB)
+        return CircleBox(a.worldCenter(), circleA->worldRadius(), b.worldCenter(), boxB->worldHalfSize());
     if (boxA && circleB) {
         Touch t = CircleBox(b.worldCenter(), circleB->worldRadius(), a.worldCenter(), boxA->worldHalfSize());
         t.normal = -t.normal;
@@ -211,7 +212,8 @@ void Physics2DWorld::Step(float dt) {
             const Entry &a = live[i], &b = live[j];
             if (!a.body && !b.body) continue;
             if (a.body == b.body || a.collider->gameObject() == b.collider->gameObject()) continue;
-            if (Physics2D::GetIgnoreLayerCollision(a.collider->gameObject()->layer(), b.collider->gameObject()->layer()))
+            if (Physics2D::GetIgnoreLayerCollision(a.collider->gameObject()->layer(),
+                                                   b.collider->gameObject()->layer()))
                 continue;
             const bool trigger = a.collider->isTrigger || b.collider->isTrigger;
             const bool dynamic = (a.body && !a.body->isKinematic) || (b.body && !b.body->isKinematic);

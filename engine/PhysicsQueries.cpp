@@ -31,8 +31,7 @@ void Keep(std::vector<Found>& found, const detail::PhysicsEntry* entry, float fr
 // Object level: a body passes, its parts are asked one by one.
 bool MayHit(btBroadphaseProxy* proxy, int mask, bool triggers) {
     auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
-    return PhysicsWorld::Impl::BodyOf(o) ||
-           PhysicsWorld::Impl::Accepts(PhysicsWorld::Impl::EntryOf(o), mask, triggers);
+    return PhysicsWorld::Impl::BodyOf(o) || PhysicsWorld::Impl::Accepts(PhysicsWorld::Impl::EntryOf(o), mask, triggers);
 }
 
 // The collider hit: a compound names its child as the triangle index.

@@ -7,8 +7,8 @@
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 
 #include "engine/Engine.h"
-#include "engine/Physics2DWorld.h"
 #include "engine/Log.h"
+#include "engine/Physics2DWorld.h"
 
 namespace engine {
 namespace {
@@ -95,7 +95,9 @@ bool ChildShapesMeet(const btCollisionShape* s0, const btCollisionShape* s1) {
     return !a || !b || LayersMeet(*a, *b);
 }
 
-bool Near(const glm::vec3& a, const glm::vec3& b) { return glm::all(glm::lessThanEqual(glm::abs(a - b), glm::vec3(1e-6f))); }
+bool Near(const glm::vec3& a, const glm::vec3& b) {
+    return glm::all(glm::lessThanEqual(glm::abs(a - b), glm::vec3(1e-6f)));
+}
 bool Near(const glm::quat& a, const glm::quat& b) { return std::abs(glm::dot(a, b)) >= 1.f - 1e-7f; }
 
 }  // namespace
@@ -254,8 +256,8 @@ void PhysicsWorld::Impl::FlushRebuilds() {
     if (rebuild.empty()) return;
     std::vector<Collider*> colliders;
     for (const Handle<Collider>& h : rebuild)
-        if (Collider* c = h.Get(); c && c->entry_ &&
-                                   std::find(colliders.begin(), colliders.end(), c) == colliders.end())
+        if (Collider* c = h.Get();
+            c && c->entry_ && std::find(colliders.begin(), colliders.end(), c) == colliders.end())
             colliders.push_back(c);
     rebuild.clear();
     RebuildColliders(colliders);
@@ -414,7 +416,8 @@ detail::PhysicsEntry* PhysicsWorld::Impl::Build(Collider& collider, std::uint32_
         body = rb->sim_;
         if (collider.shape() == Collider::Shape::Mesh || e.trigger) {
             if (collider.shape() == Collider::Shape::Mesh && !body->kinematic)
-                Log::Warning("A mesh collider cannot be simulated; '" + go->name() + "' moves it as a kinematic follower");
+                Log::Warning("A mesh collider cannot be simulated; '" + go->name() +
+                             "' moves it as a kinematic follower");
             e.role = detail::Role::Kinematic;
             body = nullptr;  // a follower with its own object
         } else {
@@ -698,8 +701,8 @@ void PhysicsWorld::Impl::Gather() {
             auto found = eventOf.find(key);
             if (found == eventOf.end()) {
                 auto old = pairs.find(key);
-                detail::PairState state{a->handle,       b->handle, a->attached, b->attached, trigger,
-                                        old != pairs.end() && old->second.announced};
+                detail::PairState state{a->handle,   b->handle, a->attached,
+                                        b->attached, trigger,   old != pairs.end() && old->second.announced};
                 detail::ContactEvent ev;
                 ev.phase = state.announced ? ContactPhase::Stay : ContactPhase::Enter;
                 ev.trigger = trigger;

@@ -42,7 +42,7 @@ struct PhysicsEntry {
     std::size_t index = 0;  // in Impl::entries
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btStridingMeshInterface> meshInterface;
-    std::shared_ptr<const MeshData> mesh;  // keeps the triangles alive
+    std::shared_ptr<const MeshData> mesh;       // keeps the triangles alive
     std::unique_ptr<btCollisionObject> object;  // not for parts
     // What was last pushed, to notice code moving the object.
     glm::vec3 syncedPosition{0.f};
@@ -117,10 +117,10 @@ struct PhysicsWorld::Impl {
     std::uint32_t nextId = 1;
     std::unordered_map<detail::PairKey, detail::PairState, detail::PairKeyHash> pairs;
     bool stepping = false;
-    std::vector<detail::ContactEvent> events;  // of the last step
-    std::vector<Handle<Collider>> pending;     // enabled, no shape yet
+    std::vector<detail::ContactEvent> events;                     // of the last step
+    std::vector<Handle<Collider>> pending;                        // enabled, no shape yet
     std::vector<std::unique_ptr<detail::PhysicsBody>> simBodies;  // of the bound rigid bodies
-    std::vector<Handle<Collider>> rebuild;     // to build anew at the next sync
+    std::vector<Handle<Collider>> rebuild;                        // to build anew at the next sync
 
     // Reused by the queries.
     struct QueryHit {

@@ -2,8 +2,8 @@
 // A rigid body: makes the colliders on its object and its children (up to a
 // child with a body of its own) one dynamic body (moved by the simulation,
 // its transform following it) or one kinematic body (moved by code, pushing
-// dynamic bodies). Without colliders it still moves (a dynamic one falls). Settings take effect at once when the body is in the world
-// and are kept for when it joins.
+// dynamic bodies). Without colliders it still moves (a dynamic one falls). Settings take effect at once when the body
+// is in the world and are kept for when it joins.
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 

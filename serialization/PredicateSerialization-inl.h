@@ -18,13 +18,12 @@ struct Formatter<T, std::enable_if_t<std::is_enum_v<T>>> {
 
 template <typename T>
 void PredicateTypes::Register(std::string name) {
-    Add(Entry{std::move(name), std::type_index(typeid(T)),
-              [](MessagePackWriter& w, const Core::IPredicate& p) {
-                  Formatter<T>::Serialize(w, static_cast<const T&>(p));
-              },
-              [](MessagePackReader& r) -> std::shared_ptr<Core::IPredicate> {
-                  return std::make_shared<T>(Formatter<T>::Deserialize(r));
-              }});
+    Add(Entry{
+        std::move(name), std::type_index(typeid(T)),
+        [](MessagePackWriter& w, const Core::IPredicate& p) { Formatter<T>::Serialize(w, static_cast<const T&>(p)); },
+        [](MessagePackReader& r) -> std::shared_ptr<Core::IPredicate> {
+            return std::make_shared<T>(Formatter<T>::Deserialize(r));
+        }});
 }
 
 template <typename T>

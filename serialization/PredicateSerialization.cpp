@@ -74,7 +74,7 @@ std::vector<std::shared_ptr<Core::IPredicate>> PredicateTypes::DeserializeList(s
 }
 
 std::shared_ptr<Core::IPredicate> PredicateTypes::ReadBody(const std::string& name,
-                                                          std::span<const std::uint8_t> body) {
+                                                           std::span<const std::uint8_t> body) {
     for (const Entry& e : Entries())
         if (e.name == name) {
             MessagePackReader reader(body);

@@ -36,7 +36,8 @@ bool AbilityGateIsReady(Entity* ability, Entity* target, Entity* owner);
 
 // An active ability behind the predicate gate. A command that switches the
 // ability off (Enabled false) or that ignores predicates always runs.
-ZEMT_DOC(Doc::Abilities, "Basic system for active abilities, which are launched every time on demand, through receiving a command")
+ZEMT_DOC(Doc::Abilities,
+         "Basic system for active abilities, which are launched every time on demand, through receiving a command")
 ZEMT_REQUIRED_AT_CONTAINER(AbilityOwnerComponent)
 class BaseAbilitySystem : public BaseSystem, public IActiveAbilitySystem {
 public:
@@ -58,7 +59,9 @@ public:
 
 // A passive ability, run when it is added to its holder; behind the gate
 // unless switched off. It announces nothing.
-ZEMT_DOC(Doc::Abilities, "Basic system for passive abilities, they are launched through the command only at the stage of adding, 1 time")
+ZEMT_DOC(
+    Doc::Abilities,
+    "Basic system for passive abilities, they are launched through the command only at the stage of adding, 1 time")
 class BasePassiveAbilitySystem : public BaseSystem, public IPassiveAbilitySystem {
 public:
     void CommandReact(const Commands::ExecutePassiveAbilityCommand& command) override;

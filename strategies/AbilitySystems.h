@@ -14,19 +14,20 @@
 namespace Components {
 
 ZEMT_SYSTEM
-class AbilitiesSystem
-    : public ZEMTFramework::Core::BaseSystem,
-      public ZEMTFramework::Core::IAfterEntityInit,
-      public ZEMTFramework::Core::IReactCommand<Commands::AddComponentReactLocalCommand<::Components::ViewReadyTagComponent>>,
-      public ZEMTFramework::Core::IReactCommand<Commands::ExecuteAbilityByIDCommand>,
-      public ZEMTFramework::Core::IReactCommand<Commands::AddAbilityCommand>,
-      public ZEMTFramework::Core::IReactCommand<Commands::ExecuteAbilityByGuidCommand> {
+class AbilitiesSystem : public ZEMTFramework::Core::BaseSystem,
+                        public ZEMTFramework::Core::IAfterEntityInit,
+                        public ZEMTFramework::Core::IReactCommand<
+                            Commands::AddComponentReactLocalCommand<::Components::ViewReadyTagComponent>>,
+                        public ZEMTFramework::Core::IReactCommand<Commands::ExecuteAbilityByIDCommand>,
+                        public ZEMTFramework::Core::IReactCommand<Commands::AddAbilityCommand>,
+                        public ZEMTFramework::Core::IReactCommand<Commands::ExecuteAbilityByGuidCommand> {
 public:
     ZEMT_REQUIRED AbilitiesHolderComponent* abilitiesHolderComponent = nullptr;
 
     void InitSystem() override;
     void AfterEntityInit() override;
-    void CommandReact(const Commands::AddComponentReactLocalCommand<::Components::ViewReadyTagComponent>& command) override;
+    void CommandReact(
+        const Commands::AddComponentReactLocalCommand<::Components::ViewReadyTagComponent>& command) override;
     // An unknown index or GUID is a warning: "{0} doesnt have ability with index {1}".
     void CommandReact(const Commands::ExecuteAbilityByIDCommand& command) override;
     void CommandReact(const Commands::AddAbilityCommand& command) override;

@@ -100,7 +100,8 @@ void SetAnimationBoolean::Execute(Entity* target, Entity*) {
 }
 
 void SetAnimationTrigger::Execute(Entity* target, Entity*) {
-    if (Entity* animated = Animated(target)) animated->Command(Commands::TriggerAnimationCommand{.Index = TriggerParameter});
+    if (Entity* animated = Animated(target))
+        animated->Command(Commands::TriggerAnimationCommand{.Index = TriggerParameter});
 }
 
 }  // namespace Components

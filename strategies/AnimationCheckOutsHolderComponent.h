@@ -9,8 +9,8 @@
 
 #include "commands/records/AnimationCommands.h"
 #include "core/base/Markers.h"
-#include "core/ecs/BaseComponent.h"
 #include "core/bridge/AnimationEventProvider.h"
+#include "core/ecs/BaseComponent.h"
 
 namespace Strategies {
 

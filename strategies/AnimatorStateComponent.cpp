@@ -47,8 +47,8 @@ void AnimatorStateComponent::SetupAnimatorState() {
     }
     if (!found) {
         const std::string actorName = actor && actor->GetGameObject() ? actor->GetGameObject()->name() : "null";
-        engine::Log::Error("we have problems with animator on " + actorName + "  with container = " +
-                           (actor ? actor->ContainerID() : std::string()));
+        engine::Log::Error("we have problems with animator on " + actorName +
+                           "  with container = " + (actor ? actor->ContainerID() : std::string()));
         return;
     }
     Animator = found;

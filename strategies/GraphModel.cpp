@@ -9,8 +9,8 @@
 #include "core/base/Random.h"
 #include "core/base/ZEMTDebug.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
-#include "core/ecs/World.h"
 #include "core/ecs/TypesMap.h"
+#include "core/ecs/World.h"
 #include "strategies/GraphChecks.h"
 #include "strategies/ValueNodes.h"
 
@@ -81,10 +81,9 @@ const std::vector<ConnectionField>& OnForceStopNode::ConnectionFields() const {
 }
 
 const std::vector<ConnectionField>& IsHaveComponentNode::ConnectionFields() const {
-    static const std::vector<ConnectionField> fields =
-        Join(DilemmaDecision::ConnectionFields(),
-             {{"OptionalTarget", &Access<IsHaveComponentNode, &IsHaveComponentNode::OptionalTarget>,
-               &GivesValue<Entity*>}});
+    static const std::vector<ConnectionField> fields = Join(
+        DilemmaDecision::ConnectionFields(),
+        {{"OptionalTarget", &Access<IsHaveComponentNode, &IsHaveComponentNode::OptionalTarget>, &GivesValue<Entity*>}});
     return fields;
 }
 

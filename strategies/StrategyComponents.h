@@ -23,6 +23,23 @@ public:
     bool ManualStart() const { return manualStart; }
 };
 
+}  // namespace Strategies
+
+namespace ZEMTFramework::Engine {
+template <class T>
+struct StoredField;
+template <class T>
+struct StoredFields;
+// Content names the default strategy by its key in the strategy catalogue;
+// the table is in StrategyBluePrints.cpp.
+template <>
+struct StoredFields<::Strategies::AIStrategyComponent> {
+    static const std::vector<StoredField<::Strategies::AIStrategyComponent>>& Get();
+};
+}  // namespace ZEMTFramework::Engine
+
+namespace Strategies {
+
 class IStrategyOnInit {
 public:
     virtual ~IStrategyOnInit() = default;

@@ -101,27 +101,28 @@ const std::unordered_map<std::string, NodeType>& NodeTypes() {
         add(Type<IsHaveComponentNode>("IsHaveComponentNode",
                                       {Field("ComponentMask", &IsHaveComponentNode::ComponentMask)}));
         add(Type<IsHaveWorldSingleComponentNode>(
-            "IsHaveWorldSingleComponentNode", {Field("ComponentMask", &IsHaveWorldSingleComponentNode::ComponentMask)}));
+            "IsHaveWorldSingleComponentNode",
+            {Field("ComponentMask", &IsHaveWorldSingleComponentNode::ComponentMask)}));
         add(Type<SetStateNode>("SetStateNode", {GraphField("State", &SetStateNode::State)}));
         add(Type<UpdateStateNode>("UpdateStateNode"));
         add(Type<ChainEnd>("ChainEnd"));
         add(Type<ExitStateNode>("ExitStateNode"));
         add(Type<PositiveExitNode>("PositiveExitNode"));
         add(Type<NegativeExitNode>("NegativeExitNode"));
-        add(Type<WaitNode>("WaitNode", {Field("WaitTime", &WaitNode::WaitTime),
-                                        Field("MaxWaitTime", &WaitNode::MaxWaitTime)}));
+        add(Type<WaitNode>("WaitNode",
+                           {Field("WaitTime", &WaitNode::WaitTime), Field("MaxWaitTime", &WaitNode::MaxWaitTime)}));
         add(Type<GetStrategyOwner>("GetStrategyOwner"));
         add(Type<SplitEntityNode>("SplitEntityNode"));
         add(Type<FloatNode>("FloatNode", {Field("SetValue", &FloatNode::SetValue)}));
         add(Type<FloatMultiplier>("FloatMultiplier"));
         add(Type<RandomDecisionNode>("RandomDecisionNode"));
-        add(Type<CompareFloatNode>(
-            "CompareFloatNode",
-            {{"Operations", [](BaseDecisionNode& node, const json& value, const Context& c) {
-                  const int op = Read<int>(value, c);
-                  Require(op >= 0 && op <= 4, c, "expected an operation from 0 to 4");
-                  static_cast<CompareFloatNode&>(node).Operations = static_cast<CompareOperations>(op);
-              }}}));
+        add(Type<CompareFloatNode>("CompareFloatNode",
+                                   {{"Operations", [](BaseDecisionNode& node, const json& value, const Context& c) {
+                                         const int op = Read<int>(value, c);
+                                         Require(op >= 0 && op <= 4, c, "expected an operation from 0 to 4");
+                                         static_cast<CompareFloatNode&>(node).Operations =
+                                             static_cast<CompareOperations>(op);
+                                     }}}));
         return t;
     }();
     return types;

@@ -3,12 +3,11 @@
 #include <memory>
 
 #include "core/base/Exceptions.h"
+#include "core/base/ZEMTDebug.h"
 #include "core/ecs/Filter.h"
 #include "core/ecs/IStrategiesPartAssembly.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
 #include "core/ecs/World.h"
-#include "core/base/ZEMTDebug.h"
-#include "strategies/StrategyBluePrints.h"
 
 namespace Strategies {
 
@@ -28,9 +27,8 @@ public:
 };
 
 StrategiesPartAssembly assembly;
-// The content's strategy blueprints are registered with it.
 [[maybe_unused]] const bool assemblyRegistered =
-    (ZEMTFramework::Core::IStrategiesPartAssembly::Register(&assembly), RegisterStrategyBluePrints(), true);
+    (ZEMTFramework::Core::IStrategiesPartAssembly::Register(&assembly), true);
 
 }  // namespace
 

@@ -14,7 +14,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path GroupFolder(const std::string& group) { return fs::path(engine::Application::contentPath()) / "Remote" / group; }
+fs::path GroupFolder(const std::string& group) {
+    return fs::path(engine::Application::contentPath()) / "Remote" / group;
+}
 
 }  // namespace
 
@@ -93,8 +95,9 @@ void RemoteContent::Step(RemoteDownload& d) {
         budget -= chunk;
         if (f.size == 0) f.copied = 1;  // an empty file is done once created
     }
-    d.done = std::all_of(d.files.begin(), d.files.end(),
-                         [](const RemoteDownload::File& f) { return f.copied >= f.size && (f.size > 0 || f.copied > 0); });
+    d.done = std::all_of(d.files.begin(), d.files.end(), [](const RemoteDownload::File& f) {
+        return f.copied >= f.size && (f.size > 0 || f.copied > 0);
+    });
 }
 
 }  // namespace ZEMTFramework::Engine

@@ -35,10 +35,8 @@ void TouchScreen::OnPointerUp(engine::PointerEventData& e) {
     const glm::vec2 begin = touches[static_cast<std::size_t>(index)].BeginTouchPos;
     const glm::vec2 screen = engine::Screen::size();
     const glm::vec2 delta((e.position.x - begin.x) / screen.x, (e.position.y - begin.y) / screen.y);
-    if (glm::length(delta) > 0.05f)
-        Sweep.Invoke(begin, delta, static_cast<float>(NowMs() - beginDragTime) / 1000.f);
-    else
-        PointerClick.Invoke(begin);
+    if (glm::length(delta) > 0.05f) Sweep.Invoke(begin, delta, static_cast<float>(NowMs() - beginDragTime) / 1000.f);
+    else PointerClick.Invoke(begin);
     for (int i = index + 1; i < touchCount; ++i)
         touches[static_cast<std::size_t>(i - 1)] = touches[static_cast<std::size_t>(i)];
     --touchCount;

@@ -37,7 +37,8 @@ void ReadList(const nlohmann::json& j, const char* field, std::vector<AccessToId
     if (!list.is_array()) throw std::runtime_error(std::string("field \"") + field + "\": expected an array");
     for (const auto& item : list) {
         if (!item.is_object() || !item.contains("id") || !item.at("id").is_string())
-            throw std::runtime_error(std::string("field \"") + field + "\": entries are {\"id\": name, \"path\": path}");
+            throw std::runtime_error(std::string("field \"") + field +
+                                     "\": entries are {\"id\": name, \"path\": path}");
         AccessToIdentifier<T> entry;
         entry.UIAccessIdentifier = std::make_shared<UIAccessIdentifier>(item.at("id").get<std::string>());
         entry.Path = item.value("path", std::string());
@@ -98,9 +99,9 @@ void RegisterUIAccessContent() {
     engine::ComponentRegistry::Register<UIAccessMonoComponent>(
         "UIAccessMonoComponent", [](UIAccessMonoComponent& c, const nlohmann::json& j) {
             for (const auto& [key, value] : j.items()) {
-                static const char* kFields[] = {"type",         "Actors",         "Images",       "Buttons",
-                                                "CanvasGroups", "RectTransforms", "TextLabels",   "GenericAccess",
-                                                "UIAccessMonoComponents"};
+                static const char* kFields[] = {"type",       "Actors",        "Images",
+                                                "Buttons",    "CanvasGroups",  "RectTransforms",
+                                                "TextLabels", "GenericAccess", "UIAccessMonoComponents"};
                 bool known = false;
                 for (const char* f : kFields) known = known || key == f;
                 if (!known) throw std::runtime_error("unknown field \"" + key + "\"");

@@ -107,4 +107,3 @@ protected:
 void RegisterUIAccessContent();
 
 }  // namespace Components
-

@@ -117,7 +117,8 @@ engine::Task<> UISystem::LoadBluePrints(std::shared_ptr<State> state) {
 }
 
 void UISystem::GlobalStart() {
-    Components::MainCanvasTagComponent* canvas = GetOwner()->GetWorld()->GetSingleComponent<Components::MainCanvasTagComponent>();
+    Components::MainCanvasTagComponent* canvas =
+        GetOwner()->GetWorld()->GetSingleComponent<Components::MainCanvasTagComponent>();
     if (!canvas) return;
     isReady = true;
     canvas->GetOwner()->GetOrAddComponent<Core::EngineTransformComponent>();
@@ -293,7 +294,9 @@ engine::Task<> UISystem::HideGroup(std::shared_ptr<State> state, Commands::UIGro
     });
 }
 
-engine::Task<> UISystem::ShowUIGroup(Commands::UIGroupCommand command) { return ShowUIGroupImpl(state, std::move(command)); }
+engine::Task<> UISystem::ShowUIGroup(Commands::UIGroupCommand command) {
+    return ShowUIGroupImpl(state, std::move(command));
+}
 
 engine::Task<> UISystem::ShowUIGroupImpl(std::shared_ptr<State> state, Commands::UIGroupCommand command) {
     co_await WaitNotBusy(state);
@@ -423,7 +426,8 @@ engine::Task<Entity*> UISystem::ShowUIImpl(std::shared_ptr<State> state, int uiT
             if (!self->poolingSystem) throw UISystemException("[UISystem] the world has no PoolingSystem");
             ActorContainer* container = co_await self->assetService->GetAsset<ActorContainer>(bp->Container);
             if (!state->alive) throw UISystemException("[UISystem] disposed while loading");
-            Core::UIActor* actor = co_await self->poolingSystem->GetActorFromPool<Core::UIActor>(container, nullptr, true);
+            Core::UIActor* actor =
+                co_await self->poolingSystem->GetActorFromPool<Core::UIActor>(container, nullptr, true);
             if (!state->alive) throw UISystemException("[UISystem] disposed while loading");
             if (!actor || !actor->Entity)
                 throw UISystemException("[UISystem] no window from the pool for " + bp->Container);

@@ -97,8 +97,7 @@ private:
                                                std::function<void(Core::Entity*)> action,
                                                engine::Handle<engine::Transform> mainTransform);
     static engine::Task<Core::Entity*> ShowUIImpl(std::shared_ptr<State> state, int uiType, bool isMultiple,
-                                                  int additionalCanvas, bool needInit, bool ispoolable,
-                                                  bool isLocked);
+                                                  int additionalCanvas, bool needInit, bool ispoolable, bool isLocked);
     static engine::Task<> ShowUIGroupImpl(std::shared_ptr<State> state, Commands::UIGroupCommand command);
     static void LoadUI(State& state, engine::GameObject* instance, UIBluePrint* blueprint,
                        const std::function<void(Core::Entity*)>& action);

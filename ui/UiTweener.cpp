@@ -129,8 +129,7 @@ void UiTweener::ApplyTweenAnim(const UiAnimTweenObj& entry) {
                 });
             break;
         }
-        default:
-            throw std::out_of_range("UiTweener: unknown TweenAnimType");
+        default: throw std::out_of_range("UiTweener: unknown TweenAnimType");
     }
     tween.SetEase(entry.m_animCurveType)
         .SetLoops(entry.m_needLoop ? -1 : 1, entry.m_loopType)
@@ -149,7 +148,8 @@ void UiTweener::ApplyTweenAnim(const UiAnimTweenObj& entry) {
 void UiTweener::OnTweenerComplete(int id) {
     auto it = std::find_if(m_tweensMap.begin(), m_tweensMap.end(), [&](const Running& r) { return r.id == id; });
     if (it != m_tweensMap.end()) m_tweensMap.erase(it);
-    m_isPlaying = std::any_of(m_tweensMap.begin(), m_tweensMap.end(), [](const Running& r) { return r.tween.IsPlaying(); });
+    m_isPlaying =
+        std::any_of(m_tweensMap.begin(), m_tweensMap.end(), [](const Running& r) { return r.tween.IsPlaying(); });
 }
 
 void UiTweener::Stop() {
@@ -171,7 +171,8 @@ float UiTweener::GetLongestTime() const {
 }
 
 bool UiTweener::HaveAnyLoopTween() const {
-    return std::any_of(m_animTweenObjs.begin(), m_animTweenObjs.end(), [](const UiAnimTweenObj& e) { return e.m_needLoop; });
+    return std::any_of(m_animTweenObjs.begin(), m_animTweenObjs.end(),
+                       [](const UiAnimTweenObj& e) { return e.m_needLoop; });
 }
 
 }  // namespace ZEMTFramework::Engine

@@ -28,7 +28,14 @@ public:
 
 class UiTweener : public engine::Behaviour, public IUITweener {
 public:
-    enum class TweenAnimType { Rotate = 0, Scale = 1, MoveToAnchoredPosition = 2, Color = 3, FillAmount = 4, CanvasGroup = 5 };
+    enum class TweenAnimType {
+        Rotate = 0,
+        Scale = 1,
+        MoveToAnchoredPosition = 2,
+        Color = 3,
+        FillAmount = 4,
+        CanvasGroup = 5
+    };
 
     struct UiAnimTweenObj {
         TweenAnimType m_tweenAnimType = TweenAnimType::Rotate;

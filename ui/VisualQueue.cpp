@@ -35,7 +35,8 @@ engine::Task<> VisualQueueLockComponent::GetWaitForQueue() {
 }
 
 void VisualQueueLockComponent::Remove() {
-    if (--LockCount <= 0 && GetOwner() && GetOwner()->IsAlive()) GetOwner()->RemoveComponent<VisualQueueLockComponent>();
+    if (--LockCount <= 0 && GetOwner() && GetOwner()->IsAlive())
+        GetOwner()->RemoveComponent<VisualQueueLockComponent>();
 }
 
 engine::Task<> VisualQueueGlobalSystem::WaitQueueComplete() {

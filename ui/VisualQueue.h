@@ -31,11 +31,11 @@ public:
 };
 
 ZEMT_SYSTEM
-class VisualQueueGlobalSystem
-    : public ZEMTFramework::Core::BaseSystem,
-      public ZEMTFramework::Core::IReactGlobalCommand<Commands::AddComponentReactGlobalCommand<VisualQueueLockComponent>>,
-      public ZEMTFramework::Core::IReactGlobalCommand<
-          Commands::RemoveComponentReactGlobalCommand<VisualQueueLockComponent>> {
+class VisualQueueGlobalSystem : public ZEMTFramework::Core::BaseSystem,
+                                public ZEMTFramework::Core::IReactGlobalCommand<
+                                    Commands::AddComponentReactGlobalCommand<VisualQueueLockComponent>>,
+                                public ZEMTFramework::Core::IReactGlobalCommand<
+                                    Commands::RemoveComponentReactGlobalCommand<VisualQueueLockComponent>> {
 public:
     // The world's locks in queue order, head first. Kept by the system
     // itself (not a holder component) to stay within one mask word.
@@ -44,7 +44,8 @@ public:
     // Completes once no source holds a lock.
     engine::Task<> WaitQueueComplete();
     void CommandGlobalReact(const Commands::AddComponentReactGlobalCommand<VisualQueueLockComponent>& command) override;
-    void CommandGlobalReact(const Commands::RemoveComponentReactGlobalCommand<VisualQueueLockComponent>& command) override;
+    void CommandGlobalReact(
+        const Commands::RemoveComponentReactGlobalCommand<VisualQueueLockComponent>& command) override;
 };
 
 }  // namespace Components

@@ -13,8 +13,8 @@
 #include <string>
 
 #include "DunroFramework/DunroTypes.h"
+#include "DunroFramework/GameContentTypes.h"
 #include "DunroFramework/GameSession.h"
-#include "DunroFramework/Window.h"
 #include "GameView.h"
 #include "MorvaneFramework/GlobalData.h"
 #include "MorvaneFramework/ScriptableAssets.h"
@@ -26,9 +26,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
-#include "gameplay/GameplayContent.h"
 #include "strategies/StrategyLibrary.h"
-#include "ui/UIContentTypes.h"
 
 namespace {
 
@@ -136,13 +134,11 @@ int main(int argc, char** argv) {
     engine::Log::Info("ZEMT framework starting; content folder: " + data);
 
     ZEMTFramework::Engine::ContentStore content;
-    ZEMTFramework::Engine::RegisterUIContentTypes();
-    DunroFramework::RegisterWindowContent();
+    // The load checks the scenes, so their behaviours' names come first.
+    DunroFramework::RegisterGameContentTypes();
     try {
         // Graphs first: component blueprints name them by key.
         Strategies::StrategyLibrary::Current().EnsureLoaded();
-        // The load checks the scenes, so their behaviours' names come first.
-        Parkour::RegisterGameplayBehaviours();
         content.Load();
         // The scriptable framework's assets (variables, channels, timers, the
         // saver and the start-up set-up), enabled before the scene wakes.

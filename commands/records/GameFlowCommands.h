@@ -14,7 +14,8 @@ namespace Commands {
 
 // The state `GameState` has finished; the driver moves on to its successor
 // if it still names the current state.
-ZEMT_DOC(Doc::GameState, Doc::GameLogic, "This used to end a game state internally. Don't use this for forcing a game state transition.")
+ZEMT_DOC(Doc::GameState, Doc::GameLogic,
+         "This used to end a game state internally. Don't use this for forcing a game state transition.")
 struct EndGameStateCommand : ZEMTFramework::Core::IGlobalCommand {
     int GameState = 0;
 

@@ -8,7 +8,9 @@
 
 namespace Components {
 
-ZEMT_DOC(Doc::Visual, Doc::ZEMT, "this system its base for all systems what depends from view (when we spawn view separatly from actor), this system check when view ready")
+ZEMT_DOC(
+    Doc::Visual, Doc::ZEMT,
+    "this system its base for all systems what depends from view (when we spawn view separatly from actor), this system check when view ready")
 class BaseViewSystem : public ZEMTFramework::Core::BaseSystem,
                        public ZEMTFramework::Core::IInitAfterView,
                        public ZEMTFramework::Core::IAfterEntityInit {

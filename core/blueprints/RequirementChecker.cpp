@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <nlohmann/json.hpp>
 #include <typeinfo>
+#include <nlohmann/json.hpp>
 
 #include "core/base/RuntimeTypeHash.h"
 #include "core/base/TypeName.h"
@@ -48,7 +48,8 @@ std::optional<std::vector<const BluePrintEntry*>> RequirementChecker::RequiredAt
     required.reserve(128);
     // Systems come before components.
     for (const auto* s : *systems)
-        if (Present(s) && s->GetSystem()) AppendNeeds(provider.FindSystem(Core::RuntimeTypeHash(typeid(*s->GetSystem()))), required);
+        if (Present(s) && s->GetSystem())
+            AppendNeeds(provider.FindSystem(Core::RuntimeTypeHash(typeid(*s->GetSystem()))), required);
     for (const auto* c : components)
         if (Present(c) && c->GetZEMTComponent())
             AppendNeeds(provider.FindComponent(Core::RuntimeTypeHash(typeid(*c->GetZEMTComponent()))), required);
@@ -67,7 +68,8 @@ std::optional<std::vector<const BluePrintEntry*>> RequirementChecker::RequiredAt
             if (auto a = std::find_if(provider.Components.begin(), provider.Components.end(), isA);
                 a != provider.Components.end())
                 result.push_back(&*a);
-            if (auto b = std::find_if(provider.Systems.begin(), provider.Systems.end(), isA); b != provider.Systems.end())
+            if (auto b = std::find_if(provider.Systems.begin(), provider.Systems.end(), isA);
+                b != provider.Systems.end())
                 result.push_back(&*b);
         }
     }

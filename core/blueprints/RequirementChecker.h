@@ -86,8 +86,7 @@ struct History {
     History(std::string name, const std::vector<ComponentBluePrint*>& components,
             const std::vector<SystemBaseBluePrint*>& systems);
     template <class Container>
-    explicit History(Container& container)
-        : History(container.name(), container.Components(), container.Systems()) {}
+    explicit History(Container& container) : History(container.name(), container.Components(), container.Systems()) {}
 
     // The packed form of a UTC moment given in 100-nanosecond ticks since 0001-01-01.
     static std::int64_t PackLocal(std::uint64_t utcTicks);

@@ -173,7 +173,9 @@ public:
 // (unchanged), then from each reference, in order, the blueprints of a class
 // not held yet. So the own blueprint of a type wins, then the earlier
 // reference.
-ZEMT_DOC(Doc::ZEMT, "This is base for all reference containers, reference container also contain references to other containers, and init entity from itself first and after init from references")
+ZEMT_DOC(
+    Doc::ZEMT,
+    "This is base for all reference containers, reference container also contain references to other containers, and init entity from itself first and after init from references")
 template <class U>
 class ReferenceContainerBase : public ActorContainer, public IReferenceContainer {
     static_assert(std::is_base_of_v<EntityContainer, U>, "references are entity containers");

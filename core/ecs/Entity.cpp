@@ -1,6 +1,5 @@
 #include "core/ecs/Entity.h"
 
-
 #include "core/base/Exceptions.h"
 #include "core/ecs/ActorContainerID.h"
 #include "core/ecs/Ecs.h"

@@ -73,9 +73,8 @@ TEST_F(UICountersTest, AlarmBadgesShowOnlyForPositiveValuesAndKeepTheLastNumber)
         group->SetEnabled(false);
         group->alarmObject = badge;
         for (std::size_t i = 0; i < c.values.size(); ++i)
-            group->targetVariables.push_back(Int("V" + std::to_string(i) + sum->gameObject()->name() +
-                                                     std::to_string(c.values.size()),
-                                                 c.values[i]));
+            group->targetVariables.push_back(Int(
+                "V" + std::to_string(i) + sum->gameObject()->name() + std::to_string(c.values.size()), c.values[i]));
         group->SetEnabled(true);
         EXPECT_EQ(badge->activeSelf(), c.shown);
         EXPECT_EQ(sum->text(), c.text);

@@ -130,8 +130,9 @@ class Unrelated {};
     const auto files = gen.GetPredicatesBluePrints();
     ASSERT_EQ(files.size(), 2u);
     EXPECT_EQ(files[0].first, "BluePrints/IsReadyPredicateBluePrint.h");
-    EXPECT_TRUE(Has(files[0].second,
-                    "class IsReadyPredicateBluePrint : public PredicateBluePrintContainer<::Predicates::IsReadyPredicate>"));
+    EXPECT_TRUE(
+        Has(files[0].second,
+            "class IsReadyPredicateBluePrint : public PredicateBluePrintContainer<::Predicates::IsReadyPredicate>"));
     EXPECT_EQ(files[1].first, "BluePrints/NeverPredicateBluePrint.h");  // through its base
     EXPECT_TRUE(gen.GenerateFiles().count("BluePrints/NeverPredicateBluePrint.h"));
 }

@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "DunroFramework/GameContentTypes.h"
 #include "core/base/IndexGenerator.h"
 #include "core/blueprints/BluePrintCatalogue.h"
 #include "core/blueprints/RequirementChecker.h"
@@ -32,6 +33,7 @@ const std::set<std::string> kContainerTypes{"EntityContainer", "ActorContainer",
 // Calls `visit` with every container of the content folder's catalogue.
 void ForEachContainer(const fs::path& folder, const std::function<void(const std::string&, EntityContainer&)>& visit) {
     engine::Application::SetContentPath(folder.string());
+    DunroFramework::RegisterGameContentTypes();
     ContentStore content;
     content.Load();
     std::ifstream in(folder / "catalogue.json");

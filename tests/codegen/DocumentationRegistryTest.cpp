@@ -35,8 +35,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SplitCase{"NoFurtherTexts", "UI", {}, {"UI"}, std::nullopt},
         SplitCase{"OneFurtherTextIsTheComment", "UI", {"shows it"}, {"UI"}, "shows it"},
-        SplitCase{"RepeatedTagStays", "Strategy", {"ZEMT", "Strategy", "this node return random entity from entities filter"},
-                  {"Strategy", "ZEMT", "Strategy"}, "this node return random entity from entities filter"},
+        SplitCase{"RepeatedTagStays",
+                  "Strategy",
+                  {"ZEMT", "Strategy", "this node return random entity from entities filter"},
+                  {"Strategy", "ZEMT", "Strategy"},
+                  "this node return random entity from entities filter"},
         // The first text equal to the last is the comment; the last becomes a tag.
         SplitCase{"LastEqualsAnEarlierText", "AI", {"same", "Strategy", "same"}, {"AI", "Strategy", "same"}, "same"},
         SplitCase{"AbsentTagIsKept", std::nullopt, {"c"}, {std::nullopt}, "c"}),

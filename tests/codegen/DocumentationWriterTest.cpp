@@ -52,7 +52,9 @@ TEST(DocumentationWriter, OneRecordPerDocumentedTypeInScanOrder) {
         std::vector<std::string> tags, comments;
     };
     const Row rows[] = {
-        {"BannerSizeInfoComponent", DocumentationType::Component, {"Ads", "Ads"},
+        {"BannerSizeInfoComponent",
+         DocumentationType::Component,
+         {"Ads", "Ads"},
          {"holds the banner size", "holds the banner size"}},
         {"StickTagComponent", DocumentationType::Component, {"UI"}, {}},  // an empty comment adds none
         {"DestroySystem", DocumentationType::System, {"GameLogic", "GameLogic"}, {"ends the frame's destroys"}},
@@ -85,8 +87,9 @@ TEST(DocumentationWriter, WritesTheRegistryWithItsTextsEscaped) {
 TEST(DocumentationWriter, MarkdownListsTheTypesByKind) {
     const std::string md = Make().DocumentationMarkdown();
     EXPECT_TRUE(Has(md, "5 documented types"));
-    EXPECT_TRUE(Has(md, "## Components\n\n| Type | Tags | Comments |\n|---|---|---|\n"
-                        "| `BannerSizeInfoComponent` | Ads, Ads | holds the banner size<br>holds the banner size |\n"));
+    EXPECT_TRUE(Has(md,
+                    "## Components\n\n| Type | Tags | Comments |\n|---|---|---|\n"
+                    "| `BannerSizeInfoComponent` | Ads, Ads | holds the banner size<br>holds the banner size |\n"));
     EXPECT_TRUE(Has(md, "## Systems"));
     EXPECT_TRUE(Has(md, "## Common types"));
     EXPECT_LT(md.find("## Components"), md.find("## Systems"));

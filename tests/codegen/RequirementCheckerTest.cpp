@@ -31,10 +31,19 @@ class SBP : public SystemBluePrint<T> {};
 // blueprints above.
 BluePrintsProvider FixtureProvider() {
     const std::map<std::string, std::function<void(BluePrintEntry&)>> kinds = {
-#define C(T) {#T, [](BluePrintEntry& e) { e.MakeComponent = &MakeComponentBluePrintOf<CBP<T>>; e.BluePrint = typeid(CBP<T>); }}
-#define S(T) {#T, [](BluePrintEntry& e) { e.MakeSystem = &MakeSystemBluePrintOf<SBP<T>>; e.BluePrint = typeid(SBP<T>); }}
-        C(EngineTransformComponent), C(EngineRectTransformComponent), C(UITagComponent), C(AbilityOwnerComponent),
-        C(ArmorComponent), C(HealthComponent), S(DashAbilitySystem), S(RegenSystem), S(DamageTestSystem),
+#define C(T) \
+    { \
+#T, [](BluePrintEntry& e) { e.MakeComponent = &MakeComponentBluePrintOf<CBP<T>>; e.BluePrint = typeid(CBP<T>); } \
+    }
+#define S(T) \
+    { \
+#T, [](BluePrintEntry& e) { e.MakeSystem = &MakeSystemBluePrintOf<SBP<T>>; e.BluePrint = typeid(SBP<T>); } \
+    }
+        C(EngineTransformComponent), C(EngineRectTransformComponent),
+        C(UITagComponent),           C(AbilityOwnerComponent),
+        C(ArmorComponent),           C(HealthComponent),
+        S(DashAbilitySystem),        S(RegenSystem),
+        S(DamageTestSystem),
 #undef C
 #undef S
     };
@@ -102,8 +111,9 @@ TEST_F(RequirementCheckerTest, NeedsOfABaseHoldForDerivedSystemsAndSystemsComeFi
 }
 
 TEST_F(RequirementCheckerTest, AnInterfaceNeedTakesTheFirstComponentAndTheFirstSystemThenTheFields) {
-    EXPECT_EQ(Required({}, {System<DamageTestSystem>()}),
-              (std::vector<std::string>{"ArmorComponentBluePrint", "RegenSystemBluePrint", "HealthComponentBluePrint"}));
+    EXPECT_EQ(
+        Required({}, {System<DamageTestSystem>()}),
+        (std::vector<std::string>{"ArmorComponentBluePrint", "RegenSystemBluePrint", "HealthComponentBluePrint"}));
 }
 
 TEST_F(RequirementCheckerTest, EmptyListsMissingEntriesAndAnAbsentSystemList) {

@@ -12,11 +12,11 @@
 
 #include "engine/Colliders.h"
 #include "engine/Engine.h"
-#include "engine/Prefab.h"
 #include "engine/Physics.h"
 #include "engine/Physics2D.h"
 #include "engine/Physics2DWorld.h"
 #include "engine/PhysicsWorld.h"
+#include "engine/Prefab.h"
 #include "engine/Rigidbody2D.h"
 
 namespace {
@@ -117,7 +117,7 @@ TEST_F(Physics2DTest, CollisionsReportTheRightCollidersNormalAndSpeed) {
     EXPECT_EQ(hit.collider, wall->GetComponent<BoxCollider2D>());
     EXPECT_EQ(hit.otherCollider, ball->GetComponent<CircleCollider2D>());
     EXPECT_EQ(hit.rigidbody, nullptr);
-    EXPECT_NEAR(hit.normal.x, -1.f, 1e-4f);  // from the wall towards the ball
+    EXPECT_NEAR(hit.normal.x, -1.f, 1e-4f);            // from the wall towards the ball
     EXPECT_NEAR(hit.relativeVelocity.x, -5.f, 1e-3f);  // 0.1 a step, seen from the ball
     ASSERT_EQ(hit.contacts.size(), 1u);
     EXPECT_NEAR(hit.contacts[0].x, -0.5f, 1e-4f);

@@ -457,8 +457,7 @@ TEST_F(CompoundTest, BodiesComeAndGoAroundTheirColliders) {
     Steps(20);
     EXPECT_FLOAT_EQ(bell->transform()->position().y, 3.f);
     EXPECT_TRUE(Physics::Raycast({1, 5, 0}, {0, -1, 0}, 2.1f));
-    EXPECT_EQ(bell->transform()->Find("Left")->gameObject()->GetComponent<BoxCollider>()->attachedRigidbody(),
-              nullptr);
+    EXPECT_EQ(bell->transform()->Find("Left")->gameObject()->GetComponent<BoxCollider>()->attachedRigidbody(), nullptr);
     body->SetEnabled(true);
     body->SetVelocity({0, -1, 0});
     Steps(150);

@@ -319,6 +319,7 @@ TEST_F(AsyncRebuildTest, AFailedLoadDisposesThePooledEntity) {
 #include "components/counters/CountersHolderSystem.h"
 #include "components/physics/StressTestReactsSystem.h"
 #include "components/view/SpawnViewSystem.h"
+#include "core/blueprints/BluePrintsProvider.h"
 #include "core/bridge/BaseGameController.h"
 #include "core/ecs/TypesMap.h"
 #include "ui/AssetService.h"
@@ -327,20 +328,16 @@ TEST_F(AsyncRebuildTest, AFailedLoadDisposesThePooledEntity) {
 namespace {
 
 // Every system class of the system, made by the generated factory.
+// Every system type the generator found, with its type and hash.
 struct SystemKind {
     std::type_index type;
     int hash;
 };
-template <class... S>
-std::vector<SystemKind> Kinds() {
-    return {SystemKind{typeid(S), IndexGenerator::GetIndexForType<S>()}...};
-}
 std::vector<SystemKind> EverySystemKind() {
-    return Kinds<Components::GameObjectLayersSystem, ZEMTFramework::Engine::PoolingSystem,
-                 Components::InitChildActorsSystem, DestroyEntityWorldSystem, RemoveComponentWorldSystem,
-                 ZEMTFramework::Engine::AssetService, WaitingCommandsSystems, Systems::CountersHolderSystem,
-                 Components::StressTestReactsSystem, Components::SpawnViewSystem, Systems::StartSystem,
-                 Components::InjectComponentsFromActorSystem, Components::ActorAfterViewSystem, AwaitersUpdateSystem>();
+    std::vector<SystemKind> kinds;
+    for (const auto& entry : ZEMTFramework::Engine::BluePrintsProvider().Systems)
+        kinds.push_back({entry.Type, entry.TypeHash});
+    return kinds;
 }
 
 class WholeEntitySnapshotTest : public SerializationTest::WithWorld {};
@@ -351,7 +348,7 @@ class WholeEntitySnapshotTest : public SerializationTest::WithWorld {};
 // tag) among them, and nothing of the actor side.
 TEST_F(WholeEntitySnapshotTest, EveryCoreComponentAndSystemComesBackAndNothingElse) {
     const std::vector<SystemKind> systems = EverySystemKind();
-    ASSERT_EQ(systems.size(), TypesMap::SystemSetterCount()) << "a system class is missing from this test's list";
+    ASSERT_EQ(systems.size(), TypesMap::SystemSetterCount()) << "a system class is missing from the generated tables";
 
     Entity* source = Entity::Get(EntityManager::Default(), "Everything");
     std::set<int> coreComponents, coreSystems;

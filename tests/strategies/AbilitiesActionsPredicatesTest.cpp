@@ -65,7 +65,7 @@ TEST_F(AbilitiesActionsPredicatesTest, PredicatesSurviveSavingUnderTheirTypeName
     EXPECT_EQ(back->Index, 1234);
     EXPECT_EQ(back->entityShouldContain, Strategies::HasComponentPredicate::Contains::NotContain);
     EXPECT_FALSE(restored.IsReady(nullptr, nullptr));  // the manual-start predicate never is
-    restored.Init();  // restored entries are kept
+    restored.Init();                                   // restored entries are kept
     EXPECT_EQ(restored.Predicates.size(), 2u);
 
     // A stored predicate alone, and a type name nobody registered.

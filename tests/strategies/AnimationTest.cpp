@@ -82,8 +82,8 @@ TEST_F(AnimationTest, ACycleCheckoutOfThreeCyclesFiresThreeActionsTwoCyclesOneCo
     e->AddZemtSystem(system);
     e->Init();
     int actions = 0, cycles = 0, completes = 0;
-    e->Command(Commands::AnimationCycleCheckout(e->GetGUID(), 5, 0.5f, 1.0f, 3, [&] { ++actions; },
-                                                [&] { ++completes; }, [&] { ++cycles; }));
+    e->Command(Commands::AnimationCycleCheckout(
+        e->GetGUID(), 5, 0.5f, 1.0f, 3, [&] { ++actions; }, [&] { ++completes; }, [&] { ++cycles; }));
     e->Command(Commands::AnimationDoneCheckOut{.AnimationEventID = 9, .Timing = 0.f, .CallBack = [&] { ++actions; }});
     Tick(0.25f);
     EXPECT_EQ(actions, 1);  // the done checkout with no time left
@@ -101,8 +101,10 @@ TEST_F(AnimationTest, AnEventFinishesTheFirstDoneCheckoutOfItsId) {
     e->AddZemtSystem(system);
     e->Init();
     std::string trace;
-    e->Command(Commands::AnimationDoneCheckOut{.AnimationEventID = 3, .Timing = 10.f, .CallBack = [&] { trace += "1"; }});
-    e->Command(Commands::AnimationDoneCheckOut{.AnimationEventID = 3, .Timing = 10.f, .CallBack = [&] { trace += "2"; }});
+    e->Command(
+        Commands::AnimationDoneCheckOut{.AnimationEventID = 3, .Timing = 10.f, .CallBack = [&] { trace += "1"; }});
+    e->Command(
+        Commands::AnimationDoneCheckOut{.AnimationEventID = 3, .Timing = 10.f, .CallBack = [&] { trace += "2"; }});
     e->Command(Commands::AnimationEventCommand{.Id = 4});
     e->Command(Commands::AnimationEventCommand{.Id = 3});
     EXPECT_EQ(trace, "1");

@@ -1,7 +1,7 @@
 // Graphs as content: loading and checking JSON, agreement with the
 // MessagePack frames, and the bundled bot strategy at work.
-#include <gtest/gtest.h>
 #include <unistd.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
@@ -36,7 +36,8 @@ TEST_F(StrategyContentTest, WrongGraphsAreContentErrorsNamingFileAndNode) {
     const BadCase cases[] = {
         {"unknown node type", R"({"nodes": [{"id": "a", "type": "Teleport"}]})", "nodes[0].type",
          "node \"a\": unknown node type \"Teleport\""},
-        {"link to a missing node", R"({"nodes": [{"id": "s", "type": "StartDecision", "links": {"startDecision": "x"}}]})",
+        {"link to a missing node",
+         R"({"nodes": [{"id": "s", "type": "StartDecision", "links": {"startDecision": "x"}}]})",
          "nodes[0].links.startDecision", "node \"s\": links to a missing node \"x\""},
         {"field of the wrong type", R"({"nodes": [{"id": "w", "type": "WaitNode", "fields": {"WaitTime": "long"}}]})",
          "nodes[0].fields.WaitTime", "expected a number"},
@@ -48,8 +49,9 @@ TEST_F(StrategyContentTest, WrongGraphsAreContentErrorsNamingFileAndNode) {
         {"value cycle", R"({"nodes": [{"id": "a", "type": "SplitEntityNode", "links": {"In": "b"}},
             {"id": "b", "type": "SplitEntityNode", "links": {"In": "a"}}]})",
          "nodes", "cycle of value nodes"},
-        {"graph not in the catalogue", R"({"nodes": [{"id": "e", "type": "SetStateNode", "fields": {"State": "Nope"}}]})",
-         "nodes[0].fields.State", "no graph \"Nope\""},
+        {"graph not in the catalogue",
+         R"({"nodes": [{"id": "e", "type": "SetStateNode", "fields": {"State": "Nope"}}]})", "nodes[0].fields.State",
+         "no graph \"Nope\""},
     };
     for (const BadCase& c : cases) {
         SCOPED_TRACE(c.name);

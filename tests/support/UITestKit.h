@@ -50,8 +50,7 @@ protected:
         Asset("UiManagerContainer", "ActorContainer", {{"systems", {"UISystemBP"}}});
         Asset("MainCanvasContainer", "ActorContainer",
               {{"components", {"MainCanvasTag", "Transform"}}, {"systems", {"CanvasesBP"}}});
-        Asset("WindowContainer", "ActorContainer",
-              {{"components", {"Transform"}}, {"systems", {"CloseBP", "HideBP"}}});
+        Asset("WindowContainer", "ActorContainer", {{"components", {"Transform"}}, {"systems", {"CloseBP", "HideBP"}}});
     }
     void TearDown() override {
         engine->scene().Clear();
@@ -87,22 +86,23 @@ protected:
     }
     // Builds the scene (controller and main canvas) and runs its first frame.
     void Start(int loadFrames = 1) {
-        Asset("Main", "Scene",
-              {{"objects",
-                {{{"name", "GameController"},
-                  {"behaviours",
-                   {{{"type", "GameController"},
-                     {"playerContainer", "Empty"},
-                     {"gameLogicContainer", "Empty"},
-                     {"uiManagerContainer", "UiManagerContainer"},
-                     {"sceneManagerContainer", "Empty"},
-                     {"inputManagerContainer", "Empty"}},
-                    {{"type", "LateStartProvider"}}}}},
-                 {{"name", "UIRoot"},
-                  {"behaviours",
-                   {{{"type", "RectTransform"}},
-                    {{"type", "Canvas"}, {"renderMode", "ScreenSpaceOverlay"}},
-                    {{"type", "UIActor"}, {"initActorMode", "InitOnStart"}, {"container", "MainCanvasContainer"}}}}}}}});
+        Asset(
+            "Main", "Scene",
+            {{"objects",
+              {{{"name", "GameController"},
+                {"behaviours",
+                 {{{"type", "GameController"},
+                   {"playerContainer", "Empty"},
+                   {"gameLogicContainer", "Empty"},
+                   {"uiManagerContainer", "UiManagerContainer"},
+                   {"sceneManagerContainer", "Empty"},
+                   {"inputManagerContainer", "Empty"}},
+                  {{"type", "LateStartProvider"}}}}},
+               {{"name", "UIRoot"},
+                {"behaviours",
+                 {{{"type", "RectTransform"}},
+                  {{"type", "Canvas"}, {"renderMode", "ScreenSpaceOverlay"}},
+                  {{"type", "UIActor"}, {"initActorMode", "InitOnStart"}, {"container", "MainCanvasContainer"}}}}}}}});
         content->RegisterAssets(engine->assets());
         engine->assets().SetLoadFrames(loadFrames);
         content->BuildScene("Main", engine->scene());

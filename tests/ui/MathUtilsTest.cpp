@@ -12,19 +12,18 @@ using ZEMTFramework::Engine::MathUtils;
 
 class IdleRoundTest : public ::testing::TestWithParam<std::tuple<std::int64_t, const char*>> {};
 
-TEST_P(IdleRoundTest, Formats) {
-    EXPECT_EQ(MathUtils::IdleRound(std::get<0>(GetParam())), std::get<1>(GetParam()));
-}
+TEST_P(IdleRoundTest, Formats) { EXPECT_EQ(MathUtils::IdleRound(std::get<0>(GetParam())), std::get<1>(GetParam())); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Counts, IdleRoundTest,
-    ::testing::Values(std::make_tuple(999, "999"), std::make_tuple(-5000, "-5000"), std::make_tuple(1050, "1K"),
-                      std::make_tuple(1099, "1K"), std::make_tuple(1100, "1.1K"), std::make_tuple(1500, "1.5K"),
-                      std::make_tuple(999999, "999.9K"), std::make_tuple(2340000, "2.3M"),
-                      std::make_tuple(1500000000, "1.5B"),
-                      // One digit as in K and M: 1 005 000 000 is 1.0...B, not "1.5B".
-                      std::make_tuple(1005000000, "1B"), std::make_tuple(1950000000, "1.9B"),
-                      std::make_tuple(2000000000000, "2T"), std::make_tuple(2500000000000, "2.5T")));
+INSTANTIATE_TEST_SUITE_P(Counts, IdleRoundTest,
+                         ::testing::Values(std::make_tuple(999, "999"), std::make_tuple(-5000, "-5000"),
+                                           std::make_tuple(1050, "1K"), std::make_tuple(1099, "1K"),
+                                           std::make_tuple(1100, "1.1K"), std::make_tuple(1500, "1.5K"),
+                                           std::make_tuple(999999, "999.9K"), std::make_tuple(2340000, "2.3M"),
+                                           std::make_tuple(1500000000, "1.5B"),
+                                           // One digit as in K and M: 1 005 000 000 is 1.0...B, not "1.5B".
+                                           std::make_tuple(1005000000, "1B"), std::make_tuple(1950000000, "1.9B"),
+                                           std::make_tuple(2000000000000, "2T"),
+                                           std::make_tuple(2500000000000, "2.5T")));
 
 class FormatBytesTest : public ::testing::TestWithParam<std::tuple<std::int64_t, const char*>> {};
 

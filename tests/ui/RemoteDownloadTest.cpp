@@ -55,8 +55,9 @@ protected:
 TEST_F(RemoteDownloadTest, ReportsEachFrameAndCopiesTheGroup) {
     std::vector<float> progress;
     std::vector<std::pair<std::int64_t, std::int64_t>> sizes;
-    auto task = AssetService::LoadRemote("Levels", [&](float p) { progress.push_back(p); },
-                                         [&](std::int64_t done, std::int64_t total) { sizes.emplace_back(done, total); });
+    auto task = AssetService::LoadRemote(
+        "Levels", [&](float p) { progress.push_back(p); },
+        [&](std::int64_t done, std::int64_t total) { sizes.emplace_back(done, total); });
     EXPECT_TRUE(progress.empty());  // the first report comes a frame later
     Run(task);
     ASSERT_TRUE(task.IsCompleted());
@@ -90,9 +91,11 @@ TEST_F(RemoteDownloadTest, AFailedDownloadFailsTheTaskAndIsLoggedOnce) {
 TEST_F(RemoteDownloadTest, AListReportsCombinedProgressAndFailsWhenOneFails) {
     std::vector<float> progress;
     std::pair<std::int64_t, std::int64_t> last;
-    auto both = AssetService::LoadRemote(std::vector<std::string>{"Levels", "Skins"},
-                                         [&](float p) { progress.push_back(p); },
-                                         [&](std::int64_t d, std::int64_t t) { last = {d, t}; });
+    auto both = AssetService::LoadRemote(
+        std::vector<std::string>{"Levels", "Skins"}, [&](float p) { progress.push_back(p); },
+        [&](std::int64_t d, std::int64_t t) {
+            last = {d, t};
+        });
     Run(both);
     EXPECT_FALSE(both.IsFaulted());
     // First frame: a third of Levels and all of Skins.

@@ -31,7 +31,8 @@ TEST_F(UISystemTest, ACommandSentWhileTheBlueprintsLoadRunsOnceTheyAreIn) {
     Start(/*loadFrames=*/6);
     ASSERT_TRUE(ui->IsBusy());
     int loaded = 0;
-    World()->Command(Commands::ShowUICommand{.UIViewType = Id("MainMenu"), .OnUILoad = [&](Core::Entity*) { ++loaded; }});
+    World()->Command(
+        Commands::ShowUICommand{.UIViewType = Id("MainMenu"), .OnUILoad = [&](Core::Entity*) { ++loaded; }});
     EXPECT_TRUE(Windows("MainMenu").empty());
     Frames(20);
     EXPECT_FALSE(ui->IsBusy());
@@ -43,7 +44,8 @@ TEST_F(UISystemTest, ACommandSentWhileTheBlueprintsLoadRunsOnceTheyAreIn) {
     EXPECT_TRUE(Logged("[UISystem] ready"));
 
     // Shown again without MultyView: the same window hears it, no new one.
-    World()->Command(Commands::ShowUICommand{.UIViewType = Id("MainMenu"), .OnUILoad = [&](Core::Entity*) { ++loaded; }});
+    World()->Command(
+        Commands::ShowUICommand{.UIViewType = Id("MainMenu"), .OnUILoad = [&](Core::Entity*) { ++loaded; }});
     Frames(3);
     EXPECT_EQ(Windows("MainMenu").size(), 1u);
     EXPECT_EQ(loaded, 2);
@@ -65,12 +67,16 @@ TEST_F(UISystemTest, TheCloseButtonClickedEndsTheWindow) {
 TEST_F(UISystemTest, AWindowOfPriorityFiveGoesAfterTwoAndBeforeTheExistingFive) {
     for (int p : {2, 5, 7}) {
         const std::string n = std::to_string(p);
-        Asset("Prio" + n, "ComponentBluePrint", {{"class", "UIPriorityIndexComponentBluePrint"}, {"fields", {{"Priority", p}}}});
-        Asset("Prio" + n + "Container", "ActorContainer", {{"components", {"Transform", "Prio" + n}}, {"systems", {"HideBP"}}});
+        Asset("Prio" + n, "ComponentBluePrint",
+              {{"class", "UIPriorityIndexComponentBluePrint"}, {"fields", {{"Priority", p}}}});
+        Asset("Prio" + n + "Container", "ActorContainer",
+              {{"components", {"Transform", "Prio" + n}}, {"systems", {"HideBP"}}});
         AddWindow("P" + n, "P" + n, {}, "Prio" + n + "Container");
     }
     AddWindow("Plain", "Plain", {}, "WindowContainer");
-    Asset("NewFive", "Template", {{"name", "NewFive"}, {"behaviours", {{{"type", "RectTransform"}}, {{"type", "UIActor"}, {"container", "Prio5Container"}}}}});
+    Asset("NewFive", "Template",
+          {{"name", "NewFive"},
+           {"behaviours", {{{"type", "RectTransform"}}, {{"type", "UIActor"}, {"container", "Prio5Container"}}}}});
     Asset("NewFiveBluePrint", "UIBluePrint", {{"UIActor", "NewFive"}, {"UIType", "NewFive"}});
     Start();
     Frames(5);
@@ -84,8 +90,8 @@ TEST_F(UISystemTest, AWindowOfPriorityFiveGoesAfterTwoAndBeforeTheExistingFive) 
     std::vector<std::string> order;
     for (int i = 0; i < root->childCount(); ++i) order.push_back(root->GetChild(i)->gameObject()->name());
     // The plain window has no priority: every window passes it, and it is never moved itself.
-    EXPECT_EQ(order, (std::vector<std::string>{"Plain (Clone)", "P2 (Clone)", "NewFive (Clone)", "P5 (Clone)",
-                                               "P7 (Clone)"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"Plain (Clone)", "P2 (Clone)", "NewFive (Clone)", "P5 (Clone)", "P7 (Clone)"}));
 }
 
 TEST_F(UISystemTest, ALockedShowWithoutBlueprintFailsWithItsTextAndGivesTheBusyTagBack) {
@@ -99,9 +105,11 @@ TEST_F(UISystemTest, ALockedShowWithoutBlueprintFailsWithItsTextAndGivesTheBusyT
     EXPECT_EQ(Failure(show), "we dont have blue print for this ui 42");
     EXPECT_FALSE(ui->IsBusy());
     // A missing additional canvas fails the same way, and later commands still run.
-    auto canvas = ui->ShowUI(Id("MainMenu"), false, Engine::AdditionalCanvasIdentifier("Popups").Id(), true, false, true);
+    auto canvas =
+        ui->ShowUI(Id("MainMenu"), false, Engine::AdditionalCanvasIdentifier("Popups").Id(), true, false, true);
     Frames(2);
-    EXPECT_EQ(Failure(canvas), "We dont have additional canvas " + std::to_string(Engine::AdditionalCanvasIdentifier("Popups").Id()));
+    EXPECT_EQ(Failure(canvas),
+              "We dont have additional canvas " + std::to_string(Engine::AdditionalCanvasIdentifier("Popups").Id()));
     EXPECT_FALSE(ui->IsBusy());
     World()->Command(Commands::ShowUICommand{.UIViewType = Id("MainMenu")});
     Frames(5);
@@ -121,8 +129,8 @@ TEST_F(UISystemTest, AGroupShowShowsTheGroupHidesTheOthersAndCallsBackOnce) {
     Frames(5);
     ASSERT_EQ(Windows("Hud").size(), 1u);
     int called = 0;
-    World()->Command(Commands::UIGroupCommand{.Show = true, .UIGroup = Engine::UIGroupIdentifier("Menu").Id(),
-                                              .OnLoadUI = [&] { ++called; }});
+    World()->Command(Commands::UIGroupCommand{
+        .Show = true, .UIGroup = Engine::UIGroupIdentifier("Menu").Id(), .OnLoadUI = [&] { ++called; }});
     EXPECT_TRUE(ui->IsBusy());
     Frames(6);
     EXPECT_EQ(called, 1);

@@ -56,7 +56,7 @@ TEST_F(VisualQueueTest, LocksMoveUpAsTheOnesAheadFinish) {
     EXPECT_EQ(c->QueueIndex, 2);
     auto headTurn = a->GetWaitForQueue();
     EXPECT_TRUE(headTurn.IsCompleted());  // the head goes on at once
-    a->Remove();                           // one of A's two pieces
+    a->Remove();                          // one of A's two pieces
 
     auto cTurn = c->GetWaitForQueue();
     b->Remove();

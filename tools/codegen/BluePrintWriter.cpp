@@ -146,8 +146,7 @@ std::string CodeGenerator::GenerateBluePrintShard(int shard) const {
             const std::string b = c->name + "BluePrint";
             const auto req = RequirementsOf(c);
             w.L(2, "out.push_back({" + EscapeLiteral(c->name) + ", " + EscapeLiteral(b) + ", " +
-                       std::to_string(TypeHash(c->name)) + ", typeid(" + c->QualifiedName() + "), typeid(" + b +
-                       "),");
+                       std::to_string(TypeHash(c->name)) + ", typeid(" + c->QualifiedName() + "), typeid(" + b + "),");
             w.L(3, component ? "&MakeComponentBluePrintOf<" + b + ">, nullptr,"
                              : "nullptr, &MakeSystemBluePrintOf<" + b + ">,");
             w.L(3, QuotedList(req.needed) + ", " + QuotedList(req.fields) + ",");

@@ -40,8 +40,10 @@ std::string CodeGenerator::GenerateEntityExtentions() const {
             // The suffix is added whatever the name ends with.
             const std::string param = Lower(c->name) + "Component";
             if (k > 0) w.B();
-            w.Block(2, "static " + t + "* Add" + c->name + "(Entity* entity, const std::shared_ptr<" + t + ">& " + param + ")",
-                    [&] { w.L(3, "return StandartEntitiesExtentions::AddComponent<" + t + ">(entity, " + param + ");"); });
+            w.Block(
+                2,
+                "static " + t + "* Add" + c->name + "(Entity* entity, const std::shared_ptr<" + t + ">& " + param + ")",
+                [&] { w.L(3, "return StandartEntitiesExtentions::AddComponent<" + t + ">(entity, " + param + ");"); });
             w.Block(2, "static " + t + "* Get" + c->name + "(const Entity* entity)",
                     [&] { w.L(3, "return StandartEntitiesExtentions::GetComponent<" + t + ">(entity);"); });
             w.Block(2, "static void Remove" + c->name + "(Entity* entity)",

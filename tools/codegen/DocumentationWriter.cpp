@@ -60,8 +60,7 @@ std::vector<DocumentationRepresentation> CodeGenerator::GatherDocumentation() co
         auto kind = DocumentationType::Common;
         if (std::find(componentTypes.begin(), componentTypes.end(), &c) != componentTypes.end())
             kind = DocumentationType::Component;
-        else if (std::find(systems.begin(), systems.end(), &c) != systems.end())
-            kind = DocumentationType::System;
+        else if (std::find(systems.begin(), systems.end(), &c) != systems.end()) kind = DocumentationType::System;
         records.push_back(MakeDocumentation(std::move(tags), std::move(comments), c.name, kind));
     }
     return records;

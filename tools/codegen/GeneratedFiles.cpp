@@ -38,7 +38,8 @@ std::map<std::string, std::string> CodeGenerator::GenerateFiles() const {
     for (const auto& f : table) files.emplace(f.name, ToUnixLines(f.write(*this)));
     for (int k = 0; k < kBluePrintShards; ++k)
         files.emplace("BluePrintInstances" + std::to_string(k) + ".cpp", ToUnixLines(GenerateBluePrintShard(k)));
-    for (const auto* c : BluePrintTypes()) files.emplace(BluePrintHeaderName(c), ToUnixLines(GenerateBluePrintHeader(c)));
+    for (const auto* c : BluePrintTypes())
+        files.emplace(BluePrintHeaderName(c), ToUnixLines(GenerateBluePrintHeader(c)));
     for (const auto& [name, text] : GetPredicatesBluePrints()) files.emplace(name, ToUnixLines(text));
     for (const auto& [name, text] : GetSerializationResolvers()) files.emplace(name, ToUnixLines(text));
     return files;

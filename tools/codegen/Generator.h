@@ -118,11 +118,11 @@ public:
 
     // The writers, one per generated file. Texts end lines with '\r' (the
     // syntax tree's rule).
-    std::string GenerateTypesMap() const;      // TypesMap.cpp
-    std::string GenerateZemtMasks() const;     // ZMasks.inc
-    std::string GetSystemBinds() const;        // SystemBinders.cpp
-    std::string GenerateMaskProvider() const;  // MaskProvider.h
-    std::string GetComponentContext() const;   // ComponentContext.h
+    std::string GenerateTypesMap() const;          // TypesMap.cpp
+    std::string GenerateZemtMasks() const;         // ZMasks.inc
+    std::string GetSystemBinds() const;            // SystemBinders.cpp
+    std::string GenerateMaskProvider() const;      // MaskProvider.h
+    std::string GetComponentContext() const;       // ComponentContext.h
     std::string GenerateEntityExtentions() const;  // EntityGenericExtentions.h
     // The per-world component stores, one registrator per component type:
     // ComponentProviderRegistrators.h and .cpp.
@@ -154,7 +154,7 @@ public:
     // The documentation registry: one record per scanned class with ZEMT_DOC
     // marks, in scan order; GeneratorError on a Doc:: name that is no tag.
     std::vector<DocumentationRepresentation> GatherDocumentation() const;
-    std::string GetDocumentation() const;      // ZEMTDocumentation.cpp
+    std::string GetDocumentation() const;       // ZEMTDocumentation.cpp
     std::string DocumentationMarkdown() const;  // what `zemt_codegen --docs` prints
 
     // File name (under ZEMTGenerated/) to text with '\n' line ends.

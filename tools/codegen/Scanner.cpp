@@ -110,7 +110,8 @@ private:
                 mark.texts.emplace_back("Doc::" + t[i + 2].text);  // checked against the vocabulary later
                 i += 3;
             } else {
-                Fail(file, mark.line, "ZEMT_DOC takes string literals, Doc::Tag names or nullptr, not '" + t[i].text + "'");
+                Fail(file, mark.line,
+                     "ZEMT_DOC takes string literals, Doc::Tag names or nullptr, not '" + t[i].text + "'");
             }
             if (Is(i, ",")) ++i;
             else if (!Is(i, ")")) Fail(file, mark.line, "ZEMT_DOC: expected ',' or ')' after a text");
@@ -214,7 +215,8 @@ private:
                 pendingMarker = x == "ZEMT_COMPONENT" ? TypeMarker::Component : TypeMarker::System;
                 pendingMarkerLine = tok.line;
                 ++i;
-                if (!(Is(i, "class") || Is(i, "struct") || Is(i, "template") || (i < t.size() && IsEditorMarker(t[i].text))))
+                if (!(Is(i, "class") || Is(i, "struct") || Is(i, "template") ||
+                      (i < t.size() && IsEditorMarker(t[i].text))))
                     Fail(file, pendingMarkerLine, x + " must be followed by a class head");
                 return;
             }

@@ -24,7 +24,8 @@ DocumentationAttribute::DocumentationAttribute(std::optional<std::string> tag,
 
 DocumentationAttribute DocumentationAttribute::FromMarker(const std::vector<std::optional<std::string>>& texts) {
     if (texts.size() == 2) return DocumentationAttribute(texts[0], texts[1]);
-    if (texts.empty()) return DocumentationAttribute(std::optional<std::string>{}, std::vector<std::optional<std::string>>{});
+    if (texts.empty())
+        return DocumentationAttribute(std::optional<std::string>{}, std::vector<std::optional<std::string>>{});
     return DocumentationAttribute(texts[0], std::vector<std::optional<std::string>>(texts.begin() + 1, texts.end()));
 }
 

@@ -15,7 +15,8 @@ public:
     // A tag and a comment.
     DocumentationAttribute(std::optional<std::string> segmentType, std::optional<std::string> comment);
     // A tag followed by further tags and the comment.
-    DocumentationAttribute(std::optional<std::string> tag, const std::vector<std::optional<std::string>>& tagsAndComment);
+    DocumentationAttribute(std::optional<std::string> tag,
+                           const std::vector<std::optional<std::string>>& tagsAndComment);
     // The constructor a marker with these texts picks (two texts: tag and comment).
     static DocumentationAttribute FromMarker(const std::vector<std::optional<std::string>>& texts);
 

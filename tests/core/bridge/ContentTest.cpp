@@ -196,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
              {kPoints, R"({"class": "PlayerPointsComponentBluePrint"})"}},
             "catalogue.json",
             "assets[0].labels",
-            "labels are kept for templates and scenes only, not for a \"ComponentBluePrint\""}),
+            "labels are kept for templates, scenes and UI blueprints only, not for a \"ComponentBluePrint\""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The missing catalogue's error gives the path it was looked for at.

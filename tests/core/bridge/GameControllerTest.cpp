@@ -2,8 +2,7 @@
 // bundled content.
 #include "support/BridgeTestKit.h"
 
-#include "DunroFramework/Window.h"
-#include "ui/UIContentTypes.h"
+#include "DunroFramework/GameContentTypes.h"
 
 #include "commands/records/ComponentReactCommands.h"
 #include "components/RadiusComponent.h"
@@ -116,9 +115,7 @@ TEST_F(GameControllerTest, QuitMakesOneOnQuitEntityAndDisablingDisposesTheManage
 
 TEST_F(GameControllerTest, BundledContentBoots) {
     engine::Application::SetContentPath(std::string(ZEMT_SOURCE_DIR) + "/data");
-    // The bundled windows carry the UI layer's behaviours.
-    Engine::RegisterUIContentTypes();
-    DunroFramework::RegisterWindowContent();
+    DunroFramework::RegisterGameContentTypes();
     Engine::ContentStore content;
     ASSERT_NO_THROW(content.Load());
     content.RegisterAssets(engine->assets());
