@@ -75,7 +75,8 @@ public:
             // Read afresh: a reaction may grow the list.
             const ListenerDetail::Entry<Reactor> e = listeners[i];
             if (e.Removed()) continue;
-            if (!(ListenerDetail::OwnerHeard(e.owner) & !e.owner->IsPaused())) [[unlikely]] {
+            if (!(static_cast<int>(ListenerDetail::OwnerHeard(e.owner)) & static_cast<int>(!e.owner->IsPaused())))
+                [[unlikely]] {
                 if (!ListenerDetail::OwnerHeard(e.owner)) DropDead(i);
                 continue;
             }

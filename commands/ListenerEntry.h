@@ -81,6 +81,8 @@ std::vector<R*> LiveReactors(const std::vector<Entry<R>>& list) {
 
 // One test, one branch: the flags are read together and the common case
 // (heard) falls through.
-inline bool OwnerHeard(const Entity* owner) { return owner->IsAlive() & !owner->IsDisposed(); }
+inline bool OwnerHeard(const Entity* owner) {
+    return static_cast<bool>(static_cast<int>(owner->IsAlive()) & static_cast<int>(!owner->IsDisposed()));
+}
 
 }  // namespace ZEMTFramework::Core::ListenerDetail

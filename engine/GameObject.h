@@ -391,10 +391,13 @@ requires std::is_base_of_v<Component, T> T* Instantiate(const T& component, Tran
     // Components left out of the clone shift the indices; look the
     // component up by type and position among its own type instead.
     std::size_t sameTypeIndex = 0;
-    for (std::size_t i = 0; i < index; ++i)
-        if (typeid(*owner->components()[i]) == typeid(component)) ++sameTypeIndex;
+    for (std::size_t i = 0; i < index; ++i) {
+        const auto& mine = *owner->components()[i];
+        if (typeid(mine) == typeid(component)) ++sameTypeIndex;
+    }
     for (auto& c : clone->components()) {
-        if (typeid(*c) != typeid(component)) continue;
+        const auto& theirs = *c;
+        if (typeid(theirs) != typeid(component)) continue;
         if (sameTypeIndex-- == 0) return static_cast<T*>(c.get());
     }
     return nullptr;

@@ -39,7 +39,7 @@ namespace engine {
 class AudioClip;
 class Collider;
 class Collider2D;
-class Collision;
-class Collision2D;
+struct Collision;
+struct Collision2D;
 struct InputCallbackContext;
 }  // namespace engine

@@ -81,12 +81,15 @@ public:
     // Equal when the held components are of the same type, whatever their
     // data.
     bool Equals(const ComponentBluePrint* other) const {
-        return other && GetZEMTComponent() && other->GetZEMTComponent() &&
-               typeid(*GetZEMTComponent()) == typeid(*other->GetZEMTComponent());
+        if (!other) return false;
+        const auto* mine = GetZEMTComponent();
+        const auto* theirs = other->GetZEMTComponent();
+        return mine && theirs && typeid(*mine) == typeid(*theirs);
     }
     // Only what equality compares takes part: the held type.
     int GetHashCode() const {
-        return GetZEMTComponent() ? static_cast<int>(typeid(*GetZEMTComponent()).hash_code()) : 0;
+        const auto* mine = GetZEMTComponent();
+        return mine ? static_cast<int>(typeid(*mine).hash_code()) : 0;
     }
 
     bool IsVisible() const { return isVisible; }
