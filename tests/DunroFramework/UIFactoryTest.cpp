@@ -2,6 +2,7 @@
 // windows by identifier, the home button clicked through the event system.
 #include <gtest/gtest.h>
 
+#include "DunroFramework/GameContentTypes.h"
 #include "DunroFramework/UIFactory.h"
 #include "DunroFramework/Window.h"
 #include "DunroFramework/WindowService.h"
@@ -11,7 +12,6 @@
 #include "engine/Prefab.h"
 #include "engine/UI.h"
 #include "engine/ui/UITest.h"
-#include "ui/UIContentTypes.h"
 
 namespace {
 
@@ -23,8 +23,7 @@ class UIFactoryTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Application::SetContentPath(std::string(ZEMT_SOURCE_DIR) + "/data");
-        ZEMTFramework::Engine::RegisterUIContentTypes();
-        DunroFramework::RegisterWindowContent();
+        DunroFramework::RegisterGameContentTypes();
         content.Load();
         content.RegisterAssets(game.assets());
         factory.SetWindowService(&windows);
