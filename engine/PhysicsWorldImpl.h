@@ -102,6 +102,11 @@ struct ContactEvent {
     Collision forA, forB;  // collider and gameObject filled at dispatch
 };
 
+// The layer matrix lets the two colliders' layers meet.
+bool LayersMeet(const PhysicsEntry& a, const PhysicsEntry& b);
+// Colliders of one object, or moved by one body, never meet.
+bool Together(const PhysicsEntry& a, const PhysicsEntry& b);
+
 }  // namespace detail
 
 struct PhysicsWorld::Impl {

@@ -193,6 +193,16 @@ Entity* UISystem::FindAdditionalCanvas(int id) const {
     return found;
 }
 
+template <class Show>
+bool UISystem::HandToShownView(const Show& command) {
+    if (command.MultyView) return false;
+    Entity* existing = TryGetFromCurrentUI(command.UIViewType, false);
+    if (!existing) return false;
+    existing->Command(command);
+    if (command.OnUILoad) command.OnUILoad(existing);
+    return true;
+}
+
 // ---- commands ----------------------------------------------------------------
 
 void UISystem::CommandGlobalReact(const Commands::ShowUICommand& command) { ShowByCommand(state, command).Forget(); }
@@ -201,13 +211,7 @@ engine::Task<> UISystem::ShowByCommand(std::shared_ptr<State> state, Commands::S
     co_await WaitNotBusy(state);
     if (!state->alive) co_return;
     UISystem* self = state->self;
-    if (!command.MultyView) {
-        if (Entity* existing = self->TryGetFromCurrentUI(command.UIViewType, false)) {
-            existing->Command(command);
-            if (command.OnUILoad) command.OnUILoad(existing);
-            co_return;
-        }
-    }
+    if (self->HandToShownView(command)) co_return;
     UIBluePrint* bp = self->GetUIBluePrint(command.UIViewType);
     if (!bp) co_return;
     co_await SpawnUIFromBluePrint(state, bp, command.OnUILoad, self->MainCanvas());
@@ -364,13 +368,7 @@ engine::Task<> UISystem::ShowOnAdditional(std::shared_ptr<State> state, Commands
     co_await WaitNotBusy(state);
     if (!state->alive) co_return;
     UISystem* self = state->self;
-    if (!command.MultyView) {
-        if (Entity* existing = self->TryGetFromCurrentUI(command.UIViewType, false)) {
-            existing->Command(command);
-            if (command.OnUILoad) command.OnUILoad(existing);
-            co_return;
-        }
-    }
+    if (self->HandToShownView(command)) co_return;
     UIBluePrint* bp = self->GetUIBluePrint(command.UIViewType);
     if (!bp) co_return;
     Entity* canvas = self->FindAdditionalCanvas(command.AdditionalCanvasID);

@@ -105,6 +105,10 @@ private:
 
     UIBluePrint* GetUIBluePrint(int uiType) const;
     Core::Entity* TryGetFromCurrentUI(int uiType, bool forceUpdate);
+    // A single-view show goes to the view already up, if there is one:
+    // true when it did.
+    template <class Show>
+    bool HandToShownView(const Show& command);
     Core::Entity* FindAdditionalCanvas(int id) const;
     void AddBusy();
     void RemoveBusy();
