@@ -44,7 +44,20 @@ review::ReviewErrorCode CodeNamed(const std::string& name, const char* key) {
 
 }  // namespace
 
-SimulatedSdks::SimulatedSdks() = default;
+namespace {
+SimulatedSdks*& CurrentSdks() {
+    static SimulatedSdks* current = nullptr;
+    return current;
+}
+}  // namespace
+
+SimulatedSdks::SimulatedSdks() : previous_(CurrentSdks()) { CurrentSdks() = this; }
+
+SimulatedSdks::~SimulatedSdks() {
+    if (CurrentSdks() == this) CurrentSdks() = previous_;
+}
+
+SimulatedSdks* SimulatedSdks::Current() { return CurrentSdks(); }
 
 void SimulatedSdks::Configure(std::string_view jsonText, const std::string& contentFolder,
                               const std::string& persistentFolder) {

@@ -1,6 +1,8 @@
 #pragma once
 // Every simulated vendor SDK of the game in one place, set up from one JSON
-// settings file (sdk/README.md lists its keys).
+// settings file (sdk/README.md lists its keys). The game reaches them the way
+// it reaches a vendor's static SDK: through Current(), the one made last and
+// still alive.
 #include <string>
 #include <string_view>
 
@@ -16,6 +18,7 @@ namespace sdk {
 class SimulatedSdks {
 public:
     SimulatedSdks();
+    ~SimulatedSdks();
     SimulatedSdks(const SimulatedSdks&) = delete;
     SimulatedSdks& operator=(const SimulatedSdks&) = delete;
 
@@ -31,6 +34,12 @@ public:
     // `persistentFolder`; a path that climbs out of its folder is refused.
     // Throws std::invalid_argument naming the bad key; nothing is applied then.
     void Configure(std::string_view jsonText, const std::string& contentFolder, const std::string& persistentFolder);
+
+    // Null while none is alive.
+    static SimulatedSdks* Current();
+
+private:
+    SimulatedSdks* previous_ = nullptr;
 };
 
 }  // namespace sdk
