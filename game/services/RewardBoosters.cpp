@@ -70,6 +70,8 @@ bool RewardedBooster::IsReady() const { return Now() >= _lastUseTime + _configDa
 
 float RewardedBooster::CoolDownRatio() const {
     if (!isActive) return 0.f;
+    // No cool-down: a full bar rather than a division by zero.
+    if (_configData.CoolDown <= 0.f) return 1.f;
     return (Now() - _lastUseTime) / _configData.CoolDown;
 }
 

@@ -104,4 +104,12 @@ TEST_F(RewardBoostersTest, TheFirstEntryOfAnIdIsTheOneHandedOut) {
     EXPECT_TRUE(booster->IsActive());  // the first MoveSpeed entry lasts 10 s
 }
 
+TEST_F(RewardBoostersTest, ABoosterWithoutCoolDownShowsAFullBar) {
+    RewardedBooster instant(RewardedBoosterData{RewardedId::Hint, 0.f, 5.f, {}, {}});
+    instant.Activate();
+    Tick(1.f);
+    EXPECT_EQ(instant.CoolDownRatio(), 1.f);
+    EXPECT_TRUE(instant.IsReady());
+}
+
 }  // namespace
