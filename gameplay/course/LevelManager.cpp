@@ -359,7 +359,8 @@ void LevelManager::LogPart() const {
     for (const auto& e : currentElementList) {
         if (!e) continue;
         const glm::vec3 p = e->transform()->position();
-        const glm::vec3 f = e->transform()->forward();
+        // + 0 keeps a negative zero from printing as "-0".
+        const glm::vec3 f = e->transform()->forward() + glm::vec3(0.f);
         char buffer[160];
         std::snprintf(buffer, sizeof buffer, " %s@(%.2f,%.2f,%.2f)->(%.0f,%.0f)", e->gameObject()->name().c_str(), p.x,
                       p.y, p.z, f.x, f.z);
