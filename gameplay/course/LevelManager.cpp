@@ -1,6 +1,8 @@
 #include "gameplay/course/LevelManager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 #include "MorvaneFramework/EventChannels.h"
 #include "MorvaneFramework/GlobalData.h"
@@ -359,11 +361,10 @@ void LevelManager::LogPart() const {
     for (const auto& e : currentElementList) {
         if (!e) continue;
         const glm::vec3 p = e->transform()->position();
-        // + 0 keeps a negative zero from printing as "-0".
-        const glm::vec3 f = e->transform()->forward() + glm::vec3(0.f);
+        const glm::vec3 f = e->transform()->forward();
         char buffer[160];
-        std::snprintf(buffer, sizeof buffer, " %s@(%.2f,%.2f,%.2f)->(%.0f,%.0f)", e->gameObject()->name().c_str(), p.x,
-                      p.y, p.z, f.x, f.z);
+        std::snprintf(buffer, sizeof buffer, " %s@(%.2f,%.2f,%.2f)->(%ld,%ld)", e->gameObject()->name().c_str(), p.x,
+                      p.y, p.z, std::lround(f.x), std::lround(f.z));
         line += buffer;
     }
     ZEMTDebug::Log(line);
