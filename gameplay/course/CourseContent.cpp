@@ -138,6 +138,11 @@ void ReadManager(LevelManager& m, const json& j) {
 }  // namespace
 
 void RegisterCourseContent() {
+    RegisterCourseBehaviours();
+    RegisterCourseAssetTypes();
+}
+
+void RegisterCourseBehaviours() {
     using engine::ComponentRegistry;
     ComponentRegistry::Register<PathNode>("PathNode", ReadPathNode);
     ComponentRegistry::Register<AIFollowPathBehaviour>(
@@ -163,7 +168,9 @@ void RegisterCourseContent() {
     ComponentRegistry::Register<BigCheckpoint>("BigCheckpoint",
                                                [](BigCheckpoint& c, const json& j) { ReadCheckpoint(c, j, true); });
     ComponentRegistry::Register<LevelManager>("LevelManager", ReadManager);
+}
 
+void RegisterCourseAssetTypes() {
     using MorvaneFramework::ScriptableAssets;
     ScriptableAssets::RegisterType<MorvaneFramework::TransformVariable>("TransformVariable");
     ScriptableAssets::RegisterType<LevelCheckpointEvent>("LevelCheckpointEvent");
