@@ -2,7 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/Colliders.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "gameplay/course/AIFollowPathBehaviour.h"
+#include "gameplay/course/ChillBotsManager.h"
+#include "gameplay/course/CourseWidgets.h"
 #include "gameplay/course/PathNode.h"
 #include "support/CourseTestKit.h"
 
@@ -70,6 +76,65 @@ TEST_F(CheckpointTest, EventsComeInOrderAndASecondTouchDoesNothing) {
     EXPECT_TRUE(m->followBots.empty()) << "the part's bots go with it";
     end->OnTriggerEnter(*player);
     EXPECT_EQ(levelCompletedCount->Value(), 1);
+}
+
+TEST_F(CheckpointTest, TheProgressBarCountsOrdinaryCheckpointsAndNeverFills) {
+    LevelManager* m = MakeManager([](LevelManager& l) {
+        l.partElementsCountMin = 4;
+        l.partElementsCountMax = 4;
+    });
+    auto* root = engine::RectTransform::Create("Hud");
+    root->gameObject()->AddComponent<engine::Canvas>();
+    auto* slider = engine::RectTransform::Create("Bar", root)->gameObject()->AddComponent<engine::Slider>();
+    engine::GameObject* go = engine::GameObject::Create("Counter");
+    go->SetActive(false);
+    auto* counter = go->AddComponent<Parkour::LevelProgressCounter>();
+    counter->slider = slider;
+    counter->currentMesh = engine::RectTransform::Create("Current", root)->gameObject()->AddComponent<engine::TextLabel>();
+    counter->totalMesh = engine::RectTransform::Create("Total", root)->gameObject()->AddComponent<engine::TextLabel>();
+    counter->currentCheckpoint = currentCheckpointIndex;
+    counter->totalCheckpoint = totalCheckpoints;
+    go->SetActive(true);
+    auto shown = [&] { return counter->currentMesh->text() + " of " + counter->totalMesh->text(); };
+    EXPECT_EQ(shown(), "0 of 4");
+    EXPECT_EQ(slider->value(), 0.f);
+    engine::Collider* player = Toucher("Player");
+    for (int i = 1; i <= 3; ++i) m->currentCheckpointList[static_cast<std::size_t>(i)]->OnTriggerEnter(*player);
+    EXPECT_EQ(shown(), "3 of 4");
+    EXPECT_FLOAT_EQ(slider->value(), 0.75f);
+    m->currentCheckpointList.back()->OnTriggerEnter(*player);
+    EXPECT_EQ(shown().substr(0, 2), "0 ");
+    EXPECT_EQ(slider->value(), 0.f);
+}
+
+TEST_F(CheckpointTest, IdleBotsFillTheirCountAndLeaveWithTheNewLevel) {
+    auto* newLevel = MorvaneFramework::ScriptableAssets::Current().Add<MorvaneFramework::VoidEventChannel>("NewLevel");
+    auto makeManager = [&](int count) {
+        engine::GameObject* go = engine::GameObject::Create("Chill");
+        go->SetActive(false);
+        auto* chill = go->AddComponent<Parkour::ChillBotsManager>();
+        chill->maxFollowBots = count;
+        chill->botPrefab = Template<Parkour::ParkourFollowBot>("CourseBot");
+        for (int i = 0; i < 3; ++i) {
+            engine::GameObject* n = engine::GameObject::Create("Node" + std::to_string(i));
+            n->transform()->SetPosition({float(i) * 4.f, 1.f, 0.f});
+            chill->allNodes.push_back(n->AddComponent<Parkour::PathNode>());
+        }
+        chill->newLevel = newLevel;
+        go->SetActive(true);
+        engine->RunFrame(kFrame);
+        return chill;
+    };
+    EXPECT_TRUE(makeManager(0)->checkpointBots.empty());
+    Parkour::ChillBotsManager* chill = makeManager(2);
+    ASSERT_EQ(chill->checkpointBots.size(), 2u);
+    EXPECT_TRUE(chill->checkpointBots[0]->followPathBehaviour->hasTarget);
+    chill->Spawn();
+    EXPECT_EQ(chill->checkpointBots.size(), 2u) << "never more than the count";
+    engine::Handle<Parkour::ParkourFollowBot> bot = chill->checkpointBots[0];
+    newLevel->Invoke();
+    EXPECT_TRUE(chill->checkpointBots.empty());
+    EXPECT_FALSE(bot);
 }
 
 // A bot standing on node N (reach distance 1) picks its next target.
