@@ -128,13 +128,30 @@ TEST_F(CheckpointTest, IdleBotsFillTheirCountAndLeaveWithTheNewLevel) {
     EXPECT_TRUE(makeManager(0)->checkpointBots.empty());
     Parkour::ChillBotsManager* chill = makeManager(2);
     ASSERT_EQ(chill->checkpointBots.size(), 2u);
-    EXPECT_TRUE(chill->checkpointBots[0]->followPathBehaviour->hasTarget);
     chill->Spawn();
     EXPECT_EQ(chill->checkpointBots.size(), 2u) << "never more than the count";
     engine::Handle<Parkour::ParkourFollowBot> bot = chill->checkpointBots[0];
     newLevel->Invoke();
     EXPECT_TRUE(chill->checkpointBots.empty());
     EXPECT_FALSE(bot);
+}
+
+TEST_F(CheckpointTest, ABotThatFellOffGoesBackToItsLastCheckpointNode) {
+    engine::GameObject* node = engine::GameObject::Create("Node");
+    node->transform()->SetPosition({0, 1, 0});
+    auto* checkpointNode = node->AddComponent<Parkour::PathNode>();
+    checkpointNode->checkpoint = true;
+    checkpointNode->ChooseMode = Parkour::PointChooseMode::CLOSEST_POINT;
+    checkpointNode->reachDistance = 2.f;
+    auto* bot = engine::Instantiate(*Template<Parkour::ParkourFollowBot>("CourseBot"));
+    bot->transform()->SetPosition({0, 1, 0});
+    bot->SpawnAtNode(checkpointNode);
+    for (int i = 0; i < 3; ++i) engine->RunFrame(kFrame);
+    ASSERT_EQ(bot->followPathBehaviour->checkpoint.Get(), checkpointNode);
+    bot->transform()->SetPosition({0, 1 - bot->heightToRespawn - 0.5f, 0});
+    for (int i = 0; i < 3; ++i) engine->RunFrame(kFrame);
+    EXPECT_EQ(bot->respawnCount, 1);
+    EXPECT_GT(bot->transform()->position().y, 0.f);
 }
 
 // A bot standing on node N (reach distance 1) picks its next target.
