@@ -20,9 +20,9 @@ namespace Parkour {
 
 namespace {
 
-using nlohmann::json;
 using CourseFields::OnlyFields;
 using CourseFields::Read;
+using nlohmann::json;
 
 void ReadPathNode(PathNode& n, const json& j) {
     OnlyFields(j, {"nextPoint", "points", "reachDistance", "checkpoint", "ChooseMode", "minChooseDistance",
@@ -89,21 +89,47 @@ void ReadCheckpoint(LevelCheckpoint& c, const json& j, bool big) {
     Read(j, "fxHeightOffset", c.fxHeightOffset);
 }
 
-constexpr const char* kManagerAssets[] = {
-    "activeLeaderboardsList", "showFailedPopup", "showVictoryPopup", "playerTransform",
-    "teleportPlayerToCheckpoint", "onPlayerFailed", "onPlayerFinished", "currentCheckpointIndex",
-    "totalCheckpoints", "levelCompletedCount", "coinCollectedCount", "skipCheckpointEvent",
-    "checkpointChangedEvent", "onCheckpointActivated", "onElementActivated", "currentWorldVariable",
-    "nextElementName", "lastBigCheckpointHeight", "newLevelEvent", "levelsConfig"};
+constexpr const char* kManagerAssets[] = {"activeLeaderboardsList",
+                                          "showFailedPopup",
+                                          "showVictoryPopup",
+                                          "playerTransform",
+                                          "teleportPlayerToCheckpoint",
+                                          "onPlayerFailed",
+                                          "onPlayerFinished",
+                                          "currentCheckpointIndex",
+                                          "totalCheckpoints",
+                                          "levelCompletedCount",
+                                          "coinCollectedCount",
+                                          "skipCheckpointEvent",
+                                          "checkpointChangedEvent",
+                                          "onCheckpointActivated",
+                                          "onElementActivated",
+                                          "currentWorldVariable",
+                                          "nextElementName",
+                                          "lastBigCheckpointHeight",
+                                          "newLevelEvent",
+                                          "levelsConfig"};
 
 void ReadManager(LevelManager& m, const json& j) {
     for (const auto& [key, value] : j.items()) {
         (void)value;
-        static const char* kOwn[] = {"type", "worldName", "generateLevels", "levelLeaderboardsList",
-                                     "maxDistanceToConnectPoints", "oneDirectionSegmentLenght",
-                                     "partElementsCountMin", "partElementsCountMax", "checkPointOffset",
-                                     "levelElementOffset", "bigCheckpointOffset", "maxFollowBots", "elements",
-                                     "firstTimeElements", "checkpointPrefab", "botPrefab", "coinPrefab"};
+        static const char* kOwn[] = {"type",
+                                     "worldName",
+                                     "generateLevels",
+                                     "levelLeaderboardsList",
+                                     "maxDistanceToConnectPoints",
+                                     "oneDirectionSegmentLenght",
+                                     "partElementsCountMin",
+                                     "partElementsCountMax",
+                                     "checkPointOffset",
+                                     "levelElementOffset",
+                                     "bigCheckpointOffset",
+                                     "maxFollowBots",
+                                     "elements",
+                                     "firstTimeElements",
+                                     "checkpointPrefab",
+                                     "botPrefab",
+                                     "coinPrefab"};
         bool known = false;
         for (const char* k : kOwn) known = known || key == k;
         for (const char* k : kManagerAssets) known = known || key == k;
@@ -118,7 +144,8 @@ void ReadManager(LevelManager& m, const json& j) {
     Read(j, "partElementsCountMax", m.partElementsCountMax);
     if (m.partElementsCountMin < 1 || m.partElementsCountMax < m.partElementsCountMin)
         throw std::runtime_error("fields \"partElementsCountMin\"/\"partElementsCountMax\": need 1 <= min <= max");
-    if (m.oneDirectionSegmentLenght < 0) throw std::runtime_error("field \"oneDirectionSegmentLenght\": must be 0 or more");
+    if (m.oneDirectionSegmentLenght < 0)
+        throw std::runtime_error("field \"oneDirectionSegmentLenght\": must be 0 or more");
     Read(j, "checkPointOffset", m.checkPointOffset);
     Read(j, "levelElementOffset", m.levelElementOffset);
     Read(j, "bigCheckpointOffset", m.bigCheckpointOffset);
@@ -145,12 +172,12 @@ void RegisterCourseContent() {
 void RegisterCourseBehaviours() {
     using engine::ComponentRegistry;
     ComponentRegistry::Register<PathNode>("PathNode", ReadPathNode);
-    ComponentRegistry::Register<AIFollowPathBehaviour>(
-        "AIFollowPathBehaviour", [](AIFollowPathBehaviour& b, const json& j) {
-            OnlyFields(j, {"refreshTime", "debug"});
-            Read(j, "refreshTime", b.refreshTime);
-            Read(j, "debug", b.debug);
-        });
+    ComponentRegistry::Register<AIFollowPathBehaviour>("AIFollowPathBehaviour",
+                                                       [](AIFollowPathBehaviour& b, const json& j) {
+                                                           OnlyFields(j, {"refreshTime", "debug"});
+                                                           Read(j, "refreshTime", b.refreshTime);
+                                                           Read(j, "debug", b.debug);
+                                                       });
     ComponentRegistry::Register<ParkourFollowBot>("ParkourFollowBot", [](ParkourFollowBot& b, const json& j) {
         OnlyFields(j, {"heightToRespawn", "maxPlayerDistance", "moveSpeed", "jumpSpeed", "gravity",
                        "playerTransformVariable", "debug"});

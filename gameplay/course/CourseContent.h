@@ -8,4 +8,4 @@ void RegisterCourseBehaviours();
 // The course's asset kinds (TransformVariable, LevelCheckpointEvent,
 // LevelElementTypeEvent, LevelsConfig) for ScriptableObjects.json.
 void RegisterCourseAssetTypes();
-}
+}  // namespace Parkour

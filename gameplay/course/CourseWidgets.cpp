@@ -13,7 +13,8 @@ void LevelProgressCounter::Refresh() {
     if (currentMesh) currentMesh->SetText(std::to_string(current));
     if (totalMesh) totalMesh->SetText(std::to_string(total));
     // A zero total would divide by zero; the bar stays empty then.
-    if (slider) slider->SetValue(current == 0 || total == 0 ? 0.f : static_cast<float>(current) / static_cast<float>(total));
+    if (slider)
+        slider->SetValue(current == 0 || total == 0 ? 0.f : static_cast<float>(current) / static_cast<float>(total));
 }
 
 void LevelProgressCounter::Start() {

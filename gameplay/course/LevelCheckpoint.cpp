@@ -87,8 +87,8 @@ void LevelCheckpoint::Awake() {
     if (!onPlayerFinished && !onPlayerFinishedName.empty()) {
         onPlayerFinished = assets.Get<MorvaneFramework::VoidEventChannel>(onPlayerFinishedName);
         if (!onPlayerFinished)
-            ZEMTFramework::Core::ZEMTDebug::LogError("[LevelCheckpoint] no VoidEventChannel \"" +
-                                                     onPlayerFinishedName + "\"");
+            ZEMTFramework::Core::ZEMTDebug::LogError("[LevelCheckpoint] no VoidEventChannel \"" + onPlayerFinishedName +
+                                                     "\"");
     }
 }
 

@@ -67,7 +67,8 @@ struct LevelManager::Loads {
         engine::GameObject* root = Root(key);
         if (!root) return nullptr;
         T* component = root->GetComponent<T>();
-        if (!component) ZEMTDebug::LogError("[LevelManager] template \"" + key + "\" lacks the course behaviour it needs");
+        if (!component)
+            ZEMTDebug::LogError("[LevelManager] template \"" + key + "\" lacks the course behaviour it needs");
         return component;
     }
     ~Loads() {
@@ -120,8 +121,8 @@ void LevelManager::ResolveAssets() {
     resolve("levelsConfig", levelsConfig);
 
     const bool wantsTemplates = !content.elementKeys.empty() || !content.firstTimeElementKeys.empty() ||
-                                !content.checkpointKey.empty() || !content.botKey.empty() ||
-                                !content.coinKey.empty() || (levelsConfig && !levelsConfig->bigCheckpointKeys.empty());
+                                !content.checkpointKey.empty() || !content.botKey.empty() || !content.coinKey.empty() ||
+                                (levelsConfig && !levelsConfig->bigCheckpointKeys.empty());
     if (!wantsTemplates) return;
     engine::Addressables* loader = engine::Addressables::Current();
     if (!loader) {
@@ -203,7 +204,8 @@ void LevelManager::StartCourse() {
     for (LevelElement* e : elements) {
         if (!e) continue;
         if (!elementsIndexMap.Contains(e->Type)) elementsIndexMap[e->Type] = 0;
-        auto it = std::find_if(elementsMap.begin(), elementsMap.end(), [&](const auto& p) { return p.first == e->Type; });
+        auto it =
+            std::find_if(elementsMap.begin(), elementsMap.end(), [&](const auto& p) { return p.first == e->Type; });
         if (it == elementsMap.end()) {
             elementsMap.emplace_back(e->Type, std::vector<LevelElement*>{});
             it = elementsMap.end() - 1;
@@ -296,7 +298,8 @@ void LevelManager::SpawnStartCheckpoint() {
 LevelCheckpoint* LevelManager::SpawnBigCheckpoint(int levelIndex) {
     BigCheckpoint* prefab = levelsConfig->GetBigCheckpointPrefab(levelIndex);
     if (!prefab) return nullptr;
-    if (currentElementList.empty() || !currentElementList.back()) return Spawn<BigCheckpoint>(*prefab, glm::vec3(0.f), glm::quat(1, 0, 0, 0));
+    if (currentElementList.empty() || !currentElementList.back())
+        return Spawn<BigCheckpoint>(*prefab, glm::vec3(0.f), glm::quat(1, 0, 0, 0));
     LevelElement* e = currentElementList.back().Get();
     engine::Transform* t = e->transform();
     LevelCheckpoint* big =
@@ -384,7 +387,8 @@ LevelElement* LevelManager::PickElement() {
         elementsCompletedMap[kind] = true;
     }
     LevelElement* picked = nullptr;
-    if (elementsCompletedMap[kind]) picked = list[static_cast<std::size_t>(Random::Range(0, static_cast<int>(list.size())))];
+    if (elementsCompletedMap[kind])
+        picked = list[static_cast<std::size_t>(Random::Range(0, static_cast<int>(list.size())))];
     else picked = list[static_cast<std::size_t>(index++)];
     ++lastElementTypeIndex;
     return picked;
@@ -395,8 +399,8 @@ LevelElement* LevelManager::GenerateNextLevelElement() {
     LevelElement* prefab = PickElement();
     if (!c || !prefab) return nullptr;
     engine::Transform* t = c->transform();
-    LevelElement* element = Spawn<LevelElement>(*prefab, c->EndPoint->position() + t->forward() * levelElementOffset,
-                                                t->rotation());
+    LevelElement* element =
+        Spawn<LevelElement>(*prefab, c->EndPoint->position() + t->forward() * levelElementOffset, t->rotation());
     if (!element) return nullptr;
     ConnectPoints(c->EndPathNodes, element->StartPathNodes);
     if (coinPrefab && !element->CoinPoints.empty()) {
@@ -449,7 +453,8 @@ void LevelManager::OnCheckpointActivated(LevelCheckpoint* checkpoint) {
     const int index = it == currentCheckpointList.end() ? -1 : static_cast<int>(it - currentCheckpointList.begin());
     Set(currentCheckpointIndex, index);
     LevelCheckpoint* next = checkpoint->nextCheckpoint.Get();
-    if (nextElementName && checkpoint->nextElement) nextElementName->SetValue(checkpoint->nextElement->gameObject()->name());
+    if (nextElementName && checkpoint->nextElement)
+        nextElementName->SetValue(checkpoint->nextElement->gameObject()->name());
     if (checkpointChangedEvent) checkpointChangedEvent->Invoke();
     if (next && index != static_cast<int>(currentCheckpointList.size()) - 2) SpawnBot(next);
     if (LevelElement* e = checkpoint->nextElement.Get())

@@ -34,7 +34,8 @@ TEST_F(CheckpointTest, EventsComeInOrderAndASecondTouchDoesNothing) {
     LevelCheckpoint* first = m->currentCheckpointList[1].Get();
     std::vector<std::string> seen;
     first->OnActivation.Subscribe([&] { seen.push_back("OnActivation"); });
-    checkpointChanged->AddListener([&] { seen.push_back("checkpointChanged index " + std::to_string(currentCheckpointIndex->Value())); });
+    checkpointChanged->AddListener(
+        [&] { seen.push_back("checkpointChanged index " + std::to_string(currentCheckpointIndex->Value())); });
     onElementActivated->AddListener([&](const Parkour::LevelElementType& t) {
         seen.push_back("elementActivated " + std::to_string(static_cast<int>(t)));
     });
@@ -46,10 +47,9 @@ TEST_F(CheckpointTest, EventsComeInOrderAndASecondTouchDoesNothing) {
     EXPECT_TRUE(seen.empty()) << "only the player's colliders activate";
     engine::Collider* player = Toucher("Player");
     first->OnTriggerEnter(*player);
-    const std::vector<std::string> expected = {"OnActivation", "checkpointChanged index 1",
-                                               "elementActivated " +
-                                                   std::to_string(static_cast<int>(first->nextElement->Type)),
-                                               "channel, activated no"};
+    const std::vector<std::string> expected = {
+        "OnActivation", "checkpointChanged index 1",
+        "elementActivated " + std::to_string(static_cast<int>(first->nextElement->Type)), "channel, activated no"};
     EXPECT_EQ(seen, expected);
     EXPECT_TRUE(first->Activated());
     ASSERT_EQ(m->followBots.size(), 1u) << "a bot waits at the next checkpoint";
@@ -90,7 +90,8 @@ TEST_F(CheckpointTest, TheProgressBarCountsOrdinaryCheckpointsAndNeverFills) {
     go->SetActive(false);
     auto* counter = go->AddComponent<Parkour::LevelProgressCounter>();
     counter->slider = slider;
-    counter->currentMesh = engine::RectTransform::Create("Current", root)->gameObject()->AddComponent<engine::TextLabel>();
+    counter->currentMesh =
+        engine::RectTransform::Create("Current", root)->gameObject()->AddComponent<engine::TextLabel>();
     counter->totalMesh = engine::RectTransform::Create("Total", root)->gameObject()->AddComponent<engine::TextLabel>();
     counter->currentCheckpoint = currentCheckpointIndex;
     counter->totalCheckpoint = totalCheckpoints;
@@ -207,14 +208,13 @@ TEST_P(PathChoiceTest, PicksTheRightSuccessor) {
 using Mode = Parkour::PointChooseMode;
 INSTANTIATE_TEST_SUITE_P(
     Modes, PathChoiceTest,
-    ::testing::Values(ChoiceCase{"ClosestPicksThreeOverFive", Mode::CLOSEST_POINT, {5.f, 3.f}, 0.f, false, "c1"},
-                      ChoiceCase{"ClosestWithoutPointsStops", Mode::CLOSEST_POINT, {}, 0.f, true, "none"},
-                      ChoiceCase{"SingleWithoutNextStops", Mode::SINGLE_POINT, {3.f}, 0.f, false, "none"},
-                      ChoiceCase{"ElseWaitKeepsTheNode", Mode::MIN_CHOOSE_DISTANCE_ELSE_WAIT, {5.f}, 2.f, true, "stay"},
-                      ChoiceCase{"ElseWaitTakesAQualifyingOne", Mode::MIN_CHOOSE_DISTANCE_ELSE_WAIT, {5.f, 3.f}, 4.f,
-                                 true, "c1"},
-                      ChoiceCase{"ElseSingleFallsBack", Mode::MIN_CHOOSE_DISTANCE_ELSE_SINGLE, {5.f}, 2.f, true,
-                                 "next"}),
+    ::testing::Values(
+        ChoiceCase{"ClosestPicksThreeOverFive", Mode::CLOSEST_POINT, {5.f, 3.f}, 0.f, false, "c1"},
+        ChoiceCase{"ClosestWithoutPointsStops", Mode::CLOSEST_POINT, {}, 0.f, true, "none"},
+        ChoiceCase{"SingleWithoutNextStops", Mode::SINGLE_POINT, {3.f}, 0.f, false, "none"},
+        ChoiceCase{"ElseWaitKeepsTheNode", Mode::MIN_CHOOSE_DISTANCE_ELSE_WAIT, {5.f}, 2.f, true, "stay"},
+        ChoiceCase{"ElseWaitTakesAQualifyingOne", Mode::MIN_CHOOSE_DISTANCE_ELSE_WAIT, {5.f, 3.f}, 4.f, true, "c1"},
+        ChoiceCase{"ElseSingleFallsBack", Mode::MIN_CHOOSE_DISTANCE_ELSE_SINGLE, {5.f}, 2.f, true, "next"}),
     [](const ::testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.name); });
 
 TEST(PathNodeTest, PauseHoldsInputThenTheJumpFiresOnTheFirstFreeTick) {

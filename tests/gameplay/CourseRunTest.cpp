@@ -79,7 +79,8 @@ protected:
         const glm::vec3 goal = endBig->BotSpawnStartPoint->Position();
         auto* checkpoints = assets.Get<LevelCheckpointEvent>("OnCheckpointActivated");
         auto* finished = assets.Get<MorvaneFramework::VoidEventChannel>("OnPlayerFinished");
-        checkpoints->AddListener([&](LevelCheckpoint* const&) { record.checkpointFrames.push_back(engine::Time::frameCount()); });
+        checkpoints->AddListener(
+            [&](LevelCheckpoint* const&) { record.checkpointFrames.push_back(engine::Time::frameCount()); });
         finished->AddListener([&] { record.finishFrame = engine::Time::frameCount(); });
 
         // Three bots leave the start checkpoint a little apart.
@@ -116,7 +117,8 @@ protected:
         saver->Save();
         record.savedToFile = ReadFile(SavePath()).find("LevelProgress_World1") != std::string::npos;
         for (std::size_t i = firstLine; i < debug->lines.size(); ++i)
-            if (debug->lines[i].find("[LevelManager] part") != std::string::npos) record.parts.push_back(debug->lines[i]);
+            if (debug->lines[i].find("[LevelManager] part") != std::string::npos)
+                record.parts.push_back(debug->lines[i]);
 
         engine.scene().Clear();
         MorvaneFramework::GlobalData::Reset();

@@ -66,9 +66,10 @@ TEST_F(LevelManagerTest, SavedProgressHasTheRecordShapeAndRebuildsTheSameElement
     onPlayerFinished->Invoke();
     std::string saved;
     ASSERT_TRUE(saver->TryGetString("LevelProgress_World", saved));
-    EXPECT_EQ(saved,
-              R"({"elementsIndexMap":{"_serializedList":[{"Key":7,"Value":1},{"Key":15,"Value":1},{"Key":8,"Value":1}]},)"
-              R"("elementsCompletedMap":{"_serializedList":[{"Key":7,"Value":false},{"Key":15,"Value":false},{"Key":8,"Value":false}]}})");
+    EXPECT_EQ(
+        saved,
+        R"({"elementsIndexMap":{"_serializedList":[{"Key":7,"Value":1},{"Key":15,"Value":1},{"Key":8,"Value":1}]},)"
+        R"("elementsCompletedMap":{"_serializedList":[{"Key":7,"Value":false},{"Key":15,"Value":false},{"Key":8,"Value":false}]}})");
     bool finished = false;
     EXPECT_TRUE(saver->TryGetBool("World_WAS_FINISHED", finished) && finished);
     EXPECT_TRUE(Logged("Saved data " + saved));
