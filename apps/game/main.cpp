@@ -106,8 +106,8 @@ int main(int argc, char** argv) {
     game::ViewOptions view;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        const bool takesValue = a == "--data" || a == "--scene" || a == "--frames" || a == "--seconds" || a == "--seed" ||
-                                a == DunroFramework::GameSession::InputFlag;
+        const bool takesValue = a == "--data" || a == "--scene" || a == "--frames" || a == "--seconds" ||
+                                a == "--seed" || a == DunroFramework::GameSession::InputFlag;
         if (takesValue && i + 1 >= argc) return Fail(2, a + " needs a value");
         if (a == "--help" || a == "-h") {
             Usage();
