@@ -4,12 +4,15 @@
 #include "DunroFramework/TimerSaver.h"
 #include "MorvaneFramework/GlobalData.h"
 #include "MorvaneFramework/ScriptableAssets.h"
+#include "gameplay/course/CourseContent.h"
 
 namespace DunroFramework {
 
 void RegisterDunroTypes() {
     MorvaneFramework::ScriptableAssets::RegisterType<JsonSaver>("JsonSaver");
     MorvaneFramework::GlobalData::SetTimerSaverFactory([] { return std::make_unique<TimerSaver>(); });
+    // The bundled assets include the course's channels and variables.
+    Parkour::RegisterCourseAssetTypes();
 }
 
 }  // namespace DunroFramework
