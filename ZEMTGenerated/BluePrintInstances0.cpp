@@ -32,6 +32,8 @@
 #include "ZEMTGenerated/BluePrints/InputListenerTagComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/StrategyOnInitComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/TransformComponentBluePrint.h"
+#include "ZEMTGenerated/BluePrints/QuestsHistoryComponentBluePrint.h"
+#include "ZEMTGenerated/BluePrints/AnimationCheckOutsHolderComponentBluePrint.h"
 
 namespace ZEMTFramework::Engine
 {
@@ -100,6 +102,8 @@ namespace ZEMTFramework::Engine
 	template class ComponentBluePrintContainer<::Components::InputListenerTagComponent>;
 	template class ComponentBluePrintContainer<::Strategies::StrategyOnInitComponent>;
 	template class ComponentBluePrintContainer<::Components::TransformComponent>;
+	template class ComponentBluePrintContainer<::Components::QuestsHistoryComponent>;
+	template class ComponentBluePrintContainer<::Strategies::AnimationCheckOutsHolderComponent>;
 
 	void AddBluePrintShard0(std::vector<BluePrintEntry>& out)
 	{
@@ -227,5 +231,13 @@ namespace ZEMTFramework::Engine
 			&MakeComponentBluePrintOf<TransformComponentBluePrint>, nullptr,
 			{}, {},
 			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "IBeforeSerializationComponent", "IAfterSerializationComponent"}});
+		out.push_back({"QuestsHistoryComponent", "QuestsHistoryComponentBluePrint", -532322788, typeid(::Components::QuestsHistoryComponent), typeid(QuestsHistoryComponentBluePrint),
+			&MakeComponentBluePrintOf<QuestsHistoryComponentBluePrint>, nullptr,
+			{}, {},
+			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "ISavebleComponent"}});
+		out.push_back({"AnimationCheckOutsHolderComponent", "AnimationCheckOutsHolderComponentBluePrint", 1053779078, typeid(::Strategies::AnimationCheckOutsHolderComponent), typeid(AnimationCheckOutsHolderComponentBluePrint),
+			&MakeComponentBluePrintOf<AnimationCheckOutsHolderComponentBluePrint>, nullptr,
+			{}, {},
+			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
 	}
 }
