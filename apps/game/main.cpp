@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <exception>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -26,12 +27,20 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "game/save/ILegacySave.h"
+#include "game/services/ServiceLocator.h"
 #include "strategies/StrategyLibrary.h"
 
 namespace {
 
 constexpr int kDefaultFrames = 300;
 constexpr float kFrameStep = 1.0f / 60.0f;
+
+// The scriptable framework's stores for the player's load: the global data,
+// made on first use, reads the key-value save and the timers store.
+struct ScriptableStores : Game::ILegacySave {
+    void Load() override { MorvaneFramework::GlobalData::Instance(); }
+};
 
 void Usage() {
     std::printf(
@@ -154,6 +163,7 @@ int main(int argc, char** argv) {
     int exitCode = 0;
     engine.scene().onBehaviourException = [&exitCode](const std::exception_ptr&) { exitCode = 1; };
     ZEMTFramework::Core::BaseGameController::ConfigureExecutionOrder();
+    Game::ServiceLocator::SetService<Game::ILegacySave>(std::make_shared<ScriptableStores>());
     try {
         content.BuildScene(sceneKey, engine.scene());
         if (!MorvaneFramework::ScriptableBootSetup::Start(MorvaneFramework::ScriptableAssets::Current()))
