@@ -10,6 +10,7 @@
 #include "GameFlowKit.h"
 #include "core/base/IndexGenerator.h"
 #include "game/states/LogHelpers.h"
+#include "game/states/WaitForStateJob.h"
 
 namespace {
 
@@ -157,6 +158,22 @@ TEST_F(GameStatesTest, TheStateBaseHonoursItsLockAndTestsTheStateOfEveryCommand)
     Core::EntityManager::Command(forceEnd, 0);
     EXPECT_EQ(heard, (Strings{"enter ResetState from WinState", "exit ResetState", "stop ResetState", "exit ResetState"}));
     EXPECT_EQ(recorder->heard, (Strings{"E ResetState"}));
+}
+
+TEST_F(GameStatesTest, WaitForStateJobCompletesWhileItsStateIsCurrent) {
+    EXPECT_FALSE(Game::WaitForStateJob(WorldAt(0), 0).IsComplete());  // no game state yet
+    MakeLogic();
+    Start();
+    EXPECT_TRUE(Game::WaitForStateJob(WorldAt(0), States::LoadPlayerState).IsComplete());
+    Game::WaitForStateJob menu(WorldAt(0), States::MainMenuState);
+    bool done = false;
+    auto& run = WorldAt(0)->GetGlobalUpdateSystem()->RunJob(menu);
+    run.OnCompleted([&] { done = true; });
+    for (int i = 0; i < 4; ++i) Frame();
+    EXPECT_FALSE(done);
+    // The menu is entered in the fifth frame's priority update, ahead of the jobs.
+    Frame();
+    EXPECT_TRUE(done);
 }
 
 TEST_F(GameStatesTest, StateComponentMatchesAnyOfUpToFourIds) {
