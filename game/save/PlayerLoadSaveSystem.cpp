@@ -49,8 +49,7 @@ bool PlayerLoadSaveSystem::KeepDamagedFile() {
     damagedFileInPlace = aside.empty();
     if (damagedFileInPlace)
         ZEMTDebug::LogError("the damaged save " + path + " could not be moved aside; it is not saved over");
-    else
-        ZEMTDebug::LogWarning("the damaged save " + path + " was moved to " + aside);
+    else ZEMTDebug::LogWarning("the damaged save " + path + " was moved to " + aside);
     return !damagedFileInPlace;
 }
 

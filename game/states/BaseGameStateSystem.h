@@ -21,11 +21,10 @@ public:
     virtual bool ForceTransitionComplete(ZEMTFramework::Core::Entity* owner, int state) = 0;
 };
 
-class BaseGameStateSystem
-    : public ZEMTFramework::Core::BaseSystem,
-      public ZEMTFramework::Core::IReactGlobalCommand<Commands::TransitionGameStateCommand>,
-      public ZEMTFramework::Core::IReactGlobalCommand<Commands::StopGameStateGlobalCommand>,
-      public ZEMTFramework::Core::IReactGlobalCommand<Commands::ForceEndCurrentGameStateCommand> {
+class BaseGameStateSystem : public ZEMTFramework::Core::BaseSystem,
+                            public ZEMTFramework::Core::IReactGlobalCommand<Commands::TransitionGameStateCommand>,
+                            public ZEMTFramework::Core::IReactGlobalCommand<Commands::StopGameStateGlobalCommand>,
+                            public ZEMTFramework::Core::IReactGlobalCommand<Commands::ForceEndCurrentGameStateCommand> {
 public:
     // The id of the served state.
     virtual int State() const = 0;

@@ -24,12 +24,10 @@ constexpr std::array<GamePhasesSystem::Successor, 11> kSuccessors{{
      "Load Remote Config -> InitLegacyServicesState"},
     {GameStateIdentifierMap::InitLegacyServicesState, GameStateIdentifierMap::MainMenuState,
      "Init Legacy Services SDK -> MainMenuState"},
-    {GameStateIdentifierMap::MainMenuState, GameStateIdentifierMap::LoadLevelState,
-     "MainMenu State -> LoadLevelState"},
+    {GameStateIdentifierMap::MainMenuState, GameStateIdentifierMap::LoadLevelState, "MainMenu State -> LoadLevelState"},
     {GameStateIdentifierMap::LoadLevelState, GameStateIdentifierMap::LevelInProgressState,
      "loaded Level -> LevelInProgressState"},
-    {GameStateIdentifierMap::LevelInProgressState, GameStateIdentifierMap::LoseState,
-     "Level In Progress -> LoseState"},
+    {GameStateIdentifierMap::LevelInProgressState, GameStateIdentifierMap::LoseState, "Level In Progress -> LoseState"},
     {GameStateIdentifierMap::WinState, GameStateIdentifierMap::ResetState, "Win State -> ResetState"},
     {GameStateIdentifierMap::ResetState, GameStateIdentifierMap::LoadLevelState, "Reset State -> LoadLevelState"},
     {GameStateIdentifierMap::ReturnToMainMenuState, GameStateIdentifierMap::ResetState,
@@ -88,8 +86,10 @@ void GamePhasesSystem::ProcessEndState(const Commands::EndGameStateCommand& comm
     if (command.GameState != current) return;
     const Successor* next = FindSuccessor(current);
     if (!next) {
+        // An id forced from outside may name no state: its number then.
+        const auto name = GameStateIdentifierMap::NameOf(current);
         ZEMTFramework::Core::ZEMTDebug::LogError("we dont have processing for " +
-                                                 std::string(GameStateIdentifierMap::NameOf(current)));
+                                                 (name.empty() ? std::to_string(current) : std::string(name)));
         return;
     }
     Game::LogHelpers::Log("GamePhasesSystem:", next->LogText, std::nullopt);

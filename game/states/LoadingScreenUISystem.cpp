@@ -4,8 +4,8 @@
 #include <cmath>
 #include <sstream>
 
-#include "core/bridge/Actor.h"
 #include "core/base/ZEMTDebug.h"
+#include "core/bridge/Actor.h"
 
 namespace Systems {
 

@@ -74,9 +74,9 @@ protected:
 
     void SetUp() override {
         GameFixture::SetUp();
-        folder = std::filesystem::temp_directory_path() /
-                 ("zemt-gameflow-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder =
+            std::filesystem::temp_directory_path() / ("zemt-gameflow-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         Engine::SaveManager::SetPersistentDataPath(folder.string());

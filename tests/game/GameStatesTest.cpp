@@ -120,6 +120,13 @@ TEST_F(GameStatesTest, ForcedChangesApplyOneAFrameAndAForceToTheCurrentStateReEn
     Frame();
     EXPECT_TRUE(Logged("we dont have processing for LoseState"));
     EXPECT_EQ(State().CurrentState, States::LoseState);
+    // An id that names no state is applied, and its end names the number.
+    Force(12345);
+    Frame();
+    Core::EntityManager::Command(Commands::EndGameStateCommand(12345), 0);
+    Frame();
+    EXPECT_EQ(State().CurrentState, 12345);
+    EXPECT_TRUE(Logged("we dont have processing for 12345"));
 }
 
 TEST_F(GameStatesTest, TwoEndsInOneFrameMoveOnOnce) {
@@ -145,10 +152,13 @@ TEST_F(GameStatesTest, TheStateBaseHonoursItsLockAndTestsTheStateOfEveryCommand)
     auto reset = std::make_shared<ProbeState>(States::ResetState, false, heard);
     reset->AddLockFromState(States::WinState);
     MakeLogic({reset});
-    Core::EntityManager::Command(Commands::TransitionGameStateCommand{.From = States::LoseState, .To = States::ResetState}, 0);
-    Core::EntityManager::Command(Commands::TransitionGameStateCommand{.From = States::WinState, .To = States::LoseState}, 0);
+    Core::EntityManager::Command(
+        Commands::TransitionGameStateCommand{.From = States::LoseState, .To = States::ResetState}, 0);
+    Core::EntityManager::Command(
+        Commands::TransitionGameStateCommand{.From = States::WinState, .To = States::LoseState}, 0);
     EXPECT_TRUE(heard.empty());
-    Core::EntityManager::Command(Commands::TransitionGameStateCommand{.From = States::WinState, .To = States::ResetState}, 0);
+    Core::EntityManager::Command(
+        Commands::TransitionGameStateCommand{.From = States::WinState, .To = States::ResetState}, 0);
     Core::EntityManager::Command(Commands::StopGameStateGlobalCommand(States::WinState), 0);
     Core::EntityManager::Command(Commands::StopGameStateGlobalCommand(States::ResetState), 0);
     recorder->heard.clear();
@@ -156,7 +166,8 @@ TEST_F(GameStatesTest, TheStateBaseHonoursItsLockAndTestsTheStateOfEveryCommand)
     Commands::ForceEndCurrentGameStateCommand forceEnd;
     forceEnd.GameState = States::ResetState;
     Core::EntityManager::Command(forceEnd, 0);
-    EXPECT_EQ(heard, (Strings{"enter ResetState from WinState", "exit ResetState", "stop ResetState", "exit ResetState"}));
+    EXPECT_EQ(heard,
+              (Strings{"enter ResetState from WinState", "exit ResetState", "stop ResetState", "exit ResetState"}));
     EXPECT_EQ(recorder->heard, (Strings{"E ResetState"}));
 }
 

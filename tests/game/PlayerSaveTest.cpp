@@ -54,9 +54,7 @@ protected:
         actor->Entity->AddZemtSystem(bar);
         actor->Entity->Init();
     }
-    void SetMax(float max) {
-        EntityManager::Command(Commands::SetLoadingProgressMaxCommand{.ProgressMax = max}, 0);
-    }
+    void SetMax(float max) { EntityManager::Command(Commands::SetLoadingProgressMaxCommand{.ProgressMax = max}, 0); }
     void Add(float weight) { EntityManager::Command(Commands::AddLoadingProgressCommand{.ProgressWeight = weight}, 0); }
 
     // A player in world 1 with the four saveable components set.
