@@ -29,11 +29,11 @@
 #include "ZEMTGenerated/BluePrints/PoolingSystemBluePrint.h"
 #include "ZEMTGenerated/BluePrints/InitChildActorsSystemBluePrint.h"
 #include "ZEMTGenerated/BluePrints/DestroyEntityWorldSystemBluePrint.h"
+#include "ZEMTGenerated/BluePrints/SaveAndLoadToSeparateFileLocalSystemBluePrint.h"
 #include "ZEMTGenerated/BluePrints/LoadingScreenUISystemBluePrint.h"
 #include "ZEMTGenerated/BluePrints/RemoveComponentWorldSystemBluePrint.h"
 #include "ZEMTGenerated/BluePrints/StickFollowSystemBluePrint.h"
 #include "ZEMTGenerated/BluePrints/AnimationDoneCheckOutSystemBluePrint.h"
-#include "ZEMTGenerated/BluePrints/AdditionalCanvasesSystemBluePrint.h"
 
 namespace ZEMTFramework::Engine
 {
@@ -221,6 +221,10 @@ namespace ZEMTFramework::Engine
 			nullptr, &MakeSystemBluePrintOf<DestroyEntityWorldSystemBluePrint>,
 			{}, {},
 			{"BaseSystem", "ISystem", "IDisposable", "IHaveOwner", "IBeforeEntityDispose", "IReactGlobalCommand"}});
+		out.push_back({"SaveAndLoadToSeparateFileLocalSystem", "SaveAndLoadToSeparateFileLocalSystemBluePrint", 2008095890, typeid(::Systems::SaveAndLoadToSeparateFileLocalSystem), typeid(SaveAndLoadToSeparateFileLocalSystemBluePrint),
+			nullptr, &MakeSystemBluePrintOf<SaveAndLoadToSeparateFileLocalSystemBluePrint>,
+			{}, {},
+			{"BaseSystem", "ISystem", "IDisposable", "IHaveOwner", "IBeforeEntityDispose", "IUpdatable", "IRegisterUpdatable", "IAfterEntityInit", "IReactGlobalCommand"}});
 		out.push_back({"LoadingScreenUISystem", "LoadingScreenUISystemBluePrint", -613459994, typeid(::Systems::LoadingScreenUISystem), typeid(LoadingScreenUISystemBluePrint),
 			nullptr, &MakeSystemBluePrintOf<LoadingScreenUISystemBluePrint>,
 			{}, {},
@@ -237,9 +241,5 @@ namespace ZEMTFramework::Engine
 			nullptr, &MakeSystemBluePrintOf<AnimationDoneCheckOutSystemBluePrint>,
 			{}, {"AnimationCheckOutsHolderComponent"},
 			{"BaseSystem", "ISystem", "IDisposable", "IHaveOwner", "IBeforeEntityDispose", "IUpdatable", "IRegisterUpdatable", "IReactCommand"}});
-		out.push_back({"AdditionalCanvasesSystem", "AdditionalCanvasesSystemBluePrint", -2039659862, typeid(::ZEMTFramework::Engine::AdditionalCanvasesSystem), typeid(AdditionalCanvasesSystemBluePrint),
-			nullptr, &MakeSystemBluePrintOf<AdditionalCanvasesSystemBluePrint>,
-			{}, {},
-			{"BaseSystem", "ISystem", "IDisposable", "IHaveOwner", "IBeforeEntityDispose", "IGlobalStart", "IRegisterUpdatable"}});
 	}
 }

@@ -39,6 +39,7 @@
 #include "game/input/PlayerInputLogSystem.h"
 #include "game/input/StickSystems.h"
 #include "game/save/PlayerLoadSaveSystem.h"
+#include "game/save/SaveAndLoadToSeparateFileLocalSystem.h"
 #include "game/sound/LegacyVolumeSystem.h"
 #include "game/sound/SoundComponents.h"
 #include "game/sound/SoundCustomGlobalSystem.h"
@@ -161,6 +162,37 @@ namespace ZEMTFramework::Core
 				(void)world;
 				world.RemoveGlobalReactCommand<::Commands::DestroyEntityWorldCommand>(static_cast<IReactGlobalCommand<::Commands::DestroyEntityWorldCommand>*>(&s));
 				world.RemoveGlobalReactCommand<::Commands::DeleteActorCommand>(static_cast<IReactGlobalCommand<::Commands::DeleteActorCommand>*>(&s));
+			}
+		}
+	};
+
+	class SaveAndLoadToSeparateFileLocalSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::SaveAndLoadToSeparateFileLocalSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { world.AddGlobalReactCommand<::Commands::LoadCommand>(static_cast<IReactGlobalCommand<::Commands::LoadCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::LoadCommand>(static_cast<IReactGlobalCommand<::Commands::LoadCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::SaveCommand>(static_cast<IReactGlobalCommand<::Commands::SaveCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::SaveCommand>(static_cast<IReactGlobalCommand<::Commands::SaveCommand>*>(&s)); });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::SaveAndLoadToSeparateFileLocalSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				world.RemoveGlobalReactCommand<::Commands::LoadCommand>(static_cast<IReactGlobalCommand<::Commands::LoadCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::SaveCommand>(static_cast<IReactGlobalCommand<::Commands::SaveCommand>*>(&s));
 			}
 		}
 	};
@@ -1237,6 +1269,8 @@ namespace ZEMTFramework::Core
 		if (!setters.emplace(std::type_index(typeid(::Components::InitChildActorsSystem)), std::make_unique<InitChildActorsSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Core::DestroyEntityWorldSystem)), std::make_unique<DestroyEntityWorldSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::SaveAndLoadToSeparateFileLocalSystem)), std::make_unique<SaveAndLoadToSeparateFileLocalSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Systems::LoadingScreenUISystem)), std::make_unique<LoadingScreenUISystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");

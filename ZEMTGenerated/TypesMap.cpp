@@ -45,6 +45,7 @@
 #include "game/input/PlayerInputLogSystem.h"
 #include "game/input/StickSystems.h"
 #include "game/save/PlayerLoadSaveSystem.h"
+#include "game/save/SaveAndLoadToSeparateFileLocalSystem.h"
 #include "game/sound/LegacyVolumeSystem.h"
 #include "game/sound/SoundComponents.h"
 #include "game/sound/SoundCustomGlobalSystem.h"
@@ -763,6 +764,9 @@ namespace ZEMTFramework::Core
 
 			case -1850017253:
 				return std::make_shared<::ZEMTFramework::Core::DestroyEntityWorldSystem>();
+
+			case 2008095890:
+				return std::make_shared<::Systems::SaveAndLoadToSeparateFileLocalSystem>();
 
 			case -613459994:
 				return std::make_shared<::Systems::LoadingScreenUISystem>();
