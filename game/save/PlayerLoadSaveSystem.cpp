@@ -89,7 +89,11 @@ void PlayerLoadSaveSystem::LoadPlayer() {
 
 void PlayerLoadSaveSystem::CommandGlobalReact(const Commands::SaveCommand&) {
     const auto* map = EntityManager::GetResolversMap();
-    if (!map || (damagedFileInPlace && !KeepDamagedFile())) return;
+    if (!map) return;
+    std::error_code ec;
+    if (damagedFileInPlace && !std::filesystem::exists(std::filesystem::symlink_status(DataPath(), ec)))
+        damagedFileInPlace = false;
+    if (damagedFileInPlace && !KeepDamagedFile()) return;
     std::vector<ZEMTFramework::Core::ResolverDataContainer> containers;
     containers.reserve(8);
     for (auto* saveable : GetOwner()->GetComponentsByType<Components::ISavebleComponent>())
