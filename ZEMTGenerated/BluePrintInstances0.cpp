@@ -34,6 +34,8 @@
 #include "ZEMTGenerated/BluePrints/StrategyOnInitComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/TransformComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/QuestsHistoryComponentBluePrint.h"
+#include "ZEMTGenerated/BluePrints/AnimationCheckOutsHolderComponentBluePrint.h"
+#include "ZEMTGenerated/BluePrints/StrategiesToIdentifierComponentBluePrint.h"
 
 namespace ZEMTFramework::Engine
 {
@@ -104,6 +106,8 @@ namespace ZEMTFramework::Engine
 	template class ComponentBluePrintContainer<::Strategies::StrategyOnInitComponent>;
 	template class ComponentBluePrintContainer<::Components::TransformComponent>;
 	template class ComponentBluePrintContainer<::Components::QuestsHistoryComponent>;
+	template class ComponentBluePrintContainer<::Strategies::AnimationCheckOutsHolderComponent>;
+	template class ComponentBluePrintContainer<::Strategies::StrategiesToIdentifierComponent>;
 
 	void AddBluePrintShard0(std::vector<BluePrintEntry>& out)
 	{
@@ -239,5 +243,13 @@ namespace ZEMTFramework::Engine
 			&MakeComponentBluePrintOf<QuestsHistoryComponentBluePrint>, nullptr,
 			{}, {},
 			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "ISavebleComponent"}});
+		out.push_back({"AnimationCheckOutsHolderComponent", "AnimationCheckOutsHolderComponentBluePrint", 1053779078, typeid(::Strategies::AnimationCheckOutsHolderComponent), typeid(AnimationCheckOutsHolderComponentBluePrint),
+			&MakeComponentBluePrintOf<AnimationCheckOutsHolderComponentBluePrint>, nullptr,
+			{}, {},
+			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
+		out.push_back({"StrategiesToIdentifierComponent", "StrategiesToIdentifierComponentBluePrint", 284607443, typeid(::Strategies::StrategiesToIdentifierComponent), typeid(StrategiesToIdentifierComponentBluePrint),
+			&MakeComponentBluePrintOf<StrategiesToIdentifierComponentBluePrint>, nullptr,
+			{}, {},
+			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
 	}
 }

@@ -48,9 +48,14 @@
 #include "game/input/InputTags.h"
 #include "game/input/PlayerInputLogSystem.h"
 #include "game/input/StickSystems.h"
+#include "game/save/PlayerLoadSaveSystem.h"
+#include "game/save/SaveAndLoadToSeparateFileLocalSystem.h"
 #include "game/sound/LegacyVolumeSystem.h"
 #include "game/sound/SoundComponents.h"
 #include "game/sound/SoundCustomGlobalSystem.h"
+#include "game/states/BootStateStandIns.h"
+#include "game/states/GamePhasesSystem.h"
+#include "game/states/LoadingScreenUISystem.h"
 #include "strategies/AbilitiesHolderComponent.h"
 #include "strategies/AbilityBaseComponents.h"
 #include "strategies/AbilitySystems.h"
@@ -792,6 +797,12 @@ namespace ZEMTFramework::Core
 			case -1850017253:
 				return std::make_shared<::ZEMTFramework::Core::DestroyEntityWorldSystem>();
 
+			case 2008095890:
+				return std::make_shared<::Systems::SaveAndLoadToSeparateFileLocalSystem>();
+
+			case -613459994:
+				return std::make_shared<::Systems::LoadingScreenUISystem>();
+
 			case -1419268105:
 				return std::make_shared<::Systems::FirebaseAnalyticsSystem>();
 
@@ -885,8 +896,26 @@ namespace ZEMTFramework::Core
 			case -554081470:
 				return std::make_shared<::Components::AnimationSystem>();
 
+			case 1081012176:
+				return std::make_shared<::Systems::GamePhasesSystem>();
+
 			case -2062833764:
 				return std::make_shared<::Components::CompositeAbilitiesSystem>();
+
+			case 1516753676:
+				return std::make_shared<::Systems::InitAnalyticsSDKStateSystem>();
+
+			case -356293331:
+				return std::make_shared<::Systems::InitAdsSDKStateSystem>();
+
+			case 1299856569:
+				return std::make_shared<::Systems::PlayerLoadSaveSystem>();
+
+			case -1849974977:
+				return std::make_shared<::Systems::LoadRemoteConfigStateSystem>();
+
+			case 714557605:
+				return std::make_shared<::Systems::InitLegacyServicesStateSystem>();
 
 			case 1502201525:
 				return std::make_shared<::Systems::PlayerInputLogSystem>();

@@ -1,6 +1,8 @@
 #pragma once
 // The id of the current game state (a name hash of the state's name), 0
 // before the first transition; the world keeps it as its single component.
+#include <string>
+
 #include "core/base/Markers.h"
 #include "core/ecs/BaseComponent.h"
 #include "core/ecs/IComponent.h"
@@ -19,6 +21,11 @@ public:
         CurrentState = state;
     }
     bool IsNeededState(int state) const { return CurrentState == state; }
+    // True when any of the ids is current.
+    bool IsNeededState(int a, int b) const { return CurrentState == a || CurrentState == b; }
+    bool IsNeededState(int a, int b, int c) const { return IsNeededState(a, b) || CurrentState == c; }
+    bool IsNeededState(int a, int b, int c, int d) const { return IsNeededState(a, b, c) || CurrentState == d; }
+    std::string GameStateDebugString() const { return {}; }
 };
 
 }  // namespace Components

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <exception>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -28,12 +29,20 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "game/save/ILegacySave.h"
+#include "game/services/ServiceLocator.h"
 #include "strategies/StrategyLibrary.h"
 
 namespace {
 
 constexpr int kDefaultFrames = 300;
 constexpr float kFrameStep = 1.0f / 60.0f;
+
+// The scriptable framework's stores for the player's load: the global data,
+// made on first use, reads the key-value save and the timers store.
+struct ScriptableStores : Game::ILegacySave {
+    void Load() override { MorvaneFramework::GlobalData::Instance(); }
+};
 
 void Usage() {
     std::printf(
@@ -178,6 +187,7 @@ int main(int argc, char** argv) {
         ZEMTFramework::Core::Random::Seed(*seed);
         engine::Log::Info("random seed " + std::to_string(*seed));
     }
+    Game::ServiceLocator::SetService<Game::ILegacySave>(std::make_shared<ScriptableStores>());
     try {
         content.BuildScene(sceneKey, engine.scene());
         if (!MorvaneFramework::ScriptableBootSetup::Start(MorvaneFramework::ScriptableAssets::Current()))

@@ -1,0 +1,54 @@
+#pragma once
+// The player's framework-side progress in "/save.data": every saveable
+// component of the owner entity, as one entity snapshot without systems and
+// with an empty guid. Read once, when LoadPlayerState is entered; written on
+// every SaveCommand. A file that cannot be read back is moved aside (kept
+// under a new name, logged) so no later save replaces it.
+#include <string>
+#include <string_view>
+
+#include "commands/CommandInterfaces.h"
+#include "commands/records/GameFlowCommands.h"
+#include "core/base/Markers.h"
+#include "game/states/BaseGameStateSystem.h"
+
+namespace ZEMTFramework::Core {
+struct EntityResolver;
+}
+
+namespace Systems {
+
+ZEMT_SYSTEM
+class PlayerLoadSaveSystem : public BaseGameStateSystem,
+                             public ZEMTFramework::Core::IReactGlobalCommand<Commands::SaveCommand> {
+public:
+    static constexpr std::string_view SaveFileName = "/save.data";
+    // The loading bar's total for the whole boot.
+    static constexpr float kBootProgressMax = 6.f;
+
+    // The persistent data folder followed by "/save.data".
+    static std::string DataPath();
+
+    int State() const override { return Commands::GameStateIdentifierMap::LoadPlayerState; }
+    // Sets the loading bar's maximum before any state is entered.
+    void InitSystem() override;
+    // LoadCommand, the load, then the end of the state.
+    void ProcessState(int from, int to) override;
+    // The state's share of the loading bar.
+    void OnExitState() override;
+    void CommandGlobalReact(const Commands::SaveCommand& command) override;
+
+    // Reads the file; false when it is missing or cannot be decoded (a
+    // damaged file is moved aside first).
+    bool Load(ZEMTFramework::Core::EntityResolver& resolver);
+    void LoadPlayer();
+    void LoadLegacySave();
+
+private:
+    // Set when a damaged file could not be moved aside: the next save tries
+    // again and does not write over it.
+    bool damagedFileInPlace = false;
+    bool KeepDamagedFile();
+};
+
+}  // namespace Systems

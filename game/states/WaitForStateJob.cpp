@@ -1,0 +1,13 @@
+#include "game/states/WaitForStateJob.h"
+
+#include "core/ecs/Ecs.h"
+#include "game/GameStateComponent.h"
+
+namespace Game {
+
+bool WaitForStateJob::IsComplete() const {
+    const auto* state = World ? World->GetSingleComponent<Components::GameStateComponent>() : nullptr;
+    return state && state->CurrentState == State;
+}
+
+}  // namespace Game
