@@ -2,6 +2,7 @@
 
 #include "DunroFramework/JsonSaver.h"
 #include "DunroFramework/TimerSaver.h"
+#include "DunroFramework/cases/InfoPopupCommand.h"
 #include "MorvaneFramework/GlobalData.h"
 #include "MorvaneFramework/ScriptableAssets.h"
 
@@ -9,6 +10,7 @@ namespace DunroFramework {
 
 void RegisterDunroTypes() {
     MorvaneFramework::ScriptableAssets::RegisterType<JsonSaver>("JsonSaver");
+    MorvaneFramework::ScriptableAssets::RegisterType<ShowInfoPopupEventChannel>("ShowInfoPopupEventChannel");
     MorvaneFramework::GlobalData::SetTimerSaverFactory([] { return std::make_unique<TimerSaver>(); });
 }
 
