@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Log.h"
 #include "engine/ui/UIJson.h"
 
 namespace DunroFramework::Content {
@@ -42,6 +43,28 @@ void Get(const nlohmann::json& j, const char* f, std::string& out) {
     if (!j.contains(f)) return;
     if (!j.at(f).is_string()) Bad(f, "must be a string");
     out = j.at(f).get<std::string>();
+}
+
+void Get(const nlohmann::json& j, const char* f, engine::Color& out) {
+    if (!j.contains(f)) return;
+    const nlohmann::json& v = j.at(f);
+    bool ok = v.is_array() && (v.size() == 3 || v.size() == 4);
+    for (std::size_t i = 0; ok && i < v.size(); ++i) ok = v[i].is_number();
+    if (!ok) Bad(f, "must be [r, g, b] or [r, g, b, a]");
+    out = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v.size() == 4 ? v[3].get<float>() : 1.f};
+}
+
+void LinkAsset(engine::GameObject& go, const nlohmann::json& j, const char* f,
+               std::function<bool(engine::GameObject& self, const std::string& name)> apply) {
+    if (!j.contains(f) || j.at(f).is_null()) return;
+    if (!j.at(f).is_string()) Bad(f, "must be an asset name (a string)");
+    PrepareLinks(go);
+    const std::string name = j.at(f).get<std::string>();
+    go.GetComponent<engine::UILinks>()->Add("", [apply, name, field = std::string(f)](engine::GameObject& self,
+                                                                                       engine::GameObject*) {
+        if (!apply(self, name))
+            engine::Log::Error("'" + self.name() + "': field \"" + field + "\": no asset \"" + name + "\" of its kind");
+    });
 }
 
 void PrepareLinks(engine::GameObject& go) {

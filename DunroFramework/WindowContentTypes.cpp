@@ -3,7 +3,11 @@
 
 #include "DunroFramework/Window.h"
 #include "DunroFramework/WindowContent.h"
+#include "DunroFramework/cases/LanguagePopup.h"
 #include "DunroFramework/cases/Popups.h"
+#include "DunroFramework/services/InternetConnection.h"
+#include "DunroFramework/services/SmallUIComponents.h"
+#include "MorvaneFramework/Localization.h"
 #include "DunroFramework/windows/CharacterPreview.h"
 #include "DunroFramework/windows/MainMenuWindow.h"
 #include "MorvaneFramework/ScriptableAssets.h"
@@ -13,6 +17,7 @@
 #include "engine/Prefab.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
 namespace DunroFramework {
@@ -68,11 +73,97 @@ void LinkByBodyType(engine::GameObject& go, const json& j, const char* field,
     }
 }
 
+template <class A>
+A* FindAsset(const std::string& name) {
+    return MorvaneFramework::ScriptableAssets::Current().Get<A>(name);
+}
+
+template <class P>
+void ReadPopupFlags(P& p, const json& j) {
+    Get(j, "LockMove", p.LockMove);
+    Get(j, "LockCamera", p.LockCamera);
+    Get(j, "PauseGame", p.PauseGame);
+    Get(j, "PauseAllSounds", p.PauseAllSounds);
+    Get(j, "PauseMusic", p.PauseMusic);
+    Get(j, "HideHUD", p.HideHUD);
+    Get(j, "ShowCursor", p.ShowCursor);
+}
+
+void RegisterSmallComponents() {
+    Register<LoadingScreenMonoComponent>(
+        "LoadingScreenMonoComponent", [](engine::GameObject& go, LoadingScreenMonoComponent&, const json& j) {
+            Only(j, {"progressBar", "progressText"});
+            LinkTo(go, j, "progressBar", &LoadingScreenMonoComponent::progressBar);
+            LinkTo(go, j, "progressText", &LoadingScreenMonoComponent::progressText);
+        });
+    Register<LookToCamera>("LookToCamera", [](engine::GameObject&, LookToCamera&, const json& j) { Only(j, {}); });
+    Register<MainCanvas>("MainCanvas", [](engine::GameObject&, MainCanvas&, const json& j) { Only(j, {}); });
+    Register<SaveCallback>("SaveCallback", [](engine::GameObject&, SaveCallback&, const json& j) { Only(j, {}); });
+    Register<BodyPartsUIHider>("BodyPartsUIHider", [](engine::GameObject& go, BodyPartsUIHider& h, const json& j) {
+        Only(j, {"hideButton", "objectToHide", "arrowImage", "hidehorizontalOffset", "duration"});
+        LinkTo(go, j, "hideButton", &BodyPartsUIHider::hideButton);
+        LinkTo(go, j, "objectToHide", &BodyPartsUIHider::objectToHide);
+        LinkTo(go, j, "arrowImage", &BodyPartsUIHider::arrowImage);
+        Get(j, "hidehorizontalOffset", h.hidehorizontalOffset);
+        Get(j, "duration", h.duration);
+    });
+    Register<VerticalUIHider>("VerticalUIHider", [](engine::GameObject& go, VerticalUIHider& h, const json& j) {
+        Only(j, {"hideButton", "objectToHide", "arrowImage", "offset", "duration"});
+        LinkTo(go, j, "hideButton", &VerticalUIHider::hideButton);
+        LinkTo(go, j, "objectToHide", &VerticalUIHider::objectToHide);
+        LinkTo(go, j, "arrowImage", &VerticalUIHider::arrowImage);
+        Get(j, "offset", h.offset);
+        Get(j, "duration", h.duration);
+    });
+    Register<GameReadyHandler>("GameReadyHandler", [](engine::GameObject& go, GameReadyHandler&, const json& j) {
+        Only(j, {"OnSceneLoadFinished"});
+        LinkAsset(go, j, "OnSceneLoadFinished", [](engine::GameObject& self, const std::string& name) {
+            auto* channel = FindAsset<MorvaneFramework::VoidEventChannel>(name);
+            if (auto* h = self.GetComponent<GameReadyHandler>()) h->OnSceneLoadFinished = channel;
+            return channel != nullptr;
+        });
+    });
+    Register<InternetConnectionManager>(
+        "InternetConnectionManager", [](engine::GameObject& go, InternetConnectionManager& m, const json& j) {
+            Only(j, {"showInfoPopupEventChannel", "checkInterval", "probeAddress"});
+            Get(j, "checkInterval", m.check->checkInterval);
+            Get(j, "probeAddress", m.check->probeAddress);
+            LinkAsset(go, j, "showInfoPopupEventChannel", [](engine::GameObject& self, const std::string& name) {
+                auto* channel = FindAsset<ShowInfoPopupEventChannel>(name);
+                if (auto* c = self.GetComponent<InternetConnectionManager>()) c->check->showInfoPopupEventChannel = channel;
+                return channel != nullptr;
+            });
+        });
+    Register<UILanguageButton>("UILanguageButton", [](engine::GameObject& go, UILanguageButton& b, const json& j) {
+        Only(j, {"button", "flag", "background", "nameLabel", "tick", "selectedColor", "defaultColor"});
+        LinkTo(go, j, "button", &UILanguageButton::button);
+        LinkTo(go, j, "flag", &UILanguageButton::flag);
+        LinkTo(go, j, "background", &UILanguageButton::background);
+        LinkTo(go, j, "nameLabel", &UILanguageButton::nameLabel);
+        LinkTo(go, j, "tick", &UILanguageButton::tick);
+        Get(j, "selectedColor", b.selectedColor);
+        Get(j, "defaultColor", b.defaultColor);
+    });
+    Register<UILanguagePopup>("UILanguagePopup", [](engine::GameObject& go, UILanguagePopup& p, const json& j) {
+        Only(j, {"LockMove", "LockCamera", "PauseGame", "PauseAllSounds", "PauseMusic", "HideHUD", "ShowCursor",
+                 "buttonTemplate", "gridParent", "localizationData"});
+        ReadPopupFlags(p, j);
+        LinkTo(go, j, "buttonTemplate", &UILanguagePopup::buttonTemplate);
+        LinkTo(go, j, "gridParent", &UILanguagePopup::gridParent);
+        LinkAsset(go, j, "localizationData", [](engine::GameObject& self, const std::string& name) {
+            auto* data = FindAsset<MorvaneFramework::LocalizationData>(name);
+            if (auto* p = self.GetComponent<UILanguagePopup>()) p->localizationData = data;
+            return data != nullptr;
+        });
+    });
+}
+
 void ReadWindow(engine::GameObject& go, Window&, const json& j) { LinkTo(go, j, "closeButton", &Window::closeButton); }
 
 }  // namespace
 
 void RegisterWindowContent() {
+    RegisterSmallComponents();
     Register<Window>("Window", [](engine::GameObject& go, Window& w, const json& j) {
         Only(j, {"closeButton"});
         ReadWindow(go, w, j);
@@ -160,25 +251,13 @@ void RegisterWindowContent() {
     });
     Register<UIPopup>("UIPopup", [](engine::GameObject&, UIPopup& p, const json& j) {
         Only(j, {"LockMove", "LockCamera", "PauseGame", "PauseAllSounds", "PauseMusic", "HideHUD", "ShowCursor"});
-        Get(j, "LockMove", p.LockMove);
-        Get(j, "LockCamera", p.LockCamera);
-        Get(j, "PauseGame", p.PauseGame);
-        Get(j, "PauseAllSounds", p.PauseAllSounds);
-        Get(j, "PauseMusic", p.PauseMusic);
-        Get(j, "HideHUD", p.HideHUD);
-        Get(j, "ShowCursor", p.ShowCursor);
+        ReadPopupFlags(p, j);
     });
     Register<InfoPopup>("InfoPopup", [](engine::GameObject& go, InfoPopup& p, const json& j) {
         Only(j, {"LockMove", "LockCamera", "HideHUD", "PauseGame", "PauseAllSounds", "PauseMusic", "ShowCursor",
                  "description", "confirmButton", "showEventChannel", "background", "icon", "buttonImage",
                  "visualTypeContainers", "changeWindowColor", "changeButtonSprite", "changeIconSprite"});
-        Get(j, "LockMove", p.LockMove);
-        Get(j, "LockCamera", p.LockCamera);
-        Get(j, "HideHUD", p.HideHUD);
-        Get(j, "PauseGame", p.PauseGame);
-        Get(j, "PauseAllSounds", p.PauseAllSounds);
-        Get(j, "PauseMusic", p.PauseMusic);
-        Get(j, "ShowCursor", p.ShowCursor);
+        ReadPopupFlags(p, j);
         Get(j, "changeWindowColor", p.changeWindowColor);
         Get(j, "changeButtonSprite", p.changeButtonSprite);
         Get(j, "changeIconSprite", p.changeIconSprite);
@@ -187,17 +266,11 @@ void RegisterWindowContent() {
         LinkTo(go, j, "background", &InfoPopup::background);
         LinkTo(go, j, "icon", &InfoPopup::icon);
         LinkTo(go, j, "buttonImage", &InfoPopup::buttonImage);
-        // The channel is a scriptable asset, loaded after the templates: it
-        // is looked up by name when the popup wakes.
-        if (j.contains("showEventChannel")) {
-            std::string channel;
-            Get(j, "showEventChannel", channel);
-            Link(go, json{{"self", ""}}, "self", [channel](engine::GameObject& self, engine::GameObject*) {
-                auto* found = MorvaneFramework::ScriptableAssets::Current().Get<ShowInfoPopupEventChannel>(channel);
-                if (!found) engine::Log::Error("InfoPopup '" + self.name() + "': no ShowInfoPopupEventChannel \"" + channel + "\"");
-                if (auto* popup = self.GetComponent<InfoPopup>()) popup->showEventChannel = found;
-            });
-        }
+        LinkAsset(go, j, "showEventChannel", [](engine::GameObject& self, const std::string& name) {
+            auto* channel = FindAsset<ShowInfoPopupEventChannel>(name);
+            if (auto* popup = self.GetComponent<InfoPopup>()) popup->showEventChannel = channel;
+            return channel != nullptr;
+        });
         if (j.contains("visualTypeContainers")) {
             const json& list = j.at("visualTypeContainers");
             if (!list.is_array()) throw std::runtime_error("field \"visualTypeContainers\" must be an array");
@@ -217,12 +290,10 @@ void RegisterWindowContent() {
                 c.Type = std::make_shared<SelmFramework::Engine::Identifiers::VisualTypeIdentifier>(type);
                 if (!icon.empty()) c.Icon = engine::Sprite::Get(icon);
                 if (!button.empty()) c.ButtonSprite = engine::Sprite::Get(button);
-                if (e.contains("BackgroundColor")) {
-                    const json& v = e.at("BackgroundColor");
-                    if (!v.is_array() || v.size() < 3 || v.size() > 4)
-                        throw std::runtime_error("field \"" + where + ".BackgroundColor\" must be [r, g, b] or [r, g, b, a]");
-                    c.BackgroundColor = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(),
-                                         v.size() == 4 ? v[3].get<float>() : 1.f};
+                try {
+                    Get(e, "BackgroundColor", c.BackgroundColor);
+                } catch (const std::exception& error) {
+                    throw std::runtime_error(where + ": " + error.what());
                 }
                 p.visualTypeContainers.push_back(std::move(c));
             }
