@@ -1,6 +1,5 @@
 #include "DunroFramework/Window.h"
 
-
 #include "DunroFramework/WindowService.h"
 #include "core/base/ZEMTDebug.h"
 #include "game/services/ServiceLocator.h"
@@ -19,7 +18,8 @@ void Window::Awake() {
 }
 
 void Window::OnDestroy() {
-    if (engine::Button* b = closeButton.GetEvenIfDestroyed(); b && closeListener) b->onClick.RemoveListener(closeListener);
+    if (engine::Button* b = closeButton.GetEvenIfDestroyed(); b && closeListener)
+        b->onClick.RemoveListener(closeListener);
     closeListener = 0;
 }
 
@@ -29,14 +29,17 @@ void Window::Close() {
 }
 
 void WarnNotAWindowOf(const Window* window, std::string_view expected, std::string_view reader) {
-    const std::string what = window ? "window \"" + window->gameObject()->name() + "\" is not a " : "no window, expected a ";
+    const std::string what =
+        window ? "window \"" + window->gameObject()->name() + "\" is not a " : "no window, expected a ";
     ZEMTDebug::LogWarning(std::string(reader) + ": " + what + std::string(expected) + "; skipped");
 }
 
 void WindowOpener::Awake() {
     if (!selfInitialized) return;
     if (auto* windows = Game::ServiceLocator::TryGet<WindowService>()) Construct(windows);
-    else ZEMTDebug::LogError("[WindowOpener] no WindowService registered: \"" + gameObject()->name() + "\" stays unbound");
+    else
+        ZEMTDebug::LogError("[WindowOpener] no WindowService registered: \"" + gameObject()->name() +
+                            "\" stays unbound");
 }
 
 void WindowOpener::Construct(WindowService* windowService) {

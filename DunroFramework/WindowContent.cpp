@@ -61,7 +61,7 @@ void LinkAsset(engine::GameObject& go, const nlohmann::json& j, const char* f,
     PrepareLinks(go);
     const std::string name = j.at(f).get<std::string>();
     go.GetComponent<engine::UILinks>()->Add("", [apply, name, field = std::string(f)](engine::GameObject& self,
-                                                                                       engine::GameObject*) {
+                                                                                      engine::GameObject*) {
         if (!apply(self, name))
             engine::Log::Error("'" + self.name() + "': field \"" + field + "\": no asset \"" + name + "\" of its kind");
     });

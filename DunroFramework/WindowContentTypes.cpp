@@ -7,9 +7,9 @@
 #include "DunroFramework/cases/Popups.h"
 #include "DunroFramework/services/InternetConnection.h"
 #include "DunroFramework/services/SmallUIComponents.h"
-#include "MorvaneFramework/Localization.h"
 #include "DunroFramework/windows/CharacterPreview.h"
 #include "DunroFramework/windows/MainMenuWindow.h"
+#include "MorvaneFramework/Localization.h"
 #include "MorvaneFramework/ScriptableAssets.h"
 #include "core/base/ZEMTDebug.h"
 #include "core/blueprints/IdentifierKinds.h"
@@ -47,7 +47,8 @@ void LinkTo(engine::GameObject& go, const json& j, const char* field, engine::Ha
         if constexpr (std::is_same_v<V, engine::GameObject>) value = target;
         else if constexpr (std::is_same_v<V, engine::Transform>) value = target ? target->transform() : nullptr;
         else value = target ? target->template GetComponent<V>() : nullptr;
-        if (!value) engine::Log::Error("link \"" + f + "\" of '" + self.name() + "': nothing fitting at \"" + path + "\"");
+        if (!value)
+            engine::Log::Error("link \"" + f + "\" of '" + self.name() + "': nothing fitting at \"" + path + "\"");
         if (Owner* owner = self.GetComponent<Owner>()) owner->*member = value;
     });
 }
@@ -65,8 +66,9 @@ void LinkByBodyType(engine::GameObject& go, const json& j, const char* field,
         if (!e.is_object() || !e.contains("BodyType") || !e.at("BodyType").is_string() || !e.contains("object"))
             throw std::runtime_error("field \"" + where + "\" must be {\"BodyType\": name, \"object\": path}");
         std::optional<BodyType> type = BodyTypeFromName(e.at("BodyType").get<std::string>());
-        if (!type) throw std::runtime_error("field \"" + where + ".BodyType\": no body type \"" +
-                                            e.at("BodyType").get<std::string>() + "\"");
+        if (!type)
+            throw std::runtime_error("field \"" + where + ".BodyType\": no body type \"" +
+                                     e.at("BodyType").get<std::string>() + "\"");
         Link(go, e, "object", [member, type = *type](engine::GameObject& self, engine::GameObject* target) {
             if (Owner* owner = self.GetComponent<Owner>()) (owner->*member).emplace_back(type, target);
         });
@@ -90,12 +92,12 @@ void ReadPopupFlags(P& p, const json& j) {
 }
 
 void RegisterSmallComponents() {
-    Register<LoadingScreenMonoComponent>(
-        "LoadingScreenMonoComponent", [](engine::GameObject& go, LoadingScreenMonoComponent&, const json& j) {
-            Only(j, {"progressBar", "progressText"});
-            LinkTo(go, j, "progressBar", &LoadingScreenMonoComponent::progressBar);
-            LinkTo(go, j, "progressText", &LoadingScreenMonoComponent::progressText);
-        });
+    Register<LoadingScreenMonoComponent>("LoadingScreenMonoComponent",
+                                         [](engine::GameObject& go, LoadingScreenMonoComponent&, const json& j) {
+                                             Only(j, {"progressBar", "progressText"});
+                                             LinkTo(go, j, "progressBar", &LoadingScreenMonoComponent::progressBar);
+                                             LinkTo(go, j, "progressText", &LoadingScreenMonoComponent::progressText);
+                                         });
     Register<LookToCamera>("LookToCamera", [](engine::GameObject&, LookToCamera&, const json& j) { Only(j, {}); });
     Register<MainCanvas>("MainCanvas", [](engine::GameObject&, MainCanvas&, const json& j) { Only(j, {}); });
     Register<SaveCallback>("SaveCallback", [](engine::GameObject&, SaveCallback&, const json& j) { Only(j, {}); });
@@ -130,7 +132,8 @@ void RegisterSmallComponents() {
             Get(j, "probeAddress", m.check->probeAddress);
             LinkAsset(go, j, "showInfoPopupEventChannel", [](engine::GameObject& self, const std::string& name) {
                 auto* channel = FindAsset<ShowInfoPopupEventChannel>(name);
-                if (auto* c = self.GetComponent<InternetConnectionManager>()) c->check->showInfoPopupEventChannel = channel;
+                if (auto* c = self.GetComponent<InternetConnectionManager>())
+                    c->check->showInfoPopupEventChannel = channel;
                 return channel != nullptr;
             });
         });
@@ -178,8 +181,7 @@ void RegisterWindowContent() {
     });
     Register<MainMenuWindow>("MainMenuWindow", [](engine::GameObject& go, MainMenuWindow& w, const json& j) {
         Only(j, {"closeButton", "confirmCharacterButton", "elementTemplate", "elementParent", "previewTouchRotator",
-                 "nextButton", "previousButton", "returnButton", "modePickParent", "voteForModeButton",
-                 "playButton"});
+                 "nextButton", "previousButton", "returnButton", "modePickParent", "voteForModeButton", "playButton"});
         ReadWindow(go, w, j);
         LinkTo(go, j, "confirmCharacterButton", &MainMenuWindow::confirmCharacterButton);
         LinkTo(go, j, "elementTemplate", &MainMenuWindow::elementTemplate);
@@ -243,8 +245,11 @@ void RegisterWindowContent() {
                 const json entry = {{"place", list[i]}};
                 Link(go, entry, "place", [](engine::GameObject& self, engine::GameObject* target) {
                     auto* place = target ? target->GetComponent<PreviewBodyPartPlace>() : nullptr;
-                    if (!place) engine::Log::Error("CharacterPreview of '" + self.name() + "': a socket has no PreviewBodyPartPlace");
-                    if (auto* preview = self.GetComponent<CharacterPreview>()) preview->bodyPartPlaces.emplace_back(place);
+                    if (!place)
+                        engine::Log::Error("CharacterPreview of '" + self.name() +
+                                           "': a socket has no PreviewBodyPartPlace");
+                    if (auto* preview = self.GetComponent<CharacterPreview>())
+                        preview->bodyPartPlaces.emplace_back(place);
                 });
             }
         }

@@ -43,8 +43,11 @@ engine::Task<void> InternetConnectionCheck::RunCheck(std::shared_ptr<InternetCon
 engine::Task<bool> InternetConnectionCheck::Probe(engine::CancellationToken token) {
     isChecking = true;
     // The request lives in this frame: a cancelled wait aborts and joins it.
-    auto request = std::make_shared<HttpGetRequest>(probeAddress, timeout);
-    co_await engine::WaitUntil([request] { return request->Finished(); }, token);
+    // The wait is a named local capturing a plain pointer: g++ 12 destroys
+    // captures of a temporary awaiter twice.
+    auto request = std::make_unique<HttpGetRequest>(probeAddress, timeout);
+    engine::WaitUntil finished([raw = request.get()] { return raw->Finished(); }, token);
+    co_await finished;
     if (request->Succeeded()) co_return true;
     ZEMTDebug::LogError("Internet connection error: " + request->Error());
     co_return false;

@@ -47,8 +47,7 @@ public:
     int ProbesStarted() const { return probesStarted; }
 
 private:
-    static engine::Task<void> RunCheck(std::shared_ptr<InternetConnectionCheck> self,
-                                       engine::CancellationToken token);
+    static engine::Task<void> RunCheck(std::shared_ptr<InternetConnectionCheck> self, engine::CancellationToken token);
     engine::Task<bool> Probe(engine::CancellationToken token);
     void RaiseOfflinePopup();
 

@@ -15,14 +15,14 @@ namespace DunroFramework {
 namespace {
 
 constexpr std::array<std::pair<BodyType, const char*>, 9> Names{{{BodyType::Unknown, "Unknown"},
-                                                                  {BodyType::Noobie, "Noobie"},
-                                                                  {BodyType::CatGirl, "CatGirl"},
-                                                                  {BodyType::DemonGirl, "DemonGirl"},
-                                                                  {BodyType::FoxGirl, "FoxGirl"},
-                                                                  {BodyType::Herobrine, "Herobrine"},
-                                                                  {BodyType::Ninja, "Ninja"},
-                                                                  {BodyType::Balerina, "Balerina"},
-                                                                  {BodyType::TungTung, "TungTung"}}};
+                                                                 {BodyType::Noobie, "Noobie"},
+                                                                 {BodyType::CatGirl, "CatGirl"},
+                                                                 {BodyType::DemonGirl, "DemonGirl"},
+                                                                 {BodyType::FoxGirl, "FoxGirl"},
+                                                                 {BodyType::Herobrine, "Herobrine"},
+                                                                 {BodyType::Ninja, "Ninja"},
+                                                                 {BodyType::Balerina, "Balerina"},
+                                                                 {BodyType::TungTung, "TungTung"}}};
 
 }  // namespace
 

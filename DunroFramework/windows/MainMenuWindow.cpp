@@ -7,9 +7,9 @@
 #include "commands/records/AnalyticsCommands.h"
 #include "commands/records/GameFlowCommands.h"
 #include "core/base/ZEMTDebug.h"
-#include "game/services/ServiceLocator.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "game/services/ServiceLocator.h"
 
 namespace DunroFramework {
 
@@ -192,7 +192,8 @@ void CharacterPicker::DrawButtons() { SetActive(confirmButton.Get(), true); }
 
 void CharacterPicker::DrawElementsOutline() {
     for (std::size_t i = 0; i < elements.size(); ++i)
-        if (CharacterElement* e = elements[i].Get()) e->SetActivatedOutline(static_cast<int>(i) == currentCharacterIndex);
+        if (CharacterElement* e = elements[i].Get())
+            e->SetActivatedOutline(static_cast<int>(i) == currentCharacterIndex);
 }
 
 void CharacterPicker::Dispose() {
@@ -233,9 +234,9 @@ void MainMenuWindow::RemapReferences(const engine::CloneMap& map) {
 void MainMenuWindow::Initialize() {
     Report("main_menu:loaded");
 
-    characterPicker = std::make_unique<CharacterPicker>(nextButton.Get(), previousButton.Get(),
-                                                        confirmCharacterButton.Get(), previewTouchRotator.Get(),
-                                                        elementTemplate.Get(), elementParent.Get());
+    characterPicker =
+        std::make_unique<CharacterPicker>(nextButton.Get(), previousButton.Get(), confirmCharacterButton.Get(),
+                                          previewTouchRotator.Get(), elementTemplate.Get(), elementParent.Get());
     static const std::vector<CharacterSetup> none;
     const auto* config = Game::ServiceLocator::TryGet<CharacterSelectWindowConfig>();
     if (!config) ZEMTDebug::LogWarning("[MainMenuWindow] no CharacterSelectWindowConfig registered: no characters");

@@ -126,8 +126,7 @@ TEST_P(ProbeOutcome, OnlyASuccessfulAnswerCountsAsOnline) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Loopback, ProbeOutcome,
-                         ::testing::Values(ProbeCase{"Status200", "/ok", true},
-                                           ProbeCase{"Status500", "/fail", false},
+                         ::testing::Values(ProbeCase{"Status200", "/ok", true}, ProbeCase{"Status500", "/fail", false},
                                            ProbeCase{"Status404", "/missing", false},
                                            ProbeCase{"Hang", "/hang", false}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -118,14 +118,15 @@ TEST_F(MainMenuWindowTest, ThePickWrapsAtBothEndsAndShowsTheCharacterFacingForwa
     const glm::quat turned = figure->parentPreview->localRotation();
     EXPECT_NEAR(glm::degrees(glm::angle(turned)), 10.f, 1e-3f);
     EXPECT_LT(glm::axis(turned).y, -0.99f);
-    menu->Picker()->OnPreviewClick(&Game::ServiceLocator::Get<DunroFramework::CharacterSelectWindowConfig>()
-                                        .CharactersAvailable[0]);
+    menu->Picker()->OnPreviewClick(
+        &Game::ServiceLocator::Get<DunroFramework::CharacterSelectWindowConfig>().CharactersAvailable[0]);
     EXPECT_NEAR(glm::angle(figure->parentPreview->localRotation()), 0.f, 1e-4f);
     EXPECT_EQ(ShownBody(), "Noobie");
 
     EXPECT_TRUE(Click(Menu + "CharacterPick/Elements/ElementTemplate (Clone)"));  // the first clone
     std::vector<bool> outlines;
-    for (const auto& e : menu->Picker()->Elements()) outlines.push_back(e->activatedOutlineImage->gameObject()->activeSelf());
+    for (const auto& e : menu->Picker()->Elements())
+        outlines.push_back(e->activatedOutlineImage->gameObject()->activeSelf());
     EXPECT_EQ(outlines, (std::vector<bool>{true, false, false}));
 }
 
@@ -137,9 +138,9 @@ TEST_F(MainMenuWindowTest, PlayWithTheMainModeReportsThenForcesTheLevelLoad) {
     EXPECT_TRUE(Click(Menu + "CharacterPick/Confirm"));
     EXPECT_EQ(menu->CurrentModeId(), DunroFramework::ModeId::MainMode);
     EXPECT_TRUE(Click(Menu + "ModePick/Play"));
-    EXPECT_EQ(recorder->heard, (std::vector<std::string>{"main_menu:loaded", "main_menu:CharacterSelected",
-                                                          "main_menu:MapSelected", "loading:MainMode",
-                                                          "force 1927292440"}));
+    EXPECT_EQ(recorder->heard,
+              (std::vector<std::string>{"main_menu:loaded", "main_menu:CharacterSelected", "main_menu:MapSelected",
+                                        "loading:MainMode", "force 1927292440"}));
 }
 
 TEST_F(MainMenuWindowTest, AFakeModeTakesOneVoteAWindowAndOffersNoPlay) {

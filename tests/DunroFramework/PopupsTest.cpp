@@ -28,7 +28,8 @@ protected:
     void SetUp() override {
         engine::Application::SetContentPath(std::string(ZEMT_SOURCE_DIR) + "/data");
         RegisterGameContentTypes();
-        channel = MorvaneFramework::ScriptableAssets::Current().Add<ShowInfoPopupEventChannel>("ShowInfoPopupEventChannel");
+        channel =
+            MorvaneFramework::ScriptableAssets::Current().Add<ShowInfoPopupEventChannel>("ShowInfoPopupEventChannel");
         canvas = engine::Instantiate(*engine::BuildTemplate(json::parse(R"({"name": "Canvas", "components": [
             {"type": "RectTransform"}, {"type": "Canvas", "renderMode": "ScreenSpaceOverlay"}]})")));
     }
@@ -37,10 +38,11 @@ protected:
         engine::ComponentRegistry::Reset();
         MorvaneFramework::ScriptableAssets::Reset();
     }
-    // A clone of `object`'s JSON under the canvas.
-    engine::GameObject* Make(const json& object) {
+    // A clone of `object`'s JSON under the canvas, one frame on (gone when
+    // it destroyed itself).
+    engine::Handle<engine::GameObject> Make(const json& object) {
         templates.push_back(engine::BuildTemplate(object));
-        engine::GameObject* made = engine::Instantiate(*templates.back(), canvas->transform());
+        engine::Handle<engine::GameObject> made = engine::Instantiate(*templates.back(), canvas->transform());
         game.RunFrame(1.f / 60.f);
         return made;
     }
@@ -122,7 +124,8 @@ TEST_F(PopupsTest, TheLanguagePopupSelectsTheCurrentLanguageAndMovesTheSelection
                       {"name": "Tick", "components": [{"type": "RectTransform"}]}]},
         {"name": "Grid", "components": [{"type": "RectTransform", "sizeDelta": [600, 400]},
                                         {"type": "VerticalLayoutGroup", "spacing": 10}],
-         "children": [{"name": "Stale", "components": [{"type": "RectTransform"}]}]}]})"));
+         "children": [{"name": "Stale", "components": [{"type": "RectTransform"}]}]}]})"))
+                                   .Get();
     auto* popup = made->GetComponent<UILanguagePopup>();
     ASSERT_EQ(popup->Buttons().size(), 3u);
     EXPECT_EQ(made->transform()->Find("Grid")->childCount(), 3);  // the stale child is gone
@@ -145,7 +148,8 @@ TEST_F(PopupsTest, TheLoadingViewShowsTheWholePercentBelowTheValue) {
         {"type": "RectTransform"}, {"type": "Image"},
         {"type": "LoadingScreenMonoComponent", "progressBar": "Bar", "progressText": "Bar/Text"}],
       "children": [{"name": "Bar", "components": [{"type": "RectTransform"}, {"type": "Slider"}],
-                    "children": [{"name": "Text", "components": [{"type": "RectTransform"}, {"type": "Text"}]}]}]})"));
+                    "children": [{"name": "Text", "components": [{"type": "RectTransform"}, {"type": "Text"}]}]}]})"))
+                                   .Get();
     auto* view = made->GetComponent<LoadingScreenMonoComponent>();
     for (auto [value, text] : {std::pair{0.5f, "50%"}, {0.999f, "99%"}, {0.f, "0%"}, {1.f, "100%"}}) {
         view->SetProgress(value);
@@ -165,7 +169,8 @@ TEST_F(PopupsTest, HidersSlideOnTheirAxisAndOnlyTheVerticalOneKillsARunningSlide
                                                           {"type": "Button", "targetGraphic": ""}]}]},
         {"name": "Top", "components": [{"type": "RectTransform", "anchoredPosition": [0, 400], "sizeDelta": [300, 100]},
             {"type": "Image"}, {"type": "Button", "targetGraphic": ""},
-            {"type": "VerticalUIHider", "hideButton": "", "objectToHide": "", "arrowImage": "", "offset": 20, "duration": 1}]}]})"));
+            {"type": "VerticalUIHider", "hideButton": "", "objectToHide": "", "arrowImage": "", "offset": 20, "duration": 1}]}]})"))
+                                   .Get();
     auto* side = made->transform()->Find("Side")->gameObject()->GetComponent<BodyPartsUIHider>();
     auto* top = made->transform()->Find("Top")->gameObject()->GetComponent<VerticalUIHider>();
     side->Toggle();
@@ -174,7 +179,7 @@ TEST_F(PopupsTest, HidersSlideOnTheirAxisAndOnlyTheVerticalOneKillsARunningSlide
     top->Toggle();
     EXPECT_EQ(engine::Tweens::TweensOf(side, true).size(), 2u);
     EXPECT_EQ(engine::Tweens::TweensOf(top, true).size(), 1u);
-    top->Toggle();  // hide: offset minus the height
+    top->Toggle();   // hide: offset minus the height
     side->Toggle();  // hide: minus the width
     for (int i = 0; i < 90; ++i) game.RunFrame(1.f / 60.f);
     EXPECT_FLOAT_EQ(top->objectToHide->anchoredPosition().y, 20.f - 100.f);
@@ -185,14 +190,15 @@ TEST_F(PopupsTest, HidersSlideOnTheirAxisAndOnlyTheVerticalOneKillsARunningSlide
 }
 
 TEST_F(PopupsTest, TheFirstMainCanvasStaysAndTheGameReadyHandlerGoesOnTheFirstRaise) {
-    const json canvasJson = json::parse(R"({"name": "Main", "components": [{"type": "RectTransform"}, {"type": "MainCanvas"}]})");
-    engine::GameObject* first = Make(canvasJson);
-    engine::GameObject* second = Make(canvasJson);
+    const json canvasJson =
+        json::parse(R"({"name": "Main", "components": [{"type": "RectTransform"}, {"type": "MainCanvas"}]})");
+    engine::GameObject* first = Make(canvasJson).Get();
+    engine::Handle<engine::GameObject> second = Make(canvasJson);
     EXPECT_EQ(MainCanvas::Instance(), first->GetComponent<MainCanvas>());
-    EXPECT_FALSE(engine::Object::IsAlive(second));
+    EXPECT_FALSE(second);
 
     auto* loaded = MorvaneFramework::ScriptableAssets::Current().Add<MorvaneFramework::VoidEventChannel>("SceneLoaded");
-    engine::GameObject* ready = Make(json::parse(
+    engine::Handle<engine::GameObject> ready = Make(json::parse(
         R"({"name": "Ready", "components": [{"type": "GameReadyHandler", "OnSceneLoadFinished": "SceneLoaded"}]})"));
     auto* handler = ready->GetComponent<GameReadyHandler>();
     handler->Init();
@@ -201,7 +207,7 @@ TEST_F(PopupsTest, TheFirstMainCanvasStaysAndTheGameReadyHandlerGoesOnTheFirstRa
     EXPECT_TRUE(handler->gameReady);
     EXPECT_EQ(loaded->ListenerCount(), 0u);
     game.RunFrame(1.f / 60.f);
-    EXPECT_FALSE(engine::Object::IsAlive(ready));
+    EXPECT_FALSE(ready);
     loaded->Invoke();  // nobody listens any more
 
     RewardedAction action;
