@@ -8,6 +8,7 @@ struct HttpGetRequest::State {
     std::mutex mutex;
     std::unique_ptr<httplib::Client> client;
     std::atomic<bool> done{false};
+    std::atomic<bool> workerExited{false};
     bool succeeded = false;
     std::string error;
 
@@ -53,12 +54,15 @@ HttpGetRequest::HttpGetRequest(const std::string& url, std::chrono::milliseconds
         else if (result->status < 200 || result->status > 299)
             s->Finish(false, "HTTP status " + std::to_string(result->status));
         else s->Finish(true, "");
+        s->workerExited.store(true);
     });
 }
 
 HttpGetRequest::~HttpGetRequest() {
     Abort("aborted");
-    if (worker.joinable()) worker.join();
+    if (!worker.joinable()) return;
+    if (state->workerExited.load()) worker.join();
+    else worker.detach();
 }
 
 bool HttpGetRequest::Finished() {
