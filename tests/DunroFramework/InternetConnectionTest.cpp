@@ -10,10 +10,17 @@
 #include <mutex>
 #include <thread>
 
+#include "DunroFramework/GameContentTypes.h"
 #include "DunroFramework/cases/InfoPopupCommand.h"
+#include "DunroFramework/cases/Popups.h"
 #include "DunroFramework/services/InternetConnection.h"
+#include "MorvaneFramework/ScriptableAssets.h"
 #include "core/base/ZEMTDebug.h"
+#include "core/bridge/EntityContainerContent.h"
 #include "engine/Engine.h"
+#include "engine/Prefab.h"
+#include "engine/UI.h"
+#include "engine/ui/UITest.h"
 #include "support/RecordingDebug.h"
 
 namespace {
@@ -188,6 +195,39 @@ TEST_F(InternetConnectionTest, TheSceneCarrierChecksOnItsFirstFrameAndADeadOneRa
     engine::Object::Destroy(object);
     RunUntilIdle(*check);
     EXPECT_TRUE(popups.empty());
+}
+
+TEST_F(InternetConnectionTest, TheBundledPopupShowsTheOfflineMessageAndItsConfirmProbesAgain) {
+    engine::Application::SetContentPath(std::string(ZEMT_SOURCE_DIR) + "/data");
+    DunroFramework::RegisterGameContentTypes();
+    auto* shown = MorvaneFramework::ScriptableAssets::Current().Add<DunroFramework::ShowInfoPopupEventChannel>(
+        "ShowInfoPopupEventChannel");
+    ZEMTFramework::Engine::ContentStore content;
+    content.Load();
+    content.RegisterAssets(game.assets());
+    auto handle = game.assets().LoadAsync<engine::GameObject>("InfoPopup");
+    game.RunFrame(1.f / 60.f);
+    auto canvas = engine::BuildTemplate(
+        nlohmann::json::parse(R"({"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}]})"));
+    engine::GameObject* root = engine::Instantiate(*canvas);
+    auto* popup = engine::Instantiate(*handle.Result(), root->transform())->GetComponent<DunroFramework::InfoPopup>();
+    game.assets().Release(handle);
+    game.RunFrame(1.f / 60.f);
+
+    InternetConnectionService service(shown, 60.f, server.Url("/fail"), 300ms);
+    RunUntilIdle(service.Check());
+    ASSERT_TRUE(popup->gameObject()->activeSelf());
+    EXPECT_EQ(popup->description->text(), "No internet connection");
+    EXPECT_TRUE(engine::UITest::Click("Canvas (Clone)/InfoPopup (Clone)/Panel/Confirm"));
+    EXPECT_FALSE(popup->gameObject()->activeSelf());
+    EXPECT_TRUE(service.Check().ProbeRunning());
+    RunUntilIdle(service.Check());
+    EXPECT_TRUE(popup->gameObject()->activeSelf());  // still offline: shown again
+    EXPECT_EQ(server.served, 2);
+
+    game.scene().Clear();
+    engine::ComponentRegistry::Reset();
+    MorvaneFramework::ScriptableAssets::Reset();
 }
 
 }  // namespace
