@@ -9,6 +9,8 @@ namespace DunroFramework {
 
 using ZEMTFramework::Core::ZEMTDebug;
 
+static_assert(InternetConnectionCheck::CriticalVisualType == 1147974971);
+
 void InternetConnectionCheck::StartCheck() {
     if (probeRunning) return;
     RunCheck(shared_from_this(), owner).Forget();

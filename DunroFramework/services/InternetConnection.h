@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "core/base/IndexGenerator.h"
 #include "engine/Cancellation.h"
 #include "engine/GameObject.h"
 #include "engine/Task.h"
@@ -22,7 +23,7 @@ class ShowInfoPopupEventChannel;
 
 class InternetConnectionCheck : public std::enable_shared_from_this<InternetConnectionCheck> {
 public:
-    static constexpr int CriticalVisualType = 1147974971;  // name hash of "Critical"
+    static constexpr int CriticalVisualType = ZEMTFramework::Core::IndexGenerator::GetIndexForType("Critical");
     static constexpr const char* OfflineMessage = "No internet connection";
     static constexpr std::chrono::milliseconds DefaultTimeout{5000};
     // A plain-HTTP page that is always up.

@@ -6,6 +6,7 @@
 #include "commands/EntityManagerCommand.h"
 #include "commands/records/AnalyticsCommands.h"
 #include "commands/records/GameFlowCommands.h"
+#include "commands/records/GameStateIdentifierMap.h"
 #include "core/base/ZEMTDebug.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -312,7 +313,8 @@ void MainMenuWindow::StartGame() {
 
 void MainMenuWindow::LoadMainMode() {
     Report("loading:MainMode");
-    Send(Commands::ForceGameStateTransitionGlobalCommand{.GameState = 1927292440});
+    Send(
+        Commands::ForceGameStateTransitionGlobalCommand{.GameState = Commands::GameStateIdentifierMap::LoadLevelState});
 }
 
 void MainMenuWindow::VoteForMode() {

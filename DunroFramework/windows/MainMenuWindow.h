@@ -10,6 +10,7 @@
 
 #include "DunroFramework/Window.h"
 #include "DunroFramework/windows/CharacterSetup.h"
+#include "DunroFramework/windows/WindowIds.h"
 #include "core/base/Event.h"
 #include "engine/ui/UIEvent.h"
 
@@ -113,7 +114,7 @@ private:
 class MainMenuWindow : public Window {
 public:
     static constexpr const char* ClassName = "MainMenuWindow";
-    static constexpr int Id = 1191685898;  // "MainMenu"
+    static constexpr int Id = WindowIds::MainMenu;
 
     engine::Handle<engine::Button> confirmCharacterButton;
     // Cloned once per character (an inactive object in the window serves).
