@@ -1,5 +1,5 @@
 #pragma once
-// Small pieces the screens and scenes are assembled from: two panel hiders,
+// Small parts the screens and scenes are assembled from: two panel hiders,
 // a billboard, the loading screen view, the main canvas, an event relay, the
 // game-ready handler and an action that raises a channel.
 #include <vector>

@@ -1,5 +1,5 @@
 // The information popup from the bundled content, the language popup, and
-// the small UI pieces, built from content the way templates are.
+// the small UI parts, built from content the way templates are.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
