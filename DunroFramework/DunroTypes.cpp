@@ -2,6 +2,7 @@
 
 #include "DunroFramework/JsonSaver.h"
 #include "DunroFramework/TimerSaver.h"
+#include "DunroFramework/cases/InfoPopupCommand.h"
 #include "MorvaneFramework/GlobalData.h"
 #include "MorvaneFramework/ScriptableAssets.h"
 #include "gameplay/course/CourseContent.h"
@@ -10,6 +11,7 @@ namespace DunroFramework {
 
 void RegisterDunroTypes() {
     MorvaneFramework::ScriptableAssets::RegisterType<JsonSaver>("JsonSaver");
+    MorvaneFramework::ScriptableAssets::RegisterType<ShowInfoPopupEventChannel>("ShowInfoPopupEventChannel");
     MorvaneFramework::GlobalData::SetTimerSaverFactory([] { return std::make_unique<TimerSaver>(); });
     // The bundled assets include the course's channels and variables.
     Parkour::RegisterCourseAssetTypes();

@@ -1,15 +1,45 @@
 #include "DunroFramework/Window.h"
 
-#include <nlohmann/json.hpp>
-
 #include "DunroFramework/WindowService.h"
-#include "engine/Prefab.h"
+#include "core/base/ZEMTDebug.h"
+#include "game/services/ServiceLocator.h"
 
 namespace DunroFramework {
+
+using ZEMTFramework::Core::ZEMTDebug;
+
+void Window::Awake() {
+    if (engine::Button* button = closeButton.Get(); button && !closeListener) {
+        engine::Handle<Window> self = this;
+        closeListener = button->onClick.AddListener([self] {
+            if (Window* w = self.Get()) w->Close();
+        });
+    }
+}
+
+void Window::OnDestroy() {
+    if (engine::Button* b = closeButton.GetEvenIfDestroyed(); b && closeListener)
+        b->onClick.RemoveListener(closeListener);
+    closeListener = 0;
+}
 
 void Window::Close() {
     OnClose();
     engine::Object::Destroy(gameObject());
+}
+
+void WarnNotAWindowOf(const Window* window, std::string_view expected, std::string_view reader) {
+    const std::string what =
+        window ? "window \"" + window->gameObject()->name() + "\" is not a " : "no window, expected a ";
+    ZEMTDebug::LogWarning(std::string(reader) + ": " + what + std::string(expected) + "; skipped");
+}
+
+void WindowOpener::Awake() {
+    if (!selfInitialized) return;
+    if (auto* windows = Game::ServiceLocator::TryGet<WindowService>()) Construct(windows);
+    else
+        ZEMTDebug::LogError("[WindowOpener] no WindowService registered: \"" + gameObject()->name() +
+                            "\" stays unbound");
 }
 
 void WindowOpener::Construct(WindowService* windowService) {
@@ -24,27 +54,12 @@ void WindowOpener::Construct(WindowService* windowService) {
 }
 
 void WindowOpener::OpenWindow() {
-    if (service && window) service->OpenWindow(window->Id());
+    if (service && windowIdentifier) service->OpenWindow(windowIdentifier->Id());
 }
 
 void WindowOpener::OnDestroy() {
     if (engine::Button* b = openButton.GetEvenIfDestroyed(); b && listener) b->onClick.RemoveListener(listener);
     listener = 0;
-}
-
-void RegisterWindowContent() {
-    engine::ComponentRegistry::Register<Window>("Window", [](Window&, const nlohmann::json& j) {
-        for (const auto& [key, value] : j.items())
-            if (key != "type") throw std::runtime_error("unknown field \"" + key + "\"");
-    });
-    engine::ComponentRegistry::Register<WindowOpener>("WindowOpener", [](WindowOpener& o, const nlohmann::json& j) {
-        for (const auto& [key, value] : j.items())
-            if (key != "type" && key != "window") throw std::runtime_error("unknown field \"" + key + "\"");
-        if (j.contains("window")) {
-            if (!j.at("window").is_string()) throw std::runtime_error("field \"window\": expected a string");
-            o.window = std::make_shared<WindowIdentifier>(j.at("window").get<std::string>());
-        }
-    });
 }
 
 }  // namespace DunroFramework

@@ -17,3 +17,8 @@ if(TARGET msgpack-cxx)
 else()
   target_link_libraries(zemt PUBLIC msgpackc-cxx)
 endif()
+
+# The internet check's HTTP GET (only its .cpp includes the library).
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+target_link_libraries(zemt PRIVATE PkgConfig::HTTPLIB)

@@ -16,6 +16,8 @@ packages=(
   # headless pictures, SDL2 for the window, PNG, the font and its rasteriser
   libepoxy-dev libegl-dev libegl-mesa0 libgl1-mesa-dri libsdl2-dev libpng-dev
   libfreetype-dev fonts-dejavu-core
+  # the internet check's HTTP probe (and the loopback server of its test)
+  libcpp-httplib-dev
   # the fuzzer (clang's libFuzzer runtime) and the format check
   clang libclang-rt-14-dev clang-format
 )

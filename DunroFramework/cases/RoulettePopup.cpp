@@ -1,0 +1,91 @@
+#include "DunroFramework/cases/RoulettePopup.h"
+
+#include "MorvaneFramework/EventChannels.h"
+#include "MorvaneFramework/Timer.h"
+
+namespace DunroFramework::Modules::Roulette {
+
+namespace {
+
+void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
+    if (engine::GameObject* o = object.Get()) o->SetActive(active);
+}
+
+}  // namespace
+
+UIRoulettePopup::UIRoulettePopup(const UIRoulettePopup& other)
+    : UIPopup(other),
+      timer(other.timer),
+      randomList(other.randomList),
+      spinButton(other.spinButton),
+      roulette(other.roulette),
+      closeButton(other.closeButton),
+      onRouletteSpinEnd(other.onRouletteSpinEnd),
+      cooldownVisual(other.cooldownVisual),
+      spinningText(other.spinningText),
+      isSpining(other.isSpining) {}
+
+void UIRoulettePopup::RemapReferences(const engine::CloneMap& map) {
+    spinButton = map.Map(spinButton.Get());
+    closeButton = map.Map(closeButton.Get());
+    cooldownVisual = map.Map(cooldownVisual.Get());
+    spinningText = map.Map(spinningText.Get());
+}
+
+void UIRoulettePopup::Refresh() {
+    const bool ended = timer && timer->Ended();
+    SetActive(spinButton, ended);
+    SetActive(cooldownVisual, !ended && !isSpining);
+    SetActive(spinningText, isSpining);
+    SetActive(closeButton, !isSpining);
+}
+
+void UIRoulettePopup::Open() {
+    UIPopup::Open();
+    if (roulette) roulette->ResetWheel();
+    if (!subscribed) {
+        engine::Handle<UIRoulettePopup> self = this;
+        auto refresh = [self] {
+            if (UIRoulettePopup* p = self.Get()) p->Refresh();
+        };
+        if (timer) {
+            endedSubscription = timer->OnTimerEnded.Subscribe(refresh);
+            startedSubscription = timer->OnTimerStarted.Subscribe(refresh);
+        }
+        if (onRouletteSpinEnd)
+            spinEndSubscription = onRouletteSpinEnd->AddListener([self] {
+                if (UIRoulettePopup* p = self.Get()) p->OnSpinEnd();
+            });
+        subscribed = true;
+    }
+    Refresh();
+}
+
+void UIRoulettePopup::Close() {
+    UIPopup::Close();
+    Unsubscribe();
+}
+
+void UIRoulettePopup::Unsubscribe() {
+    if (!subscribed) return;
+    if (timer) {
+        timer->OnTimerEnded.Unsubscribe(endedSubscription);
+        timer->OnTimerStarted.Unsubscribe(startedSubscription);
+    }
+    if (onRouletteSpinEnd) onRouletteSpinEnd->RemoveListener(spinEndSubscription);
+    subscribed = false;
+}
+
+void UIRoulettePopup::OnSpinButtonClicked() {
+    isSpining = true;
+    if (timer) timer->StartTimer();
+    if (roulette) roulette->Spin();
+}
+
+void UIRoulettePopup::OnSpinEnd() {
+    OnSpinEnded.Invoke();
+    isSpining = false;
+    Refresh();
+}
+
+}  // namespace DunroFramework::Modules::Roulette

@@ -1,0 +1,52 @@
+#pragma once
+// The characters the player can pick, in menu order, and their body types.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace engine {
+struct Sprite;
+}
+
+namespace DunroFramework {
+
+// The course's body types by value (Unknown 0 to TungTung 8).
+enum class BodyType : std::uint8_t {
+    Unknown = 0,
+    Noobie = 1,
+    CatGirl = 2,
+    DemonGirl = 3,
+    FoxGirl = 4,
+    Herobrine = 5,
+    Ninja = 6,
+    Balerina = 7,
+    TungTung = 8
+};
+// The value's name ("Noobie"); the number for a value without one.
+std::string ToString(BodyType type);
+// The body type of that name, or none.
+std::optional<BodyType> BodyTypeFromName(const std::string& name);
+
+struct CharacterSetup {
+    DunroFramework::BodyType BodyType = DunroFramework::BodyType::Unknown;
+    std::shared_ptr<engine::Sprite> Preview;
+};
+
+class CharacterSelectWindowConfig {
+public:
+    static constexpr const char* Path = "StaticData/Configs/CharacterSelectMenu/CharacterSelectWindowConfig";
+    // The list order is the menu order; the first entry is shown first.
+    std::vector<CharacterSetup> CharactersAvailable;
+
+    // {"CharactersAvailable": [{"BodyType": "CatGirl", "Preview": sprite key}]};
+    // a wrong entry throws naming `file` and the field.
+    static CharacterSelectWindowConfig FromJson(const nlohmann::json& json, const std::string& file = Path);
+    // From the resource path; a missing file gives an empty list (logged).
+    static CharacterSelectWindowConfig Load();
+};
+
+}  // namespace DunroFramework
