@@ -8,24 +8,16 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "game/services/GameStaticData.h"
+
 namespace engine {
 struct Sprite;
 }
 
 namespace DunroFramework {
 
-// The course's body types by value (Unknown 0 to TungTung 8).
-enum class BodyType : std::uint8_t {
-    Unknown = 0,
-    Noobie = 1,
-    CatGirl = 2,
-    DemonGirl = 3,
-    FoxGirl = 4,
-    Herobrine = 5,
-    Ninja = 6,
-    Balerina = 7,
-    TungTung = 8
-};
+// The course's body types (Unknown 0 to TungTung 8), the game's own.
+using BodyType = Game::BodyType;
 // The value's name ("Noobie"); the number for a value without one.
 std::string ToString(BodyType type);
 // The body type of that name, or none.

@@ -13,6 +13,7 @@
 #include "DunroFramework/windows/WindowIds.h"
 #include "core/base/Event.h"
 #include "engine/ui/UIEvent.h"
+#include "game/services/GameModes.h"
 
 namespace engine {
 class Image;
@@ -25,7 +26,7 @@ class CharacterPreview;
 class PreviewTouchRotator;
 
 // The game modes (shared with lighting and level set-up by value).
-enum class ModeId : int { Unknown = 0, MainMode = 1, Parkour = 2, BigLocation = 3 };
+using ModeId = Game::ModeId;
 std::string ToString(ModeId mode);
 
 class ModeElement : public engine::Behaviour {
