@@ -4,6 +4,7 @@
 #include "ZEMTGenerated/BluePrints/ActorChildsProviderComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/UIBusyTagComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/AdditionalCanvasTagComponentBluePrint.h"
+#include "ZEMTGenerated/BluePrints/StateInfoComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/EngineTransformComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/PredicatesComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/InputActionsComponentBluePrint.h"
@@ -30,8 +31,11 @@
 #include "ZEMTGenerated/BluePrints/NavMeshAgentComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/ItemTagComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/InputListenerTagComponentBluePrint.h"
+#include "ZEMTGenerated/BluePrints/StrategiesForCoroutineUpdateHolderBluePrint.h"
 #include "ZEMTGenerated/BluePrints/StrategyOnInitComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/TransformComponentBluePrint.h"
+#include "ZEMTGenerated/BluePrints/QuestsHistoryComponentBluePrint.h"
+#include "ZEMTGenerated/BluePrints/InjectMoveAnimatorUpdateContextComponentBluePrint.h"
 
 namespace ZEMTFramework::Engine
 {
@@ -72,6 +76,7 @@ namespace ZEMTFramework::Engine
 	template class ComponentBluePrintContainer<::Components::ActorChildsProviderComponent>;
 	template class ComponentBluePrintContainer<::Components::UIBusyTagComponent>;
 	template class ComponentBluePrintContainer<::Components::AdditionalCanvasTagComponent>;
+	template class ComponentBluePrintContainer<::Strategies::StateInfoComponent>;
 	template class ComponentBluePrintContainer<::ZEMTFramework::Core::EngineTransformComponent>;
 	template class ComponentBluePrintContainer<::Components::PredicatesComponent>;
 	template class ComponentBluePrintContainer<::Components::InputActionsComponent>;
@@ -98,8 +103,11 @@ namespace ZEMTFramework::Engine
 	template class ComponentBluePrintContainer<::Components::NavMeshAgentComponent>;
 	template class ComponentBluePrintContainer<::Components::ItemTagComponent>;
 	template class ComponentBluePrintContainer<::Components::InputListenerTagComponent>;
+	template class ComponentBluePrintContainer<::Strategies::StrategiesForCoroutineUpdateHolder>;
 	template class ComponentBluePrintContainer<::Strategies::StrategyOnInitComponent>;
 	template class ComponentBluePrintContainer<::Components::TransformComponent>;
+	template class ComponentBluePrintContainer<::Components::QuestsHistoryComponent>;
+	template class ComponentBluePrintContainer<::Components::InjectMoveAnimatorUpdateContextComponent>;
 
 	void AddBluePrintShard0(std::vector<BluePrintEntry>& out)
 	{
@@ -115,6 +123,10 @@ namespace ZEMTFramework::Engine
 			&MakeComponentBluePrintOf<AdditionalCanvasTagComponentBluePrint>, nullptr,
 			{}, {},
 			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
+		out.push_back({"StateInfoComponent", "StateInfoComponentBluePrint", 827395798, typeid(::Strategies::StateInfoComponent), typeid(StateInfoComponentBluePrint),
+			&MakeComponentBluePrintOf<StateInfoComponentBluePrint>, nullptr,
+			{}, {},
+			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "IDisposable"}});
 		out.push_back({"EngineTransformComponent", "EngineTransformComponentBluePrint", -1989410355, typeid(::ZEMTFramework::Core::EngineTransformComponent), typeid(EngineTransformComponentBluePrint),
 			&MakeComponentBluePrintOf<EngineTransformComponentBluePrint>, nullptr,
 			{}, {},
@@ -219,6 +231,10 @@ namespace ZEMTFramework::Engine
 			&MakeComponentBluePrintOf<InputListenerTagComponentBluePrint>, nullptr,
 			{}, {},
 			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
+		out.push_back({"StrategiesForCoroutineUpdateHolder", "StrategiesForCoroutineUpdateHolderBluePrint", -1467048968, typeid(::Strategies::StrategiesForCoroutineUpdateHolder), typeid(StrategiesForCoroutineUpdateHolderBluePrint),
+			&MakeComponentBluePrintOf<StrategiesForCoroutineUpdateHolderBluePrint>, nullptr,
+			{}, {},
+			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
 		out.push_back({"StrategyOnInitComponent", "StrategyOnInitComponentBluePrint", -1764298189, typeid(::Strategies::StrategyOnInitComponent), typeid(StrategyOnInitComponentBluePrint),
 			&MakeComponentBluePrintOf<StrategyOnInitComponentBluePrint>, nullptr,
 			{}, {},
@@ -227,5 +243,13 @@ namespace ZEMTFramework::Engine
 			&MakeComponentBluePrintOf<TransformComponentBluePrint>, nullptr,
 			{}, {},
 			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "IBeforeSerializationComponent", "IAfterSerializationComponent"}});
+		out.push_back({"QuestsHistoryComponent", "QuestsHistoryComponentBluePrint", -532322788, typeid(::Components::QuestsHistoryComponent), typeid(QuestsHistoryComponentBluePrint),
+			&MakeComponentBluePrintOf<QuestsHistoryComponentBluePrint>, nullptr,
+			{}, {},
+			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "ISavebleComponent"}});
+		out.push_back({"InjectMoveAnimatorUpdateContextComponent", "InjectMoveAnimatorUpdateContextComponentBluePrint", -1951393661, typeid(::Components::InjectMoveAnimatorUpdateContextComponent), typeid(InjectMoveAnimatorUpdateContextComponentBluePrint),
+			&MakeComponentBluePrintOf<InjectMoveAnimatorUpdateContextComponentBluePrint>, nullptr,
+			{}, {},
+			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
 	}
 }

@@ -37,10 +37,16 @@
 #include "strategies/AbilityBaseComponents.h"
 #include "strategies/Actions.h"
 #include "strategies/AnimationCheckOutsHolderComponent.h"
+#include "strategies/AnimatorMoveUpdate.h"
 #include "strategies/AnimatorStateComponent.h"
+#include "strategies/AsyncActions.h"
+#include "strategies/CoroutineStrategies.h"
+#include "strategies/OverrideAnimatorComponent.h"
 #include "strategies/Predicates.h"
 #include "strategies/StateContextComponent.h"
+#include "strategies/StateDataComponents.h"
 #include "strategies/StrategyComponents.h"
+#include "strategies/StrategyScratchComponents.h"
 #include "ui/UIComponents.h"
 #include "ui/VisualQueue.h"
 
@@ -61,6 +67,11 @@ namespace ZEMTFramework::Core
 		static ::Components::AdditionalCanvasTagComponent* GetAdditionalCanvasTagComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::AdditionalCanvasTagComponent>(entity);
+		}
+
+		static ::Strategies::StateInfoComponent* GetStateInfoComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Strategies::StateInfoComponent>(entity);
 		}
 
 		static ::ZEMTFramework::Core::EngineTransformComponent* GetEngineTransformComponent(const Entity* entity)
@@ -193,6 +204,11 @@ namespace ZEMTFramework::Core
 			return StandartEntitiesExtentions::GetComponent<::Components::InputListenerTagComponent>(entity);
 		}
 
+		static ::Strategies::StrategiesForCoroutineUpdateHolder* GetStrategiesForCoroutineUpdateHolder(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Strategies::StrategiesForCoroutineUpdateHolder>(entity);
+		}
+
 		static ::Strategies::StrategyOnInitComponent* GetStrategyOnInitComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Strategies::StrategyOnInitComponent>(entity);
@@ -206,6 +222,11 @@ namespace ZEMTFramework::Core
 		static ::Components::QuestsHistoryComponent* GetQuestsHistoryComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::QuestsHistoryComponent>(entity);
+		}
+
+		static ::Components::InjectMoveAnimatorUpdateContextComponent* GetInjectMoveAnimatorUpdateContextComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::InjectMoveAnimatorUpdateContextComponent>(entity);
 		}
 
 		static ::Strategies::AnimationCheckOutsHolderComponent* GetAnimationCheckOutsHolderComponent(const Entity* entity)
@@ -293,6 +314,11 @@ namespace ZEMTFramework::Core
 			return StandartEntitiesExtentions::GetComponent<::Components::TestInitComponent>(entity);
 		}
 
+		static ::Strategies::UntilSuccessStrategyNodeComponent* GetUntilSuccessStrategyNodeComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Strategies::UntilSuccessStrategyNodeComponent>(entity);
+		}
+
 		static ::Components::ActionsExecuteHelperComponent* GetActionsExecuteHelperComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::ActionsExecuteHelperComponent>(entity);
@@ -311,6 +337,11 @@ namespace ZEMTFramework::Core
 		static ::Components::QuestsStateComponent* GetQuestsStateComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::QuestsStateComponent>(entity);
+		}
+
+		static ::Strategies::OverlapSphereCastContext* GetOverlapSphereCastContext(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Strategies::OverlapSphereCastContext>(entity);
 		}
 
 		static ::Components::GameStateComponent* GetGameStateComponent(const Entity* entity)
@@ -341,6 +372,21 @@ namespace ZEMTFramework::Core
 		static ::Components::FollowCameraTagComponent* GetFollowCameraTagComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::FollowCameraTagComponent>(entity);
+		}
+
+		static ::Strategies::OverrideAnimatorComponent* GetOverrideAnimatorComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Strategies::OverrideAnimatorComponent>(entity);
+		}
+
+		static ::Strategies::SphereCastContext* GetSphereCastContext(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Strategies::SphereCastContext>(entity);
+		}
+
+		static ::Strategies::ScenarioAnimationComponent* GetScenarioAnimationComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Strategies::ScenarioAnimationComponent>(entity);
 		}
 
 		static ::Strategies::MultipleStrategiesOnInitComponent* GetMultipleStrategiesOnInitComponent(const Entity* entity)
@@ -418,6 +464,11 @@ namespace ZEMTFramework::Core
 			return StandartEntitiesExtentions::GetComponent<::Components::CameraTagComponent>(entity);
 		}
 
+		static ::Strategies::StateDataComponent* GetStateDataComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Strategies::StateDataComponent>(entity);
+		}
+
 		static ::Components::AbilityByGuidTagComponent* GetAbilityByGuidTagComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::AbilityByGuidTagComponent>(entity);
@@ -463,6 +514,11 @@ namespace ZEMTFramework::Core
 			return StandartEntitiesExtentions::GetComponent<::Components::AfterLifeCompleteTagComponent>(entity);
 		}
 
+		static ::Strategies::StrategySideExecuteComponent* GetStrategySideExecuteComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Strategies::StrategySideExecuteComponent>(entity);
+		}
+
 		static ::Components::CustomVolumeSoundsHolderComponent* GetCustomVolumeSoundsHolderComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::CustomVolumeSoundsHolderComponent>(entity);
@@ -476,6 +532,11 @@ namespace ZEMTFramework::Core
 		static ::Components::ActionsHolderComponent* GetActionsHolderComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::ActionsHolderComponent>(entity);
+		}
+
+		static ::Components::AsyncActionsHolderComponent* GetAsyncActionsHolderComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::AsyncActionsHolderComponent>(entity);
 		}
 
 		static ::Components::PlayerPointsComponent* GetPlayerPointsComponent(const Entity* entity)

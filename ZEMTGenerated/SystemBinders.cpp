@@ -45,7 +45,9 @@
 #include "strategies/Actions.h"
 #include "strategies/AnimationCheckOutsHolderComponent.h"
 #include "strategies/AnimationSystems.h"
+#include "strategies/AnimatorMoveUpdate.h"
 #include "strategies/AnimatorStateComponent.h"
+#include "strategies/CoroutineStrategies.h"
 #include "strategies/InitAbilitiesAfterSpawnViewSystem.h"
 #include "strategies/StrategyComponents.h"
 #include "strategies/StrategyRunnerSystems.h"
@@ -720,6 +722,28 @@ namespace ZEMTFramework::Core
 		}
 	};
 
+	class ExecuteStrategiesByCoroutineSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Strategies::ExecuteStrategiesByCoroutineSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { SystemSetterHelpers::FillRequired(s.strategiesForCoroutineUpdateHolder, owner); },
+				[&] { s.strategiesForCoroutineUpdateHolder = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Strategies::ExecuteStrategiesByCoroutineSystem>(system);
+			s.strategiesForCoroutineUpdateHolder = nullptr;
+		}
+	};
+
 	class UISystemBindContainerForSys final : public ISystemSetter
 	{
 	public:
@@ -859,6 +883,20 @@ namespace ZEMTFramework::Core
 	};
 
 	class AwaitersUpdateSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+	};
+
+	class InjectAnimatorMoveUpdateSystemBindContainerForSys final : public ISystemSetter
 	{
 	public:
 		void BindSystem(ISystem* system) override
@@ -1029,6 +1067,8 @@ namespace ZEMTFramework::Core
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Components::StressTestReactsSystem)), std::make_unique<StressTestReactsSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Strategies::ExecuteStrategiesByCoroutineSystem)), std::make_unique<ExecuteStrategiesByCoroutineSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Engine::UISystem)), std::make_unique<UISystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Components::SpawnViewSystem)), std::make_unique<SpawnViewSystemBindContainerForSys>()).second)
@@ -1042,6 +1082,8 @@ namespace ZEMTFramework::Core
 		if (!setters.emplace(std::type_index(typeid(::Components::ActorAfterViewSystem)), std::make_unique<ActorAfterViewSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Core::AwaitersUpdateSystem)), std::make_unique<AwaitersUpdateSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Components::InjectAnimatorMoveUpdateSystem)), std::make_unique<InjectAnimatorMoveUpdateSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Components::AnimationSystem)), std::make_unique<AnimationSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
