@@ -9,6 +9,7 @@
 #include "ZEMTGenerated/BluePrints/InputListenSystemBluePrint.h"
 #include "ZEMTGenerated/BluePrints/AssetServiceBluePrint.h"
 #include "ZEMTGenerated/BluePrints/SoundCustomGlobalSystemBluePrint.h"
+#include "ZEMTGenerated/BluePrints/TouchScreenSystemBluePrint.h"
 #include "ZEMTGenerated/BluePrints/StrategiesMainServiceSystemBluePrint.h"
 #include "ZEMTGenerated/BluePrints/ExecuteActionsHelperSystemBluePrint.h"
 #include "ZEMTGenerated/BluePrints/CloseButtonSystemBluePrint.h"
@@ -18,6 +19,7 @@
 #include "ZEMTGenerated/BluePrints/StrategyOnInitSystemBluePrint.h"
 #include "ZEMTGenerated/BluePrints/WaitingCommandsSystemsBluePrint.h"
 #include "ZEMTGenerated/BluePrints/LegacyVolumeSystemBluePrint.h"
+#include "ZEMTGenerated/BluePrints/SoundGlobalSystemBluePrint.h"
 #include "ZEMTGenerated/BluePrints/StateUpdateSystemBluePrint.h"
 #include "ZEMTGenerated/BluePrints/CountersHolderSystemBluePrint.h"
 #include "ZEMTGenerated/BluePrints/StressTestReactsSystemBluePrint.h"
@@ -71,6 +73,10 @@ namespace ZEMTFramework::Engine
 			nullptr, &MakeSystemBluePrintOf<SoundCustomGlobalSystemBluePrint>,
 			{}, {"SoundCustomVolumeComponent"},
 			{"ActorSideSystem", "BaseSystem", "ISystem", "IDisposable", "IHaveOwner", "IBeforeEntityDispose", "IHaveActor", "INotCore", "IUpdatable", "IRegisterUpdatable", "IReactGlobalCommand"}});
+		out.push_back({"TouchScreenSystem", "TouchScreenSystemBluePrint", -1411304390, typeid(::Systems::TouchScreenSystem), typeid(TouchScreenSystemBluePrint),
+			nullptr, &MakeSystemBluePrintOf<TouchScreenSystemBluePrint>,
+			{}, {},
+			{"ActorSideSystem", "BaseSystem", "ISystem", "IDisposable", "IHaveOwner", "IBeforeEntityDispose", "IHaveActor", "INotCore"}});
 		out.push_back({"StrategiesMainServiceSystem", "StrategiesMainServiceSystemBluePrint", -1809888968, typeid(::Strategies::StrategiesMainServiceSystem), typeid(StrategiesMainServiceSystemBluePrint),
 			nullptr, &MakeSystemBluePrintOf<StrategiesMainServiceSystemBluePrint>,
 			{}, {},
@@ -107,6 +113,10 @@ namespace ZEMTFramework::Engine
 			nullptr, &MakeSystemBluePrintOf<LegacyVolumeSystemBluePrint>,
 			{}, {"LegacyVolumeComponent"},
 			{"BaseSystem", "ISystem", "IDisposable", "IHaveOwner", "IBeforeEntityDispose"}});
+		out.push_back({"SoundGlobalSystem", "SoundGlobalSystemBluePrint", -1452132165, typeid(::Systems::SoundGlobalSystem), typeid(SoundGlobalSystemBluePrint),
+			nullptr, &MakeSystemBluePrintOf<SoundGlobalSystemBluePrint>,
+			{}, {},
+			{"ActorSideSystem", "BaseSystem", "ISystem", "IDisposable", "IHaveOwner", "IBeforeEntityDispose", "IHaveActor", "INotCore", "ISoundGlobalSystem", "IReactGlobalCommand"}});
 		out.push_back({"StateUpdateSystem", "StateUpdateSystemBluePrint", -1359080441, typeid(::Strategies::StateUpdateSystem), typeid(StateUpdateSystemBluePrint),
 			nullptr, &MakeSystemBluePrintOf<StateUpdateSystemBluePrint>,
 			{}, {},

@@ -44,9 +44,11 @@
 #include "game/input/InputTags.h"
 #include "game/input/PlayerInputLogSystem.h"
 #include "game/input/StickSystems.h"
+#include "game/input/TouchScreenSystem.h"
 #include "game/sound/LegacyVolumeSystem.h"
 #include "game/sound/SoundComponents.h"
 #include "game/sound/SoundCustomGlobalSystem.h"
+#include "game/sound/SoundGlobalSystem.h"
 #include "strategies/AbilitiesHolderComponent.h"
 #include "strategies/AbilityBaseComponents.h"
 #include "strategies/AbilitySystems.h"
@@ -867,6 +869,9 @@ namespace ZEMTFramework::Core
 			case -1859119428:
 				return std::make_shared<::Systems::SoundCustomGlobalSystem>();
 
+			case -1411304390:
+				return std::make_shared<::Systems::TouchScreenSystem>();
+
 			case -1809888968:
 				return std::make_shared<::Strategies::StrategiesMainServiceSystem>();
 
@@ -893,6 +898,9 @@ namespace ZEMTFramework::Core
 
 			case 871053016:
 				return std::make_shared<::Systems::LegacyVolumeSystem>();
+
+			case -1452132165:
+				return std::make_shared<::Systems::SoundGlobalSystem>();
 
 			case -1359080441:
 				return std::make_shared<::Strategies::StateUpdateSystem>();
