@@ -37,7 +37,6 @@
 #include "game/input/InputListenSystem.h"
 #include "game/input/PlayerInputLogSystem.h"
 #include "game/input/StickSystems.h"
-#include "game/input/TouchScreenSystem.h"
 #include "game/sound/LegacyVolumeSystem.h"
 #include "game/sound/SoundComponents.h"
 #include "game/sound/SoundCustomGlobalSystem.h"
@@ -55,6 +54,7 @@
 #include "strategies/StrategyRunnerSystems.h"
 #include "ui/AssetService.h"
 #include "ui/PoolingSystem.h"
+#include "ui/TouchScreenSystem.h"
 #include "ui/UISystem.h"
 #include "ui/VisualQueue.h"
 

@@ -2,9 +2,7 @@
 
 #include "core/ecs/Entity.h"
 #include "core/ecs/TypesMap.h"
-#include "core/ecs/EntityManager.h"
-#include "core/ecs/World-inl.h"
-#include "game/GameStateComponent.h"
+#include "core/ecs/World.h"
 #include "serialization/PredicateSerialization-inl.h"
 #include "strategies/GraphModel.h"
 
@@ -18,7 +16,6 @@ namespace {
     PredicateTypes::Register<Strategies::HasComponentPredicate>("HasComponentPredicate");
     PredicateTypes::Register<Strategies::HasWorldSingleComponentPredicate>("HasWorldSingleComponentPredicate");
     PredicateTypes::Register<Strategies::QuestManualStartPredicate>("QuestManualStartPredicate");
-    PredicateTypes::Register<Strategies::IsNeededStatePredicate>("IsNeededStatePredicate");
     return true;
 }();
 
@@ -86,17 +83,6 @@ bool HasWorldSingleComponentPredicate::IsReady(ZEMTFramework::Core::Entity* targ
         case Contains::NotContain: return !has;
     }
     return true;
-}
-
-}  // namespace Strategies
-
-namespace Strategies {
-
-bool IsNeededStatePredicate::IsReady(ZEMTFramework::Core::Entity*, ZEMTFramework::Core::Entity*) {
-    if (!ZEMTFramework::Core::EntityManager::IsAlive()) return false;
-    ZEMTFramework::Core::World* world = ZEMTFramework::Core::EntityManager::Default();
-    Components::GameStateComponent* gameState = nullptr;
-    return world && world->TryGetSingleComponent(gameState) && gameState->IsNeededState(state);
 }
 
 }  // namespace Strategies

@@ -78,16 +78,6 @@ public:
     }
 };
 
-// Whether the game state with that id (a GameStateIdentifier's name hash) is
-// current in the default world; target and owner are not asked. Not ready
-// while the default world has no game state.
-class IsNeededStatePredicate : public ZEMTFramework::Core::IPredicate {
-public:
-    int state = 0;
-    bool IsReady(ZEMTFramework::Core::Entity* target, ZEMTFramework::Core::Entity* owner) override;
-    static constexpr auto MessagePackFields() { return std::tuple{&IsNeededStatePredicate::state}; }
-};
-
 // Never ready: what it gates starts only by hand.
 class QuestManualStartPredicate : public ZEMTFramework::Core::IPredicate {
 public:

@@ -12,7 +12,7 @@
 #include "core/base/Exceptions.h"
 #include "core/bridge/Actor.h"
 #include "game/input/InputButtons.h"
-#include "game/input/TouchScreenSystem.h"
+#include "ui/TouchScreenSystem.h"
 #include "support/GameTestKit.h"
 
 namespace {

@@ -15,7 +15,9 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "game/GameStateComponent.h"
+#include "game/GameStatePredicate.h"
 #include "serialization/AnimatorState.h"
+#include "serialization/PredicateSerialization.h"
 #include "strategies/AnimatorMoveUpdate.h"
 #include "strategies/AsyncActions.h"
 #include "strategies/ButtonStrategyActor.h"
@@ -179,6 +181,14 @@ TEST_F(StrategyPartsTest, TheStatePredicateAsksTheDefaultWorldsGameState) {
     gameState->SetState(1226977641);
     Entity* elsewhere = Entity::Get(w1, "Other");
     EXPECT_TRUE(predicate.IsReady(elsewhere, nullptr));
+
+    // Saved and restored under its type name.
+    using ZEMTFramework::Serialize::PredicateTypes;
+    const auto back = PredicateTypes::DeserializeList(PredicateTypes::SerializeList({&predicate}));
+    ASSERT_EQ(back.size(), 1u);
+    auto* restored = dynamic_cast<IsNeededStatePredicate*>(back[0].get());
+    ASSERT_NE(restored, nullptr);
+    EXPECT_EQ(restored->state, 1226977641);
 }
 
 constexpr const char* kController = R"({
@@ -307,8 +317,13 @@ struct AsyncBluePrint : ZEMTFramework::Engine::AsyncActionBluePrint<A> {
     A& Get() { return *static_cast<A*>(this->GetAction()); }
 };
 
-TEST_F(StrategyPartsTest, AsyncHoldersRunAnEntryTogetherOrOneAfterAnother) {
+// The blueprints own the actions, so they outlive the worlds, as content does.
+class AsyncHolderTest : public StrategyPartsTest {
+protected:
     AsyncBluePrint<Delay> slow, quick, other;
+};
+
+TEST_F(AsyncHolderTest, AsyncHoldersRunAnEntryTogetherOrOneAfterAnother) {
     auto set = [&](AsyncBluePrint<Delay>& bp, const char* tag, int frames) {
         bp.Get().tag = tag;
         bp.Get().frames = frames;

@@ -1,4 +1,4 @@
-#include "game/input/TouchScreenSystem.h"
+#include "ui/TouchScreenSystem.h"
 
 #include <string>
 
