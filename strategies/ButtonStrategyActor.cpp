@@ -8,7 +8,8 @@
 namespace Strategies {
 
 void ButtonStrategyActor::Start() {
-    Init(ZEMTFramework::Core::EntityManager::Default(), true, false);
+    // An actor set to come alive on its creation already has its entity.
+    if (!IsInited()) Init(ZEMTFramework::Core::EntityManager::Default(), true, false);
     if (!OnClickStrategy) {
         ZEMTFramework::Core::ZEMTDebug::LogError("ButtonStrategyActor without an OnClickStrategy on " +
                                                  (gameObject() ? gameObject()->name() : std::string()));
