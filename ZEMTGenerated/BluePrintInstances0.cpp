@@ -4,6 +4,7 @@
 #include "ZEMTGenerated/BluePrints/ActorChildsProviderComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/UIBusyTagComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/AdditionalCanvasTagComponentBluePrint.h"
+#include "ZEMTGenerated/BluePrints/StateInfoComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/EngineTransformComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/PredicatesComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/InputActionsComponentBluePrint.h"
@@ -31,11 +32,14 @@
 #include "ZEMTGenerated/BluePrints/NavMeshAgentComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/ItemTagComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/InputListenerTagComponentBluePrint.h"
+#include "ZEMTGenerated/BluePrints/StrategiesForCoroutineUpdateHolderBluePrint.h"
 #include "ZEMTGenerated/BluePrints/StrategyOnInitComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/TransformComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/QuestsHistoryComponentBluePrint.h"
+#include "ZEMTGenerated/BluePrints/InjectMoveAnimatorUpdateContextComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/AnimationCheckOutsHolderComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/StrategiesToIdentifierComponentBluePrint.h"
+#include "ZEMTGenerated/BluePrints/SoundLockerTagComponentBluePrint.h"
 
 namespace ZEMTFramework::Engine
 {
@@ -76,6 +80,7 @@ namespace ZEMTFramework::Engine
 	template class ComponentBluePrintContainer<::Components::ActorChildsProviderComponent>;
 	template class ComponentBluePrintContainer<::Components::UIBusyTagComponent>;
 	template class ComponentBluePrintContainer<::Components::AdditionalCanvasTagComponent>;
+	template class ComponentBluePrintContainer<::Strategies::StateInfoComponent>;
 	template class ComponentBluePrintContainer<::ZEMTFramework::Core::EngineTransformComponent>;
 	template class ComponentBluePrintContainer<::Components::PredicatesComponent>;
 	template class ComponentBluePrintContainer<::Components::InputActionsComponent>;
@@ -103,11 +108,14 @@ namespace ZEMTFramework::Engine
 	template class ComponentBluePrintContainer<::Components::NavMeshAgentComponent>;
 	template class ComponentBluePrintContainer<::Components::ItemTagComponent>;
 	template class ComponentBluePrintContainer<::Components::InputListenerTagComponent>;
+	template class ComponentBluePrintContainer<::Strategies::StrategiesForCoroutineUpdateHolder>;
 	template class ComponentBluePrintContainer<::Strategies::StrategyOnInitComponent>;
 	template class ComponentBluePrintContainer<::Components::TransformComponent>;
 	template class ComponentBluePrintContainer<::Components::QuestsHistoryComponent>;
+	template class ComponentBluePrintContainer<::Components::InjectMoveAnimatorUpdateContextComponent>;
 	template class ComponentBluePrintContainer<::Strategies::AnimationCheckOutsHolderComponent>;
 	template class ComponentBluePrintContainer<::Strategies::StrategiesToIdentifierComponent>;
+	template class ComponentBluePrintContainer<::Components::SoundLockerTagComponent>;
 
 	void AddBluePrintShard0(std::vector<BluePrintEntry>& out)
 	{
@@ -123,6 +131,10 @@ namespace ZEMTFramework::Engine
 			&MakeComponentBluePrintOf<AdditionalCanvasTagComponentBluePrint>, nullptr,
 			{}, {},
 			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
+		out.push_back({"StateInfoComponent", "StateInfoComponentBluePrint", 827395798, typeid(::Strategies::StateInfoComponent), typeid(StateInfoComponentBluePrint),
+			&MakeComponentBluePrintOf<StateInfoComponentBluePrint>, nullptr,
+			{}, {},
+			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "IDisposable"}});
 		out.push_back({"EngineTransformComponent", "EngineTransformComponentBluePrint", -1989410355, typeid(::ZEMTFramework::Core::EngineTransformComponent), typeid(EngineTransformComponentBluePrint),
 			&MakeComponentBluePrintOf<EngineTransformComponentBluePrint>, nullptr,
 			{}, {},
@@ -231,6 +243,10 @@ namespace ZEMTFramework::Engine
 			&MakeComponentBluePrintOf<InputListenerTagComponentBluePrint>, nullptr,
 			{}, {},
 			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
+		out.push_back({"StrategiesForCoroutineUpdateHolder", "StrategiesForCoroutineUpdateHolderBluePrint", -1467048968, typeid(::Strategies::StrategiesForCoroutineUpdateHolder), typeid(StrategiesForCoroutineUpdateHolderBluePrint),
+			&MakeComponentBluePrintOf<StrategiesForCoroutineUpdateHolderBluePrint>, nullptr,
+			{}, {},
+			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
 		out.push_back({"StrategyOnInitComponent", "StrategyOnInitComponentBluePrint", -1764298189, typeid(::Strategies::StrategyOnInitComponent), typeid(StrategyOnInitComponentBluePrint),
 			&MakeComponentBluePrintOf<StrategyOnInitComponentBluePrint>, nullptr,
 			{}, {},
@@ -243,12 +259,20 @@ namespace ZEMTFramework::Engine
 			&MakeComponentBluePrintOf<QuestsHistoryComponentBluePrint>, nullptr,
 			{}, {},
 			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "ISavebleComponent"}});
+		out.push_back({"InjectMoveAnimatorUpdateContextComponent", "InjectMoveAnimatorUpdateContextComponentBluePrint", -1951393661, typeid(::Components::InjectMoveAnimatorUpdateContextComponent), typeid(InjectMoveAnimatorUpdateContextComponentBluePrint),
+			&MakeComponentBluePrintOf<InjectMoveAnimatorUpdateContextComponentBluePrint>, nullptr,
+			{}, {},
+			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
 		out.push_back({"AnimationCheckOutsHolderComponent", "AnimationCheckOutsHolderComponentBluePrint", 1053779078, typeid(::Strategies::AnimationCheckOutsHolderComponent), typeid(AnimationCheckOutsHolderComponentBluePrint),
 			&MakeComponentBluePrintOf<AnimationCheckOutsHolderComponentBluePrint>, nullptr,
 			{}, {},
 			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
 		out.push_back({"StrategiesToIdentifierComponent", "StrategiesToIdentifierComponentBluePrint", 284607443, typeid(::Strategies::StrategiesToIdentifierComponent), typeid(StrategiesToIdentifierComponentBluePrint),
 			&MakeComponentBluePrintOf<StrategiesToIdentifierComponentBluePrint>, nullptr,
+			{}, {},
+			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
+		out.push_back({"SoundLockerTagComponent", "SoundLockerTagComponentBluePrint", -2023166483, typeid(::Components::SoundLockerTagComponent), typeid(SoundLockerTagComponentBluePrint),
+			&MakeComponentBluePrintOf<SoundLockerTagComponentBluePrint>, nullptr,
 			{}, {},
 			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
 	}

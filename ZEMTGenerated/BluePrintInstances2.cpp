@@ -8,6 +8,7 @@
 #include "ZEMTGenerated/BluePrints/MainCanvasTagComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/RadiusComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/CameraTagComponentBluePrint.h"
+#include "ZEMTGenerated/BluePrints/StateDataComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/AbilityByGuidTagComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/TextComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/OnApplicationQuitTagComponentBluePrint.h"
@@ -17,10 +18,12 @@
 #include "ZEMTGenerated/BluePrints/InputOverUIComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/ChildActorsHolderComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/AfterLifeCompleteTagComponentBluePrint.h"
+#include "ZEMTGenerated/BluePrints/StrategySideExecuteComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/CustomVolumeSoundsHolderComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/AppLovinInfoComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/ActionsWithPredicateHolderComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/ActionsHolderComponentBluePrint.h"
+#include "ZEMTGenerated/BluePrints/AsyncActionsHolderComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/PlayerPointsComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/TestComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/TestWorldSingleComponentBluePrint.h"
@@ -36,6 +39,7 @@
 #include "ZEMTGenerated/BluePrints/AppLovinAdsGlobalSystemBluePrint.h"
 #include "ZEMTGenerated/BluePrints/StickFollowSystemBluePrint.h"
 #include "ZEMTGenerated/BluePrints/AnimationDoneCheckOutSystemBluePrint.h"
+#include "ZEMTGenerated/BluePrints/AdditionalCanvasesSystemBluePrint.h"
 
 namespace ZEMTFramework::Engine
 {
@@ -109,6 +113,7 @@ namespace ZEMTFramework::Engine
 	template class ComponentBluePrintContainer<::Components::MainCanvasTagComponent>;
 	template class ComponentBluePrintContainer<::Components::RadiusComponent>;
 	template class ComponentBluePrintContainer<::Components::CameraTagComponent>;
+	template class ComponentBluePrintContainer<::Strategies::StateDataComponent>;
 	template class ComponentBluePrintContainer<::Components::AbilityByGuidTagComponent>;
 	template class ComponentBluePrintContainer<::Components::TextComponent>;
 	template class ComponentBluePrintContainer<::ZEMTFramework::Core::OnApplicationQuitTagComponent>;
@@ -118,10 +123,12 @@ namespace ZEMTFramework::Engine
 	template class ComponentBluePrintContainer<::Components::InputOverUIComponent>;
 	template class ComponentBluePrintContainer<::Components::ChildActorsHolderComponent>;
 	template class ComponentBluePrintContainer<::Components::AfterLifeCompleteTagComponent>;
+	template class ComponentBluePrintContainer<::Strategies::StrategySideExecuteComponent>;
 	template class ComponentBluePrintContainer<::Components::CustomVolumeSoundsHolderComponent>;
 	template class ComponentBluePrintContainer<::Components::AppLovinInfoComponent>;
 	template class ComponentBluePrintContainer<::Components::ActionsWithPredicateHolderComponent>;
 	template class ComponentBluePrintContainer<::Components::ActionsHolderComponent>;
+	template class ComponentBluePrintContainer<::Components::AsyncActionsHolderComponent>;
 	template class ComponentBluePrintContainer<::Components::PlayerPointsComponent>;
 	template class ComponentBluePrintContainer<::Components::TestComponent>;
 	template class ComponentBluePrintContainer<::Components::TestWorldSingleComponent>;
@@ -156,6 +163,10 @@ namespace ZEMTFramework::Engine
 			&MakeComponentBluePrintOf<CameraTagComponentBluePrint>, nullptr,
 			{}, {},
 			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "IHaveActor", "INotCore"}});
+		out.push_back({"StateDataComponent", "StateDataComponentBluePrint", 768283460, typeid(::Strategies::StateDataComponent), typeid(StateDataComponentBluePrint),
+			&MakeComponentBluePrintOf<StateDataComponentBluePrint>, nullptr,
+			{}, {},
+			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
 		out.push_back({"AbilityByGuidTagComponent", "AbilityByGuidTagComponentBluePrint", 1477347748, typeid(::Components::AbilityByGuidTagComponent), typeid(AbilityByGuidTagComponentBluePrint),
 			&MakeComponentBluePrintOf<AbilityByGuidTagComponentBluePrint>, nullptr,
 			{}, {},
@@ -192,6 +203,10 @@ namespace ZEMTFramework::Engine
 			&MakeComponentBluePrintOf<AfterLifeCompleteTagComponentBluePrint>, nullptr,
 			{}, {},
 			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "IAfterLife"}});
+		out.push_back({"StrategySideExecuteComponent", "StrategySideExecuteComponentBluePrint", -662067417, typeid(::Strategies::StrategySideExecuteComponent), typeid(StrategySideExecuteComponentBluePrint),
+			&MakeComponentBluePrintOf<StrategySideExecuteComponentBluePrint>, nullptr,
+			{}, {},
+			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "IPoolableComponent", "IDisposable"}});
 		out.push_back({"CustomVolumeSoundsHolderComponent", "CustomVolumeSoundsHolderComponentBluePrint", 1365598768, typeid(::Components::CustomVolumeSoundsHolderComponent), typeid(CustomVolumeSoundsHolderComponentBluePrint),
 			&MakeComponentBluePrintOf<CustomVolumeSoundsHolderComponentBluePrint>, nullptr,
 			{}, {},
@@ -208,6 +223,10 @@ namespace ZEMTFramework::Engine
 			&MakeComponentBluePrintOf<ActionsHolderComponentBluePrint>, nullptr,
 			{}, {},
 			{"BaseActionsHolderComponent", "BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "IDisposable", "IActionsHolderComponent"}});
+		out.push_back({"AsyncActionsHolderComponent", "AsyncActionsHolderComponentBluePrint", -1615763523, typeid(::Components::AsyncActionsHolderComponent), typeid(AsyncActionsHolderComponentBluePrint),
+			&MakeComponentBluePrintOf<AsyncActionsHolderComponentBluePrint>, nullptr,
+			{}, {},
+			{"AsyncBaseActionsHolderComponent", "BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "IDisposable", "IAsyncActionsHolderComponent"}});
 		out.push_back({"PlayerPointsComponent", "PlayerPointsComponentBluePrint", 442527377, typeid(::Components::PlayerPointsComponent), typeid(PlayerPointsComponentBluePrint),
 			&MakeComponentBluePrintOf<PlayerPointsComponentBluePrint>, nullptr,
 			{}, {},
@@ -268,5 +287,9 @@ namespace ZEMTFramework::Engine
 			nullptr, &MakeSystemBluePrintOf<AnimationDoneCheckOutSystemBluePrint>,
 			{}, {"AnimationCheckOutsHolderComponent"},
 			{"BaseSystem", "ISystem", "IDisposable", "IHaveOwner", "IBeforeEntityDispose", "IUpdatable", "IRegisterUpdatable", "IReactCommand"}});
+		out.push_back({"AdditionalCanvasesSystem", "AdditionalCanvasesSystemBluePrint", -2039659862, typeid(::ZEMTFramework::Engine::AdditionalCanvasesSystem), typeid(AdditionalCanvasesSystemBluePrint),
+			nullptr, &MakeSystemBluePrintOf<AdditionalCanvasesSystemBluePrint>,
+			{}, {},
+			{"BaseSystem", "ISystem", "IDisposable", "IHaveOwner", "IBeforeEntityDispose", "IGlobalStart", "IRegisterUpdatable"}});
 	}
 }

@@ -38,10 +38,16 @@
 #include "strategies/AbilityBaseComponents.h"
 #include "strategies/Actions.h"
 #include "strategies/AnimationCheckOutsHolderComponent.h"
+#include "strategies/AnimatorMoveUpdate.h"
 #include "strategies/AnimatorStateComponent.h"
+#include "strategies/AsyncActions.h"
+#include "strategies/CoroutineStrategies.h"
+#include "strategies/OverrideAnimatorComponent.h"
 #include "strategies/Predicates.h"
 #include "strategies/StateContextComponent.h"
+#include "strategies/StateDataComponents.h"
 #include "strategies/StrategyComponents.h"
+#include "strategies/StrategyScratchComponents.h"
 #include "ui/UIComponents.h"
 #include "ui/VisualQueue.h"
 
@@ -62,6 +68,11 @@ namespace ZEMTFramework::Core
 		static ::Components::AdditionalCanvasTagComponent* GetAdditionalCanvasTagComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::AdditionalCanvasTagComponent>(entity);
+		}
+
+		static ::Strategies::StateInfoComponent* GetStateInfoComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Strategies::StateInfoComponent>(entity);
 		}
 
 		static ::ZEMTFramework::Core::EngineTransformComponent* GetEngineTransformComponent(const Entity* entity)
@@ -199,6 +210,11 @@ namespace ZEMTFramework::Core
 			return StandartEntitiesExtentions::GetComponent<::Components::InputListenerTagComponent>(entity);
 		}
 
+		static ::Strategies::StrategiesForCoroutineUpdateHolder* GetStrategiesForCoroutineUpdateHolder(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Strategies::StrategiesForCoroutineUpdateHolder>(entity);
+		}
+
 		static ::Strategies::StrategyOnInitComponent* GetStrategyOnInitComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Strategies::StrategyOnInitComponent>(entity);
@@ -212,6 +228,11 @@ namespace ZEMTFramework::Core
 		static ::Components::QuestsHistoryComponent* GetQuestsHistoryComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::QuestsHistoryComponent>(entity);
+		}
+
+		static ::Components::InjectMoveAnimatorUpdateContextComponent* GetInjectMoveAnimatorUpdateContextComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::InjectMoveAnimatorUpdateContextComponent>(entity);
 		}
 
 		static ::Strategies::AnimationCheckOutsHolderComponent* GetAnimationCheckOutsHolderComponent(const Entity* entity)
@@ -299,6 +320,11 @@ namespace ZEMTFramework::Core
 			return StandartEntitiesExtentions::GetComponent<::Components::TestInitComponent>(entity);
 		}
 
+		static ::Strategies::UntilSuccessStrategyNodeComponent* GetUntilSuccessStrategyNodeComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Strategies::UntilSuccessStrategyNodeComponent>(entity);
+		}
+
 		static ::Components::ActionsExecuteHelperComponent* GetActionsExecuteHelperComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::ActionsExecuteHelperComponent>(entity);
@@ -317,6 +343,11 @@ namespace ZEMTFramework::Core
 		static ::Components::QuestsStateComponent* GetQuestsStateComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::QuestsStateComponent>(entity);
+		}
+
+		static ::Strategies::OverlapSphereCastContext* GetOverlapSphereCastContext(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Strategies::OverlapSphereCastContext>(entity);
 		}
 
 		static ::Components::GameStateComponent* GetGameStateComponent(const Entity* entity)
@@ -347,6 +378,21 @@ namespace ZEMTFramework::Core
 		static ::Components::FollowCameraTagComponent* GetFollowCameraTagComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::FollowCameraTagComponent>(entity);
+		}
+
+		static ::Strategies::OverrideAnimatorComponent* GetOverrideAnimatorComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Strategies::OverrideAnimatorComponent>(entity);
+		}
+
+		static ::Strategies::SphereCastContext* GetSphereCastContext(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Strategies::SphereCastContext>(entity);
+		}
+
+		static ::Strategies::ScenarioAnimationComponent* GetScenarioAnimationComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Strategies::ScenarioAnimationComponent>(entity);
 		}
 
 		static ::Strategies::MultipleStrategiesOnInitComponent* GetMultipleStrategiesOnInitComponent(const Entity* entity)
@@ -434,6 +480,11 @@ namespace ZEMTFramework::Core
 			return StandartEntitiesExtentions::GetComponent<::Components::CameraTagComponent>(entity);
 		}
 
+		static ::Strategies::StateDataComponent* GetStateDataComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Strategies::StateDataComponent>(entity);
+		}
+
 		static ::Components::AbilityByGuidTagComponent* GetAbilityByGuidTagComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::AbilityByGuidTagComponent>(entity);
@@ -479,6 +530,11 @@ namespace ZEMTFramework::Core
 			return StandartEntitiesExtentions::GetComponent<::Components::AfterLifeCompleteTagComponent>(entity);
 		}
 
+		static ::Strategies::StrategySideExecuteComponent* GetStrategySideExecuteComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Strategies::StrategySideExecuteComponent>(entity);
+		}
+
 		static ::Components::CustomVolumeSoundsHolderComponent* GetCustomVolumeSoundsHolderComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::CustomVolumeSoundsHolderComponent>(entity);
@@ -497,6 +553,11 @@ namespace ZEMTFramework::Core
 		static ::Components::ActionsHolderComponent* GetActionsHolderComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::ActionsHolderComponent>(entity);
+		}
+
+		static ::Components::AsyncActionsHolderComponent* GetAsyncActionsHolderComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::AsyncActionsHolderComponent>(entity);
 		}
 
 		static ::Components::PlayerPointsComponent* GetPlayerPointsComponent(const Entity* entity)

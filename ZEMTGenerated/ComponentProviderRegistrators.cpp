@@ -40,10 +40,16 @@
 #include "strategies/AbilityBaseComponents.h"
 #include "strategies/Actions.h"
 #include "strategies/AnimationCheckOutsHolderComponent.h"
+#include "strategies/AnimatorMoveUpdate.h"
 #include "strategies/AnimatorStateComponent.h"
+#include "strategies/AsyncActions.h"
+#include "strategies/CoroutineStrategies.h"
+#include "strategies/OverrideAnimatorComponent.h"
 #include "strategies/Predicates.h"
 #include "strategies/StateContextComponent.h"
+#include "strategies/StateDataComponents.h"
 #include "strategies/StrategyComponents.h"
+#include "strategies/StrategyScratchComponents.h"
 #include "ui/UIComponents.h"
 #include "ui/VisualQueue.h"
 
@@ -51,10 +57,11 @@ namespace ZEMTFramework::Core::ZEMTGenerated
 {
 	void FillRegistrators(std::vector<std::unique_ptr<ComponentProviderRegistratorBase>>& registrators)
 	{
-		registrators.reserve(registrators.size() + 93);
+		registrators.reserve(registrators.size() + 104);
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ActorChildsProviderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::UIBusyTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::AdditionalCanvasTagComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Strategies::StateInfoComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::ZEMTFramework::Core::EngineTransformComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::PredicatesComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::InputActionsComponent>>());
@@ -82,9 +89,11 @@ namespace ZEMTFramework::Core::ZEMTGenerated
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::NavMeshAgentComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ItemTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::InputListenerTagComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Strategies::StrategiesForCoroutineUpdateHolder>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Strategies::StrategyOnInitComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::TransformComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::QuestsHistoryComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::InjectMoveAnimatorUpdateContextComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Strategies::AnimationCheckOutsHolderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Strategies::StrategiesToIdentifierComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::SoundLockerTagComponent>>());
@@ -102,16 +111,21 @@ namespace ZEMTFramework::Core::ZEMTGenerated
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::AppVersionComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::AbilityOwnerComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::TestInitComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Strategies::UntilSuccessStrategyNodeComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ActionsExecuteHelperComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::SoundCustomVolumeComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::LegacyVolumeComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::QuestsStateComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Strategies::OverlapSphereCastContext>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::GameStateComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Strategies::WaitStateComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::TestSerializationComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::RewardTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::IsDeadTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::FollowCameraTagComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Strategies::OverrideAnimatorComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Strategies::SphereCastContext>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Strategies::ScenarioAnimationComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Strategies::MultipleStrategiesOnInitComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::CacheCounterValuesComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::AdsSDKReadyTagComponent>>());
@@ -129,6 +143,7 @@ namespace ZEMTFramework::Core::ZEMTGenerated
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::MainCanvasTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::RadiusComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::CameraTagComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Strategies::StateDataComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::AbilityByGuidTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::TextComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::ZEMTFramework::Core::OnApplicationQuitTagComponent>>());
@@ -138,10 +153,12 @@ namespace ZEMTFramework::Core::ZEMTGenerated
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::InputOverUIComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ChildActorsHolderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::AfterLifeCompleteTagComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Strategies::StrategySideExecuteComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::CustomVolumeSoundsHolderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::AppLovinInfoComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ActionsWithPredicateHolderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ActionsHolderComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::AsyncActionsHolderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::PlayerPointsComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::TestComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::TestWorldSingleComponent>>());

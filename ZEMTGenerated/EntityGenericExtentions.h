@@ -45,6 +45,19 @@ namespace ZEMTFramework::Core
 			StandartEntitiesExtentions::RemoveComponent<::Components::AdditionalCanvasTagComponent>(entity);
 		}
 
+		static ::Strategies::StateInfoComponent* AddStateInfoComponent(Entity* entity, const std::shared_ptr<::Strategies::StateInfoComponent>& stateinfocomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Strategies::StateInfoComponent>(entity, stateinfocomponentComponent);
+		}
+		static ::Strategies::StateInfoComponent* GetStateInfoComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Strategies::StateInfoComponent>(entity);
+		}
+		static void RemoveStateInfoComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Strategies::StateInfoComponent>(entity);
+		}
+
 		static ::ZEMTFramework::Core::EngineTransformComponent* AddEngineTransformComponent(Entity* entity, const std::shared_ptr<::ZEMTFramework::Core::EngineTransformComponent>& enginetransformcomponentComponent)
 		{
 			return StandartEntitiesExtentions::AddComponent<::ZEMTFramework::Core::EngineTransformComponent>(entity, enginetransformcomponentComponent);
@@ -396,6 +409,19 @@ namespace ZEMTFramework::Core
 			StandartEntitiesExtentions::RemoveComponent<::Components::InputListenerTagComponent>(entity);
 		}
 
+		static ::Strategies::StrategiesForCoroutineUpdateHolder* AddStrategiesForCoroutineUpdateHolder(Entity* entity, const std::shared_ptr<::Strategies::StrategiesForCoroutineUpdateHolder>& strategiesforcoroutineupdateholderComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Strategies::StrategiesForCoroutineUpdateHolder>(entity, strategiesforcoroutineupdateholderComponent);
+		}
+		static ::Strategies::StrategiesForCoroutineUpdateHolder* GetStrategiesForCoroutineUpdateHolder(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Strategies::StrategiesForCoroutineUpdateHolder>(entity);
+		}
+		static void RemoveStrategiesForCoroutineUpdateHolder(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Strategies::StrategiesForCoroutineUpdateHolder>(entity);
+		}
+
 		static ::Strategies::StrategyOnInitComponent* AddStrategyOnInitComponent(Entity* entity, const std::shared_ptr<::Strategies::StrategyOnInitComponent>& strategyoninitcomponentComponent)
 		{
 			return StandartEntitiesExtentions::AddComponent<::Strategies::StrategyOnInitComponent>(entity, strategyoninitcomponentComponent);
@@ -433,6 +459,19 @@ namespace ZEMTFramework::Core
 		static void RemoveQuestsHistoryComponent(Entity* entity)
 		{
 			StandartEntitiesExtentions::RemoveComponent<::Components::QuestsHistoryComponent>(entity);
+		}
+
+		static ::Components::InjectMoveAnimatorUpdateContextComponent* AddInjectMoveAnimatorUpdateContextComponent(Entity* entity, const std::shared_ptr<::Components::InjectMoveAnimatorUpdateContextComponent>& injectmoveanimatorupdatecontextcomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Components::InjectMoveAnimatorUpdateContextComponent>(entity, injectmoveanimatorupdatecontextcomponentComponent);
+		}
+		static ::Components::InjectMoveAnimatorUpdateContextComponent* GetInjectMoveAnimatorUpdateContextComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::InjectMoveAnimatorUpdateContextComponent>(entity);
+		}
+		static void RemoveInjectMoveAnimatorUpdateContextComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Components::InjectMoveAnimatorUpdateContextComponent>(entity);
 		}
 
 		static ::Strategies::AnimationCheckOutsHolderComponent* AddAnimationCheckOutsHolderComponent(Entity* entity, const std::shared_ptr<::Strategies::AnimationCheckOutsHolderComponent>& animationcheckoutsholdercomponentComponent)
@@ -656,6 +695,19 @@ namespace ZEMTFramework::Core
 			StandartEntitiesExtentions::RemoveComponent<::Components::TestInitComponent>(entity);
 		}
 
+		static ::Strategies::UntilSuccessStrategyNodeComponent* AddUntilSuccessStrategyNodeComponent(Entity* entity, const std::shared_ptr<::Strategies::UntilSuccessStrategyNodeComponent>& untilsuccessstrategynodecomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Strategies::UntilSuccessStrategyNodeComponent>(entity, untilsuccessstrategynodecomponentComponent);
+		}
+		static ::Strategies::UntilSuccessStrategyNodeComponent* GetUntilSuccessStrategyNodeComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Strategies::UntilSuccessStrategyNodeComponent>(entity);
+		}
+		static void RemoveUntilSuccessStrategyNodeComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Strategies::UntilSuccessStrategyNodeComponent>(entity);
+		}
+
 		static ::Components::ActionsExecuteHelperComponent* AddActionsExecuteHelperComponent(Entity* entity, const std::shared_ptr<::Components::ActionsExecuteHelperComponent>& actionsexecutehelpercomponentComponent)
 		{
 			return StandartEntitiesExtentions::AddComponent<::Components::ActionsExecuteHelperComponent>(entity, actionsexecutehelpercomponentComponent);
@@ -706,6 +758,19 @@ namespace ZEMTFramework::Core
 		static void RemoveQuestsStateComponent(Entity* entity)
 		{
 			StandartEntitiesExtentions::RemoveComponent<::Components::QuestsStateComponent>(entity);
+		}
+
+		static ::Strategies::OverlapSphereCastContext* AddOverlapSphereCastContext(Entity* entity, const std::shared_ptr<::Strategies::OverlapSphereCastContext>& overlapspherecastcontextComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Strategies::OverlapSphereCastContext>(entity, overlapspherecastcontextComponent);
+		}
+		static ::Strategies::OverlapSphereCastContext* GetOverlapSphereCastContext(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Strategies::OverlapSphereCastContext>(entity);
+		}
+		static void RemoveOverlapSphereCastContext(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Strategies::OverlapSphereCastContext>(entity);
 		}
 
 		static ::Components::GameStateComponent* AddGameStateComponent(Entity* entity, const std::shared_ptr<::Components::GameStateComponent>& gamestatecomponentComponent)
@@ -784,6 +849,45 @@ namespace ZEMTFramework::Core
 		static void RemoveFollowCameraTagComponent(Entity* entity)
 		{
 			StandartEntitiesExtentions::RemoveComponent<::Components::FollowCameraTagComponent>(entity);
+		}
+
+		static ::Strategies::OverrideAnimatorComponent* AddOverrideAnimatorComponent(Entity* entity, const std::shared_ptr<::Strategies::OverrideAnimatorComponent>& overrideanimatorcomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Strategies::OverrideAnimatorComponent>(entity, overrideanimatorcomponentComponent);
+		}
+		static ::Strategies::OverrideAnimatorComponent* GetOverrideAnimatorComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Strategies::OverrideAnimatorComponent>(entity);
+		}
+		static void RemoveOverrideAnimatorComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Strategies::OverrideAnimatorComponent>(entity);
+		}
+
+		static ::Strategies::SphereCastContext* AddSphereCastContext(Entity* entity, const std::shared_ptr<::Strategies::SphereCastContext>& spherecastcontextComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Strategies::SphereCastContext>(entity, spherecastcontextComponent);
+		}
+		static ::Strategies::SphereCastContext* GetSphereCastContext(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Strategies::SphereCastContext>(entity);
+		}
+		static void RemoveSphereCastContext(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Strategies::SphereCastContext>(entity);
+		}
+
+		static ::Strategies::ScenarioAnimationComponent* AddScenarioAnimationComponent(Entity* entity, const std::shared_ptr<::Strategies::ScenarioAnimationComponent>& scenarioanimationcomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Strategies::ScenarioAnimationComponent>(entity, scenarioanimationcomponentComponent);
+		}
+		static ::Strategies::ScenarioAnimationComponent* GetScenarioAnimationComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Strategies::ScenarioAnimationComponent>(entity);
+		}
+		static void RemoveScenarioAnimationComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Strategies::ScenarioAnimationComponent>(entity);
 		}
 
 		static ::Strategies::MultipleStrategiesOnInitComponent* AddMultipleStrategiesOnInitComponent(Entity* entity, const std::shared_ptr<::Strategies::MultipleStrategiesOnInitComponent>& multiplestrategiesoninitcomponentComponent)
@@ -1007,6 +1111,19 @@ namespace ZEMTFramework::Core
 			StandartEntitiesExtentions::RemoveComponent<::Components::CameraTagComponent>(entity);
 		}
 
+		static ::Strategies::StateDataComponent* AddStateDataComponent(Entity* entity, const std::shared_ptr<::Strategies::StateDataComponent>& statedatacomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Strategies::StateDataComponent>(entity, statedatacomponentComponent);
+		}
+		static ::Strategies::StateDataComponent* GetStateDataComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Strategies::StateDataComponent>(entity);
+		}
+		static void RemoveStateDataComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Strategies::StateDataComponent>(entity);
+		}
+
 		static ::Components::AbilityByGuidTagComponent* AddAbilityByGuidTagComponent(Entity* entity, const std::shared_ptr<::Components::AbilityByGuidTagComponent>& abilitybyguidtagcomponentComponent)
 		{
 			return StandartEntitiesExtentions::AddComponent<::Components::AbilityByGuidTagComponent>(entity, abilitybyguidtagcomponentComponent);
@@ -1124,6 +1241,19 @@ namespace ZEMTFramework::Core
 			StandartEntitiesExtentions::RemoveComponent<::Components::AfterLifeCompleteTagComponent>(entity);
 		}
 
+		static ::Strategies::StrategySideExecuteComponent* AddStrategySideExecuteComponent(Entity* entity, const std::shared_ptr<::Strategies::StrategySideExecuteComponent>& strategysideexecutecomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Strategies::StrategySideExecuteComponent>(entity, strategysideexecutecomponentComponent);
+		}
+		static ::Strategies::StrategySideExecuteComponent* GetStrategySideExecuteComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Strategies::StrategySideExecuteComponent>(entity);
+		}
+		static void RemoveStrategySideExecuteComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Strategies::StrategySideExecuteComponent>(entity);
+		}
+
 		static ::Components::CustomVolumeSoundsHolderComponent* AddCustomVolumeSoundsHolderComponent(Entity* entity, const std::shared_ptr<::Components::CustomVolumeSoundsHolderComponent>& customvolumesoundsholdercomponentComponent)
 		{
 			return StandartEntitiesExtentions::AddComponent<::Components::CustomVolumeSoundsHolderComponent>(entity, customvolumesoundsholdercomponentComponent);
@@ -1174,6 +1304,19 @@ namespace ZEMTFramework::Core
 		static void RemoveActionsHolderComponent(Entity* entity)
 		{
 			StandartEntitiesExtentions::RemoveComponent<::Components::ActionsHolderComponent>(entity);
+		}
+
+		static ::Components::AsyncActionsHolderComponent* AddAsyncActionsHolderComponent(Entity* entity, const std::shared_ptr<::Components::AsyncActionsHolderComponent>& asyncactionsholdercomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Components::AsyncActionsHolderComponent>(entity, asyncactionsholdercomponentComponent);
+		}
+		static ::Components::AsyncActionsHolderComponent* GetAsyncActionsHolderComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::AsyncActionsHolderComponent>(entity);
+		}
+		static void RemoveAsyncActionsHolderComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Components::AsyncActionsHolderComponent>(entity);
 		}
 
 		static ::Components::PlayerPointsComponent* AddPlayerPointsComponent(Entity* entity, const std::shared_ptr<::Components::PlayerPointsComponent>& playerpointscomponentComponent)

@@ -20,6 +20,7 @@
 #include "ZEMTGenerated/Resolvers/AnimationCheckOutsHolderComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/AnimatorStateComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/AppLovinInfoComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/AsyncActionsHolderComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/BannerSizeInfoComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/CacheCounterValuesComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/CachedEntitiesGlobalHolderComponentResolver.h"
@@ -34,6 +35,7 @@
 #include "ZEMTGenerated/Resolvers/GameStateComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/IgnoreReferenceContainerTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/InitOnAddAbilityTagComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/InjectMoveAnimatorUpdateContextComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/InputActionsComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/InputListenerTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/InputOverUIComponentResolver.h"
@@ -50,6 +52,8 @@
 #include "ZEMTGenerated/Resolvers/NavMeshAgentComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/NetworkEntityTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/OnApplicationQuitTagComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/OverlapSphereCastContextResolver.h"
+#include "ZEMTGenerated/Resolvers/OverrideAnimatorComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/ParentComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/PassiveAbilityTagResolver.h"
 #include "ZEMTGenerated/Resolvers/PlayerPointsComponentResolver.h"
@@ -62,15 +66,21 @@
 #include "ZEMTGenerated/Resolvers/RadiusComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/RewardTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/SavePositionComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/ScenarioAnimationComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/SetupAfterViewTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/SingleContainerHolderComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/SoundCustomVolumeComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/SoundLockerTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/SoundVolumeComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/SphereCastContextResolver.h"
 #include "ZEMTGenerated/Resolvers/StateContextComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/StateDataComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/StateInfoComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/StickTagComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/StrategiesForCoroutineUpdateHolderResolver.h"
 #include "ZEMTGenerated/Resolvers/StrategiesToIdentifierComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/StrategyOnInitComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/StrategySideExecuteComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/TestComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/TestInitComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/TestReactComponentResolver.h"
@@ -84,6 +94,7 @@
 #include "ZEMTGenerated/Resolvers/UIPriorityIndexComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/UITagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/UIViewReferenceComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/UntilSuccessStrategyNodeComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/ViewDependencyTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/ViewDestructionDelayedComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/ViewReadyTagComponentResolver.h"
@@ -99,6 +110,7 @@
 	X(::Components::ActorChildsProviderComponent, ::ZEMTFramework::Core::ActorChildsProviderComponentResolver) \
 	X(::Components::UIBusyTagComponent, ::ZEMTFramework::Core::UIBusyTagComponentResolver) \
 	X(::Components::AdditionalCanvasTagComponent, ::ZEMTFramework::Core::AdditionalCanvasTagComponentResolver) \
+	X(::Strategies::StateInfoComponent, ::ZEMTFramework::Core::StateInfoComponentResolver) \
 	X(::ZEMTFramework::Core::EngineTransformComponent, ::ZEMTFramework::Core::EngineTransformComponentResolver) \
 	X(::Components::PredicatesComponent, ::ZEMTFramework::Core::PredicatesComponentResolver) \
 	X(::Components::InputActionsComponent, ::ZEMTFramework::Core::InputActionsComponentResolver) \
@@ -126,9 +138,11 @@
 	X(::Components::NavMeshAgentComponent, ::ZEMTFramework::Core::NavMeshAgentComponentResolver) \
 	X(::Components::ItemTagComponent, ::ZEMTFramework::Core::ItemTagComponentResolver) \
 	X(::Components::InputListenerTagComponent, ::ZEMTFramework::Core::InputListenerTagComponentResolver) \
+	X(::Strategies::StrategiesForCoroutineUpdateHolder, ::ZEMTFramework::Core::StrategiesForCoroutineUpdateHolderResolver) \
 	X(::Strategies::StrategyOnInitComponent, ::ZEMTFramework::Core::StrategyOnInitComponentResolver) \
 	X(::Components::TransformComponent, ::ZEMTFramework::Core::TransformComponentResolver) \
 	X(::Components::QuestsHistoryComponent, ::ZEMTFramework::Core::QuestsHistoryComponentResolver) \
+	X(::Components::InjectMoveAnimatorUpdateContextComponent, ::ZEMTFramework::Core::InjectMoveAnimatorUpdateContextComponentResolver) \
 	X(::Strategies::AnimationCheckOutsHolderComponent, ::ZEMTFramework::Core::AnimationCheckOutsHolderComponentResolver) \
 	X(::Strategies::StrategiesToIdentifierComponent, ::ZEMTFramework::Core::StrategiesToIdentifierComponentResolver) \
 	X(::Components::SoundLockerTagComponent, ::ZEMTFramework::Core::SoundLockerTagComponentResolver) \
@@ -146,16 +160,21 @@
 	X(::Components::AppVersionComponent, ::ZEMTFramework::Core::AppVersionComponentResolver) \
 	X(::Components::AbilityOwnerComponent, ::ZEMTFramework::Core::AbilityOwnerComponentResolver) \
 	X(::Components::TestInitComponent, ::ZEMTFramework::Core::TestInitComponentResolver) \
+	X(::Strategies::UntilSuccessStrategyNodeComponent, ::ZEMTFramework::Core::UntilSuccessStrategyNodeComponentResolver) \
 	X(::Components::ActionsExecuteHelperComponent, ::ZEMTFramework::Core::ActionsExecuteHelperComponentResolver) \
 	X(::Components::SoundCustomVolumeComponent, ::ZEMTFramework::Core::SoundCustomVolumeComponentResolver) \
 	X(::Components::LegacyVolumeComponent, ::ZEMTFramework::Core::LegacyVolumeComponentResolver) \
 	X(::Components::QuestsStateComponent, ::ZEMTFramework::Core::QuestsStateComponentResolver) \
+	X(::Strategies::OverlapSphereCastContext, ::ZEMTFramework::Core::OverlapSphereCastContextResolver) \
 	X(::Components::GameStateComponent, ::ZEMTFramework::Core::GameStateComponentResolver) \
 	X(::Strategies::WaitStateComponent, ::ZEMTFramework::Core::WaitStateComponentResolver) \
 	X(::Components::TestSerializationComponent, ::ZEMTFramework::Core::TestSerializationComponentResolver) \
 	X(::Components::RewardTagComponent, ::ZEMTFramework::Core::RewardTagComponentResolver) \
 	X(::Components::IsDeadTagComponent, ::ZEMTFramework::Core::IsDeadTagComponentResolver) \
 	X(::Components::FollowCameraTagComponent, ::ZEMTFramework::Core::FollowCameraTagComponentResolver) \
+	X(::Strategies::OverrideAnimatorComponent, ::ZEMTFramework::Core::OverrideAnimatorComponentResolver) \
+	X(::Strategies::SphereCastContext, ::ZEMTFramework::Core::SphereCastContextResolver) \
+	X(::Strategies::ScenarioAnimationComponent, ::ZEMTFramework::Core::ScenarioAnimationComponentResolver) \
 	X(::Strategies::MultipleStrategiesOnInitComponent, ::ZEMTFramework::Core::MultipleStrategiesOnInitComponentResolver) \
 	X(::Components::CacheCounterValuesComponent, ::ZEMTFramework::Core::CacheCounterValuesComponentResolver) \
 	X(::Components::AdsSDKReadyTagComponent, ::ZEMTFramework::Core::AdsSDKReadyTagComponentResolver) \
@@ -173,6 +192,7 @@
 	X(::Components::MainCanvasTagComponent, ::ZEMTFramework::Core::MainCanvasTagComponentResolver) \
 	X(::Components::RadiusComponent, ::ZEMTFramework::Core::RadiusComponentResolver) \
 	X(::Components::CameraTagComponent, ::ZEMTFramework::Core::CameraTagComponentResolver) \
+	X(::Strategies::StateDataComponent, ::ZEMTFramework::Core::StateDataComponentResolver) \
 	X(::Components::AbilityByGuidTagComponent, ::ZEMTFramework::Core::AbilityByGuidTagComponentResolver) \
 	X(::Components::TextComponent, ::ZEMTFramework::Core::TextComponentResolver) \
 	X(::ZEMTFramework::Core::OnApplicationQuitTagComponent, ::ZEMTFramework::Core::OnApplicationQuitTagComponentResolver) \
@@ -182,10 +202,12 @@
 	X(::Components::InputOverUIComponent, ::ZEMTFramework::Core::InputOverUIComponentResolver) \
 	X(::Components::ChildActorsHolderComponent, ::ZEMTFramework::Core::ChildActorsHolderComponentResolver) \
 	X(::Components::AfterLifeCompleteTagComponent, ::ZEMTFramework::Core::AfterLifeCompleteTagComponentResolver) \
+	X(::Strategies::StrategySideExecuteComponent, ::ZEMTFramework::Core::StrategySideExecuteComponentResolver) \
 	X(::Components::CustomVolumeSoundsHolderComponent, ::ZEMTFramework::Core::CustomVolumeSoundsHolderComponentResolver) \
 	X(::Components::AppLovinInfoComponent, ::ZEMTFramework::Core::AppLovinInfoComponentResolver) \
 	X(::Components::ActionsWithPredicateHolderComponent, ::ZEMTFramework::Core::ActionsWithPredicateHolderComponentResolver) \
 	X(::Components::ActionsHolderComponent, ::ZEMTFramework::Core::ActionsHolderComponentResolver) \
+	X(::Components::AsyncActionsHolderComponent, ::ZEMTFramework::Core::AsyncActionsHolderComponentResolver) \
 	X(::Components::PlayerPointsComponent, ::ZEMTFramework::Core::PlayerPointsComponentResolver) \
 	X(::Components::TestComponent, ::ZEMTFramework::Core::TestComponentResolver) \
 	X(::Components::TestWorldSingleComponent, ::ZEMTFramework::Core::TestWorldSingleComponentResolver)
@@ -195,14 +217,18 @@
 	X(::ZEMTFramework::Core::TestSerializationComponentResolver, 1) \
 	X(::ZEMTFramework::Core::AbilityPredicateComponentResolver, 2) \
 	X(::ZEMTFramework::Core::RadiusComponentResolver, 3) \
+	X(::ZEMTFramework::Core::StrategySideExecuteComponentResolver, 4) \
 	X(::ZEMTFramework::Core::AIStrategyComponentResolver, 5) \
 	X(::ZEMTFramework::Core::CountersHolderComponentResolver, 6) \
 	X(::ZEMTFramework::Core::AnimatorStateComponentResolver, 7) \
 	X(::ZEMTFramework::Core::ActionsExecuteHelperComponentResolver, 8) \
 	X(::ZEMTFramework::Core::SavePositionComponentResolver, 12) \
 	X(::ZEMTFramework::Core::QuestsStateComponentResolver, 13) \
+	X(::ZEMTFramework::Core::ScenarioAnimationComponentResolver, 14) \
 	X(::ZEMTFramework::Core::InitOnAddAbilityTagComponentResolver, 15) \
 	X(::ZEMTFramework::Core::StickTagComponentResolver, 19) \
+	X(::ZEMTFramework::Core::OverrideAnimatorComponentResolver, 20) \
+	X(::ZEMTFramework::Core::StateDataComponentResolver, 21) \
 	X(::ZEMTFramework::Core::AbilityTagComponentResolver, 22) \
 	X(::ZEMTFramework::Core::PlayerTagComponentResolver, 23) \
 	X(::ZEMTFramework::Core::InputActionsComponentResolver, 24) \
@@ -217,16 +243,19 @@
 	X(::ZEMTFramework::Core::AppVersionComponentResolver, 39) \
 	X(::ZEMTFramework::Core::UITagComponentResolver, 42) \
 	X(::ZEMTFramework::Core::AdditionalCanvasTagComponentResolver, 43) \
+	X(::ZEMTFramework::Core::StateInfoComponentResolver, 44) \
 	X(::ZEMTFramework::Core::AdditionalAbilityIndexComponentResolver, 45) \
 	X(::ZEMTFramework::Core::VisualQueueLockComponentResolver, 46) \
 	X(::ZEMTFramework::Core::UIViewReferenceComponentResolver, 47) \
 	X(::ZEMTFramework::Core::TransformComponentResolver, 48) \
 	X(::ZEMTFramework::Core::TextComponentResolver, 49) \
 	X(::ZEMTFramework::Core::ActorChildsProviderComponentResolver, 50) \
+	X(::ZEMTFramework::Core::OverlapSphereCastContextResolver, 51) \
 	X(::ZEMTFramework::Core::StrategyOnInitComponentResolver, 52) \
 	X(::ZEMTFramework::Core::CacheCounterValuesComponentResolver, 53) \
 	X(::ZEMTFramework::Core::LayerProviderComponentResolver, 56) \
 	X(::ZEMTFramework::Core::MainCanvasTagComponentResolver, 57) \
+	X(::ZEMTFramework::Core::InjectMoveAnimatorUpdateContextComponentResolver, 58) \
 	X(::ZEMTFramework::Core::MainCameraComponentResolver, 59) \
 	X(::ZEMTFramework::Core::StateContextComponentResolver, 60) \
 	X(::ZEMTFramework::Core::AbilityByGuidTagComponentResolver, 61) \
@@ -251,6 +280,7 @@
 	X(::ZEMTFramework::Core::AbilityOwnerComponentResolver, 84) \
 	X(::ZEMTFramework::Core::TestInitComponentResolver, 88) \
 	X(::ZEMTFramework::Core::SoundVolumeComponentResolver, 89) \
+	X(::ZEMTFramework::Core::StrategiesForCoroutineUpdateHolderResolver, 90) \
 	X(::ZEMTFramework::Core::RewardTagComponentResolver, 91) \
 	X(::ZEMTFramework::Core::ActorContainerIDResolver, 92) \
 	X(::ZEMTFramework::Core::SoundLockerTagComponentResolver, 93) \
@@ -264,18 +294,21 @@
 	X(::ZEMTFramework::Core::NameComponentResolver, 101) \
 	X(::ZEMTFramework::Core::AfterLifeCompleteTagComponentResolver, 102) \
 	X(::ZEMTFramework::Core::MultipleStrategiesOnInitComponentResolver, 103) \
+	X(::ZEMTFramework::Core::UntilSuccessStrategyNodeComponentResolver, 104) \
 	X(::ZEMTFramework::Core::WaitStateComponentResolver, 105) \
 	X(::ZEMTFramework::Core::AdsSDKReadyTagComponentResolver, 108) \
 	X(::ZEMTFramework::Core::BannerSizeInfoComponentResolver, 110) \
 	X(::ZEMTFramework::Core::QuestsHistoryComponentResolver, 112) \
 	X(::ZEMTFramework::Core::FollowCameraTagComponentResolver, 114) \
 	X(::ZEMTFramework::Core::AnimationCheckOutsHolderComponentResolver, 115) \
+	X(::ZEMTFramework::Core::SphereCastContextResolver, 116) \
 	X(::ZEMTFramework::Core::UIPriorityIndexComponentResolver, 118) \
 	X(::ZEMTFramework::Core::UIGroupTagComponentResolver, 119) \
 	X(::ZEMTFramework::Core::SingleContainerHolderComponentResolver, 120) \
 	X(::ZEMTFramework::Core::NPCTagComponentResolver, 121) \
 	X(::ZEMTFramework::Core::LayerInfoComponentResolver, 122) \
 	X(::ZEMTFramework::Core::ItemTagComponentResolver, 123) \
+	X(::ZEMTFramework::Core::AsyncActionsHolderComponentResolver, 124) \
 	X(::ZEMTFramework::Core::ActionsHolderComponentResolver, 125) \
 	X(::ZEMTFramework::Core::PlayerPointsComponentResolver, 130) \
 	X(::ZEMTFramework::Core::TestComponentResolver, 133) \

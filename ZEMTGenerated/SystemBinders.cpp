@@ -50,6 +50,7 @@
 #include "game/sound/LegacyVolumeSystem.h"
 #include "game/sound/SoundComponents.h"
 #include "game/sound/SoundCustomGlobalSystem.h"
+#include "game/sound/SoundGlobalSystem.h"
 #include "game/states/BootStateStandIns.h"
 #include "game/states/GamePhasesSystem.h"
 #include "game/states/LoadingScreenUISystem.h"
@@ -58,12 +59,15 @@
 #include "strategies/Actions.h"
 #include "strategies/AnimationCheckOutsHolderComponent.h"
 #include "strategies/AnimationSystems.h"
+#include "strategies/AnimatorMoveUpdate.h"
 #include "strategies/AnimatorStateComponent.h"
+#include "strategies/CoroutineStrategies.h"
 #include "strategies/InitAbilitiesAfterSpawnViewSystem.h"
 #include "strategies/StrategyComponents.h"
 #include "strategies/StrategyRunnerSystems.h"
 #include "ui/AssetService.h"
 #include "ui/PoolingSystem.h"
+#include "ui/TouchScreenSystem.h"
 #include "ui/UISystem.h"
 #include "ui/VisualQueue.h"
 
@@ -533,6 +537,20 @@ namespace ZEMTFramework::Core
 		}
 	};
 
+	class TouchScreenSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+	};
+
 	class StrategiesMainServiceSystemBindContainerForSys final : public ISystemSetter
 	{
 	public:
@@ -781,6 +799,43 @@ namespace ZEMTFramework::Core
 		}
 	};
 
+	class SoundGlobalSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::SoundGlobalSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { world.AddGlobalReactCommand<::Commands::PlaySoundCommand>(static_cast<IReactGlobalCommand<::Commands::PlaySoundCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::PlaySoundCommand>(static_cast<IReactGlobalCommand<::Commands::PlaySoundCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::StopSoundCommand>(static_cast<IReactGlobalCommand<::Commands::StopSoundCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::StopSoundCommand>(static_cast<IReactGlobalCommand<::Commands::StopSoundCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::UpdateSoundOptionsCommand>(static_cast<IReactGlobalCommand<::Commands::UpdateSoundOptionsCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::UpdateSoundOptionsCommand>(static_cast<IReactGlobalCommand<::Commands::UpdateSoundOptionsCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::ChangeVolumeCommand>(static_cast<IReactGlobalCommand<::Commands::ChangeVolumeCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::ChangeVolumeCommand>(static_cast<IReactGlobalCommand<::Commands::ChangeVolumeCommand>*>(&s)); });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::SoundGlobalSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				world.RemoveGlobalReactCommand<::Commands::PlaySoundCommand>(static_cast<IReactGlobalCommand<::Commands::PlaySoundCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::StopSoundCommand>(static_cast<IReactGlobalCommand<::Commands::StopSoundCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::UpdateSoundOptionsCommand>(static_cast<IReactGlobalCommand<::Commands::UpdateSoundOptionsCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::ChangeVolumeCommand>(static_cast<IReactGlobalCommand<::Commands::ChangeVolumeCommand>*>(&s));
+			}
+		}
+	};
+
 	class StateUpdateSystemBindContainerForSys final : public ISystemSetter
 	{
 	public:
@@ -881,6 +936,28 @@ namespace ZEMTFramework::Core
 				world.RemoveRequestProvider<::Commands::StressTestGlobalCommand>(static_cast<IRequestProvider<::Commands::StressTestGlobalCommand>*>(&s));
 				world.RemoveRequestProvider<::Components::StressTestReactsSystem*, ::Commands::StressTestGlobalCommand>(static_cast<IRequestProvider<::Components::StressTestReactsSystem*, ::Commands::StressTestGlobalCommand>*>(&s));
 			}
+		}
+	};
+
+	class ExecuteStrategiesByCoroutineSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Strategies::ExecuteStrategiesByCoroutineSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { SystemSetterHelpers::FillRequired(s.strategiesForCoroutineUpdateHolder, owner); },
+				[&] { s.strategiesForCoroutineUpdateHolder = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Strategies::ExecuteStrategiesByCoroutineSystem>(system);
+			s.strategiesForCoroutineUpdateHolder = nullptr;
 		}
 	};
 
@@ -1082,6 +1159,20 @@ namespace ZEMTFramework::Core
 				world.RemoveRequestProvider<bool, ::Commands::RequestIsRemoteConfigReadyCommand>(static_cast<IRequestProvider<bool, ::Commands::RequestIsRemoteConfigReadyCommand>*>(&s));
 				world.RemoveRequestProvider<std::string, ::Commands::RequestRemoteConfigCommand>(static_cast<IRequestProvider<std::string, ::Commands::RequestRemoteConfigCommand>*>(&s));
 			}
+		}
+	};
+
+	class InjectAnimatorMoveUpdateSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			(void)system;
 		}
 	};
 
@@ -1433,6 +1524,8 @@ namespace ZEMTFramework::Core
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Systems::SoundCustomGlobalSystem)), std::make_unique<SoundCustomGlobalSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::TouchScreenSystem)), std::make_unique<TouchScreenSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Strategies::StrategiesMainServiceSystem)), std::make_unique<StrategiesMainServiceSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Components::ExecuteActionsHelperSystem)), std::make_unique<ExecuteActionsHelperSystemBindContainerForSys>()).second)
@@ -1451,11 +1544,15 @@ namespace ZEMTFramework::Core
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Systems::LegacyVolumeSystem)), std::make_unique<LegacyVolumeSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::SoundGlobalSystem)), std::make_unique<SoundGlobalSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Strategies::StateUpdateSystem)), std::make_unique<StateUpdateSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Systems::CountersHolderSystem)), std::make_unique<CountersHolderSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Components::StressTestReactsSystem)), std::make_unique<StressTestReactsSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Strategies::ExecuteStrategiesByCoroutineSystem)), std::make_unique<ExecuteStrategiesByCoroutineSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Engine::UISystem)), std::make_unique<UISystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
@@ -1472,6 +1569,8 @@ namespace ZEMTFramework::Core
 		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Core::AwaitersUpdateSystem)), std::make_unique<AwaitersUpdateSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Systems::GameAnalyticsAnalyticSystem)), std::make_unique<GameAnalyticsAnalyticSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Components::InjectAnimatorMoveUpdateSystem)), std::make_unique<InjectAnimatorMoveUpdateSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Components::AnimationSystem)), std::make_unique<AnimationSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");

@@ -53,6 +53,7 @@
 #include "game/sound/LegacyVolumeSystem.h"
 #include "game/sound/SoundComponents.h"
 #include "game/sound/SoundCustomGlobalSystem.h"
+#include "game/sound/SoundGlobalSystem.h"
 #include "game/states/BootStateStandIns.h"
 #include "game/states/GamePhasesSystem.h"
 #include "game/states/LoadingScreenUISystem.h"
@@ -62,14 +63,21 @@
 #include "strategies/Actions.h"
 #include "strategies/AnimationCheckOutsHolderComponent.h"
 #include "strategies/AnimationSystems.h"
+#include "strategies/AnimatorMoveUpdate.h"
 #include "strategies/AnimatorStateComponent.h"
+#include "strategies/AsyncActions.h"
+#include "strategies/CoroutineStrategies.h"
 #include "strategies/InitAbilitiesAfterSpawnViewSystem.h"
+#include "strategies/OverrideAnimatorComponent.h"
 #include "strategies/Predicates.h"
 #include "strategies/StateContextComponent.h"
+#include "strategies/StateDataComponents.h"
 #include "strategies/StrategyComponents.h"
 #include "strategies/StrategyRunnerSystems.h"
+#include "strategies/StrategyScratchComponents.h"
 #include "ui/AssetService.h"
 #include "ui/PoolingSystem.h"
+#include "ui/TouchScreenSystem.h"
 #include "ui/UIComponents.h"
 #include "ui/UISystem.h"
 #include "ui/VisualQueue.h"
@@ -93,6 +101,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -378916101, ComponentMaskAndIndex{ZEMTMask{1, -378916101}, "ActorChildsProviderComponent"});
 		AddUnique(map, 774177006, ComponentMaskAndIndex{ZEMTMask{3, 774177006}, "UIBusyTagComponent"});
 		AddUnique(map, -1183603895, ComponentMaskAndIndex{ZEMTMask{4, -1183603895}, "AdditionalCanvasTagComponent"});
+		AddUnique(map, 827395798, ComponentMaskAndIndex{ZEMTMask{5, 827395798}, "StateInfoComponent"});
 		AddUnique(map, -1989410355, ComponentMaskAndIndex{ZEMTMask{6, -1989410355}, "EngineTransformComponent"});
 		AddUnique(map, -1057339046, ComponentMaskAndIndex{ZEMTMask{7, -1057339046}, "PredicatesComponent"});
 		AddUnique(map, 377452580, ComponentMaskAndIndex{ZEMTMask{8, 377452580}, "InputActionsComponent"});
@@ -120,9 +129,11 @@ namespace ZEMTFramework::Core
 		AddUnique(map, 125205795, ComponentMaskAndIndex{ZEMTMask{43, 125205795}, "NavMeshAgentComponent"});
 		AddUnique(map, 1012233831, ComponentMaskAndIndex{ZEMTMask{44, 1012233831}, "ItemTagComponent"});
 		AddUnique(map, 1784599352, ComponentMaskAndIndex{ZEMTMask{45, 1784599352}, "InputListenerTagComponent"});
+		AddUnique(map, -1467048968, ComponentMaskAndIndex{ZEMTMask{46, -1467048968}, "StrategiesForCoroutineUpdateHolder"});
 		AddUnique(map, -1764298189, ComponentMaskAndIndex{ZEMTMask{47, -1764298189}, "StrategyOnInitComponent"});
 		AddUnique(map, 896534841, ComponentMaskAndIndex{ZEMTMask{48, 896534841}, "TransformComponent"});
 		AddUnique(map, -532322788, ComponentMaskAndIndex{ZEMTMask{50, -532322788}, "QuestsHistoryComponent"});
+		AddUnique(map, -1951393661, ComponentMaskAndIndex{ZEMTMask{52, -1951393661}, "InjectMoveAnimatorUpdateContextComponent"});
 		AddUnique(map, 1053779078, ComponentMaskAndIndex{ZEMTMask{53, 1053779078}, "AnimationCheckOutsHolderComponent"});
 		AddUnique(map, 284607443, ComponentMaskAndIndex{ZEMTMask{54, 284607443}, "StrategiesToIdentifierComponent"});
 		AddUnique(map, -2023166483, ComponentMaskAndIndex{ZEMTMask{55, -2023166483}, "SoundLockerTagComponent"});
@@ -140,16 +151,21 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -980462609, ComponentMaskAndIndex{ZEMTMask{71, -980462609}, "AppVersionComponent"});
 		AddUnique(map, 321223494, ComponentMaskAndIndex{ZEMTMask{72, 321223494}, "AbilityOwnerComponent"});
 		AddUnique(map, -1322407537, ComponentMaskAndIndex{ZEMTMask{74, -1322407537}, "TestInitComponent"});
+		AddUnique(map, 1150864534, ComponentMaskAndIndex{ZEMTMask{75, 1150864534}, "UntilSuccessStrategyNodeComponent"});
 		AddUnique(map, 642249324, ComponentMaskAndIndex{ZEMTMask{76, 642249324}, "ActionsExecuteHelperComponent"});
 		AddUnique(map, -1880631852, ComponentMaskAndIndex{ZEMTMask{77, -1880631852}, "SoundCustomVolumeComponent"});
 		AddUnique(map, 295065667, ComponentMaskAndIndex{ZEMTMask{78, 295065667}, "LegacyVolumeComponent"});
 		AddUnique(map, 1587554567, ComponentMaskAndIndex{ZEMTMask{79, 1587554567}, "QuestsStateComponent"});
+		AddUnique(map, 1997138759, ComponentMaskAndIndex{ZEMTMask{80, 1997138759}, "OverlapSphereCastContext"});
 		AddUnique(map, 846268410, ComponentMaskAndIndex{ZEMTMask{81, 846268410}, "GameStateComponent"});
 		AddUnique(map, 875498664, ComponentMaskAndIndex{ZEMTMask{82, 875498664}, "WaitStateComponent"});
 		AddUnique(map, -1706117317, ComponentMaskAndIndex{ZEMTMask{83, -1706117317}, "TestSerializationComponent"});
 		AddUnique(map, 728760041, ComponentMaskAndIndex{ZEMTMask{84, 728760041}, "RewardTagComponent"});
 		AddUnique(map, 687668386, ComponentMaskAndIndex{ZEMTMask{85, 687668386}, "IsDeadTagComponent"});
 		AddUnique(map, 1610937730, ComponentMaskAndIndex{ZEMTMask{87, 1610937730}, "FollowCameraTagComponent"});
+		AddUnique(map, -2110085312, ComponentMaskAndIndex{ZEMTMask{88, -2110085312}, "OverrideAnimatorComponent"});
+		AddUnique(map, -1291529678, ComponentMaskAndIndex{ZEMTMask{89, -1291529678}, "SphereCastContext"});
+		AddUnique(map, -1957583362, ComponentMaskAndIndex{ZEMTMask{90, -1957583362}, "ScenarioAnimationComponent"});
 		AddUnique(map, 892800700, ComponentMaskAndIndex{ZEMTMask{91, 892800700}, "MultipleStrategiesOnInitComponent"});
 		AddUnique(map, -1371313173, ComponentMaskAndIndex{ZEMTMask{92, -1371313173}, "CacheCounterValuesComponent"});
 		AddUnique(map, -2108102303, ComponentMaskAndIndex{ZEMTMask{95, -2108102303}, "AdsSDKReadyTagComponent"});
@@ -167,6 +183,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -1137117136, ComponentMaskAndIndex{ZEMTMask{115, -1137117136}, "MainCanvasTagComponent"});
 		AddUnique(map, -567619532, ComponentMaskAndIndex{ZEMTMask{116, -567619532}, "RadiusComponent"});
 		AddUnique(map, 718339690, ComponentMaskAndIndex{ZEMTMask{117, 718339690}, "CameraTagComponent"});
+		AddUnique(map, 768283460, ComponentMaskAndIndex{ZEMTMask{118, 768283460}, "StateDataComponent"});
 		AddUnique(map, 1477347748, ComponentMaskAndIndex{ZEMTMask{119, 1477347748}, "AbilityByGuidTagComponent"});
 		AddUnique(map, 966945541, ComponentMaskAndIndex{ZEMTMask{121, 966945541}, "TextComponent"});
 		AddUnique(map, 298179814, ComponentMaskAndIndex{ZEMTMask{122, 298179814}, "OnApplicationQuitTagComponent"});
@@ -176,10 +193,12 @@ namespace ZEMTFramework::Core
 		AddUnique(map, 1211799905, ComponentMaskAndIndex{ZEMTMask{126, 1211799905}, "InputOverUIComponent"});
 		AddUnique(map, -2146974248, ComponentMaskAndIndex{ZEMTMask{127, -2146974248}, "ChildActorsHolderComponent"});
 		AddUnique(map, 61087140, ComponentMaskAndIndex{ZEMTMask{128, 61087140}, "AfterLifeCompleteTagComponent"});
+		AddUnique(map, -662067417, ComponentMaskAndIndex{ZEMTMask{129, -662067417}, "StrategySideExecuteComponent"});
 		AddUnique(map, 1365598768, ComponentMaskAndIndex{ZEMTMask{130, 1365598768}, "CustomVolumeSoundsHolderComponent"});
 		AddUnique(map, 128548058, ComponentMaskAndIndex{ZEMTMask{133, 128548058}, "AppLovinInfoComponent"});
 		AddUnique(map, -567824871, ComponentMaskAndIndex{ZEMTMask{138, -567824871}, "ActionsWithPredicateHolderComponent"});
 		AddUnique(map, -935377654, ComponentMaskAndIndex{ZEMTMask{141, -935377654}, "ActionsHolderComponent"});
+		AddUnique(map, -1615763523, ComponentMaskAndIndex{ZEMTMask{142, -1615763523}, "AsyncActionsHolderComponent"});
 		AddUnique(map, 442527377, ComponentMaskAndIndex{ZEMTMask{143, 442527377}, "PlayerPointsComponent"});
 		AddUnique(map, 963930855, ComponentMaskAndIndex{ZEMTMask{146, 963930855}, "TestComponent"});
 		AddUnique(map, 2011773202, ComponentMaskAndIndex{ZEMTMask{147, 2011773202}, "TestWorldSingleComponent"});
@@ -192,6 +211,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::ActorChildsProviderComponent)), 1);
 		AddUnique(map, std::type_index(typeid(::Components::UIBusyTagComponent)), 3);
 		AddUnique(map, std::type_index(typeid(::Components::AdditionalCanvasTagComponent)), 4);
+		AddUnique(map, std::type_index(typeid(::Strategies::StateInfoComponent)), 5);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::EngineTransformComponent)), 6);
 		AddUnique(map, std::type_index(typeid(::Components::PredicatesComponent)), 7);
 		AddUnique(map, std::type_index(typeid(::Components::InputActionsComponent)), 8);
@@ -219,9 +239,11 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::NavMeshAgentComponent)), 43);
 		AddUnique(map, std::type_index(typeid(::Components::ItemTagComponent)), 44);
 		AddUnique(map, std::type_index(typeid(::Components::InputListenerTagComponent)), 45);
+		AddUnique(map, std::type_index(typeid(::Strategies::StrategiesForCoroutineUpdateHolder)), 46);
 		AddUnique(map, std::type_index(typeid(::Strategies::StrategyOnInitComponent)), 47);
 		AddUnique(map, std::type_index(typeid(::Components::TransformComponent)), 48);
 		AddUnique(map, std::type_index(typeid(::Components::QuestsHistoryComponent)), 50);
+		AddUnique(map, std::type_index(typeid(::Components::InjectMoveAnimatorUpdateContextComponent)), 52);
 		AddUnique(map, std::type_index(typeid(::Strategies::AnimationCheckOutsHolderComponent)), 53);
 		AddUnique(map, std::type_index(typeid(::Strategies::StrategiesToIdentifierComponent)), 54);
 		AddUnique(map, std::type_index(typeid(::Components::SoundLockerTagComponent)), 55);
@@ -239,16 +261,21 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::AppVersionComponent)), 71);
 		AddUnique(map, std::type_index(typeid(::Components::AbilityOwnerComponent)), 72);
 		AddUnique(map, std::type_index(typeid(::Components::TestInitComponent)), 74);
+		AddUnique(map, std::type_index(typeid(::Strategies::UntilSuccessStrategyNodeComponent)), 75);
 		AddUnique(map, std::type_index(typeid(::Components::ActionsExecuteHelperComponent)), 76);
 		AddUnique(map, std::type_index(typeid(::Components::SoundCustomVolumeComponent)), 77);
 		AddUnique(map, std::type_index(typeid(::Components::LegacyVolumeComponent)), 78);
 		AddUnique(map, std::type_index(typeid(::Components::QuestsStateComponent)), 79);
+		AddUnique(map, std::type_index(typeid(::Strategies::OverlapSphereCastContext)), 80);
 		AddUnique(map, std::type_index(typeid(::Components::GameStateComponent)), 81);
 		AddUnique(map, std::type_index(typeid(::Strategies::WaitStateComponent)), 82);
 		AddUnique(map, std::type_index(typeid(::Components::TestSerializationComponent)), 83);
 		AddUnique(map, std::type_index(typeid(::Components::RewardTagComponent)), 84);
 		AddUnique(map, std::type_index(typeid(::Components::IsDeadTagComponent)), 85);
 		AddUnique(map, std::type_index(typeid(::Components::FollowCameraTagComponent)), 87);
+		AddUnique(map, std::type_index(typeid(::Strategies::OverrideAnimatorComponent)), 88);
+		AddUnique(map, std::type_index(typeid(::Strategies::SphereCastContext)), 89);
+		AddUnique(map, std::type_index(typeid(::Strategies::ScenarioAnimationComponent)), 90);
 		AddUnique(map, std::type_index(typeid(::Strategies::MultipleStrategiesOnInitComponent)), 91);
 		AddUnique(map, std::type_index(typeid(::Components::CacheCounterValuesComponent)), 92);
 		AddUnique(map, std::type_index(typeid(::Components::AdsSDKReadyTagComponent)), 95);
@@ -266,6 +293,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::MainCanvasTagComponent)), 115);
 		AddUnique(map, std::type_index(typeid(::Components::RadiusComponent)), 116);
 		AddUnique(map, std::type_index(typeid(::Components::CameraTagComponent)), 117);
+		AddUnique(map, std::type_index(typeid(::Strategies::StateDataComponent)), 118);
 		AddUnique(map, std::type_index(typeid(::Components::AbilityByGuidTagComponent)), 119);
 		AddUnique(map, std::type_index(typeid(::Components::TextComponent)), 121);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::OnApplicationQuitTagComponent)), 122);
@@ -275,10 +303,12 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::InputOverUIComponent)), 126);
 		AddUnique(map, std::type_index(typeid(::Components::ChildActorsHolderComponent)), 127);
 		AddUnique(map, std::type_index(typeid(::Components::AfterLifeCompleteTagComponent)), 128);
+		AddUnique(map, std::type_index(typeid(::Strategies::StrategySideExecuteComponent)), 129);
 		AddUnique(map, std::type_index(typeid(::Components::CustomVolumeSoundsHolderComponent)), 130);
 		AddUnique(map, std::type_index(typeid(::Components::AppLovinInfoComponent)), 133);
 		AddUnique(map, std::type_index(typeid(::Components::ActionsWithPredicateHolderComponent)), 138);
 		AddUnique(map, std::type_index(typeid(::Components::ActionsHolderComponent)), 141);
+		AddUnique(map, std::type_index(typeid(::Components::AsyncActionsHolderComponent)), 142);
 		AddUnique(map, std::type_index(typeid(::Components::PlayerPointsComponent)), 143);
 		AddUnique(map, std::type_index(typeid(::Components::TestComponent)), 146);
 		AddUnique(map, std::type_index(typeid(::Components::TestWorldSingleComponent)), 147);
@@ -291,6 +321,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -378916101, std::type_index(typeid(::Components::ActorChildsProviderComponent)));
 		AddUnique(map, 774177006, std::type_index(typeid(::Components::UIBusyTagComponent)));
 		AddUnique(map, -1183603895, std::type_index(typeid(::Components::AdditionalCanvasTagComponent)));
+		AddUnique(map, 827395798, std::type_index(typeid(::Strategies::StateInfoComponent)));
 		AddUnique(map, -1989410355, std::type_index(typeid(::ZEMTFramework::Core::EngineTransformComponent)));
 		AddUnique(map, -1057339046, std::type_index(typeid(::Components::PredicatesComponent)));
 		AddUnique(map, 377452580, std::type_index(typeid(::Components::InputActionsComponent)));
@@ -318,9 +349,11 @@ namespace ZEMTFramework::Core
 		AddUnique(map, 125205795, std::type_index(typeid(::Components::NavMeshAgentComponent)));
 		AddUnique(map, 1012233831, std::type_index(typeid(::Components::ItemTagComponent)));
 		AddUnique(map, 1784599352, std::type_index(typeid(::Components::InputListenerTagComponent)));
+		AddUnique(map, -1467048968, std::type_index(typeid(::Strategies::StrategiesForCoroutineUpdateHolder)));
 		AddUnique(map, -1764298189, std::type_index(typeid(::Strategies::StrategyOnInitComponent)));
 		AddUnique(map, 896534841, std::type_index(typeid(::Components::TransformComponent)));
 		AddUnique(map, -532322788, std::type_index(typeid(::Components::QuestsHistoryComponent)));
+		AddUnique(map, -1951393661, std::type_index(typeid(::Components::InjectMoveAnimatorUpdateContextComponent)));
 		AddUnique(map, 1053779078, std::type_index(typeid(::Strategies::AnimationCheckOutsHolderComponent)));
 		AddUnique(map, 284607443, std::type_index(typeid(::Strategies::StrategiesToIdentifierComponent)));
 		AddUnique(map, -2023166483, std::type_index(typeid(::Components::SoundLockerTagComponent)));
@@ -338,16 +371,21 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -980462609, std::type_index(typeid(::Components::AppVersionComponent)));
 		AddUnique(map, 321223494, std::type_index(typeid(::Components::AbilityOwnerComponent)));
 		AddUnique(map, -1322407537, std::type_index(typeid(::Components::TestInitComponent)));
+		AddUnique(map, 1150864534, std::type_index(typeid(::Strategies::UntilSuccessStrategyNodeComponent)));
 		AddUnique(map, 642249324, std::type_index(typeid(::Components::ActionsExecuteHelperComponent)));
 		AddUnique(map, -1880631852, std::type_index(typeid(::Components::SoundCustomVolumeComponent)));
 		AddUnique(map, 295065667, std::type_index(typeid(::Components::LegacyVolumeComponent)));
 		AddUnique(map, 1587554567, std::type_index(typeid(::Components::QuestsStateComponent)));
+		AddUnique(map, 1997138759, std::type_index(typeid(::Strategies::OverlapSphereCastContext)));
 		AddUnique(map, 846268410, std::type_index(typeid(::Components::GameStateComponent)));
 		AddUnique(map, 875498664, std::type_index(typeid(::Strategies::WaitStateComponent)));
 		AddUnique(map, -1706117317, std::type_index(typeid(::Components::TestSerializationComponent)));
 		AddUnique(map, 728760041, std::type_index(typeid(::Components::RewardTagComponent)));
 		AddUnique(map, 687668386, std::type_index(typeid(::Components::IsDeadTagComponent)));
 		AddUnique(map, 1610937730, std::type_index(typeid(::Components::FollowCameraTagComponent)));
+		AddUnique(map, -2110085312, std::type_index(typeid(::Strategies::OverrideAnimatorComponent)));
+		AddUnique(map, -1291529678, std::type_index(typeid(::Strategies::SphereCastContext)));
+		AddUnique(map, -1957583362, std::type_index(typeid(::Strategies::ScenarioAnimationComponent)));
 		AddUnique(map, 892800700, std::type_index(typeid(::Strategies::MultipleStrategiesOnInitComponent)));
 		AddUnique(map, -1371313173, std::type_index(typeid(::Components::CacheCounterValuesComponent)));
 		AddUnique(map, -2108102303, std::type_index(typeid(::Components::AdsSDKReadyTagComponent)));
@@ -365,6 +403,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -1137117136, std::type_index(typeid(::Components::MainCanvasTagComponent)));
 		AddUnique(map, -567619532, std::type_index(typeid(::Components::RadiusComponent)));
 		AddUnique(map, 718339690, std::type_index(typeid(::Components::CameraTagComponent)));
+		AddUnique(map, 768283460, std::type_index(typeid(::Strategies::StateDataComponent)));
 		AddUnique(map, 1477347748, std::type_index(typeid(::Components::AbilityByGuidTagComponent)));
 		AddUnique(map, 966945541, std::type_index(typeid(::Components::TextComponent)));
 		AddUnique(map, 298179814, std::type_index(typeid(::ZEMTFramework::Core::OnApplicationQuitTagComponent)));
@@ -374,10 +413,12 @@ namespace ZEMTFramework::Core
 		AddUnique(map, 1211799905, std::type_index(typeid(::Components::InputOverUIComponent)));
 		AddUnique(map, -2146974248, std::type_index(typeid(::Components::ChildActorsHolderComponent)));
 		AddUnique(map, 61087140, std::type_index(typeid(::Components::AfterLifeCompleteTagComponent)));
+		AddUnique(map, -662067417, std::type_index(typeid(::Strategies::StrategySideExecuteComponent)));
 		AddUnique(map, 1365598768, std::type_index(typeid(::Components::CustomVolumeSoundsHolderComponent)));
 		AddUnique(map, 128548058, std::type_index(typeid(::Components::AppLovinInfoComponent)));
 		AddUnique(map, -567824871, std::type_index(typeid(::Components::ActionsWithPredicateHolderComponent)));
 		AddUnique(map, -935377654, std::type_index(typeid(::Components::ActionsHolderComponent)));
+		AddUnique(map, -1615763523, std::type_index(typeid(::Components::AsyncActionsHolderComponent)));
 		AddUnique(map, 442527377, std::type_index(typeid(::Components::PlayerPointsComponent)));
 		AddUnique(map, 963930855, std::type_index(typeid(::Components::TestComponent)));
 		AddUnique(map, 2011773202, std::type_index(typeid(::Components::TestWorldSingleComponent)));
@@ -390,6 +431,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::ActorChildsProviderComponent)), -378916101);
 		AddUnique(map, std::type_index(typeid(::Components::UIBusyTagComponent)), 774177006);
 		AddUnique(map, std::type_index(typeid(::Components::AdditionalCanvasTagComponent)), -1183603895);
+		AddUnique(map, std::type_index(typeid(::Strategies::StateInfoComponent)), 827395798);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::EngineTransformComponent)), -1989410355);
 		AddUnique(map, std::type_index(typeid(::Components::PredicatesComponent)), -1057339046);
 		AddUnique(map, std::type_index(typeid(::Components::InputActionsComponent)), 377452580);
@@ -417,9 +459,11 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::NavMeshAgentComponent)), 125205795);
 		AddUnique(map, std::type_index(typeid(::Components::ItemTagComponent)), 1012233831);
 		AddUnique(map, std::type_index(typeid(::Components::InputListenerTagComponent)), 1784599352);
+		AddUnique(map, std::type_index(typeid(::Strategies::StrategiesForCoroutineUpdateHolder)), -1467048968);
 		AddUnique(map, std::type_index(typeid(::Strategies::StrategyOnInitComponent)), -1764298189);
 		AddUnique(map, std::type_index(typeid(::Components::TransformComponent)), 896534841);
 		AddUnique(map, std::type_index(typeid(::Components::QuestsHistoryComponent)), -532322788);
+		AddUnique(map, std::type_index(typeid(::Components::InjectMoveAnimatorUpdateContextComponent)), -1951393661);
 		AddUnique(map, std::type_index(typeid(::Strategies::AnimationCheckOutsHolderComponent)), 1053779078);
 		AddUnique(map, std::type_index(typeid(::Strategies::StrategiesToIdentifierComponent)), 284607443);
 		AddUnique(map, std::type_index(typeid(::Components::SoundLockerTagComponent)), -2023166483);
@@ -437,16 +481,21 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::AppVersionComponent)), -980462609);
 		AddUnique(map, std::type_index(typeid(::Components::AbilityOwnerComponent)), 321223494);
 		AddUnique(map, std::type_index(typeid(::Components::TestInitComponent)), -1322407537);
+		AddUnique(map, std::type_index(typeid(::Strategies::UntilSuccessStrategyNodeComponent)), 1150864534);
 		AddUnique(map, std::type_index(typeid(::Components::ActionsExecuteHelperComponent)), 642249324);
 		AddUnique(map, std::type_index(typeid(::Components::SoundCustomVolumeComponent)), -1880631852);
 		AddUnique(map, std::type_index(typeid(::Components::LegacyVolumeComponent)), 295065667);
 		AddUnique(map, std::type_index(typeid(::Components::QuestsStateComponent)), 1587554567);
+		AddUnique(map, std::type_index(typeid(::Strategies::OverlapSphereCastContext)), 1997138759);
 		AddUnique(map, std::type_index(typeid(::Components::GameStateComponent)), 846268410);
 		AddUnique(map, std::type_index(typeid(::Strategies::WaitStateComponent)), 875498664);
 		AddUnique(map, std::type_index(typeid(::Components::TestSerializationComponent)), -1706117317);
 		AddUnique(map, std::type_index(typeid(::Components::RewardTagComponent)), 728760041);
 		AddUnique(map, std::type_index(typeid(::Components::IsDeadTagComponent)), 687668386);
 		AddUnique(map, std::type_index(typeid(::Components::FollowCameraTagComponent)), 1610937730);
+		AddUnique(map, std::type_index(typeid(::Strategies::OverrideAnimatorComponent)), -2110085312);
+		AddUnique(map, std::type_index(typeid(::Strategies::SphereCastContext)), -1291529678);
+		AddUnique(map, std::type_index(typeid(::Strategies::ScenarioAnimationComponent)), -1957583362);
 		AddUnique(map, std::type_index(typeid(::Strategies::MultipleStrategiesOnInitComponent)), 892800700);
 		AddUnique(map, std::type_index(typeid(::Components::CacheCounterValuesComponent)), -1371313173);
 		AddUnique(map, std::type_index(typeid(::Components::AdsSDKReadyTagComponent)), -2108102303);
@@ -464,6 +513,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::MainCanvasTagComponent)), -1137117136);
 		AddUnique(map, std::type_index(typeid(::Components::RadiusComponent)), -567619532);
 		AddUnique(map, std::type_index(typeid(::Components::CameraTagComponent)), 718339690);
+		AddUnique(map, std::type_index(typeid(::Strategies::StateDataComponent)), 768283460);
 		AddUnique(map, std::type_index(typeid(::Components::AbilityByGuidTagComponent)), 1477347748);
 		AddUnique(map, std::type_index(typeid(::Components::TextComponent)), 966945541);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::OnApplicationQuitTagComponent)), 298179814);
@@ -473,10 +523,12 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::InputOverUIComponent)), 1211799905);
 		AddUnique(map, std::type_index(typeid(::Components::ChildActorsHolderComponent)), -2146974248);
 		AddUnique(map, std::type_index(typeid(::Components::AfterLifeCompleteTagComponent)), 61087140);
+		AddUnique(map, std::type_index(typeid(::Strategies::StrategySideExecuteComponent)), -662067417);
 		AddUnique(map, std::type_index(typeid(::Components::CustomVolumeSoundsHolderComponent)), 1365598768);
 		AddUnique(map, std::type_index(typeid(::Components::AppLovinInfoComponent)), 128548058);
 		AddUnique(map, std::type_index(typeid(::Components::ActionsWithPredicateHolderComponent)), -567824871);
 		AddUnique(map, std::type_index(typeid(::Components::ActionsHolderComponent)), -935377654);
+		AddUnique(map, std::type_index(typeid(::Components::AsyncActionsHolderComponent)), -1615763523);
 		AddUnique(map, std::type_index(typeid(::Components::PlayerPointsComponent)), 442527377);
 		AddUnique(map, std::type_index(typeid(::Components::TestComponent)), 963930855);
 		AddUnique(map, std::type_index(typeid(::Components::TestWorldSingleComponent)), 2011773202);
@@ -501,6 +553,9 @@ namespace ZEMTFramework::Core
 
 			case -1183603895:
 				return std::make_shared<::Components::AdditionalCanvasTagComponent>();
+
+			case 827395798:
+				return std::make_shared<::Strategies::StateInfoComponent>();
 
 			case -1989410355:
 				return std::make_shared<::ZEMTFramework::Core::EngineTransformComponent>();
@@ -583,6 +638,9 @@ namespace ZEMTFramework::Core
 			case 1784599352:
 				return std::make_shared<::Components::InputListenerTagComponent>();
 
+			case -1467048968:
+				return std::make_shared<::Strategies::StrategiesForCoroutineUpdateHolder>();
+
 			case -1764298189:
 				return std::make_shared<::Strategies::StrategyOnInitComponent>();
 
@@ -591,6 +649,9 @@ namespace ZEMTFramework::Core
 
 			case -532322788:
 				return std::make_shared<::Components::QuestsHistoryComponent>();
+
+			case -1951393661:
+				return std::make_shared<::Components::InjectMoveAnimatorUpdateContextComponent>();
 
 			case 1053779078:
 				return std::make_shared<::Strategies::AnimationCheckOutsHolderComponent>();
@@ -643,6 +704,9 @@ namespace ZEMTFramework::Core
 			case -1322407537:
 				return std::make_shared<::Components::TestInitComponent>();
 
+			case 1150864534:
+				return std::make_shared<::Strategies::UntilSuccessStrategyNodeComponent>();
+
 			case 642249324:
 				return std::make_shared<::Components::ActionsExecuteHelperComponent>();
 
@@ -654,6 +718,9 @@ namespace ZEMTFramework::Core
 
 			case 1587554567:
 				return std::make_shared<::Components::QuestsStateComponent>();
+
+			case 1997138759:
+				return std::make_shared<::Strategies::OverlapSphereCastContext>();
 
 			case 846268410:
 				return std::make_shared<::Components::GameStateComponent>();
@@ -672,6 +739,15 @@ namespace ZEMTFramework::Core
 
 			case 1610937730:
 				return std::make_shared<::Components::FollowCameraTagComponent>();
+
+			case -2110085312:
+				return std::make_shared<::Strategies::OverrideAnimatorComponent>();
+
+			case -1291529678:
+				return std::make_shared<::Strategies::SphereCastContext>();
+
+			case -1957583362:
+				return std::make_shared<::Strategies::ScenarioAnimationComponent>();
 
 			case 892800700:
 				return std::make_shared<::Strategies::MultipleStrategiesOnInitComponent>();
@@ -724,6 +800,9 @@ namespace ZEMTFramework::Core
 			case 718339690:
 				return std::make_shared<::Components::CameraTagComponent>();
 
+			case 768283460:
+				return std::make_shared<::Strategies::StateDataComponent>();
+
 			case 1477347748:
 				return std::make_shared<::Components::AbilityByGuidTagComponent>();
 
@@ -751,6 +830,9 @@ namespace ZEMTFramework::Core
 			case 61087140:
 				return std::make_shared<::Components::AfterLifeCompleteTagComponent>();
 
+			case -662067417:
+				return std::make_shared<::Strategies::StrategySideExecuteComponent>();
+
 			case 1365598768:
 				return std::make_shared<::Components::CustomVolumeSoundsHolderComponent>();
 
@@ -762,6 +844,9 @@ namespace ZEMTFramework::Core
 
 			case -935377654:
 				return std::make_shared<::Components::ActionsHolderComponent>();
+
+			case -1615763523:
+				return std::make_shared<::Components::AsyncActionsHolderComponent>();
 
 			case 442527377:
 				return std::make_shared<::Components::PlayerPointsComponent>();
@@ -833,6 +918,9 @@ namespace ZEMTFramework::Core
 			case -1859119428:
 				return std::make_shared<::Systems::SoundCustomGlobalSystem>();
 
+			case -1411304390:
+				return std::make_shared<::Systems::TouchScreenSystem>();
+
 			case -1809888968:
 				return std::make_shared<::Strategies::StrategiesMainServiceSystem>();
 
@@ -860,6 +948,9 @@ namespace ZEMTFramework::Core
 			case 871053016:
 				return std::make_shared<::Systems::LegacyVolumeSystem>();
 
+			case -1452132165:
+				return std::make_shared<::Systems::SoundGlobalSystem>();
+
 			case -1359080441:
 				return std::make_shared<::Strategies::StateUpdateSystem>();
 
@@ -868,6 +959,9 @@ namespace ZEMTFramework::Core
 
 			case -922259417:
 				return std::make_shared<::Components::StressTestReactsSystem>();
+
+			case 1418505115:
+				return std::make_shared<::Strategies::ExecuteStrategiesByCoroutineSystem>();
 
 			case 1264037982:
 				return std::make_shared<::ZEMTFramework::Engine::UISystem>();
@@ -892,6 +986,9 @@ namespace ZEMTFramework::Core
 
 			case -1425045776:
 				return std::make_shared<::Systems::GameAnalyticsAnalyticSystem>();
+
+			case -2005666797:
+				return std::make_shared<::Components::InjectAnimatorMoveUpdateSystem>();
 
 			case -554081470:
 				return std::make_shared<::Components::AnimationSystem>();

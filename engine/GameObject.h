@@ -202,6 +202,8 @@ public:
     virtual void FixedUpdate() {}
     virtual void Update() {}
     virtual void LateUpdate() {}
+    // After the object's animator has evaluated its frame (root motion).
+    virtual void OnAnimatorMove() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool /*focused*/) {}

@@ -215,7 +215,16 @@ void Scene::RunAnimators(float deltaTime) {
     Iterating guard(iterating_);
     for (std::size_t i = 0, n = animators_.size(); i < n; ++i) {
         Animator* a = animators_[i];
-        if (a->enableCalled_ && !a->IsDestroyed()) Call(a, "animation", [a, deltaTime] { a->Advance(deltaTime); });
+        if (!a->enableCalled_ || a->IsDestroyed()) continue;
+        Call(a, "animation", [a, deltaTime] { a->Advance(deltaTime); });
+        GameObject* object = a->gameObject();
+        if (!object) continue;
+        // By index: a handler may add components to the object.
+        for (std::size_t c = 0; c < object->components().size(); ++c) {
+            auto* b = dynamic_cast<Behaviour*>(object->components()[c].get());
+            if (!b || b == a || !b->enableCalled_ || b->IsDestroyed()) continue;
+            Call(b, "OnAnimatorMove", [b] { b->OnAnimatorMove(); });
+        }
     }
 }
 

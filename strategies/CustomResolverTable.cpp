@@ -20,7 +20,17 @@ namespace ZEMTFramework::Core {
     X(Strategies::SetDefaultStrategyNode, SetDefaultStrategyNodeResolver, -1685292065) \
     X(Strategies::WaitNode, WaitNodeResolver, 1150659432) \
     X(Strategies::Strategy, StrategyResolver, 1268231582) \
-    X(Strategies::SetStateNode, SetStateNodeResolver, -464302048)
+    X(Strategies::SetStateNode, SetStateNodeResolver, -464302048) \
+    X(Strategies::PositiveExitNode, PositiveExitNodeResolver, 524654791) \
+    X(Strategies::NegativeExitNode, NegativeExitNodeResolver, 528979981) \
+    X(Strategies::StopStrategyNode, StopStrategyNodeResolver, 630239878) \
+    X(Strategies::OnForceStopNode, OnForceStopNodeResolver, -1056395942) \
+    X(Strategies::GetStrategyOwner, GetStrategyOwnerResolver, 1024832679) \
+    X(Strategies::SplitEntityNode, SplitEntityNodeResolver, -919678476) \
+    X(Strategies::FloatNode, FloatNodeResolver, 1634821264) \
+    X(Strategies::FloatMultiplier, FloatMultiplierResolver, -601421696) \
+    X(Strategies::CompareFloatNode, CompareFloatNodeResolver, 449473344) \
+    X(Strategies::RandomDecisionNode, RandomDecisionNodeResolver, 71103222)
 
 // A frame written with a provider's code must read back through the table's.
 #define ZEMT_CHECK_CODE(T, R, Code) \

@@ -8,6 +8,7 @@
 #include "core/ecs/IStrategiesPartAssembly.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
 #include "core/ecs/World.h"
+#include "strategies/StateDataComponents.h"
 
 namespace Strategies {
 
@@ -118,6 +119,10 @@ void AINPCSystem::Dispose() {
     isNeedDecision = false;
     isStoped = false;
     BaseSystem::Dispose();
+}
+
+void StrategiesMainServiceSystem::InitSystem() {
+    stackInfos = GetOwner()->GetWorld()->GetFilter<StateInfoComponent>();
 }
 
 void StateUpdateSystem::InitSystem() { contexts = GetOwner()->GetWorld()->GetFilter<StateContextComponent>(); }

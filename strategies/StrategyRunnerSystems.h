@@ -54,7 +54,11 @@ private:
 ZEMT_SYSTEM
 class StrategiesMainServiceSystem : public ZEMTFramework::Core::BaseSystem {
 public:
-    void InitSystem() override {}
+    void InitSystem() override;
+    ZEMTFramework::Core::EntitiesFilter* StackInfos() const { return stackInfos; }
+
+private:
+    ZEMTFramework::Core::EntitiesFilter* stackInfos = nullptr;
 };
 
 // Every frame: for each entity whose context runs, the early-update chain,

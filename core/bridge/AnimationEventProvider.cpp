@@ -64,6 +64,10 @@ std::unordered_map<std::string, AnimatorHelper>& Helpers() {
     static std::unordered_map<std::string, AnimatorHelper> helpers;
     return helpers;
 }
+std::unordered_map<std::string, std::shared_ptr<const Core::AnimatorStateResolver>>& StateProviders() {
+    static std::unordered_map<std::string, std::shared_ptr<const Core::AnimatorStateResolver>> providers(8);
+    return providers;
+}
 }  // namespace
 
 AnimatorHelper& AnimatorManager::GetAnimatorHelper(const std::string& animatorName) {
@@ -77,6 +81,22 @@ void AnimatorManager::RegisterAnimatorHelper(const std::string& animatorName, An
     Helpers().insert_or_assign(animatorName, std::move(helper));
 }
 
-void AnimatorManager::Clear() { Helpers().clear(); }
+const Core::AnimatorStateResolver& AnimatorManager::GetAnimatorStateResolver(const std::string& animatorName) {
+    auto it = StateProviders().find(animatorName);
+    if (it == StateProviders().end() || !it->second)
+        throw Core::InvalidOperationException("Doesn't have needed provider for Animator " + animatorName +
+                                              ", probably u should run codogen");
+    return *it->second;
+}
+
+void AnimatorManager::RegisterAnimatorStateResolver(const std::string& animatorName,
+                                                    std::shared_ptr<const Core::AnimatorStateResolver> resolver) {
+    StateProviders().insert_or_assign(animatorName, std::move(resolver));
+}
+
+void AnimatorManager::Clear() {
+    Helpers().clear();
+    StateProviders().clear();
+}
 
 }  // namespace ZEMTFramework::Engine

@@ -17,6 +17,7 @@
 namespace ZEMTFramework::Core {
 class Actor;
 class AnimatorState;
+struct AnimatorStateResolver;
 }  // namespace ZEMTFramework::Core
 
 namespace ZEMTFramework::Engine {
@@ -97,6 +98,13 @@ public:
     // InvalidOperationException when no helper is registered under the name.
     static AnimatorHelper& GetAnimatorHelper(const std::string& animatorName);
     static void RegisterAnimatorHelper(const std::string& animatorName, AnimatorHelper helper);
+    // A fresh recorded state loaded from the resolver registered under the
+    // name; InvalidOperationException when there is none (defined with the
+    // state, in serialization).
+    static std::unique_ptr<Core::AnimatorState> GetAnimatorState(const std::string& animatorName);
+    static const Core::AnimatorStateResolver& GetAnimatorStateResolver(const std::string& animatorName);
+    static void RegisterAnimatorStateResolver(const std::string& animatorName,
+                                              std::shared_ptr<const Core::AnimatorStateResolver> resolver);
     static void Clear();
 };
 

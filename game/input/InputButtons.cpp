@@ -2,9 +2,32 @@
 
 #include <algorithm>
 
+#include "core/base/ZEMTDebug.h"
 #include "engine/ui/Selectable.h"
 
 namespace Game {
+
+namespace {
+// Owns the started task; dropped by Invoke, it finishes on its own.
+engine::Task<> RunUnawaited(engine::Task<> task) {
+    try {
+        co_await task;
+    } catch (const engine::OperationCanceledException&) {
+    } catch (const std::exception& error) {
+        ZEMTFramework::Core::ZEMTDebug::LogError(std::string("[Button] async action failed: ") + error.what());
+    }
+}
+}  // namespace
+
+void ButtonAsyncVoidAction::Invoke() {
+    if (!start) return;
+    try {
+        (void)RunUnawaited(start());
+    } catch (const std::exception& error) {
+        // Failed before its first wait.
+        ZEMTFramework::Core::ZEMTDebug::LogError(std::string("[Button] async action failed: ") + error.what());
+    }
+}
 
 InteractButton::InteractButton(engine::InputAction* action) : inputAction(action) {
     if (inputAction)

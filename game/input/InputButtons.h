@@ -9,6 +9,7 @@
 
 #include "engine/Event.h"
 #include "engine/InputActions.h"
+#include "engine/Task.h"
 #include "engine/ui/UIEvent.h"
 
 namespace engine {
@@ -33,6 +34,17 @@ public:
 
 private:
     std::function<void()> callback;
+};
+
+// Starts an asynchronous task and does not wait for it; a failure of the
+// task is logged, never lost in silence.
+class ButtonAsyncVoidAction final : public IButtonActivalableAction {
+public:
+    explicit ButtonAsyncVoidAction(std::function<engine::Task<>()> start) : start(std::move(start)) {}
+    void Invoke() override;
+
+private:
+    std::function<engine::Task<>()> start;
 };
 
 // Marks what binds interact actions.

@@ -128,6 +128,43 @@ TEST_F(StrategyGraphTest, GraphRoundTripRestoresNodesLinksAndNestedGraphs) {
     EXPECT_EQ(emptyBack->StrategyIndex(), IndexGenerator::GetIndexForType("Empty"));
 }
 
+TEST_F(StrategyGraphTest, ValueAndExitNodesTravelWithTheirDataAndValueLinks) {
+    Strategy source;
+    source.SetName("Values");
+    auto start = Add<StartDecision>(source);
+    auto a = Add<FloatNode>(source);
+    auto b = Add<FloatMultiplier>(source);
+    auto compare = Add<CompareFloatNode>(source);
+    auto yes = Add<PositiveExitNode>(source);
+    auto no = Add<NegativeExitNode>(source);
+    for (auto node : {NodeRef(Add<StopStrategyNode>(source)), NodeRef(Add<OnForceStopNode>(source)),
+                      NodeRef(Add<GetStrategyOwner>(source)), NodeRef(Add<SplitEntityNode>(source)),
+                      NodeRef(Add<RandomDecisionNode>(source))})
+        (void)node;
+    a->SetValue = 2.5f;
+    b->ValueA = b->ValueB = a.get();
+    compare->ValueA = a.get();
+    compare->ValueB = b.get();
+    compare->Operations = CompareOperations::MoreOrEqual;
+    compare->Positive = yes.get();
+    compare->Negative = no.get();
+    start->startDecision = compare.get();
+
+    auto back = map().Deserialize<Strategy>(Frame(source));
+    ASSERT_NE(back, nullptr);
+    ASSERT_EQ(back->nodes.size(), source.nodes.size());
+    for (std::size_t i = 0; i < source.nodes.size(); ++i)
+        EXPECT_EQ(typeid(*back->nodes[i]), typeid(*source.nodes[i])) << i;
+    auto* rA = static_cast<FloatNode*>(back->nodes[1].get());
+    auto* rB = static_cast<FloatMultiplier*>(back->nodes[2].get());
+    auto* rCompare = static_cast<CompareFloatNode*>(back->nodes[3].get());
+    EXPECT_EQ(rA->SetValue, 2.5f);
+    EXPECT_EQ(rB->ValueA, rA);
+    EXPECT_EQ(rCompare->ValueB, rB);
+    EXPECT_EQ(rCompare->Operations, CompareOperations::MoreOrEqual);
+    EXPECT_EQ(rCompare->Negative, back->nodes[5].get());
+}
+
 TEST_F(StrategyGraphTest, AGraphReachableFromItselfIsRefusedByName) {
     auto a = std::make_shared<Strategy>();
     a->SetName("Patrol");

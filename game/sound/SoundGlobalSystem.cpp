@@ -1,0 +1,185 @@
+#include "game/sound/SoundGlobalSystem.h"
+
+#include <string>
+
+#include "commands/CommandBus.h"
+#include "core/base/ZEMTDebug.h"
+#include "core/bridge/Actor.h"
+#include "engine/Tweens.h"
+#include "game/sound/SoundCustomGlobalSystem.h"
+
+namespace Game {
+
+void SoundSourceContainer::Stop() {
+    AudioTween.Kill();
+    AudioTween = {};
+    if (engine::AudioSource* source = AudioSource.Get()) {
+        source->Stop();
+        source->clip = nullptr;
+        source->loop = false;
+    }
+    isBusy = false;
+    isFadingOut = false;
+    Owner = {};
+    AudioType = Commands::SoundType::Default;
+    IsRepeatable = false;
+}
+
+}  // namespace Game
+
+namespace Systems {
+
+using Commands::SoundType;
+using ZEMTFramework::Core::EntityManager;
+using ZEMTFramework::Core::ZEMTDebug;
+
+namespace {
+engine::Tween FadeVolume(engine::AudioSource* source, float to) {
+    return engine::Tweens::To<float>(
+        source, [source] { return source->volume; }, [source](float v) { source->volume = v; }, to,
+        SoundGlobalSystem::FadeSeconds);
+}
+}  // namespace
+
+void SoundGlobalSystem::InitSystem() {
+    volumeComponent =
+        EntityManager::IsAlive() ? EntityManager::GetSingleComponent<Components::SoundVolumeComponent>(0) : nullptr;
+    if (!volumeComponent)
+        ZEMTDebug::LogWarning(std::string("[Sound] world 0 has no SoundVolumeComponent; all is silent"));
+    soundSources.reserve(32);
+    if (actor && actor->gameObject()) {
+        std::vector<engine::AudioSource*> sources;
+        actor->gameObject()->GetComponentsInChildren(sources, true);
+        for (engine::AudioSource* source : sources) soundSources.push_back({.AudioSource = source});
+    }
+    SetupSoundGroup();
+    if (actor && actor->gameObject() && !IsDisposed()) {
+        if (auto* music = actor->gameObject()->GetComponent<Game::DefaultMusicMonoComponent>();
+            music && music->AudioClip)
+            PlaySound({.Owner = GetOwner()->GetGUID(),
+                       .Clip = music->AudioClip.Get(),
+                       .AudioType = SoundType::Music,
+                       .IsRepeatable = true});
+    }
+}
+
+void SoundGlobalSystem::SetupSoundGroup() {
+    for (auto& entry : soundSources)
+        if (engine::AudioSource* source = entry.AudioSource.Get()) source->loop = false;
+}
+
+int SoundGlobalSystem::FreeIndex() const {
+    for (std::size_t i = 0; i < soundSources.size(); ++i)
+        if (!soundSources[i].IsBusy() && soundSources[i].AudioSource) return static_cast<int>(i);
+    return -1;
+}
+
+void SoundGlobalSystem::PlaySound(const Commands::PlaySoundCommand& command) {
+    if (!command.Clip || !volumeComponent || !volumeComponent->IsSoundOn) return;
+    if (command.AudioType == SoundType::Music) {
+        PlayMusic(command);
+        return;
+    }
+    const int index = FreeIndex();
+    if (index < 0) {
+        ZEMTDebug::LogError("No free sound sources for " + command.Clip->name());
+        return;
+    }
+    Game::SoundSourceContainer& entry = soundSources[static_cast<std::size_t>(index)];
+    // A source that ended by itself may still hold its old fade.
+    entry.Stop();
+    entry.isBusy = true;
+    entry.Owner = command.Owner;
+    entry.IsRepeatable = command.IsRepeatable;
+    entry.AudioType = command.AudioType;
+    engine::AudioSource* source = entry.AudioSource.Get();
+    source->volume = volumeComponent->SoundVolume;
+    source->clip = command.Clip;
+    source->loop = command.IsRepeatable;
+    source->Play();
+}
+
+void SoundGlobalSystem::PlayMusic(const Commands::PlaySoundCommand& command) {
+    // A track already fading out is no longer the music: the one to stop is
+    // the first that still plays as music.
+    for (std::size_t i = 0; i < soundSources.size(); ++i) {
+        if (soundSources[i].AudioType == SoundType::Music && !soundSources[i].isFadingOut) {
+            Stop(i);
+            break;
+        }
+    }
+    if (command.IsRepeatable) StopFromSource(command.Owner, command.Clip);
+    const int index = FreeIndex();
+    if (index < 0) {
+        ZEMTDebug::LogError("No free sound sources for " + command.Clip->name());
+        return;
+    }
+    Game::SoundSourceContainer& entry = soundSources[static_cast<std::size_t>(index)];
+    entry.Stop();
+    entry.isBusy = true;
+    entry.Owner = command.Owner;
+    entry.IsRepeatable = command.IsRepeatable;
+    entry.AudioType = SoundType::Music;
+    engine::AudioSource* source = entry.AudioSource.Get();
+    source->clip = command.Clip;
+    source->loop = command.IsRepeatable;
+    source->Play();
+    entry.AudioTween = FadeVolume(source, volumeComponent->MusicVolume);
+}
+
+void SoundGlobalSystem::Stop(std::size_t index) {
+    Game::SoundSourceContainer& entry = soundSources[index];
+    engine::AudioSource* source = entry.AudioSource.Get();
+    if (!source) return;
+    entry.AudioTween.Kill();
+    entry.isFadingOut = true;
+    // Dispose kills this fade before the system goes, so the completion
+    // never outlives it.
+    entry.AudioTween = FadeVolume(source, 0.f).OnComplete([this, index] {
+        Game::SoundSourceContainer& faded = soundSources[index];
+        faded.AudioTween = {};
+        faded.Stop();
+    });
+}
+
+void SoundGlobalSystem::StopFromSource(const ZEMTFramework::Core::Guid& owner, const engine::AudioClip* clip) {
+    for (std::size_t i = 0; i < soundSources.size(); ++i) {
+        const Game::SoundSourceContainer& entry = soundSources[i];
+        const engine::AudioSource* source = entry.AudioSource.Get();
+        if (!entry.isFadingOut && entry.Owner == owner && source && source->clip.Get() == clip) {
+            Stop(i);
+            return;
+        }
+    }
+}
+
+void SoundGlobalSystem::CommandGlobalReact(const Commands::PlaySoundCommand& command) { PlaySound(command); }
+
+void SoundGlobalSystem::CommandGlobalReact(const Commands::StopSoundCommand& command) {
+    if (!IsDisposed()) StopFromSource(command.Owner, command.Clip);
+}
+
+void SoundGlobalSystem::CommandGlobalReact(const Commands::UpdateSoundOptionsCommand& command) {
+    if (volumeComponent) volumeComponent->IsSoundOn = command.IsSoundOn;
+}
+
+void SoundGlobalSystem::CommandGlobalReact(const Commands::ChangeVolumeCommand& command) {
+    if (!volumeComponent) return;
+    (command.IsMusic ? volumeComponent->MusicVolume : volumeComponent->SoundVolume) = command.Volume;
+    for (auto& entry : soundSources) {
+        if ((entry.AudioType == SoundType::Music) != command.IsMusic) continue;
+        if (engine::AudioSource* source = entry.AudioSource.Get()) source->volume = command.Volume;
+    }
+}
+
+void SoundGlobalSystem::Dispose() {
+    BaseSystem::Dispose();
+    if (!EntityManager::IsAlive()) return;
+    for (auto& entry : soundSources) {
+        entry.AudioTween.Kill();
+        entry.AudioTween = {};
+        if (engine::AudioSource* source = entry.AudioSource.Get()) source->Stop();
+    }
+}
+
+}  // namespace Systems

@@ -1,0 +1,17 @@
+#pragma once
+// The background music of a game state: the state's entity looks its sound
+// up in its catalogue (CustomVolumeSoundsHolderComponent) and asks world 0's
+// sound system to play it; that system stops the previous music.
+namespace ZEMTFramework::Core {
+class Entity;
+}
+
+namespace Game {
+
+// Sends the catalogue's PlaySoundWithCustomVolumeCommand for `soundId`
+// (SoundIdentifierMap::MainMenuBackgroundMusic, ::LevelBackgroundMusic) to
+// world 0. False, with a warning naming the entity, when the entity has no
+// catalogue or the catalogue no such sound: nothing is played then.
+bool PlayStateMusic(ZEMTFramework::Core::Entity* stateEntity, int soundId);
+
+}  // namespace Game

@@ -1,0 +1,64 @@
+#pragma once
+// Per-entity scratch space of strategy nodes: the parties of a side
+// strategy, a remembered node, and the buffers of sphere casts and overlaps,
+// kept between runs and grown only when a larger count is asked for.
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "core/base/IDisposable.h"
+#include "core/base/Markers.h"
+#include "core/ecs/BaseComponent.h"
+#include "core/ecs/IComponent.h"
+#include "engine/Physics.h"
+#include "strategies/GraphModel.h"
+
+namespace Strategies {
+
+ZEMT_COMPONENT
+class StrategySideExecuteComponent : public ZEMTFramework::Core::BaseComponent,
+                                     public ZEMTFramework::Core::IPoolableComponent,
+                                     public ZEMTFramework::Core::IDisposable {
+public:
+    Entity* StrategyOwner = nullptr;
+    Entity* StrategyTarget = nullptr;
+    Entity* StrategyInitiation = nullptr;
+
+    void Dispose() override { StrategyOwner = StrategyTarget = StrategyInitiation = nullptr; }
+};
+
+ZEMT_COMPONENT
+class UntilSuccessStrategyNodeComponent : public ZEMTFramework::Core::BaseComponent {
+public:
+    ::Strategies::BaseDecisionNode* BaseDecisionNode = nullptr;
+};
+
+ZEMT_COMPONENT
+class SphereCastContext : public ZEMTFramework::Core::BaseComponent {
+public:
+    SphereCastContext() : RaycastHits(16) { Entities.reserve(16); }
+
+    std::vector<Entity*> Entities;
+    std::vector<engine::RaycastHit> RaycastHits;
+
+    // Fresh, larger buffers when the hit buffer is shorter than `count`;
+    // otherwise both stay as they are, contents included.
+    void CheckCount(int count);
+};
+
+ZEMT_COMPONENT
+class OverlapSphereCastContext : public ZEMTFramework::Core::BaseComponent {
+public:
+    OverlapSphereCastContext() : Colliders(16) { Entities.reserve(16); }
+
+    std::vector<Entity*> Entities;
+    std::vector<engine::Collider*> Colliders;
+    glm::vec3 from{0.f};
+
+    void CheckCount(int count);
+    // Nearest first by the entities' transform positions; every listed
+    // entity must carry a live EngineTransformComponent.
+    void SortByDistanceFrom(glm::vec3 point);
+};
+
+}  // namespace Strategies
