@@ -1,0 +1,7 @@
+#include "gameplay/player/TransformVariable.h"
+
+#include "MorvaneFramework/ScriptableVariable-inl.h"
+
+namespace MorvaneFramework {
+template class ScriptableVariable<engine::Handle<engine::Transform>>;
+}
