@@ -10,9 +10,14 @@
 
 namespace engine {
 
-void CharacterState::Awake() {
-    actor_ = GetComponent<CharacterActor>();
-    controller_ = GetComponent<CharacterStateController>();
+CharacterActor* CharacterState::actor() const {
+    if (!actor_) actor_ = GetComponent<CharacterActor>();
+    return actor_;
+}
+
+CharacterStateController* CharacterState::stateController() const {
+    if (!controller_) controller_ = GetComponent<CharacterStateController>();
+    return controller_;
 }
 
 CharacterStateController::CharacterStateController(const CharacterStateController& o)

@@ -36,17 +36,17 @@ public:
     virtual void ExitBehaviour(float /*dt*/, CharacterState* /*to*/) {}
     virtual void UpdateBehaviour(float /*dt*/) {}
 
-    CharacterActor* actor() const { return actor_; }
-    CharacterStateController* stateController() const { return controller_; }
-    void Awake() override;
+    // The actor and controller on the same object (found on first use).
+    CharacterActor* actor() const;
+    CharacterStateController* stateController() const;
 
 protected:
     CharacterState() = default;
     CharacterState(const CharacterState& other) : Behaviour(other) {}
 
 private:
-    CharacterActor* actor_ = nullptr;
-    CharacterStateController* controller_ = nullptr;
+    mutable CharacterActor* actor_ = nullptr;
+    mutable CharacterStateController* controller_ = nullptr;
 };
 
 class CharacterStateController : public Behaviour {
