@@ -4,11 +4,13 @@
 #include "DunroFramework/TimerSaver.h"
 #include "MorvaneFramework/GlobalData.h"
 #include "MorvaneFramework/ScriptableAssets.h"
+#include "gameplay/GameplayContent.h"
 
 namespace DunroFramework {
 
 void RegisterDunroTypes() {
     MorvaneFramework::ScriptableAssets::RegisterType<JsonSaver>("JsonSaver");
+    Parkour::RegisterGameplayAssetTypes();
     MorvaneFramework::GlobalData::SetTimerSaverFactory([] { return std::make_unique<TimerSaver>(); });
 }
 

@@ -1,6 +1,8 @@
 // The small pieces beside the course player: the failed state, the soccer
 // ball and the input handler.
 #include "engine/Rigidbody.h"
+#include "game/input/WebInputService.h"
+#include "game/services/ServiceLocator.h"
 #include "engine/physics/CharacterActor.h"
 #include "gameplay/player/FailedPlayerState.h"
 #include "gameplay/player/ScriptableInputHandler.h"
@@ -42,17 +44,26 @@ void SoccerBall::Update() {
 
 void SoccerBall::RemapReferences(const engine::CloneMap& map) { _rigidbody = map.Map(_rigidbody.Get()); }
 
+const Game::InputData* ScriptableInputHandler::InputDataAsset() const {
+    if (inputData || !fromInputService) return inputData.get();
+    const Game::WebInputService* service = Game::ServiceLocator::TryGet<Game::WebInputService>();
+    return service ? service->Data() : nullptr;
+}
+
 // A missing value is no input: a bot's asset may hold only what it drives.
 bool ScriptableInputHandler::GetBool(std::string_view action) const {
-    return inputData && inputData->HasBool(action) && inputData->GetBool(action);
+    const Game::InputData* data = InputDataAsset();
+    return data && data->HasBool(action) && data->GetBool(action);
 }
 
 float ScriptableInputHandler::GetFloat(std::string_view action) const {
-    return inputData && inputData->HasFloat(action) ? inputData->GetFloat(action) : 0.f;
+    const Game::InputData* data = InputDataAsset();
+    return data && data->HasFloat(action) ? data->GetFloat(action) : 0.f;
 }
 
 glm::vec2 ScriptableInputHandler::GetVector2(std::string_view action) const {
-    return inputData && inputData->HasVector2(action) ? inputData->GetVector2(action) : glm::vec2(0.f);
+    const Game::InputData* data = InputDataAsset();
+    return data && data->HasVector2(action) ? data->GetVector2(action) : glm::vec2(0.f);
 }
 
 }  // namespace Parkour::Scripts

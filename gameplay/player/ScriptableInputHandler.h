@@ -1,6 +1,7 @@
 #pragma once
 // The character's input read from an input value asset (the player's, or a
-// bot's own), by action name.
+// bot's own), by action name. Without an asset of its own it reads the input
+// service's values when `fromInputService` is set (the player template).
 #include <memory>
 
 #include "engine/physics/CharacterStates.h"
@@ -10,8 +11,10 @@ namespace Parkour::Scripts {
 
 class ScriptableInputHandler : public engine::CharacterInputHandler {
 public:
+    bool fromInputService = false;
+
     void SetInputData(std::shared_ptr<Game::InputData> data) { inputData = std::move(data); }
-    const std::shared_ptr<Game::InputData>& InputDataAsset() const { return inputData; }
+    const Game::InputData* InputDataAsset() const;
 
     // No asset, or an action the asset does not hold, reads as released / zero.
     bool GetBool(std::string_view action) const override;
