@@ -10,6 +10,7 @@
 #include "engine/Prefab.h"
 #include "engine/physics/CharacterContent.h"
 #include "gameplay/player/Body.h"
+#include "gameplay/player/BodyPartOnGround.h"
 #include "gameplay/player/BodyPartPlace.h"
 #include "gameplay/player/ContentReading.h"
 #include "gameplay/player/FailedPlayerState.h"
@@ -120,6 +121,22 @@ void ReadPlace(BodyPartPlace& c, const json& j) {
     }
 }
 
+void ReadPartOnGround(BodyPartOnGround& c, const json& j) {
+    Only(j, {"partPlaces", "PopUpView"});
+    ObjectLink(c, j, "PopUpView", &BodyPartOnGround::PopUpView, "BodyPartOnGround");
+    for (const auto& [name, value] : ObjectField(j, "partPlaces").items()) {
+        const PartType part = EnumByName(name, PartTypeNames(), "partPlaces");
+        const std::string path = Text(value, "partPlaces." + name);
+        const std::string where = "BodyPartOnGround.partPlaces." + name;
+        ContentLinks::Of(*c.gameObject()).Add([part, path, where](engine::GameObject& self) {
+            BodyPartOnGround* ground = self.GetComponent<BodyPartOnGround>();
+            engine::GameObject* socket = ContentLinks::FindObject(self, path, where);
+            BodyPartPlace* place = socket ? socket->GetComponent<BodyPartPlace>() : nullptr;
+            if (ground && place) ground->partPlaces[part] = place;
+        });
+    }
+}
+
 void ReadCoursePlayer(ParkourPlayer& c, const json& j) {
     Only(j, {"failHeightOffset", "pushStrength", "onCoinCollected", "failCount", "playerTransform", "failedEvent",
              "currentElementName", "failReferenceHeight", "visual", "spawnedFX", "failedFX"});
@@ -157,6 +174,7 @@ void RegisterPlayerBehaviours() {
                                                      [](Scripts::SoccerBall&, const json& j) { Only(j, {}); });
     ComponentRegistry::Register<Body>("Body", ReadBody);
     ComponentRegistry::Register<BodyPartPlace>("BodyPartPlace", ReadPlace);
+    ComponentRegistry::Register<BodyPartOnGround>("BodyPartOnGround", ReadPartOnGround);
     ComponentRegistry::Register<HeadApplier>("HeadApplier", [](HeadApplier& c, const json& j) {
         Only(j, {"bodyPartPlace"});
         ObjectLink(c, j, "bodyPartPlace", &HeadApplier::bodyPartPlace, "HeadApplier");

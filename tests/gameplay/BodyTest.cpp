@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "engine/Animator.h"
+#include "engine/Colliders.h"
+#include "game/input/WebInputService.h"
 #include "gameplay/player/Body.h"
+#include "gameplay/player/BodyPartOnGround.h"
 #include "gameplay/player/BodyPartPlace.h"
 #include "gameplay/player/IBodyPartsFactory.h"
 #include "support/GameplayTestKit.h"
@@ -136,5 +139,43 @@ INSTANTIATE_TEST_SUITE_P(
                       HeightCase{"ArmsAndBody", {PartType::RightHand, PartType::Body}, HeightLevel::Arm, true},
                       HeightCase{"OneLeg", {PartType::RightLeg}, HeightLevel::FullWithLeg, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+TEST_F(BodyTest, PickingAPartUpSwapsItWithTheOneInItsPlace) {
+    auto input = std::make_shared<Game::WebInputService>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    body->AttachBodyPart({PartType::RightLeg, BodyType::CatGirl});
+    body->gameObject()->SetTag("Player");
+    auto* playerCollider = body->gameObject()->AddComponent<engine::BoxCollider>();
+
+    engine::GameObject* ground = engine::GameObject::Create("PartOnGround");
+    engine::GameObject* socket = engine::GameObject::Create("Leg", ground->transform());
+    auto* place = socket->AddComponent<BodyPartPlace>();
+    engine::GameObject* look = engine::GameObject::Create("Noobie", socket->transform());
+    look->SetActive(false);
+    place->meshes[BodyType::Noobie] = look;
+    auto* part = ground->AddComponent<BodyPartOnGround>();
+    part->partPlaces[PartType::RightLeg] = place;
+    part->Construct(input, {PartType::RightLeg, BodyType::Noobie}, body->gameObject(), body);
+    EXPECT_TRUE(look->activeSelf());
+
+    engine::GameObject* bot = engine::GameObject::Create("Bot");
+    bot->SetTag("Player");  // tagged, yet not the player itself
+    part->OnTriggerEnter(*bot->AddComponent<engine::BoxCollider>());
+    EXPECT_EQ(input->GetInteractButton().BindingCount(), 0u);
+    part->OnTriggerEnter(*playerCollider);
+    ASSERT_EQ(input->GetInteractButton().BindingCount(), 1u);
+    log.clear();
+    input->GetInteractButton().OnButtonPressed();
+    EXPECT_EQ(log, (std::vector<std::string>{"dropped:other", "changed:0", "progress:1/5", "attached:fits", "changed:1"}));
+    EXPECT_EQ(body->bodyPartPlaces[PartType::RightLeg]->AttachedPart()->BodyType, BodyType::Noobie);
+    ASSERT_EQ(factory.drops.size(), 1u);
+    EXPECT_EQ(factory.drops[0].part.BodyType, BodyType::CatGirl);
+    Frames(1);
+    EXPECT_FALSE(engine::Object::IsAlive(ground));
+    EXPECT_EQ(input->GetInteractButton().BindingCount(), 0u);
+}
 
 }  // namespace

@@ -109,7 +109,7 @@ namespace {
 TEST_F(PlayerTemplateTest, EveryBundledCourseTemplateBuildsAndWakesWithItsLinks) {
     ZEMTFramework::Engine::ContentStore store;
     for (const char* key : {"Crystal", "SoccerBall", "DamageBlock", "MovingPlatform", "PropellerObstacle",
-                            "PopitElement", "GameFxManager"}) {
+                            "PopitElement", "GameFxManager", "PartOnGround"}) {
         auto prefab = Template(store, key, ReadContent(std::string("Templates/Course/") + key + ".json"));
         engine::GameObject* copy = engine::Instantiate(*prefab);
         ASSERT_NE(copy, nullptr) << key;
