@@ -173,8 +173,9 @@ TEST_F(BodyTest, PickingAPartUpSwapsItWithTheOneInItsPlace) {
     EXPECT_EQ(body->bodyPartPlaces[PartType::RightLeg]->AttachedPart()->BodyType, BodyType::Noobie);
     ASSERT_EQ(factory.drops.size(), 1u);
     EXPECT_EQ(factory.drops[0].part.BodyType, BodyType::CatGirl);
+    const engine::Handle<engine::GameObject> lying = ground;
     Frames(1);
-    EXPECT_FALSE(engine::Object::IsAlive(ground));
+    EXPECT_FALSE(lying);
     EXPECT_EQ(input->GetInteractButton().BindingCount(), 0u);
 }
 
