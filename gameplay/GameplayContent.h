@@ -5,4 +5,4 @@ namespace Parkour {
 void RegisterGameplayBehaviours();
 // The course's scriptable asset kinds (ScriptableObjects.json types).
 void RegisterGameplayAssetTypes();
-}
+}  // namespace Parkour

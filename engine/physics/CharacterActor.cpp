@@ -86,10 +86,8 @@ void CharacterActor::Simulate(float dt) {
         return;
     }
     float vertical = VerticalVelocity();
-    if (grounded_ && vertical <= 0.f)
-        vertical = -kGroundStickSpeed;
-    else
-        vertical = std::max(vertical - gravity * dt, -maxFallSpeed);
+    if (grounded_ && vertical <= 0.f) vertical = -kGroundStickSpeed;
+    else vertical = std::max(vertical - gravity * dt, -maxFallSpeed);
     SetVerticalVelocity(vertical);
 
     const glm::vec3 motion = velocity_ * dt;

@@ -55,16 +55,17 @@ void Read(const json& j, const char* field, std::string& out) {
 
 std::vector<std::pair<std::string, ComponentRegistry::Builder>> CharacterComponentBuilders() {
     std::vector<std::pair<std::string, ComponentRegistry::Builder>> b;
-    b.emplace_back("CharacterActor", ComponentRegistry::MakeBuilder<CharacterActor>([](CharacterActor& c, const json& j) {
-                       Only(j, {"gravity", "maxFallSpeed", "groundProbeDistance", "constrainRotation",
-                                "alwaysNotGrounded"});
-                       Read(j, "gravity", c.gravity);
-                       Read(j, "maxFallSpeed", c.maxFallSpeed);
-                       Read(j, "groundProbeDistance", c.groundProbeDistance);
-                       Read(j, "constrainRotation", c.constrainRotation);
-                       Read(j, "alwaysNotGrounded", c.alwaysNotGrounded);
-                   }));
-    b.emplace_back("NormalMovement", ComponentRegistry::MakeBuilder<NormalMovement>([](NormalMovement& c, const json& j) {
+    b.emplace_back(
+        "CharacterActor", ComponentRegistry::MakeBuilder<CharacterActor>([](CharacterActor& c, const json& j) {
+            Only(j, {"gravity", "maxFallSpeed", "groundProbeDistance", "constrainRotation", "alwaysNotGrounded"});
+            Read(j, "gravity", c.gravity);
+            Read(j, "maxFallSpeed", c.maxFallSpeed);
+            Read(j, "groundProbeDistance", c.groundProbeDistance);
+            Read(j, "constrainRotation", c.constrainRotation);
+            Read(j, "alwaysNotGrounded", c.alwaysNotGrounded);
+        }));
+    b.emplace_back("NormalMovement",
+                   ComponentRegistry::MakeBuilder<NormalMovement>([](NormalMovement& c, const json& j) {
                        Only(j, {"speed", "jumpSpeed", "airJumps", "turnSpeed", "moveAction", "jumpAction"});
                        Read(j, "speed", c.speed);
                        Read(j, "jumpSpeed", c.jumpSpeed);
@@ -73,9 +74,8 @@ std::vector<std::pair<std::string, ComponentRegistry::Builder>> CharacterCompone
                        Read(j, "moveAction", c.moveAction);
                        Read(j, "jumpAction", c.jumpAction);
                    }));
-    b.emplace_back("CharacterStateController",
-                   ComponentRegistry::MakeBuilder<CharacterStateController>(
-                       [](CharacterStateController&, const json& j) { Only(j, {}); }));
+    b.emplace_back("CharacterStateController", ComponentRegistry::MakeBuilder<CharacterStateController>(
+                                                   [](CharacterStateController&, const json& j) { Only(j, {}); }));
     return b;
 }
 

@@ -21,7 +21,10 @@ CharacterStateController* CharacterState::stateController() const {
 }
 
 CharacterStateController::CharacterStateController(const CharacterStateController& o)
-    : Behaviour(o), initialState(o.initialState), externalReference(o.externalReference), inputHandler(o.inputHandler) {}
+    : Behaviour(o),
+      initialState(o.initialState),
+      externalReference(o.externalReference),
+      inputHandler(o.inputHandler) {}
 
 void CharacterStateController::Awake() {
     if (!inputHandler) inputHandler = GetComponent<CharacterInputHandler>();

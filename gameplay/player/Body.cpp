@@ -67,8 +67,8 @@ void Body::AttachBodyPart(const BodyPart& part) {
     RecalculateHeight();
     RiseBodyPartsChangedEvent();
     if (allPartsCollectedFirstTime && IsAllCollected()) {
-        ZEMTFramework::Core::EntityManager::Command(Commands::AnalyticsEventCommand{.EventName = AllPartsCollectedEvent},
-                                                    0);
+        ZEMTFramework::Core::EntityManager::Command(
+            Commands::AnalyticsEventCommand{.EventName = AllPartsCollectedEvent}, 0);
         allPartsCollectedFirstTime = false;
     }
 }

@@ -17,9 +17,8 @@ void BodyPartOnGround::RemapReferences(const engine::CloneMap& map) {
     PopUpView = map.Map(PopUpView.Get());
 }
 
-void BodyPartOnGround::Construct(std::shared_ptr<Game::WebInputService> webInputService,
-                                 const Parkour::BodyPart& part, engine::GameObject* playerGameObject,
-                                 Body* playerBody) {
+void BodyPartOnGround::Construct(std::shared_ptr<Game::WebInputService> webInputService, const Parkour::BodyPart& part,
+                                 engine::GameObject* playerGameObject, Body* playerBody) {
     _webInputService = webInputService;
     BodyPart = part;
     _playerGameObject = playerGameObject;

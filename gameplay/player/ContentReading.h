@@ -86,8 +86,7 @@ void AssetLink(B& component, const json& j, const char* field, A* B::*member, co
 
 // A component of another object of the template, by path.
 template <class B, class C>
-void ObjectLink(B& component, const json& j, const char* field, engine::Handle<C> B::*member,
-                const char* behaviour) {
+void ObjectLink(B& component, const json& j, const char* field, engine::Handle<C> B::*member, const char* behaviour) {
     if (!j.contains(field) || j.at(field).is_null()) return;
     const std::string path = Text(j.at(field), field);
     const std::string where = std::string(behaviour) + "." + field;

@@ -1,9 +1,9 @@
 // The small pieces beside the course player: the failed state, the soccer
 // ball and the input handler.
 #include "engine/Rigidbody.h"
+#include "engine/physics/CharacterActor.h"
 #include "game/input/WebInputService.h"
 #include "game/services/ServiceLocator.h"
-#include "engine/physics/CharacterActor.h"
 #include "gameplay/player/FailedPlayerState.h"
 #include "gameplay/player/ScriptableInputHandler.h"
 #include "gameplay/player/SoccerBall.h"

@@ -68,11 +68,10 @@ void ParkourPlayer::OnDestroy() {
 }
 
 void ParkourPlayer::PlayClip(engine::AudioClip* clip) const {
-    EntityManager::Command(Commands::PlaySoundCommand{.Owner = GUID,
-                                                      .Clip = clip,
-                                                      .AudioType = Commands::SoundType::FX,
-                                                      .IsRepeatable = false},
-                           0);
+    EntityManager::Command(
+        Commands::PlaySoundCommand{
+            .Owner = GUID, .Clip = clip, .AudioType = Commands::SoundType::FX, .IsRepeatable = false},
+        0);
 }
 
 void ParkourPlayer::PlaceFX(const engine::Handle<engine::GameObject>& fx) const {
@@ -97,10 +96,8 @@ void ParkourPlayer::Teleport(const engine::Transform& point) {
 }
 
 void ParkourPlayer::Teleport(const glm::vec3& position) {
-    if (engine::CharacterActor* a = actor.Get())
-        a->Teleport(position);
-    else
-        transform()->SetPosition(position);
+    if (engine::CharacterActor* a = actor.Get()) a->Teleport(position);
+    else transform()->SetPosition(position);
     PlaceFX(spawnedFX);
 }
 
@@ -128,8 +125,7 @@ void ParkourPlayer::FixedUpdate() {
     if (failed) return;
     if (failReferenceHeight) lastBigCheckpointHeight = failReferenceHeight->Value();
     const float height = transform()->position().y;
-    if (height <= -2.5f && MorvaneFramework::SceneLoader::CurrentSceneName == LobbySceneName)
-        Teleport(glm::vec3(0.f));
+    if (height <= -2.5f && MorvaneFramework::SceneLoader::CurrentSceneName == LobbySceneName) Teleport(glm::vec3(0.f));
     if (lastBigCheckpointHeight - height > failHeightOffset &&
         engine::Time::frameCount() - lastRespawn >= RespawnGraceFrames) {
         OnFailed();

@@ -158,13 +158,13 @@ void ReadCoursePlayer(ParkourPlayer& c, const json& j) {
 void RegisterPlayerBehaviours() {
     for (auto& [name, builder] : engine::CharacterComponentBuilders()) ComponentRegistry::Register(name, builder);
     ComponentRegistry::Register<ParkourPlayer>("ParkourPlayer", ReadCoursePlayer);
-    ComponentRegistry::Register<Scripts::FailedPlayerState>("FailedPlayerState",
-                                                            [](Scripts::FailedPlayerState&, const json& j) { Only(j, {}); });
-    ComponentRegistry::Register<Scripts::ScriptableInputHandler>(
-        "ScriptableInputHandler", [](Scripts::ScriptableInputHandler& c, const json& j) {
-            Only(j, {"fromInputService"});
-            Read(j, "fromInputService", c.fromInputService);
-        });
+    ComponentRegistry::Register<Scripts::FailedPlayerState>(
+        "FailedPlayerState", [](Scripts::FailedPlayerState&, const json& j) { Only(j, {}); });
+    ComponentRegistry::Register<Scripts::ScriptableInputHandler>("ScriptableInputHandler",
+                                                                 [](Scripts::ScriptableInputHandler& c, const json& j) {
+                                                                     Only(j, {"fromInputService"});
+                                                                     Read(j, "fromInputService", c.fromInputService);
+                                                                 });
     ComponentRegistry::Register<Scripts::PlayerSounds>("PlayerSounds", [](Scripts::PlayerSounds& c, const json& j) {
         Only(j, {"screamStartSpeed", "screamEndSpeed"});
         Read(j, "screamStartSpeed", c.screamStartSpeed);

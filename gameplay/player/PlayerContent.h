@@ -5,4 +5,4 @@ namespace Parkour {
 void RegisterPlayerBehaviours();
 // The player's variable kinds, for the scriptable assets.
 void RegisterPlayerAssetTypes();
-}
+}  // namespace Parkour

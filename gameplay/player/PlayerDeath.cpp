@@ -48,8 +48,9 @@ void PlayerDeath::KillPlayer(std::string_view killedBy, bool safeRespawn) {
     // With no safe point, the ordinary reset point.
     const bool safe = safeRespawn && !_lavaSafeResetPoints.empty();
     const glm::vec3 target =
-        safe ? _lavaSafeResetPoints[std::size_t(ZEMTFramework::Core::Random::Range(0, int(_lavaSafeResetPoints.size())))]
-             : _playerResetPoint;
+        safe
+            ? _lavaSafeResetPoints[std::size_t(ZEMTFramework::Core::Random::Range(0, int(_lavaSafeResetPoints.size())))]
+            : _playerResetPoint;
     transform()->SetPosition(target);
     const std::string name(killedBy);
     ZEMTFramework::Core::ZEMTDebug::Log("<color=yellow>" + name + "</color>");

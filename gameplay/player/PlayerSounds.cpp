@@ -44,11 +44,10 @@ void PlayerSounds::OnDestroy() {
 }
 
 void PlayerSounds::Play(engine::AudioClip* clip, bool repeatable) const {
-    EntityManager::Command(Commands::PlaySoundCommand{.Owner = GUID,
-                                                      .Clip = clip,
-                                                      .AudioType = Commands::SoundType::FX,
-                                                      .IsRepeatable = repeatable},
-                           0);
+    EntityManager::Command(
+        Commands::PlaySoundCommand{
+            .Owner = GUID, .Clip = clip, .AudioType = Commands::SoundType::FX, .IsRepeatable = repeatable},
+        0);
 }
 
 void PlayerSounds::FixedUpdate() {

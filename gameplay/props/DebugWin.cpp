@@ -18,16 +18,19 @@ void DebugWin::Awake() {
 void DebugWin::Win() {
     using ZEMTFramework::Core::IndexGenerator;
     static constexpr std::pair<int, int> kWins[] = {
-        {IndexGenerator::GenerateIndex("BabyPhaseInProgressState"), IndexGenerator::GenerateIndex("BabyPhaseVictoryState")},
-        {IndexGenerator::GenerateIndex("PhaseOneInProgressState"), IndexGenerator::GenerateIndex("PhaseOneVictoryState")},
-        {IndexGenerator::GenerateIndex("PhaseTwoInProgressState"), IndexGenerator::GenerateIndex("PhaseTwoVictoryState")},
+        {IndexGenerator::GenerateIndex("BabyPhaseInProgressState"),
+         IndexGenerator::GenerateIndex("BabyPhaseVictoryState")},
+        {IndexGenerator::GenerateIndex("PhaseOneInProgressState"),
+         IndexGenerator::GenerateIndex("PhaseOneVictoryState")},
+        {IndexGenerator::GenerateIndex("PhaseTwoInProgressState"),
+         IndexGenerator::GenerateIndex("PhaseTwoVictoryState")},
     };
     Components::GameStateComponent* state = nullptr;
     if (!ZEMTFramework::Core::EntityManager::TryGetSingleComponent(0, state) || !state) return;
     for (const auto& [from, to] : kWins)
         if (state->CurrentState == from) {
-            ZEMTFramework::Core::EntityManager::Command(Commands::ForceGameStateTransitionGlobalCommand{.GameState = to},
-                                                        0);
+            ZEMTFramework::Core::EntityManager::Command(
+                Commands::ForceGameStateTransitionGlobalCommand{.GameState = to}, 0);
             return;
         }
 }

@@ -85,8 +85,8 @@ std::vector<Parkour::PartType> EnumValues<Parkour::PartType>::All() {
 
 std::vector<Parkour::BodyType> EnumValues<Parkour::BodyType>::All() {
     using B = Parkour::BodyType;
-    return {B::Unknown, B::Noobie, B::CatGirl, B::DemonGirl, B::FoxGirl,
-            B::Herobrine, B::Ninja, B::Balerina, B::TungTung};
+    return {B::Unknown,   B::Noobie, B::CatGirl,  B::DemonGirl, B::FoxGirl,
+            B::Herobrine, B::Ninja,  B::Balerina, B::TungTung};
 }
 
 Parkour::BodyType BotBodyRandomizer::RandomBodyType() const {

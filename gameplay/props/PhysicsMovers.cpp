@@ -26,10 +26,8 @@ void PhysicsObjectMove::FixedUpdate() {
     timer += engine::Time::fixedDeltaTime();
     const float t = moveTime > 0.f ? timer / moveTime : 1.f;
     const glm::vec3 at = startPos + (targetPos - startPos) * Ease(t);
-    if (engine::Rigidbody* body = rb.Get())
-        body->MovePosition(at);
-    else
-        transform()->SetPosition(at);
+    if (engine::Rigidbody* body = rb.Get()) body->MovePosition(at);
+    else transform()->SetPosition(at);
     if (timer >= moveTime) {
         std::swap(startPos, targetPos);
         movingForward = !movingForward;
@@ -42,7 +40,8 @@ void PhysicsObjectMove::RemapReferences(const engine::CloneMap& map) { rb = map.
 void PhysicsMovementController::Start() {
     if (!rb) rb = GetComponent<engine::Rigidbody>();
     if (engine::Rigidbody* body = rb.Get())
-        body->SetConstraints(engine::RigidbodyConstraints::FreezePositionY | engine::RigidbodyConstraints::FreezeRotation);
+        body->SetConstraints(engine::RigidbodyConstraints::FreezePositionY |
+                             engine::RigidbodyConstraints::FreezeRotation);
 }
 
 void PhysicsMovementController::Advance() {

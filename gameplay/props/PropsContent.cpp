@@ -39,12 +39,9 @@ void ObjectListLink(B& component, const json& j, const char* field, std::vector<
         for (const std::string& path : paths) {
             engine::GameObject* other = ContentLinks::FindObject(self, path, where);
             if (!other) continue;
-            if constexpr (std::is_same_v<C, engine::GameObject>)
-                (target->*member).push_back(other);
-            else if constexpr (std::is_same_v<C, engine::Transform>)
-                (target->*member).push_back(other->transform());
-            else if (C* c = other->GetComponent<C>())
-                (target->*member).push_back(c);
+            if constexpr (std::is_same_v<C, engine::GameObject>) (target->*member).push_back(other);
+            else if constexpr (std::is_same_v<C, engine::Transform>) (target->*member).push_back(other->transform());
+            else if (C* c = other->GetComponent<C>()) (target->*member).push_back(c);
         }
     });
 }
@@ -80,13 +77,12 @@ void RegisterPropBehaviours() {
         Only(j, {"propeller"});
         ObjectLink(c, j, "propeller", &PropellerStart::propeller, "PropellerStart");
     });
-    ComponentRegistry::Register<RandomObjectSelector>("RandomObjectSelector",
-                                                      [](RandomObjectSelector& c, const json& j) {
-                                                          Only(j, {"objects", "numberOfObjectsToKeep"});
-                                                          Read(j, "numberOfObjectsToKeep", c.numberOfObjectsToKeep);
-                                                          ObjectListLink(c, j, "objects", &RandomObjectSelector::objects,
-                                                                         "RandomObjectSelector");
-                                                      });
+    ComponentRegistry::Register<RandomObjectSelector>(
+        "RandomObjectSelector", [](RandomObjectSelector& c, const json& j) {
+            Only(j, {"objects", "numberOfObjectsToKeep"});
+            Read(j, "numberOfObjectsToKeep", c.numberOfObjectsToKeep);
+            ObjectListLink(c, j, "objects", &RandomObjectSelector::objects, "RandomObjectSelector");
+        });
     ComponentRegistry::Register<PhysicsObjectMove>("PhysicsObjectMove", [](PhysicsObjectMove& c, const json& j) {
         Only(j, {"moveAxis", "moveDistance", "moveTime"});
         Read(j, "moveAxis", c.moveAxis);
@@ -112,15 +108,13 @@ void RegisterPropBehaviours() {
         ObjectLink(c, j, "scoreText", &ScoreText::scoreText, "ScoreText");
     });
     ComponentRegistry::Register<DebugWin>("DebugWin", [](DebugWin&, const json& j) { Only(j, {}); });
-    ComponentRegistry::Register<LegacyMirlo::ObjectCulling>("ObjectCulling",
-                                                            [](LegacyMirlo::ObjectCulling& c, const json& j) {
-                                                                Only(j, {"CullDistance", "FullObjectCulling", "objects"});
-                                                                Read(j, "CullDistance", c.CullDistance);
-                                                                Read(j, "FullObjectCulling", c.FullObjectCulling);
-                                                                ObjectListLink(c, j, "objects",
-                                                                               &LegacyMirlo::ObjectCulling::objects,
-                                                                               "ObjectCulling");
-                                                            });
+    ComponentRegistry::Register<LegacyMirlo::ObjectCulling>(
+        "ObjectCulling", [](LegacyMirlo::ObjectCulling& c, const json& j) {
+            Only(j, {"CullDistance", "FullObjectCulling", "objects"});
+            Read(j, "CullDistance", c.CullDistance);
+            Read(j, "FullObjectCulling", c.FullObjectCulling);
+            ObjectListLink(c, j, "objects", &LegacyMirlo::ObjectCulling::objects, "ObjectCulling");
+        });
     ComponentRegistry::Register<DunroFramework::GameFxManager>(
         "GameFxManager", [](DunroFramework::GameFxManager& c, const json& j) {
             Only(j, {"showFXEventChannel"});

@@ -4,4 +4,4 @@ namespace Parkour {
 void RegisterPropBehaviours();
 // The effect and popup channel kinds, for the scriptable assets.
 void RegisterFxAssetTypes();
-}
+}  // namespace Parkour

@@ -39,8 +39,10 @@ protected:
         body = go->AddComponent<Body>();
         body->animator = go->AddComponent<engine::Animator>();
         body->rootModel = engine::GameObject::Create("Model", go->transform());
-        body->offsets = {{HeightLevel::Head, {0, -1, 0}}, {HeightLevel::Arm, {0, -0.5f, 0}},
-                         {HeightLevel::Body, {0, -0.7f, 0}}, {HeightLevel::FullWithLeg, {0, 0, 0}}};
+        body->offsets = {{HeightLevel::Head, {0, -1, 0}},
+                         {HeightLevel::Arm, {0, -0.5f, 0}},
+                         {HeightLevel::Body, {0, -0.7f, 0}},
+                         {HeightLevel::FullWithLeg, {0, 0, 0}}};
         for (int i = 0; i < PartTypeCount; ++i) {
             engine::GameObject* socket = engine::GameObject::Create("Socket", go->transform());
             auto* place = socket->AddComponent<BodyPartPlace>();
@@ -53,9 +55,12 @@ protected:
         }
         go->SetActive(true);
         body->Construct(&factory, BodyType::Noobie);
-        body->BodyPartAttached.Add([this](bool fits) { log.push_back(std::string("attached:") + (fits ? "fits" : "other")); });
-        body->BodyPartDropped.Add([this](bool fits) { log.push_back(std::string("dropped:") + (fits ? "fits" : "other")); });
-        body->BodyPartsChanged.Add([this](const Body::PlacesMap& m) { log.push_back("changed:" + std::to_string(m.size())); });
+        body->BodyPartAttached.Add(
+            [this](bool fits) { log.push_back(std::string("attached:") + (fits ? "fits" : "other")); });
+        body->BodyPartDropped.Add(
+            [this](bool fits) { log.push_back(std::string("dropped:") + (fits ? "fits" : "other")); });
+        body->BodyPartsChanged.Add(
+            [this](const Body::PlacesMap& m) { log.push_back("changed:" + std::to_string(m.size())); });
         body->CollectProgressChanged.Add([this](int places, int count) {
             log.push_back("progress:" + std::to_string(count) + "/" + std::to_string(places));
         });
@@ -169,7 +174,8 @@ TEST_F(BodyTest, PickingAPartUpSwapsItWithTheOneInItsPlace) {
     ASSERT_EQ(input->GetInteractButton().BindingCount(), 1u);
     log.clear();
     input->GetInteractButton().OnButtonPressed();
-    EXPECT_EQ(log, (std::vector<std::string>{"dropped:other", "changed:0", "progress:1/5", "attached:fits", "changed:1"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"dropped:other", "changed:0", "progress:1/5", "attached:fits", "changed:1"}));
     EXPECT_EQ(body->bodyPartPlaces[PartType::RightLeg]->AttachedPart()->BodyType, BodyType::Noobie);
     ASSERT_EQ(factory.drops.size(), 1u);
     EXPECT_EQ(factory.drops[0].part.BodyType, BodyType::CatGirl);

@@ -10,8 +10,8 @@
 
 #include "DunroFramework/DunroTypes.h"
 #include "MorvaneFramework/Variables.h"
-#include "engine/Colliders.h"
 #include "core/bridge/EntityContainerContent.h"
+#include "engine/Colliders.h"
 #include "engine/physics/CharacterActor.h"
 #include "gameplay/GameplayContent.h"
 #include "gameplay/player/Body.h"
@@ -85,7 +85,8 @@ TEST_F(PlayerTemplateTest, TheBundledPlayerWakesLinkedFallsAndFailsBelowTheRefer
 
 TEST_F(PlayerTemplateTest, AWrongFieldOrLinkNamesItself) {
     ZEMTFramework::Engine::ContentStore store;
-    const auto bad = nlohmann::json::parse(R"({"name": "P", "behaviours": [{"type": "ParkourPlayer", "failHeightOffset": "far"}]})");
+    const auto bad =
+        nlohmann::json::parse(R"({"name": "P", "behaviours": [{"type": "ParkourPlayer", "failHeightOffset": "far"}]})");
     try {
         Template(store, "Bad", bad);
         FAIL() << "no error";
@@ -93,8 +94,7 @@ TEST_F(PlayerTemplateTest, AWrongFieldOrLinkNamesItself) {
         EXPECT_EQ(e.File, "Bad.json");
         EXPECT_NE(std::string(e.what()).find("failHeightOffset"), std::string::npos) << e.what();
     }
-    auto prefab = Template(store, "P",
-                           nlohmann::json::parse(R"({"name": "P", "behaviours": [{"type": "ParkourPlayer",
+    auto prefab = Template(store, "P", nlohmann::json::parse(R"({"name": "P", "behaviours": [{"type": "ParkourPlayer",
                                "failedEvent": "NoSuchChannel", "visual": "Missing/Child"}]})"));
     engine::GameObject* copy = engine::Instantiate(*prefab);
     EXPECT_EQ(copy->GetComponent<Scripts::ParkourPlayer>()->failedEvent, nullptr);

@@ -129,8 +129,10 @@ TEST_F(PropsTest, TheFirstEffectEntryOfAnIdDecidesAndZeroTimeKeepsTheInstance) {
     go->SetActive(false);
     auto* manager = go->AddComponent<DunroFramework::GameFxManager>();
     manager->showFXEventChannel = channel;
-    manager->fxContainers = {{dust, puff.get(), false, 0.f}, {dust, puff.get(), true, 0.f},
-                             {spark, puff.get(), true, 0.f}, {spark, puff.get(), true, 0.5f}};
+    manager->fxContainers = {{dust, puff.get(), false, 0.f},
+                             {dust, puff.get(), true, 0.f},
+                             {spark, puff.get(), true, 0.f},
+                             {spark, puff.get(), true, 0.5f}};
     go->SetActive(true);
     EXPECT_EQ(manager->ShowFX({.Position = {1, 2, 3}, .FxId = dust->Id()}), nullptr);
     EXPECT_EQ(manager->ShowFX({.FxId = 12345}), nullptr);
