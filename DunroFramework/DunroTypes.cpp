@@ -5,6 +5,7 @@
 #include "MorvaneFramework/GlobalData.h"
 #include "MorvaneFramework/ScriptableAssets.h"
 #include "gameplay/GameplayContent.h"
+#include "gameplay/course/CourseContent.h"
 
 namespace DunroFramework {
 
@@ -12,6 +13,8 @@ void RegisterDunroTypes() {
     MorvaneFramework::ScriptableAssets::RegisterType<JsonSaver>("JsonSaver");
     Parkour::RegisterGameplayAssetTypes();
     MorvaneFramework::GlobalData::SetTimerSaverFactory([] { return std::make_unique<TimerSaver>(); });
+    // The bundled assets include the course's channels and variables.
+    Parkour::RegisterCourseAssetTypes();
 }
 
 }  // namespace DunroFramework

@@ -7,15 +7,12 @@
 
 #include "MorvaneFramework/ScriptableObject.h"
 #include "engine/GameObject.h"
+#include "game/services/Initializable.h"
 
 namespace MorvaneFramework {
 
-class IInitializable {
-public:
-    virtual ~IInitializable() = default;
-    virtual void Init() = 0;
-    virtual bool IsInitialized() const = 0;
-};
+// One contract with the game's plain services and scene hosts.
+using IInitializable = Game::IInitializable;
 
 class InitializableSO : public ScriptableObject {
 public:

@@ -8,6 +8,7 @@
 #include "ZEMTGenerated/BluePrints/PredicatesComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/InputActionsComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/GameLogicTagComponentBluePrint.h"
+#include "ZEMTGenerated/BluePrints/BannerSizeInfoComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/UITagComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/AbilityTagComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/ActorProviderComponentBluePrint.h"
@@ -32,6 +33,7 @@
 #include "ZEMTGenerated/BluePrints/InputListenerTagComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/StrategyOnInitComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/TransformComponentBluePrint.h"
+#include "ZEMTGenerated/BluePrints/QuestsHistoryComponentBluePrint.h"
 
 namespace ZEMTFramework::Engine
 {
@@ -76,6 +78,7 @@ namespace ZEMTFramework::Engine
 	template class ComponentBluePrintContainer<::Components::PredicatesComponent>;
 	template class ComponentBluePrintContainer<::Components::InputActionsComponent>;
 	template class ComponentBluePrintContainer<::Components::GameLogicTagComponent>;
+	template class ComponentBluePrintContainer<::Components::BannerSizeInfoComponent>;
 	template class ComponentBluePrintContainer<::Components::UITagComponent>;
 	template class ComponentBluePrintContainer<::Components::AbilityTagComponent>;
 	template class ComponentBluePrintContainer<::ZEMTFramework::Core::ActorProviderComponent>;
@@ -100,6 +103,7 @@ namespace ZEMTFramework::Engine
 	template class ComponentBluePrintContainer<::Components::InputListenerTagComponent>;
 	template class ComponentBluePrintContainer<::Strategies::StrategyOnInitComponent>;
 	template class ComponentBluePrintContainer<::Components::TransformComponent>;
+	template class ComponentBluePrintContainer<::Components::QuestsHistoryComponent>;
 
 	void AddBluePrintShard0(std::vector<BluePrintEntry>& out)
 	{
@@ -129,6 +133,10 @@ namespace ZEMTFramework::Engine
 			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "IWorldSingleComponent"}});
 		out.push_back({"GameLogicTagComponent", "GameLogicTagComponentBluePrint", -93348664, typeid(::Components::GameLogicTagComponent), typeid(GameLogicTagComponentBluePrint),
 			&MakeComponentBluePrintOf<GameLogicTagComponentBluePrint>, nullptr,
+			{}, {},
+			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "IWorldSingleComponent"}});
+		out.push_back({"BannerSizeInfoComponent", "BannerSizeInfoComponentBluePrint", -1805642860, typeid(::Components::BannerSizeInfoComponent), typeid(BannerSizeInfoComponentBluePrint),
+			&MakeComponentBluePrintOf<BannerSizeInfoComponentBluePrint>, nullptr,
 			{}, {},
 			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "IWorldSingleComponent"}});
 		out.push_back({"UITagComponent", "UITagComponentBluePrint", -2116444766, typeid(::Components::UITagComponent), typeid(UITagComponentBluePrint),
@@ -227,5 +235,9 @@ namespace ZEMTFramework::Engine
 			&MakeComponentBluePrintOf<TransformComponentBluePrint>, nullptr,
 			{}, {},
 			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "IBeforeSerializationComponent", "IAfterSerializationComponent"}});
+		out.push_back({"QuestsHistoryComponent", "QuestsHistoryComponentBluePrint", -532322788, typeid(::Components::QuestsHistoryComponent), typeid(QuestsHistoryComponentBluePrint),
+			&MakeComponentBluePrintOf<QuestsHistoryComponentBluePrint>, nullptr,
+			{}, {},
+			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "ISavebleComponent"}});
 	}
 }

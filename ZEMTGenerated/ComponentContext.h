@@ -28,6 +28,7 @@
 #include "core/bridge/ActorProviderComponent.h"
 #include "core/ecs/ActorContainerID.h"
 #include "game/GameStateComponent.h"
+#include "game/ads/AdsSdkComponents.h"
 #include "game/input/InputActionsComponent.h"
 #include "game/input/InputOverUIComponent.h"
 #include "game/input/InputTags.h"
@@ -81,6 +82,11 @@ namespace ZEMTFramework::Core
 		static ::Components::GameLogicTagComponent* GetGameLogicTagComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::GameLogicTagComponent>(entity);
+		}
+
+		static ::Components::BannerSizeInfoComponent* GetBannerSizeInfoComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::BannerSizeInfoComponent>(entity);
 		}
 
 		static ::Components::UITagComponent* GetUITagComponent(const Entity* entity)
@@ -353,6 +359,16 @@ namespace ZEMTFramework::Core
 			return StandartEntitiesExtentions::GetComponent<::Components::CacheCounterValuesComponent>(entity);
 		}
 
+		static ::Components::AdsSDKReadyTagComponent* GetAdsSDKReadyTagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::AdsSDKReadyTagComponent>(entity);
+		}
+
+		static ::Components::AdsManagerTagComponent* GetAdsManagerTagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::AdsManagerTagComponent>(entity);
+		}
+
 		static ::Components::SetupAfterViewTagComponent* GetSetupAfterViewTagComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::SetupAfterViewTagComponent>(entity);
@@ -466,6 +482,11 @@ namespace ZEMTFramework::Core
 		static ::Components::CustomVolumeSoundsHolderComponent* GetCustomVolumeSoundsHolderComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::CustomVolumeSoundsHolderComponent>(entity);
+		}
+
+		static ::Components::AppLovinInfoComponent* GetAppLovinInfoComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::AppLovinInfoComponent>(entity);
 		}
 
 		static ::Components::ActionsWithPredicateHolderComponent* GetActionsWithPredicateHolderComponent(const Entity* entity)

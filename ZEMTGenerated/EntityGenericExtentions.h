@@ -97,6 +97,19 @@ namespace ZEMTFramework::Core
 			StandartEntitiesExtentions::RemoveComponent<::Components::GameLogicTagComponent>(entity);
 		}
 
+		static ::Components::BannerSizeInfoComponent* AddBannerSizeInfoComponent(Entity* entity, const std::shared_ptr<::Components::BannerSizeInfoComponent>& bannersizeinfocomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Components::BannerSizeInfoComponent>(entity, bannersizeinfocomponentComponent);
+		}
+		static ::Components::BannerSizeInfoComponent* GetBannerSizeInfoComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::BannerSizeInfoComponent>(entity);
+		}
+		static void RemoveBannerSizeInfoComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Components::BannerSizeInfoComponent>(entity);
+		}
+
 		static ::Components::UITagComponent* AddUITagComponent(Entity* entity, const std::shared_ptr<::Components::UITagComponent>& uitagcomponentComponent)
 		{
 			return StandartEntitiesExtentions::AddComponent<::Components::UITagComponent>(entity, uitagcomponentComponent);
@@ -799,6 +812,32 @@ namespace ZEMTFramework::Core
 			StandartEntitiesExtentions::RemoveComponent<::Components::CacheCounterValuesComponent>(entity);
 		}
 
+		static ::Components::AdsSDKReadyTagComponent* AddAdsSDKReadyTagComponent(Entity* entity, const std::shared_ptr<::Components::AdsSDKReadyTagComponent>& adssdkreadytagcomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Components::AdsSDKReadyTagComponent>(entity, adssdkreadytagcomponentComponent);
+		}
+		static ::Components::AdsSDKReadyTagComponent* GetAdsSDKReadyTagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::AdsSDKReadyTagComponent>(entity);
+		}
+		static void RemoveAdsSDKReadyTagComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Components::AdsSDKReadyTagComponent>(entity);
+		}
+
+		static ::Components::AdsManagerTagComponent* AddAdsManagerTagComponent(Entity* entity, const std::shared_ptr<::Components::AdsManagerTagComponent>& adsmanagertagcomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Components::AdsManagerTagComponent>(entity, adsmanagertagcomponentComponent);
+		}
+		static ::Components::AdsManagerTagComponent* GetAdsManagerTagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::AdsManagerTagComponent>(entity);
+		}
+		static void RemoveAdsManagerTagComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Components::AdsManagerTagComponent>(entity);
+		}
+
 		static ::Components::SetupAfterViewTagComponent* AddSetupAfterViewTagComponent(Entity* entity, const std::shared_ptr<::Components::SetupAfterViewTagComponent>& setupafterviewtagcomponentComponent)
 		{
 			return StandartEntitiesExtentions::AddComponent<::Components::SetupAfterViewTagComponent>(entity, setupafterviewtagcomponentComponent);
@@ -1096,6 +1135,19 @@ namespace ZEMTFramework::Core
 		static void RemoveCustomVolumeSoundsHolderComponent(Entity* entity)
 		{
 			StandartEntitiesExtentions::RemoveComponent<::Components::CustomVolumeSoundsHolderComponent>(entity);
+		}
+
+		static ::Components::AppLovinInfoComponent* AddAppLovinInfoComponent(Entity* entity, const std::shared_ptr<::Components::AppLovinInfoComponent>& applovininfocomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Components::AppLovinInfoComponent>(entity, applovininfocomponentComponent);
+		}
+		static ::Components::AppLovinInfoComponent* GetAppLovinInfoComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::AppLovinInfoComponent>(entity);
+		}
+		static void RemoveAppLovinInfoComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Components::AppLovinInfoComponent>(entity);
 		}
 
 		static ::Components::ActionsWithPredicateHolderComponent* AddActionsWithPredicateHolderComponent(Entity* entity, const std::shared_ptr<::Components::ActionsWithPredicateHolderComponent>& actionswithpredicateholdercomponentComponent)

@@ -13,10 +13,14 @@
 #include "ZEMTGenerated/Resolvers/ActorProviderComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/AdditionalAbilityIndexComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/AdditionalCanvasTagComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/AdsManagerTagComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/AdsSDKReadyTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/AfterLifeCompleteTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/AfterLifeTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/AnimationCheckOutsHolderComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/AnimatorStateComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/AppLovinInfoComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/BannerSizeInfoComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/CacheCounterValuesComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/CachedEntitiesGlobalHolderComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/CameraTagComponentResolver.h"
@@ -99,6 +103,7 @@
 	X(::Components::PredicatesComponent, ::ZEMTFramework::Core::PredicatesComponentResolver) \
 	X(::Components::InputActionsComponent, ::ZEMTFramework::Core::InputActionsComponentResolver) \
 	X(::Components::GameLogicTagComponent, ::ZEMTFramework::Core::GameLogicTagComponentResolver) \
+	X(::Components::BannerSizeInfoComponent, ::ZEMTFramework::Core::BannerSizeInfoComponentResolver) \
 	X(::Components::UITagComponent, ::ZEMTFramework::Core::UITagComponentResolver) \
 	X(::Components::AbilityTagComponent, ::ZEMTFramework::Core::AbilityTagComponentResolver) \
 	X(::ZEMTFramework::Core::ActorProviderComponent, ::ZEMTFramework::Core::ActorProviderComponentResolver) \
@@ -153,6 +158,8 @@
 	X(::Components::FollowCameraTagComponent, ::ZEMTFramework::Core::FollowCameraTagComponentResolver) \
 	X(::Strategies::MultipleStrategiesOnInitComponent, ::ZEMTFramework::Core::MultipleStrategiesOnInitComponentResolver) \
 	X(::Components::CacheCounterValuesComponent, ::ZEMTFramework::Core::CacheCounterValuesComponentResolver) \
+	X(::Components::AdsSDKReadyTagComponent, ::ZEMTFramework::Core::AdsSDKReadyTagComponentResolver) \
+	X(::Components::AdsManagerTagComponent, ::ZEMTFramework::Core::AdsManagerTagComponentResolver) \
 	X(::Components::SetupAfterViewTagComponent, ::ZEMTFramework::Core::SetupAfterViewTagComponentResolver) \
 	X(::Components::LayerProviderComponent, ::ZEMTFramework::Core::LayerProviderComponentResolver) \
 	X(::Strategies::StateContextComponent, ::ZEMTFramework::Core::StateContextComponentResolver) \
@@ -176,6 +183,7 @@
 	X(::Components::ChildActorsHolderComponent, ::ZEMTFramework::Core::ChildActorsHolderComponentResolver) \
 	X(::Components::AfterLifeCompleteTagComponent, ::ZEMTFramework::Core::AfterLifeCompleteTagComponentResolver) \
 	X(::Components::CustomVolumeSoundsHolderComponent, ::ZEMTFramework::Core::CustomVolumeSoundsHolderComponentResolver) \
+	X(::Components::AppLovinInfoComponent, ::ZEMTFramework::Core::AppLovinInfoComponentResolver) \
 	X(::Components::ActionsWithPredicateHolderComponent, ::ZEMTFramework::Core::ActionsWithPredicateHolderComponentResolver) \
 	X(::Components::ActionsHolderComponent, ::ZEMTFramework::Core::ActionsHolderComponentResolver) \
 	X(::Components::PlayerPointsComponent, ::ZEMTFramework::Core::PlayerPointsComponentResolver) \
@@ -257,6 +265,8 @@
 	X(::ZEMTFramework::Core::AfterLifeCompleteTagComponentResolver, 102) \
 	X(::ZEMTFramework::Core::MultipleStrategiesOnInitComponentResolver, 103) \
 	X(::ZEMTFramework::Core::WaitStateComponentResolver, 105) \
+	X(::ZEMTFramework::Core::AdsSDKReadyTagComponentResolver, 108) \
+	X(::ZEMTFramework::Core::BannerSizeInfoComponentResolver, 110) \
 	X(::ZEMTFramework::Core::QuestsHistoryComponentResolver, 112) \
 	X(::ZEMTFramework::Core::FollowCameraTagComponentResolver, 114) \
 	X(::ZEMTFramework::Core::AnimationCheckOutsHolderComponentResolver, 115) \
@@ -272,4 +282,6 @@
 	X(::ZEMTFramework::Core::TestWorldSingleComponentResolver, 134) \
 	X(::ZEMTFramework::Core::ActionsWithPredicateHolderComponentResolver, 135) \
 	X(::ZEMTFramework::Core::LegacyVolumeComponentResolver, 138) \
-	X(::ZEMTFramework::Core::CustomVolumeSoundsHolderComponentResolver, 139)
+	X(::ZEMTFramework::Core::CustomVolumeSoundsHolderComponentResolver, 139) \
+	X(::ZEMTFramework::Core::AppLovinInfoComponentResolver, 320) \
+	X(::ZEMTFramework::Core::AdsManagerTagComponentResolver, 321)

@@ -8,6 +8,9 @@
 #include "commands/RequestWorld.h"
 #include "commands/WaitingCommandsSystems.h"
 #include "commands/records/AbilityCommands.h"
+#include "commands/records/AdCommands.h"
+#include "commands/records/AdTypes.h"
+#include "commands/records/AnalyticsCommands.h"
 #include "commands/records/AnimationCommands.h"
 #include "commands/records/ComponentReactCommands.h"
 #include "commands/records/CounterCommands.h"
@@ -34,6 +37,10 @@
 #include "core/bridge/ActorProviderComponent.h"
 #include "core/bridge/BaseGameController.h"
 #include "core/counters/ICounter.h"
+#include "game/ads/AdsSdkComponents.h"
+#include "game/ads/AppLovinAdsGlobalSystem.h"
+#include "game/analytics/FirebaseAnalyticsSystem.h"
+#include "game/analytics/GameAnalyticsAnalyticSystem.h"
 #include "game/input/InputListenSystem.h"
 #include "game/input/PlayerInputLogSystem.h"
 #include "game/input/StickSystems.h"
@@ -160,6 +167,43 @@ namespace ZEMTFramework::Core
 		}
 	};
 
+	class FirebaseAnalyticsSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::FirebaseAnalyticsSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { world.AddGlobalReactCommand<::Commands::AnalyticsEventCommand>(static_cast<IReactGlobalCommand<::Commands::AnalyticsEventCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::AnalyticsEventCommand>(static_cast<IReactGlobalCommand<::Commands::AnalyticsEventCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::InterstitialAdImpressionCommand>(static_cast<IReactGlobalCommand<::Commands::InterstitialAdImpressionCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::InterstitialAdImpressionCommand>(static_cast<IReactGlobalCommand<::Commands::InterstitialAdImpressionCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::RewardedAdImpressionCommand>(static_cast<IReactGlobalCommand<::Commands::RewardedAdImpressionCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::RewardedAdImpressionCommand>(static_cast<IReactGlobalCommand<::Commands::RewardedAdImpressionCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::BannerAdImpressionCommand>(static_cast<IReactGlobalCommand<::Commands::BannerAdImpressionCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::BannerAdImpressionCommand>(static_cast<IReactGlobalCommand<::Commands::BannerAdImpressionCommand>*>(&s)); });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::FirebaseAnalyticsSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				world.RemoveGlobalReactCommand<::Commands::AnalyticsEventCommand>(static_cast<IReactGlobalCommand<::Commands::AnalyticsEventCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::InterstitialAdImpressionCommand>(static_cast<IReactGlobalCommand<::Commands::InterstitialAdImpressionCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::RewardedAdImpressionCommand>(static_cast<IReactGlobalCommand<::Commands::RewardedAdImpressionCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::BannerAdImpressionCommand>(static_cast<IReactGlobalCommand<::Commands::BannerAdImpressionCommand>*>(&s));
+			}
+		}
+	};
+
 	class RemoveComponentWorldSystemBindContainerForSys final : public ISystemSetter
 	{
 	public:
@@ -188,6 +232,52 @@ namespace ZEMTFramework::Core
 				world.RemoveGlobalReactCommand<::Commands::RemoveZemtComponentWorldCommand>(static_cast<IReactGlobalCommand<::Commands::RemoveZemtComponentWorldCommand>*>(&s));
 				world.RemoveGlobalReactCommand<::Commands::AddZemtComponentWorldCommand>(static_cast<IReactGlobalCommand<::Commands::AddZemtComponentWorldCommand>*>(&s));
 			}
+		}
+	};
+
+	class AppLovinAdsGlobalSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::AppLovinAdsGlobalSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { world.AddGlobalReactCommand<::Commands::InitAdSDKCommand>(static_cast<IReactGlobalCommand<::Commands::InitAdSDKCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::InitAdSDKCommand>(static_cast<IReactGlobalCommand<::Commands::InitAdSDKCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::ShowAdCommand>(static_cast<IReactGlobalCommand<::Commands::ShowAdCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::ShowAdCommand>(static_cast<IReactGlobalCommand<::Commands::ShowAdCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::HideBannerAdCommand>(static_cast<IReactGlobalCommand<::Commands::HideBannerAdCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::HideBannerAdCommand>(static_cast<IReactGlobalCommand<::Commands::HideBannerAdCommand>*>(&s)); },
+				[&] { world.AddRequestProvider<bool, ::Commands::RequestIsAdsAvailableCommand>(static_cast<IRequestProvider<bool, ::Commands::RequestIsAdsAvailableCommand>*>(&s)); },
+				[&] { world.RemoveRequestProvider<bool, ::Commands::RequestIsAdsAvailableCommand>(static_cast<IRequestProvider<bool, ::Commands::RequestIsAdsAvailableCommand>*>(&s)); },
+				[&] { world.AddRequestProvider<::Systems::AdRect, ::Commands::RequestBannerSizeInPixelsCommand>(static_cast<IRequestProvider<::Systems::AdRect, ::Commands::RequestBannerSizeInPixelsCommand>*>(&s)); },
+				[&] { world.RemoveRequestProvider<::Systems::AdRect, ::Commands::RequestBannerSizeInPixelsCommand>(static_cast<IRequestProvider<::Systems::AdRect, ::Commands::RequestBannerSizeInPixelsCommand>*>(&s)); },
+				[&] { SystemSetterHelpers::FillRequired(s.BannerSizeInfoComponent, owner); },
+				[&] { s.BannerSizeInfoComponent = nullptr; },
+				[&] { SystemSetterHelpers::FillRequired(s.AppLovinInfoComponent, owner); },
+				[&] { s.AppLovinInfoComponent = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::AppLovinAdsGlobalSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				world.RemoveGlobalReactCommand<::Commands::InitAdSDKCommand>(static_cast<IReactGlobalCommand<::Commands::InitAdSDKCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::ShowAdCommand>(static_cast<IReactGlobalCommand<::Commands::ShowAdCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::HideBannerAdCommand>(static_cast<IReactGlobalCommand<::Commands::HideBannerAdCommand>*>(&s));
+				world.RemoveRequestProvider<bool, ::Commands::RequestIsAdsAvailableCommand>(static_cast<IRequestProvider<bool, ::Commands::RequestIsAdsAvailableCommand>*>(&s));
+				world.RemoveRequestProvider<::Systems::AdRect, ::Commands::RequestBannerSizeInPixelsCommand>(static_cast<IRequestProvider<::Systems::AdRect, ::Commands::RequestBannerSizeInPixelsCommand>*>(&s));
+			}
+			s.BannerSizeInfoComponent = nullptr;
+			s.AppLovinInfoComponent = nullptr;
 		}
 	};
 
@@ -872,6 +962,55 @@ namespace ZEMTFramework::Core
 		}
 	};
 
+	class GameAnalyticsAnalyticSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::GameAnalyticsAnalyticSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { world.AddGlobalReactCommand<::Commands::AnalyticsEventCommand>(static_cast<IReactGlobalCommand<::Commands::AnalyticsEventCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::AnalyticsEventCommand>(static_cast<IReactGlobalCommand<::Commands::AnalyticsEventCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::InterstitialAdImpressionCommand>(static_cast<IReactGlobalCommand<::Commands::InterstitialAdImpressionCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::InterstitialAdImpressionCommand>(static_cast<IReactGlobalCommand<::Commands::InterstitialAdImpressionCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::RewardedAdImpressionCommand>(static_cast<IReactGlobalCommand<::Commands::RewardedAdImpressionCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::RewardedAdImpressionCommand>(static_cast<IReactGlobalCommand<::Commands::RewardedAdImpressionCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::InterstitialAdClosedCommand>(static_cast<IReactGlobalCommand<::Commands::InterstitialAdClosedCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::InterstitialAdClosedCommand>(static_cast<IReactGlobalCommand<::Commands::InterstitialAdClosedCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::RewardedAdCompletedCommand>(static_cast<IReactGlobalCommand<::Commands::RewardedAdCompletedCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::RewardedAdCompletedCommand>(static_cast<IReactGlobalCommand<::Commands::RewardedAdCompletedCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::AnalyticsErrorEventCommand>(static_cast<IReactGlobalCommand<::Commands::AnalyticsErrorEventCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::AnalyticsErrorEventCommand>(static_cast<IReactGlobalCommand<::Commands::AnalyticsErrorEventCommand>*>(&s)); },
+				[&] { world.AddRequestProvider<bool, ::Commands::RequestIsRemoteConfigReadyCommand>(static_cast<IRequestProvider<bool, ::Commands::RequestIsRemoteConfigReadyCommand>*>(&s)); },
+				[&] { world.RemoveRequestProvider<bool, ::Commands::RequestIsRemoteConfigReadyCommand>(static_cast<IRequestProvider<bool, ::Commands::RequestIsRemoteConfigReadyCommand>*>(&s)); },
+				[&] { world.AddRequestProvider<std::string, ::Commands::RequestRemoteConfigCommand>(static_cast<IRequestProvider<std::string, ::Commands::RequestRemoteConfigCommand>*>(&s)); },
+				[&] { world.RemoveRequestProvider<std::string, ::Commands::RequestRemoteConfigCommand>(static_cast<IRequestProvider<std::string, ::Commands::RequestRemoteConfigCommand>*>(&s)); });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::GameAnalyticsAnalyticSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				world.RemoveGlobalReactCommand<::Commands::AnalyticsEventCommand>(static_cast<IReactGlobalCommand<::Commands::AnalyticsEventCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::InterstitialAdImpressionCommand>(static_cast<IReactGlobalCommand<::Commands::InterstitialAdImpressionCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::RewardedAdImpressionCommand>(static_cast<IReactGlobalCommand<::Commands::RewardedAdImpressionCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::InterstitialAdClosedCommand>(static_cast<IReactGlobalCommand<::Commands::InterstitialAdClosedCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::RewardedAdCompletedCommand>(static_cast<IReactGlobalCommand<::Commands::RewardedAdCompletedCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::AnalyticsErrorEventCommand>(static_cast<IReactGlobalCommand<::Commands::AnalyticsErrorEventCommand>*>(&s));
+				world.RemoveRequestProvider<bool, ::Commands::RequestIsRemoteConfigReadyCommand>(static_cast<IRequestProvider<bool, ::Commands::RequestIsRemoteConfigReadyCommand>*>(&s));
+				world.RemoveRequestProvider<std::string, ::Commands::RequestRemoteConfigCommand>(static_cast<IRequestProvider<std::string, ::Commands::RequestRemoteConfigCommand>*>(&s));
+			}
+		}
+	};
+
 	class AnimationSystemBindContainerForSys final : public ISystemSetter
 	{
 	public:
@@ -989,7 +1128,11 @@ namespace ZEMTFramework::Core
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Core::DestroyEntityWorldSystem)), std::make_unique<DestroyEntityWorldSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::FirebaseAnalyticsSystem)), std::make_unique<FirebaseAnalyticsSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Core::RemoveComponentWorldSystem)), std::make_unique<RemoveComponentWorldSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::AppLovinAdsGlobalSystem)), std::make_unique<AppLovinAdsGlobalSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Systems::StickFollowSystem)), std::make_unique<StickFollowSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
@@ -1042,6 +1185,8 @@ namespace ZEMTFramework::Core
 		if (!setters.emplace(std::type_index(typeid(::Components::ActorAfterViewSystem)), std::make_unique<ActorAfterViewSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Core::AwaitersUpdateSystem)), std::make_unique<AwaitersUpdateSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::GameAnalyticsAnalyticSystem)), std::make_unique<GameAnalyticsAnalyticSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Components::AnimationSystem)), std::make_unique<AnimationSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");

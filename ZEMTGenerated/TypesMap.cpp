@@ -38,6 +38,10 @@
 #include "core/bridge/BaseGameController.h"
 #include "core/ecs/ActorContainerID.h"
 #include "game/GameStateComponent.h"
+#include "game/ads/AdsSdkComponents.h"
+#include "game/ads/AppLovinAdsGlobalSystem.h"
+#include "game/analytics/FirebaseAnalyticsSystem.h"
+#include "game/analytics/GameAnalyticsAnalyticSystem.h"
 #include "game/input/InputActionsComponent.h"
 #include "game/input/InputListenSystem.h"
 #include "game/input/InputOverUIComponent.h"
@@ -88,6 +92,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -1057339046, ComponentMaskAndIndex{ZEMTMask{7, -1057339046}, "PredicatesComponent"});
 		AddUnique(map, 377452580, ComponentMaskAndIndex{ZEMTMask{8, 377452580}, "InputActionsComponent"});
 		AddUnique(map, -93348664, ComponentMaskAndIndex{ZEMTMask{9, -93348664}, "GameLogicTagComponent"});
+		AddUnique(map, -1805642860, ComponentMaskAndIndex{ZEMTMask{13, -1805642860}, "BannerSizeInfoComponent"});
 		AddUnique(map, -2116444766, ComponentMaskAndIndex{ZEMTMask{16, -2116444766}, "UITagComponent"});
 		AddUnique(map, -1143254209, ComponentMaskAndIndex{ZEMTMask{17, -1143254209}, "AbilityTagComponent"});
 		AddUnique(map, -795643062, ComponentMaskAndIndex{ZEMTMask{18, -795643062}, "ActorProviderComponent"});
@@ -142,6 +147,8 @@ namespace ZEMTFramework::Core
 		AddUnique(map, 1610937730, ComponentMaskAndIndex{ZEMTMask{87, 1610937730}, "FollowCameraTagComponent"});
 		AddUnique(map, 892800700, ComponentMaskAndIndex{ZEMTMask{91, 892800700}, "MultipleStrategiesOnInitComponent"});
 		AddUnique(map, -1371313173, ComponentMaskAndIndex{ZEMTMask{92, -1371313173}, "CacheCounterValuesComponent"});
+		AddUnique(map, -2108102303, ComponentMaskAndIndex{ZEMTMask{95, -2108102303}, "AdsSDKReadyTagComponent"});
+		AddUnique(map, -1204882922, ComponentMaskAndIndex{ZEMTMask{97, -1204882922}, "AdsManagerTagComponent"});
 		AddUnique(map, 1789778650, ComponentMaskAndIndex{ZEMTMask{98, 1789778650}, "SetupAfterViewTagComponent"});
 		AddUnique(map, -800034049, ComponentMaskAndIndex{ZEMTMask{102, -800034049}, "LayerProviderComponent"});
 		AddUnique(map, 395292664, ComponentMaskAndIndex{ZEMTMask{103, 395292664}, "StateContextComponent"});
@@ -165,6 +172,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -2146974248, ComponentMaskAndIndex{ZEMTMask{127, -2146974248}, "ChildActorsHolderComponent"});
 		AddUnique(map, 61087140, ComponentMaskAndIndex{ZEMTMask{128, 61087140}, "AfterLifeCompleteTagComponent"});
 		AddUnique(map, 1365598768, ComponentMaskAndIndex{ZEMTMask{130, 1365598768}, "CustomVolumeSoundsHolderComponent"});
+		AddUnique(map, 128548058, ComponentMaskAndIndex{ZEMTMask{133, 128548058}, "AppLovinInfoComponent"});
 		AddUnique(map, -567824871, ComponentMaskAndIndex{ZEMTMask{138, -567824871}, "ActionsWithPredicateHolderComponent"});
 		AddUnique(map, -935377654, ComponentMaskAndIndex{ZEMTMask{141, -935377654}, "ActionsHolderComponent"});
 		AddUnique(map, 442527377, ComponentMaskAndIndex{ZEMTMask{143, 442527377}, "PlayerPointsComponent"});
@@ -183,6 +191,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::PredicatesComponent)), 7);
 		AddUnique(map, std::type_index(typeid(::Components::InputActionsComponent)), 8);
 		AddUnique(map, std::type_index(typeid(::Components::GameLogicTagComponent)), 9);
+		AddUnique(map, std::type_index(typeid(::Components::BannerSizeInfoComponent)), 13);
 		AddUnique(map, std::type_index(typeid(::Components::UITagComponent)), 16);
 		AddUnique(map, std::type_index(typeid(::Components::AbilityTagComponent)), 17);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::ActorProviderComponent)), 18);
@@ -237,6 +246,8 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::FollowCameraTagComponent)), 87);
 		AddUnique(map, std::type_index(typeid(::Strategies::MultipleStrategiesOnInitComponent)), 91);
 		AddUnique(map, std::type_index(typeid(::Components::CacheCounterValuesComponent)), 92);
+		AddUnique(map, std::type_index(typeid(::Components::AdsSDKReadyTagComponent)), 95);
+		AddUnique(map, std::type_index(typeid(::Components::AdsManagerTagComponent)), 97);
 		AddUnique(map, std::type_index(typeid(::Components::SetupAfterViewTagComponent)), 98);
 		AddUnique(map, std::type_index(typeid(::Components::LayerProviderComponent)), 102);
 		AddUnique(map, std::type_index(typeid(::Strategies::StateContextComponent)), 103);
@@ -260,6 +271,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::ChildActorsHolderComponent)), 127);
 		AddUnique(map, std::type_index(typeid(::Components::AfterLifeCompleteTagComponent)), 128);
 		AddUnique(map, std::type_index(typeid(::Components::CustomVolumeSoundsHolderComponent)), 130);
+		AddUnique(map, std::type_index(typeid(::Components::AppLovinInfoComponent)), 133);
 		AddUnique(map, std::type_index(typeid(::Components::ActionsWithPredicateHolderComponent)), 138);
 		AddUnique(map, std::type_index(typeid(::Components::ActionsHolderComponent)), 141);
 		AddUnique(map, std::type_index(typeid(::Components::PlayerPointsComponent)), 143);
@@ -278,6 +290,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -1057339046, std::type_index(typeid(::Components::PredicatesComponent)));
 		AddUnique(map, 377452580, std::type_index(typeid(::Components::InputActionsComponent)));
 		AddUnique(map, -93348664, std::type_index(typeid(::Components::GameLogicTagComponent)));
+		AddUnique(map, -1805642860, std::type_index(typeid(::Components::BannerSizeInfoComponent)));
 		AddUnique(map, -2116444766, std::type_index(typeid(::Components::UITagComponent)));
 		AddUnique(map, -1143254209, std::type_index(typeid(::Components::AbilityTagComponent)));
 		AddUnique(map, -795643062, std::type_index(typeid(::ZEMTFramework::Core::ActorProviderComponent)));
@@ -332,6 +345,8 @@ namespace ZEMTFramework::Core
 		AddUnique(map, 1610937730, std::type_index(typeid(::Components::FollowCameraTagComponent)));
 		AddUnique(map, 892800700, std::type_index(typeid(::Strategies::MultipleStrategiesOnInitComponent)));
 		AddUnique(map, -1371313173, std::type_index(typeid(::Components::CacheCounterValuesComponent)));
+		AddUnique(map, -2108102303, std::type_index(typeid(::Components::AdsSDKReadyTagComponent)));
+		AddUnique(map, -1204882922, std::type_index(typeid(::Components::AdsManagerTagComponent)));
 		AddUnique(map, 1789778650, std::type_index(typeid(::Components::SetupAfterViewTagComponent)));
 		AddUnique(map, -800034049, std::type_index(typeid(::Components::LayerProviderComponent)));
 		AddUnique(map, 395292664, std::type_index(typeid(::Strategies::StateContextComponent)));
@@ -355,6 +370,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -2146974248, std::type_index(typeid(::Components::ChildActorsHolderComponent)));
 		AddUnique(map, 61087140, std::type_index(typeid(::Components::AfterLifeCompleteTagComponent)));
 		AddUnique(map, 1365598768, std::type_index(typeid(::Components::CustomVolumeSoundsHolderComponent)));
+		AddUnique(map, 128548058, std::type_index(typeid(::Components::AppLovinInfoComponent)));
 		AddUnique(map, -567824871, std::type_index(typeid(::Components::ActionsWithPredicateHolderComponent)));
 		AddUnique(map, -935377654, std::type_index(typeid(::Components::ActionsHolderComponent)));
 		AddUnique(map, 442527377, std::type_index(typeid(::Components::PlayerPointsComponent)));
@@ -373,6 +389,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::PredicatesComponent)), -1057339046);
 		AddUnique(map, std::type_index(typeid(::Components::InputActionsComponent)), 377452580);
 		AddUnique(map, std::type_index(typeid(::Components::GameLogicTagComponent)), -93348664);
+		AddUnique(map, std::type_index(typeid(::Components::BannerSizeInfoComponent)), -1805642860);
 		AddUnique(map, std::type_index(typeid(::Components::UITagComponent)), -2116444766);
 		AddUnique(map, std::type_index(typeid(::Components::AbilityTagComponent)), -1143254209);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::ActorProviderComponent)), -795643062);
@@ -427,6 +444,8 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::FollowCameraTagComponent)), 1610937730);
 		AddUnique(map, std::type_index(typeid(::Strategies::MultipleStrategiesOnInitComponent)), 892800700);
 		AddUnique(map, std::type_index(typeid(::Components::CacheCounterValuesComponent)), -1371313173);
+		AddUnique(map, std::type_index(typeid(::Components::AdsSDKReadyTagComponent)), -2108102303);
+		AddUnique(map, std::type_index(typeid(::Components::AdsManagerTagComponent)), -1204882922);
 		AddUnique(map, std::type_index(typeid(::Components::SetupAfterViewTagComponent)), 1789778650);
 		AddUnique(map, std::type_index(typeid(::Components::LayerProviderComponent)), -800034049);
 		AddUnique(map, std::type_index(typeid(::Strategies::StateContextComponent)), 395292664);
@@ -450,6 +469,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::ChildActorsHolderComponent)), -2146974248);
 		AddUnique(map, std::type_index(typeid(::Components::AfterLifeCompleteTagComponent)), 61087140);
 		AddUnique(map, std::type_index(typeid(::Components::CustomVolumeSoundsHolderComponent)), 1365598768);
+		AddUnique(map, std::type_index(typeid(::Components::AppLovinInfoComponent)), 128548058);
 		AddUnique(map, std::type_index(typeid(::Components::ActionsWithPredicateHolderComponent)), -567824871);
 		AddUnique(map, std::type_index(typeid(::Components::ActionsHolderComponent)), -935377654);
 		AddUnique(map, std::type_index(typeid(::Components::PlayerPointsComponent)), 442527377);
@@ -488,6 +508,9 @@ namespace ZEMTFramework::Core
 
 			case -93348664:
 				return std::make_shared<::Components::GameLogicTagComponent>();
+
+			case -1805642860:
+				return std::make_shared<::Components::BannerSizeInfoComponent>();
 
 			case -2116444766:
 				return std::make_shared<::Components::UITagComponent>();
@@ -651,6 +674,12 @@ namespace ZEMTFramework::Core
 			case -1371313173:
 				return std::make_shared<::Components::CacheCounterValuesComponent>();
 
+			case -2108102303:
+				return std::make_shared<::Components::AdsSDKReadyTagComponent>();
+
+			case -1204882922:
+				return std::make_shared<::Components::AdsManagerTagComponent>();
+
 			case 1789778650:
 				return std::make_shared<::Components::SetupAfterViewTagComponent>();
 
@@ -720,6 +749,9 @@ namespace ZEMTFramework::Core
 			case 1365598768:
 				return std::make_shared<::Components::CustomVolumeSoundsHolderComponent>();
 
+			case 128548058:
+				return std::make_shared<::Components::AppLovinInfoComponent>();
+
 			case -567824871:
 				return std::make_shared<::Components::ActionsWithPredicateHolderComponent>();
 
@@ -760,8 +792,14 @@ namespace ZEMTFramework::Core
 			case -1850017253:
 				return std::make_shared<::ZEMTFramework::Core::DestroyEntityWorldSystem>();
 
+			case -1419268105:
+				return std::make_shared<::Systems::FirebaseAnalyticsSystem>();
+
 			case -1788666188:
 				return std::make_shared<::ZEMTFramework::Core::RemoveComponentWorldSystem>();
+
+			case -2130301650:
+				return std::make_shared<::Systems::AppLovinAdsGlobalSystem>();
 
 			case -1254223685:
 				return std::make_shared<::Systems::StickFollowSystem>();
@@ -840,6 +878,9 @@ namespace ZEMTFramework::Core
 
 			case 1513961900:
 				return std::make_shared<::ZEMTFramework::Core::AwaitersUpdateSystem>();
+
+			case -1425045776:
+				return std::make_shared<::Systems::GameAnalyticsAnalyticSystem>();
 
 			case -554081470:
 				return std::make_shared<::Components::AnimationSystem>();

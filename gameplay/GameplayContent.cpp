@@ -2,6 +2,7 @@
 
 #include "engine/Prefab.h"
 #include "gameplay/TakeScreenshot.h"
+#include "gameplay/course/CourseContent.h"
 #include "gameplay/player/PlayerContent.h"
 #include "gameplay/props/PropsContent.h"
 
@@ -9,13 +10,11 @@ namespace Parkour {
 
 void RegisterGameplayBehaviours() {
     engine::ComponentRegistry::Register<TakeScreenshot>("TakeScreenshot");
+    RegisterCourseContent();
     RegisterPlayerBehaviours();
     RegisterPropBehaviours();
 }
 
-void RegisterGameplayAssetTypes() {
-    RegisterPlayerAssetTypes();
-    RegisterFxAssetTypes();
-}
+void RegisterGameplayAssetTypes() { RegisterFxAssetTypes(); }
 
 }  // namespace Parkour

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -19,6 +20,7 @@
 #include "MorvaneFramework/GlobalData.h"
 #include "MorvaneFramework/ScriptableAssets.h"
 #include "MorvaneFramework/ScriptableBoot.h"
+#include "core/base/Random.h"
 #include "core/base/ZEMTDebug.h"
 #include "core/bridge/BaseGameController.h"
 #include "core/bridge/EntityContainerContent.h"
@@ -36,7 +38,7 @@ constexpr float kFrameStep = 1.0f / 60.0f;
 void Usage() {
     std::printf(
         "usage: game [--data DIR] [--frames N | --seconds S] [--scene KEY] [--input FILE] [--window]\n"
-        "            [--screenshot-every N DIR]\n"
+        "            [--screenshot-every N DIR] [--seed N]\n"
         "  --data DIR     content folder (default: data)\n"
         "  --frames N     frames to run at a fixed 1/60 s step, the last one quits (default: %d)\n"
         "  --seconds S    run for S seconds of game time instead\n"
@@ -44,6 +46,7 @@ void Usage() {
         "%s"
         "  --window       play in a window in real time until it is closed (keyboard and mouse)\n"
         "  --screenshot-every N DIR  write every N-th frame as DIR/frame_000N.png\n"
+        "  --seed N       seed the random source (0 to 4294967295), so a run repeats its course\n"
         "  --help         this text\n",
         kDefaultFrames, DunroFramework::GameSession::InputFlagHelp);
 }
@@ -79,6 +82,18 @@ bool ParseSeconds(const char* text, int& frames) {
     return true;
 }
 
+// A seed is a whole number that fits the random source's 32 bits.
+bool ParseSeed(const char* text, std::uint32_t& out) {
+    if (!*text) return false;
+    for (const char* c = text; *c; ++c)
+        if (!std::isdigit(static_cast<unsigned char>(*c))) return false;
+    errno = 0;
+    const unsigned long long value = std::strtoull(text, nullptr, 10);
+    if (errno == ERANGE || value > std::numeric_limits<std::uint32_t>::max()) return false;
+    out = static_cast<std::uint32_t>(value);
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -87,11 +102,12 @@ int main(int argc, char** argv) {
     std::string inputTimeline;
     int frames = kDefaultFrames;
     bool framesGiven = false, secondsGiven = false;
+    std::optional<std::uint32_t> seed;
     game::ViewOptions view;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool takesValue = a == "--data" || a == "--scene" || a == "--frames" || a == "--seconds" ||
-                                a == DunroFramework::GameSession::InputFlag;
+                                a == "--seed" || a == DunroFramework::GameSession::InputFlag;
         if (takesValue && i + 1 >= argc) return Fail(2, a + " needs a value");
         if (a == "--help" || a == "-h") {
             Usage();
@@ -107,6 +123,10 @@ int main(int argc, char** argv) {
                 return Fail(
                     2, "--frames takes a whole number from 1 to " + std::to_string(std::numeric_limits<int>::max()));
             framesGiven = true;
+        } else if (a == "--seed") {
+            std::uint32_t value = 0;
+            if (!ParseSeed(argv[++i], value)) return Fail(2, "--seed takes a whole number from 0 to 4294967295");
+            seed = value;
         } else if (a == "--window") {
             view.window = true;
         } else if (a == "--screenshot-every") {
@@ -154,6 +174,10 @@ int main(int argc, char** argv) {
     int exitCode = 0;
     engine.scene().onBehaviourException = [&exitCode](const std::exception_ptr&) { exitCode = 1; };
     ZEMTFramework::Core::BaseGameController::ConfigureExecutionOrder();
+    if (seed) {
+        ZEMTFramework::Core::Random::Seed(*seed);
+        engine::Log::Info("random seed " + std::to_string(*seed));
+    }
     try {
         content.BuildScene(sceneKey, engine.scene());
         if (!MorvaneFramework::ScriptableBootSetup::Start(MorvaneFramework::ScriptableAssets::Current()))

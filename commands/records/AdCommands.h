@@ -56,6 +56,16 @@ struct HideBannerAdCommand : ZEMTFramework::Core::IGlobalCommand {};
 // Initialise the mediation SDK.
 struct InitAdSDKCommand : ZEMTFramework::Core::IGlobalCommand {};
 
+// ---- Requests the mediation wrapper answers ----
+
+// Whether an ad of the type can be shown now (a banner always can).
+struct RequestIsAdsAvailableCommand : ZEMTFramework::Core::IGlobalCommand {
+    Systems::AdType Type = Systems::AdType::Banner;
+};
+
+// The banner's size in pixels (kept in BannerSizeInfoComponent.ScaledSize).
+struct RequestBannerSizeInPixelsCommand : ZEMTFramework::Core::IGlobalCommand {};
+
 // ---- Banner events ----
 
 struct BannerAdImpressionCommand : ZEMTFramework::Core::IGlobalCommand {

@@ -11,6 +11,11 @@ enum class AdType : std::int32_t {
     Rewarded = 2,
 };
 
+// The answer to the banner-size request.
+struct AdRect {
+    float x = 0, y = 0, width = 0, height = 0;
+};
+
 // Revenue data of one ad impression. The mediation wrapper fills Type,
 // NetworkName, UnitId and Revenue; the rest stay empty.
 struct AdData {

@@ -27,6 +27,14 @@ struct AnalyticsErrorEventCommand : ZEMTFramework::Core::IGlobalCommand {
     std::string Message;
 };
 
+// Whether the analytics back end has delivered the remote configuration.
+struct RequestIsRemoteConfigReadyCommand : ZEMTFramework::Core::IGlobalCommand {};
+
+// The remote value of a key as text; empty before the configuration is ready.
+struct RequestRemoteConfigCommand : ZEMTFramework::Core::IGlobalCommand {
+    std::string Key;
+};
+
 // Passed on unchanged: neither reactor checks or shortens the name.
 struct AnalyticsEventCommand : ZEMTFramework::Core::IGlobalCommand {
     std::string EventName;

@@ -13,7 +13,7 @@
 #include "engine/physics/CharacterStates.h"
 #include "gameplay/player/FailedPlayerState.h"
 #include "gameplay/player/SoccerBall.h"
-#include "gameplay/player/TransformVariable.h"
+#include "gameplay/course/TransformVariable.h"
 
 namespace Parkour::Scripts {
 

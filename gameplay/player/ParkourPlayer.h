@@ -27,20 +27,19 @@ struct ControllerColliderHit;
 
 namespace MorvaneFramework {
 class FloatVariable;
+class TransformVariable;
 class IntVariable;
 class StringVariable;
 class VoidEventChannel;
 }  // namespace MorvaneFramework
 
-namespace Parkour {
-class TransformVariable;
-}
+#include "gameplay/course/ICoursePlayer.h"
 
 namespace Parkour::Scripts {
 
 class FailedPlayerState;
 
-class ParkourPlayer : public engine::Behaviour {
+class ParkourPlayer : public engine::Behaviour, public ICoursePlayer {
 public:
     static inline std::string damageTag = "Damage";
     static constexpr const char* LobbySceneName = "Lobby";
@@ -61,7 +60,7 @@ public:
     engine::Handle<engine::CharacterStateController> controller;
     engine::Handle<engine::GameObject> visual;
     engine::Handle<engine::CharacterActor> actor;
-    TransformVariable* playerTransform = nullptr;
+    MorvaneFramework::TransformVariable* playerTransform = nullptr;
     float failHeightOffset = 10.f;
     MorvaneFramework::VoidEventChannel* failedEvent = nullptr;
     engine::Handle<engine::GameObject> spawnedFX;
@@ -77,8 +76,13 @@ public:
     // Position, rotation and up of the point.
     void Teleport(const engine::Transform& point);
     void Teleport(const glm::vec3& position);
-    void OnRespawned();
-    void ForceGrounded();
+    void OnRespawned() override;
+    void ForceGrounded() override;
+    // The level manager's calls.
+    void Teleport(engine::Transform* point) override {
+        if (point) Teleport(*point);
+    }
+    void SetLastBigCheckpointHeight(float height) override { lastBigCheckpointHeight = height; }
     void OnFailed();
 
     void Awake() override;

@@ -21,8 +21,8 @@
 #include "gameplay/player/PlayerSounds.h"
 #include "gameplay/player/PlayerWin.h"
 #include "gameplay/player/ScriptableInputHandler.h"
+#include "gameplay/course/TransformVariable.h"
 #include "gameplay/player/SoccerBall.h"
-#include "gameplay/player/TransformVariable.h"
 
 namespace Parkour {
 namespace {
@@ -223,10 +223,6 @@ void RegisterPlayerBehaviours() {
         if (layer < 0 || layer > 31) throw std::runtime_error("field \"layer\" must be from 0 to 31");
         object.SetLayer(layer);
     });
-}
-
-void RegisterPlayerAssetTypes() {
-    MorvaneFramework::ScriptableAssets::RegisterType<TransformVariable>("TransformVariable");
 }
 
 }  // namespace Parkour

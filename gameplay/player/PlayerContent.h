@@ -3,6 +3,4 @@
 // content.
 namespace Parkour {
 void RegisterPlayerBehaviours();
-// The player's variable kinds, for the scriptable assets.
-void RegisterPlayerAssetTypes();
 }  // namespace Parkour

@@ -50,10 +50,9 @@ void ObjectListLink(B& component, const json& j, const char* field, std::vector<
 
 void RegisterPropBehaviours() {
     ComponentRegistry::Register<Crystal>("Crystal", [](Crystal& c, const json& j) {
-        Only(j, {"gemsValue", "gemsBalance", "levelCompleted"});
+        Only(j, {"gemsValue", "gemsBalance"});
         Read(j, "gemsValue", c.gemsValue);
         AssetLink(c, j, "gemsBalance", &Crystal::gemsBalance, "Crystal");
-        AssetLink(c, j, "levelCompleted", &Crystal::levelCompleted, "Crystal");
     });
     ComponentRegistry::Register<GoalDetect>("GoalDetect", [](GoalDetect& c, const json& j) {
         Only(j, {"goalEffects"});

@@ -4,6 +4,7 @@
 #include "MorvaneFramework/SceneLoader.h"
 #include "MorvaneFramework/Variables.h"
 #include "engine/Rendering.h"
+#include "gameplay/course/LevelManager.h"
 #include "gameplay/player/ParkourPlayer.h"
 
 namespace Parkour {
@@ -16,12 +17,12 @@ bool IsCoursePlayer(const engine::Component& other) {
 }  // namespace
 
 void Crystal::Awake() {
-    if (levelCompleted) subscription = levelCompleted->AddListener([this] { Restore(); });
+    subscription = LevelManager::LevelCompleted().Subscribe([this] { Restore(); });
     if (_collected) gameObject()->SetActive(false);
 }
 
 void Crystal::OnDestroy() {
-    if (levelCompleted) levelCompleted->RemoveListener(subscription);
+    LevelManager::LevelCompleted().Unsubscribe(subscription);
     subscription = {};
 }
 

@@ -20,7 +20,7 @@ namespace Parkour {
 
 // Taken by the course player; once one is taken, every crystal made before
 // the next finished course part starts hidden, and all come back when a part
-// is finished (the level manager's "LevelCompleted" channel).
+// is finished (the level manager's LevelCompleted).
 class Crystal : public engine::Behaviour {
 public:
     static inline bool _collected = false;
@@ -28,7 +28,6 @@ public:
     // The gems balance of the player (the currency's variable).
     MorvaneFramework::IntVariable* gemsBalance = nullptr;
     int gemsValue = 1;
-    MorvaneFramework::VoidEventChannel* levelCompleted = nullptr;
 
     void Restore();
     void Awake() override;

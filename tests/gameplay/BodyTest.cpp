@@ -30,10 +30,10 @@ struct DropRecorder : IBodyPartsFactory {
     }
 };
 
-class BodyTest : public TestSupport::CourseFixture {
+class BodyTest : public TestSupport::PlayerFixture {
 protected:
     void SetUp() override {
-        CourseFixture::SetUp();
+        PlayerFixture::SetUp();
         engine::GameObject* go = engine::GameObject::Create("Player");
         go->SetActive(false);
         body = go->AddComponent<Body>();

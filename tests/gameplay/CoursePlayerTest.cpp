@@ -8,7 +8,7 @@
 #include "MorvaneFramework/Variables.h"
 #include "engine/Colliders.h"
 #include "gameplay/player/ParkourPlayer.h"
-#include "gameplay/player/TransformVariable.h"
+#include "gameplay/course/TransformVariable.h"
 #include "support/GameplayTestKit.h"
 
 namespace {
@@ -16,15 +16,15 @@ namespace {
 using MorvaneFramework::ScriptableAssets;
 using Parkour::Scripts::ParkourPlayer;
 
-class CoursePlayerTest : public TestSupport::CourseFixture {
+class CoursePlayerTest : public TestSupport::PlayerFixture {
 protected:
     void SetUp() override {
-        CourseFixture::SetUp();
+        PlayerFixture::SetUp();
         auto& assets = ScriptableAssets::Current();
         reference = assets.Add<MorvaneFramework::FloatVariable>("LastBigCheckpointHeight");
         failCount = assets.Add<MorvaneFramework::IntVariable>("FailCount");
         failedEvent = assets.Add<MorvaneFramework::VoidEventChannel>("OnPlayerFailed");
-        playerTransform = assets.Add<Parkour::TransformVariable>("PlayerTransform");
+        playerTransform = assets.Add<MorvaneFramework::TransformVariable>("PlayerTransform");
         failedEvent->AddListener([this] { failedFrames.push_back(engine::Time::frameCount()); });
 
         engine::GameObject* go = engine::GameObject::Create("Player");
@@ -47,7 +47,7 @@ protected:
     MorvaneFramework::FloatVariable* reference = nullptr;
     MorvaneFramework::IntVariable* failCount = nullptr;
     MorvaneFramework::VoidEventChannel* failedEvent = nullptr;
-    Parkour::TransformVariable* playerTransform = nullptr;
+    MorvaneFramework::TransformVariable* playerTransform = nullptr;
     ParkourPlayer* player = nullptr;
     engine::GameObject* visual = nullptr;
     std::vector<int> failedFrames;
@@ -89,7 +89,7 @@ TEST_F(CoursePlayerTest, AFailureCountsReportsHidesAndWaitsForTheRespawn) {
     EXPECT_EQ(probe->Count("LEVEL_FAILED_COUNT"), 1);
     EXPECT_EQ(failedFrames.size(), 1u);
     EXPECT_FALSE(visual->activeSelf());
-    EXPECT_EQ(playerTransform->Value().Get(), player->transform());
+    EXPECT_EQ(playerTransform->Value(), player->transform());
 
     // Nine frames of grace after the respawn, the fall counts on the tenth.
     player->OnRespawned();

@@ -17,7 +17,7 @@
 #include "gameplay/player/Body.h"
 #include "gameplay/player/BodyPartPlace.h"
 #include "gameplay/player/ParkourPlayer.h"
-#include "gameplay/player/TransformVariable.h"
+#include "gameplay/course/TransformVariable.h"
 #include "support/GameplayTestKit.h"
 
 namespace {
@@ -36,10 +36,10 @@ std::unique_ptr<engine::GameObject> Template(ZEMTFramework::Engine::ContentStore
     return store.BuildTemplate(key);
 }
 
-class PlayerTemplateTest : public TestSupport::CourseFixture {
+class PlayerTemplateTest : public TestSupport::PlayerFixture {
 protected:
     void SetUp() override {
-        CourseFixture::SetUp();
+        PlayerFixture::SetUp();
         engine::Application::SetContentPath(std::string(ZEMT_SOURCE_DIR) + "/data");
         DunroFramework::RegisterDunroTypes();
         RegisterGameplayBehaviours();
@@ -61,7 +61,7 @@ TEST_F(PlayerTemplateTest, TheBundledPlayerWakesLinkedFallsAndFailsBelowTheRefer
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(player->failReferenceHeight, assets.Get<MorvaneFramework::FloatVariable>("LastBigCheckpointHeight"));
     EXPECT_NE(player->failedEvent, nullptr);
-    EXPECT_EQ(assets.Get<TransformVariable>("PlayerTransform")->Value().Get(), hero->transform());
+    EXPECT_EQ(assets.Get<MorvaneFramework::TransformVariable>("PlayerTransform")->Value(), hero->transform());
     EXPECT_EQ(player->visual.Get(), hero->transform()->Find("Visual")->gameObject());
     auto* body = hero->GetComponent<Body>();
     ASSERT_EQ(body->bodyPartPlaces.size(), 5u);

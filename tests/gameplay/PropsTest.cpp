@@ -11,6 +11,7 @@
 #include "core/blueprints/IdentifierKinds.h"
 #include "engine/Colliders.h"
 #include "engine/Rigidbody.h"
+#include "gameplay/course/LevelManager.h"
 #include "gameplay/fx/FxChannels.h"
 #include "gameplay/fx/GameFxManager.h"
 #include "gameplay/player/ParkourPlayer.h"
@@ -26,22 +27,20 @@ namespace {
 using namespace Parkour;
 using MorvaneFramework::ScriptableAssets;
 
-class PropsTest : public TestSupport::CourseFixture {
+class PropsTest : public TestSupport::PlayerFixture {
 protected:
     void TearDown() override {
         Crystal::_collected = false;
-        CourseFixture::TearDown();
+        PlayerFixture::TearDown();
     }
 };
 
 TEST_F(PropsTest, ATakenCrystalHidesLaterCrystalsUntilAPartIsFinished) {
-    auto* completed = ScriptableAssets::Current().Add<MorvaneFramework::VoidEventChannel>("LevelCompleted");
     auto* gems = ScriptableAssets::Current().Add<MorvaneFramework::IntVariable>("Gems");
     auto make = [&] {
         engine::GameObject* go = engine::GameObject::Create("Crystal");
         go->SetActive(false);
         auto* c = go->AddComponent<Crystal>();
-        c->levelCompleted = completed;
         c->gemsBalance = gems;
         c->gemsValue = 3;
         go->SetActive(true);
@@ -59,7 +58,7 @@ TEST_F(PropsTest, ATakenCrystalHidesLaterCrystalsUntilAPartIsFinished) {
     EXPECT_EQ(gems->Value(), 3);
     Crystal* later = make();
     EXPECT_FALSE(later->gameObject()->activeSelf());
-    completed->Invoke();
+    LevelManager::LevelCompleted().Invoke();
     EXPECT_TRUE(first->gameObject()->activeSelf());
     EXPECT_TRUE(later->gameObject()->activeSelf());
     EXPECT_TRUE(make()->gameObject()->activeSelf());

@@ -38,7 +38,7 @@ public:
     }
 };
 
-class ScriptedPlayerTest : public TestSupport::CourseFixture {};
+class ScriptedPlayerTest : public TestSupport::PlayerFixture {};
 
 TEST_F(ScriptedPlayerTest, TheTimelineWalksJumpsAndRunsThePlayerIntoDamage) {
     enginetest::ScratchFolder scratch("timeline");

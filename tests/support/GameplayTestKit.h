@@ -19,7 +19,7 @@
 
 namespace TestSupport {
 
-class CourseProbe : public ZEMTFramework::Core::IReactGlobalCommand<Commands::AnalyticsEventCommand>,
+class PlayerProbe : public ZEMTFramework::Core::IReactGlobalCommand<Commands::AnalyticsEventCommand>,
                     public ZEMTFramework::Core::IReactGlobalCommand<Commands::PlaySoundCommand>,
                     public ZEMTFramework::Core::IReactGlobalCommand<Commands::StopSoundCommand> {
 public:
@@ -36,7 +36,7 @@ public:
     std::vector<Commands::StopSoundCommand> stopped;
 };
 
-class CourseFixture : public ScriptableFixture {
+class PlayerFixture : public ScriptableFixture {
 protected:
     static constexpr float kStep = 0.02f;
 
@@ -48,7 +48,7 @@ protected:
         engine::Physics::Reset();
         engine::Time::SetFixedDeltaTime(kStep);
         engineRun = std::make_unique<engine::Engine>();
-        probe = std::make_shared<CourseProbe>();
+        probe = std::make_shared<PlayerProbe>();
         probe->owner = ZEMTFramework::Core::Entity::Get(EntityManager::Default(), "Probe");
         probe->owner->Init();
         auto* world = EntityManager::Default();
@@ -73,7 +73,7 @@ protected:
     engine::Engine& Engine() { return *engineRun; }
 
     std::unique_ptr<engine::Engine> engineRun;
-    std::shared_ptr<CourseProbe> probe;
+    std::shared_ptr<PlayerProbe> probe;
 };
 
 }  // namespace TestSupport

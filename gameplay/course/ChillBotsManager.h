@@ -1,0 +1,36 @@
+#pragma once
+// Idle bots for hub scenes: keeps `maxFollowBots` bots walking between
+// random nodes of `allNodes`, and removes them on the new-level channel.
+#include <vector>
+
+#include "core/base/Event.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+
+namespace MorvaneFramework {
+class VoidEventChannel;
+}
+
+namespace Parkour {
+
+class ParkourFollowBot;
+class PathNode;
+
+class ChillBotsManager : public engine::Behaviour {
+public:
+    int maxFollowBots = 0;
+    ParkourFollowBot* botPrefab = nullptr;
+    std::vector<PathNode*> allNodes;
+    MorvaneFramework::VoidEventChannel* newLevel = nullptr;
+    std::vector<engine::Handle<ParkourFollowBot>> checkpointBots;
+
+    void Spawn();
+    void DeleteBots();
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    ZEMTFramework::Core::EventSubscription newLevelSubscription;
+};
+
+}  // namespace Parkour

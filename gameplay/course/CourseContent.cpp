@@ -1,0 +1,208 @@
+#include "gameplay/course/CourseContent.h"
+
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "MorvaneFramework/ScriptableAssets.h"
+#include "engine/Prefab.h"
+#include "gameplay/course/AIFollowPathBehaviour.h"
+#include "gameplay/course/CourseFields.h"
+#include "gameplay/course/LevelCheckpoint.h"
+#include "gameplay/course/LevelElement.h"
+#include "gameplay/course/LevelManager.h"
+#include "gameplay/course/LevelsConfig.h"
+#include "gameplay/course/ParkourFollowBot.h"
+#include "gameplay/course/PathNode.h"
+#include "gameplay/course/TransformVariable.h"
+
+namespace Parkour {
+
+namespace {
+
+using CourseFields::OnlyFields;
+using CourseFields::Read;
+using nlohmann::json;
+
+void ReadPathNode(PathNode& n, const json& j) {
+    OnlyFields(j, {"nextPoint", "points", "reachDistance", "checkpoint", "ChooseMode", "minChooseDistance",
+                   "waitForDistance", "minDistance", "modifyInput", "Jump", "inputModifier", "modifyCooldown",
+                   "pauseInput", "pauseInputCooldown"});
+    Read(j, "nextPoint", n.nextPointPath);
+    Read(j, "points", n.pointPaths);
+    Read(j, "reachDistance", n.reachDistance);
+    Read(j, "checkpoint", n.checkpoint);
+    std::string mode;
+    Read(j, "ChooseMode", mode);
+    if (!mode.empty() && !ParsePointChooseMode(mode.c_str(), n.ChooseMode))
+        throw std::runtime_error("field \"ChooseMode\": unknown mode \"" + mode + "\"");
+    Read(j, "minChooseDistance", n.minChooseDistance);
+    Read(j, "waitForDistance", n.waitForDistance);
+    Read(j, "minDistance", n.minDistance);
+    Read(j, "modifyInput", n.modifyInput);
+    Read(j, "Jump", n.Jump);
+    Read(j, "inputModifier", n.inputModifier);
+    Read(j, "modifyCooldown", n.modifyCooldown);
+    Read(j, "pauseInput", n.pauseInput);
+    Read(j, "pauseInputCooldown", n.pauseInputCooldown);
+}
+
+void ReadElement(LevelElement& e, const json& j) {
+    OnlyFields(j, {"Type", "StartPoint", "EndPoint", "StartPathNodes", "EndPathNodes", "CoinPoints"});
+    std::string kind;
+    Read(j, "Type", kind);
+    if (kind.empty() || !ParseLevelElementType(kind.c_str(), e.Type))
+        throw std::runtime_error("field \"Type\": expected an element kind such as \"SIMPLE_CUBES\", got \"" + kind +
+                                 "\"");
+    Read(j, "StartPoint", e.startPointPath);
+    Read(j, "EndPoint", e.endPointPath);
+    Read(j, "StartPathNodes", e.startPathNodePaths);
+    Read(j, "EndPathNodes", e.endPathNodePaths);
+    Read(j, "CoinPoints", e.coinPointPaths);
+}
+
+void ReadCheckpoint(LevelCheckpoint& c, const json& j, bool big) {
+    if (big)
+        OnlyFields(j, {"BotSpawnStartPoint", "StartPathNodes", "EndPathNodes", "EndPoint", "StartPoint",
+                       "playerTeleportPoint", "cubeVisual", "arrow", "border", "onFinishedSource", "activeColor",
+                       "playerTag", "activationEvent", "onPlayerFinished", "fxHeightOffset"});
+    else
+        OnlyFields(j, {"finalCheckpoint", "BotSpawnStartPoint", "StartPathNodes", "EndPathNodes", "EndPoint",
+                       "StartPoint", "playerTeleportPoint", "cubeVisual", "arrow", "border", "onFinishedSource",
+                       "activeColor", "playerTag", "activationEvent", "onPlayerFinished", "fxHeightOffset"});
+    if (!big) Read(j, "finalCheckpoint", c.finalCheckpoint);
+    auto& p = c.paths;
+    Read(j, "BotSpawnStartPoint", p.botSpawnStartPoint);
+    Read(j, "StartPathNodes", p.startPathNodes);
+    Read(j, "EndPathNodes", p.endPathNodes);
+    Read(j, "EndPoint", p.endPoint);
+    Read(j, "StartPoint", p.startPoint);
+    Read(j, "playerTeleportPoint", p.playerTeleportPoint);
+    Read(j, "cubeVisual", p.cubeVisual);
+    Read(j, "arrow", p.arrow);
+    Read(j, "border", p.border);
+    Read(j, "onFinishedSource", p.onFinishedSource);
+    Read(j, "activeColor", c.activeColor);
+    Read(j, "playerTag", c.playerTag);
+    Read(j, "activationEvent", c.activationEventName);
+    Read(j, "onPlayerFinished", c.onPlayerFinishedName);
+    Read(j, "fxHeightOffset", c.fxHeightOffset);
+}
+
+constexpr const char* kManagerAssets[] = {"activeLeaderboardsList",
+                                          "showFailedPopup",
+                                          "showVictoryPopup",
+                                          "playerTransform",
+                                          "teleportPlayerToCheckpoint",
+                                          "onPlayerFailed",
+                                          "onPlayerFinished",
+                                          "currentCheckpointIndex",
+                                          "totalCheckpoints",
+                                          "levelCompletedCount",
+                                          "coinCollectedCount",
+                                          "skipCheckpointEvent",
+                                          "checkpointChangedEvent",
+                                          "onCheckpointActivated",
+                                          "onElementActivated",
+                                          "currentWorldVariable",
+                                          "nextElementName",
+                                          "lastBigCheckpointHeight",
+                                          "newLevelEvent",
+                                          "levelsConfig"};
+
+void ReadManager(LevelManager& m, const json& j) {
+    for (const auto& [key, value] : j.items()) {
+        (void)value;
+        static const char* kOwn[] = {"type",
+                                     "worldName",
+                                     "generateLevels",
+                                     "levelLeaderboardsList",
+                                     "maxDistanceToConnectPoints",
+                                     "oneDirectionSegmentLenght",
+                                     "partElementsCountMin",
+                                     "partElementsCountMax",
+                                     "checkPointOffset",
+                                     "levelElementOffset",
+                                     "bigCheckpointOffset",
+                                     "maxFollowBots",
+                                     "elements",
+                                     "firstTimeElements",
+                                     "checkpointPrefab",
+                                     "botPrefab",
+                                     "coinPrefab"};
+        bool known = false;
+        for (const char* k : kOwn) known = known || key == k;
+        for (const char* k : kManagerAssets) known = known || key == k;
+        if (!known) throw std::runtime_error("unknown field \"" + key + "\"");
+    }
+    Read(j, "worldName", m.worldName);
+    Read(j, "generateLevels", m.generateLevels);
+    Read(j, "levelLeaderboardsList", m.levelLeaderboardsList);
+    Read(j, "maxDistanceToConnectPoints", m.maxDistanceToConnectPoints);
+    Read(j, "oneDirectionSegmentLenght", m.oneDirectionSegmentLenght);
+    Read(j, "partElementsCountMin", m.partElementsCountMin);
+    Read(j, "partElementsCountMax", m.partElementsCountMax);
+    if (m.partElementsCountMin < 1 || m.partElementsCountMax < m.partElementsCountMin)
+        throw std::runtime_error("fields \"partElementsCountMin\"/\"partElementsCountMax\": need 1 <= min <= max");
+    if (m.oneDirectionSegmentLenght < 0)
+        throw std::runtime_error("field \"oneDirectionSegmentLenght\": must be 0 or more");
+    Read(j, "checkPointOffset", m.checkPointOffset);
+    Read(j, "levelElementOffset", m.levelElementOffset);
+    Read(j, "bigCheckpointOffset", m.bigCheckpointOffset);
+    Read(j, "maxFollowBots", m.maxFollowBots);
+    Read(j, "elements", m.content.elementKeys);
+    Read(j, "firstTimeElements", m.content.firstTimeElementKeys);
+    Read(j, "checkpointPrefab", m.content.checkpointKey);
+    Read(j, "botPrefab", m.content.botKey);
+    Read(j, "coinPrefab", m.content.coinKey);
+    for (const char* field : kManagerAssets) {
+        std::string name;
+        Read(j, field, name);
+        if (!name.empty()) m.content.assetNames[field] = name;
+    }
+}
+
+}  // namespace
+
+void RegisterCourseContent() {
+    RegisterCourseBehaviours();
+    RegisterCourseAssetTypes();
+}
+
+void RegisterCourseBehaviours() {
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<PathNode>("PathNode", ReadPathNode);
+    ComponentRegistry::Register<AIFollowPathBehaviour>("AIFollowPathBehaviour",
+                                                       [](AIFollowPathBehaviour& b, const json& j) {
+                                                           OnlyFields(j, {"refreshTime", "debug"});
+                                                           Read(j, "refreshTime", b.refreshTime);
+                                                           Read(j, "debug", b.debug);
+                                                       });
+    ComponentRegistry::Register<ParkourFollowBot>("ParkourFollowBot", [](ParkourFollowBot& b, const json& j) {
+        OnlyFields(j, {"heightToRespawn", "maxPlayerDistance", "moveSpeed", "jumpSpeed", "gravity",
+                       "playerTransformVariable", "debug"});
+        Read(j, "heightToRespawn", b.heightToRespawn);
+        Read(j, "maxPlayerDistance", b.maxPlayerDistance);
+        Read(j, "moveSpeed", b.moveSpeed);
+        Read(j, "jumpSpeed", b.jumpSpeed);
+        Read(j, "gravity", b.gravity);
+        Read(j, "playerTransformVariable", b.playerTransformVariableName);
+        Read(j, "debug", b.debug);
+    });
+    ComponentRegistry::Register<LevelElement>("LevelElement", ReadElement);
+    ComponentRegistry::Register<LevelCheckpoint>(
+        "LevelCheckpoint", [](LevelCheckpoint& c, const json& j) { ReadCheckpoint(c, j, false); });
+    ComponentRegistry::Register<BigCheckpoint>("BigCheckpoint",
+                                               [](BigCheckpoint& c, const json& j) { ReadCheckpoint(c, j, true); });
+    ComponentRegistry::Register<LevelManager>("LevelManager", ReadManager);
+}
+
+void RegisterCourseAssetTypes() {
+    using MorvaneFramework::ScriptableAssets;
+    ScriptableAssets::RegisterType<MorvaneFramework::TransformVariable>("TransformVariable");
+    ScriptableAssets::RegisterType<LevelCheckpointEvent>("LevelCheckpointEvent");
+    ScriptableAssets::RegisterType<Vantor::LevelElementTypeEvent>("LevelElementTypeEvent");
+    ScriptableAssets::RegisterType<LevelsConfig>("LevelsConfig");
+}
+
+}  // namespace Parkour
