@@ -11,9 +11,9 @@
 #include "engine/Time.h"
 #include "engine/physics/CharacterActor.h"
 #include "engine/physics/CharacterStates.h"
+#include "gameplay/course/TransformVariable.h"
 #include "gameplay/player/FailedPlayerState.h"
 #include "gameplay/player/SoccerBall.h"
-#include "gameplay/course/TransformVariable.h"
 
 namespace Parkour::Scripts {
 

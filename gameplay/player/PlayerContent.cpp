@@ -9,6 +9,7 @@
 #include "engine/Animator.h"
 #include "engine/Prefab.h"
 #include "engine/physics/CharacterContent.h"
+#include "gameplay/course/TransformVariable.h"
 #include "gameplay/player/Body.h"
 #include "gameplay/player/BodyPartOnGround.h"
 #include "gameplay/player/BodyPartPlace.h"
@@ -21,7 +22,6 @@
 #include "gameplay/player/PlayerSounds.h"
 #include "gameplay/player/PlayerWin.h"
 #include "gameplay/player/ScriptableInputHandler.h"
-#include "gameplay/course/TransformVariable.h"
 #include "gameplay/player/SoccerBall.h"
 
 namespace Parkour {

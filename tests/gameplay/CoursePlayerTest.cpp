@@ -7,8 +7,8 @@
 #include "MorvaneFramework/ScriptableAssets.h"
 #include "MorvaneFramework/Variables.h"
 #include "engine/Colliders.h"
-#include "gameplay/player/ParkourPlayer.h"
 #include "gameplay/course/TransformVariable.h"
+#include "gameplay/player/ParkourPlayer.h"
 #include "support/GameplayTestKit.h"
 
 namespace {

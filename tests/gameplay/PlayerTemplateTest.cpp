@@ -14,10 +14,10 @@
 #include "engine/Colliders.h"
 #include "engine/physics/CharacterActor.h"
 #include "gameplay/GameplayContent.h"
+#include "gameplay/course/TransformVariable.h"
 #include "gameplay/player/Body.h"
 #include "gameplay/player/BodyPartPlace.h"
 #include "gameplay/player/ParkourPlayer.h"
-#include "gameplay/course/TransformVariable.h"
 #include "support/GameplayTestKit.h"
 
 namespace {
