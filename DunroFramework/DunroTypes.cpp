@@ -5,13 +5,15 @@
 #include "DunroFramework/cases/InfoPopupCommand.h"
 #include "MorvaneFramework/GlobalData.h"
 #include "MorvaneFramework/ScriptableAssets.h"
+#include "gameplay/GameplayContent.h"
 #include "gameplay/course/CourseContent.h"
 
 namespace DunroFramework {
 
 void RegisterDunroTypes() {
     MorvaneFramework::ScriptableAssets::RegisterType<JsonSaver>("JsonSaver");
-    MorvaneFramework::ScriptableAssets::RegisterType<ShowInfoPopupEventChannel>("ShowInfoPopupEventChannel");
+
+    Parkour::RegisterGameplayAssetTypes();
     MorvaneFramework::GlobalData::SetTimerSaverFactory([] { return std::make_unique<TimerSaver>(); });
     // The bundled assets include the course's channels and variables.
     Parkour::RegisterCourseAssetTypes();

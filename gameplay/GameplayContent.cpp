@@ -3,12 +3,18 @@
 #include "engine/Prefab.h"
 #include "gameplay/TakeScreenshot.h"
 #include "gameplay/course/CourseContent.h"
+#include "gameplay/player/PlayerContent.h"
+#include "gameplay/props/PropsContent.h"
 
 namespace Parkour {
 
 void RegisterGameplayBehaviours() {
     engine::ComponentRegistry::Register<TakeScreenshot>("TakeScreenshot");
     RegisterCourseContent();
+    RegisterPlayerBehaviours();
+    RegisterPropBehaviours();
 }
+
+void RegisterGameplayAssetTypes() { RegisterFxAssetTypes(); }
 
 }  // namespace Parkour

@@ -3,4 +3,6 @@
 // ({"type": "TakeScreenshot"}).
 namespace Parkour {
 void RegisterGameplayBehaviours();
-}
+// The course's scriptable asset kinds (ScriptableObjects.json types).
+void RegisterGameplayAssetTypes();
+}  // namespace Parkour

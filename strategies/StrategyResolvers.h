@@ -142,7 +142,9 @@ struct CompareFloatNodeResolver {
         Operations = static_cast<int>(node.Operations);
         return *this;
     }
-    void Out(Strategies::CompareFloatNode& node) { node.Operations = static_cast<Strategies::CompareOperations>(Operations); }
+    void Out(Strategies::CompareFloatNode& node) {
+        node.Operations = static_cast<Strategies::CompareOperations>(Operations);
+    }
     static constexpr auto MessagePackFields() { return std::tuple{&CompareFloatNodeResolver::Operations}; }
 };
 

@@ -121,9 +121,7 @@ void AINPCSystem::Dispose() {
     BaseSystem::Dispose();
 }
 
-void StrategiesMainServiceSystem::InitSystem() {
-    stackInfos = GetOwner()->GetWorld()->GetFilter<StateInfoComponent>();
-}
+void StrategiesMainServiceSystem::InitSystem() { stackInfos = GetOwner()->GetWorld()->GetFilter<StateInfoComponent>(); }
 
 void StateUpdateSystem::InitSystem() { contexts = GetOwner()->GetWorld()->GetFilter<StateContextComponent>(); }
 

@@ -48,9 +48,12 @@ HttpGetRequest::HttpGetRequest(const std::string& url, std::chrono::milliseconds
     state->client->set_connection_timeout(seconds.count(), micros.count());
     state->client->set_read_timeout(seconds.count(), micros.count());
     state->client->set_write_timeout(seconds.count(), micros.count());
-    worker = std::thread([s = state, path] {
+    worker = std::thread([s = state, path, limit = deadline] {
         httplib::Result result = s->client->Get(path);
-        if (!result) s->Finish(false, httplib::to_string(result.error()));
+        // The library's own read limit can fire a moment before the main
+        // loop's deadline check: past the deadline, it is the time-out.
+        if (!result && std::chrono::steady_clock::now() >= limit) s->Finish(false, "timed out");
+        else if (!result) s->Finish(false, httplib::to_string(result.error()));
         else if (result->status < 200 || result->status > 299)
             s->Finish(false, "HTTP status " + std::to_string(result->status));
         else s->Finish(true, "");

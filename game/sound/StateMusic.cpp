@@ -16,8 +16,8 @@ bool PlayStateMusic(ZEMTFramework::Core::Entity* stateEntity, int soundId) {
     if (!stateEntity || !stateEntity->TryGetComponent(catalogue) ||
         !catalogue->TryGetPlaySoundWithCustomVolumeCommand(soundId, command)) {
         ZEMTFramework::Core::ZEMTDebug::LogWarning(
-            "[Sound] " + (stateEntity ? stateEntity->GetID() : std::string("no entity")) +
-            " has no catalogue sound " + std::to_string(soundId) + "; no music starts");
+            "[Sound] " + (stateEntity ? stateEntity->GetID() : std::string("no entity")) + " has no catalogue sound " +
+            std::to_string(soundId) + "; no music starts");
         return false;
     }
     ZEMTFramework::Core::EntityManager::Command(command, 0);

@@ -50,6 +50,8 @@ public:
         });
         port = server.bind_to_any_port("127.0.0.1");
         thread = std::thread([this] { server.listen_after_bind(); });
+        // A stop before the listen loop runs would be lost and the join would hang.
+        while (!server.is_running()) std::this_thread::sleep_for(1ms);
     }
     ~LoopbackServer() {
         Release();

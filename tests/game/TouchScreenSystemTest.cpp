@@ -12,8 +12,8 @@
 #include "core/base/Exceptions.h"
 #include "core/bridge/Actor.h"
 #include "game/input/InputButtons.h"
-#include "ui/TouchScreenSystem.h"
 #include "support/GameTestKit.h"
+#include "ui/TouchScreenSystem.h"
 
 namespace {
 

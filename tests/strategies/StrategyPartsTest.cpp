@@ -223,7 +223,7 @@ TEST_F(StrategyPartsTest, ClipOverridesUseTheControllersHelperAndReuseAnOverride
     animator->SetOverrideController(existing);
     overrides->SetupOverrideAnimator();
     EXPECT_EQ(animator->overrideController(), existing.get());  // not wrapped again
-    EXPECT_EQ(existing->count(), 1u);                            // the unknown state is skipped
+    EXPECT_EQ(existing->count(), 1u);                           // the unknown state is skipped
     animator->Play("Run");
     EXPECT_EQ(animator->currentClip(), sprint);
 

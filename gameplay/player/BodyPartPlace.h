@@ -1,0 +1,43 @@
+#pragma once
+// One socket of a body (a hand, the body, a leg, or the head): it holds at
+// most one part and shows the look of the part's character.
+#include <map>
+#include <optional>
+
+#include "engine/GameObject.h"
+#include "gameplay/player/BodyTypes.h"
+
+namespace Parkour {
+
+class Body;
+class IBodyPartsFactory;
+
+class BodyPartPlace : public engine::Behaviour {
+public:
+    // The look of this part for every character.
+    std::map<BodyType, engine::Handle<engine::GameObject>> meshes;
+
+    void Construct(IBodyPartsFactory* gameFactory, Body* body, BodyType playerBodyType);
+    bool IsPlaced() const { return _isPlaced; }
+    // Placed, and the part is of the owning body's character.
+    bool IsFittablePlaced() const;
+    const std::optional<BodyPart>& AttachedPart() const { return _attachedPart; }
+    BodyType LastBodyTypeEquipped() const { return _lastBodyTypeEquipped; }
+
+    void Attach(const BodyPart& part);
+    // Hides the part and hands it to the factory to lie on the ground.
+    void Drop();
+    void SetBodyPartEnabled(BodyType type);
+    void SetBodyPartDisabled();
+    void RemapReferences(const engine::CloneMap& map) override;
+
+private:
+    IBodyPartsFactory* _gameFactory = nullptr;
+    engine::Handle<Body> _body;
+    BodyType _playerBodyType = BodyType::Unknown;
+    std::optional<BodyPart> _attachedPart;
+    BodyType _lastBodyTypeEquipped = BodyType::Unknown;
+    bool _isPlaced = false;
+};
+
+}  // namespace Parkour

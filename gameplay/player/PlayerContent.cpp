@@ -1,0 +1,228 @@
+// The player's behaviours as content names them (data/README.md lists the
+// fields).
+#include "gameplay/player/PlayerContent.h"
+
+#include <map>
+
+#include "MorvaneFramework/EventChannels.h"
+#include "MorvaneFramework/Variables.h"
+#include "engine/Animator.h"
+#include "engine/Prefab.h"
+#include "engine/physics/CharacterContent.h"
+#include "gameplay/course/TransformVariable.h"
+#include "gameplay/player/Body.h"
+#include "gameplay/player/BodyPartOnGround.h"
+#include "gameplay/player/BodyPartPlace.h"
+#include "gameplay/player/ContentReading.h"
+#include "gameplay/player/FailedPlayerState.h"
+#include "gameplay/player/ParkourPlayer.h"
+#include "gameplay/player/PlayerAnimator.h"
+#include "gameplay/player/PlayerController.h"
+#include "gameplay/player/PlayerDeath.h"
+#include "gameplay/player/PlayerSounds.h"
+#include "gameplay/player/PlayerWin.h"
+#include "gameplay/player/ScriptableInputHandler.h"
+#include "gameplay/player/SoccerBall.h"
+
+namespace Parkour {
+namespace {
+
+using namespace Content;
+using engine::ComponentRegistry;
+using Scripts::ParkourPlayer;
+
+template <class E>
+E EnumByName(const std::string& name, const std::map<std::string, E>& names, const std::string& field) {
+    auto it = names.find(name);
+    if (it == names.end()) throw std::runtime_error("field \"" + field + "\": unknown name \"" + name + "\"");
+    return it->second;
+}
+
+const std::map<std::string, BodyType>& BodyTypeNames() {
+    static const std::map<std::string, BodyType> names = [] {
+        std::map<std::string, BodyType> m;
+        for (int i = 0; i <= 8; ++i) m.emplace(ToString(BodyType(i)), BodyType(i));
+        return m;
+    }();
+    return names;
+}
+
+const std::map<std::string, PartType>& PartTypeNames() {
+    static const std::map<std::string, PartType> names = [] {
+        std::map<std::string, PartType> m;
+        for (int i = 0; i < PartTypeCount; ++i) m.emplace(ToString(PartType(i)), PartType(i));
+        return m;
+    }();
+    return names;
+}
+
+const std::map<std::string, HeightLevel>& HeightNames() {
+    static const std::map<std::string, HeightLevel> names = {{"Head", HeightLevel::Head},
+                                                             {"Arm", HeightLevel::Arm},
+                                                             {"Body", HeightLevel::Body},
+                                                             {"FullWithLeg", HeightLevel::FullWithLeg}};
+    return names;
+}
+
+const json& ObjectField(const json& j, const char* field) {
+    static const json empty = json::object();
+    if (!j.contains(field)) return empty;
+    if (!j.at(field).is_object()) throw std::runtime_error(std::string("field \"") + field + "\" must be an object");
+    return j.at(field);
+}
+
+void ReadBody(Body& c, const json& j) {
+    Only(j, {"bodyType", "bodyPartPlaces", "offsets", "trailsOffsets", "rootModel", "animator", "trails",
+             "headBoneTransform", "mainBoneTransform", "rootBoneTransform"});
+    std::string type = ToString(c.BodyType);
+    Read(j, "bodyType", type);
+    c.BodyType = EnumByName(type, BodyTypeNames(), "bodyType");
+    for (const auto& [name, value] : ObjectField(j, "offsets").items()) {
+        glm::vec3 offset{0.f};
+        Read(json{{"v", value}}, "v", offset);
+        c.offsets[EnumByName(name, HeightNames(), "offsets")] = offset;
+    }
+    for (const auto& [name, value] : ObjectField(j, "trailsOffsets").items()) {
+        float height = 0.f;
+        Read(json{{"v", value}}, "v", height);
+        c.trailsOffsets[EnumByName(name, HeightNames(), "trailsOffsets")] = height;
+    }
+    for (const auto& [name, value] : ObjectField(j, "bodyPartPlaces").items()) {
+        const PartType part = EnumByName(name, PartTypeNames(), "bodyPartPlaces");
+        const std::string path = Text(value, "bodyPartPlaces." + name);
+        const std::string where = "Body.bodyPartPlaces." + name;
+        ContentLinks::Of(*c.gameObject()).Add([part, path, where](engine::GameObject& self) {
+            Body* body = self.GetComponent<Body>();
+            engine::GameObject* socket = ContentLinks::FindObject(self, path, where);
+            BodyPartPlace* place = socket ? socket->GetComponent<BodyPartPlace>() : nullptr;
+            if (socket && !place) ContentLinks::LogMissing(where, "no BodyPartPlace at \"" + path + "\"");
+            if (body && place) body->bodyPartPlaces[part] = place;
+        });
+    }
+    ObjectLink(c, j, "rootModel", &Body::rootModel, "Body");
+    ObjectLink(c, j, "animator", &Body::animator, "Body");
+    ObjectLink(c, j, "trails", &Body::trails, "Body");
+    ObjectLink(c, j, "headBoneTransform", &Body::headBoneTransform, "Body");
+    ObjectLink(c, j, "mainBoneTransform", &Body::mainBoneTransform, "Body");
+    ObjectLink(c, j, "rootBoneTransform", &Body::rootBoneTransform, "Body");
+}
+
+void ReadPlace(BodyPartPlace& c, const json& j) {
+    Only(j, {"meshes"});
+    for (const auto& [name, value] : ObjectField(j, "meshes").items()) {
+        const BodyType type = EnumByName(name, BodyTypeNames(), "meshes");
+        const std::string path = Text(value, "meshes." + name);
+        const std::string where = "BodyPartPlace.meshes." + name;
+        ContentLinks::Of(*c.gameObject()).Add([type, path, where](engine::GameObject& self) {
+            BodyPartPlace* place = self.GetComponent<BodyPartPlace>();
+            engine::GameObject* mesh = ContentLinks::FindObject(self, path, where);
+            if (place && mesh) place->meshes[type] = mesh;
+        });
+    }
+}
+
+void ReadPartOnGround(BodyPartOnGround& c, const json& j) {
+    Only(j, {"partPlaces", "PopUpView"});
+    ObjectLink(c, j, "PopUpView", &BodyPartOnGround::PopUpView, "BodyPartOnGround");
+    for (const auto& [name, value] : ObjectField(j, "partPlaces").items()) {
+        const PartType part = EnumByName(name, PartTypeNames(), "partPlaces");
+        const std::string path = Text(value, "partPlaces." + name);
+        const std::string where = "BodyPartOnGround.partPlaces." + name;
+        ContentLinks::Of(*c.gameObject()).Add([part, path, where](engine::GameObject& self) {
+            BodyPartOnGround* ground = self.GetComponent<BodyPartOnGround>();
+            engine::GameObject* socket = ContentLinks::FindObject(self, path, where);
+            BodyPartPlace* place = socket ? socket->GetComponent<BodyPartPlace>() : nullptr;
+            if (ground && place) ground->partPlaces[part] = place;
+        });
+    }
+}
+
+void ReadCoursePlayer(ParkourPlayer& c, const json& j) {
+    Only(j, {"failHeightOffset", "pushStrength", "onCoinCollected", "failCount", "playerTransform", "failedEvent",
+             "currentElementName", "failReferenceHeight", "visual", "spawnedFX", "failedFX"});
+    Read(j, "failHeightOffset", c.failHeightOffset);
+    Read(j, "pushStrength", c.pushStrength);
+    AssetLink(c, j, "onCoinCollected", &ParkourPlayer::onCoinCollected, "ParkourPlayer");
+    AssetLink(c, j, "failCount", &ParkourPlayer::failCount, "ParkourPlayer");
+    AssetLink(c, j, "playerTransform", &ParkourPlayer::playerTransform, "ParkourPlayer");
+    AssetLink(c, j, "failedEvent", &ParkourPlayer::failedEvent, "ParkourPlayer");
+    AssetLink(c, j, "currentElementName", &ParkourPlayer::currentElementName, "ParkourPlayer");
+    AssetLink(c, j, "failReferenceHeight", &ParkourPlayer::failReferenceHeight, "ParkourPlayer");
+    ObjectLink(c, j, "visual", &ParkourPlayer::visual, "ParkourPlayer");
+    ObjectLink(c, j, "spawnedFX", &ParkourPlayer::spawnedFX, "ParkourPlayer");
+    ObjectLink(c, j, "failedFX", &ParkourPlayer::failedFX, "ParkourPlayer");
+}
+
+}  // namespace
+
+void RegisterPlayerBehaviours() {
+    for (auto& [name, builder] : engine::CharacterComponentBuilders()) ComponentRegistry::Register(name, builder);
+    ComponentRegistry::Register<ParkourPlayer>("ParkourPlayer", ReadCoursePlayer);
+    ComponentRegistry::Register<Scripts::FailedPlayerState>(
+        "FailedPlayerState", [](Scripts::FailedPlayerState&, const json& j) { Only(j, {}); });
+    ComponentRegistry::Register<Scripts::ScriptableInputHandler>("ScriptableInputHandler",
+                                                                 [](Scripts::ScriptableInputHandler& c, const json& j) {
+                                                                     Only(j, {"fromInputService"});
+                                                                     Read(j, "fromInputService", c.fromInputService);
+                                                                 });
+    ComponentRegistry::Register<Scripts::PlayerSounds>("PlayerSounds", [](Scripts::PlayerSounds& c, const json& j) {
+        Only(j, {"screamStartSpeed", "screamEndSpeed"});
+        Read(j, "screamStartSpeed", c.screamStartSpeed);
+        Read(j, "screamEndSpeed", c.screamEndSpeed);
+    });
+    ComponentRegistry::Register<Scripts::SoccerBall>("SoccerBall",
+                                                     [](Scripts::SoccerBall&, const json& j) { Only(j, {}); });
+    ComponentRegistry::Register<Body>("Body", ReadBody);
+    ComponentRegistry::Register<BodyPartPlace>("BodyPartPlace", ReadPlace);
+    ComponentRegistry::Register<BodyPartOnGround>("BodyPartOnGround", ReadPartOnGround);
+    ComponentRegistry::Register<HeadApplier>("HeadApplier", [](HeadApplier& c, const json& j) {
+        Only(j, {"bodyPartPlace"});
+        ObjectLink(c, j, "bodyPartPlace", &HeadApplier::bodyPartPlace, "HeadApplier");
+    });
+    ComponentRegistry::Register<PlayerAnimator>("PlayerAnimator", [](PlayerAnimator& c, const json& j) {
+        Only(j, {"animator"});
+        ObjectLink(c, j, "animator", &PlayerAnimator::animator, "PlayerAnimator");
+    });
+    ComponentRegistry::Register<Trails>("Trails", [](Trails& c, const json& j) {
+        Only(j, {"trailRenderer"});
+        ObjectLink(c, j, "trailRenderer", &Trails::trailRenderer, "Trails");
+    });
+    ComponentRegistry::Register<PlayerWin>("PlayerWin", [](PlayerWin& c, const json& j) {
+        Only(j, {"body", "checkWinEvent"});
+        ObjectLink(c, j, "body", &PlayerWin::body, "PlayerWin");
+        AssetLink(c, j, "checkWinEvent", &PlayerWin::checkWinEvent, "PlayerWin");
+    });
+    ComponentRegistry::Register<PlayerDeath>("PlayerDeath", [](PlayerDeath& c, const json& j) {
+        Only(j, {"playerBody", "isShieldBoosterOn", "playerDeathByFallingEvent", "parkourPlayer", "fallSpawnPoint"});
+        Read(j, "fallSpawnPoint", c.fallSpawnPoint);
+        ObjectLink(c, j, "playerBody", &PlayerDeath::playerBody, "PlayerDeath");
+        ObjectLink(c, j, "parkourPlayer", &PlayerDeath::parkourPlayer, "PlayerDeath");
+        AssetLink(c, j, "isShieldBoosterOn", &PlayerDeath::isShieldBoosterOn, "PlayerDeath");
+        AssetLink(c, j, "playerDeathByFallingEvent", &PlayerDeath::playerDeathByFallingEvent, "PlayerDeath");
+    });
+    ComponentRegistry::Register<PlayerController>("PlayerController", [](PlayerController& c, const json& j) {
+        Only(j, {"verticalOffsetWhenStartFlying", "Body", "PlayerWin", "Animator", "Trails", "ThirdPersonCamFollow",
+                 "FirstPersonCamFollow"});
+        Read(j, "verticalOffsetWhenStartFlying", c.verticalOffsetWhenStartFlying);
+        ObjectLink(c, j, "Body", &PlayerController::Body, "PlayerController");
+        ObjectLink(c, j, "PlayerWin", &PlayerController::PlayerWin, "PlayerController");
+        ObjectLink(c, j, "Animator", &PlayerController::Animator, "PlayerController");
+        ObjectLink(c, j, "Trails", &PlayerController::Trails, "PlayerController");
+        ObjectLink(c, j, "ThirdPersonCamFollow", &PlayerController::ThirdPersonCamFollow, "PlayerController");
+        ObjectLink(c, j, "FirstPersonCamFollow", &PlayerController::FirstPersonCamFollow, "PlayerController");
+    });
+    // Tags and layers of template objects: checkpoints know the player by
+    // "Player", the player knows what hurts by "Damage".
+    ComponentRegistry::Register("ObjectTag", [](engine::GameObject& object, const json& j) {
+        Only(j, {"tag", "layer"});
+        std::string tag = object.tag();
+        Read(j, "tag", tag);
+        object.SetTag(tag);
+        int layer = object.layer();
+        Read(j, "layer", layer);
+        if (layer < 0 || layer > 31) throw std::runtime_error("field \"layer\" must be from 0 to 31");
+        object.SetLayer(layer);
+    });
+}
+
+}  // namespace Parkour

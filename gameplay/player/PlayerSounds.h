@@ -1,0 +1,47 @@
+#pragma once
+// The player's movement sounds: jumps, landing, and a looping scream while
+// falling fast (it starts at `screamStartSpeed` and stops once the vertical
+// speed is back at `screamEndSpeed` or above).
+#include "core/base/Guid.h"
+#include "engine/Event.h"
+#include "engine/GameObject.h"
+
+namespace engine {
+class AudioClip;
+class CharacterActor;
+class NormalMovement;
+}  // namespace engine
+
+namespace Parkour::Scripts {
+
+class PlayerSounds : public engine::Behaviour {
+public:
+    PlayerSounds() = default;
+    PlayerSounds(const PlayerSounds& other);
+
+    engine::Handle<engine::CharacterActor> actor;
+    engine::Handle<engine::NormalMovement> movement;
+    engine::AudioClip* jumpClip = nullptr;
+    engine::AudioClip* footstepClip = nullptr;
+    engine::AudioClip* landClip = nullptr;
+    engine::AudioClip* screamClip = nullptr;
+    float screamStartSpeed = -15.f;
+    float screamEndSpeed = -5.f;
+
+    bool ScreamPlaying() const { return screamPlaying; }
+
+    void Awake() override;
+    void OnDestroy() override;
+    void FixedUpdate() override;
+    void RemapReferences(const engine::CloneMap& map) override;
+
+private:
+    void Play(engine::AudioClip* clip, bool repeatable) const;
+    bool _wasGrounded = false;
+    bool _grounded = false;
+    bool screamPlaying = false;
+    ZEMTFramework::Core::Guid GUID;
+    engine::Event<>::Id groundedJump = 0, airJump = 0;
+};
+
+}  // namespace Parkour::Scripts

@@ -1,0 +1,132 @@
+// The props as content names them (data/README.md lists the fields).
+#include "gameplay/props/PropsContent.h"
+
+#include "MorvaneFramework/EventChannels.h"
+#include "MorvaneFramework/Variables.h"
+#include "engine/Prefab.h"
+#include "engine/Rendering.h"
+#include "engine/Rigidbody.h"
+#include "engine/ui/Text.h"
+#include "gameplay/fx/FxChannels.h"
+#include "gameplay/fx/GameFxManager.h"
+#include "gameplay/player/ContentReading.h"
+#include "gameplay/props/DebugWin.h"
+#include "gameplay/props/LegacyHelpers.h"
+#include "gameplay/props/PhysicsMovers.h"
+#include "gameplay/props/Propeller.h"
+#include "gameplay/props/RandomObjectSelector.h"
+#include "gameplay/props/ScoreText.h"
+#include "gameplay/props/TriggerProps.h"
+
+namespace Parkour {
+namespace {
+
+using namespace Content;
+using engine::ComponentRegistry;
+
+// A list of object paths, each resolved when the object wakes.
+template <class B, class C>
+void ObjectListLink(B& component, const json& j, const char* field, std::vector<engine::Handle<C>> B::*member,
+                    const char* behaviour) {
+    if (!j.contains(field)) return;
+    if (!j.at(field).is_array()) throw std::runtime_error(std::string("field \"") + field + "\" must be a list");
+    std::vector<std::string> paths;
+    for (const json& p : j.at(field)) paths.push_back(Text(p, field));
+    const std::string where = std::string(behaviour) + "." + field;
+    ContentLinks::Of(*component.gameObject()).Add([paths, where, member](engine::GameObject& self) {
+        B* target = self.GetComponent<B>();
+        if (!target) return;
+        for (const std::string& path : paths) {
+            engine::GameObject* other = ContentLinks::FindObject(self, path, where);
+            if (!other) continue;
+            if constexpr (std::is_same_v<C, engine::GameObject>) (target->*member).push_back(other);
+            else if constexpr (std::is_same_v<C, engine::Transform>) (target->*member).push_back(other->transform());
+            else if (C* c = other->GetComponent<C>()) (target->*member).push_back(c);
+        }
+    });
+}
+
+}  // namespace
+
+void RegisterPropBehaviours() {
+    ComponentRegistry::Register<Crystal>("Crystal", [](Crystal& c, const json& j) {
+        Only(j, {"gemsValue", "gemsBalance"});
+        Read(j, "gemsValue", c.gemsValue);
+        AssetLink(c, j, "gemsBalance", &Crystal::gemsBalance, "Crystal");
+    });
+    ComponentRegistry::Register<GoalDetect>("GoalDetect", [](GoalDetect& c, const json& j) {
+        Only(j, {"goalEffects"});
+        ObjectListLink(c, j, "goalEffects", &GoalDetect::goalEffects, "GoalDetect");
+    });
+    ComponentRegistry::Register<Portal>("Portal", [](Portal& c, const json& j) {
+        Only(j, {"_sceneName", "_portalEnteredEvent"});
+        Read(j, "_sceneName", c._sceneName);
+        AssetLink(c, j, "_portalEnteredEvent", &Portal::_portalEnteredEvent, "Portal");
+    });
+    ComponentRegistry::Register<PopitElement>("PopitElement", [](PopitElement& c, const json& j) {
+        Only(j, {"popitActivated"});
+        AssetLink(c, j, "popitActivated", &PopitElement::popitActivated, "PopitElement");
+    });
+    ComponentRegistry::Register<PropellerRotation>("PropellerRotation", [](PropellerRotation& c, const json& j) {
+        Only(j, {"rotationSpeed", "rotationDuration"});
+        Read(j, "rotationSpeed", c.rotationSpeed);
+        Read(j, "rotationDuration", c.rotationDuration);
+    });
+    ComponentRegistry::Register<PropellerStart>("PropellerStart", [](PropellerStart& c, const json& j) {
+        Only(j, {"propeller"});
+        ObjectLink(c, j, "propeller", &PropellerStart::propeller, "PropellerStart");
+    });
+    ComponentRegistry::Register<RandomObjectSelector>(
+        "RandomObjectSelector", [](RandomObjectSelector& c, const json& j) {
+            Only(j, {"objects", "numberOfObjectsToKeep"});
+            Read(j, "numberOfObjectsToKeep", c.numberOfObjectsToKeep);
+            ObjectListLink(c, j, "objects", &RandomObjectSelector::objects, "RandomObjectSelector");
+        });
+    ComponentRegistry::Register<PhysicsObjectMove>("PhysicsObjectMove", [](PhysicsObjectMove& c, const json& j) {
+        Only(j, {"moveAxis", "moveDistance", "moveTime"});
+        Read(j, "moveAxis", c.moveAxis);
+        Read(j, "moveDistance", c.moveDistance);
+        Read(j, "moveTime", c.moveTime);
+    });
+    ComponentRegistry::Register<PhysicsMovementController>(
+        "PhysicsMovementController", [](PhysicsMovementController& c, const json& j) {
+            Only(j, {"waypoints", "speed", "stoppingDistance", "brakingDistance", "rotationSpeed", "stopDuration",
+                     "brakeForce", "stopPointIndex"});
+            Read(j, "speed", c.speed);
+            Read(j, "stoppingDistance", c.stoppingDistance);
+            Read(j, "brakingDistance", c.brakingDistance);
+            Read(j, "rotationSpeed", c.rotationSpeed);
+            Read(j, "stopDuration", c.stopDuration);
+            Read(j, "brakeForce", c.brakeForce);
+            Read(j, "stopPointIndex", c.stopPointIndex);
+            ObjectListLink(c, j, "waypoints", &PhysicsMovementController::waypoints, "PhysicsMovementController");
+        });
+    ComponentRegistry::Register<ScoreText>("ScoreText", [](ScoreText& c, const json& j) {
+        Only(j, {"playerScore", "scoreText"});
+        AssetLink(c, j, "playerScore", &ScoreText::playerScore, "ScoreText");
+        ObjectLink(c, j, "scoreText", &ScoreText::scoreText, "ScoreText");
+    });
+    ComponentRegistry::Register<DebugWin>("DebugWin", [](DebugWin&, const json& j) { Only(j, {}); });
+    ComponentRegistry::Register<LegacyMirlo::ObjectCulling>(
+        "ObjectCulling", [](LegacyMirlo::ObjectCulling& c, const json& j) {
+            Only(j, {"CullDistance", "FullObjectCulling", "objects"});
+            Read(j, "CullDistance", c.CullDistance);
+            Read(j, "FullObjectCulling", c.FullObjectCulling);
+            ObjectListLink(c, j, "objects", &LegacyMirlo::ObjectCulling::objects, "ObjectCulling");
+        });
+    ComponentRegistry::Register<DunroFramework::GameFxManager>(
+        "GameFxManager", [](DunroFramework::GameFxManager& c, const json& j) {
+            Only(j, {"showFXEventChannel"});
+            AssetLink(c, j, "showFXEventChannel", &DunroFramework::GameFxManager::showFXEventChannel, "GameFxManager");
+        });
+}
+
+void RegisterFxAssetTypes() {
+    using A = MorvaneFramework::ScriptableAssets;
+    A::RegisterType<DunroFramework::ShowFXEventChannel>("ShowFXEventChannel");
+    A::RegisterType<DunroFramework::PlayerFXEventChannel>("PlayerFXEventChannel");
+    A::RegisterType<DunroFramework::BotFXEventChannel>("BotFXEventChannel");
+    A::RegisterType<DunroFramework::ShowInfoPopupEventChannel>("ShowInfoPopupEventChannel");
+}
+
+}  // namespace Parkour

@@ -1,0 +1,30 @@
+#pragma once
+// A label that shows an int variable's value whenever it changes.
+#include "core/base/Event.h"
+#include "engine/GameObject.h"
+
+namespace engine {
+class TextLabel;
+}
+
+namespace MorvaneFramework {
+class IntVariable;
+}
+
+namespace Parkour {
+
+class ScoreText : public engine::Behaviour {
+public:
+    MorvaneFramework::IntVariable* playerScore = nullptr;
+    engine::Handle<engine::TextLabel> scoreText;
+
+    void Awake() override;
+    void OnDestroy() override;
+    void RemapReferences(const engine::CloneMap& map) override;
+
+private:
+    void Show();
+    ZEMTFramework::Core::EventSubscription subscription;
+};
+
+}  // namespace Parkour
