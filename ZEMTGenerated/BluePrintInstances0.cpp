@@ -32,6 +32,7 @@
 #include "ZEMTGenerated/BluePrints/InputListenerTagComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/StrategyOnInitComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/TransformComponentBluePrint.h"
+#include "ZEMTGenerated/BluePrints/QuestsHistoryComponentBluePrint.h"
 
 namespace ZEMTFramework::Engine
 {
@@ -100,6 +101,7 @@ namespace ZEMTFramework::Engine
 	template class ComponentBluePrintContainer<::Components::InputListenerTagComponent>;
 	template class ComponentBluePrintContainer<::Strategies::StrategyOnInitComponent>;
 	template class ComponentBluePrintContainer<::Components::TransformComponent>;
+	template class ComponentBluePrintContainer<::Components::QuestsHistoryComponent>;
 
 	void AddBluePrintShard0(std::vector<BluePrintEntry>& out)
 	{
@@ -227,5 +229,9 @@ namespace ZEMTFramework::Engine
 			&MakeComponentBluePrintOf<TransformComponentBluePrint>, nullptr,
 			{}, {},
 			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "IBeforeSerializationComponent", "IAfterSerializationComponent"}});
+		out.push_back({"QuestsHistoryComponent", "QuestsHistoryComponentBluePrint", -532322788, typeid(::Components::QuestsHistoryComponent), typeid(QuestsHistoryComponentBluePrint),
+			&MakeComponentBluePrintOf<QuestsHistoryComponentBluePrint>, nullptr,
+			{}, {},
+			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "ISavebleComponent"}});
 	}
 }

@@ -32,6 +32,7 @@
 #include "ZEMTGenerated/BluePrints/StickInputSystemBluePrint.h"
 #include "ZEMTGenerated/BluePrints/PoolingSystemBluePrint.h"
 #include "ZEMTGenerated/BluePrints/InitChildActorsSystemBluePrint.h"
+#include "ZEMTGenerated/BluePrints/DestroyEntityWorldSystemBluePrint.h"
 
 namespace ZEMTFramework::Engine
 {
@@ -248,5 +249,9 @@ namespace ZEMTFramework::Engine
 			nullptr, &MakeSystemBluePrintOf<InitChildActorsSystemBluePrint>,
 			{}, {},
 			{"ActorSideSystem", "BaseSystem", "ISystem", "IDisposable", "IHaveOwner", "IBeforeEntityDispose", "IHaveActor", "INotCore"}});
+		out.push_back({"DestroyEntityWorldSystem", "DestroyEntityWorldSystemBluePrint", -1850017253, typeid(::ZEMTFramework::Core::DestroyEntityWorldSystem), typeid(DestroyEntityWorldSystemBluePrint),
+			nullptr, &MakeSystemBluePrintOf<DestroyEntityWorldSystemBluePrint>,
+			{}, {},
+			{"BaseSystem", "ISystem", "IDisposable", "IHaveOwner", "IBeforeEntityDispose", "IReactGlobalCommand"}});
 	}
 }

@@ -41,6 +41,7 @@
 #include "strategies/Predicates.h"
 #include "strategies/StateContextComponent.h"
 #include "strategies/StrategyComponents.h"
+#include "strategies/nodes/CastContexts.h"
 #include "ui/UIComponents.h"
 #include "ui/VisualQueue.h"
 
@@ -313,6 +314,11 @@ namespace ZEMTFramework::Core
 			return StandartEntitiesExtentions::GetComponent<::Components::QuestsStateComponent>(entity);
 		}
 
+		static ::Strategies::OverlapSphereCastContext* GetOverlapSphereCastContext(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Strategies::OverlapSphereCastContext>(entity);
+		}
+
 		static ::Components::GameStateComponent* GetGameStateComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::GameStateComponent>(entity);
@@ -341,6 +347,11 @@ namespace ZEMTFramework::Core
 		static ::Components::FollowCameraTagComponent* GetFollowCameraTagComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::FollowCameraTagComponent>(entity);
+		}
+
+		static ::Strategies::SphereCastContext* GetSphereCastContext(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Strategies::SphereCastContext>(entity);
 		}
 
 		static ::Strategies::MultipleStrategiesOnInitComponent* GetMultipleStrategiesOnInitComponent(const Entity* entity)

@@ -43,6 +43,7 @@
 #include "strategies/Predicates.h"
 #include "strategies/StateContextComponent.h"
 #include "strategies/StrategyComponents.h"
+#include "strategies/nodes/CastContexts.h"
 #include "ui/UIComponents.h"
 #include "ui/VisualQueue.h"
 
@@ -50,7 +51,7 @@ namespace ZEMTFramework::Core::ZEMTGenerated
 {
 	void FillRegistrators(std::vector<std::unique_ptr<ComponentProviderRegistratorBase>>& registrators)
 	{
-		registrators.reserve(registrators.size() + 89);
+		registrators.reserve(registrators.size() + 91);
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ActorChildsProviderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::UIBusyTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::AdditionalCanvasTagComponent>>());
@@ -104,12 +105,14 @@ namespace ZEMTFramework::Core::ZEMTGenerated
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::SoundCustomVolumeComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::LegacyVolumeComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::QuestsStateComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Strategies::OverlapSphereCastContext>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::GameStateComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Strategies::WaitStateComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::TestSerializationComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::RewardTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::IsDeadTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::FollowCameraTagComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Strategies::SphereCastContext>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Strategies::MultipleStrategiesOnInitComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::CacheCounterValuesComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::SetupAfterViewTagComponent>>());

@@ -695,6 +695,19 @@ namespace ZEMTFramework::Core
 			StandartEntitiesExtentions::RemoveComponent<::Components::QuestsStateComponent>(entity);
 		}
 
+		static ::Strategies::OverlapSphereCastContext* AddOverlapSphereCastContext(Entity* entity, const std::shared_ptr<::Strategies::OverlapSphereCastContext>& overlapspherecastcontextComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Strategies::OverlapSphereCastContext>(entity, overlapspherecastcontextComponent);
+		}
+		static ::Strategies::OverlapSphereCastContext* GetOverlapSphereCastContext(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Strategies::OverlapSphereCastContext>(entity);
+		}
+		static void RemoveOverlapSphereCastContext(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Strategies::OverlapSphereCastContext>(entity);
+		}
+
 		static ::Components::GameStateComponent* AddGameStateComponent(Entity* entity, const std::shared_ptr<::Components::GameStateComponent>& gamestatecomponentComponent)
 		{
 			return StandartEntitiesExtentions::AddComponent<::Components::GameStateComponent>(entity, gamestatecomponentComponent);
@@ -771,6 +784,19 @@ namespace ZEMTFramework::Core
 		static void RemoveFollowCameraTagComponent(Entity* entity)
 		{
 			StandartEntitiesExtentions::RemoveComponent<::Components::FollowCameraTagComponent>(entity);
+		}
+
+		static ::Strategies::SphereCastContext* AddSphereCastContext(Entity* entity, const std::shared_ptr<::Strategies::SphereCastContext>& spherecastcontextComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Strategies::SphereCastContext>(entity, spherecastcontextComponent);
+		}
+		static ::Strategies::SphereCastContext* GetSphereCastContext(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Strategies::SphereCastContext>(entity);
+		}
+		static void RemoveSphereCastContext(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Strategies::SphereCastContext>(entity);
 		}
 
 		static ::Strategies::MultipleStrategiesOnInitComponent* AddMultipleStrategiesOnInitComponent(Entity* entity, const std::shared_ptr<::Strategies::MultipleStrategiesOnInitComponent>& multiplestrategiesoninitcomponentComponent)

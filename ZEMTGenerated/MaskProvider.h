@@ -275,149 +275,157 @@ namespace ZEMTFramework::Core
 					m.Mask01 = 1ull << 54;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 53: // GameStateComponent
+				case 53: // OverlapSphereCastContext
 					m.Mask01 = 1ull << 55;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 54: // WaitStateComponent
+				case 54: // GameStateComponent
 					m.Mask01 = 1ull << 56;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 55: // TestSerializationComponent
+				case 55: // WaitStateComponent
 					m.Mask01 = 1ull << 57;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 56: // RewardTagComponent
+				case 56: // TestSerializationComponent
 					m.Mask01 = 1ull << 58;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 57: // IsDeadTagComponent
+				case 57: // RewardTagComponent
 					m.Mask01 = 1ull << 59;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 58: // FollowCameraTagComponent
+				case 58: // IsDeadTagComponent
 					m.Mask01 = 1ull << 60;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 59: // MultipleStrategiesOnInitComponent
+				case 59: // FollowCameraTagComponent
 					m.Mask01 = 1ull << 61;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 60: // CacheCounterValuesComponent
+				case 60: // SphereCastContext
 					m.Mask01 = 1ull << 62;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 61: // SetupAfterViewTagComponent
+				case 61: // MultipleStrategiesOnInitComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 62: // LayerProviderComponent
+				case 62: // CacheCounterValuesComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 3;
 					break;
-				case 63: // StateContextComponent
+				case 63: // SetupAfterViewTagComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 4;
 					break;
-				case 64: // TestReactComponent
+				case 64: // LayerProviderComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 5;
 					break;
-				case 65: // SoundVolumeComponent
+				case 65: // StateContextComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 6;
 					break;
-				case 66: // ViewDependencyTagComponent
+				case 66: // TestReactComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 7;
 					break;
-				case 67: // UIViewReferenceComponent
+				case 67: // SoundVolumeComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 8;
 					break;
-				case 68: // SingleContainerHolderComponent
+				case 68: // ViewDependencyTagComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 9;
 					break;
-				case 69: // AIStrategyComponent
+				case 69: // UIViewReferenceComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 10;
 					break;
-				case 70: // AbilityPredicateComponent
+				case 70: // SingleContainerHolderComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 11;
 					break;
-				case 71: // MainCanvasTagComponent
+				case 71: // AIStrategyComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 12;
 					break;
-				case 72: // RadiusComponent
+				case 72: // AbilityPredicateComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 13;
 					break;
-				case 73: // CameraTagComponent
+				case 73: // MainCanvasTagComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 14;
 					break;
-				case 74: // AbilityByGuidTagComponent
+				case 74: // RadiusComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 15;
 					break;
-				case 75: // TextComponent
+				case 75: // CameraTagComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 16;
 					break;
-				case 76: // OnApplicationQuitTagComponent
+				case 76: // AbilityByGuidTagComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 17;
 					break;
-				case 77: // NPCTagComponent
+				case 77: // TextComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 18;
 					break;
-				case 78: // NetworkEntityTagComponent
+				case 78: // OnApplicationQuitTagComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 19;
 					break;
-				case 79: // NameComponent
+				case 79: // NPCTagComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 20;
 					break;
-				case 80: // InputOverUIComponent
+				case 80: // NetworkEntityTagComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 21;
 					break;
-				case 81: // ChildActorsHolderComponent
+				case 81: // NameComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 22;
 					break;
-				case 82: // AfterLifeCompleteTagComponent
+				case 82: // InputOverUIComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 23;
 					break;
-				case 83: // CustomVolumeSoundsHolderComponent
+				case 83: // ChildActorsHolderComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 24;
 					break;
-				case 84: // ActionsWithPredicateHolderComponent
+				case 84: // AfterLifeCompleteTagComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 25;
 					break;
-				case 85: // ActionsHolderComponent
+				case 85: // CustomVolumeSoundsHolderComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 26;
 					break;
-				case 86: // PlayerPointsComponent
+				case 86: // ActionsWithPredicateHolderComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 27;
 					break;
-				case 87: // TestComponent
+				case 87: // ActionsHolderComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 28;
 					break;
-				case 88: // TestWorldSingleComponent
+				case 88: // PlayerPointsComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 29;
+					break;
+				case 89: // TestComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 30;
+					break;
+				case 90: // TestWorldSingleComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 31;
 					break;
 				default:
 					break;

@@ -59,6 +59,7 @@
 #include "strategies/StateContextComponent.h"
 #include "strategies/StrategyComponents.h"
 #include "strategies/StrategyRunnerSystems.h"
+#include "strategies/nodes/CastContexts.h"
 #include "ui/AssetService.h"
 #include "ui/PoolingSystem.h"
 #include "ui/UIComponents.h"
@@ -134,12 +135,14 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -1880631852, ComponentMaskAndIndex{ZEMTMask{77, -1880631852}, "SoundCustomVolumeComponent"});
 		AddUnique(map, 295065667, ComponentMaskAndIndex{ZEMTMask{78, 295065667}, "LegacyVolumeComponent"});
 		AddUnique(map, 1587554567, ComponentMaskAndIndex{ZEMTMask{79, 1587554567}, "QuestsStateComponent"});
+		AddUnique(map, 1997138759, ComponentMaskAndIndex{ZEMTMask{80, 1997138759}, "OverlapSphereCastContext"});
 		AddUnique(map, 846268410, ComponentMaskAndIndex{ZEMTMask{81, 846268410}, "GameStateComponent"});
 		AddUnique(map, 875498664, ComponentMaskAndIndex{ZEMTMask{82, 875498664}, "WaitStateComponent"});
 		AddUnique(map, -1706117317, ComponentMaskAndIndex{ZEMTMask{83, -1706117317}, "TestSerializationComponent"});
 		AddUnique(map, 728760041, ComponentMaskAndIndex{ZEMTMask{84, 728760041}, "RewardTagComponent"});
 		AddUnique(map, 687668386, ComponentMaskAndIndex{ZEMTMask{85, 687668386}, "IsDeadTagComponent"});
 		AddUnique(map, 1610937730, ComponentMaskAndIndex{ZEMTMask{87, 1610937730}, "FollowCameraTagComponent"});
+		AddUnique(map, -1291529678, ComponentMaskAndIndex{ZEMTMask{89, -1291529678}, "SphereCastContext"});
 		AddUnique(map, 892800700, ComponentMaskAndIndex{ZEMTMask{91, 892800700}, "MultipleStrategiesOnInitComponent"});
 		AddUnique(map, -1371313173, ComponentMaskAndIndex{ZEMTMask{92, -1371313173}, "CacheCounterValuesComponent"});
 		AddUnique(map, 1789778650, ComponentMaskAndIndex{ZEMTMask{98, 1789778650}, "SetupAfterViewTagComponent"});
@@ -229,12 +232,14 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::SoundCustomVolumeComponent)), 77);
 		AddUnique(map, std::type_index(typeid(::Components::LegacyVolumeComponent)), 78);
 		AddUnique(map, std::type_index(typeid(::Components::QuestsStateComponent)), 79);
+		AddUnique(map, std::type_index(typeid(::Strategies::OverlapSphereCastContext)), 80);
 		AddUnique(map, std::type_index(typeid(::Components::GameStateComponent)), 81);
 		AddUnique(map, std::type_index(typeid(::Strategies::WaitStateComponent)), 82);
 		AddUnique(map, std::type_index(typeid(::Components::TestSerializationComponent)), 83);
 		AddUnique(map, std::type_index(typeid(::Components::RewardTagComponent)), 84);
 		AddUnique(map, std::type_index(typeid(::Components::IsDeadTagComponent)), 85);
 		AddUnique(map, std::type_index(typeid(::Components::FollowCameraTagComponent)), 87);
+		AddUnique(map, std::type_index(typeid(::Strategies::SphereCastContext)), 89);
 		AddUnique(map, std::type_index(typeid(::Strategies::MultipleStrategiesOnInitComponent)), 91);
 		AddUnique(map, std::type_index(typeid(::Components::CacheCounterValuesComponent)), 92);
 		AddUnique(map, std::type_index(typeid(::Components::SetupAfterViewTagComponent)), 98);
@@ -324,12 +329,14 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -1880631852, std::type_index(typeid(::Components::SoundCustomVolumeComponent)));
 		AddUnique(map, 295065667, std::type_index(typeid(::Components::LegacyVolumeComponent)));
 		AddUnique(map, 1587554567, std::type_index(typeid(::Components::QuestsStateComponent)));
+		AddUnique(map, 1997138759, std::type_index(typeid(::Strategies::OverlapSphereCastContext)));
 		AddUnique(map, 846268410, std::type_index(typeid(::Components::GameStateComponent)));
 		AddUnique(map, 875498664, std::type_index(typeid(::Strategies::WaitStateComponent)));
 		AddUnique(map, -1706117317, std::type_index(typeid(::Components::TestSerializationComponent)));
 		AddUnique(map, 728760041, std::type_index(typeid(::Components::RewardTagComponent)));
 		AddUnique(map, 687668386, std::type_index(typeid(::Components::IsDeadTagComponent)));
 		AddUnique(map, 1610937730, std::type_index(typeid(::Components::FollowCameraTagComponent)));
+		AddUnique(map, -1291529678, std::type_index(typeid(::Strategies::SphereCastContext)));
 		AddUnique(map, 892800700, std::type_index(typeid(::Strategies::MultipleStrategiesOnInitComponent)));
 		AddUnique(map, -1371313173, std::type_index(typeid(::Components::CacheCounterValuesComponent)));
 		AddUnique(map, 1789778650, std::type_index(typeid(::Components::SetupAfterViewTagComponent)));
@@ -419,12 +426,14 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::SoundCustomVolumeComponent)), -1880631852);
 		AddUnique(map, std::type_index(typeid(::Components::LegacyVolumeComponent)), 295065667);
 		AddUnique(map, std::type_index(typeid(::Components::QuestsStateComponent)), 1587554567);
+		AddUnique(map, std::type_index(typeid(::Strategies::OverlapSphereCastContext)), 1997138759);
 		AddUnique(map, std::type_index(typeid(::Components::GameStateComponent)), 846268410);
 		AddUnique(map, std::type_index(typeid(::Strategies::WaitStateComponent)), 875498664);
 		AddUnique(map, std::type_index(typeid(::Components::TestSerializationComponent)), -1706117317);
 		AddUnique(map, std::type_index(typeid(::Components::RewardTagComponent)), 728760041);
 		AddUnique(map, std::type_index(typeid(::Components::IsDeadTagComponent)), 687668386);
 		AddUnique(map, std::type_index(typeid(::Components::FollowCameraTagComponent)), 1610937730);
+		AddUnique(map, std::type_index(typeid(::Strategies::SphereCastContext)), -1291529678);
 		AddUnique(map, std::type_index(typeid(::Strategies::MultipleStrategiesOnInitComponent)), 892800700);
 		AddUnique(map, std::type_index(typeid(::Components::CacheCounterValuesComponent)), -1371313173);
 		AddUnique(map, std::type_index(typeid(::Components::SetupAfterViewTagComponent)), 1789778650);
@@ -627,6 +636,9 @@ namespace ZEMTFramework::Core
 			case 1587554567:
 				return std::make_shared<::Components::QuestsStateComponent>();
 
+			case 1997138759:
+				return std::make_shared<::Strategies::OverlapSphereCastContext>();
+
 			case 846268410:
 				return std::make_shared<::Components::GameStateComponent>();
 
@@ -644,6 +656,9 @@ namespace ZEMTFramework::Core
 
 			case 1610937730:
 				return std::make_shared<::Components::FollowCameraTagComponent>();
+
+			case -1291529678:
+				return std::make_shared<::Strategies::SphereCastContext>();
 
 			case 892800700:
 				return std::make_shared<::Strategies::MultipleStrategiesOnInitComponent>();
