@@ -191,7 +191,7 @@ namespace ZEMTFramework::Engine
 		out.push_back({"OverlapSphereCastContext", "OverlapSphereCastContextBluePrint", 1997138759, typeid(::Strategies::OverlapSphereCastContext), typeid(OverlapSphereCastContextBluePrint),
 			&MakeComponentBluePrintOf<OverlapSphereCastContextBluePrint>, nullptr,
 			{}, {},
-			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
+			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "INotCore"}});
 		out.push_back({"GameStateComponent", "GameStateComponentBluePrint", 846268410, typeid(::Components::GameStateComponent), typeid(GameStateComponentBluePrint),
 			&MakeComponentBluePrintOf<GameStateComponentBluePrint>, nullptr,
 			{}, {},
@@ -219,7 +219,7 @@ namespace ZEMTFramework::Engine
 		out.push_back({"SphereCastContext", "SphereCastContextBluePrint", -1291529678, typeid(::Strategies::SphereCastContext), typeid(SphereCastContextBluePrint),
 			&MakeComponentBluePrintOf<SphereCastContextBluePrint>, nullptr,
 			{}, {},
-			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
+			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "INotCore"}});
 		out.push_back({"MultipleStrategiesOnInitComponent", "MultipleStrategiesOnInitComponentBluePrint", 892800700, typeid(::Strategies::MultipleStrategiesOnInitComponent), typeid(MultipleStrategiesOnInitComponentBluePrint),
 			&MakeComponentBluePrintOf<MultipleStrategiesOnInitComponentBluePrint>, nullptr,
 			{}, {},
