@@ -1,6 +1,7 @@
 #pragma once
 // The id of the current game state (a name hash of the state's name), 0
 // before the first transition; the world keeps it as its single component.
+#include "components/GameStateSource.h"
 #include "core/base/Markers.h"
 #include "core/ecs/BaseComponent.h"
 #include "core/ecs/IComponent.h"
@@ -9,7 +10,8 @@ namespace Components {
 
 ZEMT_COMPONENT
 class GameStateComponent : public ZEMTFramework::Core::BaseComponent,
-                           public ZEMTFramework::Core::IWorldSingleComponent {
+                           public ZEMTFramework::Core::IWorldSingleComponent,
+                           public IGameStateSource {
 public:
     int CurrentState = 0;
     int PreviousState = 0;
@@ -19,6 +21,7 @@ public:
         CurrentState = state;
     }
     bool IsNeededState(int state) const { return CurrentState == state; }
+    int CurrentGameState() const override { return CurrentState; }
 };
 
 }  // namespace Components

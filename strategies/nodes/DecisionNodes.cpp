@@ -1,12 +1,12 @@
 #include "strategies/nodes/DecisionNodes.h"
 
 #include "components/EntityDataComponents.h"
+#include "components/GameStateSource.h"
 #include "core/base/Exceptions.h"
+#include "core/base/IndexGenerator.h"
 #include "core/blueprints/BluePrint.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
-#include "core/ecs/World-inl.h"
 #include "core/ecs/World.h"
-#include "game/GameStateComponent.h"
 #include "strategies/GraphChecks.h"
 #include "strategies/nodes/NodeLinks.h"
 
@@ -71,11 +71,19 @@ void PredicateNode::Run(Entity* entity) {
 }
 
 void IsStateNode::Run(Entity* entity) {
-    auto* state = entity->GetWorld()->GetSingleComponent<Components::GameStateComponent>();
+    // The game's state single lives in a higher layer: it is found by its
+    // type name and read through the interface it implements.
+    static constexpr int single =
+        ZEMTFramework::Core::IndexGenerator::GetIndexForType(Components::IGameStateSource::SingleTypeName);
+    ZEMTFramework::Core::World* world = entity->GetWorld();
+    Entity* owner = world->IsHaveSingleComponent(single) ? world->GetEntityBySingleComponent(single) : nullptr;
+    auto* state = IsEntityLive(owner) && owner->ContainsMask(single)
+                      ? dynamic_cast<Components::IGameStateSource*>(ZEMTFramework::Core::StandartEntitiesExtentions::GetComponent(owner, single))
+                      : nullptr;
     if (!state)
         throw ZEMTFramework::Core::InvalidOperationException("node " + NodeName(*this) +
                                                              ": the world has no GameStateComponent");
-    Decide(state->CurrentState == StateID, entity);
+    Decide(state->CurrentGameState() == StateID, entity);
 }
 
 const std::vector<ConnectionField>& IsEntityAlive::ConnectionFields() const {

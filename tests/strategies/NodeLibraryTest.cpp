@@ -12,6 +12,7 @@
 #include "components/counters/CountersHolderComponent.h"
 #include "core/base/Exceptions.h"
 #include "core/counters/DefaultCounters.h"
+#include "game/GameStateComponent.h"
 #include "serialization/ResolversMap.h"
 #include "strategies/StrategyResolvers.h"
 #include "strategies/nodes/CounterNodes.h"
@@ -137,6 +138,19 @@ TEST_F(NodeLibraryTest, LivenessTestsTellDeadTaggedRecycledAndNullEntities) {
     check.InEntity = P(other);
     EXPECT_EQ(check.Value(e), other);  // passed on unchanged, dead or not
     EXPECT_EQ(Branch(check, check.Positive, check.Negative, e), "N");
+}
+
+TEST_F(NodeLibraryTest, IsStateNodeReadsTheWorldsGameStateAndFailsWithoutOne) {
+    IsStateNode node;
+    node.StateID = 42;
+    Entity* e = Live();
+    EXPECT_THROW(node.Execute(e), InvalidOperationException);
+    Entity* logic = Entity::Get(w0, "GameLogic");
+    logic->AddComponent<Components::GameStateComponent>()->SetState(42);
+    logic->Init();
+    EXPECT_EQ(Branch(node, node.Positive, node.Negative, e), "P");
+    node.StateID = 7;
+    EXPECT_EQ(Branch(node, node.Positive, node.Negative, e), "N");
 }
 
 TEST_F(NodeLibraryTest, DivisionByZeroLogsAndGivesTheDefinedValueNeverNaN) {
