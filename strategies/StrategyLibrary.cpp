@@ -176,9 +176,8 @@ const std::unordered_map<std::string, NodeType>& NodeTypes() {
                                      }}}));
         // Decision nodes.
         add(Type<BoolDecisionNode>("BoolDecisionNode"));
-        add(Type<CompareIntNode>("CompareIntNode",
-                                 {Field("Value", &CompareIntNode::Value),
-                                  EnumField("Operations", &CompareIntNode::Operations, 4)}));
+        add(Type<CompareIntNode>("CompareIntNode", {Field("Value", &CompareIntNode::Value),
+                                                    EnumField("Operations", &CompareIntNode::Operations, 4)}));
         add(Type<CompareIntGenericNode>("CompareIntGenericNode"));
         add(Type<PredicateNode>("PredicateNode"));
         add(Type<IsStateNode>("IsStateNode", {IdField("StateID", &IsStateNode::StateID)}));
@@ -210,12 +209,12 @@ const std::unordered_map<std::string, NodeType>& NodeTypes() {
         add(Type<CombineString>("CombineString"));
         add(Type<ActorToEntity>("ActorToEntity"));
         add(Type<FloatDivideNode>("FloatDivideNode"));
-        add(Type<MathFloatOperationsNode>(
-            "MathFloatOperationsNode", {EnumField("CalculationType", &MathFloatOperationsNode::CalculationType, 3),
-                                        EnumField("ValueType", &MathFloatOperationsNode::ValueType, 1)}));
-        add(Type<MathIntOperationsNode>(
-            "MathIntOperationsNode", {EnumField("CalculationType", &MathIntOperationsNode::CalculationType, 3),
-                                      EnumField("ValueType", &MathIntOperationsNode::ValueType, 1)}));
+        add(Type<MathFloatOperationsNode>("MathFloatOperationsNode",
+                                          {EnumField("CalculationType", &MathFloatOperationsNode::CalculationType, 3),
+                                           EnumField("ValueType", &MathFloatOperationsNode::ValueType, 1)}));
+        add(Type<MathIntOperationsNode>("MathIntOperationsNode",
+                                        {EnumField("CalculationType", &MathIntOperationsNode::CalculationType, 3),
+                                         EnumField("ValueType", &MathIntOperationsNode::ValueType, 1)}));
         add(Type<LerpFloatNode>("LerpFloatNode"));
         add(Type<LerpVector3>("LerpVector3"));
         add(Type<DirectionNode>("DirectionNode", {Field("Normilized", &DirectionNode::Normilized)}));
@@ -230,8 +229,8 @@ const std::unordered_map<std::string, NodeType>& NodeTypes() {
         add(Type<GetIntGenericCounterNode>("GetIntGenericCounterNode"));
         add(Type<GetBaseFloatValueFromCounterNode>(
             "GetBaseFloatValueFromCounterNode", {IdField("CounterID", &GetBaseFloatValueFromCounterNode::CounterID)}));
-        add(Type<GetMaxFloatValueFromCounterNode>(
-            "GetMaxFloatValueFromCounterNode", {IdField("CounterID", &GetMaxFloatValueFromCounterNode::CounterID)}));
+        add(Type<GetMaxFloatValueFromCounterNode>("GetMaxFloatValueFromCounterNode",
+                                                  {IdField("CounterID", &GetMaxFloatValueFromCounterNode::CounterID)}));
         add(Type<GetFloatValueFromCacheCounter>("GetFloatValueFromCacheCounter",
                                                 {IdField("CounterID", &GetFloatValueFromCacheCounter::CounterID)}));
         add(Type<SetFloatFromCounterCacheNode>("SetFloatFromCounterCacheNode",
@@ -240,9 +239,9 @@ const std::unordered_map<std::string, NodeType>& NodeTypes() {
                                                               Field("Value", &SetFloatCounterNode::Value)}));
         add(Type<SetFloatCounterWithValueNode>("SetFloatCounterWithValueNode",
                                                {IdField("Counter", &SetFloatCounterWithValueNode::Counter)}));
-        add(Type<ChangeFloatCounterNode>("ChangeFloatCounterNode",
-                                         {IdField("Counter", &ChangeFloatCounterNode::Counter),
-                                          Field("Value", &ChangeFloatCounterNode::Value)}));
+        add(Type<ChangeFloatCounterNode>(
+            "ChangeFloatCounterNode",
+            {IdField("Counter", &ChangeFloatCounterNode::Counter), Field("Value", &ChangeFloatCounterNode::Value)}));
         add(Type<ChangeFloatCounterWithValueNode>("ChangeFloatCounterWithValueNode",
                                                   {IdField("Counter", &ChangeFloatCounterWithValueNode::Counter)}));
         add(Type<ChangeIntCounterNode>("ChangeIntCounterNode"));
@@ -251,9 +250,9 @@ const std::unordered_map<std::string, NodeType>& NodeTypes() {
         add(Type<SetorAddFloatCounterNode>("SetorAddFloatCounterNode",
                                            {IdField("Counter", &SetorAddFloatCounterNode::Counter),
                                             Field("Value", &SetorAddFloatCounterNode::Value)}));
-        add(Type<SetOrAddIntCounterNode>("SetOrAddIntCounterNode",
-                                         {IdField("Counter", &SetOrAddIntCounterNode::Counter),
-                                          Field("Value", &SetOrAddIntCounterNode::Value)}));
+        add(Type<SetOrAddIntCounterNode>(
+            "SetOrAddIntCounterNode",
+            {IdField("Counter", &SetOrAddIntCounterNode::Counter), Field("Value", &SetOrAddIntCounterNode::Value)}));
         add(Type<GetOrAddFloatCounterNode>("GetOrAddFloatCounterNode",
                                            {IdField("CounterID", &GetOrAddFloatCounterNode::CounterID)}));
         add(Type<CacheFloatCounterNode>("CacheFloatCounterNode",

@@ -47,8 +47,9 @@ const std::vector<ConnectionField>& CompareFloatNode::ConnectionFields() const {
 void CompareFloatNode::Run(Entity* entity) {
     // An operator value outside the enumeration runs no branch and pulls nothing.
     bool result = false;
-    if (!Compare(Operations, [&] { return PullValue<float>(ValueA, *this, "ValueA", entity); },
-                 [&] { return PullValue<float>(ValueB, *this, "ValueB", entity); }, result))
+    if (!Compare(
+            Operations, [&] { return PullValue<float>(ValueA, *this, "ValueA", entity); },
+            [&] { return PullValue<float>(ValueB, *this, "ValueB", entity); }, result))
         return;
     Decide(result, entity);
 }

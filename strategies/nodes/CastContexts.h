@@ -22,8 +22,7 @@ public:
 };
 
 ZEMT_COMPONENT
-class OverlapSphereCastContext : public ZEMTFramework::Core::BaseComponent,
-                                 public ZEMTFramework::Core::INotCore {
+class OverlapSphereCastContext : public ZEMTFramework::Core::BaseComponent, public ZEMTFramework::Core::INotCore {
 public:
     ZEMTFramework::Core::ZEMTList<ZEMTFramework::Core::Entity*> Entities{16};
     std::vector<engine::Collider*> Colliders = std::vector<engine::Collider*>(16);

@@ -26,8 +26,7 @@ std::shared_ptr<ICounter<T>> CounterOf(Entity* entity, int id, const BaseDecisio
     auto counter = RequireComponent<CountersHolderComponent>(entity, node).GetCounter<ICounter<T>>(id);
     if (!counter)
         throw InvalidOperationException("node " + NodeName(node) + ": the entity has no " +
-                                        (std::is_same_v<T, int> ? "int" : "float") + " counter " +
-                                        std::to_string(id));
+                                        (std::is_same_v<T, int> ? "int" : "float") + " counter " + std::to_string(id));
     return counter;
 }
 
@@ -57,13 +56,14 @@ IntTarget PullIntTarget(const BaseDecisionNode& node, NodeLink additional, NodeL
 
 int SaturatedDelta(int value, int delta) {
     const std::int64_t sum = static_cast<std::int64_t>(value) + delta;
-    const std::int64_t held = std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
-                                                       std::numeric_limits<int>::max());
+    const std::int64_t held =
+        std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     return static_cast<int>(held - value);
 }
 
 const std::vector<ConnectionField>& GetFloatCounterNode::ConnectionFields() const {
-    static const std::vector<ConnectionField> fields = {ZEMT_VALUE_LINK(GetFloatCounterNode, AdditionalEntity, Entity*)};
+    static const std::vector<ConnectionField> fields = {
+        ZEMT_VALUE_LINK(GetFloatCounterNode, AdditionalEntity, Entity*)};
     return fields;
 }
 
@@ -103,8 +103,8 @@ void SetFloatCounterNode::Run(Entity* entity) {
 }
 
 const std::vector<ConnectionField>& SetFloatCounterWithValueNode::ConnectionFields() const {
-    static const std::vector<ConnectionField> fields = JoinFields(
-        InterDecision::ConnectionFields(), {ZEMT_VALUE_LINK(SetFloatCounterWithValueNode, FloatIn, float)});
+    static const std::vector<ConnectionField> fields =
+        JoinFields(InterDecision::ConnectionFields(), {ZEMT_VALUE_LINK(SetFloatCounterWithValueNode, FloatIn, float)});
     return fields;
 }
 
@@ -197,7 +197,8 @@ const std::vector<ConnectionField>& DebugCounterNode::ConnectionFields() const {
 
 void DebugCounterNode::Run(Entity* entity) {
     using ZEMTFramework::Core::ZEMTDebug;
-    if (FloatIn) ZEMTDebug::LogWarning(Message + " Float " + FloatText(PullValue<float>(FloatIn, *this, "FloatIn", entity)));
+    if (FloatIn)
+        ZEMTDebug::LogWarning(Message + " Float " + FloatText(PullValue<float>(FloatIn, *this, "FloatIn", entity)));
     if (IntIn) ZEMTDebug::LogWarning(Message + " Int " + std::to_string(PullValue<int>(IntIn, *this, "IntIn", entity)));
     RunNext(entity);
 }

@@ -19,8 +19,8 @@ bool IsEntityLive(const Entity* entity) { return entity && entity->IsAlive() && 
 bool IsNotDead(const Entity* entity) { return !entity->HasComponent<Components::IsDeadTagComponent>(); }
 
 const std::vector<ConnectionField>& BoolDecisionNode::ConnectionFields() const {
-    static const std::vector<ConnectionField> fields = JoinFields(
-        DilemmaDecision::ConnectionFields(), {ZEMT_VALUE_LINK(BoolDecisionNode, OuterDecision, bool)});
+    static const std::vector<ConnectionField> fields =
+        JoinFields(DilemmaDecision::ConnectionFields(), {ZEMT_VALUE_LINK(BoolDecisionNode, OuterDecision, bool)});
     return fields;
 }
 
@@ -36,8 +36,9 @@ const std::vector<ConnectionField>& CompareIntNode::ConnectionFields() const {
 
 void CompareIntNode::Run(Entity* entity) {
     bool result = false;
-    if (!Compare(Operations, [&] { return PullValue<int>(IntValue, *this, "IntValue", entity); },
-                 [&] { return Value; }, result))
+    if (!Compare(
+            Operations, [&] { return PullValue<int>(IntValue, *this, "IntValue", entity); }, [&] { return Value; },
+            result))
         return;
     Decide(result, entity);
 }
@@ -78,7 +79,8 @@ void IsStateNode::Run(Entity* entity) {
     ZEMTFramework::Core::World* world = entity->GetWorld();
     Entity* owner = world->IsHaveSingleComponent(single) ? world->GetEntityBySingleComponent(single) : nullptr;
     auto* state = IsEntityLive(owner) && owner->ContainsMask(single)
-                      ? dynamic_cast<Components::IGameStateSource*>(ZEMTFramework::Core::StandartEntitiesExtentions::GetComponent(owner, single))
+                      ? dynamic_cast<Components::IGameStateSource*>(
+                            ZEMTFramework::Core::StandartEntitiesExtentions::GetComponent(owner, single))
                       : nullptr;
     if (!state)
         throw ZEMTFramework::Core::InvalidOperationException("node " + NodeName(*this) +
@@ -108,8 +110,9 @@ void IsEntityAliveAndNotDead::Run(Entity* entity) {
 }
 
 const std::vector<ConnectionField>& AliveEntityCheckAlive::ConnectionFields() const {
-    static const std::vector<ConnectionField> fields = JoinFields(
-        DilemmaDecision::ConnectionFields(), {ZEMT_VALUE_LINK(AliveEntityCheckAlive, AliveEntity, ZEMTFramework::Core::AliveEntity)});
+    static const std::vector<ConnectionField> fields =
+        JoinFields(DilemmaDecision::ConnectionFields(),
+                   {ZEMT_VALUE_LINK(AliveEntityCheckAlive, AliveEntity, ZEMTFramework::Core::AliveEntity)});
     return fields;
 }
 
@@ -137,7 +140,9 @@ const std::vector<ConnectionField>& CheckGenericEntityAlive::ConnectionFields() 
     return fields;
 }
 
-Entity* CheckGenericEntityAlive::Value(Entity* entity) { return PullValue<Entity*>(InEntity, *this, "InEntity", entity); }
+Entity* CheckGenericEntityAlive::Value(Entity* entity) {
+    return PullValue<Entity*>(InEntity, *this, "InEntity", entity);
+}
 
 void CheckGenericEntityAlive::Execute(Entity* entity) {
     if (IsEntityLive(Value(entity))) ExecuteRequired(Positive, *this, "Positive", entity);

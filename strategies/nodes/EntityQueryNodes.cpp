@@ -101,7 +101,9 @@ const std::vector<ConnectionField>& GetZemtListEntityCountNode::ConnectionFields
     return fields;
 }
 
-int GetZemtListEntityCountNode::Value(Entity* entity) { return PullValue<EntityList*>(In, *this, "In", entity)->Count(); }
+int GetZemtListEntityCountNode::Value(Entity* entity) {
+    return PullValue<EntityList*>(In, *this, "In", entity)->Count();
+}
 
 const std::vector<ConnectionField>& GetRandomFromEntitiesListNode::ConnectionFields() const {
     static const std::vector<ConnectionField> fields = {
@@ -219,8 +221,8 @@ void GetOrAddComponentNode::Run(Entity* entity) {
 }
 
 const std::vector<ConnectionField>& RemoveComponentNode::ConnectionFields() const {
-    static const std::vector<ConnectionField> fields = JoinFields(
-        InterDecision::ConnectionFields(), {ZEMT_VALUE_LINK(RemoveComponentNode, OptionalTarget, Entity*)});
+    static const std::vector<ConnectionField> fields =
+        JoinFields(InterDecision::ConnectionFields(), {ZEMT_VALUE_LINK(RemoveComponentNode, OptionalTarget, Entity*)});
     return fields;
 }
 

@@ -102,8 +102,8 @@ void WaitFloatGenericNode::Run(Entity* entity) {
         const int strategyIndex = context->CurrentStrategyIndex;
         const float time = PullValue<float>(TimeForWait, *this, "TimeForWait", entity);
         auto& run = entity->GetWorld()->GetGlobalUpdateSystem()->RunJob(Wait(time));
-        run.OnComplete.Subscribe([alive = ZEMTFramework::Core::AliveEntity(entity), node = Handle(), context,
-                                  iteration, paused, strategyIndex](const ZEMTFramework::Core::JobResult<Wait>& r) {
+        run.OnComplete.Subscribe([alive = ZEMTFramework::Core::AliveEntity(entity), node = Handle(), context, iteration,
+                                  paused, strategyIndex](const ZEMTFramework::Core::JobResult<Wait>& r) {
             if (r.IsAborted || !alive.IsAlive()) return;
             NodeRef self = node.lock();
             if (!self) return;

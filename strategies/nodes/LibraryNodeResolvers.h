@@ -127,8 +127,8 @@ ZEMT_LIBRARY_FIELD_RESOLVER(InitActorNodeResolver, Strategies::InitActorNode, bo
         static constexpr auto MessagePackFields() { return std::tuple{&Record::A, &Record::B}; } \
     };
 ZEMT_LIBRARY_PAIR_RESOLVER(CompareIntNodeResolver, Strategies::CompareIntNode, int, Value, int, Operations)
-ZEMT_LIBRARY_PAIR_RESOLVER(MathFloatOperationsNodeResolver, Strategies::MathFloatOperationsNode, int, CalculationType, int,
-                           ValueType)
+ZEMT_LIBRARY_PAIR_RESOLVER(MathFloatOperationsNodeResolver, Strategies::MathFloatOperationsNode, int, CalculationType,
+                           int, ValueType)
 ZEMT_LIBRARY_PAIR_RESOLVER(MathIntOperationsNodeResolver, Strategies::MathIntOperationsNode, int, CalculationType, int,
                            ValueType)
 ZEMT_LIBRARY_PAIR_RESOLVER(SetFloatCounterNodeResolver, Strategies::SetFloatCounterNode, int, Counter, float, Value)
@@ -136,8 +136,7 @@ ZEMT_LIBRARY_PAIR_RESOLVER(ChangeFloatCounterNodeResolver, Strategies::ChangeFlo
                            Value)
 ZEMT_LIBRARY_PAIR_RESOLVER(SetorAddFloatCounterNodeResolver, Strategies::SetorAddFloatCounterNode, int, Counter, float,
                            Value)
-ZEMT_LIBRARY_PAIR_RESOLVER(SetOrAddIntCounterNodeResolver, Strategies::SetOrAddIntCounterNode, int, Counter, int,
-                           Value)
+ZEMT_LIBRARY_PAIR_RESOLVER(SetOrAddIntCounterNodeResolver, Strategies::SetOrAddIntCounterNode, int, Counter, int, Value)
 #undef ZEMT_LIBRARY_PAIR_RESOLVER
 
 struct Vector3NodeResolver {

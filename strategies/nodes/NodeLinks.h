@@ -26,9 +26,12 @@ inline std::vector<ConnectionField> JoinFields(const std::vector<ConnectionField
 }
 
 // A step or editor link, and a value link reading T.
-#define ZEMT_NODE_LINK(Node, Field) ::Strategies::ConnectionField{#Field, &::Strategies::LinkAccess<Node, &Node::Field>}
+#define ZEMT_NODE_LINK(Node, Field) \
+    ::Strategies::ConnectionField { #Field, &::Strategies::LinkAccess < Node, &Node::Field> }
 #define ZEMT_VALUE_LINK(Node, Field, T) \
-    ::Strategies::ConnectionField{#Field, &::Strategies::LinkAccess<Node, &Node::Field>, &::Strategies::GivesValue<T>}
+    ::Strategies::ConnectionField { \
+#Field, &::Strategies::LinkAccess < Node, &Node::Field>, &::Strategies::GivesValue < T> \
+    }
 
 // The optional-entity rule: the linked node's entity when connected, else
 // the graph entity.

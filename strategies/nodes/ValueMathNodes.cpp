@@ -17,7 +17,8 @@ namespace Strategies {
 using ZEMTFramework::Core::InvalidOperationException;
 
 void ThrowValueNodeExecuted(const BaseDecisionNode& node) {
-    throw ZEMTFramework::Core::NotSupportedException("The method or operation is not implemented: value node " + NodeName(node));
+    throw ZEMTFramework::Core::NotSupportedException("The method or operation is not implemented: value node " +
+                                                     NodeName(node));
 }
 
 template <typename T>

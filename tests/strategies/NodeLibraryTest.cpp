@@ -94,8 +94,10 @@ INSTANTIATE_TEST_SUITE_P(
                       CompareCase{"EqualInf", 0, kInf, kInf, "P"}, CompareCase{"MoreInf", 1, kInf, 3.4e38f, "P"},
                       CompareCase{"MoreNaN", 1, kNaN, 0.0f, "N"}, CompareCase{"LessMinusInf", 2, -kInf, 0.0f, "P"},
                       CompareCase{"LessNaN", 2, 0.0f, kNaN, "N"}, CompareCase{"MoreOrEqualSame", 3, 5.0f, 5.0f, "P"},
-                      CompareCase{"MoreOrEqualNaN", 3, kNaN, 5.0f, "N"}, CompareCase{"LessOrEqualInf", 4, 1.0f, kInf, "P"},
-                      CompareCase{"LessOrEqualNaN", 4, kNaN, kInf, "N"}, CompareCase{"UnknownOperator", 7, 1.0f, 1.0f, ""}),
+                      CompareCase{"MoreOrEqualNaN", 3, kNaN, 5.0f, "N"},
+                      CompareCase{"LessOrEqualInf", 4, 1.0f, kInf, "P"},
+                      CompareCase{"LessOrEqualNaN", 4, kNaN, kInf, "N"},
+                      CompareCase{"UnknownOperator", 7, 1.0f, 1.0f, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NodeLibraryTest, CompareIntUsesTheConstantOnTheRightAndPullsNothingForAnUnknownOperator) {
@@ -427,9 +429,10 @@ TEST_F(NodeLibraryTest, WrongLibraryFieldsAreContentErrorsNamingTheField) {
     EXPECT_NE(load(R"({ "nodes": [ { "id": "n", "type": "Vector3Node", "fields": { "Vector3": [1, 2] } } ] })")
                   .find("expected [x, y, z]"),
               std::string::npos);
-    EXPECT_NE(load(R"({ "nodes": [ { "id": "n", "type": "FilterNode", "fields": { "Include": [1,2,3,4,5,6,7,8] } } ] })")
-                  .find("at most seven"),
-              std::string::npos);
+    EXPECT_NE(
+        load(R"({ "nodes": [ { "id": "n", "type": "FilterNode", "fields": { "Include": [1,2,3,4,5,6,7,8] } } ] })")
+            .find("at most seven"),
+        std::string::npos);
 }
 
 }  // namespace
