@@ -214,7 +214,7 @@ namespace ZEMTFramework::Engine
 		out.push_back({"GameStateComponent", "GameStateComponentBluePrint", 846268410, typeid(::Components::GameStateComponent), typeid(GameStateComponentBluePrint),
 			&MakeComponentBluePrintOf<GameStateComponentBluePrint>, nullptr,
 			{}, {},
-			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "IWorldSingleComponent"}});
+			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "IWorldSingleComponent", "IGameStateSource"}});
 		out.push_back({"WaitStateComponent", "WaitStateComponentBluePrint", 875498664, typeid(::Strategies::WaitStateComponent), typeid(WaitStateComponentBluePrint),
 			&MakeComponentBluePrintOf<WaitStateComponentBluePrint>, nullptr,
 			{}, {},

@@ -48,6 +48,7 @@
 #include "strategies/StateDataComponents.h"
 #include "strategies/StrategyComponents.h"
 #include "strategies/StrategyScratchComponents.h"
+#include "strategies/nodes/CastContexts.h"
 #include "ui/UIComponents.h"
 #include "ui/VisualQueue.h"
 

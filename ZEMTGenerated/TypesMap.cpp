@@ -75,6 +75,7 @@
 #include "strategies/StrategyComponents.h"
 #include "strategies/StrategyRunnerSystems.h"
 #include "strategies/StrategyScratchComponents.h"
+#include "strategies/nodes/CastContexts.h"
 #include "ui/AssetService.h"
 #include "ui/PoolingSystem.h"
 #include "ui/TouchScreenSystem.h"

@@ -3,6 +3,7 @@
 // before the first transition; the world keeps it as its single component.
 #include <string>
 
+#include "components/GameStateSource.h"
 #include "core/base/Markers.h"
 #include "core/ecs/BaseComponent.h"
 #include "core/ecs/IComponent.h"
@@ -11,7 +12,8 @@ namespace Components {
 
 ZEMT_COMPONENT
 class GameStateComponent : public ZEMTFramework::Core::BaseComponent,
-                           public ZEMTFramework::Core::IWorldSingleComponent {
+                           public ZEMTFramework::Core::IWorldSingleComponent,
+                           public IGameStateSource {
 public:
     int CurrentState = 0;
     int PreviousState = 0;
@@ -26,6 +28,7 @@ public:
     bool IsNeededState(int a, int b, int c) const { return IsNeededState(a, b) || CurrentState == c; }
     bool IsNeededState(int a, int b, int c, int d) const { return IsNeededState(a, b, c) || CurrentState == d; }
     std::string GameStateDebugString() const { return {}; }
+    int CurrentGameState() const override { return CurrentState; }
 };
 
 }  // namespace Components

@@ -2,6 +2,7 @@
 // registration order. The generator writes this table.
 #include "serialization/ResolversMap.h"
 #include "strategies/StrategyResolvers.h"
+#include "strategies/nodes/LibraryNodeResolvers.h"
 
 namespace ZEMTFramework::Core {
 
@@ -30,7 +31,78 @@ namespace ZEMTFramework::Core {
     X(Strategies::FloatNode, FloatNodeResolver, 1634821264) \
     X(Strategies::FloatMultiplier, FloatMultiplierResolver, -601421696) \
     X(Strategies::CompareFloatNode, CompareFloatNodeResolver, 449473344) \
-    X(Strategies::RandomDecisionNode, RandomDecisionNodeResolver, 71103222)
+    X(Strategies::RandomDecisionNode, RandomDecisionNodeResolver, 71103222) \
+    X(Strategies::BoolDecisionNode, BoolDecisionNodeResolver, 511934833) \
+    X(Strategies::CompareIntGenericNode, CompareIntGenericNodeResolver, -1155126857) \
+    X(Strategies::IsEntityAlive, IsEntityAliveResolver, 799416025) \
+    X(Strategies::IsEntityAliveAndNotDead, IsEntityAliveAndNotDeadResolver, 151884509) \
+    X(Strategies::AliveEntityCheckAlive, AliveEntityCheckAliveResolver, -927850833) \
+    X(Strategies::AliveEntityCheckAliveAndNotDead, AliveEntityCheckAliveAndNotDeadResolver, -1144532317) \
+    X(Strategies::CheckGenericEntityAlive, CheckGenericEntityAliveResolver, 1894655986) \
+    X(Strategies::CombineTwoBranchNode, CombineTwoBranchNodeResolver, 287056294) \
+    X(Strategies::EmptyFinalNode, EmptyFinalNodeResolver, 1753408951) \
+    X(Strategies::ReturnToPoolNode, ReturnToPoolNodeResolver, 483754159) \
+    X(Strategies::ChangeGameStateNode, ChangeGameStateNodeResolver, 2084628480) \
+    X(Strategies::SetWaitNode, SetWaitNodeResolver, -1333119420) \
+    X(::IsWaitStateComplete, IsWaitStateCompleteResolver, -1473358626) \
+    X(Strategies::WaitFloatGenericNode, WaitFloatGenericNodeResolver, 443172732) \
+    X(::GetDeltaTimeNode, GetDeltaTimeNodeResolver, 338328032) \
+    X(Strategies::IntToFloat, IntToFloatResolver, -2019327922) \
+    X(Strategies::IntToString, IntToStringResolver, -1207428294) \
+    X(Strategies::FloatToString, FloatToStringResolver, 799864096) \
+    X(Strategies::CombineString, CombineStringResolver, 790360483) \
+    X(Strategies::ActorToEntity, ActorToEntityResolver, 963137471) \
+    X(Strategies::FloatDivideNode, FloatDivideNodeResolver, -1182400809) \
+    X(Strategies::LerpFloatNode, LerpFloatNodeResolver, 542970808) \
+    X(Strategies::LerpVector3, LerpVector3Resolver, -1560983853) \
+    X(Strategies::SplitActorNode, SplitActorNodeResolver, 1829693079) \
+    X(Strategies::SplitEntitiesFilterNode, SplitEntitiesFilterNodeResolver, 1465144956) \
+    X(Strategies::SplitZEMTListWithEntitiesNode, SplitZEMTListWithEntitiesNodeResolver, -1296198149) \
+    X(Strategies::GetIntGenericCounterNode, GetIntGenericCounterNodeResolver, 864268596) \
+    X(Strategies::ChangeIntCounterNode, ChangeIntCounterNodeResolver, 824969614) \
+    X(Strategies::SetIntCounterGenericNode, SetIntCounterGenericNodeResolver, 493823744) \
+    X(Strategies::GetOrSetIntCounterGenericNode, GetOrSetIntCounterGenericNodeResolver, -1820443885) \
+    X(Strategies::GetEntitiesFilterCountNode, GetEntitiesFilterCountNodeResolver, 848648325) \
+    X(Strategies::GetFirstOrDefaultFromFilter, GetFirstOrDefaultFromFilterResolver, 1706045239) \
+    X(Strategies::GetRandomEntityFromEntitiesFilter, GetRandomEntityFromEntitiesFilterResolver, 630069090) \
+    X(Strategies::GetZemtListEntityCountNode, GetZemtListEntityCountNodeResolver, 1160056593) \
+    X(Strategies::GetRandomFromEntitiesListNode, GetRandomFromEntitiesListNodeResolver, -1107797733) \
+    X(Strategies::GetClosestEntityFromZemtList, GetClosestEntityFromZemtListResolver, -1126718881) \
+    X(Strategies::GetEntitiesBySphereCast, GetEntitiesBySphereCastResolver, 1419560087) \
+    X(Strategies::GetEntitiesOverlapSphereCast, GetEntitiesOverlapSphereCastResolver, 2077352343) \
+    X(Strategies::IsStateNode, IsStateNodeResolver, -1328929340) \
+    X(Strategies::IntNode, IntNodeResolver, 750025646) \
+    X(Strategies::StringNode, StringNodeResolver, -2094753869) \
+    X(Strategies::IdentifierNode, IdentifierNodeResolver, 1862589049) \
+    X(Strategies::DirectionNode, DirectionNodeResolver, 610210502) \
+    X(Strategies::GetFloatCounterNode, GetFloatCounterNodeResolver, -1794692278) \
+    X(Strategies::GetIntCounterNode, GetIntCounterNodeResolver, -1836591939) \
+    X(::GetBaseFloatValueFromCounterNode, GetBaseFloatValueFromCounterNodeResolver, 503107216) \
+    X(::GetMaxFloatValueFromCounterNode, GetMaxFloatValueFromCounterNodeResolver, -1910178344) \
+    X(Strategies::GetFloatValueFromCacheCounter, GetFloatValueFromCacheCounterResolver, -891759374) \
+    X(Strategies::SetFloatFromCounterCacheNode, SetFloatFromCounterCacheNodeResolver, 558479100) \
+    X(Strategies::SetFloatCounterWithValueNode, SetFloatCounterWithValueNodeResolver, 1629445622) \
+    X(Strategies::ChangeFloatCounterWithValueNode, ChangeFloatCounterWithValueNodeResolver, 1951711816) \
+    X(Strategies::GetOrAddFloatCounterNode, GetOrAddFloatCounterNodeResolver, 871746690) \
+    X(Strategies::CacheFloatCounterNode, CacheFloatCounterNodeResolver, -665537059) \
+    X(Strategies::DebugCounterNode, DebugCounterNodeResolver, 579967247) \
+    X(Strategies::GetEntityBySingleComponent, GetEntityBySingleComponentResolver, 2033833762) \
+    X(Strategies::GetOrAddComponentNode, GetOrAddComponentNodeResolver, -665322287) \
+    X(Strategies::RemoveComponentNode, RemoveComponentNodeResolver, -1719158997) \
+    X(Strategies::InitActorNode, InitActorNodeResolver, 606483861) \
+    X(Strategies::CompareIntNode, CompareIntNodeResolver, 1743831669) \
+    X(Strategies::MathFloatOperationsNode, MathFloatOperationsNodeResolver, 1782102044) \
+    X(Strategies::MathIntOperationsNode, MathIntOperationsNodeResolver, -509967289) \
+    X(Strategies::SetFloatCounterNode, SetFloatCounterNodeResolver, -1793905834) \
+    X(Strategies::ChangeFloatCounterNode, ChangeFloatCounterNodeResolver, -1912844009) \
+    X(Strategies::SetorAddFloatCounterNode, SetorAddFloatCounterNodeResolver, 897699342) \
+    X(Strategies::SetOrAddIntCounterNode, SetOrAddIntCounterNodeResolver, -1960563253) \
+    X(Strategies::Vector3Node, Vector3NodeResolver, -1475137859) \
+    X(Strategies::FilterNode, FilterNodeResolver, -2048287608) \
+    X(Strategies::GetEntitiesFilterNode, GetEntitiesFilterNodeResolver, -756138205) \
+    X(Strategies::PredicateNode, PredicateNodeResolver, 519116356) \
+    X(Strategies::ExecuteStrategyNode, ExecuteStrategyNodeResolver, -1728789880) \
+    X(Strategies::DilemmaStrategyNode, DilemmaStrategyNodeResolver, -1820736367)
 
 // A frame written with a provider's code must read back through the table's.
 #define ZEMT_CHECK_CODE(T, R, Code) \

@@ -13,6 +13,7 @@
 #include "core/ecs/World.h"
 #include "strategies/GraphChecks.h"
 #include "strategies/ValueNodes.h"
+#include "strategies/nodes/EntityQueryNodes.h"
 
 namespace Strategies {
 
@@ -149,6 +150,9 @@ void IsHaveComponentNode::Run(Entity* entity) {
                      target->ContainsMask(ComponentMask);
     Decide(has, entity);
 }
+
+void IsHaveComponentNode::Init() { CheckComponentMask(ComponentMask); }
+void IsHaveWorldSingleComponentNode::Init() { CheckComponentMask(ComponentMask); }
 
 void IsHaveWorldSingleComponentNode::Run(Entity* entity) {
     Decide(entity->GetWorld()->IsHaveSingleComponent(ComponentMask), entity);

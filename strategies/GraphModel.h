@@ -233,22 +233,25 @@ protected:
     void Run(Entity* entity) override;
 };
 
-class IsHaveComponentNode : public DilemmaDecision {
+class IsHaveComponentNode : public DilemmaDecision, public IInitable {
 public:
     int ComponentMask = 0;
     // A value node giving the entity to test; the graph entity when unset.
     NodeLink OptionalTarget = nullptr;
     const std::vector<ConnectionField>& ConnectionFields() const override;
     std::string TitleOfNode() const override { return "Is Have Component"; }
+    // Logs a mask that names no component type; the node stays usable.
+    void Init() override;
 
 protected:
     void Run(Entity* entity) override;
 };
 
-class IsHaveWorldSingleComponentNode : public DilemmaDecision {
+class IsHaveWorldSingleComponentNode : public DilemmaDecision, public IInitable {
 public:
     int ComponentMask = 0;
     std::string TitleOfNode() const override { return "Is Have World Single Component"; }
+    void Init() override;
 
 protected:
     void Run(Entity* entity) override;

@@ -12,6 +12,7 @@
 #include "engine/Time.h"
 #include "strategies/GraphChecks.h"
 #include "strategies/StateContextComponent.h"
+#include "strategies/WaitJob.h"
 
 namespace Strategies {
 
@@ -21,17 +22,6 @@ template <typename Node, NodeLink Node::*Field>
 NodeLink& Access(BaseDecisionNode& node) {
     return static_cast<Node&>(node).*Field;
 }
-
-// A framework job counting the wait down by the frame time.
-struct Wait : ZEMTFramework::Core::IZemtJob {
-    float RemainingTime = 0.0f;
-    Wait() = default;
-    explicit Wait(float remainingTime) : RemainingTime(remainingTime) {}
-    void Run();
-    bool IsComplete() const { return RemainingTime <= 0.0f; }
-};
-
-void Wait::Run() { RemainingTime -= engine::Time::deltaTime(); }
 
 }  // namespace
 

@@ -1,17 +1,25 @@
 #include "strategies/StrategyLibrary.h"
 
 #include <functional>
+#include <limits>
 #include <set>
 #include <unordered_map>
 #include <vector>
 
+#include <glm/vec3.hpp>
 #include <nlohmann/json.hpp>
 
+#include "core/base/IndexGenerator.h"
 #include "core/bridge/EntityContainerContent.h"
 #include "engine/Resources.h"
 #include "strategies/GraphChecks.h"
 #include "strategies/StateNodes.h"
 #include "strategies/ValueNodes.h"
+#include "strategies/nodes/CounterNodes.h"
+#include "strategies/nodes/DecisionNodes.h"
+#include "strategies/nodes/EntityQueryNodes.h"
+#include "strategies/nodes/FlowNodes.h"
+#include "strategies/nodes/ValueMathNodes.h"
 
 namespace Strategies {
 
@@ -41,10 +49,24 @@ V Read(const json& value, const Context& c) {
     } else if constexpr (std::is_same_v<V, int>) {
         Require(value.is_number_integer(), c, "expected an integer");
         return value.get<int>();
+    } else if constexpr (std::is_same_v<V, glm::vec3>) {
+        Require(value.is_array() && value.size() == 3 && value[0].is_number() && value[1].is_number() &&
+                    value[2].is_number(),
+                c, "expected [x, y, z]");
+        return glm::vec3(value[0].get<float>(), value[1].get<float>(), value[2].get<float>());
     } else {
         Require(value.is_number(), c, "expected a number");
         return value.get<float>();
     }
+}
+
+// An id: the name of an identifier asset or type (its name hash), or the number.
+int ReadId(const json& value, const Context& c) {
+    if (value.is_string()) return ZEMTFramework::Core::IndexGenerator::GetIndexForType(value.get<std::string>());
+    Require(value.is_number_integer() && value >= std::numeric_limits<int>::min() &&
+                value <= std::numeric_limits<int>::max(),
+            c, "expected a name or an integer id");
+    return value.get<int>();
 }
 
 template <class G>
@@ -69,6 +91,35 @@ template <class N, class G>
 std::pair<std::string, FieldReader> GraphField(std::string name, std::shared_ptr<G> N::*member) {
     return {std::move(name), [member](BaseDecisionNode& node, const json& value, const Context& c) {
                 static_cast<N&>(node).*member = ReadGraph<G>(value, c);
+            }};
+}
+
+template <class N>
+std::pair<std::string, FieldReader> IdField(std::string name, int N::*member) {
+    return {std::move(name), [member](BaseDecisionNode& node, const json& value, const Context& c) {
+                static_cast<N&>(node).*member = ReadId(value, c);
+            }};
+}
+
+// A list of at most seven component type names or hashes.
+template <class N>
+std::pair<std::string, FieldReader> FilterField(std::string name, ZEMTFramework::Core::Filter N::*member) {
+    return {std::move(name), [member](BaseDecisionNode& node, const json& value, const Context& c) {
+                Require(value.is_array() && value.size() <= ZEMTFramework::Core::Filter::MaxMasks, c,
+                        "expected a list of at most seven component types");
+                ZEMTFramework::Core::Filter filter;
+                for (const json& type : value) filter.Add(ReadId(type, c));
+                static_cast<N&>(node).*member = filter;
+            }};
+}
+
+// An enumeration stored by its number, 0 to `last`.
+template <class N, class E>
+std::pair<std::string, FieldReader> EnumField(std::string name, E N::*member, int last) {
+    return {std::move(name), [member, last](BaseDecisionNode& node, const json& value, const Context& c) {
+                const int number = Read<int>(value, c);
+                Require(number >= 0 && number <= last, c, "expected a value from 0 to " + std::to_string(last));
+                static_cast<N&>(node).*member = static_cast<E>(number);
             }};
 }
 
@@ -123,6 +174,112 @@ const std::unordered_map<std::string, NodeType>& NodeTypes() {
                                          static_cast<CompareFloatNode&>(node).Operations =
                                              static_cast<CompareOperations>(op);
                                      }}}));
+        // Decision nodes.
+        add(Type<BoolDecisionNode>("BoolDecisionNode"));
+        add(Type<CompareIntNode>("CompareIntNode", {Field("Value", &CompareIntNode::Value),
+                                                    EnumField("Operations", &CompareIntNode::Operations, 4)}));
+        add(Type<CompareIntGenericNode>("CompareIntGenericNode"));
+        add(Type<PredicateNode>("PredicateNode"));
+        add(Type<IsStateNode>("IsStateNode", {IdField("StateID", &IsStateNode::StateID)}));
+        add(Type<IsEntityAlive>("IsEntityAlive"));
+        add(Type<IsEntityAliveAndNotDead>("IsEntityAliveAndNotDead"));
+        add(Type<AliveEntityCheckAlive>("AliveEntityCheckAlive"));
+        add(Type<AliveEntityCheckAliveAndNotDead>("AliveEntityCheckAliveAndNotDead"));
+        add(Type<CheckGenericEntityAlive>("CheckGenericEntityAlive"));
+        // Flow, wait and sub-strategy nodes.
+        add(Type<CombineTwoBranchNode>("CombineTwoBranchNode"));
+        add(Type<EmptyFinalNode>("EmptyFinalNode"));
+        add(Type<ReturnToPoolNode>("ReturnToPoolNode"));
+        add(Type<ExecuteStrategyNode>("ExecuteStrategyNode",
+                                      {GraphField("BaseStrategy", &ExecuteStrategyNode::BaseStrategy)}));
+        add(Type<DilemmaStrategyNode>("DilemmaStrategyNode", {GraphField("Strategy", &DilemmaStrategyNode::Strategy)}));
+        add(Type<ChangeGameStateNode>("ChangeGameStateNode"));
+        add(Type<SetWaitNode>("SetWaitNode"));
+        add(Type<IsWaitStateComplete>("IsWaitStateComplete"));
+        add(Type<WaitFloatGenericNode>("WaitFloatGenericNode"));
+        // Value, conversion and math nodes.
+        add(Type<IntNode>("IntNode", {Field("ValueInt", &IntNode::ValueInt)}));
+        add(Type<StringNode>("StringNode", {Field("Text", &StringNode::Text)}));
+        add(Type<Vector3Node>("Vector3Node", {Field("Vector3", &Vector3Node::Vector3)}));
+        add(Type<IdentifierNode>("IdentifierNode", {IdField("Identifier", &IdentifierNode::Identifier)}));
+        add(Type<GetDeltaTimeNode>("GetDeltaTimeNode"));
+        add(Type<IntToFloat>("IntToFloat"));
+        add(Type<IntToString>("IntToString"));
+        add(Type<FloatToString>("FloatToString"));
+        add(Type<CombineString>("CombineString"));
+        add(Type<ActorToEntity>("ActorToEntity"));
+        add(Type<FloatDivideNode>("FloatDivideNode"));
+        add(Type<MathFloatOperationsNode>("MathFloatOperationsNode",
+                                          {EnumField("CalculationType", &MathFloatOperationsNode::CalculationType, 3),
+                                           EnumField("ValueType", &MathFloatOperationsNode::ValueType, 1)}));
+        add(Type<MathIntOperationsNode>("MathIntOperationsNode",
+                                        {EnumField("CalculationType", &MathIntOperationsNode::CalculationType, 3),
+                                         EnumField("ValueType", &MathIntOperationsNode::ValueType, 1)}));
+        add(Type<LerpFloatNode>("LerpFloatNode"));
+        add(Type<LerpVector3>("LerpVector3"));
+        add(Type<DirectionNode>("DirectionNode", {Field("Normilized", &DirectionNode::Normilized)}));
+        add(Type<SplitActorNode>("SplitActorNode"));
+        add(Type<SplitEntitiesFilterNode>("SplitEntitiesFilterNode"));
+        add(Type<SplitZEMTListWithEntitiesNode>("SplitZEMTListWithEntitiesNode"));
+        // Counter nodes.
+        add(Type<GetFloatCounterNode>("GetFloatCounterNode",
+                                      {IdField("CounterIdentifier", &GetFloatCounterNode::CounterIdentifier)}));
+        add(Type<GetIntCounterNode>("GetIntCounterNode",
+                                    {IdField("CounterIdentifier", &GetIntCounterNode::CounterIdentifier)}));
+        add(Type<GetIntGenericCounterNode>("GetIntGenericCounterNode"));
+        add(Type<GetBaseFloatValueFromCounterNode>(
+            "GetBaseFloatValueFromCounterNode", {IdField("CounterID", &GetBaseFloatValueFromCounterNode::CounterID)}));
+        add(Type<GetMaxFloatValueFromCounterNode>("GetMaxFloatValueFromCounterNode",
+                                                  {IdField("CounterID", &GetMaxFloatValueFromCounterNode::CounterID)}));
+        add(Type<GetFloatValueFromCacheCounter>("GetFloatValueFromCacheCounter",
+                                                {IdField("CounterID", &GetFloatValueFromCacheCounter::CounterID)}));
+        add(Type<SetFloatFromCounterCacheNode>("SetFloatFromCounterCacheNode",
+                                               {IdField("CounterID", &SetFloatFromCounterCacheNode::CounterID)}));
+        add(Type<SetFloatCounterNode>("SetFloatCounterNode", {IdField("Counter", &SetFloatCounterNode::Counter),
+                                                              Field("Value", &SetFloatCounterNode::Value)}));
+        add(Type<SetFloatCounterWithValueNode>("SetFloatCounterWithValueNode",
+                                               {IdField("Counter", &SetFloatCounterWithValueNode::Counter)}));
+        add(Type<ChangeFloatCounterNode>(
+            "ChangeFloatCounterNode",
+            {IdField("Counter", &ChangeFloatCounterNode::Counter), Field("Value", &ChangeFloatCounterNode::Value)}));
+        add(Type<ChangeFloatCounterWithValueNode>("ChangeFloatCounterWithValueNode",
+                                                  {IdField("Counter", &ChangeFloatCounterWithValueNode::Counter)}));
+        add(Type<ChangeIntCounterNode>("ChangeIntCounterNode"));
+        add(Type<SetIntCounterGenericNode>("SetIntCounterGenericNode"));
+        add(Type<GetOrSetIntCounterGenericNode>("GetOrSetIntCounterGenericNode"));
+        add(Type<SetorAddFloatCounterNode>("SetorAddFloatCounterNode",
+                                           {IdField("Counter", &SetorAddFloatCounterNode::Counter),
+                                            Field("Value", &SetorAddFloatCounterNode::Value)}));
+        add(Type<SetOrAddIntCounterNode>(
+            "SetOrAddIntCounterNode",
+            {IdField("Counter", &SetOrAddIntCounterNode::Counter), Field("Value", &SetOrAddIntCounterNode::Value)}));
+        add(Type<GetOrAddFloatCounterNode>("GetOrAddFloatCounterNode",
+                                           {IdField("CounterID", &GetOrAddFloatCounterNode::CounterID)}));
+        add(Type<CacheFloatCounterNode>("CacheFloatCounterNode",
+                                        {IdField("CounterID", &CacheFloatCounterNode::CounterID)}));
+        add(Type<DebugCounterNode>("DebugCounterNode", {Field("Message", &DebugCounterNode::Message)}));
+        // Entity, filter, component and physics-query nodes.
+        add(Type<FilterNode>("FilterNode", {FilterField("Include", &FilterNode::Include),
+                                            FilterField("Exclude", &FilterNode::Exclude)}));
+        add(Type<GetEntitiesFilterNode>("GetEntitiesFilterNode",
+                                        {FilterField("Include", &GetEntitiesFilterNode::Include),
+                                         FilterField("Exclude", &GetEntitiesFilterNode::Exclude),
+                                         Field("ForceUpdate", &GetEntitiesFilterNode::ForceUpdate)}));
+        add(Type<GetEntitiesFilterCountNode>("GetEntitiesFilterCountNode"));
+        add(Type<GetFirstOrDefaultFromFilter>("GetFirstOrDefaultFromFilter"));
+        add(Type<GetRandomEntityFromEntitiesFilter>("GetRandomEntityFromEntitiesFilter"));
+        add(Type<GetZemtListEntityCountNode>("GetZemtListEntityCountNode"));
+        add(Type<GetRandomFromEntitiesListNode>("GetRandomFromEntitiesListNode"));
+        add(Type<GetClosestEntityFromZemtList>("GetClosestEntityFromZemtList"));
+        add(Type<GetEntitiesBySphereCast>("GetEntitiesBySphereCast"));
+        add(Type<GetEntitiesOverlapSphereCast>("GetEntitiesOverlapSphereCast"));
+        add(Type<GetEntityBySingleComponent>("GetEntityBySingleComponent",
+                                             {IdField("ComponentID", &GetEntityBySingleComponent::ComponentID)}));
+        add(Type<GetOrAddComponentNode>("GetOrAddComponentNode",
+                                        {IdField("ComponentIndex", &GetOrAddComponentNode::ComponentIndex)}));
+        add(Type<RemoveComponentNode>("RemoveComponentNode",
+                                      {IdField("ComponentMask", &RemoveComponentNode::ComponentMask)}));
+        add(Type<InitActorNode>("InitActorNode", {Field("InitWithContainer", &InitActorNode::InitWithContainer)}));
         return t;
     }();
     return types;

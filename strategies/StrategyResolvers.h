@@ -63,10 +63,6 @@ ZEMT_TAG_NODE_RESOLVER(PositiveExitNodeResolver, PositiveExitNode)
 ZEMT_TAG_NODE_RESOLVER(NegativeExitNodeResolver, NegativeExitNode)
 ZEMT_TAG_NODE_RESOLVER(StopStrategyNodeResolver, StopStrategyNode)
 ZEMT_TAG_NODE_RESOLVER(OnForceStopNodeResolver, OnForceStopNode)
-ZEMT_TAG_NODE_RESOLVER(GetStrategyOwnerResolver, GetStrategyOwner)
-ZEMT_TAG_NODE_RESOLVER(SplitEntityNodeResolver, SplitEntityNode)
-ZEMT_TAG_NODE_RESOLVER(FloatMultiplierResolver, FloatMultiplier)
-ZEMT_TAG_NODE_RESOLVER(RandomDecisionNodeResolver, RandomDecisionNode)
 #undef ZEMT_TAG_NODE_RESOLVER
 
 struct DebugDecisionResolver {
@@ -123,29 +119,6 @@ struct IsHaveWorldSingleComponentNodeResolver : IData {
     static constexpr auto MessagePackFields() {
         return std::tuple{&IsHaveWorldSingleComponentNodeResolver::ComponentMask};
     }
-};
-
-struct FloatNodeResolver {
-    float SetValue = 0.0f;
-    FloatNodeResolver In(Strategies::FloatNode& node) {
-        SetValue = node.SetValue;
-        return *this;
-    }
-    void Out(Strategies::FloatNode& node) { node.SetValue = SetValue; }
-    static constexpr auto MessagePackFields() { return std::tuple{&FloatNodeResolver::SetValue}; }
-};
-
-struct CompareFloatNodeResolver {
-    // The operation's number.
-    int Operations = 0;
-    CompareFloatNodeResolver In(Strategies::CompareFloatNode& node) {
-        Operations = static_cast<int>(node.Operations);
-        return *this;
-    }
-    void Out(Strategies::CompareFloatNode& node) {
-        node.Operations = static_cast<Strategies::CompareOperations>(Operations);
-    }
-    static constexpr auto MessagePackFields() { return std::tuple{&CompareFloatNodeResolver::Operations}; }
 };
 
 // An absent graph reference travels as nil and comes back absent.

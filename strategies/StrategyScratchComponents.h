@@ -33,32 +33,4 @@ public:
     ::Strategies::BaseDecisionNode* BaseDecisionNode = nullptr;
 };
 
-ZEMT_COMPONENT
-class SphereCastContext : public ZEMTFramework::Core::BaseComponent {
-public:
-    SphereCastContext() : RaycastHits(16) { Entities.reserve(16); }
-
-    std::vector<Entity*> Entities;
-    std::vector<engine::RaycastHit> RaycastHits;
-
-    // Fresh, larger buffers when the hit buffer is shorter than `count`;
-    // otherwise both stay as they are, contents included.
-    void CheckCount(int count);
-};
-
-ZEMT_COMPONENT
-class OverlapSphereCastContext : public ZEMTFramework::Core::BaseComponent {
-public:
-    OverlapSphereCastContext() : Colliders(16) { Entities.reserve(16); }
-
-    std::vector<Entity*> Entities;
-    std::vector<engine::Collider*> Colliders;
-    glm::vec3 from{0.f};
-
-    void CheckCount(int count);
-    // Nearest first by the entities' transform positions; every listed
-    // entity must carry a live EngineTransformComponent.
-    void SortByDistanceFrom(glm::vec3 point);
-};
-
 }  // namespace Strategies

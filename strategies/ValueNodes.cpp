@@ -1,6 +1,7 @@
 #include "strategies/ValueNodes.h"
 
 #include "core/base/Random.h"
+#include "strategies/nodes/NodeLinks.h"
 
 namespace Strategies {
 
@@ -44,15 +45,13 @@ const std::vector<ConnectionField>& CompareFloatNode::ConnectionFields() const {
 }
 
 void CompareFloatNode::Run(Entity* entity) {
-    const float a = PullValue<float>(ValueA, *this, "ValueA", entity);
-    const float b = PullValue<float>(ValueB, *this, "ValueB", entity);
-    switch (Operations) {
-        case CompareOperations::InEqual: Decide(a == b, entity); break;
-        case CompareOperations::InMore: Decide(a > b, entity); break;
-        case CompareOperations::InLess: Decide(a < b, entity); break;
-        case CompareOperations::MoreOrEqual: Decide(a >= b, entity); break;
-        case CompareOperations::LessOrEqual: Decide(a <= b, entity); break;
-    }
+    // An operator value outside the enumeration runs no branch and pulls nothing.
+    bool result = false;
+    if (!Compare(
+            Operations, [&] { return PullValue<float>(ValueA, *this, "ValueA", entity); },
+            [&] { return PullValue<float>(ValueB, *this, "ValueB", entity); }, result))
+        return;
+    Decide(result, entity);
 }
 
 void RandomDecisionNode::Run(Entity* entity) { Decide(ZEMTFramework::Core::Random::Range(0, 100) > 50, entity); }

@@ -2,7 +2,7 @@
 #pragma once
 #include <tuple>
 
-#include "strategies/StrategyScratchComponents.h"
+#include "strategies/nodes/CastContexts.h"
 #include "serialization/IResolver.h"
 #include "serialization/MessagePackFormatters.h"
 

@@ -27,6 +27,7 @@
 #include "strategies/StateDataComponents.h"
 #include "strategies/StrategyRunnerSystems.h"
 #include "strategies/StrategyScratchComponents.h"
+#include "strategies/nodes/CastContexts.h"
 #include "support/StrategyTestKit.h"
 
 namespace {
@@ -141,13 +142,13 @@ TEST_F(StrategyPartsTest, CastBuffersGrowOnlyForALargerCountAndSortNearestFirst)
     auto* sphere = owner->AddComponent<SphereCastContext>();
     auto* overlap = owner->AddComponent<OverlapSphereCastContext>();
     owner->Init();
-    sphere->Entities.push_back(owner);
+    sphere->Entities.Add(owner);
     sphere->CheckCount(16);
-    EXPECT_EQ(sphere->Entities.size(), 1u);  // kept, contents too
+    EXPECT_EQ(sphere->Entities.Count(), 1);  // kept, contents too
     sphere->CheckCount(40);
-    EXPECT_TRUE(sphere->Entities.empty());
+    EXPECT_EQ(sphere->Entities.Count(), 0);
     EXPECT_EQ(sphere->RaycastHits.size(), 40u);
-    EXPECT_GE(sphere->Entities.capacity(), 40u);
+    EXPECT_GE(sphere->Entities.Capacity(), 40);
     overlap->CheckCount(20);
     EXPECT_EQ(overlap->Colliders.size(), 20u);
 
@@ -160,14 +161,20 @@ TEST_F(StrategyPartsTest, CastBuffersGrowOnlyForALargerCountAndSortNearestFirst)
         actor->Entity->GetOrAddComponent<EngineTransformComponent>()->SetActor(actor);
         byDistance.push_back(actor->Entity);
     }
-    overlap->Entities = byDistance;
+    auto listed = [&] {
+        std::vector<Entity*> out;
+        for (int i = 0; i < overlap->Entities.Count(); ++i) out.push_back(overlap->Entities[i]);
+        return out;
+    };
+    overlap->Entities.Clear();
+    for (Entity* e : byDistance) overlap->Entities.Add(e);
     overlap->SortByDistanceFrom({0.f, 0.f, 0.f});
-    EXPECT_EQ(overlap->Entities, (std::vector<Entity*>{byDistance[1], byDistance[2], byDistance[0]}));
+    EXPECT_EQ(listed(), (std::vector<Entity*>{byDistance[1], byDistance[2], byDistance[0]}));
     // An entity without a transform fails before the list changes.
-    overlap->Entities.push_back(owner);
-    const auto before = overlap->Entities;
+    overlap->Entities.Add(owner);
+    const auto before = listed();
     EXPECT_THROW(overlap->SortByDistanceFrom({}), InvalidOperationException);
-    EXPECT_EQ(overlap->Entities, before);
+    EXPECT_EQ(listed(), before);
 }
 
 TEST_F(StrategyPartsTest, TheStatePredicateAsksTheDefaultWorldsGameState) {

@@ -1,0 +1,169 @@
+#pragma once
+// Nodes that find and shape entities: component filters and the world's
+// live filters, picks from filters and entity lists, the nearest entity,
+// sphere casts and overlaps, world singles, and adding and removing
+// components by type hash.
+#include <string>
+
+#include <glm/vec3.hpp>
+
+#include "core/ecs/Filter.h"
+#include "strategies/nodes/ValueMathNodes.h"
+
+namespace Strategies {
+
+using ZEMTFramework::Core::Filter;
+
+// A component filter; its value is the node itself.
+class FilterNode : public StrictValueNode<FilterNode*> {
+public:
+    Filter Include;
+    Filter Exclude;
+    std::string TitleOfNode() const override { return "FilterNode"; }
+    FilterNode* Value(Entity*) override { return this; }
+    // Holds every Include type and none of the Exclude types.
+    bool Accepts(const Entity* entity) const;
+};
+
+// The world's live filter for (Include, Exclude), updated first on request.
+class GetEntitiesFilterNode : public GenericNode<EntitiesFilter*> {
+public:
+    Filter Include;
+    Filter Exclude;
+    bool ForceUpdate = false;
+    NodeLink BaseDecisionNode = nullptr;
+    const std::vector<ConnectionField>& ConnectionFields() const override;
+    std::string TitleOfNode() const override { return "GetEntitiesFilterNode"; }
+    EntitiesFilter* Value(Entity* entity) override;
+};
+
+class GetEntitiesFilterCountNode : public GenericNode<int> {
+public:
+    NodeLink Filter = nullptr;
+    const std::vector<ConnectionField>& ConnectionFields() const override;
+    std::string TitleOfNode() const override { return "GetEntitiesFilterCountNode"; }
+    int Value(Entity* entity) override;
+};
+
+class GetFirstOrDefaultFromFilter : public GenericNode<Entity*> {
+public:
+    NodeLink Filter = nullptr;
+    const std::vector<ConnectionField>& ConnectionFields() const override;
+    std::string TitleOfNode() const override { return "GetFirstOrDefaultFromFilter"; }
+    Entity* Value(Entity* entity) override;
+};
+
+// A uniformly random member; null for an empty filter.
+class GetRandomEntityFromEntitiesFilter : public StrictValueNode<Entity*> {
+public:
+    NodeLink In = nullptr;
+    const std::vector<ConnectionField>& ConnectionFields() const override;
+    std::string TitleOfNode() const override { return "GetRandomEntityFromEntitiesFilter"; }
+    Entity* Value(Entity* entity) override;
+};
+
+class GetZemtListEntityCountNode : public StrictValueNode<int> {
+public:
+    NodeLink In = nullptr;
+    const std::vector<ConnectionField>& ConnectionFields() const override;
+    std::string TitleOfNode() const override { return "GetZemtListCountNode"; }
+    int Value(Entity* entity) override;
+};
+
+// A uniformly random element; an empty list is a graph error.
+class GetRandomFromEntitiesListNode : public StrictValueNode<Entity*> {
+public:
+    NodeLink In = nullptr;
+    const std::vector<ConnectionField>& ConnectionFields() const override;
+    std::string TitleOfNode() const override { return "GetRandomFromEntitiesListNode"; }
+    Entity* Value(Entity* entity) override;
+};
+
+// The list's entity nearest to Position (the earliest on a tie; null for
+// an empty list). Every entity needs an EngineTransformComponent.
+class GetClosestEntityFromZemtList : public GenericNode<Entity*> {
+public:
+    NodeLink List = nullptr;
+    NodeLink Position = nullptr;
+    const std::vector<ConnectionField>& ConnectionFields() const override;
+    std::string TitleOfNode() const override { return "GetClosestEntityFromZemtList"; }
+    Entity* Value(Entity* entity) override;
+};
+
+// The live entities hit by a sphere cast, one entry per hit collider. The
+// list is the graph entity's SphereCastContext's, refilled by every pull.
+class GetEntitiesBySphereCast : public GenericNode<EntityList*> {
+public:
+    NodeLink Filter = nullptr;
+    NodeLink TargetsCount = nullptr;
+    NodeLink Direction = nullptr;
+    NodeLink PointOfCast = nullptr;
+    NodeLink RadiusOfCast = nullptr;
+    const std::vector<ConnectionField>& ConnectionFields() const override;
+    std::string TitleOfNode() const override { return "GetEntitiesBySphereCast"; }
+    EntityList* Value(Entity* entity) override;
+};
+
+// The live entities whose colliders touch a sphere (OverlapSphereCastContext).
+class GetEntitiesOverlapSphereCast : public GenericNode<EntityList*> {
+public:
+    NodeLink Filter = nullptr;
+    NodeLink TargetsCount = nullptr;
+    NodeLink PointOfCast = nullptr;
+    NodeLink RadiusOfCast = nullptr;
+    const std::vector<ConnectionField>& ConnectionFields() const override;
+    std::string TitleOfNode() const override { return "GetEntitiesOverlapSphereCast"; }
+    EntityList* Value(Entity* entity) override;
+};
+
+// The owner of the world single registered under ComponentID.
+class GetEntityBySingleComponent : public GenericNode<Entity*> {
+public:
+    int ComponentID = 0;
+    std::string TitleOfNode() const override { return "GetEntityBySingleComponent"; }
+    Entity* Value(Entity* entity) override;
+};
+
+// Adds a new component of type ComponentIndex when the entity lacks it.
+class GetOrAddComponentNode : public InterDecision {
+public:
+    NodeLink AdditionalEntity = nullptr;
+    int ComponentIndex = 0;
+    const std::vector<ConnectionField>& ConnectionFields() const override;
+    std::string TitleOfNode() const override { return "GetOrAddComponentNode"; }
+
+protected:
+    void Run(Entity* entity) override;
+};
+
+// Initialises a pulled actor that is not initialised yet, in the default world.
+class InitActorNode : public InterDecision {
+public:
+    NodeLink Actor = nullptr;
+    bool InitWithContainer = true;
+    const std::vector<ConnectionField>& ConnectionFields() const override;
+    std::string TitleOfNode() const override { return "InitActorNode"; }
+
+protected:
+    void Run(Entity* entity) override;
+};
+
+// Logs "is have component node contains wrong mask <mask>" when no
+// component type has that hash.
+void CheckComponentMask(int mask);
+
+// Asks the component store of ComponentMask in the chosen entity's world to
+// remove it from the entity; a type without a store is a graph error.
+class RemoveComponentNode : public InterDecision, public IInitable {
+public:
+    NodeLink OptionalTarget = nullptr;
+    int ComponentMask = 0;
+    const std::vector<ConnectionField>& ConnectionFields() const override;
+    std::string TitleOfNode() const override { return "Remove Component"; }
+    void Init() override { CheckComponentMask(ComponentMask); }
+
+protected:
+    void Run(Entity* entity) override;
+};
+
+}  // namespace Strategies

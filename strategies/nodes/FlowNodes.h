@@ -1,0 +1,110 @@
+#pragma once
+// Nodes that shape a chain: joins and ends, handing the view back to the
+// pool, running another strategy inline or as a yes/no question, forcing a
+// game-state change, and waits (a per-frame polled timer, or a suspended
+// chain that continues on a later frame).
+#include <memory>
+#include <string>
+
+#include "strategies/StateNodes.h"
+#include "strategies/ValueNodes.h"
+
+namespace Strategies {
+
+class CombineTwoBranchNode : public BaseDecisionNode {
+public:
+    NodeLink BranchA = nullptr;
+    NodeLink BranchB = nullptr;
+    NodeLink Exit = nullptr;
+    const std::vector<ConnectionField>& ConnectionFields() const override;
+    std::string TitleOfNode() const override { return "CombineTwoBranchNode"; }
+    void Execute(Entity* entity) override { ExecuteRequired(Exit, *this, "Exit", entity); }
+};
+
+class EmptyFinalNode : public BaseDecisionNode {
+public:
+    NodeLink Input = nullptr;
+    const std::vector<ConnectionField>& ConnectionFields() const override;
+    std::string TitleOfNode() const override { return "EmptyFinalNode"; }
+    void Execute(Entity*) override {}
+};
+
+// Gives the graph entity's actor back to the world's view pool.
+class ReturnToPoolNode : public FinalDecision {
+public:
+    std::string TitleOfNode() const override { return "ReturnToPoolNode"; }
+
+protected:
+    void Run(Entity* entity) override;
+};
+
+// Runs BaseStrategy inline (as far as it gets), then Next.
+class ExecuteStrategyNode : public InterDecision, public IInitable {
+public:
+    std::shared_ptr<::Strategies::BaseStrategy> BaseStrategy;
+    std::string TitleOfNode() const override { return "ExecuteStrategyNode"; }
+    void Init() override;
+
+protected:
+    void Run(Entity* entity) override;
+};
+
+// Runs Strategy as a sub-decision; its exit nodes later take this node's
+// Positive or Negative.
+class DilemmaStrategyNode : public DilemmaDecision, public IInitable {
+public:
+    std::shared_ptr<DilemmaStrategy> Strategy;
+    std::string TitleOfNode() const override { return "Dilemma Strategy Node"; }
+    void Init() override;
+
+protected:
+    void Run(Entity* entity) override;
+};
+
+// Forces the graph entity's world into the game state ToState yields.
+class ChangeGameStateNode : public InterDecision {
+public:
+    NodeLink ToState = nullptr;
+    const std::vector<ConnectionField>& ConnectionFields() const override;
+    std::string TitleOfNode() const override { return "ChangeGameStateNode"; }
+
+protected:
+    void Run(Entity* entity) override;
+};
+
+// Sets the wait timer; the chain ends here (Next is never run).
+class SetWaitNode : public InterDecision {
+public:
+    NodeLink Time = nullptr;
+    const std::vector<ConnectionField>& ConnectionFields() const override;
+    std::string TitleOfNode() const override { return "SetWaitNode by float"; }
+
+protected:
+    void Run(Entity* entity) override;
+};
+
+// Suspends the chain for TimeForWait seconds, then runs Next unless the
+// entity died, its slot was reused, the graph was released, or the runner
+// started another decision or strategy meanwhile. Pauses only a running
+// strategy and resumes only what it paused.
+class WaitFloatGenericNode : public InterDecision {
+public:
+    NodeLink TimeForWait = nullptr;
+    const std::vector<ConnectionField>& ConnectionFields() const override;
+    std::string TitleOfNode() const override { return "WaitFloatGenericNode"; }
+
+protected:
+    void Run(Entity* entity) override;
+};
+
+}  // namespace Strategies
+
+// Positive once the wait timer is at or below zero; otherwise counts it
+// down by the frame delta and takes Negative.
+class IsWaitStateComplete : public Strategies::DilemmaDecision {
+public:
+    std::string TitleOfNode() const override { return "Is wait state complete?"; }
+
+protected:
+    void Run(Strategies::Entity* entity) override;
+};

@@ -1,0 +1,83 @@
+#include "strategies/nodes/LibraryNodeResolvers.h"
+
+#include "core/base/Exceptions.h"
+#include "core/blueprints/BluePrint.h"
+#include "core/ecs/EntityManager.h"
+#include "serialization/PredicateSerialization.h"
+#include "serialization/ResolversMap.h"
+
+namespace ZEMTFramework::Core {
+
+namespace {
+
+ResolversMap& Map() {
+    ResolversMap* map = EntityManager::GetResolversMap();
+    if (!map) throw InvalidOperationException("the entity manager has no resolvers map");
+    return *map;
+}
+
+// A blueprint made for a predicate decoded from a graph record.
+class DecodedPredicateBluePrint : public Engine::PredicateBluePrint {
+public:
+    explicit DecodedPredicateBluePrint(std::shared_ptr<IPredicate> held) : predicate(std::move(held)) {}
+    IPredicate* GetPredicate() const override { return predicate.get(); }
+
+private:
+    std::shared_ptr<IPredicate> predicate;
+};
+
+}  // namespace
+
+std::vector<int> FilterMasks(const Filter& filter) {
+    std::vector<int> masks;
+    for (int i = 0; i < filter.Lenght; ++i) masks.push_back(filter[i]);
+    return masks;
+}
+
+Filter FilterFromMasks(const std::vector<int>& masks) {
+    Filter filter;
+    for (int mask : masks) filter.Add(mask);
+    return filter;
+}
+
+void Vector3NodeResolver::Out(Strategies::Vector3Node& node) {
+    if (Vector3.size() != 3)
+        throw ArgumentException("a Vector3Node record holds " + std::to_string(Vector3.size()) + " numbers, not 3");
+    node.Vector3 = glm::vec3(Vector3[0], Vector3[1], Vector3[2]);
+}
+
+PredicateNodeResolver PredicateNodeResolver::In(Strategies::PredicateNode& node) {
+    IPredicate* predicate = node.PredicateBluePrint ? node.PredicateBluePrint->GetPredicate() : nullptr;
+    if (predicate) Predicate = Serialize::PredicateTypes::SerializeList({predicate});
+    else Predicate.reset();
+    return *this;
+}
+
+void PredicateNodeResolver::Out(Strategies::PredicateNode& node) {
+    node.PredicateBluePrint.reset();
+    if (!Predicate) return;
+    auto decoded = Serialize::PredicateTypes::DeserializeList(*Predicate);
+    if (decoded.size() != 1)
+        throw ArgumentException("a PredicateNode record holds " + std::to_string(decoded.size()) + " predicates");
+    node.PredicateBluePrint = std::make_shared<DecodedPredicateBluePrint>(std::move(decoded.front()));
+}
+
+ExecuteStrategyNodeResolver ExecuteStrategyNodeResolver::In(Strategies::ExecuteStrategyNode& node) {
+    BaseStrategy = Map().SerializeCustom<Strategies::BaseStrategy>(node.BaseStrategy.get());
+    return *this;
+}
+
+void ExecuteStrategyNodeResolver::Out(Strategies::ExecuteStrategyNode& node) {
+    node.BaseStrategy = BaseStrategy ? Map().Deserialize<Strategies::BaseStrategy>(*BaseStrategy) : nullptr;
+}
+
+DilemmaStrategyNodeResolver DilemmaStrategyNodeResolver::In(Strategies::DilemmaStrategyNode& node) {
+    Strategy = Map().SerializeCustom<Strategies::DilemmaStrategy>(node.Strategy.get());
+    return *this;
+}
+
+void DilemmaStrategyNodeResolver::Out(Strategies::DilemmaStrategyNode& node) {
+    node.Strategy = Strategy ? Map().Deserialize<Strategies::DilemmaStrategy>(*Strategy) : nullptr;
+}
+
+}  // namespace ZEMTFramework::Core
