@@ -8,9 +8,13 @@
 #include "ZEMTGenerated/BluePrints/PredicatesComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/InputActionsComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/GameLogicTagComponentBluePrint.h"
+#include "ZEMTGenerated/BluePrints/QuestCompletedTagComponentBluePrint.h"
+#include "ZEMTGenerated/BluePrints/DailyQuestsHolderComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/UITagComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/AbilityTagComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/ActorProviderComponentBluePrint.h"
+#include "ZEMTGenerated/BluePrints/QuestsHolderComponentBluePrint.h"
+#include "ZEMTGenerated/BluePrints/DailyQuestsStateComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/StickTagComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/MainCameraComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/ViewReadyTagComponentBluePrint.h"
@@ -76,9 +80,13 @@ namespace ZEMTFramework::Engine
 	template class ComponentBluePrintContainer<::Components::PredicatesComponent>;
 	template class ComponentBluePrintContainer<::Components::InputActionsComponent>;
 	template class ComponentBluePrintContainer<::Components::GameLogicTagComponent>;
+	template class ComponentBluePrintContainer<::Components::QuestCompletedTagComponent>;
+	template class ComponentBluePrintContainer<::Components::DailyQuestsHolderComponent>;
 	template class ComponentBluePrintContainer<::Components::UITagComponent>;
 	template class ComponentBluePrintContainer<::Components::AbilityTagComponent>;
 	template class ComponentBluePrintContainer<::ZEMTFramework::Core::ActorProviderComponent>;
+	template class ComponentBluePrintContainer<::Components::QuestsHolderComponent>;
+	template class ComponentBluePrintContainer<::Components::DailyQuestsStateComponent>;
 	template class ComponentBluePrintContainer<::Components::StickTagComponent>;
 	template class ComponentBluePrintContainer<::Components::MainCameraComponent>;
 	template class ComponentBluePrintContainer<::Components::ViewReadyTagComponent>;
@@ -131,6 +139,14 @@ namespace ZEMTFramework::Engine
 			&MakeComponentBluePrintOf<GameLogicTagComponentBluePrint>, nullptr,
 			{}, {},
 			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "IWorldSingleComponent"}});
+		out.push_back({"QuestCompletedTagComponent", "QuestCompletedTagComponentBluePrint", 1771168414, typeid(::Components::QuestCompletedTagComponent), typeid(QuestCompletedTagComponentBluePrint),
+			&MakeComponentBluePrintOf<QuestCompletedTagComponentBluePrint>, nullptr,
+			{}, {},
+			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
+		out.push_back({"DailyQuestsHolderComponent", "DailyQuestsHolderComponentBluePrint", -2097488177, typeid(::Components::DailyQuestsHolderComponent), typeid(DailyQuestsHolderComponentBluePrint),
+			&MakeComponentBluePrintOf<DailyQuestsHolderComponentBluePrint>, nullptr,
+			{}, {},
+			{"BaseQuestsHolderComponent", "BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
 		out.push_back({"UITagComponent", "UITagComponentBluePrint", -2116444766, typeid(::Components::UITagComponent), typeid(UITagComponentBluePrint),
 			&MakeComponentBluePrintOf<UITagComponentBluePrint>, nullptr,
 			{}, {},
@@ -141,6 +157,14 @@ namespace ZEMTFramework::Engine
 			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
 		out.push_back({"ActorProviderComponent", "ActorProviderComponentBluePrint", -795643062, typeid(::ZEMTFramework::Core::ActorProviderComponent), typeid(ActorProviderComponentBluePrint),
 			&MakeComponentBluePrintOf<ActorProviderComponentBluePrint>, nullptr,
+			{}, {},
+			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
+		out.push_back({"QuestsHolderComponent", "QuestsHolderComponentBluePrint", 260678858, typeid(::Components::QuestsHolderComponent), typeid(QuestsHolderComponentBluePrint),
+			&MakeComponentBluePrintOf<QuestsHolderComponentBluePrint>, nullptr,
+			{}, {},
+			{"BaseQuestsHolderComponent", "BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
+		out.push_back({"DailyQuestsStateComponent", "DailyQuestsStateComponentBluePrint", 2087857267, typeid(::Components::DailyQuestsStateComponent), typeid(DailyQuestsStateComponentBluePrint),
+			&MakeComponentBluePrintOf<DailyQuestsStateComponentBluePrint>, nullptr,
 			{}, {},
 			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
 		out.push_back({"StickTagComponent", "StickTagComponentBluePrint", -1415273454, typeid(::Components::StickTagComponent), typeid(StickTagComponentBluePrint),

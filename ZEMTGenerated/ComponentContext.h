@@ -5,6 +5,7 @@
 #include "components/ActorChildrenComponents.h"
 #include "components/AppVersionComponent.h"
 #include "components/CachedEntitiesGlobalHolderComponent.h"
+#include "components/EngineRectTransformComponent.h"
 #include "components/EntityDataComponents.h"
 #include "components/EntityTags.h"
 #include "components/PlayerPointsComponent.h"
@@ -21,6 +22,8 @@
 #include "components/pooling/ViewReferenceComponent.h"
 #include "components/presentation/CameraComponents.h"
 #include "components/presentation/UIWindowComponents.h"
+#include "components/quests/QuestComponents.h"
+#include "components/timers/TimersHolderComponent.h"
 #include "components/view/PoolableViewsProviderComponent.h"
 #include "components/view/SetupAfterViewTagComponent.h"
 #include "components/view/UIViewReferenceComponent.h"
@@ -83,6 +86,16 @@ namespace ZEMTFramework::Core
 			return StandartEntitiesExtentions::GetComponent<::Components::GameLogicTagComponent>(entity);
 		}
 
+		static ::Components::QuestCompletedTagComponent* GetQuestCompletedTagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::QuestCompletedTagComponent>(entity);
+		}
+
+		static ::Components::DailyQuestsHolderComponent* GetDailyQuestsHolderComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::DailyQuestsHolderComponent>(entity);
+		}
+
 		static ::Components::UITagComponent* GetUITagComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::UITagComponent>(entity);
@@ -96,6 +109,16 @@ namespace ZEMTFramework::Core
 		static ::ZEMTFramework::Core::ActorProviderComponent* GetActorProviderComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::ZEMTFramework::Core::ActorProviderComponent>(entity);
+		}
+
+		static ::Components::QuestsHolderComponent* GetQuestsHolderComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::QuestsHolderComponent>(entity);
+		}
+
+		static ::Components::DailyQuestsStateComponent* GetDailyQuestsStateComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::DailyQuestsStateComponent>(entity);
 		}
 
 		static ::Components::StickTagComponent* GetStickTagComponent(const Entity* entity)
@@ -203,9 +226,19 @@ namespace ZEMTFramework::Core
 			return StandartEntitiesExtentions::GetComponent<::Components::TransformComponent>(entity);
 		}
 
+		static ::Components::TimersHolderComponent* GetTimersHolderComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::TimersHolderComponent>(entity);
+		}
+
 		static ::Components::QuestsHistoryComponent* GetQuestsHistoryComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::QuestsHistoryComponent>(entity);
+		}
+
+		static ::Components::RewardsLocalHolderComponent* GetRewardsLocalHolderComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::RewardsLocalHolderComponent>(entity);
 		}
 
 		static ::Strategies::AnimationCheckOutsHolderComponent* GetAnimationCheckOutsHolderComponent(const Entity* entity)
@@ -226,6 +259,16 @@ namespace ZEMTFramework::Core
 		static ::Components::SavePositionComponent* GetSavePositionComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::SavePositionComponent>(entity);
+		}
+
+		static ::Components::QuestTagComponent* GetQuestTagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::QuestTagComponent>(entity);
+		}
+
+		static ::Components::QuestManualStartTagComponent* GetQuestManualStartTagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::QuestManualStartTagComponent>(entity);
 		}
 
 		static ::Components::InitOnAddAbilityTagComponent* GetInitOnAddAbilityTagComponent(const Entity* entity)
@@ -358,6 +401,16 @@ namespace ZEMTFramework::Core
 			return StandartEntitiesExtentions::GetComponent<::Components::SetupAfterViewTagComponent>(entity);
 		}
 
+		static ::Components::RunTimeQuestTagComponent* GetRunTimeQuestTagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::RunTimeQuestTagComponent>(entity);
+		}
+
+		static ::Components::QuestInfoComponent* GetQuestInfoComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::QuestInfoComponent>(entity);
+		}
+
 		static ::Components::LayerProviderComponent* GetLayerProviderComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::LayerProviderComponent>(entity);
@@ -421,6 +474,11 @@ namespace ZEMTFramework::Core
 		static ::Components::AbilityByGuidTagComponent* GetAbilityByGuidTagComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::AbilityByGuidTagComponent>(entity);
+		}
+
+		static ::Components::EngineRectTransformComponent* GetEngineRectTransformComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::EngineRectTransformComponent>(entity);
 		}
 
 		static ::Components::TextComponent* GetTextComponent(const Entity* entity)

@@ -7,6 +7,7 @@
 #include "components/ActorChildrenComponents.h"
 #include "components/AppVersionComponent.h"
 #include "components/CachedEntitiesGlobalHolderComponent.h"
+#include "components/EngineRectTransformComponent.h"
 #include "components/EntityDataComponents.h"
 #include "components/EntityTags.h"
 #include "components/PlayerPointsComponent.h"
@@ -23,6 +24,8 @@
 #include "components/pooling/ViewReferenceComponent.h"
 #include "components/presentation/CameraComponents.h"
 #include "components/presentation/UIWindowComponents.h"
+#include "components/quests/QuestComponents.h"
+#include "components/timers/TimersHolderComponent.h"
 #include "components/view/PoolableViewsProviderComponent.h"
 #include "components/view/SetupAfterViewTagComponent.h"
 #include "components/view/UIViewReferenceComponent.h"
@@ -50,7 +53,7 @@ namespace ZEMTFramework::Core::ZEMTGenerated
 {
 	void FillRegistrators(std::vector<std::unique_ptr<ComponentProviderRegistratorBase>>& registrators)
 	{
-		registrators.reserve(registrators.size() + 89);
+		registrators.reserve(registrators.size() + 100);
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ActorChildsProviderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::UIBusyTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::AdditionalCanvasTagComponent>>());
@@ -58,9 +61,13 @@ namespace ZEMTFramework::Core::ZEMTGenerated
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::PredicatesComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::InputActionsComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::GameLogicTagComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::QuestCompletedTagComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::DailyQuestsHolderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::UITagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::AbilityTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::ZEMTFramework::Core::ActorProviderComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::QuestsHolderComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::DailyQuestsStateComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::StickTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::MainCameraComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ViewReadyTagComponent>>());
@@ -82,11 +89,15 @@ namespace ZEMTFramework::Core::ZEMTGenerated
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::InputListenerTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Strategies::StrategyOnInitComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::TransformComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::TimersHolderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::QuestsHistoryComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::RewardsLocalHolderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Strategies::AnimationCheckOutsHolderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Strategies::StrategiesToIdentifierComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::SoundLockerTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::SavePositionComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::QuestTagComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::QuestManualStartTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::InitOnAddAbilityTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::PassiveAbilityTag>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::VisualQueueLockComponent>>());
@@ -113,6 +124,8 @@ namespace ZEMTFramework::Core::ZEMTGenerated
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Strategies::MultipleStrategiesOnInitComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::CacheCounterValuesComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::SetupAfterViewTagComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::RunTimeQuestTagComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::QuestInfoComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::LayerProviderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Strategies::StateContextComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::TestReactComponent>>());
@@ -126,6 +139,7 @@ namespace ZEMTFramework::Core::ZEMTGenerated
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::RadiusComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::CameraTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::AbilityByGuidTagComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::EngineRectTransformComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::TextComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::ZEMTFramework::Core::OnApplicationQuitTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::NPCTagComponent>>());

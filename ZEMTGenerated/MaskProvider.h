@@ -91,333 +91,377 @@ namespace ZEMTFramework::Core
 					m.Mask01 = 1ull << 8;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 7: // UITagComponent
+				case 7: // QuestCompletedTagComponent
 					m.Mask01 = 1ull << 9;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 8: // AbilityTagComponent
+				case 8: // DailyQuestsHolderComponent
 					m.Mask01 = 1ull << 10;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 9: // ActorProviderComponent
+				case 9: // UITagComponent
 					m.Mask01 = 1ull << 11;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 10: // StickTagComponent
+				case 10: // AbilityTagComponent
 					m.Mask01 = 1ull << 12;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 11: // MainCameraComponent
+				case 11: // ActorProviderComponent
 					m.Mask01 = 1ull << 13;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 12: // ViewReadyTagComponent
+				case 12: // QuestsHolderComponent
 					m.Mask01 = 1ull << 14;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 13: // ViewReferenceGameObjectComponent
+				case 13: // DailyQuestsStateComponent
 					m.Mask01 = 1ull << 15;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 14: // ViewDestructionDelayedComponent
+				case 14: // StickTagComponent
 					m.Mask01 = 1ull << 16;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 15: // UIGroupTagComponent
+				case 15: // MainCameraComponent
 					m.Mask01 = 1ull << 17;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 16: // TimeProviderComponent
+				case 16: // ViewReadyTagComponent
 					m.Mask01 = 1ull << 18;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 17: // AdditionalAbilityIndexComponent
+				case 17: // ViewReferenceGameObjectComponent
 					m.Mask01 = 1ull << 19;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 18: // AbilitiesHolderComponent
+				case 18: // ViewDestructionDelayedComponent
 					m.Mask01 = 1ull << 20;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 19: // CountersHolderComponent
+				case 19: // UIGroupTagComponent
 					m.Mask01 = 1ull << 21;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 20: // ParentComponent
+				case 20: // TimeProviderComponent
 					m.Mask01 = 1ull << 22;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 21: // CachedEntitiesGlobalHolderComponent
+				case 21: // AdditionalAbilityIndexComponent
 					m.Mask01 = 1ull << 23;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 22: // ActorContainerID
+				case 22: // AbilitiesHolderComponent
 					m.Mask01 = 1ull << 24;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 23: // CheckTwoComponent
+				case 23: // CountersHolderComponent
 					m.Mask01 = 1ull << 25;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 24: // PoolableTagComponent
+				case 24: // ParentComponent
 					m.Mask01 = 1ull << 26;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 25: // PlayerTagComponent
+				case 25: // CachedEntitiesGlobalHolderComponent
 					m.Mask01 = 1ull << 27;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 26: // NavMeshAgentComponent
+				case 26: // ActorContainerID
 					m.Mask01 = 1ull << 28;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 27: // ItemTagComponent
+				case 27: // CheckTwoComponent
 					m.Mask01 = 1ull << 29;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 28: // InputListenerTagComponent
+				case 28: // PoolableTagComponent
 					m.Mask01 = 1ull << 30;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 29: // StrategyOnInitComponent
+				case 29: // PlayerTagComponent
 					m.Mask01 = 1ull << 31;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 30: // TransformComponent
+				case 30: // NavMeshAgentComponent
 					m.Mask01 = 1ull << 32;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 31: // QuestsHistoryComponent
+				case 31: // ItemTagComponent
 					m.Mask01 = 1ull << 33;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 32: // AnimationCheckOutsHolderComponent
+				case 32: // InputListenerTagComponent
 					m.Mask01 = 1ull << 34;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 33: // StrategiesToIdentifierComponent
+				case 33: // StrategyOnInitComponent
 					m.Mask01 = 1ull << 35;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 34: // SoundLockerTagComponent
+				case 34: // TransformComponent
 					m.Mask01 = 1ull << 36;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 35: // SavePositionComponent
+				case 35: // TimersHolderComponent
 					m.Mask01 = 1ull << 37;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 36: // InitOnAddAbilityTagComponent
+				case 36: // QuestsHistoryComponent
 					m.Mask01 = 1ull << 38;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 37: // PassiveAbilityTag
+				case 37: // RewardsLocalHolderComponent
 					m.Mask01 = 1ull << 39;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 38: // VisualQueueLockComponent
+				case 38: // AnimationCheckOutsHolderComponent
 					m.Mask01 = 1ull << 40;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 39: // ViewReferenceComponent
+				case 39: // StrategiesToIdentifierComponent
 					m.Mask01 = 1ull << 41;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 40: // UIPriorityIndexComponent
+				case 40: // SoundLockerTagComponent
 					m.Mask01 = 1ull << 42;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 41: // PoolableViewsProviderComponent
+				case 41: // SavePositionComponent
 					m.Mask01 = 1ull << 43;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 42: // LayerInfoComponent
+				case 42: // QuestTagComponent
 					m.Mask01 = 1ull << 44;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 43: // IgnoreReferenceContainerTagComponent
+				case 43: // QuestManualStartTagComponent
 					m.Mask01 = 1ull << 45;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 44: // AfterLifeTagComponent
+				case 44: // InitOnAddAbilityTagComponent
 					m.Mask01 = 1ull << 46;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 45: // AnimatorStateComponent
+				case 45: // PassiveAbilityTag
 					m.Mask01 = 1ull << 47;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 46: // AppVersionComponent
+				case 46: // VisualQueueLockComponent
 					m.Mask01 = 1ull << 48;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 47: // AbilityOwnerComponent
+				case 47: // ViewReferenceComponent
 					m.Mask01 = 1ull << 49;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 48: // TestInitComponent
+				case 48: // UIPriorityIndexComponent
 					m.Mask01 = 1ull << 50;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 49: // ActionsExecuteHelperComponent
+				case 49: // PoolableViewsProviderComponent
 					m.Mask01 = 1ull << 51;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 50: // SoundCustomVolumeComponent
+				case 50: // LayerInfoComponent
 					m.Mask01 = 1ull << 52;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 51: // LegacyVolumeComponent
+				case 51: // IgnoreReferenceContainerTagComponent
 					m.Mask01 = 1ull << 53;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 52: // QuestsStateComponent
+				case 52: // AfterLifeTagComponent
 					m.Mask01 = 1ull << 54;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 53: // GameStateComponent
+				case 53: // AnimatorStateComponent
 					m.Mask01 = 1ull << 55;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 54: // WaitStateComponent
+				case 54: // AppVersionComponent
 					m.Mask01 = 1ull << 56;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 55: // TestSerializationComponent
+				case 55: // AbilityOwnerComponent
 					m.Mask01 = 1ull << 57;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 56: // RewardTagComponent
+				case 56: // TestInitComponent
 					m.Mask01 = 1ull << 58;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 57: // IsDeadTagComponent
+				case 57: // ActionsExecuteHelperComponent
 					m.Mask01 = 1ull << 59;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 58: // FollowCameraTagComponent
+				case 58: // SoundCustomVolumeComponent
 					m.Mask01 = 1ull << 60;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 59: // MultipleStrategiesOnInitComponent
+				case 59: // LegacyVolumeComponent
 					m.Mask01 = 1ull << 61;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 60: // CacheCounterValuesComponent
+				case 60: // QuestsStateComponent
 					m.Mask01 = 1ull << 62;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 61: // SetupAfterViewTagComponent
+				case 61: // GameStateComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 62: // LayerProviderComponent
+				case 62: // WaitStateComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 3;
 					break;
-				case 63: // StateContextComponent
+				case 63: // TestSerializationComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 4;
 					break;
-				case 64: // TestReactComponent
+				case 64: // RewardTagComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 5;
 					break;
-				case 65: // SoundVolumeComponent
+				case 65: // IsDeadTagComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 6;
 					break;
-				case 66: // ViewDependencyTagComponent
+				case 66: // FollowCameraTagComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 7;
 					break;
-				case 67: // UIViewReferenceComponent
+				case 67: // MultipleStrategiesOnInitComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 8;
 					break;
-				case 68: // SingleContainerHolderComponent
+				case 68: // CacheCounterValuesComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 9;
 					break;
-				case 69: // AIStrategyComponent
+				case 69: // SetupAfterViewTagComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 10;
 					break;
-				case 70: // AbilityPredicateComponent
+				case 70: // RunTimeQuestTagComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 11;
 					break;
-				case 71: // MainCanvasTagComponent
+				case 71: // QuestInfoComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 12;
 					break;
-				case 72: // RadiusComponent
+				case 72: // LayerProviderComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 13;
 					break;
-				case 73: // CameraTagComponent
+				case 73: // StateContextComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 14;
 					break;
-				case 74: // AbilityByGuidTagComponent
+				case 74: // TestReactComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 15;
 					break;
-				case 75: // TextComponent
+				case 75: // SoundVolumeComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 16;
 					break;
-				case 76: // OnApplicationQuitTagComponent
+				case 76: // ViewDependencyTagComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 17;
 					break;
-				case 77: // NPCTagComponent
+				case 77: // UIViewReferenceComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 18;
 					break;
-				case 78: // NetworkEntityTagComponent
+				case 78: // SingleContainerHolderComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 19;
 					break;
-				case 79: // NameComponent
+				case 79: // AIStrategyComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 20;
 					break;
-				case 80: // InputOverUIComponent
+				case 80: // AbilityPredicateComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 21;
 					break;
-				case 81: // ChildActorsHolderComponent
+				case 81: // MainCanvasTagComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 22;
 					break;
-				case 82: // AfterLifeCompleteTagComponent
+				case 82: // RadiusComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 23;
 					break;
-				case 83: // CustomVolumeSoundsHolderComponent
+				case 83: // CameraTagComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 24;
 					break;
-				case 84: // ActionsWithPredicateHolderComponent
+				case 84: // AbilityByGuidTagComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 25;
 					break;
-				case 85: // ActionsHolderComponent
+				case 85: // EngineRectTransformComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 26;
 					break;
-				case 86: // PlayerPointsComponent
+				case 86: // TextComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 27;
 					break;
-				case 87: // TestComponent
+				case 87: // OnApplicationQuitTagComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 28;
 					break;
-				case 88: // TestWorldSingleComponent
+				case 88: // NPCTagComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 29;
+					break;
+				case 89: // NetworkEntityTagComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 30;
+					break;
+				case 90: // NameComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 31;
+					break;
+				case 91: // InputOverUIComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 32;
+					break;
+				case 92: // ChildActorsHolderComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 33;
+					break;
+				case 93: // AfterLifeCompleteTagComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 34;
+					break;
+				case 94: // CustomVolumeSoundsHolderComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 35;
+					break;
+				case 95: // ActionsWithPredicateHolderComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 36;
+					break;
+				case 96: // ActionsHolderComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 37;
+					break;
+				case 97: // PlayerPointsComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 38;
+					break;
+				case 98: // TestComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 39;
+					break;
+				case 99: // TestWorldSingleComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 40;
 					break;
 				default:
 					break;

@@ -13,6 +13,7 @@
 #include "commands/records/CounterCommands.h"
 #include "commands/records/GameFlowCommands.h"
 #include "commands/records/InputCommands.h"
+#include "commands/records/QuestCommands.h"
 #include "commands/records/SoundCommands.h"
 #include "commands/records/StrategyCommands.h"
 #include "commands/records/StressTestCommands.h"
@@ -23,12 +24,19 @@
 #include "components/ActorChildrenComponents.h"
 #include "components/AwaitersUpdateSystem.h"
 #include "components/DestroyEntityWorldSystem.h"
+#include "components/QuestsHistoryComponent.h"
+#include "components/QuestsStateComponent.h"
 #include "components/RadiusComponent.h"
 #include "components/RemoveComponentWorldSystem.h"
+#include "components/TransformComponent.h"
+#include "components/TransformSyncSystems.h"
 #include "components/counters/CountersHolderComponent.h"
 #include "components/counters/CountersHolderSystem.h"
 #include "components/physics/StressTestReactsSystem.h"
 #include "components/pooling/ViewReferenceComponent.h"
+#include "components/quests/QuestComponents.h"
+#include "components/quests/QuestsSystem.h"
+#include "components/timers/TimersGlobalSystem.h"
 #include "components/view/ActorViewSystems.h"
 #include "components/view/SpawnViewSystem.h"
 #include "core/bridge/ActorProviderComponent.h"
@@ -47,6 +55,8 @@
 #include "strategies/AnimationSystems.h"
 #include "strategies/AnimatorStateComponent.h"
 #include "strategies/InitAbilitiesAfterSpawnViewSystem.h"
+#include "strategies/Predicates.h"
+#include "strategies/QuestForceCompleteAndRewardSystem.h"
 #include "strategies/StrategyComponents.h"
 #include "strategies/StrategyRunnerSystems.h"
 #include "ui/AssetService.h"
@@ -160,6 +170,20 @@ namespace ZEMTFramework::Core
 		}
 	};
 
+	class TimersGlobalSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+	};
+
 	class RemoveComponentWorldSystemBindContainerForSys final : public ISystemSetter
 	{
 	public:
@@ -261,6 +285,28 @@ namespace ZEMTFramework::Core
 		void UnBindSystem(ISystem* system) override
 		{
 			(void)system;
+		}
+	};
+
+	class UpdateActorByTranformSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::UpdateActorByTranformSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { SystemSetterHelpers::FillRequired(s.transformComponent, owner); },
+				[&] { s.transformComponent = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::UpdateActorByTranformSystem>(system);
+			s.transformComponent = nullptr;
 		}
 	};
 
@@ -425,6 +471,28 @@ namespace ZEMTFramework::Core
 		void UnBindSystem(ISystem* system) override
 		{
 			(void)system;
+		}
+	};
+
+	class UpdateTranformFromActorSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::UpdateTranformFromActorSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { SystemSetterHelpers::FillRequired(s.transformComponent, owner); },
+				[&] { s.transformComponent = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::UpdateTranformFromActorSystem>(system);
+			s.transformComponent = nullptr;
 		}
 	};
 
@@ -628,6 +696,89 @@ namespace ZEMTFramework::Core
 		void UnBindSystem(ISystem* system) override
 		{
 			(void)system;
+		}
+	};
+
+	class QuestsSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::QuestsSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { world.AddGlobalReactCommand<::Commands::UpdateQuestGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::UpdateQuestGlobalCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::UpdateQuestGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::UpdateQuestGlobalCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::QuestCompleteGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::QuestCompleteGlobalCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::QuestCompleteGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::QuestCompleteGlobalCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::CheckQuestsGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::CheckQuestsGlobalCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::CheckQuestsGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::CheckQuestsGlobalCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::ForceCompleteQuestCommand>(static_cast<IReactGlobalCommand<::Commands::ForceCompleteQuestCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::ForceCompleteQuestCommand>(static_cast<IReactGlobalCommand<::Commands::ForceCompleteQuestCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::ForceStartQuestCommand>(static_cast<IReactGlobalCommand<::Commands::ForceStartQuestCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::ForceStartQuestCommand>(static_cast<IReactGlobalCommand<::Commands::ForceStartQuestCommand>*>(&s)); },
+				[&] { SystemSetterHelpers::FillRequired(s.questsHistoryComponent, owner); },
+				[&] { s.questsHistoryComponent = nullptr; },
+				[&] { SystemSetterHelpers::FillRequired(s.questsStateComponent, owner); },
+				[&] { s.questsStateComponent = nullptr; },
+				[&] { SystemSetterHelpers::FillRequired(s.questsHolderComponent, owner); },
+				[&] { s.questsHolderComponent = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::QuestsSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				world.RemoveGlobalReactCommand<::Commands::UpdateQuestGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::UpdateQuestGlobalCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::QuestCompleteGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::QuestCompleteGlobalCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::CheckQuestsGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::CheckQuestsGlobalCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::ForceCompleteQuestCommand>(static_cast<IReactGlobalCommand<::Commands::ForceCompleteQuestCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::ForceStartQuestCommand>(static_cast<IReactGlobalCommand<::Commands::ForceStartQuestCommand>*>(&s));
+			}
+			s.questsHistoryComponent = nullptr;
+			s.questsStateComponent = nullptr;
+			s.questsHolderComponent = nullptr;
+		}
+	};
+
+	class QuestForceCompleteAndRewardSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::QuestForceCompleteAndRewardSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { LocalCommandListener<::Commands::ForceCompleteQuestCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::ForceCompleteQuestCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::ForceCompleteQuestCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { SystemSetterHelpers::FillRequired(s.predicatesComponent, owner); },
+				[&] { s.predicatesComponent = nullptr; },
+				[&] { SystemSetterHelpers::FillRequired(s.rewardsLocalHolderComponent, owner); },
+				[&] { s.rewardsLocalHolderComponent = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::QuestForceCompleteAndRewardSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				LocalCommandListener<::Commands::ForceCompleteQuestCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+			}
+			s.predicatesComponent = nullptr;
+			s.rewardsLocalHolderComponent = nullptr;
 		}
 	};
 
@@ -989,6 +1140,8 @@ namespace ZEMTFramework::Core
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Core::DestroyEntityWorldSystem)), std::make_unique<DestroyEntityWorldSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::TimersGlobalSystem)), std::make_unique<TimersGlobalSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Core::RemoveComponentWorldSystem)), std::make_unique<RemoveComponentWorldSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Systems::StickFollowSystem)), std::make_unique<StickFollowSystemBindContainerForSys>()).second)
@@ -996,6 +1149,8 @@ namespace ZEMTFramework::Core
 		if (!setters.emplace(std::type_index(typeid(::Components::AnimationDoneCheckOutSystem)), std::make_unique<AnimationDoneCheckOutSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Engine::AdditionalCanvasesSystem)), std::make_unique<AdditionalCanvasesSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::UpdateActorByTranformSystem)), std::make_unique<UpdateActorByTranformSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Engine::HideUISystem)), std::make_unique<HideUISystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
@@ -1011,6 +1166,8 @@ namespace ZEMTFramework::Core
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Engine::CloseButtonSystem)), std::make_unique<CloseButtonSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::UpdateTranformFromActorSystem)), std::make_unique<UpdateTranformFromActorSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Components::AbilitiesSystem)), std::make_unique<AbilitiesSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Strategies::AINPCSystem)), std::make_unique<AINPCSystemBindContainerForSys>()).second)
@@ -1024,6 +1181,10 @@ namespace ZEMTFramework::Core
 		if (!setters.emplace(std::type_index(typeid(::Systems::LegacyVolumeSystem)), std::make_unique<LegacyVolumeSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Strategies::StateUpdateSystem)), std::make_unique<StateUpdateSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Components::QuestsSystem)), std::make_unique<QuestsSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Components::QuestForceCompleteAndRewardSystem)), std::make_unique<QuestForceCompleteAndRewardSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Systems::CountersHolderSystem)), std::make_unique<CountersHolderSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");

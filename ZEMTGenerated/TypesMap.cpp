@@ -9,6 +9,7 @@
 #include "components/AwaitersUpdateSystem.h"
 #include "components/CachedEntitiesGlobalHolderComponent.h"
 #include "components/DestroyEntityWorldSystem.h"
+#include "components/EngineRectTransformComponent.h"
 #include "components/EntityDataComponents.h"
 #include "components/EntityTags.h"
 #include "components/PlayerPointsComponent.h"
@@ -20,6 +21,7 @@
 #include "components/SoundVolumeComponent.h"
 #include "components/TestSerializationComponent.h"
 #include "components/TransformComponent.h"
+#include "components/TransformSyncSystems.h"
 #include "components/ViewReadyTagComponent.h"
 #include "components/counters/CountersHolderComponent.h"
 #include "components/counters/CountersHolderSystem.h"
@@ -28,6 +30,10 @@
 #include "components/pooling/ViewReferenceComponent.h"
 #include "components/presentation/CameraComponents.h"
 #include "components/presentation/UIWindowComponents.h"
+#include "components/quests/QuestComponents.h"
+#include "components/quests/QuestsSystem.h"
+#include "components/timers/TimersGlobalSystem.h"
+#include "components/timers/TimersHolderComponent.h"
 #include "components/view/ActorViewSystems.h"
 #include "components/view/PoolableViewsProviderComponent.h"
 #include "components/view/SetupAfterViewTagComponent.h"
@@ -56,6 +62,7 @@
 #include "strategies/AnimatorStateComponent.h"
 #include "strategies/InitAbilitiesAfterSpawnViewSystem.h"
 #include "strategies/Predicates.h"
+#include "strategies/QuestForceCompleteAndRewardSystem.h"
 #include "strategies/StateContextComponent.h"
 #include "strategies/StrategyComponents.h"
 #include "strategies/StrategyRunnerSystems.h"
@@ -88,9 +95,13 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -1057339046, ComponentMaskAndIndex{ZEMTMask{7, -1057339046}, "PredicatesComponent"});
 		AddUnique(map, 377452580, ComponentMaskAndIndex{ZEMTMask{8, 377452580}, "InputActionsComponent"});
 		AddUnique(map, -93348664, ComponentMaskAndIndex{ZEMTMask{9, -93348664}, "GameLogicTagComponent"});
+		AddUnique(map, 1771168414, ComponentMaskAndIndex{ZEMTMask{14, 1771168414}, "QuestCompletedTagComponent"});
+		AddUnique(map, -2097488177, ComponentMaskAndIndex{ZEMTMask{15, -2097488177}, "DailyQuestsHolderComponent"});
 		AddUnique(map, -2116444766, ComponentMaskAndIndex{ZEMTMask{16, -2116444766}, "UITagComponent"});
 		AddUnique(map, -1143254209, ComponentMaskAndIndex{ZEMTMask{17, -1143254209}, "AbilityTagComponent"});
 		AddUnique(map, -795643062, ComponentMaskAndIndex{ZEMTMask{18, -795643062}, "ActorProviderComponent"});
+		AddUnique(map, 260678858, ComponentMaskAndIndex{ZEMTMask{20, 260678858}, "QuestsHolderComponent"});
+		AddUnique(map, 2087857267, ComponentMaskAndIndex{ZEMTMask{21, 2087857267}, "DailyQuestsStateComponent"});
 		AddUnique(map, -1415273454, ComponentMaskAndIndex{ZEMTMask{22, -1415273454}, "StickTagComponent"});
 		AddUnique(map, -1159631207, ComponentMaskAndIndex{ZEMTMask{23, -1159631207}, "MainCameraComponent"});
 		AddUnique(map, 14722297, ComponentMaskAndIndex{ZEMTMask{24, 14722297}, "ViewReadyTagComponent"});
@@ -112,11 +123,15 @@ namespace ZEMTFramework::Core
 		AddUnique(map, 1784599352, ComponentMaskAndIndex{ZEMTMask{45, 1784599352}, "InputListenerTagComponent"});
 		AddUnique(map, -1764298189, ComponentMaskAndIndex{ZEMTMask{47, -1764298189}, "StrategyOnInitComponent"});
 		AddUnique(map, 896534841, ComponentMaskAndIndex{ZEMTMask{48, 896534841}, "TransformComponent"});
+		AddUnique(map, 233087001, ComponentMaskAndIndex{ZEMTMask{49, 233087001}, "TimersHolderComponent"});
 		AddUnique(map, -532322788, ComponentMaskAndIndex{ZEMTMask{50, -532322788}, "QuestsHistoryComponent"});
+		AddUnique(map, -1841524092, ComponentMaskAndIndex{ZEMTMask{51, -1841524092}, "RewardsLocalHolderComponent"});
 		AddUnique(map, 1053779078, ComponentMaskAndIndex{ZEMTMask{53, 1053779078}, "AnimationCheckOutsHolderComponent"});
 		AddUnique(map, 284607443, ComponentMaskAndIndex{ZEMTMask{54, 284607443}, "StrategiesToIdentifierComponent"});
 		AddUnique(map, -2023166483, ComponentMaskAndIndex{ZEMTMask{55, -2023166483}, "SoundLockerTagComponent"});
 		AddUnique(map, 376669468, ComponentMaskAndIndex{ZEMTMask{57, 376669468}, "SavePositionComponent"});
+		AddUnique(map, -1373722260, ComponentMaskAndIndex{ZEMTMask{59, -1373722260}, "QuestTagComponent"});
+		AddUnique(map, -986697179, ComponentMaskAndIndex{ZEMTMask{60, -986697179}, "QuestManualStartTagComponent"});
 		AddUnique(map, -1159474707, ComponentMaskAndIndex{ZEMTMask{61, -1159474707}, "InitOnAddAbilityTagComponent"});
 		AddUnique(map, -1849883002, ComponentMaskAndIndex{ZEMTMask{62, -1849883002}, "PassiveAbilityTag"});
 		AddUnique(map, 1918437002, ComponentMaskAndIndex{ZEMTMask{63, 1918437002}, "VisualQueueLockComponent"});
@@ -143,6 +158,8 @@ namespace ZEMTFramework::Core
 		AddUnique(map, 892800700, ComponentMaskAndIndex{ZEMTMask{91, 892800700}, "MultipleStrategiesOnInitComponent"});
 		AddUnique(map, -1371313173, ComponentMaskAndIndex{ZEMTMask{92, -1371313173}, "CacheCounterValuesComponent"});
 		AddUnique(map, 1789778650, ComponentMaskAndIndex{ZEMTMask{98, 1789778650}, "SetupAfterViewTagComponent"});
+		AddUnique(map, 1813314938, ComponentMaskAndIndex{ZEMTMask{100, 1813314938}, "RunTimeQuestTagComponent"});
+		AddUnique(map, 848629766, ComponentMaskAndIndex{ZEMTMask{101, 848629766}, "QuestInfoComponent"});
 		AddUnique(map, -800034049, ComponentMaskAndIndex{ZEMTMask{102, -800034049}, "LayerProviderComponent"});
 		AddUnique(map, 395292664, ComponentMaskAndIndex{ZEMTMask{103, 395292664}, "StateContextComponent"});
 		AddUnique(map, 823529355, ComponentMaskAndIndex{ZEMTMask{105, 823529355}, "TestReactComponent"});
@@ -156,6 +173,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -567619532, ComponentMaskAndIndex{ZEMTMask{116, -567619532}, "RadiusComponent"});
 		AddUnique(map, 718339690, ComponentMaskAndIndex{ZEMTMask{117, 718339690}, "CameraTagComponent"});
 		AddUnique(map, 1477347748, ComponentMaskAndIndex{ZEMTMask{119, 1477347748}, "AbilityByGuidTagComponent"});
+		AddUnique(map, -337185483, ComponentMaskAndIndex{ZEMTMask{120, -337185483}, "EngineRectTransformComponent"});
 		AddUnique(map, 966945541, ComponentMaskAndIndex{ZEMTMask{121, 966945541}, "TextComponent"});
 		AddUnique(map, 298179814, ComponentMaskAndIndex{ZEMTMask{122, 298179814}, "OnApplicationQuitTagComponent"});
 		AddUnique(map, -631321768, ComponentMaskAndIndex{ZEMTMask{123, -631321768}, "NPCTagComponent"});
@@ -183,9 +201,13 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::PredicatesComponent)), 7);
 		AddUnique(map, std::type_index(typeid(::Components::InputActionsComponent)), 8);
 		AddUnique(map, std::type_index(typeid(::Components::GameLogicTagComponent)), 9);
+		AddUnique(map, std::type_index(typeid(::Components::QuestCompletedTagComponent)), 14);
+		AddUnique(map, std::type_index(typeid(::Components::DailyQuestsHolderComponent)), 15);
 		AddUnique(map, std::type_index(typeid(::Components::UITagComponent)), 16);
 		AddUnique(map, std::type_index(typeid(::Components::AbilityTagComponent)), 17);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::ActorProviderComponent)), 18);
+		AddUnique(map, std::type_index(typeid(::Components::QuestsHolderComponent)), 20);
+		AddUnique(map, std::type_index(typeid(::Components::DailyQuestsStateComponent)), 21);
 		AddUnique(map, std::type_index(typeid(::Components::StickTagComponent)), 22);
 		AddUnique(map, std::type_index(typeid(::Components::MainCameraComponent)), 23);
 		AddUnique(map, std::type_index(typeid(::Components::ViewReadyTagComponent)), 24);
@@ -207,11 +229,15 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::InputListenerTagComponent)), 45);
 		AddUnique(map, std::type_index(typeid(::Strategies::StrategyOnInitComponent)), 47);
 		AddUnique(map, std::type_index(typeid(::Components::TransformComponent)), 48);
+		AddUnique(map, std::type_index(typeid(::Components::TimersHolderComponent)), 49);
 		AddUnique(map, std::type_index(typeid(::Components::QuestsHistoryComponent)), 50);
+		AddUnique(map, std::type_index(typeid(::Components::RewardsLocalHolderComponent)), 51);
 		AddUnique(map, std::type_index(typeid(::Strategies::AnimationCheckOutsHolderComponent)), 53);
 		AddUnique(map, std::type_index(typeid(::Strategies::StrategiesToIdentifierComponent)), 54);
 		AddUnique(map, std::type_index(typeid(::Components::SoundLockerTagComponent)), 55);
 		AddUnique(map, std::type_index(typeid(::Components::SavePositionComponent)), 57);
+		AddUnique(map, std::type_index(typeid(::Components::QuestTagComponent)), 59);
+		AddUnique(map, std::type_index(typeid(::Components::QuestManualStartTagComponent)), 60);
 		AddUnique(map, std::type_index(typeid(::Components::InitOnAddAbilityTagComponent)), 61);
 		AddUnique(map, std::type_index(typeid(::Components::PassiveAbilityTag)), 62);
 		AddUnique(map, std::type_index(typeid(::Components::VisualQueueLockComponent)), 63);
@@ -238,6 +264,8 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Strategies::MultipleStrategiesOnInitComponent)), 91);
 		AddUnique(map, std::type_index(typeid(::Components::CacheCounterValuesComponent)), 92);
 		AddUnique(map, std::type_index(typeid(::Components::SetupAfterViewTagComponent)), 98);
+		AddUnique(map, std::type_index(typeid(::Components::RunTimeQuestTagComponent)), 100);
+		AddUnique(map, std::type_index(typeid(::Components::QuestInfoComponent)), 101);
 		AddUnique(map, std::type_index(typeid(::Components::LayerProviderComponent)), 102);
 		AddUnique(map, std::type_index(typeid(::Strategies::StateContextComponent)), 103);
 		AddUnique(map, std::type_index(typeid(::Components::TestReactComponent)), 105);
@@ -251,6 +279,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::RadiusComponent)), 116);
 		AddUnique(map, std::type_index(typeid(::Components::CameraTagComponent)), 117);
 		AddUnique(map, std::type_index(typeid(::Components::AbilityByGuidTagComponent)), 119);
+		AddUnique(map, std::type_index(typeid(::Components::EngineRectTransformComponent)), 120);
 		AddUnique(map, std::type_index(typeid(::Components::TextComponent)), 121);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::OnApplicationQuitTagComponent)), 122);
 		AddUnique(map, std::type_index(typeid(::Components::NPCTagComponent)), 123);
@@ -278,9 +307,13 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -1057339046, std::type_index(typeid(::Components::PredicatesComponent)));
 		AddUnique(map, 377452580, std::type_index(typeid(::Components::InputActionsComponent)));
 		AddUnique(map, -93348664, std::type_index(typeid(::Components::GameLogicTagComponent)));
+		AddUnique(map, 1771168414, std::type_index(typeid(::Components::QuestCompletedTagComponent)));
+		AddUnique(map, -2097488177, std::type_index(typeid(::Components::DailyQuestsHolderComponent)));
 		AddUnique(map, -2116444766, std::type_index(typeid(::Components::UITagComponent)));
 		AddUnique(map, -1143254209, std::type_index(typeid(::Components::AbilityTagComponent)));
 		AddUnique(map, -795643062, std::type_index(typeid(::ZEMTFramework::Core::ActorProviderComponent)));
+		AddUnique(map, 260678858, std::type_index(typeid(::Components::QuestsHolderComponent)));
+		AddUnique(map, 2087857267, std::type_index(typeid(::Components::DailyQuestsStateComponent)));
 		AddUnique(map, -1415273454, std::type_index(typeid(::Components::StickTagComponent)));
 		AddUnique(map, -1159631207, std::type_index(typeid(::Components::MainCameraComponent)));
 		AddUnique(map, 14722297, std::type_index(typeid(::Components::ViewReadyTagComponent)));
@@ -302,11 +335,15 @@ namespace ZEMTFramework::Core
 		AddUnique(map, 1784599352, std::type_index(typeid(::Components::InputListenerTagComponent)));
 		AddUnique(map, -1764298189, std::type_index(typeid(::Strategies::StrategyOnInitComponent)));
 		AddUnique(map, 896534841, std::type_index(typeid(::Components::TransformComponent)));
+		AddUnique(map, 233087001, std::type_index(typeid(::Components::TimersHolderComponent)));
 		AddUnique(map, -532322788, std::type_index(typeid(::Components::QuestsHistoryComponent)));
+		AddUnique(map, -1841524092, std::type_index(typeid(::Components::RewardsLocalHolderComponent)));
 		AddUnique(map, 1053779078, std::type_index(typeid(::Strategies::AnimationCheckOutsHolderComponent)));
 		AddUnique(map, 284607443, std::type_index(typeid(::Strategies::StrategiesToIdentifierComponent)));
 		AddUnique(map, -2023166483, std::type_index(typeid(::Components::SoundLockerTagComponent)));
 		AddUnique(map, 376669468, std::type_index(typeid(::Components::SavePositionComponent)));
+		AddUnique(map, -1373722260, std::type_index(typeid(::Components::QuestTagComponent)));
+		AddUnique(map, -986697179, std::type_index(typeid(::Components::QuestManualStartTagComponent)));
 		AddUnique(map, -1159474707, std::type_index(typeid(::Components::InitOnAddAbilityTagComponent)));
 		AddUnique(map, -1849883002, std::type_index(typeid(::Components::PassiveAbilityTag)));
 		AddUnique(map, 1918437002, std::type_index(typeid(::Components::VisualQueueLockComponent)));
@@ -333,6 +370,8 @@ namespace ZEMTFramework::Core
 		AddUnique(map, 892800700, std::type_index(typeid(::Strategies::MultipleStrategiesOnInitComponent)));
 		AddUnique(map, -1371313173, std::type_index(typeid(::Components::CacheCounterValuesComponent)));
 		AddUnique(map, 1789778650, std::type_index(typeid(::Components::SetupAfterViewTagComponent)));
+		AddUnique(map, 1813314938, std::type_index(typeid(::Components::RunTimeQuestTagComponent)));
+		AddUnique(map, 848629766, std::type_index(typeid(::Components::QuestInfoComponent)));
 		AddUnique(map, -800034049, std::type_index(typeid(::Components::LayerProviderComponent)));
 		AddUnique(map, 395292664, std::type_index(typeid(::Strategies::StateContextComponent)));
 		AddUnique(map, 823529355, std::type_index(typeid(::Components::TestReactComponent)));
@@ -346,6 +385,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -567619532, std::type_index(typeid(::Components::RadiusComponent)));
 		AddUnique(map, 718339690, std::type_index(typeid(::Components::CameraTagComponent)));
 		AddUnique(map, 1477347748, std::type_index(typeid(::Components::AbilityByGuidTagComponent)));
+		AddUnique(map, -337185483, std::type_index(typeid(::Components::EngineRectTransformComponent)));
 		AddUnique(map, 966945541, std::type_index(typeid(::Components::TextComponent)));
 		AddUnique(map, 298179814, std::type_index(typeid(::ZEMTFramework::Core::OnApplicationQuitTagComponent)));
 		AddUnique(map, -631321768, std::type_index(typeid(::Components::NPCTagComponent)));
@@ -373,9 +413,13 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::PredicatesComponent)), -1057339046);
 		AddUnique(map, std::type_index(typeid(::Components::InputActionsComponent)), 377452580);
 		AddUnique(map, std::type_index(typeid(::Components::GameLogicTagComponent)), -93348664);
+		AddUnique(map, std::type_index(typeid(::Components::QuestCompletedTagComponent)), 1771168414);
+		AddUnique(map, std::type_index(typeid(::Components::DailyQuestsHolderComponent)), -2097488177);
 		AddUnique(map, std::type_index(typeid(::Components::UITagComponent)), -2116444766);
 		AddUnique(map, std::type_index(typeid(::Components::AbilityTagComponent)), -1143254209);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::ActorProviderComponent)), -795643062);
+		AddUnique(map, std::type_index(typeid(::Components::QuestsHolderComponent)), 260678858);
+		AddUnique(map, std::type_index(typeid(::Components::DailyQuestsStateComponent)), 2087857267);
 		AddUnique(map, std::type_index(typeid(::Components::StickTagComponent)), -1415273454);
 		AddUnique(map, std::type_index(typeid(::Components::MainCameraComponent)), -1159631207);
 		AddUnique(map, std::type_index(typeid(::Components::ViewReadyTagComponent)), 14722297);
@@ -397,11 +441,15 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::InputListenerTagComponent)), 1784599352);
 		AddUnique(map, std::type_index(typeid(::Strategies::StrategyOnInitComponent)), -1764298189);
 		AddUnique(map, std::type_index(typeid(::Components::TransformComponent)), 896534841);
+		AddUnique(map, std::type_index(typeid(::Components::TimersHolderComponent)), 233087001);
 		AddUnique(map, std::type_index(typeid(::Components::QuestsHistoryComponent)), -532322788);
+		AddUnique(map, std::type_index(typeid(::Components::RewardsLocalHolderComponent)), -1841524092);
 		AddUnique(map, std::type_index(typeid(::Strategies::AnimationCheckOutsHolderComponent)), 1053779078);
 		AddUnique(map, std::type_index(typeid(::Strategies::StrategiesToIdentifierComponent)), 284607443);
 		AddUnique(map, std::type_index(typeid(::Components::SoundLockerTagComponent)), -2023166483);
 		AddUnique(map, std::type_index(typeid(::Components::SavePositionComponent)), 376669468);
+		AddUnique(map, std::type_index(typeid(::Components::QuestTagComponent)), -1373722260);
+		AddUnique(map, std::type_index(typeid(::Components::QuestManualStartTagComponent)), -986697179);
 		AddUnique(map, std::type_index(typeid(::Components::InitOnAddAbilityTagComponent)), -1159474707);
 		AddUnique(map, std::type_index(typeid(::Components::PassiveAbilityTag)), -1849883002);
 		AddUnique(map, std::type_index(typeid(::Components::VisualQueueLockComponent)), 1918437002);
@@ -428,6 +476,8 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Strategies::MultipleStrategiesOnInitComponent)), 892800700);
 		AddUnique(map, std::type_index(typeid(::Components::CacheCounterValuesComponent)), -1371313173);
 		AddUnique(map, std::type_index(typeid(::Components::SetupAfterViewTagComponent)), 1789778650);
+		AddUnique(map, std::type_index(typeid(::Components::RunTimeQuestTagComponent)), 1813314938);
+		AddUnique(map, std::type_index(typeid(::Components::QuestInfoComponent)), 848629766);
 		AddUnique(map, std::type_index(typeid(::Components::LayerProviderComponent)), -800034049);
 		AddUnique(map, std::type_index(typeid(::Strategies::StateContextComponent)), 395292664);
 		AddUnique(map, std::type_index(typeid(::Components::TestReactComponent)), 823529355);
@@ -441,6 +491,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::RadiusComponent)), -567619532);
 		AddUnique(map, std::type_index(typeid(::Components::CameraTagComponent)), 718339690);
 		AddUnique(map, std::type_index(typeid(::Components::AbilityByGuidTagComponent)), 1477347748);
+		AddUnique(map, std::type_index(typeid(::Components::EngineRectTransformComponent)), -337185483);
 		AddUnique(map, std::type_index(typeid(::Components::TextComponent)), 966945541);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::OnApplicationQuitTagComponent)), 298179814);
 		AddUnique(map, std::type_index(typeid(::Components::NPCTagComponent)), -631321768);
@@ -489,6 +540,12 @@ namespace ZEMTFramework::Core
 			case -93348664:
 				return std::make_shared<::Components::GameLogicTagComponent>();
 
+			case 1771168414:
+				return std::make_shared<::Components::QuestCompletedTagComponent>();
+
+			case -2097488177:
+				return std::make_shared<::Components::DailyQuestsHolderComponent>();
+
 			case -2116444766:
 				return std::make_shared<::Components::UITagComponent>();
 
@@ -497,6 +554,12 @@ namespace ZEMTFramework::Core
 
 			case -795643062:
 				return std::make_shared<::ZEMTFramework::Core::ActorProviderComponent>();
+
+			case 260678858:
+				return std::make_shared<::Components::QuestsHolderComponent>();
+
+			case 2087857267:
+				return std::make_shared<::Components::DailyQuestsStateComponent>();
 
 			case -1415273454:
 				return std::make_shared<::Components::StickTagComponent>();
@@ -561,8 +624,14 @@ namespace ZEMTFramework::Core
 			case 896534841:
 				return std::make_shared<::Components::TransformComponent>();
 
+			case 233087001:
+				return std::make_shared<::Components::TimersHolderComponent>();
+
 			case -532322788:
 				return std::make_shared<::Components::QuestsHistoryComponent>();
+
+			case -1841524092:
+				return std::make_shared<::Components::RewardsLocalHolderComponent>();
 
 			case 1053779078:
 				return std::make_shared<::Strategies::AnimationCheckOutsHolderComponent>();
@@ -575,6 +644,12 @@ namespace ZEMTFramework::Core
 
 			case 376669468:
 				return std::make_shared<::Components::SavePositionComponent>();
+
+			case -1373722260:
+				return std::make_shared<::Components::QuestTagComponent>();
+
+			case -986697179:
+				return std::make_shared<::Components::QuestManualStartTagComponent>();
 
 			case -1159474707:
 				return std::make_shared<::Components::InitOnAddAbilityTagComponent>();
@@ -654,6 +729,12 @@ namespace ZEMTFramework::Core
 			case 1789778650:
 				return std::make_shared<::Components::SetupAfterViewTagComponent>();
 
+			case 1813314938:
+				return std::make_shared<::Components::RunTimeQuestTagComponent>();
+
+			case 848629766:
+				return std::make_shared<::Components::QuestInfoComponent>();
+
 			case -800034049:
 				return std::make_shared<::Components::LayerProviderComponent>();
 
@@ -692,6 +773,9 @@ namespace ZEMTFramework::Core
 
 			case 1477347748:
 				return std::make_shared<::Components::AbilityByGuidTagComponent>();
+
+			case -337185483:
+				return std::make_shared<::Components::EngineRectTransformComponent>();
 
 			case 966945541:
 				return std::make_shared<::Components::TextComponent>();
@@ -760,6 +844,9 @@ namespace ZEMTFramework::Core
 			case -1850017253:
 				return std::make_shared<::ZEMTFramework::Core::DestroyEntityWorldSystem>();
 
+			case 683506998:
+				return std::make_shared<::Systems::TimersGlobalSystem>();
+
 			case -1788666188:
 				return std::make_shared<::ZEMTFramework::Core::RemoveComponentWorldSystem>();
 
@@ -771,6 +858,9 @@ namespace ZEMTFramework::Core
 
 			case -2039659862:
 				return std::make_shared<::ZEMTFramework::Engine::AdditionalCanvasesSystem>();
+
+			case -1270739706:
+				return std::make_shared<::Systems::UpdateActorByTranformSystem>();
 
 			case -307994855:
 				return std::make_shared<::ZEMTFramework::Engine::HideUISystem>();
@@ -793,6 +883,9 @@ namespace ZEMTFramework::Core
 			case -1188025939:
 				return std::make_shared<::ZEMTFramework::Engine::CloseButtonSystem>();
 
+			case 619296063:
+				return std::make_shared<::Systems::UpdateTranformFromActorSystem>();
+
 			case -572562692:
 				return std::make_shared<::Components::AbilitiesSystem>();
 
@@ -813,6 +906,12 @@ namespace ZEMTFramework::Core
 
 			case -1359080441:
 				return std::make_shared<::Strategies::StateUpdateSystem>();
+
+			case -156543176:
+				return std::make_shared<::Components::QuestsSystem>();
+
+			case 453957567:
+				return std::make_shared<::Components::QuestForceCompleteAndRewardSystem>();
 
 			case 1558889310:
 				return std::make_shared<::Systems::CountersHolderSystem>();

@@ -2,6 +2,7 @@
 // registration order. The generator writes this table.
 #include "serialization/ResolversMap.h"
 #include "strategies/StrategyResolvers.h"
+#include "strategies/nodes/NodeLibraryResolvers.h"
 
 namespace ZEMTFramework::Core {
 
@@ -20,7 +21,41 @@ namespace ZEMTFramework::Core {
     X(Strategies::SetDefaultStrategyNode, SetDefaultStrategyNodeResolver, -1685292065) \
     X(Strategies::WaitNode, WaitNodeResolver, 1150659432) \
     X(Strategies::Strategy, StrategyResolver, 1268231582) \
-    X(Strategies::SetStateNode, SetStateNodeResolver, -464302048)
+    X(Strategies::SetStateNode, SetStateNodeResolver, -464302048) \
+    X(Strategies::SetAnimationBoolParametr, SetAnimationBoolParametrResolver, 1654689313) \
+    X(Strategies::SetAnimationFloatInterDecision, SetAnimationFloatInterDecisionResolver, 1148808540) \
+    X(Strategies::SetAnimationTriggerParametr, SetAnimationTriggerParametrResolver, -1896499099) \
+    X(::GetFloatAnimParameterValueFrom, GetFloatAnimParameterValueFromResolver, 760147997) \
+    X(Strategies::GetCurrentAnimationNormalizedTimeNode, GetCurrentAnimationNormalizedTimeNodeResolver, 1410571577) \
+    X(Strategies::GetCurrentAnimationLenghtNode, GetCurrentAnimationLenghtNodeResolver, -1298914535) \
+    X(::GetAnimationEventTime, GetAnimationEventTimeResolver, -569769605) \
+    X(Strategies::GetAnimationCheckoutNormalizedTime, GetAnimationCheckoutNormalizedTimeResolver, -951511817) \
+    X(Strategies::GetTimeFromEventToEndOfClip, GetTimeFromEventToEndOfClipResolver, -678821475) \
+    X(Strategies::GetTransformNode, GetTransformNodeResolver, 624458422) \
+    X(Strategies::GetPositionEngineNode, GetPositionEngineNodeResolver, -1024989823) \
+    X(Strategies::GetNavmeshRadius, GetNavmeshRadiusResolver, 889352672) \
+    X(Strategies::SetPositionNode, SetPositionNodeResolver, -994264438) \
+    X(Strategies::SetRotationAxisNode, SetRotationAxisNodeResolver, -1914097836) \
+    X(Strategies::SetScaleByVector3Node, SetScaleByVector3NodeResolver, -1831745357) \
+    X(Strategies::RotateInstantNode, RotateInstantNodeResolver, -1850672974) \
+    X(Strategies::RotateToTargetNode, RotateToTargetNodeResolver, -14077702) \
+    X(Strategies::SetNavmeshAgentDistance, SetNavmeshAgentDistanceResolver, 1452060774) \
+    X(Strategies::SetNavmeshSpeed, SetNavmeshSpeedResolver, -1097214165) \
+    X(Strategies::SetNavmeshStopingDistance, SetNavmeshStopingDistanceResolver, 1010859053) \
+    X(Strategies::NavmeshAgentEnableDisableNode, NavmeshAgentEnableDisableNodeResolver, 1464171730) \
+    X(Strategies::NavmeshReachDistance, NavmeshReachDistanceResolver, 691854983) \
+    X(Strategies::Vector3DistanceNode, Vector3DistanceNodeResolver, 2126094561) \
+    X(::CheckAbilityIsReady, CheckAbilityIsReadyResolver, -1750877628) \
+    X(::CheckAbilityIsReadyByAdditionaID, CheckAbilityIsReadyByAdditionaIDResolver, 304430381) \
+    X(Strategies::GetAbilityNode, GetAbilityNodeResolver, 1958664955) \
+    X(Strategies::GetAbilityByAdditionalIDNode, GetAbilityByAdditionalIDNodeResolver, -672623692) \
+    X(Strategies::GetAbilityOwnerNode, GetAbilityOwnerNodeResolver, -1733100814) \
+    X(Strategies::ExecuteAbilityByCommandNode, ExecuteAbilityByCommandNodeResolver, 394004668) \
+    X(Strategies::ExecuteAbilityByIDNode, ExecuteAbilityByIDNodeResolver, 831953001) \
+    X(Strategies::ExecuteAbilityOnEntity, ExecuteAbilityOnEntityResolver, -887195907) \
+    X(Strategies::ExecuteAbilityOnByAdditionalID, ExecuteAbilityOnByAdditionalIDResolver, 1287546216) \
+    X(Strategies::ExecuteActionNode, ExecuteActionNodeResolver, -1956282149) \
+    X(Strategies::ExecuteActionByIdentifierNode, ExecuteActionByIdentifierNodeResolver, -1583173603)
 
 // A frame written with a provider's code must read back through the table's.
 #define ZEMT_CHECK_CODE(T, R, Code) \

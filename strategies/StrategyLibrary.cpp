@@ -12,6 +12,9 @@
 #include "strategies/GraphChecks.h"
 #include "strategies/StateNodes.h"
 #include "strategies/ValueNodes.h"
+#include "strategies/nodes/AbilityNodes.h"
+#include "strategies/nodes/AnimationNodes.h"
+#include "strategies/nodes/TransformNodes.h"
 
 namespace Strategies {
 
@@ -123,6 +126,71 @@ const std::unordered_map<std::string, NodeType>& NodeTypes() {
                                          static_cast<CompareFloatNode&>(node).Operations =
                                              static_cast<CompareOperations>(op);
                                      }}}));
+        // Animation nodes.
+        add(Type<SetAnimationBoolParametr>(
+            "SetAnimationBoolParametr", {Field("boolWithIdentifier", &SetAnimationBoolParametr::boolWithIdentifier),
+                                         Field("Value", &SetAnimationBoolParametr::Value)}));
+        add(Type<SetAnimationFloatInterDecision>(
+            "SetAnimationFloatInterDecision", {Field("AnimParameter", &SetAnimationFloatInterDecision::AnimParameter)}));
+        add(Type<SetAnimationTriggerParametr>(
+            "SetAnimationTriggerParametr", {Field("TriggerIdentifier", &SetAnimationTriggerParametr::TriggerIdentifier)}));
+        add(Type<::GetFloatAnimParameterValueFrom>(
+            "GetFloatAnimParameterValueFrom", {Field("AnimIdentifer", &::GetFloatAnimParameterValueFrom::AnimIdentifer)}));
+        add(Type<GetCurrentAnimationNormalizedTimeNode>(
+            "GetCurrentAnimationNormalizedTimeNode",
+            {Field("AnimationLayer", &GetCurrentAnimationNormalizedTimeNode::AnimationLayer)}));
+        add(Type<GetCurrentAnimationLenghtNode>(
+            "GetCurrentAnimationLenghtNode", {Field("AnimationLayer", &GetCurrentAnimationLenghtNode::AnimationLayer)}));
+        add(Type<::GetAnimationEventTime>("GetAnimationEventTime",
+                                          {Field("AnimationEventID", &::GetAnimationEventTime::AnimationEventID)}));
+        add(Type<GetAnimationCheckoutNormalizedTime>(
+            "GetAnimationCheckoutNormalizedTime",
+            {Field("AnimationEventID", &GetAnimationCheckoutNormalizedTime::AnimationEventID)}));
+        add(Type<GetTimeFromEventToEndOfClip>(
+            "GetTimeFromEventToEndOfClip", {Field("AnimationEventID", &GetTimeFromEventToEndOfClip::AnimationEventID)}));
+        // Transform and navigation nodes.
+        add(Type<GetTransformNode>("GetTransformNode"));
+        add(Type<GetPositionEngineNode>("GetPositionEngineNode"));
+        add(Type<GetNavmeshRadius>("GetNavmeshRadius"));
+        add(Type<SetPositionNode>("SetPositionNode"));
+        add(Type<SetRotationAxisNode>("SetRotationAxisNode"));
+        add(Type<SetScaleByVector3Node>("SetScaleByVector3Node"));
+        add(Type<RotateInstantNode>("RotateInstantNode", {Field("FixYAxis", &RotateInstantNode::FixYAxis)}));
+        add(Type<RotateToTargetNode>("RotateToTargetNode", {Field("FixYAxis", &RotateToTargetNode::FixYAxis)}));
+        add(Type<SetNavmeshAgentDistance>("SetNavmeshAgentDistance"));
+        add(Type<SetNavmeshSpeed>("SetNavmeshSpeed"));
+        add(Type<SetNavmeshStopingDistance>("SetNavmeshStopingDistance"));
+        add(Type<NavmeshAgentEnableDisableNode>("NavmeshAgentEnableDisableNode",
+                                                {Field("Enable", &NavmeshAgentEnableDisableNode::Enable)}));
+        add(Type<NavmeshReachDistance>("NavmeshReachDistance",
+                                       {Field("RemainingDistance", &NavmeshReachDistance::RemainingDistance)}));
+        add(Type<Vector3DistanceNode>("Vector3DistanceNode", {Field("Less", &Vector3DistanceNode::Less)}));
+        // Ability and action nodes.
+        add(Type<::CheckAbilityIsReady>("CheckAbilityIsReady",
+                                        {Field("AbilityIndex", &::CheckAbilityIsReady::AbilityIndex)}));
+        add(Type<::CheckAbilityIsReadyByAdditionaID>(
+            "CheckAbilityIsReadyByAdditionaID", {Field("AbilityIndex", &::CheckAbilityIsReadyByAdditionaID::AbilityIndex)}));
+        add(Type<GetAbilityNode>("GetAbilityNode", {Field("AbilityIndex", &GetAbilityNode::AbilityIndex)}));
+        add(Type<GetAbilityByAdditionalIDNode>("GetAbilityByAdditionalIDNode",
+                                               {Field("AbilityIndex", &GetAbilityByAdditionalIDNode::AbilityIndex)}));
+        add(Type<GetAbilityOwnerNode>("GetAbilityOwnerNode"));
+        add(Type<ExecuteAbilityByCommandNode>(
+            "ExecuteAbilityByCommandNode", {Field("Enabled", &ExecuteAbilityByCommandNode::Enabled),
+                                            Field("IgnorePredicates", &ExecuteAbilityByCommandNode::IgnorePredicates)}));
+        add(Type<ExecuteAbilityByIDNode>("ExecuteAbilityByIDNode",
+                                         {Field("AbilityId", &ExecuteAbilityByIDNode::AbilityId),
+                                          Field("IgnorePredicates", &ExecuteAbilityByIDNode::IgnorePredicates)}));
+        add(Type<ExecuteAbilityOnEntity>("ExecuteAbilityOnEntity",
+                                         {Field("AbilityIndex", &ExecuteAbilityOnEntity::AbilityIndex),
+                                          Field("Enable", &ExecuteAbilityOnEntity::Enable),
+                                          Field("IgnorePredicates", &ExecuteAbilityOnEntity::IgnorePredicates)}));
+        add(Type<ExecuteAbilityOnByAdditionalID>(
+            "ExecuteAbilityOnByAdditionalID", {Field("AbilityIndex", &ExecuteAbilityOnByAdditionalID::AbilityIndex),
+                                               Field("Enable", &ExecuteAbilityOnByAdditionalID::Enable),
+                                               Field("IgnorePredicates", &ExecuteAbilityOnByAdditionalID::IgnorePredicates)}));
+        add(Type<ExecuteActionNode>("ExecuteActionNode"));
+        add(Type<ExecuteActionByIdentifierNode>(
+            "ExecuteActionByIdentifierNode", {Field("ActionIdentifier", &ExecuteActionByIdentifierNode::ActionIdentifier)}));
         return t;
     }();
     return types;
