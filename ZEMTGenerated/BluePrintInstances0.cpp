@@ -36,6 +36,7 @@
 #include "ZEMTGenerated/BluePrints/InputListenerTagComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/StrategyOnInitComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/TransformComponentBluePrint.h"
+#include "ZEMTGenerated/BluePrints/TimersHolderComponentBluePrint.h"
 
 namespace ZEMTFramework::Engine
 {
@@ -108,6 +109,7 @@ namespace ZEMTFramework::Engine
 	template class ComponentBluePrintContainer<::Components::InputListenerTagComponent>;
 	template class ComponentBluePrintContainer<::Strategies::StrategyOnInitComponent>;
 	template class ComponentBluePrintContainer<::Components::TransformComponent>;
+	template class ComponentBluePrintContainer<::Components::TimersHolderComponent>;
 
 	void AddBluePrintShard0(std::vector<BluePrintEntry>& out)
 	{
@@ -251,5 +253,9 @@ namespace ZEMTFramework::Engine
 			&MakeComponentBluePrintOf<TransformComponentBluePrint>, nullptr,
 			{}, {},
 			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "IBeforeSerializationComponent", "IAfterSerializationComponent"}});
+		out.push_back({"TimersHolderComponent", "TimersHolderComponentBluePrint", 233087001, typeid(::Components::TimersHolderComponent), typeid(TimersHolderComponentBluePrint),
+			&MakeComponentBluePrintOf<TimersHolderComponentBluePrint>, nullptr,
+			{}, {},
+			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
 	}
 }

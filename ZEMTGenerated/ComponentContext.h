@@ -44,6 +44,7 @@
 #include "strategies/Predicates.h"
 #include "strategies/StateContextComponent.h"
 #include "strategies/StrategyComponents.h"
+#include "ui/UIAccessProviderComponent.h"
 #include "ui/UIComponents.h"
 #include "ui/VisualQueue.h"
 
@@ -524,6 +525,11 @@ namespace ZEMTFramework::Core
 		static ::Components::CustomVolumeSoundsHolderComponent* GetCustomVolumeSoundsHolderComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::CustomVolumeSoundsHolderComponent>(entity);
+		}
+
+		static ::Components::UIAccessProviderComponent* GetUIAccessProviderComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::UIAccessProviderComponent>(entity);
 		}
 
 		static ::Components::ActionsWithPredicateHolderComponent* GetActionsWithPredicateHolderComponent(const Entity* entity)

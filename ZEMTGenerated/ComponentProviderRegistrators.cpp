@@ -46,6 +46,7 @@
 #include "strategies/Predicates.h"
 #include "strategies/StateContextComponent.h"
 #include "strategies/StrategyComponents.h"
+#include "ui/UIAccessProviderComponent.h"
 #include "ui/UIComponents.h"
 #include "ui/VisualQueue.h"
 
@@ -53,7 +54,7 @@ namespace ZEMTFramework::Core::ZEMTGenerated
 {
 	void FillRegistrators(std::vector<std::unique_ptr<ComponentProviderRegistratorBase>>& registrators)
 	{
-		registrators.reserve(registrators.size() + 100);
+		registrators.reserve(registrators.size() + 101);
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ActorChildsProviderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::UIBusyTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::AdditionalCanvasTagComponent>>());
@@ -149,6 +150,7 @@ namespace ZEMTFramework::Core::ZEMTGenerated
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ChildActorsHolderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::AfterLifeCompleteTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::CustomVolumeSoundsHolderComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::UIAccessProviderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ActionsWithPredicateHolderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ActionsHolderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::PlayerPointsComponent>>());

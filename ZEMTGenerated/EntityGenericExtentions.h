@@ -1241,6 +1241,19 @@ namespace ZEMTFramework::Core
 			StandartEntitiesExtentions::RemoveComponent<::Components::CustomVolumeSoundsHolderComponent>(entity);
 		}
 
+		static ::Components::UIAccessProviderComponent* AddUIAccessProviderComponent(Entity* entity, const std::shared_ptr<::Components::UIAccessProviderComponent>& uiaccessprovidercomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Components::UIAccessProviderComponent>(entity, uiaccessprovidercomponentComponent);
+		}
+		static ::Components::UIAccessProviderComponent* GetUIAccessProviderComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::UIAccessProviderComponent>(entity);
+		}
+		static void RemoveUIAccessProviderComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Components::UIAccessProviderComponent>(entity);
+		}
+
 		static ::Components::ActionsWithPredicateHolderComponent* AddActionsWithPredicateHolderComponent(Entity* entity, const std::shared_ptr<::Components::ActionsWithPredicateHolderComponent>& actionswithpredicateholdercomponentComponent)
 		{
 			return StandartEntitiesExtentions::AddComponent<::Components::ActionsWithPredicateHolderComponent>(entity, actionswithpredicateholdercomponentComponent);

@@ -443,25 +443,29 @@ namespace ZEMTFramework::Core
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 35;
 					break;
-				case 95: // ActionsWithPredicateHolderComponent
+				case 95: // UIAccessProviderComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 36;
 					break;
-				case 96: // ActionsHolderComponent
+				case 96: // ActionsWithPredicateHolderComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 37;
 					break;
-				case 97: // PlayerPointsComponent
+				case 97: // ActionsHolderComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 38;
 					break;
-				case 98: // TestComponent
+				case 98: // PlayerPointsComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 39;
 					break;
-				case 99: // TestWorldSingleComponent
+				case 99: // TestComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 40;
+					break;
+				case 100: // TestWorldSingleComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 41;
 					break;
 				default:
 					break;

@@ -86,6 +86,7 @@
 #include "ZEMTGenerated/Resolvers/TimeProviderComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/TimersHolderComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/TransformComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/UIAccessProviderComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/UIBusyTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/UIGroupTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/UIPriorityIndexComponentResolver.h"
@@ -198,6 +199,7 @@
 	X(::Components::ChildActorsHolderComponent, ::ZEMTFramework::Core::ChildActorsHolderComponentResolver) \
 	X(::Components::AfterLifeCompleteTagComponent, ::ZEMTFramework::Core::AfterLifeCompleteTagComponentResolver) \
 	X(::Components::CustomVolumeSoundsHolderComponent, ::ZEMTFramework::Core::CustomVolumeSoundsHolderComponentResolver) \
+	X(::Components::UIAccessProviderComponent, ::ZEMTFramework::Core::UIAccessProviderComponentResolver) \
 	X(::Components::ActionsWithPredicateHolderComponent, ::ZEMTFramework::Core::ActionsWithPredicateHolderComponentResolver) \
 	X(::Components::ActionsHolderComponent, ::ZEMTFramework::Core::ActionsHolderComponentResolver) \
 	X(::Components::PlayerPointsComponent, ::ZEMTFramework::Core::PlayerPointsComponentResolver) \
@@ -300,6 +302,7 @@
 	X(::ZEMTFramework::Core::LayerInfoComponentResolver, 122) \
 	X(::ZEMTFramework::Core::ItemTagComponentResolver, 123) \
 	X(::ZEMTFramework::Core::ActionsHolderComponentResolver, 125) \
+	X(::ZEMTFramework::Core::UIAccessProviderComponentResolver, 127) \
 	X(::ZEMTFramework::Core::PlayerPointsComponentResolver, 130) \
 	X(::ZEMTFramework::Core::TestComponentResolver, 133) \
 	X(::ZEMTFramework::Core::TestWorldSingleComponentResolver, 134) \

@@ -68,6 +68,7 @@
 #include "strategies/StrategyRunnerSystems.h"
 #include "ui/AssetService.h"
 #include "ui/PoolingSystem.h"
+#include "ui/UIAccessProviderComponent.h"
 #include "ui/UIComponents.h"
 #include "ui/UISystem.h"
 #include "ui/VisualQueue.h"
@@ -183,6 +184,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -2146974248, ComponentMaskAndIndex{ZEMTMask{127, -2146974248}, "ChildActorsHolderComponent"});
 		AddUnique(map, 61087140, ComponentMaskAndIndex{ZEMTMask{128, 61087140}, "AfterLifeCompleteTagComponent"});
 		AddUnique(map, 1365598768, ComponentMaskAndIndex{ZEMTMask{130, 1365598768}, "CustomVolumeSoundsHolderComponent"});
+		AddUnique(map, -2043762848, ComponentMaskAndIndex{ZEMTMask{134, -2043762848}, "UIAccessProviderComponent"});
 		AddUnique(map, -567824871, ComponentMaskAndIndex{ZEMTMask{138, -567824871}, "ActionsWithPredicateHolderComponent"});
 		AddUnique(map, -935377654, ComponentMaskAndIndex{ZEMTMask{141, -935377654}, "ActionsHolderComponent"});
 		AddUnique(map, 442527377, ComponentMaskAndIndex{ZEMTMask{143, 442527377}, "PlayerPointsComponent"});
@@ -289,6 +291,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::ChildActorsHolderComponent)), 127);
 		AddUnique(map, std::type_index(typeid(::Components::AfterLifeCompleteTagComponent)), 128);
 		AddUnique(map, std::type_index(typeid(::Components::CustomVolumeSoundsHolderComponent)), 130);
+		AddUnique(map, std::type_index(typeid(::Components::UIAccessProviderComponent)), 134);
 		AddUnique(map, std::type_index(typeid(::Components::ActionsWithPredicateHolderComponent)), 138);
 		AddUnique(map, std::type_index(typeid(::Components::ActionsHolderComponent)), 141);
 		AddUnique(map, std::type_index(typeid(::Components::PlayerPointsComponent)), 143);
@@ -395,6 +398,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -2146974248, std::type_index(typeid(::Components::ChildActorsHolderComponent)));
 		AddUnique(map, 61087140, std::type_index(typeid(::Components::AfterLifeCompleteTagComponent)));
 		AddUnique(map, 1365598768, std::type_index(typeid(::Components::CustomVolumeSoundsHolderComponent)));
+		AddUnique(map, -2043762848, std::type_index(typeid(::Components::UIAccessProviderComponent)));
 		AddUnique(map, -567824871, std::type_index(typeid(::Components::ActionsWithPredicateHolderComponent)));
 		AddUnique(map, -935377654, std::type_index(typeid(::Components::ActionsHolderComponent)));
 		AddUnique(map, 442527377, std::type_index(typeid(::Components::PlayerPointsComponent)));
@@ -501,6 +505,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::ChildActorsHolderComponent)), -2146974248);
 		AddUnique(map, std::type_index(typeid(::Components::AfterLifeCompleteTagComponent)), 61087140);
 		AddUnique(map, std::type_index(typeid(::Components::CustomVolumeSoundsHolderComponent)), 1365598768);
+		AddUnique(map, std::type_index(typeid(::Components::UIAccessProviderComponent)), -2043762848);
 		AddUnique(map, std::type_index(typeid(::Components::ActionsWithPredicateHolderComponent)), -567824871);
 		AddUnique(map, std::type_index(typeid(::Components::ActionsHolderComponent)), -935377654);
 		AddUnique(map, std::type_index(typeid(::Components::PlayerPointsComponent)), 442527377);
@@ -803,6 +808,9 @@ namespace ZEMTFramework::Core
 
 			case 1365598768:
 				return std::make_shared<::Components::CustomVolumeSoundsHolderComponent>();
+
+			case -2043762848:
+				return std::make_shared<::Components::UIAccessProviderComponent>();
 
 			case -567824871:
 				return std::make_shared<::Components::ActionsWithPredicateHolderComponent>();

@@ -55,7 +55,24 @@ namespace ZEMTFramework::Core {
     X(Strategies::ExecuteAbilityOnEntity, ExecuteAbilityOnEntityResolver, -887195907) \
     X(Strategies::ExecuteAbilityOnByAdditionalID, ExecuteAbilityOnByAdditionalIDResolver, 1287546216) \
     X(Strategies::ExecuteActionNode, ExecuteActionNodeResolver, -1956282149) \
-    X(Strategies::ExecuteActionByIdentifierNode, ExecuteActionByIdentifierNodeResolver, -1583173603)
+    X(Strategies::ExecuteActionByIdentifierNode, ExecuteActionByIdentifierNodeResolver, -1583173603) \
+    X(Strategies::GetGameObjectMetaNode, GetGameObjectMetaNodeResolver, -1322138197) \
+    X(Strategies::GetUIAccessNode, GetUIAccessNodeResolver, -1191259236) \
+    X(Strategies::GetUIAccessNodeGeneric, GetUIAccessNodeGenericResolver, 2065569437) \
+    X(Strategies::GetActorNode, GetActorNodeResolver, -448840148) \
+    X(Strategies::GetButtonNode, GetButtonNodeResolver, 667560029) \
+    X(Strategies::GetImage, GetImageResolver, 1135584998) \
+    X(Strategies::GetRectTransform, GetRectTransformResolver, 1087825280) \
+    X(Strategies::GetTextLabel, GetTextLabelResolver, -445484781) \
+    X(Strategies::GetImageFillAmount, GetImageFillAmountResolver, 531280124) \
+    X(Strategies::SetImageFillAmountNode, SetImageFillAmountNodeResolver, -2038302535) \
+    X(Strategies::SetImageSprite, SetImageSpriteResolver, 2011498325) \
+    X(Strategies::SetTextLabel, SetTextLabelResolver, -444698337) \
+    X(Strategies::EnableDisableGameObjectNode, EnableDisableGameObjectNodeResolver, -213051616) \
+    X(Strategies::ReactOnButtonByNode, ReactOnButtonByNodeResolver, -2075564695) \
+    X(Strategies::ExecuteShowUICommandNode, ExecuteShowUICommandNodeResolver, 8874368) \
+    X(Strategies::HideUINode, HideUINodeResolver, 2114299288) \
+    X(Strategies::ReactOnButtonByStrategy, ReactOnButtonByStrategyResolver, -1807571229)
 
 // A frame written with a provider's code must read back through the table's.
 #define ZEMT_CHECK_CODE(T, R, Code) \

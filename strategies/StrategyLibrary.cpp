@@ -15,6 +15,7 @@
 #include "strategies/nodes/AbilityNodes.h"
 #include "strategies/nodes/AnimationNodes.h"
 #include "strategies/nodes/TransformNodes.h"
+#include "strategies/nodes/UINodes.h"
 
 namespace Strategies {
 
@@ -191,6 +192,27 @@ const std::unordered_map<std::string, NodeType>& NodeTypes() {
         add(Type<ExecuteActionNode>("ExecuteActionNode"));
         add(Type<ExecuteActionByIdentifierNode>(
             "ExecuteActionByIdentifierNode", {Field("ActionIdentifier", &ExecuteActionByIdentifierNode::ActionIdentifier)}));
+        // UI nodes.
+        add(Type<GetGameObjectMetaNode>("GetGameObjectMetaNode"));
+        add(Type<GetUIAccessNode>("GetUIAccessNode",
+                                  {Field("UIAccessIdentifier", &GetUIAccessNode::UIAccessIdentifier)}));
+        add(Type<GetUIAccessNodeGeneric>("GetUIAccessNodeGeneric"));
+        add(Type<GetActorNode>("GetActorNode", {Field("UIAccessIdentifier", &GetActorNode::UIAccessIdentifier)}));
+        add(Type<GetButtonNode>("GetButtonNode", {Field("AccessIdentifier", &GetButtonNode::AccessIdentifier)}));
+        add(Type<GetImage>("GetImage", {Field("AccessIdentifier", &GetImage::AccessIdentifier)}));
+        add(Type<GetRectTransform>("GetRectTransform"));
+        add(Type<GetTextLabel>("GetTextLabel", {Field("AccessIdentifier", &GetTextLabel::AccessIdentifier)}));
+        add(Type<GetImageFillAmount>("GetImageFillAmount"));
+        add(Type<SetImageFillAmountNode>("SetImageFillAmountNode"));
+        add(Type<SetImageSprite>("SetImageSprite"));
+        add(Type<SetTextLabel>("SetTextLabel"));
+        add(Type<EnableDisableGameObjectNode>("EnableDisableGameObjectNode",
+                                              {Field("Enable", &EnableDisableGameObjectNode::Enable)}));
+        add(Type<ReactOnButtonByNode>("ReactOnButtonByNode"));
+        add(Type<ReactOnButtonByStrategy>("ReactOnButtonByStrategy",
+                                          {GraphField("StrategyOnClick", &ReactOnButtonByStrategy::StrategyOnClick)}));
+        add(Type<ExecuteShowUICommandNode>("ExecuteShowUICommandNode"));
+        add(Type<HideUINode>("HideUINode"));
         return t;
     }();
     return types;

@@ -2,11 +2,15 @@
 // Resolver records of the animation, transform and navigation, UI, ability
 // and action nodes: each carries the node's data fields, in the order the
 // node declares them; links travel in the graph record.
+#include <cstdint>
+#include <optional>
 #include <tuple>
+#include <vector>
 
 #include "strategies/nodes/AbilityNodes.h"
 #include "strategies/nodes/AnimationNodes.h"
 #include "strategies/nodes/TransformNodes.h"
+#include "strategies/nodes/UINodes.h"
 
 namespace ZEMTFramework::Core {
 
@@ -113,6 +117,32 @@ ZEMT_NODE_RECORD3(ExecuteAbilityOnByAdditionalIDResolver, Strategies::ExecuteAbi
 ZEMT_NODE_RECORD0(ExecuteActionNodeResolver, Strategies::ExecuteActionNode)
 ZEMT_NODE_RECORD1(ExecuteActionByIdentifierNodeResolver, Strategies::ExecuteActionByIdentifierNode, int,
                   ActionIdentifier)
+
+// UI nodes.
+ZEMT_NODE_RECORD0(GetGameObjectMetaNodeResolver, Strategies::GetGameObjectMetaNode)
+ZEMT_NODE_RECORD1(GetUIAccessNodeResolver, Strategies::GetUIAccessNode, int, UIAccessIdentifier)
+ZEMT_NODE_RECORD0(GetUIAccessNodeGenericResolver, Strategies::GetUIAccessNodeGeneric)
+ZEMT_NODE_RECORD1(GetActorNodeResolver, Strategies::GetActorNode, int, UIAccessIdentifier)
+ZEMT_NODE_RECORD1(GetButtonNodeResolver, Strategies::GetButtonNode, int, AccessIdentifier)
+ZEMT_NODE_RECORD1(GetImageResolver, Strategies::GetImage, int, AccessIdentifier)
+ZEMT_NODE_RECORD0(GetRectTransformResolver, Strategies::GetRectTransform)
+ZEMT_NODE_RECORD1(GetTextLabelResolver, Strategies::GetTextLabel, int, AccessIdentifier)
+ZEMT_NODE_RECORD0(GetImageFillAmountResolver, Strategies::GetImageFillAmount)
+ZEMT_NODE_RECORD0(SetImageFillAmountNodeResolver, Strategies::SetImageFillAmountNode)
+ZEMT_NODE_RECORD0(SetImageSpriteResolver, Strategies::SetImageSprite)
+ZEMT_NODE_RECORD0(SetTextLabelResolver, Strategies::SetTextLabel)
+ZEMT_NODE_RECORD1(EnableDisableGameObjectNodeResolver, Strategies::EnableDisableGameObjectNode, bool, Enable)
+ZEMT_NODE_RECORD0(ReactOnButtonByNodeResolver, Strategies::ReactOnButtonByNode)
+ZEMT_NODE_RECORD0(ExecuteShowUICommandNodeResolver, Strategies::ExecuteShowUICommandNode)
+ZEMT_NODE_RECORD0(HideUINodeResolver, Strategies::HideUINode)
+
+// The strategy travels as its whole frame; an absent one as nil.
+struct ReactOnButtonByStrategyResolver {
+    std::optional<std::vector<std::uint8_t>> StrategyOnClick;
+    ReactOnButtonByStrategyResolver In(Strategies::ReactOnButtonByStrategy& node);
+    void Out(Strategies::ReactOnButtonByStrategy& node);
+    static constexpr auto MessagePackFields() { return std::tuple{&ReactOnButtonByStrategyResolver::StrategyOnClick}; }
+};
 
 #undef ZEMT_NODE_RECORD0
 #undef ZEMT_NODE_RECORD1
