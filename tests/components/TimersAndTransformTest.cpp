@@ -7,6 +7,8 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "components/EngineRectTransformComponent.h"
+#include "components/RemoveComponentWorldSystem.h"
 #include "components/TransformComponent.h"
 #include "components/TransformHelpers.h"
 #include "components/TransformSyncSystems.h"
@@ -20,6 +22,7 @@
 #include "engine/Engine.h"
 #include "engine/Euler.h"
 #include "engine/Time.h"
+#include "engine/ui/RectTransform.h"
 
 namespace ComponentsTest {
 namespace {
@@ -147,6 +150,29 @@ TEST_F(SyncTest, EngineMovesReachTheComponentAndFrameworkMovesReachTheActor) {
     EXPECT_FALSE(toActor->IsDirty);
     EXPECT_EQ(driven->gameObject()->transform()->position(), glm::vec3(-4.f, 1.f, 0.5f));
     EXPECT_NEAR(std::abs(glm::dot(driven->gameObject()->transform()->rotation(), turned)), 1.f, 1e-5f);
+}
+
+TEST_F(SyncTest, ARectTransformWithoutALiveActorTakesItselfOffAtTheEndOfTheFrame) {
+    Core::Entity* service = world->GetEntityFromPool("Service");
+    auto removals = std::make_shared<Core::RemoveComponentWorldSystem>();
+    service->AddZemtSystem(removals);
+    service->Init();
+    Core::Entity* loose = world->GetEntityFromPool("Loose");
+    loose->AddComponent<Components::EngineRectTransformComponent>();
+    loose->Init();
+    EXPECT_TRUE(loose->HasComponent<Components::EngineRectTransformComponent>());
+    removals->React();
+    EXPECT_FALSE(loose->HasComponent<Components::EngineRectTransformComponent>());
+
+    engine::RectTransform* panel = engine::RectTransform::Create("Panel");
+    Core::Actor* actor = panel->gameObject()->AddComponent<Core::Actor>();
+    actor->InitActorWithoutEntity(world);
+    actor->Entity->AddComponent<Components::EngineRectTransformComponent>();
+    actor->InitEntity();
+    removals->React();
+    auto* kept = actor->Entity->GetComponent<Components::EngineRectTransformComponent>();
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->RectTransform(), panel);
 }
 
 class EulerRoundTrip : public ::testing::TestWithParam<glm::vec3> {};
