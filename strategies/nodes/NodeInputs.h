@@ -1,5 +1,5 @@
 #pragma once
-// Shared pieces of the node library's nodes: the connection-table accessor
+// What is shared by the node library's nodes: the connection-table accessor
 // and the optional entity input (the linked value when connected, else the
 // graph entity).
 #include "strategies/ValueNodes.h"
