@@ -10,9 +10,13 @@
 #include "ZEMTGenerated/BluePrints/InputActionsComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/GameLogicTagComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/BannerSizeInfoComponentBluePrint.h"
+#include "ZEMTGenerated/BluePrints/QuestCompletedTagComponentBluePrint.h"
+#include "ZEMTGenerated/BluePrints/DailyQuestsHolderComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/UITagComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/AbilityTagComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/ActorProviderComponentBluePrint.h"
+#include "ZEMTGenerated/BluePrints/QuestsHolderComponentBluePrint.h"
+#include "ZEMTGenerated/BluePrints/DailyQuestsStateComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/StickTagComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/MainCameraComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/ViewReadyTagComponentBluePrint.h"
@@ -35,11 +39,11 @@
 #include "ZEMTGenerated/BluePrints/StrategiesForCoroutineUpdateHolderBluePrint.h"
 #include "ZEMTGenerated/BluePrints/StrategyOnInitComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/TransformComponentBluePrint.h"
+#include "ZEMTGenerated/BluePrints/TimersHolderComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/QuestsHistoryComponentBluePrint.h"
+#include "ZEMTGenerated/BluePrints/RewardsLocalHolderComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/InjectMoveAnimatorUpdateContextComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/AnimationCheckOutsHolderComponentBluePrint.h"
-#include "ZEMTGenerated/BluePrints/StrategiesToIdentifierComponentBluePrint.h"
-#include "ZEMTGenerated/BluePrints/SoundLockerTagComponentBluePrint.h"
 
 namespace ZEMTFramework::Engine
 {
@@ -86,9 +90,13 @@ namespace ZEMTFramework::Engine
 	template class ComponentBluePrintContainer<::Components::InputActionsComponent>;
 	template class ComponentBluePrintContainer<::Components::GameLogicTagComponent>;
 	template class ComponentBluePrintContainer<::Components::BannerSizeInfoComponent>;
+	template class ComponentBluePrintContainer<::Components::QuestCompletedTagComponent>;
+	template class ComponentBluePrintContainer<::Components::DailyQuestsHolderComponent>;
 	template class ComponentBluePrintContainer<::Components::UITagComponent>;
 	template class ComponentBluePrintContainer<::Components::AbilityTagComponent>;
 	template class ComponentBluePrintContainer<::ZEMTFramework::Core::ActorProviderComponent>;
+	template class ComponentBluePrintContainer<::Components::QuestsHolderComponent>;
+	template class ComponentBluePrintContainer<::Components::DailyQuestsStateComponent>;
 	template class ComponentBluePrintContainer<::Components::StickTagComponent>;
 	template class ComponentBluePrintContainer<::Components::MainCameraComponent>;
 	template class ComponentBluePrintContainer<::Components::ViewReadyTagComponent>;
@@ -111,11 +119,11 @@ namespace ZEMTFramework::Engine
 	template class ComponentBluePrintContainer<::Strategies::StrategiesForCoroutineUpdateHolder>;
 	template class ComponentBluePrintContainer<::Strategies::StrategyOnInitComponent>;
 	template class ComponentBluePrintContainer<::Components::TransformComponent>;
+	template class ComponentBluePrintContainer<::Components::TimersHolderComponent>;
 	template class ComponentBluePrintContainer<::Components::QuestsHistoryComponent>;
+	template class ComponentBluePrintContainer<::Components::RewardsLocalHolderComponent>;
 	template class ComponentBluePrintContainer<::Components::InjectMoveAnimatorUpdateContextComponent>;
 	template class ComponentBluePrintContainer<::Strategies::AnimationCheckOutsHolderComponent>;
-	template class ComponentBluePrintContainer<::Strategies::StrategiesToIdentifierComponent>;
-	template class ComponentBluePrintContainer<::Components::SoundLockerTagComponent>;
 
 	void AddBluePrintShard0(std::vector<BluePrintEntry>& out)
 	{
@@ -155,6 +163,14 @@ namespace ZEMTFramework::Engine
 			&MakeComponentBluePrintOf<BannerSizeInfoComponentBluePrint>, nullptr,
 			{}, {},
 			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "IWorldSingleComponent"}});
+		out.push_back({"QuestCompletedTagComponent", "QuestCompletedTagComponentBluePrint", 1771168414, typeid(::Components::QuestCompletedTagComponent), typeid(QuestCompletedTagComponentBluePrint),
+			&MakeComponentBluePrintOf<QuestCompletedTagComponentBluePrint>, nullptr,
+			{}, {},
+			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
+		out.push_back({"DailyQuestsHolderComponent", "DailyQuestsHolderComponentBluePrint", -2097488177, typeid(::Components::DailyQuestsHolderComponent), typeid(DailyQuestsHolderComponentBluePrint),
+			&MakeComponentBluePrintOf<DailyQuestsHolderComponentBluePrint>, nullptr,
+			{}, {},
+			{"BaseQuestsHolderComponent", "BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
 		out.push_back({"UITagComponent", "UITagComponentBluePrint", -2116444766, typeid(::Components::UITagComponent), typeid(UITagComponentBluePrint),
 			&MakeComponentBluePrintOf<UITagComponentBluePrint>, nullptr,
 			{}, {},
@@ -165,6 +181,14 @@ namespace ZEMTFramework::Engine
 			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
 		out.push_back({"ActorProviderComponent", "ActorProviderComponentBluePrint", -795643062, typeid(::ZEMTFramework::Core::ActorProviderComponent), typeid(ActorProviderComponentBluePrint),
 			&MakeComponentBluePrintOf<ActorProviderComponentBluePrint>, nullptr,
+			{}, {},
+			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
+		out.push_back({"QuestsHolderComponent", "QuestsHolderComponentBluePrint", 260678858, typeid(::Components::QuestsHolderComponent), typeid(QuestsHolderComponentBluePrint),
+			&MakeComponentBluePrintOf<QuestsHolderComponentBluePrint>, nullptr,
+			{}, {},
+			{"BaseQuestsHolderComponent", "BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
+		out.push_back({"DailyQuestsStateComponent", "DailyQuestsStateComponentBluePrint", 2087857267, typeid(::Components::DailyQuestsStateComponent), typeid(DailyQuestsStateComponentBluePrint),
+			&MakeComponentBluePrintOf<DailyQuestsStateComponentBluePrint>, nullptr,
 			{}, {},
 			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
 		out.push_back({"StickTagComponent", "StickTagComponentBluePrint", -1415273454, typeid(::Components::StickTagComponent), typeid(StickTagComponentBluePrint),
@@ -255,24 +279,24 @@ namespace ZEMTFramework::Engine
 			&MakeComponentBluePrintOf<TransformComponentBluePrint>, nullptr,
 			{}, {},
 			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "IBeforeSerializationComponent", "IAfterSerializationComponent"}});
+		out.push_back({"TimersHolderComponent", "TimersHolderComponentBluePrint", 233087001, typeid(::Components::TimersHolderComponent), typeid(TimersHolderComponentBluePrint),
+			&MakeComponentBluePrintOf<TimersHolderComponentBluePrint>, nullptr,
+			{}, {},
+			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
 		out.push_back({"QuestsHistoryComponent", "QuestsHistoryComponentBluePrint", -532322788, typeid(::Components::QuestsHistoryComponent), typeid(QuestsHistoryComponentBluePrint),
 			&MakeComponentBluePrintOf<QuestsHistoryComponentBluePrint>, nullptr,
 			{}, {},
 			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "ISavebleComponent"}});
+		out.push_back({"RewardsLocalHolderComponent", "RewardsLocalHolderComponentBluePrint", -1841524092, typeid(::Components::RewardsLocalHolderComponent), typeid(RewardsLocalHolderComponentBluePrint),
+			&MakeComponentBluePrintOf<RewardsLocalHolderComponentBluePrint>, nullptr,
+			{}, {},
+			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "IDisposable"}});
 		out.push_back({"InjectMoveAnimatorUpdateContextComponent", "InjectMoveAnimatorUpdateContextComponentBluePrint", -1951393661, typeid(::Components::InjectMoveAnimatorUpdateContextComponent), typeid(InjectMoveAnimatorUpdateContextComponentBluePrint),
 			&MakeComponentBluePrintOf<InjectMoveAnimatorUpdateContextComponentBluePrint>, nullptr,
 			{}, {},
 			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
 		out.push_back({"AnimationCheckOutsHolderComponent", "AnimationCheckOutsHolderComponentBluePrint", 1053779078, typeid(::Strategies::AnimationCheckOutsHolderComponent), typeid(AnimationCheckOutsHolderComponentBluePrint),
 			&MakeComponentBluePrintOf<AnimationCheckOutsHolderComponentBluePrint>, nullptr,
-			{}, {},
-			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
-		out.push_back({"StrategiesToIdentifierComponent", "StrategiesToIdentifierComponentBluePrint", 284607443, typeid(::Strategies::StrategiesToIdentifierComponent), typeid(StrategiesToIdentifierComponentBluePrint),
-			&MakeComponentBluePrintOf<StrategiesToIdentifierComponentBluePrint>, nullptr,
-			{}, {},
-			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
-		out.push_back({"SoundLockerTagComponent", "SoundLockerTagComponentBluePrint", -2023166483, typeid(::Components::SoundLockerTagComponent), typeid(SoundLockerTagComponentBluePrint),
-			&MakeComponentBluePrintOf<SoundLockerTagComponentBluePrint>, nullptr,
 			{}, {},
 			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
 	}

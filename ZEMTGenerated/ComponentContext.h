@@ -5,6 +5,7 @@
 #include "components/ActorChildrenComponents.h"
 #include "components/AppVersionComponent.h"
 #include "components/CachedEntitiesGlobalHolderComponent.h"
+#include "components/EngineRectTransformComponent.h"
 #include "components/EntityDataComponents.h"
 #include "components/EntityTags.h"
 #include "components/PlayerPointsComponent.h"
@@ -21,6 +22,8 @@
 #include "components/pooling/ViewReferenceComponent.h"
 #include "components/presentation/CameraComponents.h"
 #include "components/presentation/UIWindowComponents.h"
+#include "components/quests/QuestComponents.h"
+#include "components/timers/TimersHolderComponent.h"
 #include "components/view/PoolableViewsProviderComponent.h"
 #include "components/view/SetupAfterViewTagComponent.h"
 #include "components/view/UIViewReferenceComponent.h"
@@ -49,6 +52,7 @@
 #include "strategies/StrategyComponents.h"
 #include "strategies/StrategyScratchComponents.h"
 #include "strategies/nodes/CastContexts.h"
+#include "ui/UIAccessProviderComponent.h"
 #include "ui/UIComponents.h"
 #include "ui/VisualQueue.h"
 
@@ -101,6 +105,16 @@ namespace ZEMTFramework::Core
 			return StandartEntitiesExtentions::GetComponent<::Components::BannerSizeInfoComponent>(entity);
 		}
 
+		static ::Components::QuestCompletedTagComponent* GetQuestCompletedTagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::QuestCompletedTagComponent>(entity);
+		}
+
+		static ::Components::DailyQuestsHolderComponent* GetDailyQuestsHolderComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::DailyQuestsHolderComponent>(entity);
+		}
+
 		static ::Components::UITagComponent* GetUITagComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::UITagComponent>(entity);
@@ -114,6 +128,16 @@ namespace ZEMTFramework::Core
 		static ::ZEMTFramework::Core::ActorProviderComponent* GetActorProviderComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::ZEMTFramework::Core::ActorProviderComponent>(entity);
+		}
+
+		static ::Components::QuestsHolderComponent* GetQuestsHolderComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::QuestsHolderComponent>(entity);
+		}
+
+		static ::Components::DailyQuestsStateComponent* GetDailyQuestsStateComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::DailyQuestsStateComponent>(entity);
 		}
 
 		static ::Components::StickTagComponent* GetStickTagComponent(const Entity* entity)
@@ -226,9 +250,19 @@ namespace ZEMTFramework::Core
 			return StandartEntitiesExtentions::GetComponent<::Components::TransformComponent>(entity);
 		}
 
+		static ::Components::TimersHolderComponent* GetTimersHolderComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::TimersHolderComponent>(entity);
+		}
+
 		static ::Components::QuestsHistoryComponent* GetQuestsHistoryComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::QuestsHistoryComponent>(entity);
+		}
+
+		static ::Components::RewardsLocalHolderComponent* GetRewardsLocalHolderComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::RewardsLocalHolderComponent>(entity);
 		}
 
 		static ::Components::InjectMoveAnimatorUpdateContextComponent* GetInjectMoveAnimatorUpdateContextComponent(const Entity* entity)
@@ -254,6 +288,16 @@ namespace ZEMTFramework::Core
 		static ::Components::SavePositionComponent* GetSavePositionComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::SavePositionComponent>(entity);
+		}
+
+		static ::Components::QuestTagComponent* GetQuestTagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::QuestTagComponent>(entity);
+		}
+
+		static ::Components::QuestManualStartTagComponent* GetQuestManualStartTagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::QuestManualStartTagComponent>(entity);
 		}
 
 		static ::Components::InitOnAddAbilityTagComponent* GetInitOnAddAbilityTagComponent(const Entity* entity)
@@ -421,6 +465,16 @@ namespace ZEMTFramework::Core
 			return StandartEntitiesExtentions::GetComponent<::Components::SetupAfterViewTagComponent>(entity);
 		}
 
+		static ::Components::RunTimeQuestTagComponent* GetRunTimeQuestTagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::RunTimeQuestTagComponent>(entity);
+		}
+
+		static ::Components::QuestInfoComponent* GetQuestInfoComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::QuestInfoComponent>(entity);
+		}
+
 		static ::Components::LayerProviderComponent* GetLayerProviderComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::LayerProviderComponent>(entity);
@@ -491,6 +545,11 @@ namespace ZEMTFramework::Core
 			return StandartEntitiesExtentions::GetComponent<::Components::AbilityByGuidTagComponent>(entity);
 		}
 
+		static ::Components::EngineRectTransformComponent* GetEngineRectTransformComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::EngineRectTransformComponent>(entity);
+		}
+
 		static ::Components::TextComponent* GetTextComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::TextComponent>(entity);
@@ -544,6 +603,11 @@ namespace ZEMTFramework::Core
 		static ::Components::AppLovinInfoComponent* GetAppLovinInfoComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::AppLovinInfoComponent>(entity);
+		}
+
+		static ::Components::UIAccessProviderComponent* GetUIAccessProviderComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::UIAccessProviderComponent>(entity);
 		}
 
 		static ::Components::ActionsWithPredicateHolderComponent* GetActionsWithPredicateHolderComponent(const Entity* entity)

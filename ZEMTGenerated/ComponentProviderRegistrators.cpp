@@ -7,6 +7,7 @@
 #include "components/ActorChildrenComponents.h"
 #include "components/AppVersionComponent.h"
 #include "components/CachedEntitiesGlobalHolderComponent.h"
+#include "components/EngineRectTransformComponent.h"
 #include "components/EntityDataComponents.h"
 #include "components/EntityTags.h"
 #include "components/PlayerPointsComponent.h"
@@ -23,6 +24,8 @@
 #include "components/pooling/ViewReferenceComponent.h"
 #include "components/presentation/CameraComponents.h"
 #include "components/presentation/UIWindowComponents.h"
+#include "components/quests/QuestComponents.h"
+#include "components/timers/TimersHolderComponent.h"
 #include "components/view/PoolableViewsProviderComponent.h"
 #include "components/view/SetupAfterViewTagComponent.h"
 #include "components/view/UIViewReferenceComponent.h"
@@ -51,6 +54,7 @@
 #include "strategies/StrategyComponents.h"
 #include "strategies/StrategyScratchComponents.h"
 #include "strategies/nodes/CastContexts.h"
+#include "ui/UIAccessProviderComponent.h"
 #include "ui/UIComponents.h"
 #include "ui/VisualQueue.h"
 
@@ -58,7 +62,7 @@ namespace ZEMTFramework::Core::ZEMTGenerated
 {
 	void FillRegistrators(std::vector<std::unique_ptr<ComponentProviderRegistratorBase>>& registrators)
 	{
-		registrators.reserve(registrators.size() + 104);
+		registrators.reserve(registrators.size() + 116);
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ActorChildsProviderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::UIBusyTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::AdditionalCanvasTagComponent>>());
@@ -68,9 +72,13 @@ namespace ZEMTFramework::Core::ZEMTGenerated
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::InputActionsComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::GameLogicTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::BannerSizeInfoComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::QuestCompletedTagComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::DailyQuestsHolderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::UITagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::AbilityTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::ZEMTFramework::Core::ActorProviderComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::QuestsHolderComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::DailyQuestsStateComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::StickTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::MainCameraComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ViewReadyTagComponent>>());
@@ -93,12 +101,16 @@ namespace ZEMTFramework::Core::ZEMTGenerated
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Strategies::StrategiesForCoroutineUpdateHolder>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Strategies::StrategyOnInitComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::TransformComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::TimersHolderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::QuestsHistoryComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::RewardsLocalHolderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::InjectMoveAnimatorUpdateContextComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Strategies::AnimationCheckOutsHolderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Strategies::StrategiesToIdentifierComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::SoundLockerTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::SavePositionComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::QuestTagComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::QuestManualStartTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::InitOnAddAbilityTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::PassiveAbilityTag>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::VisualQueueLockComponent>>());
@@ -132,6 +144,8 @@ namespace ZEMTFramework::Core::ZEMTGenerated
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::AdsSDKReadyTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::AdsManagerTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::SetupAfterViewTagComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::RunTimeQuestTagComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::QuestInfoComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::LayerProviderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Strategies::StateContextComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::TestReactComponent>>());
@@ -146,6 +160,7 @@ namespace ZEMTFramework::Core::ZEMTGenerated
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::CameraTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Strategies::StateDataComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::AbilityByGuidTagComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::EngineRectTransformComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::TextComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::ZEMTFramework::Core::OnApplicationQuitTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::NPCTagComponent>>());
@@ -157,6 +172,7 @@ namespace ZEMTFramework::Core::ZEMTGenerated
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Strategies::StrategySideExecuteComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::CustomVolumeSoundsHolderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::AppLovinInfoComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::UIAccessProviderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ActionsWithPredicateHolderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ActionsHolderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::AsyncActionsHolderComponent>>());

@@ -123,6 +123,32 @@ namespace ZEMTFramework::Core
 			StandartEntitiesExtentions::RemoveComponent<::Components::BannerSizeInfoComponent>(entity);
 		}
 
+		static ::Components::QuestCompletedTagComponent* AddQuestCompletedTagComponent(Entity* entity, const std::shared_ptr<::Components::QuestCompletedTagComponent>& questcompletedtagcomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Components::QuestCompletedTagComponent>(entity, questcompletedtagcomponentComponent);
+		}
+		static ::Components::QuestCompletedTagComponent* GetQuestCompletedTagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::QuestCompletedTagComponent>(entity);
+		}
+		static void RemoveQuestCompletedTagComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Components::QuestCompletedTagComponent>(entity);
+		}
+
+		static ::Components::DailyQuestsHolderComponent* AddDailyQuestsHolderComponent(Entity* entity, const std::shared_ptr<::Components::DailyQuestsHolderComponent>& dailyquestsholdercomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Components::DailyQuestsHolderComponent>(entity, dailyquestsholdercomponentComponent);
+		}
+		static ::Components::DailyQuestsHolderComponent* GetDailyQuestsHolderComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::DailyQuestsHolderComponent>(entity);
+		}
+		static void RemoveDailyQuestsHolderComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Components::DailyQuestsHolderComponent>(entity);
+		}
+
 		static ::Components::UITagComponent* AddUITagComponent(Entity* entity, const std::shared_ptr<::Components::UITagComponent>& uitagcomponentComponent)
 		{
 			return StandartEntitiesExtentions::AddComponent<::Components::UITagComponent>(entity, uitagcomponentComponent);
@@ -160,6 +186,32 @@ namespace ZEMTFramework::Core
 		static void RemoveActorProviderComponent(Entity* entity)
 		{
 			StandartEntitiesExtentions::RemoveComponent<::ZEMTFramework::Core::ActorProviderComponent>(entity);
+		}
+
+		static ::Components::QuestsHolderComponent* AddQuestsHolderComponent(Entity* entity, const std::shared_ptr<::Components::QuestsHolderComponent>& questsholdercomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Components::QuestsHolderComponent>(entity, questsholdercomponentComponent);
+		}
+		static ::Components::QuestsHolderComponent* GetQuestsHolderComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::QuestsHolderComponent>(entity);
+		}
+		static void RemoveQuestsHolderComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Components::QuestsHolderComponent>(entity);
+		}
+
+		static ::Components::DailyQuestsStateComponent* AddDailyQuestsStateComponent(Entity* entity, const std::shared_ptr<::Components::DailyQuestsStateComponent>& dailyquestsstatecomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Components::DailyQuestsStateComponent>(entity, dailyquestsstatecomponentComponent);
+		}
+		static ::Components::DailyQuestsStateComponent* GetDailyQuestsStateComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::DailyQuestsStateComponent>(entity);
+		}
+		static void RemoveDailyQuestsStateComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Components::DailyQuestsStateComponent>(entity);
 		}
 
 		static ::Components::StickTagComponent* AddStickTagComponent(Entity* entity, const std::shared_ptr<::Components::StickTagComponent>& sticktagcomponentComponent)
@@ -448,6 +500,19 @@ namespace ZEMTFramework::Core
 			StandartEntitiesExtentions::RemoveComponent<::Components::TransformComponent>(entity);
 		}
 
+		static ::Components::TimersHolderComponent* AddTimersHolderComponent(Entity* entity, const std::shared_ptr<::Components::TimersHolderComponent>& timersholdercomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Components::TimersHolderComponent>(entity, timersholdercomponentComponent);
+		}
+		static ::Components::TimersHolderComponent* GetTimersHolderComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::TimersHolderComponent>(entity);
+		}
+		static void RemoveTimersHolderComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Components::TimersHolderComponent>(entity);
+		}
+
 		static ::Components::QuestsHistoryComponent* AddQuestsHistoryComponent(Entity* entity, const std::shared_ptr<::Components::QuestsHistoryComponent>& questshistorycomponentComponent)
 		{
 			return StandartEntitiesExtentions::AddComponent<::Components::QuestsHistoryComponent>(entity, questshistorycomponentComponent);
@@ -459,6 +524,19 @@ namespace ZEMTFramework::Core
 		static void RemoveQuestsHistoryComponent(Entity* entity)
 		{
 			StandartEntitiesExtentions::RemoveComponent<::Components::QuestsHistoryComponent>(entity);
+		}
+
+		static ::Components::RewardsLocalHolderComponent* AddRewardsLocalHolderComponent(Entity* entity, const std::shared_ptr<::Components::RewardsLocalHolderComponent>& rewardslocalholdercomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Components::RewardsLocalHolderComponent>(entity, rewardslocalholdercomponentComponent);
+		}
+		static ::Components::RewardsLocalHolderComponent* GetRewardsLocalHolderComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::RewardsLocalHolderComponent>(entity);
+		}
+		static void RemoveRewardsLocalHolderComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Components::RewardsLocalHolderComponent>(entity);
 		}
 
 		static ::Components::InjectMoveAnimatorUpdateContextComponent* AddInjectMoveAnimatorUpdateContextComponent(Entity* entity, const std::shared_ptr<::Components::InjectMoveAnimatorUpdateContextComponent>& injectmoveanimatorupdatecontextcomponentComponent)
@@ -524,6 +602,32 @@ namespace ZEMTFramework::Core
 		static void RemoveSavePositionComponent(Entity* entity)
 		{
 			StandartEntitiesExtentions::RemoveComponent<::Components::SavePositionComponent>(entity);
+		}
+
+		static ::Components::QuestTagComponent* AddQuestTagComponent(Entity* entity, const std::shared_ptr<::Components::QuestTagComponent>& questtagcomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Components::QuestTagComponent>(entity, questtagcomponentComponent);
+		}
+		static ::Components::QuestTagComponent* GetQuestTagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::QuestTagComponent>(entity);
+		}
+		static void RemoveQuestTagComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Components::QuestTagComponent>(entity);
+		}
+
+		static ::Components::QuestManualStartTagComponent* AddQuestManualStartTagComponent(Entity* entity, const std::shared_ptr<::Components::QuestManualStartTagComponent>& questmanualstarttagcomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Components::QuestManualStartTagComponent>(entity, questmanualstarttagcomponentComponent);
+		}
+		static ::Components::QuestManualStartTagComponent* GetQuestManualStartTagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::QuestManualStartTagComponent>(entity);
+		}
+		static void RemoveQuestManualStartTagComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Components::QuestManualStartTagComponent>(entity);
 		}
 
 		static ::Components::InitOnAddAbilityTagComponent* AddInitOnAddAbilityTagComponent(Entity* entity, const std::shared_ptr<::Components::InitOnAddAbilityTagComponent>& initonaddabilitytagcomponentComponent)
@@ -955,6 +1059,32 @@ namespace ZEMTFramework::Core
 			StandartEntitiesExtentions::RemoveComponent<::Components::SetupAfterViewTagComponent>(entity);
 		}
 
+		static ::Components::RunTimeQuestTagComponent* AddRunTimeQuestTagComponent(Entity* entity, const std::shared_ptr<::Components::RunTimeQuestTagComponent>& runtimequesttagcomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Components::RunTimeQuestTagComponent>(entity, runtimequesttagcomponentComponent);
+		}
+		static ::Components::RunTimeQuestTagComponent* GetRunTimeQuestTagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::RunTimeQuestTagComponent>(entity);
+		}
+		static void RemoveRunTimeQuestTagComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Components::RunTimeQuestTagComponent>(entity);
+		}
+
+		static ::Components::QuestInfoComponent* AddQuestInfoComponent(Entity* entity, const std::shared_ptr<::Components::QuestInfoComponent>& questinfocomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Components::QuestInfoComponent>(entity, questinfocomponentComponent);
+		}
+		static ::Components::QuestInfoComponent* GetQuestInfoComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::QuestInfoComponent>(entity);
+		}
+		static void RemoveQuestInfoComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Components::QuestInfoComponent>(entity);
+		}
+
 		static ::Components::LayerProviderComponent* AddLayerProviderComponent(Entity* entity, const std::shared_ptr<::Components::LayerProviderComponent>& layerprovidercomponentComponent)
 		{
 			return StandartEntitiesExtentions::AddComponent<::Components::LayerProviderComponent>(entity, layerprovidercomponentComponent);
@@ -1137,6 +1267,19 @@ namespace ZEMTFramework::Core
 			StandartEntitiesExtentions::RemoveComponent<::Components::AbilityByGuidTagComponent>(entity);
 		}
 
+		static ::Components::EngineRectTransformComponent* AddEngineRectTransformComponent(Entity* entity, const std::shared_ptr<::Components::EngineRectTransformComponent>& enginerecttransformcomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Components::EngineRectTransformComponent>(entity, enginerecttransformcomponentComponent);
+		}
+		static ::Components::EngineRectTransformComponent* GetEngineRectTransformComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::EngineRectTransformComponent>(entity);
+		}
+		static void RemoveEngineRectTransformComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Components::EngineRectTransformComponent>(entity);
+		}
+
 		static ::Components::TextComponent* AddTextComponent(Entity* entity, const std::shared_ptr<::Components::TextComponent>& textcomponentComponent)
 		{
 			return StandartEntitiesExtentions::AddComponent<::Components::TextComponent>(entity, textcomponentComponent);
@@ -1278,6 +1421,19 @@ namespace ZEMTFramework::Core
 		static void RemoveAppLovinInfoComponent(Entity* entity)
 		{
 			StandartEntitiesExtentions::RemoveComponent<::Components::AppLovinInfoComponent>(entity);
+		}
+
+		static ::Components::UIAccessProviderComponent* AddUIAccessProviderComponent(Entity* entity, const std::shared_ptr<::Components::UIAccessProviderComponent>& uiaccessprovidercomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Components::UIAccessProviderComponent>(entity, uiaccessprovidercomponentComponent);
+		}
+		static ::Components::UIAccessProviderComponent* GetUIAccessProviderComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::UIAccessProviderComponent>(entity);
+		}
+		static void RemoveUIAccessProviderComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Components::UIAccessProviderComponent>(entity);
 		}
 
 		static ::Components::ActionsWithPredicateHolderComponent* AddActionsWithPredicateHolderComponent(Entity* entity, const std::shared_ptr<::Components::ActionsWithPredicateHolderComponent>& actionswithpredicateholdercomponentComponent)

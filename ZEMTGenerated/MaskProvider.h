@@ -99,385 +99,433 @@ namespace ZEMTFramework::Core
 					m.Mask01 = 1ull << 10;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 9: // UITagComponent
+				case 9: // QuestCompletedTagComponent
 					m.Mask01 = 1ull << 11;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 10: // AbilityTagComponent
+				case 10: // DailyQuestsHolderComponent
 					m.Mask01 = 1ull << 12;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 11: // ActorProviderComponent
+				case 11: // UITagComponent
 					m.Mask01 = 1ull << 13;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 12: // StickTagComponent
+				case 12: // AbilityTagComponent
 					m.Mask01 = 1ull << 14;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 13: // MainCameraComponent
+				case 13: // ActorProviderComponent
 					m.Mask01 = 1ull << 15;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 14: // ViewReadyTagComponent
+				case 14: // QuestsHolderComponent
 					m.Mask01 = 1ull << 16;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 15: // ViewReferenceGameObjectComponent
+				case 15: // DailyQuestsStateComponent
 					m.Mask01 = 1ull << 17;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 16: // ViewDestructionDelayedComponent
+				case 16: // StickTagComponent
 					m.Mask01 = 1ull << 18;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 17: // UIGroupTagComponent
+				case 17: // MainCameraComponent
 					m.Mask01 = 1ull << 19;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 18: // TimeProviderComponent
+				case 18: // ViewReadyTagComponent
 					m.Mask01 = 1ull << 20;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 19: // AdditionalAbilityIndexComponent
+				case 19: // ViewReferenceGameObjectComponent
 					m.Mask01 = 1ull << 21;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 20: // AbilitiesHolderComponent
+				case 20: // ViewDestructionDelayedComponent
 					m.Mask01 = 1ull << 22;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 21: // CountersHolderComponent
+				case 21: // UIGroupTagComponent
 					m.Mask01 = 1ull << 23;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 22: // ParentComponent
+				case 22: // TimeProviderComponent
 					m.Mask01 = 1ull << 24;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 23: // CachedEntitiesGlobalHolderComponent
+				case 23: // AdditionalAbilityIndexComponent
 					m.Mask01 = 1ull << 25;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 24: // ActorContainerID
+				case 24: // AbilitiesHolderComponent
 					m.Mask01 = 1ull << 26;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 25: // CheckTwoComponent
+				case 25: // CountersHolderComponent
 					m.Mask01 = 1ull << 27;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 26: // PoolableTagComponent
+				case 26: // ParentComponent
 					m.Mask01 = 1ull << 28;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 27: // PlayerTagComponent
+				case 27: // CachedEntitiesGlobalHolderComponent
 					m.Mask01 = 1ull << 29;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 28: // NavMeshAgentComponent
+				case 28: // ActorContainerID
 					m.Mask01 = 1ull << 30;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 29: // ItemTagComponent
+				case 29: // CheckTwoComponent
 					m.Mask01 = 1ull << 31;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 30: // InputListenerTagComponent
+				case 30: // PoolableTagComponent
 					m.Mask01 = 1ull << 32;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 31: // StrategiesForCoroutineUpdateHolder
+				case 31: // PlayerTagComponent
 					m.Mask01 = 1ull << 33;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 32: // StrategyOnInitComponent
+				case 32: // NavMeshAgentComponent
 					m.Mask01 = 1ull << 34;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 33: // TransformComponent
+				case 33: // ItemTagComponent
 					m.Mask01 = 1ull << 35;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 34: // QuestsHistoryComponent
+				case 34: // InputListenerTagComponent
 					m.Mask01 = 1ull << 36;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 35: // InjectMoveAnimatorUpdateContextComponent
+				case 35: // StrategiesForCoroutineUpdateHolder
 					m.Mask01 = 1ull << 37;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 36: // AnimationCheckOutsHolderComponent
+				case 36: // StrategyOnInitComponent
 					m.Mask01 = 1ull << 38;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 37: // StrategiesToIdentifierComponent
+				case 37: // TransformComponent
 					m.Mask01 = 1ull << 39;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 38: // SoundLockerTagComponent
+				case 38: // TimersHolderComponent
 					m.Mask01 = 1ull << 40;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 39: // SavePositionComponent
+				case 39: // QuestsHistoryComponent
 					m.Mask01 = 1ull << 41;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 40: // InitOnAddAbilityTagComponent
+				case 40: // RewardsLocalHolderComponent
 					m.Mask01 = 1ull << 42;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 41: // PassiveAbilityTag
+				case 41: // InjectMoveAnimatorUpdateContextComponent
 					m.Mask01 = 1ull << 43;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 42: // VisualQueueLockComponent
+				case 42: // AnimationCheckOutsHolderComponent
 					m.Mask01 = 1ull << 44;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 43: // ViewReferenceComponent
+				case 43: // StrategiesToIdentifierComponent
 					m.Mask01 = 1ull << 45;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 44: // UIPriorityIndexComponent
+				case 44: // SoundLockerTagComponent
 					m.Mask01 = 1ull << 46;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 45: // PoolableViewsProviderComponent
+				case 45: // SavePositionComponent
 					m.Mask01 = 1ull << 47;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 46: // LayerInfoComponent
+				case 46: // QuestTagComponent
 					m.Mask01 = 1ull << 48;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 47: // IgnoreReferenceContainerTagComponent
+				case 47: // QuestManualStartTagComponent
 					m.Mask01 = 1ull << 49;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 48: // AfterLifeTagComponent
+				case 48: // InitOnAddAbilityTagComponent
 					m.Mask01 = 1ull << 50;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 49: // AnimatorStateComponent
+				case 49: // PassiveAbilityTag
 					m.Mask01 = 1ull << 51;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 50: // AppVersionComponent
+				case 50: // VisualQueueLockComponent
 					m.Mask01 = 1ull << 52;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 51: // AbilityOwnerComponent
+				case 51: // ViewReferenceComponent
 					m.Mask01 = 1ull << 53;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 52: // TestInitComponent
+				case 52: // UIPriorityIndexComponent
 					m.Mask01 = 1ull << 54;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 53: // UntilSuccessStrategyNodeComponent
+				case 53: // PoolableViewsProviderComponent
 					m.Mask01 = 1ull << 55;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 54: // ActionsExecuteHelperComponent
+				case 54: // LayerInfoComponent
 					m.Mask01 = 1ull << 56;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 55: // SoundCustomVolumeComponent
+				case 55: // IgnoreReferenceContainerTagComponent
 					m.Mask01 = 1ull << 57;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 56: // LegacyVolumeComponent
+				case 56: // AfterLifeTagComponent
 					m.Mask01 = 1ull << 58;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 57: // QuestsStateComponent
+				case 57: // AnimatorStateComponent
 					m.Mask01 = 1ull << 59;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 58: // OverlapSphereCastContext
+				case 58: // AppVersionComponent
 					m.Mask01 = 1ull << 60;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 59: // GameStateComponent
+				case 59: // AbilityOwnerComponent
 					m.Mask01 = 1ull << 61;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 60: // WaitStateComponent
+				case 60: // TestInitComponent
 					m.Mask01 = 1ull << 62;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 61: // TestSerializationComponent
+				case 61: // UntilSuccessStrategyNodeComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 62: // RewardTagComponent
+				case 62: // ActionsExecuteHelperComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 3;
 					break;
-				case 63: // IsDeadTagComponent
+				case 63: // SoundCustomVolumeComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 4;
 					break;
-				case 64: // FollowCameraTagComponent
+				case 64: // LegacyVolumeComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 5;
 					break;
-				case 65: // OverrideAnimatorComponent
+				case 65: // QuestsStateComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 6;
 					break;
-				case 66: // SphereCastContext
+				case 66: // OverlapSphereCastContext
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 7;
 					break;
-				case 67: // ScenarioAnimationComponent
+				case 67: // GameStateComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 8;
 					break;
-				case 68: // MultipleStrategiesOnInitComponent
+				case 68: // WaitStateComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 9;
 					break;
-				case 69: // CacheCounterValuesComponent
+				case 69: // TestSerializationComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 10;
 					break;
-				case 70: // AdsSDKReadyTagComponent
+				case 70: // RewardTagComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 11;
 					break;
-				case 71: // AdsManagerTagComponent
+				case 71: // IsDeadTagComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 12;
 					break;
-				case 72: // SetupAfterViewTagComponent
+				case 72: // FollowCameraTagComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 13;
 					break;
-				case 73: // LayerProviderComponent
+				case 73: // OverrideAnimatorComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 14;
 					break;
-				case 74: // StateContextComponent
+				case 74: // SphereCastContext
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 15;
 					break;
-				case 75: // TestReactComponent
+				case 75: // ScenarioAnimationComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 16;
 					break;
-				case 76: // SoundVolumeComponent
+				case 76: // MultipleStrategiesOnInitComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 17;
 					break;
-				case 77: // ViewDependencyTagComponent
+				case 77: // CacheCounterValuesComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 18;
 					break;
-				case 78: // UIViewReferenceComponent
+				case 78: // AdsSDKReadyTagComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 19;
 					break;
-				case 79: // SingleContainerHolderComponent
+				case 79: // AdsManagerTagComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 20;
 					break;
-				case 80: // AIStrategyComponent
+				case 80: // SetupAfterViewTagComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 21;
 					break;
-				case 81: // AbilityPredicateComponent
+				case 81: // RunTimeQuestTagComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 22;
 					break;
-				case 82: // MainCanvasTagComponent
+				case 82: // QuestInfoComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 23;
 					break;
-				case 83: // RadiusComponent
+				case 83: // LayerProviderComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 24;
 					break;
-				case 84: // CameraTagComponent
+				case 84: // StateContextComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 25;
 					break;
-				case 85: // StateDataComponent
+				case 85: // TestReactComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 26;
 					break;
-				case 86: // AbilityByGuidTagComponent
+				case 86: // SoundVolumeComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 27;
 					break;
-				case 87: // TextComponent
+				case 87: // ViewDependencyTagComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 28;
 					break;
-				case 88: // OnApplicationQuitTagComponent
+				case 88: // UIViewReferenceComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 29;
 					break;
-				case 89: // NPCTagComponent
+				case 89: // SingleContainerHolderComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 30;
 					break;
-				case 90: // NetworkEntityTagComponent
+				case 90: // AIStrategyComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 31;
 					break;
-				case 91: // NameComponent
+				case 91: // AbilityPredicateComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 32;
 					break;
-				case 92: // InputOverUIComponent
+				case 92: // MainCanvasTagComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 33;
 					break;
-				case 93: // ChildActorsHolderComponent
+				case 93: // RadiusComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 34;
 					break;
-				case 94: // AfterLifeCompleteTagComponent
+				case 94: // CameraTagComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 35;
 					break;
-				case 95: // StrategySideExecuteComponent
+				case 95: // StateDataComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 36;
 					break;
-				case 96: // CustomVolumeSoundsHolderComponent
+				case 96: // AbilityByGuidTagComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 37;
 					break;
-				case 97: // AppLovinInfoComponent
+				case 97: // EngineRectTransformComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 38;
 					break;
-				case 98: // ActionsWithPredicateHolderComponent
+				case 98: // TextComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 39;
 					break;
-				case 99: // ActionsHolderComponent
+				case 99: // OnApplicationQuitTagComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 40;
 					break;
-				case 100: // AsyncActionsHolderComponent
+				case 100: // NPCTagComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 41;
 					break;
-				case 101: // PlayerPointsComponent
+				case 101: // NetworkEntityTagComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 42;
 					break;
-				case 102: // TestComponent
+				case 102: // NameComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 43;
 					break;
-				case 103: // TestWorldSingleComponent
+				case 103: // InputOverUIComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 44;
+					break;
+				case 104: // ChildActorsHolderComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 45;
+					break;
+				case 105: // AfterLifeCompleteTagComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 46;
+					break;
+				case 106: // StrategySideExecuteComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 47;
+					break;
+				case 107: // CustomVolumeSoundsHolderComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 48;
+					break;
+				case 108: // AppLovinInfoComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 49;
+					break;
+				case 109: // UIAccessProviderComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 50;
+					break;
+				case 110: // ActionsWithPredicateHolderComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 51;
+					break;
+				case 111: // ActionsHolderComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 52;
+					break;
+				case 112: // AsyncActionsHolderComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 53;
+					break;
+				case 113: // PlayerPointsComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 54;
+					break;
+				case 114: // TestComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 55;
+					break;
+				case 115: // TestWorldSingleComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 56;
 					break;
 				default:
 					break;

@@ -29,6 +29,9 @@
 #include "ZEMTGenerated/Resolvers/ChildActorsHolderComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/CountersHolderComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/CustomVolumeSoundsHolderComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/DailyQuestsHolderComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/DailyQuestsStateComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/EngineRectTransformComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/EngineTransformComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/FollowCameraTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/GameLogicTagComponentResolver.h"
@@ -61,10 +64,17 @@
 #include "ZEMTGenerated/Resolvers/PoolableTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/PoolableViewsProviderComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/PredicatesComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/QuestCompletedTagComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/QuestInfoComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/QuestManualStartTagComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/QuestTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/QuestsHistoryComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/QuestsHolderComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/QuestsStateComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/RadiusComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/RewardTagComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/RewardsLocalHolderComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/RunTimeQuestTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/SavePositionComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/ScenarioAnimationComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/SetupAfterViewTagComponentResolver.h"
@@ -88,7 +98,9 @@
 #include "ZEMTGenerated/Resolvers/TestWorldSingleComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/TextComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/TimeProviderComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/TimersHolderComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/TransformComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/UIAccessProviderComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/UIBusyTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/UIGroupTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/UIPriorityIndexComponentResolver.h"
@@ -116,9 +128,13 @@
 	X(::Components::InputActionsComponent, ::ZEMTFramework::Core::InputActionsComponentResolver) \
 	X(::Components::GameLogicTagComponent, ::ZEMTFramework::Core::GameLogicTagComponentResolver) \
 	X(::Components::BannerSizeInfoComponent, ::ZEMTFramework::Core::BannerSizeInfoComponentResolver) \
+	X(::Components::QuestCompletedTagComponent, ::ZEMTFramework::Core::QuestCompletedTagComponentResolver) \
+	X(::Components::DailyQuestsHolderComponent, ::ZEMTFramework::Core::DailyQuestsHolderComponentResolver) \
 	X(::Components::UITagComponent, ::ZEMTFramework::Core::UITagComponentResolver) \
 	X(::Components::AbilityTagComponent, ::ZEMTFramework::Core::AbilityTagComponentResolver) \
 	X(::ZEMTFramework::Core::ActorProviderComponent, ::ZEMTFramework::Core::ActorProviderComponentResolver) \
+	X(::Components::QuestsHolderComponent, ::ZEMTFramework::Core::QuestsHolderComponentResolver) \
+	X(::Components::DailyQuestsStateComponent, ::ZEMTFramework::Core::DailyQuestsStateComponentResolver) \
 	X(::Components::StickTagComponent, ::ZEMTFramework::Core::StickTagComponentResolver) \
 	X(::Components::MainCameraComponent, ::ZEMTFramework::Core::MainCameraComponentResolver) \
 	X(::Components::ViewReadyTagComponent, ::ZEMTFramework::Core::ViewReadyTagComponentResolver) \
@@ -141,12 +157,16 @@
 	X(::Strategies::StrategiesForCoroutineUpdateHolder, ::ZEMTFramework::Core::StrategiesForCoroutineUpdateHolderResolver) \
 	X(::Strategies::StrategyOnInitComponent, ::ZEMTFramework::Core::StrategyOnInitComponentResolver) \
 	X(::Components::TransformComponent, ::ZEMTFramework::Core::TransformComponentResolver) \
+	X(::Components::TimersHolderComponent, ::ZEMTFramework::Core::TimersHolderComponentResolver) \
 	X(::Components::QuestsHistoryComponent, ::ZEMTFramework::Core::QuestsHistoryComponentResolver) \
+	X(::Components::RewardsLocalHolderComponent, ::ZEMTFramework::Core::RewardsLocalHolderComponentResolver) \
 	X(::Components::InjectMoveAnimatorUpdateContextComponent, ::ZEMTFramework::Core::InjectMoveAnimatorUpdateContextComponentResolver) \
 	X(::Strategies::AnimationCheckOutsHolderComponent, ::ZEMTFramework::Core::AnimationCheckOutsHolderComponentResolver) \
 	X(::Strategies::StrategiesToIdentifierComponent, ::ZEMTFramework::Core::StrategiesToIdentifierComponentResolver) \
 	X(::Components::SoundLockerTagComponent, ::ZEMTFramework::Core::SoundLockerTagComponentResolver) \
 	X(::Components::SavePositionComponent, ::ZEMTFramework::Core::SavePositionComponentResolver) \
+	X(::Components::QuestTagComponent, ::ZEMTFramework::Core::QuestTagComponentResolver) \
+	X(::Components::QuestManualStartTagComponent, ::ZEMTFramework::Core::QuestManualStartTagComponentResolver) \
 	X(::Components::InitOnAddAbilityTagComponent, ::ZEMTFramework::Core::InitOnAddAbilityTagComponentResolver) \
 	X(::Components::PassiveAbilityTag, ::ZEMTFramework::Core::PassiveAbilityTagResolver) \
 	X(::Components::VisualQueueLockComponent, ::ZEMTFramework::Core::VisualQueueLockComponentResolver) \
@@ -180,6 +200,8 @@
 	X(::Components::AdsSDKReadyTagComponent, ::ZEMTFramework::Core::AdsSDKReadyTagComponentResolver) \
 	X(::Components::AdsManagerTagComponent, ::ZEMTFramework::Core::AdsManagerTagComponentResolver) \
 	X(::Components::SetupAfterViewTagComponent, ::ZEMTFramework::Core::SetupAfterViewTagComponentResolver) \
+	X(::Components::RunTimeQuestTagComponent, ::ZEMTFramework::Core::RunTimeQuestTagComponentResolver) \
+	X(::Components::QuestInfoComponent, ::ZEMTFramework::Core::QuestInfoComponentResolver) \
 	X(::Components::LayerProviderComponent, ::ZEMTFramework::Core::LayerProviderComponentResolver) \
 	X(::Strategies::StateContextComponent, ::ZEMTFramework::Core::StateContextComponentResolver) \
 	X(::Components::TestReactComponent, ::ZEMTFramework::Core::TestReactComponentResolver) \
@@ -194,6 +216,7 @@
 	X(::Components::CameraTagComponent, ::ZEMTFramework::Core::CameraTagComponentResolver) \
 	X(::Strategies::StateDataComponent, ::ZEMTFramework::Core::StateDataComponentResolver) \
 	X(::Components::AbilityByGuidTagComponent, ::ZEMTFramework::Core::AbilityByGuidTagComponentResolver) \
+	X(::Components::EngineRectTransformComponent, ::ZEMTFramework::Core::EngineRectTransformComponentResolver) \
 	X(::Components::TextComponent, ::ZEMTFramework::Core::TextComponentResolver) \
 	X(::ZEMTFramework::Core::OnApplicationQuitTagComponent, ::ZEMTFramework::Core::OnApplicationQuitTagComponentResolver) \
 	X(::Components::NPCTagComponent, ::ZEMTFramework::Core::NPCTagComponentResolver) \
@@ -205,6 +228,7 @@
 	X(::Strategies::StrategySideExecuteComponent, ::ZEMTFramework::Core::StrategySideExecuteComponentResolver) \
 	X(::Components::CustomVolumeSoundsHolderComponent, ::ZEMTFramework::Core::CustomVolumeSoundsHolderComponentResolver) \
 	X(::Components::AppLovinInfoComponent, ::ZEMTFramework::Core::AppLovinInfoComponentResolver) \
+	X(::Components::UIAccessProviderComponent, ::ZEMTFramework::Core::UIAccessProviderComponentResolver) \
 	X(::Components::ActionsWithPredicateHolderComponent, ::ZEMTFramework::Core::ActionsWithPredicateHolderComponentResolver) \
 	X(::Components::ActionsHolderComponent, ::ZEMTFramework::Core::ActionsHolderComponentResolver) \
 	X(::Components::AsyncActionsHolderComponent, ::ZEMTFramework::Core::AsyncActionsHolderComponentResolver) \
@@ -214,6 +238,7 @@
 
 // X(resolver record type, IData union key)
 #define ZEMT_IDATA_UNION_MEMBERS(X) \
+	X(::ZEMTFramework::Core::QuestInfoComponentResolver, 0) \
 	X(::ZEMTFramework::Core::TestSerializationComponentResolver, 1) \
 	X(::ZEMTFramework::Core::AbilityPredicateComponentResolver, 2) \
 	X(::ZEMTFramework::Core::RadiusComponentResolver, 3) \
@@ -226,6 +251,7 @@
 	X(::ZEMTFramework::Core::QuestsStateComponentResolver, 13) \
 	X(::ZEMTFramework::Core::ScenarioAnimationComponentResolver, 14) \
 	X(::ZEMTFramework::Core::InitOnAddAbilityTagComponentResolver, 15) \
+	X(::ZEMTFramework::Core::RewardsLocalHolderComponentResolver, 18) \
 	X(::ZEMTFramework::Core::StickTagComponentResolver, 19) \
 	X(::ZEMTFramework::Core::OverrideAnimatorComponentResolver, 20) \
 	X(::ZEMTFramework::Core::StateDataComponentResolver, 21) \
@@ -236,8 +262,11 @@
 	X(::ZEMTFramework::Core::AbilitiesHolderComponentResolver, 26) \
 	X(::ZEMTFramework::Core::ViewReferenceComponentResolver, 27) \
 	X(::ZEMTFramework::Core::SoundCustomVolumeComponentResolver, 28) \
+	X(::ZEMTFramework::Core::QuestsHolderComponentResolver, 32) \
+	X(::ZEMTFramework::Core::QuestCompletedTagComponentResolver, 33) \
 	X(::ZEMTFramework::Core::UIBusyTagComponentResolver, 34) \
 	X(::ZEMTFramework::Core::ViewReferenceGameObjectComponentResolver, 35) \
+	X(::ZEMTFramework::Core::EngineRectTransformComponentResolver, 36) \
 	X(::ZEMTFramework::Core::ChildActorsHolderComponentResolver, 37) \
 	X(::ZEMTFramework::Core::AfterLifeTagComponentResolver, 38) \
 	X(::ZEMTFramework::Core::AppVersionComponentResolver, 39) \
@@ -264,6 +293,7 @@
 	X(::ZEMTFramework::Core::ParentComponentResolver, 64) \
 	X(::ZEMTFramework::Core::IsDeadTagComponentResolver, 65) \
 	X(::ZEMTFramework::Core::ActorProviderComponentResolver, 66) \
+	X(::ZEMTFramework::Core::RunTimeQuestTagComponentResolver, 68) \
 	X(::ZEMTFramework::Core::CameraTagComponentResolver, 70) \
 	X(::ZEMTFramework::Core::ViewReadyTagComponentResolver, 71) \
 	X(::ZEMTFramework::Core::GameStateComponentResolver, 72) \
@@ -278,6 +308,9 @@
 	X(::ZEMTFramework::Core::GameLogicTagComponentResolver, 82) \
 	X(::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponentResolver, 83) \
 	X(::ZEMTFramework::Core::AbilityOwnerComponentResolver, 84) \
+	X(::ZEMTFramework::Core::QuestTagComponentResolver, 85) \
+	X(::ZEMTFramework::Core::QuestManualStartTagComponentResolver, 86) \
+	X(::ZEMTFramework::Core::DailyQuestsHolderComponentResolver, 87) \
 	X(::ZEMTFramework::Core::TestInitComponentResolver, 88) \
 	X(::ZEMTFramework::Core::SoundVolumeComponentResolver, 89) \
 	X(::ZEMTFramework::Core::StrategiesForCoroutineUpdateHolderResolver, 90) \
@@ -298,7 +331,9 @@
 	X(::ZEMTFramework::Core::WaitStateComponentResolver, 105) \
 	X(::ZEMTFramework::Core::AdsSDKReadyTagComponentResolver, 108) \
 	X(::ZEMTFramework::Core::BannerSizeInfoComponentResolver, 110) \
+	X(::ZEMTFramework::Core::TimersHolderComponentResolver, 111) \
 	X(::ZEMTFramework::Core::QuestsHistoryComponentResolver, 112) \
+	X(::ZEMTFramework::Core::DailyQuestsStateComponentResolver, 113) \
 	X(::ZEMTFramework::Core::FollowCameraTagComponentResolver, 114) \
 	X(::ZEMTFramework::Core::AnimationCheckOutsHolderComponentResolver, 115) \
 	X(::ZEMTFramework::Core::SphereCastContextResolver, 116) \
@@ -310,6 +345,7 @@
 	X(::ZEMTFramework::Core::ItemTagComponentResolver, 123) \
 	X(::ZEMTFramework::Core::AsyncActionsHolderComponentResolver, 124) \
 	X(::ZEMTFramework::Core::ActionsHolderComponentResolver, 125) \
+	X(::ZEMTFramework::Core::UIAccessProviderComponentResolver, 127) \
 	X(::ZEMTFramework::Core::PlayerPointsComponentResolver, 130) \
 	X(::ZEMTFramework::Core::TestComponentResolver, 133) \
 	X(::ZEMTFramework::Core::TestWorldSingleComponentResolver, 134) \

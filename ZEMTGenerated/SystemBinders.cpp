@@ -16,6 +16,7 @@
 #include "commands/records/CounterCommands.h"
 #include "commands/records/GameFlowCommands.h"
 #include "commands/records/InputCommands.h"
+#include "commands/records/QuestCommands.h"
 #include "commands/records/SoundCommands.h"
 #include "commands/records/StrategyCommands.h"
 #include "commands/records/StressTestCommands.h"
@@ -26,12 +27,19 @@
 #include "components/ActorChildrenComponents.h"
 #include "components/AwaitersUpdateSystem.h"
 #include "components/DestroyEntityWorldSystem.h"
+#include "components/QuestsHistoryComponent.h"
+#include "components/QuestsStateComponent.h"
 #include "components/RadiusComponent.h"
 #include "components/RemoveComponentWorldSystem.h"
+#include "components/TransformComponent.h"
+#include "components/TransformSyncSystems.h"
 #include "components/counters/CountersHolderComponent.h"
 #include "components/counters/CountersHolderSystem.h"
 #include "components/physics/StressTestReactsSystem.h"
 #include "components/pooling/ViewReferenceComponent.h"
+#include "components/quests/QuestComponents.h"
+#include "components/quests/QuestsSystem.h"
+#include "components/timers/TimersGlobalSystem.h"
 #include "components/view/ActorViewSystems.h"
 #include "components/view/SpawnViewSystem.h"
 #include "core/bridge/ActorProviderComponent.h"
@@ -63,6 +71,8 @@
 #include "strategies/AnimatorStateComponent.h"
 #include "strategies/CoroutineStrategies.h"
 #include "strategies/InitAbilitiesAfterSpawnViewSystem.h"
+#include "strategies/Predicates.h"
+#include "strategies/QuestForceCompleteAndRewardSystem.h"
 #include "strategies/StrategyComponents.h"
 #include "strategies/StrategyRunnerSystems.h"
 #include "ui/AssetService.h"
@@ -205,6 +215,20 @@ namespace ZEMTFramework::Core
 				world.RemoveGlobalReactCommand<::Commands::LoadCommand>(static_cast<IReactGlobalCommand<::Commands::LoadCommand>*>(&s));
 				world.RemoveGlobalReactCommand<::Commands::SaveCommand>(static_cast<IReactGlobalCommand<::Commands::SaveCommand>*>(&s));
 			}
+		}
+	};
+
+	class TimersGlobalSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			(void)system;
 		}
 	};
 
@@ -432,6 +456,28 @@ namespace ZEMTFramework::Core
 		}
 	};
 
+	class UpdateActorByTranformSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::UpdateActorByTranformSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { SystemSetterHelpers::FillRequired(s.transformComponent, owner); },
+				[&] { s.transformComponent = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::UpdateActorByTranformSystem>(system);
+			s.transformComponent = nullptr;
+		}
+	};
+
 	class HideUISystemBindContainerForSys final : public ISystemSetter
 	{
 	public:
@@ -607,6 +653,28 @@ namespace ZEMTFramework::Core
 		void UnBindSystem(ISystem* system) override
 		{
 			(void)system;
+		}
+	};
+
+	class UpdateTranformFromActorSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::UpdateTranformFromActorSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { SystemSetterHelpers::FillRequired(s.transformComponent, owner); },
+				[&] { s.transformComponent = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::UpdateTranformFromActorSystem>(system);
+			s.transformComponent = nullptr;
 		}
 	};
 
@@ -847,6 +915,89 @@ namespace ZEMTFramework::Core
 		void UnBindSystem(ISystem* system) override
 		{
 			(void)system;
+		}
+	};
+
+	class QuestsSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::QuestsSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { world.AddGlobalReactCommand<::Commands::UpdateQuestGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::UpdateQuestGlobalCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::UpdateQuestGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::UpdateQuestGlobalCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::QuestCompleteGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::QuestCompleteGlobalCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::QuestCompleteGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::QuestCompleteGlobalCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::CheckQuestsGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::CheckQuestsGlobalCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::CheckQuestsGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::CheckQuestsGlobalCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::ForceCompleteQuestCommand>(static_cast<IReactGlobalCommand<::Commands::ForceCompleteQuestCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::ForceCompleteQuestCommand>(static_cast<IReactGlobalCommand<::Commands::ForceCompleteQuestCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::ForceStartQuestCommand>(static_cast<IReactGlobalCommand<::Commands::ForceStartQuestCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::ForceStartQuestCommand>(static_cast<IReactGlobalCommand<::Commands::ForceStartQuestCommand>*>(&s)); },
+				[&] { SystemSetterHelpers::FillRequired(s.questsHistoryComponent, owner); },
+				[&] { s.questsHistoryComponent = nullptr; },
+				[&] { SystemSetterHelpers::FillRequired(s.questsStateComponent, owner); },
+				[&] { s.questsStateComponent = nullptr; },
+				[&] { SystemSetterHelpers::FillRequired(s.questsHolderComponent, owner); },
+				[&] { s.questsHolderComponent = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::QuestsSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				world.RemoveGlobalReactCommand<::Commands::UpdateQuestGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::UpdateQuestGlobalCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::QuestCompleteGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::QuestCompleteGlobalCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::CheckQuestsGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::CheckQuestsGlobalCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::ForceCompleteQuestCommand>(static_cast<IReactGlobalCommand<::Commands::ForceCompleteQuestCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::ForceStartQuestCommand>(static_cast<IReactGlobalCommand<::Commands::ForceStartQuestCommand>*>(&s));
+			}
+			s.questsHistoryComponent = nullptr;
+			s.questsStateComponent = nullptr;
+			s.questsHolderComponent = nullptr;
+		}
+	};
+
+	class QuestForceCompleteAndRewardSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::QuestForceCompleteAndRewardSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { LocalCommandListener<::Commands::ForceCompleteQuestCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::ForceCompleteQuestCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::ForceCompleteQuestCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { SystemSetterHelpers::FillRequired(s.predicatesComponent, owner); },
+				[&] { s.predicatesComponent = nullptr; },
+				[&] { SystemSetterHelpers::FillRequired(s.rewardsLocalHolderComponent, owner); },
+				[&] { s.rewardsLocalHolderComponent = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::QuestForceCompleteAndRewardSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				LocalCommandListener<::Commands::ForceCompleteQuestCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+			}
+			s.predicatesComponent = nullptr;
+			s.rewardsLocalHolderComponent = nullptr;
 		}
 	};
 
@@ -1502,6 +1653,8 @@ namespace ZEMTFramework::Core
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Systems::SaveAndLoadToSeparateFileLocalSystem)), std::make_unique<SaveAndLoadToSeparateFileLocalSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::TimersGlobalSystem)), std::make_unique<TimersGlobalSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Systems::LoadingScreenUISystem)), std::make_unique<LoadingScreenUISystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Systems::FirebaseAnalyticsSystem)), std::make_unique<FirebaseAnalyticsSystemBindContainerForSys>()).second)
@@ -1515,6 +1668,8 @@ namespace ZEMTFramework::Core
 		if (!setters.emplace(std::type_index(typeid(::Components::AnimationDoneCheckOutSystem)), std::make_unique<AnimationDoneCheckOutSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Engine::AdditionalCanvasesSystem)), std::make_unique<AdditionalCanvasesSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::UpdateActorByTranformSystem)), std::make_unique<UpdateActorByTranformSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Engine::HideUISystem)), std::make_unique<HideUISystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
@@ -1532,6 +1687,8 @@ namespace ZEMTFramework::Core
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Engine::CloseButtonSystem)), std::make_unique<CloseButtonSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::UpdateTranformFromActorSystem)), std::make_unique<UpdateTranformFromActorSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Components::AbilitiesSystem)), std::make_unique<AbilitiesSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Strategies::AINPCSystem)), std::make_unique<AINPCSystemBindContainerForSys>()).second)
@@ -1547,6 +1704,10 @@ namespace ZEMTFramework::Core
 		if (!setters.emplace(std::type_index(typeid(::Systems::SoundGlobalSystem)), std::make_unique<SoundGlobalSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Strategies::StateUpdateSystem)), std::make_unique<StateUpdateSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Components::QuestsSystem)), std::make_unique<QuestsSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Components::QuestForceCompleteAndRewardSystem)), std::make_unique<QuestForceCompleteAndRewardSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Systems::CountersHolderSystem)), std::make_unique<CountersHolderSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");

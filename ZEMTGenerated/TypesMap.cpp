@@ -9,6 +9,7 @@
 #include "components/AwaitersUpdateSystem.h"
 #include "components/CachedEntitiesGlobalHolderComponent.h"
 #include "components/DestroyEntityWorldSystem.h"
+#include "components/EngineRectTransformComponent.h"
 #include "components/EntityDataComponents.h"
 #include "components/EntityTags.h"
 #include "components/PlayerPointsComponent.h"
@@ -20,6 +21,7 @@
 #include "components/SoundVolumeComponent.h"
 #include "components/TestSerializationComponent.h"
 #include "components/TransformComponent.h"
+#include "components/TransformSyncSystems.h"
 #include "components/ViewReadyTagComponent.h"
 #include "components/counters/CountersHolderComponent.h"
 #include "components/counters/CountersHolderSystem.h"
@@ -28,6 +30,10 @@
 #include "components/pooling/ViewReferenceComponent.h"
 #include "components/presentation/CameraComponents.h"
 #include "components/presentation/UIWindowComponents.h"
+#include "components/quests/QuestComponents.h"
+#include "components/quests/QuestsSystem.h"
+#include "components/timers/TimersGlobalSystem.h"
+#include "components/timers/TimersHolderComponent.h"
 #include "components/view/ActorViewSystems.h"
 #include "components/view/PoolableViewsProviderComponent.h"
 #include "components/view/SetupAfterViewTagComponent.h"
@@ -70,6 +76,7 @@
 #include "strategies/InitAbilitiesAfterSpawnViewSystem.h"
 #include "strategies/OverrideAnimatorComponent.h"
 #include "strategies/Predicates.h"
+#include "strategies/QuestForceCompleteAndRewardSystem.h"
 #include "strategies/StateContextComponent.h"
 #include "strategies/StateDataComponents.h"
 #include "strategies/StrategyComponents.h"
@@ -79,6 +86,7 @@
 #include "ui/AssetService.h"
 #include "ui/PoolingSystem.h"
 #include "ui/TouchScreenSystem.h"
+#include "ui/UIAccessProviderComponent.h"
 #include "ui/UIComponents.h"
 #include "ui/UISystem.h"
 #include "ui/VisualQueue.h"
@@ -108,9 +116,13 @@ namespace ZEMTFramework::Core
 		AddUnique(map, 377452580, ComponentMaskAndIndex{ZEMTMask{8, 377452580}, "InputActionsComponent"});
 		AddUnique(map, -93348664, ComponentMaskAndIndex{ZEMTMask{9, -93348664}, "GameLogicTagComponent"});
 		AddUnique(map, -1805642860, ComponentMaskAndIndex{ZEMTMask{13, -1805642860}, "BannerSizeInfoComponent"});
+		AddUnique(map, 1771168414, ComponentMaskAndIndex{ZEMTMask{14, 1771168414}, "QuestCompletedTagComponent"});
+		AddUnique(map, -2097488177, ComponentMaskAndIndex{ZEMTMask{15, -2097488177}, "DailyQuestsHolderComponent"});
 		AddUnique(map, -2116444766, ComponentMaskAndIndex{ZEMTMask{16, -2116444766}, "UITagComponent"});
 		AddUnique(map, -1143254209, ComponentMaskAndIndex{ZEMTMask{17, -1143254209}, "AbilityTagComponent"});
 		AddUnique(map, -795643062, ComponentMaskAndIndex{ZEMTMask{18, -795643062}, "ActorProviderComponent"});
+		AddUnique(map, 260678858, ComponentMaskAndIndex{ZEMTMask{20, 260678858}, "QuestsHolderComponent"});
+		AddUnique(map, 2087857267, ComponentMaskAndIndex{ZEMTMask{21, 2087857267}, "DailyQuestsStateComponent"});
 		AddUnique(map, -1415273454, ComponentMaskAndIndex{ZEMTMask{22, -1415273454}, "StickTagComponent"});
 		AddUnique(map, -1159631207, ComponentMaskAndIndex{ZEMTMask{23, -1159631207}, "MainCameraComponent"});
 		AddUnique(map, 14722297, ComponentMaskAndIndex{ZEMTMask{24, 14722297}, "ViewReadyTagComponent"});
@@ -133,12 +145,16 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -1467048968, ComponentMaskAndIndex{ZEMTMask{46, -1467048968}, "StrategiesForCoroutineUpdateHolder"});
 		AddUnique(map, -1764298189, ComponentMaskAndIndex{ZEMTMask{47, -1764298189}, "StrategyOnInitComponent"});
 		AddUnique(map, 896534841, ComponentMaskAndIndex{ZEMTMask{48, 896534841}, "TransformComponent"});
+		AddUnique(map, 233087001, ComponentMaskAndIndex{ZEMTMask{49, 233087001}, "TimersHolderComponent"});
 		AddUnique(map, -532322788, ComponentMaskAndIndex{ZEMTMask{50, -532322788}, "QuestsHistoryComponent"});
+		AddUnique(map, -1841524092, ComponentMaskAndIndex{ZEMTMask{51, -1841524092}, "RewardsLocalHolderComponent"});
 		AddUnique(map, -1951393661, ComponentMaskAndIndex{ZEMTMask{52, -1951393661}, "InjectMoveAnimatorUpdateContextComponent"});
 		AddUnique(map, 1053779078, ComponentMaskAndIndex{ZEMTMask{53, 1053779078}, "AnimationCheckOutsHolderComponent"});
 		AddUnique(map, 284607443, ComponentMaskAndIndex{ZEMTMask{54, 284607443}, "StrategiesToIdentifierComponent"});
 		AddUnique(map, -2023166483, ComponentMaskAndIndex{ZEMTMask{55, -2023166483}, "SoundLockerTagComponent"});
 		AddUnique(map, 376669468, ComponentMaskAndIndex{ZEMTMask{57, 376669468}, "SavePositionComponent"});
+		AddUnique(map, -1373722260, ComponentMaskAndIndex{ZEMTMask{59, -1373722260}, "QuestTagComponent"});
+		AddUnique(map, -986697179, ComponentMaskAndIndex{ZEMTMask{60, -986697179}, "QuestManualStartTagComponent"});
 		AddUnique(map, -1159474707, ComponentMaskAndIndex{ZEMTMask{61, -1159474707}, "InitOnAddAbilityTagComponent"});
 		AddUnique(map, -1849883002, ComponentMaskAndIndex{ZEMTMask{62, -1849883002}, "PassiveAbilityTag"});
 		AddUnique(map, 1918437002, ComponentMaskAndIndex{ZEMTMask{63, 1918437002}, "VisualQueueLockComponent"});
@@ -172,6 +188,8 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -2108102303, ComponentMaskAndIndex{ZEMTMask{95, -2108102303}, "AdsSDKReadyTagComponent"});
 		AddUnique(map, -1204882922, ComponentMaskAndIndex{ZEMTMask{97, -1204882922}, "AdsManagerTagComponent"});
 		AddUnique(map, 1789778650, ComponentMaskAndIndex{ZEMTMask{98, 1789778650}, "SetupAfterViewTagComponent"});
+		AddUnique(map, 1813314938, ComponentMaskAndIndex{ZEMTMask{100, 1813314938}, "RunTimeQuestTagComponent"});
+		AddUnique(map, 848629766, ComponentMaskAndIndex{ZEMTMask{101, 848629766}, "QuestInfoComponent"});
 		AddUnique(map, -800034049, ComponentMaskAndIndex{ZEMTMask{102, -800034049}, "LayerProviderComponent"});
 		AddUnique(map, 395292664, ComponentMaskAndIndex{ZEMTMask{103, 395292664}, "StateContextComponent"});
 		AddUnique(map, 823529355, ComponentMaskAndIndex{ZEMTMask{105, 823529355}, "TestReactComponent"});
@@ -186,6 +204,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, 718339690, ComponentMaskAndIndex{ZEMTMask{117, 718339690}, "CameraTagComponent"});
 		AddUnique(map, 768283460, ComponentMaskAndIndex{ZEMTMask{118, 768283460}, "StateDataComponent"});
 		AddUnique(map, 1477347748, ComponentMaskAndIndex{ZEMTMask{119, 1477347748}, "AbilityByGuidTagComponent"});
+		AddUnique(map, -337185483, ComponentMaskAndIndex{ZEMTMask{120, -337185483}, "EngineRectTransformComponent"});
 		AddUnique(map, 966945541, ComponentMaskAndIndex{ZEMTMask{121, 966945541}, "TextComponent"});
 		AddUnique(map, 298179814, ComponentMaskAndIndex{ZEMTMask{122, 298179814}, "OnApplicationQuitTagComponent"});
 		AddUnique(map, -631321768, ComponentMaskAndIndex{ZEMTMask{123, -631321768}, "NPCTagComponent"});
@@ -197,6 +216,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -662067417, ComponentMaskAndIndex{ZEMTMask{129, -662067417}, "StrategySideExecuteComponent"});
 		AddUnique(map, 1365598768, ComponentMaskAndIndex{ZEMTMask{130, 1365598768}, "CustomVolumeSoundsHolderComponent"});
 		AddUnique(map, 128548058, ComponentMaskAndIndex{ZEMTMask{133, 128548058}, "AppLovinInfoComponent"});
+		AddUnique(map, -2043762848, ComponentMaskAndIndex{ZEMTMask{134, -2043762848}, "UIAccessProviderComponent"});
 		AddUnique(map, -567824871, ComponentMaskAndIndex{ZEMTMask{138, -567824871}, "ActionsWithPredicateHolderComponent"});
 		AddUnique(map, -935377654, ComponentMaskAndIndex{ZEMTMask{141, -935377654}, "ActionsHolderComponent"});
 		AddUnique(map, -1615763523, ComponentMaskAndIndex{ZEMTMask{142, -1615763523}, "AsyncActionsHolderComponent"});
@@ -218,9 +238,13 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::InputActionsComponent)), 8);
 		AddUnique(map, std::type_index(typeid(::Components::GameLogicTagComponent)), 9);
 		AddUnique(map, std::type_index(typeid(::Components::BannerSizeInfoComponent)), 13);
+		AddUnique(map, std::type_index(typeid(::Components::QuestCompletedTagComponent)), 14);
+		AddUnique(map, std::type_index(typeid(::Components::DailyQuestsHolderComponent)), 15);
 		AddUnique(map, std::type_index(typeid(::Components::UITagComponent)), 16);
 		AddUnique(map, std::type_index(typeid(::Components::AbilityTagComponent)), 17);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::ActorProviderComponent)), 18);
+		AddUnique(map, std::type_index(typeid(::Components::QuestsHolderComponent)), 20);
+		AddUnique(map, std::type_index(typeid(::Components::DailyQuestsStateComponent)), 21);
 		AddUnique(map, std::type_index(typeid(::Components::StickTagComponent)), 22);
 		AddUnique(map, std::type_index(typeid(::Components::MainCameraComponent)), 23);
 		AddUnique(map, std::type_index(typeid(::Components::ViewReadyTagComponent)), 24);
@@ -243,12 +267,16 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Strategies::StrategiesForCoroutineUpdateHolder)), 46);
 		AddUnique(map, std::type_index(typeid(::Strategies::StrategyOnInitComponent)), 47);
 		AddUnique(map, std::type_index(typeid(::Components::TransformComponent)), 48);
+		AddUnique(map, std::type_index(typeid(::Components::TimersHolderComponent)), 49);
 		AddUnique(map, std::type_index(typeid(::Components::QuestsHistoryComponent)), 50);
+		AddUnique(map, std::type_index(typeid(::Components::RewardsLocalHolderComponent)), 51);
 		AddUnique(map, std::type_index(typeid(::Components::InjectMoveAnimatorUpdateContextComponent)), 52);
 		AddUnique(map, std::type_index(typeid(::Strategies::AnimationCheckOutsHolderComponent)), 53);
 		AddUnique(map, std::type_index(typeid(::Strategies::StrategiesToIdentifierComponent)), 54);
 		AddUnique(map, std::type_index(typeid(::Components::SoundLockerTagComponent)), 55);
 		AddUnique(map, std::type_index(typeid(::Components::SavePositionComponent)), 57);
+		AddUnique(map, std::type_index(typeid(::Components::QuestTagComponent)), 59);
+		AddUnique(map, std::type_index(typeid(::Components::QuestManualStartTagComponent)), 60);
 		AddUnique(map, std::type_index(typeid(::Components::InitOnAddAbilityTagComponent)), 61);
 		AddUnique(map, std::type_index(typeid(::Components::PassiveAbilityTag)), 62);
 		AddUnique(map, std::type_index(typeid(::Components::VisualQueueLockComponent)), 63);
@@ -282,6 +310,8 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::AdsSDKReadyTagComponent)), 95);
 		AddUnique(map, std::type_index(typeid(::Components::AdsManagerTagComponent)), 97);
 		AddUnique(map, std::type_index(typeid(::Components::SetupAfterViewTagComponent)), 98);
+		AddUnique(map, std::type_index(typeid(::Components::RunTimeQuestTagComponent)), 100);
+		AddUnique(map, std::type_index(typeid(::Components::QuestInfoComponent)), 101);
 		AddUnique(map, std::type_index(typeid(::Components::LayerProviderComponent)), 102);
 		AddUnique(map, std::type_index(typeid(::Strategies::StateContextComponent)), 103);
 		AddUnique(map, std::type_index(typeid(::Components::TestReactComponent)), 105);
@@ -296,6 +326,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::CameraTagComponent)), 117);
 		AddUnique(map, std::type_index(typeid(::Strategies::StateDataComponent)), 118);
 		AddUnique(map, std::type_index(typeid(::Components::AbilityByGuidTagComponent)), 119);
+		AddUnique(map, std::type_index(typeid(::Components::EngineRectTransformComponent)), 120);
 		AddUnique(map, std::type_index(typeid(::Components::TextComponent)), 121);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::OnApplicationQuitTagComponent)), 122);
 		AddUnique(map, std::type_index(typeid(::Components::NPCTagComponent)), 123);
@@ -307,6 +338,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Strategies::StrategySideExecuteComponent)), 129);
 		AddUnique(map, std::type_index(typeid(::Components::CustomVolumeSoundsHolderComponent)), 130);
 		AddUnique(map, std::type_index(typeid(::Components::AppLovinInfoComponent)), 133);
+		AddUnique(map, std::type_index(typeid(::Components::UIAccessProviderComponent)), 134);
 		AddUnique(map, std::type_index(typeid(::Components::ActionsWithPredicateHolderComponent)), 138);
 		AddUnique(map, std::type_index(typeid(::Components::ActionsHolderComponent)), 141);
 		AddUnique(map, std::type_index(typeid(::Components::AsyncActionsHolderComponent)), 142);
@@ -328,9 +360,13 @@ namespace ZEMTFramework::Core
 		AddUnique(map, 377452580, std::type_index(typeid(::Components::InputActionsComponent)));
 		AddUnique(map, -93348664, std::type_index(typeid(::Components::GameLogicTagComponent)));
 		AddUnique(map, -1805642860, std::type_index(typeid(::Components::BannerSizeInfoComponent)));
+		AddUnique(map, 1771168414, std::type_index(typeid(::Components::QuestCompletedTagComponent)));
+		AddUnique(map, -2097488177, std::type_index(typeid(::Components::DailyQuestsHolderComponent)));
 		AddUnique(map, -2116444766, std::type_index(typeid(::Components::UITagComponent)));
 		AddUnique(map, -1143254209, std::type_index(typeid(::Components::AbilityTagComponent)));
 		AddUnique(map, -795643062, std::type_index(typeid(::ZEMTFramework::Core::ActorProviderComponent)));
+		AddUnique(map, 260678858, std::type_index(typeid(::Components::QuestsHolderComponent)));
+		AddUnique(map, 2087857267, std::type_index(typeid(::Components::DailyQuestsStateComponent)));
 		AddUnique(map, -1415273454, std::type_index(typeid(::Components::StickTagComponent)));
 		AddUnique(map, -1159631207, std::type_index(typeid(::Components::MainCameraComponent)));
 		AddUnique(map, 14722297, std::type_index(typeid(::Components::ViewReadyTagComponent)));
@@ -353,12 +389,16 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -1467048968, std::type_index(typeid(::Strategies::StrategiesForCoroutineUpdateHolder)));
 		AddUnique(map, -1764298189, std::type_index(typeid(::Strategies::StrategyOnInitComponent)));
 		AddUnique(map, 896534841, std::type_index(typeid(::Components::TransformComponent)));
+		AddUnique(map, 233087001, std::type_index(typeid(::Components::TimersHolderComponent)));
 		AddUnique(map, -532322788, std::type_index(typeid(::Components::QuestsHistoryComponent)));
+		AddUnique(map, -1841524092, std::type_index(typeid(::Components::RewardsLocalHolderComponent)));
 		AddUnique(map, -1951393661, std::type_index(typeid(::Components::InjectMoveAnimatorUpdateContextComponent)));
 		AddUnique(map, 1053779078, std::type_index(typeid(::Strategies::AnimationCheckOutsHolderComponent)));
 		AddUnique(map, 284607443, std::type_index(typeid(::Strategies::StrategiesToIdentifierComponent)));
 		AddUnique(map, -2023166483, std::type_index(typeid(::Components::SoundLockerTagComponent)));
 		AddUnique(map, 376669468, std::type_index(typeid(::Components::SavePositionComponent)));
+		AddUnique(map, -1373722260, std::type_index(typeid(::Components::QuestTagComponent)));
+		AddUnique(map, -986697179, std::type_index(typeid(::Components::QuestManualStartTagComponent)));
 		AddUnique(map, -1159474707, std::type_index(typeid(::Components::InitOnAddAbilityTagComponent)));
 		AddUnique(map, -1849883002, std::type_index(typeid(::Components::PassiveAbilityTag)));
 		AddUnique(map, 1918437002, std::type_index(typeid(::Components::VisualQueueLockComponent)));
@@ -392,6 +432,8 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -2108102303, std::type_index(typeid(::Components::AdsSDKReadyTagComponent)));
 		AddUnique(map, -1204882922, std::type_index(typeid(::Components::AdsManagerTagComponent)));
 		AddUnique(map, 1789778650, std::type_index(typeid(::Components::SetupAfterViewTagComponent)));
+		AddUnique(map, 1813314938, std::type_index(typeid(::Components::RunTimeQuestTagComponent)));
+		AddUnique(map, 848629766, std::type_index(typeid(::Components::QuestInfoComponent)));
 		AddUnique(map, -800034049, std::type_index(typeid(::Components::LayerProviderComponent)));
 		AddUnique(map, 395292664, std::type_index(typeid(::Strategies::StateContextComponent)));
 		AddUnique(map, 823529355, std::type_index(typeid(::Components::TestReactComponent)));
@@ -406,6 +448,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, 718339690, std::type_index(typeid(::Components::CameraTagComponent)));
 		AddUnique(map, 768283460, std::type_index(typeid(::Strategies::StateDataComponent)));
 		AddUnique(map, 1477347748, std::type_index(typeid(::Components::AbilityByGuidTagComponent)));
+		AddUnique(map, -337185483, std::type_index(typeid(::Components::EngineRectTransformComponent)));
 		AddUnique(map, 966945541, std::type_index(typeid(::Components::TextComponent)));
 		AddUnique(map, 298179814, std::type_index(typeid(::ZEMTFramework::Core::OnApplicationQuitTagComponent)));
 		AddUnique(map, -631321768, std::type_index(typeid(::Components::NPCTagComponent)));
@@ -417,6 +460,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -662067417, std::type_index(typeid(::Strategies::StrategySideExecuteComponent)));
 		AddUnique(map, 1365598768, std::type_index(typeid(::Components::CustomVolumeSoundsHolderComponent)));
 		AddUnique(map, 128548058, std::type_index(typeid(::Components::AppLovinInfoComponent)));
+		AddUnique(map, -2043762848, std::type_index(typeid(::Components::UIAccessProviderComponent)));
 		AddUnique(map, -567824871, std::type_index(typeid(::Components::ActionsWithPredicateHolderComponent)));
 		AddUnique(map, -935377654, std::type_index(typeid(::Components::ActionsHolderComponent)));
 		AddUnique(map, -1615763523, std::type_index(typeid(::Components::AsyncActionsHolderComponent)));
@@ -438,9 +482,13 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::InputActionsComponent)), 377452580);
 		AddUnique(map, std::type_index(typeid(::Components::GameLogicTagComponent)), -93348664);
 		AddUnique(map, std::type_index(typeid(::Components::BannerSizeInfoComponent)), -1805642860);
+		AddUnique(map, std::type_index(typeid(::Components::QuestCompletedTagComponent)), 1771168414);
+		AddUnique(map, std::type_index(typeid(::Components::DailyQuestsHolderComponent)), -2097488177);
 		AddUnique(map, std::type_index(typeid(::Components::UITagComponent)), -2116444766);
 		AddUnique(map, std::type_index(typeid(::Components::AbilityTagComponent)), -1143254209);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::ActorProviderComponent)), -795643062);
+		AddUnique(map, std::type_index(typeid(::Components::QuestsHolderComponent)), 260678858);
+		AddUnique(map, std::type_index(typeid(::Components::DailyQuestsStateComponent)), 2087857267);
 		AddUnique(map, std::type_index(typeid(::Components::StickTagComponent)), -1415273454);
 		AddUnique(map, std::type_index(typeid(::Components::MainCameraComponent)), -1159631207);
 		AddUnique(map, std::type_index(typeid(::Components::ViewReadyTagComponent)), 14722297);
@@ -463,12 +511,16 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Strategies::StrategiesForCoroutineUpdateHolder)), -1467048968);
 		AddUnique(map, std::type_index(typeid(::Strategies::StrategyOnInitComponent)), -1764298189);
 		AddUnique(map, std::type_index(typeid(::Components::TransformComponent)), 896534841);
+		AddUnique(map, std::type_index(typeid(::Components::TimersHolderComponent)), 233087001);
 		AddUnique(map, std::type_index(typeid(::Components::QuestsHistoryComponent)), -532322788);
+		AddUnique(map, std::type_index(typeid(::Components::RewardsLocalHolderComponent)), -1841524092);
 		AddUnique(map, std::type_index(typeid(::Components::InjectMoveAnimatorUpdateContextComponent)), -1951393661);
 		AddUnique(map, std::type_index(typeid(::Strategies::AnimationCheckOutsHolderComponent)), 1053779078);
 		AddUnique(map, std::type_index(typeid(::Strategies::StrategiesToIdentifierComponent)), 284607443);
 		AddUnique(map, std::type_index(typeid(::Components::SoundLockerTagComponent)), -2023166483);
 		AddUnique(map, std::type_index(typeid(::Components::SavePositionComponent)), 376669468);
+		AddUnique(map, std::type_index(typeid(::Components::QuestTagComponent)), -1373722260);
+		AddUnique(map, std::type_index(typeid(::Components::QuestManualStartTagComponent)), -986697179);
 		AddUnique(map, std::type_index(typeid(::Components::InitOnAddAbilityTagComponent)), -1159474707);
 		AddUnique(map, std::type_index(typeid(::Components::PassiveAbilityTag)), -1849883002);
 		AddUnique(map, std::type_index(typeid(::Components::VisualQueueLockComponent)), 1918437002);
@@ -502,6 +554,8 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::AdsSDKReadyTagComponent)), -2108102303);
 		AddUnique(map, std::type_index(typeid(::Components::AdsManagerTagComponent)), -1204882922);
 		AddUnique(map, std::type_index(typeid(::Components::SetupAfterViewTagComponent)), 1789778650);
+		AddUnique(map, std::type_index(typeid(::Components::RunTimeQuestTagComponent)), 1813314938);
+		AddUnique(map, std::type_index(typeid(::Components::QuestInfoComponent)), 848629766);
 		AddUnique(map, std::type_index(typeid(::Components::LayerProviderComponent)), -800034049);
 		AddUnique(map, std::type_index(typeid(::Strategies::StateContextComponent)), 395292664);
 		AddUnique(map, std::type_index(typeid(::Components::TestReactComponent)), 823529355);
@@ -516,6 +570,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::CameraTagComponent)), 718339690);
 		AddUnique(map, std::type_index(typeid(::Strategies::StateDataComponent)), 768283460);
 		AddUnique(map, std::type_index(typeid(::Components::AbilityByGuidTagComponent)), 1477347748);
+		AddUnique(map, std::type_index(typeid(::Components::EngineRectTransformComponent)), -337185483);
 		AddUnique(map, std::type_index(typeid(::Components::TextComponent)), 966945541);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::OnApplicationQuitTagComponent)), 298179814);
 		AddUnique(map, std::type_index(typeid(::Components::NPCTagComponent)), -631321768);
@@ -527,6 +582,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Strategies::StrategySideExecuteComponent)), -662067417);
 		AddUnique(map, std::type_index(typeid(::Components::CustomVolumeSoundsHolderComponent)), 1365598768);
 		AddUnique(map, std::type_index(typeid(::Components::AppLovinInfoComponent)), 128548058);
+		AddUnique(map, std::type_index(typeid(::Components::UIAccessProviderComponent)), -2043762848);
 		AddUnique(map, std::type_index(typeid(::Components::ActionsWithPredicateHolderComponent)), -567824871);
 		AddUnique(map, std::type_index(typeid(::Components::ActionsHolderComponent)), -935377654);
 		AddUnique(map, std::type_index(typeid(::Components::AsyncActionsHolderComponent)), -1615763523);
@@ -573,6 +629,12 @@ namespace ZEMTFramework::Core
 			case -1805642860:
 				return std::make_shared<::Components::BannerSizeInfoComponent>();
 
+			case 1771168414:
+				return std::make_shared<::Components::QuestCompletedTagComponent>();
+
+			case -2097488177:
+				return std::make_shared<::Components::DailyQuestsHolderComponent>();
+
 			case -2116444766:
 				return std::make_shared<::Components::UITagComponent>();
 
@@ -581,6 +643,12 @@ namespace ZEMTFramework::Core
 
 			case -795643062:
 				return std::make_shared<::ZEMTFramework::Core::ActorProviderComponent>();
+
+			case 260678858:
+				return std::make_shared<::Components::QuestsHolderComponent>();
+
+			case 2087857267:
+				return std::make_shared<::Components::DailyQuestsStateComponent>();
 
 			case -1415273454:
 				return std::make_shared<::Components::StickTagComponent>();
@@ -648,8 +716,14 @@ namespace ZEMTFramework::Core
 			case 896534841:
 				return std::make_shared<::Components::TransformComponent>();
 
+			case 233087001:
+				return std::make_shared<::Components::TimersHolderComponent>();
+
 			case -532322788:
 				return std::make_shared<::Components::QuestsHistoryComponent>();
+
+			case -1841524092:
+				return std::make_shared<::Components::RewardsLocalHolderComponent>();
 
 			case -1951393661:
 				return std::make_shared<::Components::InjectMoveAnimatorUpdateContextComponent>();
@@ -665,6 +739,12 @@ namespace ZEMTFramework::Core
 
 			case 376669468:
 				return std::make_shared<::Components::SavePositionComponent>();
+
+			case -1373722260:
+				return std::make_shared<::Components::QuestTagComponent>();
+
+			case -986697179:
+				return std::make_shared<::Components::QuestManualStartTagComponent>();
 
 			case -1159474707:
 				return std::make_shared<::Components::InitOnAddAbilityTagComponent>();
@@ -765,6 +845,12 @@ namespace ZEMTFramework::Core
 			case 1789778650:
 				return std::make_shared<::Components::SetupAfterViewTagComponent>();
 
+			case 1813314938:
+				return std::make_shared<::Components::RunTimeQuestTagComponent>();
+
+			case 848629766:
+				return std::make_shared<::Components::QuestInfoComponent>();
+
 			case -800034049:
 				return std::make_shared<::Components::LayerProviderComponent>();
 
@@ -807,6 +893,9 @@ namespace ZEMTFramework::Core
 			case 1477347748:
 				return std::make_shared<::Components::AbilityByGuidTagComponent>();
 
+			case -337185483:
+				return std::make_shared<::Components::EngineRectTransformComponent>();
+
 			case 966945541:
 				return std::make_shared<::Components::TextComponent>();
 
@@ -839,6 +928,9 @@ namespace ZEMTFramework::Core
 
 			case 128548058:
 				return std::make_shared<::Components::AppLovinInfoComponent>();
+
+			case -2043762848:
+				return std::make_shared<::Components::UIAccessProviderComponent>();
 
 			case -567824871:
 				return std::make_shared<::Components::ActionsWithPredicateHolderComponent>();
@@ -886,6 +978,9 @@ namespace ZEMTFramework::Core
 			case 2008095890:
 				return std::make_shared<::Systems::SaveAndLoadToSeparateFileLocalSystem>();
 
+			case 683506998:
+				return std::make_shared<::Systems::TimersGlobalSystem>();
+
 			case -613459994:
 				return std::make_shared<::Systems::LoadingScreenUISystem>();
 
@@ -906,6 +1001,9 @@ namespace ZEMTFramework::Core
 
 			case -2039659862:
 				return std::make_shared<::ZEMTFramework::Engine::AdditionalCanvasesSystem>();
+
+			case -1270739706:
+				return std::make_shared<::Systems::UpdateActorByTranformSystem>();
 
 			case -307994855:
 				return std::make_shared<::ZEMTFramework::Engine::HideUISystem>();
@@ -931,6 +1029,9 @@ namespace ZEMTFramework::Core
 			case -1188025939:
 				return std::make_shared<::ZEMTFramework::Engine::CloseButtonSystem>();
 
+			case 619296063:
+				return std::make_shared<::Systems::UpdateTranformFromActorSystem>();
+
 			case -572562692:
 				return std::make_shared<::Components::AbilitiesSystem>();
 
@@ -954,6 +1055,12 @@ namespace ZEMTFramework::Core
 
 			case -1359080441:
 				return std::make_shared<::Strategies::StateUpdateSystem>();
+
+			case -156543176:
+				return std::make_shared<::Components::QuestsSystem>();
+
+			case 453957567:
+				return std::make_shared<::Components::QuestForceCompleteAndRewardSystem>();
 
 			case 1558889310:
 				return std::make_shared<::Systems::CountersHolderSystem>();

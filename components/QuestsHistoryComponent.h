@@ -15,6 +15,16 @@ public:
     ZEMT_FIELD(0) std::unordered_set<QuestStageInfo> CompletedStages;
     ZEMT_FIELD(1) std::unordered_set<QuestGroupInfo> CompletedGroups;
     ZEMT_FIELD(2) std::unordered_set<QuestDataInfo> CompletedQuests;
+    // Editor data, not saved.
+    int Identifier = 0;
+
+    // The quest, its group or its stage is recorded (tested in that order),
+    // so folding the history keeps requirements met.
+    bool IsCompletedQuest(const QuestDataInfo& info) const {
+        return CompletedQuests.count(info) != 0 ||
+               CompletedGroups.count({info.QuestGroupIndex, info.QuestStageIndex, info.QuestsHolderIndex}) != 0 ||
+               CompletedStages.count({info.QuestStageIndex, info.QuestsHolderIndex}) != 0;
+    }
 };
 
 }  // namespace Components

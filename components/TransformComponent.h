@@ -20,6 +20,21 @@ public:
     ZEMT_FIELD(1) ZEMTFramework::Core::Vector3Serialize RotationSave;
     ZEMT_STORED glm::vec3 Position{0.0f};
     ZEMT_STORED glm::quat Rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    // Set by SetPosition and SetRotation; writing the fields directly or
+    // Translate leaves it alone. The write-back to the actor clears it.
+    bool IsDirty = false;
+
+    void SetPosition(const glm::vec3& position) {
+        Position = position;
+        IsDirty = true;
+    }
+    void SetRotation(const glm::quat& rotation) {
+        Rotation = rotation;
+        IsDirty = true;
+    }
+    void Translate(const glm::vec3& direction) { Position += direction; }
+    glm::vec3 Forward() const { return Rotation * glm::vec3(0.0f, 0.0f, 1.0f); }
+    glm::vec3 Right() const { return Rotation * glm::vec3(1.0f, 0.0f, 0.0f); }
 
     void BeforeSync() override;
     void AfterSync() override;

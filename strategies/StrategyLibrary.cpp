@@ -15,10 +15,14 @@
 #include "strategies/GraphChecks.h"
 #include "strategies/StateNodes.h"
 #include "strategies/ValueNodes.h"
+#include "strategies/nodes/AbilityNodes.h"
+#include "strategies/nodes/AnimationNodes.h"
 #include "strategies/nodes/CounterNodes.h"
 #include "strategies/nodes/DecisionNodes.h"
 #include "strategies/nodes/EntityQueryNodes.h"
 #include "strategies/nodes/FlowNodes.h"
+#include "strategies/nodes/TransformNodes.h"
+#include "strategies/nodes/UINodes.h"
 #include "strategies/nodes/ValueMathNodes.h"
 
 namespace Strategies {
@@ -280,6 +284,101 @@ const std::unordered_map<std::string, NodeType>& NodeTypes() {
         add(Type<RemoveComponentNode>("RemoveComponentNode",
                                       {IdField("ComponentMask", &RemoveComponentNode::ComponentMask)}));
         add(Type<InitActorNode>("InitActorNode", {Field("InitWithContainer", &InitActorNode::InitWithContainer)}));
+        // Animation nodes.
+        add(Type<SetAnimationBoolParametr>("SetAnimationBoolParametr",
+                                           {Field("boolWithIdentifier", &SetAnimationBoolParametr::boolWithIdentifier),
+                                            Field("Value", &SetAnimationBoolParametr::Value)}));
+        add(Type<SetAnimationFloatInterDecision>(
+            "SetAnimationFloatInterDecision",
+            {Field("AnimParameter", &SetAnimationFloatInterDecision::AnimParameter)}));
+        add(Type<SetAnimationTriggerParametr>(
+            "SetAnimationTriggerParametr",
+            {Field("TriggerIdentifier", &SetAnimationTriggerParametr::TriggerIdentifier)}));
+        add(Type<::GetFloatAnimParameterValueFrom>(
+            "GetFloatAnimParameterValueFrom",
+            {Field("AnimIdentifer", &::GetFloatAnimParameterValueFrom::AnimIdentifer)}));
+        add(Type<GetCurrentAnimationNormalizedTimeNode>(
+            "GetCurrentAnimationNormalizedTimeNode",
+            {Field("AnimationLayer", &GetCurrentAnimationNormalizedTimeNode::AnimationLayer)}));
+        add(Type<GetCurrentAnimationLenghtNode>(
+            "GetCurrentAnimationLenghtNode",
+            {Field("AnimationLayer", &GetCurrentAnimationLenghtNode::AnimationLayer)}));
+        add(Type<::GetAnimationEventTime>("GetAnimationEventTime",
+                                          {Field("AnimationEventID", &::GetAnimationEventTime::AnimationEventID)}));
+        add(Type<GetAnimationCheckoutNormalizedTime>(
+            "GetAnimationCheckoutNormalizedTime",
+            {Field("AnimationEventID", &GetAnimationCheckoutNormalizedTime::AnimationEventID)}));
+        add(Type<GetTimeFromEventToEndOfClip>(
+            "GetTimeFromEventToEndOfClip",
+            {Field("AnimationEventID", &GetTimeFromEventToEndOfClip::AnimationEventID)}));
+        // Transform and navigation nodes.
+        add(Type<GetTransformNode>("GetTransformNode"));
+        add(Type<GetPositionEngineNode>("GetPositionEngineNode"));
+        add(Type<GetNavmeshRadius>("GetNavmeshRadius"));
+        add(Type<SetPositionNode>("SetPositionNode"));
+        add(Type<SetRotationAxisNode>("SetRotationAxisNode"));
+        add(Type<SetScaleByVector3Node>("SetScaleByVector3Node"));
+        add(Type<RotateInstantNode>("RotateInstantNode", {Field("FixYAxis", &RotateInstantNode::FixYAxis)}));
+        add(Type<RotateToTargetNode>("RotateToTargetNode", {Field("FixYAxis", &RotateToTargetNode::FixYAxis)}));
+        add(Type<SetNavmeshAgentDistance>("SetNavmeshAgentDistance"));
+        add(Type<SetNavmeshSpeed>("SetNavmeshSpeed"));
+        add(Type<SetNavmeshStopingDistance>("SetNavmeshStopingDistance"));
+        add(Type<NavmeshAgentEnableDisableNode>("NavmeshAgentEnableDisableNode",
+                                                {Field("Enable", &NavmeshAgentEnableDisableNode::Enable)}));
+        add(Type<NavmeshReachDistance>("NavmeshReachDistance",
+                                       {Field("RemainingDistance", &NavmeshReachDistance::RemainingDistance)}));
+        add(Type<Vector3DistanceNode>("Vector3DistanceNode", {Field("Less", &Vector3DistanceNode::Less)}));
+        // Ability and action nodes.
+        add(Type<::CheckAbilityIsReady>("CheckAbilityIsReady",
+                                        {Field("AbilityIndex", &::CheckAbilityIsReady::AbilityIndex)}));
+        add(Type<::CheckAbilityIsReadyByAdditionaID>(
+            "CheckAbilityIsReadyByAdditionaID",
+            {Field("AbilityIndex", &::CheckAbilityIsReadyByAdditionaID::AbilityIndex)}));
+        add(Type<GetAbilityNode>("GetAbilityNode", {Field("AbilityIndex", &GetAbilityNode::AbilityIndex)}));
+        add(Type<GetAbilityByAdditionalIDNode>("GetAbilityByAdditionalIDNode",
+                                               {Field("AbilityIndex", &GetAbilityByAdditionalIDNode::AbilityIndex)}));
+        add(Type<GetAbilityOwnerNode>("GetAbilityOwnerNode"));
+        add(Type<ExecuteAbilityByCommandNode>(
+            "ExecuteAbilityByCommandNode",
+            {Field("Enabled", &ExecuteAbilityByCommandNode::Enabled),
+             Field("IgnorePredicates", &ExecuteAbilityByCommandNode::IgnorePredicates)}));
+        add(Type<ExecuteAbilityByIDNode>("ExecuteAbilityByIDNode",
+                                         {Field("AbilityId", &ExecuteAbilityByIDNode::AbilityId),
+                                          Field("IgnorePredicates", &ExecuteAbilityByIDNode::IgnorePredicates)}));
+        add(Type<ExecuteAbilityOnEntity>("ExecuteAbilityOnEntity",
+                                         {Field("AbilityIndex", &ExecuteAbilityOnEntity::AbilityIndex),
+                                          Field("Enable", &ExecuteAbilityOnEntity::Enable),
+                                          Field("IgnorePredicates", &ExecuteAbilityOnEntity::IgnorePredicates)}));
+        add(Type<ExecuteAbilityOnByAdditionalID>(
+            "ExecuteAbilityOnByAdditionalID",
+            {Field("AbilityIndex", &ExecuteAbilityOnByAdditionalID::AbilityIndex),
+             Field("Enable", &ExecuteAbilityOnByAdditionalID::Enable),
+             Field("IgnorePredicates", &ExecuteAbilityOnByAdditionalID::IgnorePredicates)}));
+        add(Type<ExecuteActionNode>("ExecuteActionNode"));
+        add(Type<ExecuteActionByIdentifierNode>(
+            "ExecuteActionByIdentifierNode",
+            {Field("ActionIdentifier", &ExecuteActionByIdentifierNode::ActionIdentifier)}));
+        // UI nodes.
+        add(Type<GetGameObjectMetaNode>("GetGameObjectMetaNode"));
+        add(Type<GetUIAccessNode>("GetUIAccessNode",
+                                  {Field("UIAccessIdentifier", &GetUIAccessNode::UIAccessIdentifier)}));
+        add(Type<GetUIAccessNodeGeneric>("GetUIAccessNodeGeneric"));
+        add(Type<GetActorNode>("GetActorNode", {Field("UIAccessIdentifier", &GetActorNode::UIAccessIdentifier)}));
+        add(Type<GetButtonNode>("GetButtonNode", {Field("AccessIdentifier", &GetButtonNode::AccessIdentifier)}));
+        add(Type<GetImage>("GetImage", {Field("AccessIdentifier", &GetImage::AccessIdentifier)}));
+        add(Type<GetRectTransform>("GetRectTransform"));
+        add(Type<GetTextLabel>("GetTextLabel", {Field("AccessIdentifier", &GetTextLabel::AccessIdentifier)}));
+        add(Type<GetImageFillAmount>("GetImageFillAmount"));
+        add(Type<SetImageFillAmountNode>("SetImageFillAmountNode"));
+        add(Type<SetImageSprite>("SetImageSprite"));
+        add(Type<SetTextLabel>("SetTextLabel"));
+        add(Type<EnableDisableGameObjectNode>("EnableDisableGameObjectNode",
+                                              {Field("Enable", &EnableDisableGameObjectNode::Enable)}));
+        add(Type<ReactOnButtonByNode>("ReactOnButtonByNode"));
+        add(Type<ReactOnButtonByStrategy>("ReactOnButtonByStrategy",
+                                          {GraphField("StrategyOnClick", &ReactOnButtonByStrategy::StrategyOnClick)}));
+        add(Type<ExecuteShowUICommandNode>("ExecuteShowUICommandNode"));
+        add(Type<HideUINode>("HideUINode"));
         return t;
     }();
     return types;

@@ -14,6 +14,7 @@
 #include "components/QuestsHistoryComponent.h"
 #include "components/QuestsStateComponent.h"
 #include "components/SoundVolumeComponent.h"
+#include "components/quests/QuestComponents.h"
 #include "core/bridge/Actor.h"
 #include "game/states/LoadingScreenUISystem.h"
 #include "serialization/ResolversMap.h"
@@ -63,7 +64,11 @@ protected:
         player->AddComponent<Components::PlayerPointsComponent>()->SetValue(1500);
         auto* quests = player->AddComponent<Components::QuestsStateComponent>();
         quests->ActiveStages = {{1, 2}};
-        quests->SetQuestIndeces({{6, 7, 8, 9}});
+        // The saved quest list is read from the active quest entities.
+        Core::Entity* quest = WorldAt(1)->GetEntityFromPool("Quest");
+        quest->AddComponent<Components::QuestInfoComponent>()->QuestDataInfo = {6, 7, 8, 9};
+        quest->Init();
+        quests->AddActiveQuest(quest);
         player->AddComponent<Components::QuestsHistoryComponent>()->CompletedQuests = {{4, 5, 6, 7}};
         player->AddComponent<Components::SoundVolumeComponent>()->IsSoundOn = false;
         player->AddZemtSystem(std::make_shared<Systems::PlayerLoadSaveSystem>());

@@ -16,6 +16,7 @@
 #include "components/QuestsStateComponent.h"
 #include "components/SoundVolumeComponent.h"
 #include "components/ViewReadyTagComponent.h"
+#include "components/quests/QuestComponents.h"
 #include "core/ecs/Entity.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
 #include "engine/Application.h"
@@ -69,7 +70,14 @@ protected:
         auto* quests = StandartEntitiesExtentions::AddComponent<Components::QuestsStateComponent>(player);
         quests->ActiveStages = {{1, 2}};
         quests->ActiveGroups = {{3, 4, 5}};
-        quests->SetQuestIndeces({{6, 7, 8, 9}, {10, 11, 12, 13}});
+        // The saved quest list is read from the active quest entities.
+        for (const Components::QuestDataInfo& info :
+             {Components::QuestDataInfo{6, 7, 8, 9}, Components::QuestDataInfo{10, 11, 12, 13}}) {
+            Entity* quest = Entity::Get(EntityManager::Default(), "Quest");
+            StandartEntitiesExtentions::AddComponent<Components::QuestInfoComponent>(quest)->QuestDataInfo = info;
+            quest->Init();
+            quests->AddActiveQuest(quest);
+        }
         auto* history = StandartEntitiesExtentions::AddComponent<Components::QuestsHistoryComponent>(player);
         history->CompletedStages = {{0, 1}, {2, 3}};
         history->CompletedQuests = {{4, 5, 6, 7}};

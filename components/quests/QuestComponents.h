@@ -1,0 +1,97 @@
+#pragma once
+// The components of a quest entity (its identity, tags and rewards) and of
+// the quest manager (the holder asset of its quests).
+#include <memory>
+#include <vector>
+
+#include "commands/records/QuestInfos.h"
+#include "components/quests/QuestModel.h"
+#include "core/base/IDisposable.h"
+#include "core/base/Markers.h"
+#include "core/ecs/AliveEntity.h"
+#include "core/ecs/BaseComponent.h"
+#include "engine/Addressables.h"
+#include "engine/Task.h"
+
+namespace ZEMTFramework::Engine {
+class EntityContainer;
+}
+
+namespace Components {
+
+ZEMT_COMPONENT
+class QuestInfoComponent : public ZEMTFramework::Core::BaseComponent {
+public:
+    Components::QuestDataInfo QuestDataInfo;
+    std::vector<RequiredQuest> RequiredQuestsForStart;
+};
+
+ZEMT_COMPONENT
+class QuestTagComponent : public ZEMTFramework::Core::BaseComponent {};
+// Finished, waiting for the player to claim it.
+ZEMT_COMPONENT
+class QuestCompletedTagComponent : public ZEMTFramework::Core::BaseComponent {};
+ZEMT_COMPONENT
+class QuestManualStartTagComponent : public ZEMTFramework::Core::BaseComponent {};
+// Lives for the current run only: left out when the active quests are saved.
+ZEMT_COMPONENT
+class RunTimeQuestTagComponent : public ZEMTFramework::Core::BaseComponent {};
+
+// The quests of the manager entity: set in code or content, or loaded
+// through the asset reference on first use.
+class BaseQuestsHolderComponent : public ZEMTFramework::Core::BaseComponent {
+public:
+    engine::AssetReference QuestsHolderBluePrintReference;
+    std::shared_ptr<Components::QuestsHolderBluePrint> QuestsHolderBluePrint;
+
+    // The holder at once when set, else after loading it (a failed load
+    // fails the task). The load outlives the component safely.
+    engine::Task<Components::QuestsHolderBluePrint*> GetQuestsHolder();
+    void ChangeQuests(std::shared_ptr<Components::QuestsHolderBluePrint> holder) {
+        QuestsHolderBluePrint = std::move(holder);
+    }
+
+private:
+    struct Loaded {
+        engine::AssetHandle<Components::QuestsHolderBluePrint> handle;
+        Components::QuestsHolderBluePrint* holder = nullptr;
+    };
+    static engine::Task<Components::QuestsHolderBluePrint*> Load(std::shared_ptr<Loaded> loaded,
+                                                                 engine::AssetReference reference);
+    static engine::Task<Components::QuestsHolderBluePrint*> Ready(Components::QuestsHolderBluePrint* holder);
+    std::shared_ptr<Loaded> loaded = std::make_shared<Loaded>();
+};
+
+ZEMT_COMPONENT
+class QuestsHolderComponent : public BaseQuestsHolderComponent {};
+ZEMT_COMPONENT
+class DailyQuestsHolderComponent : public BaseQuestsHolderComponent {};
+
+// State of the daily quest set; nothing drives it yet.
+ZEMT_COMPONENT
+class DailyQuestsStateComponent : public ZEMTFramework::Core::BaseComponent {
+public:
+    std::vector<int> ActiveStages;
+    std::vector<int> ActiveGroups;
+    std::vector<ZEMTFramework::Core::AliveEntity> ActiveQuests;
+};
+
+// The reward entities of a quest, built from `Rewards` when it initialises
+// and destroyed with it.
+ZEMT_COMPONENT
+class RewardsLocalHolderComponent : public ZEMTFramework::Core::BaseComponent, public ZEMTFramework::Core::IDisposable {
+public:
+    std::vector<ZEMTFramework::Engine::EntityContainer*> Rewards;
+
+    void Init() override;
+    void AddReward(ZEMTFramework::Engine::EntityContainer* container);
+    // A local ExecuteReward to every reward entity, in order.
+    void ExecuteRewards(Entity* owner, Entity* target);
+    void Dispose() override;
+    const std::vector<ZEMTFramework::Core::AliveEntity>& RewardEntities() const { return rewards; }
+
+private:
+    std::vector<ZEMTFramework::Core::AliveEntity> rewards;
+};
+
+}  // namespace Components

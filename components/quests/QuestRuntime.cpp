@@ -1,0 +1,59 @@
+#include "components/quests/QuestRuntime.h"
+
+#include "components/EntityDestroyHelper.h"
+#include "components/QuestsStateComponent.h"
+#include "components/quests/QuestComponents.h"
+#include "core/bridge/ActorExtentions.h"
+#include "core/ecs/EntityManager.h"
+#include "core/ecs/StandartEntitiesExtentions.h"
+#include "engine/Log.h"
+
+namespace Components {
+
+using ZEMTFramework::Core::AliveEntity;
+using ZEMTFramework::Core::Entity;
+
+Entity* BuildQuestEntity(ZEMTFramework::Engine::EntityContainer* container) {
+    Entity* quest =
+        ZEMTFramework::Core::ActorExtentions::GetEntity(container, ZEMTFramework::Core::EntityManager::Default(), true);
+    quest->Init();
+    return quest;
+}
+
+void DestroyQuestEndOfFrame(Entity* quest) { ZEMTFramework::Core::EntityDestroyHelper::ZEMTDestroyEndOfFrame(quest); }
+
+engine::Task<> RestoreQuests(AliveEntity manager, std::vector<QuestDataInfo> saved) {
+    if (!manager.IsAlive()) co_return;
+    auto* holderComponent = manager.Entity->GetComponent<QuestsHolderComponent>();
+    if (!holderComponent) co_return;
+    QuestsHolderBluePrint* holder = co_await holderComponent->GetQuestsHolder();
+    for (const QuestDataInfo& info : saved) {
+        if (!manager.IsAlive() || !holder) co_return;
+        auto* state = manager.Entity->GetComponent<QuestsStateComponent>();
+        if (!state) co_return;
+        QuestGroup* group = holder->GroupAt(info.QuestStageIndex, info.QuestGroupIndex);
+        QuestData* data = group ? group->GetDataByContainerIndex(info.QuestContainerIndex) : nullptr;
+        if (!data) {
+            engine::Log::Error("we dont have quest container for index " + std::to_string(info.QuestContainerIndex));
+            continue;
+        }
+        if (state->IsActiveQuest(data->QuestDataInfo) || state->IsStartingQuest(data->QuestDataInfo)) continue;
+        state->MarkStarting(data->QuestDataInfo, true);
+        const QuestDataInfo starting = data->QuestDataInfo;
+        ZEMTFramework::Engine::EntityContainer* container = nullptr;
+        try {
+            container = co_await data->GetContainer();
+        } catch (...) {
+            if (manager.IsAlive())
+                if (auto* s = manager.Entity->GetComponent<QuestsStateComponent>()) s->MarkStarting(starting, false);
+            throw;
+        }
+        if (!manager.IsAlive()) co_return;
+        state = manager.Entity->GetComponent<QuestsStateComponent>();
+        if (!state) co_return;
+        state->MarkStarting(starting, false);
+        if (container) state->AddActiveQuest(BuildQuestEntity(container));
+    }
+}
+
+}  // namespace Components

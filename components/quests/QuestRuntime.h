@@ -1,0 +1,28 @@
+#pragma once
+// Building and retiring quest entities, and rebuilding the saved ones.
+#include <vector>
+
+#include "commands/records/QuestInfos.h"
+#include "core/ecs/AliveEntity.h"
+#include "engine/Task.h"
+
+namespace ZEMTFramework::Core {
+class Entity;
+}
+namespace ZEMTFramework::Engine {
+class EntityContainer;
+}
+
+namespace Components {
+
+// A quest entity filled from the container in the default world and
+// initialised.
+ZEMTFramework::Core::Entity* BuildQuestEntity(ZEMTFramework::Engine::EntityContainer* container);
+void DestroyQuestEndOfFrame(ZEMTFramework::Core::Entity* quest);
+// Rebuilds the saved quests of the manager, one at a time, skipping those
+// already active or starting. A saved stage or group index outside the
+// holder, or a missing quest data, logs the error "we dont have quest
+// container for index ..." and the next one is tried.
+engine::Task<> RestoreQuests(ZEMTFramework::Core::AliveEntity manager, std::vector<QuestDataInfo> saved);
+
+}  // namespace Components

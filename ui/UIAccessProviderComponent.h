@@ -1,0 +1,28 @@
+#pragma once
+// Gives an entity the UI access component of its actor's view, and lets the
+// decision-graph UI nodes reach access components through it.
+#include "core/base/Markers.h"
+#include "core/ecs/BaseComponent.h"
+#include "core/ecs/EntityInterfaces.h"
+#include "engine/Object.h"
+
+namespace Components {
+
+class UIAccessMonoComponent;
+
+ZEMT_COMPONENT
+class UIAccessProviderComponent : public ZEMTFramework::Core::BaseComponent, public ZEMTFramework::Core::IHaveActor {
+public:
+    ZEMTFramework::Core::Actor* GetActor() const override { return actor; }
+    void SetActor(ZEMTFramework::Core::Actor* value) override { actor = value; }
+    // Takes the access component of the actor's scene object.
+    void Init() override;
+    UIAccessMonoComponent* Get() const;
+    void Set(UIAccessMonoComponent* access);
+
+private:
+    ZEMTFramework::Core::Actor* actor = nullptr;
+    engine::Handle<UIAccessMonoComponent> access;
+};
+
+}  // namespace Components
