@@ -28,7 +28,9 @@
 #include "ZEMTGenerated/BluePrints/FollowCameraTagComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/MultipleStrategiesOnInitComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/CacheCounterValuesComponentBluePrint.h"
+#include "ZEMTGenerated/BluePrints/GlobalCooldownTagComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/AdsSDKReadyTagComponentBluePrint.h"
+#include "ZEMTGenerated/BluePrints/NoAdsGlobalTagComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/AdsManagerTagComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/SetupAfterViewTagComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/LayerProviderComponentBluePrint.h"
@@ -36,6 +38,7 @@
 #include "ZEMTGenerated/BluePrints/TestReactComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/SoundVolumeComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/ViewDependencyTagComponentBluePrint.h"
+#include "ZEMTGenerated/BluePrints/UIViewReferenceComponentBluePrint.h"
 
 namespace ZEMTFramework::Engine
 {
@@ -112,7 +115,9 @@ namespace ZEMTFramework::Engine
 	template class ComponentBluePrintContainer<::Components::FollowCameraTagComponent>;
 	template class ComponentBluePrintContainer<::Strategies::MultipleStrategiesOnInitComponent>;
 	template class ComponentBluePrintContainer<::Components::CacheCounterValuesComponent>;
+	template class ComponentBluePrintContainer<::Components::GlobalCooldownTagComponent>;
 	template class ComponentBluePrintContainer<::Components::AdsSDKReadyTagComponent>;
+	template class ComponentBluePrintContainer<::Components::NoAdsGlobalTagComponent>;
 	template class ComponentBluePrintContainer<::Components::AdsManagerTagComponent>;
 	template class ComponentBluePrintContainer<::Components::SetupAfterViewTagComponent>;
 	template class ComponentBluePrintContainer<::Components::LayerProviderComponent>;
@@ -120,6 +125,7 @@ namespace ZEMTFramework::Engine
 	template class ComponentBluePrintContainer<::Components::TestReactComponent>;
 	template class ComponentBluePrintContainer<::Components::SoundVolumeComponent>;
 	template class ComponentBluePrintContainer<::Components::ViewDependencyTagComponent>;
+	template class ComponentBluePrintContainer<::Components::UIViewReferenceComponent>;
 
 	void AddBluePrintShard1(std::vector<BluePrintEntry>& out)
 	{
@@ -231,8 +237,16 @@ namespace ZEMTFramework::Engine
 			&MakeComponentBluePrintOf<CacheCounterValuesComponentBluePrint>, nullptr,
 			{}, {},
 			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "IDisposable"}});
+		out.push_back({"GlobalCooldownTagComponent", "GlobalCooldownTagComponentBluePrint", 1962810690, typeid(::Components::GlobalCooldownTagComponent), typeid(GlobalCooldownTagComponentBluePrint),
+			&MakeComponentBluePrintOf<GlobalCooldownTagComponentBluePrint>, nullptr,
+			{}, {},
+			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
 		out.push_back({"AdsSDKReadyTagComponent", "AdsSDKReadyTagComponentBluePrint", -2108102303, typeid(::Components::AdsSDKReadyTagComponent), typeid(AdsSDKReadyTagComponentBluePrint),
 			&MakeComponentBluePrintOf<AdsSDKReadyTagComponentBluePrint>, nullptr,
+			{}, {},
+			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "IWorldSingleComponent"}});
+		out.push_back({"NoAdsGlobalTagComponent", "NoAdsGlobalTagComponentBluePrint", -2063209366, typeid(::Components::NoAdsGlobalTagComponent), typeid(NoAdsGlobalTagComponentBluePrint),
+			&MakeComponentBluePrintOf<NoAdsGlobalTagComponentBluePrint>, nullptr,
 			{}, {},
 			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "IWorldSingleComponent"}});
 		out.push_back({"AdsManagerTagComponent", "AdsManagerTagComponentBluePrint", -1204882922, typeid(::Components::AdsManagerTagComponent), typeid(AdsManagerTagComponentBluePrint),
@@ -261,6 +275,10 @@ namespace ZEMTFramework::Engine
 			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "IWorldSingleComponent", "ISavebleComponent"}});
 		out.push_back({"ViewDependencyTagComponent", "ViewDependencyTagComponentBluePrint", 1841366173, typeid(::Components::ViewDependencyTagComponent), typeid(ViewDependencyTagComponentBluePrint),
 			&MakeComponentBluePrintOf<ViewDependencyTagComponentBluePrint>, nullptr,
+			{}, {},
+			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
+		out.push_back({"UIViewReferenceComponent", "UIViewReferenceComponentBluePrint", 1916013281, typeid(::Components::UIViewReferenceComponent), typeid(UIViewReferenceComponentBluePrint),
+			&MakeComponentBluePrintOf<UIViewReferenceComponentBluePrint>, nullptr,
 			{}, {},
 			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
 	}

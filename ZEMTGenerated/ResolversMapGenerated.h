@@ -26,17 +26,21 @@
 #include "ZEMTGenerated/Resolvers/CameraTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/CheckTwoComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/ChildActorsHolderComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/CooldownComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/CountersHolderComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/CustomVolumeSoundsHolderComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/EngineTransformComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/FirebaseReadyTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/FollowCameraTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/GameLogicTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/GameStateComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/GlobalCooldownTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/IgnoreReferenceContainerTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/InitOnAddAbilityTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/InputActionsComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/InputListenerTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/InputOverUIComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/InterstitialAdSettingsComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/IsDeadTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/ItemTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/LayerInfoComponentResolver.h"
@@ -49,7 +53,9 @@
 #include "ZEMTGenerated/Resolvers/NameComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/NavMeshAgentComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/NetworkEntityTagComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/NoAdsGlobalTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/OnApplicationQuitTagComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/OnCooldownTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/ParentComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/PassiveAbilityTagResolver.h"
 #include "ZEMTGenerated/Resolvers/PlayerPointsComponentResolver.h"
@@ -103,6 +109,8 @@
 	X(::Components::PredicatesComponent, ::ZEMTFramework::Core::PredicatesComponentResolver) \
 	X(::Components::InputActionsComponent, ::ZEMTFramework::Core::InputActionsComponentResolver) \
 	X(::Components::GameLogicTagComponent, ::ZEMTFramework::Core::GameLogicTagComponentResolver) \
+	X(::Components::FirebaseReadyTagComponent, ::ZEMTFramework::Core::FirebaseReadyTagComponentResolver) \
+	X(::Components::InterstitialAdSettingsComponent, ::ZEMTFramework::Core::InterstitialAdSettingsComponentResolver) \
 	X(::Components::BannerSizeInfoComponent, ::ZEMTFramework::Core::BannerSizeInfoComponentResolver) \
 	X(::Components::UITagComponent, ::ZEMTFramework::Core::UITagComponentResolver) \
 	X(::Components::AbilityTagComponent, ::ZEMTFramework::Core::AbilityTagComponentResolver) \
@@ -158,7 +166,9 @@
 	X(::Components::FollowCameraTagComponent, ::ZEMTFramework::Core::FollowCameraTagComponentResolver) \
 	X(::Strategies::MultipleStrategiesOnInitComponent, ::ZEMTFramework::Core::MultipleStrategiesOnInitComponentResolver) \
 	X(::Components::CacheCounterValuesComponent, ::ZEMTFramework::Core::CacheCounterValuesComponentResolver) \
+	X(::Components::GlobalCooldownTagComponent, ::ZEMTFramework::Core::GlobalCooldownTagComponentResolver) \
 	X(::Components::AdsSDKReadyTagComponent, ::ZEMTFramework::Core::AdsSDKReadyTagComponentResolver) \
+	X(::Components::NoAdsGlobalTagComponent, ::ZEMTFramework::Core::NoAdsGlobalTagComponentResolver) \
 	X(::Components::AdsManagerTagComponent, ::ZEMTFramework::Core::AdsManagerTagComponentResolver) \
 	X(::Components::SetupAfterViewTagComponent, ::ZEMTFramework::Core::SetupAfterViewTagComponentResolver) \
 	X(::Components::LayerProviderComponent, ::ZEMTFramework::Core::LayerProviderComponentResolver) \
@@ -183,10 +193,12 @@
 	X(::Components::ChildActorsHolderComponent, ::ZEMTFramework::Core::ChildActorsHolderComponentResolver) \
 	X(::Components::AfterLifeCompleteTagComponent, ::ZEMTFramework::Core::AfterLifeCompleteTagComponentResolver) \
 	X(::Components::CustomVolumeSoundsHolderComponent, ::ZEMTFramework::Core::CustomVolumeSoundsHolderComponentResolver) \
+	X(::Components::OnCooldownTagComponent, ::ZEMTFramework::Core::OnCooldownTagComponentResolver) \
 	X(::Components::AppLovinInfoComponent, ::ZEMTFramework::Core::AppLovinInfoComponentResolver) \
 	X(::Components::ActionsWithPredicateHolderComponent, ::ZEMTFramework::Core::ActionsWithPredicateHolderComponentResolver) \
 	X(::Components::ActionsHolderComponent, ::ZEMTFramework::Core::ActionsHolderComponentResolver) \
 	X(::Components::PlayerPointsComponent, ::ZEMTFramework::Core::PlayerPointsComponentResolver) \
+	X(::Components::CooldownComponent, ::ZEMTFramework::Core::CooldownComponentResolver) \
 	X(::Components::TestComponent, ::ZEMTFramework::Core::TestComponentResolver) \
 	X(::Components::TestWorldSingleComponent, ::ZEMTFramework::Core::TestWorldSingleComponentResolver)
 
@@ -199,9 +211,12 @@
 	X(::ZEMTFramework::Core::CountersHolderComponentResolver, 6) \
 	X(::ZEMTFramework::Core::AnimatorStateComponentResolver, 7) \
 	X(::ZEMTFramework::Core::ActionsExecuteHelperComponentResolver, 8) \
+	X(::ZEMTFramework::Core::GlobalCooldownTagComponentResolver, 10) \
+	X(::ZEMTFramework::Core::NoAdsGlobalTagComponentResolver, 11) \
 	X(::ZEMTFramework::Core::SavePositionComponentResolver, 12) \
 	X(::ZEMTFramework::Core::QuestsStateComponentResolver, 13) \
 	X(::ZEMTFramework::Core::InitOnAddAbilityTagComponentResolver, 15) \
+	X(::ZEMTFramework::Core::OnCooldownTagComponentResolver, 17) \
 	X(::ZEMTFramework::Core::StickTagComponentResolver, 19) \
 	X(::ZEMTFramework::Core::AbilityTagComponentResolver, 22) \
 	X(::ZEMTFramework::Core::PlayerTagComponentResolver, 23) \
@@ -215,6 +230,7 @@
 	X(::ZEMTFramework::Core::ChildActorsHolderComponentResolver, 37) \
 	X(::ZEMTFramework::Core::AfterLifeTagComponentResolver, 38) \
 	X(::ZEMTFramework::Core::AppVersionComponentResolver, 39) \
+	X(::ZEMTFramework::Core::FirebaseReadyTagComponentResolver, 41) \
 	X(::ZEMTFramework::Core::UITagComponentResolver, 42) \
 	X(::ZEMTFramework::Core::AdditionalCanvasTagComponentResolver, 43) \
 	X(::ZEMTFramework::Core::AdditionalAbilityIndexComponentResolver, 45) \
@@ -266,6 +282,7 @@
 	X(::ZEMTFramework::Core::MultipleStrategiesOnInitComponentResolver, 103) \
 	X(::ZEMTFramework::Core::WaitStateComponentResolver, 105) \
 	X(::ZEMTFramework::Core::AdsSDKReadyTagComponentResolver, 108) \
+	X(::ZEMTFramework::Core::InterstitialAdSettingsComponentResolver, 109) \
 	X(::ZEMTFramework::Core::BannerSizeInfoComponentResolver, 110) \
 	X(::ZEMTFramework::Core::QuestsHistoryComponentResolver, 112) \
 	X(::ZEMTFramework::Core::FollowCameraTagComponentResolver, 114) \
@@ -278,6 +295,7 @@
 	X(::ZEMTFramework::Core::ItemTagComponentResolver, 123) \
 	X(::ZEMTFramework::Core::ActionsHolderComponentResolver, 125) \
 	X(::ZEMTFramework::Core::PlayerPointsComponentResolver, 130) \
+	X(::ZEMTFramework::Core::CooldownComponentResolver, 132) \
 	X(::ZEMTFramework::Core::TestComponentResolver, 133) \
 	X(::ZEMTFramework::Core::TestWorldSingleComponentResolver, 134) \
 	X(::ZEMTFramework::Core::ActionsWithPredicateHolderComponentResolver, 135) \
