@@ -102,7 +102,8 @@ void InitAnalyticsSDKStateSystem::ProcessState(int, int) {
 }
 
 engine::Task<> InitAnalyticsSDKStateSystem::Enter(engine::CancellationToken token) {
-    co_await InitEngineServices();
+    engine::Task<> services = InitEngineServices();
+    co_await services;
     token.ThrowIfCancellationRequested();
     InitFirebase();
     InitGameAnalytics();
@@ -116,8 +117,11 @@ engine::Task<> InitAnalyticsSDKStateSystem::InitEngineServices() {
         ZEMTDebug::LogError("Unity Services: no online services to start");
         co_return;
     }
+    sdk::online::InitializationOptions options;
+    options.SetEnvironmentName("production");
+    engine::Task<> start = sdks->onlineServices.InitializeAsync(options);
     try {
-        co_await sdks->onlineServices.InitializeAsync(sdk::online::InitializationOptions().SetEnvironmentName("production"));
+        co_await start;
         ZEMTDebug::Log("Unity Services initialized");
     } catch (const engine::OperationCanceledException&) {
         throw;
@@ -135,7 +139,8 @@ void InitAnalyticsSDKStateSystem::InitFirebase() {
 
 engine::Task<> InitAnalyticsSDKStateSystem::CheckDependencies(engine::CancellationToken token) {
     auto* sdks = sdk::SimulatedSdks::Current();
-    const auto status = co_await sdks->parameterEvents.CheckAndFixDependenciesAsync();
+    engine::Task<sdk::analytics::DependencyStatus> check = sdks->parameterEvents.CheckAndFixDependenciesAsync();
+    const auto status = co_await check;
     token.ThrowIfCancellationRequested();
     sdks = sdk::SimulatedSdks::Current();
     if (!sdks) co_return;
@@ -184,8 +189,11 @@ void LoadRemoteConfigStateSystem::ProcessState(int, int) {
 
 engine::Task<> LoadRemoteConfigStateSystem::Run(engine::CancellationToken token, std::shared_ptr<bool> disposed) {
     std::string error;
+    // Awaited tasks are named: g++ 12 frees a temporary awaited inside a try
+    // block before the coroutine resumes.
+    engine::Task<> check = CheckReadiness(token);
     try {
-        co_await CheckReadiness(token);
+        co_await check;
     } catch (const std::exception& e) {
         error = e.what();
     }
@@ -204,8 +212,9 @@ engine::Task<> LoadRemoteConfigStateSystem::CheckReadiness(engine::CancellationT
     }
     Analytics(Commands::AnalyticsEventNames::RemoteConfigSuccess);
     ZEMTDebug::Log("Start load Remote Configs");
+    engine::Task<> parsers = RunParsers(token);
     try {
-        co_await RunParsers(token);
+        co_await parsers;
     } catch (const engine::OperationCanceledException&) {
         ZEMTDebug::LogWarning("LoadingRemoteConfigs cancelled.");
     }
@@ -227,8 +236,9 @@ engine::Task<> LoadRemoteConfigStateSystem::RunParsers(engine::CancellationToken
             AddProgress(1.f / static_cast<float>(total));
         }(parser->ParseConfig(), totalSystems));
     }
+    engine::Task<> all = engine::WhenAll(std::move(parsing));
     try {
-        co_await engine::WhenAll(std::move(parsing));
+        co_await all;
     } catch (const engine::OperationCanceledException&) {
         ZEMTDebug::LogError("Waiting parsing tasks was canceled.");
         throw;
