@@ -9,6 +9,8 @@
 #include "ZEMTGenerated/BluePrints/PredicatesComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/InputActionsComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/GameLogicTagComponentBluePrint.h"
+#include "ZEMTGenerated/BluePrints/FirebaseReadyTagComponentBluePrint.h"
+#include "ZEMTGenerated/BluePrints/InterstitialAdSettingsComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/BannerSizeInfoComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/QuestCompletedTagComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/DailyQuestsHolderComponentBluePrint.h"
@@ -30,6 +32,7 @@
 #include "ZEMTGenerated/BluePrints/ParentComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/CachedEntitiesGlobalHolderComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/ActorContainerIDBluePrint.h"
+#include "ZEMTGenerated/BluePrints/LoadingRemoteConfigInfoComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/CheckTwoComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/PoolableTagComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/PlayerTagComponentBluePrint.h"
@@ -48,6 +51,17 @@
 namespace ZEMTFramework::Engine
 {
 	template <>
+	struct StoredFields<::Components::InterstitialAdSettingsComponent>
+	{
+		static const FieldList<::Components::InterstitialAdSettingsComponent>& Get()
+		{
+			static const FieldList<::Components::InterstitialAdSettingsComponent> list{
+				MakeField("UseTimerToShowAds", &::Components::InterstitialAdSettingsComponent::UseTimerToShowAds)};
+			return list;
+		}
+	};
+
+	template <>
 	struct StoredFields<::Components::ViewDestructionDelayedComponent>
 	{
 		static const FieldList<::Components::ViewDestructionDelayedComponent>& Get()
@@ -65,6 +79,17 @@ namespace ZEMTFramework::Engine
 		{
 			static const FieldList<::ZEMTFramework::Core::ActorContainerID> list{
 				MakeField("id", &::ZEMTFramework::Core::ActorContainerID::id)};
+			return list;
+		}
+	};
+
+	template <>
+	struct StoredFields<::Components::LoadingRemoteConfigInfoComponent>
+	{
+		static const FieldList<::Components::LoadingRemoteConfigInfoComponent>& Get()
+		{
+			static const FieldList<::Components::LoadingRemoteConfigInfoComponent> list{
+				MakeField("enable", &::Components::LoadingRemoteConfigInfoComponent::enable)};
 			return list;
 		}
 	};
@@ -89,6 +114,8 @@ namespace ZEMTFramework::Engine
 	template class ComponentBluePrintContainer<::Components::PredicatesComponent>;
 	template class ComponentBluePrintContainer<::Components::InputActionsComponent>;
 	template class ComponentBluePrintContainer<::Components::GameLogicTagComponent>;
+	template class ComponentBluePrintContainer<::Components::FirebaseReadyTagComponent>;
+	template class ComponentBluePrintContainer<::Components::InterstitialAdSettingsComponent>;
 	template class ComponentBluePrintContainer<::Components::BannerSizeInfoComponent>;
 	template class ComponentBluePrintContainer<::Components::QuestCompletedTagComponent>;
 	template class ComponentBluePrintContainer<::Components::DailyQuestsHolderComponent>;
@@ -110,6 +137,7 @@ namespace ZEMTFramework::Engine
 	template class ComponentBluePrintContainer<::Components::ParentComponent>;
 	template class ComponentBluePrintContainer<::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponent>;
 	template class ComponentBluePrintContainer<::ZEMTFramework::Core::ActorContainerID>;
+	template class ComponentBluePrintContainer<::Components::LoadingRemoteConfigInfoComponent>;
 	template class ComponentBluePrintContainer<::Components::CheckTwoComponent>;
 	template class ComponentBluePrintContainer<::ZEMTFramework::Core::PoolableTagComponent>;
 	template class ComponentBluePrintContainer<::Components::PlayerTagComponent>;
@@ -159,6 +187,14 @@ namespace ZEMTFramework::Engine
 			&MakeComponentBluePrintOf<GameLogicTagComponentBluePrint>, nullptr,
 			{}, {},
 			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "IWorldSingleComponent"}});
+		out.push_back({"FirebaseReadyTagComponent", "FirebaseReadyTagComponentBluePrint", 1574432441, typeid(::Components::FirebaseReadyTagComponent), typeid(FirebaseReadyTagComponentBluePrint),
+			&MakeComponentBluePrintOf<FirebaseReadyTagComponentBluePrint>, nullptr,
+			{}, {},
+			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "IWorldSingleComponent"}});
+		out.push_back({"InterstitialAdSettingsComponent", "InterstitialAdSettingsComponentBluePrint", 404737517, typeid(::Components::InterstitialAdSettingsComponent), typeid(InterstitialAdSettingsComponentBluePrint),
+			&MakeComponentBluePrintOf<InterstitialAdSettingsComponentBluePrint>, nullptr,
+			{}, {},
+			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
 		out.push_back({"BannerSizeInfoComponent", "BannerSizeInfoComponentBluePrint", -1805642860, typeid(::Components::BannerSizeInfoComponent), typeid(BannerSizeInfoComponentBluePrint),
 			&MakeComponentBluePrintOf<BannerSizeInfoComponentBluePrint>, nullptr,
 			{}, {},
@@ -241,6 +277,10 @@ namespace ZEMTFramework::Engine
 			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "IWorldSingleComponent"}});
 		out.push_back({"ActorContainerID", "ActorContainerIDBluePrint", -138471919, typeid(::ZEMTFramework::Core::ActorContainerID), typeid(ActorContainerIDBluePrint),
 			&MakeComponentBluePrintOf<ActorContainerIDBluePrint>, nullptr,
+			{}, {},
+			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
+		out.push_back({"LoadingRemoteConfigInfoComponent", "LoadingRemoteConfigInfoComponentBluePrint", 1876659858, typeid(::Components::LoadingRemoteConfigInfoComponent), typeid(LoadingRemoteConfigInfoComponentBluePrint),
+			&MakeComponentBluePrintOf<LoadingRemoteConfigInfoComponentBluePrint>, nullptr,
 			{}, {},
 			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
 		out.push_back({"CheckTwoComponent", "CheckTwoComponentBluePrint", -1318011602, typeid(::Components::CheckTwoComponent), typeid(CheckTwoComponentBluePrint),

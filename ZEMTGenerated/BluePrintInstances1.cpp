@@ -36,7 +36,9 @@
 #include "ZEMTGenerated/BluePrints/ScenarioAnimationComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/MultipleStrategiesOnInitComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/CacheCounterValuesComponentBluePrint.h"
+#include "ZEMTGenerated/BluePrints/GlobalCooldownTagComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/AdsSDKReadyTagComponentBluePrint.h"
+#include "ZEMTGenerated/BluePrints/NoAdsGlobalTagComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/AdsManagerTagComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/SetupAfterViewTagComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/RunTimeQuestTagComponentBluePrint.h"
@@ -44,6 +46,7 @@
 #include "ZEMTGenerated/BluePrints/LayerProviderComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/StateContextComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/TestReactComponentBluePrint.h"
+#include "ZEMTGenerated/BluePrints/SoundVolumeComponentBluePrint.h"
 
 namespace ZEMTFramework::Engine
 {
@@ -76,6 +79,19 @@ namespace ZEMTFramework::Engine
 		{
 			static const FieldList<::Components::AppVersionComponent> list{
 				MakeField("version", &::Components::AppVersionComponent::version)};
+			return list;
+		}
+	};
+
+	template <>
+	struct StoredFields<::Components::SoundVolumeComponent>
+	{
+		static const FieldList<::Components::SoundVolumeComponent>& Get()
+		{
+			static const FieldList<::Components::SoundVolumeComponent> list{
+				MakeField("IsSoundOn", &::Components::SoundVolumeComponent::IsSoundOn),
+				MakeField("MusicVolume", &::Components::SoundVolumeComponent::MusicVolume),
+				MakeField("SoundVolume", &::Components::SoundVolumeComponent::SoundVolume)};
 			return list;
 		}
 	};
@@ -115,7 +131,9 @@ namespace ZEMTFramework::Engine
 	template class ComponentBluePrintContainer<::Strategies::ScenarioAnimationComponent>;
 	template class ComponentBluePrintContainer<::Strategies::MultipleStrategiesOnInitComponent>;
 	template class ComponentBluePrintContainer<::Components::CacheCounterValuesComponent>;
+	template class ComponentBluePrintContainer<::Components::GlobalCooldownTagComponent>;
 	template class ComponentBluePrintContainer<::Components::AdsSDKReadyTagComponent>;
+	template class ComponentBluePrintContainer<::Components::NoAdsGlobalTagComponent>;
 	template class ComponentBluePrintContainer<::Components::AdsManagerTagComponent>;
 	template class ComponentBluePrintContainer<::Components::SetupAfterViewTagComponent>;
 	template class ComponentBluePrintContainer<::Components::RunTimeQuestTagComponent>;
@@ -123,6 +141,7 @@ namespace ZEMTFramework::Engine
 	template class ComponentBluePrintContainer<::Components::LayerProviderComponent>;
 	template class ComponentBluePrintContainer<::Strategies::StateContextComponent>;
 	template class ComponentBluePrintContainer<::Components::TestReactComponent>;
+	template class ComponentBluePrintContainer<::Components::SoundVolumeComponent>;
 
 	void AddBluePrintShard1(std::vector<BluePrintEntry>& out)
 	{
@@ -266,8 +285,16 @@ namespace ZEMTFramework::Engine
 			&MakeComponentBluePrintOf<CacheCounterValuesComponentBluePrint>, nullptr,
 			{}, {},
 			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "IDisposable"}});
+		out.push_back({"GlobalCooldownTagComponent", "GlobalCooldownTagComponentBluePrint", 1962810690, typeid(::Components::GlobalCooldownTagComponent), typeid(GlobalCooldownTagComponentBluePrint),
+			&MakeComponentBluePrintOf<GlobalCooldownTagComponentBluePrint>, nullptr,
+			{}, {},
+			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
 		out.push_back({"AdsSDKReadyTagComponent", "AdsSDKReadyTagComponentBluePrint", -2108102303, typeid(::Components::AdsSDKReadyTagComponent), typeid(AdsSDKReadyTagComponentBluePrint),
 			&MakeComponentBluePrintOf<AdsSDKReadyTagComponentBluePrint>, nullptr,
+			{}, {},
+			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "IWorldSingleComponent"}});
+		out.push_back({"NoAdsGlobalTagComponent", "NoAdsGlobalTagComponentBluePrint", -2063209366, typeid(::Components::NoAdsGlobalTagComponent), typeid(NoAdsGlobalTagComponentBluePrint),
+			&MakeComponentBluePrintOf<NoAdsGlobalTagComponentBluePrint>, nullptr,
 			{}, {},
 			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "IWorldSingleComponent"}});
 		out.push_back({"AdsManagerTagComponent", "AdsManagerTagComponentBluePrint", -1204882922, typeid(::Components::AdsManagerTagComponent), typeid(AdsManagerTagComponentBluePrint),
@@ -298,5 +325,9 @@ namespace ZEMTFramework::Engine
 			&MakeComponentBluePrintOf<TestReactComponentBluePrint>, nullptr,
 			{}, {},
 			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "ICounter"}});
+		out.push_back({"SoundVolumeComponent", "SoundVolumeComponentBluePrint", 1595419259, typeid(::Components::SoundVolumeComponent), typeid(SoundVolumeComponentBluePrint),
+			&MakeComponentBluePrintOf<SoundVolumeComponentBluePrint>, nullptr,
+			{}, {},
+			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "IWorldSingleComponent", "ISavebleComponent"}});
 	}
 }

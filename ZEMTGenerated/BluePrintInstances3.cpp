@@ -7,6 +7,7 @@
 #include "ZEMTGenerated/BluePrints/InputListenSystemBluePrint.h"
 #include "ZEMTGenerated/BluePrints/AssetServiceBluePrint.h"
 #include "ZEMTGenerated/BluePrints/SoundCustomGlobalSystemBluePrint.h"
+#include "ZEMTGenerated/BluePrints/CooldownGlobalSystemBluePrint.h"
 #include "ZEMTGenerated/BluePrints/TouchScreenSystemBluePrint.h"
 #include "ZEMTGenerated/BluePrints/StrategiesMainServiceSystemBluePrint.h"
 #include "ZEMTGenerated/BluePrints/ExecuteActionsHelperSystemBluePrint.h"
@@ -14,11 +15,13 @@
 #include "ZEMTGenerated/BluePrints/UpdateTranformFromActorSystemBluePrint.h"
 #include "ZEMTGenerated/BluePrints/AbilitiesSystemBluePrint.h"
 #include "ZEMTGenerated/BluePrints/AINPCSystemBluePrint.h"
+#include "ZEMTGenerated/BluePrints/AdBreakWindowSystemBluePrint.h"
 #include "ZEMTGenerated/BluePrints/VisualQueueGlobalSystemBluePrint.h"
 #include "ZEMTGenerated/BluePrints/StrategyOnInitSystemBluePrint.h"
 #include "ZEMTGenerated/BluePrints/WaitingCommandsSystemsBluePrint.h"
 #include "ZEMTGenerated/BluePrints/LegacyVolumeSystemBluePrint.h"
 #include "ZEMTGenerated/BluePrints/SoundGlobalSystemBluePrint.h"
+#include "ZEMTGenerated/BluePrints/RewardedAdsGlobalSystemBluePrint.h"
 #include "ZEMTGenerated/BluePrints/StateUpdateSystemBluePrint.h"
 #include "ZEMTGenerated/BluePrints/QuestsSystemBluePrint.h"
 #include "ZEMTGenerated/BluePrints/QuestForceCompleteAndRewardSystemBluePrint.h"
@@ -33,6 +36,7 @@
 #include "ZEMTGenerated/BluePrints/ActorAfterViewSystemBluePrint.h"
 #include "ZEMTGenerated/BluePrints/AwaitersUpdateSystemBluePrint.h"
 #include "ZEMTGenerated/BluePrints/GameAnalyticsAnalyticSystemBluePrint.h"
+#include "ZEMTGenerated/BluePrints/InterstitialAdsGlobalSystemBluePrint.h"
 #include "ZEMTGenerated/BluePrints/InjectAnimatorMoveUpdateSystemBluePrint.h"
 #include "ZEMTGenerated/BluePrints/AnimationSystemBluePrint.h"
 #include "ZEMTGenerated/BluePrints/GamePhasesSystemBluePrint.h"
@@ -73,6 +77,10 @@ namespace ZEMTFramework::Engine
 			nullptr, &MakeSystemBluePrintOf<SoundCustomGlobalSystemBluePrint>,
 			{}, {"SoundCustomVolumeComponent"},
 			{"ActorSideSystem", "BaseSystem", "ISystem", "IDisposable", "IHaveOwner", "IBeforeEntityDispose", "IHaveActor", "INotCore", "IUpdatable", "IRegisterUpdatable", "IReactGlobalCommand"}});
+		out.push_back({"CooldownGlobalSystem", "CooldownGlobalSystemBluePrint", 1382079240, typeid(::Systems::CooldownGlobalSystem), typeid(CooldownGlobalSystemBluePrint),
+			nullptr, &MakeSystemBluePrintOf<CooldownGlobalSystemBluePrint>,
+			{}, {},
+			{"BaseSystem", "ISystem", "IDisposable", "IHaveOwner", "IBeforeEntityDispose", "ILateUpdatable", "IRegisterUpdatable", "IReactGlobalCommand"}});
 		out.push_back({"TouchScreenSystem", "TouchScreenSystemBluePrint", -1411304390, typeid(::Systems::TouchScreenSystem), typeid(TouchScreenSystemBluePrint),
 			nullptr, &MakeSystemBluePrintOf<TouchScreenSystemBluePrint>,
 			{}, {},
@@ -101,6 +109,10 @@ namespace ZEMTFramework::Engine
 			nullptr, &MakeSystemBluePrintOf<AINPCSystemBluePrint>,
 			{}, {"AIStrategyComponent"},
 			{"BaseSystem", "ISystem", "IDisposable", "IHaveOwner", "IBeforeEntityDispose", "IUpdatable", "IRegisterUpdatable", "IReactCommand"}});
+		out.push_back({"AdBreakWindowSystem", "AdBreakWindowSystemBluePrint", -967434378, typeid(::Systems::AdBreakWindowSystem), typeid(AdBreakWindowSystemBluePrint),
+			nullptr, &MakeSystemBluePrintOf<AdBreakWindowSystemBluePrint>,
+			{}, {"CooldownComponent", "UITagComponent"},
+			{"ActorSideSystem", "BaseSystem", "ISystem", "IDisposable", "IHaveOwner", "IBeforeEntityDispose", "IHaveActor", "INotCore", "IUpdatable", "IRegisterUpdatable"}});
 		out.push_back({"VisualQueueGlobalSystem", "VisualQueueGlobalSystemBluePrint", -1925380963, typeid(::Components::VisualQueueGlobalSystem), typeid(VisualQueueGlobalSystemBluePrint),
 			nullptr, &MakeSystemBluePrintOf<VisualQueueGlobalSystemBluePrint>,
 			{}, {},
@@ -121,6 +133,10 @@ namespace ZEMTFramework::Engine
 			nullptr, &MakeSystemBluePrintOf<SoundGlobalSystemBluePrint>,
 			{}, {},
 			{"ActorSideSystem", "BaseSystem", "ISystem", "IDisposable", "IHaveOwner", "IBeforeEntityDispose", "IHaveActor", "INotCore", "ISoundGlobalSystem", "IReactGlobalCommand"}});
+		out.push_back({"RewardedAdsGlobalSystem", "RewardedAdsGlobalSystemBluePrint", -2140460645, typeid(::Systems::RewardedAdsGlobalSystem), typeid(RewardedAdsGlobalSystemBluePrint),
+			nullptr, &MakeSystemBluePrintOf<RewardedAdsGlobalSystemBluePrint>,
+			{}, {"CooldownComponent"},
+			{"BaseSystem", "ISystem", "IDisposable", "IHaveOwner", "IBeforeEntityDispose", "IReactGlobalCommand"}});
 		out.push_back({"StateUpdateSystem", "StateUpdateSystemBluePrint", -1359080441, typeid(::Strategies::StateUpdateSystem), typeid(StateUpdateSystemBluePrint),
 			nullptr, &MakeSystemBluePrintOf<StateUpdateSystemBluePrint>,
 			{}, {},
@@ -177,6 +193,10 @@ namespace ZEMTFramework::Engine
 			nullptr, &MakeSystemBluePrintOf<GameAnalyticsAnalyticSystemBluePrint>,
 			{}, {},
 			{"BaseSystem", "ISystem", "IDisposable", "IHaveOwner", "IBeforeEntityDispose", "IReactGlobalCommand", "IRequestProvider"}});
+		out.push_back({"InterstitialAdsGlobalSystem", "InterstitialAdsGlobalSystemBluePrint", 2038190852, typeid(::Systems::InterstitialAdsGlobalSystem), typeid(InterstitialAdsGlobalSystemBluePrint),
+			nullptr, &MakeSystemBluePrintOf<InterstitialAdsGlobalSystemBluePrint>,
+			{}, {"CooldownComponent", "PredicatesComponent", "InterstitialAdSettingsComponent"},
+			{"BaseSystem", "ISystem", "IDisposable", "IHaveOwner", "IBeforeEntityDispose", "ICustomUpdatable", "IRegisterUpdatable", "IReactGlobalCommand"}});
 		out.push_back({"InjectAnimatorMoveUpdateSystem", "InjectAnimatorMoveUpdateSystemBluePrint", -2005666797, typeid(::Components::InjectAnimatorMoveUpdateSystem), typeid(InjectAnimatorMoveUpdateSystemBluePrint),
 			nullptr, &MakeSystemBluePrintOf<InjectAnimatorMoveUpdateSystemBluePrint>,
 			{}, {},
@@ -196,19 +216,19 @@ namespace ZEMTFramework::Engine
 		out.push_back({"InitAnalyticsSDKStateSystem", "InitAnalyticsSDKStateSystemBluePrint", 1516753676, typeid(::Systems::InitAnalyticsSDKStateSystem), typeid(InitAnalyticsSDKStateSystemBluePrint),
 			nullptr, &MakeSystemBluePrintOf<InitAnalyticsSDKStateSystemBluePrint>,
 			{}, {},
-			{"SelfEndingBootState", "BaseGameStateSystem", "BaseSystem", "ISystem", "IDisposable", "IHaveOwner", "IBeforeEntityDispose", "IReactGlobalCommand"}});
+			{"BaseGameStateSystem", "BaseSystem", "ISystem", "IDisposable", "IHaveOwner", "IBeforeEntityDispose", "IReactGlobalCommand"}});
 		out.push_back({"InitAdsSDKStateSystem", "InitAdsSDKStateSystemBluePrint", -356293331, typeid(::Systems::InitAdsSDKStateSystem), typeid(InitAdsSDKStateSystemBluePrint),
 			nullptr, &MakeSystemBluePrintOf<InitAdsSDKStateSystemBluePrint>,
 			{}, {},
-			{"SelfEndingBootState", "BaseGameStateSystem", "BaseSystem", "ISystem", "IDisposable", "IHaveOwner", "IBeforeEntityDispose", "IReactGlobalCommand"}});
+			{"BaseGameStateSystem", "BaseSystem", "ISystem", "IDisposable", "IHaveOwner", "IBeforeEntityDispose", "IReactGlobalCommand"}});
 		out.push_back({"PlayerLoadSaveSystem", "PlayerLoadSaveSystemBluePrint", 1299856569, typeid(::Systems::PlayerLoadSaveSystem), typeid(PlayerLoadSaveSystemBluePrint),
 			nullptr, &MakeSystemBluePrintOf<PlayerLoadSaveSystemBluePrint>,
 			{}, {},
 			{"BaseGameStateSystem", "BaseSystem", "ISystem", "IDisposable", "IHaveOwner", "IBeforeEntityDispose", "IReactGlobalCommand"}});
 		out.push_back({"LoadRemoteConfigStateSystem", "LoadRemoteConfigStateSystemBluePrint", -1849974977, typeid(::Systems::LoadRemoteConfigStateSystem), typeid(LoadRemoteConfigStateSystemBluePrint),
 			nullptr, &MakeSystemBluePrintOf<LoadRemoteConfigStateSystemBluePrint>,
-			{}, {},
-			{"SelfEndingBootState", "BaseGameStateSystem", "BaseSystem", "ISystem", "IDisposable", "IHaveOwner", "IBeforeEntityDispose", "IReactGlobalCommand"}});
+			{}, {"LoadingRemoteConfigInfoComponent"},
+			{"BaseGameStateSystem", "BaseSystem", "ISystem", "IDisposable", "IHaveOwner", "IBeforeEntityDispose", "IReactGlobalCommand"}});
 		out.push_back({"InitLegacyServicesStateSystem", "InitLegacyServicesStateSystemBluePrint", 714557605, typeid(::Systems::InitLegacyServicesStateSystem), typeid(InitLegacyServicesStateSystemBluePrint),
 			nullptr, &MakeSystemBluePrintOf<InitLegacyServicesStateSystemBluePrint>,
 			{}, {},

@@ -31,12 +31,14 @@
 #include "core/bridge/ActorProviderComponent.h"
 #include "core/ecs/ActorContainerID.h"
 #include "game/GameStateComponent.h"
+#include "game/ads/AdPlacementComponents.h"
 #include "game/ads/AdsSdkComponents.h"
 #include "game/input/InputActionsComponent.h"
 #include "game/input/InputOverUIComponent.h"
 #include "game/input/InputTags.h"
 #include "game/sound/LegacyVolumeSystem.h"
 #include "game/sound/SoundComponents.h"
+#include "game/states/SdkBootComponents.h"
 #include "strategies/AbilitiesHolderComponent.h"
 #include "strategies/AbilityBaseComponents.h"
 #include "strategies/Actions.h"
@@ -98,6 +100,16 @@ namespace ZEMTFramework::Core
 		static ::Components::GameLogicTagComponent* GetGameLogicTagComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::GameLogicTagComponent>(entity);
+		}
+
+		static ::Components::FirebaseReadyTagComponent* GetFirebaseReadyTagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::FirebaseReadyTagComponent>(entity);
+		}
+
+		static ::Components::InterstitialAdSettingsComponent* GetInterstitialAdSettingsComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::InterstitialAdSettingsComponent>(entity);
 		}
 
 		static ::Components::BannerSizeInfoComponent* GetBannerSizeInfoComponent(const Entity* entity)
@@ -203,6 +215,11 @@ namespace ZEMTFramework::Core
 		static ::ZEMTFramework::Core::ActorContainerID* GetActorContainerID(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::ZEMTFramework::Core::ActorContainerID>(entity);
+		}
+
+		static ::Components::LoadingRemoteConfigInfoComponent* GetLoadingRemoteConfigInfoComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::LoadingRemoteConfigInfoComponent>(entity);
 		}
 
 		static ::Components::CheckTwoComponent* GetCheckTwoComponent(const Entity* entity)
@@ -450,9 +467,19 @@ namespace ZEMTFramework::Core
 			return StandartEntitiesExtentions::GetComponent<::Components::CacheCounterValuesComponent>(entity);
 		}
 
+		static ::Components::GlobalCooldownTagComponent* GetGlobalCooldownTagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::GlobalCooldownTagComponent>(entity);
+		}
+
 		static ::Components::AdsSDKReadyTagComponent* GetAdsSDKReadyTagComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::AdsSDKReadyTagComponent>(entity);
+		}
+
+		static ::Components::NoAdsGlobalTagComponent* GetNoAdsGlobalTagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::NoAdsGlobalTagComponent>(entity);
 		}
 
 		static ::Components::AdsManagerTagComponent* GetAdsManagerTagComponent(const Entity* entity)
@@ -600,6 +627,11 @@ namespace ZEMTFramework::Core
 			return StandartEntitiesExtentions::GetComponent<::Components::CustomVolumeSoundsHolderComponent>(entity);
 		}
 
+		static ::Components::OnCooldownTagComponent* GetOnCooldownTagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::OnCooldownTagComponent>(entity);
+		}
+
 		static ::Components::AppLovinInfoComponent* GetAppLovinInfoComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::AppLovinInfoComponent>(entity);
@@ -628,6 +660,11 @@ namespace ZEMTFramework::Core
 		static ::Components::PlayerPointsComponent* GetPlayerPointsComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::PlayerPointsComponent>(entity);
+		}
+
+		static ::Components::CooldownComponent* GetCooldownComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::CooldownComponent>(entity);
 		}
 
 		static ::Components::TestComponent* GetTestComponent(const Entity* entity)

@@ -33,12 +33,14 @@
 #include "core/bridge/ActorProviderComponent.h"
 #include "core/ecs/ActorContainerID.h"
 #include "game/GameStateComponent.h"
+#include "game/ads/AdPlacementComponents.h"
 #include "game/ads/AdsSdkComponents.h"
 #include "game/input/InputActionsComponent.h"
 #include "game/input/InputOverUIComponent.h"
 #include "game/input/InputTags.h"
 #include "game/sound/LegacyVolumeSystem.h"
 #include "game/sound/SoundComponents.h"
+#include "game/states/SdkBootComponents.h"
 #include "strategies/AbilitiesHolderComponent.h"
 #include "strategies/AbilityBaseComponents.h"
 #include "strategies/Actions.h"
@@ -62,7 +64,7 @@ namespace ZEMTFramework::Core::ZEMTGenerated
 {
 	void FillRegistrators(std::vector<std::unique_ptr<ComponentProviderRegistratorBase>>& registrators)
 	{
-		registrators.reserve(registrators.size() + 116);
+		registrators.reserve(registrators.size() + 123);
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ActorChildsProviderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::UIBusyTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::AdditionalCanvasTagComponent>>());
@@ -71,6 +73,8 @@ namespace ZEMTFramework::Core::ZEMTGenerated
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::PredicatesComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::InputActionsComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::GameLogicTagComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::FirebaseReadyTagComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::InterstitialAdSettingsComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::BannerSizeInfoComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::QuestCompletedTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::DailyQuestsHolderComponent>>());
@@ -92,6 +96,7 @@ namespace ZEMTFramework::Core::ZEMTGenerated
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ParentComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::ZEMTFramework::Core::ActorContainerID>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::LoadingRemoteConfigInfoComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::CheckTwoComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::ZEMTFramework::Core::PoolableTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::PlayerTagComponent>>());
@@ -141,7 +146,9 @@ namespace ZEMTFramework::Core::ZEMTGenerated
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Strategies::ScenarioAnimationComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Strategies::MultipleStrategiesOnInitComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::CacheCounterValuesComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::GlobalCooldownTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::AdsSDKReadyTagComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::NoAdsGlobalTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::AdsManagerTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::SetupAfterViewTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::RunTimeQuestTagComponent>>());
@@ -171,12 +178,14 @@ namespace ZEMTFramework::Core::ZEMTGenerated
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::AfterLifeCompleteTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Strategies::StrategySideExecuteComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::CustomVolumeSoundsHolderComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::OnCooldownTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::AppLovinInfoComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::UIAccessProviderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ActionsWithPredicateHolderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ActionsHolderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::AsyncActionsHolderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::PlayerPointsComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::CooldownComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::TestComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::TestWorldSingleComponent>>());
 	}

@@ -110,6 +110,32 @@ namespace ZEMTFramework::Core
 			StandartEntitiesExtentions::RemoveComponent<::Components::GameLogicTagComponent>(entity);
 		}
 
+		static ::Components::FirebaseReadyTagComponent* AddFirebaseReadyTagComponent(Entity* entity, const std::shared_ptr<::Components::FirebaseReadyTagComponent>& firebasereadytagcomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Components::FirebaseReadyTagComponent>(entity, firebasereadytagcomponentComponent);
+		}
+		static ::Components::FirebaseReadyTagComponent* GetFirebaseReadyTagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::FirebaseReadyTagComponent>(entity);
+		}
+		static void RemoveFirebaseReadyTagComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Components::FirebaseReadyTagComponent>(entity);
+		}
+
+		static ::Components::InterstitialAdSettingsComponent* AddInterstitialAdSettingsComponent(Entity* entity, const std::shared_ptr<::Components::InterstitialAdSettingsComponent>& interstitialadsettingscomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Components::InterstitialAdSettingsComponent>(entity, interstitialadsettingscomponentComponent);
+		}
+		static ::Components::InterstitialAdSettingsComponent* GetInterstitialAdSettingsComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::InterstitialAdSettingsComponent>(entity);
+		}
+		static void RemoveInterstitialAdSettingsComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Components::InterstitialAdSettingsComponent>(entity);
+		}
+
 		static ::Components::BannerSizeInfoComponent* AddBannerSizeInfoComponent(Entity* entity, const std::shared_ptr<::Components::BannerSizeInfoComponent>& bannersizeinfocomponentComponent)
 		{
 			return StandartEntitiesExtentions::AddComponent<::Components::BannerSizeInfoComponent>(entity, bannersizeinfocomponentComponent);
@@ -381,6 +407,19 @@ namespace ZEMTFramework::Core
 		static void RemoveActorContainerID(Entity* entity)
 		{
 			StandartEntitiesExtentions::RemoveComponent<::ZEMTFramework::Core::ActorContainerID>(entity);
+		}
+
+		static ::Components::LoadingRemoteConfigInfoComponent* AddLoadingRemoteConfigInfoComponent(Entity* entity, const std::shared_ptr<::Components::LoadingRemoteConfigInfoComponent>& loadingremoteconfiginfocomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Components::LoadingRemoteConfigInfoComponent>(entity, loadingremoteconfiginfocomponentComponent);
+		}
+		static ::Components::LoadingRemoteConfigInfoComponent* GetLoadingRemoteConfigInfoComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::LoadingRemoteConfigInfoComponent>(entity);
+		}
+		static void RemoveLoadingRemoteConfigInfoComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Components::LoadingRemoteConfigInfoComponent>(entity);
 		}
 
 		static ::Components::CheckTwoComponent* AddCheckTwoComponent(Entity* entity, const std::shared_ptr<::Components::CheckTwoComponent>& checktwocomponentComponent)
@@ -1020,6 +1059,19 @@ namespace ZEMTFramework::Core
 			StandartEntitiesExtentions::RemoveComponent<::Components::CacheCounterValuesComponent>(entity);
 		}
 
+		static ::Components::GlobalCooldownTagComponent* AddGlobalCooldownTagComponent(Entity* entity, const std::shared_ptr<::Components::GlobalCooldownTagComponent>& globalcooldowntagcomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Components::GlobalCooldownTagComponent>(entity, globalcooldowntagcomponentComponent);
+		}
+		static ::Components::GlobalCooldownTagComponent* GetGlobalCooldownTagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::GlobalCooldownTagComponent>(entity);
+		}
+		static void RemoveGlobalCooldownTagComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Components::GlobalCooldownTagComponent>(entity);
+		}
+
 		static ::Components::AdsSDKReadyTagComponent* AddAdsSDKReadyTagComponent(Entity* entity, const std::shared_ptr<::Components::AdsSDKReadyTagComponent>& adssdkreadytagcomponentComponent)
 		{
 			return StandartEntitiesExtentions::AddComponent<::Components::AdsSDKReadyTagComponent>(entity, adssdkreadytagcomponentComponent);
@@ -1031,6 +1083,19 @@ namespace ZEMTFramework::Core
 		static void RemoveAdsSDKReadyTagComponent(Entity* entity)
 		{
 			StandartEntitiesExtentions::RemoveComponent<::Components::AdsSDKReadyTagComponent>(entity);
+		}
+
+		static ::Components::NoAdsGlobalTagComponent* AddNoAdsGlobalTagComponent(Entity* entity, const std::shared_ptr<::Components::NoAdsGlobalTagComponent>& noadsglobaltagcomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Components::NoAdsGlobalTagComponent>(entity, noadsglobaltagcomponentComponent);
+		}
+		static ::Components::NoAdsGlobalTagComponent* GetNoAdsGlobalTagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::NoAdsGlobalTagComponent>(entity);
+		}
+		static void RemoveNoAdsGlobalTagComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Components::NoAdsGlobalTagComponent>(entity);
 		}
 
 		static ::Components::AdsManagerTagComponent* AddAdsManagerTagComponent(Entity* entity, const std::shared_ptr<::Components::AdsManagerTagComponent>& adsmanagertagcomponentComponent)
@@ -1410,6 +1475,19 @@ namespace ZEMTFramework::Core
 			StandartEntitiesExtentions::RemoveComponent<::Components::CustomVolumeSoundsHolderComponent>(entity);
 		}
 
+		static ::Components::OnCooldownTagComponent* AddOnCooldownTagComponent(Entity* entity, const std::shared_ptr<::Components::OnCooldownTagComponent>& oncooldowntagcomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Components::OnCooldownTagComponent>(entity, oncooldowntagcomponentComponent);
+		}
+		static ::Components::OnCooldownTagComponent* GetOnCooldownTagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::OnCooldownTagComponent>(entity);
+		}
+		static void RemoveOnCooldownTagComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Components::OnCooldownTagComponent>(entity);
+		}
+
 		static ::Components::AppLovinInfoComponent* AddAppLovinInfoComponent(Entity* entity, const std::shared_ptr<::Components::AppLovinInfoComponent>& applovininfocomponentComponent)
 		{
 			return StandartEntitiesExtentions::AddComponent<::Components::AppLovinInfoComponent>(entity, applovininfocomponentComponent);
@@ -1486,6 +1564,19 @@ namespace ZEMTFramework::Core
 		static void RemovePlayerPointsComponent(Entity* entity)
 		{
 			StandartEntitiesExtentions::RemoveComponent<::Components::PlayerPointsComponent>(entity);
+		}
+
+		static ::Components::CooldownComponent* AddCooldownComponent(Entity* entity, const std::shared_ptr<::Components::CooldownComponent>& cooldowncomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Components::CooldownComponent>(entity, cooldowncomponentComponent);
+		}
+		static ::Components::CooldownComponent* GetCooldownComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::CooldownComponent>(entity);
+		}
+		static void RemoveCooldownComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Components::CooldownComponent>(entity);
 		}
 
 		static ::Components::TestComponent* AddTestComponent(Entity* entity, const std::shared_ptr<::Components::TestComponent>& testcomponentComponent)

@@ -10,6 +10,7 @@ namespace ZEMTFramework::Core
 		int Index = 0;
 		std::uint64_t Mask01 = 0;
 		std::uint64_t Mask02 = 0;
+		std::uint64_t Mask03 = 0;
 	};
 
 	class MaskWordsProvider
@@ -27,6 +28,7 @@ namespace ZEMTFramework::Core
 			ZEMTMaskWords m;
 			m.Mask01 = l.Mask01 | r.Mask01;
 			m.Mask02 = l.Mask02 | r.Mask02;
+			m.Mask03 = l.Mask03 | r.Mask03;
 			return m;
 		}
 
@@ -35,12 +37,13 @@ namespace ZEMTFramework::Core
 			ZEMTMaskWords m;
 			m.Mask01 = l.Mask01 & ~r.Mask01;
 			m.Mask02 = l.Mask02 & ~r.Mask02;
+			m.Mask03 = l.Mask03 & ~r.Mask03;
 			return m;
 		}
 
 		static bool GetEqualityOfMasksFunc(const ZEMTMaskWords& mask, const ZEMTMaskWords& other)
 		{
-			return true && mask.Mask01 == other.Mask01 && mask.Mask02 == other.Mask02;
+			return true && mask.Mask01 == other.Mask01 && mask.Mask02 == other.Mask02 && mask.Mask03 == other.Mask03;
 		}
 
 		static int GetHashCodeFunc(const ZEMTMaskWords& mask)
@@ -48,13 +51,15 @@ namespace ZEMTFramework::Core
 			std::uint32_t hash = 0;
 			hash += 3u * static_cast<std::uint32_t>(mask.Mask01 ^ (mask.Mask01 >> 32));
 			hash += 6u * static_cast<std::uint32_t>(mask.Mask02 ^ (mask.Mask02 >> 32));
+			hash += 9u * static_cast<std::uint32_t>(mask.Mask03 ^ (mask.Mask03 >> 32));
 			return static_cast<int>(hash);
 		}
 
 		static bool ContainsFunc(const ZEMTMaskWords& original, const ZEMTMaskWords& other)
 		{
 			return (original.Mask01 & other.Mask01) != 0
-					&& (original.Mask02 & other.Mask02) != 0;
+					&& (original.Mask02 & other.Mask02) != 0
+					&& (original.Mask03 & other.Mask03) != 0;
 		}
 
 		static ZEMTMaskWords ForPosition(int position)
@@ -66,466 +71,617 @@ namespace ZEMTFramework::Core
 				case 0: // ActorChildsProviderComponent
 					m.Mask01 = 1ull << 2;
 					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
 					break;
 				case 1: // UIBusyTagComponent
 					m.Mask01 = 1ull << 3;
 					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
 					break;
 				case 2: // AdditionalCanvasTagComponent
 					m.Mask01 = 1ull << 4;
 					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
 					break;
 				case 3: // StateInfoComponent
 					m.Mask01 = 1ull << 5;
 					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
 					break;
 				case 4: // EngineTransformComponent
 					m.Mask01 = 1ull << 6;
 					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
 					break;
 				case 5: // PredicatesComponent
 					m.Mask01 = 1ull << 7;
 					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
 					break;
 				case 6: // InputActionsComponent
 					m.Mask01 = 1ull << 8;
 					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
 					break;
 				case 7: // GameLogicTagComponent
 					m.Mask01 = 1ull << 9;
 					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 8: // BannerSizeInfoComponent
+				case 8: // FirebaseReadyTagComponent
 					m.Mask01 = 1ull << 10;
 					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 9: // QuestCompletedTagComponent
+				case 9: // InterstitialAdSettingsComponent
 					m.Mask01 = 1ull << 11;
 					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 10: // DailyQuestsHolderComponent
+				case 10: // BannerSizeInfoComponent
 					m.Mask01 = 1ull << 12;
 					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 11: // UITagComponent
+				case 11: // QuestCompletedTagComponent
 					m.Mask01 = 1ull << 13;
 					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 12: // AbilityTagComponent
+				case 12: // DailyQuestsHolderComponent
 					m.Mask01 = 1ull << 14;
 					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 13: // ActorProviderComponent
+				case 13: // UITagComponent
 					m.Mask01 = 1ull << 15;
 					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 14: // QuestsHolderComponent
+				case 14: // AbilityTagComponent
 					m.Mask01 = 1ull << 16;
 					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 15: // DailyQuestsStateComponent
+				case 15: // ActorProviderComponent
 					m.Mask01 = 1ull << 17;
 					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 16: // StickTagComponent
+				case 16: // QuestsHolderComponent
 					m.Mask01 = 1ull << 18;
 					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 17: // MainCameraComponent
+				case 17: // DailyQuestsStateComponent
 					m.Mask01 = 1ull << 19;
 					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 18: // ViewReadyTagComponent
+				case 18: // StickTagComponent
 					m.Mask01 = 1ull << 20;
 					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 19: // ViewReferenceGameObjectComponent
+				case 19: // MainCameraComponent
 					m.Mask01 = 1ull << 21;
 					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 20: // ViewDestructionDelayedComponent
+				case 20: // ViewReadyTagComponent
 					m.Mask01 = 1ull << 22;
 					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 21: // UIGroupTagComponent
+				case 21: // ViewReferenceGameObjectComponent
 					m.Mask01 = 1ull << 23;
 					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 22: // TimeProviderComponent
+				case 22: // ViewDestructionDelayedComponent
 					m.Mask01 = 1ull << 24;
 					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 23: // AdditionalAbilityIndexComponent
+				case 23: // UIGroupTagComponent
 					m.Mask01 = 1ull << 25;
 					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 24: // AbilitiesHolderComponent
+				case 24: // TimeProviderComponent
 					m.Mask01 = 1ull << 26;
 					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 25: // CountersHolderComponent
+				case 25: // AdditionalAbilityIndexComponent
 					m.Mask01 = 1ull << 27;
 					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 26: // ParentComponent
+				case 26: // AbilitiesHolderComponent
 					m.Mask01 = 1ull << 28;
 					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 27: // CachedEntitiesGlobalHolderComponent
+				case 27: // CountersHolderComponent
 					m.Mask01 = 1ull << 29;
 					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 28: // ActorContainerID
+				case 28: // ParentComponent
 					m.Mask01 = 1ull << 30;
 					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 29: // CheckTwoComponent
+				case 29: // CachedEntitiesGlobalHolderComponent
 					m.Mask01 = 1ull << 31;
 					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 30: // PoolableTagComponent
+				case 30: // ActorContainerID
 					m.Mask01 = 1ull << 32;
 					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 31: // PlayerTagComponent
+				case 31: // LoadingRemoteConfigInfoComponent
 					m.Mask01 = 1ull << 33;
 					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 32: // NavMeshAgentComponent
+				case 32: // CheckTwoComponent
 					m.Mask01 = 1ull << 34;
 					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 33: // ItemTagComponent
+				case 33: // PoolableTagComponent
 					m.Mask01 = 1ull << 35;
 					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 34: // InputListenerTagComponent
+				case 34: // PlayerTagComponent
 					m.Mask01 = 1ull << 36;
 					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 35: // StrategiesForCoroutineUpdateHolder
+				case 35: // NavMeshAgentComponent
 					m.Mask01 = 1ull << 37;
 					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 36: // StrategyOnInitComponent
+				case 36: // ItemTagComponent
 					m.Mask01 = 1ull << 38;
 					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 37: // TransformComponent
+				case 37: // InputListenerTagComponent
 					m.Mask01 = 1ull << 39;
 					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 38: // TimersHolderComponent
+				case 38: // StrategiesForCoroutineUpdateHolder
 					m.Mask01 = 1ull << 40;
 					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 39: // QuestsHistoryComponent
+				case 39: // StrategyOnInitComponent
 					m.Mask01 = 1ull << 41;
 					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 40: // RewardsLocalHolderComponent
+				case 40: // TransformComponent
 					m.Mask01 = 1ull << 42;
 					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 41: // InjectMoveAnimatorUpdateContextComponent
+				case 41: // TimersHolderComponent
 					m.Mask01 = 1ull << 43;
 					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 42: // AnimationCheckOutsHolderComponent
+				case 42: // QuestsHistoryComponent
 					m.Mask01 = 1ull << 44;
 					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 43: // StrategiesToIdentifierComponent
+				case 43: // RewardsLocalHolderComponent
 					m.Mask01 = 1ull << 45;
 					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 44: // SoundLockerTagComponent
+				case 44: // InjectMoveAnimatorUpdateContextComponent
 					m.Mask01 = 1ull << 46;
 					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 45: // SavePositionComponent
+				case 45: // AnimationCheckOutsHolderComponent
 					m.Mask01 = 1ull << 47;
 					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 46: // QuestTagComponent
+				case 46: // StrategiesToIdentifierComponent
 					m.Mask01 = 1ull << 48;
 					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 47: // QuestManualStartTagComponent
+				case 47: // SoundLockerTagComponent
 					m.Mask01 = 1ull << 49;
 					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 48: // InitOnAddAbilityTagComponent
+				case 48: // SavePositionComponent
 					m.Mask01 = 1ull << 50;
 					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 49: // PassiveAbilityTag
+				case 49: // QuestTagComponent
 					m.Mask01 = 1ull << 51;
 					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 50: // VisualQueueLockComponent
+				case 50: // QuestManualStartTagComponent
 					m.Mask01 = 1ull << 52;
 					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 51: // ViewReferenceComponent
+				case 51: // InitOnAddAbilityTagComponent
 					m.Mask01 = 1ull << 53;
 					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 52: // UIPriorityIndexComponent
+				case 52: // PassiveAbilityTag
 					m.Mask01 = 1ull << 54;
 					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 53: // PoolableViewsProviderComponent
+				case 53: // VisualQueueLockComponent
 					m.Mask01 = 1ull << 55;
 					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 54: // LayerInfoComponent
+				case 54: // ViewReferenceComponent
 					m.Mask01 = 1ull << 56;
 					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 55: // IgnoreReferenceContainerTagComponent
+				case 55: // UIPriorityIndexComponent
 					m.Mask01 = 1ull << 57;
 					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 56: // AfterLifeTagComponent
+				case 56: // PoolableViewsProviderComponent
 					m.Mask01 = 1ull << 58;
 					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 57: // AnimatorStateComponent
+				case 57: // LayerInfoComponent
 					m.Mask01 = 1ull << 59;
 					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 58: // AppVersionComponent
+				case 58: // IgnoreReferenceContainerTagComponent
 					m.Mask01 = 1ull << 60;
 					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 59: // AbilityOwnerComponent
+				case 59: // AfterLifeTagComponent
 					m.Mask01 = 1ull << 61;
 					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 60: // TestInitComponent
+				case 60: // AnimatorStateComponent
 					m.Mask01 = 1ull << 62;
 					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 61: // UntilSuccessStrategyNodeComponent
+				case 61: // AppVersionComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 62: // ActionsExecuteHelperComponent
-					m.Mask01 = 1ull << 0;
+				case 62: // AbilityOwnerComponent
+					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 3;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 63: // SoundCustomVolumeComponent
-					m.Mask01 = 1ull << 0;
+				case 63: // TestInitComponent
+					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 4;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 64: // LegacyVolumeComponent
-					m.Mask01 = 1ull << 0;
+				case 64: // UntilSuccessStrategyNodeComponent
+					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 5;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 65: // QuestsStateComponent
-					m.Mask01 = 1ull << 0;
+				case 65: // ActionsExecuteHelperComponent
+					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 6;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 66: // OverlapSphereCastContext
-					m.Mask01 = 1ull << 0;
+				case 66: // SoundCustomVolumeComponent
+					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 7;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 67: // GameStateComponent
-					m.Mask01 = 1ull << 0;
+				case 67: // LegacyVolumeComponent
+					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 8;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 68: // WaitStateComponent
-					m.Mask01 = 1ull << 0;
+				case 68: // QuestsStateComponent
+					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 9;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 69: // TestSerializationComponent
-					m.Mask01 = 1ull << 0;
+				case 69: // OverlapSphereCastContext
+					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 10;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 70: // RewardTagComponent
-					m.Mask01 = 1ull << 0;
+				case 70: // GameStateComponent
+					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 11;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 71: // IsDeadTagComponent
-					m.Mask01 = 1ull << 0;
+				case 71: // WaitStateComponent
+					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 12;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 72: // FollowCameraTagComponent
-					m.Mask01 = 1ull << 0;
+				case 72: // TestSerializationComponent
+					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 13;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 73: // OverrideAnimatorComponent
-					m.Mask01 = 1ull << 0;
+				case 73: // RewardTagComponent
+					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 14;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 74: // SphereCastContext
-					m.Mask01 = 1ull << 0;
+				case 74: // IsDeadTagComponent
+					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 15;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 75: // ScenarioAnimationComponent
-					m.Mask01 = 1ull << 0;
+				case 75: // FollowCameraTagComponent
+					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 16;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 76: // MultipleStrategiesOnInitComponent
-					m.Mask01 = 1ull << 0;
+				case 76: // OverrideAnimatorComponent
+					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 17;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 77: // CacheCounterValuesComponent
-					m.Mask01 = 1ull << 0;
+				case 77: // SphereCastContext
+					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 18;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 78: // AdsSDKReadyTagComponent
-					m.Mask01 = 1ull << 0;
+				case 78: // ScenarioAnimationComponent
+					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 19;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 79: // AdsManagerTagComponent
-					m.Mask01 = 1ull << 0;
+				case 79: // MultipleStrategiesOnInitComponent
+					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 20;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 80: // SetupAfterViewTagComponent
-					m.Mask01 = 1ull << 0;
+				case 80: // CacheCounterValuesComponent
+					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 21;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 81: // RunTimeQuestTagComponent
-					m.Mask01 = 1ull << 0;
+				case 81: // GlobalCooldownTagComponent
+					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 22;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 82: // QuestInfoComponent
-					m.Mask01 = 1ull << 0;
+				case 82: // AdsSDKReadyTagComponent
+					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 23;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 83: // LayerProviderComponent
-					m.Mask01 = 1ull << 0;
+				case 83: // NoAdsGlobalTagComponent
+					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 24;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 84: // StateContextComponent
-					m.Mask01 = 1ull << 0;
+				case 84: // AdsManagerTagComponent
+					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 25;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 85: // TestReactComponent
-					m.Mask01 = 1ull << 0;
+				case 85: // SetupAfterViewTagComponent
+					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 26;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 86: // SoundVolumeComponent
-					m.Mask01 = 1ull << 0;
+				case 86: // RunTimeQuestTagComponent
+					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 27;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 87: // ViewDependencyTagComponent
-					m.Mask01 = 1ull << 0;
+				case 87: // QuestInfoComponent
+					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 28;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 88: // UIViewReferenceComponent
-					m.Mask01 = 1ull << 0;
+				case 88: // LayerProviderComponent
+					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 29;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 89: // SingleContainerHolderComponent
-					m.Mask01 = 1ull << 0;
+				case 89: // StateContextComponent
+					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 30;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 90: // AIStrategyComponent
-					m.Mask01 = 1ull << 0;
+				case 90: // TestReactComponent
+					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 31;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 91: // AbilityPredicateComponent
-					m.Mask01 = 1ull << 0;
+				case 91: // SoundVolumeComponent
+					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 32;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 92: // MainCanvasTagComponent
-					m.Mask01 = 1ull << 0;
+				case 92: // ViewDependencyTagComponent
+					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 33;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 93: // RadiusComponent
-					m.Mask01 = 1ull << 0;
+				case 93: // UIViewReferenceComponent
+					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 34;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 94: // CameraTagComponent
-					m.Mask01 = 1ull << 0;
+				case 94: // SingleContainerHolderComponent
+					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 35;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 95: // StateDataComponent
-					m.Mask01 = 1ull << 0;
+				case 95: // AIStrategyComponent
+					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 36;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 96: // AbilityByGuidTagComponent
-					m.Mask01 = 1ull << 0;
+				case 96: // AbilityPredicateComponent
+					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 37;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 97: // EngineRectTransformComponent
-					m.Mask01 = 1ull << 0;
+				case 97: // MainCanvasTagComponent
+					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 38;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 98: // TextComponent
-					m.Mask01 = 1ull << 0;
+				case 98: // RadiusComponent
+					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 39;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 99: // OnApplicationQuitTagComponent
-					m.Mask01 = 1ull << 0;
+				case 99: // CameraTagComponent
+					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 40;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 100: // NPCTagComponent
-					m.Mask01 = 1ull << 0;
+				case 100: // StateDataComponent
+					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 41;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 101: // NetworkEntityTagComponent
-					m.Mask01 = 1ull << 0;
+				case 101: // AbilityByGuidTagComponent
+					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 42;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 102: // NameComponent
-					m.Mask01 = 1ull << 0;
+				case 102: // EngineRectTransformComponent
+					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 43;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 103: // InputOverUIComponent
-					m.Mask01 = 1ull << 0;
+				case 103: // TextComponent
+					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 44;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 104: // ChildActorsHolderComponent
-					m.Mask01 = 1ull << 0;
+				case 104: // OnApplicationQuitTagComponent
+					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 45;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 105: // AfterLifeCompleteTagComponent
-					m.Mask01 = 1ull << 0;
+				case 105: // NPCTagComponent
+					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 46;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 106: // StrategySideExecuteComponent
-					m.Mask01 = 1ull << 0;
+				case 106: // NetworkEntityTagComponent
+					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 47;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 107: // CustomVolumeSoundsHolderComponent
-					m.Mask01 = 1ull << 0;
+				case 107: // NameComponent
+					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 48;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 108: // AppLovinInfoComponent
-					m.Mask01 = 1ull << 0;
+				case 108: // InputOverUIComponent
+					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 49;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 109: // UIAccessProviderComponent
-					m.Mask01 = 1ull << 0;
+				case 109: // ChildActorsHolderComponent
+					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 50;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 110: // ActionsWithPredicateHolderComponent
-					m.Mask01 = 1ull << 0;
+				case 110: // AfterLifeCompleteTagComponent
+					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 51;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 111: // ActionsHolderComponent
-					m.Mask01 = 1ull << 0;
+				case 111: // StrategySideExecuteComponent
+					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 52;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 112: // AsyncActionsHolderComponent
-					m.Mask01 = 1ull << 0;
+				case 112: // CustomVolumeSoundsHolderComponent
+					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 53;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 113: // PlayerPointsComponent
-					m.Mask01 = 1ull << 0;
+				case 113: // OnCooldownTagComponent
+					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 54;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 114: // TestComponent
-					m.Mask01 = 1ull << 0;
+				case 114: // AppLovinInfoComponent
+					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 55;
+					m.Mask03 = 1ull << 0;
 					break;
-				case 115: // TestWorldSingleComponent
-					m.Mask01 = 1ull << 0;
+				case 115: // UIAccessProviderComponent
+					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 56;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 116: // ActionsWithPredicateHolderComponent
+					m.Mask01 = 1ull << 63;
+					m.Mask02 = 1ull << 57;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 117: // ActionsHolderComponent
+					m.Mask01 = 1ull << 63;
+					m.Mask02 = 1ull << 58;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 118: // AsyncActionsHolderComponent
+					m.Mask01 = 1ull << 63;
+					m.Mask02 = 1ull << 59;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 119: // PlayerPointsComponent
+					m.Mask01 = 1ull << 63;
+					m.Mask02 = 1ull << 60;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 120: // CooldownComponent
+					m.Mask01 = 1ull << 63;
+					m.Mask02 = 1ull << 61;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 121: // TestComponent
+					m.Mask01 = 1ull << 63;
+					m.Mask02 = 1ull << 62;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 122: // TestWorldSingleComponent
+					m.Mask01 = 1ull << 63;
+					m.Mask02 = 1ull << 63;
+					m.Mask03 = 1ull << 0;
 					break;
 				default:
 					break;

@@ -27,26 +27,31 @@
 #include "ZEMTGenerated/Resolvers/CameraTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/CheckTwoComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/ChildActorsHolderComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/CooldownComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/CountersHolderComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/CustomVolumeSoundsHolderComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/DailyQuestsHolderComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/DailyQuestsStateComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/EngineRectTransformComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/EngineTransformComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/FirebaseReadyTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/FollowCameraTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/GameLogicTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/GameStateComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/GlobalCooldownTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/IgnoreReferenceContainerTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/InitOnAddAbilityTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/InjectMoveAnimatorUpdateContextComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/InputActionsComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/InputListenerTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/InputOverUIComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/InterstitialAdSettingsComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/IsDeadTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/ItemTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/LayerInfoComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/LayerProviderComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/LegacyVolumeComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/LoadingRemoteConfigInfoComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/MainCameraComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/MainCanvasTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/MultipleStrategiesOnInitComponentResolver.h"
@@ -54,7 +59,9 @@
 #include "ZEMTGenerated/Resolvers/NameComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/NavMeshAgentComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/NetworkEntityTagComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/NoAdsGlobalTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/OnApplicationQuitTagComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/OnCooldownTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/OverlapSphereCastContextResolver.h"
 #include "ZEMTGenerated/Resolvers/OverrideAnimatorComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/ParentComponentResolver.h"
@@ -127,6 +134,8 @@
 	X(::Components::PredicatesComponent, ::ZEMTFramework::Core::PredicatesComponentResolver) \
 	X(::Components::InputActionsComponent, ::ZEMTFramework::Core::InputActionsComponentResolver) \
 	X(::Components::GameLogicTagComponent, ::ZEMTFramework::Core::GameLogicTagComponentResolver) \
+	X(::Components::FirebaseReadyTagComponent, ::ZEMTFramework::Core::FirebaseReadyTagComponentResolver) \
+	X(::Components::InterstitialAdSettingsComponent, ::ZEMTFramework::Core::InterstitialAdSettingsComponentResolver) \
 	X(::Components::BannerSizeInfoComponent, ::ZEMTFramework::Core::BannerSizeInfoComponentResolver) \
 	X(::Components::QuestCompletedTagComponent, ::ZEMTFramework::Core::QuestCompletedTagComponentResolver) \
 	X(::Components::DailyQuestsHolderComponent, ::ZEMTFramework::Core::DailyQuestsHolderComponentResolver) \
@@ -148,6 +157,7 @@
 	X(::Components::ParentComponent, ::ZEMTFramework::Core::ParentComponentResolver) \
 	X(::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponent, ::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponentResolver) \
 	X(::ZEMTFramework::Core::ActorContainerID, ::ZEMTFramework::Core::ActorContainerIDResolver) \
+	X(::Components::LoadingRemoteConfigInfoComponent, ::ZEMTFramework::Core::LoadingRemoteConfigInfoComponentResolver) \
 	X(::Components::CheckTwoComponent, ::ZEMTFramework::Core::CheckTwoComponentResolver) \
 	X(::ZEMTFramework::Core::PoolableTagComponent, ::ZEMTFramework::Core::PoolableTagComponentResolver) \
 	X(::Components::PlayerTagComponent, ::ZEMTFramework::Core::PlayerTagComponentResolver) \
@@ -197,7 +207,9 @@
 	X(::Strategies::ScenarioAnimationComponent, ::ZEMTFramework::Core::ScenarioAnimationComponentResolver) \
 	X(::Strategies::MultipleStrategiesOnInitComponent, ::ZEMTFramework::Core::MultipleStrategiesOnInitComponentResolver) \
 	X(::Components::CacheCounterValuesComponent, ::ZEMTFramework::Core::CacheCounterValuesComponentResolver) \
+	X(::Components::GlobalCooldownTagComponent, ::ZEMTFramework::Core::GlobalCooldownTagComponentResolver) \
 	X(::Components::AdsSDKReadyTagComponent, ::ZEMTFramework::Core::AdsSDKReadyTagComponentResolver) \
+	X(::Components::NoAdsGlobalTagComponent, ::ZEMTFramework::Core::NoAdsGlobalTagComponentResolver) \
 	X(::Components::AdsManagerTagComponent, ::ZEMTFramework::Core::AdsManagerTagComponentResolver) \
 	X(::Components::SetupAfterViewTagComponent, ::ZEMTFramework::Core::SetupAfterViewTagComponentResolver) \
 	X(::Components::RunTimeQuestTagComponent, ::ZEMTFramework::Core::RunTimeQuestTagComponentResolver) \
@@ -227,12 +239,14 @@
 	X(::Components::AfterLifeCompleteTagComponent, ::ZEMTFramework::Core::AfterLifeCompleteTagComponentResolver) \
 	X(::Strategies::StrategySideExecuteComponent, ::ZEMTFramework::Core::StrategySideExecuteComponentResolver) \
 	X(::Components::CustomVolumeSoundsHolderComponent, ::ZEMTFramework::Core::CustomVolumeSoundsHolderComponentResolver) \
+	X(::Components::OnCooldownTagComponent, ::ZEMTFramework::Core::OnCooldownTagComponentResolver) \
 	X(::Components::AppLovinInfoComponent, ::ZEMTFramework::Core::AppLovinInfoComponentResolver) \
 	X(::Components::UIAccessProviderComponent, ::ZEMTFramework::Core::UIAccessProviderComponentResolver) \
 	X(::Components::ActionsWithPredicateHolderComponent, ::ZEMTFramework::Core::ActionsWithPredicateHolderComponentResolver) \
 	X(::Components::ActionsHolderComponent, ::ZEMTFramework::Core::ActionsHolderComponentResolver) \
 	X(::Components::AsyncActionsHolderComponent, ::ZEMTFramework::Core::AsyncActionsHolderComponentResolver) \
 	X(::Components::PlayerPointsComponent, ::ZEMTFramework::Core::PlayerPointsComponentResolver) \
+	X(::Components::CooldownComponent, ::ZEMTFramework::Core::CooldownComponentResolver) \
 	X(::Components::TestComponent, ::ZEMTFramework::Core::TestComponentResolver) \
 	X(::Components::TestWorldSingleComponent, ::ZEMTFramework::Core::TestWorldSingleComponentResolver)
 
@@ -247,10 +261,13 @@
 	X(::ZEMTFramework::Core::CountersHolderComponentResolver, 6) \
 	X(::ZEMTFramework::Core::AnimatorStateComponentResolver, 7) \
 	X(::ZEMTFramework::Core::ActionsExecuteHelperComponentResolver, 8) \
+	X(::ZEMTFramework::Core::GlobalCooldownTagComponentResolver, 10) \
+	X(::ZEMTFramework::Core::NoAdsGlobalTagComponentResolver, 11) \
 	X(::ZEMTFramework::Core::SavePositionComponentResolver, 12) \
 	X(::ZEMTFramework::Core::QuestsStateComponentResolver, 13) \
 	X(::ZEMTFramework::Core::ScenarioAnimationComponentResolver, 14) \
 	X(::ZEMTFramework::Core::InitOnAddAbilityTagComponentResolver, 15) \
+	X(::ZEMTFramework::Core::OnCooldownTagComponentResolver, 17) \
 	X(::ZEMTFramework::Core::RewardsLocalHolderComponentResolver, 18) \
 	X(::ZEMTFramework::Core::StickTagComponentResolver, 19) \
 	X(::ZEMTFramework::Core::OverrideAnimatorComponentResolver, 20) \
@@ -270,6 +287,7 @@
 	X(::ZEMTFramework::Core::ChildActorsHolderComponentResolver, 37) \
 	X(::ZEMTFramework::Core::AfterLifeTagComponentResolver, 38) \
 	X(::ZEMTFramework::Core::AppVersionComponentResolver, 39) \
+	X(::ZEMTFramework::Core::FirebaseReadyTagComponentResolver, 41) \
 	X(::ZEMTFramework::Core::UITagComponentResolver, 42) \
 	X(::ZEMTFramework::Core::AdditionalCanvasTagComponentResolver, 43) \
 	X(::ZEMTFramework::Core::StateInfoComponentResolver, 44) \
@@ -330,6 +348,7 @@
 	X(::ZEMTFramework::Core::UntilSuccessStrategyNodeComponentResolver, 104) \
 	X(::ZEMTFramework::Core::WaitStateComponentResolver, 105) \
 	X(::ZEMTFramework::Core::AdsSDKReadyTagComponentResolver, 108) \
+	X(::ZEMTFramework::Core::InterstitialAdSettingsComponentResolver, 109) \
 	X(::ZEMTFramework::Core::BannerSizeInfoComponentResolver, 110) \
 	X(::ZEMTFramework::Core::TimersHolderComponentResolver, 111) \
 	X(::ZEMTFramework::Core::QuestsHistoryComponentResolver, 112) \
@@ -347,10 +366,12 @@
 	X(::ZEMTFramework::Core::ActionsHolderComponentResolver, 125) \
 	X(::ZEMTFramework::Core::UIAccessProviderComponentResolver, 127) \
 	X(::ZEMTFramework::Core::PlayerPointsComponentResolver, 130) \
+	X(::ZEMTFramework::Core::CooldownComponentResolver, 132) \
 	X(::ZEMTFramework::Core::TestComponentResolver, 133) \
 	X(::ZEMTFramework::Core::TestWorldSingleComponentResolver, 134) \
 	X(::ZEMTFramework::Core::ActionsWithPredicateHolderComponentResolver, 135) \
 	X(::ZEMTFramework::Core::LegacyVolumeComponentResolver, 138) \
 	X(::ZEMTFramework::Core::CustomVolumeSoundsHolderComponentResolver, 139) \
 	X(::ZEMTFramework::Core::AppLovinInfoComponentResolver, 320) \
-	X(::ZEMTFramework::Core::AdsManagerTagComponentResolver, 321)
+	X(::ZEMTFramework::Core::AdsManagerTagComponentResolver, 321) \
+	X(::ZEMTFramework::Core::LoadingRemoteConfigInfoComponentResolver, 340)

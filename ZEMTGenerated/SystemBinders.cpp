@@ -46,8 +46,12 @@
 #include "core/bridge/BaseGameController.h"
 #include "core/counters/ICounter.h"
 #include "game/GameStateComponent.h"
+#include "game/ads/AdPlacementComponents.h"
+#include "game/ads/AdPlacementSystems.h"
+#include "game/ads/AdsRemoteDataParsingSystem.h"
 #include "game/ads/AdsSdkComponents.h"
 #include "game/ads/AppLovinAdsGlobalSystem.h"
+#include "game/ads/CooldownGlobalSystem.h"
 #include "game/analytics/FirebaseAnalyticsSystem.h"
 #include "game/analytics/GameAnalyticsAnalyticSystem.h"
 #include "game/input/InputListenSystem.h"
@@ -62,6 +66,8 @@
 #include "game/states/BootStateStandIns.h"
 #include "game/states/GamePhasesSystem.h"
 #include "game/states/LoadingScreenUISystem.h"
+#include "game/states/SdkBootComponents.h"
+#include "game/states/SdkBootStates.h"
 #include "strategies/AbilitiesHolderComponent.h"
 #include "strategies/AbilitySystems.h"
 #include "strategies/Actions.h"
@@ -75,9 +81,11 @@
 #include "strategies/QuestForceCompleteAndRewardSystem.h"
 #include "strategies/StrategyComponents.h"
 #include "strategies/StrategyRunnerSystems.h"
+#include "ui/AdBreakWindowSystem.h"
 #include "ui/AssetService.h"
 #include "ui/PoolingSystem.h"
 #include "ui/TouchScreenSystem.h"
+#include "ui/UIComponents.h"
 #include "ui/UISystem.h"
 #include "ui/VisualQueue.h"
 
@@ -306,6 +314,20 @@ namespace ZEMTFramework::Core
 		}
 	};
 
+	class AdsRemoteDataParsingSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+	};
+
 	class RemoveComponentWorldSystemBindContainerForSys final : public ISystemSetter
 	{
 	public:
@@ -380,6 +402,37 @@ namespace ZEMTFramework::Core
 			}
 			s.BannerSizeInfoComponent = nullptr;
 			s.AppLovinInfoComponent = nullptr;
+		}
+	};
+
+	class BannerAdsGlobalSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::BannerAdsGlobalSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { world.AddGlobalReactCommand<::Commands::ShowBannerAdCommand>(static_cast<IReactGlobalCommand<::Commands::ShowBannerAdCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::ShowBannerAdCommand>(static_cast<IReactGlobalCommand<::Commands::ShowBannerAdCommand>*>(&s)); },
+				[&] { SystemSetterHelpers::FillRequired(s.BannerInfo, owner); },
+				[&] { s.BannerInfo = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::BannerAdsGlobalSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				world.RemoveGlobalReactCommand<::Commands::ShowBannerAdCommand>(static_cast<IReactGlobalCommand<::Commands::ShowBannerAdCommand>*>(&s));
+			}
+			s.BannerInfo = nullptr;
 		}
 	};
 
@@ -583,6 +636,40 @@ namespace ZEMTFramework::Core
 		}
 	};
 
+	class CooldownGlobalSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::CooldownGlobalSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { world.AddGlobalReactCommand<::Commands::AddComponentReactGlobalCommand<::Components::OnCooldownTagComponent>>(static_cast<IReactGlobalCommand<::Commands::AddComponentReactGlobalCommand<::Components::OnCooldownTagComponent>>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::AddComponentReactGlobalCommand<::Components::OnCooldownTagComponent>>(static_cast<IReactGlobalCommand<::Commands::AddComponentReactGlobalCommand<::Components::OnCooldownTagComponent>>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::RemoveComponentReactGlobalCommand<::Components::OnCooldownTagComponent>>(static_cast<IReactGlobalCommand<::Commands::RemoveComponentReactGlobalCommand<::Components::OnCooldownTagComponent>>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::RemoveComponentReactGlobalCommand<::Components::OnCooldownTagComponent>>(static_cast<IReactGlobalCommand<::Commands::RemoveComponentReactGlobalCommand<::Components::OnCooldownTagComponent>>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::ResetStateCommand>(static_cast<IReactGlobalCommand<::Commands::ResetStateCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::ResetStateCommand>(static_cast<IReactGlobalCommand<::Commands::ResetStateCommand>*>(&s)); });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::CooldownGlobalSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				world.RemoveGlobalReactCommand<::Commands::AddComponentReactGlobalCommand<::Components::OnCooldownTagComponent>>(static_cast<IReactGlobalCommand<::Commands::AddComponentReactGlobalCommand<::Components::OnCooldownTagComponent>>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::RemoveComponentReactGlobalCommand<::Components::OnCooldownTagComponent>>(static_cast<IReactGlobalCommand<::Commands::RemoveComponentReactGlobalCommand<::Components::OnCooldownTagComponent>>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::ResetStateCommand>(static_cast<IReactGlobalCommand<::Commands::ResetStateCommand>*>(&s));
+			}
+		}
+	};
+
 	class TouchScreenSystemBindContainerForSys final : public ISystemSetter
 	{
 	public:
@@ -761,6 +848,31 @@ namespace ZEMTFramework::Core
 		}
 	};
 
+	class AdBreakWindowSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::AdBreakWindowSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { SystemSetterHelpers::FillRequired(s.CooldownComponent, owner); },
+				[&] { s.CooldownComponent = nullptr; },
+				[&] { SystemSetterHelpers::FillRequired(s.UITagComponent, owner); },
+				[&] { s.UITagComponent = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::AdBreakWindowSystem>(system);
+			s.CooldownComponent = nullptr;
+			s.UITagComponent = nullptr;
+		}
+	};
+
 	class VisualQueueGlobalSystemBindContainerForSys final : public ISystemSetter
 	{
 	public:
@@ -901,6 +1013,46 @@ namespace ZEMTFramework::Core
 				world.RemoveGlobalReactCommand<::Commands::UpdateSoundOptionsCommand>(static_cast<IReactGlobalCommand<::Commands::UpdateSoundOptionsCommand>*>(&s));
 				world.RemoveGlobalReactCommand<::Commands::ChangeVolumeCommand>(static_cast<IReactGlobalCommand<::Commands::ChangeVolumeCommand>*>(&s));
 			}
+		}
+	};
+
+	class RewardedAdsGlobalSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::RewardedAdsGlobalSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { world.AddGlobalReactCommand<::Commands::ShowRewardedAdCommand>(static_cast<IReactGlobalCommand<::Commands::ShowRewardedAdCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::ShowRewardedAdCommand>(static_cast<IReactGlobalCommand<::Commands::ShowRewardedAdCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::RewardedAdCompletedCommand>(static_cast<IReactGlobalCommand<::Commands::RewardedAdCompletedCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::RewardedAdCompletedCommand>(static_cast<IReactGlobalCommand<::Commands::RewardedAdCompletedCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::RewardedAdClosedCommand>(static_cast<IReactGlobalCommand<::Commands::RewardedAdClosedCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::RewardedAdClosedCommand>(static_cast<IReactGlobalCommand<::Commands::RewardedAdClosedCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::RewardedAdFailedToShowCommand>(static_cast<IReactGlobalCommand<::Commands::RewardedAdFailedToShowCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::RewardedAdFailedToShowCommand>(static_cast<IReactGlobalCommand<::Commands::RewardedAdFailedToShowCommand>*>(&s)); },
+				[&] { SystemSetterHelpers::FillRequired(s.CooldownComponent, owner); },
+				[&] { s.CooldownComponent = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::RewardedAdsGlobalSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				world.RemoveGlobalReactCommand<::Commands::ShowRewardedAdCommand>(static_cast<IReactGlobalCommand<::Commands::ShowRewardedAdCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::RewardedAdCompletedCommand>(static_cast<IReactGlobalCommand<::Commands::RewardedAdCompletedCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::RewardedAdClosedCommand>(static_cast<IReactGlobalCommand<::Commands::RewardedAdClosedCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::RewardedAdFailedToShowCommand>(static_cast<IReactGlobalCommand<::Commands::RewardedAdFailedToShowCommand>*>(&s));
+			}
+			s.CooldownComponent = nullptr;
 		}
 	};
 
@@ -1313,6 +1465,55 @@ namespace ZEMTFramework::Core
 		}
 	};
 
+	class InterstitialAdsGlobalSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::InterstitialAdsGlobalSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { world.AddGlobalReactCommand<::Commands::ShowInterAdCommand>(static_cast<IReactGlobalCommand<::Commands::ShowInterAdCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::ShowInterAdCommand>(static_cast<IReactGlobalCommand<::Commands::ShowInterAdCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::InterstitialAdClosedCommand>(static_cast<IReactGlobalCommand<::Commands::InterstitialAdClosedCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::InterstitialAdClosedCommand>(static_cast<IReactGlobalCommand<::Commands::InterstitialAdClosedCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::InterstitialAdFailedToLoadCommand>(static_cast<IReactGlobalCommand<::Commands::InterstitialAdFailedToLoadCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::InterstitialAdFailedToLoadCommand>(static_cast<IReactGlobalCommand<::Commands::InterstitialAdFailedToLoadCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::InterstitialAdFailedToShowCommand>(static_cast<IReactGlobalCommand<::Commands::InterstitialAdFailedToShowCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::InterstitialAdFailedToShowCommand>(static_cast<IReactGlobalCommand<::Commands::InterstitialAdFailedToShowCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::LevelStartedCommand>(static_cast<IReactGlobalCommand<::Commands::LevelStartedCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::LevelStartedCommand>(static_cast<IReactGlobalCommand<::Commands::LevelStartedCommand>*>(&s)); },
+				[&] { SystemSetterHelpers::FillRequired(s.CooldownComponent, owner); },
+				[&] { s.CooldownComponent = nullptr; },
+				[&] { SystemSetterHelpers::FillRequired(s.PredicatesComponent, owner); },
+				[&] { s.PredicatesComponent = nullptr; },
+				[&] { SystemSetterHelpers::FillRequired(s.InterstitialAdSettingsComponent, owner); },
+				[&] { s.InterstitialAdSettingsComponent = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::InterstitialAdsGlobalSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				world.RemoveGlobalReactCommand<::Commands::ShowInterAdCommand>(static_cast<IReactGlobalCommand<::Commands::ShowInterAdCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::InterstitialAdClosedCommand>(static_cast<IReactGlobalCommand<::Commands::InterstitialAdClosedCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::InterstitialAdFailedToLoadCommand>(static_cast<IReactGlobalCommand<::Commands::InterstitialAdFailedToLoadCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::InterstitialAdFailedToShowCommand>(static_cast<IReactGlobalCommand<::Commands::InterstitialAdFailedToShowCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::LevelStartedCommand>(static_cast<IReactGlobalCommand<::Commands::LevelStartedCommand>*>(&s));
+			}
+			s.CooldownComponent = nullptr;
+			s.PredicatesComponent = nullptr;
+			s.InterstitialAdSettingsComponent = nullptr;
+		}
+	};
+
 	class InjectAnimatorMoveUpdateSystemBindContainerForSys final : public ISystemSetter
 	{
 	public:
@@ -1550,7 +1751,9 @@ namespace ZEMTFramework::Core
 				[&] { world.AddGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s)); },
 				[&] { world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s)); },
 				[&] { world.AddGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s)); },
-				[&] { world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s)); });
+				[&] { world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s)); },
+				[&] { SystemSetterHelpers::FillRequired(s.LoadingRemoteConfigInfoComponent, owner); },
+				[&] { s.LoadingRemoteConfigInfoComponent = nullptr; });
 		}
 
 		void UnBindSystem(ISystem* system) override
@@ -1565,6 +1768,7 @@ namespace ZEMTFramework::Core
 				world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s));
 				world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s));
 			}
+			s.LoadingRemoteConfigInfoComponent = nullptr;
 		}
 	};
 
@@ -1659,9 +1863,13 @@ namespace ZEMTFramework::Core
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Systems::FirebaseAnalyticsSystem)), std::make_unique<FirebaseAnalyticsSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::AdsRemoteDataParsingSystem)), std::make_unique<AdsRemoteDataParsingSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Core::RemoveComponentWorldSystem)), std::make_unique<RemoveComponentWorldSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Systems::AppLovinAdsGlobalSystem)), std::make_unique<AppLovinAdsGlobalSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::BannerAdsGlobalSystem)), std::make_unique<BannerAdsGlobalSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Systems::StickFollowSystem)), std::make_unique<StickFollowSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
@@ -1679,6 +1887,8 @@ namespace ZEMTFramework::Core
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Systems::SoundCustomGlobalSystem)), std::make_unique<SoundCustomGlobalSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::CooldownGlobalSystem)), std::make_unique<CooldownGlobalSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Systems::TouchScreenSystem)), std::make_unique<TouchScreenSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Strategies::StrategiesMainServiceSystem)), std::make_unique<StrategiesMainServiceSystemBindContainerForSys>()).second)
@@ -1693,6 +1903,8 @@ namespace ZEMTFramework::Core
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Strategies::AINPCSystem)), std::make_unique<AINPCSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::AdBreakWindowSystem)), std::make_unique<AdBreakWindowSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Components::VisualQueueGlobalSystem)), std::make_unique<VisualQueueGlobalSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Strategies::StrategyOnInitSystem)), std::make_unique<StrategyOnInitSystemBindContainerForSys>()).second)
@@ -1702,6 +1914,8 @@ namespace ZEMTFramework::Core
 		if (!setters.emplace(std::type_index(typeid(::Systems::LegacyVolumeSystem)), std::make_unique<LegacyVolumeSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Systems::SoundGlobalSystem)), std::make_unique<SoundGlobalSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::RewardedAdsGlobalSystem)), std::make_unique<RewardedAdsGlobalSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Strategies::StateUpdateSystem)), std::make_unique<StateUpdateSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
@@ -1730,6 +1944,8 @@ namespace ZEMTFramework::Core
 		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Core::AwaitersUpdateSystem)), std::make_unique<AwaitersUpdateSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Systems::GameAnalyticsAnalyticSystem)), std::make_unique<GameAnalyticsAnalyticSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::InterstitialAdsGlobalSystem)), std::make_unique<InterstitialAdsGlobalSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Components::InjectAnimatorMoveUpdateSystem)), std::make_unique<InjectAnimatorMoveUpdateSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");

@@ -44,8 +44,12 @@
 #include "core/bridge/BaseGameController.h"
 #include "core/ecs/ActorContainerID.h"
 #include "game/GameStateComponent.h"
+#include "game/ads/AdPlacementComponents.h"
+#include "game/ads/AdPlacementSystems.h"
+#include "game/ads/AdsRemoteDataParsingSystem.h"
 #include "game/ads/AdsSdkComponents.h"
 #include "game/ads/AppLovinAdsGlobalSystem.h"
+#include "game/ads/CooldownGlobalSystem.h"
 #include "game/analytics/FirebaseAnalyticsSystem.h"
 #include "game/analytics/GameAnalyticsAnalyticSystem.h"
 #include "game/input/InputActionsComponent.h"
@@ -63,6 +67,8 @@
 #include "game/states/BootStateStandIns.h"
 #include "game/states/GamePhasesSystem.h"
 #include "game/states/LoadingScreenUISystem.h"
+#include "game/states/SdkBootComponents.h"
+#include "game/states/SdkBootStates.h"
 #include "strategies/AbilitiesHolderComponent.h"
 #include "strategies/AbilityBaseComponents.h"
 #include "strategies/AbilitySystems.h"
@@ -83,6 +89,7 @@
 #include "strategies/StrategyRunnerSystems.h"
 #include "strategies/StrategyScratchComponents.h"
 #include "strategies/nodes/CastContexts.h"
+#include "ui/AdBreakWindowSystem.h"
 #include "ui/AssetService.h"
 #include "ui/PoolingSystem.h"
 #include "ui/TouchScreenSystem.h"
@@ -115,6 +122,8 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -1057339046, ComponentMaskAndIndex{ZEMTMask{7, -1057339046}, "PredicatesComponent"});
 		AddUnique(map, 377452580, ComponentMaskAndIndex{ZEMTMask{8, 377452580}, "InputActionsComponent"});
 		AddUnique(map, -93348664, ComponentMaskAndIndex{ZEMTMask{9, -93348664}, "GameLogicTagComponent"});
+		AddUnique(map, 1574432441, ComponentMaskAndIndex{ZEMTMask{11, 1574432441}, "FirebaseReadyTagComponent"});
+		AddUnique(map, 404737517, ComponentMaskAndIndex{ZEMTMask{12, 404737517}, "InterstitialAdSettingsComponent"});
 		AddUnique(map, -1805642860, ComponentMaskAndIndex{ZEMTMask{13, -1805642860}, "BannerSizeInfoComponent"});
 		AddUnique(map, 1771168414, ComponentMaskAndIndex{ZEMTMask{14, 1771168414}, "QuestCompletedTagComponent"});
 		AddUnique(map, -2097488177, ComponentMaskAndIndex{ZEMTMask{15, -2097488177}, "DailyQuestsHolderComponent"});
@@ -136,6 +145,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -584003602, ComponentMaskAndIndex{ZEMTMask{32, -584003602}, "ParentComponent"});
 		AddUnique(map, -661019013, ComponentMaskAndIndex{ZEMTMask{33, -661019013}, "CachedEntitiesGlobalHolderComponent"});
 		AddUnique(map, -138471919, ComponentMaskAndIndex{ZEMTMask{34, -138471919}, "ActorContainerID"});
+		AddUnique(map, 1876659858, ComponentMaskAndIndex{ZEMTMask{38, 1876659858}, "LoadingRemoteConfigInfoComponent"});
 		AddUnique(map, -1318011602, ComponentMaskAndIndex{ZEMTMask{40, -1318011602}, "CheckTwoComponent"});
 		AddUnique(map, 1361661120, ComponentMaskAndIndex{ZEMTMask{41, 1361661120}, "PoolableTagComponent"});
 		AddUnique(map, 768213039, ComponentMaskAndIndex{ZEMTMask{42, 768213039}, "PlayerTagComponent"});
@@ -185,7 +195,9 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -1957583362, ComponentMaskAndIndex{ZEMTMask{90, -1957583362}, "ScenarioAnimationComponent"});
 		AddUnique(map, 892800700, ComponentMaskAndIndex{ZEMTMask{91, 892800700}, "MultipleStrategiesOnInitComponent"});
 		AddUnique(map, -1371313173, ComponentMaskAndIndex{ZEMTMask{92, -1371313173}, "CacheCounterValuesComponent"});
+		AddUnique(map, 1962810690, ComponentMaskAndIndex{ZEMTMask{94, 1962810690}, "GlobalCooldownTagComponent"});
 		AddUnique(map, -2108102303, ComponentMaskAndIndex{ZEMTMask{95, -2108102303}, "AdsSDKReadyTagComponent"});
+		AddUnique(map, -2063209366, ComponentMaskAndIndex{ZEMTMask{96, -2063209366}, "NoAdsGlobalTagComponent"});
 		AddUnique(map, -1204882922, ComponentMaskAndIndex{ZEMTMask{97, -1204882922}, "AdsManagerTagComponent"});
 		AddUnique(map, 1789778650, ComponentMaskAndIndex{ZEMTMask{98, 1789778650}, "SetupAfterViewTagComponent"});
 		AddUnique(map, 1813314938, ComponentMaskAndIndex{ZEMTMask{100, 1813314938}, "RunTimeQuestTagComponent"});
@@ -215,12 +227,14 @@ namespace ZEMTFramework::Core
 		AddUnique(map, 61087140, ComponentMaskAndIndex{ZEMTMask{128, 61087140}, "AfterLifeCompleteTagComponent"});
 		AddUnique(map, -662067417, ComponentMaskAndIndex{ZEMTMask{129, -662067417}, "StrategySideExecuteComponent"});
 		AddUnique(map, 1365598768, ComponentMaskAndIndex{ZEMTMask{130, 1365598768}, "CustomVolumeSoundsHolderComponent"});
+		AddUnique(map, -1080363666, ComponentMaskAndIndex{ZEMTMask{132, -1080363666}, "OnCooldownTagComponent"});
 		AddUnique(map, 128548058, ComponentMaskAndIndex{ZEMTMask{133, 128548058}, "AppLovinInfoComponent"});
 		AddUnique(map, -2043762848, ComponentMaskAndIndex{ZEMTMask{134, -2043762848}, "UIAccessProviderComponent"});
 		AddUnique(map, -567824871, ComponentMaskAndIndex{ZEMTMask{138, -567824871}, "ActionsWithPredicateHolderComponent"});
 		AddUnique(map, -935377654, ComponentMaskAndIndex{ZEMTMask{141, -935377654}, "ActionsHolderComponent"});
 		AddUnique(map, -1615763523, ComponentMaskAndIndex{ZEMTMask{142, -1615763523}, "AsyncActionsHolderComponent"});
 		AddUnique(map, 442527377, ComponentMaskAndIndex{ZEMTMask{143, 442527377}, "PlayerPointsComponent"});
+		AddUnique(map, -1277379514, ComponentMaskAndIndex{ZEMTMask{145, -1277379514}, "CooldownComponent"});
 		AddUnique(map, 963930855, ComponentMaskAndIndex{ZEMTMask{146, 963930855}, "TestComponent"});
 		AddUnique(map, 2011773202, ComponentMaskAndIndex{ZEMTMask{147, 2011773202}, "TestWorldSingleComponent"});
 		return map;
@@ -237,6 +251,8 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::PredicatesComponent)), 7);
 		AddUnique(map, std::type_index(typeid(::Components::InputActionsComponent)), 8);
 		AddUnique(map, std::type_index(typeid(::Components::GameLogicTagComponent)), 9);
+		AddUnique(map, std::type_index(typeid(::Components::FirebaseReadyTagComponent)), 11);
+		AddUnique(map, std::type_index(typeid(::Components::InterstitialAdSettingsComponent)), 12);
 		AddUnique(map, std::type_index(typeid(::Components::BannerSizeInfoComponent)), 13);
 		AddUnique(map, std::type_index(typeid(::Components::QuestCompletedTagComponent)), 14);
 		AddUnique(map, std::type_index(typeid(::Components::DailyQuestsHolderComponent)), 15);
@@ -258,6 +274,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::ParentComponent)), 32);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponent)), 33);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::ActorContainerID)), 34);
+		AddUnique(map, std::type_index(typeid(::Components::LoadingRemoteConfigInfoComponent)), 38);
 		AddUnique(map, std::type_index(typeid(::Components::CheckTwoComponent)), 40);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::PoolableTagComponent)), 41);
 		AddUnique(map, std::type_index(typeid(::Components::PlayerTagComponent)), 42);
@@ -307,7 +324,9 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Strategies::ScenarioAnimationComponent)), 90);
 		AddUnique(map, std::type_index(typeid(::Strategies::MultipleStrategiesOnInitComponent)), 91);
 		AddUnique(map, std::type_index(typeid(::Components::CacheCounterValuesComponent)), 92);
+		AddUnique(map, std::type_index(typeid(::Components::GlobalCooldownTagComponent)), 94);
 		AddUnique(map, std::type_index(typeid(::Components::AdsSDKReadyTagComponent)), 95);
+		AddUnique(map, std::type_index(typeid(::Components::NoAdsGlobalTagComponent)), 96);
 		AddUnique(map, std::type_index(typeid(::Components::AdsManagerTagComponent)), 97);
 		AddUnique(map, std::type_index(typeid(::Components::SetupAfterViewTagComponent)), 98);
 		AddUnique(map, std::type_index(typeid(::Components::RunTimeQuestTagComponent)), 100);
@@ -337,12 +356,14 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::AfterLifeCompleteTagComponent)), 128);
 		AddUnique(map, std::type_index(typeid(::Strategies::StrategySideExecuteComponent)), 129);
 		AddUnique(map, std::type_index(typeid(::Components::CustomVolumeSoundsHolderComponent)), 130);
+		AddUnique(map, std::type_index(typeid(::Components::OnCooldownTagComponent)), 132);
 		AddUnique(map, std::type_index(typeid(::Components::AppLovinInfoComponent)), 133);
 		AddUnique(map, std::type_index(typeid(::Components::UIAccessProviderComponent)), 134);
 		AddUnique(map, std::type_index(typeid(::Components::ActionsWithPredicateHolderComponent)), 138);
 		AddUnique(map, std::type_index(typeid(::Components::ActionsHolderComponent)), 141);
 		AddUnique(map, std::type_index(typeid(::Components::AsyncActionsHolderComponent)), 142);
 		AddUnique(map, std::type_index(typeid(::Components::PlayerPointsComponent)), 143);
+		AddUnique(map, std::type_index(typeid(::Components::CooldownComponent)), 145);
 		AddUnique(map, std::type_index(typeid(::Components::TestComponent)), 146);
 		AddUnique(map, std::type_index(typeid(::Components::TestWorldSingleComponent)), 147);
 		return map;
@@ -359,6 +380,8 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -1057339046, std::type_index(typeid(::Components::PredicatesComponent)));
 		AddUnique(map, 377452580, std::type_index(typeid(::Components::InputActionsComponent)));
 		AddUnique(map, -93348664, std::type_index(typeid(::Components::GameLogicTagComponent)));
+		AddUnique(map, 1574432441, std::type_index(typeid(::Components::FirebaseReadyTagComponent)));
+		AddUnique(map, 404737517, std::type_index(typeid(::Components::InterstitialAdSettingsComponent)));
 		AddUnique(map, -1805642860, std::type_index(typeid(::Components::BannerSizeInfoComponent)));
 		AddUnique(map, 1771168414, std::type_index(typeid(::Components::QuestCompletedTagComponent)));
 		AddUnique(map, -2097488177, std::type_index(typeid(::Components::DailyQuestsHolderComponent)));
@@ -380,6 +403,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -584003602, std::type_index(typeid(::Components::ParentComponent)));
 		AddUnique(map, -661019013, std::type_index(typeid(::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponent)));
 		AddUnique(map, -138471919, std::type_index(typeid(::ZEMTFramework::Core::ActorContainerID)));
+		AddUnique(map, 1876659858, std::type_index(typeid(::Components::LoadingRemoteConfigInfoComponent)));
 		AddUnique(map, -1318011602, std::type_index(typeid(::Components::CheckTwoComponent)));
 		AddUnique(map, 1361661120, std::type_index(typeid(::ZEMTFramework::Core::PoolableTagComponent)));
 		AddUnique(map, 768213039, std::type_index(typeid(::Components::PlayerTagComponent)));
@@ -429,7 +453,9 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -1957583362, std::type_index(typeid(::Strategies::ScenarioAnimationComponent)));
 		AddUnique(map, 892800700, std::type_index(typeid(::Strategies::MultipleStrategiesOnInitComponent)));
 		AddUnique(map, -1371313173, std::type_index(typeid(::Components::CacheCounterValuesComponent)));
+		AddUnique(map, 1962810690, std::type_index(typeid(::Components::GlobalCooldownTagComponent)));
 		AddUnique(map, -2108102303, std::type_index(typeid(::Components::AdsSDKReadyTagComponent)));
+		AddUnique(map, -2063209366, std::type_index(typeid(::Components::NoAdsGlobalTagComponent)));
 		AddUnique(map, -1204882922, std::type_index(typeid(::Components::AdsManagerTagComponent)));
 		AddUnique(map, 1789778650, std::type_index(typeid(::Components::SetupAfterViewTagComponent)));
 		AddUnique(map, 1813314938, std::type_index(typeid(::Components::RunTimeQuestTagComponent)));
@@ -459,12 +485,14 @@ namespace ZEMTFramework::Core
 		AddUnique(map, 61087140, std::type_index(typeid(::Components::AfterLifeCompleteTagComponent)));
 		AddUnique(map, -662067417, std::type_index(typeid(::Strategies::StrategySideExecuteComponent)));
 		AddUnique(map, 1365598768, std::type_index(typeid(::Components::CustomVolumeSoundsHolderComponent)));
+		AddUnique(map, -1080363666, std::type_index(typeid(::Components::OnCooldownTagComponent)));
 		AddUnique(map, 128548058, std::type_index(typeid(::Components::AppLovinInfoComponent)));
 		AddUnique(map, -2043762848, std::type_index(typeid(::Components::UIAccessProviderComponent)));
 		AddUnique(map, -567824871, std::type_index(typeid(::Components::ActionsWithPredicateHolderComponent)));
 		AddUnique(map, -935377654, std::type_index(typeid(::Components::ActionsHolderComponent)));
 		AddUnique(map, -1615763523, std::type_index(typeid(::Components::AsyncActionsHolderComponent)));
 		AddUnique(map, 442527377, std::type_index(typeid(::Components::PlayerPointsComponent)));
+		AddUnique(map, -1277379514, std::type_index(typeid(::Components::CooldownComponent)));
 		AddUnique(map, 963930855, std::type_index(typeid(::Components::TestComponent)));
 		AddUnique(map, 2011773202, std::type_index(typeid(::Components::TestWorldSingleComponent)));
 		return map;
@@ -481,6 +509,8 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::PredicatesComponent)), -1057339046);
 		AddUnique(map, std::type_index(typeid(::Components::InputActionsComponent)), 377452580);
 		AddUnique(map, std::type_index(typeid(::Components::GameLogicTagComponent)), -93348664);
+		AddUnique(map, std::type_index(typeid(::Components::FirebaseReadyTagComponent)), 1574432441);
+		AddUnique(map, std::type_index(typeid(::Components::InterstitialAdSettingsComponent)), 404737517);
 		AddUnique(map, std::type_index(typeid(::Components::BannerSizeInfoComponent)), -1805642860);
 		AddUnique(map, std::type_index(typeid(::Components::QuestCompletedTagComponent)), 1771168414);
 		AddUnique(map, std::type_index(typeid(::Components::DailyQuestsHolderComponent)), -2097488177);
@@ -502,6 +532,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::ParentComponent)), -584003602);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponent)), -661019013);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::ActorContainerID)), -138471919);
+		AddUnique(map, std::type_index(typeid(::Components::LoadingRemoteConfigInfoComponent)), 1876659858);
 		AddUnique(map, std::type_index(typeid(::Components::CheckTwoComponent)), -1318011602);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::PoolableTagComponent)), 1361661120);
 		AddUnique(map, std::type_index(typeid(::Components::PlayerTagComponent)), 768213039);
@@ -551,7 +582,9 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Strategies::ScenarioAnimationComponent)), -1957583362);
 		AddUnique(map, std::type_index(typeid(::Strategies::MultipleStrategiesOnInitComponent)), 892800700);
 		AddUnique(map, std::type_index(typeid(::Components::CacheCounterValuesComponent)), -1371313173);
+		AddUnique(map, std::type_index(typeid(::Components::GlobalCooldownTagComponent)), 1962810690);
 		AddUnique(map, std::type_index(typeid(::Components::AdsSDKReadyTagComponent)), -2108102303);
+		AddUnique(map, std::type_index(typeid(::Components::NoAdsGlobalTagComponent)), -2063209366);
 		AddUnique(map, std::type_index(typeid(::Components::AdsManagerTagComponent)), -1204882922);
 		AddUnique(map, std::type_index(typeid(::Components::SetupAfterViewTagComponent)), 1789778650);
 		AddUnique(map, std::type_index(typeid(::Components::RunTimeQuestTagComponent)), 1813314938);
@@ -581,12 +614,14 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::AfterLifeCompleteTagComponent)), 61087140);
 		AddUnique(map, std::type_index(typeid(::Strategies::StrategySideExecuteComponent)), -662067417);
 		AddUnique(map, std::type_index(typeid(::Components::CustomVolumeSoundsHolderComponent)), 1365598768);
+		AddUnique(map, std::type_index(typeid(::Components::OnCooldownTagComponent)), -1080363666);
 		AddUnique(map, std::type_index(typeid(::Components::AppLovinInfoComponent)), 128548058);
 		AddUnique(map, std::type_index(typeid(::Components::UIAccessProviderComponent)), -2043762848);
 		AddUnique(map, std::type_index(typeid(::Components::ActionsWithPredicateHolderComponent)), -567824871);
 		AddUnique(map, std::type_index(typeid(::Components::ActionsHolderComponent)), -935377654);
 		AddUnique(map, std::type_index(typeid(::Components::AsyncActionsHolderComponent)), -1615763523);
 		AddUnique(map, std::type_index(typeid(::Components::PlayerPointsComponent)), 442527377);
+		AddUnique(map, std::type_index(typeid(::Components::CooldownComponent)), -1277379514);
 		AddUnique(map, std::type_index(typeid(::Components::TestComponent)), 963930855);
 		AddUnique(map, std::type_index(typeid(::Components::TestWorldSingleComponent)), 2011773202);
 		return map;
@@ -625,6 +660,12 @@ namespace ZEMTFramework::Core
 
 			case -93348664:
 				return std::make_shared<::Components::GameLogicTagComponent>();
+
+			case 1574432441:
+				return std::make_shared<::Components::FirebaseReadyTagComponent>();
+
+			case 404737517:
+				return std::make_shared<::Components::InterstitialAdSettingsComponent>();
 
 			case -1805642860:
 				return std::make_shared<::Components::BannerSizeInfoComponent>();
@@ -688,6 +729,9 @@ namespace ZEMTFramework::Core
 
 			case -138471919:
 				return std::make_shared<::ZEMTFramework::Core::ActorContainerID>();
+
+			case 1876659858:
+				return std::make_shared<::Components::LoadingRemoteConfigInfoComponent>();
 
 			case -1318011602:
 				return std::make_shared<::Components::CheckTwoComponent>();
@@ -836,8 +880,14 @@ namespace ZEMTFramework::Core
 			case -1371313173:
 				return std::make_shared<::Components::CacheCounterValuesComponent>();
 
+			case 1962810690:
+				return std::make_shared<::Components::GlobalCooldownTagComponent>();
+
 			case -2108102303:
 				return std::make_shared<::Components::AdsSDKReadyTagComponent>();
+
+			case -2063209366:
+				return std::make_shared<::Components::NoAdsGlobalTagComponent>();
 
 			case -1204882922:
 				return std::make_shared<::Components::AdsManagerTagComponent>();
@@ -926,6 +976,9 @@ namespace ZEMTFramework::Core
 			case 1365598768:
 				return std::make_shared<::Components::CustomVolumeSoundsHolderComponent>();
 
+			case -1080363666:
+				return std::make_shared<::Components::OnCooldownTagComponent>();
+
 			case 128548058:
 				return std::make_shared<::Components::AppLovinInfoComponent>();
 
@@ -943,6 +996,9 @@ namespace ZEMTFramework::Core
 
 			case 442527377:
 				return std::make_shared<::Components::PlayerPointsComponent>();
+
+			case -1277379514:
+				return std::make_shared<::Components::CooldownComponent>();
 
 			case 963930855:
 				return std::make_shared<::Components::TestComponent>();
@@ -987,11 +1043,17 @@ namespace ZEMTFramework::Core
 			case -1419268105:
 				return std::make_shared<::Systems::FirebaseAnalyticsSystem>();
 
+			case 2036912981:
+				return std::make_shared<::Systems::AdsRemoteDataParsingSystem>();
+
 			case -1788666188:
 				return std::make_shared<::ZEMTFramework::Core::RemoveComponentWorldSystem>();
 
 			case -2130301650:
 				return std::make_shared<::Systems::AppLovinAdsGlobalSystem>();
+
+			case -95526492:
+				return std::make_shared<::Systems::BannerAdsGlobalSystem>();
 
 			case -1254223685:
 				return std::make_shared<::Systems::StickFollowSystem>();
@@ -1017,6 +1079,9 @@ namespace ZEMTFramework::Core
 			case -1859119428:
 				return std::make_shared<::Systems::SoundCustomGlobalSystem>();
 
+			case 1382079240:
+				return std::make_shared<::Systems::CooldownGlobalSystem>();
+
 			case -1411304390:
 				return std::make_shared<::Systems::TouchScreenSystem>();
 
@@ -1038,6 +1103,9 @@ namespace ZEMTFramework::Core
 			case -1192343048:
 				return std::make_shared<::Strategies::AINPCSystem>();
 
+			case -967434378:
+				return std::make_shared<::Systems::AdBreakWindowSystem>();
+
 			case -1925380963:
 				return std::make_shared<::Components::VisualQueueGlobalSystem>();
 
@@ -1052,6 +1120,9 @@ namespace ZEMTFramework::Core
 
 			case -1452132165:
 				return std::make_shared<::Systems::SoundGlobalSystem>();
+
+			case -2140460645:
+				return std::make_shared<::Systems::RewardedAdsGlobalSystem>();
 
 			case -1359080441:
 				return std::make_shared<::Strategies::StateUpdateSystem>();
@@ -1094,6 +1165,9 @@ namespace ZEMTFramework::Core
 
 			case -1425045776:
 				return std::make_shared<::Systems::GameAnalyticsAnalyticSystem>();
+
+			case 2038190852:
+				return std::make_shared<::Systems::InterstitialAdsGlobalSystem>();
 
 			case -2005666797:
 				return std::make_shared<::Components::InjectAnimatorMoveUpdateSystem>();

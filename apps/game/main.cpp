@@ -9,9 +9,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <fstream>
 #include <limits>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "DunroFramework/DunroTypes.h"
@@ -31,6 +33,7 @@
 #include "engine/Time.h"
 #include "game/save/ILegacySave.h"
 #include "game/services/ServiceLocator.h"
+#include "sdk/SimulatedSdks.h"
 #include "strategies/StrategyLibrary.h"
 
 namespace {
@@ -179,6 +182,23 @@ int main(int argc, char** argv) {
         return Fail(1, std::string("content error: ") + e.what());
     }
     content.RegisterAssets(engine.assets());
+
+    // The simulated vendor SDKs (ads, analytics, remote configuration,
+    // review), set up from the bundled settings; a bad file stops the boot.
+    sdk::SimulatedSdks sdks;
+    {
+        const std::string settingsFile = data + "/Sdk/SimulatedSdks.json";
+        std::ifstream in(settingsFile);
+        std::stringstream text;
+        text << in.rdbuf();
+        try {
+            if (!in) throw std::invalid_argument("cannot be read");
+            engine::Application::EnsurePersistentDataPath();
+            sdks.Configure(text.str(), data, engine::Application::persistentDataPath());
+        } catch (const std::exception& e) {
+            return Fail(1, "content error: " + settingsFile + ": " + e.what());
+        }
+    }
 
     int exitCode = 0;
     engine.scene().onBehaviourException = [&exitCode](const std::exception_ptr&) { exitCode = 1; };

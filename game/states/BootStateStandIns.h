@@ -1,8 +1,7 @@
 #pragma once
-// Stand-ins for the boot states whose real systems come with the ads,
-// analytics, remote-configuration and service boot: each ends at once on
-// entry and adds its share (1) to the loading bar as it leaves, so the boot
-// runs through to the main menu. Replace a stand-in by deleting its class
+// Stand-ins for the boot states whose real systems come with the service
+// boot: each ends at once on entry and adds its share (1) to the loading bar
+// as it leaves, so the boot runs through to the main menu. Replace a stand-in by deleting its class
 // here when its real system arrives (the generator refuses two types of one
 // name).
 #include "core/base/Markers.h"
@@ -16,24 +15,6 @@ public:
     void InitSystem() override {}
     void ProcessState(int from, int to) override;
     void OnExitState() override;
-};
-
-ZEMT_SYSTEM
-class InitAdsSDKStateSystem : public SelfEndingBootState {
-public:
-    int State() const override { return Commands::GameStateIdentifierMap::InitAdsSDKState; }
-};
-
-ZEMT_SYSTEM
-class InitAnalyticsSDKStateSystem : public SelfEndingBootState {
-public:
-    int State() const override { return Commands::GameStateIdentifierMap::InitAnalyticsSDKState; }
-};
-
-ZEMT_SYSTEM
-class LoadRemoteConfigStateSystem : public SelfEndingBootState {
-public:
-    int State() const override { return Commands::GameStateIdentifierMap::LoadRemoteConfigState; }
 };
 
 ZEMT_SYSTEM

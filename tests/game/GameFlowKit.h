@@ -1,6 +1,6 @@
 #pragma once
 // The game flow in world 0: a logic entity with the driver, the player's
-// load and save and the boot stand-ins, a save folder of its own, the engine
+// load and save and self-ending boot states, a save folder of its own, the engine
 // log kept line by line, and recorders for the flow's commands.
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "commands/records/GameFlowCommands.h"
+#include "commands/records/UICommands.h"
 #include "engine/Log.h"
 #include "game/GameStateComponent.h"
 #include "game/save/PlayerLoadSaveSystem.h"
@@ -68,6 +69,19 @@ struct ProbeState : Systems::BaseGameStateSystem {
     void StopState() override { heard.push_back("stop " + Name(served)); }
 };
 
+// Ends on entry and adds its share to the loading bar as it leaves: the SDK
+// boot states, whose real systems wait for their SDKs.
+struct SelfEndingState : Systems::BaseGameStateSystem {
+    explicit SelfEndingState(int served) : served(served) {}
+    int served;
+    int State() const override { return served; }
+    void InitSystem() override {}
+    void ProcessState(int, int) override { EndState(); }
+    void OnExitState() override {
+        Core::EntityManager::Command(Commands::AddLoadingProgressCommand{.ProgressWeight = 1.f}, 0);
+    }
+};
+
 class GameFlowFixture : public TestSupport::GameFixture {
 protected:
     explicit GameFlowFixture(int worldCount = 1) : GameFixture(worldCount) {}
@@ -98,14 +112,17 @@ protected:
         playerLoad = std::make_shared<Systems::PlayerLoadSaveSystem>();
         logic->AddZemtSystem(driver);
         logic->AddZemtSystem(playerLoad);
-        logic->AddZemtSystem(std::make_shared<Systems::InitAdsSDKStateSystem>());
-        logic->AddZemtSystem(std::make_shared<Systems::InitAnalyticsSDKStateSystem>());
-        logic->AddZemtSystem(std::make_shared<Systems::LoadRemoteConfigStateSystem>());
+        // Kept here: an entity holds one system of a type.
+        for (int state : {States::InitAdsSDKState, States::InitAnalyticsSDKState, States::LoadRemoteConfigState}) {
+            sdkStates.push_back(std::make_shared<SelfEndingState>(state));
+            logic->AddZemtSystem(sdkStates.back());
+        }
         logic->AddZemtSystem(std::make_shared<Systems::InitLegacyServicesStateSystem>());
         for (auto& s : extra) logic->AddZemtSystem(s);
         logic->AddZemtSystem(recorder);
         // First in line, so each hears a command before the real systems react.
         Listen(recorder.get());
+        for (auto& s : sdkStates) ListenState(s.get());
         for (auto& s : extra)
             if (auto* probe = dynamic_cast<ProbeState*>(s.get())) ListenState(probe);
         logic->Init();
@@ -142,6 +159,7 @@ protected:
     std::filesystem::path folder;
     std::vector<std::string> engineLog;
     std::shared_ptr<FlowRecorder> recorder;
+    std::vector<std::shared_ptr<SelfEndingState>> sdkStates;
     std::shared_ptr<Systems::GamePhasesSystem> driver;
     std::shared_ptr<Systems::PlayerLoadSaveSystem> playerLoad;
     Core::Entity* logic = nullptr;

@@ -1,0 +1,19 @@
+#include "game/ads/AdsAvailability.h"
+
+#include "commands/RequestProvider.h"
+#include "commands/RequestWorld.h"
+#include "commands/records/AdCommands.h"
+#include "core/ecs/EntityManager.h"
+
+namespace Systems {
+
+bool IsAdsAvailable(AdType type) {
+    using Service = ZEMTFramework::Core::RequestProviderService<bool, Commands::RequestIsAdsAvailableCommand>;
+    using ZEMTFramework::Core::EntityManager;
+    if (EntityManager::Worlds().empty()) return false;
+    auto* world = EntityManager::Default();
+    if (!world || !Service::HasProcessor(world->GetIndex())) return false;
+    return world->Request<bool>(Commands::RequestIsAdsAvailableCommand{.Type = type});
+}
+
+}  // namespace Systems
