@@ -56,7 +56,7 @@ void LeaderboardView::Awake() {
         }
     }
     // Without a registered service the rows stay as built.
-    _service = ServiceLocator::TryGet<ILeaderboardService>();
+    _service = ServiceLocator::GetShared<ILeaderboardService>();
     if (_service) fetchSubscription = _service->AddFetchSuccess([this] { UpdateVisual(); });
 }
 

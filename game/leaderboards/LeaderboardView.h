@@ -2,6 +2,7 @@
 // The leaderboard table: a fixed number of rows, numbered 1..n when built
 // and filled from the leaderboard service on each of its fetches; rows
 // beyond the service's items are emptied but keep their places.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,7 +48,8 @@ public:
     void UpdateVisual();
 
 private:
-    ILeaderboardService* _service = nullptr;
+    // Shared: the view outlives a locator reset in tests and at shutdown.
+    std::shared_ptr<ILeaderboardService> _service;
     ZEMTFramework::Core::EventSubscription fetchSubscription;
 };
 
