@@ -6,8 +6,11 @@
 
 #include <memory>
 
+#include "DunroFramework/GameContentTypes.h"
 #include "MorvaneFramework/EditorSaver.h"
 #include "MorvaneFramework/ScriptableAssets.h"
+#include "core/bridge/EntityContainerContent.h"
+#include "engine/Application.h"
 #include "engine/Engine.h"
 #include "game/review/PlayerReviewService.h"
 #include "sdk/SimulatedSdks.h"
@@ -137,6 +140,21 @@ TEST_F(PlayerReviewServiceTest, NoReviewPromptOnceTheReviewWasLeft) {
     leftReview->SetValue(true);
     launches->SetValue(1);
     Launch();
+    EXPECT_EQ(service->Popup(), nullptr);
+}
+
+TEST_F(PlayerReviewServiceTest, TheBundledPopupTemplateOpensWithBothButtons) {
+    DunroFramework::RegisterGameContentTypes();
+    engine::Application::SetContentPath(std::string(ZEMT_SOURCE_DIR) + "/data");
+    ZEMTFramework::Engine::ContentStore content;
+    content.Load();
+    popupTemplate = content.BuildTemplate("PlayerReviewPopup");
+    engine::Application::SetContentPath("");
+    launches->SetValue(1);
+    Launch();
+    ASSERT_NE(service->Popup(), nullptr);
+    service->Popup()->CloseButton()->onClick.Invoke();
+    Frames(1);
     EXPECT_EQ(service->Popup(), nullptr);
 }
 
