@@ -76,6 +76,7 @@ void EditorLeaderboard::Update() {
     if (saver && saver->SavingInProgress) {
         if (!waitingForSave) {
             savedSubscription = saver->OnSaved.Subscribe([this] { Refresh(); });
+            waitingOn = saver;
             waitingForSave = true;
         }
         return;
@@ -83,11 +84,18 @@ void EditorLeaderboard::Update() {
     if (!waitingForSave) Refresh();
 }
 
+EditorLeaderboard::~EditorLeaderboard() { StopWaiting(); }
+
+void EditorLeaderboard::StopWaiting() {
+    // Only the saver still in use may be touched: an earlier one may be gone.
+    if (savedSubscription && waitingOn && GlobalData::Exists() && GlobalData::Instance().GetSaver() == waitingOn)
+        waitingOn->OnSaved.Unsubscribe(savedSubscription);
+    savedSubscription = {};
+    waitingOn = nullptr;
+}
+
 void EditorLeaderboard::Refresh() {
-    if (savedSubscription) {
-        if (Saver* saver = CurrentSaver()) saver->OnSaved.Unsubscribe(savedSubscription);
-        savedSubscription = {};
-    }
+    StopWaiting();
     waitingForSave = false;
 
     std::vector<std::shared_ptr<EditorLeaderboardData>> rows(debugDataList.begin(), debugDataList.end());

@@ -9,6 +9,10 @@
 
 #include "MorvaneFramework/Leaderboard.h"
 
+namespace MorvaneFramework {
+class Saver;
+}
+
 namespace DunroFramework {
 
 // TODAY boards carry the local date in their id, so their score starts anew each day.
@@ -61,6 +65,11 @@ public:
 
 class EditorLeaderboard : public MorvaneFramework::Leaderboard {
 public:
+    EditorLeaderboard() = default;
+    ~EditorLeaderboard() override;
+    EditorLeaderboard(const EditorLeaderboard&) = delete;
+    EditorLeaderboard& operator=(const EditorLeaderboard&) = delete;
+
     std::vector<std::shared_ptr<EditorLeaderboardData>> debugDataList;
     LeaderboardMode mode = LeaderboardMode::SIMPLE;
     std::string tag;
@@ -75,7 +84,9 @@ public:
 
 private:
     void Refresh();
+    void StopWaiting();
     ZEMTFramework::Core::EventSubscription savedSubscription;
+    MorvaneFramework::Saver* waitingOn = nullptr;
 };
 
 class Leaderboards : public MorvaneFramework::ScriptableObject {

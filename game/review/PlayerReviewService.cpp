@@ -32,15 +32,16 @@ AndroidPlayerReviewService::AndroidPlayerReviewService(MorvaneFramework::BoolVar
         playerGameLaunchCount->SaveValue();
         SaveStore();
     }
+    // The channel and the buttons may outlive the service: their listeners check it is still there.
+    std::weak_ptr<bool> guard = alive;
     if (onEnteredMainMenuEvent)
-        menuSubscription = onEnteredMainMenuEvent->AddListener([this] { EnterMenuState(); });
+        menuSubscription = onEnteredMainMenuEvent->AddListener([this, guard] {
+            if (guard.lock()) EnterMenuState();
+        });
     if (sdk::SimulatedSdks* sdks = sdk::SimulatedSdks::Current()) reviewManager = &sdks->review;
 }
 
-AndroidPlayerReviewService::~AndroidPlayerReviewService() {
-    *alive = false;
-    if (menuSubscription && onEnteredMainMenuEvent) onEnteredMainMenuEvent->RemoveListener(menuSubscription);
-}
+AndroidPlayerReviewService::~AndroidPlayerReviewService() { *alive = false; }
 
 void AndroidPlayerReviewService::SaveStore() {
     if (MorvaneFramework::Saver* saver = MorvaneFramework::GlobalData::Instance().GetSaver()) saver->Save();
@@ -77,8 +78,13 @@ void AndroidPlayerReviewService::CreatePopup() {
         return;
     }
     reviewPopup = popup;
-    okListener = popup->OkButton()->onClick.AddListener([this] { OnSendReviewHandler(); });
-    closeListener = popup->CloseButton()->onClick.AddListener([this] { OnCloseReviewHandler(); });
+    std::weak_ptr<bool> guard = alive;
+    okListener = popup->OkButton()->onClick.AddListener([this, guard] {
+        if (guard.lock()) OnSendReviewHandler();
+    });
+    closeListener = popup->CloseButton()->onClick.AddListener([this, guard] {
+        if (guard.lock()) OnCloseReviewHandler();
+    });
     popup->Open();
 }
 

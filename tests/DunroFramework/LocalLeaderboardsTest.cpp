@@ -105,6 +105,16 @@ TEST_F(LocalLeaderboardsTest, ABoardAskedDuringASaveRefreshesOnceWhenTheSaveEnds
     EXPECT_EQ(board.totalUpdates, 1);
     saver->OnSaved.Invoke();
     EXPECT_EQ(board.totalUpdates, 1);
+
+    // A board that goes while it waits leaves nothing behind on the saver.
+    saver->SavingInProgress = true;
+    {
+        EditorLeaderboard doomed;
+        doomed.Update();
+        EXPECT_EQ(saver->OnSaved.SubscriberCount(), 1u);
+    }
+    EXPECT_EQ(saver->OnSaved.SubscriberCount(), 0u);
+    saver->SavingInProgress = false;
 }
 
 TEST_F(LocalLeaderboardsTest, ThePlaceholderBoardListsComingSoonRowsAndCountsNoUpdates) {

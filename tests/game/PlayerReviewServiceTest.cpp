@@ -80,11 +80,12 @@ TEST_F(PlayerReviewServiceTest, ThePopupComesOnTheSecondLaunchOnlyAndClosingItSt
     EXPECT_TRUE(popup->gameObject()->activeSelf());
     EXPECT_TRUE(Logged("$False, True"));
 
+    const std::size_t listening = enteredMenu->ListenerCount();
     popup->CloseButton()->onClick.Invoke();
     Frames(1);
     EXPECT_EQ(service->Popup(), nullptr);
     EXPECT_FALSE(service->IsAsking());
-    EXPECT_EQ(enteredMenu->ListenerCount(), 0u);
+    EXPECT_EQ(enteredMenu->ListenerCount(), listening - 1);
     timer->EndTimer();
     enteredMenu->Invoke();
     EXPECT_EQ(service->Popup(), nullptr);
@@ -136,11 +137,20 @@ TEST_F(PlayerReviewServiceTest, OkSavesTheReviewFirstAndTheFlowClosesThePopupWha
     }
 }
 
-TEST_F(PlayerReviewServiceTest, NoReviewPromptOnceTheReviewWasLeft) {
+TEST_F(PlayerReviewServiceTest, NoReviewPromptOnceTheReviewWasLeftAndNoneFromAServiceThatIsGone) {
     leftReview->SetValue(true);
     launches->SetValue(1);
     Launch();
     EXPECT_EQ(service->Popup(), nullptr);
+
+    leftReview->SetValue(false);
+    launches->SetValue(1);
+    Launch();
+    engine::Button* close = service->Popup()->CloseButton();
+    service.reset();
+    // The channel and the popup outlive the service: neither reaches it.
+    enteredMenu->Invoke();
+    close->onClick.Invoke();
 }
 
 TEST_F(PlayerReviewServiceTest, TheBundledPopupTemplateOpensWithBothButtons) {
