@@ -1,6 +1,7 @@
 #include "DunroFramework/GameContentTypes.h"
 
 #include "DunroFramework/Window.h"
+#include "game/review/PlayerReviewPopup.h"
 #include "gameplay/GameplayContent.h"
 #include "ui/UIContentTypes.h"
 
@@ -10,6 +11,7 @@ void RegisterGameContentTypes() {
     ZEMTFramework::Engine::RegisterUIContentTypes();
     RegisterWindowContent();
     Parkour::RegisterGameplayBehaviours();
+    Game::RegisterReviewContent();
 }
 
 }  // namespace DunroFramework

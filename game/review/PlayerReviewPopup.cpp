@@ -1,0 +1,46 @@
+#include "game/review/PlayerReviewPopup.h"
+
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Prefab.h"
+#include "engine/ui/UIJson.h"
+
+namespace Game {
+
+namespace {
+
+engine::Button* ButtonAt(engine::GameObject* from, const std::string& path) {
+    engine::GameObject* target = engine::UILinks::Resolve(from, path);
+    return target ? target->GetComponent<engine::Button>() : nullptr;
+}
+
+}  // namespace
+
+void PlayerReviewPopup::Awake() { FindButtons(); }
+
+void PlayerReviewPopup::FindButtons() {
+    okButton = ButtonAt(gameObject(), okButtonPath);
+    closeButton = ButtonAt(gameObject(), closeButtonPath);
+}
+
+void PlayerReviewPopup::Open() {
+    if (!okButton || !closeButton) FindButtons();
+    gameObject()->SetActive(true);
+}
+
+void RegisterReviewContent() {
+    engine::ComponentRegistry::Register<PlayerReviewPopup>(
+        "PlayerReviewPopup", [](PlayerReviewPopup& popup, const nlohmann::json& j) {
+            for (const auto& [key, value] : j.items()) {
+                if (key == "type") continue;
+                if (key != "okButton" && key != "closeButton")
+                    throw std::runtime_error("unknown field \"" + key + "\"");
+                if (!value.is_string()) throw std::runtime_error("field \"" + key + "\": expected a path");
+                (key == "okButton" ? popup.okButtonPath : popup.closeButtonPath) = value.get<std::string>();
+            }
+        });
+}
+
+}  // namespace Game
