@@ -41,8 +41,8 @@ struct SimulatedAdsService::Links {
     std::vector<std::function<void(sdk::ads::AdMediation&)>> removers;
 };
 
-SimulatedAdsService::SimulatedAdsService(sdk::SimulatedSdks& sdks, std::string bannerUnit,
-                                         std::string interstitialUnit, std::string rewardedUnit)
+SimulatedAdsService::SimulatedAdsService(sdk::SimulatedSdks& sdks, std::string bannerUnit, std::string interstitialUnit,
+                                         std::string rewardedUnit)
     : sdks(&sdks),
       bannerUnit(std::move(bannerUnit)),
       interstitialUnit(std::move(interstitialUnit)),

@@ -47,8 +47,8 @@ public:
     Event<> OnInterstitialLoaded, OnInterstitialFailedToLoad, OnInterstitialShown, OnInterstitialClicked,
         OnInterstitialClosed;
     Event<const std::string&> OnInterstitialFailedToShow;
-    Event<> OnRewardedAdCompleted, OnRewardedAdLoaded, OnRewardedAdFailedToLoad, OnRewardedAdShown,
-        OnRewardedAdClicked, OnRewardedAdClosed;
+    Event<> OnRewardedAdCompleted, OnRewardedAdLoaded, OnRewardedAdFailedToLoad, OnRewardedAdShown, OnRewardedAdClicked,
+        OnRewardedAdClosed;
     Event<const std::string&> OnRewardedAdFailedToShow;
     Event<const AdData&> OnInterstitialAdDataReceived, OnRewardedAdDataReceived;
 };
@@ -86,7 +86,8 @@ private:
 // Registers a SimulatedAdsService under IAdsService over the simulated SDKs
 // alive now, with the units of the SDK settings (data/Sdk/SimulatedSdks.json);
 // nothing when none are alive or an ads service is registered already.
-void RegisterSimulatedAdsService(const std::string& bannerUnit = "banner", const std::string& interstitialUnit = "interstitial",
+void RegisterSimulatedAdsService(const std::string& bannerUnit = "banner",
+                                 const std::string& interstitialUnit = "interstitial",
                                  const std::string& rewardedUnit = "rewarded");
 
 }  // namespace DunroFramework

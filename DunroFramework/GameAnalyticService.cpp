@@ -172,10 +172,12 @@ void InstallAnalyticsAndAdsSteps(Game::ServiceLocatorInitializer& initializer) {
         IAdsService* ads = Game::ServiceLocator::TryGet<IAdsService>();
         if (!ads) return;
         ads->OnInterstitialAdDataReceived.Subscribe([](const AdData& data) {
-            if (auto* analytics = Game::ServiceLocator::TryGet<GameAnalyticService>()) analytics->NewImpressionEvent(data);
+            if (auto* analytics = Game::ServiceLocator::TryGet<GameAnalyticService>())
+                analytics->NewImpressionEvent(data);
         });
         ads->OnRewardedAdDataReceived.Subscribe([](const AdData& data) {
-            if (auto* analytics = Game::ServiceLocator::TryGet<GameAnalyticService>()) analytics->NewImpressionEvent(data);
+            if (auto* analytics = Game::ServiceLocator::TryGet<GameAnalyticService>())
+                analytics->NewImpressionEvent(data);
         });
     };
 }

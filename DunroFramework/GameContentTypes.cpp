@@ -1,7 +1,7 @@
 #include "DunroFramework/GameContentTypes.h"
 
 #include "DunroFramework/Window.h"
-#include "game/review/PlayerReviewPopup.h"
+#include "DunroFramework/review/PlayerReviewPopup.h"
 #include "gameplay/GameplayContent.h"
 #include "ui/UIContentTypes.h"
 

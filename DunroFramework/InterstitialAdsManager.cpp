@@ -46,7 +46,8 @@ void InterstitialAdsManager::Init() {
     };
     bind(onAdRequestWithBonus, &InterstitialAdsManager::RequestWithBonus);
     bind(onAdRequestNoBonus, &InterstitialAdsManager::RequestNoBonus);
-    for (MorvaneFramework::VoidEventChannel* channel : eventsToShowAd) bind(channel, &InterstitialAdsManager::RequestNoBonus);
+    for (MorvaneFramework::VoidEventChannel* channel : eventsToShowAd)
+        bind(channel, &InterstitialAdsManager::RequestNoBonus);
     bind(onAdRequestNoScreenTimer, &InterstitialAdsManager::RequestNoScreenTimer);
 
     if (adsService) {

@@ -65,7 +65,8 @@ TEST_F(AdsAndAnalyticsTest, AMissingAdsServiceIsNotReadyAndTheSimulatedOneFollow
     ads->OnInterstitialShown.Subscribe([&] { heard.push_back("shown"); });
     ads->OnInterstitialClosed.Subscribe([&] { heard.push_back("closed"); });
     ads->OnInterstitialAdDataReceived.Subscribe([&](const AdData& d) { heard.push_back("data " + d.UnitId); });
-    ads->OnRewardedAdFailedToShow.Subscribe([&](const std::string& why) { heard.push_back("rewarded failed: " + why); });
+    ads->OnRewardedAdFailedToShow.Subscribe(
+        [&](const std::string& why) { heard.push_back("rewarded failed: " + why); });
 
     sdks.ads.Initialize();
     Frames(2);
@@ -105,8 +106,8 @@ TEST_F(AdsAndAnalyticsTest, TheWrapperSendsEachCallToBothSdksWithItsParametersIn
     analytics.NewImpressionEvent({.Type = AdType::Interstitial, .NetworkName = "Net", .UnitId = "u1", .Revenue = 0});
     const AnalyticsRecord* impression = Last(params);
     EXPECT_EQ(impression->name, "ad_impression");
-    EXPECT_EQ(Names(*impression), (std::vector<std::string>{"ad_platform", "ad_source", "ad_unit_name", "ad_format",
-                                                            "currency", "value"}));
+    EXPECT_EQ(Names(*impression),
+              (std::vector<std::string>{"ad_platform", "ad_source", "ad_unit_name", "ad_format", "currency", "value"}));
     EXPECT_EQ(Str(*impression, "ad_platform"), "applovin_max_sdk");
     EXPECT_EQ(Str(*impression, "ad_format"), "Interstitial");
     EXPECT_EQ(Num(*impression, "value"), 0);

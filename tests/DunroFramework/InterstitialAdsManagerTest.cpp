@@ -94,7 +94,8 @@ TEST_F(InterstitialAdsManagerTest, TheCountdownReadsThreeTwoOneWithTheGamePaused
         Frames(1, 1.0f);
         texts.push_back(TimerText());
     }
-    EXPECT_EQ(texts, (std::vector<std::string>{"3", "2", "1", engine::LocalizationManager::GetTranslation("Loading ad")}));
+    EXPECT_EQ(texts,
+              (std::vector<std::string>{"3", "2", "1", engine::LocalizationManager::GetTranslation("Loading ad")}));
     EXPECT_TRUE(sdks.ads.IsAdOnScreen());
     Frames(3, 0.f);
     EXPECT_FALSE(pause->paused());

@@ -42,8 +42,8 @@ TEST_F(ProvidersTest, ARewardedRequestIsAnnouncedGrantedAndReportedInThatOrderAn
             ads.ShowRewarded("inner", [&] { order.push_back("inner success"); }, {});
         },
         [&] { order.push_back("failure"); });
-    EXPECT_EQ(order, (std::vector<std::string>{"requested", "success", "requested", "inner success", "showed",
-                                               "showed"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"requested", "success", "requested", "inner success", "showed", "showed"}));
     EXPECT_FALSE(ads.IsRewardedShowing());
 
     order.clear();

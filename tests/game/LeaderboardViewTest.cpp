@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "DunroFramework/leaderboards/LeaderboardView.h"
+#include "core/bridge/EntityContainerContent.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
-#include "game/leaderboards/LeaderboardView.h"
-#include "core/bridge/EntityContainerContent.h"
 #include "game/services/DescriptionsContent.h"
 #include "game/services/ServiceLocator.h"
 
@@ -58,7 +58,8 @@ protected:
     }
     static std::vector<LeaderboardItemData> Rows(int n) {
         std::vector<LeaderboardItemData> rows;
-        for (int i = 1; i <= n; ++i) rows.push_back({.id = i, .score = 100 - i, .name = "P" + std::to_string(i), .position = i});
+        for (int i = 1; i <= n; ++i)
+            rows.push_back({.id = i, .score = 100 - i, .name = "P" + std::to_string(i), .position = i});
         return rows;
     }
     static std::string Text(const engine::Handle<engine::TextLabel>& label) { return label->text(); }
@@ -131,8 +132,8 @@ TEST_F(LeaderboardViewTest, TheWebPlatformServiceLeavesTheRowsEmptyWithTheirPlac
 TEST(LeaderboardDescriptionsTest, TheFakeServiceDescriptionReadsItsRowsAndNamesABadOne) {
     RegisterLeaderboardDescriptionReaders();
     engine::Application::SetContentPath(std::string(ZEMT_SOURCE_DIR) + "/data");
-    auto description = DescriptionsContent::LoadDescription("StaticData/Services/FakeLeaderboardServiceDescription",
-                                                            ServiceAssets{});
+    auto description =
+        DescriptionsContent::LoadDescription("StaticData/Services/FakeLeaderboardServiceDescription", ServiceAssets{});
     auto record = std::dynamic_pointer_cast<IFakeLeaderboardServiceDescription>(description->GetDescription());
     ASSERT_NE(record, nullptr);
     auto service = record->GetService();

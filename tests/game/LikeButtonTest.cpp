@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "DunroFramework/leaderboards/LikeButton.h"
 #include "MorvaneFramework/EditorSaver.h"
 #include "MorvaneFramework/ScriptableAssets.h"
 #include "commands/CommandBus.h"
@@ -14,7 +15,6 @@
 #include "core/ecs/Entity.h"
 #include "core/ecs/StaticRegistries.h"
 #include "engine/Engine.h"
-#include "game/leaderboards/LikeButton.h"
 #include "support/ScriptableTestKit.h"
 
 namespace {

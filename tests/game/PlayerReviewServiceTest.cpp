@@ -7,12 +7,12 @@
 #include <memory>
 
 #include "DunroFramework/GameContentTypes.h"
+#include "DunroFramework/review/PlayerReviewService.h"
 #include "MorvaneFramework/EditorSaver.h"
 #include "MorvaneFramework/ScriptableAssets.h"
 #include "core/bridge/EntityContainerContent.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
-#include "game/review/PlayerReviewService.h"
 #include "sdk/SimulatedSdks.h"
 #include "support/ScriptableTestKit.h"
 
@@ -51,8 +51,8 @@ protected:
     void Launch() {
         service.reset();
         Restart();
-        service = std::make_unique<AndroidPlayerReviewService>(leftReview, launches, enteredMenu, timer,
-                                                               popupTemplate.get());
+        service =
+            std::make_unique<AndroidPlayerReviewService>(leftReview, launches, enteredMenu, timer, popupTemplate.get());
         enteredMenu->Invoke();
     }
     void Frames(int n) { engine.RunFrames(n, 1.0f / 60); }

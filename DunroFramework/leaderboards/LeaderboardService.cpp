@@ -1,4 +1,4 @@
-#include "game/leaderboards/LeaderboardService.h"
+#include "DunroFramework/leaderboards/LeaderboardService.h"
 
 #include <array>
 
@@ -9,8 +9,8 @@ namespace Game {
 
 FakeLeaderboardService::FakeLeaderboardService(const std::vector<LeaderboardItemData>& data) {
     for (const LeaderboardItemData& row : data)
-        leaderboardItems.push_back({.Id = row.id, .Score = row.score, .Name = row.name, .Position = row.position,
-                                    .IsPlayer = false});
+        leaderboardItems.push_back(
+            {.Id = row.id, .Score = row.score, .Name = row.name, .Position = row.position, .IsPlayer = false});
 }
 
 namespace {

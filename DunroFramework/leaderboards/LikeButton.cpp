@@ -1,4 +1,4 @@
-#include "game/leaderboards/LikeButton.h"
+#include "DunroFramework/leaderboards/LikeButton.h"
 
 #include "commands/CommandBus.h"
 #include "commands/records/AnalyticsCommands.h"
@@ -20,7 +20,8 @@ void LikeButton::Start() {
 }
 
 void LikeButton::OnButtonClick() {
-    ZEMTFramework::Core::EntityManager::Command(Commands::AnalyticsEventCommand{.EventName = "Liked_mode:" + modeName}, 0);
+    ZEMTFramework::Core::EntityManager::Command(Commands::AnalyticsEventCommand{.EventName = "Liked_mode:" + modeName},
+                                                0);
     if (isShowLikeBtn) isShowLikeBtn->SetValue(false);
     gameObject()->SetActive(false);
 }

@@ -1,4 +1,4 @@
-#include "game/review/PlayerReviewService.h"
+#include "DunroFramework/review/PlayerReviewService.h"
 
 #include "MorvaneFramework/GlobalData.h"
 #include "MorvaneFramework/Saver.h"

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "DunroFramework/review/PlayerReviewPopup.h"
 #include "MorvaneFramework/EventChannels.h"
 #include "MorvaneFramework/ScriptableActions.h"
 #include "MorvaneFramework/Timer.h"
@@ -17,7 +18,6 @@
 #include "engine/GameObject.h"
 #include "engine/Task.h"
 #include "engine/ui/UIEvent.h"
-#include "game/review/PlayerReviewPopup.h"
 #include "game/services/ServiceDescriptions.h"
 #include "sdk/review/ReviewManager.h"
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "DunroFramework/leaderboards/LeaderboardService.h"
 #include "core/base/Event.h"
 #include "engine/Color.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
-#include "game/leaderboards/LeaderboardService.h"
 #include "game/localization/LocalizedText.h"
 
 namespace Game {

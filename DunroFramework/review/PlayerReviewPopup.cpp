@@ -1,4 +1,4 @@
-#include "game/review/PlayerReviewPopup.h"
+#include "DunroFramework/review/PlayerReviewPopup.h"
 
 #include <stdexcept>
 

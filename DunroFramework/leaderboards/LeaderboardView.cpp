@@ -1,4 +1,4 @@
-#include "game/leaderboards/LeaderboardView.h"
+#include "DunroFramework/leaderboards/LeaderboardView.h"
 
 #include "game/services/ServiceLocator.h"
 
