@@ -8,6 +8,7 @@
 #include "ZEMTGenerated/BluePrints/PredicatesComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/InputActionsComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/GameLogicTagComponentBluePrint.h"
+#include "ZEMTGenerated/BluePrints/CounterUITagComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/BannerSizeInfoComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/UITagComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/AbilityTagComponentBluePrint.h"
@@ -25,6 +26,8 @@
 #include "ZEMTGenerated/BluePrints/ParentComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/CachedEntitiesGlobalHolderComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/ActorContainerIDBluePrint.h"
+#include "ZEMTGenerated/BluePrints/ResourceDropRewardComponentBluePrint.h"
+#include "ZEMTGenerated/BluePrints/ParticleResourceCapacityComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/CheckTwoComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/PoolableTagComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/PlayerTagComponentBluePrint.h"
@@ -36,6 +39,7 @@
 #include "ZEMTGenerated/BluePrints/QuestsHistoryComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/AnimationCheckOutsHolderComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/StrategiesToIdentifierComponentBluePrint.h"
+#include "ZEMTGenerated/BluePrints/SoundLockerTagComponentBluePrint.h"
 
 namespace ZEMTFramework::Engine
 {
@@ -80,6 +84,7 @@ namespace ZEMTFramework::Engine
 	template class ComponentBluePrintContainer<::Components::PredicatesComponent>;
 	template class ComponentBluePrintContainer<::Components::InputActionsComponent>;
 	template class ComponentBluePrintContainer<::Components::GameLogicTagComponent>;
+	template class ComponentBluePrintContainer<::Components::CounterUITagComponent>;
 	template class ComponentBluePrintContainer<::Components::BannerSizeInfoComponent>;
 	template class ComponentBluePrintContainer<::Components::UITagComponent>;
 	template class ComponentBluePrintContainer<::Components::AbilityTagComponent>;
@@ -97,6 +102,8 @@ namespace ZEMTFramework::Engine
 	template class ComponentBluePrintContainer<::Components::ParentComponent>;
 	template class ComponentBluePrintContainer<::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponent>;
 	template class ComponentBluePrintContainer<::ZEMTFramework::Core::ActorContainerID>;
+	template class ComponentBluePrintContainer<::Components::ResourceDropRewardComponent>;
+	template class ComponentBluePrintContainer<::Components::ParticleResourceCapacityComponent>;
 	template class ComponentBluePrintContainer<::Components::CheckTwoComponent>;
 	template class ComponentBluePrintContainer<::ZEMTFramework::Core::PoolableTagComponent>;
 	template class ComponentBluePrintContainer<::Components::PlayerTagComponent>;
@@ -108,6 +115,7 @@ namespace ZEMTFramework::Engine
 	template class ComponentBluePrintContainer<::Components::QuestsHistoryComponent>;
 	template class ComponentBluePrintContainer<::Strategies::AnimationCheckOutsHolderComponent>;
 	template class ComponentBluePrintContainer<::Strategies::StrategiesToIdentifierComponent>;
+	template class ComponentBluePrintContainer<::Components::SoundLockerTagComponent>;
 
 	void AddBluePrintShard0(std::vector<BluePrintEntry>& out)
 	{
@@ -139,6 +147,10 @@ namespace ZEMTFramework::Engine
 			&MakeComponentBluePrintOf<GameLogicTagComponentBluePrint>, nullptr,
 			{}, {},
 			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "IWorldSingleComponent"}});
+		out.push_back({"CounterUITagComponent", "CounterUITagComponentBluePrint", -179849844, typeid(::Components::CounterUITagComponent), typeid(CounterUITagComponentBluePrint),
+			&MakeComponentBluePrintOf<CounterUITagComponentBluePrint>, nullptr,
+			{}, {},
+			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
 		out.push_back({"BannerSizeInfoComponent", "BannerSizeInfoComponentBluePrint", -1805642860, typeid(::Components::BannerSizeInfoComponent), typeid(BannerSizeInfoComponentBluePrint),
 			&MakeComponentBluePrintOf<BannerSizeInfoComponentBluePrint>, nullptr,
 			{}, {},
@@ -207,6 +219,14 @@ namespace ZEMTFramework::Engine
 			&MakeComponentBluePrintOf<ActorContainerIDBluePrint>, nullptr,
 			{}, {},
 			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
+		out.push_back({"ResourceDropRewardComponent", "ResourceDropRewardComponentBluePrint", -1647630510, typeid(::Components::ResourceDropRewardComponent), typeid(ResourceDropRewardComponentBluePrint),
+			&MakeComponentBluePrintOf<ResourceDropRewardComponentBluePrint>, nullptr,
+			{}, {},
+			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
+		out.push_back({"ParticleResourceCapacityComponent", "ParticleResourceCapacityComponentBluePrint", 1507833701, typeid(::Components::ParticleResourceCapacityComponent), typeid(ParticleResourceCapacityComponentBluePrint),
+			&MakeComponentBluePrintOf<ParticleResourceCapacityComponentBluePrint>, nullptr,
+			{}, {},
+			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
 		out.push_back({"CheckTwoComponent", "CheckTwoComponentBluePrint", -1318011602, typeid(::Components::CheckTwoComponent), typeid(CheckTwoComponentBluePrint),
 			&MakeComponentBluePrintOf<CheckTwoComponentBluePrint>, nullptr,
 			{}, {},
@@ -249,6 +269,10 @@ namespace ZEMTFramework::Engine
 			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
 		out.push_back({"StrategiesToIdentifierComponent", "StrategiesToIdentifierComponentBluePrint", 284607443, typeid(::Strategies::StrategiesToIdentifierComponent), typeid(StrategiesToIdentifierComponentBluePrint),
 			&MakeComponentBluePrintOf<StrategiesToIdentifierComponentBluePrint>, nullptr,
+			{}, {},
+			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
+		out.push_back({"SoundLockerTagComponent", "SoundLockerTagComponentBluePrint", -2023166483, typeid(::Components::SoundLockerTagComponent), typeid(SoundLockerTagComponentBluePrint),
+			&MakeComponentBluePrintOf<SoundLockerTagComponentBluePrint>, nullptr,
 			{}, {},
 			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
 	}

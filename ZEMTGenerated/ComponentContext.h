@@ -42,6 +42,8 @@
 #include "strategies/Predicates.h"
 #include "strategies/StateContextComponent.h"
 #include "strategies/StrategyComponents.h"
+#include "ui/ResourceRewardComponents.h"
+#include "ui/TweenSequencerProvider.h"
 #include "ui/UIComponents.h"
 #include "ui/VisualQueue.h"
 
@@ -82,6 +84,11 @@ namespace ZEMTFramework::Core
 		static ::Components::GameLogicTagComponent* GetGameLogicTagComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::GameLogicTagComponent>(entity);
+		}
+
+		static ::Components::CounterUITagComponent* GetCounterUITagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::CounterUITagComponent>(entity);
 		}
 
 		static ::Components::BannerSizeInfoComponent* GetBannerSizeInfoComponent(const Entity* entity)
@@ -167,6 +174,16 @@ namespace ZEMTFramework::Core
 		static ::ZEMTFramework::Core::ActorContainerID* GetActorContainerID(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::ZEMTFramework::Core::ActorContainerID>(entity);
+		}
+
+		static ::Components::ResourceDropRewardComponent* GetResourceDropRewardComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::ResourceDropRewardComponent>(entity);
+		}
+
+		static ::Components::ParticleResourceCapacityComponent* GetParticleResourceCapacityComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::ParticleResourceCapacityComponent>(entity);
 		}
 
 		static ::Components::CheckTwoComponent* GetCheckTwoComponent(const Entity* entity)
@@ -359,6 +376,11 @@ namespace ZEMTFramework::Core
 			return StandartEntitiesExtentions::GetComponent<::Components::CacheCounterValuesComponent>(entity);
 		}
 
+		static ::Components::DrawRuleTagComponent* GetDrawRuleTagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::DrawRuleTagComponent>(entity);
+		}
+
 		static ::Components::AdsSDKReadyTagComponent* GetAdsSDKReadyTagComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::AdsSDKReadyTagComponent>(entity);
@@ -392,6 +414,11 @@ namespace ZEMTFramework::Core
 		static ::Components::SoundVolumeComponent* GetSoundVolumeComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::SoundVolumeComponent>(entity);
+		}
+
+		static ::Components::DrawMoveConfigComponent* GetDrawMoveConfigComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::DrawMoveConfigComponent>(entity);
 		}
 
 		static ::Components::ViewDependencyTagComponent* GetViewDependencyTagComponent(const Entity* entity)
@@ -489,6 +516,21 @@ namespace ZEMTFramework::Core
 			return StandartEntitiesExtentions::GetComponent<::Components::AppLovinInfoComponent>(entity);
 		}
 
+		static ::Components::UIAccessProviderComponent* GetUIAccessProviderComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::UIAccessProviderComponent>(entity);
+		}
+
+		static ::Components::ResourceDropPointProviderComponent* GetResourceDropPointProviderComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::ResourceDropPointProviderComponent>(entity);
+		}
+
+		static ::Components::TweenSequencerProviderComponent* GetTweenSequencerProviderComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::TweenSequencerProviderComponent>(entity);
+		}
+
 		static ::Components::ActionsWithPredicateHolderComponent* GetActionsWithPredicateHolderComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::ActionsWithPredicateHolderComponent>(entity);
@@ -502,6 +544,11 @@ namespace ZEMTFramework::Core
 		static ::Components::PlayerPointsComponent* GetPlayerPointsComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::PlayerPointsComponent>(entity);
+		}
+
+		static ::Components::DrawRuleEntitiesHolderComponent* GetDrawRuleEntitiesHolderComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::DrawRuleEntitiesHolderComponent>(entity);
 		}
 
 		static ::Components::TestComponent* GetTestComponent(const Entity* entity)

@@ -44,6 +44,8 @@
 #include "strategies/Predicates.h"
 #include "strategies/StateContextComponent.h"
 #include "strategies/StrategyComponents.h"
+#include "ui/ResourceRewardComponents.h"
+#include "ui/TweenSequencerProvider.h"
 #include "ui/UIComponents.h"
 #include "ui/VisualQueue.h"
 
@@ -51,7 +53,7 @@ namespace ZEMTFramework::Core::ZEMTGenerated
 {
 	void FillRegistrators(std::vector<std::unique_ptr<ComponentProviderRegistratorBase>>& registrators)
 	{
-		registrators.reserve(registrators.size() + 93);
+		registrators.reserve(registrators.size() + 102);
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ActorChildsProviderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::UIBusyTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::AdditionalCanvasTagComponent>>());
@@ -59,6 +61,7 @@ namespace ZEMTFramework::Core::ZEMTGenerated
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::PredicatesComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::InputActionsComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::GameLogicTagComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::CounterUITagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::BannerSizeInfoComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::UITagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::AbilityTagComponent>>());
@@ -76,6 +79,8 @@ namespace ZEMTFramework::Core::ZEMTGenerated
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ParentComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::ZEMTFramework::Core::ActorContainerID>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ResourceDropRewardComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ParticleResourceCapacityComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::CheckTwoComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::ZEMTFramework::Core::PoolableTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::PlayerTagComponent>>());
@@ -114,6 +119,7 @@ namespace ZEMTFramework::Core::ZEMTGenerated
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::FollowCameraTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Strategies::MultipleStrategiesOnInitComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::CacheCounterValuesComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::DrawRuleTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::AdsSDKReadyTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::AdsManagerTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::SetupAfterViewTagComponent>>());
@@ -121,6 +127,7 @@ namespace ZEMTFramework::Core::ZEMTGenerated
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Strategies::StateContextComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::TestReactComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::SoundVolumeComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::DrawMoveConfigComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ViewDependencyTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::UIViewReferenceComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::SingleContainerHolderComponent>>());
@@ -140,9 +147,13 @@ namespace ZEMTFramework::Core::ZEMTGenerated
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::AfterLifeCompleteTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::CustomVolumeSoundsHolderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::AppLovinInfoComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::UIAccessProviderComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ResourceDropPointProviderComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::TweenSequencerProviderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ActionsWithPredicateHolderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ActionsHolderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::PlayerPointsComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::DrawRuleEntitiesHolderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::TestComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::TestWorldSingleComponent>>());
 	}

@@ -91,349 +91,385 @@ namespace ZEMTFramework::Core
 					m.Mask01 = 1ull << 8;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 7: // BannerSizeInfoComponent
+				case 7: // CounterUITagComponent
 					m.Mask01 = 1ull << 9;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 8: // UITagComponent
+				case 8: // BannerSizeInfoComponent
 					m.Mask01 = 1ull << 10;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 9: // AbilityTagComponent
+				case 9: // UITagComponent
 					m.Mask01 = 1ull << 11;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 10: // ActorProviderComponent
+				case 10: // AbilityTagComponent
 					m.Mask01 = 1ull << 12;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 11: // StickTagComponent
+				case 11: // ActorProviderComponent
 					m.Mask01 = 1ull << 13;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 12: // MainCameraComponent
+				case 12: // StickTagComponent
 					m.Mask01 = 1ull << 14;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 13: // ViewReadyTagComponent
+				case 13: // MainCameraComponent
 					m.Mask01 = 1ull << 15;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 14: // ViewReferenceGameObjectComponent
+				case 14: // ViewReadyTagComponent
 					m.Mask01 = 1ull << 16;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 15: // ViewDestructionDelayedComponent
+				case 15: // ViewReferenceGameObjectComponent
 					m.Mask01 = 1ull << 17;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 16: // UIGroupTagComponent
+				case 16: // ViewDestructionDelayedComponent
 					m.Mask01 = 1ull << 18;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 17: // TimeProviderComponent
+				case 17: // UIGroupTagComponent
 					m.Mask01 = 1ull << 19;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 18: // AdditionalAbilityIndexComponent
+				case 18: // TimeProviderComponent
 					m.Mask01 = 1ull << 20;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 19: // AbilitiesHolderComponent
+				case 19: // AdditionalAbilityIndexComponent
 					m.Mask01 = 1ull << 21;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 20: // CountersHolderComponent
+				case 20: // AbilitiesHolderComponent
 					m.Mask01 = 1ull << 22;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 21: // ParentComponent
+				case 21: // CountersHolderComponent
 					m.Mask01 = 1ull << 23;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 22: // CachedEntitiesGlobalHolderComponent
+				case 22: // ParentComponent
 					m.Mask01 = 1ull << 24;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 23: // ActorContainerID
+				case 23: // CachedEntitiesGlobalHolderComponent
 					m.Mask01 = 1ull << 25;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 24: // CheckTwoComponent
+				case 24: // ActorContainerID
 					m.Mask01 = 1ull << 26;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 25: // PoolableTagComponent
+				case 25: // ResourceDropRewardComponent
 					m.Mask01 = 1ull << 27;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 26: // PlayerTagComponent
+				case 26: // ParticleResourceCapacityComponent
 					m.Mask01 = 1ull << 28;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 27: // NavMeshAgentComponent
+				case 27: // CheckTwoComponent
 					m.Mask01 = 1ull << 29;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 28: // ItemTagComponent
+				case 28: // PoolableTagComponent
 					m.Mask01 = 1ull << 30;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 29: // InputListenerTagComponent
+				case 29: // PlayerTagComponent
 					m.Mask01 = 1ull << 31;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 30: // StrategyOnInitComponent
+				case 30: // NavMeshAgentComponent
 					m.Mask01 = 1ull << 32;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 31: // TransformComponent
+				case 31: // ItemTagComponent
 					m.Mask01 = 1ull << 33;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 32: // QuestsHistoryComponent
+				case 32: // InputListenerTagComponent
 					m.Mask01 = 1ull << 34;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 33: // AnimationCheckOutsHolderComponent
+				case 33: // StrategyOnInitComponent
 					m.Mask01 = 1ull << 35;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 34: // StrategiesToIdentifierComponent
+				case 34: // TransformComponent
 					m.Mask01 = 1ull << 36;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 35: // SoundLockerTagComponent
+				case 35: // QuestsHistoryComponent
 					m.Mask01 = 1ull << 37;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 36: // SavePositionComponent
+				case 36: // AnimationCheckOutsHolderComponent
 					m.Mask01 = 1ull << 38;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 37: // InitOnAddAbilityTagComponent
+				case 37: // StrategiesToIdentifierComponent
 					m.Mask01 = 1ull << 39;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 38: // PassiveAbilityTag
+				case 38: // SoundLockerTagComponent
 					m.Mask01 = 1ull << 40;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 39: // VisualQueueLockComponent
+				case 39: // SavePositionComponent
 					m.Mask01 = 1ull << 41;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 40: // ViewReferenceComponent
+				case 40: // InitOnAddAbilityTagComponent
 					m.Mask01 = 1ull << 42;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 41: // UIPriorityIndexComponent
+				case 41: // PassiveAbilityTag
 					m.Mask01 = 1ull << 43;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 42: // PoolableViewsProviderComponent
+				case 42: // VisualQueueLockComponent
 					m.Mask01 = 1ull << 44;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 43: // LayerInfoComponent
+				case 43: // ViewReferenceComponent
 					m.Mask01 = 1ull << 45;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 44: // IgnoreReferenceContainerTagComponent
+				case 44: // UIPriorityIndexComponent
 					m.Mask01 = 1ull << 46;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 45: // AfterLifeTagComponent
+				case 45: // PoolableViewsProviderComponent
 					m.Mask01 = 1ull << 47;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 46: // AnimatorStateComponent
+				case 46: // LayerInfoComponent
 					m.Mask01 = 1ull << 48;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 47: // AppVersionComponent
+				case 47: // IgnoreReferenceContainerTagComponent
 					m.Mask01 = 1ull << 49;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 48: // AbilityOwnerComponent
+				case 48: // AfterLifeTagComponent
 					m.Mask01 = 1ull << 50;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 49: // TestInitComponent
+				case 49: // AnimatorStateComponent
 					m.Mask01 = 1ull << 51;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 50: // ActionsExecuteHelperComponent
+				case 50: // AppVersionComponent
 					m.Mask01 = 1ull << 52;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 51: // SoundCustomVolumeComponent
+				case 51: // AbilityOwnerComponent
 					m.Mask01 = 1ull << 53;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 52: // LegacyVolumeComponent
+				case 52: // TestInitComponent
 					m.Mask01 = 1ull << 54;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 53: // QuestsStateComponent
+				case 53: // ActionsExecuteHelperComponent
 					m.Mask01 = 1ull << 55;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 54: // GameStateComponent
+				case 54: // SoundCustomVolumeComponent
 					m.Mask01 = 1ull << 56;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 55: // WaitStateComponent
+				case 55: // LegacyVolumeComponent
 					m.Mask01 = 1ull << 57;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 56: // TestSerializationComponent
+				case 56: // QuestsStateComponent
 					m.Mask01 = 1ull << 58;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 57: // RewardTagComponent
+				case 57: // GameStateComponent
 					m.Mask01 = 1ull << 59;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 58: // IsDeadTagComponent
+				case 58: // WaitStateComponent
 					m.Mask01 = 1ull << 60;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 59: // FollowCameraTagComponent
+				case 59: // TestSerializationComponent
 					m.Mask01 = 1ull << 61;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 60: // MultipleStrategiesOnInitComponent
+				case 60: // RewardTagComponent
 					m.Mask01 = 1ull << 62;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 61: // CacheCounterValuesComponent
+				case 61: // IsDeadTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 0;
 					break;
-				case 62: // AdsSDKReadyTagComponent
+				case 62: // FollowCameraTagComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 3;
 					break;
-				case 63: // AdsManagerTagComponent
+				case 63: // MultipleStrategiesOnInitComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 4;
 					break;
-				case 64: // SetupAfterViewTagComponent
+				case 64: // CacheCounterValuesComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 5;
 					break;
-				case 65: // LayerProviderComponent
+				case 65: // DrawRuleTagComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 6;
 					break;
-				case 66: // StateContextComponent
+				case 66: // AdsSDKReadyTagComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 7;
 					break;
-				case 67: // TestReactComponent
+				case 67: // AdsManagerTagComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 8;
 					break;
-				case 68: // SoundVolumeComponent
+				case 68: // SetupAfterViewTagComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 9;
 					break;
-				case 69: // ViewDependencyTagComponent
+				case 69: // LayerProviderComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 10;
 					break;
-				case 70: // UIViewReferenceComponent
+				case 70: // StateContextComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 11;
 					break;
-				case 71: // SingleContainerHolderComponent
+				case 71: // TestReactComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 12;
 					break;
-				case 72: // AIStrategyComponent
+				case 72: // SoundVolumeComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 13;
 					break;
-				case 73: // AbilityPredicateComponent
+				case 73: // DrawMoveConfigComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 14;
 					break;
-				case 74: // MainCanvasTagComponent
+				case 74: // ViewDependencyTagComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 15;
 					break;
-				case 75: // RadiusComponent
+				case 75: // UIViewReferenceComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 16;
 					break;
-				case 76: // CameraTagComponent
+				case 76: // SingleContainerHolderComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 17;
 					break;
-				case 77: // AbilityByGuidTagComponent
+				case 77: // AIStrategyComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 18;
 					break;
-				case 78: // TextComponent
+				case 78: // AbilityPredicateComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 19;
 					break;
-				case 79: // OnApplicationQuitTagComponent
+				case 79: // MainCanvasTagComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 20;
 					break;
-				case 80: // NPCTagComponent
+				case 80: // RadiusComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 21;
 					break;
-				case 81: // NetworkEntityTagComponent
+				case 81: // CameraTagComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 22;
 					break;
-				case 82: // NameComponent
+				case 82: // AbilityByGuidTagComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 23;
 					break;
-				case 83: // InputOverUIComponent
+				case 83: // TextComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 24;
 					break;
-				case 84: // ChildActorsHolderComponent
+				case 84: // OnApplicationQuitTagComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 25;
 					break;
-				case 85: // AfterLifeCompleteTagComponent
+				case 85: // NPCTagComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 26;
 					break;
-				case 86: // CustomVolumeSoundsHolderComponent
+				case 86: // NetworkEntityTagComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 27;
 					break;
-				case 87: // AppLovinInfoComponent
+				case 87: // NameComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 28;
 					break;
-				case 88: // ActionsWithPredicateHolderComponent
+				case 88: // InputOverUIComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 29;
 					break;
-				case 89: // ActionsHolderComponent
+				case 89: // ChildActorsHolderComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 30;
 					break;
-				case 90: // PlayerPointsComponent
+				case 90: // AfterLifeCompleteTagComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 31;
 					break;
-				case 91: // TestComponent
+				case 91: // CustomVolumeSoundsHolderComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 32;
 					break;
-				case 92: // TestWorldSingleComponent
+				case 92: // AppLovinInfoComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 33;
+					break;
+				case 93: // UIAccessProviderComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 34;
+					break;
+				case 94: // ResourceDropPointProviderComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 35;
+					break;
+				case 95: // TweenSequencerProviderComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 36;
+					break;
+				case 96: // ActionsWithPredicateHolderComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 37;
+					break;
+				case 97: // ActionsHolderComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 38;
+					break;
+				case 98: // PlayerPointsComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 39;
+					break;
+				case 99: // DrawRuleEntitiesHolderComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 40;
+					break;
+				case 100: // TestComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 41;
+					break;
+				case 101: // TestWorldSingleComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 42;
 					break;
 				default:
 					break;

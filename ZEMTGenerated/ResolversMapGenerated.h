@@ -26,8 +26,12 @@
 #include "ZEMTGenerated/Resolvers/CameraTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/CheckTwoComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/ChildActorsHolderComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/CounterUITagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/CountersHolderComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/CustomVolumeSoundsHolderComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/DrawMoveConfigComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/DrawRuleEntitiesHolderComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/DrawRuleTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/EngineTransformComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/FollowCameraTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/GameLogicTagComponentResolver.h"
@@ -51,6 +55,7 @@
 #include "ZEMTGenerated/Resolvers/NetworkEntityTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/OnApplicationQuitTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/ParentComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/ParticleResourceCapacityComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/PassiveAbilityTagResolver.h"
 #include "ZEMTGenerated/Resolvers/PlayerPointsComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/PlayerTagComponentResolver.h"
@@ -60,6 +65,8 @@
 #include "ZEMTGenerated/Resolvers/QuestsHistoryComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/QuestsStateComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/RadiusComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/ResourceDropPointProviderComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/ResourceDropRewardComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/RewardTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/SavePositionComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/SetupAfterViewTagComponentResolver.h"
@@ -79,6 +86,8 @@
 #include "ZEMTGenerated/Resolvers/TextComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/TimeProviderComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/TransformComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/TweenSequencerProviderComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/UIAccessProviderComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/UIBusyTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/UIGroupTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/UIPriorityIndexComponentResolver.h"
@@ -103,6 +112,7 @@
 	X(::Components::PredicatesComponent, ::ZEMTFramework::Core::PredicatesComponentResolver) \
 	X(::Components::InputActionsComponent, ::ZEMTFramework::Core::InputActionsComponentResolver) \
 	X(::Components::GameLogicTagComponent, ::ZEMTFramework::Core::GameLogicTagComponentResolver) \
+	X(::Components::CounterUITagComponent, ::ZEMTFramework::Core::CounterUITagComponentResolver) \
 	X(::Components::BannerSizeInfoComponent, ::ZEMTFramework::Core::BannerSizeInfoComponentResolver) \
 	X(::Components::UITagComponent, ::ZEMTFramework::Core::UITagComponentResolver) \
 	X(::Components::AbilityTagComponent, ::ZEMTFramework::Core::AbilityTagComponentResolver) \
@@ -120,6 +130,8 @@
 	X(::Components::ParentComponent, ::ZEMTFramework::Core::ParentComponentResolver) \
 	X(::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponent, ::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponentResolver) \
 	X(::ZEMTFramework::Core::ActorContainerID, ::ZEMTFramework::Core::ActorContainerIDResolver) \
+	X(::Components::ResourceDropRewardComponent, ::ZEMTFramework::Core::ResourceDropRewardComponentResolver) \
+	X(::Components::ParticleResourceCapacityComponent, ::ZEMTFramework::Core::ParticleResourceCapacityComponentResolver) \
 	X(::Components::CheckTwoComponent, ::ZEMTFramework::Core::CheckTwoComponentResolver) \
 	X(::ZEMTFramework::Core::PoolableTagComponent, ::ZEMTFramework::Core::PoolableTagComponentResolver) \
 	X(::Components::PlayerTagComponent, ::ZEMTFramework::Core::PlayerTagComponentResolver) \
@@ -158,6 +170,7 @@
 	X(::Components::FollowCameraTagComponent, ::ZEMTFramework::Core::FollowCameraTagComponentResolver) \
 	X(::Strategies::MultipleStrategiesOnInitComponent, ::ZEMTFramework::Core::MultipleStrategiesOnInitComponentResolver) \
 	X(::Components::CacheCounterValuesComponent, ::ZEMTFramework::Core::CacheCounterValuesComponentResolver) \
+	X(::Components::DrawRuleTagComponent, ::ZEMTFramework::Core::DrawRuleTagComponentResolver) \
 	X(::Components::AdsSDKReadyTagComponent, ::ZEMTFramework::Core::AdsSDKReadyTagComponentResolver) \
 	X(::Components::AdsManagerTagComponent, ::ZEMTFramework::Core::AdsManagerTagComponentResolver) \
 	X(::Components::SetupAfterViewTagComponent, ::ZEMTFramework::Core::SetupAfterViewTagComponentResolver) \
@@ -165,6 +178,7 @@
 	X(::Strategies::StateContextComponent, ::ZEMTFramework::Core::StateContextComponentResolver) \
 	X(::Components::TestReactComponent, ::ZEMTFramework::Core::TestReactComponentResolver) \
 	X(::Components::SoundVolumeComponent, ::ZEMTFramework::Core::SoundVolumeComponentResolver) \
+	X(::Components::DrawMoveConfigComponent, ::ZEMTFramework::Core::DrawMoveConfigComponentResolver) \
 	X(::Components::ViewDependencyTagComponent, ::ZEMTFramework::Core::ViewDependencyTagComponentResolver) \
 	X(::Components::UIViewReferenceComponent, ::ZEMTFramework::Core::UIViewReferenceComponentResolver) \
 	X(::Components::SingleContainerHolderComponent, ::ZEMTFramework::Core::SingleContainerHolderComponentResolver) \
@@ -184,9 +198,13 @@
 	X(::Components::AfterLifeCompleteTagComponent, ::ZEMTFramework::Core::AfterLifeCompleteTagComponentResolver) \
 	X(::Components::CustomVolumeSoundsHolderComponent, ::ZEMTFramework::Core::CustomVolumeSoundsHolderComponentResolver) \
 	X(::Components::AppLovinInfoComponent, ::ZEMTFramework::Core::AppLovinInfoComponentResolver) \
+	X(::Components::UIAccessProviderComponent, ::ZEMTFramework::Core::UIAccessProviderComponentResolver) \
+	X(::Components::ResourceDropPointProviderComponent, ::ZEMTFramework::Core::ResourceDropPointProviderComponentResolver) \
+	X(::Components::TweenSequencerProviderComponent, ::ZEMTFramework::Core::TweenSequencerProviderComponentResolver) \
 	X(::Components::ActionsWithPredicateHolderComponent, ::ZEMTFramework::Core::ActionsWithPredicateHolderComponentResolver) \
 	X(::Components::ActionsHolderComponent, ::ZEMTFramework::Core::ActionsHolderComponentResolver) \
 	X(::Components::PlayerPointsComponent, ::ZEMTFramework::Core::PlayerPointsComponentResolver) \
+	X(::Components::DrawRuleEntitiesHolderComponent, ::ZEMTFramework::Core::DrawRuleEntitiesHolderComponentResolver) \
 	X(::Components::TestComponent, ::ZEMTFramework::Core::TestComponentResolver) \
 	X(::Components::TestWorldSingleComponent, ::ZEMTFramework::Core::TestWorldSingleComponentResolver)
 
@@ -210,6 +228,9 @@
 	X(::ZEMTFramework::Core::AbilitiesHolderComponentResolver, 26) \
 	X(::ZEMTFramework::Core::ViewReferenceComponentResolver, 27) \
 	X(::ZEMTFramework::Core::SoundCustomVolumeComponentResolver, 28) \
+	X(::ZEMTFramework::Core::ParticleResourceCapacityComponentResolver, 29) \
+	X(::ZEMTFramework::Core::DrawRuleTagComponentResolver, 30) \
+	X(::ZEMTFramework::Core::DrawMoveConfigComponentResolver, 31) \
 	X(::ZEMTFramework::Core::UIBusyTagComponentResolver, 34) \
 	X(::ZEMTFramework::Core::ViewReferenceGameObjectComponentResolver, 35) \
 	X(::ZEMTFramework::Core::ChildActorsHolderComponentResolver, 37) \
@@ -225,6 +246,7 @@
 	X(::ZEMTFramework::Core::ActorChildsProviderComponentResolver, 50) \
 	X(::ZEMTFramework::Core::StrategyOnInitComponentResolver, 52) \
 	X(::ZEMTFramework::Core::CacheCounterValuesComponentResolver, 53) \
+	X(::ZEMTFramework::Core::CounterUITagComponentResolver, 54) \
 	X(::ZEMTFramework::Core::LayerProviderComponentResolver, 56) \
 	X(::ZEMTFramework::Core::MainCanvasTagComponentResolver, 57) \
 	X(::ZEMTFramework::Core::MainCameraComponentResolver, 59) \
@@ -265,6 +287,7 @@
 	X(::ZEMTFramework::Core::AfterLifeCompleteTagComponentResolver, 102) \
 	X(::ZEMTFramework::Core::MultipleStrategiesOnInitComponentResolver, 103) \
 	X(::ZEMTFramework::Core::WaitStateComponentResolver, 105) \
+	X(::ZEMTFramework::Core::ResourceDropRewardComponentResolver, 106) \
 	X(::ZEMTFramework::Core::AdsSDKReadyTagComponentResolver, 108) \
 	X(::ZEMTFramework::Core::BannerSizeInfoComponentResolver, 110) \
 	X(::ZEMTFramework::Core::QuestsHistoryComponentResolver, 112) \
@@ -277,10 +300,14 @@
 	X(::ZEMTFramework::Core::LayerInfoComponentResolver, 122) \
 	X(::ZEMTFramework::Core::ItemTagComponentResolver, 123) \
 	X(::ZEMTFramework::Core::ActionsHolderComponentResolver, 125) \
+	X(::ZEMTFramework::Core::ResourceDropPointProviderComponentResolver, 126) \
+	X(::ZEMTFramework::Core::UIAccessProviderComponentResolver, 127) \
+	X(::ZEMTFramework::Core::TweenSequencerProviderComponentResolver, 129) \
 	X(::ZEMTFramework::Core::PlayerPointsComponentResolver, 130) \
 	X(::ZEMTFramework::Core::TestComponentResolver, 133) \
 	X(::ZEMTFramework::Core::TestWorldSingleComponentResolver, 134) \
 	X(::ZEMTFramework::Core::ActionsWithPredicateHolderComponentResolver, 135) \
+	X(::ZEMTFramework::Core::DrawRuleEntitiesHolderComponentResolver, 136) \
 	X(::ZEMTFramework::Core::LegacyVolumeComponentResolver, 138) \
 	X(::ZEMTFramework::Core::CustomVolumeSoundsHolderComponentResolver, 139) \
 	X(::ZEMTFramework::Core::AppLovinInfoComponentResolver, 320) \

@@ -69,7 +69,11 @@
 #include "strategies/StrategyComponents.h"
 #include "strategies/StrategyRunnerSystems.h"
 #include "ui/AssetService.h"
+#include "ui/DrawResourceToUISystems.h"
 #include "ui/PoolingSystem.h"
+#include "ui/ResourceRewardComponents.h"
+#include "ui/ResourceRewardSystems.h"
+#include "ui/TweenSequencerProvider.h"
 #include "ui/UIComponents.h"
 #include "ui/UISystem.h"
 #include "ui/VisualQueue.h"
@@ -97,6 +101,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -1057339046, ComponentMaskAndIndex{ZEMTMask{7, -1057339046}, "PredicatesComponent"});
 		AddUnique(map, 377452580, ComponentMaskAndIndex{ZEMTMask{8, 377452580}, "InputActionsComponent"});
 		AddUnique(map, -93348664, ComponentMaskAndIndex{ZEMTMask{9, -93348664}, "GameLogicTagComponent"});
+		AddUnique(map, -179849844, ComponentMaskAndIndex{ZEMTMask{10, -179849844}, "CounterUITagComponent"});
 		AddUnique(map, -1805642860, ComponentMaskAndIndex{ZEMTMask{13, -1805642860}, "BannerSizeInfoComponent"});
 		AddUnique(map, -2116444766, ComponentMaskAndIndex{ZEMTMask{16, -2116444766}, "UITagComponent"});
 		AddUnique(map, -1143254209, ComponentMaskAndIndex{ZEMTMask{17, -1143254209}, "AbilityTagComponent"});
@@ -114,6 +119,8 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -584003602, ComponentMaskAndIndex{ZEMTMask{32, -584003602}, "ParentComponent"});
 		AddUnique(map, -661019013, ComponentMaskAndIndex{ZEMTMask{33, -661019013}, "CachedEntitiesGlobalHolderComponent"});
 		AddUnique(map, -138471919, ComponentMaskAndIndex{ZEMTMask{34, -138471919}, "ActorContainerID"});
+		AddUnique(map, -1647630510, ComponentMaskAndIndex{ZEMTMask{35, -1647630510}, "ResourceDropRewardComponent"});
+		AddUnique(map, 1507833701, ComponentMaskAndIndex{ZEMTMask{36, 1507833701}, "ParticleResourceCapacityComponent"});
 		AddUnique(map, -1318011602, ComponentMaskAndIndex{ZEMTMask{40, -1318011602}, "CheckTwoComponent"});
 		AddUnique(map, 1361661120, ComponentMaskAndIndex{ZEMTMask{41, 1361661120}, "PoolableTagComponent"});
 		AddUnique(map, 768213039, ComponentMaskAndIndex{ZEMTMask{42, 768213039}, "PlayerTagComponent"});
@@ -152,6 +159,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, 1610937730, ComponentMaskAndIndex{ZEMTMask{87, 1610937730}, "FollowCameraTagComponent"});
 		AddUnique(map, 892800700, ComponentMaskAndIndex{ZEMTMask{91, 892800700}, "MultipleStrategiesOnInitComponent"});
 		AddUnique(map, -1371313173, ComponentMaskAndIndex{ZEMTMask{92, -1371313173}, "CacheCounterValuesComponent"});
+		AddUnique(map, 1420775926, ComponentMaskAndIndex{ZEMTMask{93, 1420775926}, "DrawRuleTagComponent"});
 		AddUnique(map, -2108102303, ComponentMaskAndIndex{ZEMTMask{95, -2108102303}, "AdsSDKReadyTagComponent"});
 		AddUnique(map, -1204882922, ComponentMaskAndIndex{ZEMTMask{97, -1204882922}, "AdsManagerTagComponent"});
 		AddUnique(map, 1789778650, ComponentMaskAndIndex{ZEMTMask{98, 1789778650}, "SetupAfterViewTagComponent"});
@@ -159,6 +167,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, 395292664, ComponentMaskAndIndex{ZEMTMask{103, 395292664}, "StateContextComponent"});
 		AddUnique(map, 823529355, ComponentMaskAndIndex{ZEMTMask{105, 823529355}, "TestReactComponent"});
 		AddUnique(map, 1595419259, ComponentMaskAndIndex{ZEMTMask{106, 1595419259}, "SoundVolumeComponent"});
+		AddUnique(map, -1833314714, ComponentMaskAndIndex{ZEMTMask{107, -1833314714}, "DrawMoveConfigComponent"});
 		AddUnique(map, 1841366173, ComponentMaskAndIndex{ZEMTMask{110, 1841366173}, "ViewDependencyTagComponent"});
 		AddUnique(map, 1916013281, ComponentMaskAndIndex{ZEMTMask{111, 1916013281}, "UIViewReferenceComponent"});
 		AddUnique(map, -2081142878, ComponentMaskAndIndex{ZEMTMask{112, -2081142878}, "SingleContainerHolderComponent"});
@@ -178,9 +187,13 @@ namespace ZEMTFramework::Core
 		AddUnique(map, 61087140, ComponentMaskAndIndex{ZEMTMask{128, 61087140}, "AfterLifeCompleteTagComponent"});
 		AddUnique(map, 1365598768, ComponentMaskAndIndex{ZEMTMask{130, 1365598768}, "CustomVolumeSoundsHolderComponent"});
 		AddUnique(map, 128548058, ComponentMaskAndIndex{ZEMTMask{133, 128548058}, "AppLovinInfoComponent"});
+		AddUnique(map, -2043762848, ComponentMaskAndIndex{ZEMTMask{134, -2043762848}, "UIAccessProviderComponent"});
+		AddUnique(map, 1171798791, ComponentMaskAndIndex{ZEMTMask{136, 1171798791}, "ResourceDropPointProviderComponent"});
+		AddUnique(map, 620932980, ComponentMaskAndIndex{ZEMTMask{137, 620932980}, "TweenSequencerProviderComponent"});
 		AddUnique(map, -567824871, ComponentMaskAndIndex{ZEMTMask{138, -567824871}, "ActionsWithPredicateHolderComponent"});
 		AddUnique(map, -935377654, ComponentMaskAndIndex{ZEMTMask{141, -935377654}, "ActionsHolderComponent"});
 		AddUnique(map, 442527377, ComponentMaskAndIndex{ZEMTMask{143, 442527377}, "PlayerPointsComponent"});
+		AddUnique(map, 227283680, ComponentMaskAndIndex{ZEMTMask{144, 227283680}, "DrawRuleEntitiesHolderComponent"});
 		AddUnique(map, 963930855, ComponentMaskAndIndex{ZEMTMask{146, 963930855}, "TestComponent"});
 		AddUnique(map, 2011773202, ComponentMaskAndIndex{ZEMTMask{147, 2011773202}, "TestWorldSingleComponent"});
 		return map;
@@ -196,6 +209,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::PredicatesComponent)), 7);
 		AddUnique(map, std::type_index(typeid(::Components::InputActionsComponent)), 8);
 		AddUnique(map, std::type_index(typeid(::Components::GameLogicTagComponent)), 9);
+		AddUnique(map, std::type_index(typeid(::Components::CounterUITagComponent)), 10);
 		AddUnique(map, std::type_index(typeid(::Components::BannerSizeInfoComponent)), 13);
 		AddUnique(map, std::type_index(typeid(::Components::UITagComponent)), 16);
 		AddUnique(map, std::type_index(typeid(::Components::AbilityTagComponent)), 17);
@@ -213,6 +227,8 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::ParentComponent)), 32);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponent)), 33);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::ActorContainerID)), 34);
+		AddUnique(map, std::type_index(typeid(::Components::ResourceDropRewardComponent)), 35);
+		AddUnique(map, std::type_index(typeid(::Components::ParticleResourceCapacityComponent)), 36);
 		AddUnique(map, std::type_index(typeid(::Components::CheckTwoComponent)), 40);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::PoolableTagComponent)), 41);
 		AddUnique(map, std::type_index(typeid(::Components::PlayerTagComponent)), 42);
@@ -251,6 +267,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::FollowCameraTagComponent)), 87);
 		AddUnique(map, std::type_index(typeid(::Strategies::MultipleStrategiesOnInitComponent)), 91);
 		AddUnique(map, std::type_index(typeid(::Components::CacheCounterValuesComponent)), 92);
+		AddUnique(map, std::type_index(typeid(::Components::DrawRuleTagComponent)), 93);
 		AddUnique(map, std::type_index(typeid(::Components::AdsSDKReadyTagComponent)), 95);
 		AddUnique(map, std::type_index(typeid(::Components::AdsManagerTagComponent)), 97);
 		AddUnique(map, std::type_index(typeid(::Components::SetupAfterViewTagComponent)), 98);
@@ -258,6 +275,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Strategies::StateContextComponent)), 103);
 		AddUnique(map, std::type_index(typeid(::Components::TestReactComponent)), 105);
 		AddUnique(map, std::type_index(typeid(::Components::SoundVolumeComponent)), 106);
+		AddUnique(map, std::type_index(typeid(::Components::DrawMoveConfigComponent)), 107);
 		AddUnique(map, std::type_index(typeid(::Components::ViewDependencyTagComponent)), 110);
 		AddUnique(map, std::type_index(typeid(::Components::UIViewReferenceComponent)), 111);
 		AddUnique(map, std::type_index(typeid(::Components::SingleContainerHolderComponent)), 112);
@@ -277,9 +295,13 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::AfterLifeCompleteTagComponent)), 128);
 		AddUnique(map, std::type_index(typeid(::Components::CustomVolumeSoundsHolderComponent)), 130);
 		AddUnique(map, std::type_index(typeid(::Components::AppLovinInfoComponent)), 133);
+		AddUnique(map, std::type_index(typeid(::Components::UIAccessProviderComponent)), 134);
+		AddUnique(map, std::type_index(typeid(::Components::ResourceDropPointProviderComponent)), 136);
+		AddUnique(map, std::type_index(typeid(::Components::TweenSequencerProviderComponent)), 137);
 		AddUnique(map, std::type_index(typeid(::Components::ActionsWithPredicateHolderComponent)), 138);
 		AddUnique(map, std::type_index(typeid(::Components::ActionsHolderComponent)), 141);
 		AddUnique(map, std::type_index(typeid(::Components::PlayerPointsComponent)), 143);
+		AddUnique(map, std::type_index(typeid(::Components::DrawRuleEntitiesHolderComponent)), 144);
 		AddUnique(map, std::type_index(typeid(::Components::TestComponent)), 146);
 		AddUnique(map, std::type_index(typeid(::Components::TestWorldSingleComponent)), 147);
 		return map;
@@ -295,6 +317,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -1057339046, std::type_index(typeid(::Components::PredicatesComponent)));
 		AddUnique(map, 377452580, std::type_index(typeid(::Components::InputActionsComponent)));
 		AddUnique(map, -93348664, std::type_index(typeid(::Components::GameLogicTagComponent)));
+		AddUnique(map, -179849844, std::type_index(typeid(::Components::CounterUITagComponent)));
 		AddUnique(map, -1805642860, std::type_index(typeid(::Components::BannerSizeInfoComponent)));
 		AddUnique(map, -2116444766, std::type_index(typeid(::Components::UITagComponent)));
 		AddUnique(map, -1143254209, std::type_index(typeid(::Components::AbilityTagComponent)));
@@ -312,6 +335,8 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -584003602, std::type_index(typeid(::Components::ParentComponent)));
 		AddUnique(map, -661019013, std::type_index(typeid(::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponent)));
 		AddUnique(map, -138471919, std::type_index(typeid(::ZEMTFramework::Core::ActorContainerID)));
+		AddUnique(map, -1647630510, std::type_index(typeid(::Components::ResourceDropRewardComponent)));
+		AddUnique(map, 1507833701, std::type_index(typeid(::Components::ParticleResourceCapacityComponent)));
 		AddUnique(map, -1318011602, std::type_index(typeid(::Components::CheckTwoComponent)));
 		AddUnique(map, 1361661120, std::type_index(typeid(::ZEMTFramework::Core::PoolableTagComponent)));
 		AddUnique(map, 768213039, std::type_index(typeid(::Components::PlayerTagComponent)));
@@ -350,6 +375,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, 1610937730, std::type_index(typeid(::Components::FollowCameraTagComponent)));
 		AddUnique(map, 892800700, std::type_index(typeid(::Strategies::MultipleStrategiesOnInitComponent)));
 		AddUnique(map, -1371313173, std::type_index(typeid(::Components::CacheCounterValuesComponent)));
+		AddUnique(map, 1420775926, std::type_index(typeid(::Components::DrawRuleTagComponent)));
 		AddUnique(map, -2108102303, std::type_index(typeid(::Components::AdsSDKReadyTagComponent)));
 		AddUnique(map, -1204882922, std::type_index(typeid(::Components::AdsManagerTagComponent)));
 		AddUnique(map, 1789778650, std::type_index(typeid(::Components::SetupAfterViewTagComponent)));
@@ -357,6 +383,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, 395292664, std::type_index(typeid(::Strategies::StateContextComponent)));
 		AddUnique(map, 823529355, std::type_index(typeid(::Components::TestReactComponent)));
 		AddUnique(map, 1595419259, std::type_index(typeid(::Components::SoundVolumeComponent)));
+		AddUnique(map, -1833314714, std::type_index(typeid(::Components::DrawMoveConfigComponent)));
 		AddUnique(map, 1841366173, std::type_index(typeid(::Components::ViewDependencyTagComponent)));
 		AddUnique(map, 1916013281, std::type_index(typeid(::Components::UIViewReferenceComponent)));
 		AddUnique(map, -2081142878, std::type_index(typeid(::Components::SingleContainerHolderComponent)));
@@ -376,9 +403,13 @@ namespace ZEMTFramework::Core
 		AddUnique(map, 61087140, std::type_index(typeid(::Components::AfterLifeCompleteTagComponent)));
 		AddUnique(map, 1365598768, std::type_index(typeid(::Components::CustomVolumeSoundsHolderComponent)));
 		AddUnique(map, 128548058, std::type_index(typeid(::Components::AppLovinInfoComponent)));
+		AddUnique(map, -2043762848, std::type_index(typeid(::Components::UIAccessProviderComponent)));
+		AddUnique(map, 1171798791, std::type_index(typeid(::Components::ResourceDropPointProviderComponent)));
+		AddUnique(map, 620932980, std::type_index(typeid(::Components::TweenSequencerProviderComponent)));
 		AddUnique(map, -567824871, std::type_index(typeid(::Components::ActionsWithPredicateHolderComponent)));
 		AddUnique(map, -935377654, std::type_index(typeid(::Components::ActionsHolderComponent)));
 		AddUnique(map, 442527377, std::type_index(typeid(::Components::PlayerPointsComponent)));
+		AddUnique(map, 227283680, std::type_index(typeid(::Components::DrawRuleEntitiesHolderComponent)));
 		AddUnique(map, 963930855, std::type_index(typeid(::Components::TestComponent)));
 		AddUnique(map, 2011773202, std::type_index(typeid(::Components::TestWorldSingleComponent)));
 		return map;
@@ -394,6 +425,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::PredicatesComponent)), -1057339046);
 		AddUnique(map, std::type_index(typeid(::Components::InputActionsComponent)), 377452580);
 		AddUnique(map, std::type_index(typeid(::Components::GameLogicTagComponent)), -93348664);
+		AddUnique(map, std::type_index(typeid(::Components::CounterUITagComponent)), -179849844);
 		AddUnique(map, std::type_index(typeid(::Components::BannerSizeInfoComponent)), -1805642860);
 		AddUnique(map, std::type_index(typeid(::Components::UITagComponent)), -2116444766);
 		AddUnique(map, std::type_index(typeid(::Components::AbilityTagComponent)), -1143254209);
@@ -411,6 +443,8 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::ParentComponent)), -584003602);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponent)), -661019013);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::ActorContainerID)), -138471919);
+		AddUnique(map, std::type_index(typeid(::Components::ResourceDropRewardComponent)), -1647630510);
+		AddUnique(map, std::type_index(typeid(::Components::ParticleResourceCapacityComponent)), 1507833701);
 		AddUnique(map, std::type_index(typeid(::Components::CheckTwoComponent)), -1318011602);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::PoolableTagComponent)), 1361661120);
 		AddUnique(map, std::type_index(typeid(::Components::PlayerTagComponent)), 768213039);
@@ -449,6 +483,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::FollowCameraTagComponent)), 1610937730);
 		AddUnique(map, std::type_index(typeid(::Strategies::MultipleStrategiesOnInitComponent)), 892800700);
 		AddUnique(map, std::type_index(typeid(::Components::CacheCounterValuesComponent)), -1371313173);
+		AddUnique(map, std::type_index(typeid(::Components::DrawRuleTagComponent)), 1420775926);
 		AddUnique(map, std::type_index(typeid(::Components::AdsSDKReadyTagComponent)), -2108102303);
 		AddUnique(map, std::type_index(typeid(::Components::AdsManagerTagComponent)), -1204882922);
 		AddUnique(map, std::type_index(typeid(::Components::SetupAfterViewTagComponent)), 1789778650);
@@ -456,6 +491,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Strategies::StateContextComponent)), 395292664);
 		AddUnique(map, std::type_index(typeid(::Components::TestReactComponent)), 823529355);
 		AddUnique(map, std::type_index(typeid(::Components::SoundVolumeComponent)), 1595419259);
+		AddUnique(map, std::type_index(typeid(::Components::DrawMoveConfigComponent)), -1833314714);
 		AddUnique(map, std::type_index(typeid(::Components::ViewDependencyTagComponent)), 1841366173);
 		AddUnique(map, std::type_index(typeid(::Components::UIViewReferenceComponent)), 1916013281);
 		AddUnique(map, std::type_index(typeid(::Components::SingleContainerHolderComponent)), -2081142878);
@@ -475,9 +511,13 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::AfterLifeCompleteTagComponent)), 61087140);
 		AddUnique(map, std::type_index(typeid(::Components::CustomVolumeSoundsHolderComponent)), 1365598768);
 		AddUnique(map, std::type_index(typeid(::Components::AppLovinInfoComponent)), 128548058);
+		AddUnique(map, std::type_index(typeid(::Components::UIAccessProviderComponent)), -2043762848);
+		AddUnique(map, std::type_index(typeid(::Components::ResourceDropPointProviderComponent)), 1171798791);
+		AddUnique(map, std::type_index(typeid(::Components::TweenSequencerProviderComponent)), 620932980);
 		AddUnique(map, std::type_index(typeid(::Components::ActionsWithPredicateHolderComponent)), -567824871);
 		AddUnique(map, std::type_index(typeid(::Components::ActionsHolderComponent)), -935377654);
 		AddUnique(map, std::type_index(typeid(::Components::PlayerPointsComponent)), 442527377);
+		AddUnique(map, std::type_index(typeid(::Components::DrawRuleEntitiesHolderComponent)), 227283680);
 		AddUnique(map, std::type_index(typeid(::Components::TestComponent)), 963930855);
 		AddUnique(map, std::type_index(typeid(::Components::TestWorldSingleComponent)), 2011773202);
 		return map;
@@ -513,6 +553,9 @@ namespace ZEMTFramework::Core
 
 			case -93348664:
 				return std::make_shared<::Components::GameLogicTagComponent>();
+
+			case -179849844:
+				return std::make_shared<::Components::CounterUITagComponent>();
 
 			case -1805642860:
 				return std::make_shared<::Components::BannerSizeInfoComponent>();
@@ -564,6 +607,12 @@ namespace ZEMTFramework::Core
 
 			case -138471919:
 				return std::make_shared<::ZEMTFramework::Core::ActorContainerID>();
+
+			case -1647630510:
+				return std::make_shared<::Components::ResourceDropRewardComponent>();
+
+			case 1507833701:
+				return std::make_shared<::Components::ParticleResourceCapacityComponent>();
 
 			case -1318011602:
 				return std::make_shared<::Components::CheckTwoComponent>();
@@ -679,6 +728,9 @@ namespace ZEMTFramework::Core
 			case -1371313173:
 				return std::make_shared<::Components::CacheCounterValuesComponent>();
 
+			case 1420775926:
+				return std::make_shared<::Components::DrawRuleTagComponent>();
+
 			case -2108102303:
 				return std::make_shared<::Components::AdsSDKReadyTagComponent>();
 
@@ -699,6 +751,9 @@ namespace ZEMTFramework::Core
 
 			case 1595419259:
 				return std::make_shared<::Components::SoundVolumeComponent>();
+
+			case -1833314714:
+				return std::make_shared<::Components::DrawMoveConfigComponent>();
 
 			case 1841366173:
 				return std::make_shared<::Components::ViewDependencyTagComponent>();
@@ -757,6 +812,15 @@ namespace ZEMTFramework::Core
 			case 128548058:
 				return std::make_shared<::Components::AppLovinInfoComponent>();
 
+			case -2043762848:
+				return std::make_shared<::Components::UIAccessProviderComponent>();
+
+			case 1171798791:
+				return std::make_shared<::Components::ResourceDropPointProviderComponent>();
+
+			case 620932980:
+				return std::make_shared<::Components::TweenSequencerProviderComponent>();
+
 			case -567824871:
 				return std::make_shared<::Components::ActionsWithPredicateHolderComponent>();
 
@@ -765,6 +829,9 @@ namespace ZEMTFramework::Core
 
 			case 442527377:
 				return std::make_shared<::Components::PlayerPointsComponent>();
+
+			case 227283680:
+				return std::make_shared<::Components::DrawRuleEntitiesHolderComponent>();
 
 			case 963930855:
 				return std::make_shared<::Components::TestComponent>();
@@ -797,6 +864,9 @@ namespace ZEMTFramework::Core
 			case -1850017253:
 				return std::make_shared<::ZEMTFramework::Core::DestroyEntityWorldSystem>();
 
+			case -1671222786:
+				return std::make_shared<::Systems::DrawResourceByPrefabFromEntityToUIEntitySystem>();
+
 			case 2008095890:
 				return std::make_shared<::Systems::SaveAndLoadToSeparateFileLocalSystem>();
 
@@ -808,6 +878,9 @@ namespace ZEMTFramework::Core
 
 			case -1788666188:
 				return std::make_shared<::ZEMTFramework::Core::RemoveComponentWorldSystem>();
+
+			case -391071869:
+				return std::make_shared<::Systems::DrawResourceByPrefabFromScreenCenterToUIEntitySystem>();
 
 			case -2130301650:
 				return std::make_shared<::Systems::AppLovinAdsGlobalSystem>();
@@ -860,6 +933,9 @@ namespace ZEMTFramework::Core
 			case 871053016:
 				return std::make_shared<::Systems::LegacyVolumeSystem>();
 
+			case 2072749035:
+				return std::make_shared<::Systems::GlobalCounterRewardSystem>();
+
 			case -1359080441:
 				return std::make_shared<::Strategies::StateUpdateSystem>();
 
@@ -869,6 +945,9 @@ namespace ZEMTFramework::Core
 			case -922259417:
 				return std::make_shared<::Components::StressTestReactsSystem>();
 
+			case -797850771:
+				return std::make_shared<::Systems::GlobalUICountersSystem>();
+
 			case 1264037982:
 				return std::make_shared<::ZEMTFramework::Engine::UISystem>();
 
@@ -877,6 +956,9 @@ namespace ZEMTFramework::Core
 
 			case 1493690197:
 				return std::make_shared<::Components::InitAbilitiesAfterSpawnViewSystem>();
+
+			case 2044009749:
+				return std::make_shared<::Systems::ResourceDropRewardSystem>();
 
 			case -1080668100:
 				return std::make_shared<::Systems::StartSystem>();
