@@ -4,6 +4,7 @@
 #include "MorvaneFramework/EventChannels.h"
 #include "MorvaneFramework/FloatModifiers.h"
 #include "MorvaneFramework/GlobalData.h"
+#include "MorvaneFramework/InvokeEventAction.h"
 #include "MorvaneFramework/Localization.h"
 #include "MorvaneFramework/ScriptableActions.h"
 #include "MorvaneFramework/ScriptableAssets.h"
@@ -48,6 +49,7 @@ void RegisterFrameworkTypes() {
     A::RegisterType<SetBoolVariableValue>("SetBoolVariableValue");
     A::RegisterType<ToggleBoolVariableAction>("ToggleBoolVariableAction");
     A::RegisterType<CompositeScriptableAction>("CompositeScriptableAction");
+    A::RegisterType<InvokeEventAction>("InvokeEventAction");
     A::RegisterType<SaveAction>("SaveAction");
     A::RegisterType<ResetSaveAction>("ResetSaveAction");
     A::RegisterType<ThrowErrorAction>("ThrowErrorAction");

@@ -9,6 +9,7 @@
 #include "ZEMTGenerated/BluePrints/PredicatesComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/InputActionsComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/GameLogicTagComponentBluePrint.h"
+#include "ZEMTGenerated/BluePrints/CounterUITagComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/FirebaseReadyTagComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/InterstitialAdSettingsComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/BannerSizeInfoComponentBluePrint.h"
@@ -32,6 +33,8 @@
 #include "ZEMTGenerated/BluePrints/ParentComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/CachedEntitiesGlobalHolderComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/ActorContainerIDBluePrint.h"
+#include "ZEMTGenerated/BluePrints/ResourceDropRewardComponentBluePrint.h"
+#include "ZEMTGenerated/BluePrints/ParticleResourceCapacityComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/LoadingRemoteConfigInfoComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/CheckTwoComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/PoolableTagComponentBluePrint.h"
@@ -47,6 +50,7 @@
 #include "ZEMTGenerated/BluePrints/RewardsLocalHolderComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/InjectMoveAnimatorUpdateContextComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/AnimationCheckOutsHolderComponentBluePrint.h"
+#include "ZEMTGenerated/BluePrints/StrategiesToIdentifierComponentBluePrint.h"
 
 namespace ZEMTFramework::Engine
 {
@@ -114,6 +118,7 @@ namespace ZEMTFramework::Engine
 	template class ComponentBluePrintContainer<::Components::PredicatesComponent>;
 	template class ComponentBluePrintContainer<::Components::InputActionsComponent>;
 	template class ComponentBluePrintContainer<::Components::GameLogicTagComponent>;
+	template class ComponentBluePrintContainer<::Components::CounterUITagComponent>;
 	template class ComponentBluePrintContainer<::Components::FirebaseReadyTagComponent>;
 	template class ComponentBluePrintContainer<::Components::InterstitialAdSettingsComponent>;
 	template class ComponentBluePrintContainer<::Components::BannerSizeInfoComponent>;
@@ -137,6 +142,8 @@ namespace ZEMTFramework::Engine
 	template class ComponentBluePrintContainer<::Components::ParentComponent>;
 	template class ComponentBluePrintContainer<::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponent>;
 	template class ComponentBluePrintContainer<::ZEMTFramework::Core::ActorContainerID>;
+	template class ComponentBluePrintContainer<::Components::ResourceDropRewardComponent>;
+	template class ComponentBluePrintContainer<::Components::ParticleResourceCapacityComponent>;
 	template class ComponentBluePrintContainer<::Components::LoadingRemoteConfigInfoComponent>;
 	template class ComponentBluePrintContainer<::Components::CheckTwoComponent>;
 	template class ComponentBluePrintContainer<::ZEMTFramework::Core::PoolableTagComponent>;
@@ -152,6 +159,7 @@ namespace ZEMTFramework::Engine
 	template class ComponentBluePrintContainer<::Components::RewardsLocalHolderComponent>;
 	template class ComponentBluePrintContainer<::Components::InjectMoveAnimatorUpdateContextComponent>;
 	template class ComponentBluePrintContainer<::Strategies::AnimationCheckOutsHolderComponent>;
+	template class ComponentBluePrintContainer<::Strategies::StrategiesToIdentifierComponent>;
 
 	void AddBluePrintShard0(std::vector<BluePrintEntry>& out)
 	{
@@ -187,6 +195,10 @@ namespace ZEMTFramework::Engine
 			&MakeComponentBluePrintOf<GameLogicTagComponentBluePrint>, nullptr,
 			{}, {},
 			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "IWorldSingleComponent"}});
+		out.push_back({"CounterUITagComponent", "CounterUITagComponentBluePrint", -179849844, typeid(::Components::CounterUITagComponent), typeid(CounterUITagComponentBluePrint),
+			&MakeComponentBluePrintOf<CounterUITagComponentBluePrint>, nullptr,
+			{}, {},
+			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
 		out.push_back({"FirebaseReadyTagComponent", "FirebaseReadyTagComponentBluePrint", 1574432441, typeid(::Components::FirebaseReadyTagComponent), typeid(FirebaseReadyTagComponentBluePrint),
 			&MakeComponentBluePrintOf<FirebaseReadyTagComponentBluePrint>, nullptr,
 			{}, {},
@@ -279,6 +291,14 @@ namespace ZEMTFramework::Engine
 			&MakeComponentBluePrintOf<ActorContainerIDBluePrint>, nullptr,
 			{}, {},
 			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
+		out.push_back({"ResourceDropRewardComponent", "ResourceDropRewardComponentBluePrint", -1647630510, typeid(::Components::ResourceDropRewardComponent), typeid(ResourceDropRewardComponentBluePrint),
+			&MakeComponentBluePrintOf<ResourceDropRewardComponentBluePrint>, nullptr,
+			{}, {},
+			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
+		out.push_back({"ParticleResourceCapacityComponent", "ParticleResourceCapacityComponentBluePrint", 1507833701, typeid(::Components::ParticleResourceCapacityComponent), typeid(ParticleResourceCapacityComponentBluePrint),
+			&MakeComponentBluePrintOf<ParticleResourceCapacityComponentBluePrint>, nullptr,
+			{}, {},
+			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
 		out.push_back({"LoadingRemoteConfigInfoComponent", "LoadingRemoteConfigInfoComponentBluePrint", 1876659858, typeid(::Components::LoadingRemoteConfigInfoComponent), typeid(LoadingRemoteConfigInfoComponentBluePrint),
 			&MakeComponentBluePrintOf<LoadingRemoteConfigInfoComponentBluePrint>, nullptr,
 			{}, {},
@@ -337,6 +357,10 @@ namespace ZEMTFramework::Engine
 			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
 		out.push_back({"AnimationCheckOutsHolderComponent", "AnimationCheckOutsHolderComponentBluePrint", 1053779078, typeid(::Strategies::AnimationCheckOutsHolderComponent), typeid(AnimationCheckOutsHolderComponentBluePrint),
 			&MakeComponentBluePrintOf<AnimationCheckOutsHolderComponentBluePrint>, nullptr,
+			{}, {},
+			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
+		out.push_back({"StrategiesToIdentifierComponent", "StrategiesToIdentifierComponentBluePrint", 284607443, typeid(::Strategies::StrategiesToIdentifierComponent), typeid(StrategiesToIdentifierComponentBluePrint),
+			&MakeComponentBluePrintOf<StrategiesToIdentifierComponentBluePrint>, nullptr,
 			{}, {},
 			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
 	}

@@ -54,6 +54,8 @@
 #include "strategies/StrategyComponents.h"
 #include "strategies/StrategyScratchComponents.h"
 #include "strategies/nodes/CastContexts.h"
+#include "ui/ResourceRewardComponents.h"
+#include "ui/TweenSequencerProvider.h"
 #include "ui/UIAccessProviderComponent.h"
 #include "ui/UIComponents.h"
 #include "ui/VisualQueue.h"
@@ -100,6 +102,11 @@ namespace ZEMTFramework::Core
 		static ::Components::GameLogicTagComponent* GetGameLogicTagComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::GameLogicTagComponent>(entity);
+		}
+
+		static ::Components::CounterUITagComponent* GetCounterUITagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::CounterUITagComponent>(entity);
 		}
 
 		static ::Components::FirebaseReadyTagComponent* GetFirebaseReadyTagComponent(const Entity* entity)
@@ -215,6 +222,16 @@ namespace ZEMTFramework::Core
 		static ::ZEMTFramework::Core::ActorContainerID* GetActorContainerID(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::ZEMTFramework::Core::ActorContainerID>(entity);
+		}
+
+		static ::Components::ResourceDropRewardComponent* GetResourceDropRewardComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::ResourceDropRewardComponent>(entity);
+		}
+
+		static ::Components::ParticleResourceCapacityComponent* GetParticleResourceCapacityComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::ParticleResourceCapacityComponent>(entity);
 		}
 
 		static ::Components::LoadingRemoteConfigInfoComponent* GetLoadingRemoteConfigInfoComponent(const Entity* entity)
@@ -467,6 +484,11 @@ namespace ZEMTFramework::Core
 			return StandartEntitiesExtentions::GetComponent<::Components::CacheCounterValuesComponent>(entity);
 		}
 
+		static ::Components::DrawRuleTagComponent* GetDrawRuleTagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::DrawRuleTagComponent>(entity);
+		}
+
 		static ::Components::GlobalCooldownTagComponent* GetGlobalCooldownTagComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::GlobalCooldownTagComponent>(entity);
@@ -520,6 +542,11 @@ namespace ZEMTFramework::Core
 		static ::Components::SoundVolumeComponent* GetSoundVolumeComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::SoundVolumeComponent>(entity);
+		}
+
+		static ::Components::DrawMoveConfigComponent* GetDrawMoveConfigComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::DrawMoveConfigComponent>(entity);
 		}
 
 		static ::Components::ViewDependencyTagComponent* GetViewDependencyTagComponent(const Entity* entity)
@@ -642,6 +669,16 @@ namespace ZEMTFramework::Core
 			return StandartEntitiesExtentions::GetComponent<::Components::UIAccessProviderComponent>(entity);
 		}
 
+		static ::Components::ResourceDropPointProviderComponent* GetResourceDropPointProviderComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::ResourceDropPointProviderComponent>(entity);
+		}
+
+		static ::Components::TweenSequencerProviderComponent* GetTweenSequencerProviderComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::TweenSequencerProviderComponent>(entity);
+		}
+
 		static ::Components::ActionsWithPredicateHolderComponent* GetActionsWithPredicateHolderComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::ActionsWithPredicateHolderComponent>(entity);
@@ -660,6 +697,11 @@ namespace ZEMTFramework::Core
 		static ::Components::PlayerPointsComponent* GetPlayerPointsComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::PlayerPointsComponent>(entity);
+		}
+
+		static ::Components::DrawRuleEntitiesHolderComponent* GetDrawRuleEntitiesHolderComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::DrawRuleEntitiesHolderComponent>(entity);
 		}
 
 		static ::Components::CooldownComponent* GetCooldownComponent(const Entity* entity)

@@ -56,6 +56,8 @@
 #include "strategies/StrategyComponents.h"
 #include "strategies/StrategyScratchComponents.h"
 #include "strategies/nodes/CastContexts.h"
+#include "ui/ResourceRewardComponents.h"
+#include "ui/TweenSequencerProvider.h"
 #include "ui/UIAccessProviderComponent.h"
 #include "ui/UIComponents.h"
 #include "ui/VisualQueue.h"
@@ -64,7 +66,7 @@ namespace ZEMTFramework::Core::ZEMTGenerated
 {
 	void FillRegistrators(std::vector<std::unique_ptr<ComponentProviderRegistratorBase>>& registrators)
 	{
-		registrators.reserve(registrators.size() + 123);
+		registrators.reserve(registrators.size() + 131);
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ActorChildsProviderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::UIBusyTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::AdditionalCanvasTagComponent>>());
@@ -73,6 +75,7 @@ namespace ZEMTFramework::Core::ZEMTGenerated
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::PredicatesComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::InputActionsComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::GameLogicTagComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::CounterUITagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::FirebaseReadyTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::InterstitialAdSettingsComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::BannerSizeInfoComponent>>());
@@ -96,6 +99,8 @@ namespace ZEMTFramework::Core::ZEMTGenerated
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ParentComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::ZEMTFramework::Core::ActorContainerID>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ResourceDropRewardComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ParticleResourceCapacityComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::LoadingRemoteConfigInfoComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::CheckTwoComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::ZEMTFramework::Core::PoolableTagComponent>>());
@@ -146,6 +151,7 @@ namespace ZEMTFramework::Core::ZEMTGenerated
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Strategies::ScenarioAnimationComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Strategies::MultipleStrategiesOnInitComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::CacheCounterValuesComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::DrawRuleTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::GlobalCooldownTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::AdsSDKReadyTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::NoAdsGlobalTagComponent>>());
@@ -157,6 +163,7 @@ namespace ZEMTFramework::Core::ZEMTGenerated
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Strategies::StateContextComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::TestReactComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::SoundVolumeComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::DrawMoveConfigComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ViewDependencyTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::UIViewReferenceComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::SingleContainerHolderComponent>>());
@@ -181,10 +188,13 @@ namespace ZEMTFramework::Core::ZEMTGenerated
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::OnCooldownTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::AppLovinInfoComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::UIAccessProviderComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ResourceDropPointProviderComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::TweenSequencerProviderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ActionsWithPredicateHolderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ActionsHolderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::AsyncActionsHolderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::PlayerPointsComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::DrawRuleEntitiesHolderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::CooldownComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::TestComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::TestWorldSingleComponent>>());

@@ -110,6 +110,19 @@ namespace ZEMTFramework::Core
 			StandartEntitiesExtentions::RemoveComponent<::Components::GameLogicTagComponent>(entity);
 		}
 
+		static ::Components::CounterUITagComponent* AddCounterUITagComponent(Entity* entity, const std::shared_ptr<::Components::CounterUITagComponent>& counteruitagcomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Components::CounterUITagComponent>(entity, counteruitagcomponentComponent);
+		}
+		static ::Components::CounterUITagComponent* GetCounterUITagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::CounterUITagComponent>(entity);
+		}
+		static void RemoveCounterUITagComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Components::CounterUITagComponent>(entity);
+		}
+
 		static ::Components::FirebaseReadyTagComponent* AddFirebaseReadyTagComponent(Entity* entity, const std::shared_ptr<::Components::FirebaseReadyTagComponent>& firebasereadytagcomponentComponent)
 		{
 			return StandartEntitiesExtentions::AddComponent<::Components::FirebaseReadyTagComponent>(entity, firebasereadytagcomponentComponent);
@@ -407,6 +420,32 @@ namespace ZEMTFramework::Core
 		static void RemoveActorContainerID(Entity* entity)
 		{
 			StandartEntitiesExtentions::RemoveComponent<::ZEMTFramework::Core::ActorContainerID>(entity);
+		}
+
+		static ::Components::ResourceDropRewardComponent* AddResourceDropRewardComponent(Entity* entity, const std::shared_ptr<::Components::ResourceDropRewardComponent>& resourcedroprewardcomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Components::ResourceDropRewardComponent>(entity, resourcedroprewardcomponentComponent);
+		}
+		static ::Components::ResourceDropRewardComponent* GetResourceDropRewardComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::ResourceDropRewardComponent>(entity);
+		}
+		static void RemoveResourceDropRewardComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Components::ResourceDropRewardComponent>(entity);
+		}
+
+		static ::Components::ParticleResourceCapacityComponent* AddParticleResourceCapacityComponent(Entity* entity, const std::shared_ptr<::Components::ParticleResourceCapacityComponent>& particleresourcecapacitycomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Components::ParticleResourceCapacityComponent>(entity, particleresourcecapacitycomponentComponent);
+		}
+		static ::Components::ParticleResourceCapacityComponent* GetParticleResourceCapacityComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::ParticleResourceCapacityComponent>(entity);
+		}
+		static void RemoveParticleResourceCapacityComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Components::ParticleResourceCapacityComponent>(entity);
 		}
 
 		static ::Components::LoadingRemoteConfigInfoComponent* AddLoadingRemoteConfigInfoComponent(Entity* entity, const std::shared_ptr<::Components::LoadingRemoteConfigInfoComponent>& loadingremoteconfiginfocomponentComponent)
@@ -1059,6 +1098,19 @@ namespace ZEMTFramework::Core
 			StandartEntitiesExtentions::RemoveComponent<::Components::CacheCounterValuesComponent>(entity);
 		}
 
+		static ::Components::DrawRuleTagComponent* AddDrawRuleTagComponent(Entity* entity, const std::shared_ptr<::Components::DrawRuleTagComponent>& drawruletagcomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Components::DrawRuleTagComponent>(entity, drawruletagcomponentComponent);
+		}
+		static ::Components::DrawRuleTagComponent* GetDrawRuleTagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::DrawRuleTagComponent>(entity);
+		}
+		static void RemoveDrawRuleTagComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Components::DrawRuleTagComponent>(entity);
+		}
+
 		static ::Components::GlobalCooldownTagComponent* AddGlobalCooldownTagComponent(Entity* entity, const std::shared_ptr<::Components::GlobalCooldownTagComponent>& globalcooldowntagcomponentComponent)
 		{
 			return StandartEntitiesExtentions::AddComponent<::Components::GlobalCooldownTagComponent>(entity, globalcooldowntagcomponentComponent);
@@ -1200,6 +1252,19 @@ namespace ZEMTFramework::Core
 		static void RemoveSoundVolumeComponent(Entity* entity)
 		{
 			StandartEntitiesExtentions::RemoveComponent<::Components::SoundVolumeComponent>(entity);
+		}
+
+		static ::Components::DrawMoveConfigComponent* AddDrawMoveConfigComponent(Entity* entity, const std::shared_ptr<::Components::DrawMoveConfigComponent>& drawmoveconfigcomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Components::DrawMoveConfigComponent>(entity, drawmoveconfigcomponentComponent);
+		}
+		static ::Components::DrawMoveConfigComponent* GetDrawMoveConfigComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::DrawMoveConfigComponent>(entity);
+		}
+		static void RemoveDrawMoveConfigComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Components::DrawMoveConfigComponent>(entity);
 		}
 
 		static ::Components::ViewDependencyTagComponent* AddViewDependencyTagComponent(Entity* entity, const std::shared_ptr<::Components::ViewDependencyTagComponent>& viewdependencytagcomponentComponent)
@@ -1514,6 +1579,32 @@ namespace ZEMTFramework::Core
 			StandartEntitiesExtentions::RemoveComponent<::Components::UIAccessProviderComponent>(entity);
 		}
 
+		static ::Components::ResourceDropPointProviderComponent* AddResourceDropPointProviderComponent(Entity* entity, const std::shared_ptr<::Components::ResourceDropPointProviderComponent>& resourcedroppointprovidercomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Components::ResourceDropPointProviderComponent>(entity, resourcedroppointprovidercomponentComponent);
+		}
+		static ::Components::ResourceDropPointProviderComponent* GetResourceDropPointProviderComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::ResourceDropPointProviderComponent>(entity);
+		}
+		static void RemoveResourceDropPointProviderComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Components::ResourceDropPointProviderComponent>(entity);
+		}
+
+		static ::Components::TweenSequencerProviderComponent* AddTweenSequencerProviderComponent(Entity* entity, const std::shared_ptr<::Components::TweenSequencerProviderComponent>& tweensequencerprovidercomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Components::TweenSequencerProviderComponent>(entity, tweensequencerprovidercomponentComponent);
+		}
+		static ::Components::TweenSequencerProviderComponent* GetTweenSequencerProviderComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::TweenSequencerProviderComponent>(entity);
+		}
+		static void RemoveTweenSequencerProviderComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Components::TweenSequencerProviderComponent>(entity);
+		}
+
 		static ::Components::ActionsWithPredicateHolderComponent* AddActionsWithPredicateHolderComponent(Entity* entity, const std::shared_ptr<::Components::ActionsWithPredicateHolderComponent>& actionswithpredicateholdercomponentComponent)
 		{
 			return StandartEntitiesExtentions::AddComponent<::Components::ActionsWithPredicateHolderComponent>(entity, actionswithpredicateholdercomponentComponent);
@@ -1564,6 +1655,19 @@ namespace ZEMTFramework::Core
 		static void RemovePlayerPointsComponent(Entity* entity)
 		{
 			StandartEntitiesExtentions::RemoveComponent<::Components::PlayerPointsComponent>(entity);
+		}
+
+		static ::Components::DrawRuleEntitiesHolderComponent* AddDrawRuleEntitiesHolderComponent(Entity* entity, const std::shared_ptr<::Components::DrawRuleEntitiesHolderComponent>& drawruleentitiesholdercomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Components::DrawRuleEntitiesHolderComponent>(entity, drawruleentitiesholdercomponentComponent);
+		}
+		static ::Components::DrawRuleEntitiesHolderComponent* GetDrawRuleEntitiesHolderComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::DrawRuleEntitiesHolderComponent>(entity);
+		}
+		static void RemoveDrawRuleEntitiesHolderComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Components::DrawRuleEntitiesHolderComponent>(entity);
 		}
 
 		static ::Components::CooldownComponent* AddCooldownComponent(Entity* entity, const std::shared_ptr<::Components::CooldownComponent>& cooldowncomponentComponent)

@@ -108,580 +108,620 @@ namespace ZEMTFramework::Core
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 8: // FirebaseReadyTagComponent
+				case 8: // CounterUITagComponent
 					m.Mask01 = 1ull << 10;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 9: // InterstitialAdSettingsComponent
+				case 9: // FirebaseReadyTagComponent
 					m.Mask01 = 1ull << 11;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 10: // BannerSizeInfoComponent
+				case 10: // InterstitialAdSettingsComponent
 					m.Mask01 = 1ull << 12;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 11: // QuestCompletedTagComponent
+				case 11: // BannerSizeInfoComponent
 					m.Mask01 = 1ull << 13;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 12: // DailyQuestsHolderComponent
+				case 12: // QuestCompletedTagComponent
 					m.Mask01 = 1ull << 14;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 13: // UITagComponent
+				case 13: // DailyQuestsHolderComponent
 					m.Mask01 = 1ull << 15;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 14: // AbilityTagComponent
+				case 14: // UITagComponent
 					m.Mask01 = 1ull << 16;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 15: // ActorProviderComponent
+				case 15: // AbilityTagComponent
 					m.Mask01 = 1ull << 17;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 16: // QuestsHolderComponent
+				case 16: // ActorProviderComponent
 					m.Mask01 = 1ull << 18;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 17: // DailyQuestsStateComponent
+				case 17: // QuestsHolderComponent
 					m.Mask01 = 1ull << 19;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 18: // StickTagComponent
+				case 18: // DailyQuestsStateComponent
 					m.Mask01 = 1ull << 20;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 19: // MainCameraComponent
+				case 19: // StickTagComponent
 					m.Mask01 = 1ull << 21;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 20: // ViewReadyTagComponent
+				case 20: // MainCameraComponent
 					m.Mask01 = 1ull << 22;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 21: // ViewReferenceGameObjectComponent
+				case 21: // ViewReadyTagComponent
 					m.Mask01 = 1ull << 23;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 22: // ViewDestructionDelayedComponent
+				case 22: // ViewReferenceGameObjectComponent
 					m.Mask01 = 1ull << 24;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 23: // UIGroupTagComponent
+				case 23: // ViewDestructionDelayedComponent
 					m.Mask01 = 1ull << 25;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 24: // TimeProviderComponent
+				case 24: // UIGroupTagComponent
 					m.Mask01 = 1ull << 26;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 25: // AdditionalAbilityIndexComponent
+				case 25: // TimeProviderComponent
 					m.Mask01 = 1ull << 27;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 26: // AbilitiesHolderComponent
+				case 26: // AdditionalAbilityIndexComponent
 					m.Mask01 = 1ull << 28;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 27: // CountersHolderComponent
+				case 27: // AbilitiesHolderComponent
 					m.Mask01 = 1ull << 29;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 28: // ParentComponent
+				case 28: // CountersHolderComponent
 					m.Mask01 = 1ull << 30;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 29: // CachedEntitiesGlobalHolderComponent
+				case 29: // ParentComponent
 					m.Mask01 = 1ull << 31;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 30: // ActorContainerID
+				case 30: // CachedEntitiesGlobalHolderComponent
 					m.Mask01 = 1ull << 32;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 31: // LoadingRemoteConfigInfoComponent
+				case 31: // ActorContainerID
 					m.Mask01 = 1ull << 33;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 32: // CheckTwoComponent
+				case 32: // ResourceDropRewardComponent
 					m.Mask01 = 1ull << 34;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 33: // PoolableTagComponent
+				case 33: // ParticleResourceCapacityComponent
 					m.Mask01 = 1ull << 35;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 34: // PlayerTagComponent
+				case 34: // LoadingRemoteConfigInfoComponent
 					m.Mask01 = 1ull << 36;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 35: // NavMeshAgentComponent
+				case 35: // CheckTwoComponent
 					m.Mask01 = 1ull << 37;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 36: // ItemTagComponent
+				case 36: // PoolableTagComponent
 					m.Mask01 = 1ull << 38;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 37: // InputListenerTagComponent
+				case 37: // PlayerTagComponent
 					m.Mask01 = 1ull << 39;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 38: // StrategiesForCoroutineUpdateHolder
+				case 38: // NavMeshAgentComponent
 					m.Mask01 = 1ull << 40;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 39: // StrategyOnInitComponent
+				case 39: // ItemTagComponent
 					m.Mask01 = 1ull << 41;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 40: // TransformComponent
+				case 40: // InputListenerTagComponent
 					m.Mask01 = 1ull << 42;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 41: // TimersHolderComponent
+				case 41: // StrategiesForCoroutineUpdateHolder
 					m.Mask01 = 1ull << 43;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 42: // QuestsHistoryComponent
+				case 42: // StrategyOnInitComponent
 					m.Mask01 = 1ull << 44;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 43: // RewardsLocalHolderComponent
+				case 43: // TransformComponent
 					m.Mask01 = 1ull << 45;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 44: // InjectMoveAnimatorUpdateContextComponent
+				case 44: // TimersHolderComponent
 					m.Mask01 = 1ull << 46;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 45: // AnimationCheckOutsHolderComponent
+				case 45: // QuestsHistoryComponent
 					m.Mask01 = 1ull << 47;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 46: // StrategiesToIdentifierComponent
+				case 46: // RewardsLocalHolderComponent
 					m.Mask01 = 1ull << 48;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 47: // SoundLockerTagComponent
+				case 47: // InjectMoveAnimatorUpdateContextComponent
 					m.Mask01 = 1ull << 49;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 48: // SavePositionComponent
+				case 48: // AnimationCheckOutsHolderComponent
 					m.Mask01 = 1ull << 50;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 49: // QuestTagComponent
+				case 49: // StrategiesToIdentifierComponent
 					m.Mask01 = 1ull << 51;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 50: // QuestManualStartTagComponent
+				case 50: // SoundLockerTagComponent
 					m.Mask01 = 1ull << 52;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 51: // InitOnAddAbilityTagComponent
+				case 51: // SavePositionComponent
 					m.Mask01 = 1ull << 53;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 52: // PassiveAbilityTag
+				case 52: // QuestTagComponent
 					m.Mask01 = 1ull << 54;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 53: // VisualQueueLockComponent
+				case 53: // QuestManualStartTagComponent
 					m.Mask01 = 1ull << 55;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 54: // ViewReferenceComponent
+				case 54: // InitOnAddAbilityTagComponent
 					m.Mask01 = 1ull << 56;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 55: // UIPriorityIndexComponent
+				case 55: // PassiveAbilityTag
 					m.Mask01 = 1ull << 57;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 56: // PoolableViewsProviderComponent
+				case 56: // VisualQueueLockComponent
 					m.Mask01 = 1ull << 58;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 57: // LayerInfoComponent
+				case 57: // ViewReferenceComponent
 					m.Mask01 = 1ull << 59;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 58: // IgnoreReferenceContainerTagComponent
+				case 58: // UIPriorityIndexComponent
 					m.Mask01 = 1ull << 60;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 59: // AfterLifeTagComponent
+				case 59: // PoolableViewsProviderComponent
 					m.Mask01 = 1ull << 61;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 60: // AnimatorStateComponent
+				case 60: // LayerInfoComponent
 					m.Mask01 = 1ull << 62;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 61: // AppVersionComponent
+				case 61: // IgnoreReferenceContainerTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 62: // AbilityOwnerComponent
+				case 62: // AfterLifeTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 3;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 63: // TestInitComponent
+				case 63: // AnimatorStateComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 4;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 64: // UntilSuccessStrategyNodeComponent
+				case 64: // AppVersionComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 5;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 65: // ActionsExecuteHelperComponent
+				case 65: // AbilityOwnerComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 6;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 66: // SoundCustomVolumeComponent
+				case 66: // TestInitComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 7;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 67: // LegacyVolumeComponent
+				case 67: // UntilSuccessStrategyNodeComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 8;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 68: // QuestsStateComponent
+				case 68: // ActionsExecuteHelperComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 9;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 69: // OverlapSphereCastContext
+				case 69: // SoundCustomVolumeComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 10;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 70: // GameStateComponent
+				case 70: // LegacyVolumeComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 11;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 71: // WaitStateComponent
+				case 71: // QuestsStateComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 12;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 72: // TestSerializationComponent
+				case 72: // OverlapSphereCastContext
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 13;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 73: // RewardTagComponent
+				case 73: // GameStateComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 14;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 74: // IsDeadTagComponent
+				case 74: // WaitStateComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 15;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 75: // FollowCameraTagComponent
+				case 75: // TestSerializationComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 16;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 76: // OverrideAnimatorComponent
+				case 76: // RewardTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 17;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 77: // SphereCastContext
+				case 77: // IsDeadTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 18;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 78: // ScenarioAnimationComponent
+				case 78: // FollowCameraTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 19;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 79: // MultipleStrategiesOnInitComponent
+				case 79: // OverrideAnimatorComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 20;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 80: // CacheCounterValuesComponent
+				case 80: // SphereCastContext
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 21;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 81: // GlobalCooldownTagComponent
+				case 81: // ScenarioAnimationComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 22;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 82: // AdsSDKReadyTagComponent
+				case 82: // MultipleStrategiesOnInitComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 23;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 83: // NoAdsGlobalTagComponent
+				case 83: // CacheCounterValuesComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 24;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 84: // AdsManagerTagComponent
+				case 84: // DrawRuleTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 25;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 85: // SetupAfterViewTagComponent
+				case 85: // GlobalCooldownTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 26;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 86: // RunTimeQuestTagComponent
+				case 86: // AdsSDKReadyTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 27;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 87: // QuestInfoComponent
+				case 87: // NoAdsGlobalTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 28;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 88: // LayerProviderComponent
+				case 88: // AdsManagerTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 29;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 89: // StateContextComponent
+				case 89: // SetupAfterViewTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 30;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 90: // TestReactComponent
+				case 90: // RunTimeQuestTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 31;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 91: // SoundVolumeComponent
+				case 91: // QuestInfoComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 32;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 92: // ViewDependencyTagComponent
+				case 92: // LayerProviderComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 33;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 93: // UIViewReferenceComponent
+				case 93: // StateContextComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 34;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 94: // SingleContainerHolderComponent
+				case 94: // TestReactComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 35;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 95: // AIStrategyComponent
+				case 95: // SoundVolumeComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 36;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 96: // AbilityPredicateComponent
+				case 96: // DrawMoveConfigComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 37;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 97: // MainCanvasTagComponent
+				case 97: // ViewDependencyTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 38;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 98: // RadiusComponent
+				case 98: // UIViewReferenceComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 39;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 99: // CameraTagComponent
+				case 99: // SingleContainerHolderComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 40;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 100: // StateDataComponent
+				case 100: // AIStrategyComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 41;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 101: // AbilityByGuidTagComponent
+				case 101: // AbilityPredicateComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 42;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 102: // EngineRectTransformComponent
+				case 102: // MainCanvasTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 43;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 103: // TextComponent
+				case 103: // RadiusComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 44;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 104: // OnApplicationQuitTagComponent
+				case 104: // CameraTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 45;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 105: // NPCTagComponent
+				case 105: // StateDataComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 46;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 106: // NetworkEntityTagComponent
+				case 106: // AbilityByGuidTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 47;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 107: // NameComponent
+				case 107: // EngineRectTransformComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 48;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 108: // InputOverUIComponent
+				case 108: // TextComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 49;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 109: // ChildActorsHolderComponent
+				case 109: // OnApplicationQuitTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 50;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 110: // AfterLifeCompleteTagComponent
+				case 110: // NPCTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 51;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 111: // StrategySideExecuteComponent
+				case 111: // NetworkEntityTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 52;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 112: // CustomVolumeSoundsHolderComponent
+				case 112: // NameComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 53;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 113: // OnCooldownTagComponent
+				case 113: // InputOverUIComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 54;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 114: // AppLovinInfoComponent
+				case 114: // ChildActorsHolderComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 55;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 115: // UIAccessProviderComponent
+				case 115: // AfterLifeCompleteTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 56;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 116: // ActionsWithPredicateHolderComponent
+				case 116: // StrategySideExecuteComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 57;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 117: // ActionsHolderComponent
+				case 117: // CustomVolumeSoundsHolderComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 58;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 118: // AsyncActionsHolderComponent
+				case 118: // OnCooldownTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 59;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 119: // PlayerPointsComponent
+				case 119: // AppLovinInfoComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 60;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 120: // CooldownComponent
+				case 120: // UIAccessProviderComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 61;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 121: // TestComponent
+				case 121: // ResourceDropPointProviderComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 62;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 122: // TestWorldSingleComponent
+				case 122: // TweenSequencerProviderComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 63;
 					m.Mask03 = 1ull << 0;
+					break;
+				case 123: // ActionsWithPredicateHolderComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 3;
+					break;
+				case 124: // ActionsHolderComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 4;
+					break;
+				case 125: // AsyncActionsHolderComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 5;
+					break;
+				case 126: // PlayerPointsComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 6;
+					break;
+				case 127: // DrawRuleEntitiesHolderComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 7;
+					break;
+				case 128: // CooldownComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 8;
+					break;
+				case 129: // TestComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 9;
+					break;
+				case 130: // TestWorldSingleComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 10;
 					break;
 				default:
 					break;

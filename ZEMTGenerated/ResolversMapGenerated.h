@@ -28,10 +28,14 @@
 #include "ZEMTGenerated/Resolvers/CheckTwoComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/ChildActorsHolderComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/CooldownComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/CounterUITagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/CountersHolderComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/CustomVolumeSoundsHolderComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/DailyQuestsHolderComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/DailyQuestsStateComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/DrawMoveConfigComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/DrawRuleEntitiesHolderComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/DrawRuleTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/EngineRectTransformComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/EngineTransformComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/FirebaseReadyTagComponentResolver.h"
@@ -65,6 +69,7 @@
 #include "ZEMTGenerated/Resolvers/OverlapSphereCastContextResolver.h"
 #include "ZEMTGenerated/Resolvers/OverrideAnimatorComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/ParentComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/ParticleResourceCapacityComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/PassiveAbilityTagResolver.h"
 #include "ZEMTGenerated/Resolvers/PlayerPointsComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/PlayerTagComponentResolver.h"
@@ -79,6 +84,8 @@
 #include "ZEMTGenerated/Resolvers/QuestsHolderComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/QuestsStateComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/RadiusComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/ResourceDropPointProviderComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/ResourceDropRewardComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/RewardTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/RewardsLocalHolderComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/RunTimeQuestTagComponentResolver.h"
@@ -107,6 +114,7 @@
 #include "ZEMTGenerated/Resolvers/TimeProviderComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/TimersHolderComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/TransformComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/TweenSequencerProviderComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/UIAccessProviderComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/UIBusyTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/UIGroupTagComponentResolver.h"
@@ -134,6 +142,7 @@
 	X(::Components::PredicatesComponent, ::ZEMTFramework::Core::PredicatesComponentResolver) \
 	X(::Components::InputActionsComponent, ::ZEMTFramework::Core::InputActionsComponentResolver) \
 	X(::Components::GameLogicTagComponent, ::ZEMTFramework::Core::GameLogicTagComponentResolver) \
+	X(::Components::CounterUITagComponent, ::ZEMTFramework::Core::CounterUITagComponentResolver) \
 	X(::Components::FirebaseReadyTagComponent, ::ZEMTFramework::Core::FirebaseReadyTagComponentResolver) \
 	X(::Components::InterstitialAdSettingsComponent, ::ZEMTFramework::Core::InterstitialAdSettingsComponentResolver) \
 	X(::Components::BannerSizeInfoComponent, ::ZEMTFramework::Core::BannerSizeInfoComponentResolver) \
@@ -157,6 +166,8 @@
 	X(::Components::ParentComponent, ::ZEMTFramework::Core::ParentComponentResolver) \
 	X(::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponent, ::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponentResolver) \
 	X(::ZEMTFramework::Core::ActorContainerID, ::ZEMTFramework::Core::ActorContainerIDResolver) \
+	X(::Components::ResourceDropRewardComponent, ::ZEMTFramework::Core::ResourceDropRewardComponentResolver) \
+	X(::Components::ParticleResourceCapacityComponent, ::ZEMTFramework::Core::ParticleResourceCapacityComponentResolver) \
 	X(::Components::LoadingRemoteConfigInfoComponent, ::ZEMTFramework::Core::LoadingRemoteConfigInfoComponentResolver) \
 	X(::Components::CheckTwoComponent, ::ZEMTFramework::Core::CheckTwoComponentResolver) \
 	X(::ZEMTFramework::Core::PoolableTagComponent, ::ZEMTFramework::Core::PoolableTagComponentResolver) \
@@ -207,6 +218,7 @@
 	X(::Strategies::ScenarioAnimationComponent, ::ZEMTFramework::Core::ScenarioAnimationComponentResolver) \
 	X(::Strategies::MultipleStrategiesOnInitComponent, ::ZEMTFramework::Core::MultipleStrategiesOnInitComponentResolver) \
 	X(::Components::CacheCounterValuesComponent, ::ZEMTFramework::Core::CacheCounterValuesComponentResolver) \
+	X(::Components::DrawRuleTagComponent, ::ZEMTFramework::Core::DrawRuleTagComponentResolver) \
 	X(::Components::GlobalCooldownTagComponent, ::ZEMTFramework::Core::GlobalCooldownTagComponentResolver) \
 	X(::Components::AdsSDKReadyTagComponent, ::ZEMTFramework::Core::AdsSDKReadyTagComponentResolver) \
 	X(::Components::NoAdsGlobalTagComponent, ::ZEMTFramework::Core::NoAdsGlobalTagComponentResolver) \
@@ -218,6 +230,7 @@
 	X(::Strategies::StateContextComponent, ::ZEMTFramework::Core::StateContextComponentResolver) \
 	X(::Components::TestReactComponent, ::ZEMTFramework::Core::TestReactComponentResolver) \
 	X(::Components::SoundVolumeComponent, ::ZEMTFramework::Core::SoundVolumeComponentResolver) \
+	X(::Components::DrawMoveConfigComponent, ::ZEMTFramework::Core::DrawMoveConfigComponentResolver) \
 	X(::Components::ViewDependencyTagComponent, ::ZEMTFramework::Core::ViewDependencyTagComponentResolver) \
 	X(::Components::UIViewReferenceComponent, ::ZEMTFramework::Core::UIViewReferenceComponentResolver) \
 	X(::Components::SingleContainerHolderComponent, ::ZEMTFramework::Core::SingleContainerHolderComponentResolver) \
@@ -242,10 +255,13 @@
 	X(::Components::OnCooldownTagComponent, ::ZEMTFramework::Core::OnCooldownTagComponentResolver) \
 	X(::Components::AppLovinInfoComponent, ::ZEMTFramework::Core::AppLovinInfoComponentResolver) \
 	X(::Components::UIAccessProviderComponent, ::ZEMTFramework::Core::UIAccessProviderComponentResolver) \
+	X(::Components::ResourceDropPointProviderComponent, ::ZEMTFramework::Core::ResourceDropPointProviderComponentResolver) \
+	X(::Components::TweenSequencerProviderComponent, ::ZEMTFramework::Core::TweenSequencerProviderComponentResolver) \
 	X(::Components::ActionsWithPredicateHolderComponent, ::ZEMTFramework::Core::ActionsWithPredicateHolderComponentResolver) \
 	X(::Components::ActionsHolderComponent, ::ZEMTFramework::Core::ActionsHolderComponentResolver) \
 	X(::Components::AsyncActionsHolderComponent, ::ZEMTFramework::Core::AsyncActionsHolderComponentResolver) \
 	X(::Components::PlayerPointsComponent, ::ZEMTFramework::Core::PlayerPointsComponentResolver) \
+	X(::Components::DrawRuleEntitiesHolderComponent, ::ZEMTFramework::Core::DrawRuleEntitiesHolderComponentResolver) \
 	X(::Components::CooldownComponent, ::ZEMTFramework::Core::CooldownComponentResolver) \
 	X(::Components::TestComponent, ::ZEMTFramework::Core::TestComponentResolver) \
 	X(::Components::TestWorldSingleComponent, ::ZEMTFramework::Core::TestWorldSingleComponentResolver)
@@ -279,6 +295,9 @@
 	X(::ZEMTFramework::Core::AbilitiesHolderComponentResolver, 26) \
 	X(::ZEMTFramework::Core::ViewReferenceComponentResolver, 27) \
 	X(::ZEMTFramework::Core::SoundCustomVolumeComponentResolver, 28) \
+	X(::ZEMTFramework::Core::ParticleResourceCapacityComponentResolver, 29) \
+	X(::ZEMTFramework::Core::DrawRuleTagComponentResolver, 30) \
+	X(::ZEMTFramework::Core::DrawMoveConfigComponentResolver, 31) \
 	X(::ZEMTFramework::Core::QuestsHolderComponentResolver, 32) \
 	X(::ZEMTFramework::Core::QuestCompletedTagComponentResolver, 33) \
 	X(::ZEMTFramework::Core::UIBusyTagComponentResolver, 34) \
@@ -300,6 +319,7 @@
 	X(::ZEMTFramework::Core::OverlapSphereCastContextResolver, 51) \
 	X(::ZEMTFramework::Core::StrategyOnInitComponentResolver, 52) \
 	X(::ZEMTFramework::Core::CacheCounterValuesComponentResolver, 53) \
+	X(::ZEMTFramework::Core::CounterUITagComponentResolver, 54) \
 	X(::ZEMTFramework::Core::LayerProviderComponentResolver, 56) \
 	X(::ZEMTFramework::Core::MainCanvasTagComponentResolver, 57) \
 	X(::ZEMTFramework::Core::InjectMoveAnimatorUpdateContextComponentResolver, 58) \
@@ -347,6 +367,7 @@
 	X(::ZEMTFramework::Core::MultipleStrategiesOnInitComponentResolver, 103) \
 	X(::ZEMTFramework::Core::UntilSuccessStrategyNodeComponentResolver, 104) \
 	X(::ZEMTFramework::Core::WaitStateComponentResolver, 105) \
+	X(::ZEMTFramework::Core::ResourceDropRewardComponentResolver, 106) \
 	X(::ZEMTFramework::Core::AdsSDKReadyTagComponentResolver, 108) \
 	X(::ZEMTFramework::Core::InterstitialAdSettingsComponentResolver, 109) \
 	X(::ZEMTFramework::Core::BannerSizeInfoComponentResolver, 110) \
@@ -364,12 +385,15 @@
 	X(::ZEMTFramework::Core::ItemTagComponentResolver, 123) \
 	X(::ZEMTFramework::Core::AsyncActionsHolderComponentResolver, 124) \
 	X(::ZEMTFramework::Core::ActionsHolderComponentResolver, 125) \
+	X(::ZEMTFramework::Core::ResourceDropPointProviderComponentResolver, 126) \
 	X(::ZEMTFramework::Core::UIAccessProviderComponentResolver, 127) \
+	X(::ZEMTFramework::Core::TweenSequencerProviderComponentResolver, 129) \
 	X(::ZEMTFramework::Core::PlayerPointsComponentResolver, 130) \
 	X(::ZEMTFramework::Core::CooldownComponentResolver, 132) \
 	X(::ZEMTFramework::Core::TestComponentResolver, 133) \
 	X(::ZEMTFramework::Core::TestWorldSingleComponentResolver, 134) \
 	X(::ZEMTFramework::Core::ActionsWithPredicateHolderComponentResolver, 135) \
+	X(::ZEMTFramework::Core::DrawRuleEntitiesHolderComponentResolver, 136) \
 	X(::ZEMTFramework::Core::LegacyVolumeComponentResolver, 138) \
 	X(::ZEMTFramework::Core::CustomVolumeSoundsHolderComponentResolver, 139) \
 	X(::ZEMTFramework::Core::AppLovinInfoComponentResolver, 320) \

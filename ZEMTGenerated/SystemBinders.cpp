@@ -17,6 +17,7 @@
 #include "commands/records/GameFlowCommands.h"
 #include "commands/records/InputCommands.h"
 #include "commands/records/QuestCommands.h"
+#include "commands/records/RewardCommands.h"
 #include "commands/records/SoundCommands.h"
 #include "commands/records/StrategyCommands.h"
 #include "commands/records/StressTestCommands.h"
@@ -83,7 +84,9 @@
 #include "strategies/StrategyRunnerSystems.h"
 #include "ui/AdBreakWindowSystem.h"
 #include "ui/AssetService.h"
+#include "ui/DrawResourceToUISystems.h"
 #include "ui/PoolingSystem.h"
+#include "ui/ResourceRewardSystems.h"
 #include "ui/TouchScreenSystem.h"
 #include "ui/UIComponents.h"
 #include "ui/UISystem.h"
@@ -191,6 +194,37 @@ namespace ZEMTFramework::Core
 				(void)world;
 				world.RemoveGlobalReactCommand<::Commands::DestroyEntityWorldCommand>(static_cast<IReactGlobalCommand<::Commands::DestroyEntityWorldCommand>*>(&s));
 				world.RemoveGlobalReactCommand<::Commands::DeleteActorCommand>(static_cast<IReactGlobalCommand<::Commands::DeleteActorCommand>*>(&s));
+			}
+		}
+	};
+
+	class DrawResourceByPrefabFromEntityToUIEntitySystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::DrawResourceByPrefabFromEntityToUIEntitySystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { LocalCommandListener<::Commands::DrawGlobalResourceRewardCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::DrawGlobalResourceRewardCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::DrawGlobalResourceRewardCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::ResetStateCommand>(static_cast<IReactGlobalCommand<::Commands::ResetStateCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::ResetStateCommand>(static_cast<IReactGlobalCommand<::Commands::ResetStateCommand>*>(&s)); });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::DrawResourceByPrefabFromEntityToUIEntitySystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				LocalCommandListener<::Commands::DrawGlobalResourceRewardCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::ResetStateCommand>(static_cast<IReactGlobalCommand<::Commands::ResetStateCommand>*>(&s));
 			}
 		}
 	};
@@ -355,6 +389,37 @@ namespace ZEMTFramework::Core
 				(void)world;
 				world.RemoveGlobalReactCommand<::Commands::RemoveZemtComponentWorldCommand>(static_cast<IReactGlobalCommand<::Commands::RemoveZemtComponentWorldCommand>*>(&s));
 				world.RemoveGlobalReactCommand<::Commands::AddZemtComponentWorldCommand>(static_cast<IReactGlobalCommand<::Commands::AddZemtComponentWorldCommand>*>(&s));
+			}
+		}
+	};
+
+	class DrawResourceByPrefabFromScreenCenterToUIEntitySystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::DrawResourceByPrefabFromScreenCenterToUIEntitySystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { LocalCommandListener<::Commands::DrawGlobalResourceRewardCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::DrawGlobalResourceRewardCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::DrawGlobalResourceRewardCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::ResetStateCommand>(static_cast<IReactGlobalCommand<::Commands::ResetStateCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::ResetStateCommand>(static_cast<IReactGlobalCommand<::Commands::ResetStateCommand>*>(&s)); });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::DrawResourceByPrefabFromScreenCenterToUIEntitySystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				LocalCommandListener<::Commands::DrawGlobalResourceRewardCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::ResetStateCommand>(static_cast<IReactGlobalCommand<::Commands::ResetStateCommand>*>(&s));
 			}
 		}
 	};
@@ -1016,6 +1081,34 @@ namespace ZEMTFramework::Core
 		}
 	};
 
+	class GlobalCounterRewardSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::GlobalCounterRewardSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { world.AddGlobalReactCommand<::Commands::GlobalResourceRewardCommand>(static_cast<IReactGlobalCommand<::Commands::GlobalResourceRewardCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::GlobalResourceRewardCommand>(static_cast<IReactGlobalCommand<::Commands::GlobalResourceRewardCommand>*>(&s)); });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::GlobalCounterRewardSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				world.RemoveGlobalReactCommand<::Commands::GlobalResourceRewardCommand>(static_cast<IReactGlobalCommand<::Commands::GlobalResourceRewardCommand>*>(&s));
+			}
+		}
+	};
+
 	class RewardedAdsGlobalSystemBindContainerForSys final : public ISystemSetter
 	{
 	public:
@@ -1264,6 +1357,37 @@ namespace ZEMTFramework::Core
 		}
 	};
 
+	class GlobalUICountersSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::GlobalUICountersSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { world.AddGlobalReactCommand<::Commands::UpdateVisualRewardCounterCommand>(static_cast<IReactGlobalCommand<::Commands::UpdateVisualRewardCounterCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::UpdateVisualRewardCounterCommand>(static_cast<IReactGlobalCommand<::Commands::UpdateVisualRewardCounterCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::AfterCommand<::Commands::UpdateVisualRewardCounterCommand>>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::AfterCommand<::Commands::UpdateVisualRewardCounterCommand>>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::AfterCommand<::Commands::UpdateVisualRewardCounterCommand>>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::GlobalUICountersSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				world.RemoveGlobalReactCommand<::Commands::UpdateVisualRewardCounterCommand>(static_cast<IReactGlobalCommand<::Commands::UpdateVisualRewardCounterCommand>*>(&s));
+				LocalCommandListener<::Commands::AfterCommand<::Commands::UpdateVisualRewardCounterCommand>>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+			}
+		}
+	};
+
 	class UISystemBindContainerForSys final : public ISystemSetter
 	{
 	public:
@@ -1357,6 +1481,34 @@ namespace ZEMTFramework::Core
 		{
 			auto& s = SystemSetterHelpers::As<::Components::InitAbilitiesAfterSpawnViewSystem>(system);
 			s.abilitiesHolderComponent = nullptr;
+		}
+	};
+
+	class ResourceDropRewardSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::ResourceDropRewardSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { LocalCommandListener<::Commands::ExecuteReward>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::ExecuteReward>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::ExecuteReward>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::ResourceDropRewardSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				LocalCommandListener<::Commands::ExecuteReward>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+			}
 		}
 	};
 
@@ -1855,6 +2007,8 @@ namespace ZEMTFramework::Core
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Core::DestroyEntityWorldSystem)), std::make_unique<DestroyEntityWorldSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::DrawResourceByPrefabFromEntityToUIEntitySystem)), std::make_unique<DrawResourceByPrefabFromEntityToUIEntitySystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Systems::SaveAndLoadToSeparateFileLocalSystem)), std::make_unique<SaveAndLoadToSeparateFileLocalSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Systems::TimersGlobalSystem)), std::make_unique<TimersGlobalSystemBindContainerForSys>()).second)
@@ -1866,6 +2020,8 @@ namespace ZEMTFramework::Core
 		if (!setters.emplace(std::type_index(typeid(::Systems::AdsRemoteDataParsingSystem)), std::make_unique<AdsRemoteDataParsingSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Core::RemoveComponentWorldSystem)), std::make_unique<RemoveComponentWorldSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::DrawResourceByPrefabFromScreenCenterToUIEntitySystem)), std::make_unique<DrawResourceByPrefabFromScreenCenterToUIEntitySystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Systems::AppLovinAdsGlobalSystem)), std::make_unique<AppLovinAdsGlobalSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
@@ -1915,6 +2071,8 @@ namespace ZEMTFramework::Core
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Systems::SoundGlobalSystem)), std::make_unique<SoundGlobalSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::GlobalCounterRewardSystem)), std::make_unique<GlobalCounterRewardSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Systems::RewardedAdsGlobalSystem)), std::make_unique<RewardedAdsGlobalSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Strategies::StateUpdateSystem)), std::make_unique<StateUpdateSystemBindContainerForSys>()).second)
@@ -1929,11 +2087,15 @@ namespace ZEMTFramework::Core
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Strategies::ExecuteStrategiesByCoroutineSystem)), std::make_unique<ExecuteStrategiesByCoroutineSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::GlobalUICountersSystem)), std::make_unique<GlobalUICountersSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Engine::UISystem)), std::make_unique<UISystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Components::SpawnViewSystem)), std::make_unique<SpawnViewSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Components::InitAbilitiesAfterSpawnViewSystem)), std::make_unique<InitAbilitiesAfterSpawnViewSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::ResourceDropRewardSystem)), std::make_unique<ResourceDropRewardSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Systems::StartSystem)), std::make_unique<StartSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");

@@ -91,8 +91,12 @@
 #include "strategies/nodes/CastContexts.h"
 #include "ui/AdBreakWindowSystem.h"
 #include "ui/AssetService.h"
+#include "ui/DrawResourceToUISystems.h"
 #include "ui/PoolingSystem.h"
+#include "ui/ResourceRewardComponents.h"
+#include "ui/ResourceRewardSystems.h"
 #include "ui/TouchScreenSystem.h"
+#include "ui/TweenSequencerProvider.h"
 #include "ui/UIAccessProviderComponent.h"
 #include "ui/UIComponents.h"
 #include "ui/UISystem.h"
@@ -122,6 +126,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -1057339046, ComponentMaskAndIndex{ZEMTMask{7, -1057339046}, "PredicatesComponent"});
 		AddUnique(map, 377452580, ComponentMaskAndIndex{ZEMTMask{8, 377452580}, "InputActionsComponent"});
 		AddUnique(map, -93348664, ComponentMaskAndIndex{ZEMTMask{9, -93348664}, "GameLogicTagComponent"});
+		AddUnique(map, -179849844, ComponentMaskAndIndex{ZEMTMask{10, -179849844}, "CounterUITagComponent"});
 		AddUnique(map, 1574432441, ComponentMaskAndIndex{ZEMTMask{11, 1574432441}, "FirebaseReadyTagComponent"});
 		AddUnique(map, 404737517, ComponentMaskAndIndex{ZEMTMask{12, 404737517}, "InterstitialAdSettingsComponent"});
 		AddUnique(map, -1805642860, ComponentMaskAndIndex{ZEMTMask{13, -1805642860}, "BannerSizeInfoComponent"});
@@ -145,6 +150,8 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -584003602, ComponentMaskAndIndex{ZEMTMask{32, -584003602}, "ParentComponent"});
 		AddUnique(map, -661019013, ComponentMaskAndIndex{ZEMTMask{33, -661019013}, "CachedEntitiesGlobalHolderComponent"});
 		AddUnique(map, -138471919, ComponentMaskAndIndex{ZEMTMask{34, -138471919}, "ActorContainerID"});
+		AddUnique(map, -1647630510, ComponentMaskAndIndex{ZEMTMask{35, -1647630510}, "ResourceDropRewardComponent"});
+		AddUnique(map, 1507833701, ComponentMaskAndIndex{ZEMTMask{36, 1507833701}, "ParticleResourceCapacityComponent"});
 		AddUnique(map, 1876659858, ComponentMaskAndIndex{ZEMTMask{38, 1876659858}, "LoadingRemoteConfigInfoComponent"});
 		AddUnique(map, -1318011602, ComponentMaskAndIndex{ZEMTMask{40, -1318011602}, "CheckTwoComponent"});
 		AddUnique(map, 1361661120, ComponentMaskAndIndex{ZEMTMask{41, 1361661120}, "PoolableTagComponent"});
@@ -195,6 +202,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -1957583362, ComponentMaskAndIndex{ZEMTMask{90, -1957583362}, "ScenarioAnimationComponent"});
 		AddUnique(map, 892800700, ComponentMaskAndIndex{ZEMTMask{91, 892800700}, "MultipleStrategiesOnInitComponent"});
 		AddUnique(map, -1371313173, ComponentMaskAndIndex{ZEMTMask{92, -1371313173}, "CacheCounterValuesComponent"});
+		AddUnique(map, 1420775926, ComponentMaskAndIndex{ZEMTMask{93, 1420775926}, "DrawRuleTagComponent"});
 		AddUnique(map, 1962810690, ComponentMaskAndIndex{ZEMTMask{94, 1962810690}, "GlobalCooldownTagComponent"});
 		AddUnique(map, -2108102303, ComponentMaskAndIndex{ZEMTMask{95, -2108102303}, "AdsSDKReadyTagComponent"});
 		AddUnique(map, -2063209366, ComponentMaskAndIndex{ZEMTMask{96, -2063209366}, "NoAdsGlobalTagComponent"});
@@ -206,6 +214,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, 395292664, ComponentMaskAndIndex{ZEMTMask{103, 395292664}, "StateContextComponent"});
 		AddUnique(map, 823529355, ComponentMaskAndIndex{ZEMTMask{105, 823529355}, "TestReactComponent"});
 		AddUnique(map, 1595419259, ComponentMaskAndIndex{ZEMTMask{106, 1595419259}, "SoundVolumeComponent"});
+		AddUnique(map, -1833314714, ComponentMaskAndIndex{ZEMTMask{107, -1833314714}, "DrawMoveConfigComponent"});
 		AddUnique(map, 1841366173, ComponentMaskAndIndex{ZEMTMask{110, 1841366173}, "ViewDependencyTagComponent"});
 		AddUnique(map, 1916013281, ComponentMaskAndIndex{ZEMTMask{111, 1916013281}, "UIViewReferenceComponent"});
 		AddUnique(map, -2081142878, ComponentMaskAndIndex{ZEMTMask{112, -2081142878}, "SingleContainerHolderComponent"});
@@ -230,10 +239,13 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -1080363666, ComponentMaskAndIndex{ZEMTMask{132, -1080363666}, "OnCooldownTagComponent"});
 		AddUnique(map, 128548058, ComponentMaskAndIndex{ZEMTMask{133, 128548058}, "AppLovinInfoComponent"});
 		AddUnique(map, -2043762848, ComponentMaskAndIndex{ZEMTMask{134, -2043762848}, "UIAccessProviderComponent"});
+		AddUnique(map, 1171798791, ComponentMaskAndIndex{ZEMTMask{136, 1171798791}, "ResourceDropPointProviderComponent"});
+		AddUnique(map, 620932980, ComponentMaskAndIndex{ZEMTMask{137, 620932980}, "TweenSequencerProviderComponent"});
 		AddUnique(map, -567824871, ComponentMaskAndIndex{ZEMTMask{138, -567824871}, "ActionsWithPredicateHolderComponent"});
 		AddUnique(map, -935377654, ComponentMaskAndIndex{ZEMTMask{141, -935377654}, "ActionsHolderComponent"});
 		AddUnique(map, -1615763523, ComponentMaskAndIndex{ZEMTMask{142, -1615763523}, "AsyncActionsHolderComponent"});
 		AddUnique(map, 442527377, ComponentMaskAndIndex{ZEMTMask{143, 442527377}, "PlayerPointsComponent"});
+		AddUnique(map, 227283680, ComponentMaskAndIndex{ZEMTMask{144, 227283680}, "DrawRuleEntitiesHolderComponent"});
 		AddUnique(map, -1277379514, ComponentMaskAndIndex{ZEMTMask{145, -1277379514}, "CooldownComponent"});
 		AddUnique(map, 963930855, ComponentMaskAndIndex{ZEMTMask{146, 963930855}, "TestComponent"});
 		AddUnique(map, 2011773202, ComponentMaskAndIndex{ZEMTMask{147, 2011773202}, "TestWorldSingleComponent"});
@@ -251,6 +263,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::PredicatesComponent)), 7);
 		AddUnique(map, std::type_index(typeid(::Components::InputActionsComponent)), 8);
 		AddUnique(map, std::type_index(typeid(::Components::GameLogicTagComponent)), 9);
+		AddUnique(map, std::type_index(typeid(::Components::CounterUITagComponent)), 10);
 		AddUnique(map, std::type_index(typeid(::Components::FirebaseReadyTagComponent)), 11);
 		AddUnique(map, std::type_index(typeid(::Components::InterstitialAdSettingsComponent)), 12);
 		AddUnique(map, std::type_index(typeid(::Components::BannerSizeInfoComponent)), 13);
@@ -274,6 +287,8 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::ParentComponent)), 32);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponent)), 33);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::ActorContainerID)), 34);
+		AddUnique(map, std::type_index(typeid(::Components::ResourceDropRewardComponent)), 35);
+		AddUnique(map, std::type_index(typeid(::Components::ParticleResourceCapacityComponent)), 36);
 		AddUnique(map, std::type_index(typeid(::Components::LoadingRemoteConfigInfoComponent)), 38);
 		AddUnique(map, std::type_index(typeid(::Components::CheckTwoComponent)), 40);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::PoolableTagComponent)), 41);
@@ -324,6 +339,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Strategies::ScenarioAnimationComponent)), 90);
 		AddUnique(map, std::type_index(typeid(::Strategies::MultipleStrategiesOnInitComponent)), 91);
 		AddUnique(map, std::type_index(typeid(::Components::CacheCounterValuesComponent)), 92);
+		AddUnique(map, std::type_index(typeid(::Components::DrawRuleTagComponent)), 93);
 		AddUnique(map, std::type_index(typeid(::Components::GlobalCooldownTagComponent)), 94);
 		AddUnique(map, std::type_index(typeid(::Components::AdsSDKReadyTagComponent)), 95);
 		AddUnique(map, std::type_index(typeid(::Components::NoAdsGlobalTagComponent)), 96);
@@ -335,6 +351,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Strategies::StateContextComponent)), 103);
 		AddUnique(map, std::type_index(typeid(::Components::TestReactComponent)), 105);
 		AddUnique(map, std::type_index(typeid(::Components::SoundVolumeComponent)), 106);
+		AddUnique(map, std::type_index(typeid(::Components::DrawMoveConfigComponent)), 107);
 		AddUnique(map, std::type_index(typeid(::Components::ViewDependencyTagComponent)), 110);
 		AddUnique(map, std::type_index(typeid(::Components::UIViewReferenceComponent)), 111);
 		AddUnique(map, std::type_index(typeid(::Components::SingleContainerHolderComponent)), 112);
@@ -359,10 +376,13 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::OnCooldownTagComponent)), 132);
 		AddUnique(map, std::type_index(typeid(::Components::AppLovinInfoComponent)), 133);
 		AddUnique(map, std::type_index(typeid(::Components::UIAccessProviderComponent)), 134);
+		AddUnique(map, std::type_index(typeid(::Components::ResourceDropPointProviderComponent)), 136);
+		AddUnique(map, std::type_index(typeid(::Components::TweenSequencerProviderComponent)), 137);
 		AddUnique(map, std::type_index(typeid(::Components::ActionsWithPredicateHolderComponent)), 138);
 		AddUnique(map, std::type_index(typeid(::Components::ActionsHolderComponent)), 141);
 		AddUnique(map, std::type_index(typeid(::Components::AsyncActionsHolderComponent)), 142);
 		AddUnique(map, std::type_index(typeid(::Components::PlayerPointsComponent)), 143);
+		AddUnique(map, std::type_index(typeid(::Components::DrawRuleEntitiesHolderComponent)), 144);
 		AddUnique(map, std::type_index(typeid(::Components::CooldownComponent)), 145);
 		AddUnique(map, std::type_index(typeid(::Components::TestComponent)), 146);
 		AddUnique(map, std::type_index(typeid(::Components::TestWorldSingleComponent)), 147);
@@ -380,6 +400,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -1057339046, std::type_index(typeid(::Components::PredicatesComponent)));
 		AddUnique(map, 377452580, std::type_index(typeid(::Components::InputActionsComponent)));
 		AddUnique(map, -93348664, std::type_index(typeid(::Components::GameLogicTagComponent)));
+		AddUnique(map, -179849844, std::type_index(typeid(::Components::CounterUITagComponent)));
 		AddUnique(map, 1574432441, std::type_index(typeid(::Components::FirebaseReadyTagComponent)));
 		AddUnique(map, 404737517, std::type_index(typeid(::Components::InterstitialAdSettingsComponent)));
 		AddUnique(map, -1805642860, std::type_index(typeid(::Components::BannerSizeInfoComponent)));
@@ -403,6 +424,8 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -584003602, std::type_index(typeid(::Components::ParentComponent)));
 		AddUnique(map, -661019013, std::type_index(typeid(::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponent)));
 		AddUnique(map, -138471919, std::type_index(typeid(::ZEMTFramework::Core::ActorContainerID)));
+		AddUnique(map, -1647630510, std::type_index(typeid(::Components::ResourceDropRewardComponent)));
+		AddUnique(map, 1507833701, std::type_index(typeid(::Components::ParticleResourceCapacityComponent)));
 		AddUnique(map, 1876659858, std::type_index(typeid(::Components::LoadingRemoteConfigInfoComponent)));
 		AddUnique(map, -1318011602, std::type_index(typeid(::Components::CheckTwoComponent)));
 		AddUnique(map, 1361661120, std::type_index(typeid(::ZEMTFramework::Core::PoolableTagComponent)));
@@ -453,6 +476,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -1957583362, std::type_index(typeid(::Strategies::ScenarioAnimationComponent)));
 		AddUnique(map, 892800700, std::type_index(typeid(::Strategies::MultipleStrategiesOnInitComponent)));
 		AddUnique(map, -1371313173, std::type_index(typeid(::Components::CacheCounterValuesComponent)));
+		AddUnique(map, 1420775926, std::type_index(typeid(::Components::DrawRuleTagComponent)));
 		AddUnique(map, 1962810690, std::type_index(typeid(::Components::GlobalCooldownTagComponent)));
 		AddUnique(map, -2108102303, std::type_index(typeid(::Components::AdsSDKReadyTagComponent)));
 		AddUnique(map, -2063209366, std::type_index(typeid(::Components::NoAdsGlobalTagComponent)));
@@ -464,6 +488,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, 395292664, std::type_index(typeid(::Strategies::StateContextComponent)));
 		AddUnique(map, 823529355, std::type_index(typeid(::Components::TestReactComponent)));
 		AddUnique(map, 1595419259, std::type_index(typeid(::Components::SoundVolumeComponent)));
+		AddUnique(map, -1833314714, std::type_index(typeid(::Components::DrawMoveConfigComponent)));
 		AddUnique(map, 1841366173, std::type_index(typeid(::Components::ViewDependencyTagComponent)));
 		AddUnique(map, 1916013281, std::type_index(typeid(::Components::UIViewReferenceComponent)));
 		AddUnique(map, -2081142878, std::type_index(typeid(::Components::SingleContainerHolderComponent)));
@@ -488,10 +513,13 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -1080363666, std::type_index(typeid(::Components::OnCooldownTagComponent)));
 		AddUnique(map, 128548058, std::type_index(typeid(::Components::AppLovinInfoComponent)));
 		AddUnique(map, -2043762848, std::type_index(typeid(::Components::UIAccessProviderComponent)));
+		AddUnique(map, 1171798791, std::type_index(typeid(::Components::ResourceDropPointProviderComponent)));
+		AddUnique(map, 620932980, std::type_index(typeid(::Components::TweenSequencerProviderComponent)));
 		AddUnique(map, -567824871, std::type_index(typeid(::Components::ActionsWithPredicateHolderComponent)));
 		AddUnique(map, -935377654, std::type_index(typeid(::Components::ActionsHolderComponent)));
 		AddUnique(map, -1615763523, std::type_index(typeid(::Components::AsyncActionsHolderComponent)));
 		AddUnique(map, 442527377, std::type_index(typeid(::Components::PlayerPointsComponent)));
+		AddUnique(map, 227283680, std::type_index(typeid(::Components::DrawRuleEntitiesHolderComponent)));
 		AddUnique(map, -1277379514, std::type_index(typeid(::Components::CooldownComponent)));
 		AddUnique(map, 963930855, std::type_index(typeid(::Components::TestComponent)));
 		AddUnique(map, 2011773202, std::type_index(typeid(::Components::TestWorldSingleComponent)));
@@ -509,6 +537,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::PredicatesComponent)), -1057339046);
 		AddUnique(map, std::type_index(typeid(::Components::InputActionsComponent)), 377452580);
 		AddUnique(map, std::type_index(typeid(::Components::GameLogicTagComponent)), -93348664);
+		AddUnique(map, std::type_index(typeid(::Components::CounterUITagComponent)), -179849844);
 		AddUnique(map, std::type_index(typeid(::Components::FirebaseReadyTagComponent)), 1574432441);
 		AddUnique(map, std::type_index(typeid(::Components::InterstitialAdSettingsComponent)), 404737517);
 		AddUnique(map, std::type_index(typeid(::Components::BannerSizeInfoComponent)), -1805642860);
@@ -532,6 +561,8 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::ParentComponent)), -584003602);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponent)), -661019013);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::ActorContainerID)), -138471919);
+		AddUnique(map, std::type_index(typeid(::Components::ResourceDropRewardComponent)), -1647630510);
+		AddUnique(map, std::type_index(typeid(::Components::ParticleResourceCapacityComponent)), 1507833701);
 		AddUnique(map, std::type_index(typeid(::Components::LoadingRemoteConfigInfoComponent)), 1876659858);
 		AddUnique(map, std::type_index(typeid(::Components::CheckTwoComponent)), -1318011602);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::PoolableTagComponent)), 1361661120);
@@ -582,6 +613,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Strategies::ScenarioAnimationComponent)), -1957583362);
 		AddUnique(map, std::type_index(typeid(::Strategies::MultipleStrategiesOnInitComponent)), 892800700);
 		AddUnique(map, std::type_index(typeid(::Components::CacheCounterValuesComponent)), -1371313173);
+		AddUnique(map, std::type_index(typeid(::Components::DrawRuleTagComponent)), 1420775926);
 		AddUnique(map, std::type_index(typeid(::Components::GlobalCooldownTagComponent)), 1962810690);
 		AddUnique(map, std::type_index(typeid(::Components::AdsSDKReadyTagComponent)), -2108102303);
 		AddUnique(map, std::type_index(typeid(::Components::NoAdsGlobalTagComponent)), -2063209366);
@@ -593,6 +625,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Strategies::StateContextComponent)), 395292664);
 		AddUnique(map, std::type_index(typeid(::Components::TestReactComponent)), 823529355);
 		AddUnique(map, std::type_index(typeid(::Components::SoundVolumeComponent)), 1595419259);
+		AddUnique(map, std::type_index(typeid(::Components::DrawMoveConfigComponent)), -1833314714);
 		AddUnique(map, std::type_index(typeid(::Components::ViewDependencyTagComponent)), 1841366173);
 		AddUnique(map, std::type_index(typeid(::Components::UIViewReferenceComponent)), 1916013281);
 		AddUnique(map, std::type_index(typeid(::Components::SingleContainerHolderComponent)), -2081142878);
@@ -617,10 +650,13 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::OnCooldownTagComponent)), -1080363666);
 		AddUnique(map, std::type_index(typeid(::Components::AppLovinInfoComponent)), 128548058);
 		AddUnique(map, std::type_index(typeid(::Components::UIAccessProviderComponent)), -2043762848);
+		AddUnique(map, std::type_index(typeid(::Components::ResourceDropPointProviderComponent)), 1171798791);
+		AddUnique(map, std::type_index(typeid(::Components::TweenSequencerProviderComponent)), 620932980);
 		AddUnique(map, std::type_index(typeid(::Components::ActionsWithPredicateHolderComponent)), -567824871);
 		AddUnique(map, std::type_index(typeid(::Components::ActionsHolderComponent)), -935377654);
 		AddUnique(map, std::type_index(typeid(::Components::AsyncActionsHolderComponent)), -1615763523);
 		AddUnique(map, std::type_index(typeid(::Components::PlayerPointsComponent)), 442527377);
+		AddUnique(map, std::type_index(typeid(::Components::DrawRuleEntitiesHolderComponent)), 227283680);
 		AddUnique(map, std::type_index(typeid(::Components::CooldownComponent)), -1277379514);
 		AddUnique(map, std::type_index(typeid(::Components::TestComponent)), 963930855);
 		AddUnique(map, std::type_index(typeid(::Components::TestWorldSingleComponent)), 2011773202);
@@ -660,6 +696,9 @@ namespace ZEMTFramework::Core
 
 			case -93348664:
 				return std::make_shared<::Components::GameLogicTagComponent>();
+
+			case -179849844:
+				return std::make_shared<::Components::CounterUITagComponent>();
 
 			case 1574432441:
 				return std::make_shared<::Components::FirebaseReadyTagComponent>();
@@ -729,6 +768,12 @@ namespace ZEMTFramework::Core
 
 			case -138471919:
 				return std::make_shared<::ZEMTFramework::Core::ActorContainerID>();
+
+			case -1647630510:
+				return std::make_shared<::Components::ResourceDropRewardComponent>();
+
+			case 1507833701:
+				return std::make_shared<::Components::ParticleResourceCapacityComponent>();
 
 			case 1876659858:
 				return std::make_shared<::Components::LoadingRemoteConfigInfoComponent>();
@@ -880,6 +925,9 @@ namespace ZEMTFramework::Core
 			case -1371313173:
 				return std::make_shared<::Components::CacheCounterValuesComponent>();
 
+			case 1420775926:
+				return std::make_shared<::Components::DrawRuleTagComponent>();
+
 			case 1962810690:
 				return std::make_shared<::Components::GlobalCooldownTagComponent>();
 
@@ -912,6 +960,9 @@ namespace ZEMTFramework::Core
 
 			case 1595419259:
 				return std::make_shared<::Components::SoundVolumeComponent>();
+
+			case -1833314714:
+				return std::make_shared<::Components::DrawMoveConfigComponent>();
 
 			case 1841366173:
 				return std::make_shared<::Components::ViewDependencyTagComponent>();
@@ -985,6 +1036,12 @@ namespace ZEMTFramework::Core
 			case -2043762848:
 				return std::make_shared<::Components::UIAccessProviderComponent>();
 
+			case 1171798791:
+				return std::make_shared<::Components::ResourceDropPointProviderComponent>();
+
+			case 620932980:
+				return std::make_shared<::Components::TweenSequencerProviderComponent>();
+
 			case -567824871:
 				return std::make_shared<::Components::ActionsWithPredicateHolderComponent>();
 
@@ -996,6 +1053,9 @@ namespace ZEMTFramework::Core
 
 			case 442527377:
 				return std::make_shared<::Components::PlayerPointsComponent>();
+
+			case 227283680:
+				return std::make_shared<::Components::DrawRuleEntitiesHolderComponent>();
 
 			case -1277379514:
 				return std::make_shared<::Components::CooldownComponent>();
@@ -1031,6 +1091,9 @@ namespace ZEMTFramework::Core
 			case -1850017253:
 				return std::make_shared<::ZEMTFramework::Core::DestroyEntityWorldSystem>();
 
+			case -1671222786:
+				return std::make_shared<::Systems::DrawResourceByPrefabFromEntityToUIEntitySystem>();
+
 			case 2008095890:
 				return std::make_shared<::Systems::SaveAndLoadToSeparateFileLocalSystem>();
 
@@ -1048,6 +1111,9 @@ namespace ZEMTFramework::Core
 
 			case -1788666188:
 				return std::make_shared<::ZEMTFramework::Core::RemoveComponentWorldSystem>();
+
+			case -391071869:
+				return std::make_shared<::Systems::DrawResourceByPrefabFromScreenCenterToUIEntitySystem>();
 
 			case -2130301650:
 				return std::make_shared<::Systems::AppLovinAdsGlobalSystem>();
@@ -1121,6 +1187,9 @@ namespace ZEMTFramework::Core
 			case -1452132165:
 				return std::make_shared<::Systems::SoundGlobalSystem>();
 
+			case 2072749035:
+				return std::make_shared<::Systems::GlobalCounterRewardSystem>();
+
 			case -2140460645:
 				return std::make_shared<::Systems::RewardedAdsGlobalSystem>();
 
@@ -1142,6 +1211,9 @@ namespace ZEMTFramework::Core
 			case 1418505115:
 				return std::make_shared<::Strategies::ExecuteStrategiesByCoroutineSystem>();
 
+			case -797850771:
+				return std::make_shared<::Systems::GlobalUICountersSystem>();
+
 			case 1264037982:
 				return std::make_shared<::ZEMTFramework::Engine::UISystem>();
 
@@ -1150,6 +1222,9 @@ namespace ZEMTFramework::Core
 
 			case 1493690197:
 				return std::make_shared<::Components::InitAbilitiesAfterSpawnViewSystem>();
+
+			case 2044009749:
+				return std::make_shared<::Systems::ResourceDropRewardSystem>();
 
 			case -1080668100:
 				return std::make_shared<::Systems::StartSystem>();

@@ -8,6 +8,7 @@
 // One AssetService per world, on "WorldService"; reached as the world's
 // single system. Asset keys come from content and saves: they are only ever
 // looked up in the loader's catalogue, never turned into file paths.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -210,6 +211,21 @@ public:
     // Every asset of type T under a label, in catalogue order.
     template <class T>
     engine::Task<std::vector<T*>> GetAssetsByTag(std::string label);
+    // Loads, all at once, every asset of type T under a key or label (or
+    // under any key of a list) ahead of use; `progress` gets the mean of the
+    // loads' progress. The lock flag and the token are taken and not applied:
+    // warmed assets stay unlocked and a warm-up runs to its end.
+    template <class T>
+    engine::Task<> WarmUpAssets(std::string bundleNameOrTag, ProgressUpdate progress = nullptr,
+                                bool isForceRelease = false, engine::CancellationToken cancellationToken = {});
+    template <class T>
+    engine::Task<> WarmUpAssets(std::vector<std::string> resources, ProgressUpdate progress = nullptr,
+                                bool isForceRelease = false, engine::CancellationToken cancellationToken = {});
+    template <class T>
+    engine::Task<> WarmUpAssetsProgress(std::string bundleNameOrTag, ProgressUpdate progress = nullptr,
+                                        bool isForceRelease = false, engine::CancellationToken cancellationToken = {}) {
+        return WarmUpAssets<T>(std::move(bundleNameOrTag), std::move(progress), isForceRelease, cancellationToken);
+    }
     // The component T on the root of the loaded template.
     template <class T>
     engine::Task<T*> GetComponentFromAsset(std::string resourceName, ProgressUpdate progress = nullptr,
@@ -271,6 +287,8 @@ public:
     bool IsTracked(const engine::Object* obj) const { return obj && objectToContainer->count(obj->GetInstanceID()); }
 
 private:
+    template <class T>
+    engine::Task<> ProcessWarmUpAssets(std::vector<std::string> keysOrLabels, ProgressUpdate progress);
     // The container under `key` in `containers` (by key or by reference),
     // loaded into a new one when there is none that can still serve.
     template <class T>
@@ -396,6 +414,45 @@ engine::Task<std::vector<T*>> AssetService::GetAssetsByTag(std::string label) {
     for (const auto& location : loader->template Locations<T>(label)) loads.push_back(GetAsset<T>(location.key));
     for (auto& load : loads) result.push_back(co_await load);
     co_return result;
+}
+
+template <class T>
+engine::Task<> AssetService::WarmUpAssets(std::string bundleNameOrTag, ProgressUpdate progress, bool,
+                                          engine::CancellationToken) {
+    return ProcessWarmUpAssets<T>({std::move(bundleNameOrTag)}, std::move(progress));
+}
+
+template <class T>
+engine::Task<> AssetService::WarmUpAssets(std::vector<std::string> resources, ProgressUpdate progress, bool,
+                                          engine::CancellationToken) {
+    return ProcessWarmUpAssets<T>(std::move(resources), std::move(progress));
+}
+
+template <class T>
+engine::Task<> AssetService::ProcessWarmUpAssets(std::vector<std::string> keysOrLabels, ProgressUpdate progress) {
+    engine::Addressables* loader = engine::Addressables::Current();
+    if (!loader) co_return;
+    // The union of the locations, each once, in the order first met.
+    std::vector<std::string> keys;
+    for (const std::string& keyOrLabel : keysOrLabels)
+        for (const auto& location : loader->template Locations<T>(keyOrLabel))
+            if (std::find(keys.begin(), keys.end(), location.key) == keys.end()) keys.push_back(location.key);
+    if (keys.empty()) co_return;
+    auto slots = std::make_shared<std::vector<float>>(keys.size(), 0.f);
+    std::vector<engine::Task<T*>> loads;
+    loads.reserve(keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        ProgressUpdate slotProgress;
+        if (progress)
+            slotProgress = [slots, i, progress](float value) {
+                (*slots)[i] = value;
+                float sum = 0.f;
+                for (const float slot : *slots) sum += slot;
+                progress(sum / static_cast<float>(slots->size()));
+            };
+        loads.push_back(GetAsset<T>(keys[i], std::move(slotProgress)));
+    }
+    for (auto& load : loads) co_await load;
 }
 
 template <class T>

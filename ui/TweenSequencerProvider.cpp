@@ -1,0 +1,9 @@
+#include "ui/TweenSequencerProvider.h"
+
+#include "components/view/BaseProviderComponent-inl.h"
+
+namespace Components {
+
+template class BaseProviderComponent<ZEMTFramework::Engine::TweenSequencer>;
+
+}  // namespace Components

@@ -1,0 +1,19 @@
+#pragma once
+// Plays several UI tweeners at once.
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "ui/UiTweener.h"
+
+namespace ZEMTFramework::Engine {
+
+class UiTweenPlayer : public engine::Behaviour {
+public:
+    std::vector<engine::Handle<UiTweener>> m_tweeners;
+
+    // Plays every tweener, in list order; destroyed ones are passed over.
+    void Play();
+    void RemapReferences(const engine::CloneMap& map) override;
+};
+
+}  // namespace ZEMTFramework::Engine
