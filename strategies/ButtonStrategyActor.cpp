@@ -4,12 +4,15 @@
 #include "core/ecs/AliveEntity.h"
 #include "core/ecs/Entity.h"
 #include "core/ecs/EntityManager.h"
+#include "strategies/nodes/UINodeAccess.h"
 
 namespace Strategies {
 
 void ButtonStrategyActor::Start() {
     // An actor set to come alive on its creation already has its entity.
     if (!IsInited()) Init(ZEMTFramework::Core::EntityManager::Default(), true, false);
+    // The click strategy's UI nodes read the button's view through it.
+    if (Entity) IUINodeAccess::Current().ProviderAccess(Entity, true);
     if (!OnClickStrategy) {
         ZEMTFramework::Core::ZEMTDebug::LogError("ButtonStrategyActor without an OnClickStrategy on " +
                                                  (gameObject() ? gameObject()->name() : std::string()));

@@ -1,6 +1,9 @@
 #include "strategies/Predicates.h"
 
+#include "components/timers/TimersHolderComponent.h"
+#include "core/base/Exceptions.h"
 #include "core/ecs/Entity.h"
+#include "core/ecs/StandartEntitiesExtentions.h"
 #include "core/ecs/TypesMap.h"
 #include "core/ecs/World.h"
 #include "serialization/PredicateSerialization-inl.h"
@@ -16,6 +19,7 @@ namespace {
     PredicateTypes::Register<Strategies::HasComponentPredicate>("HasComponentPredicate");
     PredicateTypes::Register<Strategies::HasWorldSingleComponentPredicate>("HasWorldSingleComponentPredicate");
     PredicateTypes::Register<Strategies::QuestManualStartPredicate>("QuestManualStartPredicate");
+    PredicateTypes::Register<Strategies::IsHaveTimerPredicate>("IsHaveTimerPredicate");
     return true;
 }();
 
@@ -83,6 +87,12 @@ bool HasWorldSingleComponentPredicate::IsReady(ZEMTFramework::Core::Entity* targ
         case Contains::NotContain: return !has;
     }
     return true;
+}
+
+bool IsHaveTimerPredicate::IsReady(ZEMTFramework::Core::Entity* target, ZEMTFramework::Core::Entity*) {
+    if (!target) throw ZEMTFramework::Core::ArgumentNullException("target");
+    auto* timers = target->GetComponent<Components::TimersHolderComponent>();
+    return !timers || timers->IsContainsTimer(TimerIndex);
 }
 
 }  // namespace Strategies

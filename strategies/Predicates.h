@@ -78,6 +78,16 @@ public:
     }
 };
 
+// Whether the target has the timer TimerIndex running (TimersHolderComponent).
+// A target that carries no timers is ready; asking without a target is an
+// error (ArgumentNullException).
+class IsHaveTimerPredicate : public ZEMTFramework::Core::IPredicate {
+public:
+    int TimerIndex = 0;
+    bool IsReady(ZEMTFramework::Core::Entity* target, ZEMTFramework::Core::Entity* owner) override;
+    static constexpr auto MessagePackFields() { return std::tuple{&IsHaveTimerPredicate::TimerIndex}; }
+};
+
 // Never ready: what it gates starts only by hand.
 class QuestManualStartPredicate : public ZEMTFramework::Core::IPredicate {
 public:

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "commands/LocalCommandListener.h"
+#include "components/timers/TimersHolderComponent.h"
 #include "core/blueprints/BluePrint.h"
 #include "core/ecs/TypesMap.h"
 #include "serialization/MessagePackReader.h"
@@ -92,6 +93,31 @@ TEST_F(AbilitiesActionsPredicatesTest, HasComponentPredicateCases) {
     EXPECT_TRUE(has.IsReady(nullptr, nullptr));
     has.Index = 77;  // no such type
     EXPECT_TRUE(has.IsReady(e, nullptr));
+}
+
+TEST_F(AbilitiesActionsPredicatesTest, IsHaveTimerPredicateAsksTheTargetsRunningTimers) {
+    Entity* bare = Entity::Get(w0, "Bare");
+    bare->Init();
+    Entity* timed = Entity::Get(w0, "Timed");
+    auto* timers = timed->AddComponent<Components::TimersHolderComponent>();
+    timed->Init();
+    Strategies::IsHaveTimerPredicate predicate;
+    predicate.TimerIndex = 5;
+    EXPECT_TRUE(predicate.IsReady(bare, nullptr));  // no timers at all
+    EXPECT_FALSE(predicate.IsReady(timed, nullptr));
+    timers->AddTimer(5, 1.f);
+    EXPECT_TRUE(predicate.IsReady(timed, nullptr));
+    timers->UpdateAllTimers(2.f);  // ran out
+    EXPECT_FALSE(predicate.IsReady(timed, nullptr));
+    EXPECT_THROW(predicate.IsReady(nullptr, timed), ZEMTFramework::Core::ArgumentNullException);
+
+    // It travels in a saved predicate list under its class name.
+    auto bytes = ZEMTFramework::Serialize::PredicateTypes::SerializeList({&predicate});
+    auto back = ZEMTFramework::Serialize::PredicateTypes::DeserializeList(bytes);
+    ASSERT_EQ(back.size(), 1u);
+    auto* restored = dynamic_cast<Strategies::IsHaveTimerPredicate*>(back[0].get());
+    ASSERT_NE(restored, nullptr);
+    EXPECT_EQ(restored->TimerIndex, 5);
 }
 
 // Records what reached it; registered for its command by hand (test types

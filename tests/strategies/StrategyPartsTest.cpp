@@ -28,6 +28,7 @@
 #include "strategies/StrategyRunnerSystems.h"
 #include "strategies/StrategyScratchComponents.h"
 #include "strategies/nodes/CastContexts.h"
+#include "strategies/nodes/UINodeAccess.h"
 #include "support/StrategyTestKit.h"
 
 namespace {
@@ -85,6 +86,8 @@ TEST_F(StrategyPartsTest, AButtonRunsItsInitStrategyOnceAndItsClickStrategyPerCl
     ASSERT_NE(actor->Entity, nullptr);
     EXPECT_TRUE(actor->Entity->IsInited());
     EXPECT_EQ(actor->Entity->GetWorld(), EntityManager::Default());
+    // Its entity carries the UI access provider the click graph's UI nodes read.
+    EXPECT_NO_THROW(Strategies::IUINodeAccess::Current().ProviderAccess(actor->Entity, false));
     EXPECT_EQ(trace, "i");
     button->onClick.Invoke();
     button->onClick.Invoke();
