@@ -1,5 +1,5 @@
 // The types that travel as custom frames, with their records, in
-// registration order. The generator writes this table.
+// registration order.
 #include "serialization/ResolversMap.h"
 #include "strategies/StrategyResolvers.h"
 #include "strategies/nodes/LibraryNodeResolvers.h"
@@ -75,6 +75,9 @@ namespace ZEMTFramework::Core {
     X(Strategies::IntNode, IntNodeResolver, 750025646) \
     X(Strategies::StringNode, StringNodeResolver, -2094753869) \
     X(Strategies::IdentifierNode, IdentifierNodeResolver, 1862589049) \
+    X(Strategies::SpriteNode, SpriteNodeResolver, -2093442069) \
+    X(Strategies::CounterIdentifierToInt, CounterIdentifierToIntResolver, -1913238556) \
+    X(Strategies::AwaitTweenSequencerScenarioNode, AwaitTweenSequencerScenarioNodeResolver, 2147397598) \
     X(Strategies::DirectionNode, DirectionNodeResolver, 610210502) \
     X(Strategies::GetFloatCounterNode, GetFloatCounterNodeResolver, -1794692278) \
     X(Strategies::GetIntCounterNode, GetIntCounterNodeResolver, -1836591939) \

@@ -12,6 +12,7 @@
 #include "core/base/IndexGenerator.h"
 #include "core/bridge/EntityContainerContent.h"
 #include "engine/Resources.h"
+#include "engine/ui/Graphic.h"
 #include "strategies/GraphChecks.h"
 #include "strategies/StateNodes.h"
 #include "strategies/ValueNodes.h"
@@ -102,6 +103,14 @@ template <class N>
 std::pair<std::string, FieldReader> IdField(std::string name, int N::*member) {
     return {std::move(name), [member](BaseDecisionNode& node, const json& value, const Context& c) {
                 static_cast<N&>(node).*member = ReadId(value, c);
+            }};
+}
+
+// A sprite by its key.
+template <class N>
+std::pair<std::string, FieldReader> SpriteField(std::string name, std::shared_ptr<engine::Sprite> N::*member) {
+    return {std::move(name), [member](BaseDecisionNode& node, const json& value, const Context& c) {
+                static_cast<N&>(node).*member = engine::Sprite::Get(Read<std::string>(value, c));
             }};
 }
 
@@ -201,11 +210,16 @@ const std::unordered_map<std::string, NodeType>& NodeTypes() {
         add(Type<SetWaitNode>("SetWaitNode"));
         add(Type<IsWaitStateComplete>("IsWaitStateComplete"));
         add(Type<WaitFloatGenericNode>("WaitFloatGenericNode"));
+        add(Type<AwaitTweenSequencerScenarioNode>(
+            "AwaitTweenSequencerScenarioNode",
+            {IdField("ActionIdentifier", &AwaitTweenSequencerScenarioNode::ActionIdentifier)}));
         // Value, conversion and math nodes.
         add(Type<IntNode>("IntNode", {Field("ValueInt", &IntNode::ValueInt)}));
         add(Type<StringNode>("StringNode", {Field("Text", &StringNode::Text)}));
         add(Type<Vector3Node>("Vector3Node", {Field("Vector3", &Vector3Node::Vector3)}));
         add(Type<IdentifierNode>("IdentifierNode", {IdField("Identifier", &IdentifierNode::Identifier)}));
+        add(Type<SpriteNode>("SpriteNode", {SpriteField("Sprite", &SpriteNode::Sprite)}));
+        add(Type<CounterIdentifierToInt>("CounterIdentifierToInt"));
         add(Type<GetDeltaTimeNode>("GetDeltaTimeNode"));
         add(Type<IntToFloat>("IntToFloat"));
         add(Type<IntToString>("IntToString"));

@@ -7,6 +7,7 @@
 #include "core/ecs/Entity.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
 #include "strategies/nodes/UINodeAccess.h"
+#include "ui/TweenSequencer.h"
 #include "ui/UIAccess.h"
 
 namespace Components {
@@ -39,6 +40,10 @@ public:
         return a.GetRectTransform(id);
     }
     engine::TextLabel* GetTextLabel(const UIAccessMonoComponent& a, int id) override { return a.GetTextLabel(id); }
+    void PlayTweenScenario(ZEMTFramework::Engine::TweenSequencer& sequencer, int id,
+                           std::function<void()> onComplete) override {
+        sequencer.Play(id, std::move(onComplete));
+    }
 };
 
 // This file is linked whenever the component is, which the generated tables

@@ -198,4 +198,12 @@ engine::Transform* EngineTransformComponent::GetTransform() const {
     return actor->gameObject()->transform();
 }
 
+void EngineTransformComponent::SetYAxisValue(float y) {
+    engine::Transform* transform = GetTransform();
+    if (!transform) return;
+    glm::vec3 position = transform->position();
+    position.y = y;
+    transform->SetPosition(position);
+}
+
 }  // namespace ZEMTFramework::Core

@@ -36,6 +36,9 @@ public:
     void SetActor(ZEMTFramework::Core::Actor* value) override;
     // The actor's transform, or null while there is no live actor.
     engine::Transform* GetTransform() const;
+    // Sets the world position's y, keeping x and z; without a live actor
+    // nothing moves.
+    void SetYAxisValue(float y);
 
 private:
     ZEMTFramework::Core::Actor* actor = nullptr;

@@ -15,6 +15,7 @@
 #include "strategies/StateContextComponent.h"
 #include "strategies/WaitJob.h"
 #include "strategies/nodes/NodeLinks.h"
+#include "strategies/nodes/UINodeAccess.h"
 
 namespace Strategies {
 
@@ -120,6 +121,49 @@ void WaitFloatGenericNode::Run(Entity* entity) {
         });
     } catch (const std::exception& e) {
         ZEMTFramework::Core::ZEMTDebug::LogError(std::string("WaitFloatGenericNode: ") + e.what());
+    }
+}
+
+const std::vector<ConnectionField>& AwaitTweenSequencerScenarioNode::ConnectionFields() const {
+    static const std::vector<ConnectionField> fields = JoinFields(
+        InterDecision::ConnectionFields(),
+        {ZEMT_VALUE_LINK(AwaitTweenSequencerScenarioNode, TweenSequencer, ZEMTFramework::Engine::TweenSequencer*)});
+    return fields;
+}
+
+void AwaitTweenSequencerScenarioNode::Run(Entity* entity) {
+    // Like the wait above, errors end only this routine.
+    try {
+        int iteration = 0;
+        StateContextComponent* context = nullptr;
+        if (entity->TryGetComponent(context)) {
+            iteration = context->CurrentIteration;
+            context->StrategyState = StrategyState::Pause;
+        }
+        auto* sequencer =
+            PullValue<ZEMTFramework::Engine::TweenSequencer*>(TweenSequencer, *this, "TweenSequencer", entity);
+        if (!sequencer)
+            throw ZEMTFramework::Core::InvalidOperationException("node " + NodeName(*this) + ": no tween sequencer");
+        IUINodeAccess::Current().PlayTweenScenario(
+            *sequencer, ActionIdentifier,
+            [alive = ZEMTFramework::Core::AliveEntity(entity), node = Handle(), iteration] {
+                if (!alive.IsAlive()) return;
+                NodeRef self = node.lock();
+                if (!self) return;
+                StateContextComponent* now = nullptr;
+                if (alive.Entity->TryGetComponent(now)) {
+                    if (now->CurrentIteration != iteration) return;
+                    now->StrategyState = StrategyState::Run;
+                }
+                try {
+                    static_cast<AwaitTweenSequencerScenarioNode&>(*self).RunNext(alive.Entity);
+                } catch (const std::exception& e) {
+                    ZEMTFramework::Core::ZEMTDebug::LogError(std::string("AwaitTweenSequencerScenarioNode: ") +
+                                                             e.what());
+                }
+            });
+    } catch (const std::exception& e) {
+        ZEMTFramework::Core::ZEMTDebug::LogError(std::string("AwaitTweenSequencerScenarioNode: ") + e.what());
     }
 }
 

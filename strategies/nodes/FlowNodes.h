@@ -97,6 +97,21 @@ protected:
     void Run(Entity* entity) override;
 };
 
+// Pauses the strategy, plays the tween scenario ActionIdentifier on the
+// pulled sequencer and, once it ends, resumes and goes on with Next: with a
+// context only while the strategy's iteration is the one it paused, without
+// one whenever the entity still lives.
+class AwaitTweenSequencerScenarioNode : public InterDecision {
+public:
+    NodeLink TweenSequencer = nullptr;
+    int ActionIdentifier = 0;
+    const std::vector<ConnectionField>& ConnectionFields() const override;
+    std::string TitleOfNode() const override { return "AwaitTweenSequencerScenarioNode"; }
+
+protected:
+    void Run(Entity* entity) override;
+};
+
 }  // namespace Strategies
 
 // Positive once the wait timer is at or below zero; otherwise counts it

@@ -3,6 +3,7 @@
 #include "core/base/Exceptions.h"
 #include "core/blueprints/BluePrint.h"
 #include "core/ecs/EntityManager.h"
+#include "engine/ui/Graphic.h"
 #include "serialization/PredicateSerialization.h"
 #include "serialization/ResolversMap.h"
 
@@ -38,6 +39,15 @@ Filter FilterFromMasks(const std::vector<int>& masks) {
     Filter filter;
     for (int mask : masks) filter.Add(mask);
     return filter;
+}
+
+SpriteNodeResolver SpriteNodeResolver::In(Strategies::SpriteNode& node) {
+    Sprite = node.Sprite ? node.Sprite->key : std::string();
+    return *this;
+}
+
+void SpriteNodeResolver::Out(Strategies::SpriteNode& node) {
+    node.Sprite = Sprite.empty() ? nullptr : engine::Sprite::Get(Sprite);
 }
 
 void Vector3NodeResolver::Out(Strategies::Vector3Node& node) {

@@ -45,6 +45,7 @@ ZEMT_LIBRARY_TAG_RESOLVER(SplitEntityNodeResolver, Strategies::SplitEntityNode)
 ZEMT_LIBRARY_TAG_RESOLVER(FloatMultiplierResolver, Strategies::FloatMultiplier)
 ZEMT_LIBRARY_TAG_RESOLVER(GetDeltaTimeNodeResolver, ::GetDeltaTimeNode)
 ZEMT_LIBRARY_TAG_RESOLVER(IntToFloatResolver, Strategies::IntToFloat)
+ZEMT_LIBRARY_TAG_RESOLVER(CounterIdentifierToIntResolver, Strategies::CounterIdentifierToInt)
 ZEMT_LIBRARY_TAG_RESOLVER(IntToStringResolver, Strategies::IntToString)
 ZEMT_LIBRARY_TAG_RESOLVER(FloatToStringResolver, Strategies::FloatToString)
 ZEMT_LIBRARY_TAG_RESOLVER(CombineStringResolver, Strategies::CombineString)
@@ -86,6 +87,8 @@ ZEMT_LIBRARY_FIELD_RESOLVER(IsStateNodeResolver, Strategies::IsStateNode, int, S
 ZEMT_LIBRARY_FIELD_RESOLVER(IntNodeResolver, Strategies::IntNode, int, ValueInt)
 ZEMT_LIBRARY_FIELD_RESOLVER(StringNodeResolver, Strategies::StringNode, std::string, Text)
 ZEMT_LIBRARY_FIELD_RESOLVER(IdentifierNodeResolver, Strategies::IdentifierNode, int, Identifier)
+ZEMT_LIBRARY_FIELD_RESOLVER(AwaitTweenSequencerScenarioNodeResolver, Strategies::AwaitTweenSequencerScenarioNode, int,
+                            ActionIdentifier)
 ZEMT_LIBRARY_FIELD_RESOLVER(DirectionNodeResolver, Strategies::DirectionNode, bool, Normilized)
 ZEMT_LIBRARY_FIELD_RESOLVER(GetFloatCounterNodeResolver, Strategies::GetFloatCounterNode, int, CounterIdentifier)
 ZEMT_LIBRARY_FIELD_RESOLVER(GetIntCounterNodeResolver, Strategies::GetIntCounterNode, int, CounterIdentifier)
@@ -147,6 +150,14 @@ struct Vector3NodeResolver {
     }
     void Out(Strategies::Vector3Node& node);
     static constexpr auto MessagePackFields() { return std::tuple{&Vector3NodeResolver::Vector3}; }
+};
+
+// A sprite travels as its key; an empty key is no sprite.
+struct SpriteNodeResolver {
+    std::string Sprite;
+    SpriteNodeResolver In(Strategies::SpriteNode& node);
+    void Out(Strategies::SpriteNode& node);
+    static constexpr auto MessagePackFields() { return std::tuple{&SpriteNodeResolver::Sprite}; }
 };
 
 // A filter travels as its masks in position order.

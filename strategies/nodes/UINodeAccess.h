@@ -1,6 +1,7 @@
 #pragma once
 // How UI nodes reach a view's UI access component without depending on the
 // UI system: the UI layer implements this interface and registers it.
+#include <functional>
 #include <memory>
 
 namespace Components {
@@ -10,6 +11,9 @@ namespace ZEMTFramework::Core {
 class Actor;
 class Entity;
 }  // namespace ZEMTFramework::Core
+namespace ZEMTFramework::Engine {
+class TweenSequencer;
+}
 namespace engine {
 class Button;
 class Image;
@@ -35,6 +39,10 @@ public:
     virtual engine::Image* GetImage(const UIAccess& access, int id) = 0;
     virtual engine::RectTransform* GetRectTransform(const UIAccess& access, int id) = 0;
     virtual engine::TextLabel* GetTextLabel(const UIAccess& access, int id) = 0;
+    // Plays the sequencer's scenarios of `id`; `onComplete` runs when they
+    // end (at once when there is none), not when the play is stopped.
+    virtual void PlayTweenScenario(ZEMTFramework::Engine::TweenSequencer& sequencer, int id,
+                                   std::function<void()> onComplete) = 0;
 
     // The registered implementation; InvalidOperationException when none is.
     static IUINodeAccess& Current();

@@ -5,6 +5,7 @@
 
 #include "core/base/Exceptions.h"
 #include "core/base/ZEMTDebug.h"
+#include "core/blueprints/EngineIdentifierKinds.h"
 #include "core/bridge/Actor.h"
 #include "core/counters/ModifiersCalculation.h"
 #include "core/ecs/EntitiesFilter.h"
@@ -46,6 +47,19 @@ template class GenericProxyNode<int>;
 template class SplitGenericNode<Actor*>;
 template class SplitGenericNode<EntitiesFilter*>;
 template class SplitGenericNode<EntityList*>;
+
+const std::vector<ConnectionField>& CounterIdentifierToInt::ConnectionFields() const {
+    static const std::vector<ConnectionField> fields = {
+        ZEMT_VALUE_LINK(CounterIdentifierToInt, Identifier, ZEMTFramework::Engine::CounterIdentifierContainer*)};
+    return fields;
+}
+
+int CounterIdentifierToInt::Value(Entity* entity) {
+    auto* identifier =
+        PullValue<ZEMTFramework::Engine::CounterIdentifierContainer*>(Identifier, *this, "Identifier", entity);
+    if (!identifier) throw InvalidOperationException("node " + NodeName(*this) + ": no counter identifier");
+    return identifier->Id();
+}
 
 const std::vector<ConnectionField>& IntToFloat::ConnectionFields() const {
     static const std::vector<ConnectionField> fields = {ZEMT_VALUE_LINK(IntToFloat, In, int)};

@@ -3,6 +3,7 @@
 // and interpolation, the typed proxies and the split nodes. Pulled with the
 // consumer's graph entity each time; none caches its result.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include <glm/vec3.hpp>
@@ -15,6 +16,12 @@ namespace ZEMTFramework::Core {
 class Actor;
 class EntitiesFilter;
 }  // namespace ZEMTFramework::Core
+namespace ZEMTFramework::Engine {
+class CounterIdentifierContainer;
+}
+namespace engine {
+struct Sprite;
+}
 
 namespace Strategies {
 
@@ -61,6 +68,23 @@ public:
     int Identifier = 0;
     std::string TitleOfNode() const override { return "IdentifierNode"; }
     int Value(Entity*) override { return Identifier; }
+};
+
+// A sprite asset, by key in content.
+class SpriteNode : public StrictValueNode<std::shared_ptr<engine::Sprite>> {
+public:
+    std::shared_ptr<engine::Sprite> Sprite;
+    std::string TitleOfNode() const override { return "SpriteNode"; }
+    std::shared_ptr<engine::Sprite> Value(Entity*) override { return Sprite; }
+};
+
+// The id of the pulled counter identifier; none is a graph error.
+class CounterIdentifierToInt : public GenericNode<int> {
+public:
+    NodeLink Identifier = nullptr;
+    const std::vector<ConnectionField>& ConnectionFields() const override;
+    std::string TitleOfNode() const override { return "CounterIdentifierToInt"; }
+    int Value(Entity* entity) override;
 };
 
 class IntToFloat : public GenericNode<float> {

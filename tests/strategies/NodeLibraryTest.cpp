@@ -12,6 +12,7 @@
 #include "components/counters/CountersHolderComponent.h"
 #include "core/base/Exceptions.h"
 #include "core/counters/DefaultCounters.h"
+#include "engine/ui/Graphic.h"
 #include "game/GameStateComponent.h"
 #include "serialization/ResolversMap.h"
 #include "strategies/StrategyResolvers.h"
@@ -386,7 +387,10 @@ TEST_F(NodeLibraryTest, AGraphOfLibraryNodesLoadsFromJsonAndRoundTripsThroughMes
           "links": { "Next": "end" } },
         { "id": "where", "type": "Vector3Node", "fields": { "Vector3": [1, 2, 3] } },
         { "id": "only", "type": "FilterNode", "fields": { "Include": ["CountersHolderComponent"], "Exclude": [] } },
-        { "id": "end", "type": "EmptyFinalNode" } ] })");
+        { "id": "end", "type": "EmptyFinalNode" },
+        { "id": "sprite", "type": "SpriteNode", "fields": { "Sprite": "Icons/Coin" } },
+        { "id": "counterId", "type": "CounterIdentifierToInt" },
+        { "id": "await", "type": "AwaitTweenSequencerScenarioNode", "fields": { "ActionIdentifier": "Pop" } } ] })");
     library.LoadGraph("LibraryGraph", "Strategy", body, "LibraryGraph.json");
     auto graph = library.Find<Strategy>("LibraryGraph");
     ASSERT_NE(graph, nullptr);
@@ -411,6 +415,10 @@ TEST_F(NodeLibraryTest, AGraphOfLibraryNodesLoadsFromJsonAndRoundTripsThroughMes
     EXPECT_EQ(compare->IntValue, back->nodes[2].get());
     EXPECT_EQ(dynamic_cast<Vector3Node&>(*back->nodes[6]).Vector3, glm::vec3(1, 2, 3));
     EXPECT_EQ(dynamic_cast<FilterNode&>(*back->nodes[7]).Include.Lenght, 1);
+    EXPECT_EQ(dynamic_cast<SpriteNode&>(*back->nodes[9]).Sprite, engine::Sprite::Get("Icons/Coin"));
+    EXPECT_NE(dynamic_cast<CounterIdentifierToInt*>(back->nodes[10].get()), nullptr);
+    EXPECT_EQ(dynamic_cast<AwaitTweenSequencerScenarioNode&>(*back->nodes[11]).ActionIdentifier,
+              ZEMTFramework::Core::IndexGenerator::GetIndexForType("Pop"));
 }
 
 TEST_F(NodeLibraryTest, WrongLibraryFieldsAreContentErrorsNamingTheField) {

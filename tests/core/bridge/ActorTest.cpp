@@ -68,6 +68,9 @@ TEST_P(ActorInitModes, InitAtCreationOnFirstFrameOrNever) {
     ASSERT_TRUE(e->HasComponent<ActorBoundComponent>());
     EXPECT_EQ(e->GetComponent<ActorBoundComponent>()->actor, actor);
     EXPECT_EQ(e->GetComponent<EngineTransformComponent>()->GetTransform(), actor->gameObject()->transform());
+    actor->gameObject()->transform()->SetPosition({1.f, 2.f, 3.f});
+    e->GetComponent<EngineTransformComponent>()->SetYAxisValue(7.f);
+    EXPECT_EQ(actor->gameObject()->transform()->position(), glm::vec3(1.f, 7.f, 3.f));
     EXPECT_EQ(Core::ComponentProvider<Core::ActorProviderComponent>::Of(e).Get(e->GetIndex())->Actor, actor);
 }
 
