@@ -1,6 +1,7 @@
 #include "DunroFramework/DunroTypes.h"
 
 #include "DunroFramework/JsonSaver.h"
+#include "DunroFramework/LocalLeaderboards.h"
 #include "DunroFramework/TimerSaver.h"
 #include "DunroFramework/cases/InfoPopupCommand.h"
 #include "MorvaneFramework/GlobalData.h"
@@ -12,6 +13,8 @@ namespace DunroFramework {
 
 void RegisterDunroTypes() {
     MorvaneFramework::ScriptableAssets::RegisterType<JsonSaver>("JsonSaver");
+    MorvaneFramework::ScriptableAssets::RegisterType<EditorLeaderboard>("EditorLeaderboard");
+    MorvaneFramework::ScriptableAssets::RegisterType<ComingSoonLeaderboard>("ComingSoonLeaderboard");
 
     Parkour::RegisterGameplayAssetTypes();
     MorvaneFramework::GlobalData::SetTimerSaverFactory([] { return std::make_unique<TimerSaver>(); });

@@ -6,6 +6,7 @@
 #include "MorvaneFramework/FloatModifiers.h"
 #include "MorvaneFramework/GlobalData.h"
 #include "MorvaneFramework/InvokeEventAction.h"
+#include "MorvaneFramework/Leaderboard.h"
 #include "MorvaneFramework/Localization.h"
 #include "MorvaneFramework/ScriptableActions.h"
 #include "MorvaneFramework/ScriptableAssets.h"
@@ -73,6 +74,7 @@ void RegisterFrameworkTypes() {
     A::RegisterType<CurrencyExchange>("CurrencyExchange");
     A::RegisterType<Modules::Shop::Scripts::Data::TrailRewardPurchase>("TrailRewardPurchase");
     A::RegisterType<ShopConfig>("ShopConfig");
+    A::RegisterType<Leaderboards>("Leaderboards");
 }
 
 }  // namespace MorvaneFramework
