@@ -6,6 +6,7 @@
 
 #include "MorvaneFramework/ScriptableAssets.h"
 #include "engine/Prefab.h"
+#include "gameplay/coins/CoinsContent.h"
 #include "gameplay/course/AIFollowPathBehaviour.h"
 #include "gameplay/course/CourseFields.h"
 #include "gameplay/course/LevelCheckpoint.h"
@@ -171,6 +172,8 @@ void RegisterCourseContent() {
 
 void RegisterCourseBehaviours() {
     using engine::ComponentRegistry;
+    // The course's coins sit on its elements.
+    RegisterCoinBehaviours();
     ComponentRegistry::Register<PathNode>("PathNode", ReadPathNode);
     ComponentRegistry::Register<AIFollowPathBehaviour>("AIFollowPathBehaviour",
                                                        [](AIFollowPathBehaviour& b, const json& j) {
