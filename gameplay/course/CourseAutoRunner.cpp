@@ -17,6 +17,11 @@ namespace Parkour {
 using ZEMTFramework::Core::ZEMTDebug;
 
 void CourseAutoRunner::Awake() {
+    if (playerTransform && playerTransform->Value() && playerTransform->Value() != transform()) {
+        engine::Object::Destroy(gameObject());
+        return;
+    }
+    gameObject()->SetTag(playerTag);
     if (playerTransform) playerTransform->SetValue(transform());
     if (MorvaneFramework::Saver* saver = MorvaneFramework::GlobalData::Instance().GetSaver()) {
         savedSource = saver;
@@ -40,7 +45,7 @@ void CourseAutoRunner::OnDestroy() {
 }
 
 void CourseAutoRunner::Update() {
-    if (running) return;
+    if (running || IsDestroyed()) return;
     if (!manager) {
         std::vector<LevelManager*> found;
         if (engine::Scene* scene = engine::Scene::Active()) scene->FindObjectsOfType(found);

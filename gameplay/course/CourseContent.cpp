@@ -203,7 +203,8 @@ void RegisterCourseBehaviours() {
                                                [](BigCheckpoint& c, const json& j) { ReadCheckpoint(c, j, true); });
     ComponentRegistry::Register<LevelManager>("LevelManager", ReadManager);
     ComponentRegistry::Register<CourseAutoRunner>("CourseAutoRunner", [](CourseAutoRunner& r, const json& j) {
-        Content::Only(j, {"playerTransform", "currency"});
+        Content::Only(j, {"playerTag", "playerTransform", "currency"});
+        Content::Read(j, "playerTag", r.playerTag);
         Content::AssetLink(r, j, "playerTransform", &CourseAutoRunner::playerTransform, "CourseAutoRunner");
         Content::AssetLink(r, j, "currency", &CourseAutoRunner::currency, "CourseAutoRunner");
     });
