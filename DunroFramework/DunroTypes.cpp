@@ -4,6 +4,7 @@
 #include "DunroFramework/LocalLeaderboards.h"
 #include "DunroFramework/TimerSaver.h"
 #include "DunroFramework/cases/InfoPopupCommand.h"
+#include "DunroFramework/course/CourseScreensContent.h"
 #include "MorvaneFramework/GlobalData.h"
 #include "MorvaneFramework/ScriptableAssets.h"
 #include "gameplay/GameplayContent.h"
@@ -17,6 +18,7 @@ void RegisterDunroTypes() {
     MorvaneFramework::ScriptableAssets::RegisterType<ComingSoonLeaderboard>("ComingSoonLeaderboard");
 
     Parkour::RegisterGameplayAssetTypes();
+    RegisterCourseScreenAssetTypes();
     MorvaneFramework::GlobalData::SetTimerSaverFactory([] { return std::make_unique<TimerSaver>(); });
     // The bundled assets include the course's channels and variables.
     Parkour::RegisterCourseAssetTypes();

@@ -136,6 +136,8 @@ void ShopConfig::ReadFields(const nlohmann::json& fields, const ScriptableAssets
 
 void HorizontalScrollSnap::Awake() {
     if (!scroll) scroll = GetComponent<engine::ScrollRect>();
+    // Its screen may have set it up before this object's links were in.
+    Setup();
 }
 
 void HorizontalScrollSnap::RemapReferences(const engine::CloneMap& map) { scroll = map.Map(scroll.Get()); }
@@ -151,6 +153,7 @@ void HorizontalScrollSnap::Setup() {
 }
 
 void HorizontalScrollSnap::GoToScreen(int page) {
+    if (pageCount == 0) Setup();
     currentPage = std::clamp(page, 0, std::max(pageCount - 1, 0));
     engine::ScrollRect* view = scroll.Get();
     if (!view || pageCount < 2) return;

@@ -7,15 +7,20 @@
 #include <filesystem>
 #include <optional>
 
+#include "DunroFramework/DunroTypes.h"
+#include "DunroFramework/GameContentTypes.h"
 #include "DunroFramework/cases/InfoPopupCommand.h"
 #include "DunroFramework/course/CourseScreens.h"
 #include "MorvaneFramework/Currency.h"
 #include "MorvaneFramework/EditorSaver.h"
 #include "MorvaneFramework/EventChannels.h"
 #include "MorvaneFramework/Leaderboard.h"
+#include "MorvaneFramework/Shop.h"
 #include "MorvaneFramework/Variables.h"
+#include "core/bridge/EntityContainerContent.h"
 #include "engine/Animator.h"
 #include "engine/Engine.h"
+#include "engine/Prefab.h"
 #include "engine/UI.h"
 #include "game/localization/LocalizedText.h"
 #include "game/services/ServiceLocator.h"
@@ -371,6 +376,75 @@ TEST_F(CourseScreensTest, TheTimerLabelShowsMinutesAndSeconds) {
     EXPECT_EQ(label->text(), "01:05");
     timeLeft->SetValue(600.f);
     EXPECT_EQ(label->text(), "10:00");
+}
+
+class BundledScreensTest : public TestSupport::ScriptableFixture {
+protected:
+    void SetUp() override {
+        ScriptableFixture::SetUp();
+        game.emplace();
+        engine::Application::SetContentPath(std::string(ZEMT_SOURCE_DIR) + "/data");
+        engine::Application::SetPersistentDataPath(folder.string());
+        DunroFramework::RegisterGameContentTypes();
+        content.Load();
+        DunroFramework::RegisterDunroTypes();
+        ScriptableAssets::Current().Load();
+    }
+    void TearDown() override {
+        game->scene().Clear();
+        templates.clear();
+        game.reset();
+        engine::ComponentRegistry::Reset();
+        ScriptableFixture::TearDown();
+    }
+    engine::GameObject* Make(const std::string& key) {
+        templates.push_back(content.BuildTemplate(key));
+        return engine::Instantiate(*templates.back());
+    }
+    static engine::Button* ButtonAt(engine::GameObject* root, const std::string& path) {
+        engine::Transform* t = root->transform()->Find(path);
+        return t ? t->gameObject()->GetComponent<engine::Button>() : nullptr;
+    }
+    std::optional<engine::Engine> game;
+    ZEMTFramework::Engine::ContentStore content;
+    std::vector<std::unique_ptr<engine::GameObject>> templates;
+};
+
+TEST_F(BundledScreensTest, TheBundledVictoryScreenPaysAndItsContinueButtonSaves) {
+    engine::GameObject* root = Make("VictoryScreen");
+    auto* screen = root->GetComponent<UIVictoryScreen>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->trophyForCompleted, 3);
+    ASSERT_NE(screen->coinAmount, nullptr);
+    const int coinsBefore = screen->coinAmount->Value();
+    screen->Open();
+    EXPECT_EQ(screen->coinAmount->Value(), coinsBefore + 10);
+    EXPECT_EQ(screen->gemBonusMesh->text(), "+5");
+    engine::Button* next = ButtonAt(root, "Continue");
+    ASSERT_NE(next, nullptr);
+    next->onClick.Invoke();
+    EXPECT_FALSE(root->activeSelf());
+    EXPECT_NE(ReadFile(folder.string() + "/vrkqnd.json").find("CoinsAmount"), std::string::npos);
+}
+
+TEST_F(BundledScreensTest, TheBundledFailedAndShopScreensAreWired) {
+    engine::GameObject* failed = Make("FailedScreen");
+    auto* failedScreen = failed->GetComponent<UIFailedScreen>();
+    ASSERT_NE(failedScreen, nullptr);
+    EXPECT_NE(failedScreen->skipElementEvent, nullptr);
+    failedScreen->Open();
+    ButtonAt(failed, "Skip")->onClick.Invoke();  // no ads service registered: the warning
+    EXPECT_TRUE(failed->activeSelf());
+
+    engine::GameObject* shop = Make("ShopScreen");
+    auto* shopScreen = shop->GetComponent<MorvaneFramework::UIShopScreen>();
+    ASSERT_NE(shopScreen, nullptr);
+    ASSERT_TRUE(shopScreen->snap);
+    EXPECT_EQ(shopScreen->snap->PageCount(), 4);
+    ScriptableAssets::Current().Get<MorvaneFramework::VoidEventChannel>("OpenCurrencyScreen")->Invoke();
+    EXPECT_EQ(shopScreen->snap->CurrentPage(), 3);
+    ButtonAt(shop, "Close")->onClick.Invoke();
+    EXPECT_EQ(shopScreen->snap->CurrentPage(), 0);
 }
 
 }  // namespace
