@@ -1,8 +1,10 @@
 #include "DunroFramework/DunroTypes.h"
 
 #include "DunroFramework/JsonSaver.h"
+#include "DunroFramework/LocalLeaderboards.h"
 #include "DunroFramework/TimerSaver.h"
 #include "DunroFramework/cases/InfoPopupCommand.h"
+#include "DunroFramework/course/CourseScreensContent.h"
 #include "MorvaneFramework/GlobalData.h"
 #include "MorvaneFramework/ScriptableAssets.h"
 #include "gameplay/GameplayContent.h"
@@ -12,8 +14,11 @@ namespace DunroFramework {
 
 void RegisterDunroTypes() {
     MorvaneFramework::ScriptableAssets::RegisterType<JsonSaver>("JsonSaver");
+    MorvaneFramework::ScriptableAssets::RegisterType<EditorLeaderboard>("EditorLeaderboard");
+    MorvaneFramework::ScriptableAssets::RegisterType<ComingSoonLeaderboard>("ComingSoonLeaderboard");
 
     Parkour::RegisterGameplayAssetTypes();
+    RegisterCourseScreenAssetTypes();
     MorvaneFramework::GlobalData::SetTimerSaverFactory([] { return std::make_unique<TimerSaver>(); });
     // The bundled assets include the course's channels and variables.
     Parkour::RegisterCourseAssetTypes();

@@ -4,6 +4,9 @@
 #include <chrono>
 #include <cstdio>
 
+#include <nlohmann/json.hpp>
+
+#include "MorvaneFramework/AssetFields.h"
 #include "MorvaneFramework/GlobalData.h"
 #include "MorvaneFramework/LocalClock.h"
 #include "MorvaneFramework/Saver.h"
@@ -114,6 +117,47 @@ void EditorLeaderboard::Refresh() {
     OnUpdated.Invoke();
     lastUpdate = MorvaneFramework::LocalClock::NowTicks();
     ++totalUpdates;
+}
+
+namespace {
+
+using ZEMTFramework::Engine::ContentError;
+
+void ReadMode(const nlohmann::json& fields, LeaderboardMode& mode, const std::string& file) {
+    std::string text;
+    MorvaneFramework::AssetFields::Read(fields, "mode", text, file);
+    if (text.empty()) return;
+    if (text == "TODAY") mode = LeaderboardMode::TODAY;
+    else if (text == "SIMPLE") mode = LeaderboardMode::SIMPLE;
+    else throw ContentError(file, "mode", "expected \"TODAY\" or \"SIMPLE\"");
+}
+
+}  // namespace
+
+void ComingSoonLeaderboard::ReadFields(const nlohmann::json& fields, const MorvaneFramework::ScriptableAssets&,
+                                       const std::string& file) {
+    ReadMode(fields, mode, file);
+    MorvaneFramework::AssetFields::Read(fields, "tag", tag, file);
+    MorvaneFramework::AssetFields::Read(fields, "positionsLimit", positionsLimit, file);
+}
+
+void EditorLeaderboard::ReadFields(const nlohmann::json& fields, const MorvaneFramework::ScriptableAssets&,
+                                   const std::string& file) {
+    ReadMode(fields, mode, file);
+    MorvaneFramework::AssetFields::Read(fields, "tag", tag, file);
+    auto it = fields.find("debugDataList");
+    if (it == fields.end() || it->is_null()) return;
+    if (!it->is_array()) throw ContentError(file, "debugDataList", "expected a list of rows");
+    debugDataList.clear();
+    for (std::size_t i = 0; i < it->size(); ++i) {
+        const auto& row = (*it)[i];
+        const std::string at = "debugDataList[" + std::to_string(i) + "]";
+        if (!row.is_object()) throw ContentError(file, at, "expected {\"name\", \"score\"}");
+        auto data = std::make_shared<EditorLeaderboardData>();
+        MorvaneFramework::AssetFields::Read(row, "name", data->name, file + " " + at);
+        MorvaneFramework::AssetFields::Read(row, "score", data->score, file + " " + at);
+        debugDataList.push_back(std::move(data));
+    }
 }
 
 }  // namespace DunroFramework

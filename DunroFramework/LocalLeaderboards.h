@@ -42,6 +42,9 @@ public:
     std::string ID() const { return LeaderboardId(mode, tag); }
     void OnEnable() override;
     void Update() override;
+    // `mode` ("TODAY" or "SIMPLE"), `tag`, `positionsLimit`.
+    void ReadFields(const nlohmann::json& fields, const MorvaneFramework::ScriptableAssets& assets,
+                    const std::string& file) override;
     void SetScore(int) override {}
     void AddScore(int) override {}
     int GetScore() override { return 0; }
@@ -81,6 +84,9 @@ public:
     void SetScore(int value) override;
     void AddScore(int value) override;
     int GetScore() override;
+    // `mode`, `tag`, `debugDataList` (rows {"name", "score"}).
+    void ReadFields(const nlohmann::json& fields, const MorvaneFramework::ScriptableAssets& assets,
+                    const std::string& file) override;
 
 private:
     void Refresh();
@@ -89,9 +95,7 @@ private:
     MorvaneFramework::Saver* waitingOn = nullptr;
 };
 
-class Leaderboards : public MorvaneFramework::ScriptableObject {
-public:
-    std::map<std::string, MorvaneFramework::Leaderboard*> Map;
-};
+// The map lives beside the board base, where the game configuration reads it.
+using Leaderboards = MorvaneFramework::Leaderboards;
 
 }  // namespace DunroFramework

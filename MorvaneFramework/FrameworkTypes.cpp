@@ -1,14 +1,17 @@
 #include "MorvaneFramework/FrameworkTypes.h"
 
+#include "MorvaneFramework/Currency.h"
 #include "MorvaneFramework/EditorSaver.h"
 #include "MorvaneFramework/EventChannels.h"
 #include "MorvaneFramework/FloatModifiers.h"
 #include "MorvaneFramework/GlobalData.h"
 #include "MorvaneFramework/InvokeEventAction.h"
+#include "MorvaneFramework/Leaderboard.h"
 #include "MorvaneFramework/Localization.h"
 #include "MorvaneFramework/ScriptableActions.h"
 #include "MorvaneFramework/ScriptableAssets.h"
 #include "MorvaneFramework/ScriptableBoot.h"
+#include "MorvaneFramework/Shop.h"
 #include "MorvaneFramework/Timer.h"
 #include "MorvaneFramework/Variables.h"
 
@@ -66,6 +69,12 @@ void RegisterFrameworkTypes() {
     A::RegisterType<ScriptableBootSetup>("ScriptableBootSetup");
     A::RegisterType<Language>("Language");
     A::RegisterType<LocalizationData>("LocalizationData");
+    A::RegisterType<CurrencyDefinition>("CurrencyDefinition");
+    A::RegisterType<AddCurrencyScriptableAction>("AddCurrencyScriptableAction");
+    A::RegisterType<CurrencyExchange>("CurrencyExchange");
+    A::RegisterType<Modules::Shop::Scripts::Data::TrailRewardPurchase>("TrailRewardPurchase");
+    A::RegisterType<ShopConfig>("ShopConfig");
+    A::RegisterType<Leaderboards>("Leaderboards");
 }
 
 }  // namespace MorvaneFramework

@@ -2,6 +2,7 @@
 
 #include "MorvaneFramework/AssetFields.h"
 #include "MorvaneFramework/KeyValueSaver.h"
+#include "MorvaneFramework/Leaderboard.h"
 #include "MorvaneFramework/ScriptableAssets.h"
 #include "core/base/ZEMTDebug.h"
 
@@ -19,6 +20,7 @@ GlobalData::TimerSaverFactory& TimerFactory() {
 void GameConfiguration::ReadFields(const nlohmann::json& fields, const ScriptableAssets& assets,
                                    const std::string& file) {
     AssetFields::Ref(fields, "saver", saver, assets, file);
+    AssetFields::Ref(fields, "leaderboards", leaderboards, assets, file);
 }
 
 std::unique_ptr<GlobalData>& GlobalData::instance() {
@@ -39,9 +41,14 @@ void GlobalData::Reset() { instance().reset(); }
 
 void GlobalData::SetTimerSaverFactory(TimerSaverFactory factory) { TimerFactory() = std::move(factory); }
 
+Leaderboard* GlobalData::FindLeaderboard(const std::string& id) const {
+    return Leaderboards ? Leaderboards->Find(id) : nullptr;
+}
+
 void GlobalData::Load() {
     auto* config = ScriptableAssets::Current().Get<GameConfiguration>(CONFIG_PATH);
     saver = config ? config->GetSaver() : nullptr;
+    Leaderboards = config ? config->leaderboards : nullptr;
     if (!saver)
         ZEMTDebug::LogError(std::string("[GlobalData] no game configuration \"") + CONFIG_PATH +
                             "\" with a saver; nothing is saved");

@@ -13,9 +13,14 @@
 
 namespace MorvaneFramework {
 
+class Leaderboard;
+class Leaderboards;
+
 class GameConfiguration : public ScriptableObject {
 public:
     MorvaneFramework::Saver* saver = nullptr;
+    // The game's leaderboards by id; null when it has none.
+    MorvaneFramework::Leaderboards* leaderboards = nullptr;
     Saver* GetSaver() const { return saver; }
     void ReadFields(const nlohmann::json& fields, const ScriptableAssets& assets, const std::string& file) override;
 };
@@ -28,6 +33,8 @@ public:
     std::unique_ptr<ITimerSaver> TimerSaver;
     // Null when the configuration is missing: nothing persists then (logged).
     MorvaneFramework::Saver* saver = nullptr;
+    // Taken from the configuration with the saver; null when it names none.
+    MorvaneFramework::Leaderboards* Leaderboards = nullptr;
 
     static GlobalData& Instance();
     static bool Exists() { return instance() != nullptr; }
@@ -37,6 +44,9 @@ public:
     static void SetTimerSaverFactory(TimerSaverFactory factory);
 
     MorvaneFramework::Saver* GetSaver() const { return saver; }
+    // The leaderboard of `id`; null (so callers skip it) for an id the map
+    // does not hold or when there is no map.
+    Leaderboard* FindLeaderboard(const std::string& id) const;
     void Load();
 
 private:

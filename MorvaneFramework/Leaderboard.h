@@ -3,6 +3,7 @@
 // the player's score on the board. Concrete boards say where rows and scores
 // come from.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +49,17 @@ public:
     std::string Name() const override { return name; }
     int Position() const override { return position; }
     bool IsPlayer() const override { return isPlayer; }
+};
+
+// The leaderboards by text id, as the game configuration names them.
+class Leaderboards : public ScriptableObject {
+public:
+    std::map<std::string, Leaderboard*> Map;
+
+    // Null for an id the map does not hold.
+    Leaderboard* Find(const std::string& id) const;
+    // "Map": {id: leaderboard asset name}.
+    void ReadFields(const nlohmann::json& fields, const ScriptableAssets& assets, const std::string& file) override;
 };
 
 // The web games platform's board: nothing of the platform is called here.

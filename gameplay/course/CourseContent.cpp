@@ -4,9 +4,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "MorvaneFramework/Currency.h"
+#include "MorvaneFramework/SceneBindings.h"
 #include "MorvaneFramework/ScriptableAssets.h"
 #include "engine/Prefab.h"
+#include "gameplay/coins/CoinsContent.h"
 #include "gameplay/course/AIFollowPathBehaviour.h"
+#include "gameplay/course/CourseAutoRunner.h"
 #include "gameplay/course/CourseFields.h"
 #include "gameplay/course/LevelCheckpoint.h"
 #include "gameplay/course/LevelElement.h"
@@ -15,6 +19,7 @@
 #include "gameplay/course/ParkourFollowBot.h"
 #include "gameplay/course/PathNode.h"
 #include "gameplay/course/TransformVariable.h"
+#include "gameplay/player/ContentReading.h"
 
 namespace Parkour {
 
@@ -171,6 +176,8 @@ void RegisterCourseContent() {
 
 void RegisterCourseBehaviours() {
     using engine::ComponentRegistry;
+    // The course's coins sit on its elements.
+    RegisterCoinBehaviours();
     ComponentRegistry::Register<PathNode>("PathNode", ReadPathNode);
     ComponentRegistry::Register<AIFollowPathBehaviour>("AIFollowPathBehaviour",
                                                        [](AIFollowPathBehaviour& b, const json& j) {
@@ -195,6 +202,37 @@ void RegisterCourseBehaviours() {
     ComponentRegistry::Register<BigCheckpoint>("BigCheckpoint",
                                                [](BigCheckpoint& c, const json& j) { ReadCheckpoint(c, j, true); });
     ComponentRegistry::Register<LevelManager>("LevelManager", ReadManager);
+    ComponentRegistry::Register<CourseAutoRunner>("CourseAutoRunner", [](CourseAutoRunner& r, const json& j) {
+        Content::Only(j, {"playerTag", "playerTransform", "currency"});
+        Content::Read(j, "playerTag", r.playerTag);
+        Content::AssetLink(r, j, "playerTransform", &CourseAutoRunner::playerTransform, "CourseAutoRunner");
+        Content::AssetLink(r, j, "currency", &CourseAutoRunner::currency, "CourseAutoRunner");
+    });
+    // A channel heard in the scene runs the actions listed (the editor's
+    // wiring of the listener's event).
+    ComponentRegistry::Register<MorvaneFramework::VoidEventListener>(
+        "VoidEventListener", [](MorvaneFramework::VoidEventListener& l, const json& j) {
+            Content::Only(j, {"scriptableEvent", "actions"});
+            Content::AssetLink(l, j, "scriptableEvent", &MorvaneFramework::VoidEventListener::scriptableEvent,
+                               "VoidEventListener");
+            if (!j.contains("actions")) return;
+            if (!j.at("actions").is_array()) throw std::runtime_error("field \"actions\" must be a list");
+            std::vector<std::string> names;
+            for (const json& a : j.at("actions")) names.push_back(Content::Text(a, "actions"));
+            ContentLinks::Of(*l.gameObject()).Add([names](engine::GameObject& self) {
+                auto* listener = self.GetComponent<MorvaneFramework::VoidEventListener>();
+                if (!listener) return;
+                for (const std::string& name : names) {
+                    auto* action =
+                        MorvaneFramework::ScriptableAssets::Current().Get<MorvaneFramework::ScriptableAction>(name);
+                    if (!action) {
+                        ContentLinks::LogMissing("VoidEventListener.actions", "no action \"" + name + "\"");
+                        continue;
+                    }
+                    listener->OnEvent.Subscribe([action] { action->Invoke(); });
+                }
+            });
+        });
 }
 
 void RegisterCourseAssetTypes() {

@@ -6,6 +6,7 @@
 
 #include "MorvaneFramework/EventChannels.h"
 #include "MorvaneFramework/GlobalData.h"
+#include "MorvaneFramework/Leaderboard.h"
 #include "MorvaneFramework/ScriptableAssets.h"
 #include "MorvaneFramework/ScriptableVariable-inl.h"
 #include "MorvaneFramework/Variables.h"
@@ -293,6 +294,10 @@ void LevelManager::SpawnStartCheckpoint() {
     start->ActivateCheckpoint();
     PublishFallReference(start->transform()->position().y);
     if (activeLeaderboardsList) activeLeaderboardsList->SetValue(levelLeaderboardsList);
+    // An id the configuration's map does not hold is skipped.
+    for (const std::string& id : levelLeaderboardsList)
+        if (MorvaneFramework::Leaderboard* board = MorvaneFramework::GlobalData::Instance().FindLeaderboard(id))
+            board->Update();
 }
 
 LevelCheckpoint* LevelManager::SpawnBigCheckpoint(int levelIndex) {

@@ -6,8 +6,12 @@
 
 #include <chrono>
 
+#include <nlohmann/json.hpp>
+
 #include "DunroFramework/LocalLeaderboards.h"
 #include "MorvaneFramework/EditorSaver.h"
+#include "MorvaneFramework/GlobalData.h"
+#include "core/bridge/EntityContainerContent.h"
 #include "engine/Application.h"
 #include "support/ScriptableTestKit.h"
 
@@ -129,6 +133,33 @@ TEST_F(LocalLeaderboardsTest, ThePlaceholderBoardListsComingSoonRowsAndCountsNoU
     EXPECT_EQ(board.totalUpdates, 0);
     board.SetScore(5);
     EXPECT_EQ(board.GetScore(), 0);
+}
+
+TEST_F(LocalLeaderboardsTest, TheConfigurationsMapReachesTheGlobalDataAndUnknownIdsFindNothing) {
+    auto& assets = MorvaneFramework::ScriptableAssets::Current();
+    auto* board = assets.Add<EditorLeaderboard>("TrophyBoard");
+    board->ReadFields(nlohmann::json::parse(R"({"mode": "SIMPLE", "tag": "Trophies",
+                                                "debugDataList": [{"name": "Mira", "score": 42}]})"),
+                      assets, "Scriptable/TrophyBoard.json");
+    ASSERT_EQ(board->debugDataList.size(), 1u);
+    EXPECT_EQ(board->debugDataList[0]->name, "Mira");
+    EXPECT_EQ(board->debugDataList[0]->score, 42);
+    auto* map = assets.Add<MorvaneFramework::Leaderboards>("Leaderboards");
+    map->ReadFields(nlohmann::json::parse(R"({"Map": {"Trophies": "TrophyBoard"}})"), assets, "L.json");
+    auto* config = assets.Get<MorvaneFramework::GameConfiguration>(MorvaneFramework::GlobalData::CONFIG_PATH);
+    config->ReadFields(nlohmann::json::parse(R"({"saver": "Saver", "leaderboards": "Leaderboards"})"), assets,
+                       "GAME_CONFIG.json");
+
+    auto& data = MorvaneFramework::GlobalData::Instance();
+    EXPECT_EQ(data.FindLeaderboard("Trophies"), board);
+    EXPECT_EQ(data.FindLeaderboard("Unknown"), nullptr);
+
+    using ZEMTFramework::Engine::ContentError;
+    MorvaneFramework::Leaderboards wrong;
+    EXPECT_THROW(wrong.ReadFields(nlohmann::json::parse(R"({"Map": {"X": "Missing"}})"), assets, "L.json"),
+                 ContentError);
+    EditorLeaderboard wrongMode;
+    EXPECT_THROW(wrongMode.ReadFields(nlohmann::json::parse(R"({"mode": "WEEKLY"})"), assets, "B.json"), ContentError);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "MorvaneFramework/GlobalData.h"
+#include "MorvaneFramework/Leaderboard.h"
 #include "gameplay/course/LevelProgress.h"
 #include "support/CourseTestKit.h"
 
@@ -11,6 +13,29 @@ namespace {
 using Parkour::LevelManager;
 
 class LevelManagerTest : public TestSupport::CourseFixture {};
+
+class CountingBoard : public MorvaneFramework::Leaderboard {
+public:
+    int updates = 0;
+    void Update() override { ++updates; }
+    void SetScore(int) override {}
+    void AddScore(int) override {}
+    int GetScore() override { return 0; }
+};
+
+TEST_F(LevelManagerTest, TheLevelStartUpdatesTheConfiguredLeaderboardsAndSkipsUnknownIds) {
+    auto& assets = MorvaneFramework::ScriptableAssets::Current();
+    auto* board = assets.Add<CountingBoard>("DailyBoard");
+    auto* map = assets.Add<MorvaneFramework::Leaderboards>("Leaderboards");
+    map->Map["Daily"] = board;
+    assets.Get<MorvaneFramework::GameConfiguration>(MorvaneFramework::GlobalData::CONFIG_PATH)->leaderboards = map;
+    MorvaneFramework::GlobalData::Reset();
+    ZEMTFramework::Core::Random::Seed(5);
+    LevelManager* m = MakeManager([](LevelManager& l) { l.levelLeaderboardsList = {"Unknown", "Daily"}; });
+    ASSERT_TRUE(m->Started());
+    EXPECT_EQ(board->updates, 1);
+    EXPECT_EQ(MorvaneFramework::GlobalData::Instance().FindLeaderboard("Unknown"), nullptr);
+}
 
 TEST_F(LevelManagerTest, OneElementPartsHaveOneCheckpointAndNoOrdinaryOne) {
     ZEMTFramework::Core::Random::Seed(5);

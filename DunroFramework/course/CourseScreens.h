@@ -1,0 +1,312 @@
+#pragma once
+// The course's screens and HUD widgets: the victory screen of a finished
+// part (rewards, leaderboards, a rewarded gem bonus), the failed screen with
+// its rewarded skip, the one-time hint per kind of level element, the frame
+// that sells a skin stand's skin, the indicators of active game effects and
+// a minutes-and-seconds timer label.
+//
+// Both screens take the ads service from the service locator when enabled;
+// without one no ad is ready, so their rewarded buttons raise the
+// "Ads not ready" warning.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DunroFramework/AdsService.h"
+#include "MorvaneFramework/ScriptableVariable.h"
+#include "MorvaneFramework/UIScreen.h"
+#include "core/base/Event.h"
+#include "engine/GameObject.h"
+#include "gameplay/course/CourseTypes.h"
+#include "ui/RarityColor.h"
+
+namespace engine {
+class Animator;
+class AudioSource;
+class Image;
+class RectTransform;
+class TextLabel;
+}  // namespace engine
+
+namespace Game {
+class LocalizedText;
+}
+
+namespace MorvaneFramework {
+class CurrencyDefinition;
+class FloatVariable;
+class IntVariable;
+class StringListVariable;
+class UICurrencyBuyButton;
+class VoidEventChannel;
+class EnableAimIndicatorPanelEvent;
+}  // namespace MorvaneFramework
+
+namespace Vantor {
+class LevelElementTypeEvent;
+}
+
+namespace DunroFramework {
+class ShowInfoPopupEventChannel;
+}
+
+namespace Parkour {
+
+// What the course screens share: the ads service while enabled and the
+// warning when no rewarded ad is ready.
+class RewardedScreenAds {
+public:
+    static constexpr const char* AdsNotReadyMessage = "Ads not ready";
+
+    // Takes the service from the locator (none is no error) and hears its
+    // completed rewarded ads until Release.
+    void Take(std::function<void()> onRewardedSuccess);
+    void Release();
+    // Shows a rewarded ad when one is ready, else raises the warning.
+    void ShowRewardedOrWarn(DunroFramework::ShowInfoPopupEventChannel* popup);
+    DunroFramework::IAdsService* Service() const { return service.get(); }
+
+private:
+    std::shared_ptr<DunroFramework::IAdsService> service;
+    ZEMTFramework::Core::EventSubscription completed;
+};
+
+class UIVictoryScreen : public MorvaneFramework::UIScreen {
+public:
+    static inline const std::string adsID = "GoldX2";
+    engine::Handle<engine::AudioSource> starSoundSource;
+    int baseReward = 1;
+    int gemBonus = 5;
+    int trophyForCompleted = 0;
+    int coinForCompleted = 10;
+    MorvaneFramework::StringListVariable* activeLeaderboards = nullptr;
+    MorvaneFramework::IntVariable* gemsAmount = nullptr;
+    MorvaneFramework::IntVariable* trophyAmount = nullptr;
+    MorvaneFramework::IntVariable* coinAmount = nullptr;
+    DunroFramework::ShowInfoPopupEventChannel* showInfoPopupEventChannel = nullptr;
+    engine::Handle<engine::TextLabel> gemAmountMesh, trophyAmountMesh, gemBonusMesh, coinAmountMesh;
+
+    UIVictoryScreen() = default;
+    UIVictoryScreen(const UIVictoryScreen& other);
+
+    void Open() override;
+    // Writes the key-value save to its file and asks the active leaderboards
+    // for an update.
+    void Close() override;
+    void OnRewardedButtonPressed();
+    void OnRewardedSuccess();
+    void OnStarAppeared();
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void RemapReferences(const engine::CloneMap& map) override;
+    DunroFramework::IAdsService* adsService() const { return ads.Service(); }
+
+private:
+    RewardedScreenAds ads;
+};
+
+class UIFailedScreen : public MorvaneFramework::UIScreen {
+public:
+    static inline const std::string adsID = "Skip Element";
+    // The level manager's skip channel.
+    MorvaneFramework::VoidEventChannel* skipElementEvent = nullptr;
+    DunroFramework::ShowInfoPopupEventChannel* showInfoPopupEventChannel = nullptr;
+
+    UIFailedScreen() = default;
+    UIFailedScreen(const UIFailedScreen& other);
+
+    void OnSkipButtonPressed();
+    // Only a completed rewarded ad skips; a dismissed one leaves the screen open.
+    void OnRewardedSuccess();
+
+    void OnEnable() override;
+    void OnDisable() override;
+    DunroFramework::IAdsService* _adsService() const { return ads.Service(); }
+
+private:
+    RewardedScreenAds ads;
+};
+
+// The kind's enumeration name ("SPINING_PLATFORM"), the hint's term.
+const char* LevelElementTypeName(LevelElementType type);
+
+// Shows the hint of a kind of level element the first time one is met in
+// this scene; nothing is saved.
+class UILevelElementHint : public engine::Behaviour {
+public:
+    engine::Handle<engine::Animator> animator;
+    engine::Handle<Game::LocalizedText> hintMesh;
+    Vantor::LevelElementTypeEvent* OnLevelElementActivated = nullptr;
+    std::vector<LevelElementType> availableHits;
+    std::vector<LevelElementType> showedHints;
+
+    void OnKind(LevelElementType type);
+    void Awake() override;
+    void OnDestroy() override;
+    void RemapReferences(const engine::CloneMap& map) override;
+
+private:
+    Vantor::LevelElementTypeEvent* subscribedTo = nullptr;
+    ZEMTFramework::Core::EventSubscription subscription;
+};
+
+// What the buy frame needs of a skin on a stand and of the stand.
+class IStandSkin {
+public:
+    virtual ~IStandSkin() = default;
+    virtual ZEMTFramework::Engine::Rarity SkinRarity() const = 0;
+    // Sprite key.
+    virtual std::string SkinIcon() const = 0;
+    virtual void Unlock() = 0;
+};
+
+class IShopStand {
+public:
+    virtual ~IShopStand() = default;
+    virtual IStandSkin* StandSkin() = 0;
+    virtual int Price() const = 0;
+    virtual MorvaneFramework::CurrencyDefinition* Currency() const = 0;
+};
+
+}  // namespace Parkour
+
+namespace Parkour::Scripts::Variables {
+
+// The stand the player stands at; never saved.
+class ShopStandVariable : public MorvaneFramework::ScriptableVariable<IShopStand*> {
+public:
+    void SaveValue() override {}
+    bool TryLoadFromSaveSystem(IShopStand*&) override { return false; }
+};
+
+}  // namespace Parkour::Scripts::Variables
+
+namespace Parkour {
+
+class UIBuySkinFrame : public engine::Behaviour, public MorvaneFramework::INeedCursor {
+public:
+    static constexpr const char* PurchaseEventPrefix = "SKIN_PURCHASED_ON_CHECKPOINT_";
+    MorvaneFramework::VoidEventChannel* showReceiveSkinScreen = nullptr;
+    engine::Handle<engine::GameObject> content;
+    Scripts::Variables::ShopStandVariable* activeStand = nullptr;
+    engine::Handle<engine::Image> skinIcon, skinFrameBackground, skinFrameBorder;
+    engine::Handle<MorvaneFramework::UICurrencyBuyButton> buyButton;
+    MorvaneFramework::VoidEventChannel* skinUnlockedByStand = nullptr;
+    MorvaneFramework::CursorRequestHolder* cursorRequestHolder = nullptr;
+    IStandSkin* skin = nullptr;
+
+    UIBuySkinFrame() = default;
+    UIBuySkinFrame(const UIBuySkinFrame& other);
+
+    void OnActiveShopStandChanged();
+    void Show(IShopStand* stand);
+    void Close();
+    void OnBuyButtonSuccess();
+    // The design event: the prefix and the frame object's name upper-cased
+    // with blanks as "_".
+    std::string PurchaseEventName() const;
+
+    void Awake() override;
+    void OnDestroy() override;
+    void RemapReferences(const engine::CloneMap& map) override;
+
+private:
+    Scripts::Variables::ShopStandVariable* subscribedStand = nullptr;
+    ZEMTFramework::Core::EventSubscription standSubscription, successSubscription;
+    MorvaneFramework::UICurrencyBuyButton* subscribedButton = nullptr;
+};
+
+// What the indicators need of a game effect and of the effect collection.
+enum class IndicatedEffectState : int { Active = 0, Inactive = 1 };
+
+class IIndicatedEffect {
+public:
+    virtual ~IIndicatedEffect() = default;
+    virtual int Id() const = 0;
+    virtual IndicatedEffectState State() const = 0;
+    // Sprite key.
+    virtual std::string Icon() const = 0;
+    // Already translated.
+    virtual std::string EffectName() const = 0;
+    virtual float RemainingTime() const = 0;
+    virtual float Duration() const = 0;
+};
+
+class IIndicatedEffectCollection {
+public:
+    virtual ~IIndicatedEffectCollection() = default;
+    virtual std::vector<IIndicatedEffect*> Effects() const = 0;
+};
+
+class IndicatorWidget : public engine::Behaviour {
+public:
+    engine::Handle<engine::Image> iconImage;
+    engine::Handle<engine::TextLabel> nameValueMesh;
+    engine::Handle<engine::Image> progressBar;
+    IIndicatedEffect* _effect = nullptr;
+    float _normalizedTime = 0.f;
+
+    void Initialize(IIndicatedEffect* effect);
+    // Remaining over total time, the bar clamped to [0, 1]; a zero duration
+    // shows an empty bar.
+    void Refresh();
+    void RemapReferences(const engine::CloneMap& map) override;
+};
+
+class UIIndicatorController : public engine::Behaviour {
+public:
+    static constexpr const char* NoCollectionError =
+        "GameEffectCollection is Null, Called by (CHECK GAME IN PROGRESS STATE DESCRIPTION";
+    engine::Handle<engine::Transform> container;
+    engine::Handle<engine::Transform> aimIndicatorPanel;
+    const IndicatorWidget* indicatorPrefab = nullptr;
+    MorvaneFramework::EnableAimIndicatorPanelEvent* enableAimIndicatorEvent = nullptr;
+    IIndicatedEffectCollection* _effectCollection = nullptr;
+    std::map<int, engine::Handle<IndicatorWidget>> activeIndicators;
+    bool initialized = false;
+
+    void Init(IIndicatedEffectCollection* collection);
+    void OnEnable() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    MorvaneFramework::EnableAimIndicatorPanelEvent* subscribedTo = nullptr;
+    ZEMTFramework::Core::EventSubscription aimSubscription;
+};
+
+}  // namespace Parkour
+
+namespace DunroFramework {
+
+// Seconds as minutes and seconds ("01:05" for 65.9); minutes are not capped.
+class UI_FloatTimerCounter : public engine::Behaviour {
+public:
+    MorvaneFramework::FloatVariable* variable = nullptr;
+    engine::Handle<engine::TextLabel> textMesh;
+
+    static std::string Format(float seconds);
+    void Refresh();
+    void OnEnable() override;
+    void OnDisable() override;
+    void RemapReferences(const engine::CloneMap& map) override;
+
+private:
+    MorvaneFramework::FloatVariable* subscribedTo = nullptr;
+    ZEMTFramework::Core::EventSubscription subscription;
+};
+
+}  // namespace DunroFramework
+
+namespace Parkour {
+
+// Hold what the leaderboard screens lay out; no behaviour.
+class LeaderboardVisual : public engine::Behaviour {
+public:
+    engine::Handle<engine::Transform> gridParent;
+};
+class LeaderboardTableItem : public engine::Behaviour {};
+
+}  // namespace Parkour

@@ -1,0 +1,201 @@
+// The course screens, the currency widgets and the shop screen as content
+// names them (fields: data/README.md, "Course screens, currency and shop").
+#include "DunroFramework/course/CourseScreensContent.h"
+
+#include <nlohmann/json.hpp>
+
+#include "DunroFramework/WindowContent.h"
+#include "DunroFramework/cases/InfoPopupCommand.h"
+#include "DunroFramework/course/CourseScreens.h"
+#include "MorvaneFramework/Currency.h"
+#include "MorvaneFramework/EventChannels.h"
+#include "MorvaneFramework/ScriptableAssets.h"
+#include "MorvaneFramework/Shop.h"
+#include "MorvaneFramework/Variables.h"
+#include "engine/Animator.h"
+#include "engine/Audio.h"
+#include "engine/Log.h"
+#include "engine/Prefab.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "game/localization/LocalizedText.h"
+#include "gameplay/course/LevelCheckpoint.h"
+
+namespace DunroFramework {
+
+namespace {
+
+using nlohmann::json;
+using namespace Content;
+
+template <class T>
+void Register(const char* type, std::function<void(engine::GameObject&, T&, const json&)> read) {
+    engine::ComponentRegistry::Register(type, [read](engine::GameObject& go, const json& j) {
+        PrepareLinks(go);
+        T* component = go.AddComponent<T>();
+        read(go, *component, j);
+    });
+}
+
+// The component V of the object the path leads to.
+template <class Owner, class V>
+void LinkTo(engine::GameObject& go, const json& j, const char* field, engine::Handle<V> Owner::*member) {
+    Link(go, j, field, [member, f = std::string(field)](engine::GameObject& self, engine::GameObject* target) {
+        V* value = nullptr;
+        if constexpr (std::is_same_v<V, engine::GameObject>) value = target;
+        else if constexpr (std::is_same_v<V, engine::Transform>) value = target ? target->transform() : nullptr;
+        else value = target ? target->template GetComponent<V>() : nullptr;
+        if (!value) engine::Log::Error("link \"" + f + "\" of '" + self.name() + "': nothing fitting there");
+        if (Owner* owner = self.GetComponent<Owner>()) owner->*member = value;
+    });
+}
+
+// A scriptable asset of kind A by name.
+template <class Owner, class A>
+void AssetTo(engine::GameObject& go, const json& j, const char* field, A* Owner::*member) {
+    LinkAsset(go, j, field, [member](engine::GameObject& self, const std::string& name) {
+        A* asset = MorvaneFramework::ScriptableAssets::Current().Get<A>(name);
+        if (Owner* owner = self.GetComponent<Owner>()) owner->*member = asset;
+        return asset != nullptr;
+    });
+}
+
+// A button whose click runs `handler` on the owner (the editor's wiring).
+template <class Owner>
+void ClickTo(engine::GameObject& go, const json& j, const char* field, void (Owner::*handler)()) {
+    Link(go, j, field, [handler](engine::GameObject& self, engine::GameObject* target) {
+        auto* button = target ? target->GetComponent<engine::Button>() : nullptr;
+        Owner* owner = self.GetComponent<Owner>();
+        if (!button || !owner) return;
+        button->onClick.AddListener([o = engine::Handle<Owner>(owner), handler] {
+            if (Owner* live = o.Get()) (live->*handler)();
+        });
+    });
+}
+
+void GetInt(const json& j, const char* field, int& out) {
+    if (!j.contains(field)) return;
+    if (!j.at(field).is_number_integer())
+        throw std::runtime_error(std::string("field \"") + field + "\" must be an integer");
+    out = j.at(field).get<int>();
+}
+
+template <class S>
+void ReadScreenFlags(S& s, const json& j) {
+    Get(j, "LockMove", s.LockMove);
+    Get(j, "LockCamera", s.LockCamera);
+    Get(j, "HideHUD", s.HideHUD);
+    Get(j, "ShowCursor", s.ShowCursor);
+}
+
+}  // namespace
+
+void RegisterCourseScreenContent() {
+    using Parkour::UIFailedScreen;
+    using Parkour::UIVictoryScreen;
+    Register<UIVictoryScreen>("UIVictoryScreen", [](engine::GameObject& go, UIVictoryScreen& s, const json& j) {
+        Only(j, {"LockMove",         "LockCamera",
+                 "HideHUD",          "ShowCursor",
+                 "starSoundSource",  "baseReward",
+                 "gemBonus",         "trophyForCompleted",
+                 "coinForCompleted", "activeLeaderboards",
+                 "gemsAmount",       "trophyAmount",
+                 "coinAmount",       "showInfoPopupEventChannel",
+                 "gemAmountMesh",    "trophyAmountMesh",
+                 "gemBonusMesh",     "coinAmountMesh",
+                 "rewardedButton",   "continueButton"});
+        ReadScreenFlags(s, j);
+        GetInt(j, "baseReward", s.baseReward);
+        GetInt(j, "gemBonus", s.gemBonus);
+        GetInt(j, "trophyForCompleted", s.trophyForCompleted);
+        GetInt(j, "coinForCompleted", s.coinForCompleted);
+        LinkTo(go, j, "starSoundSource", &UIVictoryScreen::starSoundSource);
+        LinkTo(go, j, "gemAmountMesh", &UIVictoryScreen::gemAmountMesh);
+        LinkTo(go, j, "trophyAmountMesh", &UIVictoryScreen::trophyAmountMesh);
+        LinkTo(go, j, "gemBonusMesh", &UIVictoryScreen::gemBonusMesh);
+        LinkTo(go, j, "coinAmountMesh", &UIVictoryScreen::coinAmountMesh);
+        AssetTo(go, j, "activeLeaderboards", &UIVictoryScreen::activeLeaderboards);
+        AssetTo(go, j, "gemsAmount", &UIVictoryScreen::gemsAmount);
+        AssetTo(go, j, "trophyAmount", &UIVictoryScreen::trophyAmount);
+        AssetTo(go, j, "coinAmount", &UIVictoryScreen::coinAmount);
+        AssetTo(go, j, "showInfoPopupEventChannel", &UIVictoryScreen::showInfoPopupEventChannel);
+        ClickTo(go, j, "rewardedButton", &UIVictoryScreen::OnRewardedButtonPressed);
+        ClickTo(go, j, "continueButton", &UIVictoryScreen::Close);
+    });
+    Register<UIFailedScreen>("UIFailedScreen", [](engine::GameObject& go, UIFailedScreen& s, const json& j) {
+        Only(j, {"LockMove", "LockCamera", "HideHUD", "ShowCursor", "skipElementEvent", "showInfoPopupEventChannel",
+                 "skipButton", "closeButton"});
+        ReadScreenFlags(s, j);
+        AssetTo(go, j, "skipElementEvent", &UIFailedScreen::skipElementEvent);
+        AssetTo(go, j, "showInfoPopupEventChannel", &UIFailedScreen::showInfoPopupEventChannel);
+        ClickTo(go, j, "skipButton", &UIFailedScreen::OnSkipButtonPressed);
+        ClickTo(go, j, "closeButton", &UIFailedScreen::Close);
+    });
+    Register<Parkour::UILevelElementHint>(
+        "UILevelElementHint", [](engine::GameObject& go, Parkour::UILevelElementHint& h, const json& j) {
+            Only(j, {"animator", "hintMesh", "OnLevelElementActivated", "availableHits"});
+            LinkTo(go, j, "animator", &Parkour::UILevelElementHint::animator);
+            LinkTo(go, j, "hintMesh", &Parkour::UILevelElementHint::hintMesh);
+            AssetTo(go, j, "OnLevelElementActivated", &Parkour::UILevelElementHint::OnLevelElementActivated);
+            if (!j.contains("availableHits")) return;
+            if (!j.at("availableHits").is_array())
+                throw std::runtime_error("field \"availableHits\" must be a list of element kinds");
+            for (const json& kind : j.at("availableHits")) {
+                Parkour::LevelElementType type{};
+                if (!kind.is_string() || !Parkour::ParseLevelElementType(kind.get<std::string>().c_str(), type))
+                    throw std::runtime_error("field \"availableHits\": no element kind " + kind.dump());
+                h.availableHits.push_back(type);
+            }
+        });
+    Register<UI_FloatTimerCounter>("UI_FloatTimerCounter",
+                                   [](engine::GameObject& go, UI_FloatTimerCounter&, const json& j) {
+                                       Only(j, {"variable", "textMesh"});
+                                       AssetTo(go, j, "variable", &UI_FloatTimerCounter::variable);
+                                       LinkTo(go, j, "textMesh", &UI_FloatTimerCounter::textMesh);
+                                   });
+
+    using MorvaneFramework::UICurrencyBuyButton;
+    using MorvaneFramework::UICurrencyCounter;
+    Register<UICurrencyCounter>("UICurrencyCounter", [](engine::GameObject& go, UICurrencyCounter&, const json& j) {
+        Only(j, {"icon", "textMesh", "definition"});
+        LinkTo(go, j, "icon", &UICurrencyCounter::icon);
+        LinkTo(go, j, "textMesh", &UICurrencyCounter::textMesh);
+        AssetTo(go, j, "definition", &UICurrencyCounter::definition);
+    });
+    Register<UICurrencyBuyButton>("UICurrencyBuyButton", [](engine::GameObject& go, UICurrencyBuyButton& b,
+                                                            const json& j) {
+        Only(j, {"currency", "background", "icon", "enoughMoneySprite", "notEnoughMoneySprite", "button", "textMesh"});
+        Get(j, "enoughMoneySprite", b.enoughMoneySprite);
+        Get(j, "notEnoughMoneySprite", b.notEnoughMoneySprite);
+        AssetTo(go, j, "currency", &UICurrencyBuyButton::currency);
+        LinkTo(go, j, "background", &UICurrencyBuyButton::background);
+        LinkTo(go, j, "icon", &UICurrencyBuyButton::icon);
+        LinkTo(go, j, "button", &UICurrencyBuyButton::button);
+        LinkTo(go, j, "textMesh", &UICurrencyBuyButton::textMesh);
+    });
+    using MorvaneFramework::HorizontalScrollSnap;
+    using MorvaneFramework::UIShopScreen;
+    Register<HorizontalScrollSnap>("HorizontalScrollSnap",
+                                   [](engine::GameObject& go, HorizontalScrollSnap&, const json& j) {
+                                       Only(j, {"scroll"});
+                                       LinkTo(go, j, "scroll", &HorizontalScrollSnap::scroll);
+                                   });
+    Register<UIShopScreen>("UIShopScreen", [](engine::GameObject& go, UIShopScreen& s, const json& j) {
+        Only(j, {"LockMove", "LockCamera", "HideHUD", "ShowCursor", "selectedPage", "snap", "openCurrencyScreenEvent",
+                 "closeButton"});
+        ReadScreenFlags(s, j);
+        AssetTo(go, j, "selectedPage", &UIShopScreen::selectedPage);
+        AssetTo(go, j, "openCurrencyScreenEvent", &UIShopScreen::openCurrencyScreenEvent);
+        LinkTo(go, j, "snap", &UIShopScreen::snap);
+        ClickTo(go, j, "closeButton", &UIShopScreen::Close);
+    });
+}
+
+void RegisterCourseScreenAssetTypes() {
+    MorvaneFramework::ScriptableAssets::RegisterType<Parkour::Scripts::Variables::ShopStandVariable>(
+        "ShopStandVariable");
+}
+
+}  // namespace DunroFramework

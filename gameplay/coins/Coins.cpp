@@ -1,0 +1,112 @@
+#include "gameplay/coins/Coins.h"
+
+#include <glm/glm.hpp>
+
+#include "MorvaneFramework/Currency.h"
+#include "MorvaneFramework/EventChannels.h"
+#include "MorvaneFramework/FXPool.h"
+#include "MorvaneFramework/Variables.h"
+#include "core/base/ZEMTDebug.h"
+#include "engine/Colliders.h"
+#include "engine/Rendering.h"
+#include "engine/Time.h"
+
+namespace Parkour {
+
+void Coin::OnTriggerEnter(engine::Component& other) {
+    if (collected || !other.gameObject()->CompareTag(playerTag)) return;
+    if (collectedPool) {
+        if (MorvaneFramework::PooledFX* fx = collectedPool->Get())
+            fx->transform()->SetPosition(transform()->position() + glm::vec3(0.f, heightOffset, 0.f));
+    }
+    if (currency) {
+        currency->Add(amount);
+        ZEMTFramework::Core::ZEMTDebug::Log("[Coin] collected " + std::to_string(amount) + " " + currency->name() +
+                                            ", balance " + std::to_string(currency->Balance()));
+    }
+    collected = true;
+    if (collectedVariable) collectedVariable->SetValue(collectedVariable->Value() + amount);
+    if (onCoinCollected) onCoinCollected->Invoke();
+    engine::Object::Destroy(gameObject());
+}
+
+}  // namespace Parkour
+
+namespace DunroFramework::Modules::Coin {
+
+Coin::Coin(const Coin& other)
+    : engine::Behaviour(other),
+      grabCollider(other.grabCollider),
+      movingSpeed(other.movingSpeed),
+      visual(other.visual),
+      gemsAmount(other.gemsAmount),
+      amount(other.amount),
+      targetTransform(other.targetTransform),
+      movingToPlayer(other.movingToPlayer) {}
+
+void Coin::RemapReferences(const engine::CloneMap& map) {
+    grabCollider = map.Map(grabCollider.Get());
+    visual = map.Map(visual.Get());
+    targetTransform = map.Map(targetTransform.Get());
+}
+
+void Coin::Grab(engine::Transform* target) {
+    targetTransform = target;
+    movingToPlayer = true;
+}
+
+void Coin::Update() {
+    if (!movingToPlayer) return;
+    engine::Transform* target = targetTransform.Get();
+    if (!target) return;
+    const glm::vec3 from = transform()->position();
+    const glm::vec3 to = target->position();
+    const glm::vec3 delta = to - from;
+    const float distance = glm::length(delta);
+    const float step = movingSpeed * engine::Time::deltaTime();
+    transform()->SetPosition(distance <= step || distance <= 0.f ? to : from + delta / distance * step);
+}
+
+void Coin::Collect() {
+    if (engine::Collider* c = grabCollider.Get()) c->SetEnabled(false);
+    if (gemsAmount) gemsAmount->SetValue(gemsAmount->Value() + amount);
+    OnCoinCollected.Invoke();
+    if (engine::GameObject* v = visual.Get()) engine::Object::Destroy(v);
+}
+
+void PlayerCoinCollector::RemapReferences(const engine::CloneMap& map) {
+    collectVFX = map.Map(collectVFX.Get());
+    collectPoint = map.Map(collectPoint.Get());
+    hookedCoins.clear();
+}
+
+void PlayerCoinCollector::Awake() {
+    if (engine::ParticleSystem* vfx = collectVFX.Get()) vfx->Stop();
+}
+
+void PlayerCoinCollector::OnTriggerEnter(engine::Component& other) {
+    Coin* coin = other.gameObject()->GetComponent<Coin>();
+    if (!coin) return;
+    for (const auto& hooked : hookedCoins)
+        if (hooked.Get() == coin) return;
+    coin->Grab(collectPoint.Get() ? collectPoint.Get() : transform());
+    hookedCoins.emplace_back(coin);
+}
+
+void PlayerCoinCollector::Update() {
+    const glm::vec3 point = collectPoint ? collectPoint->position() : transform()->position();
+    for (std::size_t i = hookedCoins.size(); i-- > 0;) {
+        Coin* coin = hookedCoins[i].Get();
+        // A coin destroyed on the way is simply forgotten.
+        if (!coin) {
+            hookedCoins.erase(hookedCoins.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        if (glm::distance(coin->transform()->position(), point) >= collectDistance) continue;
+        hookedCoins.erase(hookedCoins.begin() + static_cast<std::ptrdiff_t>(i));
+        coin->Collect();
+        if (engine::ParticleSystem* vfx = collectVFX.Get()) vfx->Play();
+    }
+}
+
+}  // namespace DunroFramework::Modules::Coin

@@ -1,0 +1,83 @@
+#pragma once
+// Collectable currency in the levels: the course coin, paid once to the
+// player who touches it, and the gem coin that a collector on the player
+// pulls in and collects.
+#include <string>
+#include <vector>
+
+#include "core/base/Event.h"
+#include "engine/GameObject.h"
+
+namespace engine {
+class Collider;
+class ParticleSystem;
+}  // namespace engine
+
+namespace MorvaneFramework {
+class CurrencyDefinition;
+class FXPool;
+class IntVariable;
+class VoidEventChannel;
+}  // namespace MorvaneFramework
+
+namespace Parkour {
+
+class Coin : public engine::Behaviour {
+public:
+    std::string playerTag = "Player";
+    MorvaneFramework::CurrencyDefinition* currency = nullptr;
+    int amount = 1;
+    MorvaneFramework::FXPool* collectedPool = nullptr;
+    float heightOffset = 0.f;
+    // The coins collected in the current course part.
+    MorvaneFramework::IntVariable* collectedVariable = nullptr;
+    MorvaneFramework::VoidEventChannel* onCoinCollected = nullptr;
+    bool collected = false;
+
+    // Pays once: a second touch, even in the same physics step, does nothing.
+    void OnTriggerEnter(engine::Component& other) override;
+};
+
+}  // namespace Parkour
+
+namespace DunroFramework::Modules::Coin {
+
+class Coin : public engine::Behaviour {
+public:
+    engine::Handle<engine::Collider> grabCollider;
+    // Units per second.
+    float movingSpeed = 10.f;
+    ZEMTFramework::Core::Event<> OnCoinCollected;
+    engine::Handle<engine::GameObject> visual;
+    MorvaneFramework::IntVariable* gemsAmount = nullptr;
+    int amount = 1;
+    engine::Handle<engine::Transform> targetTransform;
+    bool movingToPlayer = false;
+
+    Coin() = default;
+    // A copy starts with no listeners of its own.
+    Coin(const Coin& other);
+
+    void Grab(engine::Transform* target);
+    // Pays the gems and drops the visual; the coin object itself stays.
+    void Collect();
+    void Update() override;
+    void RemapReferences(const engine::CloneMap& map) override;
+};
+
+// On the player: hooks gem coins that enter its trigger and collects each
+// once it has come within `collectDistance` of `collectPoint`.
+class PlayerCoinCollector : public engine::Behaviour {
+public:
+    engine::Handle<engine::ParticleSystem> collectVFX;
+    engine::Handle<engine::Transform> collectPoint;
+    std::vector<engine::Handle<Coin>> hookedCoins;
+    float collectDistance = 0.5f;
+
+    void Awake() override;
+    void OnTriggerEnter(engine::Component& other) override;
+    void Update() override;
+    void RemapReferences(const engine::CloneMap& map) override;
+};
+
+}  // namespace DunroFramework::Modules::Coin

@@ -1,0 +1,45 @@
+#include "gameplay/coins/CoinsContent.h"
+
+#include "MorvaneFramework/Currency.h"
+#include "MorvaneFramework/EventChannels.h"
+#include "MorvaneFramework/Variables.h"
+#include "engine/Colliders.h"
+#include "engine/Prefab.h"
+#include "engine/Rendering.h"
+#include "gameplay/coins/Coins.h"
+#include "gameplay/player/ContentReading.h"
+
+namespace Parkour {
+
+using namespace Content;
+using engine::ComponentRegistry;
+using GemCoin = DunroFramework::Modules::Coin::Coin;
+using DunroFramework::Modules::Coin::PlayerCoinCollector;
+
+void RegisterCoinBehaviours() {
+    ComponentRegistry::Register<Coin>("Coin", [](Coin& c, const json& j) {
+        Only(j, {"playerTag", "currency", "amount", "heightOffset", "collectedVariable", "onCoinCollected"});
+        Read(j, "playerTag", c.playerTag);
+        Read(j, "amount", c.amount);
+        Read(j, "heightOffset", c.heightOffset);
+        AssetLink(c, j, "currency", &Coin::currency, "Coin");
+        AssetLink(c, j, "collectedVariable", &Coin::collectedVariable, "Coin");
+        AssetLink(c, j, "onCoinCollected", &Coin::onCoinCollected, "Coin");
+    });
+    ComponentRegistry::Register<GemCoin>("GemCoin", [](GemCoin& c, const json& j) {
+        Only(j, {"grabCollider", "movingSpeed", "visual", "gemsAmount", "amount"});
+        Read(j, "movingSpeed", c.movingSpeed);
+        Read(j, "amount", c.amount);
+        ObjectLink(c, j, "grabCollider", &GemCoin::grabCollider, "GemCoin");
+        ObjectLink(c, j, "visual", &GemCoin::visual, "GemCoin");
+        AssetLink(c, j, "gemsAmount", &GemCoin::gemsAmount, "GemCoin");
+    });
+    ComponentRegistry::Register<PlayerCoinCollector>("PlayerCoinCollector", [](PlayerCoinCollector& c, const json& j) {
+        Only(j, {"collectVFX", "collectPoint", "collectDistance"});
+        Read(j, "collectDistance", c.collectDistance);
+        ObjectLink(c, j, "collectVFX", &PlayerCoinCollector::collectVFX, "PlayerCoinCollector");
+        ObjectLink(c, j, "collectPoint", &PlayerCoinCollector::collectPoint, "PlayerCoinCollector");
+    });
+}
+
+}  // namespace Parkour
