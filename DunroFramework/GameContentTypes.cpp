@@ -2,6 +2,7 @@
 
 #include "DunroFramework/Window.h"
 #include "DunroFramework/review/PlayerReviewPopup.h"
+#include "DunroFramework/windows/LevelWindowsContent.h"
 #include "gameplay/GameplayContent.h"
 #include "ui/UIContentTypes.h"
 
@@ -10,6 +11,7 @@ namespace DunroFramework {
 void RegisterGameContentTypes() {
     ZEMTFramework::Engine::RegisterUIContentTypes();
     RegisterWindowContent();
+    RegisterLevelWindowContent();
     Parkour::RegisterGameplayBehaviours();
     Game::RegisterReviewContent();
 }
