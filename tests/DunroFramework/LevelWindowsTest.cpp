@@ -12,6 +12,8 @@
 #include "DunroFramework/Window-inl.h"
 #include "DunroFramework/WindowService.h"
 #include "DunroFramework/windows/CharacterPreview.h"
+#include "DunroFramework/windows/HeadUpViews.h"
+#include "DunroFramework/windows/InventoryView.h"
 #include "DunroFramework/windows/LevelWindows.h"
 #include "DunroFramework/windows/PlayerLinks.h"
 #include "DunroFramework/windows/TrailShop.h"
@@ -211,6 +213,27 @@ TEST_F(LevelWindowsTest, AnEmptyRosterGivesNoElementAndNoChangeButton) {
     EXPECT_EQ(select->Selected(), nullptr);
     EXPECT_FALSE(select->changeButton->gameObject()->activeSelf());
     EXPECT_EQ(select->changeButton->onClick.GetListenerCount(), 0u);
+}
+
+TEST_F(LevelWindowsTest, TheBundledHeadUpViewsComeLinkedFromTheFactory) {
+    auto* scheme = factory.CreateBodyPartsScheme()->GetComponent<Scripts::UI::BodyPartsUIWidget>();
+    ASSERT_NE(scheme, nullptr);
+    EXPECT_EQ(scheme->partsImages.size(), 5u);
+    for (const auto& [part, image] : scheme->partsImages) EXPECT_TRUE(image) << Parkour::ToString(part);
+    EXPECT_NE(factory.CreateWhatToDoHint()->GetComponent<Scripts::UI::WhatToDoHint>()->text.Get(), nullptr);
+
+    Game::ServiceAssets assets;
+    auto storage = std::make_shared<Game::SettingValue<std::string>>("");
+    assets.stringSetting = [storage](const std::string&) { return storage; };
+    Game::InventoryService inventory(assets);
+    inventory.Init();
+    inventory.Inventory().Vehicles.Set(Scripts::UI::Inventory::GrabHookInventoryItem::GrabHookId, 1);
+    auto* view = factory.CreateInventory()->GetComponent<Scripts::UI::Inventory::InventoryView>();
+    ASSERT_NE(view, nullptr);
+    view->Construct(&inventory, nullptr, nullptr);
+    ASSERT_EQ(view->Slots().size(), 4u);
+    EXPECT_NE(dynamic_cast<Scripts::UI::Inventory::GrabHookInventoryItem*>(view->Slots()[0]->Item.Get()), nullptr);
+    EXPECT_EQ(view->Slots()[0]->transform()->parent(), view->slotsPatent.Get());
 }
 
 // ---- the trail shop --------------------------------------------------------

@@ -46,6 +46,9 @@ TEST(TrailTextureTest, TheGradientsOwnAlphaIsScaledAndAnAuthoredTextureWins) {
     TrailConfig empty;  // no colours: opaque white scaled
     ExpectColour(empty.GenerateTrailTexture(2)->uploadedPixels()[1], {1, 1, 1, 0.5f});
 
+    // One pixel wide: the gradient's start, not a division by zero.
+    ExpectColour(trail.GenerateTrailTexture(1)->uploadedPixels()[0], {1, 0, 0, 0.5f});
+
     trail.AuthoredTexture = std::make_shared<engine::Texture2D>(4, 4);
     EXPECT_EQ(trail.GenerateTrailTexture(128), trail.AuthoredTexture);
 }
