@@ -275,6 +275,7 @@ protected:
         WorldAt(0)->AddGlobalReactCommand<Commands::ShowRewardedAdCommand>(ads.get());
     }
     void TearDown() override {
+        engine.scene().Clear();  // the entries let go of their offers before the assets go
         MorvaneFramework::ScriptableAssets::Reset();
         LevelWindowsTest::TearDown();
     }
