@@ -17,6 +17,7 @@
 #include "game/services/GameStaticData.h"
 #include "game/services/RewardBoosters.h"
 #include "gameplay/player/Body.h"
+#include "gameplay/player/BodyPartOnGround.h"
 
 namespace engine {
 class Canvas;
@@ -27,10 +28,6 @@ class TextLabel;
 
 namespace Game {
 class WebInputService;
-}
-
-namespace Parkour {
-class BodyPartOnGround;
 }
 
 namespace Scripts::UI {
@@ -113,7 +110,8 @@ private:
     engine::Event<Game::Cataclysm>::Id listener = 0;
 };
 
-class PartOnGroundUiView : public engine::Behaviour, public Game::IMobileButtonUser {
+// The label over a dropped part: whose it is, which part, take or change.
+class PartOnGroundUiView : public engine::Behaviour, public Game::IMobileButtonUser, public Parkour::IPartPopup {
 public:
     engine::Handle<Parkour::BodyPartOnGround> partOnGround;
     engine::Handle<engine::Transform> canvas;
@@ -128,8 +126,8 @@ public:
 
     // Hidden at zero scale; on mobile the keyboard tip is hidden.
     void Construct(Parkour::Body* playerBody, std::shared_ptr<Game::WebInputService> webInputService);
-    void ShowPopup();
-    void HidePopup();
+    void ShowPopup() override;
+    void HidePopup() override;
     void FillTexts();
     // The term of a part type ("LeftHand", "BODY", ...); empty for others.
     static const char* PartTerm(PartType type);

@@ -12,10 +12,13 @@
 #include "DunroFramework/windows/PlayerLinks.h"
 #include "MorvaneFramework/EventChannels.h"
 #include "commands/records/AdCommands.h"
+#include "engine/Localization.h"
+#include "engine/Tweens.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "game/services/InventoryService.h"
 #include "game/services/SettingVariable.h"
+#include "gameplay/player/BodyPartOnGround.h"
 #include "gameplay/player/BodyPartPlace.h"
 #include "gameplay/player/IBodyPartsFactory.h"
 #include "support/GameTestKit.h"
@@ -135,6 +138,53 @@ TEST_F(HeadUpViewsTest, AWarningPulsesForItsKindsTimeThenHides) {
     engine::Object::Destroy(go);
     Frame();
     EXPECT_NO_FATAL_FAILURE(started.Raise(Game::Cataclysm::Lava));
+}
+
+TEST_F(HeadUpViewsTest, ThePartLabelTellsWhoseItIsAndGrowsAndShrinksThroughItsPart) {
+    engine::LocalizationTable terms;
+    for (const char* term : {"Your", "Other", "Take", "Change", "LeftHand"}) terms.Set(term, "English", term);
+    engine::LocalizationManager::AddTable(std::move(terms));
+
+    engine::GameObject* go = engine::GameObject::Create("PartOnGround");
+    go->SetActive(false);
+    auto* part = go->AddComponent<Parkour::BodyPartOnGround>();
+    part->BodyPart = {PartType::LeftHand, BodyType::CatGirl};
+    engine::GameObject* popup = engine::GameObject::Create("Popup", go->transform());
+    part->PopUpView = popup;
+    auto* view = popup->AddComponent<PartOnGroundUiView>();
+    view->partOnGround = part;
+    engine::GameObject* canvas = engine::GameObject::Create("Canvas", popup->transform());
+    canvas->transform()->SetLocalScale(glm::vec3(0.02f));
+    view->canvas = canvas->transform();
+    view->pcTipContainer = engine::GameObject::Create("PcTip", canvas->transform());
+    view->yoursText = engine::GameObject::Create("Yours", canvas->transform())->AddComponent<engine::TextLabel>();
+    view->bodyTypeText = engine::GameObject::Create("Part", canvas->transform())->AddComponent<engine::TextLabel>();
+    view->actionText = engine::GameObject::Create("Action", canvas->transform())->AddComponent<engine::TextLabel>();
+    go->SetActive(true);
+
+    view->Construct(body, nullptr);
+    EXPECT_EQ(canvas->transform()->localScale(), glm::vec3(0.f));
+    EXPECT_FALSE(canvas->activeSelf());
+    EXPECT_FALSE(view->pcTipContainer->activeSelf());  // mobile
+    EXPECT_EQ(view->yoursText->text(), "Other");
+    EXPECT_EQ(view->yoursText->color, view->notYourTextColor);
+    EXPECT_EQ(view->bodyTypeText->text(), "LeftHand");
+
+    // The player walking in shows the label through the view, which fills
+    // the texts again.
+    body->AttachBodyPart({PartType::LeftHand, BodyType::Noobie});
+    body->gameObject()->SetTag(Parkour::BodyPartOnGround::PlayerTag);
+    part->Construct(nullptr, part->BodyPart, body->gameObject(), body);
+    part->OnTriggerEnter(*body);
+    EXPECT_EQ(view->actionText->text(), "Change");
+    for (int i = 0; i < 20; ++i) Frame(0.02f);
+    EXPECT_TRUE(canvas->activeSelf());
+    EXPECT_NEAR(canvas->transform()->localScale().x, 0.02f, 1e-6f);
+    part->OnTriggerExit(*body);
+    for (int i = 0; i < 20; ++i) Frame(0.02f);
+    EXPECT_FALSE(canvas->activeSelf());
+    EXPECT_TRUE(popup->activeSelf());  // the view hides its canvas, not the part's popup
+    engine::LocalizationManager::Reset();
 }
 
 struct AdRecorder : ZEMTFramework::Core::BaseSystem,
