@@ -3,6 +3,7 @@
 #include "DunroFramework/Window.h"
 #include "DunroFramework/course/CourseScreensContent.h"
 #include "DunroFramework/review/PlayerReviewPopup.h"
+#include "DunroFramework/windows/LevelWindowsContent.h"
 #include "gameplay/GameplayContent.h"
 #include "ui/UIContentTypes.h"
 
@@ -12,6 +13,7 @@ void RegisterGameContentTypes() {
     ZEMTFramework::Engine::RegisterUIContentTypes();
     RegisterWindowContent();
     RegisterCourseScreenContent();
+    RegisterLevelWindowContent();
     Parkour::RegisterGameplayBehaviours();
     Game::RegisterReviewContent();
 }

@@ -32,4 +32,14 @@ void Link(engine::GameObject& go, const nlohmann::json& j, const char* field,
 // Makes sure the links of `go` resolve before a behaviour added next wakes.
 void PrepareLinks(engine::GameObject& go);
 
+// The content type `type`: adds T after the object's link resolver, so T's
+// links hold when it wakes, then reads its fields. Body in WindowContent-inl.h.
+template <class T>
+void Register(const char* type, std::function<void(engine::GameObject&, T&, const nlohmann::json&)> read);
+// A link to the component V on the object the path leads to (the object
+// itself for V = GameObject, its transform for V = Transform); nothing
+// fitting there is logged.
+template <class Owner, class V>
+void LinkTo(engine::GameObject& go, const nlohmann::json& j, const char* field, engine::Handle<V> Owner::*member);
+
 }  // namespace DunroFramework::Content

@@ -2,7 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "DunroFramework/Window.h"
-#include "DunroFramework/WindowContent.h"
+#include "DunroFramework/WindowContent-inl.h"
 #include "DunroFramework/cases/LanguagePopup.h"
 #include "DunroFramework/cases/Popups.h"
 #include "DunroFramework/services/InternetConnection.h"
@@ -26,32 +26,6 @@ namespace {
 
 using nlohmann::json;
 using namespace Content;
-
-// Adds T after the object's link resolver, so T's links hold when it wakes.
-template <class T>
-void Register(const char* type, std::function<void(engine::GameObject&, T&, const json&)> read) {
-    engine::ComponentRegistry::Register(type, [read](engine::GameObject& go, const json& j) {
-        PrepareLinks(go);
-        T* component = go.AddComponent<T>();
-        read(go, *component, j);
-    });
-}
-
-// A link to the component V on the object the path leads to (the object
-// itself for V = GameObject, its transform for V = Transform).
-template <class Owner, class V>
-void LinkTo(engine::GameObject& go, const json& j, const char* field, engine::Handle<V> Owner::*member) {
-    const std::string path = j.contains(field) && j.at(field).is_string() ? j.at(field).get<std::string>() : "";
-    Link(go, j, field, [member, path, f = std::string(field)](engine::GameObject& self, engine::GameObject* target) {
-        V* value = nullptr;
-        if constexpr (std::is_same_v<V, engine::GameObject>) value = target;
-        else if constexpr (std::is_same_v<V, engine::Transform>) value = target ? target->transform() : nullptr;
-        else value = target ? target->template GetComponent<V>() : nullptr;
-        if (!value)
-            engine::Log::Error("link \"" + f + "\" of '" + self.name() + "': nothing fitting at \"" + path + "\"");
-        if (Owner* owner = self.GetComponent<Owner>()) owner->*member = value;
-    });
-}
 
 // A list of {"BodyType": name, "object": path} entries.
 template <class Owner>

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Camera.h"
+#include "engine/LineRenderer.h"
 #include "engine/MeshFilter.h"
 #include "engine/RenderSettings.h"
 #include "engine/Rendering.h"
@@ -81,6 +82,36 @@ std::vector<std::pair<std::string, ComponentRegistry::Builder>> PresentationComp
                        // The renderer's own copy outlives this one.
                        r.SetSharedMaterial(&content);
                        r.material();
+                   }));
+    // Lines and trails: widths, a two-colour gradient, and the material's colour.
+    auto strip = [](Renderer& r, detail::Strip& s, const json& j) {
+        Read(j, "startWidth", s.startWidth);
+        Read(j, "endWidth", s.endWidth);
+        Color start = s.startColor(), end = s.endColor();
+        Read(j, "startColor", start);
+        Read(j, "endColor", end);
+        s.SetColors(start, end);
+        Read(j, "enabled", r.enabled);
+        if (!j.contains("color")) return;
+        Material content("Content");
+        Color color = Color::white();
+        Read(j, "color", color);
+        content.SetColor(color);
+        r.SetSharedMaterial(&content);
+        r.material();
+    };
+    b.emplace_back("LineRenderer",
+                   ComponentRegistry::MakeBuilder<LineRenderer>([strip](LineRenderer& l, const json& j) {
+                       strip(l, l, j);
+                       Read(j, "useWorldSpace", l.useWorldSpace);
+                       Read(j, "loop", l.loop);
+                   }));
+    b.emplace_back("TrailRenderer",
+                   ComponentRegistry::MakeBuilder<TrailRenderer>([strip](TrailRenderer& t, const json& j) {
+                       strip(t, t, j);
+                       Read(j, "time", t.time);
+                       Read(j, "minVertexDistance", t.minVertexDistance);
+                       Read(j, "emitting", t.emitting);
                    }));
     b.emplace_back("Camera", ComponentRegistry::MakeBuilder<Camera>([](Camera& c, const json& j) {
                        Read(j, "fieldOfView", c.fieldOfView);

@@ -8,6 +8,10 @@
 //   {"type": "Camera", "fieldOfView": 60, "nearClipPlane": 0.3, "farClipPlane": 1000,
 //    "orthographic": false, "orthographicSize": 5, "depth": 0, "backgroundColor": [r, g, b, a]}
 //   {"type": "Light", "lightType": "Directional", "color": [r, g, b, a], "intensity": 1}
+//   {"type": "LineRenderer", "startWidth": 1, "endWidth": 1, "startColor": [r, g, b, a],
+//    "endColor": [r, g, b, a], "color": [r, g, b, a], "enabled": true, "useWorldSpace": true, "loop": false}
+//   {"type": "TrailRenderer", the same without "useWorldSpace" and "loop", and "time": 5,
+//    "minVertexDistance": 0.1, "emitting": true}
 //
 // Every field is optional.
 #include <string>

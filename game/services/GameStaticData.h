@@ -12,7 +12,9 @@
 #include <glm/vec3.hpp>
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/Gradient.h"
 #include "engine/Material.h"
+#include "engine/Texture2D.h"
 #include "game/services/GameModes.h"
 
 namespace Game {
@@ -46,6 +48,16 @@ struct TrailConfig {
     std::vector<engine::Color> Gradient;
     float _colorAlpha = 0.5f;
     std::string TrailIcon;
+    // The authored texture, when one was handed over; used as is.
+    std::shared_ptr<engine::Texture2D> AuthoredTexture;
+
+    // The colours evenly spread over 0..1 (none: opaque white).
+    engine::Gradient ColourGradient() const;
+    // The authored texture when there is one; otherwise a new width x 1 RGBA
+    // texture without mip levels sampled from the gradient, its alpha times
+    // _colorAlpha. Nothing is cached: every call makes a new texture.
+    std::shared_ptr<engine::Texture2D> GenerateTrailTexture(int width) const;
+    std::shared_ptr<engine::Texture2D> TrailTexture() const { return GenerateTrailTexture(128); }
     static TrailConfig FromJson(const nlohmann::json& json, const std::string& file);
 };
 

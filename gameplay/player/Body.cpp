@@ -195,6 +195,32 @@ void Trails::SetOffset(float height) {
     t->SetLocalPosition(p);
 }
 
+void Trails::Construct(Game::ConfigService* configService, Game::InventoryService* inventory) {
+    _configService = configService;
+    _inventory = inventory;
+}
+
+engine::TrailRenderer* Trails::Renderer() const {
+    engine::Transform* t = trailRenderer.Get();
+    return t ? t->gameObject()->GetComponent<engine::TrailRenderer>() : nullptr;
+}
+
+void Trails::UpdateTrail() {
+    const Game::TrailConfig* config = nullptr;
+    if (_configService && _inventory)
+        config = _configService->GetTrailConfig(_inventory->Inventory().AppliedItems.Trail);
+    const bool shown = config && config->Purchase.ID != emptyTrail;
+    if (shown) ApplyGradient(*config);
+    if (engine::TrailRenderer* renderer = Renderer()) renderer->enabled = shown;
+}
+
+void Trails::ApplyGradient(const Game::TrailConfig& config) {
+    engine::Material* target = material;
+    if (!target)
+        if (engine::TrailRenderer* renderer = Renderer()) target = renderer->material();
+    if (target) target->SetTexture("_GradientTex", config.GenerateTrailTexture(128));
+}
+
 void Trails::RemapReferences(const engine::CloneMap& map) { trailRenderer = map.Map(trailRenderer.Get()); }
 
 }  // namespace Parkour

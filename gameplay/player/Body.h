@@ -10,6 +10,9 @@
 
 #include "engine/Event.h"
 #include "engine/GameObject.h"
+#include "engine/LineRenderer.h"
+#include "game/services/ConfigService.h"
+#include "game/services/InventoryService.h"
 #include "gameplay/player/BodyTypes.h"
 
 namespace engine {
@@ -86,13 +89,32 @@ private:
     int _animatorOffFrame = -1;
 };
 
-// The part of the trail a body moves with its height.
+// The player's cosmetic trail: shows the worn trail's gradient, and moves
+// with the body's height.
 class Trails : public engine::Behaviour {
 public:
+    // The renderer's object is moved by SetOffset and shown or hidden by
+    // UpdateTrail.
     engine::Handle<engine::Transform> trailRenderer;
+    // The empty trail's id: wearing it hides the trail.
+    int emptyTrail = Game::InventoryService::NoTrailId;
+    // The material that samples "_GradientTex"; the renderer's own when unset.
+    engine::Material* material = nullptr;
+
+    void Construct(Game::ConfigService* configService, Game::InventoryService* inventory);
+    // The worn trail's gradient on the renderer, or the renderer hidden for
+    // the empty trail or a trail without a config.
+    void UpdateTrail();
+    void ApplyGradient(const Game::TrailConfig& config);
     // Keeps the renderer's local x and z and sets its height.
     void SetOffset(float height);
     void RemapReferences(const engine::CloneMap& map) override;
+
+private:
+    engine::TrailRenderer* Renderer() const;
+
+    Game::ConfigService* _configService = nullptr;
+    Game::InventoryService* _inventory = nullptr;
 };
 
 }  // namespace Parkour

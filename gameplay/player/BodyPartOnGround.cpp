@@ -49,7 +49,14 @@ bool BodyPartOnGround::IsPlayer(const engine::Component& other) const {
 }
 
 void BodyPartOnGround::SetPopup(bool shown) {
-    if (engine::GameObject* popup = PopUpView.Get()) popup->SetActive(shown);
+    engine::GameObject* popup = PopUpView.Get();
+    if (!popup) return;
+    if (auto* view = popup->GetComponent<IPartPopup>()) {
+        if (shown) view->ShowPopup();
+        else view->HidePopup();
+        return;
+    }
+    popup->SetActive(shown);
 }
 
 void BodyPartOnGround::OnTriggerEnter(engine::Component& other) {

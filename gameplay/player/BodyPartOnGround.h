@@ -18,6 +18,15 @@ namespace Parkour {
 class Body;
 class BodyPartPlace;
 
+// A popup that shows and hides itself (the head-up label over a dropped
+// part); a popup without one is simply switched on and off.
+class IPartPopup {
+public:
+    virtual ~IPartPopup() = default;
+    virtual void ShowPopup() = 0;
+    virtual void HidePopup() = 0;
+};
+
 class BodyPartOnGround : public engine::Behaviour, public Game::IActionOwner {
 public:
     static constexpr const char* PlayerTag = "Player";
@@ -27,7 +36,8 @@ public:
 
     // Its own sockets, only to show the part's look.
     std::map<PartType, engine::Handle<BodyPartPlace>> partPlaces;
-    // The world popup with the pick-up button (shown and hidden), or none.
+    // The world popup with the pick-up button (shown and hidden, through its
+    // IPartPopup when it has one), or none.
     engine::Handle<engine::GameObject> PopUpView;
     Parkour::BodyPart BodyPart;
 

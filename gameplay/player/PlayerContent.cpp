@@ -2,6 +2,7 @@
 // fields).
 #include "gameplay/player/PlayerContent.h"
 
+#include <cstdint>
 #include <map>
 
 #include "MorvaneFramework/EventChannels.h"
@@ -19,6 +20,7 @@
 #include "gameplay/player/PlayerAnimator.h"
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/player/PlayerDeath.h"
+#include "gameplay/player/PlayerHints.h"
 #include "gameplay/player/PlayerSounds.h"
 #include "gameplay/player/PlayerWin.h"
 #include "gameplay/player/ScriptableInputHandler.h"
@@ -184,8 +186,23 @@ void RegisterPlayerBehaviours() {
         ObjectLink(c, j, "animator", &PlayerAnimator::animator, "PlayerAnimator");
     });
     ComponentRegistry::Register<Trails>("Trails", [](Trails& c, const json& j) {
-        Only(j, {"trailRenderer"});
+        Only(j, {"trailRenderer", "emptyTrail"});
         ObjectLink(c, j, "trailRenderer", &Trails::trailRenderer, "Trails");
+        // A trail id is a name hash: any 32-bit value.
+        if (j.contains("emptyTrail")) {
+            const json& id = j.at("emptyTrail");
+            if (!id.is_number_integer() || id.get<long long>() < INT32_MIN || id.get<long long>() > INT32_MAX)
+                throw std::runtime_error("field \"emptyTrail\" must be a trail id (a 32-bit integer)");
+            c.emptyTrail = id.get<int>();
+        }
+    });
+    ComponentRegistry::Register<PlayerHints>("PlayerHints", [](PlayerHints& c, const json& j) {
+        Only(j, {"lineRendererPrefab", "hintActivated", "hintDisabled", "body", "hintVerticalOffset"});
+        Read(j, "hintVerticalOffset", c.hintVerticalOffset);
+        ObjectLink(c, j, "lineRendererPrefab", &PlayerHints::lineRendererPrefab, "PlayerHints");
+        ObjectLink(c, j, "body", &PlayerHints::body, "PlayerHints");
+        AssetLink(c, j, "hintActivated", &PlayerHints::hintActivated, "PlayerHints");
+        AssetLink(c, j, "hintDisabled", &PlayerHints::hintDisabled, "PlayerHints");
     });
     ComponentRegistry::Register<PlayerWin>("PlayerWin", [](PlayerWin& c, const json& j) {
         Only(j, {"body", "checkWinEvent"});

@@ -1,0 +1,331 @@
+#include "DunroFramework/windows/LevelWindows.h"
+
+#include "DunroFramework/windows/CharacterPreview.h"
+#include "DunroFramework/windows/WorldCommands.h"
+#include "commands/records/GameStateIdentifierMap.h"
+#include "core/base/ZEMTDebug.h"
+#include "engine/ui/Graphic.h"
+#include "game/services/CharacterService.h"
+#include "game/services/ConfigService.h"
+#include "game/services/ProgressService.h"
+#include "game/services/ServiceLocator.h"
+
+namespace DunroFramework {
+
+using Commands::GameStateIdentifierMap;
+using ZEMTFramework::Core::ZEMTDebug;
+
+namespace {
+
+// The progress service the next level is built from; none outside the game.
+void StoreBodyType(BodyType type, const char* who) {
+    if (auto* progress = Game::ServiceLocator::TryGet<Game::ProgressService>()) progress->CurrentBodyType = type;
+    else ZEMTDebug::LogWarning(std::string("[") + who + "] no ProgressService registered: the body type is not stored");
+}
+
+}  // namespace
+
+// ---- ButtonBindings -------------------------------------------------------
+
+void ButtonBindings::Bind(engine::Button* button, std::function<void()> action) {
+    if (!button) return;
+    listeners.emplace_back(button, button->onClick.AddListener(std::move(action)));
+}
+
+void ButtonBindings::Unbind(engine::Button* button) {
+    std::erase_if(listeners, [button](auto& entry) {
+        engine::Button* b = entry.first.GetEvenIfDestroyed();
+        if (b != button) return false;
+        if (b) b->onClick.RemoveListener(entry.second);
+        return true;
+    });
+}
+
+void ButtonBindings::UnbindAll() {
+    for (auto& [button, id] : listeners)
+        if (engine::Button* b = button.GetEvenIfDestroyed()) b->onClick.RemoveListener(id);
+    listeners.clear();
+}
+
+// ---- NextGameButton / WinWindow -------------------------------------------
+
+NextGameButton::NextGameButton(const NextGameButton& other)
+    : engine::Behaviour(other), image(other.image), button(other.button) {}
+
+void NextGameButton::RemapReferences(const engine::CloneMap& map) {
+    image = map.Map(image.Get());
+    button = map.Map(button.Get());
+}
+
+void NextGameButton::Initialize(const CharacterSetup& character) {
+    _character = character;
+    engine::Handle<NextGameButton> self = this;
+    bindings.Bind(button.Get(), [self] {
+        if (NextGameButton* b = self.Get()) b->OnPressed();
+    });
+    if (engine::Image* i = image.Get()) i->SetSprite(character.Preview);
+}
+
+void NextGameButton::OnPressed() { Picked.Invoke(_character); }
+
+WinWindow::WinWindow(const WinWindow& other)
+    : Window(other),
+      buttonTemplate(other.buttonTemplate),
+      buttonsParent(other.buttonsParent),
+      charactersConfig(other.charactersConfig) {}
+
+void WinWindow::RemapReferences(const engine::CloneMap& map) {
+    Window::RemapReferences(map);
+    buttonTemplate = map.Map(buttonTemplate.Get());
+    buttonsParent = map.Map(buttonsParent.Get());
+}
+
+void WinWindow::Initialize() {
+    _progressService = Game::ServiceLocator::TryGet<Game::ProgressService>();
+    if (!charactersConfig) charactersConfig = Game::ServiceLocator::TryGet<CharacterSelectWindowConfig>();
+    if (!charactersConfig) {
+        ZEMTDebug::LogWarning("[WinWindow] no CharacterSelectWindowConfig registered: no next-game buttons");
+        return;
+    }
+    NextGameButton* templateButton = buttonTemplate.Get();
+    if (!templateButton) return;
+    engine::Handle<WinWindow> self = this;
+    for (const CharacterSetup& character : charactersConfig->CharactersAvailable) {
+        NextGameButton* button = engine::Instantiate(*templateButton, buttonsParent.Get());
+        if (!button) continue;
+        button->gameObject()->SetActive(true);
+        button->Initialize(character);
+        pickSubscriptions.push_back(button->Picked.Subscribe([self](const CharacterSetup& picked) {
+            if (WinWindow* w = self.Get()) w->NewGame(picked.BodyType);
+        }));
+        buttons.emplace_back(button);
+    }
+}
+
+void WinWindow::NewGame(BodyType withBody) {
+    WorldCommands::Report("New_Body_Selected:Body_" + ToString(withBody));
+    if (_progressService) _progressService->CurrentBodyType = withBody;
+    else StoreBodyType(withBody, ClassName);
+    WorldCommands::Send(Commands::NextGameSelectedCommand{});
+}
+
+void WinWindow::OnDestroy() {
+    Window::OnDestroy();
+    for (std::size_t i = 0; i < buttons.size() && i < pickSubscriptions.size(); ++i)
+        if (NextGameButton* b = buttons[i].GetEvenIfDestroyed()) b->Picked.Unsubscribe(pickSubscriptions[i]);
+    pickSubscriptions.clear();
+}
+
+// ---- LoseWindow / ExitConfirmWindow / ChangeCharacterWindow ----------------
+
+LoseWindow::LoseWindow(const LoseWindow& other)
+    : Window(other), mainMenuButton(other.mainMenuButton), restartButton(other.restartButton) {}
+
+void LoseWindow::RemapReferences(const engine::CloneMap& map) {
+    Window::RemapReferences(map);
+    mainMenuButton = map.Map(mainMenuButton.Get());
+    restartButton = map.Map(restartButton.Get());
+}
+
+void LoseWindow::Initialize() {
+    engine::Handle<LoseWindow> self = this;
+    bindings.Bind(mainMenuButton.Get(), [self] {
+        if (LoseWindow* w = self.Get()) w->OpenMainMenu();
+    });
+    bindings.Bind(restartButton.Get(), [self] {
+        if (LoseWindow* w = self.Get()) w->Restart();
+    });
+}
+
+void LoseWindow::OpenMainMenu() { WorldCommands::ForceState(GameStateIdentifierMap::ReturnToMainMenuState); }
+
+void LoseWindow::Restart() { WorldCommands::ForceState(GameStateIdentifierMap::ResetState); }
+
+void LoseWindow::OnDestroy() {
+    Window::OnDestroy();
+    bindings.UnbindAll();
+}
+
+ExitConfirmWindow::ExitConfirmWindow(const ExitConfirmWindow& other)
+    : Window(other), confirmExitButton(other.confirmExitButton) {}
+
+void ExitConfirmWindow::RemapReferences(const engine::CloneMap& map) {
+    Window::RemapReferences(map);
+    confirmExitButton = map.Map(confirmExitButton.Get());
+}
+
+void ExitConfirmWindow::Initialize() {
+    engine::Handle<ExitConfirmWindow> self = this;
+    bindings.Bind(confirmExitButton.Get(), [self] {
+        if (ExitConfirmWindow* w = self.Get()) w->OpenMainMenu();
+    });
+}
+
+void ExitConfirmWindow::OpenMainMenu() { WorldCommands::ForceState(GameStateIdentifierMap::ReturnToMainMenuState); }
+
+void ExitConfirmWindow::OnDestroy() {
+    Window::OnDestroy();
+    bindings.UnbindAll();
+}
+
+ChangeCharacterWindow::ChangeCharacterWindow(const ChangeCharacterWindow& other)
+    : Window(other), changeButton(other.changeButton), characterImage(other.characterImage) {}
+
+void ChangeCharacterWindow::RemapReferences(const engine::CloneMap& map) {
+    Window::RemapReferences(map);
+    changeButton = map.Map(changeButton.Get());
+    characterImage = map.Map(characterImage.Get());
+}
+
+void ChangeCharacterWindow::Initialize() {
+    engine::Handle<ChangeCharacterWindow> self = this;
+    bindings.Bind(changeButton.Get(), [self] {
+        if (ChangeCharacterWindow* w = self.Get()) w->RestartWithNewBody();
+    });
+}
+
+void ChangeCharacterWindow::SetCharacterType(BodyType bodyType, std::shared_ptr<engine::Sprite> popupSprite) {
+    _bodyType = bodyType;
+    if (engine::Image* image = characterImage.Get()) image->SetSprite(std::move(popupSprite));
+}
+
+void ChangeCharacterWindow::RestartWithNewBody() {
+    StoreBodyType(_bodyType, ClassName);
+    WorldCommands::ForceState(GameStateIdentifierMap::ResetState);
+}
+
+void ChangeCharacterWindow::OnDestroy() {
+    Window::OnDestroy();
+    bindings.UnbindAll();
+}
+
+// ---- CharacterSelectElement / CharacterSelectWindow ------------------------
+
+CharacterSelectElement::CharacterSelectElement(const CharacterSelectElement& other)
+    : engine::Behaviour(other),
+      selectButton(other.selectButton),
+      icon(other.icon),
+      selectedBorder(other.selectedBorder) {}
+
+void CharacterSelectElement::RemapReferences(const engine::CloneMap& map) {
+    selectButton = map.Map(selectButton.Get());
+    icon = map.Map(icon.Get());
+    selectedBorder = map.Map(selectedBorder.Get());
+}
+
+void CharacterSelectElement::Construct(const Game::CharacterSetup& character) {
+    _character = character;
+    engine::Handle<CharacterSelectElement> self = this;
+    bindings.Bind(selectButton.Get(), [self] {
+        if (CharacterSelectElement* e = self.Get()) e->OnClicked.Invoke(e);
+    });
+    SetIcon();
+}
+
+void CharacterSelectElement::Draw() { SetIcon(); }
+
+void CharacterSelectElement::SetIcon() {
+    const auto* config = Game::ServiceLocator::TryGet<Game::ConfigService>();
+    const std::string* sprite = config ? config->GetCharacterFaceSprite(_character.BodyType) : nullptr;
+    engine::Image* image = icon.Get();
+    if (!sprite) {
+        ZEMTDebug::LogError("No character icon sprite found");
+        if (image) image->SetSprite(std::shared_ptr<engine::Sprite>());
+        return;
+    }
+    if (image) image->SetSprite(*sprite);
+}
+
+void CharacterSelectElement::Select() {
+    if (engine::GameObject* border = selectedBorder.Get()) border->SetActive(true);
+}
+
+void CharacterSelectElement::Deselect() {
+    if (engine::GameObject* border = selectedBorder.Get()) border->SetActive(false);
+}
+
+CharacterSelectWindow::CharacterSelectWindow(const CharacterSelectWindow& other)
+    : Window(other),
+      elementsParent(other.elementsParent),
+      characterElementTemplate(other.characterElementTemplate),
+      changeButton(other.changeButton),
+      charactersPreviewTemplate(other.charactersPreviewTemplate),
+      touchRotator(other.touchRotator) {}
+
+void CharacterSelectWindow::RemapReferences(const engine::CloneMap& map) {
+    Window::RemapReferences(map);
+    elementsParent = map.Map(elementsParent.Get());
+    characterElementTemplate = map.Map(characterElementTemplate.Get());
+    changeButton = map.Map(changeButton.Get());
+    charactersPreviewTemplate = map.Map(charactersPreviewTemplate.Get());
+    touchRotator = map.Map(touchRotator.Get());
+}
+
+void CharacterSelectWindow::Initialize() {
+    _characterService = Game::ServiceLocator::TryGet<Game::CharacterService>();
+    if (CharacterPreview* figureTemplate = charactersPreviewTemplate.Get()) {
+        CharacterPreview* figure = engine::Instantiate(*figureTemplate, nullptr);
+        figure->gameObject()->SetActive(true);
+        _characterPreview = figure;
+        figure->SetLayer();
+    }
+    CreateElements();
+    if (PreviewTouchRotator* rotator = touchRotator.Get()) rotator->SetCharacterPreview(_characterPreview.Get());
+}
+
+void CharacterSelectWindow::CreateElements() {
+    if (!_characterService) {
+        ZEMTDebug::LogWarning("[CharacterSelectWindow] no CharacterService registered: no characters");
+        return;
+    }
+    CharacterSelectElement* templateElement = characterElementTemplate.Get();
+    if (!templateElement) return;
+    engine::Handle<CharacterSelectWindow> self = this;
+    for (const Game::CharacterSetup& character : _characterService->GetAvailableCharactersInStore()) {
+        CharacterSelectElement* element = engine::Instantiate(*templateElement, elementsParent.Get());
+        if (!element) continue;
+        element->gameObject()->SetActive(true);
+        element->Construct(character);
+        elementSubscriptions.push_back(element->OnClicked.Subscribe([self](CharacterSelectElement* clicked) {
+            if (CharacterSelectWindow* w = self.Get()) w->SelectElement(clicked);
+        }));
+        _elements.emplace_back(element);
+    }
+    if (!_elements.empty()) SelectElement(_elements.front().Get());
+}
+
+void CharacterSelectWindow::SelectElement(CharacterSelectElement* element) {
+    if (!element) return;
+    if (CharacterSelectElement* previous = _currentSelected.Get()) previous->Deselect();
+    _currentSelected = element;
+    element->Select();
+    if (CharacterPreview* figure = _characterPreview.Get()) figure->ShowPreview(element->Character().BodyType);
+    engine::Button* button = changeButton.Get();
+    if (!button) return;
+    button->onClick.RemoveAllListeners();
+    button->gameObject()->SetActive(true);
+    engine::Handle<CharacterSelectWindow> self = this;
+    button->onClick.AddListener([self] {
+        if (CharacterSelectWindow* w = self.Get()) w->ChangeCharacter();
+    });
+}
+
+void CharacterSelectWindow::ChangeCharacter() {
+    CharacterSelectElement* selected = _currentSelected.Get();
+    if (!selected) return;
+    StoreBodyType(selected->Character().BodyType, ClassName);
+    WorldCommands::ForceState(GameStateIdentifierMap::ResetState);
+}
+
+void CharacterSelectWindow::OnDestroy() {
+    Window::OnDestroy();
+    if (engine::Button* b = changeButton.GetEvenIfDestroyed()) b->onClick.RemoveAllListeners();
+    for (std::size_t i = 0; i < _elements.size() && i < elementSubscriptions.size(); ++i)
+        if (CharacterSelectElement* e = _elements[i].GetEvenIfDestroyed())
+            e->OnClicked.Unsubscribe(elementSubscriptions[i]);
+    elementSubscriptions.clear();
+    if (CharacterPreview* figure = _characterPreview.GetEvenIfDestroyed())
+        engine::Object::Destroy(figure->gameObject());
+}
+
+}  // namespace DunroFramework
