@@ -3,9 +3,12 @@
 #include "MorvaneFramework/EditorSaver.h"
 #include "MorvaneFramework/EventChannels.h"
 #include "MorvaneFramework/FloatModifiers.h"
+#include "MorvaneFramework/FunnySkins.h"
 #include "MorvaneFramework/GlobalData.h"
 #include "MorvaneFramework/InvokeEventAction.h"
 #include "MorvaneFramework/Localization.h"
+#include "MorvaneFramework/PickerWheel.h"
+#include "MorvaneFramework/PlaytimeRewards.h"
 #include "MorvaneFramework/ScriptableActions.h"
 #include "MorvaneFramework/ScriptableAssets.h"
 #include "MorvaneFramework/ScriptableBoot.h"
@@ -66,6 +69,16 @@ void RegisterFrameworkTypes() {
     A::RegisterType<ScriptableBootSetup>("ScriptableBootSetup");
     A::RegisterType<Language>("Language");
     A::RegisterType<LocalizationData>("LocalizationData");
+    A::RegisterType<FunnySkin>("FunnySkin");
+    A::RegisterType<FunnySkinsData>("FunnySkinsData");
+    A::RegisterType<FunnySkinApplicator>("FunnySkinApplicator");
+    A::RegisterType<FunnySkinQueueVariable>("FunnySkinQueueVariable");
+    A::RegisterType<UnlockAllSkins>("UnlockAllSkins");
+    A::RegisterType<RandomSkinPlaytimeReward>("RandomSkinPlaytimeReward");
+    A::RegisterType<PlaytimeRewardVariable>("PlaytimeRewardVariable");
+    A::RegisterType<PlaytimeRewardsData>("PlaytimeRewardsData");
+    A::RegisterType<EndNextPlaytimeRewardAction>("EndNextPlaytimeRewardAction");
+    A::RegisterType<PickerWheelConfig>("PickerWheelConfig");
 }
 
 }  // namespace MorvaneFramework
