@@ -81,6 +81,8 @@ void RegisterFrameworkTypes() {
     A::RegisterType<FunnySkinApplicator>("FunnySkinApplicator");
     A::RegisterType<FunnySkinQueueVariable>("FunnySkinQueueVariable");
     A::RegisterType<UnlockAllSkins>("UnlockAllSkins");
+    A::RegisterType<CurrencyReward>("CurrencyReward");
+    A::RegisterType<CurrencyPlaytimeReward>("CurrencyPlaytimeReward");
     A::RegisterType<RandomSkinPlaytimeReward>("RandomSkinPlaytimeReward");
     A::RegisterType<PlaytimeRewardVariable>("PlaytimeRewardVariable");
     A::RegisterType<PlaytimeRewardsData>("PlaytimeRewardsData");

@@ -41,6 +41,28 @@ void Reward::ReadFields(const nlohmann::json& fields, const ScriptableAssets&, c
     AssetFields::Read(fields, "CountText", countText, file);
 }
 
+namespace {
+// The currency and amount both currency reward kinds carry.
+void ReadCurrencyFields(const nlohmann::json& fields, const ScriptableAssets& assets, const std::string& file,
+                        std::string& icon, CurrencyDefinition*& currency, int& amount) {
+    AssetFields::Read(fields, "icon", icon, file);
+    AssetFields::Ref(fields, "currency", currency, assets, file);
+    AssetFields::Read(fields, "amount", amount, file);
+    if (!currency) throw ContentError(file, "currency", "a currency reward needs its currency");
+}
+}  // namespace
+
+void CurrencyReward::ReadFields(const nlohmann::json& fields, const ScriptableAssets& assets, const std::string& file) {
+    Reward::ReadFields(fields, assets, file);
+    ReadCurrencyFields(fields, assets, file, icon, currency, amount);
+}
+
+void CurrencyPlaytimeReward::ReadFields(const nlohmann::json& fields, const ScriptableAssets& assets,
+                                        const std::string& file) {
+    PlaytimeReward::ReadFields(fields, assets, file);
+    ReadCurrencyFields(fields, assets, file, icon, currency, amount);
+}
+
 // --- one playtime reward
 
 void PlaytimeReward::Load() {

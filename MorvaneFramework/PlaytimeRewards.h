@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "MorvaneFramework/Currency.h"
 #include "MorvaneFramework/FunnySkins.h"
 #include "MorvaneFramework/GameInitializer.h"
 #include "MorvaneFramework/RewardedAds.h"
@@ -43,6 +44,16 @@ public:
     virtual std::string GetIcon() const = 0;
     virtual void GiveReward() = 0;
 
+    void ReadFields(const nlohmann::json& fields, const ScriptableAssets& assets, const std::string& file) override;
+};
+
+class CurrencyReward : public Reward {
+public:
+    std::string icon;
+    CurrencyDefinition* currency = nullptr;
+    int amount = 0;
+    std::string GetIcon() const override { return icon; }
+    void GiveReward() override { currency->Add(amount); }
     void ReadFields(const nlohmann::json& fields, const ScriptableAssets& assets, const std::string& file) override;
 };
 
@@ -81,6 +92,16 @@ public:
     VoidEventChannel* openReceivedScreen = nullptr;
 
     void GivePlaytimeReward() override;
+    std::string GetPlaytimeRewardIcon() const override { return icon; }
+    void ReadFields(const nlohmann::json& fields, const ScriptableAssets& assets, const std::string& file) override;
+};
+
+class CurrencyPlaytimeReward : public PlaytimeReward {
+public:
+    std::string icon;
+    CurrencyDefinition* currency = nullptr;
+    int amount = 0;
+    void GivePlaytimeReward() override { currency->Add(amount); }
     std::string GetPlaytimeRewardIcon() const override { return icon; }
     void ReadFields(const nlohmann::json& fields, const ScriptableAssets& assets, const std::string& file) override;
 };

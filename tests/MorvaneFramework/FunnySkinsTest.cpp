@@ -6,7 +6,9 @@
 
 #include "MorvaneFramework/EditorSaver.h"
 #include "MorvaneFramework/FunnySkins.h"
+#include "MorvaneFramework/RandomFunnySkinFrame.h"
 #include "engine/Engine.h"
+#include "engine/ui/Selectable.h"
 #include "support/ScriptableTestKit.h"
 
 namespace {
@@ -192,6 +194,53 @@ TEST_F(FunnySkinsTest, TheReceivedScreenPresentsTheQueueAndEquippingAHatEmptiesT
 
     screen->Open();  // nothing queued: closes at once
     EXPECT_FALSE(screen->gameObject()->activeSelf());
+}
+
+TEST_F(FunnySkinsTest, TheRandomFrameTakesNoPriceWhenNothingIsLeftToUnlock) {
+    engine::Engine game;
+    auto& assets = ScriptableAssets::Current();
+    auto* balance = assets.Add<IntVariable>("CoinsAmount");
+    balance->SetValue(1000);
+    auto* coins = assets.Add<CurrencyDefinition>("Coins");
+    coins->playerAmount = balance;
+    auto* config = assets.Add<ShopConfig>("ShopConfig");
+    config->randomSkinCurrencyMap[Rarity::RARE] = coins;
+    config->randomSkinPriceMap[Rarity::RARE] = 300;
+    auto* received = assets.Add<UIVoidEventChannel>("OpenReceived");
+    int opened = 0;
+    received->AddListener([&] { ++opened; });
+    FunnySkin* only = Skin("Mohawk", FunnySkinType::HAIR, Rarity::RARE);
+    data->BakeSkins();
+
+    auto* go = engine::GameObject::Create("RandomRare");
+    go->SetActive(false);
+    auto* buttonObject = go->CreateChild("Buy");
+    auto* buy = buttonObject->AddComponent<UICurrencyBuyButton>();
+    buy->button = buttonObject->AddComponent<engine::Button>();
+    auto* frame = go->AddComponent<UIRandomFunnySkinFrame>();
+    frame->buyButton = buy;
+    frame->config = config;
+    frame->rarity = Rarity::RARE;
+    frame->skinsData = data;
+    frame->openSkinReceivedEvent = received;
+    go->SetActive(true);
+
+    buy->OnButtonClick();
+    EXPECT_TRUE(only->Unlocked());
+    EXPECT_EQ(balance->Value(), 700);
+    EXPECT_EQ(opened, 1);
+    // Nothing left: the price is put away, and a purchase that slips through
+    // gives it back.
+    EXPECT_FALSE(buttonObject->activeSelf());
+    buy->OnButtonClick();
+    EXPECT_EQ(balance->Value(), 700);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(queue->Value().size(), 1u);
+
+    // Enabled again with everything unlocked: no price is offered.
+    go->SetActive(false);
+    go->SetActive(true);
+    EXPECT_FALSE(buttonObject->activeSelf());
 }
 
 }  // namespace
