@@ -289,6 +289,23 @@ void UIFunnySkinSelector::DeactivateShopButton() { SetActive(shopButton, false);
 
 // --- the screen
 
+void UIFunnySkinCategoryPickButton::OnEnable() {
+    if (button) clickListener = button->onClick.AddListener([this] { OnButtonClick(); });
+}
+
+void UIFunnySkinCategoryPickButton::OnDisable() {
+    if (button) button->onClick.RemoveListener(clickListener);
+    clickListener = 0;
+}
+
+void UIFunnySkinCategoryPickButton::Select() {
+    if (icon) icon->color = selectedColor;
+}
+
+void UIFunnySkinCategoryPickButton::Deselect() {
+    if (icon) icon->color = inactiveColor;
+}
+
 void UIFunnySkinTypePickButton::OnEnable() {
     if (button) clickListener = button->onClick.AddListener([this] { OnButtonClicked(); });
 }

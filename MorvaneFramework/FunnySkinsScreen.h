@@ -157,6 +157,26 @@ private:
     std::vector<ZEMTFramework::Core::EventSubscription> clickSubscriptions;
 };
 
+// A selectable slot button with a tinted icon.
+class UIFunnySkinCategoryPickButton : public engine::Behaviour {
+public:
+    ZEMTFramework::Core::Event<UIFunnySkinCategoryPickButton*> OnClicked;
+    FunnySkinType category = FunnySkinType::BACKPACK;
+    engine::Image* icon = nullptr;
+    engine::Color selectedColor, inactiveColor;
+    engine::Button* button = nullptr;
+
+    FunnySkinType Category() const { return category; }
+    void OnButtonClick() { OnClicked.Invoke(this); }
+    void Select();
+    void Deselect();
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    std::uint64_t clickListener = 0;
+};
+
 class UIFunnySkinsScreen;
 
 class UIFunnySkinTypePickButton : public engine::Behaviour {
