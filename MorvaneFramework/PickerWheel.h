@@ -120,6 +120,7 @@ public:
     void Refresh();
     void OnSpinButtonClicked();
     void OnSpinEnd();
+    void OnDestroy() override { Unsubscribe(); }
 
 private:
     void Unsubscribe();

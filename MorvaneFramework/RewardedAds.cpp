@@ -14,6 +14,7 @@ struct RewardedAdWatch::State {
     std::weak_ptr<IRewardedAdsService> service;
     EventSubscription completed, closed;
     bool success = false;
+    bool done = false;
     std::function<void(bool)> onClosed;
 
     void Unsubscribe() {
@@ -33,24 +34,24 @@ bool RewardedAdWatch::Start(const std::weak_ptr<IRewardedAdsService>& service,
     state = std::make_shared<State>();
     state->service = service;
     state->onClosed = std::move(onClosed);
-    // The service keeps these past any frame: they hold the state weakly and
-    // run at most once.
+    // The service keeps these past any frame: they hold the watch's state
+    // weakly (it goes with the watch) and act at most once.
     std::weak_ptr<State> weak = state;
     state->completed = s->RewardedAdCompleted().Subscribe([weak] {
-        if (auto st = weak.lock()) {
-            st->success = true;
-            if (auto sv = st->service.lock()) sv->RewardedAdCompleted().Unsubscribe(st->completed);
-            st->completed = {};
-        }
-    });
-    state->closed = s->RewardedAdClosed().Subscribe([this, weak] {
         auto st = weak.lock();
-        if (!st) return;
+        if (!st || st->done) return;
+        st->success = true;
+        if (auto sv = st->service.lock()) sv->RewardedAdCompleted().Unsubscribe(st->completed);
+        st->completed = {};
+    });
+    state->closed = s->RewardedAdClosed().Subscribe([weak] {
+        auto st = weak.lock();
+        if (!st || st->done) return;
+        st->done = true;
         st->Unsubscribe();
         auto callback = std::move(st->onClosed);
-        const bool success = st->success;
-        if (state == st) state.reset();
-        if (callback) callback(success);
+        st->onClosed = nullptr;
+        if (callback) callback(st->success);
     });
     s->ShowRewardedAd();
     return true;
@@ -61,5 +62,7 @@ void RewardedAdWatch::Cancel() {
     state->Unsubscribe();
     state.reset();
 }
+
+bool RewardedAdWatch::Watching() const { return state && !state->done; }
 
 }  // namespace MorvaneFramework

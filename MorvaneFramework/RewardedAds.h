@@ -53,7 +53,7 @@ public:
     // False, and nothing started, when no ad is ready (no service counts).
     bool Start(const std::weak_ptr<IRewardedAdsService>& service, std::function<void(bool completed)> onClosed);
     void Cancel();
-    bool Watching() const { return state != nullptr; }
+    bool Watching() const;
 
 private:
     struct State;

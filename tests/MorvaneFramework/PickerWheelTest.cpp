@@ -30,6 +30,15 @@ public:
     void ShowInfoPopup(int, const std::string& message) override { shown.push_back(message); }
 };
 
+class FakeAds : public IRewardedAdsService {
+public:
+    ZEMTFramework::Core::Event<> completed, closed;
+    bool IsRewardedAdReady() const override { return true; }
+    void ShowRewardedAd() override {}
+    ZEMTFramework::Core::Event<>& RewardedAdCompleted() override { return completed; }
+    ZEMTFramework::Core::Event<>& RewardedAdClosed() override { return closed; }
+};
+
 class PickerWheelTest : public TestSupport::ScriptableFixture {
 protected:
     void SetUp() override {
@@ -156,6 +165,27 @@ TEST_F(PickerWheelTest, TheWheelFrameWithoutAnAdsServiceShowsAdsNotReady) {
     EXPECT_EQ(opens, 0);
     frame->OpenWheel();
     EXPECT_EQ(opens, 1);
+}
+
+TEST_F(PickerWheelTest, TheWheelFrameOpensTheWheelOnlyAfterACompletedAdAndOnce) {
+    auto ads = std::make_shared<FakeAds>();
+    Game::ServiceLocator::SetService<IRewardedAdsService>(ads);
+    auto* open = ScriptableAssets::Current().Add<UIVoidEventChannel>("OpenWheel");
+    int opens = 0;
+    open->AddListener([&] { ++opens; });
+    auto* frame = engine::GameObject::Create("WheelFrame")->AddComponent<UIWheelFrame>();
+    frame->openSpinPopupEvent = open;
+
+    frame->OnSpinButtonPressed();
+    ads->closed.Invoke();  // closed early
+    EXPECT_EQ(opens, 0);
+    frame->OnSpinButtonPressed();
+    ads->completed.Invoke();
+    ads->closed.Invoke();
+    ads->closed.Invoke();
+    EXPECT_EQ(opens, 1);
+    EXPECT_FALSE(ads->completed.HasSubscribers());
+    EXPECT_FALSE(ads->closed.HasSubscribers());
 }
 
 }  // namespace
