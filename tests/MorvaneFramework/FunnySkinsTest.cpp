@@ -9,6 +9,7 @@
 #include "MorvaneFramework/RandomFunnySkinFrame.h"
 #include "engine/Engine.h"
 #include "engine/ui/Selectable.h"
+#include "support/GameplayTestKit.h"
 #include "support/ScriptableTestKit.h"
 
 namespace {
@@ -69,6 +70,17 @@ TEST_F(FunnySkinsTest, UnlockingTwiceQueuesTwiceButCountsNewOnce) {
     hat->SetIsNew(false);
     EXPECT_EQ(newCount->Value(), 0);
     EXPECT_EQ(ToEventName(hat->name()), "COOL_HAT");
+}
+
+class FunnySkinAnalyticsTest : public TestSupport::PlayerFixture {};
+
+TEST_F(FunnySkinAnalyticsTest, EveryUnlockReportsTheSkinsNameUpperCasedWithUnderscores) {
+    UseSaver<EditorSaver>();
+    auto* hat = ScriptableAssets::Current().Add<FunnySkin>("Cool Hat");
+    hat->ID = "CoolHat";
+    hat->Unlock();
+    hat->Unlock();
+    EXPECT_EQ(probe->events, (std::vector<std::string>{"SKIN_UNLOCK_COOL_HAT", "SKIN_UNLOCK_COOL_HAT"}));
 }
 
 TEST_F(FunnySkinsTest, BakeSortsEachSlotByRarityKeepingListOrder) {
