@@ -188,4 +188,52 @@ TEST_F(PickerWheelTest, TheWheelFrameOpensTheWheelOnlyAfterACompletedAdAndOnce) 
     EXPECT_FALSE(ads->closed.HasSubscribers());
 }
 
+TEST_F(PickerWheelTest, TheRouletteScreenSpinsOncePerCooldownAndHidesCloseWhileSpinning) {
+    auto& assets = ScriptableAssets::Current();
+    auto* cooldown = assets.Add<Timer>("WheelSpinTimer");
+    cooldown->mode = TimerMode::ONLINE;
+    cooldown->defaultCooldown = 3600.f;
+    cooldown->Load();
+    cooldown->EndTimer();
+    auto* spinEnd = assets.Add<VoidEventChannel>("OnRouletteSpinEnd");
+    auto* config = assets.Add<PickerWheelConfig>("PickerWheelConfig");
+    gifts.push_back(std::make_unique<GiftReward>());
+    gifts.push_back(std::make_unique<GiftReward>());
+    config->slots = {WheelPiece{.reward = gifts[0].get(), .Chance = 1.f},
+                     WheelPiece{.reward = gifts[1].get(), .Chance = 1.f}};
+    config->randomList = {1};
+    config->spinDuration = 2;
+
+    auto* root = engine::GameObject::Create("Roulette");
+    root->SetActive(false);
+    auto* screen = root->AddComponent<UIRouletteScreen>();
+    auto* wheelObject = root->CreateChild("Wheel");
+    screen->roulette = wheelObject->AddComponent<PickerWheel>();
+    screen->roulette->wheelCircle = wheelObject->CreateChild("Circle")->transform();
+    screen->roulette->onSpinEndEvent = spinEnd;
+    screen->timer = cooldown;
+    screen->onRouletteSpinEnd = spinEnd;
+    screen->spinButton = root->CreateChild("Spin");
+    screen->closeButton = root->CreateChild("Close");
+    screen->cooldownVisual = root->CreateChild("Cooldown");
+    screen->spinningText = root->CreateChild("Spinning");
+    config->ApplyTo(*screen);
+    screen->Open();
+    EXPECT_TRUE(screen->spinButton->activeSelf());
+    EXPECT_FALSE(screen->cooldownVisual->activeSelf());
+
+    screen->OnSpinButtonClicked();
+    EXPECT_TRUE(cooldown->Started());
+    EXPECT_FALSE(screen->closeButton->activeSelf());
+    EXPECT_FALSE(screen->spinButton->activeSelf());
+    game->RunFor(2.5, 1.f / 60.f);
+    EXPECT_TRUE(screen->wasSpined);
+    EXPECT_TRUE(screen->closeButton->activeSelf());
+    EXPECT_FALSE(screen->spinningText->activeSelf());
+    EXPECT_TRUE(screen->cooldownVisual->activeSelf());
+    EXPECT_EQ(gifts[1]->given, 1);
+    screen->Close();
+    EXPECT_FALSE(spinEnd->ListenerCount() > 0);
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "MorvaneFramework/EditorSaver.h"
 #include "MorvaneFramework/PlaytimeRewards.h"
+#include "MorvaneFramework/UITimerViews.h"
 #include "engine/Engine.h"
 #include "game/services/ServiceLocator.h"
 #include "sdk/SimulatedSdks.h"
@@ -203,6 +204,28 @@ TEST_F(PlaytimeFrameTest, AFrameDestroyedDuringTheAdLeavesNothingOnTheService) {
     ads->completed.Invoke();
     ads->closed.Invoke();
     EXPECT_EQ(reward->given, 0);
+}
+
+TEST_F(PlaytimeFrameTest, TheCountdownHidesWhileARewardWaitsAndWhenNothingIsOffered) {
+    auto* waiting = ScriptableAssets::Current().Add<IntVariable>("AvailableRewards");
+    auto* go = engine::GameObject::Create("Countdown");
+    go->SetActive(false);
+    auto* label = go->AddComponent<UINextPlaytimeRewardTimer>();
+    label->timerVisual = go->CreateChild("Visual");
+    label->timerCounter = go->CreateChild("Counter")->AddComponent<UITimerCounter>();
+    label->availableCount = waiting;
+    label->nextPlaytimeReward = next;
+    go->SetActive(true);
+    EXPECT_TRUE(label->timerVisual->activeSelf());
+    EXPECT_EQ(label->timerCounter->Timer(), reward->unlockTimer);
+
+    waiting->SetValue(1);
+    EXPECT_FALSE(label->timerVisual->activeSelf());
+    EXPECT_EQ(label->timerCounter->Timer(), nullptr);
+    waiting->SetValue(0);
+    EXPECT_TRUE(label->timerVisual->activeSelf());
+    reward->GiveReward();  // the list is exhausted
+    EXPECT_FALSE(label->timerVisual->activeSelf());
 }
 
 }  // namespace
