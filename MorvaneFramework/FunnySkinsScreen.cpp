@@ -350,4 +350,9 @@ void UIFunnySkinsScreen::Close() {
     ShowTypeSelector();
 }
 
+void UIFunnySkinCategoryPickButton::RemapReferences(const engine::CloneMap& map) {
+    icon = map.Map(icon);
+    button = map.Map(button);
+}
+
 }  // namespace MorvaneFramework

@@ -166,10 +166,21 @@ public:
     engine::Color selectedColor, inactiveColor;
     engine::Button* button = nullptr;
 
+    UIFunnySkinCategoryPickButton() = default;
+    // A copy starts with no listeners of its own.
+    UIFunnySkinCategoryPickButton(const UIFunnySkinCategoryPickButton& other)
+        : engine::Behaviour(other),
+          category(other.category),
+          icon(other.icon),
+          selectedColor(other.selectedColor),
+          inactiveColor(other.inactiveColor),
+          button(other.button) {}
+
     FunnySkinType Category() const { return category; }
     void OnButtonClick() { OnClicked.Invoke(this); }
     void Select();
     void Deselect();
+    void RemapReferences(const engine::CloneMap& map) override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -196,6 +196,18 @@ void PickerWheel::Tick() {
 
 // --- the screen
 
+UIRouletteScreen::UIRouletteScreen(const UIRouletteScreen& other)
+    : UIScreen(other),
+      timer(other.timer),
+      randomList(other.randomList),
+      slots(other.slots),
+      spinButton(other.spinButton),
+      roulette(other.roulette),
+      closeButton(other.closeButton),
+      onRouletteSpinEnd(other.onRouletteSpinEnd),
+      cooldownVisual(other.cooldownVisual),
+      spinningText(other.spinningText) {}
+
 void UIRouletteScreen::Open() {
     UIScreen::Open();
     wasSpined = false;
@@ -342,6 +354,33 @@ void UIWheelFrame::RewardedAdClosedReact(bool completed) {
 
 void UIWheelFrame::OpenWheel() {
     if (openSpinPopupEvent) openSpinPopupEvent->Invoke();
+}
+
+// Pointers into the cloned hierarchy follow the clone.
+void PickerWheel::RemapReferences(const engine::CloneMap& map) {
+    linesParent = map.Map(linesParent);
+    PickerWheelTransform = map.Map(PickerWheelTransform);
+    wheelCircle = map.Map(wheelCircle);
+    wheelPiecesParent = map.Map(wheelPiecesParent);
+    audioSource = map.Map(audioSource);
+}
+
+void UIRouletteScreen::RemapReferences(const engine::CloneMap& map) {
+    spinButton = map.Map(spinButton);
+    roulette = map.Map(roulette);
+    closeButton = map.Map(closeButton);
+    cooldownVisual = map.Map(cooldownVisual);
+    spinningText = map.Map(spinningText);
+}
+
+void UIShopAlarm::RemapReferences(const engine::CloneMap& map) {
+    visual = map.Map(visual);
+    countMesh = map.Map(countMesh);
+}
+
+void UIWheelFrame::RemapReferences(const engine::CloneMap& map) {
+    spinButton = map.Map(spinButton);
+    alarm = map.Map(alarm);
 }
 
 }  // namespace MorvaneFramework

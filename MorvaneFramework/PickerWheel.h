@@ -87,6 +87,7 @@ public:
     // How many ticks the running spin has sounded.
     int TickCount() const { return ticks; }
 
+    void RemapReferences(const engine::CloneMap& map) override;
     void Awake() override;
     void OnDestroy() override;
 
@@ -115,11 +116,16 @@ public:
     bool wasSpined = false;
     bool isSpining = false;
 
+    UIRouletteScreen() = default;
+    // A copy starts with no listeners and no subscriptions of its own.
+    UIRouletteScreen(const UIRouletteScreen& other);
+
     void Open() override;
     void Close() override;
     void Refresh();
     void OnSpinButtonClicked();
     void OnSpinEnd();
+    void RemapReferences(const engine::CloneMap& map) override;
     void OnDestroy() override { Unsubscribe(); }
 
 private:
@@ -151,6 +157,7 @@ public:
     void Awake() override { routineRunning = true; }
     void OnEnable() override { Refresh(); }
     void OnDisable() override { routineRunning = false; }
+    void RemapReferences(const engine::CloneMap& map) override;
     void Update() override;
 
 private:
@@ -176,6 +183,7 @@ public:
     void OpenWheel();
 
     void Awake() override { _adsService = FindRewardedAdsService(); }
+    void RemapReferences(const engine::CloneMap& map) override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override { adWatch.Cancel(); }

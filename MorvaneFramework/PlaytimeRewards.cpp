@@ -284,4 +284,20 @@ void UIPlaytimeRewardFrame::OnRewardGained() {
     DrawFrame();
 }
 
+// Pointers into the cloned hierarchy follow the clone.
+void UINextPlaytimeRewardTimer::RemapReferences(const engine::CloneMap& map) {
+    timerVisual = map.Map(timerVisual);
+    timerCounter = map.Map(timerCounter);
+}
+
+void UIPlaytimeRewardFrame::RemapReferences(const engine::CloneMap& map) {
+    availableFocus = map.Map(availableFocus);
+    icon = map.Map(icon);
+    background = map.Map(background);
+    timerCounter = map.Map(timerCounter);
+    countMesh = map.Map(countMesh);
+    claimButton = map.Map(claimButton);
+    alarm = map.Map(alarm);
+}
+
 }  // namespace MorvaneFramework

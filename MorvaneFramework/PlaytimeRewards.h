@@ -145,6 +145,7 @@ public:
     PlaytimeRewardVariable* nextPlaytimeReward = nullptr;
 
     void Refresh();
+    void RemapReferences(const engine::CloneMap& map) override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -177,6 +178,7 @@ public:
     // Called once when the watched ad is closed.
     void RewardedAdClosedReact(bool completed);
 
+    void RemapReferences(const engine::CloneMap& map) override;
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;

@@ -47,7 +47,8 @@ class RewardedAdWatch {
 public:
     RewardedAdWatch() = default;
     ~RewardedAdWatch() { Cancel(); }
-    RewardedAdWatch(const RewardedAdWatch&) = delete;
+    // A copy (a cloned frame) watches nothing.
+    RewardedAdWatch(const RewardedAdWatch&) {}
     RewardedAdWatch& operator=(const RewardedAdWatch&) = delete;
 
     // False, and nothing started, when no ad is ready (no service counts).

@@ -236,4 +236,17 @@ TEST_F(PickerWheelTest, TheRouletteScreenSpinsOncePerCooldownAndHidesCloseWhileS
     EXPECT_FALSE(spinEnd->ListenerCount() > 0);
 }
 
+TEST_F(PickerWheelTest, AClonedRouletteScreenDrivesItsOwnParts) {
+    auto templ = engine::GameObject::CreateTemplate("RouletteScreen");
+    auto* proto = templ->AddComponent<UIRouletteScreen>();
+    proto->spinButton = templ->CreateChild("Spin");
+    proto->closeButton = templ->CreateChild("Close");
+    proto->OnSpinEnded.Subscribe([] {});
+    UIRouletteScreen* copy = engine::Instantiate(*proto);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->spinButton->transform()->parent(), copy->transform());
+    EXPECT_EQ(copy->closeButton->transform()->parent(), copy->transform());
+    EXPECT_FALSE(copy->OnSpinEnded.HasSubscribers());
+}
+
 }  // namespace
