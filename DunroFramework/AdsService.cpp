@@ -168,8 +168,9 @@ void RegisterSimulatedAdsService(const std::string& bannerUnit, const std::strin
                                  const std::string& rewardedUnit) {
     sdk::SimulatedSdks* sdks = sdk::SimulatedSdks::Current();
     if (!sdks || Game::ServiceLocator::TryGet<IAdsService>()) return;
-    Game::ServiceLocator::SetService<IAdsService>(
-        std::make_shared<SimulatedAdsService>(*sdks, bannerUnit, interstitialUnit, rewardedUnit));
+    auto service = std::make_shared<SimulatedAdsService>(*sdks, bannerUnit, interstitialUnit, rewardedUnit);
+    Game::ServiceLocator::SetService<IAdsService>(service);
+    Game::ServiceLocator::SetService<MorvaneFramework::IRewardedAdsService>(service);
 }
 
 }  // namespace DunroFramework

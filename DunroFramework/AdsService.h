@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "MorvaneFramework/RewardedAds.h"
 #include "core/base/Event.h"
 
 namespace sdk::ads {
@@ -35,9 +36,10 @@ struct AdData {
     std::string RevenuePrecision;
 };
 
-class IAdsService {
+// Also the framework's rewarded-ad contract, which the reward frames use.
+class IAdsService : public MorvaneFramework::IRewardedAdsService {
 public:
-    virtual ~IAdsService() = default;
+    ~IAdsService() override = default;
     virtual bool IsAdReady(AdType type) const = 0;
     virtual void ShowAd(AdType type) = 0;
     virtual void LoadAd(AdType type) = 0;
@@ -51,6 +53,11 @@ public:
         OnRewardedAdClosed;
     Event<const std::string&> OnRewardedAdFailedToShow;
     Event<const AdData&> OnInterstitialAdDataReceived, OnRewardedAdDataReceived;
+
+    bool IsRewardedAdReady() const override { return IsAdReady(AdType::Rewarded); }
+    void ShowRewardedAd() override { ShowAd(AdType::Rewarded); }
+    Event<>& RewardedAdCompleted() override { return OnRewardedAdCompleted; }
+    Event<>& RewardedAdClosed() override { return OnRewardedAdClosed; }
 };
 
 // "Ads not ready" when there is no service.

@@ -4,10 +4,13 @@
 #include "MorvaneFramework/EditorSaver.h"
 #include "MorvaneFramework/EventChannels.h"
 #include "MorvaneFramework/FloatModifiers.h"
+#include "MorvaneFramework/FunnySkins.h"
 #include "MorvaneFramework/GlobalData.h"
 #include "MorvaneFramework/InvokeEventAction.h"
 #include "MorvaneFramework/Leaderboard.h"
 #include "MorvaneFramework/Localization.h"
+#include "MorvaneFramework/PickerWheel.h"
+#include "MorvaneFramework/PlaytimeRewards.h"
 #include "MorvaneFramework/ScriptableActions.h"
 #include "MorvaneFramework/ScriptableAssets.h"
 #include "MorvaneFramework/ScriptableBoot.h"
@@ -75,6 +78,18 @@ void RegisterFrameworkTypes() {
     A::RegisterType<Modules::Shop::Scripts::Data::TrailRewardPurchase>("TrailRewardPurchase");
     A::RegisterType<ShopConfig>("ShopConfig");
     A::RegisterType<Leaderboards>("Leaderboards");
+    A::RegisterType<FunnySkin>("FunnySkin");
+    A::RegisterType<FunnySkinsData>("FunnySkinsData");
+    A::RegisterType<FunnySkinApplicator>("FunnySkinApplicator");
+    A::RegisterType<FunnySkinQueueVariable>("FunnySkinQueueVariable");
+    A::RegisterType<UnlockAllSkins>("UnlockAllSkins");
+    A::RegisterType<CurrencyReward>("CurrencyReward");
+    A::RegisterType<CurrencyPlaytimeReward>("CurrencyPlaytimeReward");
+    A::RegisterType<RandomSkinPlaytimeReward>("RandomSkinPlaytimeReward");
+    A::RegisterType<PlaytimeRewardVariable>("PlaytimeRewardVariable");
+    A::RegisterType<PlaytimeRewardsData>("PlaytimeRewardsData");
+    A::RegisterType<EndNextPlaytimeRewardAction>("EndNextPlaytimeRewardAction");
+    A::RegisterType<PickerWheelConfig>("PickerWheelConfig");
 }
 
 }  // namespace MorvaneFramework

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "MorvaneFramework/FXPool.h"
+#include "MorvaneFramework/FunnySkinsScreen.h"
 #include "core/base/Exceptions.h"
 
 namespace MorvaneFramework {
@@ -33,6 +34,7 @@ void ScriptablePool<T>::PoolRelease(T* item) {
 
 template class ScriptablePool<engine::GameObject>;
 template class ScriptablePool<PooledFX>;
+template class ScriptablePool<UIFunnySkinPickButton>;
 
 engine::GameObject* GameObjectPool::CreatePooledItem() { return engine::Instantiate(*prefab); }
 

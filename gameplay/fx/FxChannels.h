@@ -8,6 +8,7 @@
 #include <glm/vec3.hpp>
 
 #include "MorvaneFramework/EventChannels.h"
+#include "MorvaneFramework/RewardedAds.h"
 
 namespace DunroFramework {
 
@@ -28,6 +29,13 @@ struct InfoPopupCommand {
 class ShowFXEventChannel : public MorvaneFramework::GenericEventChannel<PlayFXCommand> {};
 class PlayerFXEventChannel : public ShowFXEventChannel {};
 class BotFXEventChannel : public ShowFXEventChannel {};
-class ShowInfoPopupEventChannel : public MorvaneFramework::GenericEventChannel<InfoPopupCommand> {};
+// The framework's reward frames raise it through IInfoPopupChannel.
+class ShowInfoPopupEventChannel : public MorvaneFramework::GenericEventChannel<InfoPopupCommand>,
+                                  public MorvaneFramework::IInfoPopupChannel {
+public:
+    void ShowInfoPopup(int type, const std::string& message) override {
+        Invoke(InfoPopupCommand{.Type = type, .Message = message, .OnConfirm = {}});
+    }
+};
 
 }  // namespace DunroFramework
