@@ -3,6 +3,7 @@
 #include "DunroFramework/JsonSaver.h"
 #include "DunroFramework/TimerSaver.h"
 #include "DunroFramework/cases/InfoPopupCommand.h"
+#include "DunroFramework/skins/CosmeticsContent.h"
 #include "MorvaneFramework/GlobalData.h"
 #include "MorvaneFramework/ScriptableAssets.h"
 #include "gameplay/GameplayContent.h"
@@ -17,6 +18,7 @@ void RegisterDunroTypes() {
     MorvaneFramework::GlobalData::SetTimerSaverFactory([] { return std::make_unique<TimerSaver>(); });
     // The bundled assets include the course's channels and variables.
     Parkour::RegisterCourseAssetTypes();
+    RegisterCosmeticsAssetTypes();
 }
 
 }  // namespace DunroFramework

@@ -2,6 +2,7 @@
 
 #include "DunroFramework/Window.h"
 #include "DunroFramework/review/PlayerReviewPopup.h"
+#include "DunroFramework/skins/CosmeticsContent.h"
 #include "gameplay/GameplayContent.h"
 #include "ui/UIContentTypes.h"
 
@@ -12,6 +13,7 @@ void RegisterGameContentTypes() {
     RegisterWindowContent();
     Parkour::RegisterGameplayBehaviours();
     Game::RegisterReviewContent();
+    RegisterCosmeticsBehaviours();
 }
 
 }  // namespace DunroFramework

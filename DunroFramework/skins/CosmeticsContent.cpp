@@ -1,0 +1,59 @@
+#include "DunroFramework/skins/CosmeticsContent.h"
+
+#include <nlohmann/json.hpp>
+
+#include "DunroFramework/cases/AppSettings.h"
+#include "DunroFramework/cases/Cases.h"
+#include "DunroFramework/cases/Rewards.h"
+#include "DunroFramework/skins/SkinHandlers.h"
+#include "MorvaneFramework/ScriptableAssets.h"
+#include "core/bridge/EntityContainerContent.h"
+#include "engine/Prefab.h"
+
+namespace DunroFramework {
+
+using namespace Modules::DunroSkin;
+using MorvaneFramework::ScriptableAssets;
+
+void RegisterCosmeticsAssetTypes() {
+    ScriptableAssets::RegisterType<FaceSkin>("FaceSkin");
+    ScriptableAssets::RegisterType<BodySkin>("BodySkin");
+    ScriptableAssets::RegisterType<LegsSkin>("LegsSkin");
+    ScriptableAssets::RegisterType<HeadSkin>("HeadSkin");
+    ScriptableAssets::RegisterType<BackSkin>("BackSkin");
+    ScriptableAssets::RegisterType<HairSkin>("HairSkin");
+    ScriptableAssets::RegisterType<GlassesSkin>("GlassesSkin");
+    ScriptableAssets::RegisterType<NeckSkin>("NeckSkin");
+    ScriptableAssets::RegisterType<RightHandSkin>("RightHandSkin");
+    ScriptableAssets::RegisterType<FrontSkin>("FrontSkin");
+    ScriptableAssets::RegisterType<PetSkin>("PetSkin");
+    ScriptableAssets::RegisterType<ColorSkin>("ColorSkin");
+    ScriptableAssets::RegisterType<SkinQueueVariable>("SkinQueueVariable");
+    ScriptableAssets::RegisterType<SkinsData>("SkinsData");
+    ScriptableAssets::RegisterType<SkinApplicator>("SkinApplicator");
+    ScriptableAssets::RegisterType<ShopStandVariable>("ShopStandVariable");
+    ScriptableAssets::RegisterType<Core::UnlockSkinScriptableAction>("UnlockSkinScriptableAction");
+    ScriptableAssets::RegisterType<Core::ApplySkinScriptableAction>("ApplySkinScriptableAction");
+    ScriptableAssets::RegisterType<SkinCase>("SkinCase");
+    ScriptableAssets::RegisterType<CaseVariable>("CaseVariable");
+    ScriptableAssets::RegisterType<AddCaseAction>("AddCaseAction");
+    ScriptableAssets::RegisterType<Modules::Rewards::SkinReward>("SkinReward");
+    ScriptableAssets::RegisterType<CaseReward>("CaseReward");
+    ScriptableAssets::RegisterType<ShortcutAction>("ShortcutAction");
+    ScriptableAssets::RegisterType<CanAddShortcutCondition>("CanAddShortcutCondition");
+    ScriptableAssets::RegisterType<OpenURLAction>("OpenURLAction");
+}
+
+void RegisterCosmeticsBehaviours() {
+    engine::ComponentRegistry::Register<Pet>("Pet", [](Pet& pet, const nlohmann::json& j) {
+        for (const auto& [key, value] : j.items()) {
+            if (key == "type") continue;
+            if ((key != "flightHeight" && key != "flightDuration") || !value.is_number())
+                throw std::runtime_error("Pet: field \"" + key + "\": unknown, or not a number");
+        }
+        pet.flightHeight = j.value("flightHeight", pet.flightHeight);
+        pet.flightDuration = j.value("flightDuration", pet.flightDuration);
+    });
+}
+
+}  // namespace DunroFramework
