@@ -1,5 +1,6 @@
 #include "MorvaneFramework/FrameworkTypes.h"
 
+#include "MorvaneFramework/Currency.h"
 #include "MorvaneFramework/EditorSaver.h"
 #include "MorvaneFramework/EventChannels.h"
 #include "MorvaneFramework/FloatModifiers.h"
@@ -9,6 +10,7 @@
 #include "MorvaneFramework/ScriptableActions.h"
 #include "MorvaneFramework/ScriptableAssets.h"
 #include "MorvaneFramework/ScriptableBoot.h"
+#include "MorvaneFramework/Shop.h"
 #include "MorvaneFramework/Timer.h"
 #include "MorvaneFramework/Variables.h"
 
@@ -66,6 +68,11 @@ void RegisterFrameworkTypes() {
     A::RegisterType<ScriptableBootSetup>("ScriptableBootSetup");
     A::RegisterType<Language>("Language");
     A::RegisterType<LocalizationData>("LocalizationData");
+    A::RegisterType<CurrencyDefinition>("CurrencyDefinition");
+    A::RegisterType<AddCurrencyScriptableAction>("AddCurrencyScriptableAction");
+    A::RegisterType<CurrencyExchange>("CurrencyExchange");
+    A::RegisterType<Modules::Shop::Scripts::Data::TrailRewardPurchase>("TrailRewardPurchase");
+    A::RegisterType<ShopConfig>("ShopConfig");
 }
 
 }  // namespace MorvaneFramework
