@@ -6,10 +6,7 @@
 
 #include "DunroFramework/skins/SkinAnalytics.h"
 #include "MorvaneFramework/AssetFields.h"
-#if __has_include("MorvaneFramework/Currency.h")
 #include "MorvaneFramework/Currency.h"
-#define ZEMT_HAS_CURRENCY 1
-#endif
 #include "MorvaneFramework/GlobalData.h"
 #include "MorvaneFramework/ScriptableVariable-inl.h"
 #include "MorvaneFramework/Variables.h"
@@ -142,11 +139,8 @@ CaseItem SkinCase::Open() {
     } else if (auto currency = rarityCurrencyMap.find(rarity); currency != rarityCurrencyMap.end()) {
         result.Count = "x" + std::to_string(currency->second.Count);
         result.Icon = currency->second.Icon;
-#ifdef ZEMT_HAS_CURRENCY
         if (MorvaneFramework::CurrencyDefinition* definition = currency->second.Definition)
-            if (definition->playerAmount)
-                definition->playerAmount->SetValue(definition->playerAmount->Value() + currency->second.Count);
-#endif
+            definition->Add(currency->second.Count);
     } else {
         // The content is expected to rule this out; nothing is given.
         ZEMTDebug::LogError("[SkinCase] " + name() + ": the rarity " + ToString(rarity) +
@@ -174,9 +168,7 @@ void SkinCase::ReadFields(const nlohmann::json& fields, const MorvaneFramework::
             const std::string at = "rarityCurrencyMap." + key;
             if (!value.is_object()) throw ContentError(file, at, "expected {\"Definition\", \"Icon\", \"Count\"}");
             SkinCaseCurrencyItem item;
-#ifdef ZEMT_HAS_CURRENCY
             Fields::Ref(value, "Definition", item.Definition, assets, file);
-#endif
             item.Icon = SpriteField(value, "Icon", file);
             Fields::Read(value, "Count", item.Count, file);
             rarityCurrencyMap[RarityKey(key, file, at)] = item;

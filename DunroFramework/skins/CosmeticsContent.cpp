@@ -3,9 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "DunroFramework/cases/AppSettings.h"
+#include "DunroFramework/cases/CaseScreens.h"
 #include "DunroFramework/cases/Cases.h"
 #include "DunroFramework/cases/Rewards.h"
 #include "DunroFramework/skins/SkinHandlers.h"
+#include "DunroFramework/skins/SkinsScreen.h"
 #include "MorvaneFramework/ScriptableAssets.h"
 #include "core/bridge/EntityContainerContent.h"
 #include "engine/Prefab.h"
@@ -42,6 +44,8 @@ void RegisterCosmeticsAssetTypes() {
     ScriptableAssets::RegisterType<ShortcutAction>("ShortcutAction");
     ScriptableAssets::RegisterType<CanAddShortcutCondition>("CanAddShortcutCondition");
     ScriptableAssets::RegisterType<OpenURLAction>("OpenURLAction");
+    ScriptableAssets::RegisterType<UISkinPickButtonPool>("UISkinPickButtonPool");
+    ScriptableAssets::RegisterType<UICaseItemFramePool>("UICaseItemFramePool");
 }
 
 void RegisterCosmeticsBehaviours() {

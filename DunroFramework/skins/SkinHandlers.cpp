@@ -1,6 +1,7 @@
 #include "DunroFramework/skins/SkinHandlers.h"
 
 #include "DunroFramework/cases/AppSettings.h"
+#include "MorvaneFramework/Currency.h"
 #include "MorvaneFramework/EventChannels.h"
 #include "MorvaneFramework/ScriptableVariable-inl.h"
 #include "core/base/Random.h"
@@ -9,6 +10,7 @@
 #include "engine/Localization.h"
 #include "engine/Material.h"
 #include "engine/Rendering.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "gameplay/course/TransformVariable.h"
 
@@ -235,7 +237,10 @@ void ShopStand::Init() {
     }
 }
 
-void ShopStand::ShowCurrencyIcon() {}
+void ShopStand::ShowCurrencyIcon() {
+    if (engine::Image* image = currencyIcon.Get(); image && currency)
+        image->SetSprite(engine::Sprite::Get(currency->icon));
+}
 
 void ShopStand::GenerateRandomSkin() {
     if (skinTypes.empty() || !skinsData) {

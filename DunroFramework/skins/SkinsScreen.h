@@ -95,7 +95,7 @@ public:
     engine::Handle<engine::TextLabel> textMesh;
     void Activate(const Skin& skin);
     void Deactivate();
-    void RemapReferences(const engine::CloneMap& map) override { textMesh = map.Map(textMesh.Get()); }
+    void RemapReferences(const engine::CloneMap& map) override;
 };
 
 class UISkinUnlockedCounter : public engine::Behaviour {
@@ -103,7 +103,7 @@ public:
     engine::Handle<engine::TextLabel> textMesh;
     void Activate(int unlockedCount, int totalCount);
     void Deactivate();
-    void RemapReferences(const engine::CloneMap& map) override { textMesh = map.Map(textMesh.Get()); }
+    void RemapReferences(const engine::CloneMap& map) override;
 };
 
 class UISkinSelector : public engine::Behaviour {
