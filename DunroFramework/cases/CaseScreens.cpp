@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "MorvaneFramework/EventChannels.h"
+#include "MorvaneFramework/ScriptablePool-inl.h"
 #include "MorvaneFramework/Variables.h"
 #include "core/bridge/EntityContainerContent.h"
 #include "engine/Localization.h"
@@ -13,6 +14,8 @@
 #include "engine/Tweens.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+
+template class MorvaneFramework::ScriptablePool<DunroFramework::UICaseItemFrame>;
 
 namespace DunroFramework {
 

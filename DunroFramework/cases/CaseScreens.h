@@ -79,7 +79,9 @@ public:
 
 protected:
     UICaseItemFrame* CreatePooledItem() override;
-    void OnTakeFromPool(UICaseItemFrame* frame) override { frame->gameObject()->SetActive(true); }
+    void OnTakeFromPool(UICaseItemFrame* frame) override {
+        if (frame) frame->gameObject()->SetActive(true);
+    }
     void OnReturnedToPool(UICaseItemFrame* frame) override;
     void OnDestroyPoolObject(UICaseItemFrame* frame) override { engine::Object::Destroy(frame->gameObject()); }
 };

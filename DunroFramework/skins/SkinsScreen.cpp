@@ -9,6 +9,7 @@
 #include "MorvaneFramework/Currency.h"
 #include "MorvaneFramework/EventChannels.h"
 #include "MorvaneFramework/GlobalData.h"
+#include "MorvaneFramework/ScriptablePool-inl.h"
 #include "core/base/ZEMTDebug.h"
 #include "core/bridge/EntityContainerContent.h"
 #include "engine/Localization.h"
@@ -19,6 +20,8 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "ui/RarityColor.h"
+
+template class MorvaneFramework::ScriptablePool<DunroFramework::Modules::DunroSkin::UISkinPickButton>;
 
 namespace DunroFramework::Modules::DunroSkin {
 
@@ -158,7 +161,9 @@ UISkinPickButton* UISkinPickButtonPool::CreatePooledItem() {
     return made->GetComponent<UISkinPickButton>();
 }
 
-void UISkinPickButtonPool::OnTakeFromPool(UISkinPickButton* button) { button->gameObject()->SetActive(true); }
+void UISkinPickButtonPool::OnTakeFromPool(UISkinPickButton* button) {
+    if (button) button->gameObject()->SetActive(true);
+}
 
 void UISkinPickButtonPool::OnReturnedToPool(UISkinPickButton* button) {
     button->transform()->SetParent(nullptr, true);
