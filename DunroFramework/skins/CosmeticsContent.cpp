@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "DunroFramework/WindowContent.h"
 #include "DunroFramework/cases/AppSettings.h"
 #include "DunroFramework/cases/CaseScreens.h"
 #include "DunroFramework/cases/Cases.h"
@@ -49,6 +50,17 @@ void RegisterCosmeticsAssetTypes() {
 }
 
 void RegisterCosmeticsBehaviours() {
+    // {"type": "ApplicatorLoader", "applicator": asset key}: loads it when the object wakes.
+    engine::ComponentRegistry::Register("ApplicatorLoader", [](engine::GameObject& go, const nlohmann::json& j) {
+        Content::Only(j, {"applicator"});
+        Content::PrepareLinks(go);
+        go.AddComponent<ApplicatorLoader>();
+        Content::LinkAsset(go, j, "applicator", [](engine::GameObject& self, const std::string& name) {
+            auto* applicator = ScriptableAssets::Current().Get<SkinApplicator>(name);
+            if (auto* loader = self.GetComponent<ApplicatorLoader>()) loader->applicator = applicator;
+            return applicator != nullptr;
+        });
+    });
     engine::ComponentRegistry::Register<Pet>("Pet", [](Pet& pet, const nlohmann::json& j) {
         for (const auto& [key, value] : j.items()) {
             if (key == "type") continue;

@@ -173,6 +173,15 @@ void SkinApplicator::ReadFields(const nlohmann::json& fields, const ScriptableAs
     FillMaps();
 }
 
+void ApplicatorLoader::Awake() {
+    if (!applicator) return;
+    applicator->Load();
+    std::string worn;
+    for (const auto& [type, skin] : applicator->skinsMap)
+        if (skin) worn += std::string(worn.empty() ? "" : ", ") + ToString(type) + " " + skin->name();
+    ZEMTDebug::Log("[Skins] " + applicator->name() + " wears " + (worn.empty() ? "nothing" : worn));
+}
+
 }  // namespace DunroFramework::Modules::DunroSkin
 
 namespace DunroFramework::Core {

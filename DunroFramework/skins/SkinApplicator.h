@@ -85,9 +85,7 @@ public:
     SkinApplicator* applicator = nullptr;
 
 protected:
-    void Awake() override {
-        if (applicator) applicator->Load();
-    }
+    void Awake() override;
 };
 
 }  // namespace DunroFramework::Modules::DunroSkin
