@@ -18,7 +18,23 @@ namespace DunroFramework {
 using namespace Modules::DunroSkin;
 using MorvaneFramework::ScriptableAssets;
 
+namespace {
+// What the skins' own models carry; their templates are built as the skins load.
+void RegisterSkinModelBehaviours() {
+    engine::ComponentRegistry::Register<Pet>("Pet", [](Pet& pet, const nlohmann::json& j) {
+        for (const auto& [key, value] : j.items()) {
+            if (key == "type") continue;
+            if ((key != "flightHeight" && key != "flightDuration") || !value.is_number())
+                throw std::runtime_error("Pet: field \"" + key + "\": unknown, or not a number");
+        }
+        pet.flightHeight = j.value("flightHeight", pet.flightHeight);
+        pet.flightDuration = j.value("flightDuration", pet.flightDuration);
+    });
+}
+}  // namespace
+
 void RegisterCosmeticsAssetTypes() {
+    RegisterSkinModelBehaviours();
     ScriptableAssets::RegisterType<FaceSkin>("FaceSkin");
     ScriptableAssets::RegisterType<BodySkin>("BodySkin");
     ScriptableAssets::RegisterType<LegsSkin>("LegsSkin");
@@ -50,6 +66,7 @@ void RegisterCosmeticsAssetTypes() {
 }
 
 void RegisterCosmeticsBehaviours() {
+    RegisterSkinModelBehaviours();
     // {"type": "ApplicatorLoader", "applicator": asset key}: loads it when the object wakes.
     engine::ComponentRegistry::Register("ApplicatorLoader", [](engine::GameObject& go, const nlohmann::json& j) {
         Content::Only(j, {"applicator"});
@@ -60,15 +77,6 @@ void RegisterCosmeticsBehaviours() {
             if (auto* loader = self.GetComponent<ApplicatorLoader>()) loader->applicator = applicator;
             return applicator != nullptr;
         });
-    });
-    engine::ComponentRegistry::Register<Pet>("Pet", [](Pet& pet, const nlohmann::json& j) {
-        for (const auto& [key, value] : j.items()) {
-            if (key == "type") continue;
-            if ((key != "flightHeight" && key != "flightDuration") || !value.is_number())
-                throw std::runtime_error("Pet: field \"" + key + "\": unknown, or not a number");
-        }
-        pet.flightHeight = j.value("flightHeight", pet.flightHeight);
-        pet.flightDuration = j.value("flightDuration", pet.flightDuration);
     });
 }
 
