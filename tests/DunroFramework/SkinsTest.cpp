@@ -4,6 +4,7 @@
 
 #include "DunroFramework/skins/SkinApplicator.h"
 #include "engine/Material.h"
+#include "engine/Texture2D.h"
 #include "support/CosmeticsTestKit.h"
 
 namespace {
@@ -117,6 +118,47 @@ TEST_F(SkinsTest, TheBakeKeepsTheFirstOfADuplicatedIdAndListsEverySkinByRarityOn
     EXPECT_EQ(data->rarityMap().at(Rarity::EPIC), std::vector<Skin*>{first});
     EXPECT_EQ(data->rarityMap().at(Rarity::COMMON), std::vector<Skin*>{twin});
     EXPECT_EQ(data->GetRandomSkin(SkinType::BACK), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+using DunroFramework::Modules::DunroSkin::SkinUtils;
+
+class SkinUtilsTest : public ::testing::Test {
+protected:
+    void TearDown() override { SkinUtils::ResetCache(); }
+    static engine::Texture2D Filled(engine::Color c) {
+        engine::Texture2D t(4, 2, engine::TextureFormat::RGBA32, false);
+        t.SetPixels(std::vector<engine::Color>(8, c));
+        return t;
+    }
+    const SkinUtils::Color32 skin{10, 20, 30, 255};
+    const SkinUtils::Color32 clear{0, 0, 0, 0};
+    const SkinUtils::Color32 red{255, 0, 0, 255};
+};
+
+TEST_F(SkinUtilsTest, TransparentSourcePixelsTakeTheSkinColourAndOthersAreCopiedRowByRow) {
+    engine::Texture2D target = Filled(engine::Color{1, 1, 1, 1});
+    SkinUtils::SetTexture(target, skin, {clear, red, red, clear}, 1, 0, 3, 2, false);
+    const auto& px = target.uploadedPixels();
+    EXPECT_EQ(px[0], (engine::Color{1, 1, 1, 1}));
+    EXPECT_EQ(px[1], (engine::Color{10 / 255.f, 20 / 255.f, 30 / 255.f, 1}));
+    EXPECT_EQ(px[2], (engine::Color{1, 0, 0, 1}));
+    EXPECT_EQ(px[5], (engine::Color{1, 0, 0, 1}));
+    EXPECT_EQ(px[6], (engine::Color{10 / 255.f, 20 / 255.f, 30 / 255.f, 1}));
+}
+
+TEST_F(SkinUtilsTest, AnEmptyRectangleWritesBackWhatWasReadAndOnlySetTextureKeepsTheCache) {
+    engine::Texture2D first = Filled(engine::Color{0, 0, 1, 1});
+    SkinUtils::SetFaceTexture(first, skin, {}, 0, 0, 0, 0, true);
+    engine::Texture2D second = Filled(engine::Color{0, 1, 0, 1});
+    SkinUtils::SetTexture(second, skin, {}, 2, 0, 2, 2, true);
+    EXPECT_EQ(second.uploadedPixels()[0], (engine::Color{0, 1, 0, 1}));
+    engine::Texture2D third = Filled(engine::Color{1, 0, 0, 1});
+    SkinUtils::SetFaceTexture(third, skin, {}, 0, 0, 0, 0, true);
+    EXPECT_EQ(third.uploadedPixels()[0], (engine::Color{0, 1, 0, 1}));  // the cached pixels
 }
 
 }  // namespace
