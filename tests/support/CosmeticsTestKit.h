@@ -35,9 +35,9 @@ class CosmeticsFixture : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        folder = std::filesystem::temp_directory_path() /
-                 ("zemt-cosmetics-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder =
+            std::filesystem::temp_directory_path() / ("zemt-cosmetics-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         engine::Application::SetPersistentDataPath(folder.string());
@@ -63,8 +63,9 @@ protected:
     }
 
     template <class T>
-    T* MakeSkin(const std::string& assetName, DunroFramework::Modules::DunroSkin::SkinType type,
-                DunroFramework::Modules::DunroSkin::Rarity rarity = DunroFramework::Modules::DunroSkin::Rarity::COMMON) {
+    T* MakeSkin(
+        const std::string& assetName, DunroFramework::Modules::DunroSkin::SkinType type,
+        DunroFramework::Modules::DunroSkin::Rarity rarity = DunroFramework::Modules::DunroSkin::Rarity::COMMON) {
         T* skin = MorvaneFramework::ScriptableAssets::Current().Add<T>(assetName);
         skin->ID = assetName + "-id";
         skin->type = type;
