@@ -75,8 +75,10 @@ void SkinsData::ReadFields(const nlohmann::json& fields, const ScriptableAssets&
         for (const auto& [key, list] : it->items()) {
             SkinType type = TypeKey(key, file, "skinsListMap");
             std::vector<Skin*> skins;
-            nlohmann::json one = {{key, list}};
-            Fields::RefList(one, key.c_str(), skins, assets, file);
+            // Errors name the entry as "skinsListMap.HEAD[0]".
+            const std::string field = "skinsListMap." + key;
+            nlohmann::json one = {{field, list}};
+            Fields::RefList(one, field.c_str(), skins, assets, file);
             _skinsListMap[type] = std::move(skins);
         }
     }
@@ -85,8 +87,9 @@ void SkinsData::ReadFields(const nlohmann::json& fields, const ScriptableAssets&
         for (const auto& [key, value] : it->items()) {
             SkinType type = TypeKey(key, file, "defaultSkinsMap");
             Skin* skin = nullptr;
-            nlohmann::json one = {{key, value}};
-            Fields::Ref(one, key.c_str(), skin, assets, file);
+            const std::string field = "defaultSkinsMap." + key;
+            nlohmann::json one = {{field, value}};
+            Fields::Ref(one, field.c_str(), skin, assets, file);
             _defaultSkinsMap[type] = skin;
         }
     }

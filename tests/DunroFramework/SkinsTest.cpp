@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "DunroFramework/skins/SkinApplicator.h"
+#include "core/bridge/EntityContainerContent.h"
 #include "engine/Material.h"
 #include "engine/Texture2D.h"
 #include "support/CosmeticsTestKit.h"
@@ -118,6 +119,28 @@ TEST_F(SkinsTest, TheBakeKeepsTheFirstOfADuplicatedIdAndListsEverySkinByRarityOn
     EXPECT_EQ(data->rarityMap().at(Rarity::EPIC), std::vector<Skin*>{first});
     EXPECT_EQ(data->rarityMap().at(Rarity::COMMON), std::vector<Skin*>{twin});
     EXPECT_EQ(data->GetRandomSkin(SkinType::BACK), nullptr);
+}
+
+TEST_F(SkinsTest, ContentThatCannotBeUsedNamesTheFileAndTheField) {
+    auto& assets = MorvaneFramework::ScriptableAssets::Current();
+    auto error = [&](MorvaneFramework::ScriptableObject& asset, const char* text) {
+        try {
+            asset.ReadFields(nlohmann::json::parse(text), assets, "Scriptable/Cosmetics/X.json");
+        } catch (const ZEMTFramework::Engine::ContentError& e) {
+            return std::string(e.what());
+        }
+        return std::string("no error");
+    };
+    SkinsData catalogue;
+    EXPECT_NE(error(catalogue, R"({"skinsListMap": {"HEAD": ["Missing"]}})").find("skinsListMap.HEAD[0]"),
+              std::string::npos);
+    EXPECT_NE(error(catalogue, R"({"skinsListMap": {"HAT": []}})").find("skinsListMap.HAT"), std::string::npos);
+    HeadSkin hat;
+    EXPECT_NE(error(hat, R"({"newCount": "NewSkinsCount", "unlockedQueue": "UnlockedSkins"})").find("ID"),
+              std::string::npos);
+    EXPECT_NE(error(hat, R"({"ID": "h", "type": "HAT", "newCount": "NewSkinsCount", "unlockedQueue": "UnlockedSkins"})")
+                  .find("unknown skin type"),
+              std::string::npos);
 }
 
 }  // namespace
