@@ -190,6 +190,13 @@ TEST_F(ShopStandTest, LeavingAnyStandsTriggerClearsTheCurrentStand) {
     EXPECT_EQ(current->Value(), back.Get());
     engine.scene().SendTrigger(head->gameObject(), engine::ContactPhase::Exit, collider);
     EXPECT_EQ(current->Value(), nullptr);
+
+    // A stand removed while the player stands at it is no longer offered.
+    engine.scene().SendTrigger(back->gameObject(), engine::ContactPhase::Enter, collider);
+    cape->Unlock();
+    channel->Invoke();
+    Frame();
+    EXPECT_EQ(current->Value(), nullptr);
 }
 
 }  // namespace
