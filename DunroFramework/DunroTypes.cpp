@@ -5,6 +5,7 @@
 #include "DunroFramework/TimerSaver.h"
 #include "DunroFramework/cases/InfoPopupCommand.h"
 #include "DunroFramework/course/CourseScreensContent.h"
+#include "DunroFramework/skins/CosmeticsContent.h"
 #include "MorvaneFramework/GlobalData.h"
 #include "MorvaneFramework/ScriptableAssets.h"
 #include "gameplay/GameplayContent.h"
@@ -22,6 +23,7 @@ void RegisterDunroTypes() {
     MorvaneFramework::GlobalData::SetTimerSaverFactory([] { return std::make_unique<TimerSaver>(); });
     // The bundled assets include the course's channels and variables.
     Parkour::RegisterCourseAssetTypes();
+    RegisterCosmeticsAssetTypes();
 }
 
 }  // namespace DunroFramework

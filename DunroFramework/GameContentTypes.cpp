@@ -4,6 +4,7 @@
 #include "DunroFramework/course/CourseScreensContent.h"
 #include "DunroFramework/review/PlayerReviewPopup.h"
 #include "DunroFramework/windows/LevelWindowsContent.h"
+#include "DunroFramework/skins/CosmeticsContent.h"
 #include "gameplay/GameplayContent.h"
 #include "ui/UIContentTypes.h"
 
@@ -16,6 +17,7 @@ void RegisterGameContentTypes() {
     RegisterLevelWindowContent();
     Parkour::RegisterGameplayBehaviours();
     Game::RegisterReviewContent();
+    RegisterCosmeticsBehaviours();
 }
 
 }  // namespace DunroFramework

@@ -1,36 +1,10 @@
-#include "MorvaneFramework/ScriptablePool.h"
-
-#include <algorithm>
+#include "MorvaneFramework/ScriptablePool-inl.h"
 
 #include "MorvaneFramework/FXPool.h"
 #include "MorvaneFramework/FunnySkinsScreen.h"
 #include "core/base/Exceptions.h"
 
 namespace MorvaneFramework {
-
-template <typename T>
-T* ScriptablePool<T>::PoolGet() {
-    while (!pool.empty()) {
-        T* item = pool.back();
-        pool.pop_back();
-        if (!engine::Object::IsAlive(item)) continue;  // a scene change took it
-        OnTakeFromPool(item);
-        return item;
-    }
-    T* item = CreatePooledItem();
-    OnTakeFromPool(item);
-    return item;
-}
-
-template <typename T>
-void ScriptablePool<T>::PoolRelease(T* item) {
-    if (collectionCheck && std::find(pool.begin(), pool.end(), item) != pool.end())
-        throw ZEMTFramework::Core::InvalidOperationException(
-            "Trying to release an object that has already been released to the pool.");
-    OnReturnedToPool(item);
-    if (static_cast<int>(pool.size()) < maxSize) pool.push_back(item);
-    else OnDestroyPoolObject(item);
-}
 
 template class ScriptablePool<engine::GameObject>;
 template class ScriptablePool<PooledFX>;

@@ -1,0 +1,133 @@
+#pragma once
+// Small start-up, settings and button pieces: the environment set-up, the
+// home-screen shortcut's result, opening a web address, the follow camera's
+// saved distance, and the pet's hover.
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "MorvaneFramework/ScriptableActions.h"
+#include "core/base/Event.h"
+#include "engine/GameObject.h"
+#include "engine/Tween.h"
+#include "engine/TweenEase.h"
+#include "game/services/Initializable.h"
+
+namespace engine {
+class VirtualCamera;
+}
+namespace MorvaneFramework {
+class BoolVariable;
+class FloatVariable;
+class LocalizationData;
+class VoidEventChannel;
+}  // namespace MorvaneFramework
+
+namespace DunroFramework {
+
+// Language from the device, then the mobile flag, then ready.
+class EnvironmentSetter : public engine::Behaviour, public Game::IInitializable {
+public:
+    MorvaneFramework::BoolVariable* isMobile = nullptr;
+    MorvaneFramework::LocalizationData* localizationData = nullptr;
+
+    void Init() override;
+    bool IsInitialized() const override { return initialized; }
+    void InitLanguage();
+    void SetIsMobile();
+
+private:
+    bool initialized = false;
+};
+
+class ShortcutAction : public MorvaneFramework::VoidScriptableAction {
+public:
+    MorvaneFramework::VoidEventChannel* onSuccessEvent = nullptr;
+    MorvaneFramework::VoidEventChannel* onFailEvent = nullptr;
+    std::vector<MorvaneFramework::ScriptableAction*> onSuccessActions;
+
+    void Invoke() override {}
+    void OnAddShortcut(bool added);
+    void ReadFields(const nlohmann::json& fields, const MorvaneFramework::ScriptableAssets& assets,
+                    const std::string& file) override;
+};
+
+// The platform offers no shortcut: the answer is always no.
+class CanAddShortcutCondition : public MorvaneFramework::ScriptableCondition {
+public:
+    MorvaneFramework::BoolVariable* isShortcutAdded = nullptr;
+    bool Get() override;
+    void ReadFields(const nlohmann::json& fields, const MorvaneFramework::ScriptableAssets& assets,
+                    const std::string& file) override;
+};
+
+// Opens its value with the device's default handler (the engine refuses
+// addresses that could be read as options or carry control characters).
+class OpenURLAction : public MorvaneFramework::StringScriptableAction {
+public:
+    void Invoke() override;
+};
+
+class VirtualCameraDistanceChanger : public engine::Behaviour {
+public:
+    engine::Handle<engine::VirtualCamera> _camera;
+    MorvaneFramework::FloatVariable* cameraDistance = nullptr;
+
+    VirtualCameraDistanceChanger() = default;
+    VirtualCameraDistanceChanger(const VirtualCameraDistanceChanger& other)
+        : engine::Behaviour(other), _camera(other._camera), cameraDistance(other.cameraDistance) {}
+    void Refresh();
+    void RemapReferences(const engine::CloneMap& map) override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    bool subscribed = false;
+    ZEMTFramework::Core::EventSubscription subscription;
+};
+
+// An attached pet floats up and down without end.
+class Pet : public engine::Behaviour {
+public:
+    float flightHeight = 0.2f;
+    float flightDuration = 1.f;
+    engine::Ease flightEase = engine::Ease::InOutSine;
+    glm::vec3 startVector{0.f};
+    glm::vec3 endVector{0.f};
+    engine::Tween tweener;
+
+    Pet() = default;
+    // A copy starts without a flight of its own.
+    Pet(const Pet& other)
+        : engine::Behaviour(other),
+          flightHeight(other.flightHeight),
+          flightDuration(other.flightDuration),
+          flightEase(other.flightEase) {}
+
+    void StartFly();
+
+protected:
+    void OnDestroy() override;
+};
+
+// Authoring aids: settings only.
+class MeshSkinConfigurator : public engine::Behaviour {
+public:
+    glm::vec3 previewCameraPosition{0.f}, previewTemplateScale{1.f}, previewTemplatePosition{0.f},
+        previewTemplateRotation{0.f}, previewCameraLookAt{0.f};
+    std::string backAssetPath = "Assets/DunroFramework/Core/Content/Dunro Skin/Skins/Back/";
+    std::string headAssetPath = "Assets/DunroFramework/Core/Content/Dunro Skin/Skins/Head/";
+    std::string hairAssetPath = "Assets/DunroFramework/Core/Content/Dunro Skin/Skins/Hair/";
+    std::string frontAssetPath = "Assets/DunroFramework/Core/Content/Dunro Skin/Skins/Front/";
+    std::string neckAssetPath = "Assets/DunroFramework/Core/Content/Dunro Skin/Skins/Neck/";
+    std::string rightHandAssetPath = "Assets/DunroFramework/Core/Content/Dunro Skin/Skins/Right Hand/";
+    std::string glassesAssetPath = "Assets/DunroFramework/Core/Content/Dunro Skin/Skins/Glasses/";
+    std::string trailAssetPath = "Assets/DunroFramework/Core/Content/Dunro Skin/Skins/Trail/";
+    std::string petsAssetPath = "Assets/DunroFramework/Core/Content/Dunro Skin/Skins/Pets/";
+};
+class TextureSkinConfigurator : public engine::Behaviour {};
+
+}  // namespace DunroFramework

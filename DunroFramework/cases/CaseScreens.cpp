@@ -1,0 +1,283 @@
+#include "DunroFramework/cases/CaseScreens.h"
+
+#include <cctype>
+
+#include <nlohmann/json.hpp>
+
+#include "MorvaneFramework/EventChannels.h"
+#include "MorvaneFramework/ScriptablePool-inl.h"
+#include "MorvaneFramework/Variables.h"
+#include "core/bridge/EntityContainerContent.h"
+#include "engine/Localization.h"
+#include "engine/Prefab.h"
+#include "engine/Rendering.h"
+#include "engine/Tweens.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+
+template class MorvaneFramework::ScriptablePool<DunroFramework::UICaseItemFrame>;
+
+namespace DunroFramework {
+
+using ZEMTFramework::Engine::ContentError;
+
+namespace {
+
+void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
+    if (engine::GameObject* o = object.Get()) o->SetActive(active);
+}
+
+std::string Upper(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+template <class Map, class Key>
+auto Lookup(const Map& map, const Key& key, typename Map::mapped_type fallback) {
+    auto it = map.find(key);
+    return it == map.end() ? fallback : it->second;
+}
+
+std::shared_ptr<engine::GameObject> TemplateField(const nlohmann::json& fields, const char* name,
+                                                  const std::string& file) {
+    auto it = fields.find(name);
+    if (it == fields.end() || it->is_null()) return nullptr;
+    try {
+        return engine::BuildTemplate(*it, file + ": field \"" + name + "\"");
+    } catch (const std::exception& e) {
+        throw ContentError(file, name, e.what());
+    }
+}
+
+}  // namespace
+
+// ---- the list entry -------------------------------------------------------------
+
+UICaseFrame::UICaseFrame(const UICaseFrame& other)
+    : engine::Behaviour(other),
+      skinCase(other.skinCase),
+      countTerm(other.countTerm),
+      titleMesh(other.titleMesh),
+      priceMesh(other.priceMesh),
+      countMesh(other.countMesh),
+      icon(other.icon),
+      price(other.price),
+      count(other.count),
+      currentSelectedCase(other.currentSelectedCase),
+      openCasePreviewEvent(other.openCasePreviewEvent) {}
+
+void UICaseFrame::RemapReferences(const engine::CloneMap& map) {
+    titleMesh = map.Map(titleMesh.Get());
+    priceMesh = map.Map(priceMesh.Get());
+    countMesh = map.Map(countMesh.Get());
+    icon = map.Map(icon.Get());
+    price = map.Map(price.Get());
+    count = map.Map(count.Get());
+}
+
+void UICaseFrame::OnEnable() {
+    if (skinCase && skinCase->AvailableCount && !subscribed) {
+        engine::Handle<UICaseFrame> self = this;
+        subscription = skinCase->AvailableCount->OnValueChanged.Subscribe([self] {
+            if (UICaseFrame* f = self.Get()) f->OnCountChanged();
+        });
+        subscribed = true;
+    }
+    OnCountChanged();
+    if (engine::TextLabel* t = titleMesh.Get()) t->SetText(skinCase ? skinCase->LocalizedName() : std::string());
+}
+
+void UICaseFrame::OnDisable() {
+    if (subscribed && skinCase && skinCase->AvailableCount)
+        skinCase->AvailableCount->OnValueChanged.Unsubscribe(subscription);
+    subscribed = false;
+}
+
+void UICaseFrame::OnCountChanged() {
+    const int value = skinCase && skinCase->AvailableCount ? skinCase->AvailableCount->Value() : 0;
+    if (value < 1) {
+        SetActive(price, true);
+        SetActive(count, false);
+        return;
+    }
+    SetActive(price, false);
+    SetActive(count, true);
+    if (engine::TextLabel* t = countMesh.Get())
+        t->SetText(std::to_string(value) + " " + engine::LocalizationManager::GetTranslation(countTerm));
+}
+
+void UICaseFrame::OnFrameClicked() {
+    if (currentSelectedCase) currentSelectedCase->SetValue(skinCase);
+    if (openCasePreviewEvent) openCasePreviewEvent->Invoke();
+}
+
+// ---- item frames ----------------------------------------------------------------
+
+void UICaseItemFrame::RemapReferences(const engine::CloneMap& map) {
+    countMesh = map.Map(countMesh.Get());
+    background = map.Map(background.Get());
+    border = map.Map(border.Get());
+    icon = map.Map(icon.Get());
+}
+
+void UICaseItemFrame::SetItem(const CaseItem& item) {
+    if (engine::Image* i = background.Get()) i->color = Lookup(backgroundColorMap, item.Rarity, engine::Color::white());
+    if (engine::Image* i = border.Get()) i->color = Lookup(borderColorMap, item.Rarity, engine::Color::white());
+    if (engine::Image* i = icon.Get()) i->SetSprite(item.Icon);
+    if (engine::TextLabel* t = countMesh.Get()) t->SetText(item.Count);
+}
+
+UICaseItemFrame* UICaseItemFramePool::CreatePooledItem() {
+    if (!frameTemplate) return nullptr;
+    return engine::Instantiate(*frameTemplate)->GetComponent<UICaseItemFrame>();
+}
+
+void UICaseItemFramePool::OnReturnedToPool(UICaseItemFrame* frame) {
+    frame->transform()->SetParent(nullptr, true);
+    frame->gameObject()->SetActive(false);
+}
+
+void UICaseItemFramePool::ReadFields(const nlohmann::json& fields, const MorvaneFramework::ScriptableAssets&,
+                                     const std::string& file) {
+    if (auto it = fields.find("maxSize"); it != fields.end() && it->is_number_integer()) maxSize = it->get<int>();
+    frameTemplate = TemplateField(fields, "frameTemplate", file);
+}
+
+// ---- the open screen ------------------------------------------------------------
+
+UICaseOpenScreen::UICaseOpenScreen(const UICaseOpenScreen& other)
+    : MorvaneFramework::UIScreen(other),
+      shakeCount(other.shakeCount),
+      shakeCooldown(other.shakeCooldown),
+      shakeDuration(other.shakeDuration),
+      caseStartScale(other.caseStartScale),
+      caseTargetScale(other.caseTargetScale),
+      itemFrameScale(other.itemFrameScale),
+      backgroundChangeDuration(other.backgroundChangeDuration),
+      defaultBackgroundColor(other.defaultBackgroundColor),
+      rarityColorMap(other.rarityColorMap),
+      rarityTermsMap(other.rarityTermsMap),
+      fxEnabledMap(other.fxEnabledMap),
+      framePoint(other.framePoint),
+      fxMainObject(other.fxMainObject),
+      fxList(other.fxList),
+      background(other.background),
+      caseIcon(other.caseIcon),
+      clickToOpenText(other.clickToOpenText),
+      openingText(other.openingText),
+      openMoreButton(other.openMoreButton),
+      claimButton(other.claimButton),
+      rarityMesh(other.rarityMesh),
+      framePool(other.framePool),
+      currentCase(other.currentCase) {}
+
+void UICaseOpenScreen::RemapReferences(const engine::CloneMap& map) {
+    framePoint = map.Map(framePoint.Get());
+    fxMainObject = map.Map(fxMainObject.Get());
+    for (auto& fx : fxList) fx = map.Map(fx.Get());
+    background = map.Map(background.Get());
+    caseIcon = map.Map(caseIcon.Get());
+    clickToOpenText = map.Map(clickToOpenText.Get());
+    openingText = map.Map(openingText.Get());
+    openMoreButton = map.Map(openMoreButton.Get());
+    claimButton = map.Map(claimButton.Get());
+    rarityMesh = map.Map(rarityMesh.Get());
+}
+
+void UICaseOpenScreen::Awake() { _shakeWait = 2.0 * shakeDuration + shakeCooldown; }
+
+void UICaseOpenScreen::Open() {
+    MorvaneFramework::UIScreen::Open();
+    _opening = false;
+    Case* opened = currentCase ? currentCase->Value() : nullptr;
+    if (engine::Image* i = caseIcon.Get()) {
+        i->SetSprite(opened ? opened->Icon : nullptr);
+        i->gameObject()->SetActive(true);
+    }
+    if (engine::Image* i = background.Get()) i->color = defaultBackgroundColor;
+    SetActive(fxMainObject, false);
+    SetActive(clickToOpenText, true);
+    SetActive(openingText, false);
+    SetActive(openMoreButton, false);
+    SetActive(claimButton, false);
+    if (engine::TextLabel* t = rarityMesh.Get()) t->gameObject()->SetActive(false);
+}
+
+void UICaseOpenScreen::OnBackgroundClicked() {
+    if (_opening) return;
+    _opening = true;
+    OpeningAnimation().Forget();
+}
+
+engine::Task<> UICaseOpenScreen::OpeningAnimation() {
+    SetActive(clickToOpenText, false);
+    SetActive(openingText, true);
+    Case* opened = currentCase ? currentCase->Value() : nullptr;
+    if (!opened) co_return;
+    // The case is consumed and its reward given before any animation.
+    const CaseItem item = opened->Open();
+    if (engine::TextLabel* t = rarityMesh.Get())
+        t->SetText(
+            Upper(engine::LocalizationManager::GetTranslation(Lookup(rarityTermsMap, item.Rarity, std::string()))));
+    for (int i = 0; i < shakeCount; ++i) {
+        if (engine::Image* picture = caseIcon.Get()) {
+            engine::Handle<engine::Image> pictureHandle = picture;
+            const glm::vec3 back = caseStartScale;
+            const float duration = shakeDuration;
+            engine::Tweens::Scale(picture->transform(), caseTargetScale, shakeDuration)
+                .OnComplete([pictureHandle, back, duration] {
+                    if (engine::Image* p = pictureHandle.Get()) engine::Tweens::Scale(p->transform(), back, duration);
+                });
+        }
+        OnCasePunched.Invoke();
+        co_await engine::Delay(_shakeWait);
+        // Hiding the screen stops the opening; the reward stays given.
+        if (!gameObject()->activeInHierarchy()) co_return;
+    }
+    const engine::Color rarityColor = Lookup(rarityColorMap, item.Rarity, engine::Color::white());
+    if (engine::TextLabel* t = rarityMesh.Get()) {
+        t->gameObject()->SetActive(true);
+        t->color = rarityColor;
+    }
+    SetActive(openingText, false);
+    if (engine::Image* i = background.Get()) {
+        engine::Handle<engine::Image> target = i;
+        _backgroundColorTweener = engine::Tweens::To<engine::Color>(
+            i, [target] { return target ? target->color : engine::Color{}; },
+            [target](engine::Color c) {
+                if (engine::Image* image = target.Get()) image->color = c;
+            },
+            rarityColor, backgroundChangeDuration);
+    }
+    const bool fx = Lookup(fxEnabledMap, item.Rarity, false);
+    SetActive(fxMainObject, fx);
+    if (engine::Image* i = caseIcon.Get()) i->gameObject()->SetActive(false);
+    OnCaseOpened.Invoke();
+    _frame = framePool ? framePool->Get() : nullptr;
+    if (_frame) {
+        _frame->SetItem(item);
+        engine::Transform* t = _frame->transform();
+        t->SetParent(framePoint.Get(), false);
+        t->SetLocalScale(itemFrameScale);
+        t->SetLocalPosition(glm::vec3(0.f));
+    }
+    if (fx)
+        for (auto& handle : fxList)
+            if (engine::ParticleSystem* system = handle.Get()) {
+                system->Play();
+                system->main.startColor = rarityColor;
+            }
+    SetActive(openMoreButton, opened->AvailableCount && opened->AvailableCount->Value() > 0);
+    SetActive(claimButton, true);
+}
+
+void UICaseOpenScreen::Close() {
+    MorvaneFramework::UIScreen::Close();
+    if (_backgroundColorTweener.IsActive()) _backgroundColorTweener.Kill(false);
+    if (_frame) {
+        if (framePool && engine::Object::IsAlive(_frame)) framePool->Release(_frame);
+        _frame = nullptr;
+    }
+}
+
+}  // namespace DunroFramework

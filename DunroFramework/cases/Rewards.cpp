@@ -1,0 +1,55 @@
+#include "DunroFramework/cases/Rewards.h"
+
+#include <nlohmann/json.hpp>
+
+#include "DunroFramework/skins/SkinAnalytics.h"
+#include "MorvaneFramework/AssetFields.h"
+#include "MorvaneFramework/Variables.h"
+
+namespace DunroFramework::Modules::Rewards {
+
+using ZEMTFramework::Engine::ContentError;
+namespace Fields = MorvaneFramework::AssetFields;
+
+void Reward::ReadFields(const nlohmann::json& fields, const MorvaneFramework::ScriptableAssets&,
+                        const std::string& file) {
+    std::string rarity;
+    Fields::Read(fields, "Rarity", rarity, file);
+    if (!rarity.empty() && !DunroSkin::TryParseRarity(rarity, Rarity))
+        throw ContentError(file, "Rarity", "unknown rarity \"" + rarity + "\"");
+    Fields::Read(fields, "CountText", _countText, file);
+}
+
+std::shared_ptr<engine::Sprite> SkinReward::GetIcon() const { return skin ? skin->icon : nullptr; }
+
+void SkinReward::GiveReward() {
+    if (skin) skin->Unlock();
+}
+
+void SkinReward::ReadFields(const nlohmann::json& fields, const MorvaneFramework::ScriptableAssets& assets,
+                            const std::string& file) {
+    Reward::ReadFields(fields, assets, file);
+    Fields::Ref(fields, "skin", skin, assets, file);
+}
+
+}  // namespace DunroFramework::Modules::Rewards
+
+namespace DunroFramework {
+
+namespace Fields = MorvaneFramework::AssetFields;
+
+std::shared_ptr<engine::Sprite> CaseReward::GetIcon() const { return Case ? Case->Icon : nullptr; }
+
+void CaseReward::GiveReward() {
+    if (Case && Case->AvailableCount) Case->AvailableCount->SetValue(Case->AvailableCount->Value() + amount);
+    SkinAnalytics::ResourceEvent(SkinAnalytics::Flow::Source, "GEMS", static_cast<float>(amount), "REWARD", name());
+}
+
+void CaseReward::ReadFields(const nlohmann::json& fields, const MorvaneFramework::ScriptableAssets& assets,
+                            const std::string& file) {
+    Reward::ReadFields(fields, assets, file);
+    Fields::Ref(fields, "Case", Case, assets, file);
+    Fields::Read(fields, "amount", amount, file);
+}
+
+}  // namespace DunroFramework

@@ -1,0 +1,52 @@
+#pragma once
+// Reward assets that hand out skins and cases, given where content binds
+// their GiveReward.
+#include <memory>
+#include <string>
+
+#include "DunroFramework/cases/Cases.h"
+
+namespace engine {
+struct Sprite;
+}
+
+namespace DunroFramework::Modules::Rewards {
+
+class Reward : public MorvaneFramework::ScriptableObject {
+public:
+    DunroSkin::Rarity Rarity = DunroSkin::Rarity::COMMON;
+    std::string _countText;
+
+    virtual std::string CountText() const { return _countText; }
+    virtual std::shared_ptr<engine::Sprite> GetIcon() const = 0;
+    virtual void GiveReward() = 0;
+
+    void ReadFields(const nlohmann::json& fields, const MorvaneFramework::ScriptableAssets& assets,
+                    const std::string& file) override;
+};
+
+class SkinReward : public Reward {
+public:
+    DunroSkin::Skin* skin = nullptr;
+    std::shared_ptr<engine::Sprite> GetIcon() const override;
+    void GiveReward() override;
+    void ReadFields(const nlohmann::json& fields, const MorvaneFramework::ScriptableAssets& assets,
+                    const std::string& file) override;
+};
+
+}  // namespace DunroFramework::Modules::Rewards
+
+namespace DunroFramework {
+
+// Adds cases and reports them as a resource flowing in.
+class CaseReward : public Modules::Rewards::Reward {
+public:
+    DunroFramework::Case* Case = nullptr;
+    int amount = 1;
+    std::shared_ptr<engine::Sprite> GetIcon() const override;
+    void GiveReward() override;
+    void ReadFields(const nlohmann::json& fields, const MorvaneFramework::ScriptableAssets& assets,
+                    const std::string& file) override;
+};
+
+}  // namespace DunroFramework

@@ -1,0 +1,107 @@
+#pragma once
+// Worlds (world 0 hears the analytics commands), an engine, a temporary
+// persistent data folder with the real key-value saver, and helpers that
+// make skins, catalogues and applicators as content would.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "DunroFramework/JsonSaver.h"
+#include "DunroFramework/skins/SkinApplicator.h"
+#include "MorvaneFramework/GlobalData.h"
+#include "MorvaneFramework/ScriptableAssets.h"
+#include "MorvaneFramework/Variables.h"
+#include "commands/records/AnalyticsCommands.h"
+#include "engine/Application.h"
+#include "engine/Prefab.h"
+#include "serialization/SaveManager.h"
+#include "support/GameTestKit.h"
+
+namespace TestSupport {
+
+struct AnalyticsHeard : ZEMTFramework::Core::BaseSystem,
+                        ZEMTFramework::Core::IReactGlobalCommand<Commands::AnalyticsEventCommand> {
+    std::vector<std::string> heard;
+    void InitSystem() override {}
+    void CommandGlobalReact(const Commands::AnalyticsEventCommand& c) override { heard.push_back(c.EventName); }
+};
+
+class CosmeticsFixture : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        folder =
+            std::filesystem::temp_directory_path() / ("zemt-cosmetics-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        engine::Application::SetPersistentDataPath(folder.string());
+        ZEMTFramework::Engine::SaveManager::SetPersistentDataPath(folder.string());
+        auto& assets = MorvaneFramework::ScriptableAssets::Current();
+        saver = assets.Add<DunroFramework::JsonSaver>("Saver");
+        assets.Add<MorvaneFramework::GameConfiguration>(MorvaneFramework::GlobalData::CONFIG_PATH)->saver = saver;
+        newCount = assets.Add<MorvaneFramework::IntVariable>("NewSkinsCount");
+        queue = assets.Add<SkinQueueVariable>("UnlockedSkins");
+        ZEMTFramework::Core::Entity* logic = WorldAt(0)->GetEntityFromPool("GameLogic");
+        logic->AddZemtSystem(analytics);
+        logic->Init();
+        WorldAt(0)->AddGlobalReactCommand<Commands::AnalyticsEventCommand>(analytics.get());
+    }
+    void TearDown() override {
+        engine.scene().Clear();
+        MorvaneFramework::GlobalData::Reset();
+        MorvaneFramework::ScriptableAssets::Reset();
+        ZEMTFramework::Engine::SaveManager::SetPersistentDataPath("");
+        GameFixture::TearDown();
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
+
+    template <class T>
+    T* MakeSkin(
+        const std::string& assetName, DunroFramework::Modules::DunroSkin::SkinType type,
+        DunroFramework::Modules::DunroSkin::Rarity rarity = DunroFramework::Modules::DunroSkin::Rarity::COMMON) {
+        T* skin = MorvaneFramework::ScriptableAssets::Current().Add<T>(assetName);
+        skin->ID = assetName + "-id";
+        skin->type = type;
+        skin->rarity = rarity;
+        skin->newCount = newCount;
+        skin->unlockedQueue = queue;
+        return skin;
+    }
+    // A mesh skin whose model is an empty object named after the skin.
+    template <class T>
+    T* MakeMeshSkin(const std::string& assetName, DunroFramework::Modules::DunroSkin::SkinType type) {
+        T* skin = MakeSkin<T>(assetName, type);
+        skin->skinTemplate = engine::GameObject::CreateTemplate(assetName + "Model");
+        return skin;
+    }
+    std::string SaveFileText() const {
+        std::ifstream in(folder / "vrkqnd.json", std::ios::binary);
+        std::ostringstream all;
+        all << in.rdbuf();
+        return all.str();
+    }
+    bool StoredBool(const std::string& key) {
+        bool value = false;
+        return saver->TryGetBool(key, value) && value;
+    }
+    std::string StoredString(const std::string& key) {
+        std::string value;
+        saver->TryGetString(key, value);
+        return value;
+    }
+
+    std::filesystem::path folder;
+    DunroFramework::JsonSaver* saver = nullptr;
+    MorvaneFramework::IntVariable* newCount = nullptr;
+    SkinQueueVariable* queue = nullptr;
+    std::shared_ptr<AnalyticsHeard> analytics = std::make_shared<AnalyticsHeard>();
+};
+
+}  // namespace TestSupport
