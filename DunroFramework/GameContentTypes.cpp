@@ -1,6 +1,7 @@
 #include "DunroFramework/GameContentTypes.h"
 
 #include "DunroFramework/Window.h"
+#include "DunroFramework/effects/GameEffectMenu.h"
 #include "DunroFramework/review/PlayerReviewPopup.h"
 #include "gameplay/GameplayContent.h"
 #include "ui/UIContentTypes.h"
@@ -10,6 +11,7 @@ namespace DunroFramework {
 void RegisterGameContentTypes() {
     ZEMTFramework::Engine::RegisterUIContentTypes();
     RegisterWindowContent();
+    RegisterGameEffectMenuContent();
     Parkour::RegisterGameplayBehaviours();
     Game::RegisterReviewContent();
 }
