@@ -11,6 +11,12 @@ namespace MorvaneFramework {
 template class ScriptableVariable<IBooster*>;
 template class ScriptableVariable<IRewardedBooster*>;
 
+void UIRewardedBoosterPopup::RemapReferences(const engine::CloneMap& map) {
+    icon = map.Map(icon.Get());
+    descriptionMesh = map.Map(descriptionMesh.Get());
+    rewardedButton = map.Map(rewardedButton.Get());
+}
+
 void UIRewardedBoosterPopup::Awake() {
     if (boundButton) return;
     if (engine::Button* button = rewardedButton.Get()) {

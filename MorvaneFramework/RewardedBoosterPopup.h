@@ -61,6 +61,16 @@ public:
     // Its click runs OnRewardedButtonClicked (bound when the popup wakes).
     engine::Handle<engine::Button> rewardedButton;
 
+    UIRewardedBoosterPopup() = default;
+    // A copy shows nothing yet and binds its own button when it wakes.
+    UIRewardedBoosterPopup(const UIRewardedBoosterPopup& other)
+        : UIScreen(other),
+          currentPopupBooster(other.currentPopupBooster),
+          icon(other.icon),
+          descriptionMesh(other.descriptionMesh),
+          rewardedButton(other.rewardedButton) {}
+
+    void RemapReferences(const engine::CloneMap& map) override;
     void Awake() override;
     void OnDestroy() override;
     void Open() override;

@@ -22,6 +22,28 @@ using ZEMTFramework::Core::ZEMTDebug;
 
 // ---- The widget ---------------------------------------------------------------
 
+GameEffectWidget::GameEffectWidget(const GameEffectWidget& other)
+    : engine::Behaviour(other),
+      _nameValueMesh(other._nameValueMesh),
+      _descriptionValueMesh(other._descriptionValueMesh),
+      _durationValueMesh(other._durationValueMesh),
+      _iconValue(other._iconValue),
+      _defaultState(other._defaultState),
+      _activateButton(other._activateButton),
+      _activatedState(other._activatedState),
+      _deactivateButton(other._deactivateButton) {}
+
+void GameEffectWidget::RemapReferences(const engine::CloneMap& map) {
+    _nameValueMesh = map.Map(_nameValueMesh.Get());
+    _descriptionValueMesh = map.Map(_descriptionValueMesh.Get());
+    _durationValueMesh = map.Map(_durationValueMesh.Get());
+    _iconValue = map.Map(_iconValue.Get());
+    _defaultState = map.Map(_defaultState.Get());
+    _activateButton = map.Map(_activateButton.Get());
+    _activatedState = map.Map(_activatedState.Get());
+    _deactivateButton = map.Map(_deactivateButton.Get());
+}
+
 int GameEffectWidget::Id() const { return _gameEffect ? _gameEffect->Id() : 0; }
 
 std::string GameEffectWidget::FormatDuration(float seconds) {

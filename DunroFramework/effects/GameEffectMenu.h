@@ -36,6 +36,11 @@ public:
     ZEMTFramework::Core::Event<GameEffectWidget*> OnActivateButtonClicked;
     ZEMTFramework::Core::Event<GameEffectWidget*> OnDeactivateButtonClicked;
 
+    GameEffectWidget() = default;
+    // A copy has the parts and no effect or listeners of its own.
+    GameEffectWidget(const GameEffectWidget& other);
+
+    void RemapReferences(const engine::CloneMap& map) override;
     int Id() const;
     Gameplay::IGameEffect* Effect() const { return _gameEffect; }
     void Initialize(Gameplay::IGameEffect* effect);

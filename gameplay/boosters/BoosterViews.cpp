@@ -17,6 +17,12 @@ void BoosterProgressBar::Init(const DunroFramework::RewardedBooster* booster) {
     Type = booster->Type();
 }
 
+void BoosterProgressBar::RemapReferences(const engine::CloneMap& map) {
+    progressSlider = map.Map(progressSlider.Get());
+    boosterImage = map.Map(boosterImage.Get());
+    text = map.Map(text.Get());
+}
+
 void BoosterProgressBar::Show(bool show) { gameObject()->SetActive(show); }
 
 void BoosterProgressBar::SetProgress(float progress, bool isInverse) {

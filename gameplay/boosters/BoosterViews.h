@@ -38,6 +38,7 @@ public:
 
     void Init(const DunroFramework::RewardedBooster* booster);
     void Show(bool show);
+    void RemapReferences(const engine::CloneMap& map) override;
     void SetProgress(float progress, bool isInverse);
 };
 

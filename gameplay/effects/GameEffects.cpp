@@ -375,7 +375,7 @@ IGameEffect* GrayScaleEffect::Initialize() {
     _currentLevel = nullptr;
     _sharedRenderAspect = nullptr;
     _sharedMaterials.clear();
-    if (_bodyPartMaterials) _bodyPartMaterials->clear();
+    // The body-part list is the game factory's own: forgotten, not emptied.
     _bodyPartMaterials = nullptr;
     return this;
 }

@@ -264,6 +264,7 @@ TEST_F(BoosterTest, APassiveBoosterBarShowsFullProgress) {
     BoosterProgressBar* shown = holder->progressBars.begin()->second.Get();
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->Type, rewarded->Type());
+    EXPECT_EQ(shown->progressSlider->gameObject()->transform()->parent(), shown->transform());  // its own
     EXPECT_FALSE(shown->gameObject()->activeSelf());
     rewarded->Apply(BoosterEffectTypes::Passive);
     Frames(1);
