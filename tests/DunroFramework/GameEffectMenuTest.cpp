@@ -2,10 +2,16 @@
 // rewarded ad before an activation, and a deactivation that shows at once.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 
+#include "DunroFramework/DunroTypes.h"
+#include "DunroFramework/GameContentTypes.h"
 #include "DunroFramework/effects/GameEffectMenu.h"
+#include "MorvaneFramework/RewardedBoosterPopup.h"
 #include "commands/records/AdCommands.h"
+#include "core/bridge/EntityContainerContent.h"
+#include "engine/Localization.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/services/ServiceLocator.h"
@@ -161,6 +167,42 @@ TEST_F(GameEffectMenuTest, AMissingCollectionLogsAndLeavesTheMenuEmpty) {
     EXPECT_TRUE(menu->effectViews.empty());
     EXPECT_TRUE(
         Logged("GameEffectCollection is Null, Called by (CHECK GAME IN PROGRESS STATE DESCRIPTIONGameEffectMenu"));
+}
+
+}  // namespace
+
+namespace {
+
+// The bundled menu window lists the bundled collection.
+TEST_F(GameEffectMenuTest, TheBundledMenuListsTheBundledEffects) {
+    engine::Application::SetContentPath(std::string(ZEMT_SOURCE_DIR) + "/data");
+    DunroFramework::RegisterGameContentTypes();
+    DunroFramework::RegisterDunroTypes();
+    ScriptableAssets::Reset();
+    ScriptableAssets::Current().Load();
+    engine::LocalizationManager::LoadTable("Localization/Terms");
+    ZEMTFramework::Engine::ContentStore content;
+    for (const char* key : {"GameEffectMenuPanel", "RewardedBoosterPopup"}) {
+        const std::string file = std::string("UI/Factory/") + key + ".json";
+        std::ifstream in(std::string(ZEMT_SOURCE_DIR) + "/data/" + file);
+        content.LoadAsset(key, "Template", nlohmann::json::parse(in), file);
+    }
+    auto menuTemplate = content.BuildTemplate("GameEffectMenuPanel");
+    auto popupTemplate = content.BuildTemplate("RewardedBoosterPopup");
+    ASSERT_NE(popupTemplate->GetComponent<MorvaneFramework::UIRewardedBoosterPopup>(), nullptr);
+    engine::GameObject* made = engine::Instantiate(*menuTemplate);
+    auto* menu = made->GetComponent<GameEffectMenuWindow>();
+    ASSERT_NE(menu, nullptr);
+    menu->Initialize();
+    menu->InjectEffectCollection(menu->effectCollection);
+    ASSERT_EQ(menu->effectViews.size(), 4u);
+    EXPECT_EQ(menu->nameMenuValueMesh->text(), "Effects");
+    GameEffectWidget* first = menu->effectViews[0].Get();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->_nameValueMesh->text(), "Low gravity");
+    EXPECT_EQ(first->_durationValueMesh->text(), "00:30");
+    EXPECT_TRUE(first->_defaultState->activeSelf());
+    EXPECT_FALSE(Logged("[Content]"));
 }
 
 }  // namespace
