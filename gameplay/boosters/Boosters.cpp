@@ -35,8 +35,11 @@ const char* EffectTypeName(int id) {
 }
 }  // namespace
 
-Booster::~Booster() {
+void Booster::OnDisable() {
     if (listenedTimer) listenedTimer->OnTimerEnded.Unsubscribe(timerEndSubscription);
+    listenedTimer = nullptr;
+    timerEndSubscription = {};
+    isInitialized = false;
 }
 
 float Booster::Timer() const { return timer ? timer->Value() : 0.f; }

@@ -47,8 +47,6 @@ public:
     std::vector<MorvaneFramework::ScriptableAction*> onBoosterEndActions;
     bool stackable = false;
 
-    ~Booster() override;
-
     bool Active() const override { return active; }
     bool IsInitialized() const { return isInitialized; }
     // The timer's remaining seconds and its remaining share of the full time.
@@ -67,6 +65,9 @@ public:
     // The timer's end: ends a booster running on its timer. A passive
     // booster, or one already ended, ignores it.
     void OnTimerEnd();
+    // Stops listening to the timer while both assets still exist; the
+    // library initialises the booster again when the assets are enabled.
+    void OnDisable() override;
 
     void ReadFields(const nlohmann::json& fields, const MorvaneFramework::ScriptableAssets& assets,
                     const std::string& file) override;

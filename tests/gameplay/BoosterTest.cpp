@@ -239,6 +239,19 @@ TEST_F(BoosterTest, TheLibraryIndexesRewardedBoostersByTypeAndInitialisesEveryOn
     EXPECT_FALSE(library->TryGetRewardedBooster(12345, found));
 }
 
+TEST_F(BoosterTest, AfterARestartTheLibraryInitialisesItsBoostersAgain) {
+    Booster* booster = Make("Speed");
+    auto* library = ScriptableAssets::Current().Add<BoostersLibrary>("Library");
+    library->boostersDb = {booster};
+    library->Init();
+    ScriptableAssets::Current().ReEnableAll();
+    EXPECT_TRUE(booster->IsInitialized());
+    booster->Apply(BoosterEffectTypes::Temporary);
+    Tick(1.1f);
+    EXPECT_EQ(ends->count, 1);
+    EXPECT_FALSE(booster->Active());
+}
+
 TEST_F(BoosterTest, APassiveBoosterBarShowsFullProgress) {
     auto* rewarded = Make<DunroFramework::RewardedBooster>("SpeedBooster");
     rewarded->type = "SpeedBoost";
