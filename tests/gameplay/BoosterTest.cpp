@@ -2,14 +2,18 @@
 // passive one is cancelled; the rewarded flow; the library; the views.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
+#include "DunroFramework/DunroTypes.h"
 #include "MorvaneFramework/EventChannels.h"
 #include "MorvaneFramework/RewardedBoosterPopup.h"
+#include "MorvaneFramework/ScriptableBoot.h"
 #include "MorvaneFramework/Timer.h"
 #include "MorvaneFramework/TimerRunner.h"
 #include "MorvaneFramework/Variables.h"
 #include "commands/records/AdCommands.h"
+#include "engine/Localization.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Slider.h"
 #include "gameplay/boosters/BoosterViews.h"
@@ -322,6 +326,45 @@ TEST_F(BoosterTest, ShowingABoosterButtonFirstTurnsTheBoosterOff) {
     EXPECT_FLOAT_EQ(view->activeImage->fillAmount(), 1.f);
     view->OnClick();
     EXPECT_FALSE(booster->Active());
+}
+
+}  // namespace
+
+namespace {
+
+// The bundled boosters: distinct rewarded types, texts that translate, and
+// every booster's timer ticked by the start-up's timer manager (a timer
+// nobody ticks never ends its booster).
+TEST_F(BoosterTest, EveryBundledBoosterIsTickedAndTranslated) {
+    engine::Application::SetContentPath(std::string(ZEMT_SOURCE_DIR) + "/data");
+    DunroFramework::RegisterDunroTypes();
+    runner.reset();  // it claims the fixture's timer, dropped with the fixture's assets
+    ScriptableAssets::Reset();
+    ScriptableAssets::Current().Load();
+    ASSERT_TRUE(engine::LocalizationManager::LoadTable("Localization/Terms"));
+    auto& assets = ScriptableAssets::Current();
+    auto* library = assets.Get<BoostersLibrary>("BoostersLibrary");
+    ASSERT_NE(library, nullptr);
+    EXPECT_EQ(library->BoostersDB().size(), 3u);
+    EXPECT_EQ(library->RewardedBoosters().size(), 2u);
+    auto* boot = assets.Get<MorvaneFramework::ScriptableBootSetup>(MorvaneFramework::ScriptableBootSetup::AssetName);
+    ASSERT_NE(boot, nullptr);
+    std::vector<MorvaneFramework::Timer*> ticked;
+    for (const auto& entry : boot->initializableObjectList)
+        if (entry.type == "TimerManager") ticked.insert(ticked.end(), entry.timerArray.begin(), entry.timerArray.end());
+    for (Booster* booster : library->BoostersDB()) {
+        EXPECT_TRUE(booster->IsInitialized()) << booster->name();
+        ASSERT_NE(booster->timer, nullptr) << booster->name();
+        EXPECT_NE(std::find(ticked.begin(), ticked.end(), booster->timer), ticked.end()) << booster->name();
+    }
+    for (DunroFramework::RewardedBooster* r : library->RewardedBoosters()) {
+        const std::string missing = engine::LocalizationManager::MissingTermText(r->description);
+        EXPECT_NE(r->LocalizedDescription(), missing) << r->name();
+        EXPECT_NE(r->LocalizedShortDescription(), engine::LocalizationManager::MissingTermText(r->shortDescription))
+            << r->name();
+        EXPECT_EQ(r->currentPopupBooster, assets.Get<MorvaneFramework::RewardedBoosterVariable>("CurrentPopupBooster"));
+    }
+    EXPECT_FALSE(Logged("a second rewarded booster"));
 }
 
 }  // namespace
