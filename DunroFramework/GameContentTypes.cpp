@@ -2,6 +2,7 @@
 
 #include "DunroFramework/Window.h"
 #include "DunroFramework/course/CourseScreensContent.h"
+#include "DunroFramework/effects/GameEffectMenu.h"
 #include "DunroFramework/review/PlayerReviewPopup.h"
 #include "DunroFramework/windows/LevelWindowsContent.h"
 #include "DunroFramework/skins/CosmeticsContent.h"
@@ -15,6 +16,7 @@ void RegisterGameContentTypes() {
     RegisterWindowContent();
     RegisterCourseScreenContent();
     RegisterLevelWindowContent();
+    RegisterGameEffectMenuContent();
     Parkour::RegisterGameplayBehaviours();
     Game::RegisterReviewContent();
     RegisterCosmeticsBehaviours();

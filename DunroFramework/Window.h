@@ -77,6 +77,7 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+    WindowService* Service() const { return service; }
 
 private:
     WindowService* service = nullptr;

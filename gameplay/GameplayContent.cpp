@@ -2,7 +2,10 @@
 
 #include "engine/Prefab.h"
 #include "gameplay/TakeScreenshot.h"
+#include "gameplay/boosters/Boosters.h"
+#include "gameplay/boosters/BoostersContent.h"
 #include "gameplay/course/CourseContent.h"
+#include "gameplay/effects/GameEffects.h"
 #include "gameplay/player/PlayerContent.h"
 #include "gameplay/props/PropsContent.h"
 
@@ -13,8 +16,14 @@ void RegisterGameplayBehaviours() {
     RegisterCourseContent();
     RegisterPlayerBehaviours();
     RegisterPropBehaviours();
+    RegisterBoosterBehaviours();
+    Gameplay::RegisterGameEffectBehaviours();
 }
 
-void RegisterGameplayAssetTypes() { RegisterFxAssetTypes(); }
+void RegisterGameplayAssetTypes() {
+    RegisterFxAssetTypes();
+    RegisterBoosterAssetTypes();
+    Gameplay::RegisterGameEffectAssetTypes();
+}
 
 }  // namespace Parkour

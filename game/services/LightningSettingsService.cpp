@@ -11,7 +11,9 @@ namespace {
 constexpr std::array<const char*, 4> kModeNames{"Unknown", "MainMode", "Parkour", "BigLocation"};
 constexpr std::array<const char*, 4> kAmbientModes{"Skybox", "Trilight", "Flat", "Custom"};
 
-std::shared_ptr<LightningSetup> LoadSetup(const std::string& file, const std::string& name) {
+}  // namespace
+
+std::shared_ptr<LightningSetup> LightningSetup::Load(const std::string& file, const std::string& name) {
     const nlohmann::json json = ServiceContent::LoadObject(file);
     auto setup = std::make_shared<LightningSetup>();
     setup->name = name;
@@ -33,8 +35,6 @@ std::shared_ptr<LightningSetup> LoadSetup(const std::string& file, const std::st
     return setup;
 }
 
-}  // namespace
-
 LightningConfigs LightningConfigs::Load(const std::string& resourcePath) {
     const nlohmann::json json = ServiceContent::LoadObject(resourcePath);
     const std::string folder = resourcePath.substr(0, resourcePath.find_last_of('/') + 1);
@@ -48,7 +48,8 @@ LightningConfigs LightningConfigs::Load(const std::string& resourcePath) {
             static_cast<ModeId>(ServiceContent::Enum(nlohmann::json(modeName), kModeNames, field, resourcePath));
         if (!setupName.is_string() || setupName.get<std::string>().empty())
             throw ServiceContent::ContentError(resourcePath, field, "expected a setup name");
-        configs.LightningSetups[mode] = LoadSetup(folder + setupName.get<std::string>(), setupName.get<std::string>());
+        configs.LightningSetups[mode] =
+            LightningSetup::Load(folder + setupName.get<std::string>(), setupName.get<std::string>());
     }
     return configs;
 }

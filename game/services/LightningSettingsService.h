@@ -28,6 +28,10 @@ struct LightningSetup {
     engine::AmbientMode AmbientMode = engine::AmbientMode::Skybox;
     engine::Color ShadowColor;
     engine::Color AmbientColor;
+
+    // One setup resource (the format above), named `name`; a wrong file
+    // throws ContentError naming it and the field.
+    static std::shared_ptr<LightningSetup> Load(const std::string& file, const std::string& name);
 };
 
 struct LightningConfigs {

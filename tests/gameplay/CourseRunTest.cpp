@@ -12,6 +12,7 @@
 #include "core/bridge/EntityContainerContent.h"
 #include "engine/Engine.h"
 #include "engine/Time.h"
+#include "gameplay/boosters/BoostersContent.h"
 #include "gameplay/course/AIFollowPathBehaviour.h"
 #include "gameplay/course/PathNode.h"
 #include "support/CourseTestKit.h"
@@ -51,6 +52,7 @@ protected:
         engine::Application::SetPersistentDataPath(folder.string());
         DunroFramework::RegisterDunroTypes();
         RegisterCourseContent();
+        RegisterBoosterBehaviours();  // the scene's booster binding
         auto& assets = MorvaneFramework::ScriptableAssets::Current();
         assets.Load();
         for (const char* key : TestSupport::kCourseTemplates)

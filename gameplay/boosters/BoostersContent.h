@@ -1,0 +1,5 @@
+#pragma once
+// Makes the booster behaviours nameable in scene and template files.
+namespace Parkour {
+void RegisterBoosterBehaviours();
+}
