@@ -1,10 +1,14 @@
 #include "gameplay/GameplayContent.h"
 
+#include "MorvaneFramework/ScriptableAssets.h"
 #include "engine/Prefab.h"
 #include "gameplay/TakeScreenshot.h"
+#include "gameplay/cataclysm/CataclysmContent.h"
 #include "gameplay/course/CourseContent.h"
+#include "gameplay/player/ItemEquipment.h"
 #include "gameplay/player/PlayerContent.h"
 #include "gameplay/props/PropsContent.h"
+#include "gameplay/props/SceneScriptsContent.h"
 
 namespace Parkour {
 
@@ -13,8 +17,13 @@ void RegisterGameplayBehaviours() {
     RegisterCourseContent();
     RegisterPlayerBehaviours();
     RegisterPropBehaviours();
+    RegisterCataclysmBehaviours();
+    RegisterSceneScriptBehaviours();
 }
 
-void RegisterGameplayAssetTypes() { RegisterFxAssetTypes(); }
+void RegisterGameplayAssetTypes() {
+    RegisterFxAssetTypes();
+    MorvaneFramework::ScriptableAssets::RegisterType<ItemEquipEvent>("ItemEquipEvent");
+}
 
 }  // namespace Parkour
