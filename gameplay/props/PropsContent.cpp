@@ -87,10 +87,11 @@ void RegisterPropBehaviours() {
     ComponentRegistry::Register<DebugWin>("DebugWin", [](DebugWin&, const json& j) { Only(j, {}); });
     ComponentRegistry::Register<LegacyMirlo::ObjectCulling>(
         "ObjectCulling", [](LegacyMirlo::ObjectCulling& c, const json& j) {
-            Only(j, {"CullDistance", "FullObjectCulling", "objects"});
+            Only(j, {"CullDistance", "FullObjectCulling", "objects", "renderers"});
             Read(j, "CullDistance", c.CullDistance);
             Read(j, "FullObjectCulling", c.FullObjectCulling);
             ObjectListLink(c, j, "objects", &LegacyMirlo::ObjectCulling::objects, "ObjectCulling");
+            ObjectListLink(c, j, "renderers", &LegacyMirlo::ObjectCulling::renderers, "ObjectCulling");
         });
     ComponentRegistry::Register<DunroFramework::GameFxManager>(
         "GameFxManager", [](DunroFramework::GameFxManager& c, const json& j) {
