@@ -159,12 +159,22 @@ void CataclysmCycle::Awake() {
 }
 
 void CataclysmCycle::Start() {
-    // The first registration stays: a game factory made before us keeps its place.
+    // The first registration stays: the course factory of an earlier level
+    // takes this level's data; another game factory keeps its place.
     Game::ServiceLocator::SetService<ICourseFactory>(_factory);
-    if (ICourseFactory::Current() != _factory.get())
+    if (auto earlier = std::dynamic_pointer_cast<CourseFactory>(Game::ServiceLocator::GetShared<ICourseFactory>());
+        earlier && earlier != _factory) {
+        earlier->SetStaticData(_factory->StaticData());
+        earlier->SetPlayerTransform(_factory->PlayerTransform());
+        earlier->SetPlayer(nullptr);
+        earlier->SetCameraController(nullptr);
+        earlier->SetScreenEffects(nullptr);
+        _factory = earlier;
+    } else if (ICourseFactory::Current() != _factory.get()) {
         ZEMTDebug::LogWarning(
             "[CataclysmCycle] another game factory is registered; bots hear this level's "
             "cataclysms only through it");
+    }
     const auto* modes = Game::ServiceLocator::TryGet<Game::GameModeInfoService>();
     const Game::ModeId mode =
         modes && modes->GetModeId() != Game::ModeId::Unknown ? modes->GetModeId() : Game::ModeId::MainMode;

@@ -35,6 +35,7 @@ public:
     void SetTemplates(const CataclysmTemplates& templates) { _templates = templates; }
     void SetPlayer(engine::GameObject* player) { _player = player; }
     void SetPlayerTransform(MorvaneFramework::TransformVariable* variable) { _playerTransform = variable; }
+    MorvaneFramework::TransformVariable* PlayerTransform() const { return _playerTransform; }
     void SetScreenEffects(IScreenEffects* effects) { _screenEffects = effects; }
     void SetCameraController(Game::CinemachineCameraController* controller);
 

@@ -245,6 +245,37 @@ TEST_F(CataclysmTest, TheTintFollowsThePlayerBodyInAndOutAndGoesWithTheZone) {
     EXPECT_EQ(tint.offs, 2);
 }
 
+TEST_F(CataclysmTest, ALaterLevelsCycleIsTheOneBotsFind) {
+    engine::Application::SetContentPath(std::string(ZEMT_SOURCE_DIR) + "/data");
+    auto cycleObject = [] {
+        auto* cycle = engine::GameObject::Create("Cataclysms")->AddComponent<CataclysmCycle>();
+        cycle->playerTransform.clear();
+        return cycle;
+    };
+    CataclysmCycle* first = cycleObject();
+    Frames(1);
+    ASSERT_NE(first->Manager(), nullptr);
+    EXPECT_EQ(ICourseFactory::Current()->GetCataclysmManager(), first->Manager());
+    EXPECT_EQ(first->Factory()->StaticData().CataclysmInterval, 60.f);
+    engine::Object::Destroy(first->gameObject());
+    Frames(1);
+    EXPECT_EQ(ICourseFactory::Current()->GetCataclysmManager(), nullptr);
+
+    CataclysmCycle* second = cycleObject();
+    engine::GameObject* bot = engine::GameObject::Create("Bot");
+    auto* death = bot->AddComponent<BotDeath>();
+    death->botModel = {engine::GameObject::Create("Model", bot->transform())};
+    Frames(1);
+    ASSERT_NE(second->Manager(), nullptr);
+    EXPECT_EQ(ICourseFactory::Current()->GetCataclysmManager(), second->Manager());
+    engine::GameObject* hazard = engine::GameObject::Create("Lava");
+    hazard->SetTag("Cataclysm");
+    death->OnTriggerEnter(*hazard->AddComponent<engine::BoxCollider>());
+    ASSERT_TRUE(death->IsDead());
+    second->Manager()->RiseCataclysmEndedEvent();  // the bot listens to this level's manager
+    EXPECT_FALSE(death->IsDead());
+}
+
 // The bundled course with the bundled player: each kind, made by the
 // factory from the bundled templates, kills the player by its rule.
 class CataclysmOnCourseTest : public CataclysmTest {
