@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "MorvaneFramework/ScriptableAssets.h"
@@ -417,6 +418,43 @@ TEST_F(SeatTest, TheCableCarTravelsWhileTakenAndComesBackWhenLeft) {
     seat->ReleaseSit();
     Frames(100);
     EXPECT_FALSE(lift->NotOnStart());
+}
+
+class Windows final : public IChangeCharacterWindows {
+public:
+    int OpenChangeCharacter(BodyType type) override {
+        offered.push_back(type);
+        open.insert(++last);
+        return last;
+    }
+    bool Exists(int window) const override { return open.count(window) > 0; }
+    void Close(int window) override { open.erase(window); }
+    std::vector<BodyType> offered;
+    std::set<int> open;
+    int last = 0;
+};
+
+TEST_F(SeatTest, AChangeCharacterWindowClosedByThePlayerOpensAgainOnlyOnTheNextEntry) {
+    auto windows = std::make_shared<Windows>();
+    Game::ServiceLocator::SetService<IChangeCharacterWindows>(windows);
+    engine::GameObject* go = engine::GameObject::Create("Area");
+    auto* area = go->AddComponent<ChangeCharacterArea>();
+    area->bodyType = BodyType::CatGirl;
+    Frames(1);
+    auto& scene = Engine().scene();
+    scene.SendTrigger(go, engine::ContactPhase::Enter, *playerCollider);
+    ASSERT_EQ(windows->offered, std::vector<BodyType>{BodyType::CatGirl});
+    windows->open.clear();  // the player closes it
+    scene.SendTrigger(go, engine::ContactPhase::Stay, *playerCollider);
+    EXPECT_EQ(windows->offered.size(), 1u);
+    scene.SendTrigger(go, engine::ContactPhase::Exit, *playerCollider);
+    scene.SendTrigger(go, engine::ContactPhase::Enter, *playerCollider);
+    EXPECT_EQ(windows->offered.size(), 2u);
+    scene.SendTrigger(go, engine::ContactPhase::Exit, *playerCollider);
+    EXPECT_TRUE(windows->open.empty());
+    area->SetActive(false);
+    scene.SendTrigger(go, engine::ContactPhase::Enter, *playerCollider);
+    EXPECT_EQ(windows->offered.size(), 2u);
 }
 
 }  // namespace
