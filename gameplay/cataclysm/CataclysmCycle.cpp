@@ -24,7 +24,11 @@ void CourseFactory::SetCameraController(Game::CinemachineCameraController* contr
 
 engine::GameObject* CourseFactory::Player() const {
     if (engine::GameObject* player = _player.Get()) return player;
-    engine::Transform* t = _playerTransform ? _playerTransform->Value() : nullptr;
+    const auto* variable =
+        _playerTransform.empty()
+            ? nullptr
+            : MorvaneFramework::ScriptableAssets::Current().Get<MorvaneFramework::TransformVariable>(_playerTransform);
+    engine::Transform* t = variable ? variable->Value() : nullptr;
     return t ? t->gameObject() : nullptr;
 }
 
@@ -130,13 +134,10 @@ CataclysmCycle::CataclysmCycle(const CataclysmCycle& o)
 CataclysmCycle::~CataclysmCycle() { ReleaseTemplates(); }
 
 void CataclysmCycle::Awake() {
-    auto* variable =
-        playerTransform.empty()
-            ? nullptr
-            : MorvaneFramework::ScriptableAssets::Current().Get<MorvaneFramework::TransformVariable>(playerTransform);
-    if (!playerTransform.empty() && !variable)
+    if (!playerTransform.empty() &&
+        !MorvaneFramework::ScriptableAssets::Current().Get<MorvaneFramework::TransformVariable>(playerTransform))
         ZEMTDebug::LogError("[CataclysmCycle] no transform variable \"" + playerTransform + "\"");
-    _factory = std::make_shared<CourseFactory>(variable);
+    _factory = std::make_shared<CourseFactory>(playerTransform);
     try {
         _factory->SetStaticData(
             Game::CataclysmStaticData::FromJson(Game::ServiceContent::LoadObject(staticData), staticData));

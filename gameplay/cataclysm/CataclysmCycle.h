@@ -13,10 +13,6 @@
 #include "gameplay/cataclysm/Cataclysms.h"
 #include "gameplay/player/ICourseFactory.h"
 
-namespace MorvaneFramework {
-class TransformVariable;
-}
-
 namespace Parkour {
 
 struct CataclysmTemplates {
@@ -24,18 +20,19 @@ struct CataclysmTemplates {
 };
 
 // Makes the manager and the cataclysms as the game factory does; the player
-// is the one the player-transform variable holds, unless one is set.
+// is the one the named player-transform variable holds, unless one is set.
+// It may outlive a scene and its assets, so it keeps the variable's name and
+// handles only.
 class CourseFactory final : public ICourseFactory, public ICataclysmFactory {
 public:
-    explicit CourseFactory(MorvaneFramework::TransformVariable* playerTransform = nullptr)
-        : _playerTransform(playerTransform) {}
+    explicit CourseFactory(std::string playerTransform = {}) : _playerTransform(std::move(playerTransform)) {}
 
     void SetStaticData(Game::CataclysmStaticData data) { _data = std::move(data); }
     const Game::CataclysmStaticData& StaticData() const { return _data; }
     void SetTemplates(const CataclysmTemplates& templates) { _templates = templates; }
     void SetPlayer(engine::GameObject* player) { _player = player; }
-    void SetPlayerTransform(MorvaneFramework::TransformVariable* variable) { _playerTransform = variable; }
-    MorvaneFramework::TransformVariable* PlayerTransform() const { return _playerTransform; }
+    void SetPlayerTransform(std::string variable) { _playerTransform = std::move(variable); }
+    const std::string& PlayerTransform() const { return _playerTransform; }
     void SetScreenEffects(IScreenEffects* effects) { _screenEffects = effects; }
     void SetCameraController(Game::CinemachineCameraController* controller);
 
@@ -53,7 +50,7 @@ public:
 private:
     Game::CataclysmStaticData _data;
     CataclysmTemplates _templates;
-    MorvaneFramework::TransformVariable* _playerTransform = nullptr;
+    std::string _playerTransform;
     engine::Handle<engine::GameObject> _player;
     mutable engine::Handle<Game::CinemachineCameraController> _cameraController;
     IScreenEffects* _screenEffects = nullptr;
