@@ -1,13 +1,17 @@
 #include "gameplay/GameplayContent.h"
 
+#include "MorvaneFramework/ScriptableAssets.h"
 #include "engine/Prefab.h"
 #include "gameplay/TakeScreenshot.h"
 #include "gameplay/boosters/Boosters.h"
 #include "gameplay/boosters/BoostersContent.h"
+#include "gameplay/cataclysm/CataclysmContent.h"
 #include "gameplay/course/CourseContent.h"
 #include "gameplay/effects/GameEffects.h"
+#include "gameplay/player/ItemEquipment.h"
 #include "gameplay/player/PlayerContent.h"
 #include "gameplay/props/PropsContent.h"
+#include "gameplay/props/SceneScriptsContent.h"
 
 namespace Parkour {
 
@@ -18,12 +22,15 @@ void RegisterGameplayBehaviours() {
     RegisterPropBehaviours();
     RegisterBoosterBehaviours();
     Gameplay::RegisterGameEffectBehaviours();
+    RegisterCataclysmBehaviours();
+    RegisterSceneScriptBehaviours();
 }
 
 void RegisterGameplayAssetTypes() {
     RegisterFxAssetTypes();
     RegisterBoosterAssetTypes();
     Gameplay::RegisterGameEffectAssetTypes();
+    MorvaneFramework::ScriptableAssets::RegisterType<ItemEquipEvent>("ItemEquipEvent");
 }
 
 }  // namespace Parkour

@@ -164,18 +164,18 @@ CataclysmStaticData CataclysmStaticData::FromJson(const nlohmann::json& json, co
     CataclysmStaticData d;
     d.Phase1Cataclysms = EnumList<Cataclysm>(json, "Phase1Cataclysms", kCataclysms, file);
     d.Phase2Cataclysms = EnumList<Cataclysm>(json, "Phase2Cataclysms", kCataclysms, file);
-    d.CataclysmInterval = C::FloatOr(json, "CataclysmInterval", 0.f, file);
+    d.CataclysmInterval = C::FloatOr(json, "CataclysmInterval", d.CataclysmInterval, file);
     d.TornadoWayPoints = C::Vec3List(json, "TornadoWayPoints", file);
-    d.TornadoLifetime = C::FloatOr(json, "TornadoLifetime", 0.f, file);
-    d.TornadoSpeed = C::FloatOr(json, "TornadoSpeed", 0.f, file);
+    d.TornadoLifetime = C::FloatOr(json, "TornadoLifetime", d.TornadoLifetime, file);
+    d.TornadoSpeed = C::FloatOr(json, "TornadoSpeed", d.TornadoSpeed, file);
     d.LavaStartingPos = Point(json, "LavaStartingPos", file);
     d.LavaEndPos = Point(json, "LavaEndPos", file);
-    d.LavaSpeed = C::FloatOr(json, "LavaSpeed", 0.f, file);
+    d.LavaSpeed = C::FloatOr(json, "LavaSpeed", d.LavaSpeed, file);
     d.TsunamiStartingPos = Point(json, "TsunamiStartingPos", file);
     d.TsunamiEndPos = Point(json, "TsunamiEndPos", file);
-    d.TsunamiSpeed = C::FloatOr(json, "TsunamiSpeed", 0.f, file);
-    d.MrBlackLifetime = C::FloatOr(json, "MrBlackLifetime", 0.f, file);
-    d.MrBlackSpeed = C::FloatOr(json, "MrBlackSpeed", 0.f, file);
+    d.TsunamiSpeed = C::FloatOr(json, "TsunamiSpeed", d.TsunamiSpeed, file);
+    d.MrBlackLifetime = C::FloatOr(json, "MrBlackLifetime", d.MrBlackLifetime, file);
+    d.MrBlackSpeed = C::FloatOr(json, "MrBlackSpeed", d.MrBlackSpeed, file);
     return d;
 }
 

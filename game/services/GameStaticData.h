@@ -138,14 +138,15 @@ struct CataclysmStaticData {
     static constexpr const char* Path = "StaticData/CataclysmStaticData";
     std::vector<Cataclysm> Phase1Cataclysms;
     std::vector<Cataclysm> Phase2Cataclysms;
-    float CataclysmInterval = 0.f;
+    // A field left out keeps its default.
+    float CataclysmInterval = 60.f;
     std::vector<glm::vec3> TornadoWayPoints;
-    float TornadoLifetime = 0.f, TornadoSpeed = 0.f;
+    float TornadoLifetime = 30.f, TornadoSpeed = 1.f;
     glm::vec3 LavaStartingPos{0.f}, LavaEndPos{0.f};
-    float LavaSpeed = 0.f;
+    float LavaSpeed = 1.f;
     glm::vec3 TsunamiStartingPos{0.f}, TsunamiEndPos{0.f};
-    float TsunamiSpeed = 0.f;
-    float MrBlackLifetime = 0.f, MrBlackSpeed = 0.f;
+    float TsunamiSpeed = 5.f;
+    float MrBlackLifetime = 60.f, MrBlackSpeed = 1.f;
     static CataclysmStaticData FromJson(const nlohmann::json& json, const std::string& file);
 };
 

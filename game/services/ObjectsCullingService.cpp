@@ -21,6 +21,12 @@ void ObjectCulling::SetCulled(bool culled) {
     isCulled = culled;
 }
 
+void ObjectCulling::RemapReferences(const engine::CloneMap& map) {
+    for (auto& o : objects) o = map.Map(o.Get());
+    for (auto& b : behaviours) b = map.Map(b.Get());
+    for (auto& r : renderers) r = map.Map(r.Get());
+}
+
 void ObjectCulling::Start() {
     if (auto* service = ServiceLocator::TryGet<ObjectsCullingService>()) {
         service->Register(this);

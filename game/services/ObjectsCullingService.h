@@ -27,6 +27,7 @@ public:
 
     void Start() override;
     void OnDestroy() override;
+    void RemapReferences(const engine::CloneMap& map) override;
 
 private:
     bool isCulled = false;

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include <glm/vec3.hpp>
 #include <nlohmann/json.hpp>
@@ -102,6 +103,28 @@ void ObjectLink(B& component, const json& j, const char* field, engine::Handle<C
             C* component = other->GetComponent<C>();
             if (!component) ContentLinks::LogMissing(where, "nothing of the right kind at \"" + path + "\"");
             target->*member = component;
+        }
+    });
+}
+
+// A list of object paths, each resolved when the object wakes.
+template <class B, class C>
+void ObjectListLink(B& component, const json& j, const char* field, std::vector<engine::Handle<C>> B::*member,
+                    const char* behaviour) {
+    if (!j.contains(field)) return;
+    if (!j.at(field).is_array()) throw std::runtime_error(std::string("field \"") + field + "\" must be a list");
+    std::vector<std::string> paths;
+    for (const json& p : j.at(field)) paths.push_back(Text(p, field));
+    const std::string where = std::string(behaviour) + "." + field;
+    ContentLinks::Of(*component.gameObject()).Add([paths, where, member](engine::GameObject& self) {
+        B* target = self.GetComponent<B>();
+        if (!target) return;
+        for (const std::string& path : paths) {
+            engine::GameObject* other = ContentLinks::FindObject(self, path, where);
+            if (!other) continue;
+            if constexpr (std::is_same_v<C, engine::GameObject>) (target->*member).push_back(other);
+            else if constexpr (std::is_same_v<C, engine::Transform>) (target->*member).push_back(other->transform());
+            else if (C* c = other->GetComponent<C>()) (target->*member).push_back(c);
         }
     });
 }

@@ -7,15 +7,21 @@
 
 #include "MorvaneFramework/EventChannels.h"
 #include "MorvaneFramework/Variables.h"
+#include "core/base/IndexGenerator.h"
 #include "engine/Animator.h"
+#include "engine/LineRenderer.h"
 #include "engine/Prefab.h"
 #include "engine/physics/CharacterContent.h"
 #include "gameplay/course/TransformVariable.h"
+#include "gameplay/fx/FxChannels.h"
 #include "gameplay/player/Body.h"
 #include "gameplay/player/BodyPartOnGround.h"
 #include "gameplay/player/BodyPartPlace.h"
 #include "gameplay/player/ContentReading.h"
 #include "gameplay/player/FailedPlayerState.h"
+#include "gameplay/player/Flying.h"
+#include "gameplay/player/ItemEquipment.h"
+#include "gameplay/player/PCInput.h"
 #include "gameplay/player/ParkourPlayer.h"
 #include "gameplay/player/PlayerAnimator.h"
 #include "gameplay/player/PlayerController.h"
@@ -155,6 +161,91 @@ void ReadCoursePlayer(ParkourPlayer& c, const json& j) {
     ObjectLink(c, j, "failedFX", &ParkourPlayer::failedFX, "ParkourPlayer");
 }
 
+// A vehicle or item identifier: its name (the id is the name's hash) or the id.
+int ItemId(const json& v, const std::string& field) {
+    if (v.is_number_integer()) return v.get<int>();
+    const std::string name = Text(v, field);
+    if (name.empty()) throw std::runtime_error("field \"" + field + "\" must not be empty");
+    return ZEMTFramework::Core::IndexGenerator::GetIndexForType(name);
+}
+
+void ReadFlying(Flying& c, const json& j) {
+    Only(j, {"rotationSpeed", "speed", "maxSpeed", "stopDamping", "turnSpeed", "vehicleModels", "inputHandler",
+             "playerController"});
+    Read(j, "rotationSpeed", c.rotationSpeed);
+    Read(j, "speed", c.speed);
+    Read(j, "maxSpeed", c.maxSpeed);
+    Read(j, "stopDamping", c.stopDamping);
+    Read(j, "turnSpeed", c.turnSpeed);
+    ObjectLink(c, j, "inputHandler", &Flying::inputHandler, "Flying");
+    ObjectLink(c, j, "playerController", &Flying::playerController, "Flying");
+    if (!j.contains("vehicleModels")) return;
+    if (!j.at("vehicleModels").is_array()) throw std::runtime_error("field \"vehicleModels\" must be a list");
+    for (const json& entry : j.at("vehicleModels")) {
+        if (!entry.is_object() || !entry.contains("itemIdentifier") || !entry.contains("model"))
+            throw std::runtime_error("field \"vehicleModels\": each entry needs \"itemIdentifier\" and \"model\"");
+        const int id = ItemId(entry.at("itemIdentifier"), "vehicleModels.itemIdentifier");
+        const std::string path = Text(entry.at("model"), "vehicleModels.model");
+        for (const ModelData& known : c.vehicleModels)
+            if (known.itemIdentifier == id) throw std::runtime_error("field \"vehicleModels\": a vehicle twice");
+        c.vehicleModels.push_back({id, nullptr});
+        const std::size_t index = c.vehicleModels.size() - 1;
+        ContentLinks::Of(*c.gameObject()).Add([index, path](engine::GameObject& self) {
+            Flying* flying = self.GetComponent<Flying>();
+            engine::GameObject* model = ContentLinks::FindObject(self, path, "Flying.vehicleModels.model");
+            if (flying && index < flying->vehicleModels.size()) flying->vehicleModels[index].model = model;
+        });
+    }
+}
+
+void ReadEquipment(PlayerItemEquipment& c, const json& j) {
+    Only(j, {"body", "grabHookControllerPrefab", "itemEquipEvent", "equipPoints", "headHandPoint"});
+    ObjectLink(c, j, "body", &PlayerItemEquipment::body, "PlayerItemEquipment");
+    ObjectLink(c, j, "grabHookControllerPrefab", &PlayerItemEquipment::grabHookControllerPrefab, "PlayerItemEquipment");
+    ObjectLink(c, j, "headHandPoint", &PlayerItemEquipment::headHandPoint, "PlayerItemEquipment");
+    AssetLink(c, j, "itemEquipEvent", &PlayerItemEquipment::itemEquipEvent, "PlayerItemEquipment");
+    for (const auto& [name, value] : ObjectField(j, "equipPoints").items()) {
+        const PartType part = EnumByName(name, PartTypeNames(), "equipPoints");
+        if (!value.is_object()) throw std::runtime_error("field \"equipPoints." + name + "\" must be an object");
+        Only(value, {"Offset", "Scale", "Position", "Rotation", "Parent"});
+        ItemEquipPointSettings point;
+        Read(value, "Offset", point.Offset);
+        Read(value, "Scale", point.Scale);
+        Read(value, "Position", point.Position);
+        Read(value, "Rotation", point.Rotation);
+        c.equipPoints[part] = point;
+        if (!value.contains("Parent")) continue;
+        const std::string path = Text(value.at("Parent"), "equipPoints." + name + ".Parent");
+        const std::string where = "PlayerItemEquipment.equipPoints." + name + ".Parent";
+        ContentLinks::Of(*c.gameObject()).Add([part, path, where](engine::GameObject& self) {
+            auto* equipment = self.GetComponent<PlayerItemEquipment>();
+            engine::GameObject* parent = ContentLinks::FindObject(self, path, where);
+            if (equipment && parent) equipment->equipPoints[part].Parent = parent->transform();
+        });
+    }
+}
+
+void ReadPCInput(Scripts::PCInput& c, const json& j) {
+    Only(j, {"inputIfCursorLocked", "moveCameraKey", "moveAction", "lookAction", "jumpAction", "playerMoveLocked",
+             "playerLookLocked", "isCursorHided", "sensitivity", "pcSensitivityMultiplier"});
+    Read(j, "inputIfCursorLocked", c.inputIfCursorLocked);
+    std::string key = "Left";
+    Read(j, "moveCameraKey", key);
+    static const std::map<std::string, engine::MouseButton> keys = {{"Left", engine::MouseButton::Left},
+                                                                    {"Right", engine::MouseButton::Right},
+                                                                    {"Middle", engine::MouseButton::Middle}};
+    c.moveCameraKey = EnumByName(key, keys, "moveCameraKey");
+    Read(j, "moveAction", c.moveAction);
+    Read(j, "lookAction", c.lookAction);
+    Read(j, "jumpAction", c.jumpAction);
+    using P = Scripts::PCInput;
+    AssetLink(c, j, "playerMoveLocked", &P::playerMoveLocked, "PCInput");
+    AssetLink(c, j, "playerLookLocked", &P::playerLookLocked, "PCInput");
+    AssetLink(c, j, "isCursorHided", &P::isCursorHided, "PCInput");
+    AssetLink(c, j, "sensitivity", &P::sensitivity, "PCInput");
+    AssetLink(c, j, "pcSensitivityMultiplier", &P::pcSensitivityMultiplier, "PCInput");
+}
+
 }  // namespace
 
 void RegisterPlayerBehaviours() {
@@ -227,6 +318,28 @@ void RegisterPlayerBehaviours() {
         ObjectLink(c, j, "Trails", &PlayerController::Trails, "PlayerController");
         ObjectLink(c, j, "ThirdPersonCamFollow", &PlayerController::ThirdPersonCamFollow, "PlayerController");
         ObjectLink(c, j, "FirstPersonCamFollow", &PlayerController::FirstPersonCamFollow, "PlayerController");
+    });
+    ComponentRegistry::Register<Flying>("Flying", ReadFlying);
+    ComponentRegistry::Register<PlayerItemEquipment>("PlayerItemEquipment", ReadEquipment);
+    ComponentRegistry::Register<GrabHookController>("GrabHookController", [](GrabHookController& c, const json& j) {
+        Only(j, {"hookPrefab", "hookSpawnPoint", "lineRendererUtility", "showFXEventChannel"});
+        ObjectLink(c, j, "hookPrefab", &GrabHookController::hookPrefab, "GrabHookController");
+        ObjectLink(c, j, "hookSpawnPoint", &GrabHookController::hookSpawnPoint, "GrabHookController");
+        ObjectLink(c, j, "lineRendererUtility", &GrabHookController::lineRendererUtility, "GrabHookController");
+        AssetLink(c, j, "showFXEventChannel", &GrabHookController::showFXEventChannel, "GrabHookController");
+    });
+    ComponentRegistry::Register<LineRendererUtility>("LineRendererUtility", [](LineRendererUtility& c, const json& j) {
+        Only(j, {"start", "target", "line"});
+        ObjectLink(c, j, "start", &LineRendererUtility::start, "LineRendererUtility");
+        ObjectLink(c, j, "target", &LineRendererUtility::target, "LineRendererUtility");
+        ObjectLink(c, j, "line", &LineRendererUtility::line, "LineRendererUtility");
+    });
+    ComponentRegistry::Register<Scripts::PCInput>("PCInput", ReadPCInput);
+    ComponentRegistry::Register<engine::LineRenderer>("LineRenderer", [](engine::LineRenderer& c, const json& j) {
+        Only(j, {"startWidth", "endWidth", "useWorldSpace"});
+        Read(j, "startWidth", c.startWidth);
+        Read(j, "endWidth", c.endWidth);
+        Read(j, "useWorldSpace", c.useWorldSpace);
     });
     // Tags and layers of template objects: checkpoints know the player by
     // "Player", the player knows what hurts by "Damage".

@@ -17,24 +17,6 @@ namespace LegacyMirlo {
 
 using ZEMTFramework::Core::Random;
 
-void ObjectCulling::SetCulled(bool culled) {
-    if (culled == _isCulled) return;
-    for (const auto& o : objects)
-        if (engine::GameObject* go = o.Get()) go->SetActive(!culled);
-    for (const auto& c : components)
-        if (engine::Behaviour* b = c.Get()) b->SetEnabled(!culled);
-    for (const auto& r : renderers)
-        if (engine::Renderer* renderer = r.Get()) renderer->enabled = !culled;
-    if (FullObjectCulling) gameObject()->SetActive(!culled);
-    _isCulled = culled;
-}
-
-void ObjectCulling::RemapReferences(const engine::CloneMap& map) {
-    for (auto& o : objects) o = map.Map(o.Get());
-    for (auto& c : components) c = map.Map(c.Get());
-    for (auto& r : renderers) r = map.Map(r.Get());
-}
-
 float LookingEye::NormalizeAngle(float degrees) { return degrees > 180.f ? degrees - 360.f : degrees; }
 
 void LookingEye::ClampRotationLimits() {

@@ -8,6 +8,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/GameObject.h"
+#include "game/services/ObjectsCullingService.h"
 #include "gameplay/player/BodyTypes.h"
 
 namespace engine {
@@ -22,23 +23,9 @@ class IBodyPartsFactory;
 
 namespace LegacyMirlo {
 
-// Switched by the objects-culling service: culled hides its objects and
-// switches off its behaviours and renderers; only a change walks the lists.
-class ObjectCulling : public engine::Behaviour {
-public:
-    float CullDistance = 100.f;
-    bool FullObjectCulling = false;
-    std::vector<engine::Handle<engine::GameObject>> objects;
-    std::vector<engine::Handle<engine::Behaviour>> components;
-    std::vector<engine::Handle<engine::Renderer>> renderers;
-
-    bool IsCulled() const { return _isCulled; }
-    void SetCulled(bool culled);
-    void RemapReferences(const engine::CloneMap& map) override;
-
-private:
-    bool _isCulled = false;
-};
+// The distance-culling switch is the objects-culling service's own
+// component; course content names it "ObjectCulling".
+using ObjectCulling = Game::ObjectCulling;
 
 class LookingEye : public engine::Behaviour {
 public:

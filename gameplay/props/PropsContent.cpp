@@ -24,28 +24,6 @@ namespace {
 using namespace Content;
 using engine::ComponentRegistry;
 
-// A list of object paths, each resolved when the object wakes.
-template <class B, class C>
-void ObjectListLink(B& component, const json& j, const char* field, std::vector<engine::Handle<C>> B::*member,
-                    const char* behaviour) {
-    if (!j.contains(field)) return;
-    if (!j.at(field).is_array()) throw std::runtime_error(std::string("field \"") + field + "\" must be a list");
-    std::vector<std::string> paths;
-    for (const json& p : j.at(field)) paths.push_back(Text(p, field));
-    const std::string where = std::string(behaviour) + "." + field;
-    ContentLinks::Of(*component.gameObject()).Add([paths, where, member](engine::GameObject& self) {
-        B* target = self.GetComponent<B>();
-        if (!target) return;
-        for (const std::string& path : paths) {
-            engine::GameObject* other = ContentLinks::FindObject(self, path, where);
-            if (!other) continue;
-            if constexpr (std::is_same_v<C, engine::GameObject>) (target->*member).push_back(other);
-            else if constexpr (std::is_same_v<C, engine::Transform>) (target->*member).push_back(other->transform());
-            else if (C* c = other->GetComponent<C>()) (target->*member).push_back(c);
-        }
-    });
-}
-
 }  // namespace
 
 void RegisterPropBehaviours() {
@@ -109,10 +87,11 @@ void RegisterPropBehaviours() {
     ComponentRegistry::Register<DebugWin>("DebugWin", [](DebugWin&, const json& j) { Only(j, {}); });
     ComponentRegistry::Register<LegacyMirlo::ObjectCulling>(
         "ObjectCulling", [](LegacyMirlo::ObjectCulling& c, const json& j) {
-            Only(j, {"CullDistance", "FullObjectCulling", "objects"});
+            Only(j, {"CullDistance", "FullObjectCulling", "objects", "renderers"});
             Read(j, "CullDistance", c.CullDistance);
             Read(j, "FullObjectCulling", c.FullObjectCulling);
             ObjectListLink(c, j, "objects", &LegacyMirlo::ObjectCulling::objects, "ObjectCulling");
+            ObjectListLink(c, j, "renderers", &LegacyMirlo::ObjectCulling::renderers, "ObjectCulling");
         });
     ComponentRegistry::Register<DunroFramework::GameFxManager>(
         "GameFxManager", [](DunroFramework::GameFxManager& c, const json& j) {

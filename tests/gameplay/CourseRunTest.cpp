@@ -12,7 +12,7 @@
 #include "core/bridge/EntityContainerContent.h"
 #include "engine/Engine.h"
 #include "engine/Time.h"
-#include "gameplay/boosters/BoostersContent.h"
+#include "gameplay/GameplayContent.h"
 #include "gameplay/course/AIFollowPathBehaviour.h"
 #include "gameplay/course/PathNode.h"
 #include "support/CourseTestKit.h"
@@ -51,8 +51,7 @@ protected:
         engine::Application::SetContentPath(std::string(ZEMT_SOURCE_DIR) + "/data");
         engine::Application::SetPersistentDataPath(folder.string());
         DunroFramework::RegisterDunroTypes();
-        RegisterCourseContent();
-        RegisterBoosterBehaviours();  // the scene's booster binding
+        RegisterGameplayBehaviours();
         auto& assets = MorvaneFramework::ScriptableAssets::Current();
         assets.Load();
         for (const char* key : TestSupport::kCourseTemplates)

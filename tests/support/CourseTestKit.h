@@ -18,6 +18,7 @@
 #include "core/base/Random.h"
 #include "core/bridge/EntityContainerContent.h"
 #include "engine/Engine.h"
+#include "gameplay/GameplayContent.h"
 #include "gameplay/course/CourseContent.h"
 #include "gameplay/course/LevelCheckpoint.h"
 #include "gameplay/course/LevelElement.h"
@@ -42,7 +43,8 @@ protected:
         engine = std::make_unique<engine::Engine>();
         engine::Application::SetContentPath(std::string(ZEMT_SOURCE_DIR) + "/data");
         engine::Application::SetPersistentDataPath(folder.string());
-        Parkour::RegisterCourseContent();
+        // Every course behaviour: the templates carry props and cataclysm parts too.
+        Parkour::RegisterGameplayBehaviours();
         saver = UseSaver<MorvaneFramework::EditorSaver>();
         auto& a = MorvaneFramework::ScriptableAssets::Current();
         onCheckpointActivated = a.Add<Parkour::LevelCheckpointEvent>("OnCheckpointActivated");

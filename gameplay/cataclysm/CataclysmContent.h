@@ -1,0 +1,5 @@
+#pragma once
+// Makes the cataclysm behaviours nameable in scene and template files.
+namespace Parkour {
+void RegisterCataclysmBehaviours();
+}  // namespace Parkour

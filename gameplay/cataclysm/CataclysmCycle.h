@@ -1,0 +1,89 @@
+#pragma once
+// The course's own game-factory part for cataclysms, and the scene behaviour
+// that starts the cataclysm cycle of a level: it reads the cataclysm data,
+// loads the four templates and has the factory make the manager.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/Addressables.h"
+#include "engine/GameObject.h"
+#include "game/services/GameModes.h"
+#include "game/services/GameStaticData.h"
+#include "gameplay/cataclysm/Cataclysms.h"
+#include "gameplay/player/ICourseFactory.h"
+
+namespace Parkour {
+
+struct CataclysmTemplates {
+    engine::Handle<engine::GameObject> tornado, mrBlack, tsunami, lava;
+};
+
+// Makes the manager and the cataclysms as the game factory does; the player
+// is the one the named player-transform variable holds, unless one is set.
+// It may outlive a scene and its assets, so it keeps the variable's name and
+// handles only.
+class CourseFactory final : public ICourseFactory, public ICataclysmFactory {
+public:
+    explicit CourseFactory(std::string playerTransform = {}) : _playerTransform(std::move(playerTransform)) {}
+
+    void SetStaticData(Game::CataclysmStaticData data) { _data = std::move(data); }
+    const Game::CataclysmStaticData& StaticData() const { return _data; }
+    void SetTemplates(const CataclysmTemplates& templates) { _templates = templates; }
+    void SetPlayer(engine::GameObject* player) { _player = player; }
+    void SetPlayerTransform(std::string variable) { _playerTransform = std::move(variable); }
+    const std::string& PlayerTransform() const { return _playerTransform; }
+    void SetScreenEffects(IScreenEffects* effects) { _screenEffects = effects; }
+    void SetCameraController(Game::CinemachineCameraController* controller);
+
+    engine::GameObject* Player() const override;
+    engine::GameObject* PlayerBody() const override;
+    Game::CinemachineCameraController* CameraController() const override;
+    CataclysmManager* GetCataclysmManager() const override { return _manager.Get(); }
+
+    // A new manager object, constructed with the mode's kinds and the interval.
+    CataclysmManager* CreateCataclysmManager(Game::ModeId mode);
+    ICataclysm* CreateCataclysm(Cataclysm kind) override;
+    // Destroys the manager (and with it its newest cataclysm).
+    void CleanUp();
+
+private:
+    Game::CataclysmStaticData _data;
+    CataclysmTemplates _templates;
+    std::string _playerTransform;
+    engine::Handle<engine::GameObject> _player;
+    mutable engine::Handle<Game::CinemachineCameraController> _cameraController;
+    IScreenEffects* _screenEffects = nullptr;
+    engine::Handle<CataclysmManager> _manager;
+};
+
+// On its object in a level scene: starts the cycle when the level starts.
+class CataclysmCycle : public engine::Behaviour {
+public:
+    // Catalogue keys of the templates, and the data's resource path.
+    std::string tornadoPrefab, mrBlackPrefab, tsunamiPrefab, lavaPrefab;
+    std::string staticData = Game::CataclysmStaticData::Path;
+    std::string playerTransform = "PlayerTransform";
+
+    CourseFactory* Factory() const { return _factory.get(); }
+    CataclysmManager* Manager() const { return _factory ? _factory->GetCataclysmManager() : nullptr; }
+
+    CataclysmCycle() = default;
+    CataclysmCycle(const CataclysmCycle& other);
+    ~CataclysmCycle() override;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void ReleaseTemplates();
+    std::shared_ptr<CourseFactory> _factory;
+    std::map<Cataclysm, engine::AssetHandle<engine::GameObject>> _loads;
+    engine::Addressables* _loader = nullptr;
+    std::uint64_t _loaderGeneration = 0;
+    bool _templatesSet = false;
+};
+
+}  // namespace Parkour
