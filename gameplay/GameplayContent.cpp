@@ -3,6 +3,7 @@
 #include "engine/Prefab.h"
 #include "gameplay/TakeScreenshot.h"
 #include "gameplay/course/CourseContent.h"
+#include "gameplay/modes/ModesContent.h"
 #include "gameplay/player/PlayerContent.h"
 #include "gameplay/props/PropsContent.h"
 
@@ -13,6 +14,7 @@ void RegisterGameplayBehaviours() {
     RegisterCourseContent();
     RegisterPlayerBehaviours();
     RegisterPropBehaviours();
+    Gameplay::RegisterModeBehaviours();
 }
 
 void RegisterGameplayAssetTypes() { RegisterFxAssetTypes(); }
