@@ -50,7 +50,8 @@ void Paint(engine::GameObject& block, const ColorsDataSO& colors, int index) {
 
 engine::GameObject* FindFrom(const engine::GameObject& self, const std::string& path, const char* owner) {
     if (path.empty()) return nullptr;
-    if (path == ".") return const_cast<engine::GameObject*>(&self);
+    // Paths lead from the root of the object's hierarchy; "." is the root.
+    if (path == ".") return const_cast<engine::GameObject&>(self).transform()->root()->gameObject();
     engine::Transform* found = const_cast<engine::GameObject&>(self).transform()->root()->Find(path);
     if (!found) ZEMTDebug::LogError(std::string("[") + owner + "] no object \"" + path + "\"");
     return found ? found->gameObject() : nullptr;
@@ -387,6 +388,8 @@ void ColorGameManager::OnPlayerHeightChanged() {
     if (ColorPlayer* p = player.Get()) playerHeight = p->y;
     Write(playerHeightVar, playerHeight);
     CalculatePlayerPosition();
+    Log("player on row " + std::to_string(playerHeight) + ", place " +
+        std::to_string(playerPosition ? playerPosition->Value() : 0));
 }
 
 void ColorGameManager::OnBotHeightChanged(ColorBotBase* bot) {
@@ -449,6 +452,8 @@ ColorBotBase::ColorBotBase(const ColorBotBase& other)
       needTimeForColor(other.needTimeForColor),
       wrongColorChance(other.wrongColorChance),
       continueMovingChance(other.continueMovingChance),
+      passThrough(other.passThrough),
+      playerLayer(other.playerLayer),
       state(other.state) {}
 
 ColorBotBase::~ColorBotBase() = default;
@@ -500,6 +505,11 @@ void ColorBotBase::Update() {
         _jumpTimeoutDelta = JumpTimeout;
         _fallTimeoutDelta = FallTimeout;
         if (const AINavigationData* nav = navData.Get()) maxY = nav->MaxY();
+        const int layer = gameObject()->layer();
+        if (passThrough && layer != 0) {
+            engine::Physics::IgnoreLayerCollision(layer, layer);
+            if (playerLayer != 0) engine::Physics::IgnoreLayerCollision(layer, playerLayer);
+        }
         FirstFrame();
     }
     switch (state) {
@@ -1015,15 +1025,7 @@ void ColorFinishBot::Init(ColorGameManager* owner, AINavigationData* nav, const 
     Bind(owner, nav);
 }
 
-void ColorFinishBot::FirstFrame() {
-    // Bots pass through each other and the player.
-    const int layer = gameObject()->layer();
-    if (layer != 0) {
-        engine::Physics::IgnoreLayerCollision(layer, layer);
-        if (playerLayer != 0) engine::Physics::IgnoreLayerCollision(layer, playerLayer);
-    }
-    PickRoamingTarget();
-}
+void ColorFinishBot::FirstFrame() { PickRoamingTarget(); }
 
 void ColorFinishBot::PickRoamingTarget() {
     if (randomPath.empty()) return;

@@ -226,6 +226,11 @@ public:
     std::string finishTag = "Finish", elementTag = "ColorElement";
     int GroundLayers = -1;
     float needTimeForColor = 2.f, wrongColorChance = 0.2f, continueMovingChance = 0.3f;
+    // Passing through the other bots and the player (on `playerLayer`):
+    // bots on a layer of their own stop meeting them (a bot on layer 0
+    // collides as usual).
+    bool passThrough = false;
+    int playerLayer = 0;
 
     BotState state = BotState::WAITING_FOR_GAME_START;
     bool finished = false;
@@ -389,7 +394,7 @@ public:
     MorvaneFramework::FloatVariable* elapsedTimeToRemoveBlock = nullptr;
     MorvaneFramework::IntVariable* finishedBots = nullptr;
     MorvaneFramework::VoidEventChannel *closePopup = nullptr, *showTimerPopup = nullptr;
-    std::string botNamesKey = "ColorFinish/BotNames";
+    std::string botNamesKey = "StaticData/ColorFinish/BotNames.txt";
     std::vector<std::string> namesList;
     bool seedFromClock = true;
     bool startBorder = false;
@@ -422,12 +427,10 @@ public:
     float speed = 2.f;
     float MotionSpeedMultiplier = 0.1f;
     int spawnedIndex = 0;
-    // The player's layer: bots pass through it and through each other (a
-    // bot on layer 0 collides as usual).
-    int playerLayer = 0;
     std::vector<glm::vec3> randomPath;
     MorvaneFramework::IntVariable* finishedBots = nullptr;
 
+    ColorFinishBot() { passThrough = true; }
     void Init(ColorGameManager* manager, AINavigationData* nav, const std::string& name);
     void SetState(BotState next) override;
     void OnGameStart() override;

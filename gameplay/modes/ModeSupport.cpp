@@ -8,6 +8,7 @@
 #include "game/input/InputActionsComponent.h"
 #include "game/input/InputActionsContent.h"
 #include "game/input/InputData.h"
+#include "gameplay/player/ScriptableInputHandler.h"
 
 namespace Gameplay {
 
@@ -66,6 +67,8 @@ ModePlayerInput::~ModePlayerInput() = default;
 void ModePlayerInput::Awake() {
     data->Set("Movement", glm::vec2(0.f));
     data->Set("Jump", false);
+    if (auto* handler = gameObject()->GetComponent<Parkour::Scripts::ScriptableInputHandler>())
+        handler->SetInputData(data);
     actions = std::make_unique<Components::InputActionsComponent>();
     if (!Game::InputActionsContent::Load(*actions) || !actions->Actions()) {
         actions.reset();

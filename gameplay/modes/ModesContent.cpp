@@ -80,6 +80,8 @@ void ReadBot(ColorModes::ColorBotBase& b, const json& j) {
     Read(j, "wrongColorChance", b.wrongColorChance);
     Read(j, "continueMovingChance", b.continueMovingChance);
     Read(j, "GroundLayers", b.GroundLayers);
+    Read(j, "passThrough", b.passThrough);
+    Read(j, "playerLayer", b.playerLayer);
     std::string state;
     Read(j, "state", state);
     if (state == "RANDOM_MOVMENT") b.state = ColorModes::BotState::RANDOM_MOVMENT;
@@ -161,7 +163,8 @@ void RegisterModeBehaviours() {
             ReadManager(m, j, {"elapsedTimeToRemoveBlock", "OnBotSpawnStarted", "closeBotsPopup", "onPlayerFinished"});
         });
     ComponentRegistry::Register<CM::ColorBot>("ColorBot", [](CM::ColorBot& b, const json& j) {
-        Only(j, {"MoveSpeed", "needTimeForColor", "wrongColorChance", "continueMovingChance", "GroundLayers", "state"});
+        Only(j, {"MoveSpeed", "needTimeForColor", "wrongColorChance", "continueMovingChance", "GroundLayers", "state",
+                 "passThrough", "playerLayer"});
         ReadBot(b, j);
         // The tower bot's speed varies by a twentieth either way.
     });
@@ -202,11 +205,10 @@ void RegisterModeBehaviours() {
         });
     ComponentRegistry::Register<CM::ColorFinishBot>("ColorFinishBot", [](CM::ColorFinishBot& b, const json& j) {
         Only(j, {"speed", "needTimeForColor", "wrongColorChance", "continueMovingChance", "GroundLayers", "state",
-                 "MotionSpeedMultiplier", "playerLayer"});
+                 "MotionSpeedMultiplier", "playerLayer", "passThrough"});
         ReadBot(b, j);
         Read(j, "speed", b.speed);
         Read(j, "MotionSpeedMultiplier", b.MotionSpeedMultiplier);
-        Read(j, "playerLayer", b.playerLayer);
     });
     ComponentRegistry::Register<CM::ColorFinishFinish>(
         "ColorFinishFinish", [](CM::ColorFinishFinish& f, const json& j) {

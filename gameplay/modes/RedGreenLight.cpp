@@ -33,7 +33,8 @@ bool ReadJump(const Game::InputData* data) { return data && data->HasBool("Jump"
 
 engine::GameObject* FindFrom(const engine::GameObject& self, const std::string& path) {
     if (path.empty()) return nullptr;
-    if (path == ".") return const_cast<engine::GameObject*>(&self);
+    // Paths lead from the root of the object's hierarchy; "." is the root.
+    if (path == ".") return const_cast<engine::GameObject&>(self).transform()->root()->gameObject();
     engine::Transform* root = const_cast<engine::GameObject&>(self).transform()->root();
     engine::Transform* found = root->Find(path);
     if (!found) ZEMTFramework::Core::ZEMTDebug::LogError("[RedGreenLight] no object \"" + path + "\"");
