@@ -252,7 +252,14 @@ void ColorGameManager::SpawnPlayer() {
     Log("player at spawn point " + std::to_string(playerSpawnIndex));
 }
 
-void ColorGameManager::SetUpBot(ColorBotBase& bot, int) { bot.Bind(this, navData.Get()); }
+void ColorGameManager::SetUpBot(ColorBotBase& bot, int) {
+    // A tower bot's speed varies by a twentieth either way.
+    if (dynamic_cast<ColorBot*>(&bot)) {
+        const float v = bot.MoveSpeed;
+        bot.MoveSpeed = Random::Range(v - v / 20.f, v + v / 20.f);
+    }
+    bot.Bind(this, navData.Get());
+}
 
 void ColorGameManager::SpawnBotsStep(float dt) {
     spawnWait -= dt;

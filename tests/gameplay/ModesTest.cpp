@@ -165,6 +165,37 @@ TEST_F(RedGreenGameTest, TheLoseWindowOpensThreeSecondsAfterTheKill) {
     Game::ServiceLocator::Reset();
 }
 
+TEST_F(RedGreenGameTest, BotsWalkOnGreenStopOnRedAndStayStoppedOnceAcross) {
+    engine::GameObject* level = engine::GameObject::Create("RedGreenLight");
+    auto* game = level->AddComponent<RG::RedGreenLightGame>();
+    game->prepareTimer.duration = 0.1f;
+    Game::RedGreenLightConfig c = FixedPhases();
+    c.MinBotDelay = c.MaxBotDelay = 0.2f;
+    game->Initialize(c, std::make_shared<Game::InputData>());
+    engine::GameObject* botObject = engine::GameObject::Create("Bot", level->transform());
+    botObject->AddComponent<RG::BotMove>();
+    auto* bot = botObject->AddComponent<RG::RedGreenLightBotBehaviour>();
+    bot->gamePath = ".";
+    Frames(5 + 10);  // the preparation, then 0.2 s into green
+    EXPECT_FALSE(game->IsRedLight);
+    Frames(2);
+    EXPECT_EQ(bot->Movement(), glm::vec2(0.f, 1.f));
+    Frames(40 + 12);  // red, and the bot's delay
+    EXPECT_TRUE(game->IsRedLight);
+    EXPECT_EQ(bot->Movement(), glm::vec2(0.f));
+    Frames(100);  // green again
+    EXPECT_EQ(bot->Movement(), glm::vec2(0.f, 1.f));
+
+    engine::GameObject* line = engine::GameObject::Create("Line");
+    line->SetTag("Finish");
+    bot->OnTriggerEnter(*line->AddComponent<engine::BoxCollider>());
+    EXPECT_TRUE(bot->IsFinished());
+    Frames(12);
+    EXPECT_EQ(bot->Movement(), glm::vec2(0.f));
+    Frames(150);  // later lights change nothing
+    EXPECT_EQ(bot->Movement(), glm::vec2(0.f));
+}
+
 TEST(RedGreenLightTest, ThePreparationShowsTheTipThenThreeTwoOne) {
     RG::RedGreenUIView view;
     RG::PrepareTimer timer;
@@ -359,6 +390,29 @@ TEST_F(ColorModesTest, ThePlayersPlaceIsTheFinishedBotsPlusOne) {
     EXPECT_EQ(finish->finishedBots->Value(), 5);
     finish->OnTriggerEnter(*collider);
     EXPECT_EQ(finish->playerFinishPosition->Value(), 6);
+}
+
+TEST_F(ColorModesTest, TheFloorFailsThePlayerOnceAndRemovesABot) {
+    engine::GameObject* floorObject = engine::GameObject::Create("Floor");
+    auto* floor = floorObject->AddComponent<CM::ColorFinishFloor>();
+    int lost = 0, popups = 0;
+    Frames(1);
+    floor->OnPlayerLosed->AddListener([&] { ++lost; });
+    floor->ShowLosePopup->AddListener([&] { ++popups; });
+    engine::GameObject* hero = engine::GameObject::Create("Player");
+    hero->AddComponent<CM::ColorPlayer>();
+    floor->OnTriggerEnter(*hero->AddComponent<engine::BoxCollider>());
+    EXPECT_EQ(lost, 1);
+    EXPECT_EQ(popups, 1);
+    EXPECT_EQ(probe->Count("COLORTOWER_LEVEL_FAILED"), 1);
+
+    engine::GameObject* botObject = engine::GameObject::Create("Bot");
+    botObject->AddComponent<CM::ColorFinishBot>();
+    engine::Handle<engine::GameObject> bot = botObject;
+    floor->OnTriggerEnter(*botObject->AddComponent<engine::BoxCollider>());
+    Frames(1);
+    EXPECT_FALSE(bot);
+    EXPECT_EQ(lost, 1);
 }
 
 TEST_F(ColorModesTest, ABotSpreadsOverTheStartRowAndAimsAtTheFinishNearTheEnd) {
