@@ -8,6 +8,7 @@
 #include "gameplay/cataclysm/CataclysmContent.h"
 #include "gameplay/course/CourseContent.h"
 #include "gameplay/effects/GameEffects.h"
+#include "gameplay/modes/ModesContent.h"
 #include "gameplay/player/ItemEquipment.h"
 #include "gameplay/player/PlayerContent.h"
 #include "gameplay/props/PropsContent.h"
@@ -24,6 +25,7 @@ void RegisterGameplayBehaviours() {
     Gameplay::RegisterGameEffectBehaviours();
     RegisterCataclysmBehaviours();
     RegisterSceneScriptBehaviours();
+    Gameplay::RegisterModeBehaviours();
 }
 
 void RegisterGameplayAssetTypes() {

@@ -1,0 +1,479 @@
+#pragma once
+// The colour modes: the colour tower (climb a spiral of coloured blocks) and
+// the colour finish race (rows of eight tiles to a finish). Both run the same
+// colour-call cycle: a colour is called and counted down, every block of
+// another colour vanishes for a pause, then all come back. Bots and the
+// player are ranked by the row they stand on; the level-end popup turns the
+// player's place into gems.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "core/base/Event.h"
+#include "engine/Color.h"
+#include "engine/GameObject.h"
+#include "gameplay/modes/ModeSupport.h"
+
+namespace engine {
+class CharacterController;
+}
+
+namespace MorvaneFramework {
+class IntVariable;
+class FloatVariable;
+class BoolVariable;
+class VoidEventChannel;
+}  // namespace MorvaneFramework
+
+namespace ColorModes {
+
+struct ColorData {
+    engine::Color color;
+};
+
+// The palette; a colour index is a position in it.
+struct ColorsDataSO {
+    std::vector<ColorData> colors;
+    int Count() const { return static_cast<int>(colors.size()); }
+    // Uniform over the palette (0 for an empty one).
+    int RandomIndex() const;
+};
+
+// The bundled palettes by name ("StaticData/Colors/<name>": {"colors": [[r, g, b, a], ...]}).
+ColorsDataSO LoadPalette(const std::string& name);
+
+class ColorElement : public engine::Behaviour {
+public:
+    int colorIndex = 0;
+    int x = 0;
+    int y = 0;
+};
+
+class AINavigationData : public engine::Behaviour {
+public:
+    struct Cell {
+        int x, y;
+    };
+    std::map<int, std::vector<Cell>> colorMap;
+    std::vector<engine::Handle<engine::Transform>> map;
+    // Points on the way to the first block, in order.
+    std::vector<glm::vec3> pathToTower;
+    engine::Handle<engine::Transform> finish;
+    MorvaneFramework::IntVariable* maxY = nullptr;
+    std::string maxYKey;
+    int columns = 8;
+
+    void Awake() override;
+    int MaxY() const;
+    engine::Transform* At(int x, int y) const;
+
+private:
+    Gameplay::ModeAssets assets;
+};
+
+enum class GameState : int {
+    WAITING_FOR_BOTS_SPAWN = 0,
+    WAITING_FOR_GAME_START = 1,
+    WAITING_FOR_BLOCK_REMOVES = 2,
+    GAMEPLAY_PAUSE = 3
+};
+
+enum class BotState : int {
+    WAITING_FOR_GAME_START = 0,
+    FALLING = 1,
+    MOVING = 2,
+    MOVING_TO_TOWER = 3,
+    MOVING_TO_COLOR = 4,
+    MOVING_TO_FINISH = 5,
+    WAITING = 6,
+    RANDOM_MOVMENT = 7
+};
+
+// The gems of a finishing place: base plus the place bonus, never below base.
+int GemsReward(int baseGemsReward, int placeGemsBase, int placeGemsPenalty, int place);
+
+class ColorBotBase;
+class ColorPlayer;
+
+// The colour-call cycle, the spawning, the countdown and the ranking shared
+// by the tower and the race; each mode states its own differences.
+class ColorGameManager : public engine::Behaviour {
+public:
+    ColorGameManager();
+    ColorGameManager(const ColorGameManager& other);
+    ~ColorGameManager() override;
+
+    // Settings (content).
+    float gameplayPauseDuraion = 3.f;
+    int waitingForRemoveBlockDuration = 5;
+    int playerSpawnIndex = 0;
+    int easyBotsCount = 0, mediumBotsCount = 0, hardBotsCount = 0;
+    std::vector<glm::vec3> spawnPoints;
+    std::string palette = "Default";
+    std::string playerPrefabKey, easyBotKey, mediumBotKey, hardBotKey;
+    std::string navDataPath, generatorPath;
+    std::map<std::string, std::string> assetKeys;  // field -> asset key
+
+    // Links (variables and channels, by asset key).
+    MorvaneFramework::IntVariable *nextColorIndex = nullptr, *playerHeightVar = nullptr, *playerPosition = nullptr,
+                                  *totalPlayers = nullptr, *spawnedBots = nullptr;
+    MorvaneFramework::BoolVariable* isWaitingPaused = nullptr;
+    MorvaneFramework::FloatVariable* levelTimer = nullptr;
+    MorvaneFramework::VoidEventChannel *showBotsPopup = nullptr, *OnGameWaitingStarted = nullptr,
+                                       *OnGameStarted = nullptr;
+
+    // Run state.
+    GameState state = GameState::WAITING_FOR_BOTS_SPAWN;
+    float pauseTimer = 0.f, waitingTimer = 0.f;
+    bool managerPaused = false;
+    bool nextColorTimerShown = false;
+    std::string gameStartTimer;  // the start countdown label ("" hidden)
+    std::vector<engine::Handle<ColorElement>> colorElements;
+    ColorsDataSO colorsData;
+    engine::Handle<AINavigationData> navData;
+    engine::Handle<ColorPlayer> player;
+    std::map<ColorBotBase*, int> botHeight;
+    int playerHeight = 0;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    void SwitchFromGameplayPauseToWaiting();
+    void SwitchFromWaitingToGameplayPause();
+    void EnableBlocks();
+    void DisableBlocks();
+    void OnGamePause();
+    void OnGameResume();
+    void OnPlayerHeightChanged();
+    void OnBotHeightChanged(ColorBotBase* bot);
+    void CalculatePlayerPosition();
+    // One frame of the cycle (the frame time given).
+    void Tick(float dt);
+    // The spawn points the bots take, in spawn order, by the three passes.
+    std::vector<std::pair<int, int>> BotSpawnPlan(int& spawned, int& total) const;
+    bool Started() const { return started; }
+    // Whole seconds left of the call, as the countdown shows them.
+    virtual float ElapsedTimeToRemoveBlock() const = 0;
+
+protected:
+    virtual const char* LogSource() const = 0;
+    virtual void LinkOwnAssets() {}
+    virtual void BuildCourse() = 0;
+    virtual void StartGame();
+    virtual void SpawnPlayer();
+    // Sets up one spawned bot (the mode's own links).
+    virtual void SetUpBot(ColorBotBase& bot, int spawnIndex);
+    virtual void OnSpawnStarted() {}
+    virtual void OnSpawnEnded() {}
+    virtual void OnCountdownStarted() {}
+    virtual void OnCountdownEnded() {}
+    // The call ends at or below this many seconds left.
+    virtual bool CallEnded() const { return waitingTimer <= 0.f; }
+    virtual int DrawNextColor() const;
+    virtual void WriteElapsed(int seconds) = 0;
+    void Log(const std::string& text) const;
+    engine::GameObject* FindPath(const std::string& path) const;
+
+    Gameplay::ModeTemplates templates;
+    Gameplay::ModeAssets assets;
+
+private:
+    void SpawnBotsStep(float dt);
+    void CountdownStep(float dt);
+
+    bool started = false;
+    std::vector<std::pair<int, int>> spawnPlan;  // (bot kind, spawn index)
+    std::size_t spawnNext = 0;
+    float spawnWait = 0.f;
+    bool spawning = false, countingDown = false;
+    float countdown = 0.f;
+    int lastElapsed = -1;
+    ZEMTFramework::Core::EventSubscription playerHeightSubscription{};
+};
+
+// The player's row: the block under it, -5 on other ground after a fall.
+class ColorPlayer : public engine::Behaviour {
+public:
+    static constexpr int OffTheBlocks = -5;
+    ZEMTFramework::Core::Event<> OnHeightChanged;
+    float GroundedOffset = -0.14f, GroundedRadius = 0.28f;
+    int GroundLayers = -1;
+    bool Grounded = false;
+    int y = -1;
+
+    ColorPlayer() = default;
+    ColorPlayer(const ColorPlayer& other);
+    void Update() override;
+    // One ground test (what Update runs).
+    void GroundTest();
+};
+
+// The bots' body: the ground test, the moves toward a target and gravity;
+// each mode decides where to go.
+class ColorBotBase : public engine::Behaviour {
+public:
+    static constexpr float ArrivalDistance = 0.5f;
+    float MoveSpeed = 2.f;
+    float RotationSmoothTime = 0.12f, SpeedChangeRate = 10.f, Gravity = -15.f;
+    float JumpTimeout = 0.5f, FallTimeout = 0.15f, _terminalVelocity = 53.f;
+    float GroundedOffset = -0.14f, GroundedRadius = 0.28f;
+    float randomXoffset = 0.49f, randomxZoffset = 0.39f;
+    std::string finishTag = "Finish", elementTag = "ColorElement";
+    int GroundLayers = -1;
+    float needTimeForColor = 2.f, wrongColorChance = 0.2f, continueMovingChance = 0.3f;
+    // Passing through the other bots and the player (on `playerLayer`):
+    // bots on a layer of their own stop meeting them (a bot on layer 0
+    // collides as usual).
+    bool passThrough = false;
+    int playerLayer = 0;
+
+    BotState state = BotState::WAITING_FOR_GAME_START;
+    bool finished = false;
+    bool Grounded = true;
+    ZEMTFramework::Core::Event<> OnHeightChanged;
+    int maxY = 0;
+    int currentX = -1, currentY = -1;
+    int cellPassed = 0;
+    float continueMovingRandom = 0.f;
+    std::vector<glm::vec3> path;
+    glm::vec3 targetCellPosition{0.f};
+    glm::vec3 randomOffset{0.f};
+    std::string displayName;
+
+    ColorBotBase() = default;
+    ColorBotBase(const ColorBotBase& other);
+    ~ColorBotBase() override;
+
+    void Bind(ColorGameManager* manager, AINavigationData* nav);
+    void Update() override;
+    void OnDestroy() override;
+
+    virtual void SetState(BotState next) = 0;
+    virtual void OnGameStart() = 0;
+    void Finish();
+
+protected:
+    virtual void OnColorChanged();
+    virtual void OnWaitingChanged() = 0;
+    virtual void FirstFrame() {}
+    virtual void BeforeStart() {}
+    // Landing on ground that is neither a block nor the finish.
+    virtual void OnOtherGround(bool wasAirborne) = 0;
+    void GroundTest();
+    void Move(const glm::vec3& direction, float targetSpeed);
+    void ApplyGravity();
+    void StepToTarget();
+    void FollowPath();
+    glm::vec3 TilePosition(int x, int y) const;
+
+    engine::Handle<ColorGameManager> manager;
+    engine::Handle<AINavigationData> navData;
+    engine::CharacterController* controller = nullptr;
+    float _speed = 0.f, _animationBlend = 0.f, _targetRotation = 0.f, _rotationVelocity = 0.f;
+    float _verticalVelocity = 0.f, _jumpTimeoutDelta = 0.f, _fallTimeoutDelta = 0.f;
+    bool firstFrameDone = false;
+
+private:
+    void Unbind();
+    ZEMTFramework::Core::EventSubscription colorSubscription{}, waitingSubscription{};
+};
+
+// ---- the tower ----------------------------------------------------------------
+
+class ColorTowerManager;
+
+class TowerGenerator : public engine::Behaviour {
+public:
+    std::string finishKey, prefabKey;  // templates
+    float finishForwardOffset = 0.f;
+    float Radius = 5.f, angleDegrees = 10.f, heightStep = 1.f;
+    int rings = 30;  // `ObjectsVar` when it is linked
+    MorvaneFramework::IntVariable* ObjectsVar = nullptr;
+    std::string objectsVarKey;
+    std::string towerParentPath;
+    glm::vec3 scale{1.f}, finishScale{1.f};
+
+    // Builds the tower from the ring and finish templates under the tower
+    // parent; fills the navigation data and hands every block to `manager`.
+    void Generate(engine::GameObject& ring, engine::GameObject* finish, const ColorsDataSO& colors,
+                  AINavigationData& nav, ColorGameManager& manager);
+    engine::Transform* TowerParent();
+};
+
+class ColorTowerManager : public ColorGameManager {
+public:
+    MorvaneFramework::IntVariable* elapsedTimeToRemoveBlock = nullptr;
+    MorvaneFramework::VoidEventChannel *OnBotSpawnStarted = nullptr, *closeBotsPopup = nullptr,
+                                       *onPlayerFinished = nullptr;
+    float ElapsedTimeToRemoveBlock() const override;
+
+protected:
+    const char* LogSource() const override { return "ColorTower"; }
+    void LinkOwnAssets() override;
+    void BuildCourse() override;
+    void OnSpawnStarted() override;
+    void OnSpawnEnded() override;
+    void WriteElapsed(int seconds) override;
+};
+
+class ColorBot : public ColorBotBase {
+public:
+    void SetState(BotState next) override;
+    void OnGameStart() override;
+
+protected:
+    void OnWaitingChanged() override;
+    void OnOtherGround(bool wasAirborne) override;
+
+private:
+    void CalculateNextCell();
+    void CalculatePathToNextColor();
+    void CalculatePathToTower();
+};
+
+// The level-end popup of the tower: the place becomes a gem reward.
+class UI_LevelEndScreen : public engine::Behaviour {
+public:
+    int baseGemsReward = 5, placeGemsBase = 10, placeGemsPenalty = 3;
+    MorvaneFramework::IntVariable *gemsAmount = nullptr, *playerPositionVar = nullptr;
+    std::string gemsAmountKey, playerPositionKey, openOnKey;
+    // The channel that opens the popup (the finish's player-entered one).
+    MorvaneFramework::VoidEventChannel* openOn = nullptr;
+    int playerPosition = 0, gemsReward = 0;
+    bool continueButton = false;
+
+    void Awake() override;
+    void Open();
+
+private:
+    Gameplay::ModeAssets assets;
+};
+
+class ColorTowerFinish : public engine::Behaviour {
+public:
+    MorvaneFramework::VoidEventChannel* OnPlayerEntered = nullptr;
+    std::string onPlayerEnteredKey;
+    void Awake() override;
+    void OnTriggerEnter(engine::Component& other) override;
+
+private:
+    Gameplay::ModeAssets assets;
+};
+
+// ---- the finish race ----------------------------------------------------------
+
+class ColorFinishManager;
+
+class ColorFinishGenerator : public engine::Behaviour {
+public:
+    static constexpr int TilesPerRow = 8;
+    static constexpr float RowSpacing = 3.f;
+    static constexpr float FinishDistance = 13.5f;
+    std::string finishKey, prefabKey;
+    float finishForwardOffset = 0.f;
+    int Count = 0;
+    std::string towerParentPath;
+    glm::vec3 scale{1.f}, finishScale{1.f};
+
+    void Generate(int rows, engine::GameObject& row, engine::GameObject* finish, const ColorsDataSO& colors,
+                  AINavigationData& nav, ColorGameManager& manager);
+    engine::Transform* TowerParent();
+
+private:
+    void SpawnFinish(int lastRow, engine::GameObject* finish, AINavigationData& nav);
+};
+
+class ColorFinishManager : public ColorGameManager {
+public:
+    static constexpr int MinRows = 20, MaxRowsExclusive = 80;
+    MorvaneFramework::FloatVariable* elapsedTimeToRemoveBlock = nullptr;
+    MorvaneFramework::IntVariable* finishedBots = nullptr;
+    MorvaneFramework::VoidEventChannel *closePopup = nullptr, *showTimerPopup = nullptr;
+    std::string botNamesKey = "StaticData/ColorFinish/BotNames.txt";
+    std::vector<std::string> namesList;
+    bool seedFromClock = true;
+    bool startBorder = false;
+    int rows = 0;  // fixed row count; 0 draws it
+
+    float ElapsedTimeToRemoveBlock() const override;
+    void ReadBotNamesToList(const std::string& text);
+    std::string GetRandomName() const;
+    int DrawNextColor() const override;
+
+protected:
+    const char* LogSource() const override { return "ColorFinish"; }
+    void LinkOwnAssets() override;
+    void BuildCourse() override;
+    void StartGame() override;
+    void SetUpBot(ColorBotBase& bot, int spawnIndex) override;
+    void OnSpawnStarted() override;
+    void OnSpawnEnded() override;
+    void OnCountdownStarted() override;
+    void OnCountdownEnded() override;
+    bool CallEnded() const override { return waitingTimer < 1.f; }
+    void WriteElapsed(int seconds) override;
+
+private:
+    void BuildCourseRows();
+};
+
+class ColorFinishBot : public ColorBotBase {
+public:
+    float speed = 2.f;
+    float MotionSpeedMultiplier = 0.1f;
+    int spawnedIndex = 0;
+    std::vector<glm::vec3> randomPath;
+    MorvaneFramework::IntVariable* finishedBots = nullptr;
+
+    ColorFinishBot() { passThrough = true; }
+    void Init(ColorGameManager* manager, AINavigationData* nav, const std::string& name);
+    void SetState(BotState next) override;
+    void OnGameStart() override;
+    int DestinationX() const { return destinationX; }
+    int DestinationY() const { return destinationY; }
+    // The next step's target (what `MOVING` heads for).
+    void CalculateNextCell();
+    void CalculatePathToNextColor();
+
+protected:
+    void OnWaitingChanged() override;
+    void OnOtherGround(bool) override {}
+    void FirstFrame() override;
+    void BeforeStart() override;
+
+private:
+    void PickRoamingTarget();
+    bool _randomMoving = false;
+    glm::vec3 randomTargetDirection{0.f};
+    int destinationX = 0, destinationY = 0;
+};
+
+class ColorFinishFinish : public engine::Behaviour {
+public:
+    MorvaneFramework::VoidEventChannel* OnPlayerEntered = nullptr;
+    MorvaneFramework::IntVariable *finishedBots = nullptr, *playerFinishPosition = nullptr;
+    std::map<std::string, std::string> assetKeys;
+    void Awake() override;
+    void OnTriggerEnter(engine::Component& other) override;
+
+private:
+    Gameplay::ModeAssets assets;
+};
+
+class ColorFinishFloor : public engine::Behaviour {
+public:
+    MorvaneFramework::VoidEventChannel *OnPlayerLosed = nullptr, *ShowLosePopup = nullptr;
+    std::map<std::string, std::string> assetKeys;
+    void Awake() override;
+    void OnTriggerEnter(engine::Component& other) override;
+
+private:
+    Gameplay::ModeAssets assets;
+};
+
+}  // namespace ColorModes

@@ -1,0 +1,224 @@
+#include "gameplay/modes/ModesContent.h"
+
+#include "engine/Prefab.h"
+#include "gameplay/modes/ColorModes.h"
+#include "gameplay/modes/ModeSupport.h"
+#include "gameplay/modes/RedGreenLight.h"
+#include "gameplay/player/ContentReading.h"
+
+namespace Gameplay {
+
+namespace {
+
+using namespace Parkour::Content;
+using engine::ComponentRegistry;
+
+void ReadPoints(const json& j, const char* field, std::vector<glm::vec3>& out) {
+    if (!j.contains(field)) return;
+    const json& list = j.at(field);
+    if (!list.is_array()) throw std::runtime_error(std::string("field \"") + field + "\" must be a list of points");
+    out.clear();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        glm::vec3 p{0.f};
+        const json one = {{"p", list[i]}};
+        try {
+            Read(one, "p", p);
+        } catch (const std::exception&) {
+            throw std::runtime_error(std::string("field \"") + field + "[" + std::to_string(i) +
+                                     "]\" must be an array of 3 numbers");
+        }
+        out.push_back(p);
+    }
+}
+
+// Asset links by field name: {"nextColorIndex": "TowerNextColorIndex", ...}.
+void ReadKeys(const json& j, std::initializer_list<const char*> fields, std::map<std::string, std::string>& out) {
+    if (!j.contains("assets")) return;
+    const json& keys = j.at("assets");
+    if (!keys.is_object()) throw std::runtime_error("field \"assets\" must be an object of asset keys");
+    for (const auto& [field, value] : keys.items()) {
+        bool known = false;
+        for (const char* f : fields) known |= field == f;
+        if (!known) throw std::runtime_error("field \"assets." + field + "\": not a link of this behaviour");
+        out[field] = Text(value, "assets." + field);
+    }
+}
+
+void ReadManager(ColorModes::ColorGameManager& m, const json& j, std::initializer_list<const char*> links) {
+    Read(j, "gameplayPauseDuraion", m.gameplayPauseDuraion);
+    Read(j, "waitingForRemoveBlockDuration", m.waitingForRemoveBlockDuration);
+    Read(j, "playerSpawnIndex", m.playerSpawnIndex);
+    Read(j, "easyBotsCount", m.easyBotsCount);
+    Read(j, "mediumBotsCount", m.mediumBotsCount);
+    Read(j, "hardBotsCount", m.hardBotsCount);
+    ReadPoints(j, "spawnPoints", m.spawnPoints);
+    Read(j, "colorsData", m.palette);
+    Read(j, "playerPrefab", m.playerPrefabKey);
+    Read(j, "easyBotPrefab", m.easyBotKey);
+    Read(j, "mediumBotPrefab", m.mediumBotKey);
+    Read(j, "hardBotPrefab", m.hardBotKey);
+    Read(j, "navData", m.navDataPath);
+    Read(j, "generator", m.generatorPath);
+    std::vector<const char*> all = {"nextColorIndex",       "playerHeightVar", "playerPosition", "totalPlayers",
+                                    "spawnedBots",          "isWaitingPaused", "levelTimer",     "showBotsPopup",
+                                    "OnGameWaitingStarted", "OnGameStarted"};
+    all.insert(all.end(), links.begin(), links.end());
+    if (j.contains("assets")) {
+        const json& keys = j.at("assets");
+        if (!keys.is_object()) throw std::runtime_error("field \"assets\" must be an object of asset keys");
+        for (const auto& [field, value] : keys.items()) {
+            if (std::find_if(all.begin(), all.end(), [&](const char* f) { return field == f; }) == all.end())
+                throw std::runtime_error("field \"assets." + field + "\": not a link of this behaviour");
+            m.assetKeys[field] = Text(value, "assets." + field);
+        }
+    }
+}
+
+void ReadBot(ColorModes::ColorBotBase& b, const json& j) {
+    Read(j, "MoveSpeed", b.MoveSpeed);
+    Read(j, "needTimeForColor", b.needTimeForColor);
+    Read(j, "wrongColorChance", b.wrongColorChance);
+    Read(j, "continueMovingChance", b.continueMovingChance);
+    Read(j, "GroundLayers", b.GroundLayers);
+    Read(j, "passThrough", b.passThrough);
+    Read(j, "playerLayer", b.playerLayer);
+    std::string state;
+    Read(j, "state", state);
+    if (state == "RANDOM_MOVMENT") b.state = ColorModes::BotState::RANDOM_MOVMENT;
+    else if (state == "WAITING_FOR_GAME_START" || state.empty()) b.state = ColorModes::BotState::WAITING_FOR_GAME_START;
+    else throw std::runtime_error("field \"state\": a bot starts in \"WAITING_FOR_GAME_START\" or \"RANDOM_MOVMENT\"");
+}
+
+}  // namespace
+
+void RegisterModeBehaviours() {
+    namespace RG = LegacyMirlo::RedGreenLight;
+    namespace CM = ColorModes;
+    ComponentRegistry::Register<ModePlayerInput>("ModePlayerInput",
+                                                 [](ModePlayerInput&, const json& j) { Only(j, {}); });
+    ComponentRegistry::Register<RG::RedGreenLightGame>(
+        "RedGreenLightGame", [](RG::RedGreenLightGame& g, const json& j) {
+            Only(j, {"prepareTime", "colliders", "girlAnimator", "player"});
+            Read(j, "prepareTime", g.prepareTimer.duration);
+            Read(j, "colliders", g.collidersPath);
+            Read(j, "girlAnimator", g.girlPath);
+            Read(j, "player", g.playerPath);
+        });
+    ComponentRegistry::Register<RG::LevelColliders>("LevelColliders", [](RG::LevelColliders& c, const json& j) {
+        Only(j, {"mainPlayZoneBlockCollider"});
+        Read(j, "mainPlayZoneBlockCollider", c.blockPath);
+    });
+    ComponentRegistry::Register<RG::GirlAnimator>("GirlAnimator", [](RG::GirlAnimator& g, const json& j) {
+        Only(j, {"body", "rotateTime", "faceToPlayerRotation", "faceAwayPlayerRotation"});
+        Read(j, "body", g.bodyPath);
+        Read(j, "rotateTime", g.rotateTime);
+        Read(j, "faceToPlayerRotation", g.faceToPlayerRotation);
+        Read(j, "faceAwayPlayerRotation", g.faceAwayPlayerRotation);
+    });
+    ComponentRegistry::Register<RG::RedGreenWinZone>("RedGreenWinZone",
+                                                     [](RG::RedGreenWinZone&, const json& j) { Only(j, {}); });
+    ComponentRegistry::Register<RG::BotMove>("BotMove", [](RG::BotMove&, const json& j) { Only(j, {}); });
+    ComponentRegistry::Register<RG::RedGreenLightBotBehaviour>("RedGreenLightBotBehaviour",
+                                                               [](RG::RedGreenLightBotBehaviour& b, const json& j) {
+                                                                   Only(j, {"game", "forward"});
+                                                                   Read(j, "game", b.gamePath);
+                                                                   glm::vec3 f(b.forward.x, b.forward.y, 0.f);
+                                                                   Read(j, "forward", f);
+                                                                   b.forward = {f.x, f.y};
+                                                               });
+
+    ComponentRegistry::Register<CM::ColorElement>("ColorElement",
+                                                  [](CM::ColorElement&, const json& j) { Only(j, {}); });
+    ComponentRegistry::Register<CM::AINavigationData>("AINavigationData", [](CM::AINavigationData& n, const json& j) {
+        Only(j, {"maxY", "pathToTower"});
+        Read(j, "maxY", n.maxYKey);
+        ReadPoints(j, "pathToTower", n.pathToTower);
+    });
+    ComponentRegistry::Register<CM::ColorPlayer>("ColorPlayer", [](CM::ColorPlayer& p, const json& j) {
+        Only(j, {"GroundedOffset", "GroundedRadius", "GroundLayers"});
+        Read(j, "GroundedOffset", p.GroundedOffset);
+        Read(j, "GroundedRadius", p.GroundedRadius);
+        Read(j, "GroundLayers", p.GroundLayers);
+    });
+    ComponentRegistry::Register<CM::TowerGenerator>("TowerGenerator", [](CM::TowerGenerator& g, const json& j) {
+        Only(j, {"finish", "prefab", "finishForwardOffset", "Radius", "angleDegrees", "heightStep", "rings",
+                 "ObjectsVar", "towerParent", "scale", "finishScale"});
+        Read(j, "finish", g.finishKey);
+        Read(j, "prefab", g.prefabKey);
+        Read(j, "finishForwardOffset", g.finishForwardOffset);
+        Read(j, "Radius", g.Radius);
+        Read(j, "angleDegrees", g.angleDegrees);
+        Read(j, "heightStep", g.heightStep);
+        Read(j, "rings", g.rings);
+        Read(j, "ObjectsVar", g.objectsVarKey);
+        Read(j, "towerParent", g.towerParentPath);
+        Read(j, "scale", g.scale);
+        Read(j, "finishScale", g.finishScale);
+    });
+    ComponentRegistry::Register<CM::ColorTowerManager>(
+        "ColorTowerManager", [](CM::ColorTowerManager& m, const json& j) {
+            Only(j, {"gameplayPauseDuraion", "waitingForRemoveBlockDuration", "playerSpawnIndex", "easyBotsCount",
+                     "mediumBotsCount", "hardBotsCount", "spawnPoints", "colorsData", "playerPrefab", "easyBotPrefab",
+                     "mediumBotPrefab", "hardBotPrefab", "navData", "generator", "assets"});
+            ReadManager(m, j, {"elapsedTimeToRemoveBlock", "OnBotSpawnStarted", "closeBotsPopup", "onPlayerFinished"});
+        });
+    ComponentRegistry::Register<CM::ColorBot>("ColorBot", [](CM::ColorBot& b, const json& j) {
+        Only(j, {"MoveSpeed", "needTimeForColor", "wrongColorChance", "continueMovingChance", "GroundLayers", "state",
+                 "passThrough", "playerLayer"});
+        ReadBot(b, j);
+        // The tower bot's speed varies by a twentieth either way.
+    });
+    ComponentRegistry::Register<CM::ColorTowerFinish>("ColorTowerFinish", [](CM::ColorTowerFinish& f, const json& j) {
+        Only(j, {"OnPlayerEntered"});
+        Read(j, "OnPlayerEntered", f.onPlayerEnteredKey);
+    });
+    ComponentRegistry::Register<CM::UI_LevelEndScreen>("UI_LevelEndScreen", [](CM::UI_LevelEndScreen& s,
+                                                                               const json& j) {
+        Only(j, {"baseGemsReward", "placeGemsBase", "placeGemsPenalty", "gemsAmount", "playerPositionVar", "openOn"});
+        Read(j, "openOn", s.openOnKey);
+        Read(j, "baseGemsReward", s.baseGemsReward);
+        Read(j, "placeGemsBase", s.placeGemsBase);
+        Read(j, "placeGemsPenalty", s.placeGemsPenalty);
+        Read(j, "gemsAmount", s.gemsAmountKey);
+        Read(j, "playerPositionVar", s.playerPositionKey);
+    });
+    ComponentRegistry::Register<CM::ColorFinishGenerator>(
+        "ColorFinishGenerator", [](CM::ColorFinishGenerator& g, const json& j) {
+            Only(j, {"finish", "prefab", "finishForwardOffset", "towerParent", "scale", "finishScale"});
+            Read(j, "finish", g.finishKey);
+            Read(j, "prefab", g.prefabKey);
+            Read(j, "finishForwardOffset", g.finishForwardOffset);
+            Read(j, "towerParent", g.towerParentPath);
+            Read(j, "scale", g.scale);
+            Read(j, "finishScale", g.finishScale);
+        });
+    ComponentRegistry::Register<CM::ColorFinishManager>(
+        "ColorFinishManager", [](CM::ColorFinishManager& m, const json& j) {
+            Only(j, {"gameplayPauseDuraion", "waitingForRemoveBlockDuration", "playerSpawnIndex", "easyBotsCount",
+                     "mediumBotsCount", "hardBotsCount", "spawnPoints", "colorsData", "playerPrefab", "easyBotPrefab",
+                     "mediumBotPrefab", "hardBotPrefab", "navData", "generator", "assets", "botNames", "seedFromClock",
+                     "rows"});
+            ReadManager(m, j, {"elapsedTimeToRemoveBlock", "finishedBots", "closePopup", "showTimerPopup"});
+            Read(j, "botNames", m.botNamesKey);
+            Read(j, "seedFromClock", m.seedFromClock);
+            Read(j, "rows", m.rows);
+        });
+    ComponentRegistry::Register<CM::ColorFinishBot>("ColorFinishBot", [](CM::ColorFinishBot& b, const json& j) {
+        Only(j, {"speed", "needTimeForColor", "wrongColorChance", "continueMovingChance", "GroundLayers", "state",
+                 "MotionSpeedMultiplier", "playerLayer", "passThrough"});
+        ReadBot(b, j);
+        Read(j, "speed", b.speed);
+        Read(j, "MotionSpeedMultiplier", b.MotionSpeedMultiplier);
+    });
+    ComponentRegistry::Register<CM::ColorFinishFinish>(
+        "ColorFinishFinish", [](CM::ColorFinishFinish& f, const json& j) {
+            Only(j, {"assets"});
+            ReadKeys(j, {"OnPlayerEntered", "finishedBots", "playerFinishPosition"}, f.assetKeys);
+        });
+    ComponentRegistry::Register<CM::ColorFinishFloor>("ColorFinishFloor", [](CM::ColorFinishFloor& f, const json& j) {
+        Only(j, {"assets"});
+        ReadKeys(j, {"OnPlayerLosed", "ShowLosePopup"}, f.assetKeys);
+    });
+}
+
+}  // namespace Gameplay

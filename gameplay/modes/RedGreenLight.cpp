@@ -1,0 +1,477 @@
+#include "gameplay/modes/RedGreenLight.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "core/base/Random.h"
+#include "core/base/ZEMTDebug.h"
+#include "engine/Euler.h"
+#include "engine/Time.h"
+#include "game/input/InputData.h"
+#include "game/input/WebInputService.h"
+#include "game/services/ConfigService.h"
+#include "game/services/ServiceContent.h"
+#include "game/services/ServiceLocator.h"
+#include "gameplay/modes/ModeSupport.h"
+#include "gameplay/player/ScriptableInputHandler.h"
+
+namespace LegacyMirlo::RedGreenLight {
+
+using ZEMTFramework::Core::Random;
+
+namespace {
+
+constexpr const char* kLog = "RedGreenLight";
+
+glm::vec2 ReadMovement(const Game::InputData* data) {
+    return data && data->HasVector2("Movement") ? data->GetVector2("Movement") : glm::vec2(0.f);
+}
+
+bool ReadJump(const Game::InputData* data) { return data && data->HasBool("Jump") && data->GetBool("Jump"); }
+
+engine::GameObject* FindFrom(const engine::GameObject& self, const std::string& path) {
+    if (path.empty()) return nullptr;
+    // Paths lead from the root of the object's hierarchy; "." is the root.
+    if (path == ".") return const_cast<engine::GameObject&>(self).transform()->root()->gameObject();
+    engine::Transform* root = const_cast<engine::GameObject&>(self).transform()->root();
+    engine::Transform* found = root->Find(path);
+    if (!found) ZEMTFramework::Core::ZEMTDebug::LogError("[RedGreenLight] no object \"" + path + "\"");
+    return found ? found->gameObject() : nullptr;
+}
+
+}  // namespace
+
+// ---- state machine ----------------------------------------------------------
+
+void RedGreenLightStateMachine::EnterState(GamePlayStateBase* state) {
+    if (_current) _current->OnExit();
+    _current = state;
+    if (_current) _current->OnEnter();
+    _isRunning = true;
+}
+
+void RedGreenLightStateMachine::Update() {
+    if (_isRunning && _current) _current->OnUpdate();
+}
+
+// ---- view -------------------------------------------------------------------
+
+void RedGreenUIView::PrepareState() {
+    prepareParent = tipText = true;
+    countDownText = mainGameParent = deadText = false;
+}
+
+void RedGreenUIView::ShowPrepareTimer(int seconds) {
+    if (seconds == _currentSecLeft) return;
+    _currentSecLeft = seconds;
+    tipText = false;
+    countDownText = true;
+    countDown = std::to_string(seconds);
+    Gameplay::ModeLog(kLog, "countdown " + countDown);
+}
+
+void RedGreenUIView::MainGameState() {
+    prepareParent = false;
+    mainGameParent = true;
+    deadText = false;
+}
+
+void RedGreenUIView::ShowGreenLight() {
+    goPanel = true;
+    stopPanel = false;
+}
+
+void RedGreenUIView::ShowRedLight() {
+    goPanel = false;
+    stopPanel = true;
+}
+
+void RedGreenUIView::ShowDeadText() {
+    prepareParent = mainGameParent = false;
+    deadText = true;
+}
+
+// ---- colliders and the preparation -----------------------------------------
+
+void LevelColliders::Awake() {
+    if (!mainPlayZoneBlockCollider && !blockPath.empty())
+        if (engine::GameObject* block = FindFrom(*gameObject(), blockPath)) mainPlayZoneBlockCollider = block;
+}
+
+void LevelColliders::SetPlayZoneBlocked(bool blocked) {
+    if (engine::GameObject* block = mainPlayZoneBlockCollider.Get()) block->SetActive(blocked);
+}
+
+float PrepareTimer::RemainingTime() const { return _running ? std::ceil(_left - 1e-4f) : 0.f; }
+
+bool PrepareTimer::Tick(float dt) {
+    if (!_running) return false;
+    _left -= dt;
+    if (_left > 1e-4f) return false;
+    _left = 0.f;
+    _running = false;
+    return true;
+}
+
+PreparingState::PreparingState(RedGreenUIView* view, PrepareTimer* timer, std::function<void()> startMainGame,
+                               LevelColliders* colliders, const float* frameTime)
+    : _redGreenUIView(view),
+      _prepareTimer(timer),
+      _startMainGame(std::move(startMainGame)),
+      _colliders(colliders),
+      _frameTime(frameTime) {}
+
+void PreparingState::OnEnter() {
+    _redGreenUIView->PrepareState();
+    _prepareTimer->Start();
+}
+
+void PreparingState::OnUpdate() {
+    const bool ended = _prepareTimer->Tick(*_frameTime);
+    const float left = _prepareTimer->RemainingTime();
+    if (!ended && left <= 3.f) _redGreenUIView->ShowPrepareTimer(static_cast<int>(std::ceil(left)));
+    if (ended && _startMainGame) _startMainGame();
+}
+
+void PreparingState::OnExit() {
+    if (_colliders) _colliders->SetPlayZoneBlocked(false);
+}
+
+// ---- the main game ----------------------------------------------------------
+
+MainGameState::MainGameState(RedGreenUIView* view, MainGameActions actions, const Game::RedGreenLightConfig& config,
+                             const Game::InputData* playerInputData, const float* frameTime)
+    : _redGreenUIView(view),
+      _actions(std::move(actions)),
+      _playerInputData(playerInputData),
+      _frameTime(frameTime),
+      _maxGreenLightDuration(config.MaxGreenLightDuration),
+      _minGreenLightDuration(config.MinGreenLightDuration),
+      _maxRedLightDuration(config.MaxRedLightDuration),
+      _minRedLightDuration(config.MinRedLightDuration),
+      _maxFakeShots(config.MaxFakeShots),
+      _fakeShotChance(config.FakeShotChance),
+      _fakeShotRollInterval(config.FakeShotRollInterval),
+      _timeForKill(config.TimeForKill) {}
+
+void MainGameState::OnEnter() {
+    _redGreenUIView->MainGameState();
+    TurnGreen();
+}
+
+void MainGameState::TurnGreen() {
+    _isRed = false;
+    if (_actions.greenLight) _actions.greenLight();
+    _fakeShotsDone = 0;
+    _timeSinceLastFakeShotCheck = 0.f;
+    _moveWhenRedTime = 0.f;
+    _phaseTime = Random::Range(_minGreenLightDuration, _maxGreenLightDuration);
+}
+
+void MainGameState::TurnRed() {
+    _isRed = true;
+    if (_actions.redLight) _actions.redLight();
+    _phaseTime = Random::Range(_minRedLightDuration, _maxRedLightDuration);
+}
+
+void MainGameState::OnUpdate() {
+    const float dt = *_frameTime;
+    _timePassed += dt;
+    if (_isRed) {
+        CheckMovement();
+        RollFakeShot();
+    }
+    if (_timePassed >= _phaseTime) {
+        _timePassed = 0.f;
+        if (_isRed) TurnGreen();
+        else TurnRed();
+    }
+}
+
+void MainGameState::CheckMovement() {
+    // The on-screen stick writes into the same input values here.
+    const bool moving = glm::length(ReadMovement(_playerInputData)) >= 0.1f;
+    if (moving) _moveWhenRedTime += *_frameTime;
+    if (!_playerDead && (_moveWhenRedTime >= _timeForKill || ReadJump(_playerInputData))) Kill();
+}
+
+void MainGameState::Kill() {
+    if (_actions.disablePlayerMovement) _actions.disablePlayerMovement();
+    if (_actions.playKillAnimation) _actions.playKillAnimation();
+    if (_actions.playGunshotAudio) _actions.playGunshotAudio();
+    _playerDead = true;
+    _redGreenUIView->ShowDeadText();
+    if (_actions.showLoseScreen) _actions.showLoseScreen();
+}
+
+void MainGameState::RollFakeShot() {
+    _timeSinceLastFakeShotCheck += *_frameTime;
+    if (_timeSinceLastFakeShotCheck < _fakeShotRollInterval || _fakeShotsDone >= _maxFakeShots) return;
+    _timeSinceLastFakeShotCheck = 0.f;
+    if (Random::Value() <= _fakeShotChance) {
+        if (_actions.playGunshotAudio) _actions.playGunshotAudio();
+        ++_fakeShotsDone;
+    }
+}
+
+// ---- the girl ---------------------------------------------------------------
+
+void GirlAnimator::Awake() {
+    engine::GameObject* found = bodyPath.empty() ? gameObject() : FindFrom(*gameObject(), bodyPath);
+    body = found ? found->transform() : nullptr;
+}
+
+void GirlAnimator::Turn(const glm::vec3& euler) {
+    engine::Transform* t = body.Get();
+    if (!t) return;
+    from = t->localRotation();
+    to = engine::EulerToQuat(euler);
+    elapsed = 0.f;
+    turning = true;
+}
+
+void GirlAnimator::Update() {
+    engine::Transform* t = body.Get();
+    if (!turning || !t) return;
+    elapsed += engine::Time::deltaTime();
+    const float k = rotateTime <= 0.f ? 1.f : std::min(1.f, elapsed / rotateTime);
+    t->SetLocalRotation(glm::slerp(from, to, k));
+    turning = k < 1.f;
+}
+
+// ---- the game ---------------------------------------------------------------
+
+RedGreenLightGame::RedGreenLightGame() = default;
+
+RedGreenLightGame::RedGreenLightGame(const RedGreenLightGame& other)
+    : engine::Behaviour(other),
+      prepareTimer(other.prepareTimer),
+      collidersPath(other.collidersPath),
+      girlPath(other.girlPath),
+      playerPath(other.playerPath) {}
+
+RedGreenLightGame::~RedGreenLightGame() = default;
+
+void RedGreenLightGame::Start() {
+    if (_isInit) return;
+    Game::RedGreenLightConfig loaded;
+    if (const Game::ConfigService* service = Game::ServiceLocator::TryGet<Game::ConfigService>();
+        service && service->GetRedGreenLightConfig()) {
+        loaded = *service->GetRedGreenLightConfig();
+    } else {
+        try {
+            loaded = Game::RedGreenLightConfig::FromJson(
+                Game::ServiceContent::LoadObject(Game::RedGreenLightConfig::Path), Game::RedGreenLightConfig::Path);
+        } catch (const std::exception& e) {
+            ZEMTFramework::Core::ZEMTDebug::LogError(std::string("[RedGreenLight] ") + e.what());
+            return;
+        }
+    }
+    std::shared_ptr<Game::InputData> input;
+    if (engine::GameObject* player = FindFrom(*gameObject(), playerPath)) {
+        if (auto* feed = player->GetComponent<Gameplay::ModePlayerInput>()) {
+            input = feed->Data();
+            engine::Handle<Gameplay::ModePlayerInput> handle = feed;
+            onKill = [handle] {
+                if (auto* f = handle.Get()) f->SetPlayerMoveEnabled(false);
+            };
+        }
+    }
+    if (!input)
+        if (auto* service = Game::ServiceLocator::TryGet<Game::WebInputService>())
+            input = std::shared_ptr<Game::InputData>(std::shared_ptr<void>(), service->Data());
+    Initialize(loaded, input);
+}
+
+void RedGreenLightGame::Initialize(const Game::RedGreenLightConfig& configuration,
+                                   std::shared_ptr<Game::InputData> input) {
+    config = configuration;
+    playerInputData = std::move(input);
+    if (engine::GameObject* c = FindFrom(*gameObject(), collidersPath)) colliders = c->GetComponent<LevelColliders>();
+    if (engine::GameObject* g = FindFrom(*gameObject(), girlPath)) girlAnimator = g->GetComponent<GirlAnimator>();
+    if (colliders) colliders->SetPlayZoneBlocked(true);
+    _preparingState = std::make_unique<PreparingState>(
+        &_redGreenUIView, &prepareTimer, [this] { StartMainGame(); }, colliders.Get(), &frameTime);
+    MainGameActions actions;
+    actions.redLight = [this] { RedLight(); };
+    actions.greenLight = [this] { GreenLight(); };
+    actions.playGunshotAudio = [this] { PlayGunshotAudio(); };
+    actions.showLoseScreen = [this] { ShowLoseScreen(); };
+    actions.disablePlayerMovement = [this] {
+        if (auto* service = Game::ServiceLocator::TryGet<Game::WebInputService>()) service->SetPlayerMoveEnabled(false);
+        if (onKill) onKill();
+        Gameplay::ModeLog(kLog, "player killed");
+    };
+    _mainGameState = std::make_unique<MainGameState>(&_redGreenUIView, std::move(actions), config,
+                                                     playerInputData.get(), &frameTime);
+    _stateMachine.EnterState(_preparingState.get());
+    _isInit = true;
+    Gameplay::ModeLog(kLog, "preparing, " + std::to_string(static_cast<int>(prepareTimer.duration)) + " s");
+}
+
+void RedGreenLightGame::Update() {
+    if (!_isInit) return;
+    frameTime = engine::Time::deltaTime();
+    // The wait for the lose window starts with the frame after the kill.
+    if (loseScreenIn >= 0.f) {
+        loseScreenIn -= frameTime;
+        if (loseScreenIn <= 1e-4f) {
+            loseScreenIn = -1.f;
+            auto* opener = Game::ServiceLocator::TryGet<Gameplay::IWindowOpener>();
+            const bool opened = opener && opener->OpenWindow(LoseWindow);
+            Gameplay::ModeLog(kLog, std::string(LoseWindow) + (opened ? " opened" : " asked for (no window service)"));
+        }
+    }
+    _stateMachine.Update();
+}
+
+void RedGreenLightGame::OnDestroy() {
+    if (_preparingState) _preparingState->Dispose();
+}
+
+void RedGreenLightGame::GreenLight() {
+    _redGreenUIView.ShowGreenLight();
+    if (girlAnimator) girlAnimator->TurnAway();
+    IsRedLight = false;
+    Gameplay::ModeLog(kLog, "green light");
+    OnLightChanged.Invoke(Light::Green);
+}
+
+void RedGreenLightGame::RedLight() {
+    _redGreenUIView.ShowRedLight();
+    if (girlAnimator) girlAnimator->TurnToPlayer();
+    IsRedLight = true;
+    Gameplay::ModeLog(kLog, "red light");
+    OnLightChanged.Invoke(Light::Red);
+}
+
+void RedGreenLightGame::PlayGunshotAudio() {
+    ++gunshots;
+    Gameplay::ModeLog(kLog, "gunshot");
+}
+
+void RedGreenLightGame::StartMainGame() {
+    Gameplay::ModeLog(kLog, "main game");
+    _stateMachine.EnterState(_mainGameState.get());
+}
+
+void RedGreenLightGame::ShowLoseScreen() { loseScreenIn = LoseScreenDelay; }
+
+// ---- the win zone -----------------------------------------------------------
+
+void RedGreenWinZone::OnTriggerEnter(engine::Component& other) {
+    if (_isInTrigger || !other.gameObject()->CompareTag("Player")) return;
+    _isInTrigger = true;
+    Gameplay::ModeLog(kLog, "player crossed the zone");
+}
+
+// ---- bots -------------------------------------------------------------------
+
+BotMove::BotMove() : _inputData(std::make_shared<Game::InputData>()) {}
+BotMove::BotMove(const BotMove& other) : engine::Behaviour(other), _inputData(std::make_shared<Game::InputData>()) {}
+
+void BotMove::Awake() {
+    SetMovement(glm::vec2(0.f));
+    SetJump(false);
+    if (auto* handler = gameObject()->GetComponent<Parkour::Scripts::ScriptableInputHandler>())
+        handler->SetInputData(_inputData);
+}
+
+void BotMove::SetMovement(glm::vec2 movement) { _inputData->Set("Movement", movement); }
+void BotMove::SetJump(bool jump) { _inputData->Set("Jump", jump); }
+
+void RedGreenLightBotBehaviour::Start() {
+    move = gameObject()->GetComponent<BotMove>();
+    if (engine::GameObject* g = FindFrom(*gameObject(), gamePath)) game = g->GetComponent<RedGreenLightGame>();
+    if (RedGreenLightGame* g = game.Get()) {
+        const auto& c = g->Config();
+        _minBotDelay = c.MinBotDelay;
+        _maxBotDelay = c.MaxBotDelay;
+        _botMovePoints = c.BotMovePoints;
+        engine::Handle<RedGreenLightBotBehaviour> self = this;
+        lightSubscription = g->OnLightChanged.Subscribe([self](const Light& light) {
+            if (auto* bot = self.Get()) bot->OnLightChanged(light);
+        });
+        subscribed = true;
+    }
+    randomMovement = randomJumping = true;
+    jumpPhase = 0;
+}
+
+void RedGreenLightBotBehaviour::OnDestroy() {
+    if (subscribed)
+        if (RedGreenLightGame* g = game.Get()) g->OnLightChanged.Unsubscribe(lightSubscription);
+    subscribed = false;
+}
+
+void RedGreenLightBotBehaviour::Update() {
+    const float dt = engine::Time::deltaTime();
+    clock += dt;
+    BotMove* m = move.Get();
+    if (!m) return;
+    // Scheduled directions, in order, after their delays.
+    for (auto& s : scheduled)
+        if (!s.cancelled && clock >= s.at) {
+            s.cancelled = true;
+            movement = s.direction;
+            m->SetMovement(movement);
+        }
+    std::erase_if(scheduled, [](const Scheduled& s) { return s.cancelled; });
+
+    if (randomMovement && !_botMovePoints.empty()) {
+        const glm::vec3 here = transform()->position();
+        if (_currentMovePoint < 0 || glm::length(_botMovePoints[_currentMovePoint] - here) < 0.2f)
+            _currentMovePoint = Random::Range(0, static_cast<int>(_botMovePoints.size()));
+        glm::vec3 d = _botMovePoints[_currentMovePoint] - here;
+        d = glm::length(d) < 1e-5f ? glm::vec3(0.f) : glm::normalize(d);
+        movement = {d.x, d.z};
+        m->SetMovement(movement);
+    }
+    if (randomJumping) {
+        // One frame waited, then: release, wait 0.5 to 4 s, press for a frame.
+        if (jumpPhase == 0) {
+            jumpPhase = 1;
+        } else if (jumpPhase == 1) {
+            m->SetJump(false);
+            jumpWait = Random::Range(0.5f, 4.f);
+            jumpPhase = 2;
+        } else if (jumpPhase == 2) {
+            jumpWait -= dt;
+            if (jumpWait <= 0.f) {
+                m->SetJump(true);
+                jumpPhase = 1;
+            }
+        }
+    }
+}
+
+void RedGreenLightBotBehaviour::Schedule(glm::vec2 direction) {
+    scheduled.push_back({clock + Random::Range(_minBotDelay, _maxBotDelay), direction, false});
+}
+
+void RedGreenLightBotBehaviour::OnLightChanged(Light light) {
+    if (_isFinished) return;
+    randomMovement = false;
+    randomJumping = false;
+    if (BotMove* m = move.Get()) m->SetJump(false);
+    if (light == Light::Green) {
+        randomJumping = true;
+        jumpPhase = 0;
+        Schedule(forward);
+    } else {
+        Schedule(glm::vec2(0.f));
+    }
+}
+
+void RedGreenLightBotBehaviour::OnTriggerEnter(engine::Component& other) {
+    if (_isFinished || !other.gameObject()->CompareTag("Finish")) return;
+    _isFinished = true;
+    // Only the latest pending direction is the one the finish cancels.
+    if (!scheduled.empty()) scheduled.back().cancelled = true;
+    Schedule(glm::vec2(0.f));
+    Gameplay::ModeLog(kLog, gameObject()->name() + " crossed the zone");
+}
+
+}  // namespace LegacyMirlo::RedGreenLight

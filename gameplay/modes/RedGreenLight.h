@@ -1,0 +1,282 @@
+#pragma once
+// Red light, green light: the player crosses a play zone while the girl
+// turns between green (moving allowed) and red (moving or jumping long
+// enough kills). A preparation countdown opens the play zone; bots cross
+// beside the player, walking on green and stopping on red after their own
+// delays; fake gunshots unsettle the player in red.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "core/base/Event.h"
+#include "engine/GameObject.h"
+#include "game/services/GameStaticData.h"
+
+namespace Game {
+class InputData;
+}
+
+namespace LegacyMirlo::RedGreenLight {
+
+enum class Light : std::uint8_t { Red = 0, Green = 1 };
+
+class GamePlayStateBase {
+public:
+    virtual ~GamePlayStateBase() = default;
+    virtual void OnEnter() = 0;
+    virtual void OnUpdate() = 0;
+    virtual void OnExit() = 0;
+};
+
+class RedGreenLightStateMachine {
+public:
+    void EnterState(GamePlayStateBase* state);
+    // Nothing before the first state.
+    void Update();
+    GamePlayStateBase* Current() const { return _current; }
+
+private:
+    GamePlayStateBase* _current = nullptr;
+    bool _isRunning = false;
+};
+
+// The mode's head-up view: which panels show and the countdown's number.
+class RedGreenUIView {
+public:
+    void PrepareState();
+    void ShowPrepareTimer(int seconds);
+    void MainGameState();
+    void ShowGreenLight();
+    void ShowRedLight();
+    void ShowDeadText();
+
+    bool prepareParent = false, countDownText = false, tipText = false, mainGameParent = false, goPanel = false,
+         stopPanel = false, deadText = false;
+    std::string countDown;
+
+private:
+    int _currentSecLeft = -1;
+};
+
+// Blocks the play zone while the preparation runs.
+class LevelColliders : public engine::Behaviour {
+public:
+    engine::Handle<engine::GameObject> mainPlayZoneBlockCollider;
+    std::string blockPath;
+    void Awake() override;
+    void SetPlayZoneBlocked(bool blocked);
+};
+
+// A countdown of whole seconds (game time), ending once.
+class PrepareTimer {
+public:
+    float duration = 5.f;
+    void Start() {
+        _left = duration;
+        _running = true;
+    }
+    // Whole seconds left, counting down in whole-second steps.
+    float RemainingTime() const;
+    // Advances by `dt`; true on the frame it ends.
+    bool Tick(float dt);
+    bool Running() const { return _running; }
+
+private:
+    float _left = 0.f;
+    bool _running = false;
+};
+
+class PreparingState : public GamePlayStateBase {
+public:
+    PreparingState(RedGreenUIView* view, PrepareTimer* timer, std::function<void()> startMainGame,
+                   LevelColliders* colliders, const float* frameTime);
+    void OnEnter() override;
+    void OnUpdate() override;
+    void OnExit() override;
+    void Dispose() { _startMainGame = nullptr; }
+
+private:
+    RedGreenUIView* _redGreenUIView;
+    PrepareTimer* _prepareTimer;
+    std::function<void()> _startMainGame;
+    LevelColliders* _colliders;
+    const float* _frameTime;
+};
+
+// What the main state asks of the game around it.
+struct MainGameActions {
+    std::function<void()> redLight, greenLight, playGunshotAudio, showLoseScreen;
+    std::function<void()> disablePlayerMovement, playKillAnimation;
+};
+
+class MainGameState : public GamePlayStateBase {
+public:
+    MainGameState(RedGreenUIView* view, MainGameActions actions, const Game::RedGreenLightConfig& config,
+                  const Game::InputData* playerInputData, const float* frameTime);
+    void OnEnter() override;
+    void OnUpdate() override;
+    void OnExit() override {}
+
+    bool PlayerDead() const { return _playerDead; }
+    bool IsRed() const { return _isRed; }
+    float MoveWhenRedTime() const { return _moveWhenRedTime; }
+    float PhaseTime() const { return _phaseTime; }
+    int FakeShotsDone() const { return _fakeShotsDone; }
+
+private:
+    void TurnGreen();
+    void TurnRed();
+    void CheckMovement();
+    void RollFakeShot();
+    void Kill();
+
+    RedGreenUIView* _redGreenUIView;
+    MainGameActions _actions;
+    const Game::InputData* _playerInputData;
+    const float* _frameTime;
+    float _maxGreenLightDuration, _minGreenLightDuration, _maxRedLightDuration, _minRedLightDuration;
+    int _maxFakeShots;
+    float _fakeShotChance, _fakeShotRollInterval;
+    float _timePassed = 0.f, _phaseTime = 0.f;
+    int _fakeShotsDone = 0;
+    float _timeSinceLastFakeShotCheck = 0.f, _timeForKill, _moveWhenRedTime = 0.f;
+    bool _playerDead = false;
+    bool _isRed = false;
+};
+
+class GirlAnimator : public engine::Behaviour {
+public:
+    std::string bodyPath;
+    float rotateTime = 0.3f;
+    glm::vec3 faceToPlayerRotation{0.f, 180.f, 0.f}, faceAwayPlayerRotation{0.f};
+    void Awake() override;
+    void Update() override;
+    void TurnToPlayer() { Turn(faceToPlayerRotation); }
+    void TurnAway() { Turn(faceAwayPlayerRotation); }
+
+private:
+    void Turn(const glm::vec3& euler);
+    engine::Handle<engine::Transform> body;
+    glm::quat from{1.f, 0.f, 0.f, 0.f}, to{1.f, 0.f, 0.f, 0.f};
+    float elapsed = 0.f;
+    bool turning = false;
+};
+
+class RedGreenLightGame : public engine::Behaviour {
+public:
+    static constexpr float LoseScreenDelay = 3.f;
+    static constexpr const char* LoseWindow = "LoseWindow";
+
+    ZEMTFramework::Core::Event<const Light&> OnLightChanged;
+    PrepareTimer prepareTimer;
+    bool IsRedLight = false;
+    // Object paths from this one.
+    std::string collidersPath, girlPath, playerPath;
+
+    RedGreenLightGame();
+    RedGreenLightGame(const RedGreenLightGame& other);
+    ~RedGreenLightGame() override;
+
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // Builds the mode on a configuration and the player's input values.
+    void Initialize(const Game::RedGreenLightConfig& config, std::shared_ptr<Game::InputData> playerInputData);
+
+    void GreenLight();
+    void RedLight();
+    void PlayGunshotAudio();
+    void StartMainGame();
+    void ShowLoseScreen();
+
+    const RedGreenUIView& View() const { return _redGreenUIView; }
+    MainGameState* MainState() const { return _mainGameState.get(); }
+    bool IsInit() const { return _isInit; }
+    int GunshotsPlayed() const { return gunshots; }
+    const Game::RedGreenLightConfig& Config() const { return config; }
+    // What `disablePlayerMovement` and the kill animation act on.
+    std::function<void()> onKill;
+
+private:
+    RedGreenUIView _redGreenUIView;
+    RedGreenLightStateMachine _stateMachine;
+    std::unique_ptr<PreparingState> _preparingState;
+    std::unique_ptr<MainGameState> _mainGameState;
+    Game::RedGreenLightConfig config;
+    std::shared_ptr<Game::InputData> playerInputData;
+    engine::Handle<LevelColliders> colliders;
+    engine::Handle<GirlAnimator> girlAnimator;
+    float frameTime = 0.f;
+    float loseScreenIn = -1.f;
+    int gunshots = 0;
+    bool _isInit = false;
+};
+
+// Marks the crossing of the zone by the player.
+class RedGreenWinZone : public engine::Behaviour {
+public:
+    void OnTriggerEnter(engine::Component& other) override;
+    bool IsInTrigger() const { return _isInTrigger; }
+
+private:
+    bool _isInTrigger = false;
+};
+
+// A bot's input: its own input values for its character.
+class BotMove : public engine::Behaviour {
+public:
+    BotMove();
+    BotMove(const BotMove& other);
+    void Awake() override;
+    void SetMovement(glm::vec2 movement);
+    void SetJump(bool jump);
+    const std::shared_ptr<Game::InputData>& Data() const { return _inputData; }
+
+private:
+    std::shared_ptr<Game::InputData> _inputData;
+};
+
+class RedGreenLightBotBehaviour : public engine::Behaviour {
+public:
+    glm::vec2 forward{0.f, 1.f};
+    std::string gamePath;
+
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    void OnTriggerEnter(engine::Component& other) override;
+
+    bool IsFinished() const { return _isFinished; }
+    glm::vec2 Movement() const { return movement; }
+
+private:
+    void OnLightChanged(Light light);
+    void Schedule(glm::vec2 direction);
+
+    engine::Handle<RedGreenLightGame> game;
+    engine::Handle<BotMove> move;
+    std::vector<glm::vec3> _botMovePoints;
+    float _minBotDelay = 0.f, _maxBotDelay = 0.f;
+    bool _isFinished = false;
+    int _currentMovePoint = -1;
+    bool randomMovement = false, randomJumping = false;
+    float jumpWait = 0.f;
+    int jumpPhase = 0;
+    glm::vec2 movement{0.f};
+    struct Scheduled {
+        float at;
+        glm::vec2 direction;
+        bool cancelled;
+    };
+    std::vector<Scheduled> scheduled;
+    float clock = 0.f;
+    ZEMTFramework::Core::EventSubscription lightSubscription{};
+    bool subscribed = false;
+};
+
+}  // namespace LegacyMirlo::RedGreenLight
