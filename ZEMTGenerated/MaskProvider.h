@@ -3,737 +3,750 @@
 #pragma once
 #include <cstdint>
 
-namespace ZEMTFramework::Core {
-struct ZEMTMaskWords {
-    int Index = 0;
-    std::uint64_t Mask01 = 0;
-    std::uint64_t Mask02 = 0;
-    std::uint64_t Mask03 = 0;
-};
+namespace ZEMTFramework::Core
+{
+	struct ZEMTMaskWords
+	{
+		int Index = 0;
+		std::uint64_t Mask01 = 0;
+		std::uint64_t Mask02 = 0;
+		std::uint64_t Mask03 = 0;
+	};
 
-class MaskWordsProvider {
-public:
-    static ZEMTMaskWords GetEmptyMaskFunc() {
-        ZEMTMaskWords m;
-        m.Index = -999;
-        return m;
-    }
+	class MaskWordsProvider
+	{
+	public:
+		static ZEMTMaskWords GetEmptyMaskFunc()
+		{
+			ZEMTMaskWords m;
+			m.Index = -999;
+			return m;
+		}
 
-    static ZEMTMaskWords GetPlusFunc(const ZEMTMaskWords& l, const ZEMTMaskWords& r) {
-        ZEMTMaskWords m;
-        m.Mask01 = l.Mask01 | r.Mask01;
-        m.Mask02 = l.Mask02 | r.Mask02;
-        m.Mask03 = l.Mask03 | r.Mask03;
-        return m;
-    }
+		static ZEMTMaskWords GetPlusFunc(const ZEMTMaskWords& l, const ZEMTMaskWords& r)
+		{
+			ZEMTMaskWords m;
+			m.Mask01 = l.Mask01 | r.Mask01;
+			m.Mask02 = l.Mask02 | r.Mask02;
+			m.Mask03 = l.Mask03 | r.Mask03;
+			return m;
+		}
 
-    static ZEMTMaskWords GetMinusFunc(const ZEMTMaskWords& l, const ZEMTMaskWords& r) {
-        ZEMTMaskWords m;
-        m.Mask01 = l.Mask01 & ~r.Mask01;
-        m.Mask02 = l.Mask02 & ~r.Mask02;
-        m.Mask03 = l.Mask03 & ~r.Mask03;
-        return m;
-    }
+		static ZEMTMaskWords GetMinusFunc(const ZEMTMaskWords& l, const ZEMTMaskWords& r)
+		{
+			ZEMTMaskWords m;
+			m.Mask01 = l.Mask01 & ~r.Mask01;
+			m.Mask02 = l.Mask02 & ~r.Mask02;
+			m.Mask03 = l.Mask03 & ~r.Mask03;
+			return m;
+		}
 
-    static bool GetEqualityOfMasksFunc(const ZEMTMaskWords& mask, const ZEMTMaskWords& other) {
-        return true && mask.Mask01 == other.Mask01 && mask.Mask02 == other.Mask02 && mask.Mask03 == other.Mask03;
-    }
+		static bool GetEqualityOfMasksFunc(const ZEMTMaskWords& mask, const ZEMTMaskWords& other)
+		{
+			return true && mask.Mask01 == other.Mask01 && mask.Mask02 == other.Mask02 && mask.Mask03 == other.Mask03;
+		}
 
-    static int GetHashCodeFunc(const ZEMTMaskWords& mask) {
-        std::uint32_t hash = 0;
-        hash += 3u * static_cast<std::uint32_t>(mask.Mask01 ^ (mask.Mask01 >> 32));
-        hash += 6u * static_cast<std::uint32_t>(mask.Mask02 ^ (mask.Mask02 >> 32));
-        hash += 9u * static_cast<std::uint32_t>(mask.Mask03 ^ (mask.Mask03 >> 32));
-        return static_cast<int>(hash);
-    }
+		static int GetHashCodeFunc(const ZEMTMaskWords& mask)
+		{
+			std::uint32_t hash = 0;
+			hash += 3u * static_cast<std::uint32_t>(mask.Mask01 ^ (mask.Mask01 >> 32));
+			hash += 6u * static_cast<std::uint32_t>(mask.Mask02 ^ (mask.Mask02 >> 32));
+			hash += 9u * static_cast<std::uint32_t>(mask.Mask03 ^ (mask.Mask03 >> 32));
+			return static_cast<int>(hash);
+		}
 
-    static bool ContainsFunc(const ZEMTMaskWords& original, const ZEMTMaskWords& other) {
-        return (original.Mask01 & other.Mask01) != 0 && (original.Mask02 & other.Mask02) != 0 &&
-               (original.Mask03 & other.Mask03) != 0;
-    }
+		static bool ContainsFunc(const ZEMTMaskWords& original, const ZEMTMaskWords& other)
+		{
+			return (original.Mask01 & other.Mask01) != 0
+					&& (original.Mask02 & other.Mask02) != 0
+					&& (original.Mask03 & other.Mask03) != 0;
+		}
 
-    static ZEMTMaskWords ForPosition(int position) {
-        ZEMTMaskWords m;
-        m.Index = position;
-        switch (position) {
-            case 0:  // ActorChildsProviderComponent
-                m.Mask01 = 1ull << 2;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 1:  // UIBusyTagComponent
-                m.Mask01 = 1ull << 3;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 2:  // AdditionalCanvasTagComponent
-                m.Mask01 = 1ull << 4;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 3:  // StateInfoComponent
-                m.Mask01 = 1ull << 5;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 4:  // EngineTransformComponent
-                m.Mask01 = 1ull << 6;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 5:  // PredicatesComponent
-                m.Mask01 = 1ull << 7;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 6:  // InputActionsComponent
-                m.Mask01 = 1ull << 8;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 7:  // GameLogicTagComponent
-                m.Mask01 = 1ull << 9;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 8:  // CounterUITagComponent
-                m.Mask01 = 1ull << 10;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 9:  // FirebaseReadyTagComponent
-                m.Mask01 = 1ull << 11;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 10:  // InterstitialAdSettingsComponent
-                m.Mask01 = 1ull << 12;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 11:  // BannerSizeInfoComponent
-                m.Mask01 = 1ull << 13;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 12:  // QuestCompletedTagComponent
-                m.Mask01 = 1ull << 14;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 13:  // DailyQuestsHolderComponent
-                m.Mask01 = 1ull << 15;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 14:  // UITagComponent
-                m.Mask01 = 1ull << 16;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 15:  // AbilityTagComponent
-                m.Mask01 = 1ull << 17;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 16:  // ActorProviderComponent
-                m.Mask01 = 1ull << 18;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 17:  // QuestsHolderComponent
-                m.Mask01 = 1ull << 19;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 18:  // DailyQuestsStateComponent
-                m.Mask01 = 1ull << 20;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 19:  // StickTagComponent
-                m.Mask01 = 1ull << 21;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 20:  // MainCameraComponent
-                m.Mask01 = 1ull << 22;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 21:  // ViewReadyTagComponent
-                m.Mask01 = 1ull << 23;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 22:  // ViewReferenceGameObjectComponent
-                m.Mask01 = 1ull << 24;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 23:  // ViewDestructionDelayedComponent
-                m.Mask01 = 1ull << 25;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 24:  // UIGroupTagComponent
-                m.Mask01 = 1ull << 26;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 25:  // TimeProviderComponent
-                m.Mask01 = 1ull << 27;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 26:  // AdditionalAbilityIndexComponent
-                m.Mask01 = 1ull << 28;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 27:  // AbilitiesHolderComponent
-                m.Mask01 = 1ull << 29;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 28:  // CountersHolderComponent
-                m.Mask01 = 1ull << 30;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 29:  // ParentComponent
-                m.Mask01 = 1ull << 31;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 30:  // CachedEntitiesGlobalHolderComponent
-                m.Mask01 = 1ull << 32;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 31:  // ActorContainerID
-                m.Mask01 = 1ull << 33;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 32:  // ResourceDropRewardComponent
-                m.Mask01 = 1ull << 34;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 33:  // ParticleResourceCapacityComponent
-                m.Mask01 = 1ull << 35;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 34:  // LoadingRemoteConfigInfoComponent
-                m.Mask01 = 1ull << 36;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 35:  // CheckTwoComponent
-                m.Mask01 = 1ull << 37;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 36:  // PoolableTagComponent
-                m.Mask01 = 1ull << 38;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 37:  // PlayerTagComponent
-                m.Mask01 = 1ull << 39;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 38:  // NavMeshAgentComponent
-                m.Mask01 = 1ull << 40;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 39:  // ItemTagComponent
-                m.Mask01 = 1ull << 41;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 40:  // InputListenerTagComponent
-                m.Mask01 = 1ull << 42;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 41:  // StrategiesForCoroutineUpdateHolder
-                m.Mask01 = 1ull << 43;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 42:  // StrategyOnInitComponent
-                m.Mask01 = 1ull << 44;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 43:  // TransformComponent
-                m.Mask01 = 1ull << 45;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 44:  // TimersHolderComponent
-                m.Mask01 = 1ull << 46;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 45:  // QuestsHistoryComponent
-                m.Mask01 = 1ull << 47;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 46:  // RewardsLocalHolderComponent
-                m.Mask01 = 1ull << 48;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 47:  // InjectMoveAnimatorUpdateContextComponent
-                m.Mask01 = 1ull << 49;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 48:  // AnimationCheckOutsHolderComponent
-                m.Mask01 = 1ull << 50;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 49:  // StrategiesToIdentifierComponent
-                m.Mask01 = 1ull << 51;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 50:  // SoundLockerTagComponent
-                m.Mask01 = 1ull << 52;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 51:  // SavePositionComponent
-                m.Mask01 = 1ull << 53;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 52:  // LegacyMainMenuStateComponent
-                m.Mask01 = 1ull << 54;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 53:  // QuestTagComponent
-                m.Mask01 = 1ull << 55;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 54:  // QuestManualStartTagComponent
-                m.Mask01 = 1ull << 56;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 55:  // InitOnAddAbilityTagComponent
-                m.Mask01 = 1ull << 57;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 56:  // PassiveAbilityTag
-                m.Mask01 = 1ull << 58;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 57:  // VisualQueueLockComponent
-                m.Mask01 = 1ull << 59;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 58:  // ViewReferenceComponent
-                m.Mask01 = 1ull << 60;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 59:  // UIPriorityIndexComponent
-                m.Mask01 = 1ull << 61;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 60:  // PoolableViewsProviderComponent
-                m.Mask01 = 1ull << 62;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 61:  // LayerInfoComponent
-                m.Mask01 = 1ull << 63;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 62:  // IgnoreReferenceContainerTagComponent
-                m.Mask01 = 1ull << 63;
-                m.Mask02 = 1ull << 3;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 63:  // AfterLifeTagComponent
-                m.Mask01 = 1ull << 63;
-                m.Mask02 = 1ull << 4;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 64:  // AnimatorStateComponent
-                m.Mask01 = 1ull << 63;
-                m.Mask02 = 1ull << 5;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 65:  // AppVersionComponent
-                m.Mask01 = 1ull << 63;
-                m.Mask02 = 1ull << 6;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 66:  // AbilityOwnerComponent
-                m.Mask01 = 1ull << 63;
-                m.Mask02 = 1ull << 7;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 67:  // DescriptionsLibraryComponent
-                m.Mask01 = 1ull << 63;
-                m.Mask02 = 1ull << 8;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 68:  // TestInitComponent
-                m.Mask01 = 1ull << 63;
-                m.Mask02 = 1ull << 9;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 69:  // UntilSuccessStrategyNodeComponent
-                m.Mask01 = 1ull << 63;
-                m.Mask02 = 1ull << 10;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 70:  // ActionsExecuteHelperComponent
-                m.Mask01 = 1ull << 63;
-                m.Mask02 = 1ull << 11;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 71:  // SoundCustomVolumeComponent
-                m.Mask01 = 1ull << 63;
-                m.Mask02 = 1ull << 12;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 72:  // LegacyVolumeComponent
-                m.Mask01 = 1ull << 63;
-                m.Mask02 = 1ull << 13;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 73:  // QuestsStateComponent
-                m.Mask01 = 1ull << 63;
-                m.Mask02 = 1ull << 14;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 74:  // OverlapSphereCastContext
-                m.Mask01 = 1ull << 63;
-                m.Mask02 = 1ull << 15;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 75:  // GameStateComponent
-                m.Mask01 = 1ull << 63;
-                m.Mask02 = 1ull << 16;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 76:  // WaitStateComponent
-                m.Mask01 = 1ull << 63;
-                m.Mask02 = 1ull << 17;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 77:  // TestSerializationComponent
-                m.Mask01 = 1ull << 63;
-                m.Mask02 = 1ull << 18;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 78:  // RewardTagComponent
-                m.Mask01 = 1ull << 63;
-                m.Mask02 = 1ull << 19;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 79:  // IsDeadTagComponent
-                m.Mask01 = 1ull << 63;
-                m.Mask02 = 1ull << 20;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 80:  // LegacyLevelInProgressStateComponent
-                m.Mask01 = 1ull << 63;
-                m.Mask02 = 1ull << 21;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 81:  // FollowCameraTagComponent
-                m.Mask01 = 1ull << 63;
-                m.Mask02 = 1ull << 22;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 82:  // OverrideAnimatorComponent
-                m.Mask01 = 1ull << 63;
-                m.Mask02 = 1ull << 23;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 83:  // SphereCastContext
-                m.Mask01 = 1ull << 63;
-                m.Mask02 = 1ull << 24;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 84:  // ScenarioAnimationComponent
-                m.Mask01 = 1ull << 63;
-                m.Mask02 = 1ull << 25;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 85:  // MultipleStrategiesOnInitComponent
-                m.Mask01 = 1ull << 63;
-                m.Mask02 = 1ull << 26;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 86:  // CacheCounterValuesComponent
-                m.Mask01 = 1ull << 63;
-                m.Mask02 = 1ull << 27;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 87:  // DrawRuleTagComponent
-                m.Mask01 = 1ull << 63;
-                m.Mask02 = 1ull << 28;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 88:  // GlobalCooldownTagComponent
-                m.Mask01 = 1ull << 63;
-                m.Mask02 = 1ull << 29;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 89:  // AdsSDKReadyTagComponent
-                m.Mask01 = 1ull << 63;
-                m.Mask02 = 1ull << 30;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 90:  // NoAdsGlobalTagComponent
-                m.Mask01 = 1ull << 63;
-                m.Mask02 = 1ull << 31;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 91:  // AdsManagerTagComponent
-                m.Mask01 = 1ull << 63;
-                m.Mask02 = 1ull << 32;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 92:  // SetupAfterViewTagComponent
-                m.Mask01 = 1ull << 63;
-                m.Mask02 = 1ull << 33;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 93:  // LegacyWinStateComponent
-                m.Mask01 = 1ull << 63;
-                m.Mask02 = 1ull << 34;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 94:  // RunTimeQuestTagComponent
-                m.Mask01 = 1ull << 63;
-                m.Mask02 = 1ull << 35;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 95:  // QuestInfoComponent
-                m.Mask01 = 1ull << 63;
-                m.Mask02 = 1ull << 36;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 96:  // LayerProviderComponent
-                m.Mask01 = 1ull << 63;
-                m.Mask02 = 1ull << 37;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 97:  // StateContextComponent
-                m.Mask01 = 1ull << 63;
-                m.Mask02 = 1ull << 38;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 98:  // TestReactComponent
-                m.Mask01 = 1ull << 63;
-                m.Mask02 = 1ull << 39;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 99:  // SoundVolumeComponent
-                m.Mask01 = 1ull << 63;
-                m.Mask02 = 1ull << 40;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 100:  // DrawMoveConfigComponent
-                m.Mask01 = 1ull << 63;
-                m.Mask02 = 1ull << 41;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 101:  // ViewDependencyTagComponent
-                m.Mask01 = 1ull << 63;
-                m.Mask02 = 1ull << 42;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 102:  // UIViewReferenceComponent
-                m.Mask01 = 1ull << 63;
-                m.Mask02 = 1ull << 43;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 103:  // SingleContainerHolderComponent
-                m.Mask01 = 1ull << 63;
-                m.Mask02 = 1ull << 44;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 104:  // AIStrategyComponent
-                m.Mask01 = 1ull << 63;
-                m.Mask02 = 1ull << 45;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 105:  // AbilityPredicateComponent
-                m.Mask01 = 1ull << 63;
-                m.Mask02 = 1ull << 46;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 106:  // MainCanvasTagComponent
-                m.Mask01 = 1ull << 63;
-                m.Mask02 = 1ull << 47;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 107:  // RadiusComponent
-                m.Mask01 = 1ull << 63;
-                m.Mask02 = 1ull << 48;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 108:  // CameraTagComponent
-                m.Mask01 = 1ull << 63;
-                m.Mask02 = 1ull << 49;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 109:  // StateDataComponent
-                m.Mask01 = 1ull << 63;
-                m.Mask02 = 1ull << 50;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 110:  // AbilityByGuidTagComponent
-                m.Mask01 = 1ull << 63;
-                m.Mask02 = 1ull << 51;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 111:  // EngineRectTransformComponent
-                m.Mask01 = 1ull << 63;
-                m.Mask02 = 1ull << 52;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 112:  // TextComponent
-                m.Mask01 = 1ull << 63;
-                m.Mask02 = 1ull << 53;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 113:  // OnApplicationQuitTagComponent
-                m.Mask01 = 1ull << 63;
-                m.Mask02 = 1ull << 54;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 114:  // NPCTagComponent
-                m.Mask01 = 1ull << 63;
-                m.Mask02 = 1ull << 55;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 115:  // NetworkEntityTagComponent
-                m.Mask01 = 1ull << 63;
-                m.Mask02 = 1ull << 56;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 116:  // NameComponent
-                m.Mask01 = 1ull << 63;
-                m.Mask02 = 1ull << 57;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 117:  // InputOverUIComponent
-                m.Mask01 = 1ull << 63;
-                m.Mask02 = 1ull << 58;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 118:  // ChildActorsHolderComponent
-                m.Mask01 = 1ull << 63;
-                m.Mask02 = 1ull << 59;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 119:  // AfterLifeCompleteTagComponent
-                m.Mask01 = 1ull << 63;
-                m.Mask02 = 1ull << 60;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 120:  // StrategySideExecuteComponent
-                m.Mask01 = 1ull << 63;
-                m.Mask02 = 1ull << 61;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 121:  // CustomVolumeSoundsHolderComponent
-                m.Mask01 = 1ull << 63;
-                m.Mask02 = 1ull << 62;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 122:  // OnCooldownTagComponent
-                m.Mask01 = 1ull << 63;
-                m.Mask02 = 1ull << 63;
-                m.Mask03 = 1ull << 0;
-                break;
-            case 123:  // AppLovinInfoComponent
-                m.Mask01 = 1ull << 0;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 3;
-                break;
-            case 124:  // UIAccessProviderComponent
-                m.Mask01 = 1ull << 0;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 4;
-                break;
-            case 125:  // ResourceDropPointProviderComponent
-                m.Mask01 = 1ull << 0;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 5;
-                break;
-            case 126:  // TweenSequencerProviderComponent
-                m.Mask01 = 1ull << 0;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 6;
-                break;
-            case 127:  // ActionsWithPredicateHolderComponent
-                m.Mask01 = 1ull << 0;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 7;
-                break;
-            case 128:  // ActionsHolderComponent
-                m.Mask01 = 1ull << 0;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 8;
-                break;
-            case 129:  // AsyncActionsHolderComponent
-                m.Mask01 = 1ull << 0;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 9;
-                break;
-            case 130:  // PlayerPointsComponent
-                m.Mask01 = 1ull << 0;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 10;
-                break;
-            case 131:  // DrawRuleEntitiesHolderComponent
-                m.Mask01 = 1ull << 0;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 11;
-                break;
-            case 132:  // CooldownComponent
-                m.Mask01 = 1ull << 0;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 12;
-                break;
-            case 133:  // TestComponent
-                m.Mask01 = 1ull << 0;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 13;
-                break;
-            case 134:  // TestWorldSingleComponent
-                m.Mask01 = 1ull << 0;
-                m.Mask02 = 1ull << 0;
-                m.Mask03 = 1ull << 14;
-                break;
-            default: break;
-        }
-        return m;
-    }
-};
-}  // namespace ZEMTFramework::Core
+		static ZEMTMaskWords ForPosition(int position)
+		{
+			ZEMTMaskWords m;
+			m.Index = position;
+			switch (position)
+			{
+				case 0: // ActorChildsProviderComponent
+					m.Mask01 = 1ull << 2;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 1: // UIBusyTagComponent
+					m.Mask01 = 1ull << 3;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 2: // AdditionalCanvasTagComponent
+					m.Mask01 = 1ull << 4;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 3: // StateInfoComponent
+					m.Mask01 = 1ull << 5;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 4: // EngineTransformComponent
+					m.Mask01 = 1ull << 6;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 5: // PredicatesComponent
+					m.Mask01 = 1ull << 7;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 6: // InputActionsComponent
+					m.Mask01 = 1ull << 8;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 7: // GameLogicTagComponent
+					m.Mask01 = 1ull << 9;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 8: // CounterUITagComponent
+					m.Mask01 = 1ull << 10;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 9: // FirebaseReadyTagComponent
+					m.Mask01 = 1ull << 11;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 10: // InterstitialAdSettingsComponent
+					m.Mask01 = 1ull << 12;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 11: // BannerSizeInfoComponent
+					m.Mask01 = 1ull << 13;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 12: // QuestCompletedTagComponent
+					m.Mask01 = 1ull << 14;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 13: // DailyQuestsHolderComponent
+					m.Mask01 = 1ull << 15;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 14: // UITagComponent
+					m.Mask01 = 1ull << 16;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 15: // AbilityTagComponent
+					m.Mask01 = 1ull << 17;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 16: // ActorProviderComponent
+					m.Mask01 = 1ull << 18;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 17: // QuestsHolderComponent
+					m.Mask01 = 1ull << 19;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 18: // DailyQuestsStateComponent
+					m.Mask01 = 1ull << 20;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 19: // StickTagComponent
+					m.Mask01 = 1ull << 21;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 20: // MainCameraComponent
+					m.Mask01 = 1ull << 22;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 21: // ViewReadyTagComponent
+					m.Mask01 = 1ull << 23;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 22: // ViewReferenceGameObjectComponent
+					m.Mask01 = 1ull << 24;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 23: // ViewDestructionDelayedComponent
+					m.Mask01 = 1ull << 25;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 24: // UIGroupTagComponent
+					m.Mask01 = 1ull << 26;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 25: // TimeProviderComponent
+					m.Mask01 = 1ull << 27;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 26: // AdditionalAbilityIndexComponent
+					m.Mask01 = 1ull << 28;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 27: // AbilitiesHolderComponent
+					m.Mask01 = 1ull << 29;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 28: // CountersHolderComponent
+					m.Mask01 = 1ull << 30;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 29: // ParentComponent
+					m.Mask01 = 1ull << 31;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 30: // CachedEntitiesGlobalHolderComponent
+					m.Mask01 = 1ull << 32;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 31: // ActorContainerID
+					m.Mask01 = 1ull << 33;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 32: // ResourceDropRewardComponent
+					m.Mask01 = 1ull << 34;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 33: // ParticleResourceCapacityComponent
+					m.Mask01 = 1ull << 35;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 34: // LoadingRemoteConfigInfoComponent
+					m.Mask01 = 1ull << 36;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 35: // CheckTwoComponent
+					m.Mask01 = 1ull << 37;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 36: // PoolableTagComponent
+					m.Mask01 = 1ull << 38;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 37: // PlayerTagComponent
+					m.Mask01 = 1ull << 39;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 38: // NavMeshAgentComponent
+					m.Mask01 = 1ull << 40;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 39: // ItemTagComponent
+					m.Mask01 = 1ull << 41;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 40: // InputListenerTagComponent
+					m.Mask01 = 1ull << 42;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 41: // StrategiesForCoroutineUpdateHolder
+					m.Mask01 = 1ull << 43;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 42: // StrategyOnInitComponent
+					m.Mask01 = 1ull << 44;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 43: // TransformComponent
+					m.Mask01 = 1ull << 45;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 44: // TimersHolderComponent
+					m.Mask01 = 1ull << 46;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 45: // QuestsHistoryComponent
+					m.Mask01 = 1ull << 47;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 46: // RewardsLocalHolderComponent
+					m.Mask01 = 1ull << 48;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 47: // InjectMoveAnimatorUpdateContextComponent
+					m.Mask01 = 1ull << 49;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 48: // AnimationCheckOutsHolderComponent
+					m.Mask01 = 1ull << 50;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 49: // StrategiesToIdentifierComponent
+					m.Mask01 = 1ull << 51;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 50: // SoundLockerTagComponent
+					m.Mask01 = 1ull << 52;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 51: // SavePositionComponent
+					m.Mask01 = 1ull << 53;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 52: // LegacyMainMenuStateComponent
+					m.Mask01 = 1ull << 54;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 53: // QuestTagComponent
+					m.Mask01 = 1ull << 55;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 54: // QuestManualStartTagComponent
+					m.Mask01 = 1ull << 56;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 55: // InitOnAddAbilityTagComponent
+					m.Mask01 = 1ull << 57;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 56: // PassiveAbilityTag
+					m.Mask01 = 1ull << 58;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 57: // VisualQueueLockComponent
+					m.Mask01 = 1ull << 59;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 58: // ViewReferenceComponent
+					m.Mask01 = 1ull << 60;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 59: // UIPriorityIndexComponent
+					m.Mask01 = 1ull << 61;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 60: // PoolableViewsProviderComponent
+					m.Mask01 = 1ull << 62;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 61: // LayerInfoComponent
+					m.Mask01 = 1ull << 63;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 62: // IgnoreReferenceContainerTagComponent
+					m.Mask01 = 1ull << 63;
+					m.Mask02 = 1ull << 3;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 63: // AfterLifeTagComponent
+					m.Mask01 = 1ull << 63;
+					m.Mask02 = 1ull << 4;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 64: // AnimatorStateComponent
+					m.Mask01 = 1ull << 63;
+					m.Mask02 = 1ull << 5;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 65: // AppVersionComponent
+					m.Mask01 = 1ull << 63;
+					m.Mask02 = 1ull << 6;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 66: // AbilityOwnerComponent
+					m.Mask01 = 1ull << 63;
+					m.Mask02 = 1ull << 7;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 67: // DescriptionsLibraryComponent
+					m.Mask01 = 1ull << 63;
+					m.Mask02 = 1ull << 8;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 68: // TestInitComponent
+					m.Mask01 = 1ull << 63;
+					m.Mask02 = 1ull << 9;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 69: // UntilSuccessStrategyNodeComponent
+					m.Mask01 = 1ull << 63;
+					m.Mask02 = 1ull << 10;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 70: // ActionsExecuteHelperComponent
+					m.Mask01 = 1ull << 63;
+					m.Mask02 = 1ull << 11;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 71: // SoundCustomVolumeComponent
+					m.Mask01 = 1ull << 63;
+					m.Mask02 = 1ull << 12;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 72: // LegacyVolumeComponent
+					m.Mask01 = 1ull << 63;
+					m.Mask02 = 1ull << 13;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 73: // QuestsStateComponent
+					m.Mask01 = 1ull << 63;
+					m.Mask02 = 1ull << 14;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 74: // OverlapSphereCastContext
+					m.Mask01 = 1ull << 63;
+					m.Mask02 = 1ull << 15;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 75: // GameStateComponent
+					m.Mask01 = 1ull << 63;
+					m.Mask02 = 1ull << 16;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 76: // WaitStateComponent
+					m.Mask01 = 1ull << 63;
+					m.Mask02 = 1ull << 17;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 77: // TestSerializationComponent
+					m.Mask01 = 1ull << 63;
+					m.Mask02 = 1ull << 18;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 78: // RewardTagComponent
+					m.Mask01 = 1ull << 63;
+					m.Mask02 = 1ull << 19;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 79: // IsDeadTagComponent
+					m.Mask01 = 1ull << 63;
+					m.Mask02 = 1ull << 20;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 80: // LegacyLevelInProgressStateComponent
+					m.Mask01 = 1ull << 63;
+					m.Mask02 = 1ull << 21;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 81: // FollowCameraTagComponent
+					m.Mask01 = 1ull << 63;
+					m.Mask02 = 1ull << 22;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 82: // OverrideAnimatorComponent
+					m.Mask01 = 1ull << 63;
+					m.Mask02 = 1ull << 23;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 83: // SphereCastContext
+					m.Mask01 = 1ull << 63;
+					m.Mask02 = 1ull << 24;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 84: // ScenarioAnimationComponent
+					m.Mask01 = 1ull << 63;
+					m.Mask02 = 1ull << 25;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 85: // MultipleStrategiesOnInitComponent
+					m.Mask01 = 1ull << 63;
+					m.Mask02 = 1ull << 26;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 86: // CacheCounterValuesComponent
+					m.Mask01 = 1ull << 63;
+					m.Mask02 = 1ull << 27;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 87: // DrawRuleTagComponent
+					m.Mask01 = 1ull << 63;
+					m.Mask02 = 1ull << 28;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 88: // GlobalCooldownTagComponent
+					m.Mask01 = 1ull << 63;
+					m.Mask02 = 1ull << 29;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 89: // AdsSDKReadyTagComponent
+					m.Mask01 = 1ull << 63;
+					m.Mask02 = 1ull << 30;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 90: // NoAdsGlobalTagComponent
+					m.Mask01 = 1ull << 63;
+					m.Mask02 = 1ull << 31;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 91: // AdsManagerTagComponent
+					m.Mask01 = 1ull << 63;
+					m.Mask02 = 1ull << 32;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 92: // SetupAfterViewTagComponent
+					m.Mask01 = 1ull << 63;
+					m.Mask02 = 1ull << 33;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 93: // LegacyWinStateComponent
+					m.Mask01 = 1ull << 63;
+					m.Mask02 = 1ull << 34;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 94: // RunTimeQuestTagComponent
+					m.Mask01 = 1ull << 63;
+					m.Mask02 = 1ull << 35;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 95: // QuestInfoComponent
+					m.Mask01 = 1ull << 63;
+					m.Mask02 = 1ull << 36;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 96: // LayerProviderComponent
+					m.Mask01 = 1ull << 63;
+					m.Mask02 = 1ull << 37;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 97: // StateContextComponent
+					m.Mask01 = 1ull << 63;
+					m.Mask02 = 1ull << 38;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 98: // TestReactComponent
+					m.Mask01 = 1ull << 63;
+					m.Mask02 = 1ull << 39;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 99: // SoundVolumeComponent
+					m.Mask01 = 1ull << 63;
+					m.Mask02 = 1ull << 40;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 100: // DrawMoveConfigComponent
+					m.Mask01 = 1ull << 63;
+					m.Mask02 = 1ull << 41;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 101: // ViewDependencyTagComponent
+					m.Mask01 = 1ull << 63;
+					m.Mask02 = 1ull << 42;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 102: // UIViewReferenceComponent
+					m.Mask01 = 1ull << 63;
+					m.Mask02 = 1ull << 43;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 103: // SingleContainerHolderComponent
+					m.Mask01 = 1ull << 63;
+					m.Mask02 = 1ull << 44;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 104: // AIStrategyComponent
+					m.Mask01 = 1ull << 63;
+					m.Mask02 = 1ull << 45;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 105: // AbilityPredicateComponent
+					m.Mask01 = 1ull << 63;
+					m.Mask02 = 1ull << 46;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 106: // MainCanvasTagComponent
+					m.Mask01 = 1ull << 63;
+					m.Mask02 = 1ull << 47;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 107: // RadiusComponent
+					m.Mask01 = 1ull << 63;
+					m.Mask02 = 1ull << 48;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 108: // CameraTagComponent
+					m.Mask01 = 1ull << 63;
+					m.Mask02 = 1ull << 49;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 109: // StateDataComponent
+					m.Mask01 = 1ull << 63;
+					m.Mask02 = 1ull << 50;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 110: // AbilityByGuidTagComponent
+					m.Mask01 = 1ull << 63;
+					m.Mask02 = 1ull << 51;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 111: // EngineRectTransformComponent
+					m.Mask01 = 1ull << 63;
+					m.Mask02 = 1ull << 52;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 112: // TextComponent
+					m.Mask01 = 1ull << 63;
+					m.Mask02 = 1ull << 53;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 113: // OnApplicationQuitTagComponent
+					m.Mask01 = 1ull << 63;
+					m.Mask02 = 1ull << 54;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 114: // NPCTagComponent
+					m.Mask01 = 1ull << 63;
+					m.Mask02 = 1ull << 55;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 115: // NetworkEntityTagComponent
+					m.Mask01 = 1ull << 63;
+					m.Mask02 = 1ull << 56;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 116: // NameComponent
+					m.Mask01 = 1ull << 63;
+					m.Mask02 = 1ull << 57;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 117: // InputOverUIComponent
+					m.Mask01 = 1ull << 63;
+					m.Mask02 = 1ull << 58;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 118: // ChildActorsHolderComponent
+					m.Mask01 = 1ull << 63;
+					m.Mask02 = 1ull << 59;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 119: // AfterLifeCompleteTagComponent
+					m.Mask01 = 1ull << 63;
+					m.Mask02 = 1ull << 60;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 120: // StrategySideExecuteComponent
+					m.Mask01 = 1ull << 63;
+					m.Mask02 = 1ull << 61;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 121: // CustomVolumeSoundsHolderComponent
+					m.Mask01 = 1ull << 63;
+					m.Mask02 = 1ull << 62;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 122: // OnCooldownTagComponent
+					m.Mask01 = 1ull << 63;
+					m.Mask02 = 1ull << 63;
+					m.Mask03 = 1ull << 0;
+					break;
+				case 123: // AppLovinInfoComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 3;
+					break;
+				case 124: // UIAccessProviderComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 4;
+					break;
+				case 125: // ResourceDropPointProviderComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 5;
+					break;
+				case 126: // TweenSequencerProviderComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 6;
+					break;
+				case 127: // ActionsWithPredicateHolderComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 7;
+					break;
+				case 128: // ActionsHolderComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 8;
+					break;
+				case 129: // AsyncActionsHolderComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 9;
+					break;
+				case 130: // PlayerPointsComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 10;
+					break;
+				case 131: // DrawRuleEntitiesHolderComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 11;
+					break;
+				case 132: // CooldownComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 12;
+					break;
+				case 133: // TestComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 13;
+					break;
+				case 134: // TestWorldSingleComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 14;
+					break;
+				default:
+					break;
+			}
+			return m;
+		}
+	};
+}

@@ -2,13 +2,14 @@
 #include <memory>
 #include <typeindex>
 
+#include "core/ecs/TypesMap.h"
+#include "commands/SystemSetterHelpers.h"
+#include "commands/LocalCommandListener.h"
+#include "commands/RequestWorld.h"
 #include "DunroFramework/states/GameFlowLinks.h"
 #include "DunroFramework/states/LegacyServicesBoot.h"
 #include "DunroFramework/states/LevelStates.h"
 #include "DunroFramework/states/MenuFlowStates.h"
-#include "commands/LocalCommandListener.h"
-#include "commands/RequestWorld.h"
-#include "commands/SystemSetterHelpers.h"
 #include "commands/WaitingCommandsSystems.h"
 #include "commands/records/AbilityCommands.h"
 #include "commands/records/AdCommands.h"
@@ -49,7 +50,6 @@
 #include "core/bridge/ActorProviderComponent.h"
 #include "core/bridge/BaseGameController.h"
 #include "core/counters/ICounter.h"
-#include "core/ecs/TypesMap.h"
 #include "game/GameStateComponent.h"
 #include "game/ads/AdPlacementComponents.h"
 #include "game/ads/AdPlacementSystems.h"
@@ -95,3290 +95,2315 @@
 #include "ui/UISystem.h"
 #include "ui/VisualQueue.h"
 
-namespace ZEMTFramework::Core {
-class GameObjectLayersSystemBindContainerForSys final : public ISystemSetter {
-public:
-    void BindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Components::GameObjectLayersSystem>(system);
-        Entity& owner = SystemSetterHelpers::OwnerOf(s);
-        World& world = *owner.GetWorld();
-        (void)owner;
-        (void)world;
-        SystemSetterHelpers::RunSteps(
-            [&] {
-                LocalCommandListener<::Commands::SetLayerCommand>::AddListener(
-                    world.GetIndex(), static_cast<IReactCommand<::Commands::SetLayerCommand>*>(&s));
-            },
-            [&] {
-                LocalCommandListener<::Commands::SetLayerCommand>::RemoveListener(world.GetIndex(),
-                                                                                  static_cast<ISystem*>(&s));
-            },
-            [&] { SystemSetterHelpers::FillRequired(s.actorChildsProvider, owner); },
-            [&] { s.actorChildsProvider = nullptr; });
-    }
-
-    void UnBindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Components::GameObjectLayersSystem>(system);
-        Entity* owner = s.GetOwner();
-        if (owner && owner->GetWorld()) {
-            World& world = *owner->GetWorld();
-            (void)world;
-            LocalCommandListener<::Commands::SetLayerCommand>::RemoveListener(owner->GetWorldId(),
-                                                                              static_cast<ISystem*>(&s));
-        }
-        s.actorChildsProvider = nullptr;
-    }
-};
-
-class StickInputSystemBindContainerForSys final : public ISystemSetter {
-public:
-    void BindSystem(ISystem* system) override { (void)system; }
-
-    void UnBindSystem(ISystem* system) override { (void)system; }
-};
-
-class PoolingSystemBindContainerForSys final : public ISystemSetter {
-public:
-    void BindSystem(ISystem* system) override { (void)system; }
-
-    void UnBindSystem(ISystem* system) override { (void)system; }
-};
-
-class InitChildActorsSystemBindContainerForSys final : public ISystemSetter {
-public:
-    void BindSystem(ISystem* system) override { (void)system; }
-
-    void UnBindSystem(ISystem* system) override { (void)system; }
-};
-
-class DestroyEntityWorldSystemBindContainerForSys final : public ISystemSetter {
-public:
-    void BindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::ZEMTFramework::Core::DestroyEntityWorldSystem>(system);
-        Entity& owner = SystemSetterHelpers::OwnerOf(s);
-        World& world = *owner.GetWorld();
-        (void)owner;
-        (void)world;
-        SystemSetterHelpers::RunSteps(
-            [&] {
-                world.AddGlobalReactCommand<::Commands::DestroyEntityWorldCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::DestroyEntityWorldCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::DestroyEntityWorldCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::DestroyEntityWorldCommand>*>(&s));
-            },
-            [&] {
-                world.AddGlobalReactCommand<::Commands::DeleteActorCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::DeleteActorCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::DeleteActorCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::DeleteActorCommand>*>(&s));
-            });
-    }
-
-    void UnBindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::ZEMTFramework::Core::DestroyEntityWorldSystem>(system);
-        Entity* owner = s.GetOwner();
-        if (owner && owner->GetWorld()) {
-            World& world = *owner->GetWorld();
-            (void)world;
-            world.RemoveGlobalReactCommand<::Commands::DestroyEntityWorldCommand>(
-                static_cast<IReactGlobalCommand<::Commands::DestroyEntityWorldCommand>*>(&s));
-            world.RemoveGlobalReactCommand<::Commands::DeleteActorCommand>(
-                static_cast<IReactGlobalCommand<::Commands::DeleteActorCommand>*>(&s));
-        }
-    }
-};
-
-class DrawResourceByPrefabFromEntityToUIEntitySystemBindContainerForSys final : public ISystemSetter {
-public:
-    void BindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Systems::DrawResourceByPrefabFromEntityToUIEntitySystem>(system);
-        Entity& owner = SystemSetterHelpers::OwnerOf(s);
-        World& world = *owner.GetWorld();
-        (void)owner;
-        (void)world;
-        SystemSetterHelpers::RunSteps(
-            [&] {
-                LocalCommandListener<::Commands::DrawGlobalResourceRewardCommand>::AddListener(
-                    world.GetIndex(), static_cast<IReactCommand<::Commands::DrawGlobalResourceRewardCommand>*>(&s));
-            },
-            [&] {
-                LocalCommandListener<::Commands::DrawGlobalResourceRewardCommand>::RemoveListener(
-                    world.GetIndex(), static_cast<ISystem*>(&s));
-            },
-            [&] {
-                world.AddGlobalReactCommand<::Commands::ResetStateCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::ResetStateCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::ResetStateCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::ResetStateCommand>*>(&s));
-            });
-    }
-
-    void UnBindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Systems::DrawResourceByPrefabFromEntityToUIEntitySystem>(system);
-        Entity* owner = s.GetOwner();
-        if (owner && owner->GetWorld()) {
-            World& world = *owner->GetWorld();
-            (void)world;
-            LocalCommandListener<::Commands::DrawGlobalResourceRewardCommand>::RemoveListener(
-                owner->GetWorldId(), static_cast<ISystem*>(&s));
-            world.RemoveGlobalReactCommand<::Commands::ResetStateCommand>(
-                static_cast<IReactGlobalCommand<::Commands::ResetStateCommand>*>(&s));
-        }
-    }
-};
-
-class SaveAndLoadToSeparateFileLocalSystemBindContainerForSys final : public ISystemSetter {
-public:
-    void BindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Systems::SaveAndLoadToSeparateFileLocalSystem>(system);
-        Entity& owner = SystemSetterHelpers::OwnerOf(s);
-        World& world = *owner.GetWorld();
-        (void)owner;
-        (void)world;
-        SystemSetterHelpers::RunSteps(
-            [&] {
-                world.AddGlobalReactCommand<::Commands::LoadCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::LoadCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::LoadCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::LoadCommand>*>(&s));
-            },
-            [&] {
-                world.AddGlobalReactCommand<::Commands::SaveCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::SaveCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::SaveCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::SaveCommand>*>(&s));
-            });
-    }
-
-    void UnBindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Systems::SaveAndLoadToSeparateFileLocalSystem>(system);
-        Entity* owner = s.GetOwner();
-        if (owner && owner->GetWorld()) {
-            World& world = *owner->GetWorld();
-            (void)world;
-            world.RemoveGlobalReactCommand<::Commands::LoadCommand>(
-                static_cast<IReactGlobalCommand<::Commands::LoadCommand>*>(&s));
-            world.RemoveGlobalReactCommand<::Commands::SaveCommand>(
-                static_cast<IReactGlobalCommand<::Commands::SaveCommand>*>(&s));
-        }
-    }
-};
-
-class TimersGlobalSystemBindContainerForSys final : public ISystemSetter {
-public:
-    void BindSystem(ISystem* system) override { (void)system; }
-
-    void UnBindSystem(ISystem* system) override { (void)system; }
-};
-
-class LoadingScreenUISystemBindContainerForSys final : public ISystemSetter {
-public:
-    void BindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Systems::LoadingScreenUISystem>(system);
-        Entity& owner = SystemSetterHelpers::OwnerOf(s);
-        World& world = *owner.GetWorld();
-        (void)owner;
-        (void)world;
-        SystemSetterHelpers::RunSteps(
-            [&] {
-                LocalCommandListener<::Commands::ShowUICommand>::AddListener(
-                    world.GetIndex(), static_cast<IReactCommand<::Commands::ShowUICommand>*>(&s));
-            },
-            [&] {
-                LocalCommandListener<::Commands::ShowUICommand>::RemoveListener(world.GetIndex(),
-                                                                                static_cast<ISystem*>(&s));
-            },
-            [&] {
-                LocalCommandListener<::Commands::HideUICommand>::AddListener(
-                    world.GetIndex(), static_cast<IReactCommand<::Commands::HideUICommand>*>(&s));
-            },
-            [&] {
-                LocalCommandListener<::Commands::HideUICommand>::RemoveListener(world.GetIndex(),
-                                                                                static_cast<ISystem*>(&s));
-            },
-            [&] {
-                world.AddGlobalReactCommand<::Commands::SetLoadingProgressMaxCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::SetLoadingProgressMaxCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::SetLoadingProgressMaxCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::SetLoadingProgressMaxCommand>*>(&s));
-            },
-            [&] {
-                world.AddGlobalReactCommand<::Commands::AddLoadingProgressCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::AddLoadingProgressCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::AddLoadingProgressCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::AddLoadingProgressCommand>*>(&s));
-            });
-    }
-
-    void UnBindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Systems::LoadingScreenUISystem>(system);
-        Entity* owner = s.GetOwner();
-        if (owner && owner->GetWorld()) {
-            World& world = *owner->GetWorld();
-            (void)world;
-            LocalCommandListener<::Commands::ShowUICommand>::RemoveListener(owner->GetWorldId(),
-                                                                            static_cast<ISystem*>(&s));
-            LocalCommandListener<::Commands::HideUICommand>::RemoveListener(owner->GetWorldId(),
-                                                                            static_cast<ISystem*>(&s));
-            world.RemoveGlobalReactCommand<::Commands::SetLoadingProgressMaxCommand>(
-                static_cast<IReactGlobalCommand<::Commands::SetLoadingProgressMaxCommand>*>(&s));
-            world.RemoveGlobalReactCommand<::Commands::AddLoadingProgressCommand>(
-                static_cast<IReactGlobalCommand<::Commands::AddLoadingProgressCommand>*>(&s));
-        }
-    }
-};
-
-class FirebaseAnalyticsSystemBindContainerForSys final : public ISystemSetter {
-public:
-    void BindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Systems::FirebaseAnalyticsSystem>(system);
-        Entity& owner = SystemSetterHelpers::OwnerOf(s);
-        World& world = *owner.GetWorld();
-        (void)owner;
-        (void)world;
-        SystemSetterHelpers::RunSteps(
-            [&] {
-                world.AddGlobalReactCommand<::Commands::AnalyticsEventCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::AnalyticsEventCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::AnalyticsEventCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::AnalyticsEventCommand>*>(&s));
-            },
-            [&] {
-                world.AddGlobalReactCommand<::Commands::InterstitialAdImpressionCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::InterstitialAdImpressionCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::InterstitialAdImpressionCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::InterstitialAdImpressionCommand>*>(&s));
-            },
-            [&] {
-                world.AddGlobalReactCommand<::Commands::RewardedAdImpressionCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::RewardedAdImpressionCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::RewardedAdImpressionCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::RewardedAdImpressionCommand>*>(&s));
-            },
-            [&] {
-                world.AddGlobalReactCommand<::Commands::BannerAdImpressionCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::BannerAdImpressionCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::BannerAdImpressionCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::BannerAdImpressionCommand>*>(&s));
-            });
-    }
-
-    void UnBindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Systems::FirebaseAnalyticsSystem>(system);
-        Entity* owner = s.GetOwner();
-        if (owner && owner->GetWorld()) {
-            World& world = *owner->GetWorld();
-            (void)world;
-            world.RemoveGlobalReactCommand<::Commands::AnalyticsEventCommand>(
-                static_cast<IReactGlobalCommand<::Commands::AnalyticsEventCommand>*>(&s));
-            world.RemoveGlobalReactCommand<::Commands::InterstitialAdImpressionCommand>(
-                static_cast<IReactGlobalCommand<::Commands::InterstitialAdImpressionCommand>*>(&s));
-            world.RemoveGlobalReactCommand<::Commands::RewardedAdImpressionCommand>(
-                static_cast<IReactGlobalCommand<::Commands::RewardedAdImpressionCommand>*>(&s));
-            world.RemoveGlobalReactCommand<::Commands::BannerAdImpressionCommand>(
-                static_cast<IReactGlobalCommand<::Commands::BannerAdImpressionCommand>*>(&s));
-        }
-    }
-};
-
-class AdsRemoteDataParsingSystemBindContainerForSys final : public ISystemSetter {
-public:
-    void BindSystem(ISystem* system) override { (void)system; }
-
-    void UnBindSystem(ISystem* system) override { (void)system; }
-};
-
-class RemoveComponentWorldSystemBindContainerForSys final : public ISystemSetter {
-public:
-    void BindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::ZEMTFramework::Core::RemoveComponentWorldSystem>(system);
-        Entity& owner = SystemSetterHelpers::OwnerOf(s);
-        World& world = *owner.GetWorld();
-        (void)owner;
-        (void)world;
-        SystemSetterHelpers::RunSteps(
-            [&] {
-                world.AddGlobalReactCommand<::Commands::RemoveZemtComponentWorldCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::RemoveZemtComponentWorldCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::RemoveZemtComponentWorldCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::RemoveZemtComponentWorldCommand>*>(&s));
-            },
-            [&] {
-                world.AddGlobalReactCommand<::Commands::AddZemtComponentWorldCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::AddZemtComponentWorldCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::AddZemtComponentWorldCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::AddZemtComponentWorldCommand>*>(&s));
-            });
-    }
-
-    void UnBindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::ZEMTFramework::Core::RemoveComponentWorldSystem>(system);
-        Entity* owner = s.GetOwner();
-        if (owner && owner->GetWorld()) {
-            World& world = *owner->GetWorld();
-            (void)world;
-            world.RemoveGlobalReactCommand<::Commands::RemoveZemtComponentWorldCommand>(
-                static_cast<IReactGlobalCommand<::Commands::RemoveZemtComponentWorldCommand>*>(&s));
-            world.RemoveGlobalReactCommand<::Commands::AddZemtComponentWorldCommand>(
-                static_cast<IReactGlobalCommand<::Commands::AddZemtComponentWorldCommand>*>(&s));
-        }
-    }
-};
-
-class DrawResourceByPrefabFromScreenCenterToUIEntitySystemBindContainerForSys final : public ISystemSetter {
-public:
-    void BindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Systems::DrawResourceByPrefabFromScreenCenterToUIEntitySystem>(system);
-        Entity& owner = SystemSetterHelpers::OwnerOf(s);
-        World& world = *owner.GetWorld();
-        (void)owner;
-        (void)world;
-        SystemSetterHelpers::RunSteps(
-            [&] {
-                LocalCommandListener<::Commands::DrawGlobalResourceRewardCommand>::AddListener(
-                    world.GetIndex(), static_cast<IReactCommand<::Commands::DrawGlobalResourceRewardCommand>*>(&s));
-            },
-            [&] {
-                LocalCommandListener<::Commands::DrawGlobalResourceRewardCommand>::RemoveListener(
-                    world.GetIndex(), static_cast<ISystem*>(&s));
-            },
-            [&] {
-                world.AddGlobalReactCommand<::Commands::ResetStateCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::ResetStateCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::ResetStateCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::ResetStateCommand>*>(&s));
-            });
-    }
-
-    void UnBindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Systems::DrawResourceByPrefabFromScreenCenterToUIEntitySystem>(system);
-        Entity* owner = s.GetOwner();
-        if (owner && owner->GetWorld()) {
-            World& world = *owner->GetWorld();
-            (void)world;
-            LocalCommandListener<::Commands::DrawGlobalResourceRewardCommand>::RemoveListener(
-                owner->GetWorldId(), static_cast<ISystem*>(&s));
-            world.RemoveGlobalReactCommand<::Commands::ResetStateCommand>(
-                static_cast<IReactGlobalCommand<::Commands::ResetStateCommand>*>(&s));
-        }
-    }
-};
-
-class AppLovinAdsGlobalSystemBindContainerForSys final : public ISystemSetter {
-public:
-    void BindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Systems::AppLovinAdsGlobalSystem>(system);
-        Entity& owner = SystemSetterHelpers::OwnerOf(s);
-        World& world = *owner.GetWorld();
-        (void)owner;
-        (void)world;
-        SystemSetterHelpers::RunSteps(
-            [&] {
-                world.AddGlobalReactCommand<::Commands::InitAdSDKCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::InitAdSDKCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::InitAdSDKCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::InitAdSDKCommand>*>(&s));
-            },
-            [&] {
-                world.AddGlobalReactCommand<::Commands::ShowAdCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::ShowAdCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::ShowAdCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::ShowAdCommand>*>(&s));
-            },
-            [&] {
-                world.AddGlobalReactCommand<::Commands::HideBannerAdCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::HideBannerAdCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::HideBannerAdCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::HideBannerAdCommand>*>(&s));
-            },
-            [&] {
-                world.AddRequestProvider<bool, ::Commands::RequestIsAdsAvailableCommand>(
-                    static_cast<IRequestProvider<bool, ::Commands::RequestIsAdsAvailableCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveRequestProvider<bool, ::Commands::RequestIsAdsAvailableCommand>(
-                    static_cast<IRequestProvider<bool, ::Commands::RequestIsAdsAvailableCommand>*>(&s));
-            },
-            [&] {
-                world.AddRequestProvider<::Systems::AdRect, ::Commands::RequestBannerSizeInPixelsCommand>(
-                    static_cast<IRequestProvider<::Systems::AdRect, ::Commands::RequestBannerSizeInPixelsCommand>*>(
-                        &s));
-            },
-            [&] {
-                world.RemoveRequestProvider<::Systems::AdRect, ::Commands::RequestBannerSizeInPixelsCommand>(
-                    static_cast<IRequestProvider<::Systems::AdRect, ::Commands::RequestBannerSizeInPixelsCommand>*>(
-                        &s));
-            },
-            [&] { SystemSetterHelpers::FillRequired(s.BannerSizeInfoComponent, owner); },
-            [&] { s.BannerSizeInfoComponent = nullptr; },
-            [&] { SystemSetterHelpers::FillRequired(s.AppLovinInfoComponent, owner); },
-            [&] { s.AppLovinInfoComponent = nullptr; });
-    }
-
-    void UnBindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Systems::AppLovinAdsGlobalSystem>(system);
-        Entity* owner = s.GetOwner();
-        if (owner && owner->GetWorld()) {
-            World& world = *owner->GetWorld();
-            (void)world;
-            world.RemoveGlobalReactCommand<::Commands::InitAdSDKCommand>(
-                static_cast<IReactGlobalCommand<::Commands::InitAdSDKCommand>*>(&s));
-            world.RemoveGlobalReactCommand<::Commands::ShowAdCommand>(
-                static_cast<IReactGlobalCommand<::Commands::ShowAdCommand>*>(&s));
-            world.RemoveGlobalReactCommand<::Commands::HideBannerAdCommand>(
-                static_cast<IReactGlobalCommand<::Commands::HideBannerAdCommand>*>(&s));
-            world.RemoveRequestProvider<bool, ::Commands::RequestIsAdsAvailableCommand>(
-                static_cast<IRequestProvider<bool, ::Commands::RequestIsAdsAvailableCommand>*>(&s));
-            world.RemoveRequestProvider<::Systems::AdRect, ::Commands::RequestBannerSizeInPixelsCommand>(
-                static_cast<IRequestProvider<::Systems::AdRect, ::Commands::RequestBannerSizeInPixelsCommand>*>(&s));
-        }
-        s.BannerSizeInfoComponent = nullptr;
-        s.AppLovinInfoComponent = nullptr;
-    }
-};
-
-class BannerAdsGlobalSystemBindContainerForSys final : public ISystemSetter {
-public:
-    void BindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Systems::BannerAdsGlobalSystem>(system);
-        Entity& owner = SystemSetterHelpers::OwnerOf(s);
-        World& world = *owner.GetWorld();
-        (void)owner;
-        (void)world;
-        SystemSetterHelpers::RunSteps(
-            [&] {
-                world.AddGlobalReactCommand<::Commands::ShowBannerAdCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::ShowBannerAdCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::ShowBannerAdCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::ShowBannerAdCommand>*>(&s));
-            },
-            [&] { SystemSetterHelpers::FillRequired(s.BannerInfo, owner); }, [&] { s.BannerInfo = nullptr; });
-    }
-
-    void UnBindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Systems::BannerAdsGlobalSystem>(system);
-        Entity* owner = s.GetOwner();
-        if (owner && owner->GetWorld()) {
-            World& world = *owner->GetWorld();
-            (void)world;
-            world.RemoveGlobalReactCommand<::Commands::ShowBannerAdCommand>(
-                static_cast<IReactGlobalCommand<::Commands::ShowBannerAdCommand>*>(&s));
-        }
-        s.BannerInfo = nullptr;
-    }
-};
-
-class StickFollowSystemBindContainerForSys final : public ISystemSetter {
-public:
-    void BindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Systems::StickFollowSystem>(system);
-        Entity& owner = SystemSetterHelpers::OwnerOf(s);
-        World& world = *owner.GetWorld();
-        (void)owner;
-        (void)world;
-        SystemSetterHelpers::RunSteps([&] { SystemSetterHelpers::FillRequired(s.radiusComponent, owner); },
-                                      [&] { s.radiusComponent = nullptr; });
-    }
-
-    void UnBindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Systems::StickFollowSystem>(system);
-        s.radiusComponent = nullptr;
-    }
-};
-
-class AnimationDoneCheckOutSystemBindContainerForSys final : public ISystemSetter {
-public:
-    void BindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Components::AnimationDoneCheckOutSystem>(system);
-        Entity& owner = SystemSetterHelpers::OwnerOf(s);
-        World& world = *owner.GetWorld();
-        (void)owner;
-        (void)world;
-        SystemSetterHelpers::RunSteps(
-            [&] {
-                LocalCommandListener<::Commands::AnimationEventCommand>::AddListener(
-                    world.GetIndex(), static_cast<IReactCommand<::Commands::AnimationEventCommand>*>(&s));
-            },
-            [&] {
-                LocalCommandListener<::Commands::AnimationEventCommand>::RemoveListener(world.GetIndex(),
-                                                                                        static_cast<ISystem*>(&s));
-            },
-            [&] {
-                LocalCommandListener<::Commands::AnimationDoneCheckOut>::AddListener(
-                    world.GetIndex(), static_cast<IReactCommand<::Commands::AnimationDoneCheckOut>*>(&s));
-            },
-            [&] {
-                LocalCommandListener<::Commands::AnimationDoneCheckOut>::RemoveListener(world.GetIndex(),
-                                                                                        static_cast<ISystem*>(&s));
-            },
-            [&] {
-                LocalCommandListener<::Commands::AnimationCycleCheckout>::AddListener(
-                    world.GetIndex(), static_cast<IReactCommand<::Commands::AnimationCycleCheckout>*>(&s));
-            },
-            [&] {
-                LocalCommandListener<::Commands::AnimationCycleCheckout>::RemoveListener(world.GetIndex(),
-                                                                                         static_cast<ISystem*>(&s));
-            },
-            [&] { SystemSetterHelpers::FillRequired(s.animationCheckOutsHolder, owner); },
-            [&] { s.animationCheckOutsHolder = nullptr; });
-    }
-
-    void UnBindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Components::AnimationDoneCheckOutSystem>(system);
-        Entity* owner = s.GetOwner();
-        if (owner && owner->GetWorld()) {
-            World& world = *owner->GetWorld();
-            (void)world;
-            LocalCommandListener<::Commands::AnimationEventCommand>::RemoveListener(owner->GetWorldId(),
-                                                                                    static_cast<ISystem*>(&s));
-            LocalCommandListener<::Commands::AnimationDoneCheckOut>::RemoveListener(owner->GetWorldId(),
-                                                                                    static_cast<ISystem*>(&s));
-            LocalCommandListener<::Commands::AnimationCycleCheckout>::RemoveListener(owner->GetWorldId(),
-                                                                                     static_cast<ISystem*>(&s));
-        }
-        s.animationCheckOutsHolder = nullptr;
-    }
-};
-
-class AdditionalCanvasesSystemBindContainerForSys final : public ISystemSetter {
-public:
-    void BindSystem(ISystem* system) override { (void)system; }
-
-    void UnBindSystem(ISystem* system) override { (void)system; }
-};
-
-class UpdateActorByTranformSystemBindContainerForSys final : public ISystemSetter {
-public:
-    void BindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Systems::UpdateActorByTranformSystem>(system);
-        Entity& owner = SystemSetterHelpers::OwnerOf(s);
-        World& world = *owner.GetWorld();
-        (void)owner;
-        (void)world;
-        SystemSetterHelpers::RunSteps([&] { SystemSetterHelpers::FillRequired(s.transformComponent, owner); },
-                                      [&] { s.transformComponent = nullptr; });
-    }
-
-    void UnBindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Systems::UpdateActorByTranformSystem>(system);
-        s.transformComponent = nullptr;
-    }
-};
-
-class HideUISystemBindContainerForSys final : public ISystemSetter {
-public:
-    void BindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::ZEMTFramework::Engine::HideUISystem>(system);
-        Entity& owner = SystemSetterHelpers::OwnerOf(s);
-        World& world = *owner.GetWorld();
-        (void)owner;
-        (void)world;
-        SystemSetterHelpers::RunSteps(
-            [&] {
-                LocalCommandListener<::Commands::HideUICommand>::AddListener(
-                    world.GetIndex(), static_cast<IReactCommand<::Commands::HideUICommand>*>(&s));
-            },
-            [&] {
-                LocalCommandListener<::Commands::HideUICommand>::RemoveListener(world.GetIndex(),
-                                                                                static_cast<ISystem*>(&s));
-            });
-    }
-
-    void UnBindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::ZEMTFramework::Engine::HideUISystem>(system);
-        Entity* owner = s.GetOwner();
-        if (owner && owner->GetWorld()) {
-            World& world = *owner->GetWorld();
-            (void)world;
-            LocalCommandListener<::Commands::HideUICommand>::RemoveListener(owner->GetWorldId(),
-                                                                            static_cast<ISystem*>(&s));
-        }
-    }
-};
-
-class InputListenSystemBindContainerForSys final : public ISystemSetter {
-public:
-    void BindSystem(ISystem* system) override { (void)system; }
-
-    void UnBindSystem(ISystem* system) override { (void)system; }
-};
-
-class AssetServiceBindContainerForSys final : public ISystemSetter {
-public:
-    void BindSystem(ISystem* system) override { (void)system; }
-
-    void UnBindSystem(ISystem* system) override { (void)system; }
-};
-
-class SoundCustomGlobalSystemBindContainerForSys final : public ISystemSetter {
-public:
-    void BindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Systems::SoundCustomGlobalSystem>(system);
-        Entity& owner = SystemSetterHelpers::OwnerOf(s);
-        World& world = *owner.GetWorld();
-        (void)owner;
-        (void)world;
-        SystemSetterHelpers::RunSteps(
-            [&] {
-                world.AddGlobalReactCommand<::Commands::PlaySoundWithCustomVolumeCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::PlaySoundWithCustomVolumeCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::PlaySoundWithCustomVolumeCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::PlaySoundWithCustomVolumeCommand>*>(&s));
-            },
-            [&] {
-                world.AddGlobalReactCommand<::Commands::PlaySoundCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::PlaySoundCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::PlaySoundCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::PlaySoundCommand>*>(&s));
-            },
-            [&] {
-                world.AddGlobalReactCommand<::Commands::StopSoundCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::StopSoundCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::StopSoundCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::StopSoundCommand>*>(&s));
-            },
-            [&] {
-                world.AddGlobalReactCommand<::Commands::UpdateSoundOptionsCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::UpdateSoundOptionsCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::UpdateSoundOptionsCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::UpdateSoundOptionsCommand>*>(&s));
-            },
-            [&] {
-                world.AddGlobalReactCommand<::Commands::ChangeVolumeCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::ChangeVolumeCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::ChangeVolumeCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::ChangeVolumeCommand>*>(&s));
-            },
-            [&] {
-                world.AddGlobalReactCommand<::Commands::ResetStateCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::ResetStateCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::ResetStateCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::ResetStateCommand>*>(&s));
-            },
-            [&] {
-                world.AddGlobalReactCommand<::Commands::ChangeGlobalVolumeCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::ChangeGlobalVolumeCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::ChangeGlobalVolumeCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::ChangeGlobalVolumeCommand>*>(&s));
-            },
-            [&] { SystemSetterHelpers::FillRequired(s.soundCustomVolumeComponent, owner); },
-            [&] { s.soundCustomVolumeComponent = nullptr; });
-    }
-
-    void UnBindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Systems::SoundCustomGlobalSystem>(system);
-        Entity* owner = s.GetOwner();
-        if (owner && owner->GetWorld()) {
-            World& world = *owner->GetWorld();
-            (void)world;
-            world.RemoveGlobalReactCommand<::Commands::PlaySoundWithCustomVolumeCommand>(
-                static_cast<IReactGlobalCommand<::Commands::PlaySoundWithCustomVolumeCommand>*>(&s));
-            world.RemoveGlobalReactCommand<::Commands::PlaySoundCommand>(
-                static_cast<IReactGlobalCommand<::Commands::PlaySoundCommand>*>(&s));
-            world.RemoveGlobalReactCommand<::Commands::StopSoundCommand>(
-                static_cast<IReactGlobalCommand<::Commands::StopSoundCommand>*>(&s));
-            world.RemoveGlobalReactCommand<::Commands::UpdateSoundOptionsCommand>(
-                static_cast<IReactGlobalCommand<::Commands::UpdateSoundOptionsCommand>*>(&s));
-            world.RemoveGlobalReactCommand<::Commands::ChangeVolumeCommand>(
-                static_cast<IReactGlobalCommand<::Commands::ChangeVolumeCommand>*>(&s));
-            world.RemoveGlobalReactCommand<::Commands::ResetStateCommand>(
-                static_cast<IReactGlobalCommand<::Commands::ResetStateCommand>*>(&s));
-            world.RemoveGlobalReactCommand<::Commands::ChangeGlobalVolumeCommand>(
-                static_cast<IReactGlobalCommand<::Commands::ChangeGlobalVolumeCommand>*>(&s));
-        }
-        s.soundCustomVolumeComponent = nullptr;
-    }
-};
-
-class CooldownGlobalSystemBindContainerForSys final : public ISystemSetter {
-public:
-    void BindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Systems::CooldownGlobalSystem>(system);
-        Entity& owner = SystemSetterHelpers::OwnerOf(s);
-        World& world = *owner.GetWorld();
-        (void)owner;
-        (void)world;
-        SystemSetterHelpers::RunSteps(
-            [&] {
-                world.AddGlobalReactCommand<
-                    ::Commands::AddComponentReactGlobalCommand<::Components::OnCooldownTagComponent>>(
-                    static_cast<IReactGlobalCommand<
-                        ::Commands::AddComponentReactGlobalCommand<::Components::OnCooldownTagComponent>>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<
-                    ::Commands::AddComponentReactGlobalCommand<::Components::OnCooldownTagComponent>>(
-                    static_cast<IReactGlobalCommand<
-                        ::Commands::AddComponentReactGlobalCommand<::Components::OnCooldownTagComponent>>*>(&s));
-            },
-            [&] {
-                world.AddGlobalReactCommand<
-                    ::Commands::RemoveComponentReactGlobalCommand<::Components::OnCooldownTagComponent>>(
-                    static_cast<IReactGlobalCommand<
-                        ::Commands::RemoveComponentReactGlobalCommand<::Components::OnCooldownTagComponent>>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<
-                    ::Commands::RemoveComponentReactGlobalCommand<::Components::OnCooldownTagComponent>>(
-                    static_cast<IReactGlobalCommand<
-                        ::Commands::RemoveComponentReactGlobalCommand<::Components::OnCooldownTagComponent>>*>(&s));
-            },
-            [&] {
-                world.AddGlobalReactCommand<::Commands::ResetStateCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::ResetStateCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::ResetStateCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::ResetStateCommand>*>(&s));
-            });
-    }
-
-    void UnBindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Systems::CooldownGlobalSystem>(system);
-        Entity* owner = s.GetOwner();
-        if (owner && owner->GetWorld()) {
-            World& world = *owner->GetWorld();
-            (void)world;
-            world.RemoveGlobalReactCommand<
-                ::Commands::AddComponentReactGlobalCommand<::Components::OnCooldownTagComponent>>(
-                static_cast<IReactGlobalCommand<
-                    ::Commands::AddComponentReactGlobalCommand<::Components::OnCooldownTagComponent>>*>(&s));
-            world.RemoveGlobalReactCommand<
-                ::Commands::RemoveComponentReactGlobalCommand<::Components::OnCooldownTagComponent>>(
-                static_cast<IReactGlobalCommand<
-                    ::Commands::RemoveComponentReactGlobalCommand<::Components::OnCooldownTagComponent>>*>(&s));
-            world.RemoveGlobalReactCommand<::Commands::ResetStateCommand>(
-                static_cast<IReactGlobalCommand<::Commands::ResetStateCommand>*>(&s));
-        }
-    }
-};
-
-class TouchScreenSystemBindContainerForSys final : public ISystemSetter {
-public:
-    void BindSystem(ISystem* system) override { (void)system; }
-
-    void UnBindSystem(ISystem* system) override { (void)system; }
-};
-
-class StrategiesMainServiceSystemBindContainerForSys final : public ISystemSetter {
-public:
-    void BindSystem(ISystem* system) override { (void)system; }
-
-    void UnBindSystem(ISystem* system) override { (void)system; }
-};
-
-class ExecuteActionsHelperSystemBindContainerForSys final : public ISystemSetter {
-public:
-    void BindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Components::ExecuteActionsHelperSystem>(system);
-        Entity& owner = SystemSetterHelpers::OwnerOf(s);
-        World& world = *owner.GetWorld();
-        (void)owner;
-        (void)world;
-        SystemSetterHelpers::RunSteps(
-            [&] {
-                LocalCommandListener<::Commands::ExecuteActionCommand>::AddListener(
-                    world.GetIndex(), static_cast<IReactCommand<::Commands::ExecuteActionCommand>*>(&s));
-            },
-            [&] {
-                LocalCommandListener<::Commands::ExecuteActionCommand>::RemoveListener(world.GetIndex(),
-                                                                                       static_cast<ISystem*>(&s));
-            },
-            [&] { SystemSetterHelpers::FillRequired(s.actionsExecuteHelperComponent, owner); },
-            [&] { s.actionsExecuteHelperComponent = nullptr; });
-    }
-
-    void UnBindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Components::ExecuteActionsHelperSystem>(system);
-        Entity* owner = s.GetOwner();
-        if (owner && owner->GetWorld()) {
-            World& world = *owner->GetWorld();
-            (void)world;
-            LocalCommandListener<::Commands::ExecuteActionCommand>::RemoveListener(owner->GetWorldId(),
-                                                                                   static_cast<ISystem*>(&s));
-        }
-        s.actionsExecuteHelperComponent = nullptr;
-    }
-};
-
-class CloseButtonSystemBindContainerForSys final : public ISystemSetter {
-public:
-    void BindSystem(ISystem* system) override { (void)system; }
-
-    void UnBindSystem(ISystem* system) override { (void)system; }
-};
-
-class UpdateTranformFromActorSystemBindContainerForSys final : public ISystemSetter {
-public:
-    void BindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Systems::UpdateTranformFromActorSystem>(system);
-        Entity& owner = SystemSetterHelpers::OwnerOf(s);
-        World& world = *owner.GetWorld();
-        (void)owner;
-        (void)world;
-        SystemSetterHelpers::RunSteps([&] { SystemSetterHelpers::FillRequired(s.transformComponent, owner); },
-                                      [&] { s.transformComponent = nullptr; });
-    }
-
-    void UnBindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Systems::UpdateTranformFromActorSystem>(system);
-        s.transformComponent = nullptr;
-    }
-};
-
-class AbilitiesSystemBindContainerForSys final : public ISystemSetter {
-public:
-    void BindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Components::AbilitiesSystem>(system);
-        Entity& owner = SystemSetterHelpers::OwnerOf(s);
-        World& world = *owner.GetWorld();
-        (void)owner;
-        (void)world;
-        SystemSetterHelpers::RunSteps(
-            [&] {
-                LocalCommandListener<::Commands::AddComponentReactLocalCommand<::Components::ViewReadyTagComponent>>::
-                    AddListener(
-                        world.GetIndex(),
-                        static_cast<IReactCommand<
-                            ::Commands::AddComponentReactLocalCommand<::Components::ViewReadyTagComponent>>*>(&s));
-            },
-            [&] {
-                LocalCommandListener<::Commands::AddComponentReactLocalCommand<::Components::ViewReadyTagComponent>>::
-                    RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s));
-            },
-            [&] {
-                LocalCommandListener<::Commands::ExecuteAbilityByIDCommand>::AddListener(
-                    world.GetIndex(), static_cast<IReactCommand<::Commands::ExecuteAbilityByIDCommand>*>(&s));
-            },
-            [&] {
-                LocalCommandListener<::Commands::ExecuteAbilityByIDCommand>::RemoveListener(world.GetIndex(),
-                                                                                            static_cast<ISystem*>(&s));
-            },
-            [&] {
-                LocalCommandListener<::Commands::AddAbilityCommand>::AddListener(
-                    world.GetIndex(), static_cast<IReactCommand<::Commands::AddAbilityCommand>*>(&s));
-            },
-            [&] {
-                LocalCommandListener<::Commands::AddAbilityCommand>::RemoveListener(world.GetIndex(),
-                                                                                    static_cast<ISystem*>(&s));
-            },
-            [&] {
-                LocalCommandListener<::Commands::ExecuteAbilityByGuidCommand>::AddListener(
-                    world.GetIndex(), static_cast<IReactCommand<::Commands::ExecuteAbilityByGuidCommand>*>(&s));
-            },
-            [&] {
-                LocalCommandListener<::Commands::ExecuteAbilityByGuidCommand>::RemoveListener(
-                    world.GetIndex(), static_cast<ISystem*>(&s));
-            },
-            [&] { SystemSetterHelpers::FillRequired(s.abilitiesHolderComponent, owner); },
-            [&] { s.abilitiesHolderComponent = nullptr; });
-    }
-
-    void UnBindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Components::AbilitiesSystem>(system);
-        Entity* owner = s.GetOwner();
-        if (owner && owner->GetWorld()) {
-            World& world = *owner->GetWorld();
-            (void)world;
-            LocalCommandListener<::Commands::AddComponentReactLocalCommand<::Components::ViewReadyTagComponent>>::
-                RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
-            LocalCommandListener<::Commands::ExecuteAbilityByIDCommand>::RemoveListener(owner->GetWorldId(),
-                                                                                        static_cast<ISystem*>(&s));
-            LocalCommandListener<::Commands::AddAbilityCommand>::RemoveListener(owner->GetWorldId(),
-                                                                                static_cast<ISystem*>(&s));
-            LocalCommandListener<::Commands::ExecuteAbilityByGuidCommand>::RemoveListener(owner->GetWorldId(),
-                                                                                          static_cast<ISystem*>(&s));
-        }
-        s.abilitiesHolderComponent = nullptr;
-    }
-};
-
-class AINPCSystemBindContainerForSys final : public ISystemSetter {
-public:
-    void BindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Strategies::AINPCSystem>(system);
-        Entity& owner = SystemSetterHelpers::OwnerOf(s);
-        World& world = *owner.GetWorld();
-        (void)owner;
-        (void)world;
-        SystemSetterHelpers::RunSteps(
-            [&] {
-                LocalCommandListener<::Commands::NeedDecisionCommand>::AddListener(
-                    world.GetIndex(), static_cast<IReactCommand<::Commands::NeedDecisionCommand>*>(&s));
-            },
-            [&] {
-                LocalCommandListener<::Commands::NeedDecisionCommand>::RemoveListener(world.GetIndex(),
-                                                                                      static_cast<ISystem*>(&s));
-            },
-            [&] {
-                LocalCommandListener<::Commands::SetDefaultStrategyCommand>::AddListener(
-                    world.GetIndex(), static_cast<IReactCommand<::Commands::SetDefaultStrategyCommand>*>(&s));
-            },
-            [&] {
-                LocalCommandListener<::Commands::SetDefaultStrategyCommand>::RemoveListener(world.GetIndex(),
-                                                                                            static_cast<ISystem*>(&s));
-            },
-            [&] {
-                LocalCommandListener<::Commands::ChangeStrategyCommand>::AddListener(
-                    world.GetIndex(), static_cast<IReactCommand<::Commands::ChangeStrategyCommand>*>(&s));
-            },
-            [&] {
-                LocalCommandListener<::Commands::ChangeStrategyCommand>::RemoveListener(world.GetIndex(),
-                                                                                        static_cast<ISystem*>(&s));
-            },
-            [&] {
-                LocalCommandListener<::Commands::ForceStopAICommand>::AddListener(
-                    world.GetIndex(), static_cast<IReactCommand<::Commands::ForceStopAICommand>*>(&s));
-            },
-            [&] {
-                LocalCommandListener<::Commands::ForceStopAICommand>::RemoveListener(world.GetIndex(),
-                                                                                     static_cast<ISystem*>(&s));
-            },
-            [&] {
-                LocalCommandListener<::Commands::ForceStartAICommand>::AddListener(
-                    world.GetIndex(), static_cast<IReactCommand<::Commands::ForceStartAICommand>*>(&s));
-            },
-            [&] {
-                LocalCommandListener<::Commands::ForceStartAICommand>::RemoveListener(world.GetIndex(),
-                                                                                      static_cast<ISystem*>(&s));
-            },
-            [&] { SystemSetterHelpers::FillRequired(s.aIStrategyComponent, owner); },
-            [&] { s.aIStrategyComponent = nullptr; });
-    }
-
-    void UnBindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Strategies::AINPCSystem>(system);
-        Entity* owner = s.GetOwner();
-        if (owner && owner->GetWorld()) {
-            World& world = *owner->GetWorld();
-            (void)world;
-            LocalCommandListener<::Commands::NeedDecisionCommand>::RemoveListener(owner->GetWorldId(),
-                                                                                  static_cast<ISystem*>(&s));
-            LocalCommandListener<::Commands::SetDefaultStrategyCommand>::RemoveListener(owner->GetWorldId(),
-                                                                                        static_cast<ISystem*>(&s));
-            LocalCommandListener<::Commands::ChangeStrategyCommand>::RemoveListener(owner->GetWorldId(),
-                                                                                    static_cast<ISystem*>(&s));
-            LocalCommandListener<::Commands::ForceStopAICommand>::RemoveListener(owner->GetWorldId(),
-                                                                                 static_cast<ISystem*>(&s));
-            LocalCommandListener<::Commands::ForceStartAICommand>::RemoveListener(owner->GetWorldId(),
-                                                                                  static_cast<ISystem*>(&s));
-        }
-        s.aIStrategyComponent = nullptr;
-    }
-};
-
-class AdBreakWindowSystemBindContainerForSys final : public ISystemSetter {
-public:
-    void BindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Systems::AdBreakWindowSystem>(system);
-        Entity& owner = SystemSetterHelpers::OwnerOf(s);
-        World& world = *owner.GetWorld();
-        (void)owner;
-        (void)world;
-        SystemSetterHelpers::RunSteps([&] { SystemSetterHelpers::FillRequired(s.CooldownComponent, owner); },
-                                      [&] { s.CooldownComponent = nullptr; },
-                                      [&] { SystemSetterHelpers::FillRequired(s.UITagComponent, owner); },
-                                      [&] { s.UITagComponent = nullptr; });
-    }
-
-    void UnBindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Systems::AdBreakWindowSystem>(system);
-        s.CooldownComponent = nullptr;
-        s.UITagComponent = nullptr;
-    }
-};
-
-class VisualQueueGlobalSystemBindContainerForSys final : public ISystemSetter {
-public:
-    void BindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Components::VisualQueueGlobalSystem>(system);
-        Entity& owner = SystemSetterHelpers::OwnerOf(s);
-        World& world = *owner.GetWorld();
-        (void)owner;
-        (void)world;
-        SystemSetterHelpers::RunSteps(
-            [&] {
-                world.AddGlobalReactCommand<
-                    ::Commands::AddComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>(
-                    static_cast<IReactGlobalCommand<
-                        ::Commands::AddComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<
-                    ::Commands::AddComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>(
-                    static_cast<IReactGlobalCommand<
-                        ::Commands::AddComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>*>(&s));
-            },
-            [&] {
-                world.AddGlobalReactCommand<
-                    ::Commands::RemoveComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>(
-                    static_cast<IReactGlobalCommand<
-                        ::Commands::RemoveComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<
-                    ::Commands::RemoveComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>(
-                    static_cast<IReactGlobalCommand<
-                        ::Commands::RemoveComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>*>(&s));
-            });
-    }
-
-    void UnBindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Components::VisualQueueGlobalSystem>(system);
-        Entity* owner = s.GetOwner();
-        if (owner && owner->GetWorld()) {
-            World& world = *owner->GetWorld();
-            (void)world;
-            world.RemoveGlobalReactCommand<
-                ::Commands::AddComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>(
-                static_cast<IReactGlobalCommand<
-                    ::Commands::AddComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>*>(&s));
-            world.RemoveGlobalReactCommand<
-                ::Commands::RemoveComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>(
-                static_cast<IReactGlobalCommand<
-                    ::Commands::RemoveComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>*>(&s));
-        }
-    }
-};
-
-class StrategyOnInitSystemBindContainerForSys final : public ISystemSetter {
-public:
-    void BindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Strategies::StrategyOnInitSystem>(system);
-        Entity& owner = SystemSetterHelpers::OwnerOf(s);
-        World& world = *owner.GetWorld();
-        (void)owner;
-        (void)world;
-        SystemSetterHelpers::RunSteps([&] { SystemSetterHelpers::FillRequired(s.strategyOnInitComponent, owner); },
-                                      [&] { s.strategyOnInitComponent = nullptr; });
-    }
-
-    void UnBindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Strategies::StrategyOnInitSystem>(system);
-        s.strategyOnInitComponent = nullptr;
-    }
-};
-
-class WaitingCommandsSystemsBindContainerForSys final : public ISystemSetter {
-public:
-    void BindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::ZEMTFramework::Core::WaitingCommandsSystems>(system);
-        Entity& owner = SystemSetterHelpers::OwnerOf(s);
-        World& world = *owner.GetWorld();
-        (void)owner;
-        (void)world;
-        SystemSetterHelpers::RunSteps(
-            [&] {
-                world.AddGlobalReactCommand<::Commands::WaitAndEntityCallbackCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::WaitAndEntityCallbackCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::WaitAndEntityCallbackCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::WaitAndEntityCallbackCommand>*>(&s));
-            },
-            [&] {
-                world.AddGlobalReactCommand<::Commands::WaitAndCallbackCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::WaitAndCallbackCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::WaitAndCallbackCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::WaitAndCallbackCommand>*>(&s));
-            });
-    }
-
-    void UnBindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::ZEMTFramework::Core::WaitingCommandsSystems>(system);
-        Entity* owner = s.GetOwner();
-        if (owner && owner->GetWorld()) {
-            World& world = *owner->GetWorld();
-            (void)world;
-            world.RemoveGlobalReactCommand<::Commands::WaitAndEntityCallbackCommand>(
-                static_cast<IReactGlobalCommand<::Commands::WaitAndEntityCallbackCommand>*>(&s));
-            world.RemoveGlobalReactCommand<::Commands::WaitAndCallbackCommand>(
-                static_cast<IReactGlobalCommand<::Commands::WaitAndCallbackCommand>*>(&s));
-        }
-    }
-};
-
-class LegacyVolumeSystemBindContainerForSys final : public ISystemSetter {
-public:
-    void BindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Systems::LegacyVolumeSystem>(system);
-        Entity& owner = SystemSetterHelpers::OwnerOf(s);
-        World& world = *owner.GetWorld();
-        (void)owner;
-        (void)world;
-        SystemSetterHelpers::RunSteps([&] { SystemSetterHelpers::FillRequired(s.legacyVolumeComponent, owner); },
-                                      [&] { s.legacyVolumeComponent = nullptr; });
-    }
-
-    void UnBindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Systems::LegacyVolumeSystem>(system);
-        s.legacyVolumeComponent = nullptr;
-    }
-};
-
-class SoundGlobalSystemBindContainerForSys final : public ISystemSetter {
-public:
-    void BindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Systems::SoundGlobalSystem>(system);
-        Entity& owner = SystemSetterHelpers::OwnerOf(s);
-        World& world = *owner.GetWorld();
-        (void)owner;
-        (void)world;
-        SystemSetterHelpers::RunSteps(
-            [&] {
-                world.AddGlobalReactCommand<::Commands::PlaySoundCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::PlaySoundCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::PlaySoundCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::PlaySoundCommand>*>(&s));
-            },
-            [&] {
-                world.AddGlobalReactCommand<::Commands::StopSoundCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::StopSoundCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::StopSoundCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::StopSoundCommand>*>(&s));
-            },
-            [&] {
-                world.AddGlobalReactCommand<::Commands::UpdateSoundOptionsCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::UpdateSoundOptionsCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::UpdateSoundOptionsCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::UpdateSoundOptionsCommand>*>(&s));
-            },
-            [&] {
-                world.AddGlobalReactCommand<::Commands::ChangeVolumeCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::ChangeVolumeCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::ChangeVolumeCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::ChangeVolumeCommand>*>(&s));
-            });
-    }
-
-    void UnBindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Systems::SoundGlobalSystem>(system);
-        Entity* owner = s.GetOwner();
-        if (owner && owner->GetWorld()) {
-            World& world = *owner->GetWorld();
-            (void)world;
-            world.RemoveGlobalReactCommand<::Commands::PlaySoundCommand>(
-                static_cast<IReactGlobalCommand<::Commands::PlaySoundCommand>*>(&s));
-            world.RemoveGlobalReactCommand<::Commands::StopSoundCommand>(
-                static_cast<IReactGlobalCommand<::Commands::StopSoundCommand>*>(&s));
-            world.RemoveGlobalReactCommand<::Commands::UpdateSoundOptionsCommand>(
-                static_cast<IReactGlobalCommand<::Commands::UpdateSoundOptionsCommand>*>(&s));
-            world.RemoveGlobalReactCommand<::Commands::ChangeVolumeCommand>(
-                static_cast<IReactGlobalCommand<::Commands::ChangeVolumeCommand>*>(&s));
-        }
-    }
-};
-
-class GlobalCounterRewardSystemBindContainerForSys final : public ISystemSetter {
-public:
-    void BindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Systems::GlobalCounterRewardSystem>(system);
-        Entity& owner = SystemSetterHelpers::OwnerOf(s);
-        World& world = *owner.GetWorld();
-        (void)owner;
-        (void)world;
-        SystemSetterHelpers::RunSteps(
-            [&] {
-                world.AddGlobalReactCommand<::Commands::GlobalResourceRewardCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::GlobalResourceRewardCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::GlobalResourceRewardCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::GlobalResourceRewardCommand>*>(&s));
-            });
-    }
-
-    void UnBindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Systems::GlobalCounterRewardSystem>(system);
-        Entity* owner = s.GetOwner();
-        if (owner && owner->GetWorld()) {
-            World& world = *owner->GetWorld();
-            (void)world;
-            world.RemoveGlobalReactCommand<::Commands::GlobalResourceRewardCommand>(
-                static_cast<IReactGlobalCommand<::Commands::GlobalResourceRewardCommand>*>(&s));
-        }
-    }
-};
-
-class RewardedAdsGlobalSystemBindContainerForSys final : public ISystemSetter {
-public:
-    void BindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Systems::RewardedAdsGlobalSystem>(system);
-        Entity& owner = SystemSetterHelpers::OwnerOf(s);
-        World& world = *owner.GetWorld();
-        (void)owner;
-        (void)world;
-        SystemSetterHelpers::RunSteps(
-            [&] {
-                world.AddGlobalReactCommand<::Commands::ShowRewardedAdCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::ShowRewardedAdCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::ShowRewardedAdCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::ShowRewardedAdCommand>*>(&s));
-            },
-            [&] {
-                world.AddGlobalReactCommand<::Commands::RewardedAdCompletedCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::RewardedAdCompletedCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::RewardedAdCompletedCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::RewardedAdCompletedCommand>*>(&s));
-            },
-            [&] {
-                world.AddGlobalReactCommand<::Commands::RewardedAdClosedCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::RewardedAdClosedCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::RewardedAdClosedCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::RewardedAdClosedCommand>*>(&s));
-            },
-            [&] {
-                world.AddGlobalReactCommand<::Commands::RewardedAdFailedToShowCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::RewardedAdFailedToShowCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::RewardedAdFailedToShowCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::RewardedAdFailedToShowCommand>*>(&s));
-            },
-            [&] { SystemSetterHelpers::FillRequired(s.CooldownComponent, owner); },
-            [&] { s.CooldownComponent = nullptr; });
-    }
-
-    void UnBindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Systems::RewardedAdsGlobalSystem>(system);
-        Entity* owner = s.GetOwner();
-        if (owner && owner->GetWorld()) {
-            World& world = *owner->GetWorld();
-            (void)world;
-            world.RemoveGlobalReactCommand<::Commands::ShowRewardedAdCommand>(
-                static_cast<IReactGlobalCommand<::Commands::ShowRewardedAdCommand>*>(&s));
-            world.RemoveGlobalReactCommand<::Commands::RewardedAdCompletedCommand>(
-                static_cast<IReactGlobalCommand<::Commands::RewardedAdCompletedCommand>*>(&s));
-            world.RemoveGlobalReactCommand<::Commands::RewardedAdClosedCommand>(
-                static_cast<IReactGlobalCommand<::Commands::RewardedAdClosedCommand>*>(&s));
-            world.RemoveGlobalReactCommand<::Commands::RewardedAdFailedToShowCommand>(
-                static_cast<IReactGlobalCommand<::Commands::RewardedAdFailedToShowCommand>*>(&s));
-        }
-        s.CooldownComponent = nullptr;
-    }
-};
-
-class StateUpdateSystemBindContainerForSys final : public ISystemSetter {
-public:
-    void BindSystem(ISystem* system) override { (void)system; }
-
-    void UnBindSystem(ISystem* system) override { (void)system; }
-};
-
-class QuestsSystemBindContainerForSys final : public ISystemSetter {
-public:
-    void BindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Components::QuestsSystem>(system);
-        Entity& owner = SystemSetterHelpers::OwnerOf(s);
-        World& world = *owner.GetWorld();
-        (void)owner;
-        (void)world;
-        SystemSetterHelpers::RunSteps(
-            [&] {
-                world.AddGlobalReactCommand<::Commands::UpdateQuestGlobalCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::UpdateQuestGlobalCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::UpdateQuestGlobalCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::UpdateQuestGlobalCommand>*>(&s));
-            },
-            [&] {
-                world.AddGlobalReactCommand<::Commands::QuestCompleteGlobalCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::QuestCompleteGlobalCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::QuestCompleteGlobalCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::QuestCompleteGlobalCommand>*>(&s));
-            },
-            [&] {
-                world.AddGlobalReactCommand<::Commands::CheckQuestsGlobalCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::CheckQuestsGlobalCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::CheckQuestsGlobalCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::CheckQuestsGlobalCommand>*>(&s));
-            },
-            [&] {
-                world.AddGlobalReactCommand<::Commands::ForceCompleteQuestCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::ForceCompleteQuestCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::ForceCompleteQuestCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::ForceCompleteQuestCommand>*>(&s));
-            },
-            [&] {
-                world.AddGlobalReactCommand<::Commands::ForceStartQuestCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::ForceStartQuestCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::ForceStartQuestCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::ForceStartQuestCommand>*>(&s));
-            },
-            [&] { SystemSetterHelpers::FillRequired(s.questsHistoryComponent, owner); },
-            [&] { s.questsHistoryComponent = nullptr; },
-            [&] { SystemSetterHelpers::FillRequired(s.questsStateComponent, owner); },
-            [&] { s.questsStateComponent = nullptr; },
-            [&] { SystemSetterHelpers::FillRequired(s.questsHolderComponent, owner); },
-            [&] { s.questsHolderComponent = nullptr; });
-    }
-
-    void UnBindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Components::QuestsSystem>(system);
-        Entity* owner = s.GetOwner();
-        if (owner && owner->GetWorld()) {
-            World& world = *owner->GetWorld();
-            (void)world;
-            world.RemoveGlobalReactCommand<::Commands::UpdateQuestGlobalCommand>(
-                static_cast<IReactGlobalCommand<::Commands::UpdateQuestGlobalCommand>*>(&s));
-            world.RemoveGlobalReactCommand<::Commands::QuestCompleteGlobalCommand>(
-                static_cast<IReactGlobalCommand<::Commands::QuestCompleteGlobalCommand>*>(&s));
-            world.RemoveGlobalReactCommand<::Commands::CheckQuestsGlobalCommand>(
-                static_cast<IReactGlobalCommand<::Commands::CheckQuestsGlobalCommand>*>(&s));
-            world.RemoveGlobalReactCommand<::Commands::ForceCompleteQuestCommand>(
-                static_cast<IReactGlobalCommand<::Commands::ForceCompleteQuestCommand>*>(&s));
-            world.RemoveGlobalReactCommand<::Commands::ForceStartQuestCommand>(
-                static_cast<IReactGlobalCommand<::Commands::ForceStartQuestCommand>*>(&s));
-        }
-        s.questsHistoryComponent = nullptr;
-        s.questsStateComponent = nullptr;
-        s.questsHolderComponent = nullptr;
-    }
-};
-
-class QuestForceCompleteAndRewardSystemBindContainerForSys final : public ISystemSetter {
-public:
-    void BindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Components::QuestForceCompleteAndRewardSystem>(system);
-        Entity& owner = SystemSetterHelpers::OwnerOf(s);
-        World& world = *owner.GetWorld();
-        (void)owner;
-        (void)world;
-        SystemSetterHelpers::RunSteps(
-            [&] {
-                LocalCommandListener<::Commands::ForceCompleteQuestCommand>::AddListener(
-                    world.GetIndex(), static_cast<IReactCommand<::Commands::ForceCompleteQuestCommand>*>(&s));
-            },
-            [&] {
-                LocalCommandListener<::Commands::ForceCompleteQuestCommand>::RemoveListener(world.GetIndex(),
-                                                                                            static_cast<ISystem*>(&s));
-            },
-            [&] { SystemSetterHelpers::FillRequired(s.predicatesComponent, owner); },
-            [&] { s.predicatesComponent = nullptr; },
-            [&] { SystemSetterHelpers::FillRequired(s.rewardsLocalHolderComponent, owner); },
-            [&] { s.rewardsLocalHolderComponent = nullptr; });
-    }
-
-    void UnBindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Components::QuestForceCompleteAndRewardSystem>(system);
-        Entity* owner = s.GetOwner();
-        if (owner && owner->GetWorld()) {
-            World& world = *owner->GetWorld();
-            (void)world;
-            LocalCommandListener<::Commands::ForceCompleteQuestCommand>::RemoveListener(owner->GetWorldId(),
-                                                                                        static_cast<ISystem*>(&s));
-        }
-        s.predicatesComponent = nullptr;
-        s.rewardsLocalHolderComponent = nullptr;
-    }
-};
-
-class CountersHolderSystemBindContainerForSys final : public ISystemSetter {
-public:
-    void BindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Systems::CountersHolderSystem>(system);
-        Entity& owner = SystemSetterHelpers::OwnerOf(s);
-        World& world = *owner.GetWorld();
-        (void)owner;
-        (void)world;
-        SystemSetterHelpers::RunSteps(
-            [&] {
-                LocalCommandListener<::Commands::AddCounterModifierCommand<float>>::AddListener(
-                    world.GetIndex(), static_cast<IReactCommand<::Commands::AddCounterModifierCommand<float>>*>(&s));
-            },
-            [&] {
-                LocalCommandListener<::Commands::AddCounterModifierCommand<float>>::RemoveListener(
-                    world.GetIndex(), static_cast<ISystem*>(&s));
-            },
-            [&] {
-                LocalCommandListener<::Commands::AddCounterModifierCommand<int>>::AddListener(
-                    world.GetIndex(), static_cast<IReactCommand<::Commands::AddCounterModifierCommand<int>>*>(&s));
-            },
-            [&] {
-                LocalCommandListener<::Commands::AddCounterModifierCommand<int>>::RemoveListener(
-                    world.GetIndex(), static_cast<ISystem*>(&s));
-            },
-            [&] {
-                LocalCommandListener<::Commands::AddCounterModifierBySubIDCommand<float>>::AddListener(
-                    world.GetIndex(),
-                    static_cast<IReactCommand<::Commands::AddCounterModifierBySubIDCommand<float>>*>(&s));
-            },
-            [&] {
-                LocalCommandListener<::Commands::AddCounterModifierBySubIDCommand<float>>::RemoveListener(
-                    world.GetIndex(), static_cast<ISystem*>(&s));
-            },
-            [&] {
-                LocalCommandListener<::Commands::RemoveCounterModifierCommand<float>>::AddListener(
-                    world.GetIndex(), static_cast<IReactCommand<::Commands::RemoveCounterModifierCommand<float>>*>(&s));
-            },
-            [&] {
-                LocalCommandListener<::Commands::RemoveCounterModifierCommand<float>>::RemoveListener(
-                    world.GetIndex(), static_cast<ISystem*>(&s));
-            },
-            [&] {
-                LocalCommandListener<::Commands::RemoveCounterModifierCommand<int>>::AddListener(
-                    world.GetIndex(), static_cast<IReactCommand<::Commands::RemoveCounterModifierCommand<int>>*>(&s));
-            },
-            [&] {
-                LocalCommandListener<::Commands::RemoveCounterModifierCommand<int>>::RemoveListener(
-                    world.GetIndex(), static_cast<ISystem*>(&s));
-            },
-            [&] {
-                LocalCommandListener<::Commands::ComponentReactByTypeCommand<::ZEMTFramework::Core::ICounter<>>>::
-                    AddListener(
-                        world.GetIndex(),
-                        static_cast<
-                            IReactCommand<::Commands::ComponentReactByTypeCommand<::ZEMTFramework::Core::ICounter<>>>*>(
-                            &s));
-            },
-            [&] {
-                LocalCommandListener<::Commands::ComponentReactByTypeCommand<::ZEMTFramework::Core::ICounter<>>>::
-                    RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s));
-            },
-            [&] {
-                LocalCommandListener<::Commands::RemoveComponentReactByTypeCommand<::ZEMTFramework::Core::ICounter<>>>::
-                    AddListener(
-                        world.GetIndex(),
-                        static_cast<IReactCommand<
-                            ::Commands::RemoveComponentReactByTypeCommand<::ZEMTFramework::Core::ICounter<>>>*>(&s));
-            },
-            [&] {
-                LocalCommandListener<::Commands::RemoveComponentReactByTypeCommand<::ZEMTFramework::Core::ICounter<>>>::
-                    RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s));
-            },
-            [&] {
-                LocalCommandListener<::Commands::ResetCountersCommand>::AddListener(
-                    world.GetIndex(), static_cast<IReactCommand<::Commands::ResetCountersCommand>*>(&s));
-            },
-            [&] {
-                LocalCommandListener<::Commands::ResetCountersCommand>::RemoveListener(world.GetIndex(),
-                                                                                       static_cast<ISystem*>(&s));
-            },
-            [&] { SystemSetterHelpers::FillRequired(s.countersHolder, owner); }, [&] { s.countersHolder = nullptr; });
-    }
-
-    void UnBindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Systems::CountersHolderSystem>(system);
-        Entity* owner = s.GetOwner();
-        if (owner && owner->GetWorld()) {
-            World& world = *owner->GetWorld();
-            (void)world;
-            LocalCommandListener<::Commands::AddCounterModifierCommand<float>>::RemoveListener(
-                owner->GetWorldId(), static_cast<ISystem*>(&s));
-            LocalCommandListener<::Commands::AddCounterModifierCommand<int>>::RemoveListener(owner->GetWorldId(),
-                                                                                             static_cast<ISystem*>(&s));
-            LocalCommandListener<::Commands::AddCounterModifierBySubIDCommand<float>>::RemoveListener(
-                owner->GetWorldId(), static_cast<ISystem*>(&s));
-            LocalCommandListener<::Commands::RemoveCounterModifierCommand<float>>::RemoveListener(
-                owner->GetWorldId(), static_cast<ISystem*>(&s));
-            LocalCommandListener<::Commands::RemoveCounterModifierCommand<int>>::RemoveListener(
-                owner->GetWorldId(), static_cast<ISystem*>(&s));
-            LocalCommandListener<::Commands::ComponentReactByTypeCommand<::ZEMTFramework::Core::ICounter<>>>::
-                RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
-            LocalCommandListener<::Commands::RemoveComponentReactByTypeCommand<::ZEMTFramework::Core::ICounter<>>>::
-                RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
-            LocalCommandListener<::Commands::ResetCountersCommand>::RemoveListener(owner->GetWorldId(),
-                                                                                   static_cast<ISystem*>(&s));
-        }
-        s.countersHolder = nullptr;
-    }
-};
-
-class StressTestReactsSystemBindContainerForSys final : public ISystemSetter {
-public:
-    void BindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Components::StressTestReactsSystem>(system);
-        Entity& owner = SystemSetterHelpers::OwnerOf(s);
-        World& world = *owner.GetWorld();
-        (void)owner;
-        (void)world;
-        SystemSetterHelpers::RunSteps(
-            [&] {
-                LocalCommandListener<::Commands::StressTestLocalCommand>::AddListener(
-                    world.GetIndex(), static_cast<IReactCommand<::Commands::StressTestLocalCommand>*>(&s));
-            },
-            [&] {
-                LocalCommandListener<::Commands::StressTestLocalCommand>::RemoveListener(world.GetIndex(),
-                                                                                         static_cast<ISystem*>(&s));
-            },
-            [&] {
-                world.AddGlobalReactCommand<::Commands::StressTestGlobalCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::StressTestGlobalCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::StressTestGlobalCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::StressTestGlobalCommand>*>(&s));
-            },
-            [&] {
-                world.AddRequestProvider<::Commands::StressTestGlobalCommand>(
-                    static_cast<IRequestProvider<::Commands::StressTestGlobalCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveRequestProvider<::Commands::StressTestGlobalCommand>(
-                    static_cast<IRequestProvider<::Commands::StressTestGlobalCommand>*>(&s));
-            },
-            [&] {
-                world.AddRequestProvider<::Components::StressTestReactsSystem*, ::Commands::StressTestGlobalCommand>(
-                    static_cast<
-                        IRequestProvider<::Components::StressTestReactsSystem*, ::Commands::StressTestGlobalCommand>*>(
-                        &s));
-            },
-            [&] {
-                world.RemoveRequestProvider<::Components::StressTestReactsSystem*, ::Commands::StressTestGlobalCommand>(
-                    static_cast<
-                        IRequestProvider<::Components::StressTestReactsSystem*, ::Commands::StressTestGlobalCommand>*>(
-                        &s));
-            });
-    }
-
-    void UnBindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Components::StressTestReactsSystem>(system);
-        Entity* owner = s.GetOwner();
-        if (owner && owner->GetWorld()) {
-            World& world = *owner->GetWorld();
-            (void)world;
-            LocalCommandListener<::Commands::StressTestLocalCommand>::RemoveListener(owner->GetWorldId(),
-                                                                                     static_cast<ISystem*>(&s));
-            world.RemoveGlobalReactCommand<::Commands::StressTestGlobalCommand>(
-                static_cast<IReactGlobalCommand<::Commands::StressTestGlobalCommand>*>(&s));
-            world.RemoveRequestProvider<::Commands::StressTestGlobalCommand>(
-                static_cast<IRequestProvider<::Commands::StressTestGlobalCommand>*>(&s));
-            world.RemoveRequestProvider<::Components::StressTestReactsSystem*, ::Commands::StressTestGlobalCommand>(
-                static_cast<
-                    IRequestProvider<::Components::StressTestReactsSystem*, ::Commands::StressTestGlobalCommand>*>(&s));
-        }
-    }
-};
-
-class ExecuteStrategiesByCoroutineSystemBindContainerForSys final : public ISystemSetter {
-public:
-    void BindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Strategies::ExecuteStrategiesByCoroutineSystem>(system);
-        Entity& owner = SystemSetterHelpers::OwnerOf(s);
-        World& world = *owner.GetWorld();
-        (void)owner;
-        (void)world;
-        SystemSetterHelpers::RunSteps(
-            [&] { SystemSetterHelpers::FillRequired(s.strategiesForCoroutineUpdateHolder, owner); },
-            [&] { s.strategiesForCoroutineUpdateHolder = nullptr; });
-    }
-
-    void UnBindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Strategies::ExecuteStrategiesByCoroutineSystem>(system);
-        s.strategiesForCoroutineUpdateHolder = nullptr;
-    }
-};
-
-class GlobalUICountersSystemBindContainerForSys final : public ISystemSetter {
-public:
-    void BindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Systems::GlobalUICountersSystem>(system);
-        Entity& owner = SystemSetterHelpers::OwnerOf(s);
-        World& world = *owner.GetWorld();
-        (void)owner;
-        (void)world;
-        SystemSetterHelpers::RunSteps(
-            [&] {
-                world.AddGlobalReactCommand<::Commands::UpdateVisualRewardCounterCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::UpdateVisualRewardCounterCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::UpdateVisualRewardCounterCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::UpdateVisualRewardCounterCommand>*>(&s));
-            },
-            [&] {
-                LocalCommandListener<::Commands::AfterCommand<::Commands::UpdateVisualRewardCounterCommand>>::
-                    AddListener(
-                        world.GetIndex(),
-                        static_cast<
-                            IReactCommand<::Commands::AfterCommand<::Commands::UpdateVisualRewardCounterCommand>>*>(
-                            &s));
-            },
-            [&] {
-                LocalCommandListener<::Commands::AfterCommand<::Commands::UpdateVisualRewardCounterCommand>>::
-                    RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s));
-            });
-    }
-
-    void UnBindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Systems::GlobalUICountersSystem>(system);
-        Entity* owner = s.GetOwner();
-        if (owner && owner->GetWorld()) {
-            World& world = *owner->GetWorld();
-            (void)world;
-            world.RemoveGlobalReactCommand<::Commands::UpdateVisualRewardCounterCommand>(
-                static_cast<IReactGlobalCommand<::Commands::UpdateVisualRewardCounterCommand>*>(&s));
-            LocalCommandListener<::Commands::AfterCommand<::Commands::UpdateVisualRewardCounterCommand>>::
-                RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
-        }
-    }
-};
-
-class UISystemBindContainerForSys final : public ISystemSetter {
-public:
-    void BindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::ZEMTFramework::Engine::UISystem>(system);
-        Entity& owner = SystemSetterHelpers::OwnerOf(s);
-        World& world = *owner.GetWorld();
-        (void)owner;
-        (void)world;
-        SystemSetterHelpers::RunSteps(
-            [&] {
-                world.AddGlobalReactCommand<::Commands::ShowUICommand>(
-                    static_cast<IReactGlobalCommand<::Commands::ShowUICommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::ShowUICommand>(
-                    static_cast<IReactGlobalCommand<::Commands::ShowUICommand>*>(&s));
-            },
-            [&] {
-                world.AddGlobalReactCommand<::Commands::HideUICommand>(
-                    static_cast<IReactGlobalCommand<::Commands::HideUICommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::HideUICommand>(
-                    static_cast<IReactGlobalCommand<::Commands::HideUICommand>*>(&s));
-            },
-            [&] {
-                world.AddGlobalReactCommand<::Commands::UIGroupCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::UIGroupCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::UIGroupCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::UIGroupCommand>*>(&s));
-            },
-            [&] {
-                world.AddGlobalReactCommand<::Commands::CanvasReadyCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::CanvasReadyCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::CanvasReadyCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::CanvasReadyCommand>*>(&s));
-            });
-    }
-
-    void UnBindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::ZEMTFramework::Engine::UISystem>(system);
-        Entity* owner = s.GetOwner();
-        if (owner && owner->GetWorld()) {
-            World& world = *owner->GetWorld();
-            (void)world;
-            world.RemoveGlobalReactCommand<::Commands::ShowUICommand>(
-                static_cast<IReactGlobalCommand<::Commands::ShowUICommand>*>(&s));
-            world.RemoveGlobalReactCommand<::Commands::HideUICommand>(
-                static_cast<IReactGlobalCommand<::Commands::HideUICommand>*>(&s));
-            world.RemoveGlobalReactCommand<::Commands::UIGroupCommand>(
-                static_cast<IReactGlobalCommand<::Commands::UIGroupCommand>*>(&s));
-            world.RemoveGlobalReactCommand<::Commands::CanvasReadyCommand>(
-                static_cast<IReactGlobalCommand<::Commands::CanvasReadyCommand>*>(&s));
-        }
-    }
-};
-
-class SpawnViewSystemBindContainerForSys final : public ISystemSetter {
-public:
-    void BindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Components::SpawnViewSystem>(system);
-        Entity& owner = SystemSetterHelpers::OwnerOf(s);
-        World& world = *owner.GetWorld();
-        (void)owner;
-        (void)world;
-        SystemSetterHelpers::RunSteps(
-            [&] {
-                LocalCommandListener<::Commands::RespawnViewCommand>::AddListener(
-                    world.GetIndex(), static_cast<IReactCommand<::Commands::RespawnViewCommand>*>(&s));
-            },
-            [&] {
-                LocalCommandListener<::Commands::RespawnViewCommand>::RemoveListener(world.GetIndex(),
-                                                                                     static_cast<ISystem*>(&s));
-            },
-            [&] {
-                LocalCommandListener<::Commands::DeleteActorCommand>::AddListener(
-                    world.GetIndex(), static_cast<IReactCommand<::Commands::DeleteActorCommand>*>(&s));
-            },
-            [&] {
-                LocalCommandListener<::Commands::DeleteActorCommand>::RemoveListener(world.GetIndex(),
-                                                                                     static_cast<ISystem*>(&s));
-            },
-            [&] { SystemSetterHelpers::FillRequired(s.viewReferenceGameObject, owner); },
-            [&] { s.viewReferenceGameObject = nullptr; },
-            [&] { SystemSetterHelpers::FillRequired(s.engineTransform, owner); }, [&] { s.engineTransform = nullptr; });
-    }
-
-    void UnBindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Components::SpawnViewSystem>(system);
-        Entity* owner = s.GetOwner();
-        if (owner && owner->GetWorld()) {
-            World& world = *owner->GetWorld();
-            (void)world;
-            LocalCommandListener<::Commands::RespawnViewCommand>::RemoveListener(owner->GetWorldId(),
-                                                                                 static_cast<ISystem*>(&s));
-            LocalCommandListener<::Commands::DeleteActorCommand>::RemoveListener(owner->GetWorldId(),
-                                                                                 static_cast<ISystem*>(&s));
-        }
-        s.viewReferenceGameObject = nullptr;
-        s.engineTransform = nullptr;
-    }
-};
-
-class InitAbilitiesAfterSpawnViewSystemBindContainerForSys final : public ISystemSetter {
-public:
-    void BindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Components::InitAbilitiesAfterSpawnViewSystem>(system);
-        Entity& owner = SystemSetterHelpers::OwnerOf(s);
-        World& world = *owner.GetWorld();
-        (void)owner;
-        (void)world;
-        SystemSetterHelpers::RunSteps([&] { SystemSetterHelpers::FillRequired(s.abilitiesHolderComponent, owner); },
-                                      [&] { s.abilitiesHolderComponent = nullptr; });
-    }
-
-    void UnBindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Components::InitAbilitiesAfterSpawnViewSystem>(system);
-        s.abilitiesHolderComponent = nullptr;
-    }
-};
-
-class ResourceDropRewardSystemBindContainerForSys final : public ISystemSetter {
-public:
-    void BindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Systems::ResourceDropRewardSystem>(system);
-        Entity& owner = SystemSetterHelpers::OwnerOf(s);
-        World& world = *owner.GetWorld();
-        (void)owner;
-        (void)world;
-        SystemSetterHelpers::RunSteps(
-            [&] {
-                LocalCommandListener<::Commands::ExecuteReward>::AddListener(
-                    world.GetIndex(), static_cast<IReactCommand<::Commands::ExecuteReward>*>(&s));
-            },
-            [&] {
-                LocalCommandListener<::Commands::ExecuteReward>::RemoveListener(world.GetIndex(),
-                                                                                static_cast<ISystem*>(&s));
-            });
-    }
-
-    void UnBindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Systems::ResourceDropRewardSystem>(system);
-        Entity* owner = s.GetOwner();
-        if (owner && owner->GetWorld()) {
-            World& world = *owner->GetWorld();
-            (void)world;
-            LocalCommandListener<::Commands::ExecuteReward>::RemoveListener(owner->GetWorldId(),
-                                                                            static_cast<ISystem*>(&s));
-        }
-    }
-};
-
-class StartSystemBindContainerForSys final : public ISystemSetter {
-public:
-    void BindSystem(ISystem* system) override { (void)system; }
-
-    void UnBindSystem(ISystem* system) override { (void)system; }
-};
-
-class InjectComponentsFromActorSystemBindContainerForSys final : public ISystemSetter {
-public:
-    void BindSystem(ISystem* system) override { (void)system; }
-
-    void UnBindSystem(ISystem* system) override { (void)system; }
-};
-
-class ActorAfterViewSystemBindContainerForSys final : public ISystemSetter {
-public:
-    void BindSystem(ISystem* system) override { (void)system; }
-
-    void UnBindSystem(ISystem* system) override { (void)system; }
-};
-
-class AwaitersUpdateSystemBindContainerForSys final : public ISystemSetter {
-public:
-    void BindSystem(ISystem* system) override { (void)system; }
-
-    void UnBindSystem(ISystem* system) override { (void)system; }
-};
-
-class GameAnalyticsAnalyticSystemBindContainerForSys final : public ISystemSetter {
-public:
-    void BindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Systems::GameAnalyticsAnalyticSystem>(system);
-        Entity& owner = SystemSetterHelpers::OwnerOf(s);
-        World& world = *owner.GetWorld();
-        (void)owner;
-        (void)world;
-        SystemSetterHelpers::RunSteps(
-            [&] {
-                world.AddGlobalReactCommand<::Commands::AnalyticsEventCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::AnalyticsEventCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::AnalyticsEventCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::AnalyticsEventCommand>*>(&s));
-            },
-            [&] {
-                world.AddGlobalReactCommand<::Commands::InterstitialAdImpressionCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::InterstitialAdImpressionCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::InterstitialAdImpressionCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::InterstitialAdImpressionCommand>*>(&s));
-            },
-            [&] {
-                world.AddGlobalReactCommand<::Commands::RewardedAdImpressionCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::RewardedAdImpressionCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::RewardedAdImpressionCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::RewardedAdImpressionCommand>*>(&s));
-            },
-            [&] {
-                world.AddGlobalReactCommand<::Commands::InterstitialAdClosedCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::InterstitialAdClosedCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::InterstitialAdClosedCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::InterstitialAdClosedCommand>*>(&s));
-            },
-            [&] {
-                world.AddGlobalReactCommand<::Commands::RewardedAdCompletedCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::RewardedAdCompletedCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::RewardedAdCompletedCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::RewardedAdCompletedCommand>*>(&s));
-            },
-            [&] {
-                world.AddGlobalReactCommand<::Commands::AnalyticsErrorEventCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::AnalyticsErrorEventCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::AnalyticsErrorEventCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::AnalyticsErrorEventCommand>*>(&s));
-            },
-            [&] {
-                world.AddRequestProvider<bool, ::Commands::RequestIsRemoteConfigReadyCommand>(
-                    static_cast<IRequestProvider<bool, ::Commands::RequestIsRemoteConfigReadyCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveRequestProvider<bool, ::Commands::RequestIsRemoteConfigReadyCommand>(
-                    static_cast<IRequestProvider<bool, ::Commands::RequestIsRemoteConfigReadyCommand>*>(&s));
-            },
-            [&] {
-                world.AddRequestProvider<std::string, ::Commands::RequestRemoteConfigCommand>(
-                    static_cast<IRequestProvider<std::string, ::Commands::RequestRemoteConfigCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveRequestProvider<std::string, ::Commands::RequestRemoteConfigCommand>(
-                    static_cast<IRequestProvider<std::string, ::Commands::RequestRemoteConfigCommand>*>(&s));
-            });
-    }
-
-    void UnBindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Systems::GameAnalyticsAnalyticSystem>(system);
-        Entity* owner = s.GetOwner();
-        if (owner && owner->GetWorld()) {
-            World& world = *owner->GetWorld();
-            (void)world;
-            world.RemoveGlobalReactCommand<::Commands::AnalyticsEventCommand>(
-                static_cast<IReactGlobalCommand<::Commands::AnalyticsEventCommand>*>(&s));
-            world.RemoveGlobalReactCommand<::Commands::InterstitialAdImpressionCommand>(
-                static_cast<IReactGlobalCommand<::Commands::InterstitialAdImpressionCommand>*>(&s));
-            world.RemoveGlobalReactCommand<::Commands::RewardedAdImpressionCommand>(
-                static_cast<IReactGlobalCommand<::Commands::RewardedAdImpressionCommand>*>(&s));
-            world.RemoveGlobalReactCommand<::Commands::InterstitialAdClosedCommand>(
-                static_cast<IReactGlobalCommand<::Commands::InterstitialAdClosedCommand>*>(&s));
-            world.RemoveGlobalReactCommand<::Commands::RewardedAdCompletedCommand>(
-                static_cast<IReactGlobalCommand<::Commands::RewardedAdCompletedCommand>*>(&s));
-            world.RemoveGlobalReactCommand<::Commands::AnalyticsErrorEventCommand>(
-                static_cast<IReactGlobalCommand<::Commands::AnalyticsErrorEventCommand>*>(&s));
-            world.RemoveRequestProvider<bool, ::Commands::RequestIsRemoteConfigReadyCommand>(
-                static_cast<IRequestProvider<bool, ::Commands::RequestIsRemoteConfigReadyCommand>*>(&s));
-            world.RemoveRequestProvider<std::string, ::Commands::RequestRemoteConfigCommand>(
-                static_cast<IRequestProvider<std::string, ::Commands::RequestRemoteConfigCommand>*>(&s));
-        }
-    }
-};
-
-class InterstitialAdsGlobalSystemBindContainerForSys final : public ISystemSetter {
-public:
-    void BindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Systems::InterstitialAdsGlobalSystem>(system);
-        Entity& owner = SystemSetterHelpers::OwnerOf(s);
-        World& world = *owner.GetWorld();
-        (void)owner;
-        (void)world;
-        SystemSetterHelpers::RunSteps(
-            [&] {
-                world.AddGlobalReactCommand<::Commands::ShowInterAdCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::ShowInterAdCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::ShowInterAdCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::ShowInterAdCommand>*>(&s));
-            },
-            [&] {
-                world.AddGlobalReactCommand<::Commands::InterstitialAdClosedCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::InterstitialAdClosedCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::InterstitialAdClosedCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::InterstitialAdClosedCommand>*>(&s));
-            },
-            [&] {
-                world.AddGlobalReactCommand<::Commands::InterstitialAdFailedToLoadCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::InterstitialAdFailedToLoadCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::InterstitialAdFailedToLoadCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::InterstitialAdFailedToLoadCommand>*>(&s));
-            },
-            [&] {
-                world.AddGlobalReactCommand<::Commands::InterstitialAdFailedToShowCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::InterstitialAdFailedToShowCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::InterstitialAdFailedToShowCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::InterstitialAdFailedToShowCommand>*>(&s));
-            },
-            [&] {
-                world.AddGlobalReactCommand<::Commands::LevelStartedCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::LevelStartedCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::LevelStartedCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::LevelStartedCommand>*>(&s));
-            },
-            [&] { SystemSetterHelpers::FillRequired(s.CooldownComponent, owner); },
-            [&] { s.CooldownComponent = nullptr; },
-            [&] { SystemSetterHelpers::FillRequired(s.PredicatesComponent, owner); },
-            [&] { s.PredicatesComponent = nullptr; },
-            [&] { SystemSetterHelpers::FillRequired(s.InterstitialAdSettingsComponent, owner); },
-            [&] { s.InterstitialAdSettingsComponent = nullptr; });
-    }
-
-    void UnBindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Systems::InterstitialAdsGlobalSystem>(system);
-        Entity* owner = s.GetOwner();
-        if (owner && owner->GetWorld()) {
-            World& world = *owner->GetWorld();
-            (void)world;
-            world.RemoveGlobalReactCommand<::Commands::ShowInterAdCommand>(
-                static_cast<IReactGlobalCommand<::Commands::ShowInterAdCommand>*>(&s));
-            world.RemoveGlobalReactCommand<::Commands::InterstitialAdClosedCommand>(
-                static_cast<IReactGlobalCommand<::Commands::InterstitialAdClosedCommand>*>(&s));
-            world.RemoveGlobalReactCommand<::Commands::InterstitialAdFailedToLoadCommand>(
-                static_cast<IReactGlobalCommand<::Commands::InterstitialAdFailedToLoadCommand>*>(&s));
-            world.RemoveGlobalReactCommand<::Commands::InterstitialAdFailedToShowCommand>(
-                static_cast<IReactGlobalCommand<::Commands::InterstitialAdFailedToShowCommand>*>(&s));
-            world.RemoveGlobalReactCommand<::Commands::LevelStartedCommand>(
-                static_cast<IReactGlobalCommand<::Commands::LevelStartedCommand>*>(&s));
-        }
-        s.CooldownComponent = nullptr;
-        s.PredicatesComponent = nullptr;
-        s.InterstitialAdSettingsComponent = nullptr;
-    }
-};
-
-class InjectAnimatorMoveUpdateSystemBindContainerForSys final : public ISystemSetter {
-public:
-    void BindSystem(ISystem* system) override { (void)system; }
-
-    void UnBindSystem(ISystem* system) override { (void)system; }
-};
-
-class AnimationSystemBindContainerForSys final : public ISystemSetter {
-public:
-    void BindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Components::AnimationSystem>(system);
-        Entity& owner = SystemSetterHelpers::OwnerOf(s);
-        World& world = *owner.GetWorld();
-        (void)owner;
-        (void)world;
-        SystemSetterHelpers::RunSteps(
-            [&] {
-                LocalCommandListener<::Commands::BoolAnimationCommand>::AddListener(
-                    world.GetIndex(), static_cast<IReactCommand<::Commands::BoolAnimationCommand>*>(&s));
-            },
-            [&] {
-                LocalCommandListener<::Commands::BoolAnimationCommand>::RemoveListener(world.GetIndex(),
-                                                                                       static_cast<ISystem*>(&s));
-            },
-            [&] {
-                LocalCommandListener<::Commands::FloatAnimationCommand>::AddListener(
-                    world.GetIndex(), static_cast<IReactCommand<::Commands::FloatAnimationCommand>*>(&s));
-            },
-            [&] {
-                LocalCommandListener<::Commands::FloatAnimationCommand>::RemoveListener(world.GetIndex(),
-                                                                                        static_cast<ISystem*>(&s));
-            },
-            [&] {
-                LocalCommandListener<::Commands::TriggerAnimationCommand>::AddListener(
-                    world.GetIndex(), static_cast<IReactCommand<::Commands::TriggerAnimationCommand>*>(&s));
-            },
-            [&] {
-                LocalCommandListener<::Commands::TriggerAnimationCommand>::RemoveListener(world.GetIndex(),
-                                                                                          static_cast<ISystem*>(&s));
-            },
-            [&] {
-                LocalCommandListener<::Commands::PlayAnimationCommand>::AddListener(
-                    world.GetIndex(), static_cast<IReactCommand<::Commands::PlayAnimationCommand>*>(&s));
-            },
-            [&] {
-                LocalCommandListener<::Commands::PlayAnimationCommand>::RemoveListener(world.GetIndex(),
-                                                                                       static_cast<ISystem*>(&s));
-            },
-            [&] { SystemSetterHelpers::FillRequired(s.AnimatorStateComponent, owner); },
-            [&] { s.AnimatorStateComponent = nullptr; });
-    }
-
-    void UnBindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Components::AnimationSystem>(system);
-        Entity* owner = s.GetOwner();
-        if (owner && owner->GetWorld()) {
-            World& world = *owner->GetWorld();
-            (void)world;
-            LocalCommandListener<::Commands::BoolAnimationCommand>::RemoveListener(owner->GetWorldId(),
-                                                                                   static_cast<ISystem*>(&s));
-            LocalCommandListener<::Commands::FloatAnimationCommand>::RemoveListener(owner->GetWorldId(),
-                                                                                    static_cast<ISystem*>(&s));
-            LocalCommandListener<::Commands::TriggerAnimationCommand>::RemoveListener(owner->GetWorldId(),
-                                                                                      static_cast<ISystem*>(&s));
-            LocalCommandListener<::Commands::PlayAnimationCommand>::RemoveListener(owner->GetWorldId(),
-                                                                                   static_cast<ISystem*>(&s));
-        }
-        s.AnimatorStateComponent = nullptr;
-    }
-};
-
-class GamePhasesSystemBindContainerForSys final : public ISystemSetter {
-public:
-    void BindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Systems::GamePhasesSystem>(system);
-        Entity& owner = SystemSetterHelpers::OwnerOf(s);
-        World& world = *owner.GetWorld();
-        (void)owner;
-        (void)world;
-        SystemSetterHelpers::RunSteps(
-            [&] {
-                world.AddGlobalReactCommand<::Commands::EndGameStateCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::EndGameStateCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::EndGameStateCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::EndGameStateCommand>*>(&s));
-            },
-            [&] {
-                world.AddGlobalReactCommand<::Commands::ForceGameStateTransitionGlobalCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::ForceGameStateTransitionGlobalCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::ForceGameStateTransitionGlobalCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::ForceGameStateTransitionGlobalCommand>*>(&s));
-            },
-            [&] { SystemSetterHelpers::FillRequired(s.gameStateComponent, owner); },
-            [&] { s.gameStateComponent = nullptr; });
-    }
-
-    void UnBindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Systems::GamePhasesSystem>(system);
-        Entity* owner = s.GetOwner();
-        if (owner && owner->GetWorld()) {
-            World& world = *owner->GetWorld();
-            (void)world;
-            world.RemoveGlobalReactCommand<::Commands::EndGameStateCommand>(
-                static_cast<IReactGlobalCommand<::Commands::EndGameStateCommand>*>(&s));
-            world.RemoveGlobalReactCommand<::Commands::ForceGameStateTransitionGlobalCommand>(
-                static_cast<IReactGlobalCommand<::Commands::ForceGameStateTransitionGlobalCommand>*>(&s));
-        }
-        s.gameStateComponent = nullptr;
-    }
-};
-
-class CompositeAbilitiesSystemBindContainerForSys final : public ISystemSetter {
-public:
-    void BindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Components::CompositeAbilitiesSystem>(system);
-        Entity& owner = SystemSetterHelpers::OwnerOf(s);
-        World& world = *owner.GetWorld();
-        (void)owner;
-        (void)world;
-        SystemSetterHelpers::RunSteps(
-            [&] {
-                LocalCommandListener<::Commands::ExecuteAbilityCommand>::AddListener(
-                    world.GetIndex(), static_cast<IReactCommand<::Commands::ExecuteAbilityCommand>*>(&s));
-            },
-            [&] {
-                LocalCommandListener<::Commands::ExecuteAbilityCommand>::RemoveListener(world.GetIndex(),
-                                                                                        static_cast<ISystem*>(&s));
-            });
-    }
-
-    void UnBindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Components::CompositeAbilitiesSystem>(system);
-        Entity* owner = s.GetOwner();
-        if (owner && owner->GetWorld()) {
-            World& world = *owner->GetWorld();
-            (void)world;
-            LocalCommandListener<::Commands::ExecuteAbilityCommand>::RemoveListener(owner->GetWorldId(),
-                                                                                    static_cast<ISystem*>(&s));
-        }
-    }
-};
-
-class InitAnalyticsSDKStateSystemBindContainerForSys final : public ISystemSetter {
-public:
-    void BindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Systems::InitAnalyticsSDKStateSystem>(system);
-        Entity& owner = SystemSetterHelpers::OwnerOf(s);
-        World& world = *owner.GetWorld();
-        (void)owner;
-        (void)world;
-        SystemSetterHelpers::RunSteps(
-            [&] {
-                world.AddGlobalReactCommand<::Commands::TransitionGameStateCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s));
-            },
-            [&] {
-                world.AddGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s));
-            },
-            [&] {
-                world.AddGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s));
-            });
-    }
-
-    void UnBindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Systems::InitAnalyticsSDKStateSystem>(system);
-        Entity* owner = s.GetOwner();
-        if (owner && owner->GetWorld()) {
-            World& world = *owner->GetWorld();
-            (void)world;
-            world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(
-                static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s));
-            world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(
-                static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s));
-            world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(
-                static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s));
-        }
-    }
-};
-
-class LoadLevelSystemBindContainerForSys final : public ISystemSetter {
-public:
-    void BindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Systems::LoadLevelSystem>(system);
-        Entity& owner = SystemSetterHelpers::OwnerOf(s);
-        World& world = *owner.GetWorld();
-        (void)owner;
-        (void)world;
-        SystemSetterHelpers::RunSteps(
-            [&] {
-                world.AddGlobalReactCommand<::Commands::TransitionGameStateCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s));
-            },
-            [&] {
-                world.AddGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s));
-            },
-            [&] {
-                world.AddGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s));
-            });
-    }
-
-    void UnBindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Systems::LoadLevelSystem>(system);
-        Entity* owner = s.GetOwner();
-        if (owner && owner->GetWorld()) {
-            World& world = *owner->GetWorld();
-            (void)world;
-            world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(
-                static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s));
-            world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(
-                static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s));
-            world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(
-                static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s));
-        }
-    }
-};
-
-class WinStateSystemBindContainerForSys final : public ISystemSetter {
-public:
-    void BindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Systems::WinStateSystem>(system);
-        Entity& owner = SystemSetterHelpers::OwnerOf(s);
-        World& world = *owner.GetWorld();
-        (void)owner;
-        (void)world;
-        SystemSetterHelpers::RunSteps(
-            [&] {
-                world.AddGlobalReactCommand<::Commands::TransitionGameStateCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s));
-            },
-            [&] {
-                world.AddGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s));
-            },
-            [&] {
-                world.AddGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s));
-            },
-            [&] {
-                world.AddGlobalReactCommand<::Commands::NextGameSelectedCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::NextGameSelectedCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::NextGameSelectedCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::NextGameSelectedCommand>*>(&s));
-            },
-            [&] { SystemSetterHelpers::FillRequired(s.LegacyWinStateComponent, owner); },
-            [&] { s.LegacyWinStateComponent = nullptr; });
-    }
-
-    void UnBindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Systems::WinStateSystem>(system);
-        Entity* owner = s.GetOwner();
-        if (owner && owner->GetWorld()) {
-            World& world = *owner->GetWorld();
-            (void)world;
-            world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(
-                static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s));
-            world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(
-                static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s));
-            world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(
-                static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s));
-            world.RemoveGlobalReactCommand<::Commands::NextGameSelectedCommand>(
-                static_cast<IReactGlobalCommand<::Commands::NextGameSelectedCommand>*>(&s));
-        }
-        s.LegacyWinStateComponent = nullptr;
-    }
-};
-
-class MainMenuStateSystemBindContainerForSys final : public ISystemSetter {
-public:
-    void BindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Systems::MainMenuStateSystem>(system);
-        Entity& owner = SystemSetterHelpers::OwnerOf(s);
-        World& world = *owner.GetWorld();
-        (void)owner;
-        (void)world;
-        SystemSetterHelpers::RunSteps(
-            [&] {
-                world.AddGlobalReactCommand<::Commands::TransitionGameStateCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s));
-            },
-            [&] {
-                world.AddGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s));
-            },
-            [&] {
-                world.AddGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s));
-            },
-            [&] { SystemSetterHelpers::FillRequired(s.LegacyMainMenuStateComponent, owner); },
-            [&] { s.LegacyMainMenuStateComponent = nullptr; },
-            [&] { SystemSetterHelpers::FillRequired(s.CustomVolumeSoundsHolderComponent, owner); },
-            [&] { s.CustomVolumeSoundsHolderComponent = nullptr; });
-    }
-
-    void UnBindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Systems::MainMenuStateSystem>(system);
-        Entity* owner = s.GetOwner();
-        if (owner && owner->GetWorld()) {
-            World& world = *owner->GetWorld();
-            (void)world;
-            world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(
-                static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s));
-            world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(
-                static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s));
-            world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(
-                static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s));
-        }
-        s.LegacyMainMenuStateComponent = nullptr;
-        s.CustomVolumeSoundsHolderComponent = nullptr;
-    }
-};
-
-class LoseStateSystemBindContainerForSys final : public ISystemSetter {
-public:
-    void BindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Systems::LoseStateSystem>(system);
-        Entity& owner = SystemSetterHelpers::OwnerOf(s);
-        World& world = *owner.GetWorld();
-        (void)owner;
-        (void)world;
-        SystemSetterHelpers::RunSteps(
-            [&] {
-                world.AddGlobalReactCommand<::Commands::TransitionGameStateCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s));
-            },
-            [&] {
-                world.AddGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s));
-            },
-            [&] {
-                world.AddGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s));
-            });
-    }
-
-    void UnBindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Systems::LoseStateSystem>(system);
-        Entity* owner = s.GetOwner();
-        if (owner && owner->GetWorld()) {
-            World& world = *owner->GetWorld();
-            (void)world;
-            world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(
-                static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s));
-            world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(
-                static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s));
-            world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(
-                static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s));
-        }
-    }
-};
-
-class ReturnToMainMenuStateSystemBindContainerForSys final : public ISystemSetter {
-public:
-    void BindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Systems::ReturnToMainMenuStateSystem>(system);
-        Entity& owner = SystemSetterHelpers::OwnerOf(s);
-        World& world = *owner.GetWorld();
-        (void)owner;
-        (void)world;
-        SystemSetterHelpers::RunSteps(
-            [&] {
-                world.AddGlobalReactCommand<::Commands::TransitionGameStateCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s));
-            },
-            [&] {
-                world.AddGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s));
-            },
-            [&] {
-                world.AddGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s));
-            });
-    }
-
-    void UnBindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Systems::ReturnToMainMenuStateSystem>(system);
-        Entity* owner = s.GetOwner();
-        if (owner && owner->GetWorld()) {
-            World& world = *owner->GetWorld();
-            (void)world;
-            world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(
-                static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s));
-            world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(
-                static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s));
-            world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(
-                static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s));
-        }
-    }
-};
-
-class ResetStateSystemBindContainerForSys final : public ISystemSetter {
-public:
-    void BindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Systems::ResetStateSystem>(system);
-        Entity& owner = SystemSetterHelpers::OwnerOf(s);
-        World& world = *owner.GetWorld();
-        (void)owner;
-        (void)world;
-        SystemSetterHelpers::RunSteps(
-            [&] {
-                world.AddGlobalReactCommand<::Commands::TransitionGameStateCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s));
-            },
-            [&] {
-                world.AddGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s));
-            },
-            [&] {
-                world.AddGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s));
-            });
-    }
-
-    void UnBindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Systems::ResetStateSystem>(system);
-        Entity* owner = s.GetOwner();
-        if (owner && owner->GetWorld()) {
-            World& world = *owner->GetWorld();
-            (void)world;
-            world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(
-                static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s));
-            world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(
-                static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s));
-            world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(
-                static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s));
-        }
-    }
-};
-
-class InitAdsSDKStateSystemBindContainerForSys final : public ISystemSetter {
-public:
-    void BindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Systems::InitAdsSDKStateSystem>(system);
-        Entity& owner = SystemSetterHelpers::OwnerOf(s);
-        World& world = *owner.GetWorld();
-        (void)owner;
-        (void)world;
-        SystemSetterHelpers::RunSteps(
-            [&] {
-                world.AddGlobalReactCommand<::Commands::TransitionGameStateCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s));
-            },
-            [&] {
-                world.AddGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s));
-            },
-            [&] {
-                world.AddGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s));
-            });
-    }
-
-    void UnBindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Systems::InitAdsSDKStateSystem>(system);
-        Entity* owner = s.GetOwner();
-        if (owner && owner->GetWorld()) {
-            World& world = *owner->GetWorld();
-            (void)world;
-            world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(
-                static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s));
-            world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(
-                static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s));
-            world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(
-                static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s));
-        }
-    }
-};
-
-class PlayerLoadSaveSystemBindContainerForSys final : public ISystemSetter {
-public:
-    void BindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Systems::PlayerLoadSaveSystem>(system);
-        Entity& owner = SystemSetterHelpers::OwnerOf(s);
-        World& world = *owner.GetWorld();
-        (void)owner;
-        (void)world;
-        SystemSetterHelpers::RunSteps(
-            [&] {
-                world.AddGlobalReactCommand<::Commands::TransitionGameStateCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s));
-            },
-            [&] {
-                world.AddGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s));
-            },
-            [&] {
-                world.AddGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s));
-            },
-            [&] {
-                world.AddGlobalReactCommand<::Commands::SaveCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::SaveCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::SaveCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::SaveCommand>*>(&s));
-            });
-    }
-
-    void UnBindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Systems::PlayerLoadSaveSystem>(system);
-        Entity* owner = s.GetOwner();
-        if (owner && owner->GetWorld()) {
-            World& world = *owner->GetWorld();
-            (void)world;
-            world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(
-                static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s));
-            world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(
-                static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s));
-            world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(
-                static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s));
-            world.RemoveGlobalReactCommand<::Commands::SaveCommand>(
-                static_cast<IReactGlobalCommand<::Commands::SaveCommand>*>(&s));
-        }
-    }
-};
-
-class LevelInProgressStateSystemBindContainerForSys final : public ISystemSetter {
-public:
-    void BindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Systems::LevelInProgressStateSystem>(system);
-        Entity& owner = SystemSetterHelpers::OwnerOf(s);
-        World& world = *owner.GetWorld();
-        (void)owner;
-        (void)world;
-        SystemSetterHelpers::RunSteps(
-            [&] {
-                world.AddGlobalReactCommand<::Commands::TransitionGameStateCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s));
-            },
-            [&] {
-                world.AddGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s));
-            },
-            [&] {
-                world.AddGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s));
-            },
-            [&] { SystemSetterHelpers::FillRequired(s.LegacyLevelInProgressStateComponent, owner); },
-            [&] { s.LegacyLevelInProgressStateComponent = nullptr; },
-            [&] { SystemSetterHelpers::FillRequired(s.CustomVolumeSoundsHolderComponent, owner); },
-            [&] { s.CustomVolumeSoundsHolderComponent = nullptr; });
-    }
-
-    void UnBindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Systems::LevelInProgressStateSystem>(system);
-        Entity* owner = s.GetOwner();
-        if (owner && owner->GetWorld()) {
-            World& world = *owner->GetWorld();
-            (void)world;
-            world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(
-                static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s));
-            world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(
-                static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s));
-            world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(
-                static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s));
-        }
-        s.LegacyLevelInProgressStateComponent = nullptr;
-        s.CustomVolumeSoundsHolderComponent = nullptr;
-    }
-};
-
-class LoadRemoteConfigStateSystemBindContainerForSys final : public ISystemSetter {
-public:
-    void BindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Systems::LoadRemoteConfigStateSystem>(system);
-        Entity& owner = SystemSetterHelpers::OwnerOf(s);
-        World& world = *owner.GetWorld();
-        (void)owner;
-        (void)world;
-        SystemSetterHelpers::RunSteps(
-            [&] {
-                world.AddGlobalReactCommand<::Commands::TransitionGameStateCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s));
-            },
-            [&] {
-                world.AddGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s));
-            },
-            [&] {
-                world.AddGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s));
-            },
-            [&] { SystemSetterHelpers::FillRequired(s.LoadingRemoteConfigInfoComponent, owner); },
-            [&] { s.LoadingRemoteConfigInfoComponent = nullptr; });
-    }
-
-    void UnBindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Systems::LoadRemoteConfigStateSystem>(system);
-        Entity* owner = s.GetOwner();
-        if (owner && owner->GetWorld()) {
-            World& world = *owner->GetWorld();
-            (void)world;
-            world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(
-                static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s));
-            world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(
-                static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s));
-            world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(
-                static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s));
-        }
-        s.LoadingRemoteConfigInfoComponent = nullptr;
-    }
-};
-
-class InitLegacyServicesStateSystemBindContainerForSys final : public ISystemSetter {
-public:
-    void BindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Systems::InitLegacyServicesStateSystem>(system);
-        Entity& owner = SystemSetterHelpers::OwnerOf(s);
-        World& world = *owner.GetWorld();
-        (void)owner;
-        (void)world;
-        SystemSetterHelpers::RunSteps(
-            [&] {
-                world.AddGlobalReactCommand<::Commands::TransitionGameStateCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s));
-            },
-            [&] {
-                world.AddGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s));
-            },
-            [&] {
-                world.AddGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s));
-            },
-            [&] {
-                world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(
-                    static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s));
-            },
-            [&] { SystemSetterHelpers::FillRequired(s.DescriptionsLibraryComponent, owner); },
-            [&] { s.DescriptionsLibraryComponent = nullptr; });
-    }
-
-    void UnBindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Systems::InitLegacyServicesStateSystem>(system);
-        Entity* owner = s.GetOwner();
-        if (owner && owner->GetWorld()) {
-            World& world = *owner->GetWorld();
-            (void)world;
-            world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(
-                static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s));
-            world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(
-                static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s));
-            world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(
-                static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s));
-        }
-        s.DescriptionsLibraryComponent = nullptr;
-    }
-};
-
-class PlayerInputLogSystemBindContainerForSys final : public ISystemSetter {
-public:
-    void BindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Systems::PlayerInputLogSystem>(system);
-        Entity& owner = SystemSetterHelpers::OwnerOf(s);
-        World& world = *owner.GetWorld();
-        (void)owner;
-        (void)world;
-        SystemSetterHelpers::RunSteps(
-            [&] {
-                LocalCommandListener<::Commands::InputStartedCommand>::AddListener(
-                    world.GetIndex(), static_cast<IReactCommand<::Commands::InputStartedCommand>*>(&s));
-            },
-            [&] {
-                LocalCommandListener<::Commands::InputStartedCommand>::RemoveListener(world.GetIndex(),
-                                                                                      static_cast<ISystem*>(&s));
-            },
-            [&] {
-                LocalCommandListener<::Commands::InputPerformedCommand>::AddListener(
-                    world.GetIndex(), static_cast<IReactCommand<::Commands::InputPerformedCommand>*>(&s));
-            },
-            [&] {
-                LocalCommandListener<::Commands::InputPerformedCommand>::RemoveListener(world.GetIndex(),
-                                                                                        static_cast<ISystem*>(&s));
-            },
-            [&] {
-                LocalCommandListener<::Commands::InputCommand>::AddListener(
-                    world.GetIndex(), static_cast<IReactCommand<::Commands::InputCommand>*>(&s));
-            },
-            [&] {
-                LocalCommandListener<::Commands::InputCommand>::RemoveListener(world.GetIndex(),
-                                                                               static_cast<ISystem*>(&s));
-            },
-            [&] {
-                LocalCommandListener<::Commands::InputEndedCommand>::AddListener(
-                    world.GetIndex(), static_cast<IReactCommand<::Commands::InputEndedCommand>*>(&s));
-            },
-            [&] {
-                LocalCommandListener<::Commands::InputEndedCommand>::RemoveListener(world.GetIndex(),
-                                                                                    static_cast<ISystem*>(&s));
-            });
-    }
-
-    void UnBindSystem(ISystem* system) override {
-        auto& s = SystemSetterHelpers::As<::Systems::PlayerInputLogSystem>(system);
-        Entity* owner = s.GetOwner();
-        if (owner && owner->GetWorld()) {
-            World& world = *owner->GetWorld();
-            (void)world;
-            LocalCommandListener<::Commands::InputStartedCommand>::RemoveListener(owner->GetWorldId(),
-                                                                                  static_cast<ISystem*>(&s));
-            LocalCommandListener<::Commands::InputPerformedCommand>::RemoveListener(owner->GetWorldId(),
-                                                                                    static_cast<ISystem*>(&s));
-            LocalCommandListener<::Commands::InputCommand>::RemoveListener(owner->GetWorldId(),
-                                                                           static_cast<ISystem*>(&s));
-            LocalCommandListener<::Commands::InputEndedCommand>::RemoveListener(owner->GetWorldId(),
-                                                                                static_cast<ISystem*>(&s));
-        }
-    }
-};
-
-void TypesMap::SetSystemSetters(TypesMap::SystemSetters& setters) {
-    if (!setters
-             .emplace(std::type_index(typeid(::Components::GameObjectLayersSystem)),
-                      std::make_unique<GameObjectLayersSystemBindContainerForSys>())
-             .second)
-        throw ArgumentException("An item with the same key has already been added.");
-    if (!setters
-             .emplace(std::type_index(typeid(::Systems::StickInputSystem)),
-                      std::make_unique<StickInputSystemBindContainerForSys>())
-             .second)
-        throw ArgumentException("An item with the same key has already been added.");
-    if (!setters
-             .emplace(std::type_index(typeid(::ZEMTFramework::Engine::PoolingSystem)),
-                      std::make_unique<PoolingSystemBindContainerForSys>())
-             .second)
-        throw ArgumentException("An item with the same key has already been added.");
-    if (!setters
-             .emplace(std::type_index(typeid(::Components::InitChildActorsSystem)),
-                      std::make_unique<InitChildActorsSystemBindContainerForSys>())
-             .second)
-        throw ArgumentException("An item with the same key has already been added.");
-    if (!setters
-             .emplace(std::type_index(typeid(::ZEMTFramework::Core::DestroyEntityWorldSystem)),
-                      std::make_unique<DestroyEntityWorldSystemBindContainerForSys>())
-             .second)
-        throw ArgumentException("An item with the same key has already been added.");
-    if (!setters
-             .emplace(std::type_index(typeid(::Systems::DrawResourceByPrefabFromEntityToUIEntitySystem)),
-                      std::make_unique<DrawResourceByPrefabFromEntityToUIEntitySystemBindContainerForSys>())
-             .second)
-        throw ArgumentException("An item with the same key has already been added.");
-    if (!setters
-             .emplace(std::type_index(typeid(::Systems::SaveAndLoadToSeparateFileLocalSystem)),
-                      std::make_unique<SaveAndLoadToSeparateFileLocalSystemBindContainerForSys>())
-             .second)
-        throw ArgumentException("An item with the same key has already been added.");
-    if (!setters
-             .emplace(std::type_index(typeid(::Systems::TimersGlobalSystem)),
-                      std::make_unique<TimersGlobalSystemBindContainerForSys>())
-             .second)
-        throw ArgumentException("An item with the same key has already been added.");
-    if (!setters
-             .emplace(std::type_index(typeid(::Systems::LoadingScreenUISystem)),
-                      std::make_unique<LoadingScreenUISystemBindContainerForSys>())
-             .second)
-        throw ArgumentException("An item with the same key has already been added.");
-    if (!setters
-             .emplace(std::type_index(typeid(::Systems::FirebaseAnalyticsSystem)),
-                      std::make_unique<FirebaseAnalyticsSystemBindContainerForSys>())
-             .second)
-        throw ArgumentException("An item with the same key has already been added.");
-    if (!setters
-             .emplace(std::type_index(typeid(::Systems::AdsRemoteDataParsingSystem)),
-                      std::make_unique<AdsRemoteDataParsingSystemBindContainerForSys>())
-             .second)
-        throw ArgumentException("An item with the same key has already been added.");
-    if (!setters
-             .emplace(std::type_index(typeid(::ZEMTFramework::Core::RemoveComponentWorldSystem)),
-                      std::make_unique<RemoveComponentWorldSystemBindContainerForSys>())
-             .second)
-        throw ArgumentException("An item with the same key has already been added.");
-    if (!setters
-             .emplace(std::type_index(typeid(::Systems::DrawResourceByPrefabFromScreenCenterToUIEntitySystem)),
-                      std::make_unique<DrawResourceByPrefabFromScreenCenterToUIEntitySystemBindContainerForSys>())
-             .second)
-        throw ArgumentException("An item with the same key has already been added.");
-    if (!setters
-             .emplace(std::type_index(typeid(::Systems::AppLovinAdsGlobalSystem)),
-                      std::make_unique<AppLovinAdsGlobalSystemBindContainerForSys>())
-             .second)
-        throw ArgumentException("An item with the same key has already been added.");
-    if (!setters
-             .emplace(std::type_index(typeid(::Systems::BannerAdsGlobalSystem)),
-                      std::make_unique<BannerAdsGlobalSystemBindContainerForSys>())
-             .second)
-        throw ArgumentException("An item with the same key has already been added.");
-    if (!setters
-             .emplace(std::type_index(typeid(::Systems::StickFollowSystem)),
-                      std::make_unique<StickFollowSystemBindContainerForSys>())
-             .second)
-        throw ArgumentException("An item with the same key has already been added.");
-    if (!setters
-             .emplace(std::type_index(typeid(::Components::AnimationDoneCheckOutSystem)),
-                      std::make_unique<AnimationDoneCheckOutSystemBindContainerForSys>())
-             .second)
-        throw ArgumentException("An item with the same key has already been added.");
-    if (!setters
-             .emplace(std::type_index(typeid(::ZEMTFramework::Engine::AdditionalCanvasesSystem)),
-                      std::make_unique<AdditionalCanvasesSystemBindContainerForSys>())
-             .second)
-        throw ArgumentException("An item with the same key has already been added.");
-    if (!setters
-             .emplace(std::type_index(typeid(::Systems::UpdateActorByTranformSystem)),
-                      std::make_unique<UpdateActorByTranformSystemBindContainerForSys>())
-             .second)
-        throw ArgumentException("An item with the same key has already been added.");
-    if (!setters
-             .emplace(std::type_index(typeid(::ZEMTFramework::Engine::HideUISystem)),
-                      std::make_unique<HideUISystemBindContainerForSys>())
-             .second)
-        throw ArgumentException("An item with the same key has already been added.");
-    if (!setters
-             .emplace(std::type_index(typeid(::Systems::InputListenSystem)),
-                      std::make_unique<InputListenSystemBindContainerForSys>())
-             .second)
-        throw ArgumentException("An item with the same key has already been added.");
-    if (!setters
-             .emplace(std::type_index(typeid(::ZEMTFramework::Engine::AssetService)),
-                      std::make_unique<AssetServiceBindContainerForSys>())
-             .second)
-        throw ArgumentException("An item with the same key has already been added.");
-    if (!setters
-             .emplace(std::type_index(typeid(::Systems::SoundCustomGlobalSystem)),
-                      std::make_unique<SoundCustomGlobalSystemBindContainerForSys>())
-             .second)
-        throw ArgumentException("An item with the same key has already been added.");
-    if (!setters
-             .emplace(std::type_index(typeid(::Systems::CooldownGlobalSystem)),
-                      std::make_unique<CooldownGlobalSystemBindContainerForSys>())
-             .second)
-        throw ArgumentException("An item with the same key has already been added.");
-    if (!setters
-             .emplace(std::type_index(typeid(::Systems::TouchScreenSystem)),
-                      std::make_unique<TouchScreenSystemBindContainerForSys>())
-             .second)
-        throw ArgumentException("An item with the same key has already been added.");
-    if (!setters
-             .emplace(std::type_index(typeid(::Strategies::StrategiesMainServiceSystem)),
-                      std::make_unique<StrategiesMainServiceSystemBindContainerForSys>())
-             .second)
-        throw ArgumentException("An item with the same key has already been added.");
-    if (!setters
-             .emplace(std::type_index(typeid(::Components::ExecuteActionsHelperSystem)),
-                      std::make_unique<ExecuteActionsHelperSystemBindContainerForSys>())
-             .second)
-        throw ArgumentException("An item with the same key has already been added.");
-    if (!setters
-             .emplace(std::type_index(typeid(::ZEMTFramework::Engine::CloseButtonSystem)),
-                      std::make_unique<CloseButtonSystemBindContainerForSys>())
-             .second)
-        throw ArgumentException("An item with the same key has already been added.");
-    if (!setters
-             .emplace(std::type_index(typeid(::Systems::UpdateTranformFromActorSystem)),
-                      std::make_unique<UpdateTranformFromActorSystemBindContainerForSys>())
-             .second)
-        throw ArgumentException("An item with the same key has already been added.");
-    if (!setters
-             .emplace(std::type_index(typeid(::Components::AbilitiesSystem)),
-                      std::make_unique<AbilitiesSystemBindContainerForSys>())
-             .second)
-        throw ArgumentException("An item with the same key has already been added.");
-    if (!setters
-             .emplace(std::type_index(typeid(::Strategies::AINPCSystem)),
-                      std::make_unique<AINPCSystemBindContainerForSys>())
-             .second)
-        throw ArgumentException("An item with the same key has already been added.");
-    if (!setters
-             .emplace(std::type_index(typeid(::Systems::AdBreakWindowSystem)),
-                      std::make_unique<AdBreakWindowSystemBindContainerForSys>())
-             .second)
-        throw ArgumentException("An item with the same key has already been added.");
-    if (!setters
-             .emplace(std::type_index(typeid(::Components::VisualQueueGlobalSystem)),
-                      std::make_unique<VisualQueueGlobalSystemBindContainerForSys>())
-             .second)
-        throw ArgumentException("An item with the same key has already been added.");
-    if (!setters
-             .emplace(std::type_index(typeid(::Strategies::StrategyOnInitSystem)),
-                      std::make_unique<StrategyOnInitSystemBindContainerForSys>())
-             .second)
-        throw ArgumentException("An item with the same key has already been added.");
-    if (!setters
-             .emplace(std::type_index(typeid(::ZEMTFramework::Core::WaitingCommandsSystems)),
-                      std::make_unique<WaitingCommandsSystemsBindContainerForSys>())
-             .second)
-        throw ArgumentException("An item with the same key has already been added.");
-    if (!setters
-             .emplace(std::type_index(typeid(::Systems::LegacyVolumeSystem)),
-                      std::make_unique<LegacyVolumeSystemBindContainerForSys>())
-             .second)
-        throw ArgumentException("An item with the same key has already been added.");
-    if (!setters
-             .emplace(std::type_index(typeid(::Systems::SoundGlobalSystem)),
-                      std::make_unique<SoundGlobalSystemBindContainerForSys>())
-             .second)
-        throw ArgumentException("An item with the same key has already been added.");
-    if (!setters
-             .emplace(std::type_index(typeid(::Systems::GlobalCounterRewardSystem)),
-                      std::make_unique<GlobalCounterRewardSystemBindContainerForSys>())
-             .second)
-        throw ArgumentException("An item with the same key has already been added.");
-    if (!setters
-             .emplace(std::type_index(typeid(::Systems::RewardedAdsGlobalSystem)),
-                      std::make_unique<RewardedAdsGlobalSystemBindContainerForSys>())
-             .second)
-        throw ArgumentException("An item with the same key has already been added.");
-    if (!setters
-             .emplace(std::type_index(typeid(::Strategies::StateUpdateSystem)),
-                      std::make_unique<StateUpdateSystemBindContainerForSys>())
-             .second)
-        throw ArgumentException("An item with the same key has already been added.");
-    if (!setters
-             .emplace(std::type_index(typeid(::Components::QuestsSystem)),
-                      std::make_unique<QuestsSystemBindContainerForSys>())
-             .second)
-        throw ArgumentException("An item with the same key has already been added.");
-    if (!setters
-             .emplace(std::type_index(typeid(::Components::QuestForceCompleteAndRewardSystem)),
-                      std::make_unique<QuestForceCompleteAndRewardSystemBindContainerForSys>())
-             .second)
-        throw ArgumentException("An item with the same key has already been added.");
-    if (!setters
-             .emplace(std::type_index(typeid(::Systems::CountersHolderSystem)),
-                      std::make_unique<CountersHolderSystemBindContainerForSys>())
-             .second)
-        throw ArgumentException("An item with the same key has already been added.");
-    if (!setters
-             .emplace(std::type_index(typeid(::Components::StressTestReactsSystem)),
-                      std::make_unique<StressTestReactsSystemBindContainerForSys>())
-             .second)
-        throw ArgumentException("An item with the same key has already been added.");
-    if (!setters
-             .emplace(std::type_index(typeid(::Strategies::ExecuteStrategiesByCoroutineSystem)),
-                      std::make_unique<ExecuteStrategiesByCoroutineSystemBindContainerForSys>())
-             .second)
-        throw ArgumentException("An item with the same key has already been added.");
-    if (!setters
-             .emplace(std::type_index(typeid(::Systems::GlobalUICountersSystem)),
-                      std::make_unique<GlobalUICountersSystemBindContainerForSys>())
-             .second)
-        throw ArgumentException("An item with the same key has already been added.");
-    if (!setters
-             .emplace(std::type_index(typeid(::ZEMTFramework::Engine::UISystem)),
-                      std::make_unique<UISystemBindContainerForSys>())
-             .second)
-        throw ArgumentException("An item with the same key has already been added.");
-    if (!setters
-             .emplace(std::type_index(typeid(::Components::SpawnViewSystem)),
-                      std::make_unique<SpawnViewSystemBindContainerForSys>())
-             .second)
-        throw ArgumentException("An item with the same key has already been added.");
-    if (!setters
-             .emplace(std::type_index(typeid(::Components::InitAbilitiesAfterSpawnViewSystem)),
-                      std::make_unique<InitAbilitiesAfterSpawnViewSystemBindContainerForSys>())
-             .second)
-        throw ArgumentException("An item with the same key has already been added.");
-    if (!setters
-             .emplace(std::type_index(typeid(::Systems::ResourceDropRewardSystem)),
-                      std::make_unique<ResourceDropRewardSystemBindContainerForSys>())
-             .second)
-        throw ArgumentException("An item with the same key has already been added.");
-    if (!setters
-             .emplace(std::type_index(typeid(::Systems::StartSystem)),
-                      std::make_unique<StartSystemBindContainerForSys>())
-             .second)
-        throw ArgumentException("An item with the same key has already been added.");
-    if (!setters
-             .emplace(std::type_index(typeid(::Components::InjectComponentsFromActorSystem)),
-                      std::make_unique<InjectComponentsFromActorSystemBindContainerForSys>())
-             .second)
-        throw ArgumentException("An item with the same key has already been added.");
-    if (!setters
-             .emplace(std::type_index(typeid(::Components::ActorAfterViewSystem)),
-                      std::make_unique<ActorAfterViewSystemBindContainerForSys>())
-             .second)
-        throw ArgumentException("An item with the same key has already been added.");
-    if (!setters
-             .emplace(std::type_index(typeid(::ZEMTFramework::Core::AwaitersUpdateSystem)),
-                      std::make_unique<AwaitersUpdateSystemBindContainerForSys>())
-             .second)
-        throw ArgumentException("An item with the same key has already been added.");
-    if (!setters
-             .emplace(std::type_index(typeid(::Systems::GameAnalyticsAnalyticSystem)),
-                      std::make_unique<GameAnalyticsAnalyticSystemBindContainerForSys>())
-             .second)
-        throw ArgumentException("An item with the same key has already been added.");
-    if (!setters
-             .emplace(std::type_index(typeid(::Systems::InterstitialAdsGlobalSystem)),
-                      std::make_unique<InterstitialAdsGlobalSystemBindContainerForSys>())
-             .second)
-        throw ArgumentException("An item with the same key has already been added.");
-    if (!setters
-             .emplace(std::type_index(typeid(::Components::InjectAnimatorMoveUpdateSystem)),
-                      std::make_unique<InjectAnimatorMoveUpdateSystemBindContainerForSys>())
-             .second)
-        throw ArgumentException("An item with the same key has already been added.");
-    if (!setters
-             .emplace(std::type_index(typeid(::Components::AnimationSystem)),
-                      std::make_unique<AnimationSystemBindContainerForSys>())
-             .second)
-        throw ArgumentException("An item with the same key has already been added.");
-    if (!setters
-             .emplace(std::type_index(typeid(::Systems::GamePhasesSystem)),
-                      std::make_unique<GamePhasesSystemBindContainerForSys>())
-             .second)
-        throw ArgumentException("An item with the same key has already been added.");
-    if (!setters
-             .emplace(std::type_index(typeid(::Components::CompositeAbilitiesSystem)),
-                      std::make_unique<CompositeAbilitiesSystemBindContainerForSys>())
-             .second)
-        throw ArgumentException("An item with the same key has already been added.");
-    if (!setters
-             .emplace(std::type_index(typeid(::Systems::InitAnalyticsSDKStateSystem)),
-                      std::make_unique<InitAnalyticsSDKStateSystemBindContainerForSys>())
-             .second)
-        throw ArgumentException("An item with the same key has already been added.");
-    if (!setters
-             .emplace(std::type_index(typeid(::Systems::LoadLevelSystem)),
-                      std::make_unique<LoadLevelSystemBindContainerForSys>())
-             .second)
-        throw ArgumentException("An item with the same key has already been added.");
-    if (!setters
-             .emplace(std::type_index(typeid(::Systems::WinStateSystem)),
-                      std::make_unique<WinStateSystemBindContainerForSys>())
-             .second)
-        throw ArgumentException("An item with the same key has already been added.");
-    if (!setters
-             .emplace(std::type_index(typeid(::Systems::MainMenuStateSystem)),
-                      std::make_unique<MainMenuStateSystemBindContainerForSys>())
-             .second)
-        throw ArgumentException("An item with the same key has already been added.");
-    if (!setters
-             .emplace(std::type_index(typeid(::Systems::LoseStateSystem)),
-                      std::make_unique<LoseStateSystemBindContainerForSys>())
-             .second)
-        throw ArgumentException("An item with the same key has already been added.");
-    if (!setters
-             .emplace(std::type_index(typeid(::Systems::ReturnToMainMenuStateSystem)),
-                      std::make_unique<ReturnToMainMenuStateSystemBindContainerForSys>())
-             .second)
-        throw ArgumentException("An item with the same key has already been added.");
-    if (!setters
-             .emplace(std::type_index(typeid(::Systems::ResetStateSystem)),
-                      std::make_unique<ResetStateSystemBindContainerForSys>())
-             .second)
-        throw ArgumentException("An item with the same key has already been added.");
-    if (!setters
-             .emplace(std::type_index(typeid(::Systems::InitAdsSDKStateSystem)),
-                      std::make_unique<InitAdsSDKStateSystemBindContainerForSys>())
-             .second)
-        throw ArgumentException("An item with the same key has already been added.");
-    if (!setters
-             .emplace(std::type_index(typeid(::Systems::PlayerLoadSaveSystem)),
-                      std::make_unique<PlayerLoadSaveSystemBindContainerForSys>())
-             .second)
-        throw ArgumentException("An item with the same key has already been added.");
-    if (!setters
-             .emplace(std::type_index(typeid(::Systems::LevelInProgressStateSystem)),
-                      std::make_unique<LevelInProgressStateSystemBindContainerForSys>())
-             .second)
-        throw ArgumentException("An item with the same key has already been added.");
-    if (!setters
-             .emplace(std::type_index(typeid(::Systems::LoadRemoteConfigStateSystem)),
-                      std::make_unique<LoadRemoteConfigStateSystemBindContainerForSys>())
-             .second)
-        throw ArgumentException("An item with the same key has already been added.");
-    if (!setters
-             .emplace(std::type_index(typeid(::Systems::InitLegacyServicesStateSystem)),
-                      std::make_unique<InitLegacyServicesStateSystemBindContainerForSys>())
-             .second)
-        throw ArgumentException("An item with the same key has already been added.");
-    if (!setters
-             .emplace(std::type_index(typeid(::Systems::PlayerInputLogSystem)),
-                      std::make_unique<PlayerInputLogSystemBindContainerForSys>())
-             .second)
-        throw ArgumentException("An item with the same key has already been added.");
+namespace ZEMTFramework::Core
+{
+	class GameObjectLayersSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::GameObjectLayersSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { LocalCommandListener<::Commands::SetLayerCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::SetLayerCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::SetLayerCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { SystemSetterHelpers::FillRequired(s.actorChildsProvider, owner); },
+				[&] { s.actorChildsProvider = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::GameObjectLayersSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				LocalCommandListener<::Commands::SetLayerCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+			}
+			s.actorChildsProvider = nullptr;
+		}
+	};
+
+	class StickInputSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+	};
+
+	class PoolingSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+	};
+
+	class InitChildActorsSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+	};
+
+	class DestroyEntityWorldSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::ZEMTFramework::Core::DestroyEntityWorldSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { world.AddGlobalReactCommand<::Commands::DestroyEntityWorldCommand>(static_cast<IReactGlobalCommand<::Commands::DestroyEntityWorldCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::DestroyEntityWorldCommand>(static_cast<IReactGlobalCommand<::Commands::DestroyEntityWorldCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::DeleteActorCommand>(static_cast<IReactGlobalCommand<::Commands::DeleteActorCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::DeleteActorCommand>(static_cast<IReactGlobalCommand<::Commands::DeleteActorCommand>*>(&s)); });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::ZEMTFramework::Core::DestroyEntityWorldSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				world.RemoveGlobalReactCommand<::Commands::DestroyEntityWorldCommand>(static_cast<IReactGlobalCommand<::Commands::DestroyEntityWorldCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::DeleteActorCommand>(static_cast<IReactGlobalCommand<::Commands::DeleteActorCommand>*>(&s));
+			}
+		}
+	};
+
+	class DrawResourceByPrefabFromEntityToUIEntitySystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::DrawResourceByPrefabFromEntityToUIEntitySystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { LocalCommandListener<::Commands::DrawGlobalResourceRewardCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::DrawGlobalResourceRewardCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::DrawGlobalResourceRewardCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::ResetStateCommand>(static_cast<IReactGlobalCommand<::Commands::ResetStateCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::ResetStateCommand>(static_cast<IReactGlobalCommand<::Commands::ResetStateCommand>*>(&s)); });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::DrawResourceByPrefabFromEntityToUIEntitySystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				LocalCommandListener<::Commands::DrawGlobalResourceRewardCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::ResetStateCommand>(static_cast<IReactGlobalCommand<::Commands::ResetStateCommand>*>(&s));
+			}
+		}
+	};
+
+	class SaveAndLoadToSeparateFileLocalSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::SaveAndLoadToSeparateFileLocalSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { world.AddGlobalReactCommand<::Commands::LoadCommand>(static_cast<IReactGlobalCommand<::Commands::LoadCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::LoadCommand>(static_cast<IReactGlobalCommand<::Commands::LoadCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::SaveCommand>(static_cast<IReactGlobalCommand<::Commands::SaveCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::SaveCommand>(static_cast<IReactGlobalCommand<::Commands::SaveCommand>*>(&s)); });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::SaveAndLoadToSeparateFileLocalSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				world.RemoveGlobalReactCommand<::Commands::LoadCommand>(static_cast<IReactGlobalCommand<::Commands::LoadCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::SaveCommand>(static_cast<IReactGlobalCommand<::Commands::SaveCommand>*>(&s));
+			}
+		}
+	};
+
+	class TimersGlobalSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+	};
+
+	class LoadingScreenUISystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::LoadingScreenUISystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { LocalCommandListener<::Commands::ShowUICommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::ShowUICommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::ShowUICommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { LocalCommandListener<::Commands::HideUICommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::HideUICommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::HideUICommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::SetLoadingProgressMaxCommand>(static_cast<IReactGlobalCommand<::Commands::SetLoadingProgressMaxCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::SetLoadingProgressMaxCommand>(static_cast<IReactGlobalCommand<::Commands::SetLoadingProgressMaxCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::AddLoadingProgressCommand>(static_cast<IReactGlobalCommand<::Commands::AddLoadingProgressCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::AddLoadingProgressCommand>(static_cast<IReactGlobalCommand<::Commands::AddLoadingProgressCommand>*>(&s)); });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::LoadingScreenUISystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				LocalCommandListener<::Commands::ShowUICommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				LocalCommandListener<::Commands::HideUICommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::SetLoadingProgressMaxCommand>(static_cast<IReactGlobalCommand<::Commands::SetLoadingProgressMaxCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::AddLoadingProgressCommand>(static_cast<IReactGlobalCommand<::Commands::AddLoadingProgressCommand>*>(&s));
+			}
+		}
+	};
+
+	class FirebaseAnalyticsSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::FirebaseAnalyticsSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { world.AddGlobalReactCommand<::Commands::AnalyticsEventCommand>(static_cast<IReactGlobalCommand<::Commands::AnalyticsEventCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::AnalyticsEventCommand>(static_cast<IReactGlobalCommand<::Commands::AnalyticsEventCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::InterstitialAdImpressionCommand>(static_cast<IReactGlobalCommand<::Commands::InterstitialAdImpressionCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::InterstitialAdImpressionCommand>(static_cast<IReactGlobalCommand<::Commands::InterstitialAdImpressionCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::RewardedAdImpressionCommand>(static_cast<IReactGlobalCommand<::Commands::RewardedAdImpressionCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::RewardedAdImpressionCommand>(static_cast<IReactGlobalCommand<::Commands::RewardedAdImpressionCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::BannerAdImpressionCommand>(static_cast<IReactGlobalCommand<::Commands::BannerAdImpressionCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::BannerAdImpressionCommand>(static_cast<IReactGlobalCommand<::Commands::BannerAdImpressionCommand>*>(&s)); });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::FirebaseAnalyticsSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				world.RemoveGlobalReactCommand<::Commands::AnalyticsEventCommand>(static_cast<IReactGlobalCommand<::Commands::AnalyticsEventCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::InterstitialAdImpressionCommand>(static_cast<IReactGlobalCommand<::Commands::InterstitialAdImpressionCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::RewardedAdImpressionCommand>(static_cast<IReactGlobalCommand<::Commands::RewardedAdImpressionCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::BannerAdImpressionCommand>(static_cast<IReactGlobalCommand<::Commands::BannerAdImpressionCommand>*>(&s));
+			}
+		}
+	};
+
+	class AdsRemoteDataParsingSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+	};
+
+	class RemoveComponentWorldSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::ZEMTFramework::Core::RemoveComponentWorldSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { world.AddGlobalReactCommand<::Commands::RemoveZemtComponentWorldCommand>(static_cast<IReactGlobalCommand<::Commands::RemoveZemtComponentWorldCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::RemoveZemtComponentWorldCommand>(static_cast<IReactGlobalCommand<::Commands::RemoveZemtComponentWorldCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::AddZemtComponentWorldCommand>(static_cast<IReactGlobalCommand<::Commands::AddZemtComponentWorldCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::AddZemtComponentWorldCommand>(static_cast<IReactGlobalCommand<::Commands::AddZemtComponentWorldCommand>*>(&s)); });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::ZEMTFramework::Core::RemoveComponentWorldSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				world.RemoveGlobalReactCommand<::Commands::RemoveZemtComponentWorldCommand>(static_cast<IReactGlobalCommand<::Commands::RemoveZemtComponentWorldCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::AddZemtComponentWorldCommand>(static_cast<IReactGlobalCommand<::Commands::AddZemtComponentWorldCommand>*>(&s));
+			}
+		}
+	};
+
+	class DrawResourceByPrefabFromScreenCenterToUIEntitySystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::DrawResourceByPrefabFromScreenCenterToUIEntitySystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { LocalCommandListener<::Commands::DrawGlobalResourceRewardCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::DrawGlobalResourceRewardCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::DrawGlobalResourceRewardCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::ResetStateCommand>(static_cast<IReactGlobalCommand<::Commands::ResetStateCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::ResetStateCommand>(static_cast<IReactGlobalCommand<::Commands::ResetStateCommand>*>(&s)); });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::DrawResourceByPrefabFromScreenCenterToUIEntitySystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				LocalCommandListener<::Commands::DrawGlobalResourceRewardCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::ResetStateCommand>(static_cast<IReactGlobalCommand<::Commands::ResetStateCommand>*>(&s));
+			}
+		}
+	};
+
+	class AppLovinAdsGlobalSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::AppLovinAdsGlobalSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { world.AddGlobalReactCommand<::Commands::InitAdSDKCommand>(static_cast<IReactGlobalCommand<::Commands::InitAdSDKCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::InitAdSDKCommand>(static_cast<IReactGlobalCommand<::Commands::InitAdSDKCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::ShowAdCommand>(static_cast<IReactGlobalCommand<::Commands::ShowAdCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::ShowAdCommand>(static_cast<IReactGlobalCommand<::Commands::ShowAdCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::HideBannerAdCommand>(static_cast<IReactGlobalCommand<::Commands::HideBannerAdCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::HideBannerAdCommand>(static_cast<IReactGlobalCommand<::Commands::HideBannerAdCommand>*>(&s)); },
+				[&] { world.AddRequestProvider<bool, ::Commands::RequestIsAdsAvailableCommand>(static_cast<IRequestProvider<bool, ::Commands::RequestIsAdsAvailableCommand>*>(&s)); },
+				[&] { world.RemoveRequestProvider<bool, ::Commands::RequestIsAdsAvailableCommand>(static_cast<IRequestProvider<bool, ::Commands::RequestIsAdsAvailableCommand>*>(&s)); },
+				[&] { world.AddRequestProvider<::Systems::AdRect, ::Commands::RequestBannerSizeInPixelsCommand>(static_cast<IRequestProvider<::Systems::AdRect, ::Commands::RequestBannerSizeInPixelsCommand>*>(&s)); },
+				[&] { world.RemoveRequestProvider<::Systems::AdRect, ::Commands::RequestBannerSizeInPixelsCommand>(static_cast<IRequestProvider<::Systems::AdRect, ::Commands::RequestBannerSizeInPixelsCommand>*>(&s)); },
+				[&] { SystemSetterHelpers::FillRequired(s.BannerSizeInfoComponent, owner); },
+				[&] { s.BannerSizeInfoComponent = nullptr; },
+				[&] { SystemSetterHelpers::FillRequired(s.AppLovinInfoComponent, owner); },
+				[&] { s.AppLovinInfoComponent = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::AppLovinAdsGlobalSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				world.RemoveGlobalReactCommand<::Commands::InitAdSDKCommand>(static_cast<IReactGlobalCommand<::Commands::InitAdSDKCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::ShowAdCommand>(static_cast<IReactGlobalCommand<::Commands::ShowAdCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::HideBannerAdCommand>(static_cast<IReactGlobalCommand<::Commands::HideBannerAdCommand>*>(&s));
+				world.RemoveRequestProvider<bool, ::Commands::RequestIsAdsAvailableCommand>(static_cast<IRequestProvider<bool, ::Commands::RequestIsAdsAvailableCommand>*>(&s));
+				world.RemoveRequestProvider<::Systems::AdRect, ::Commands::RequestBannerSizeInPixelsCommand>(static_cast<IRequestProvider<::Systems::AdRect, ::Commands::RequestBannerSizeInPixelsCommand>*>(&s));
+			}
+			s.BannerSizeInfoComponent = nullptr;
+			s.AppLovinInfoComponent = nullptr;
+		}
+	};
+
+	class BannerAdsGlobalSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::BannerAdsGlobalSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { world.AddGlobalReactCommand<::Commands::ShowBannerAdCommand>(static_cast<IReactGlobalCommand<::Commands::ShowBannerAdCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::ShowBannerAdCommand>(static_cast<IReactGlobalCommand<::Commands::ShowBannerAdCommand>*>(&s)); },
+				[&] { SystemSetterHelpers::FillRequired(s.BannerInfo, owner); },
+				[&] { s.BannerInfo = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::BannerAdsGlobalSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				world.RemoveGlobalReactCommand<::Commands::ShowBannerAdCommand>(static_cast<IReactGlobalCommand<::Commands::ShowBannerAdCommand>*>(&s));
+			}
+			s.BannerInfo = nullptr;
+		}
+	};
+
+	class StickFollowSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::StickFollowSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { SystemSetterHelpers::FillRequired(s.radiusComponent, owner); },
+				[&] { s.radiusComponent = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::StickFollowSystem>(system);
+			s.radiusComponent = nullptr;
+		}
+	};
+
+	class AnimationDoneCheckOutSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::AnimationDoneCheckOutSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { LocalCommandListener<::Commands::AnimationEventCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::AnimationEventCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::AnimationEventCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { LocalCommandListener<::Commands::AnimationDoneCheckOut>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::AnimationDoneCheckOut>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::AnimationDoneCheckOut>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { LocalCommandListener<::Commands::AnimationCycleCheckout>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::AnimationCycleCheckout>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::AnimationCycleCheckout>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { SystemSetterHelpers::FillRequired(s.animationCheckOutsHolder, owner); },
+				[&] { s.animationCheckOutsHolder = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::AnimationDoneCheckOutSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				LocalCommandListener<::Commands::AnimationEventCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				LocalCommandListener<::Commands::AnimationDoneCheckOut>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				LocalCommandListener<::Commands::AnimationCycleCheckout>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+			}
+			s.animationCheckOutsHolder = nullptr;
+		}
+	};
+
+	class AdditionalCanvasesSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+	};
+
+	class UpdateActorByTranformSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::UpdateActorByTranformSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { SystemSetterHelpers::FillRequired(s.transformComponent, owner); },
+				[&] { s.transformComponent = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::UpdateActorByTranformSystem>(system);
+			s.transformComponent = nullptr;
+		}
+	};
+
+	class HideUISystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::ZEMTFramework::Engine::HideUISystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { LocalCommandListener<::Commands::HideUICommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::HideUICommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::HideUICommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::ZEMTFramework::Engine::HideUISystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				LocalCommandListener<::Commands::HideUICommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+			}
+		}
+	};
+
+	class InputListenSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+	};
+
+	class AssetServiceBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+	};
+
+	class SoundCustomGlobalSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::SoundCustomGlobalSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { world.AddGlobalReactCommand<::Commands::PlaySoundWithCustomVolumeCommand>(static_cast<IReactGlobalCommand<::Commands::PlaySoundWithCustomVolumeCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::PlaySoundWithCustomVolumeCommand>(static_cast<IReactGlobalCommand<::Commands::PlaySoundWithCustomVolumeCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::PlaySoundCommand>(static_cast<IReactGlobalCommand<::Commands::PlaySoundCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::PlaySoundCommand>(static_cast<IReactGlobalCommand<::Commands::PlaySoundCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::StopSoundCommand>(static_cast<IReactGlobalCommand<::Commands::StopSoundCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::StopSoundCommand>(static_cast<IReactGlobalCommand<::Commands::StopSoundCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::UpdateSoundOptionsCommand>(static_cast<IReactGlobalCommand<::Commands::UpdateSoundOptionsCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::UpdateSoundOptionsCommand>(static_cast<IReactGlobalCommand<::Commands::UpdateSoundOptionsCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::ChangeVolumeCommand>(static_cast<IReactGlobalCommand<::Commands::ChangeVolumeCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::ChangeVolumeCommand>(static_cast<IReactGlobalCommand<::Commands::ChangeVolumeCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::ResetStateCommand>(static_cast<IReactGlobalCommand<::Commands::ResetStateCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::ResetStateCommand>(static_cast<IReactGlobalCommand<::Commands::ResetStateCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::ChangeGlobalVolumeCommand>(static_cast<IReactGlobalCommand<::Commands::ChangeGlobalVolumeCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::ChangeGlobalVolumeCommand>(static_cast<IReactGlobalCommand<::Commands::ChangeGlobalVolumeCommand>*>(&s)); },
+				[&] { SystemSetterHelpers::FillRequired(s.soundCustomVolumeComponent, owner); },
+				[&] { s.soundCustomVolumeComponent = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::SoundCustomGlobalSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				world.RemoveGlobalReactCommand<::Commands::PlaySoundWithCustomVolumeCommand>(static_cast<IReactGlobalCommand<::Commands::PlaySoundWithCustomVolumeCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::PlaySoundCommand>(static_cast<IReactGlobalCommand<::Commands::PlaySoundCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::StopSoundCommand>(static_cast<IReactGlobalCommand<::Commands::StopSoundCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::UpdateSoundOptionsCommand>(static_cast<IReactGlobalCommand<::Commands::UpdateSoundOptionsCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::ChangeVolumeCommand>(static_cast<IReactGlobalCommand<::Commands::ChangeVolumeCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::ResetStateCommand>(static_cast<IReactGlobalCommand<::Commands::ResetStateCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::ChangeGlobalVolumeCommand>(static_cast<IReactGlobalCommand<::Commands::ChangeGlobalVolumeCommand>*>(&s));
+			}
+			s.soundCustomVolumeComponent = nullptr;
+		}
+	};
+
+	class CooldownGlobalSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::CooldownGlobalSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { world.AddGlobalReactCommand<::Commands::AddComponentReactGlobalCommand<::Components::OnCooldownTagComponent>>(static_cast<IReactGlobalCommand<::Commands::AddComponentReactGlobalCommand<::Components::OnCooldownTagComponent>>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::AddComponentReactGlobalCommand<::Components::OnCooldownTagComponent>>(static_cast<IReactGlobalCommand<::Commands::AddComponentReactGlobalCommand<::Components::OnCooldownTagComponent>>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::RemoveComponentReactGlobalCommand<::Components::OnCooldownTagComponent>>(static_cast<IReactGlobalCommand<::Commands::RemoveComponentReactGlobalCommand<::Components::OnCooldownTagComponent>>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::RemoveComponentReactGlobalCommand<::Components::OnCooldownTagComponent>>(static_cast<IReactGlobalCommand<::Commands::RemoveComponentReactGlobalCommand<::Components::OnCooldownTagComponent>>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::ResetStateCommand>(static_cast<IReactGlobalCommand<::Commands::ResetStateCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::ResetStateCommand>(static_cast<IReactGlobalCommand<::Commands::ResetStateCommand>*>(&s)); });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::CooldownGlobalSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				world.RemoveGlobalReactCommand<::Commands::AddComponentReactGlobalCommand<::Components::OnCooldownTagComponent>>(static_cast<IReactGlobalCommand<::Commands::AddComponentReactGlobalCommand<::Components::OnCooldownTagComponent>>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::RemoveComponentReactGlobalCommand<::Components::OnCooldownTagComponent>>(static_cast<IReactGlobalCommand<::Commands::RemoveComponentReactGlobalCommand<::Components::OnCooldownTagComponent>>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::ResetStateCommand>(static_cast<IReactGlobalCommand<::Commands::ResetStateCommand>*>(&s));
+			}
+		}
+	};
+
+	class TouchScreenSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+	};
+
+	class StrategiesMainServiceSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+	};
+
+	class ExecuteActionsHelperSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::ExecuteActionsHelperSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { LocalCommandListener<::Commands::ExecuteActionCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::ExecuteActionCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::ExecuteActionCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { SystemSetterHelpers::FillRequired(s.actionsExecuteHelperComponent, owner); },
+				[&] { s.actionsExecuteHelperComponent = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::ExecuteActionsHelperSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				LocalCommandListener<::Commands::ExecuteActionCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+			}
+			s.actionsExecuteHelperComponent = nullptr;
+		}
+	};
+
+	class CloseButtonSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+	};
+
+	class UpdateTranformFromActorSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::UpdateTranformFromActorSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { SystemSetterHelpers::FillRequired(s.transformComponent, owner); },
+				[&] { s.transformComponent = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::UpdateTranformFromActorSystem>(system);
+			s.transformComponent = nullptr;
+		}
+	};
+
+	class AbilitiesSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::AbilitiesSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { LocalCommandListener<::Commands::AddComponentReactLocalCommand<::Components::ViewReadyTagComponent>>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::AddComponentReactLocalCommand<::Components::ViewReadyTagComponent>>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::AddComponentReactLocalCommand<::Components::ViewReadyTagComponent>>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { LocalCommandListener<::Commands::ExecuteAbilityByIDCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::ExecuteAbilityByIDCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::ExecuteAbilityByIDCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { LocalCommandListener<::Commands::AddAbilityCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::AddAbilityCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::AddAbilityCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { LocalCommandListener<::Commands::ExecuteAbilityByGuidCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::ExecuteAbilityByGuidCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::ExecuteAbilityByGuidCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { SystemSetterHelpers::FillRequired(s.abilitiesHolderComponent, owner); },
+				[&] { s.abilitiesHolderComponent = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::AbilitiesSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				LocalCommandListener<::Commands::AddComponentReactLocalCommand<::Components::ViewReadyTagComponent>>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				LocalCommandListener<::Commands::ExecuteAbilityByIDCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				LocalCommandListener<::Commands::AddAbilityCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				LocalCommandListener<::Commands::ExecuteAbilityByGuidCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+			}
+			s.abilitiesHolderComponent = nullptr;
+		}
+	};
+
+	class AINPCSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Strategies::AINPCSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { LocalCommandListener<::Commands::NeedDecisionCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::NeedDecisionCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::NeedDecisionCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { LocalCommandListener<::Commands::SetDefaultStrategyCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::SetDefaultStrategyCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::SetDefaultStrategyCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { LocalCommandListener<::Commands::ChangeStrategyCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::ChangeStrategyCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::ChangeStrategyCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { LocalCommandListener<::Commands::ForceStopAICommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::ForceStopAICommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::ForceStopAICommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { LocalCommandListener<::Commands::ForceStartAICommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::ForceStartAICommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::ForceStartAICommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { SystemSetterHelpers::FillRequired(s.aIStrategyComponent, owner); },
+				[&] { s.aIStrategyComponent = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Strategies::AINPCSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				LocalCommandListener<::Commands::NeedDecisionCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				LocalCommandListener<::Commands::SetDefaultStrategyCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				LocalCommandListener<::Commands::ChangeStrategyCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				LocalCommandListener<::Commands::ForceStopAICommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				LocalCommandListener<::Commands::ForceStartAICommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+			}
+			s.aIStrategyComponent = nullptr;
+		}
+	};
+
+	class AdBreakWindowSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::AdBreakWindowSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { SystemSetterHelpers::FillRequired(s.CooldownComponent, owner); },
+				[&] { s.CooldownComponent = nullptr; },
+				[&] { SystemSetterHelpers::FillRequired(s.UITagComponent, owner); },
+				[&] { s.UITagComponent = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::AdBreakWindowSystem>(system);
+			s.CooldownComponent = nullptr;
+			s.UITagComponent = nullptr;
+		}
+	};
+
+	class VisualQueueGlobalSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::VisualQueueGlobalSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { world.AddGlobalReactCommand<::Commands::AddComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>(static_cast<IReactGlobalCommand<::Commands::AddComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::AddComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>(static_cast<IReactGlobalCommand<::Commands::AddComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::RemoveComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>(static_cast<IReactGlobalCommand<::Commands::RemoveComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::RemoveComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>(static_cast<IReactGlobalCommand<::Commands::RemoveComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>*>(&s)); });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::VisualQueueGlobalSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				world.RemoveGlobalReactCommand<::Commands::AddComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>(static_cast<IReactGlobalCommand<::Commands::AddComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::RemoveComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>(static_cast<IReactGlobalCommand<::Commands::RemoveComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>*>(&s));
+			}
+		}
+	};
+
+	class StrategyOnInitSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Strategies::StrategyOnInitSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { SystemSetterHelpers::FillRequired(s.strategyOnInitComponent, owner); },
+				[&] { s.strategyOnInitComponent = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Strategies::StrategyOnInitSystem>(system);
+			s.strategyOnInitComponent = nullptr;
+		}
+	};
+
+	class WaitingCommandsSystemsBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::ZEMTFramework::Core::WaitingCommandsSystems>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { world.AddGlobalReactCommand<::Commands::WaitAndEntityCallbackCommand>(static_cast<IReactGlobalCommand<::Commands::WaitAndEntityCallbackCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::WaitAndEntityCallbackCommand>(static_cast<IReactGlobalCommand<::Commands::WaitAndEntityCallbackCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::WaitAndCallbackCommand>(static_cast<IReactGlobalCommand<::Commands::WaitAndCallbackCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::WaitAndCallbackCommand>(static_cast<IReactGlobalCommand<::Commands::WaitAndCallbackCommand>*>(&s)); });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::ZEMTFramework::Core::WaitingCommandsSystems>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				world.RemoveGlobalReactCommand<::Commands::WaitAndEntityCallbackCommand>(static_cast<IReactGlobalCommand<::Commands::WaitAndEntityCallbackCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::WaitAndCallbackCommand>(static_cast<IReactGlobalCommand<::Commands::WaitAndCallbackCommand>*>(&s));
+			}
+		}
+	};
+
+	class LegacyVolumeSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::LegacyVolumeSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { SystemSetterHelpers::FillRequired(s.legacyVolumeComponent, owner); },
+				[&] { s.legacyVolumeComponent = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::LegacyVolumeSystem>(system);
+			s.legacyVolumeComponent = nullptr;
+		}
+	};
+
+	class SoundGlobalSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::SoundGlobalSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { world.AddGlobalReactCommand<::Commands::PlaySoundCommand>(static_cast<IReactGlobalCommand<::Commands::PlaySoundCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::PlaySoundCommand>(static_cast<IReactGlobalCommand<::Commands::PlaySoundCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::StopSoundCommand>(static_cast<IReactGlobalCommand<::Commands::StopSoundCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::StopSoundCommand>(static_cast<IReactGlobalCommand<::Commands::StopSoundCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::UpdateSoundOptionsCommand>(static_cast<IReactGlobalCommand<::Commands::UpdateSoundOptionsCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::UpdateSoundOptionsCommand>(static_cast<IReactGlobalCommand<::Commands::UpdateSoundOptionsCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::ChangeVolumeCommand>(static_cast<IReactGlobalCommand<::Commands::ChangeVolumeCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::ChangeVolumeCommand>(static_cast<IReactGlobalCommand<::Commands::ChangeVolumeCommand>*>(&s)); });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::SoundGlobalSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				world.RemoveGlobalReactCommand<::Commands::PlaySoundCommand>(static_cast<IReactGlobalCommand<::Commands::PlaySoundCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::StopSoundCommand>(static_cast<IReactGlobalCommand<::Commands::StopSoundCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::UpdateSoundOptionsCommand>(static_cast<IReactGlobalCommand<::Commands::UpdateSoundOptionsCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::ChangeVolumeCommand>(static_cast<IReactGlobalCommand<::Commands::ChangeVolumeCommand>*>(&s));
+			}
+		}
+	};
+
+	class GlobalCounterRewardSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::GlobalCounterRewardSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { world.AddGlobalReactCommand<::Commands::GlobalResourceRewardCommand>(static_cast<IReactGlobalCommand<::Commands::GlobalResourceRewardCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::GlobalResourceRewardCommand>(static_cast<IReactGlobalCommand<::Commands::GlobalResourceRewardCommand>*>(&s)); });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::GlobalCounterRewardSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				world.RemoveGlobalReactCommand<::Commands::GlobalResourceRewardCommand>(static_cast<IReactGlobalCommand<::Commands::GlobalResourceRewardCommand>*>(&s));
+			}
+		}
+	};
+
+	class RewardedAdsGlobalSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::RewardedAdsGlobalSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { world.AddGlobalReactCommand<::Commands::ShowRewardedAdCommand>(static_cast<IReactGlobalCommand<::Commands::ShowRewardedAdCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::ShowRewardedAdCommand>(static_cast<IReactGlobalCommand<::Commands::ShowRewardedAdCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::RewardedAdCompletedCommand>(static_cast<IReactGlobalCommand<::Commands::RewardedAdCompletedCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::RewardedAdCompletedCommand>(static_cast<IReactGlobalCommand<::Commands::RewardedAdCompletedCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::RewardedAdClosedCommand>(static_cast<IReactGlobalCommand<::Commands::RewardedAdClosedCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::RewardedAdClosedCommand>(static_cast<IReactGlobalCommand<::Commands::RewardedAdClosedCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::RewardedAdFailedToShowCommand>(static_cast<IReactGlobalCommand<::Commands::RewardedAdFailedToShowCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::RewardedAdFailedToShowCommand>(static_cast<IReactGlobalCommand<::Commands::RewardedAdFailedToShowCommand>*>(&s)); },
+				[&] { SystemSetterHelpers::FillRequired(s.CooldownComponent, owner); },
+				[&] { s.CooldownComponent = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::RewardedAdsGlobalSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				world.RemoveGlobalReactCommand<::Commands::ShowRewardedAdCommand>(static_cast<IReactGlobalCommand<::Commands::ShowRewardedAdCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::RewardedAdCompletedCommand>(static_cast<IReactGlobalCommand<::Commands::RewardedAdCompletedCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::RewardedAdClosedCommand>(static_cast<IReactGlobalCommand<::Commands::RewardedAdClosedCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::RewardedAdFailedToShowCommand>(static_cast<IReactGlobalCommand<::Commands::RewardedAdFailedToShowCommand>*>(&s));
+			}
+			s.CooldownComponent = nullptr;
+		}
+	};
+
+	class StateUpdateSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+	};
+
+	class QuestsSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::QuestsSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { world.AddGlobalReactCommand<::Commands::UpdateQuestGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::UpdateQuestGlobalCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::UpdateQuestGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::UpdateQuestGlobalCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::QuestCompleteGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::QuestCompleteGlobalCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::QuestCompleteGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::QuestCompleteGlobalCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::CheckQuestsGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::CheckQuestsGlobalCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::CheckQuestsGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::CheckQuestsGlobalCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::ForceCompleteQuestCommand>(static_cast<IReactGlobalCommand<::Commands::ForceCompleteQuestCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::ForceCompleteQuestCommand>(static_cast<IReactGlobalCommand<::Commands::ForceCompleteQuestCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::ForceStartQuestCommand>(static_cast<IReactGlobalCommand<::Commands::ForceStartQuestCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::ForceStartQuestCommand>(static_cast<IReactGlobalCommand<::Commands::ForceStartQuestCommand>*>(&s)); },
+				[&] { SystemSetterHelpers::FillRequired(s.questsHistoryComponent, owner); },
+				[&] { s.questsHistoryComponent = nullptr; },
+				[&] { SystemSetterHelpers::FillRequired(s.questsStateComponent, owner); },
+				[&] { s.questsStateComponent = nullptr; },
+				[&] { SystemSetterHelpers::FillRequired(s.questsHolderComponent, owner); },
+				[&] { s.questsHolderComponent = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::QuestsSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				world.RemoveGlobalReactCommand<::Commands::UpdateQuestGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::UpdateQuestGlobalCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::QuestCompleteGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::QuestCompleteGlobalCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::CheckQuestsGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::CheckQuestsGlobalCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::ForceCompleteQuestCommand>(static_cast<IReactGlobalCommand<::Commands::ForceCompleteQuestCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::ForceStartQuestCommand>(static_cast<IReactGlobalCommand<::Commands::ForceStartQuestCommand>*>(&s));
+			}
+			s.questsHistoryComponent = nullptr;
+			s.questsStateComponent = nullptr;
+			s.questsHolderComponent = nullptr;
+		}
+	};
+
+	class QuestForceCompleteAndRewardSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::QuestForceCompleteAndRewardSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { LocalCommandListener<::Commands::ForceCompleteQuestCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::ForceCompleteQuestCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::ForceCompleteQuestCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { SystemSetterHelpers::FillRequired(s.predicatesComponent, owner); },
+				[&] { s.predicatesComponent = nullptr; },
+				[&] { SystemSetterHelpers::FillRequired(s.rewardsLocalHolderComponent, owner); },
+				[&] { s.rewardsLocalHolderComponent = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::QuestForceCompleteAndRewardSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				LocalCommandListener<::Commands::ForceCompleteQuestCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+			}
+			s.predicatesComponent = nullptr;
+			s.rewardsLocalHolderComponent = nullptr;
+		}
+	};
+
+	class CountersHolderSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::CountersHolderSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { LocalCommandListener<::Commands::AddCounterModifierCommand<float>>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::AddCounterModifierCommand<float>>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::AddCounterModifierCommand<float>>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { LocalCommandListener<::Commands::AddCounterModifierCommand<int>>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::AddCounterModifierCommand<int>>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::AddCounterModifierCommand<int>>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { LocalCommandListener<::Commands::AddCounterModifierBySubIDCommand<float>>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::AddCounterModifierBySubIDCommand<float>>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::AddCounterModifierBySubIDCommand<float>>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { LocalCommandListener<::Commands::RemoveCounterModifierCommand<float>>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::RemoveCounterModifierCommand<float>>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::RemoveCounterModifierCommand<float>>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { LocalCommandListener<::Commands::RemoveCounterModifierCommand<int>>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::RemoveCounterModifierCommand<int>>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::RemoveCounterModifierCommand<int>>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { LocalCommandListener<::Commands::ComponentReactByTypeCommand<::ZEMTFramework::Core::ICounter<>>>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::ComponentReactByTypeCommand<::ZEMTFramework::Core::ICounter<>>>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::ComponentReactByTypeCommand<::ZEMTFramework::Core::ICounter<>>>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { LocalCommandListener<::Commands::RemoveComponentReactByTypeCommand<::ZEMTFramework::Core::ICounter<>>>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::RemoveComponentReactByTypeCommand<::ZEMTFramework::Core::ICounter<>>>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::RemoveComponentReactByTypeCommand<::ZEMTFramework::Core::ICounter<>>>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { LocalCommandListener<::Commands::ResetCountersCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::ResetCountersCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::ResetCountersCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { SystemSetterHelpers::FillRequired(s.countersHolder, owner); },
+				[&] { s.countersHolder = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::CountersHolderSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				LocalCommandListener<::Commands::AddCounterModifierCommand<float>>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				LocalCommandListener<::Commands::AddCounterModifierCommand<int>>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				LocalCommandListener<::Commands::AddCounterModifierBySubIDCommand<float>>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				LocalCommandListener<::Commands::RemoveCounterModifierCommand<float>>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				LocalCommandListener<::Commands::RemoveCounterModifierCommand<int>>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				LocalCommandListener<::Commands::ComponentReactByTypeCommand<::ZEMTFramework::Core::ICounter<>>>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				LocalCommandListener<::Commands::RemoveComponentReactByTypeCommand<::ZEMTFramework::Core::ICounter<>>>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				LocalCommandListener<::Commands::ResetCountersCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+			}
+			s.countersHolder = nullptr;
+		}
+	};
+
+	class StressTestReactsSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::StressTestReactsSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { LocalCommandListener<::Commands::StressTestLocalCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::StressTestLocalCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::StressTestLocalCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::StressTestGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StressTestGlobalCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::StressTestGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StressTestGlobalCommand>*>(&s)); },
+				[&] { world.AddRequestProvider<::Commands::StressTestGlobalCommand>(static_cast<IRequestProvider<::Commands::StressTestGlobalCommand>*>(&s)); },
+				[&] { world.RemoveRequestProvider<::Commands::StressTestGlobalCommand>(static_cast<IRequestProvider<::Commands::StressTestGlobalCommand>*>(&s)); },
+				[&] { world.AddRequestProvider<::Components::StressTestReactsSystem*, ::Commands::StressTestGlobalCommand>(static_cast<IRequestProvider<::Components::StressTestReactsSystem*, ::Commands::StressTestGlobalCommand>*>(&s)); },
+				[&] { world.RemoveRequestProvider<::Components::StressTestReactsSystem*, ::Commands::StressTestGlobalCommand>(static_cast<IRequestProvider<::Components::StressTestReactsSystem*, ::Commands::StressTestGlobalCommand>*>(&s)); });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::StressTestReactsSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				LocalCommandListener<::Commands::StressTestLocalCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::StressTestGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StressTestGlobalCommand>*>(&s));
+				world.RemoveRequestProvider<::Commands::StressTestGlobalCommand>(static_cast<IRequestProvider<::Commands::StressTestGlobalCommand>*>(&s));
+				world.RemoveRequestProvider<::Components::StressTestReactsSystem*, ::Commands::StressTestGlobalCommand>(static_cast<IRequestProvider<::Components::StressTestReactsSystem*, ::Commands::StressTestGlobalCommand>*>(&s));
+			}
+		}
+	};
+
+	class ExecuteStrategiesByCoroutineSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Strategies::ExecuteStrategiesByCoroutineSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { SystemSetterHelpers::FillRequired(s.strategiesForCoroutineUpdateHolder, owner); },
+				[&] { s.strategiesForCoroutineUpdateHolder = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Strategies::ExecuteStrategiesByCoroutineSystem>(system);
+			s.strategiesForCoroutineUpdateHolder = nullptr;
+		}
+	};
+
+	class GlobalUICountersSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::GlobalUICountersSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { world.AddGlobalReactCommand<::Commands::UpdateVisualRewardCounterCommand>(static_cast<IReactGlobalCommand<::Commands::UpdateVisualRewardCounterCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::UpdateVisualRewardCounterCommand>(static_cast<IReactGlobalCommand<::Commands::UpdateVisualRewardCounterCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::AfterCommand<::Commands::UpdateVisualRewardCounterCommand>>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::AfterCommand<::Commands::UpdateVisualRewardCounterCommand>>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::AfterCommand<::Commands::UpdateVisualRewardCounterCommand>>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::GlobalUICountersSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				world.RemoveGlobalReactCommand<::Commands::UpdateVisualRewardCounterCommand>(static_cast<IReactGlobalCommand<::Commands::UpdateVisualRewardCounterCommand>*>(&s));
+				LocalCommandListener<::Commands::AfterCommand<::Commands::UpdateVisualRewardCounterCommand>>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+			}
+		}
+	};
+
+	class UISystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::ZEMTFramework::Engine::UISystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { world.AddGlobalReactCommand<::Commands::ShowUICommand>(static_cast<IReactGlobalCommand<::Commands::ShowUICommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::ShowUICommand>(static_cast<IReactGlobalCommand<::Commands::ShowUICommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::HideUICommand>(static_cast<IReactGlobalCommand<::Commands::HideUICommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::HideUICommand>(static_cast<IReactGlobalCommand<::Commands::HideUICommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::UIGroupCommand>(static_cast<IReactGlobalCommand<::Commands::UIGroupCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::UIGroupCommand>(static_cast<IReactGlobalCommand<::Commands::UIGroupCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::CanvasReadyCommand>(static_cast<IReactGlobalCommand<::Commands::CanvasReadyCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::CanvasReadyCommand>(static_cast<IReactGlobalCommand<::Commands::CanvasReadyCommand>*>(&s)); });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::ZEMTFramework::Engine::UISystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				world.RemoveGlobalReactCommand<::Commands::ShowUICommand>(static_cast<IReactGlobalCommand<::Commands::ShowUICommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::HideUICommand>(static_cast<IReactGlobalCommand<::Commands::HideUICommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::UIGroupCommand>(static_cast<IReactGlobalCommand<::Commands::UIGroupCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::CanvasReadyCommand>(static_cast<IReactGlobalCommand<::Commands::CanvasReadyCommand>*>(&s));
+			}
+		}
+	};
+
+	class SpawnViewSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::SpawnViewSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { LocalCommandListener<::Commands::RespawnViewCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::RespawnViewCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::RespawnViewCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { LocalCommandListener<::Commands::DeleteActorCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::DeleteActorCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::DeleteActorCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { SystemSetterHelpers::FillRequired(s.viewReferenceGameObject, owner); },
+				[&] { s.viewReferenceGameObject = nullptr; },
+				[&] { SystemSetterHelpers::FillRequired(s.engineTransform, owner); },
+				[&] { s.engineTransform = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::SpawnViewSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				LocalCommandListener<::Commands::RespawnViewCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				LocalCommandListener<::Commands::DeleteActorCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+			}
+			s.viewReferenceGameObject = nullptr;
+			s.engineTransform = nullptr;
+		}
+	};
+
+	class InitAbilitiesAfterSpawnViewSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::InitAbilitiesAfterSpawnViewSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { SystemSetterHelpers::FillRequired(s.abilitiesHolderComponent, owner); },
+				[&] { s.abilitiesHolderComponent = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::InitAbilitiesAfterSpawnViewSystem>(system);
+			s.abilitiesHolderComponent = nullptr;
+		}
+	};
+
+	class ResourceDropRewardSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::ResourceDropRewardSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { LocalCommandListener<::Commands::ExecuteReward>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::ExecuteReward>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::ExecuteReward>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::ResourceDropRewardSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				LocalCommandListener<::Commands::ExecuteReward>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+			}
+		}
+	};
+
+	class StartSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+	};
+
+	class InjectComponentsFromActorSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+	};
+
+	class ActorAfterViewSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+	};
+
+	class AwaitersUpdateSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+	};
+
+	class GameAnalyticsAnalyticSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::GameAnalyticsAnalyticSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { world.AddGlobalReactCommand<::Commands::AnalyticsEventCommand>(static_cast<IReactGlobalCommand<::Commands::AnalyticsEventCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::AnalyticsEventCommand>(static_cast<IReactGlobalCommand<::Commands::AnalyticsEventCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::InterstitialAdImpressionCommand>(static_cast<IReactGlobalCommand<::Commands::InterstitialAdImpressionCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::InterstitialAdImpressionCommand>(static_cast<IReactGlobalCommand<::Commands::InterstitialAdImpressionCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::RewardedAdImpressionCommand>(static_cast<IReactGlobalCommand<::Commands::RewardedAdImpressionCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::RewardedAdImpressionCommand>(static_cast<IReactGlobalCommand<::Commands::RewardedAdImpressionCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::InterstitialAdClosedCommand>(static_cast<IReactGlobalCommand<::Commands::InterstitialAdClosedCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::InterstitialAdClosedCommand>(static_cast<IReactGlobalCommand<::Commands::InterstitialAdClosedCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::RewardedAdCompletedCommand>(static_cast<IReactGlobalCommand<::Commands::RewardedAdCompletedCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::RewardedAdCompletedCommand>(static_cast<IReactGlobalCommand<::Commands::RewardedAdCompletedCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::AnalyticsErrorEventCommand>(static_cast<IReactGlobalCommand<::Commands::AnalyticsErrorEventCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::AnalyticsErrorEventCommand>(static_cast<IReactGlobalCommand<::Commands::AnalyticsErrorEventCommand>*>(&s)); },
+				[&] { world.AddRequestProvider<bool, ::Commands::RequestIsRemoteConfigReadyCommand>(static_cast<IRequestProvider<bool, ::Commands::RequestIsRemoteConfigReadyCommand>*>(&s)); },
+				[&] { world.RemoveRequestProvider<bool, ::Commands::RequestIsRemoteConfigReadyCommand>(static_cast<IRequestProvider<bool, ::Commands::RequestIsRemoteConfigReadyCommand>*>(&s)); },
+				[&] { world.AddRequestProvider<std::string, ::Commands::RequestRemoteConfigCommand>(static_cast<IRequestProvider<std::string, ::Commands::RequestRemoteConfigCommand>*>(&s)); },
+				[&] { world.RemoveRequestProvider<std::string, ::Commands::RequestRemoteConfigCommand>(static_cast<IRequestProvider<std::string, ::Commands::RequestRemoteConfigCommand>*>(&s)); });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::GameAnalyticsAnalyticSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				world.RemoveGlobalReactCommand<::Commands::AnalyticsEventCommand>(static_cast<IReactGlobalCommand<::Commands::AnalyticsEventCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::InterstitialAdImpressionCommand>(static_cast<IReactGlobalCommand<::Commands::InterstitialAdImpressionCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::RewardedAdImpressionCommand>(static_cast<IReactGlobalCommand<::Commands::RewardedAdImpressionCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::InterstitialAdClosedCommand>(static_cast<IReactGlobalCommand<::Commands::InterstitialAdClosedCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::RewardedAdCompletedCommand>(static_cast<IReactGlobalCommand<::Commands::RewardedAdCompletedCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::AnalyticsErrorEventCommand>(static_cast<IReactGlobalCommand<::Commands::AnalyticsErrorEventCommand>*>(&s));
+				world.RemoveRequestProvider<bool, ::Commands::RequestIsRemoteConfigReadyCommand>(static_cast<IRequestProvider<bool, ::Commands::RequestIsRemoteConfigReadyCommand>*>(&s));
+				world.RemoveRequestProvider<std::string, ::Commands::RequestRemoteConfigCommand>(static_cast<IRequestProvider<std::string, ::Commands::RequestRemoteConfigCommand>*>(&s));
+			}
+		}
+	};
+
+	class InterstitialAdsGlobalSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::InterstitialAdsGlobalSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { world.AddGlobalReactCommand<::Commands::ShowInterAdCommand>(static_cast<IReactGlobalCommand<::Commands::ShowInterAdCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::ShowInterAdCommand>(static_cast<IReactGlobalCommand<::Commands::ShowInterAdCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::InterstitialAdClosedCommand>(static_cast<IReactGlobalCommand<::Commands::InterstitialAdClosedCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::InterstitialAdClosedCommand>(static_cast<IReactGlobalCommand<::Commands::InterstitialAdClosedCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::InterstitialAdFailedToLoadCommand>(static_cast<IReactGlobalCommand<::Commands::InterstitialAdFailedToLoadCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::InterstitialAdFailedToLoadCommand>(static_cast<IReactGlobalCommand<::Commands::InterstitialAdFailedToLoadCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::InterstitialAdFailedToShowCommand>(static_cast<IReactGlobalCommand<::Commands::InterstitialAdFailedToShowCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::InterstitialAdFailedToShowCommand>(static_cast<IReactGlobalCommand<::Commands::InterstitialAdFailedToShowCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::LevelStartedCommand>(static_cast<IReactGlobalCommand<::Commands::LevelStartedCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::LevelStartedCommand>(static_cast<IReactGlobalCommand<::Commands::LevelStartedCommand>*>(&s)); },
+				[&] { SystemSetterHelpers::FillRequired(s.CooldownComponent, owner); },
+				[&] { s.CooldownComponent = nullptr; },
+				[&] { SystemSetterHelpers::FillRequired(s.PredicatesComponent, owner); },
+				[&] { s.PredicatesComponent = nullptr; },
+				[&] { SystemSetterHelpers::FillRequired(s.InterstitialAdSettingsComponent, owner); },
+				[&] { s.InterstitialAdSettingsComponent = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::InterstitialAdsGlobalSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				world.RemoveGlobalReactCommand<::Commands::ShowInterAdCommand>(static_cast<IReactGlobalCommand<::Commands::ShowInterAdCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::InterstitialAdClosedCommand>(static_cast<IReactGlobalCommand<::Commands::InterstitialAdClosedCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::InterstitialAdFailedToLoadCommand>(static_cast<IReactGlobalCommand<::Commands::InterstitialAdFailedToLoadCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::InterstitialAdFailedToShowCommand>(static_cast<IReactGlobalCommand<::Commands::InterstitialAdFailedToShowCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::LevelStartedCommand>(static_cast<IReactGlobalCommand<::Commands::LevelStartedCommand>*>(&s));
+			}
+			s.CooldownComponent = nullptr;
+			s.PredicatesComponent = nullptr;
+			s.InterstitialAdSettingsComponent = nullptr;
+		}
+	};
+
+	class InjectAnimatorMoveUpdateSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+	};
+
+	class AnimationSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::AnimationSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { LocalCommandListener<::Commands::BoolAnimationCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::BoolAnimationCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::BoolAnimationCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { LocalCommandListener<::Commands::FloatAnimationCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::FloatAnimationCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::FloatAnimationCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { LocalCommandListener<::Commands::TriggerAnimationCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::TriggerAnimationCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::TriggerAnimationCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { LocalCommandListener<::Commands::PlayAnimationCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::PlayAnimationCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::PlayAnimationCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { SystemSetterHelpers::FillRequired(s.AnimatorStateComponent, owner); },
+				[&] { s.AnimatorStateComponent = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::AnimationSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				LocalCommandListener<::Commands::BoolAnimationCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				LocalCommandListener<::Commands::FloatAnimationCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				LocalCommandListener<::Commands::TriggerAnimationCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				LocalCommandListener<::Commands::PlayAnimationCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+			}
+			s.AnimatorStateComponent = nullptr;
+		}
+	};
+
+	class GamePhasesSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::GamePhasesSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { world.AddGlobalReactCommand<::Commands::EndGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::EndGameStateCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::EndGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::EndGameStateCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::ForceGameStateTransitionGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::ForceGameStateTransitionGlobalCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::ForceGameStateTransitionGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::ForceGameStateTransitionGlobalCommand>*>(&s)); },
+				[&] { SystemSetterHelpers::FillRequired(s.gameStateComponent, owner); },
+				[&] { s.gameStateComponent = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::GamePhasesSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				world.RemoveGlobalReactCommand<::Commands::EndGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::EndGameStateCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::ForceGameStateTransitionGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::ForceGameStateTransitionGlobalCommand>*>(&s));
+			}
+			s.gameStateComponent = nullptr;
+		}
+	};
+
+	class CompositeAbilitiesSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::CompositeAbilitiesSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { LocalCommandListener<::Commands::ExecuteAbilityCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::ExecuteAbilityCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::ExecuteAbilityCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::CompositeAbilitiesSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				LocalCommandListener<::Commands::ExecuteAbilityCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+			}
+		}
+	};
+
+	class InitAnalyticsSDKStateSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::InitAnalyticsSDKStateSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { world.AddGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s)); });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::InitAnalyticsSDKStateSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s));
+			}
+		}
+	};
+
+	class LoadLevelSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::LoadLevelSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { world.AddGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s)); });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::LoadLevelSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s));
+			}
+		}
+	};
+
+	class WinStateSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::WinStateSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { world.AddGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::NextGameSelectedCommand>(static_cast<IReactGlobalCommand<::Commands::NextGameSelectedCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::NextGameSelectedCommand>(static_cast<IReactGlobalCommand<::Commands::NextGameSelectedCommand>*>(&s)); },
+				[&] { SystemSetterHelpers::FillRequired(s.LegacyWinStateComponent, owner); },
+				[&] { s.LegacyWinStateComponent = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::WinStateSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::NextGameSelectedCommand>(static_cast<IReactGlobalCommand<::Commands::NextGameSelectedCommand>*>(&s));
+			}
+			s.LegacyWinStateComponent = nullptr;
+		}
+	};
+
+	class MainMenuStateSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::MainMenuStateSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { world.AddGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s)); },
+				[&] { SystemSetterHelpers::FillRequired(s.LegacyMainMenuStateComponent, owner); },
+				[&] { s.LegacyMainMenuStateComponent = nullptr; },
+				[&] { SystemSetterHelpers::FillRequired(s.CustomVolumeSoundsHolderComponent, owner); },
+				[&] { s.CustomVolumeSoundsHolderComponent = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::MainMenuStateSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s));
+			}
+			s.LegacyMainMenuStateComponent = nullptr;
+			s.CustomVolumeSoundsHolderComponent = nullptr;
+		}
+	};
+
+	class LoseStateSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::LoseStateSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { world.AddGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s)); });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::LoseStateSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s));
+			}
+		}
+	};
+
+	class ReturnToMainMenuStateSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::ReturnToMainMenuStateSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { world.AddGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s)); });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::ReturnToMainMenuStateSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s));
+			}
+		}
+	};
+
+	class ResetStateSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::ResetStateSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { world.AddGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s)); });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::ResetStateSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s));
+			}
+		}
+	};
+
+	class InitAdsSDKStateSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::InitAdsSDKStateSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { world.AddGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s)); });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::InitAdsSDKStateSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s));
+			}
+		}
+	};
+
+	class PlayerLoadSaveSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::PlayerLoadSaveSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { world.AddGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::SaveCommand>(static_cast<IReactGlobalCommand<::Commands::SaveCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::SaveCommand>(static_cast<IReactGlobalCommand<::Commands::SaveCommand>*>(&s)); });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::PlayerLoadSaveSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::SaveCommand>(static_cast<IReactGlobalCommand<::Commands::SaveCommand>*>(&s));
+			}
+		}
+	};
+
+	class LevelInProgressStateSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::LevelInProgressStateSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { world.AddGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s)); },
+				[&] { SystemSetterHelpers::FillRequired(s.LegacyLevelInProgressStateComponent, owner); },
+				[&] { s.LegacyLevelInProgressStateComponent = nullptr; },
+				[&] { SystemSetterHelpers::FillRequired(s.CustomVolumeSoundsHolderComponent, owner); },
+				[&] { s.CustomVolumeSoundsHolderComponent = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::LevelInProgressStateSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s));
+			}
+			s.LegacyLevelInProgressStateComponent = nullptr;
+			s.CustomVolumeSoundsHolderComponent = nullptr;
+		}
+	};
+
+	class LoadRemoteConfigStateSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::LoadRemoteConfigStateSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { world.AddGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s)); },
+				[&] { SystemSetterHelpers::FillRequired(s.LoadingRemoteConfigInfoComponent, owner); },
+				[&] { s.LoadingRemoteConfigInfoComponent = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::LoadRemoteConfigStateSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s));
+			}
+			s.LoadingRemoteConfigInfoComponent = nullptr;
+		}
+	};
+
+	class InitLegacyServicesStateSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::InitLegacyServicesStateSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { world.AddGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s)); },
+				[&] { SystemSetterHelpers::FillRequired(s.DescriptionsLibraryComponent, owner); },
+				[&] { s.DescriptionsLibraryComponent = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::InitLegacyServicesStateSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s));
+			}
+			s.DescriptionsLibraryComponent = nullptr;
+		}
+	};
+
+	class PlayerInputLogSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::PlayerInputLogSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { LocalCommandListener<::Commands::InputStartedCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::InputStartedCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::InputStartedCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { LocalCommandListener<::Commands::InputPerformedCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::InputPerformedCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::InputPerformedCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { LocalCommandListener<::Commands::InputCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::InputCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::InputCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { LocalCommandListener<::Commands::InputEndedCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::InputEndedCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::InputEndedCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::PlayerInputLogSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				LocalCommandListener<::Commands::InputStartedCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				LocalCommandListener<::Commands::InputPerformedCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				LocalCommandListener<::Commands::InputCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				LocalCommandListener<::Commands::InputEndedCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+			}
+		}
+	};
+
+	void TypesMap::SetSystemSetters(TypesMap::SystemSetters& setters)
+	{
+		if (!setters.emplace(std::type_index(typeid(::Components::GameObjectLayersSystem)), std::make_unique<GameObjectLayersSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::StickInputSystem)), std::make_unique<StickInputSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Engine::PoolingSystem)), std::make_unique<PoolingSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Components::InitChildActorsSystem)), std::make_unique<InitChildActorsSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Core::DestroyEntityWorldSystem)), std::make_unique<DestroyEntityWorldSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::DrawResourceByPrefabFromEntityToUIEntitySystem)), std::make_unique<DrawResourceByPrefabFromEntityToUIEntitySystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::SaveAndLoadToSeparateFileLocalSystem)), std::make_unique<SaveAndLoadToSeparateFileLocalSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::TimersGlobalSystem)), std::make_unique<TimersGlobalSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::LoadingScreenUISystem)), std::make_unique<LoadingScreenUISystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::FirebaseAnalyticsSystem)), std::make_unique<FirebaseAnalyticsSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::AdsRemoteDataParsingSystem)), std::make_unique<AdsRemoteDataParsingSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Core::RemoveComponentWorldSystem)), std::make_unique<RemoveComponentWorldSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::DrawResourceByPrefabFromScreenCenterToUIEntitySystem)), std::make_unique<DrawResourceByPrefabFromScreenCenterToUIEntitySystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::AppLovinAdsGlobalSystem)), std::make_unique<AppLovinAdsGlobalSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::BannerAdsGlobalSystem)), std::make_unique<BannerAdsGlobalSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::StickFollowSystem)), std::make_unique<StickFollowSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Components::AnimationDoneCheckOutSystem)), std::make_unique<AnimationDoneCheckOutSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Engine::AdditionalCanvasesSystem)), std::make_unique<AdditionalCanvasesSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::UpdateActorByTranformSystem)), std::make_unique<UpdateActorByTranformSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Engine::HideUISystem)), std::make_unique<HideUISystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::InputListenSystem)), std::make_unique<InputListenSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Engine::AssetService)), std::make_unique<AssetServiceBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::SoundCustomGlobalSystem)), std::make_unique<SoundCustomGlobalSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::CooldownGlobalSystem)), std::make_unique<CooldownGlobalSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::TouchScreenSystem)), std::make_unique<TouchScreenSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Strategies::StrategiesMainServiceSystem)), std::make_unique<StrategiesMainServiceSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Components::ExecuteActionsHelperSystem)), std::make_unique<ExecuteActionsHelperSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Engine::CloseButtonSystem)), std::make_unique<CloseButtonSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::UpdateTranformFromActorSystem)), std::make_unique<UpdateTranformFromActorSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Components::AbilitiesSystem)), std::make_unique<AbilitiesSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Strategies::AINPCSystem)), std::make_unique<AINPCSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::AdBreakWindowSystem)), std::make_unique<AdBreakWindowSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Components::VisualQueueGlobalSystem)), std::make_unique<VisualQueueGlobalSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Strategies::StrategyOnInitSystem)), std::make_unique<StrategyOnInitSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Core::WaitingCommandsSystems)), std::make_unique<WaitingCommandsSystemsBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::LegacyVolumeSystem)), std::make_unique<LegacyVolumeSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::SoundGlobalSystem)), std::make_unique<SoundGlobalSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::GlobalCounterRewardSystem)), std::make_unique<GlobalCounterRewardSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::RewardedAdsGlobalSystem)), std::make_unique<RewardedAdsGlobalSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Strategies::StateUpdateSystem)), std::make_unique<StateUpdateSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Components::QuestsSystem)), std::make_unique<QuestsSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Components::QuestForceCompleteAndRewardSystem)), std::make_unique<QuestForceCompleteAndRewardSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::CountersHolderSystem)), std::make_unique<CountersHolderSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Components::StressTestReactsSystem)), std::make_unique<StressTestReactsSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Strategies::ExecuteStrategiesByCoroutineSystem)), std::make_unique<ExecuteStrategiesByCoroutineSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::GlobalUICountersSystem)), std::make_unique<GlobalUICountersSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Engine::UISystem)), std::make_unique<UISystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Components::SpawnViewSystem)), std::make_unique<SpawnViewSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Components::InitAbilitiesAfterSpawnViewSystem)), std::make_unique<InitAbilitiesAfterSpawnViewSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::ResourceDropRewardSystem)), std::make_unique<ResourceDropRewardSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::StartSystem)), std::make_unique<StartSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Components::InjectComponentsFromActorSystem)), std::make_unique<InjectComponentsFromActorSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Components::ActorAfterViewSystem)), std::make_unique<ActorAfterViewSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Core::AwaitersUpdateSystem)), std::make_unique<AwaitersUpdateSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::GameAnalyticsAnalyticSystem)), std::make_unique<GameAnalyticsAnalyticSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::InterstitialAdsGlobalSystem)), std::make_unique<InterstitialAdsGlobalSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Components::InjectAnimatorMoveUpdateSystem)), std::make_unique<InjectAnimatorMoveUpdateSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Components::AnimationSystem)), std::make_unique<AnimationSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::GamePhasesSystem)), std::make_unique<GamePhasesSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Components::CompositeAbilitiesSystem)), std::make_unique<CompositeAbilitiesSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::InitAnalyticsSDKStateSystem)), std::make_unique<InitAnalyticsSDKStateSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::LoadLevelSystem)), std::make_unique<LoadLevelSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::WinStateSystem)), std::make_unique<WinStateSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::MainMenuStateSystem)), std::make_unique<MainMenuStateSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::LoseStateSystem)), std::make_unique<LoseStateSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::ReturnToMainMenuStateSystem)), std::make_unique<ReturnToMainMenuStateSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::ResetStateSystem)), std::make_unique<ResetStateSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::InitAdsSDKStateSystem)), std::make_unique<InitAdsSDKStateSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::PlayerLoadSaveSystem)), std::make_unique<PlayerLoadSaveSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::LevelInProgressStateSystem)), std::make_unique<LevelInProgressStateSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::LoadRemoteConfigStateSystem)), std::make_unique<LoadRemoteConfigStateSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::InitLegacyServicesStateSystem)), std::make_unique<InitLegacyServicesStateSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::PlayerInputLogSystem)), std::make_unique<PlayerInputLogSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+	}
 }
-}  // namespace ZEMTFramework::Core

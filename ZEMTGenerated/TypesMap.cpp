@@ -2,6 +2,7 @@
 #include <memory>
 #include <typeindex>
 
+#include "core/ecs/TypesMap.h"
 #include "DunroFramework/states/GameFlowLinks.h"
 #include "DunroFramework/states/LegacyServicesBoot.h"
 #include "DunroFramework/states/LevelStates.h"
@@ -46,7 +47,6 @@
 #include "core/bridge/ActorProviderComponent.h"
 #include "core/bridge/BaseGameController.h"
 #include "core/ecs/ActorContainerID.h"
-#include "core/ecs/TypesMap.h"
 #include "game/GameStateComponent.h"
 #include "game/ads/AdPlacementComponents.h"
 #include "game/ads/AdPlacementSystems.h"
@@ -105,1008 +105,1230 @@
 #include "ui/UISystem.h"
 #include "ui/VisualQueue.h"
 
-namespace ZEMTFramework::Core {
-TypesProvider::TypesProvider()
-    : Count(148),
-      MapIndexes(GetMapIndexes()),
-      TypeToComponentIndex(GetTypeToComponentIndexes()),
-      HashToType(GetHashToTypeDictionary()),
-      TypeToHash(GetTypeToHash()),
-      ZEMTFactory(std::make_shared<::ZEMTFramework::Core::ZEMTFactory>()) {}
+namespace ZEMTFramework::Core
+{
+	TypesProvider::TypesProvider()
+		: Count(148),
+		  MapIndexes(GetMapIndexes()),
+		  TypeToComponentIndex(GetTypeToComponentIndexes()),
+		  HashToType(GetHashToTypeDictionary()),
+		  TypeToHash(GetTypeToHash()),
+		  ZEMTFactory(std::make_shared<::ZEMTFramework::Core::ZEMTFactory>())
+	{
+	}
 
-TypesProvider::MapIndexesTable TypesProvider::GetMapIndexes() {
-    MapIndexesTable map;
-    AddUnique(map, -1, ComponentMaskAndIndex{ZEMTMask::Empty, "DefaultEmpty"});
-    AddUnique(map, -378916101, ComponentMaskAndIndex{ZEMTMask{1, -378916101}, "ActorChildsProviderComponent"});
-    AddUnique(map, 774177006, ComponentMaskAndIndex{ZEMTMask{3, 774177006}, "UIBusyTagComponent"});
-    AddUnique(map, -1183603895, ComponentMaskAndIndex{ZEMTMask{4, -1183603895}, "AdditionalCanvasTagComponent"});
-    AddUnique(map, 827395798, ComponentMaskAndIndex{ZEMTMask{5, 827395798}, "StateInfoComponent"});
-    AddUnique(map, -1989410355, ComponentMaskAndIndex{ZEMTMask{6, -1989410355}, "EngineTransformComponent"});
-    AddUnique(map, -1057339046, ComponentMaskAndIndex{ZEMTMask{7, -1057339046}, "PredicatesComponent"});
-    AddUnique(map, 377452580, ComponentMaskAndIndex{ZEMTMask{8, 377452580}, "InputActionsComponent"});
-    AddUnique(map, -93348664, ComponentMaskAndIndex{ZEMTMask{9, -93348664}, "GameLogicTagComponent"});
-    AddUnique(map, -179849844, ComponentMaskAndIndex{ZEMTMask{10, -179849844}, "CounterUITagComponent"});
-    AddUnique(map, 1574432441, ComponentMaskAndIndex{ZEMTMask{11, 1574432441}, "FirebaseReadyTagComponent"});
-    AddUnique(map, 404737517, ComponentMaskAndIndex{ZEMTMask{12, 404737517}, "InterstitialAdSettingsComponent"});
-    AddUnique(map, -1805642860, ComponentMaskAndIndex{ZEMTMask{13, -1805642860}, "BannerSizeInfoComponent"});
-    AddUnique(map, 1771168414, ComponentMaskAndIndex{ZEMTMask{14, 1771168414}, "QuestCompletedTagComponent"});
-    AddUnique(map, -2097488177, ComponentMaskAndIndex{ZEMTMask{15, -2097488177}, "DailyQuestsHolderComponent"});
-    AddUnique(map, -2116444766, ComponentMaskAndIndex{ZEMTMask{16, -2116444766}, "UITagComponent"});
-    AddUnique(map, -1143254209, ComponentMaskAndIndex{ZEMTMask{17, -1143254209}, "AbilityTagComponent"});
-    AddUnique(map, -795643062, ComponentMaskAndIndex{ZEMTMask{18, -795643062}, "ActorProviderComponent"});
-    AddUnique(map, 260678858, ComponentMaskAndIndex{ZEMTMask{20, 260678858}, "QuestsHolderComponent"});
-    AddUnique(map, 2087857267, ComponentMaskAndIndex{ZEMTMask{21, 2087857267}, "DailyQuestsStateComponent"});
-    AddUnique(map, -1415273454, ComponentMaskAndIndex{ZEMTMask{22, -1415273454}, "StickTagComponent"});
-    AddUnique(map, -1159631207, ComponentMaskAndIndex{ZEMTMask{23, -1159631207}, "MainCameraComponent"});
-    AddUnique(map, 14722297, ComponentMaskAndIndex{ZEMTMask{24, 14722297}, "ViewReadyTagComponent"});
-    AddUnique(map, 1664102038, ComponentMaskAndIndex{ZEMTMask{25, 1664102038}, "ViewReferenceGameObjectComponent"});
-    AddUnique(map, 49918286, ComponentMaskAndIndex{ZEMTMask{26, 49918286}, "ViewDestructionDelayedComponent"});
-    AddUnique(map, -1154399819, ComponentMaskAndIndex{ZEMTMask{27, -1154399819}, "UIGroupTagComponent"});
-    AddUnique(map, 273196141, ComponentMaskAndIndex{ZEMTMask{28, 273196141}, "TimeProviderComponent"});
-    AddUnique(map, 282385257, ComponentMaskAndIndex{ZEMTMask{29, 282385257}, "AdditionalAbilityIndexComponent"});
-    AddUnique(map, 2049193253, ComponentMaskAndIndex{ZEMTMask{30, 2049193253}, "AbilitiesHolderComponent"});
-    AddUnique(map, -1620133985, ComponentMaskAndIndex{ZEMTMask{31, -1620133985}, "CountersHolderComponent"});
-    AddUnique(map, -584003602, ComponentMaskAndIndex{ZEMTMask{32, -584003602}, "ParentComponent"});
-    AddUnique(map, -661019013, ComponentMaskAndIndex{ZEMTMask{33, -661019013}, "CachedEntitiesGlobalHolderComponent"});
-    AddUnique(map, -138471919, ComponentMaskAndIndex{ZEMTMask{34, -138471919}, "ActorContainerID"});
-    AddUnique(map, -1647630510, ComponentMaskAndIndex{ZEMTMask{35, -1647630510}, "ResourceDropRewardComponent"});
-    AddUnique(map, 1507833701, ComponentMaskAndIndex{ZEMTMask{36, 1507833701}, "ParticleResourceCapacityComponent"});
-    AddUnique(map, 1876659858, ComponentMaskAndIndex{ZEMTMask{38, 1876659858}, "LoadingRemoteConfigInfoComponent"});
-    AddUnique(map, -1318011602, ComponentMaskAndIndex{ZEMTMask{40, -1318011602}, "CheckTwoComponent"});
-    AddUnique(map, 1361661120, ComponentMaskAndIndex{ZEMTMask{41, 1361661120}, "PoolableTagComponent"});
-    AddUnique(map, 768213039, ComponentMaskAndIndex{ZEMTMask{42, 768213039}, "PlayerTagComponent"});
-    AddUnique(map, 125205795, ComponentMaskAndIndex{ZEMTMask{43, 125205795}, "NavMeshAgentComponent"});
-    AddUnique(map, 1012233831, ComponentMaskAndIndex{ZEMTMask{44, 1012233831}, "ItemTagComponent"});
-    AddUnique(map, 1784599352, ComponentMaskAndIndex{ZEMTMask{45, 1784599352}, "InputListenerTagComponent"});
-    AddUnique(map, -1467048968, ComponentMaskAndIndex{ZEMTMask{46, -1467048968}, "StrategiesForCoroutineUpdateHolder"});
-    AddUnique(map, -1764298189, ComponentMaskAndIndex{ZEMTMask{47, -1764298189}, "StrategyOnInitComponent"});
-    AddUnique(map, 896534841, ComponentMaskAndIndex{ZEMTMask{48, 896534841}, "TransformComponent"});
-    AddUnique(map, 233087001, ComponentMaskAndIndex{ZEMTMask{49, 233087001}, "TimersHolderComponent"});
-    AddUnique(map, -532322788, ComponentMaskAndIndex{ZEMTMask{50, -532322788}, "QuestsHistoryComponent"});
-    AddUnique(map, -1841524092, ComponentMaskAndIndex{ZEMTMask{51, -1841524092}, "RewardsLocalHolderComponent"});
-    AddUnique(map, -1951393661,
-              ComponentMaskAndIndex{ZEMTMask{52, -1951393661}, "InjectMoveAnimatorUpdateContextComponent"});
-    AddUnique(map, 1053779078, ComponentMaskAndIndex{ZEMTMask{53, 1053779078}, "AnimationCheckOutsHolderComponent"});
-    AddUnique(map, 284607443, ComponentMaskAndIndex{ZEMTMask{54, 284607443}, "StrategiesToIdentifierComponent"});
-    AddUnique(map, -2023166483, ComponentMaskAndIndex{ZEMTMask{55, -2023166483}, "SoundLockerTagComponent"});
-    AddUnique(map, 376669468, ComponentMaskAndIndex{ZEMTMask{57, 376669468}, "SavePositionComponent"});
-    AddUnique(map, -862442730, ComponentMaskAndIndex{ZEMTMask{58, -862442730}, "LegacyMainMenuStateComponent"});
-    AddUnique(map, -1373722260, ComponentMaskAndIndex{ZEMTMask{59, -1373722260}, "QuestTagComponent"});
-    AddUnique(map, -986697179, ComponentMaskAndIndex{ZEMTMask{60, -986697179}, "QuestManualStartTagComponent"});
-    AddUnique(map, -1159474707, ComponentMaskAndIndex{ZEMTMask{61, -1159474707}, "InitOnAddAbilityTagComponent"});
-    AddUnique(map, -1849883002, ComponentMaskAndIndex{ZEMTMask{62, -1849883002}, "PassiveAbilityTag"});
-    AddUnique(map, 1918437002, ComponentMaskAndIndex{ZEMTMask{63, 1918437002}, "VisualQueueLockComponent"});
-    AddUnique(map, -1021962223, ComponentMaskAndIndex{ZEMTMask{64, -1021962223}, "ViewReferenceComponent"});
-    AddUnique(map, -2087170671, ComponentMaskAndIndex{ZEMTMask{65, -2087170671}, "UIPriorityIndexComponent"});
-    AddUnique(map, -1527930349, ComponentMaskAndIndex{ZEMTMask{66, -1527930349}, "PoolableViewsProviderComponent"});
-    AddUnique(map, 827329413, ComponentMaskAndIndex{ZEMTMask{67, 827329413}, "LayerInfoComponent"});
-    AddUnique(map, -989304649, ComponentMaskAndIndex{ZEMTMask{68, -989304649}, "IgnoreReferenceContainerTagComponent"});
-    AddUnique(map, -80894958, ComponentMaskAndIndex{ZEMTMask{69, -80894958}, "AfterLifeTagComponent"});
-    AddUnique(map, -942596436, ComponentMaskAndIndex{ZEMTMask{70, -942596436}, "AnimatorStateComponent"});
-    AddUnique(map, -980462609, ComponentMaskAndIndex{ZEMTMask{71, -980462609}, "AppVersionComponent"});
-    AddUnique(map, 321223494, ComponentMaskAndIndex{ZEMTMask{72, 321223494}, "AbilityOwnerComponent"});
-    AddUnique(map, -138169390, ComponentMaskAndIndex{ZEMTMask{73, -138169390}, "DescriptionsLibraryComponent"});
-    AddUnique(map, -1322407537, ComponentMaskAndIndex{ZEMTMask{74, -1322407537}, "TestInitComponent"});
-    AddUnique(map, 1150864534, ComponentMaskAndIndex{ZEMTMask{75, 1150864534}, "UntilSuccessStrategyNodeComponent"});
-    AddUnique(map, 642249324, ComponentMaskAndIndex{ZEMTMask{76, 642249324}, "ActionsExecuteHelperComponent"});
-    AddUnique(map, -1880631852, ComponentMaskAndIndex{ZEMTMask{77, -1880631852}, "SoundCustomVolumeComponent"});
-    AddUnique(map, 295065667, ComponentMaskAndIndex{ZEMTMask{78, 295065667}, "LegacyVolumeComponent"});
-    AddUnique(map, 1587554567, ComponentMaskAndIndex{ZEMTMask{79, 1587554567}, "QuestsStateComponent"});
-    AddUnique(map, 1997138759, ComponentMaskAndIndex{ZEMTMask{80, 1997138759}, "OverlapSphereCastContext"});
-    AddUnique(map, 846268410, ComponentMaskAndIndex{ZEMTMask{81, 846268410}, "GameStateComponent"});
-    AddUnique(map, 875498664, ComponentMaskAndIndex{ZEMTMask{82, 875498664}, "WaitStateComponent"});
-    AddUnique(map, -1706117317, ComponentMaskAndIndex{ZEMTMask{83, -1706117317}, "TestSerializationComponent"});
-    AddUnique(map, 728760041, ComponentMaskAndIndex{ZEMTMask{84, 728760041}, "RewardTagComponent"});
-    AddUnique(map, 687668386, ComponentMaskAndIndex{ZEMTMask{85, 687668386}, "IsDeadTagComponent"});
-    AddUnique(map, 251875210, ComponentMaskAndIndex{ZEMTMask{86, 251875210}, "LegacyLevelInProgressStateComponent"});
-    AddUnique(map, 1610937730, ComponentMaskAndIndex{ZEMTMask{87, 1610937730}, "FollowCameraTagComponent"});
-    AddUnique(map, -2110085312, ComponentMaskAndIndex{ZEMTMask{88, -2110085312}, "OverrideAnimatorComponent"});
-    AddUnique(map, -1291529678, ComponentMaskAndIndex{ZEMTMask{89, -1291529678}, "SphereCastContext"});
-    AddUnique(map, -1957583362, ComponentMaskAndIndex{ZEMTMask{90, -1957583362}, "ScenarioAnimationComponent"});
-    AddUnique(map, 892800700, ComponentMaskAndIndex{ZEMTMask{91, 892800700}, "MultipleStrategiesOnInitComponent"});
-    AddUnique(map, -1371313173, ComponentMaskAndIndex{ZEMTMask{92, -1371313173}, "CacheCounterValuesComponent"});
-    AddUnique(map, 1420775926, ComponentMaskAndIndex{ZEMTMask{93, 1420775926}, "DrawRuleTagComponent"});
-    AddUnique(map, 1962810690, ComponentMaskAndIndex{ZEMTMask{94, 1962810690}, "GlobalCooldownTagComponent"});
-    AddUnique(map, -2108102303, ComponentMaskAndIndex{ZEMTMask{95, -2108102303}, "AdsSDKReadyTagComponent"});
-    AddUnique(map, -2063209366, ComponentMaskAndIndex{ZEMTMask{96, -2063209366}, "NoAdsGlobalTagComponent"});
-    AddUnique(map, -1204882922, ComponentMaskAndIndex{ZEMTMask{97, -1204882922}, "AdsManagerTagComponent"});
-    AddUnique(map, 1789778650, ComponentMaskAndIndex{ZEMTMask{98, 1789778650}, "SetupAfterViewTagComponent"});
-    AddUnique(map, -1706677322, ComponentMaskAndIndex{ZEMTMask{99, -1706677322}, "LegacyWinStateComponent"});
-    AddUnique(map, 1813314938, ComponentMaskAndIndex{ZEMTMask{100, 1813314938}, "RunTimeQuestTagComponent"});
-    AddUnique(map, 848629766, ComponentMaskAndIndex{ZEMTMask{101, 848629766}, "QuestInfoComponent"});
-    AddUnique(map, -800034049, ComponentMaskAndIndex{ZEMTMask{102, -800034049}, "LayerProviderComponent"});
-    AddUnique(map, 395292664, ComponentMaskAndIndex{ZEMTMask{103, 395292664}, "StateContextComponent"});
-    AddUnique(map, 823529355, ComponentMaskAndIndex{ZEMTMask{105, 823529355}, "TestReactComponent"});
-    AddUnique(map, 1595419259, ComponentMaskAndIndex{ZEMTMask{106, 1595419259}, "SoundVolumeComponent"});
-    AddUnique(map, -1833314714, ComponentMaskAndIndex{ZEMTMask{107, -1833314714}, "DrawMoveConfigComponent"});
-    AddUnique(map, 1841366173, ComponentMaskAndIndex{ZEMTMask{110, 1841366173}, "ViewDependencyTagComponent"});
-    AddUnique(map, 1916013281, ComponentMaskAndIndex{ZEMTMask{111, 1916013281}, "UIViewReferenceComponent"});
-    AddUnique(map, -2081142878, ComponentMaskAndIndex{ZEMTMask{112, -2081142878}, "SingleContainerHolderComponent"});
-    AddUnique(map, -944546737, ComponentMaskAndIndex{ZEMTMask{113, -944546737}, "AIStrategyComponent"});
-    AddUnique(map, 1886058588, ComponentMaskAndIndex{ZEMTMask{114, 1886058588}, "AbilityPredicateComponent"});
-    AddUnique(map, -1137117136, ComponentMaskAndIndex{ZEMTMask{115, -1137117136}, "MainCanvasTagComponent"});
-    AddUnique(map, -567619532, ComponentMaskAndIndex{ZEMTMask{116, -567619532}, "RadiusComponent"});
-    AddUnique(map, 718339690, ComponentMaskAndIndex{ZEMTMask{117, 718339690}, "CameraTagComponent"});
-    AddUnique(map, 768283460, ComponentMaskAndIndex{ZEMTMask{118, 768283460}, "StateDataComponent"});
-    AddUnique(map, 1477347748, ComponentMaskAndIndex{ZEMTMask{119, 1477347748}, "AbilityByGuidTagComponent"});
-    AddUnique(map, -337185483, ComponentMaskAndIndex{ZEMTMask{120, -337185483}, "EngineRectTransformComponent"});
-    AddUnique(map, 966945541, ComponentMaskAndIndex{ZEMTMask{121, 966945541}, "TextComponent"});
-    AddUnique(map, 298179814, ComponentMaskAndIndex{ZEMTMask{122, 298179814}, "OnApplicationQuitTagComponent"});
-    AddUnique(map, -631321768, ComponentMaskAndIndex{ZEMTMask{123, -631321768}, "NPCTagComponent"});
-    AddUnique(map, 1916248865, ComponentMaskAndIndex{ZEMTMask{124, 1916248865}, "NetworkEntityTagComponent"});
-    AddUnique(map, 931948031, ComponentMaskAndIndex{ZEMTMask{125, 931948031}, "NameComponent"});
-    AddUnique(map, 1211799905, ComponentMaskAndIndex{ZEMTMask{126, 1211799905}, "InputOverUIComponent"});
-    AddUnique(map, -2146974248, ComponentMaskAndIndex{ZEMTMask{127, -2146974248}, "ChildActorsHolderComponent"});
-    AddUnique(map, 61087140, ComponentMaskAndIndex{ZEMTMask{128, 61087140}, "AfterLifeCompleteTagComponent"});
-    AddUnique(map, -662067417, ComponentMaskAndIndex{ZEMTMask{129, -662067417}, "StrategySideExecuteComponent"});
-    AddUnique(map, 1365598768, ComponentMaskAndIndex{ZEMTMask{130, 1365598768}, "CustomVolumeSoundsHolderComponent"});
-    AddUnique(map, -1080363666, ComponentMaskAndIndex{ZEMTMask{132, -1080363666}, "OnCooldownTagComponent"});
-    AddUnique(map, 128548058, ComponentMaskAndIndex{ZEMTMask{133, 128548058}, "AppLovinInfoComponent"});
-    AddUnique(map, -2043762848, ComponentMaskAndIndex{ZEMTMask{134, -2043762848}, "UIAccessProviderComponent"});
-    AddUnique(map, 1171798791, ComponentMaskAndIndex{ZEMTMask{136, 1171798791}, "ResourceDropPointProviderComponent"});
-    AddUnique(map, 620932980, ComponentMaskAndIndex{ZEMTMask{137, 620932980}, "TweenSequencerProviderComponent"});
-    AddUnique(map, -567824871, ComponentMaskAndIndex{ZEMTMask{138, -567824871}, "ActionsWithPredicateHolderComponent"});
-    AddUnique(map, -935377654, ComponentMaskAndIndex{ZEMTMask{141, -935377654}, "ActionsHolderComponent"});
-    AddUnique(map, -1615763523, ComponentMaskAndIndex{ZEMTMask{142, -1615763523}, "AsyncActionsHolderComponent"});
-    AddUnique(map, 442527377, ComponentMaskAndIndex{ZEMTMask{143, 442527377}, "PlayerPointsComponent"});
-    AddUnique(map, 227283680, ComponentMaskAndIndex{ZEMTMask{144, 227283680}, "DrawRuleEntitiesHolderComponent"});
-    AddUnique(map, -1277379514, ComponentMaskAndIndex{ZEMTMask{145, -1277379514}, "CooldownComponent"});
-    AddUnique(map, 963930855, ComponentMaskAndIndex{ZEMTMask{146, 963930855}, "TestComponent"});
-    AddUnique(map, 2011773202, ComponentMaskAndIndex{ZEMTMask{147, 2011773202}, "TestWorldSingleComponent"});
-    return map;
+	TypesProvider::MapIndexesTable TypesProvider::GetMapIndexes()
+	{
+		MapIndexesTable map;
+		AddUnique(map, -1, ComponentMaskAndIndex{ZEMTMask::Empty, "DefaultEmpty"});
+		AddUnique(map, -378916101, ComponentMaskAndIndex{ZEMTMask{1, -378916101}, "ActorChildsProviderComponent"});
+		AddUnique(map, 774177006, ComponentMaskAndIndex{ZEMTMask{3, 774177006}, "UIBusyTagComponent"});
+		AddUnique(map, -1183603895, ComponentMaskAndIndex{ZEMTMask{4, -1183603895}, "AdditionalCanvasTagComponent"});
+		AddUnique(map, 827395798, ComponentMaskAndIndex{ZEMTMask{5, 827395798}, "StateInfoComponent"});
+		AddUnique(map, -1989410355, ComponentMaskAndIndex{ZEMTMask{6, -1989410355}, "EngineTransformComponent"});
+		AddUnique(map, -1057339046, ComponentMaskAndIndex{ZEMTMask{7, -1057339046}, "PredicatesComponent"});
+		AddUnique(map, 377452580, ComponentMaskAndIndex{ZEMTMask{8, 377452580}, "InputActionsComponent"});
+		AddUnique(map, -93348664, ComponentMaskAndIndex{ZEMTMask{9, -93348664}, "GameLogicTagComponent"});
+		AddUnique(map, -179849844, ComponentMaskAndIndex{ZEMTMask{10, -179849844}, "CounterUITagComponent"});
+		AddUnique(map, 1574432441, ComponentMaskAndIndex{ZEMTMask{11, 1574432441}, "FirebaseReadyTagComponent"});
+		AddUnique(map, 404737517, ComponentMaskAndIndex{ZEMTMask{12, 404737517}, "InterstitialAdSettingsComponent"});
+		AddUnique(map, -1805642860, ComponentMaskAndIndex{ZEMTMask{13, -1805642860}, "BannerSizeInfoComponent"});
+		AddUnique(map, 1771168414, ComponentMaskAndIndex{ZEMTMask{14, 1771168414}, "QuestCompletedTagComponent"});
+		AddUnique(map, -2097488177, ComponentMaskAndIndex{ZEMTMask{15, -2097488177}, "DailyQuestsHolderComponent"});
+		AddUnique(map, -2116444766, ComponentMaskAndIndex{ZEMTMask{16, -2116444766}, "UITagComponent"});
+		AddUnique(map, -1143254209, ComponentMaskAndIndex{ZEMTMask{17, -1143254209}, "AbilityTagComponent"});
+		AddUnique(map, -795643062, ComponentMaskAndIndex{ZEMTMask{18, -795643062}, "ActorProviderComponent"});
+		AddUnique(map, 260678858, ComponentMaskAndIndex{ZEMTMask{20, 260678858}, "QuestsHolderComponent"});
+		AddUnique(map, 2087857267, ComponentMaskAndIndex{ZEMTMask{21, 2087857267}, "DailyQuestsStateComponent"});
+		AddUnique(map, -1415273454, ComponentMaskAndIndex{ZEMTMask{22, -1415273454}, "StickTagComponent"});
+		AddUnique(map, -1159631207, ComponentMaskAndIndex{ZEMTMask{23, -1159631207}, "MainCameraComponent"});
+		AddUnique(map, 14722297, ComponentMaskAndIndex{ZEMTMask{24, 14722297}, "ViewReadyTagComponent"});
+		AddUnique(map, 1664102038, ComponentMaskAndIndex{ZEMTMask{25, 1664102038}, "ViewReferenceGameObjectComponent"});
+		AddUnique(map, 49918286, ComponentMaskAndIndex{ZEMTMask{26, 49918286}, "ViewDestructionDelayedComponent"});
+		AddUnique(map, -1154399819, ComponentMaskAndIndex{ZEMTMask{27, -1154399819}, "UIGroupTagComponent"});
+		AddUnique(map, 273196141, ComponentMaskAndIndex{ZEMTMask{28, 273196141}, "TimeProviderComponent"});
+		AddUnique(map, 282385257, ComponentMaskAndIndex{ZEMTMask{29, 282385257}, "AdditionalAbilityIndexComponent"});
+		AddUnique(map, 2049193253, ComponentMaskAndIndex{ZEMTMask{30, 2049193253}, "AbilitiesHolderComponent"});
+		AddUnique(map, -1620133985, ComponentMaskAndIndex{ZEMTMask{31, -1620133985}, "CountersHolderComponent"});
+		AddUnique(map, -584003602, ComponentMaskAndIndex{ZEMTMask{32, -584003602}, "ParentComponent"});
+		AddUnique(map, -661019013, ComponentMaskAndIndex{ZEMTMask{33, -661019013}, "CachedEntitiesGlobalHolderComponent"});
+		AddUnique(map, -138471919, ComponentMaskAndIndex{ZEMTMask{34, -138471919}, "ActorContainerID"});
+		AddUnique(map, -1647630510, ComponentMaskAndIndex{ZEMTMask{35, -1647630510}, "ResourceDropRewardComponent"});
+		AddUnique(map, 1507833701, ComponentMaskAndIndex{ZEMTMask{36, 1507833701}, "ParticleResourceCapacityComponent"});
+		AddUnique(map, 1876659858, ComponentMaskAndIndex{ZEMTMask{38, 1876659858}, "LoadingRemoteConfigInfoComponent"});
+		AddUnique(map, -1318011602, ComponentMaskAndIndex{ZEMTMask{40, -1318011602}, "CheckTwoComponent"});
+		AddUnique(map, 1361661120, ComponentMaskAndIndex{ZEMTMask{41, 1361661120}, "PoolableTagComponent"});
+		AddUnique(map, 768213039, ComponentMaskAndIndex{ZEMTMask{42, 768213039}, "PlayerTagComponent"});
+		AddUnique(map, 125205795, ComponentMaskAndIndex{ZEMTMask{43, 125205795}, "NavMeshAgentComponent"});
+		AddUnique(map, 1012233831, ComponentMaskAndIndex{ZEMTMask{44, 1012233831}, "ItemTagComponent"});
+		AddUnique(map, 1784599352, ComponentMaskAndIndex{ZEMTMask{45, 1784599352}, "InputListenerTagComponent"});
+		AddUnique(map, -1467048968, ComponentMaskAndIndex{ZEMTMask{46, -1467048968}, "StrategiesForCoroutineUpdateHolder"});
+		AddUnique(map, -1764298189, ComponentMaskAndIndex{ZEMTMask{47, -1764298189}, "StrategyOnInitComponent"});
+		AddUnique(map, 896534841, ComponentMaskAndIndex{ZEMTMask{48, 896534841}, "TransformComponent"});
+		AddUnique(map, 233087001, ComponentMaskAndIndex{ZEMTMask{49, 233087001}, "TimersHolderComponent"});
+		AddUnique(map, -532322788, ComponentMaskAndIndex{ZEMTMask{50, -532322788}, "QuestsHistoryComponent"});
+		AddUnique(map, -1841524092, ComponentMaskAndIndex{ZEMTMask{51, -1841524092}, "RewardsLocalHolderComponent"});
+		AddUnique(map, -1951393661, ComponentMaskAndIndex{ZEMTMask{52, -1951393661}, "InjectMoveAnimatorUpdateContextComponent"});
+		AddUnique(map, 1053779078, ComponentMaskAndIndex{ZEMTMask{53, 1053779078}, "AnimationCheckOutsHolderComponent"});
+		AddUnique(map, 284607443, ComponentMaskAndIndex{ZEMTMask{54, 284607443}, "StrategiesToIdentifierComponent"});
+		AddUnique(map, -2023166483, ComponentMaskAndIndex{ZEMTMask{55, -2023166483}, "SoundLockerTagComponent"});
+		AddUnique(map, 376669468, ComponentMaskAndIndex{ZEMTMask{57, 376669468}, "SavePositionComponent"});
+		AddUnique(map, -862442730, ComponentMaskAndIndex{ZEMTMask{58, -862442730}, "LegacyMainMenuStateComponent"});
+		AddUnique(map, -1373722260, ComponentMaskAndIndex{ZEMTMask{59, -1373722260}, "QuestTagComponent"});
+		AddUnique(map, -986697179, ComponentMaskAndIndex{ZEMTMask{60, -986697179}, "QuestManualStartTagComponent"});
+		AddUnique(map, -1159474707, ComponentMaskAndIndex{ZEMTMask{61, -1159474707}, "InitOnAddAbilityTagComponent"});
+		AddUnique(map, -1849883002, ComponentMaskAndIndex{ZEMTMask{62, -1849883002}, "PassiveAbilityTag"});
+		AddUnique(map, 1918437002, ComponentMaskAndIndex{ZEMTMask{63, 1918437002}, "VisualQueueLockComponent"});
+		AddUnique(map, -1021962223, ComponentMaskAndIndex{ZEMTMask{64, -1021962223}, "ViewReferenceComponent"});
+		AddUnique(map, -2087170671, ComponentMaskAndIndex{ZEMTMask{65, -2087170671}, "UIPriorityIndexComponent"});
+		AddUnique(map, -1527930349, ComponentMaskAndIndex{ZEMTMask{66, -1527930349}, "PoolableViewsProviderComponent"});
+		AddUnique(map, 827329413, ComponentMaskAndIndex{ZEMTMask{67, 827329413}, "LayerInfoComponent"});
+		AddUnique(map, -989304649, ComponentMaskAndIndex{ZEMTMask{68, -989304649}, "IgnoreReferenceContainerTagComponent"});
+		AddUnique(map, -80894958, ComponentMaskAndIndex{ZEMTMask{69, -80894958}, "AfterLifeTagComponent"});
+		AddUnique(map, -942596436, ComponentMaskAndIndex{ZEMTMask{70, -942596436}, "AnimatorStateComponent"});
+		AddUnique(map, -980462609, ComponentMaskAndIndex{ZEMTMask{71, -980462609}, "AppVersionComponent"});
+		AddUnique(map, 321223494, ComponentMaskAndIndex{ZEMTMask{72, 321223494}, "AbilityOwnerComponent"});
+		AddUnique(map, -138169390, ComponentMaskAndIndex{ZEMTMask{73, -138169390}, "DescriptionsLibraryComponent"});
+		AddUnique(map, -1322407537, ComponentMaskAndIndex{ZEMTMask{74, -1322407537}, "TestInitComponent"});
+		AddUnique(map, 1150864534, ComponentMaskAndIndex{ZEMTMask{75, 1150864534}, "UntilSuccessStrategyNodeComponent"});
+		AddUnique(map, 642249324, ComponentMaskAndIndex{ZEMTMask{76, 642249324}, "ActionsExecuteHelperComponent"});
+		AddUnique(map, -1880631852, ComponentMaskAndIndex{ZEMTMask{77, -1880631852}, "SoundCustomVolumeComponent"});
+		AddUnique(map, 295065667, ComponentMaskAndIndex{ZEMTMask{78, 295065667}, "LegacyVolumeComponent"});
+		AddUnique(map, 1587554567, ComponentMaskAndIndex{ZEMTMask{79, 1587554567}, "QuestsStateComponent"});
+		AddUnique(map, 1997138759, ComponentMaskAndIndex{ZEMTMask{80, 1997138759}, "OverlapSphereCastContext"});
+		AddUnique(map, 846268410, ComponentMaskAndIndex{ZEMTMask{81, 846268410}, "GameStateComponent"});
+		AddUnique(map, 875498664, ComponentMaskAndIndex{ZEMTMask{82, 875498664}, "WaitStateComponent"});
+		AddUnique(map, -1706117317, ComponentMaskAndIndex{ZEMTMask{83, -1706117317}, "TestSerializationComponent"});
+		AddUnique(map, 728760041, ComponentMaskAndIndex{ZEMTMask{84, 728760041}, "RewardTagComponent"});
+		AddUnique(map, 687668386, ComponentMaskAndIndex{ZEMTMask{85, 687668386}, "IsDeadTagComponent"});
+		AddUnique(map, 251875210, ComponentMaskAndIndex{ZEMTMask{86, 251875210}, "LegacyLevelInProgressStateComponent"});
+		AddUnique(map, 1610937730, ComponentMaskAndIndex{ZEMTMask{87, 1610937730}, "FollowCameraTagComponent"});
+		AddUnique(map, -2110085312, ComponentMaskAndIndex{ZEMTMask{88, -2110085312}, "OverrideAnimatorComponent"});
+		AddUnique(map, -1291529678, ComponentMaskAndIndex{ZEMTMask{89, -1291529678}, "SphereCastContext"});
+		AddUnique(map, -1957583362, ComponentMaskAndIndex{ZEMTMask{90, -1957583362}, "ScenarioAnimationComponent"});
+		AddUnique(map, 892800700, ComponentMaskAndIndex{ZEMTMask{91, 892800700}, "MultipleStrategiesOnInitComponent"});
+		AddUnique(map, -1371313173, ComponentMaskAndIndex{ZEMTMask{92, -1371313173}, "CacheCounterValuesComponent"});
+		AddUnique(map, 1420775926, ComponentMaskAndIndex{ZEMTMask{93, 1420775926}, "DrawRuleTagComponent"});
+		AddUnique(map, 1962810690, ComponentMaskAndIndex{ZEMTMask{94, 1962810690}, "GlobalCooldownTagComponent"});
+		AddUnique(map, -2108102303, ComponentMaskAndIndex{ZEMTMask{95, -2108102303}, "AdsSDKReadyTagComponent"});
+		AddUnique(map, -2063209366, ComponentMaskAndIndex{ZEMTMask{96, -2063209366}, "NoAdsGlobalTagComponent"});
+		AddUnique(map, -1204882922, ComponentMaskAndIndex{ZEMTMask{97, -1204882922}, "AdsManagerTagComponent"});
+		AddUnique(map, 1789778650, ComponentMaskAndIndex{ZEMTMask{98, 1789778650}, "SetupAfterViewTagComponent"});
+		AddUnique(map, -1706677322, ComponentMaskAndIndex{ZEMTMask{99, -1706677322}, "LegacyWinStateComponent"});
+		AddUnique(map, 1813314938, ComponentMaskAndIndex{ZEMTMask{100, 1813314938}, "RunTimeQuestTagComponent"});
+		AddUnique(map, 848629766, ComponentMaskAndIndex{ZEMTMask{101, 848629766}, "QuestInfoComponent"});
+		AddUnique(map, -800034049, ComponentMaskAndIndex{ZEMTMask{102, -800034049}, "LayerProviderComponent"});
+		AddUnique(map, 395292664, ComponentMaskAndIndex{ZEMTMask{103, 395292664}, "StateContextComponent"});
+		AddUnique(map, 823529355, ComponentMaskAndIndex{ZEMTMask{105, 823529355}, "TestReactComponent"});
+		AddUnique(map, 1595419259, ComponentMaskAndIndex{ZEMTMask{106, 1595419259}, "SoundVolumeComponent"});
+		AddUnique(map, -1833314714, ComponentMaskAndIndex{ZEMTMask{107, -1833314714}, "DrawMoveConfigComponent"});
+		AddUnique(map, 1841366173, ComponentMaskAndIndex{ZEMTMask{110, 1841366173}, "ViewDependencyTagComponent"});
+		AddUnique(map, 1916013281, ComponentMaskAndIndex{ZEMTMask{111, 1916013281}, "UIViewReferenceComponent"});
+		AddUnique(map, -2081142878, ComponentMaskAndIndex{ZEMTMask{112, -2081142878}, "SingleContainerHolderComponent"});
+		AddUnique(map, -944546737, ComponentMaskAndIndex{ZEMTMask{113, -944546737}, "AIStrategyComponent"});
+		AddUnique(map, 1886058588, ComponentMaskAndIndex{ZEMTMask{114, 1886058588}, "AbilityPredicateComponent"});
+		AddUnique(map, -1137117136, ComponentMaskAndIndex{ZEMTMask{115, -1137117136}, "MainCanvasTagComponent"});
+		AddUnique(map, -567619532, ComponentMaskAndIndex{ZEMTMask{116, -567619532}, "RadiusComponent"});
+		AddUnique(map, 718339690, ComponentMaskAndIndex{ZEMTMask{117, 718339690}, "CameraTagComponent"});
+		AddUnique(map, 768283460, ComponentMaskAndIndex{ZEMTMask{118, 768283460}, "StateDataComponent"});
+		AddUnique(map, 1477347748, ComponentMaskAndIndex{ZEMTMask{119, 1477347748}, "AbilityByGuidTagComponent"});
+		AddUnique(map, -337185483, ComponentMaskAndIndex{ZEMTMask{120, -337185483}, "EngineRectTransformComponent"});
+		AddUnique(map, 966945541, ComponentMaskAndIndex{ZEMTMask{121, 966945541}, "TextComponent"});
+		AddUnique(map, 298179814, ComponentMaskAndIndex{ZEMTMask{122, 298179814}, "OnApplicationQuitTagComponent"});
+		AddUnique(map, -631321768, ComponentMaskAndIndex{ZEMTMask{123, -631321768}, "NPCTagComponent"});
+		AddUnique(map, 1916248865, ComponentMaskAndIndex{ZEMTMask{124, 1916248865}, "NetworkEntityTagComponent"});
+		AddUnique(map, 931948031, ComponentMaskAndIndex{ZEMTMask{125, 931948031}, "NameComponent"});
+		AddUnique(map, 1211799905, ComponentMaskAndIndex{ZEMTMask{126, 1211799905}, "InputOverUIComponent"});
+		AddUnique(map, -2146974248, ComponentMaskAndIndex{ZEMTMask{127, -2146974248}, "ChildActorsHolderComponent"});
+		AddUnique(map, 61087140, ComponentMaskAndIndex{ZEMTMask{128, 61087140}, "AfterLifeCompleteTagComponent"});
+		AddUnique(map, -662067417, ComponentMaskAndIndex{ZEMTMask{129, -662067417}, "StrategySideExecuteComponent"});
+		AddUnique(map, 1365598768, ComponentMaskAndIndex{ZEMTMask{130, 1365598768}, "CustomVolumeSoundsHolderComponent"});
+		AddUnique(map, -1080363666, ComponentMaskAndIndex{ZEMTMask{132, -1080363666}, "OnCooldownTagComponent"});
+		AddUnique(map, 128548058, ComponentMaskAndIndex{ZEMTMask{133, 128548058}, "AppLovinInfoComponent"});
+		AddUnique(map, -2043762848, ComponentMaskAndIndex{ZEMTMask{134, -2043762848}, "UIAccessProviderComponent"});
+		AddUnique(map, 1171798791, ComponentMaskAndIndex{ZEMTMask{136, 1171798791}, "ResourceDropPointProviderComponent"});
+		AddUnique(map, 620932980, ComponentMaskAndIndex{ZEMTMask{137, 620932980}, "TweenSequencerProviderComponent"});
+		AddUnique(map, -567824871, ComponentMaskAndIndex{ZEMTMask{138, -567824871}, "ActionsWithPredicateHolderComponent"});
+		AddUnique(map, -935377654, ComponentMaskAndIndex{ZEMTMask{141, -935377654}, "ActionsHolderComponent"});
+		AddUnique(map, -1615763523, ComponentMaskAndIndex{ZEMTMask{142, -1615763523}, "AsyncActionsHolderComponent"});
+		AddUnique(map, 442527377, ComponentMaskAndIndex{ZEMTMask{143, 442527377}, "PlayerPointsComponent"});
+		AddUnique(map, 227283680, ComponentMaskAndIndex{ZEMTMask{144, 227283680}, "DrawRuleEntitiesHolderComponent"});
+		AddUnique(map, -1277379514, ComponentMaskAndIndex{ZEMTMask{145, -1277379514}, "CooldownComponent"});
+		AddUnique(map, 963930855, ComponentMaskAndIndex{ZEMTMask{146, 963930855}, "TestComponent"});
+		AddUnique(map, 2011773202, ComponentMaskAndIndex{ZEMTMask{147, 2011773202}, "TestWorldSingleComponent"});
+		return map;
+	}
+
+	TypesProvider::TypeToIntTable TypesProvider::GetTypeToComponentIndexes()
+	{
+		TypeToIntTable map;
+		AddUnique(map, std::type_index(typeid(::Components::ActorChildsProviderComponent)), 1);
+		AddUnique(map, std::type_index(typeid(::Components::UIBusyTagComponent)), 3);
+		AddUnique(map, std::type_index(typeid(::Components::AdditionalCanvasTagComponent)), 4);
+		AddUnique(map, std::type_index(typeid(::Strategies::StateInfoComponent)), 5);
+		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::EngineTransformComponent)), 6);
+		AddUnique(map, std::type_index(typeid(::Components::PredicatesComponent)), 7);
+		AddUnique(map, std::type_index(typeid(::Components::InputActionsComponent)), 8);
+		AddUnique(map, std::type_index(typeid(::Components::GameLogicTagComponent)), 9);
+		AddUnique(map, std::type_index(typeid(::Components::CounterUITagComponent)), 10);
+		AddUnique(map, std::type_index(typeid(::Components::FirebaseReadyTagComponent)), 11);
+		AddUnique(map, std::type_index(typeid(::Components::InterstitialAdSettingsComponent)), 12);
+		AddUnique(map, std::type_index(typeid(::Components::BannerSizeInfoComponent)), 13);
+		AddUnique(map, std::type_index(typeid(::Components::QuestCompletedTagComponent)), 14);
+		AddUnique(map, std::type_index(typeid(::Components::DailyQuestsHolderComponent)), 15);
+		AddUnique(map, std::type_index(typeid(::Components::UITagComponent)), 16);
+		AddUnique(map, std::type_index(typeid(::Components::AbilityTagComponent)), 17);
+		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::ActorProviderComponent)), 18);
+		AddUnique(map, std::type_index(typeid(::Components::QuestsHolderComponent)), 20);
+		AddUnique(map, std::type_index(typeid(::Components::DailyQuestsStateComponent)), 21);
+		AddUnique(map, std::type_index(typeid(::Components::StickTagComponent)), 22);
+		AddUnique(map, std::type_index(typeid(::Components::MainCameraComponent)), 23);
+		AddUnique(map, std::type_index(typeid(::Components::ViewReadyTagComponent)), 24);
+		AddUnique(map, std::type_index(typeid(::Components::ViewReferenceGameObjectComponent)), 25);
+		AddUnique(map, std::type_index(typeid(::Components::ViewDestructionDelayedComponent)), 26);
+		AddUnique(map, std::type_index(typeid(::Components::UIGroupTagComponent)), 27);
+		AddUnique(map, std::type_index(typeid(::Components::TimeProviderComponent)), 28);
+		AddUnique(map, std::type_index(typeid(::Components::AdditionalAbilityIndexComponent)), 29);
+		AddUnique(map, std::type_index(typeid(::Components::AbilitiesHolderComponent)), 30);
+		AddUnique(map, std::type_index(typeid(::Components::CountersHolderComponent)), 31);
+		AddUnique(map, std::type_index(typeid(::Components::ParentComponent)), 32);
+		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponent)), 33);
+		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::ActorContainerID)), 34);
+		AddUnique(map, std::type_index(typeid(::Components::ResourceDropRewardComponent)), 35);
+		AddUnique(map, std::type_index(typeid(::Components::ParticleResourceCapacityComponent)), 36);
+		AddUnique(map, std::type_index(typeid(::Components::LoadingRemoteConfigInfoComponent)), 38);
+		AddUnique(map, std::type_index(typeid(::Components::CheckTwoComponent)), 40);
+		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::PoolableTagComponent)), 41);
+		AddUnique(map, std::type_index(typeid(::Components::PlayerTagComponent)), 42);
+		AddUnique(map, std::type_index(typeid(::Components::NavMeshAgentComponent)), 43);
+		AddUnique(map, std::type_index(typeid(::Components::ItemTagComponent)), 44);
+		AddUnique(map, std::type_index(typeid(::Components::InputListenerTagComponent)), 45);
+		AddUnique(map, std::type_index(typeid(::Strategies::StrategiesForCoroutineUpdateHolder)), 46);
+		AddUnique(map, std::type_index(typeid(::Strategies::StrategyOnInitComponent)), 47);
+		AddUnique(map, std::type_index(typeid(::Components::TransformComponent)), 48);
+		AddUnique(map, std::type_index(typeid(::Components::TimersHolderComponent)), 49);
+		AddUnique(map, std::type_index(typeid(::Components::QuestsHistoryComponent)), 50);
+		AddUnique(map, std::type_index(typeid(::Components::RewardsLocalHolderComponent)), 51);
+		AddUnique(map, std::type_index(typeid(::Components::InjectMoveAnimatorUpdateContextComponent)), 52);
+		AddUnique(map, std::type_index(typeid(::Strategies::AnimationCheckOutsHolderComponent)), 53);
+		AddUnique(map, std::type_index(typeid(::Strategies::StrategiesToIdentifierComponent)), 54);
+		AddUnique(map, std::type_index(typeid(::Components::SoundLockerTagComponent)), 55);
+		AddUnique(map, std::type_index(typeid(::Components::SavePositionComponent)), 57);
+		AddUnique(map, std::type_index(typeid(::Components::LegacyMainMenuStateComponent)), 58);
+		AddUnique(map, std::type_index(typeid(::Components::QuestTagComponent)), 59);
+		AddUnique(map, std::type_index(typeid(::Components::QuestManualStartTagComponent)), 60);
+		AddUnique(map, std::type_index(typeid(::Components::InitOnAddAbilityTagComponent)), 61);
+		AddUnique(map, std::type_index(typeid(::Components::PassiveAbilityTag)), 62);
+		AddUnique(map, std::type_index(typeid(::Components::VisualQueueLockComponent)), 63);
+		AddUnique(map, std::type_index(typeid(::Components::ViewReferenceComponent)), 64);
+		AddUnique(map, std::type_index(typeid(::Components::UIPriorityIndexComponent)), 65);
+		AddUnique(map, std::type_index(typeid(::Components::PoolableViewsProviderComponent)), 66);
+		AddUnique(map, std::type_index(typeid(::Components::LayerInfoComponent)), 67);
+		AddUnique(map, std::type_index(typeid(::Components::IgnoreReferenceContainerTagComponent)), 68);
+		AddUnique(map, std::type_index(typeid(::Components::AfterLifeTagComponent)), 69);
+		AddUnique(map, std::type_index(typeid(::Strategies::AnimatorStateComponent)), 70);
+		AddUnique(map, std::type_index(typeid(::Components::AppVersionComponent)), 71);
+		AddUnique(map, std::type_index(typeid(::Components::AbilityOwnerComponent)), 72);
+		AddUnique(map, std::type_index(typeid(::Components::DescriptionsLibraryComponent)), 73);
+		AddUnique(map, std::type_index(typeid(::Components::TestInitComponent)), 74);
+		AddUnique(map, std::type_index(typeid(::Strategies::UntilSuccessStrategyNodeComponent)), 75);
+		AddUnique(map, std::type_index(typeid(::Components::ActionsExecuteHelperComponent)), 76);
+		AddUnique(map, std::type_index(typeid(::Components::SoundCustomVolumeComponent)), 77);
+		AddUnique(map, std::type_index(typeid(::Components::LegacyVolumeComponent)), 78);
+		AddUnique(map, std::type_index(typeid(::Components::QuestsStateComponent)), 79);
+		AddUnique(map, std::type_index(typeid(::Strategies::OverlapSphereCastContext)), 80);
+		AddUnique(map, std::type_index(typeid(::Components::GameStateComponent)), 81);
+		AddUnique(map, std::type_index(typeid(::Strategies::WaitStateComponent)), 82);
+		AddUnique(map, std::type_index(typeid(::Components::TestSerializationComponent)), 83);
+		AddUnique(map, std::type_index(typeid(::Components::RewardTagComponent)), 84);
+		AddUnique(map, std::type_index(typeid(::Components::IsDeadTagComponent)), 85);
+		AddUnique(map, std::type_index(typeid(::Components::LegacyLevelInProgressStateComponent)), 86);
+		AddUnique(map, std::type_index(typeid(::Components::FollowCameraTagComponent)), 87);
+		AddUnique(map, std::type_index(typeid(::Strategies::OverrideAnimatorComponent)), 88);
+		AddUnique(map, std::type_index(typeid(::Strategies::SphereCastContext)), 89);
+		AddUnique(map, std::type_index(typeid(::Strategies::ScenarioAnimationComponent)), 90);
+		AddUnique(map, std::type_index(typeid(::Strategies::MultipleStrategiesOnInitComponent)), 91);
+		AddUnique(map, std::type_index(typeid(::Components::CacheCounterValuesComponent)), 92);
+		AddUnique(map, std::type_index(typeid(::Components::DrawRuleTagComponent)), 93);
+		AddUnique(map, std::type_index(typeid(::Components::GlobalCooldownTagComponent)), 94);
+		AddUnique(map, std::type_index(typeid(::Components::AdsSDKReadyTagComponent)), 95);
+		AddUnique(map, std::type_index(typeid(::Components::NoAdsGlobalTagComponent)), 96);
+		AddUnique(map, std::type_index(typeid(::Components::AdsManagerTagComponent)), 97);
+		AddUnique(map, std::type_index(typeid(::Components::SetupAfterViewTagComponent)), 98);
+		AddUnique(map, std::type_index(typeid(::Components::LegacyWinStateComponent)), 99);
+		AddUnique(map, std::type_index(typeid(::Components::RunTimeQuestTagComponent)), 100);
+		AddUnique(map, std::type_index(typeid(::Components::QuestInfoComponent)), 101);
+		AddUnique(map, std::type_index(typeid(::Components::LayerProviderComponent)), 102);
+		AddUnique(map, std::type_index(typeid(::Strategies::StateContextComponent)), 103);
+		AddUnique(map, std::type_index(typeid(::Components::TestReactComponent)), 105);
+		AddUnique(map, std::type_index(typeid(::Components::SoundVolumeComponent)), 106);
+		AddUnique(map, std::type_index(typeid(::Components::DrawMoveConfigComponent)), 107);
+		AddUnique(map, std::type_index(typeid(::Components::ViewDependencyTagComponent)), 110);
+		AddUnique(map, std::type_index(typeid(::Components::UIViewReferenceComponent)), 111);
+		AddUnique(map, std::type_index(typeid(::Components::SingleContainerHolderComponent)), 112);
+		AddUnique(map, std::type_index(typeid(::Strategies::AIStrategyComponent)), 113);
+		AddUnique(map, std::type_index(typeid(::Components::AbilityPredicateComponent)), 114);
+		AddUnique(map, std::type_index(typeid(::Components::MainCanvasTagComponent)), 115);
+		AddUnique(map, std::type_index(typeid(::Components::RadiusComponent)), 116);
+		AddUnique(map, std::type_index(typeid(::Components::CameraTagComponent)), 117);
+		AddUnique(map, std::type_index(typeid(::Strategies::StateDataComponent)), 118);
+		AddUnique(map, std::type_index(typeid(::Components::AbilityByGuidTagComponent)), 119);
+		AddUnique(map, std::type_index(typeid(::Components::EngineRectTransformComponent)), 120);
+		AddUnique(map, std::type_index(typeid(::Components::TextComponent)), 121);
+		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::OnApplicationQuitTagComponent)), 122);
+		AddUnique(map, std::type_index(typeid(::Components::NPCTagComponent)), 123);
+		AddUnique(map, std::type_index(typeid(::Components::NetworkEntityTagComponent)), 124);
+		AddUnique(map, std::type_index(typeid(::Components::NameComponent)), 125);
+		AddUnique(map, std::type_index(typeid(::Components::InputOverUIComponent)), 126);
+		AddUnique(map, std::type_index(typeid(::Components::ChildActorsHolderComponent)), 127);
+		AddUnique(map, std::type_index(typeid(::Components::AfterLifeCompleteTagComponent)), 128);
+		AddUnique(map, std::type_index(typeid(::Strategies::StrategySideExecuteComponent)), 129);
+		AddUnique(map, std::type_index(typeid(::Components::CustomVolumeSoundsHolderComponent)), 130);
+		AddUnique(map, std::type_index(typeid(::Components::OnCooldownTagComponent)), 132);
+		AddUnique(map, std::type_index(typeid(::Components::AppLovinInfoComponent)), 133);
+		AddUnique(map, std::type_index(typeid(::Components::UIAccessProviderComponent)), 134);
+		AddUnique(map, std::type_index(typeid(::Components::ResourceDropPointProviderComponent)), 136);
+		AddUnique(map, std::type_index(typeid(::Components::TweenSequencerProviderComponent)), 137);
+		AddUnique(map, std::type_index(typeid(::Components::ActionsWithPredicateHolderComponent)), 138);
+		AddUnique(map, std::type_index(typeid(::Components::ActionsHolderComponent)), 141);
+		AddUnique(map, std::type_index(typeid(::Components::AsyncActionsHolderComponent)), 142);
+		AddUnique(map, std::type_index(typeid(::Components::PlayerPointsComponent)), 143);
+		AddUnique(map, std::type_index(typeid(::Components::DrawRuleEntitiesHolderComponent)), 144);
+		AddUnique(map, std::type_index(typeid(::Components::CooldownComponent)), 145);
+		AddUnique(map, std::type_index(typeid(::Components::TestComponent)), 146);
+		AddUnique(map, std::type_index(typeid(::Components::TestWorldSingleComponent)), 147);
+		return map;
+	}
+
+	TypesProvider::HashToTypeTable TypesProvider::GetHashToTypeDictionary()
+	{
+		HashToTypeTable map;
+		AddUnique(map, -378916101, std::type_index(typeid(::Components::ActorChildsProviderComponent)));
+		AddUnique(map, 774177006, std::type_index(typeid(::Components::UIBusyTagComponent)));
+		AddUnique(map, -1183603895, std::type_index(typeid(::Components::AdditionalCanvasTagComponent)));
+		AddUnique(map, 827395798, std::type_index(typeid(::Strategies::StateInfoComponent)));
+		AddUnique(map, -1989410355, std::type_index(typeid(::ZEMTFramework::Core::EngineTransformComponent)));
+		AddUnique(map, -1057339046, std::type_index(typeid(::Components::PredicatesComponent)));
+		AddUnique(map, 377452580, std::type_index(typeid(::Components::InputActionsComponent)));
+		AddUnique(map, -93348664, std::type_index(typeid(::Components::GameLogicTagComponent)));
+		AddUnique(map, -179849844, std::type_index(typeid(::Components::CounterUITagComponent)));
+		AddUnique(map, 1574432441, std::type_index(typeid(::Components::FirebaseReadyTagComponent)));
+		AddUnique(map, 404737517, std::type_index(typeid(::Components::InterstitialAdSettingsComponent)));
+		AddUnique(map, -1805642860, std::type_index(typeid(::Components::BannerSizeInfoComponent)));
+		AddUnique(map, 1771168414, std::type_index(typeid(::Components::QuestCompletedTagComponent)));
+		AddUnique(map, -2097488177, std::type_index(typeid(::Components::DailyQuestsHolderComponent)));
+		AddUnique(map, -2116444766, std::type_index(typeid(::Components::UITagComponent)));
+		AddUnique(map, -1143254209, std::type_index(typeid(::Components::AbilityTagComponent)));
+		AddUnique(map, -795643062, std::type_index(typeid(::ZEMTFramework::Core::ActorProviderComponent)));
+		AddUnique(map, 260678858, std::type_index(typeid(::Components::QuestsHolderComponent)));
+		AddUnique(map, 2087857267, std::type_index(typeid(::Components::DailyQuestsStateComponent)));
+		AddUnique(map, -1415273454, std::type_index(typeid(::Components::StickTagComponent)));
+		AddUnique(map, -1159631207, std::type_index(typeid(::Components::MainCameraComponent)));
+		AddUnique(map, 14722297, std::type_index(typeid(::Components::ViewReadyTagComponent)));
+		AddUnique(map, 1664102038, std::type_index(typeid(::Components::ViewReferenceGameObjectComponent)));
+		AddUnique(map, 49918286, std::type_index(typeid(::Components::ViewDestructionDelayedComponent)));
+		AddUnique(map, -1154399819, std::type_index(typeid(::Components::UIGroupTagComponent)));
+		AddUnique(map, 273196141, std::type_index(typeid(::Components::TimeProviderComponent)));
+		AddUnique(map, 282385257, std::type_index(typeid(::Components::AdditionalAbilityIndexComponent)));
+		AddUnique(map, 2049193253, std::type_index(typeid(::Components::AbilitiesHolderComponent)));
+		AddUnique(map, -1620133985, std::type_index(typeid(::Components::CountersHolderComponent)));
+		AddUnique(map, -584003602, std::type_index(typeid(::Components::ParentComponent)));
+		AddUnique(map, -661019013, std::type_index(typeid(::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponent)));
+		AddUnique(map, -138471919, std::type_index(typeid(::ZEMTFramework::Core::ActorContainerID)));
+		AddUnique(map, -1647630510, std::type_index(typeid(::Components::ResourceDropRewardComponent)));
+		AddUnique(map, 1507833701, std::type_index(typeid(::Components::ParticleResourceCapacityComponent)));
+		AddUnique(map, 1876659858, std::type_index(typeid(::Components::LoadingRemoteConfigInfoComponent)));
+		AddUnique(map, -1318011602, std::type_index(typeid(::Components::CheckTwoComponent)));
+		AddUnique(map, 1361661120, std::type_index(typeid(::ZEMTFramework::Core::PoolableTagComponent)));
+		AddUnique(map, 768213039, std::type_index(typeid(::Components::PlayerTagComponent)));
+		AddUnique(map, 125205795, std::type_index(typeid(::Components::NavMeshAgentComponent)));
+		AddUnique(map, 1012233831, std::type_index(typeid(::Components::ItemTagComponent)));
+		AddUnique(map, 1784599352, std::type_index(typeid(::Components::InputListenerTagComponent)));
+		AddUnique(map, -1467048968, std::type_index(typeid(::Strategies::StrategiesForCoroutineUpdateHolder)));
+		AddUnique(map, -1764298189, std::type_index(typeid(::Strategies::StrategyOnInitComponent)));
+		AddUnique(map, 896534841, std::type_index(typeid(::Components::TransformComponent)));
+		AddUnique(map, 233087001, std::type_index(typeid(::Components::TimersHolderComponent)));
+		AddUnique(map, -532322788, std::type_index(typeid(::Components::QuestsHistoryComponent)));
+		AddUnique(map, -1841524092, std::type_index(typeid(::Components::RewardsLocalHolderComponent)));
+		AddUnique(map, -1951393661, std::type_index(typeid(::Components::InjectMoveAnimatorUpdateContextComponent)));
+		AddUnique(map, 1053779078, std::type_index(typeid(::Strategies::AnimationCheckOutsHolderComponent)));
+		AddUnique(map, 284607443, std::type_index(typeid(::Strategies::StrategiesToIdentifierComponent)));
+		AddUnique(map, -2023166483, std::type_index(typeid(::Components::SoundLockerTagComponent)));
+		AddUnique(map, 376669468, std::type_index(typeid(::Components::SavePositionComponent)));
+		AddUnique(map, -862442730, std::type_index(typeid(::Components::LegacyMainMenuStateComponent)));
+		AddUnique(map, -1373722260, std::type_index(typeid(::Components::QuestTagComponent)));
+		AddUnique(map, -986697179, std::type_index(typeid(::Components::QuestManualStartTagComponent)));
+		AddUnique(map, -1159474707, std::type_index(typeid(::Components::InitOnAddAbilityTagComponent)));
+		AddUnique(map, -1849883002, std::type_index(typeid(::Components::PassiveAbilityTag)));
+		AddUnique(map, 1918437002, std::type_index(typeid(::Components::VisualQueueLockComponent)));
+		AddUnique(map, -1021962223, std::type_index(typeid(::Components::ViewReferenceComponent)));
+		AddUnique(map, -2087170671, std::type_index(typeid(::Components::UIPriorityIndexComponent)));
+		AddUnique(map, -1527930349, std::type_index(typeid(::Components::PoolableViewsProviderComponent)));
+		AddUnique(map, 827329413, std::type_index(typeid(::Components::LayerInfoComponent)));
+		AddUnique(map, -989304649, std::type_index(typeid(::Components::IgnoreReferenceContainerTagComponent)));
+		AddUnique(map, -80894958, std::type_index(typeid(::Components::AfterLifeTagComponent)));
+		AddUnique(map, -942596436, std::type_index(typeid(::Strategies::AnimatorStateComponent)));
+		AddUnique(map, -980462609, std::type_index(typeid(::Components::AppVersionComponent)));
+		AddUnique(map, 321223494, std::type_index(typeid(::Components::AbilityOwnerComponent)));
+		AddUnique(map, -138169390, std::type_index(typeid(::Components::DescriptionsLibraryComponent)));
+		AddUnique(map, -1322407537, std::type_index(typeid(::Components::TestInitComponent)));
+		AddUnique(map, 1150864534, std::type_index(typeid(::Strategies::UntilSuccessStrategyNodeComponent)));
+		AddUnique(map, 642249324, std::type_index(typeid(::Components::ActionsExecuteHelperComponent)));
+		AddUnique(map, -1880631852, std::type_index(typeid(::Components::SoundCustomVolumeComponent)));
+		AddUnique(map, 295065667, std::type_index(typeid(::Components::LegacyVolumeComponent)));
+		AddUnique(map, 1587554567, std::type_index(typeid(::Components::QuestsStateComponent)));
+		AddUnique(map, 1997138759, std::type_index(typeid(::Strategies::OverlapSphereCastContext)));
+		AddUnique(map, 846268410, std::type_index(typeid(::Components::GameStateComponent)));
+		AddUnique(map, 875498664, std::type_index(typeid(::Strategies::WaitStateComponent)));
+		AddUnique(map, -1706117317, std::type_index(typeid(::Components::TestSerializationComponent)));
+		AddUnique(map, 728760041, std::type_index(typeid(::Components::RewardTagComponent)));
+		AddUnique(map, 687668386, std::type_index(typeid(::Components::IsDeadTagComponent)));
+		AddUnique(map, 251875210, std::type_index(typeid(::Components::LegacyLevelInProgressStateComponent)));
+		AddUnique(map, 1610937730, std::type_index(typeid(::Components::FollowCameraTagComponent)));
+		AddUnique(map, -2110085312, std::type_index(typeid(::Strategies::OverrideAnimatorComponent)));
+		AddUnique(map, -1291529678, std::type_index(typeid(::Strategies::SphereCastContext)));
+		AddUnique(map, -1957583362, std::type_index(typeid(::Strategies::ScenarioAnimationComponent)));
+		AddUnique(map, 892800700, std::type_index(typeid(::Strategies::MultipleStrategiesOnInitComponent)));
+		AddUnique(map, -1371313173, std::type_index(typeid(::Components::CacheCounterValuesComponent)));
+		AddUnique(map, 1420775926, std::type_index(typeid(::Components::DrawRuleTagComponent)));
+		AddUnique(map, 1962810690, std::type_index(typeid(::Components::GlobalCooldownTagComponent)));
+		AddUnique(map, -2108102303, std::type_index(typeid(::Components::AdsSDKReadyTagComponent)));
+		AddUnique(map, -2063209366, std::type_index(typeid(::Components::NoAdsGlobalTagComponent)));
+		AddUnique(map, -1204882922, std::type_index(typeid(::Components::AdsManagerTagComponent)));
+		AddUnique(map, 1789778650, std::type_index(typeid(::Components::SetupAfterViewTagComponent)));
+		AddUnique(map, -1706677322, std::type_index(typeid(::Components::LegacyWinStateComponent)));
+		AddUnique(map, 1813314938, std::type_index(typeid(::Components::RunTimeQuestTagComponent)));
+		AddUnique(map, 848629766, std::type_index(typeid(::Components::QuestInfoComponent)));
+		AddUnique(map, -800034049, std::type_index(typeid(::Components::LayerProviderComponent)));
+		AddUnique(map, 395292664, std::type_index(typeid(::Strategies::StateContextComponent)));
+		AddUnique(map, 823529355, std::type_index(typeid(::Components::TestReactComponent)));
+		AddUnique(map, 1595419259, std::type_index(typeid(::Components::SoundVolumeComponent)));
+		AddUnique(map, -1833314714, std::type_index(typeid(::Components::DrawMoveConfigComponent)));
+		AddUnique(map, 1841366173, std::type_index(typeid(::Components::ViewDependencyTagComponent)));
+		AddUnique(map, 1916013281, std::type_index(typeid(::Components::UIViewReferenceComponent)));
+		AddUnique(map, -2081142878, std::type_index(typeid(::Components::SingleContainerHolderComponent)));
+		AddUnique(map, -944546737, std::type_index(typeid(::Strategies::AIStrategyComponent)));
+		AddUnique(map, 1886058588, std::type_index(typeid(::Components::AbilityPredicateComponent)));
+		AddUnique(map, -1137117136, std::type_index(typeid(::Components::MainCanvasTagComponent)));
+		AddUnique(map, -567619532, std::type_index(typeid(::Components::RadiusComponent)));
+		AddUnique(map, 718339690, std::type_index(typeid(::Components::CameraTagComponent)));
+		AddUnique(map, 768283460, std::type_index(typeid(::Strategies::StateDataComponent)));
+		AddUnique(map, 1477347748, std::type_index(typeid(::Components::AbilityByGuidTagComponent)));
+		AddUnique(map, -337185483, std::type_index(typeid(::Components::EngineRectTransformComponent)));
+		AddUnique(map, 966945541, std::type_index(typeid(::Components::TextComponent)));
+		AddUnique(map, 298179814, std::type_index(typeid(::ZEMTFramework::Core::OnApplicationQuitTagComponent)));
+		AddUnique(map, -631321768, std::type_index(typeid(::Components::NPCTagComponent)));
+		AddUnique(map, 1916248865, std::type_index(typeid(::Components::NetworkEntityTagComponent)));
+		AddUnique(map, 931948031, std::type_index(typeid(::Components::NameComponent)));
+		AddUnique(map, 1211799905, std::type_index(typeid(::Components::InputOverUIComponent)));
+		AddUnique(map, -2146974248, std::type_index(typeid(::Components::ChildActorsHolderComponent)));
+		AddUnique(map, 61087140, std::type_index(typeid(::Components::AfterLifeCompleteTagComponent)));
+		AddUnique(map, -662067417, std::type_index(typeid(::Strategies::StrategySideExecuteComponent)));
+		AddUnique(map, 1365598768, std::type_index(typeid(::Components::CustomVolumeSoundsHolderComponent)));
+		AddUnique(map, -1080363666, std::type_index(typeid(::Components::OnCooldownTagComponent)));
+		AddUnique(map, 128548058, std::type_index(typeid(::Components::AppLovinInfoComponent)));
+		AddUnique(map, -2043762848, std::type_index(typeid(::Components::UIAccessProviderComponent)));
+		AddUnique(map, 1171798791, std::type_index(typeid(::Components::ResourceDropPointProviderComponent)));
+		AddUnique(map, 620932980, std::type_index(typeid(::Components::TweenSequencerProviderComponent)));
+		AddUnique(map, -567824871, std::type_index(typeid(::Components::ActionsWithPredicateHolderComponent)));
+		AddUnique(map, -935377654, std::type_index(typeid(::Components::ActionsHolderComponent)));
+		AddUnique(map, -1615763523, std::type_index(typeid(::Components::AsyncActionsHolderComponent)));
+		AddUnique(map, 442527377, std::type_index(typeid(::Components::PlayerPointsComponent)));
+		AddUnique(map, 227283680, std::type_index(typeid(::Components::DrawRuleEntitiesHolderComponent)));
+		AddUnique(map, -1277379514, std::type_index(typeid(::Components::CooldownComponent)));
+		AddUnique(map, 963930855, std::type_index(typeid(::Components::TestComponent)));
+		AddUnique(map, 2011773202, std::type_index(typeid(::Components::TestWorldSingleComponent)));
+		return map;
+	}
+
+	TypesProvider::TypeToIntTable TypesProvider::GetTypeToHash()
+	{
+		TypeToIntTable map;
+		AddUnique(map, std::type_index(typeid(::Components::ActorChildsProviderComponent)), -378916101);
+		AddUnique(map, std::type_index(typeid(::Components::UIBusyTagComponent)), 774177006);
+		AddUnique(map, std::type_index(typeid(::Components::AdditionalCanvasTagComponent)), -1183603895);
+		AddUnique(map, std::type_index(typeid(::Strategies::StateInfoComponent)), 827395798);
+		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::EngineTransformComponent)), -1989410355);
+		AddUnique(map, std::type_index(typeid(::Components::PredicatesComponent)), -1057339046);
+		AddUnique(map, std::type_index(typeid(::Components::InputActionsComponent)), 377452580);
+		AddUnique(map, std::type_index(typeid(::Components::GameLogicTagComponent)), -93348664);
+		AddUnique(map, std::type_index(typeid(::Components::CounterUITagComponent)), -179849844);
+		AddUnique(map, std::type_index(typeid(::Components::FirebaseReadyTagComponent)), 1574432441);
+		AddUnique(map, std::type_index(typeid(::Components::InterstitialAdSettingsComponent)), 404737517);
+		AddUnique(map, std::type_index(typeid(::Components::BannerSizeInfoComponent)), -1805642860);
+		AddUnique(map, std::type_index(typeid(::Components::QuestCompletedTagComponent)), 1771168414);
+		AddUnique(map, std::type_index(typeid(::Components::DailyQuestsHolderComponent)), -2097488177);
+		AddUnique(map, std::type_index(typeid(::Components::UITagComponent)), -2116444766);
+		AddUnique(map, std::type_index(typeid(::Components::AbilityTagComponent)), -1143254209);
+		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::ActorProviderComponent)), -795643062);
+		AddUnique(map, std::type_index(typeid(::Components::QuestsHolderComponent)), 260678858);
+		AddUnique(map, std::type_index(typeid(::Components::DailyQuestsStateComponent)), 2087857267);
+		AddUnique(map, std::type_index(typeid(::Components::StickTagComponent)), -1415273454);
+		AddUnique(map, std::type_index(typeid(::Components::MainCameraComponent)), -1159631207);
+		AddUnique(map, std::type_index(typeid(::Components::ViewReadyTagComponent)), 14722297);
+		AddUnique(map, std::type_index(typeid(::Components::ViewReferenceGameObjectComponent)), 1664102038);
+		AddUnique(map, std::type_index(typeid(::Components::ViewDestructionDelayedComponent)), 49918286);
+		AddUnique(map, std::type_index(typeid(::Components::UIGroupTagComponent)), -1154399819);
+		AddUnique(map, std::type_index(typeid(::Components::TimeProviderComponent)), 273196141);
+		AddUnique(map, std::type_index(typeid(::Components::AdditionalAbilityIndexComponent)), 282385257);
+		AddUnique(map, std::type_index(typeid(::Components::AbilitiesHolderComponent)), 2049193253);
+		AddUnique(map, std::type_index(typeid(::Components::CountersHolderComponent)), -1620133985);
+		AddUnique(map, std::type_index(typeid(::Components::ParentComponent)), -584003602);
+		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponent)), -661019013);
+		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::ActorContainerID)), -138471919);
+		AddUnique(map, std::type_index(typeid(::Components::ResourceDropRewardComponent)), -1647630510);
+		AddUnique(map, std::type_index(typeid(::Components::ParticleResourceCapacityComponent)), 1507833701);
+		AddUnique(map, std::type_index(typeid(::Components::LoadingRemoteConfigInfoComponent)), 1876659858);
+		AddUnique(map, std::type_index(typeid(::Components::CheckTwoComponent)), -1318011602);
+		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::PoolableTagComponent)), 1361661120);
+		AddUnique(map, std::type_index(typeid(::Components::PlayerTagComponent)), 768213039);
+		AddUnique(map, std::type_index(typeid(::Components::NavMeshAgentComponent)), 125205795);
+		AddUnique(map, std::type_index(typeid(::Components::ItemTagComponent)), 1012233831);
+		AddUnique(map, std::type_index(typeid(::Components::InputListenerTagComponent)), 1784599352);
+		AddUnique(map, std::type_index(typeid(::Strategies::StrategiesForCoroutineUpdateHolder)), -1467048968);
+		AddUnique(map, std::type_index(typeid(::Strategies::StrategyOnInitComponent)), -1764298189);
+		AddUnique(map, std::type_index(typeid(::Components::TransformComponent)), 896534841);
+		AddUnique(map, std::type_index(typeid(::Components::TimersHolderComponent)), 233087001);
+		AddUnique(map, std::type_index(typeid(::Components::QuestsHistoryComponent)), -532322788);
+		AddUnique(map, std::type_index(typeid(::Components::RewardsLocalHolderComponent)), -1841524092);
+		AddUnique(map, std::type_index(typeid(::Components::InjectMoveAnimatorUpdateContextComponent)), -1951393661);
+		AddUnique(map, std::type_index(typeid(::Strategies::AnimationCheckOutsHolderComponent)), 1053779078);
+		AddUnique(map, std::type_index(typeid(::Strategies::StrategiesToIdentifierComponent)), 284607443);
+		AddUnique(map, std::type_index(typeid(::Components::SoundLockerTagComponent)), -2023166483);
+		AddUnique(map, std::type_index(typeid(::Components::SavePositionComponent)), 376669468);
+		AddUnique(map, std::type_index(typeid(::Components::LegacyMainMenuStateComponent)), -862442730);
+		AddUnique(map, std::type_index(typeid(::Components::QuestTagComponent)), -1373722260);
+		AddUnique(map, std::type_index(typeid(::Components::QuestManualStartTagComponent)), -986697179);
+		AddUnique(map, std::type_index(typeid(::Components::InitOnAddAbilityTagComponent)), -1159474707);
+		AddUnique(map, std::type_index(typeid(::Components::PassiveAbilityTag)), -1849883002);
+		AddUnique(map, std::type_index(typeid(::Components::VisualQueueLockComponent)), 1918437002);
+		AddUnique(map, std::type_index(typeid(::Components::ViewReferenceComponent)), -1021962223);
+		AddUnique(map, std::type_index(typeid(::Components::UIPriorityIndexComponent)), -2087170671);
+		AddUnique(map, std::type_index(typeid(::Components::PoolableViewsProviderComponent)), -1527930349);
+		AddUnique(map, std::type_index(typeid(::Components::LayerInfoComponent)), 827329413);
+		AddUnique(map, std::type_index(typeid(::Components::IgnoreReferenceContainerTagComponent)), -989304649);
+		AddUnique(map, std::type_index(typeid(::Components::AfterLifeTagComponent)), -80894958);
+		AddUnique(map, std::type_index(typeid(::Strategies::AnimatorStateComponent)), -942596436);
+		AddUnique(map, std::type_index(typeid(::Components::AppVersionComponent)), -980462609);
+		AddUnique(map, std::type_index(typeid(::Components::AbilityOwnerComponent)), 321223494);
+		AddUnique(map, std::type_index(typeid(::Components::DescriptionsLibraryComponent)), -138169390);
+		AddUnique(map, std::type_index(typeid(::Components::TestInitComponent)), -1322407537);
+		AddUnique(map, std::type_index(typeid(::Strategies::UntilSuccessStrategyNodeComponent)), 1150864534);
+		AddUnique(map, std::type_index(typeid(::Components::ActionsExecuteHelperComponent)), 642249324);
+		AddUnique(map, std::type_index(typeid(::Components::SoundCustomVolumeComponent)), -1880631852);
+		AddUnique(map, std::type_index(typeid(::Components::LegacyVolumeComponent)), 295065667);
+		AddUnique(map, std::type_index(typeid(::Components::QuestsStateComponent)), 1587554567);
+		AddUnique(map, std::type_index(typeid(::Strategies::OverlapSphereCastContext)), 1997138759);
+		AddUnique(map, std::type_index(typeid(::Components::GameStateComponent)), 846268410);
+		AddUnique(map, std::type_index(typeid(::Strategies::WaitStateComponent)), 875498664);
+		AddUnique(map, std::type_index(typeid(::Components::TestSerializationComponent)), -1706117317);
+		AddUnique(map, std::type_index(typeid(::Components::RewardTagComponent)), 728760041);
+		AddUnique(map, std::type_index(typeid(::Components::IsDeadTagComponent)), 687668386);
+		AddUnique(map, std::type_index(typeid(::Components::LegacyLevelInProgressStateComponent)), 251875210);
+		AddUnique(map, std::type_index(typeid(::Components::FollowCameraTagComponent)), 1610937730);
+		AddUnique(map, std::type_index(typeid(::Strategies::OverrideAnimatorComponent)), -2110085312);
+		AddUnique(map, std::type_index(typeid(::Strategies::SphereCastContext)), -1291529678);
+		AddUnique(map, std::type_index(typeid(::Strategies::ScenarioAnimationComponent)), -1957583362);
+		AddUnique(map, std::type_index(typeid(::Strategies::MultipleStrategiesOnInitComponent)), 892800700);
+		AddUnique(map, std::type_index(typeid(::Components::CacheCounterValuesComponent)), -1371313173);
+		AddUnique(map, std::type_index(typeid(::Components::DrawRuleTagComponent)), 1420775926);
+		AddUnique(map, std::type_index(typeid(::Components::GlobalCooldownTagComponent)), 1962810690);
+		AddUnique(map, std::type_index(typeid(::Components::AdsSDKReadyTagComponent)), -2108102303);
+		AddUnique(map, std::type_index(typeid(::Components::NoAdsGlobalTagComponent)), -2063209366);
+		AddUnique(map, std::type_index(typeid(::Components::AdsManagerTagComponent)), -1204882922);
+		AddUnique(map, std::type_index(typeid(::Components::SetupAfterViewTagComponent)), 1789778650);
+		AddUnique(map, std::type_index(typeid(::Components::LegacyWinStateComponent)), -1706677322);
+		AddUnique(map, std::type_index(typeid(::Components::RunTimeQuestTagComponent)), 1813314938);
+		AddUnique(map, std::type_index(typeid(::Components::QuestInfoComponent)), 848629766);
+		AddUnique(map, std::type_index(typeid(::Components::LayerProviderComponent)), -800034049);
+		AddUnique(map, std::type_index(typeid(::Strategies::StateContextComponent)), 395292664);
+		AddUnique(map, std::type_index(typeid(::Components::TestReactComponent)), 823529355);
+		AddUnique(map, std::type_index(typeid(::Components::SoundVolumeComponent)), 1595419259);
+		AddUnique(map, std::type_index(typeid(::Components::DrawMoveConfigComponent)), -1833314714);
+		AddUnique(map, std::type_index(typeid(::Components::ViewDependencyTagComponent)), 1841366173);
+		AddUnique(map, std::type_index(typeid(::Components::UIViewReferenceComponent)), 1916013281);
+		AddUnique(map, std::type_index(typeid(::Components::SingleContainerHolderComponent)), -2081142878);
+		AddUnique(map, std::type_index(typeid(::Strategies::AIStrategyComponent)), -944546737);
+		AddUnique(map, std::type_index(typeid(::Components::AbilityPredicateComponent)), 1886058588);
+		AddUnique(map, std::type_index(typeid(::Components::MainCanvasTagComponent)), -1137117136);
+		AddUnique(map, std::type_index(typeid(::Components::RadiusComponent)), -567619532);
+		AddUnique(map, std::type_index(typeid(::Components::CameraTagComponent)), 718339690);
+		AddUnique(map, std::type_index(typeid(::Strategies::StateDataComponent)), 768283460);
+		AddUnique(map, std::type_index(typeid(::Components::AbilityByGuidTagComponent)), 1477347748);
+		AddUnique(map, std::type_index(typeid(::Components::EngineRectTransformComponent)), -337185483);
+		AddUnique(map, std::type_index(typeid(::Components::TextComponent)), 966945541);
+		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::OnApplicationQuitTagComponent)), 298179814);
+		AddUnique(map, std::type_index(typeid(::Components::NPCTagComponent)), -631321768);
+		AddUnique(map, std::type_index(typeid(::Components::NetworkEntityTagComponent)), 1916248865);
+		AddUnique(map, std::type_index(typeid(::Components::NameComponent)), 931948031);
+		AddUnique(map, std::type_index(typeid(::Components::InputOverUIComponent)), 1211799905);
+		AddUnique(map, std::type_index(typeid(::Components::ChildActorsHolderComponent)), -2146974248);
+		AddUnique(map, std::type_index(typeid(::Components::AfterLifeCompleteTagComponent)), 61087140);
+		AddUnique(map, std::type_index(typeid(::Strategies::StrategySideExecuteComponent)), -662067417);
+		AddUnique(map, std::type_index(typeid(::Components::CustomVolumeSoundsHolderComponent)), 1365598768);
+		AddUnique(map, std::type_index(typeid(::Components::OnCooldownTagComponent)), -1080363666);
+		AddUnique(map, std::type_index(typeid(::Components::AppLovinInfoComponent)), 128548058);
+		AddUnique(map, std::type_index(typeid(::Components::UIAccessProviderComponent)), -2043762848);
+		AddUnique(map, std::type_index(typeid(::Components::ResourceDropPointProviderComponent)), 1171798791);
+		AddUnique(map, std::type_index(typeid(::Components::TweenSequencerProviderComponent)), 620932980);
+		AddUnique(map, std::type_index(typeid(::Components::ActionsWithPredicateHolderComponent)), -567824871);
+		AddUnique(map, std::type_index(typeid(::Components::ActionsHolderComponent)), -935377654);
+		AddUnique(map, std::type_index(typeid(::Components::AsyncActionsHolderComponent)), -1615763523);
+		AddUnique(map, std::type_index(typeid(::Components::PlayerPointsComponent)), 442527377);
+		AddUnique(map, std::type_index(typeid(::Components::DrawRuleEntitiesHolderComponent)), 227283680);
+		AddUnique(map, std::type_index(typeid(::Components::CooldownComponent)), -1277379514);
+		AddUnique(map, std::type_index(typeid(::Components::TestComponent)), 963930855);
+		AddUnique(map, std::type_index(typeid(::Components::TestWorldSingleComponent)), 2011773202);
+		return map;
+	}
+
+	ZEMTFactory::ZEMTFactory()
+		: getComponentFromFactoryByHash(&ZEMTFactory::GetComponentFromFactoryFunc),
+		  getSystemFromFactoryByHash(&ZEMTFactory::GetSystemFromFactoryFunc)
+	{
+	}
+
+	std::shared_ptr<IComponent> ZEMTFactory::GetComponentFromFactoryFunc(int hashCodeType)
+	{
+		switch (hashCodeType)
+		{
+			case -378916101:
+				return std::make_shared<::Components::ActorChildsProviderComponent>();
+
+			case 774177006:
+				return std::make_shared<::Components::UIBusyTagComponent>();
+
+			case -1183603895:
+				return std::make_shared<::Components::AdditionalCanvasTagComponent>();
+
+			case 827395798:
+				return std::make_shared<::Strategies::StateInfoComponent>();
+
+			case -1989410355:
+				return std::make_shared<::ZEMTFramework::Core::EngineTransformComponent>();
+
+			case -1057339046:
+				return std::make_shared<::Components::PredicatesComponent>();
+
+			case 377452580:
+				return std::make_shared<::Components::InputActionsComponent>();
+
+			case -93348664:
+				return std::make_shared<::Components::GameLogicTagComponent>();
+
+			case -179849844:
+				return std::make_shared<::Components::CounterUITagComponent>();
+
+			case 1574432441:
+				return std::make_shared<::Components::FirebaseReadyTagComponent>();
+
+			case 404737517:
+				return std::make_shared<::Components::InterstitialAdSettingsComponent>();
+
+			case -1805642860:
+				return std::make_shared<::Components::BannerSizeInfoComponent>();
+
+			case 1771168414:
+				return std::make_shared<::Components::QuestCompletedTagComponent>();
+
+			case -2097488177:
+				return std::make_shared<::Components::DailyQuestsHolderComponent>();
+
+			case -2116444766:
+				return std::make_shared<::Components::UITagComponent>();
+
+			case -1143254209:
+				return std::make_shared<::Components::AbilityTagComponent>();
+
+			case -795643062:
+				return std::make_shared<::ZEMTFramework::Core::ActorProviderComponent>();
+
+			case 260678858:
+				return std::make_shared<::Components::QuestsHolderComponent>();
+
+			case 2087857267:
+				return std::make_shared<::Components::DailyQuestsStateComponent>();
+
+			case -1415273454:
+				return std::make_shared<::Components::StickTagComponent>();
+
+			case -1159631207:
+				return std::make_shared<::Components::MainCameraComponent>();
+
+			case 14722297:
+				return std::make_shared<::Components::ViewReadyTagComponent>();
+
+			case 1664102038:
+				return std::make_shared<::Components::ViewReferenceGameObjectComponent>();
+
+			case 49918286:
+				return std::make_shared<::Components::ViewDestructionDelayedComponent>();
+
+			case -1154399819:
+				return std::make_shared<::Components::UIGroupTagComponent>();
+
+			case 273196141:
+				return std::make_shared<::Components::TimeProviderComponent>();
+
+			case 282385257:
+				return std::make_shared<::Components::AdditionalAbilityIndexComponent>();
+
+			case 2049193253:
+				return std::make_shared<::Components::AbilitiesHolderComponent>();
+
+			case -1620133985:
+				return std::make_shared<::Components::CountersHolderComponent>();
+
+			case -584003602:
+				return std::make_shared<::Components::ParentComponent>();
+
+			case -661019013:
+				return std::make_shared<::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponent>();
+
+			case -138471919:
+				return std::make_shared<::ZEMTFramework::Core::ActorContainerID>();
+
+			case -1647630510:
+				return std::make_shared<::Components::ResourceDropRewardComponent>();
+
+			case 1507833701:
+				return std::make_shared<::Components::ParticleResourceCapacityComponent>();
+
+			case 1876659858:
+				return std::make_shared<::Components::LoadingRemoteConfigInfoComponent>();
+
+			case -1318011602:
+				return std::make_shared<::Components::CheckTwoComponent>();
+
+			case 1361661120:
+				return std::make_shared<::ZEMTFramework::Core::PoolableTagComponent>();
+
+			case 768213039:
+				return std::make_shared<::Components::PlayerTagComponent>();
+
+			case 125205795:
+				return std::make_shared<::Components::NavMeshAgentComponent>();
+
+			case 1012233831:
+				return std::make_shared<::Components::ItemTagComponent>();
+
+			case 1784599352:
+				return std::make_shared<::Components::InputListenerTagComponent>();
+
+			case -1467048968:
+				return std::make_shared<::Strategies::StrategiesForCoroutineUpdateHolder>();
+
+			case -1764298189:
+				return std::make_shared<::Strategies::StrategyOnInitComponent>();
+
+			case 896534841:
+				return std::make_shared<::Components::TransformComponent>();
+
+			case 233087001:
+				return std::make_shared<::Components::TimersHolderComponent>();
+
+			case -532322788:
+				return std::make_shared<::Components::QuestsHistoryComponent>();
+
+			case -1841524092:
+				return std::make_shared<::Components::RewardsLocalHolderComponent>();
+
+			case -1951393661:
+				return std::make_shared<::Components::InjectMoveAnimatorUpdateContextComponent>();
+
+			case 1053779078:
+				return std::make_shared<::Strategies::AnimationCheckOutsHolderComponent>();
+
+			case 284607443:
+				return std::make_shared<::Strategies::StrategiesToIdentifierComponent>();
+
+			case -2023166483:
+				return std::make_shared<::Components::SoundLockerTagComponent>();
+
+			case 376669468:
+				return std::make_shared<::Components::SavePositionComponent>();
+
+			case -862442730:
+				return std::make_shared<::Components::LegacyMainMenuStateComponent>();
+
+			case -1373722260:
+				return std::make_shared<::Components::QuestTagComponent>();
+
+			case -986697179:
+				return std::make_shared<::Components::QuestManualStartTagComponent>();
+
+			case -1159474707:
+				return std::make_shared<::Components::InitOnAddAbilityTagComponent>();
+
+			case -1849883002:
+				return std::make_shared<::Components::PassiveAbilityTag>();
+
+			case 1918437002:
+				return std::make_shared<::Components::VisualQueueLockComponent>();
+
+			case -1021962223:
+				return std::make_shared<::Components::ViewReferenceComponent>();
+
+			case -2087170671:
+				return std::make_shared<::Components::UIPriorityIndexComponent>();
+
+			case -1527930349:
+				return std::make_shared<::Components::PoolableViewsProviderComponent>();
+
+			case 827329413:
+				return std::make_shared<::Components::LayerInfoComponent>();
+
+			case -989304649:
+				return std::make_shared<::Components::IgnoreReferenceContainerTagComponent>();
+
+			case -80894958:
+				return std::make_shared<::Components::AfterLifeTagComponent>();
+
+			case -942596436:
+				return std::make_shared<::Strategies::AnimatorStateComponent>();
+
+			case -980462609:
+				return std::make_shared<::Components::AppVersionComponent>();
+
+			case 321223494:
+				return std::make_shared<::Components::AbilityOwnerComponent>();
+
+			case -138169390:
+				return std::make_shared<::Components::DescriptionsLibraryComponent>();
+
+			case -1322407537:
+				return std::make_shared<::Components::TestInitComponent>();
+
+			case 1150864534:
+				return std::make_shared<::Strategies::UntilSuccessStrategyNodeComponent>();
+
+			case 642249324:
+				return std::make_shared<::Components::ActionsExecuteHelperComponent>();
+
+			case -1880631852:
+				return std::make_shared<::Components::SoundCustomVolumeComponent>();
+
+			case 295065667:
+				return std::make_shared<::Components::LegacyVolumeComponent>();
+
+			case 1587554567:
+				return std::make_shared<::Components::QuestsStateComponent>();
+
+			case 1997138759:
+				return std::make_shared<::Strategies::OverlapSphereCastContext>();
+
+			case 846268410:
+				return std::make_shared<::Components::GameStateComponent>();
+
+			case 875498664:
+				return std::make_shared<::Strategies::WaitStateComponent>();
+
+			case -1706117317:
+				return std::make_shared<::Components::TestSerializationComponent>();
+
+			case 728760041:
+				return std::make_shared<::Components::RewardTagComponent>();
+
+			case 687668386:
+				return std::make_shared<::Components::IsDeadTagComponent>();
+
+			case 251875210:
+				return std::make_shared<::Components::LegacyLevelInProgressStateComponent>();
+
+			case 1610937730:
+				return std::make_shared<::Components::FollowCameraTagComponent>();
+
+			case -2110085312:
+				return std::make_shared<::Strategies::OverrideAnimatorComponent>();
+
+			case -1291529678:
+				return std::make_shared<::Strategies::SphereCastContext>();
+
+			case -1957583362:
+				return std::make_shared<::Strategies::ScenarioAnimationComponent>();
+
+			case 892800700:
+				return std::make_shared<::Strategies::MultipleStrategiesOnInitComponent>();
+
+			case -1371313173:
+				return std::make_shared<::Components::CacheCounterValuesComponent>();
+
+			case 1420775926:
+				return std::make_shared<::Components::DrawRuleTagComponent>();
+
+			case 1962810690:
+				return std::make_shared<::Components::GlobalCooldownTagComponent>();
+
+			case -2108102303:
+				return std::make_shared<::Components::AdsSDKReadyTagComponent>();
+
+			case -2063209366:
+				return std::make_shared<::Components::NoAdsGlobalTagComponent>();
+
+			case -1204882922:
+				return std::make_shared<::Components::AdsManagerTagComponent>();
+
+			case 1789778650:
+				return std::make_shared<::Components::SetupAfterViewTagComponent>();
+
+			case -1706677322:
+				return std::make_shared<::Components::LegacyWinStateComponent>();
+
+			case 1813314938:
+				return std::make_shared<::Components::RunTimeQuestTagComponent>();
+
+			case 848629766:
+				return std::make_shared<::Components::QuestInfoComponent>();
+
+			case -800034049:
+				return std::make_shared<::Components::LayerProviderComponent>();
+
+			case 395292664:
+				return std::make_shared<::Strategies::StateContextComponent>();
+
+			case 823529355:
+				return std::make_shared<::Components::TestReactComponent>();
+
+			case 1595419259:
+				return std::make_shared<::Components::SoundVolumeComponent>();
+
+			case -1833314714:
+				return std::make_shared<::Components::DrawMoveConfigComponent>();
+
+			case 1841366173:
+				return std::make_shared<::Components::ViewDependencyTagComponent>();
+
+			case 1916013281:
+				return std::make_shared<::Components::UIViewReferenceComponent>();
+
+			case -2081142878:
+				return std::make_shared<::Components::SingleContainerHolderComponent>();
+
+			case -944546737:
+				return std::make_shared<::Strategies::AIStrategyComponent>();
+
+			case 1886058588:
+				return std::make_shared<::Components::AbilityPredicateComponent>();
+
+			case -1137117136:
+				return std::make_shared<::Components::MainCanvasTagComponent>();
+
+			case -567619532:
+				return std::make_shared<::Components::RadiusComponent>();
+
+			case 718339690:
+				return std::make_shared<::Components::CameraTagComponent>();
+
+			case 768283460:
+				return std::make_shared<::Strategies::StateDataComponent>();
+
+			case 1477347748:
+				return std::make_shared<::Components::AbilityByGuidTagComponent>();
+
+			case -337185483:
+				return std::make_shared<::Components::EngineRectTransformComponent>();
+
+			case 966945541:
+				return std::make_shared<::Components::TextComponent>();
+
+			case 298179814:
+				return std::make_shared<::ZEMTFramework::Core::OnApplicationQuitTagComponent>();
+
+			case -631321768:
+				return std::make_shared<::Components::NPCTagComponent>();
+
+			case 1916248865:
+				return std::make_shared<::Components::NetworkEntityTagComponent>();
+
+			case 931948031:
+				return std::make_shared<::Components::NameComponent>();
+
+			case 1211799905:
+				return std::make_shared<::Components::InputOverUIComponent>();
+
+			case -2146974248:
+				return std::make_shared<::Components::ChildActorsHolderComponent>();
+
+			case 61087140:
+				return std::make_shared<::Components::AfterLifeCompleteTagComponent>();
+
+			case -662067417:
+				return std::make_shared<::Strategies::StrategySideExecuteComponent>();
+
+			case 1365598768:
+				return std::make_shared<::Components::CustomVolumeSoundsHolderComponent>();
+
+			case -1080363666:
+				return std::make_shared<::Components::OnCooldownTagComponent>();
+
+			case 128548058:
+				return std::make_shared<::Components::AppLovinInfoComponent>();
+
+			case -2043762848:
+				return std::make_shared<::Components::UIAccessProviderComponent>();
+
+			case 1171798791:
+				return std::make_shared<::Components::ResourceDropPointProviderComponent>();
+
+			case 620932980:
+				return std::make_shared<::Components::TweenSequencerProviderComponent>();
+
+			case -567824871:
+				return std::make_shared<::Components::ActionsWithPredicateHolderComponent>();
+
+			case -935377654:
+				return std::make_shared<::Components::ActionsHolderComponent>();
+
+			case -1615763523:
+				return std::make_shared<::Components::AsyncActionsHolderComponent>();
+
+			case 442527377:
+				return std::make_shared<::Components::PlayerPointsComponent>();
+
+			case 227283680:
+				return std::make_shared<::Components::DrawRuleEntitiesHolderComponent>();
+
+			case -1277379514:
+				return std::make_shared<::Components::CooldownComponent>();
+
+			case 963930855:
+				return std::make_shared<::Components::TestComponent>();
+
+			case 2011773202:
+				return std::make_shared<::Components::TestWorldSingleComponent>();
+			default:
+				break;
+		}
+
+		return nullptr;
+	}
+
+	std::shared_ptr<ISystem> ZEMTFactory::GetSystemFromFactoryFunc(int hashCodeType)
+	{
+		switch (hashCodeType)
+		{
+			case -887489555:
+				return std::make_shared<::Components::GameObjectLayersSystem>();
+
+			case 1151533224:
+				return std::make_shared<::Systems::StickInputSystem>();
+
+			case 896721938:
+				return std::make_shared<::ZEMTFramework::Engine::PoolingSystem>();
+
+			case 257777819:
+				return std::make_shared<::Components::InitChildActorsSystem>();
+
+			case -1850017253:
+				return std::make_shared<::ZEMTFramework::Core::DestroyEntityWorldSystem>();
+
+			case -1671222786:
+				return std::make_shared<::Systems::DrawResourceByPrefabFromEntityToUIEntitySystem>();
+
+			case 2008095890:
+				return std::make_shared<::Systems::SaveAndLoadToSeparateFileLocalSystem>();
+
+			case 683506998:
+				return std::make_shared<::Systems::TimersGlobalSystem>();
+
+			case -613459994:
+				return std::make_shared<::Systems::LoadingScreenUISystem>();
+
+			case -1419268105:
+				return std::make_shared<::Systems::FirebaseAnalyticsSystem>();
+
+			case 2036912981:
+				return std::make_shared<::Systems::AdsRemoteDataParsingSystem>();
+
+			case -1788666188:
+				return std::make_shared<::ZEMTFramework::Core::RemoveComponentWorldSystem>();
+
+			case -391071869:
+				return std::make_shared<::Systems::DrawResourceByPrefabFromScreenCenterToUIEntitySystem>();
+
+			case -2130301650:
+				return std::make_shared<::Systems::AppLovinAdsGlobalSystem>();
+
+			case -95526492:
+				return std::make_shared<::Systems::BannerAdsGlobalSystem>();
+
+			case -1254223685:
+				return std::make_shared<::Systems::StickFollowSystem>();
+
+			case 2122600040:
+				return std::make_shared<::Components::AnimationDoneCheckOutSystem>();
+
+			case -2039659862:
+				return std::make_shared<::ZEMTFramework::Engine::AdditionalCanvasesSystem>();
+
+			case -1270739706:
+				return std::make_shared<::Systems::UpdateActorByTranformSystem>();
+
+			case -307994855:
+				return std::make_shared<::ZEMTFramework::Engine::HideUISystem>();
+
+			case -1266007429:
+				return std::make_shared<::Systems::InputListenSystem>();
+
+			case -358268818:
+				return std::make_shared<::ZEMTFramework::Engine::AssetService>();
+
+			case -1859119428:
+				return std::make_shared<::Systems::SoundCustomGlobalSystem>();
+
+			case 1382079240:
+				return std::make_shared<::Systems::CooldownGlobalSystem>();
+
+			case -1411304390:
+				return std::make_shared<::Systems::TouchScreenSystem>();
+
+			case -1809888968:
+				return std::make_shared<::Strategies::StrategiesMainServiceSystem>();
+
+			case -2018309189:
+				return std::make_shared<::Components::ExecuteActionsHelperSystem>();
+
+			case -1188025939:
+				return std::make_shared<::ZEMTFramework::Engine::CloseButtonSystem>();
+
+			case 619296063:
+				return std::make_shared<::Systems::UpdateTranformFromActorSystem>();
+
+			case -572562692:
+				return std::make_shared<::Components::AbilitiesSystem>();
+
+			case -1192343048:
+				return std::make_shared<::Strategies::AINPCSystem>();
+
+			case -967434378:
+				return std::make_shared<::Systems::AdBreakWindowSystem>();
+
+			case -1925380963:
+				return std::make_shared<::Components::VisualQueueGlobalSystem>();
+
+			case 1414725106:
+				return std::make_shared<::Strategies::StrategyOnInitSystem>();
+
+			case -639141169:
+				return std::make_shared<::ZEMTFramework::Core::WaitingCommandsSystems>();
+
+			case 871053016:
+				return std::make_shared<::Systems::LegacyVolumeSystem>();
+
+			case -1452132165:
+				return std::make_shared<::Systems::SoundGlobalSystem>();
+
+			case 2072749035:
+				return std::make_shared<::Systems::GlobalCounterRewardSystem>();
+
+			case -2140460645:
+				return std::make_shared<::Systems::RewardedAdsGlobalSystem>();
+
+			case -1359080441:
+				return std::make_shared<::Strategies::StateUpdateSystem>();
+
+			case -156543176:
+				return std::make_shared<::Components::QuestsSystem>();
+
+			case 453957567:
+				return std::make_shared<::Components::QuestForceCompleteAndRewardSystem>();
+
+			case 1558889310:
+				return std::make_shared<::Systems::CountersHolderSystem>();
+
+			case -922259417:
+				return std::make_shared<::Components::StressTestReactsSystem>();
+
+			case 1418505115:
+				return std::make_shared<::Strategies::ExecuteStrategiesByCoroutineSystem>();
+
+			case -797850771:
+				return std::make_shared<::Systems::GlobalUICountersSystem>();
+
+			case 1264037982:
+				return std::make_shared<::ZEMTFramework::Engine::UISystem>();
+
+			case -578852488:
+				return std::make_shared<::Components::SpawnViewSystem>();
+
+			case 1493690197:
+				return std::make_shared<::Components::InitAbilitiesAfterSpawnViewSystem>();
+
+			case 2044009749:
+				return std::make_shared<::Systems::ResourceDropRewardSystem>();
+
+			case -1080668100:
+				return std::make_shared<::Systems::StartSystem>();
+
+			case 378407766:
+				return std::make_shared<::Components::InjectComponentsFromActorSystem>();
+
+			case 1518918416:
+				return std::make_shared<::Components::ActorAfterViewSystem>();
+
+			case 1513961900:
+				return std::make_shared<::ZEMTFramework::Core::AwaitersUpdateSystem>();
+
+			case -1425045776:
+				return std::make_shared<::Systems::GameAnalyticsAnalyticSystem>();
+
+			case 2038190852:
+				return std::make_shared<::Systems::InterstitialAdsGlobalSystem>();
+
+			case -2005666797:
+				return std::make_shared<::Components::InjectAnimatorMoveUpdateSystem>();
+
+			case -554081470:
+				return std::make_shared<::Components::AnimationSystem>();
+
+			case 1081012176:
+				return std::make_shared<::Systems::GamePhasesSystem>();
+
+			case -2062833764:
+				return std::make_shared<::Components::CompositeAbilitiesSystem>();
+
+			case 1516753676:
+				return std::make_shared<::Systems::InitAnalyticsSDKStateSystem>();
+
+			case -646678863:
+				return std::make_shared<::Systems::LoadLevelSystem>();
+
+			case -2136289225:
+				return std::make_shared<::Systems::WinStateSystem>();
+
+			case -1194729434:
+				return std::make_shared<::Systems::MainMenuStateSystem>();
+
+			case -602249385:
+				return std::make_shared<::Systems::LoseStateSystem>();
+
+			case -1869139005:
+				return std::make_shared<::Systems::ReturnToMainMenuStateSystem>();
+
+			case 1040722653:
+				return std::make_shared<::Systems::ResetStateSystem>();
+
+			case -356293331:
+				return std::make_shared<::Systems::InitAdsSDKStateSystem>();
+
+			case 1299856569:
+				return std::make_shared<::Systems::PlayerLoadSaveSystem>();
+
+			case -1937777032:
+				return std::make_shared<::Systems::LevelInProgressStateSystem>();
+
+			case -1849974977:
+				return std::make_shared<::Systems::LoadRemoteConfigStateSystem>();
+
+			case 714557605:
+				return std::make_shared<::Systems::InitLegacyServicesStateSystem>();
+
+			case 1502201525:
+				return std::make_shared<::Systems::PlayerInputLogSystem>();
+			default:
+				break;
+		}
+
+		return nullptr;
+	}
 }
-
-TypesProvider::TypeToIntTable TypesProvider::GetTypeToComponentIndexes() {
-    TypeToIntTable map;
-    AddUnique(map, std::type_index(typeid(::Components::ActorChildsProviderComponent)), 1);
-    AddUnique(map, std::type_index(typeid(::Components::UIBusyTagComponent)), 3);
-    AddUnique(map, std::type_index(typeid(::Components::AdditionalCanvasTagComponent)), 4);
-    AddUnique(map, std::type_index(typeid(::Strategies::StateInfoComponent)), 5);
-    AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::EngineTransformComponent)), 6);
-    AddUnique(map, std::type_index(typeid(::Components::PredicatesComponent)), 7);
-    AddUnique(map, std::type_index(typeid(::Components::InputActionsComponent)), 8);
-    AddUnique(map, std::type_index(typeid(::Components::GameLogicTagComponent)), 9);
-    AddUnique(map, std::type_index(typeid(::Components::CounterUITagComponent)), 10);
-    AddUnique(map, std::type_index(typeid(::Components::FirebaseReadyTagComponent)), 11);
-    AddUnique(map, std::type_index(typeid(::Components::InterstitialAdSettingsComponent)), 12);
-    AddUnique(map, std::type_index(typeid(::Components::BannerSizeInfoComponent)), 13);
-    AddUnique(map, std::type_index(typeid(::Components::QuestCompletedTagComponent)), 14);
-    AddUnique(map, std::type_index(typeid(::Components::DailyQuestsHolderComponent)), 15);
-    AddUnique(map, std::type_index(typeid(::Components::UITagComponent)), 16);
-    AddUnique(map, std::type_index(typeid(::Components::AbilityTagComponent)), 17);
-    AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::ActorProviderComponent)), 18);
-    AddUnique(map, std::type_index(typeid(::Components::QuestsHolderComponent)), 20);
-    AddUnique(map, std::type_index(typeid(::Components::DailyQuestsStateComponent)), 21);
-    AddUnique(map, std::type_index(typeid(::Components::StickTagComponent)), 22);
-    AddUnique(map, std::type_index(typeid(::Components::MainCameraComponent)), 23);
-    AddUnique(map, std::type_index(typeid(::Components::ViewReadyTagComponent)), 24);
-    AddUnique(map, std::type_index(typeid(::Components::ViewReferenceGameObjectComponent)), 25);
-    AddUnique(map, std::type_index(typeid(::Components::ViewDestructionDelayedComponent)), 26);
-    AddUnique(map, std::type_index(typeid(::Components::UIGroupTagComponent)), 27);
-    AddUnique(map, std::type_index(typeid(::Components::TimeProviderComponent)), 28);
-    AddUnique(map, std::type_index(typeid(::Components::AdditionalAbilityIndexComponent)), 29);
-    AddUnique(map, std::type_index(typeid(::Components::AbilitiesHolderComponent)), 30);
-    AddUnique(map, std::type_index(typeid(::Components::CountersHolderComponent)), 31);
-    AddUnique(map, std::type_index(typeid(::Components::ParentComponent)), 32);
-    AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponent)), 33);
-    AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::ActorContainerID)), 34);
-    AddUnique(map, std::type_index(typeid(::Components::ResourceDropRewardComponent)), 35);
-    AddUnique(map, std::type_index(typeid(::Components::ParticleResourceCapacityComponent)), 36);
-    AddUnique(map, std::type_index(typeid(::Components::LoadingRemoteConfigInfoComponent)), 38);
-    AddUnique(map, std::type_index(typeid(::Components::CheckTwoComponent)), 40);
-    AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::PoolableTagComponent)), 41);
-    AddUnique(map, std::type_index(typeid(::Components::PlayerTagComponent)), 42);
-    AddUnique(map, std::type_index(typeid(::Components::NavMeshAgentComponent)), 43);
-    AddUnique(map, std::type_index(typeid(::Components::ItemTagComponent)), 44);
-    AddUnique(map, std::type_index(typeid(::Components::InputListenerTagComponent)), 45);
-    AddUnique(map, std::type_index(typeid(::Strategies::StrategiesForCoroutineUpdateHolder)), 46);
-    AddUnique(map, std::type_index(typeid(::Strategies::StrategyOnInitComponent)), 47);
-    AddUnique(map, std::type_index(typeid(::Components::TransformComponent)), 48);
-    AddUnique(map, std::type_index(typeid(::Components::TimersHolderComponent)), 49);
-    AddUnique(map, std::type_index(typeid(::Components::QuestsHistoryComponent)), 50);
-    AddUnique(map, std::type_index(typeid(::Components::RewardsLocalHolderComponent)), 51);
-    AddUnique(map, std::type_index(typeid(::Components::InjectMoveAnimatorUpdateContextComponent)), 52);
-    AddUnique(map, std::type_index(typeid(::Strategies::AnimationCheckOutsHolderComponent)), 53);
-    AddUnique(map, std::type_index(typeid(::Strategies::StrategiesToIdentifierComponent)), 54);
-    AddUnique(map, std::type_index(typeid(::Components::SoundLockerTagComponent)), 55);
-    AddUnique(map, std::type_index(typeid(::Components::SavePositionComponent)), 57);
-    AddUnique(map, std::type_index(typeid(::Components::LegacyMainMenuStateComponent)), 58);
-    AddUnique(map, std::type_index(typeid(::Components::QuestTagComponent)), 59);
-    AddUnique(map, std::type_index(typeid(::Components::QuestManualStartTagComponent)), 60);
-    AddUnique(map, std::type_index(typeid(::Components::InitOnAddAbilityTagComponent)), 61);
-    AddUnique(map, std::type_index(typeid(::Components::PassiveAbilityTag)), 62);
-    AddUnique(map, std::type_index(typeid(::Components::VisualQueueLockComponent)), 63);
-    AddUnique(map, std::type_index(typeid(::Components::ViewReferenceComponent)), 64);
-    AddUnique(map, std::type_index(typeid(::Components::UIPriorityIndexComponent)), 65);
-    AddUnique(map, std::type_index(typeid(::Components::PoolableViewsProviderComponent)), 66);
-    AddUnique(map, std::type_index(typeid(::Components::LayerInfoComponent)), 67);
-    AddUnique(map, std::type_index(typeid(::Components::IgnoreReferenceContainerTagComponent)), 68);
-    AddUnique(map, std::type_index(typeid(::Components::AfterLifeTagComponent)), 69);
-    AddUnique(map, std::type_index(typeid(::Strategies::AnimatorStateComponent)), 70);
-    AddUnique(map, std::type_index(typeid(::Components::AppVersionComponent)), 71);
-    AddUnique(map, std::type_index(typeid(::Components::AbilityOwnerComponent)), 72);
-    AddUnique(map, std::type_index(typeid(::Components::DescriptionsLibraryComponent)), 73);
-    AddUnique(map, std::type_index(typeid(::Components::TestInitComponent)), 74);
-    AddUnique(map, std::type_index(typeid(::Strategies::UntilSuccessStrategyNodeComponent)), 75);
-    AddUnique(map, std::type_index(typeid(::Components::ActionsExecuteHelperComponent)), 76);
-    AddUnique(map, std::type_index(typeid(::Components::SoundCustomVolumeComponent)), 77);
-    AddUnique(map, std::type_index(typeid(::Components::LegacyVolumeComponent)), 78);
-    AddUnique(map, std::type_index(typeid(::Components::QuestsStateComponent)), 79);
-    AddUnique(map, std::type_index(typeid(::Strategies::OverlapSphereCastContext)), 80);
-    AddUnique(map, std::type_index(typeid(::Components::GameStateComponent)), 81);
-    AddUnique(map, std::type_index(typeid(::Strategies::WaitStateComponent)), 82);
-    AddUnique(map, std::type_index(typeid(::Components::TestSerializationComponent)), 83);
-    AddUnique(map, std::type_index(typeid(::Components::RewardTagComponent)), 84);
-    AddUnique(map, std::type_index(typeid(::Components::IsDeadTagComponent)), 85);
-    AddUnique(map, std::type_index(typeid(::Components::LegacyLevelInProgressStateComponent)), 86);
-    AddUnique(map, std::type_index(typeid(::Components::FollowCameraTagComponent)), 87);
-    AddUnique(map, std::type_index(typeid(::Strategies::OverrideAnimatorComponent)), 88);
-    AddUnique(map, std::type_index(typeid(::Strategies::SphereCastContext)), 89);
-    AddUnique(map, std::type_index(typeid(::Strategies::ScenarioAnimationComponent)), 90);
-    AddUnique(map, std::type_index(typeid(::Strategies::MultipleStrategiesOnInitComponent)), 91);
-    AddUnique(map, std::type_index(typeid(::Components::CacheCounterValuesComponent)), 92);
-    AddUnique(map, std::type_index(typeid(::Components::DrawRuleTagComponent)), 93);
-    AddUnique(map, std::type_index(typeid(::Components::GlobalCooldownTagComponent)), 94);
-    AddUnique(map, std::type_index(typeid(::Components::AdsSDKReadyTagComponent)), 95);
-    AddUnique(map, std::type_index(typeid(::Components::NoAdsGlobalTagComponent)), 96);
-    AddUnique(map, std::type_index(typeid(::Components::AdsManagerTagComponent)), 97);
-    AddUnique(map, std::type_index(typeid(::Components::SetupAfterViewTagComponent)), 98);
-    AddUnique(map, std::type_index(typeid(::Components::LegacyWinStateComponent)), 99);
-    AddUnique(map, std::type_index(typeid(::Components::RunTimeQuestTagComponent)), 100);
-    AddUnique(map, std::type_index(typeid(::Components::QuestInfoComponent)), 101);
-    AddUnique(map, std::type_index(typeid(::Components::LayerProviderComponent)), 102);
-    AddUnique(map, std::type_index(typeid(::Strategies::StateContextComponent)), 103);
-    AddUnique(map, std::type_index(typeid(::Components::TestReactComponent)), 105);
-    AddUnique(map, std::type_index(typeid(::Components::SoundVolumeComponent)), 106);
-    AddUnique(map, std::type_index(typeid(::Components::DrawMoveConfigComponent)), 107);
-    AddUnique(map, std::type_index(typeid(::Components::ViewDependencyTagComponent)), 110);
-    AddUnique(map, std::type_index(typeid(::Components::UIViewReferenceComponent)), 111);
-    AddUnique(map, std::type_index(typeid(::Components::SingleContainerHolderComponent)), 112);
-    AddUnique(map, std::type_index(typeid(::Strategies::AIStrategyComponent)), 113);
-    AddUnique(map, std::type_index(typeid(::Components::AbilityPredicateComponent)), 114);
-    AddUnique(map, std::type_index(typeid(::Components::MainCanvasTagComponent)), 115);
-    AddUnique(map, std::type_index(typeid(::Components::RadiusComponent)), 116);
-    AddUnique(map, std::type_index(typeid(::Components::CameraTagComponent)), 117);
-    AddUnique(map, std::type_index(typeid(::Strategies::StateDataComponent)), 118);
-    AddUnique(map, std::type_index(typeid(::Components::AbilityByGuidTagComponent)), 119);
-    AddUnique(map, std::type_index(typeid(::Components::EngineRectTransformComponent)), 120);
-    AddUnique(map, std::type_index(typeid(::Components::TextComponent)), 121);
-    AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::OnApplicationQuitTagComponent)), 122);
-    AddUnique(map, std::type_index(typeid(::Components::NPCTagComponent)), 123);
-    AddUnique(map, std::type_index(typeid(::Components::NetworkEntityTagComponent)), 124);
-    AddUnique(map, std::type_index(typeid(::Components::NameComponent)), 125);
-    AddUnique(map, std::type_index(typeid(::Components::InputOverUIComponent)), 126);
-    AddUnique(map, std::type_index(typeid(::Components::ChildActorsHolderComponent)), 127);
-    AddUnique(map, std::type_index(typeid(::Components::AfterLifeCompleteTagComponent)), 128);
-    AddUnique(map, std::type_index(typeid(::Strategies::StrategySideExecuteComponent)), 129);
-    AddUnique(map, std::type_index(typeid(::Components::CustomVolumeSoundsHolderComponent)), 130);
-    AddUnique(map, std::type_index(typeid(::Components::OnCooldownTagComponent)), 132);
-    AddUnique(map, std::type_index(typeid(::Components::AppLovinInfoComponent)), 133);
-    AddUnique(map, std::type_index(typeid(::Components::UIAccessProviderComponent)), 134);
-    AddUnique(map, std::type_index(typeid(::Components::ResourceDropPointProviderComponent)), 136);
-    AddUnique(map, std::type_index(typeid(::Components::TweenSequencerProviderComponent)), 137);
-    AddUnique(map, std::type_index(typeid(::Components::ActionsWithPredicateHolderComponent)), 138);
-    AddUnique(map, std::type_index(typeid(::Components::ActionsHolderComponent)), 141);
-    AddUnique(map, std::type_index(typeid(::Components::AsyncActionsHolderComponent)), 142);
-    AddUnique(map, std::type_index(typeid(::Components::PlayerPointsComponent)), 143);
-    AddUnique(map, std::type_index(typeid(::Components::DrawRuleEntitiesHolderComponent)), 144);
-    AddUnique(map, std::type_index(typeid(::Components::CooldownComponent)), 145);
-    AddUnique(map, std::type_index(typeid(::Components::TestComponent)), 146);
-    AddUnique(map, std::type_index(typeid(::Components::TestWorldSingleComponent)), 147);
-    return map;
-}
-
-TypesProvider::HashToTypeTable TypesProvider::GetHashToTypeDictionary() {
-    HashToTypeTable map;
-    AddUnique(map, -378916101, std::type_index(typeid(::Components::ActorChildsProviderComponent)));
-    AddUnique(map, 774177006, std::type_index(typeid(::Components::UIBusyTagComponent)));
-    AddUnique(map, -1183603895, std::type_index(typeid(::Components::AdditionalCanvasTagComponent)));
-    AddUnique(map, 827395798, std::type_index(typeid(::Strategies::StateInfoComponent)));
-    AddUnique(map, -1989410355, std::type_index(typeid(::ZEMTFramework::Core::EngineTransformComponent)));
-    AddUnique(map, -1057339046, std::type_index(typeid(::Components::PredicatesComponent)));
-    AddUnique(map, 377452580, std::type_index(typeid(::Components::InputActionsComponent)));
-    AddUnique(map, -93348664, std::type_index(typeid(::Components::GameLogicTagComponent)));
-    AddUnique(map, -179849844, std::type_index(typeid(::Components::CounterUITagComponent)));
-    AddUnique(map, 1574432441, std::type_index(typeid(::Components::FirebaseReadyTagComponent)));
-    AddUnique(map, 404737517, std::type_index(typeid(::Components::InterstitialAdSettingsComponent)));
-    AddUnique(map, -1805642860, std::type_index(typeid(::Components::BannerSizeInfoComponent)));
-    AddUnique(map, 1771168414, std::type_index(typeid(::Components::QuestCompletedTagComponent)));
-    AddUnique(map, -2097488177, std::type_index(typeid(::Components::DailyQuestsHolderComponent)));
-    AddUnique(map, -2116444766, std::type_index(typeid(::Components::UITagComponent)));
-    AddUnique(map, -1143254209, std::type_index(typeid(::Components::AbilityTagComponent)));
-    AddUnique(map, -795643062, std::type_index(typeid(::ZEMTFramework::Core::ActorProviderComponent)));
-    AddUnique(map, 260678858, std::type_index(typeid(::Components::QuestsHolderComponent)));
-    AddUnique(map, 2087857267, std::type_index(typeid(::Components::DailyQuestsStateComponent)));
-    AddUnique(map, -1415273454, std::type_index(typeid(::Components::StickTagComponent)));
-    AddUnique(map, -1159631207, std::type_index(typeid(::Components::MainCameraComponent)));
-    AddUnique(map, 14722297, std::type_index(typeid(::Components::ViewReadyTagComponent)));
-    AddUnique(map, 1664102038, std::type_index(typeid(::Components::ViewReferenceGameObjectComponent)));
-    AddUnique(map, 49918286, std::type_index(typeid(::Components::ViewDestructionDelayedComponent)));
-    AddUnique(map, -1154399819, std::type_index(typeid(::Components::UIGroupTagComponent)));
-    AddUnique(map, 273196141, std::type_index(typeid(::Components::TimeProviderComponent)));
-    AddUnique(map, 282385257, std::type_index(typeid(::Components::AdditionalAbilityIndexComponent)));
-    AddUnique(map, 2049193253, std::type_index(typeid(::Components::AbilitiesHolderComponent)));
-    AddUnique(map, -1620133985, std::type_index(typeid(::Components::CountersHolderComponent)));
-    AddUnique(map, -584003602, std::type_index(typeid(::Components::ParentComponent)));
-    AddUnique(map, -661019013, std::type_index(typeid(::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponent)));
-    AddUnique(map, -138471919, std::type_index(typeid(::ZEMTFramework::Core::ActorContainerID)));
-    AddUnique(map, -1647630510, std::type_index(typeid(::Components::ResourceDropRewardComponent)));
-    AddUnique(map, 1507833701, std::type_index(typeid(::Components::ParticleResourceCapacityComponent)));
-    AddUnique(map, 1876659858, std::type_index(typeid(::Components::LoadingRemoteConfigInfoComponent)));
-    AddUnique(map, -1318011602, std::type_index(typeid(::Components::CheckTwoComponent)));
-    AddUnique(map, 1361661120, std::type_index(typeid(::ZEMTFramework::Core::PoolableTagComponent)));
-    AddUnique(map, 768213039, std::type_index(typeid(::Components::PlayerTagComponent)));
-    AddUnique(map, 125205795, std::type_index(typeid(::Components::NavMeshAgentComponent)));
-    AddUnique(map, 1012233831, std::type_index(typeid(::Components::ItemTagComponent)));
-    AddUnique(map, 1784599352, std::type_index(typeid(::Components::InputListenerTagComponent)));
-    AddUnique(map, -1467048968, std::type_index(typeid(::Strategies::StrategiesForCoroutineUpdateHolder)));
-    AddUnique(map, -1764298189, std::type_index(typeid(::Strategies::StrategyOnInitComponent)));
-    AddUnique(map, 896534841, std::type_index(typeid(::Components::TransformComponent)));
-    AddUnique(map, 233087001, std::type_index(typeid(::Components::TimersHolderComponent)));
-    AddUnique(map, -532322788, std::type_index(typeid(::Components::QuestsHistoryComponent)));
-    AddUnique(map, -1841524092, std::type_index(typeid(::Components::RewardsLocalHolderComponent)));
-    AddUnique(map, -1951393661, std::type_index(typeid(::Components::InjectMoveAnimatorUpdateContextComponent)));
-    AddUnique(map, 1053779078, std::type_index(typeid(::Strategies::AnimationCheckOutsHolderComponent)));
-    AddUnique(map, 284607443, std::type_index(typeid(::Strategies::StrategiesToIdentifierComponent)));
-    AddUnique(map, -2023166483, std::type_index(typeid(::Components::SoundLockerTagComponent)));
-    AddUnique(map, 376669468, std::type_index(typeid(::Components::SavePositionComponent)));
-    AddUnique(map, -862442730, std::type_index(typeid(::Components::LegacyMainMenuStateComponent)));
-    AddUnique(map, -1373722260, std::type_index(typeid(::Components::QuestTagComponent)));
-    AddUnique(map, -986697179, std::type_index(typeid(::Components::QuestManualStartTagComponent)));
-    AddUnique(map, -1159474707, std::type_index(typeid(::Components::InitOnAddAbilityTagComponent)));
-    AddUnique(map, -1849883002, std::type_index(typeid(::Components::PassiveAbilityTag)));
-    AddUnique(map, 1918437002, std::type_index(typeid(::Components::VisualQueueLockComponent)));
-    AddUnique(map, -1021962223, std::type_index(typeid(::Components::ViewReferenceComponent)));
-    AddUnique(map, -2087170671, std::type_index(typeid(::Components::UIPriorityIndexComponent)));
-    AddUnique(map, -1527930349, std::type_index(typeid(::Components::PoolableViewsProviderComponent)));
-    AddUnique(map, 827329413, std::type_index(typeid(::Components::LayerInfoComponent)));
-    AddUnique(map, -989304649, std::type_index(typeid(::Components::IgnoreReferenceContainerTagComponent)));
-    AddUnique(map, -80894958, std::type_index(typeid(::Components::AfterLifeTagComponent)));
-    AddUnique(map, -942596436, std::type_index(typeid(::Strategies::AnimatorStateComponent)));
-    AddUnique(map, -980462609, std::type_index(typeid(::Components::AppVersionComponent)));
-    AddUnique(map, 321223494, std::type_index(typeid(::Components::AbilityOwnerComponent)));
-    AddUnique(map, -138169390, std::type_index(typeid(::Components::DescriptionsLibraryComponent)));
-    AddUnique(map, -1322407537, std::type_index(typeid(::Components::TestInitComponent)));
-    AddUnique(map, 1150864534, std::type_index(typeid(::Strategies::UntilSuccessStrategyNodeComponent)));
-    AddUnique(map, 642249324, std::type_index(typeid(::Components::ActionsExecuteHelperComponent)));
-    AddUnique(map, -1880631852, std::type_index(typeid(::Components::SoundCustomVolumeComponent)));
-    AddUnique(map, 295065667, std::type_index(typeid(::Components::LegacyVolumeComponent)));
-    AddUnique(map, 1587554567, std::type_index(typeid(::Components::QuestsStateComponent)));
-    AddUnique(map, 1997138759, std::type_index(typeid(::Strategies::OverlapSphereCastContext)));
-    AddUnique(map, 846268410, std::type_index(typeid(::Components::GameStateComponent)));
-    AddUnique(map, 875498664, std::type_index(typeid(::Strategies::WaitStateComponent)));
-    AddUnique(map, -1706117317, std::type_index(typeid(::Components::TestSerializationComponent)));
-    AddUnique(map, 728760041, std::type_index(typeid(::Components::RewardTagComponent)));
-    AddUnique(map, 687668386, std::type_index(typeid(::Components::IsDeadTagComponent)));
-    AddUnique(map, 251875210, std::type_index(typeid(::Components::LegacyLevelInProgressStateComponent)));
-    AddUnique(map, 1610937730, std::type_index(typeid(::Components::FollowCameraTagComponent)));
-    AddUnique(map, -2110085312, std::type_index(typeid(::Strategies::OverrideAnimatorComponent)));
-    AddUnique(map, -1291529678, std::type_index(typeid(::Strategies::SphereCastContext)));
-    AddUnique(map, -1957583362, std::type_index(typeid(::Strategies::ScenarioAnimationComponent)));
-    AddUnique(map, 892800700, std::type_index(typeid(::Strategies::MultipleStrategiesOnInitComponent)));
-    AddUnique(map, -1371313173, std::type_index(typeid(::Components::CacheCounterValuesComponent)));
-    AddUnique(map, 1420775926, std::type_index(typeid(::Components::DrawRuleTagComponent)));
-    AddUnique(map, 1962810690, std::type_index(typeid(::Components::GlobalCooldownTagComponent)));
-    AddUnique(map, -2108102303, std::type_index(typeid(::Components::AdsSDKReadyTagComponent)));
-    AddUnique(map, -2063209366, std::type_index(typeid(::Components::NoAdsGlobalTagComponent)));
-    AddUnique(map, -1204882922, std::type_index(typeid(::Components::AdsManagerTagComponent)));
-    AddUnique(map, 1789778650, std::type_index(typeid(::Components::SetupAfterViewTagComponent)));
-    AddUnique(map, -1706677322, std::type_index(typeid(::Components::LegacyWinStateComponent)));
-    AddUnique(map, 1813314938, std::type_index(typeid(::Components::RunTimeQuestTagComponent)));
-    AddUnique(map, 848629766, std::type_index(typeid(::Components::QuestInfoComponent)));
-    AddUnique(map, -800034049, std::type_index(typeid(::Components::LayerProviderComponent)));
-    AddUnique(map, 395292664, std::type_index(typeid(::Strategies::StateContextComponent)));
-    AddUnique(map, 823529355, std::type_index(typeid(::Components::TestReactComponent)));
-    AddUnique(map, 1595419259, std::type_index(typeid(::Components::SoundVolumeComponent)));
-    AddUnique(map, -1833314714, std::type_index(typeid(::Components::DrawMoveConfigComponent)));
-    AddUnique(map, 1841366173, std::type_index(typeid(::Components::ViewDependencyTagComponent)));
-    AddUnique(map, 1916013281, std::type_index(typeid(::Components::UIViewReferenceComponent)));
-    AddUnique(map, -2081142878, std::type_index(typeid(::Components::SingleContainerHolderComponent)));
-    AddUnique(map, -944546737, std::type_index(typeid(::Strategies::AIStrategyComponent)));
-    AddUnique(map, 1886058588, std::type_index(typeid(::Components::AbilityPredicateComponent)));
-    AddUnique(map, -1137117136, std::type_index(typeid(::Components::MainCanvasTagComponent)));
-    AddUnique(map, -567619532, std::type_index(typeid(::Components::RadiusComponent)));
-    AddUnique(map, 718339690, std::type_index(typeid(::Components::CameraTagComponent)));
-    AddUnique(map, 768283460, std::type_index(typeid(::Strategies::StateDataComponent)));
-    AddUnique(map, 1477347748, std::type_index(typeid(::Components::AbilityByGuidTagComponent)));
-    AddUnique(map, -337185483, std::type_index(typeid(::Components::EngineRectTransformComponent)));
-    AddUnique(map, 966945541, std::type_index(typeid(::Components::TextComponent)));
-    AddUnique(map, 298179814, std::type_index(typeid(::ZEMTFramework::Core::OnApplicationQuitTagComponent)));
-    AddUnique(map, -631321768, std::type_index(typeid(::Components::NPCTagComponent)));
-    AddUnique(map, 1916248865, std::type_index(typeid(::Components::NetworkEntityTagComponent)));
-    AddUnique(map, 931948031, std::type_index(typeid(::Components::NameComponent)));
-    AddUnique(map, 1211799905, std::type_index(typeid(::Components::InputOverUIComponent)));
-    AddUnique(map, -2146974248, std::type_index(typeid(::Components::ChildActorsHolderComponent)));
-    AddUnique(map, 61087140, std::type_index(typeid(::Components::AfterLifeCompleteTagComponent)));
-    AddUnique(map, -662067417, std::type_index(typeid(::Strategies::StrategySideExecuteComponent)));
-    AddUnique(map, 1365598768, std::type_index(typeid(::Components::CustomVolumeSoundsHolderComponent)));
-    AddUnique(map, -1080363666, std::type_index(typeid(::Components::OnCooldownTagComponent)));
-    AddUnique(map, 128548058, std::type_index(typeid(::Components::AppLovinInfoComponent)));
-    AddUnique(map, -2043762848, std::type_index(typeid(::Components::UIAccessProviderComponent)));
-    AddUnique(map, 1171798791, std::type_index(typeid(::Components::ResourceDropPointProviderComponent)));
-    AddUnique(map, 620932980, std::type_index(typeid(::Components::TweenSequencerProviderComponent)));
-    AddUnique(map, -567824871, std::type_index(typeid(::Components::ActionsWithPredicateHolderComponent)));
-    AddUnique(map, -935377654, std::type_index(typeid(::Components::ActionsHolderComponent)));
-    AddUnique(map, -1615763523, std::type_index(typeid(::Components::AsyncActionsHolderComponent)));
-    AddUnique(map, 442527377, std::type_index(typeid(::Components::PlayerPointsComponent)));
-    AddUnique(map, 227283680, std::type_index(typeid(::Components::DrawRuleEntitiesHolderComponent)));
-    AddUnique(map, -1277379514, std::type_index(typeid(::Components::CooldownComponent)));
-    AddUnique(map, 963930855, std::type_index(typeid(::Components::TestComponent)));
-    AddUnique(map, 2011773202, std::type_index(typeid(::Components::TestWorldSingleComponent)));
-    return map;
-}
-
-TypesProvider::TypeToIntTable TypesProvider::GetTypeToHash() {
-    TypeToIntTable map;
-    AddUnique(map, std::type_index(typeid(::Components::ActorChildsProviderComponent)), -378916101);
-    AddUnique(map, std::type_index(typeid(::Components::UIBusyTagComponent)), 774177006);
-    AddUnique(map, std::type_index(typeid(::Components::AdditionalCanvasTagComponent)), -1183603895);
-    AddUnique(map, std::type_index(typeid(::Strategies::StateInfoComponent)), 827395798);
-    AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::EngineTransformComponent)), -1989410355);
-    AddUnique(map, std::type_index(typeid(::Components::PredicatesComponent)), -1057339046);
-    AddUnique(map, std::type_index(typeid(::Components::InputActionsComponent)), 377452580);
-    AddUnique(map, std::type_index(typeid(::Components::GameLogicTagComponent)), -93348664);
-    AddUnique(map, std::type_index(typeid(::Components::CounterUITagComponent)), -179849844);
-    AddUnique(map, std::type_index(typeid(::Components::FirebaseReadyTagComponent)), 1574432441);
-    AddUnique(map, std::type_index(typeid(::Components::InterstitialAdSettingsComponent)), 404737517);
-    AddUnique(map, std::type_index(typeid(::Components::BannerSizeInfoComponent)), -1805642860);
-    AddUnique(map, std::type_index(typeid(::Components::QuestCompletedTagComponent)), 1771168414);
-    AddUnique(map, std::type_index(typeid(::Components::DailyQuestsHolderComponent)), -2097488177);
-    AddUnique(map, std::type_index(typeid(::Components::UITagComponent)), -2116444766);
-    AddUnique(map, std::type_index(typeid(::Components::AbilityTagComponent)), -1143254209);
-    AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::ActorProviderComponent)), -795643062);
-    AddUnique(map, std::type_index(typeid(::Components::QuestsHolderComponent)), 260678858);
-    AddUnique(map, std::type_index(typeid(::Components::DailyQuestsStateComponent)), 2087857267);
-    AddUnique(map, std::type_index(typeid(::Components::StickTagComponent)), -1415273454);
-    AddUnique(map, std::type_index(typeid(::Components::MainCameraComponent)), -1159631207);
-    AddUnique(map, std::type_index(typeid(::Components::ViewReadyTagComponent)), 14722297);
-    AddUnique(map, std::type_index(typeid(::Components::ViewReferenceGameObjectComponent)), 1664102038);
-    AddUnique(map, std::type_index(typeid(::Components::ViewDestructionDelayedComponent)), 49918286);
-    AddUnique(map, std::type_index(typeid(::Components::UIGroupTagComponent)), -1154399819);
-    AddUnique(map, std::type_index(typeid(::Components::TimeProviderComponent)), 273196141);
-    AddUnique(map, std::type_index(typeid(::Components::AdditionalAbilityIndexComponent)), 282385257);
-    AddUnique(map, std::type_index(typeid(::Components::AbilitiesHolderComponent)), 2049193253);
-    AddUnique(map, std::type_index(typeid(::Components::CountersHolderComponent)), -1620133985);
-    AddUnique(map, std::type_index(typeid(::Components::ParentComponent)), -584003602);
-    AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponent)), -661019013);
-    AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::ActorContainerID)), -138471919);
-    AddUnique(map, std::type_index(typeid(::Components::ResourceDropRewardComponent)), -1647630510);
-    AddUnique(map, std::type_index(typeid(::Components::ParticleResourceCapacityComponent)), 1507833701);
-    AddUnique(map, std::type_index(typeid(::Components::LoadingRemoteConfigInfoComponent)), 1876659858);
-    AddUnique(map, std::type_index(typeid(::Components::CheckTwoComponent)), -1318011602);
-    AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::PoolableTagComponent)), 1361661120);
-    AddUnique(map, std::type_index(typeid(::Components::PlayerTagComponent)), 768213039);
-    AddUnique(map, std::type_index(typeid(::Components::NavMeshAgentComponent)), 125205795);
-    AddUnique(map, std::type_index(typeid(::Components::ItemTagComponent)), 1012233831);
-    AddUnique(map, std::type_index(typeid(::Components::InputListenerTagComponent)), 1784599352);
-    AddUnique(map, std::type_index(typeid(::Strategies::StrategiesForCoroutineUpdateHolder)), -1467048968);
-    AddUnique(map, std::type_index(typeid(::Strategies::StrategyOnInitComponent)), -1764298189);
-    AddUnique(map, std::type_index(typeid(::Components::TransformComponent)), 896534841);
-    AddUnique(map, std::type_index(typeid(::Components::TimersHolderComponent)), 233087001);
-    AddUnique(map, std::type_index(typeid(::Components::QuestsHistoryComponent)), -532322788);
-    AddUnique(map, std::type_index(typeid(::Components::RewardsLocalHolderComponent)), -1841524092);
-    AddUnique(map, std::type_index(typeid(::Components::InjectMoveAnimatorUpdateContextComponent)), -1951393661);
-    AddUnique(map, std::type_index(typeid(::Strategies::AnimationCheckOutsHolderComponent)), 1053779078);
-    AddUnique(map, std::type_index(typeid(::Strategies::StrategiesToIdentifierComponent)), 284607443);
-    AddUnique(map, std::type_index(typeid(::Components::SoundLockerTagComponent)), -2023166483);
-    AddUnique(map, std::type_index(typeid(::Components::SavePositionComponent)), 376669468);
-    AddUnique(map, std::type_index(typeid(::Components::LegacyMainMenuStateComponent)), -862442730);
-    AddUnique(map, std::type_index(typeid(::Components::QuestTagComponent)), -1373722260);
-    AddUnique(map, std::type_index(typeid(::Components::QuestManualStartTagComponent)), -986697179);
-    AddUnique(map, std::type_index(typeid(::Components::InitOnAddAbilityTagComponent)), -1159474707);
-    AddUnique(map, std::type_index(typeid(::Components::PassiveAbilityTag)), -1849883002);
-    AddUnique(map, std::type_index(typeid(::Components::VisualQueueLockComponent)), 1918437002);
-    AddUnique(map, std::type_index(typeid(::Components::ViewReferenceComponent)), -1021962223);
-    AddUnique(map, std::type_index(typeid(::Components::UIPriorityIndexComponent)), -2087170671);
-    AddUnique(map, std::type_index(typeid(::Components::PoolableViewsProviderComponent)), -1527930349);
-    AddUnique(map, std::type_index(typeid(::Components::LayerInfoComponent)), 827329413);
-    AddUnique(map, std::type_index(typeid(::Components::IgnoreReferenceContainerTagComponent)), -989304649);
-    AddUnique(map, std::type_index(typeid(::Components::AfterLifeTagComponent)), -80894958);
-    AddUnique(map, std::type_index(typeid(::Strategies::AnimatorStateComponent)), -942596436);
-    AddUnique(map, std::type_index(typeid(::Components::AppVersionComponent)), -980462609);
-    AddUnique(map, std::type_index(typeid(::Components::AbilityOwnerComponent)), 321223494);
-    AddUnique(map, std::type_index(typeid(::Components::DescriptionsLibraryComponent)), -138169390);
-    AddUnique(map, std::type_index(typeid(::Components::TestInitComponent)), -1322407537);
-    AddUnique(map, std::type_index(typeid(::Strategies::UntilSuccessStrategyNodeComponent)), 1150864534);
-    AddUnique(map, std::type_index(typeid(::Components::ActionsExecuteHelperComponent)), 642249324);
-    AddUnique(map, std::type_index(typeid(::Components::SoundCustomVolumeComponent)), -1880631852);
-    AddUnique(map, std::type_index(typeid(::Components::LegacyVolumeComponent)), 295065667);
-    AddUnique(map, std::type_index(typeid(::Components::QuestsStateComponent)), 1587554567);
-    AddUnique(map, std::type_index(typeid(::Strategies::OverlapSphereCastContext)), 1997138759);
-    AddUnique(map, std::type_index(typeid(::Components::GameStateComponent)), 846268410);
-    AddUnique(map, std::type_index(typeid(::Strategies::WaitStateComponent)), 875498664);
-    AddUnique(map, std::type_index(typeid(::Components::TestSerializationComponent)), -1706117317);
-    AddUnique(map, std::type_index(typeid(::Components::RewardTagComponent)), 728760041);
-    AddUnique(map, std::type_index(typeid(::Components::IsDeadTagComponent)), 687668386);
-    AddUnique(map, std::type_index(typeid(::Components::LegacyLevelInProgressStateComponent)), 251875210);
-    AddUnique(map, std::type_index(typeid(::Components::FollowCameraTagComponent)), 1610937730);
-    AddUnique(map, std::type_index(typeid(::Strategies::OverrideAnimatorComponent)), -2110085312);
-    AddUnique(map, std::type_index(typeid(::Strategies::SphereCastContext)), -1291529678);
-    AddUnique(map, std::type_index(typeid(::Strategies::ScenarioAnimationComponent)), -1957583362);
-    AddUnique(map, std::type_index(typeid(::Strategies::MultipleStrategiesOnInitComponent)), 892800700);
-    AddUnique(map, std::type_index(typeid(::Components::CacheCounterValuesComponent)), -1371313173);
-    AddUnique(map, std::type_index(typeid(::Components::DrawRuleTagComponent)), 1420775926);
-    AddUnique(map, std::type_index(typeid(::Components::GlobalCooldownTagComponent)), 1962810690);
-    AddUnique(map, std::type_index(typeid(::Components::AdsSDKReadyTagComponent)), -2108102303);
-    AddUnique(map, std::type_index(typeid(::Components::NoAdsGlobalTagComponent)), -2063209366);
-    AddUnique(map, std::type_index(typeid(::Components::AdsManagerTagComponent)), -1204882922);
-    AddUnique(map, std::type_index(typeid(::Components::SetupAfterViewTagComponent)), 1789778650);
-    AddUnique(map, std::type_index(typeid(::Components::LegacyWinStateComponent)), -1706677322);
-    AddUnique(map, std::type_index(typeid(::Components::RunTimeQuestTagComponent)), 1813314938);
-    AddUnique(map, std::type_index(typeid(::Components::QuestInfoComponent)), 848629766);
-    AddUnique(map, std::type_index(typeid(::Components::LayerProviderComponent)), -800034049);
-    AddUnique(map, std::type_index(typeid(::Strategies::StateContextComponent)), 395292664);
-    AddUnique(map, std::type_index(typeid(::Components::TestReactComponent)), 823529355);
-    AddUnique(map, std::type_index(typeid(::Components::SoundVolumeComponent)), 1595419259);
-    AddUnique(map, std::type_index(typeid(::Components::DrawMoveConfigComponent)), -1833314714);
-    AddUnique(map, std::type_index(typeid(::Components::ViewDependencyTagComponent)), 1841366173);
-    AddUnique(map, std::type_index(typeid(::Components::UIViewReferenceComponent)), 1916013281);
-    AddUnique(map, std::type_index(typeid(::Components::SingleContainerHolderComponent)), -2081142878);
-    AddUnique(map, std::type_index(typeid(::Strategies::AIStrategyComponent)), -944546737);
-    AddUnique(map, std::type_index(typeid(::Components::AbilityPredicateComponent)), 1886058588);
-    AddUnique(map, std::type_index(typeid(::Components::MainCanvasTagComponent)), -1137117136);
-    AddUnique(map, std::type_index(typeid(::Components::RadiusComponent)), -567619532);
-    AddUnique(map, std::type_index(typeid(::Components::CameraTagComponent)), 718339690);
-    AddUnique(map, std::type_index(typeid(::Strategies::StateDataComponent)), 768283460);
-    AddUnique(map, std::type_index(typeid(::Components::AbilityByGuidTagComponent)), 1477347748);
-    AddUnique(map, std::type_index(typeid(::Components::EngineRectTransformComponent)), -337185483);
-    AddUnique(map, std::type_index(typeid(::Components::TextComponent)), 966945541);
-    AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::OnApplicationQuitTagComponent)), 298179814);
-    AddUnique(map, std::type_index(typeid(::Components::NPCTagComponent)), -631321768);
-    AddUnique(map, std::type_index(typeid(::Components::NetworkEntityTagComponent)), 1916248865);
-    AddUnique(map, std::type_index(typeid(::Components::NameComponent)), 931948031);
-    AddUnique(map, std::type_index(typeid(::Components::InputOverUIComponent)), 1211799905);
-    AddUnique(map, std::type_index(typeid(::Components::ChildActorsHolderComponent)), -2146974248);
-    AddUnique(map, std::type_index(typeid(::Components::AfterLifeCompleteTagComponent)), 61087140);
-    AddUnique(map, std::type_index(typeid(::Strategies::StrategySideExecuteComponent)), -662067417);
-    AddUnique(map, std::type_index(typeid(::Components::CustomVolumeSoundsHolderComponent)), 1365598768);
-    AddUnique(map, std::type_index(typeid(::Components::OnCooldownTagComponent)), -1080363666);
-    AddUnique(map, std::type_index(typeid(::Components::AppLovinInfoComponent)), 128548058);
-    AddUnique(map, std::type_index(typeid(::Components::UIAccessProviderComponent)), -2043762848);
-    AddUnique(map, std::type_index(typeid(::Components::ResourceDropPointProviderComponent)), 1171798791);
-    AddUnique(map, std::type_index(typeid(::Components::TweenSequencerProviderComponent)), 620932980);
-    AddUnique(map, std::type_index(typeid(::Components::ActionsWithPredicateHolderComponent)), -567824871);
-    AddUnique(map, std::type_index(typeid(::Components::ActionsHolderComponent)), -935377654);
-    AddUnique(map, std::type_index(typeid(::Components::AsyncActionsHolderComponent)), -1615763523);
-    AddUnique(map, std::type_index(typeid(::Components::PlayerPointsComponent)), 442527377);
-    AddUnique(map, std::type_index(typeid(::Components::DrawRuleEntitiesHolderComponent)), 227283680);
-    AddUnique(map, std::type_index(typeid(::Components::CooldownComponent)), -1277379514);
-    AddUnique(map, std::type_index(typeid(::Components::TestComponent)), 963930855);
-    AddUnique(map, std::type_index(typeid(::Components::TestWorldSingleComponent)), 2011773202);
-    return map;
-}
-
-ZEMTFactory::ZEMTFactory()
-    : getComponentFromFactoryByHash(&ZEMTFactory::GetComponentFromFactoryFunc),
-      getSystemFromFactoryByHash(&ZEMTFactory::GetSystemFromFactoryFunc) {}
-
-std::shared_ptr<IComponent> ZEMTFactory::GetComponentFromFactoryFunc(int hashCodeType) {
-    switch (hashCodeType) {
-        case -378916101: return std::make_shared<::Components::ActorChildsProviderComponent>();
-
-        case 774177006: return std::make_shared<::Components::UIBusyTagComponent>();
-
-        case -1183603895: return std::make_shared<::Components::AdditionalCanvasTagComponent>();
-
-        case 827395798: return std::make_shared<::Strategies::StateInfoComponent>();
-
-        case -1989410355: return std::make_shared<::ZEMTFramework::Core::EngineTransformComponent>();
-
-        case -1057339046: return std::make_shared<::Components::PredicatesComponent>();
-
-        case 377452580: return std::make_shared<::Components::InputActionsComponent>();
-
-        case -93348664: return std::make_shared<::Components::GameLogicTagComponent>();
-
-        case -179849844: return std::make_shared<::Components::CounterUITagComponent>();
-
-        case 1574432441: return std::make_shared<::Components::FirebaseReadyTagComponent>();
-
-        case 404737517: return std::make_shared<::Components::InterstitialAdSettingsComponent>();
-
-        case -1805642860: return std::make_shared<::Components::BannerSizeInfoComponent>();
-
-        case 1771168414: return std::make_shared<::Components::QuestCompletedTagComponent>();
-
-        case -2097488177: return std::make_shared<::Components::DailyQuestsHolderComponent>();
-
-        case -2116444766: return std::make_shared<::Components::UITagComponent>();
-
-        case -1143254209: return std::make_shared<::Components::AbilityTagComponent>();
-
-        case -795643062: return std::make_shared<::ZEMTFramework::Core::ActorProviderComponent>();
-
-        case 260678858: return std::make_shared<::Components::QuestsHolderComponent>();
-
-        case 2087857267: return std::make_shared<::Components::DailyQuestsStateComponent>();
-
-        case -1415273454: return std::make_shared<::Components::StickTagComponent>();
-
-        case -1159631207: return std::make_shared<::Components::MainCameraComponent>();
-
-        case 14722297: return std::make_shared<::Components::ViewReadyTagComponent>();
-
-        case 1664102038: return std::make_shared<::Components::ViewReferenceGameObjectComponent>();
-
-        case 49918286: return std::make_shared<::Components::ViewDestructionDelayedComponent>();
-
-        case -1154399819: return std::make_shared<::Components::UIGroupTagComponent>();
-
-        case 273196141: return std::make_shared<::Components::TimeProviderComponent>();
-
-        case 282385257: return std::make_shared<::Components::AdditionalAbilityIndexComponent>();
-
-        case 2049193253: return std::make_shared<::Components::AbilitiesHolderComponent>();
-
-        case -1620133985: return std::make_shared<::Components::CountersHolderComponent>();
-
-        case -584003602: return std::make_shared<::Components::ParentComponent>();
-
-        case -661019013: return std::make_shared<::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponent>();
-
-        case -138471919: return std::make_shared<::ZEMTFramework::Core::ActorContainerID>();
-
-        case -1647630510: return std::make_shared<::Components::ResourceDropRewardComponent>();
-
-        case 1507833701: return std::make_shared<::Components::ParticleResourceCapacityComponent>();
-
-        case 1876659858: return std::make_shared<::Components::LoadingRemoteConfigInfoComponent>();
-
-        case -1318011602: return std::make_shared<::Components::CheckTwoComponent>();
-
-        case 1361661120: return std::make_shared<::ZEMTFramework::Core::PoolableTagComponent>();
-
-        case 768213039: return std::make_shared<::Components::PlayerTagComponent>();
-
-        case 125205795: return std::make_shared<::Components::NavMeshAgentComponent>();
-
-        case 1012233831: return std::make_shared<::Components::ItemTagComponent>();
-
-        case 1784599352: return std::make_shared<::Components::InputListenerTagComponent>();
-
-        case -1467048968: return std::make_shared<::Strategies::StrategiesForCoroutineUpdateHolder>();
-
-        case -1764298189: return std::make_shared<::Strategies::StrategyOnInitComponent>();
-
-        case 896534841: return std::make_shared<::Components::TransformComponent>();
-
-        case 233087001: return std::make_shared<::Components::TimersHolderComponent>();
-
-        case -532322788: return std::make_shared<::Components::QuestsHistoryComponent>();
-
-        case -1841524092: return std::make_shared<::Components::RewardsLocalHolderComponent>();
-
-        case -1951393661: return std::make_shared<::Components::InjectMoveAnimatorUpdateContextComponent>();
-
-        case 1053779078: return std::make_shared<::Strategies::AnimationCheckOutsHolderComponent>();
-
-        case 284607443: return std::make_shared<::Strategies::StrategiesToIdentifierComponent>();
-
-        case -2023166483: return std::make_shared<::Components::SoundLockerTagComponent>();
-
-        case 376669468: return std::make_shared<::Components::SavePositionComponent>();
-
-        case -862442730: return std::make_shared<::Components::LegacyMainMenuStateComponent>();
-
-        case -1373722260: return std::make_shared<::Components::QuestTagComponent>();
-
-        case -986697179: return std::make_shared<::Components::QuestManualStartTagComponent>();
-
-        case -1159474707: return std::make_shared<::Components::InitOnAddAbilityTagComponent>();
-
-        case -1849883002: return std::make_shared<::Components::PassiveAbilityTag>();
-
-        case 1918437002: return std::make_shared<::Components::VisualQueueLockComponent>();
-
-        case -1021962223: return std::make_shared<::Components::ViewReferenceComponent>();
-
-        case -2087170671: return std::make_shared<::Components::UIPriorityIndexComponent>();
-
-        case -1527930349: return std::make_shared<::Components::PoolableViewsProviderComponent>();
-
-        case 827329413: return std::make_shared<::Components::LayerInfoComponent>();
-
-        case -989304649: return std::make_shared<::Components::IgnoreReferenceContainerTagComponent>();
-
-        case -80894958: return std::make_shared<::Components::AfterLifeTagComponent>();
-
-        case -942596436: return std::make_shared<::Strategies::AnimatorStateComponent>();
-
-        case -980462609: return std::make_shared<::Components::AppVersionComponent>();
-
-        case 321223494: return std::make_shared<::Components::AbilityOwnerComponent>();
-
-        case -138169390: return std::make_shared<::Components::DescriptionsLibraryComponent>();
-
-        case -1322407537: return std::make_shared<::Components::TestInitComponent>();
-
-        case 1150864534: return std::make_shared<::Strategies::UntilSuccessStrategyNodeComponent>();
-
-        case 642249324: return std::make_shared<::Components::ActionsExecuteHelperComponent>();
-
-        case -1880631852: return std::make_shared<::Components::SoundCustomVolumeComponent>();
-
-        case 295065667: return std::make_shared<::Components::LegacyVolumeComponent>();
-
-        case 1587554567: return std::make_shared<::Components::QuestsStateComponent>();
-
-        case 1997138759: return std::make_shared<::Strategies::OverlapSphereCastContext>();
-
-        case 846268410: return std::make_shared<::Components::GameStateComponent>();
-
-        case 875498664: return std::make_shared<::Strategies::WaitStateComponent>();
-
-        case -1706117317: return std::make_shared<::Components::TestSerializationComponent>();
-
-        case 728760041: return std::make_shared<::Components::RewardTagComponent>();
-
-        case 687668386: return std::make_shared<::Components::IsDeadTagComponent>();
-
-        case 251875210: return std::make_shared<::Components::LegacyLevelInProgressStateComponent>();
-
-        case 1610937730: return std::make_shared<::Components::FollowCameraTagComponent>();
-
-        case -2110085312: return std::make_shared<::Strategies::OverrideAnimatorComponent>();
-
-        case -1291529678: return std::make_shared<::Strategies::SphereCastContext>();
-
-        case -1957583362: return std::make_shared<::Strategies::ScenarioAnimationComponent>();
-
-        case 892800700: return std::make_shared<::Strategies::MultipleStrategiesOnInitComponent>();
-
-        case -1371313173: return std::make_shared<::Components::CacheCounterValuesComponent>();
-
-        case 1420775926: return std::make_shared<::Components::DrawRuleTagComponent>();
-
-        case 1962810690: return std::make_shared<::Components::GlobalCooldownTagComponent>();
-
-        case -2108102303: return std::make_shared<::Components::AdsSDKReadyTagComponent>();
-
-        case -2063209366: return std::make_shared<::Components::NoAdsGlobalTagComponent>();
-
-        case -1204882922: return std::make_shared<::Components::AdsManagerTagComponent>();
-
-        case 1789778650: return std::make_shared<::Components::SetupAfterViewTagComponent>();
-
-        case -1706677322: return std::make_shared<::Components::LegacyWinStateComponent>();
-
-        case 1813314938: return std::make_shared<::Components::RunTimeQuestTagComponent>();
-
-        case 848629766: return std::make_shared<::Components::QuestInfoComponent>();
-
-        case -800034049: return std::make_shared<::Components::LayerProviderComponent>();
-
-        case 395292664: return std::make_shared<::Strategies::StateContextComponent>();
-
-        case 823529355: return std::make_shared<::Components::TestReactComponent>();
-
-        case 1595419259: return std::make_shared<::Components::SoundVolumeComponent>();
-
-        case -1833314714: return std::make_shared<::Components::DrawMoveConfigComponent>();
-
-        case 1841366173: return std::make_shared<::Components::ViewDependencyTagComponent>();
-
-        case 1916013281: return std::make_shared<::Components::UIViewReferenceComponent>();
-
-        case -2081142878: return std::make_shared<::Components::SingleContainerHolderComponent>();
-
-        case -944546737: return std::make_shared<::Strategies::AIStrategyComponent>();
-
-        case 1886058588: return std::make_shared<::Components::AbilityPredicateComponent>();
-
-        case -1137117136: return std::make_shared<::Components::MainCanvasTagComponent>();
-
-        case -567619532: return std::make_shared<::Components::RadiusComponent>();
-
-        case 718339690: return std::make_shared<::Components::CameraTagComponent>();
-
-        case 768283460: return std::make_shared<::Strategies::StateDataComponent>();
-
-        case 1477347748: return std::make_shared<::Components::AbilityByGuidTagComponent>();
-
-        case -337185483: return std::make_shared<::Components::EngineRectTransformComponent>();
-
-        case 966945541: return std::make_shared<::Components::TextComponent>();
-
-        case 298179814: return std::make_shared<::ZEMTFramework::Core::OnApplicationQuitTagComponent>();
-
-        case -631321768: return std::make_shared<::Components::NPCTagComponent>();
-
-        case 1916248865: return std::make_shared<::Components::NetworkEntityTagComponent>();
-
-        case 931948031: return std::make_shared<::Components::NameComponent>();
-
-        case 1211799905: return std::make_shared<::Components::InputOverUIComponent>();
-
-        case -2146974248: return std::make_shared<::Components::ChildActorsHolderComponent>();
-
-        case 61087140: return std::make_shared<::Components::AfterLifeCompleteTagComponent>();
-
-        case -662067417: return std::make_shared<::Strategies::StrategySideExecuteComponent>();
-
-        case 1365598768: return std::make_shared<::Components::CustomVolumeSoundsHolderComponent>();
-
-        case -1080363666: return std::make_shared<::Components::OnCooldownTagComponent>();
-
-        case 128548058: return std::make_shared<::Components::AppLovinInfoComponent>();
-
-        case -2043762848: return std::make_shared<::Components::UIAccessProviderComponent>();
-
-        case 1171798791: return std::make_shared<::Components::ResourceDropPointProviderComponent>();
-
-        case 620932980: return std::make_shared<::Components::TweenSequencerProviderComponent>();
-
-        case -567824871: return std::make_shared<::Components::ActionsWithPredicateHolderComponent>();
-
-        case -935377654: return std::make_shared<::Components::ActionsHolderComponent>();
-
-        case -1615763523: return std::make_shared<::Components::AsyncActionsHolderComponent>();
-
-        case 442527377: return std::make_shared<::Components::PlayerPointsComponent>();
-
-        case 227283680: return std::make_shared<::Components::DrawRuleEntitiesHolderComponent>();
-
-        case -1277379514: return std::make_shared<::Components::CooldownComponent>();
-
-        case 963930855: return std::make_shared<::Components::TestComponent>();
-
-        case 2011773202: return std::make_shared<::Components::TestWorldSingleComponent>();
-        default: break;
-    }
-
-    return nullptr;
-}
-
-std::shared_ptr<ISystem> ZEMTFactory::GetSystemFromFactoryFunc(int hashCodeType) {
-    switch (hashCodeType) {
-        case -887489555: return std::make_shared<::Components::GameObjectLayersSystem>();
-
-        case 1151533224: return std::make_shared<::Systems::StickInputSystem>();
-
-        case 896721938: return std::make_shared<::ZEMTFramework::Engine::PoolingSystem>();
-
-        case 257777819: return std::make_shared<::Components::InitChildActorsSystem>();
-
-        case -1850017253: return std::make_shared<::ZEMTFramework::Core::DestroyEntityWorldSystem>();
-
-        case -1671222786: return std::make_shared<::Systems::DrawResourceByPrefabFromEntityToUIEntitySystem>();
-
-        case 2008095890: return std::make_shared<::Systems::SaveAndLoadToSeparateFileLocalSystem>();
-
-        case 683506998: return std::make_shared<::Systems::TimersGlobalSystem>();
-
-        case -613459994: return std::make_shared<::Systems::LoadingScreenUISystem>();
-
-        case -1419268105: return std::make_shared<::Systems::FirebaseAnalyticsSystem>();
-
-        case 2036912981: return std::make_shared<::Systems::AdsRemoteDataParsingSystem>();
-
-        case -1788666188: return std::make_shared<::ZEMTFramework::Core::RemoveComponentWorldSystem>();
-
-        case -391071869: return std::make_shared<::Systems::DrawResourceByPrefabFromScreenCenterToUIEntitySystem>();
-
-        case -2130301650: return std::make_shared<::Systems::AppLovinAdsGlobalSystem>();
-
-        case -95526492: return std::make_shared<::Systems::BannerAdsGlobalSystem>();
-
-        case -1254223685: return std::make_shared<::Systems::StickFollowSystem>();
-
-        case 2122600040: return std::make_shared<::Components::AnimationDoneCheckOutSystem>();
-
-        case -2039659862: return std::make_shared<::ZEMTFramework::Engine::AdditionalCanvasesSystem>();
-
-        case -1270739706: return std::make_shared<::Systems::UpdateActorByTranformSystem>();
-
-        case -307994855: return std::make_shared<::ZEMTFramework::Engine::HideUISystem>();
-
-        case -1266007429: return std::make_shared<::Systems::InputListenSystem>();
-
-        case -358268818: return std::make_shared<::ZEMTFramework::Engine::AssetService>();
-
-        case -1859119428: return std::make_shared<::Systems::SoundCustomGlobalSystem>();
-
-        case 1382079240: return std::make_shared<::Systems::CooldownGlobalSystem>();
-
-        case -1411304390: return std::make_shared<::Systems::TouchScreenSystem>();
-
-        case -1809888968: return std::make_shared<::Strategies::StrategiesMainServiceSystem>();
-
-        case -2018309189: return std::make_shared<::Components::ExecuteActionsHelperSystem>();
-
-        case -1188025939: return std::make_shared<::ZEMTFramework::Engine::CloseButtonSystem>();
-
-        case 619296063: return std::make_shared<::Systems::UpdateTranformFromActorSystem>();
-
-        case -572562692: return std::make_shared<::Components::AbilitiesSystem>();
-
-        case -1192343048: return std::make_shared<::Strategies::AINPCSystem>();
-
-        case -967434378: return std::make_shared<::Systems::AdBreakWindowSystem>();
-
-        case -1925380963: return std::make_shared<::Components::VisualQueueGlobalSystem>();
-
-        case 1414725106: return std::make_shared<::Strategies::StrategyOnInitSystem>();
-
-        case -639141169: return std::make_shared<::ZEMTFramework::Core::WaitingCommandsSystems>();
-
-        case 871053016: return std::make_shared<::Systems::LegacyVolumeSystem>();
-
-        case -1452132165: return std::make_shared<::Systems::SoundGlobalSystem>();
-
-        case 2072749035: return std::make_shared<::Systems::GlobalCounterRewardSystem>();
-
-        case -2140460645: return std::make_shared<::Systems::RewardedAdsGlobalSystem>();
-
-        case -1359080441: return std::make_shared<::Strategies::StateUpdateSystem>();
-
-        case -156543176: return std::make_shared<::Components::QuestsSystem>();
-
-        case 453957567: return std::make_shared<::Components::QuestForceCompleteAndRewardSystem>();
-
-        case 1558889310: return std::make_shared<::Systems::CountersHolderSystem>();
-
-        case -922259417: return std::make_shared<::Components::StressTestReactsSystem>();
-
-        case 1418505115: return std::make_shared<::Strategies::ExecuteStrategiesByCoroutineSystem>();
-
-        case -797850771: return std::make_shared<::Systems::GlobalUICountersSystem>();
-
-        case 1264037982: return std::make_shared<::ZEMTFramework::Engine::UISystem>();
-
-        case -578852488: return std::make_shared<::Components::SpawnViewSystem>();
-
-        case 1493690197: return std::make_shared<::Components::InitAbilitiesAfterSpawnViewSystem>();
-
-        case 2044009749: return std::make_shared<::Systems::ResourceDropRewardSystem>();
-
-        case -1080668100: return std::make_shared<::Systems::StartSystem>();
-
-        case 378407766: return std::make_shared<::Components::InjectComponentsFromActorSystem>();
-
-        case 1518918416: return std::make_shared<::Components::ActorAfterViewSystem>();
-
-        case 1513961900: return std::make_shared<::ZEMTFramework::Core::AwaitersUpdateSystem>();
-
-        case -1425045776: return std::make_shared<::Systems::GameAnalyticsAnalyticSystem>();
-
-        case 2038190852: return std::make_shared<::Systems::InterstitialAdsGlobalSystem>();
-
-        case -2005666797: return std::make_shared<::Components::InjectAnimatorMoveUpdateSystem>();
-
-        case -554081470: return std::make_shared<::Components::AnimationSystem>();
-
-        case 1081012176: return std::make_shared<::Systems::GamePhasesSystem>();
-
-        case -2062833764: return std::make_shared<::Components::CompositeAbilitiesSystem>();
-
-        case 1516753676: return std::make_shared<::Systems::InitAnalyticsSDKStateSystem>();
-
-        case -646678863: return std::make_shared<::Systems::LoadLevelSystem>();
-
-        case -2136289225: return std::make_shared<::Systems::WinStateSystem>();
-
-        case -1194729434: return std::make_shared<::Systems::MainMenuStateSystem>();
-
-        case -602249385: return std::make_shared<::Systems::LoseStateSystem>();
-
-        case -1869139005: return std::make_shared<::Systems::ReturnToMainMenuStateSystem>();
-
-        case 1040722653: return std::make_shared<::Systems::ResetStateSystem>();
-
-        case -356293331: return std::make_shared<::Systems::InitAdsSDKStateSystem>();
-
-        case 1299856569: return std::make_shared<::Systems::PlayerLoadSaveSystem>();
-
-        case -1937777032: return std::make_shared<::Systems::LevelInProgressStateSystem>();
-
-        case -1849974977: return std::make_shared<::Systems::LoadRemoteConfigStateSystem>();
-
-        case 714557605: return std::make_shared<::Systems::InitLegacyServicesStateSystem>();
-
-        case 1502201525: return std::make_shared<::Systems::PlayerInputLogSystem>();
-        default: break;
-    }
-
-    return nullptr;
-}
-}  // namespace ZEMTFramework::Core

@@ -6,21 +6,28 @@
 #include "serialization/IResolver.h"
 #include "serialization/MessagePackFormatters.h"
 
-namespace ZEMTFramework::Core {
-// The saved form of ::Components::DescriptionsLibraryComponent: its marked fields in key order. Public ones are
-// copied here; the component's save hooks fill the others.
-struct DescriptionsLibraryComponentResolver : IData {
-    DescriptionsLibraryComponentResolver In(::Components::DescriptionsLibraryComponent& descriptionslibrarycomponent) {
-        ZEMTFramework::Serialize::CallBeforeSyncAndSave(descriptionslibrarycomponent, *this);
-        return *this;
-    }
-    // Into the entity's component of this type; an entity without one is left alone.
-    void Out(Entity& entity);
-    void Out(::Components::DescriptionsLibraryComponent& descriptionslibrarycomponent) {
-        ZEMTFramework::Serialize::CallLoad(descriptionslibrarycomponent, *this);
-        ZEMTFramework::Serialize::CallAfterSync(descriptionslibrarycomponent);
-    }
+namespace ZEMTFramework::Core
+{
+	// The saved form of ::Components::DescriptionsLibraryComponent: its marked fields in key order. Public ones are
+	// copied here; the component's save hooks fill the others.
+	struct DescriptionsLibraryComponentResolver : IData
+	{
+		DescriptionsLibraryComponentResolver In(::Components::DescriptionsLibraryComponent& descriptionslibrarycomponent)
+		{
+			ZEMTFramework::Serialize::CallBeforeSyncAndSave(descriptionslibrarycomponent, *this);
+			return *this;
+		}
+		// Into the entity's component of this type; an entity without one is left alone.
+		void Out(Entity& entity);
+		void Out(::Components::DescriptionsLibraryComponent& descriptionslibrarycomponent)
+		{
+			ZEMTFramework::Serialize::CallLoad(descriptionslibrarycomponent, *this);
+			ZEMTFramework::Serialize::CallAfterSync(descriptionslibrarycomponent);
+		}
 
-    static constexpr auto MessagePackFields() { return std::tuple{}; }
-};
-}  // namespace ZEMTFramework::Core
+		static constexpr auto MessagePackFields()
+		{
+			return std::tuple{};
+		}
+	};
+}

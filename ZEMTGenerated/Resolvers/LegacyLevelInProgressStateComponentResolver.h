@@ -6,22 +6,28 @@
 #include "serialization/IResolver.h"
 #include "serialization/MessagePackFormatters.h"
 
-namespace ZEMTFramework::Core {
-// The saved form of ::Components::LegacyLevelInProgressStateComponent: its marked fields in key order. Public ones are
-// copied here; the component's save hooks fill the others.
-struct LegacyLevelInProgressStateComponentResolver : IData {
-    LegacyLevelInProgressStateComponentResolver In(
-        ::Components::LegacyLevelInProgressStateComponent& legacylevelinprogressstatecomponent) {
-        ZEMTFramework::Serialize::CallBeforeSyncAndSave(legacylevelinprogressstatecomponent, *this);
-        return *this;
-    }
-    // Into the entity's component of this type; an entity without one is left alone.
-    void Out(Entity& entity);
-    void Out(::Components::LegacyLevelInProgressStateComponent& legacylevelinprogressstatecomponent) {
-        ZEMTFramework::Serialize::CallLoad(legacylevelinprogressstatecomponent, *this);
-        ZEMTFramework::Serialize::CallAfterSync(legacylevelinprogressstatecomponent);
-    }
+namespace ZEMTFramework::Core
+{
+	// The saved form of ::Components::LegacyLevelInProgressStateComponent: its marked fields in key order. Public ones are
+	// copied here; the component's save hooks fill the others.
+	struct LegacyLevelInProgressStateComponentResolver : IData
+	{
+		LegacyLevelInProgressStateComponentResolver In(::Components::LegacyLevelInProgressStateComponent& legacylevelinprogressstatecomponent)
+		{
+			ZEMTFramework::Serialize::CallBeforeSyncAndSave(legacylevelinprogressstatecomponent, *this);
+			return *this;
+		}
+		// Into the entity's component of this type; an entity without one is left alone.
+		void Out(Entity& entity);
+		void Out(::Components::LegacyLevelInProgressStateComponent& legacylevelinprogressstatecomponent)
+		{
+			ZEMTFramework::Serialize::CallLoad(legacylevelinprogressstatecomponent, *this);
+			ZEMTFramework::Serialize::CallAfterSync(legacylevelinprogressstatecomponent);
+		}
 
-    static constexpr auto MessagePackFields() { return std::tuple{}; }
-};
-}  // namespace ZEMTFramework::Core
+		static constexpr auto MessagePackFields()
+		{
+			return std::tuple{};
+		}
+	};
+}

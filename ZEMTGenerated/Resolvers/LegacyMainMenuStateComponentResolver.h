@@ -6,21 +6,28 @@
 #include "serialization/IResolver.h"
 #include "serialization/MessagePackFormatters.h"
 
-namespace ZEMTFramework::Core {
-// The saved form of ::Components::LegacyMainMenuStateComponent: its marked fields in key order. Public ones are
-// copied here; the component's save hooks fill the others.
-struct LegacyMainMenuStateComponentResolver : IData {
-    LegacyMainMenuStateComponentResolver In(::Components::LegacyMainMenuStateComponent& legacymainmenustatecomponent) {
-        ZEMTFramework::Serialize::CallBeforeSyncAndSave(legacymainmenustatecomponent, *this);
-        return *this;
-    }
-    // Into the entity's component of this type; an entity without one is left alone.
-    void Out(Entity& entity);
-    void Out(::Components::LegacyMainMenuStateComponent& legacymainmenustatecomponent) {
-        ZEMTFramework::Serialize::CallLoad(legacymainmenustatecomponent, *this);
-        ZEMTFramework::Serialize::CallAfterSync(legacymainmenustatecomponent);
-    }
+namespace ZEMTFramework::Core
+{
+	// The saved form of ::Components::LegacyMainMenuStateComponent: its marked fields in key order. Public ones are
+	// copied here; the component's save hooks fill the others.
+	struct LegacyMainMenuStateComponentResolver : IData
+	{
+		LegacyMainMenuStateComponentResolver In(::Components::LegacyMainMenuStateComponent& legacymainmenustatecomponent)
+		{
+			ZEMTFramework::Serialize::CallBeforeSyncAndSave(legacymainmenustatecomponent, *this);
+			return *this;
+		}
+		// Into the entity's component of this type; an entity without one is left alone.
+		void Out(Entity& entity);
+		void Out(::Components::LegacyMainMenuStateComponent& legacymainmenustatecomponent)
+		{
+			ZEMTFramework::Serialize::CallLoad(legacymainmenustatecomponent, *this);
+			ZEMTFramework::Serialize::CallAfterSync(legacymainmenustatecomponent);
+		}
 
-    static constexpr auto MessagePackFields() { return std::tuple{}; }
-};
-}  // namespace ZEMTFramework::Core
+		static constexpr auto MessagePackFields()
+		{
+			return std::tuple{};
+		}
+	};
+}

@@ -6,21 +6,28 @@
 #include "serialization/IResolver.h"
 #include "serialization/MessagePackFormatters.h"
 
-namespace ZEMTFramework::Core {
-// The saved form of ::Components::LegacyWinStateComponent: its marked fields in key order. Public ones are
-// copied here; the component's save hooks fill the others.
-struct LegacyWinStateComponentResolver : IData {
-    LegacyWinStateComponentResolver In(::Components::LegacyWinStateComponent& legacywinstatecomponent) {
-        ZEMTFramework::Serialize::CallBeforeSyncAndSave(legacywinstatecomponent, *this);
-        return *this;
-    }
-    // Into the entity's component of this type; an entity without one is left alone.
-    void Out(Entity& entity);
-    void Out(::Components::LegacyWinStateComponent& legacywinstatecomponent) {
-        ZEMTFramework::Serialize::CallLoad(legacywinstatecomponent, *this);
-        ZEMTFramework::Serialize::CallAfterSync(legacywinstatecomponent);
-    }
+namespace ZEMTFramework::Core
+{
+	// The saved form of ::Components::LegacyWinStateComponent: its marked fields in key order. Public ones are
+	// copied here; the component's save hooks fill the others.
+	struct LegacyWinStateComponentResolver : IData
+	{
+		LegacyWinStateComponentResolver In(::Components::LegacyWinStateComponent& legacywinstatecomponent)
+		{
+			ZEMTFramework::Serialize::CallBeforeSyncAndSave(legacywinstatecomponent, *this);
+			return *this;
+		}
+		// Into the entity's component of this type; an entity without one is left alone.
+		void Out(Entity& entity);
+		void Out(::Components::LegacyWinStateComponent& legacywinstatecomponent)
+		{
+			ZEMTFramework::Serialize::CallLoad(legacywinstatecomponent, *this);
+			ZEMTFramework::Serialize::CallAfterSync(legacywinstatecomponent);
+		}
 
-    static constexpr auto MessagePackFields() { return std::tuple{}; }
-};
-}  // namespace ZEMTFramework::Core
+		static constexpr auto MessagePackFields()
+		{
+			return std::tuple{};
+		}
+	};
+}
