@@ -19,6 +19,9 @@
 #include "engine/Application.h"
 #include "game/GameFlowKit.h"
 #include "game/input/WebInputService.h"
+#include "DunroFramework/AppServices.h"
+#include "DunroFramework/leaderboards/LeaderboardService.h"
+#include "DunroFramework/review/PlayerReviewService.h"
 #include "game/services/LockServices.h"
 #include "game/services/ObjectsCullingService.h"
 #include "game/services/RewardBoosters.h"
@@ -153,7 +156,7 @@ TEST_F(LegacyBootTest, TheBundledBootRegistersItsServicesAndTicksThemInOrder) {
     EXPECT_TRUE(MorvaneFramework::ScriptableAssets::Current().Get<MorvaneFramework::BoolVariable>("IsMobile")->Value());
     // The game effects are not described in the bundled content: reported and passed over.
     EXPECT_TRUE(
-        Logged("[InitLegacyServices] step 20 (GameEffectService) skipped: "
+        Logged("[InitLegacyServices] step 19 (GameEffectService) skipped: "
                "GameEffectServiceDescription description with id 1815156639 not found"));
 
     // Registrations apply at the next tick.

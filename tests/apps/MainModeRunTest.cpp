@@ -64,7 +64,7 @@ TEST(MainModeRunTest, ASecondRunReadsTheSavesOfTheFirst) {
     const GameRun second = RunGame("--seed 3", home);
     ASSERT_EQ(first.status, 0) << first.output;
     ASSERT_EQ(second.status, 0) << second.output;
-    EXPECT_NE(Find(first.output, "]: none"), std::string::npos) << first.output;
+    EXPECT_NE(Find(first.output, "zemt: none"), std::string::npos) << first.output;
     EXPECT_NE(Find(first.output, "[Run] player: launch 1, first game yes"), std::string::npos) << first.output;
     EXPECT_NE(Find(second.output, "vrkqnd.json"), std::string::npos) << second.output;
     EXPECT_NE(Find(second.output, "[Run] player: launch 2, first game no"), std::string::npos) << second.output;
