@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "DunroFramework/AppServices.h"
 #include "DunroFramework/DunroTypes.h"
+#include "DunroFramework/leaderboards/LeaderboardService.h"
+#include "DunroFramework/review/PlayerReviewService.h"
 #include "DunroFramework/states/LegacyServicesBoot.h"
 #include "DunroFramework/states/LevelStates.h"
 #include "DunroFramework/states/MenuFlowStates.h"
@@ -19,9 +22,6 @@
 #include "engine/Application.h"
 #include "game/GameFlowKit.h"
 #include "game/input/WebInputService.h"
-#include "DunroFramework/AppServices.h"
-#include "DunroFramework/leaderboards/LeaderboardService.h"
-#include "DunroFramework/review/PlayerReviewService.h"
 #include "game/services/LockServices.h"
 #include "game/services/ObjectsCullingService.h"
 #include "game/services/RewardBoosters.h"
