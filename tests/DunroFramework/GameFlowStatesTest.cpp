@@ -119,6 +119,25 @@ TEST_F(GameFlowStatesTest, AMenuWithoutItsWindowIsLeftWithAWarning) {
     EXPECT_EQ(analytics->heard.back(), "Exit:LoadLevelState");
 }
 
+TEST_F(GameFlowStatesTest, TheWinSavesThePlayerAndEndsOnlyOnTheNextGameWhileItIsCurrent) {
+    ToMainMenu();
+    Core::EntityManager::Command(Commands::NextGameSelectedCommand{}, 0);
+    Frame();
+    EXPECT_EQ(State().CurrentState, States::MainMenuState);
+
+    Reset();
+    Force(States::WinState);
+    Frame();
+    ASSERT_EQ(State().CurrentState, States::WinState);
+    EXPECT_TRUE(std::filesystem::exists(SavePath()));
+    EXPECT_EQ(analytics->heard, (Strings{"Exit:MainManuState", "Enter:WinState", "Player Win"}));
+    Core::EntityManager::Command(Commands::NextGameSelectedCommand{}, 0);
+    Frame();
+    EXPECT_EQ(State().CurrentState, States::ResetState);
+    Frame();
+    EXPECT_EQ(State().CurrentState, States::LoadLevelState);
+}
+
 // The service boot on an entity of its own, with the flow's recorder.
 class LegacyBootTest : public GameFlowFixture {
 protected:
