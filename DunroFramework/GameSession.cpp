@@ -20,7 +20,6 @@
 #include "game/input/InputTags.h"
 #include "game/input/InputTimeline.h"
 #include "game/input/PlayerInputLogSystem.h"
-#include "game/input/WebInputService.h"
 #include "game/services/ServiceLocator.h"
 #include "game/services/UpdateService.h"
 #include "game/sound/LegacyVolumeSystem.h"
@@ -100,15 +99,8 @@ void GameSession::Install() {
         player->GetOrAddComponent<Components::InputListenerTagComponent>();
         player->AddZemtSystem(std::make_shared<Systems::PlayerInputLogSystem>());
 
-        auto inputData = Game::InputData::Load();
-        auto service = std::make_shared<Game::WebInputService>(
-            inputData, MorvaneFramework::MakeSetting<bool>(Asset<MorvaneFramework::BoolVariable>("PlayerMoveLocked")),
-            MorvaneFramework::MakeSetting<bool>(Asset<MorvaneFramework::BoolVariable>("PlayerLookLocked")),
-            MorvaneFramework::MakeSetting<float>(Asset<MorvaneFramework::FloatVariable>("Sensitivity")),
-            MorvaneFramework::MakeSetting<float>(Asset<MorvaneFramework::FloatVariable>("PcSensitivityMultiplier")),
-            MorvaneFramework::MakeSetting<bool>(Asset<MorvaneFramework::BoolVariable>("IsCursorHided")));
-        Game::ServiceLocator::SetService<Game::WebInputService>(service);
-        updateService->Register(service);
+        // The web input service comes from its description, with the other
+        // services of the boot (InitLegacyServicesState).
         ZEMTDebug::Log("[Session] input actions \"" + actions->actions->name() + "\" linked; the player listens");
     }
 

@@ -1,10 +1,10 @@
 #pragma once
 // The game's input, sound, gesture and language set-up for a run of the
 // scene: the term tables and the language, the input-action asset on the
-// input entity with its listener on the player, the web and mobile input
-// service and the gesture service in the service locator and ticked every
-// frame, and the pooled sound entity with its catalogue. Content problems
-// are logged and leave that part out; nothing here stops the game.
+// input entity with its listener on the player, the gesture service in the
+// service locator and ticked every frame, and the pooled sound entity with
+// its catalogue. Content problems are logged and leave that part out;
+// nothing here stops the game.
 #include <memory>
 #include <string>
 

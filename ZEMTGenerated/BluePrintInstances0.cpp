@@ -51,6 +51,8 @@
 #include "ZEMTGenerated/BluePrints/InjectMoveAnimatorUpdateContextComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/AnimationCheckOutsHolderComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/StrategiesToIdentifierComponentBluePrint.h"
+#include "ZEMTGenerated/BluePrints/SoundLockerTagComponentBluePrint.h"
+#include "ZEMTGenerated/BluePrints/SavePositionComponentBluePrint.h"
 
 namespace ZEMTFramework::Engine
 {
@@ -160,6 +162,8 @@ namespace ZEMTFramework::Engine
 	template class ComponentBluePrintContainer<::Components::InjectMoveAnimatorUpdateContextComponent>;
 	template class ComponentBluePrintContainer<::Strategies::AnimationCheckOutsHolderComponent>;
 	template class ComponentBluePrintContainer<::Strategies::StrategiesToIdentifierComponent>;
+	template class ComponentBluePrintContainer<::Components::SoundLockerTagComponent>;
+	template class ComponentBluePrintContainer<::Components::SavePositionComponent>;
 
 	void AddBluePrintShard0(std::vector<BluePrintEntry>& out)
 	{
@@ -363,5 +367,13 @@ namespace ZEMTFramework::Engine
 			&MakeComponentBluePrintOf<StrategiesToIdentifierComponentBluePrint>, nullptr,
 			{}, {},
 			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
+		out.push_back({"SoundLockerTagComponent", "SoundLockerTagComponentBluePrint", -2023166483, typeid(::Components::SoundLockerTagComponent), typeid(SoundLockerTagComponentBluePrint),
+			&MakeComponentBluePrintOf<SoundLockerTagComponentBluePrint>, nullptr,
+			{}, {},
+			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
+		out.push_back({"SavePositionComponent", "SavePositionComponentBluePrint", 376669468, typeid(::Components::SavePositionComponent), typeid(SavePositionComponentBluePrint),
+			&MakeComponentBluePrintOf<SavePositionComponentBluePrint>, nullptr,
+			{}, {},
+			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "IBeforeSerializationComponent"}});
 	}
 }

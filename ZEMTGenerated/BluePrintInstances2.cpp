@@ -51,6 +51,8 @@
 #include "ZEMTGenerated/BluePrints/AnimationDoneCheckOutSystemBluePrint.h"
 #include "ZEMTGenerated/BluePrints/AdditionalCanvasesSystemBluePrint.h"
 #include "ZEMTGenerated/BluePrints/UpdateActorByTranformSystemBluePrint.h"
+#include "ZEMTGenerated/BluePrints/HideUISystemBluePrint.h"
+#include "ZEMTGenerated/BluePrints/InputListenSystemBluePrint.h"
 
 namespace ZEMTFramework::Engine
 {
@@ -362,5 +364,13 @@ namespace ZEMTFramework::Engine
 			nullptr, &MakeSystemBluePrintOf<UpdateActorByTranformSystemBluePrint>,
 			{}, {"TransformComponent"},
 			{"ActorSideSystem", "BaseSystem", "ISystem", "IDisposable", "IHaveOwner", "IBeforeEntityDispose", "IHaveActor", "INotCore", "ILateUpdatable", "IRegisterUpdatable"}});
+		out.push_back({"HideUISystem", "HideUISystemBluePrint", -307994855, typeid(::ZEMTFramework::Engine::HideUISystem), typeid(HideUISystemBluePrint),
+			nullptr, &MakeSystemBluePrintOf<HideUISystemBluePrint>,
+			{}, {},
+			{"BaseSystem", "ISystem", "IDisposable", "IHaveOwner", "IBeforeEntityDispose", "IReactCommand"}});
+		out.push_back({"InputListenSystem", "InputListenSystemBluePrint", -1266007429, typeid(::Systems::InputListenSystem), typeid(InputListenSystemBluePrint),
+			nullptr, &MakeSystemBluePrintOf<InputListenSystemBluePrint>,
+			{}, {},
+			{"BaseSystem", "ISystem", "IDisposable", "IHaveOwner", "IBeforeEntityDispose", "IPriorityUpdatable", "IRegisterUpdatable"}});
 	}
 }

@@ -2,6 +2,7 @@
 #pragma once
 #include "core/ecs/Entity.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
+#include "DunroFramework/states/GameFlowLinks.h"
 #include "components/ActorChildrenComponents.h"
 #include "components/AppVersionComponent.h"
 #include "components/CachedEntitiesGlobalHolderComponent.h"
@@ -324,6 +325,11 @@ namespace ZEMTFramework::Core
 			return StandartEntitiesExtentions::GetComponent<::Components::SavePositionComponent>(entity);
 		}
 
+		static ::Components::LegacyMainMenuStateComponent* GetLegacyMainMenuStateComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::LegacyMainMenuStateComponent>(entity);
+		}
+
 		static ::Components::QuestTagComponent* GetQuestTagComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::QuestTagComponent>(entity);
@@ -394,6 +400,11 @@ namespace ZEMTFramework::Core
 			return StandartEntitiesExtentions::GetComponent<::Components::AbilityOwnerComponent>(entity);
 		}
 
+		static ::Components::DescriptionsLibraryComponent* GetDescriptionsLibraryComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::DescriptionsLibraryComponent>(entity);
+		}
+
 		static ::Components::TestInitComponent* GetTestInitComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::TestInitComponent>(entity);
@@ -454,6 +465,11 @@ namespace ZEMTFramework::Core
 			return StandartEntitiesExtentions::GetComponent<::Components::IsDeadTagComponent>(entity);
 		}
 
+		static ::Components::LegacyLevelInProgressStateComponent* GetLegacyLevelInProgressStateComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::LegacyLevelInProgressStateComponent>(entity);
+		}
+
 		static ::Components::FollowCameraTagComponent* GetFollowCameraTagComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::FollowCameraTagComponent>(entity);
@@ -512,6 +528,11 @@ namespace ZEMTFramework::Core
 		static ::Components::SetupAfterViewTagComponent* GetSetupAfterViewTagComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::SetupAfterViewTagComponent>(entity);
+		}
+
+		static ::Components::LegacyWinStateComponent* GetLegacyWinStateComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::LegacyWinStateComponent>(entity);
 		}
 
 		static ::Components::RunTimeQuestTagComponent* GetRunTimeQuestTagComponent(const Entity* entity)

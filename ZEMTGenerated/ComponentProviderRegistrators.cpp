@@ -4,6 +4,7 @@
 
 #include "ZEMTGenerated/ComponentProviderRegistrators.h"
 #include "core/ecs/ComponentProvider.h"
+#include "DunroFramework/states/GameFlowLinks.h"
 #include "components/ActorChildrenComponents.h"
 #include "components/AppVersionComponent.h"
 #include "components/CachedEntitiesGlobalHolderComponent.h"
@@ -66,7 +67,7 @@ namespace ZEMTFramework::Core::ZEMTGenerated
 {
 	void FillRegistrators(std::vector<std::unique_ptr<ComponentProviderRegistratorBase>>& registrators)
 	{
-		registrators.reserve(registrators.size() + 131);
+		registrators.reserve(registrators.size() + 135);
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ActorChildsProviderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::UIBusyTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::AdditionalCanvasTagComponent>>());
@@ -119,6 +120,7 @@ namespace ZEMTFramework::Core::ZEMTGenerated
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Strategies::StrategiesToIdentifierComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::SoundLockerTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::SavePositionComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::LegacyMainMenuStateComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::QuestTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::QuestManualStartTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::InitOnAddAbilityTagComponent>>());
@@ -133,6 +135,7 @@ namespace ZEMTFramework::Core::ZEMTGenerated
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Strategies::AnimatorStateComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::AppVersionComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::AbilityOwnerComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::DescriptionsLibraryComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::TestInitComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Strategies::UntilSuccessStrategyNodeComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ActionsExecuteHelperComponent>>());
@@ -145,6 +148,7 @@ namespace ZEMTFramework::Core::ZEMTGenerated
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::TestSerializationComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::RewardTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::IsDeadTagComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::LegacyLevelInProgressStateComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::FollowCameraTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Strategies::OverrideAnimatorComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Strategies::SphereCastContext>>());
@@ -157,6 +161,7 @@ namespace ZEMTFramework::Core::ZEMTGenerated
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::NoAdsGlobalTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::AdsManagerTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::SetupAfterViewTagComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::LegacyWinStateComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::RunTimeQuestTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::QuestInfoComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::LayerProviderComponent>>());

@@ -682,6 +682,19 @@ namespace ZEMTFramework::Core
 			StandartEntitiesExtentions::RemoveComponent<::Components::SavePositionComponent>(entity);
 		}
 
+		static ::Components::LegacyMainMenuStateComponent* AddLegacyMainMenuStateComponent(Entity* entity, const std::shared_ptr<::Components::LegacyMainMenuStateComponent>& legacymainmenustatecomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Components::LegacyMainMenuStateComponent>(entity, legacymainmenustatecomponentComponent);
+		}
+		static ::Components::LegacyMainMenuStateComponent* GetLegacyMainMenuStateComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::LegacyMainMenuStateComponent>(entity);
+		}
+		static void RemoveLegacyMainMenuStateComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Components::LegacyMainMenuStateComponent>(entity);
+		}
+
 		static ::Components::QuestTagComponent* AddQuestTagComponent(Entity* entity, const std::shared_ptr<::Components::QuestTagComponent>& questtagcomponentComponent)
 		{
 			return StandartEntitiesExtentions::AddComponent<::Components::QuestTagComponent>(entity, questtagcomponentComponent);
@@ -864,6 +877,19 @@ namespace ZEMTFramework::Core
 			StandartEntitiesExtentions::RemoveComponent<::Components::AbilityOwnerComponent>(entity);
 		}
 
+		static ::Components::DescriptionsLibraryComponent* AddDescriptionsLibraryComponent(Entity* entity, const std::shared_ptr<::Components::DescriptionsLibraryComponent>& descriptionslibrarycomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Components::DescriptionsLibraryComponent>(entity, descriptionslibrarycomponentComponent);
+		}
+		static ::Components::DescriptionsLibraryComponent* GetDescriptionsLibraryComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::DescriptionsLibraryComponent>(entity);
+		}
+		static void RemoveDescriptionsLibraryComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Components::DescriptionsLibraryComponent>(entity);
+		}
+
 		static ::Components::TestInitComponent* AddTestInitComponent(Entity* entity, const std::shared_ptr<::Components::TestInitComponent>& testinitcomponentComponent)
 		{
 			return StandartEntitiesExtentions::AddComponent<::Components::TestInitComponent>(entity, testinitcomponentComponent);
@@ -1020,6 +1046,19 @@ namespace ZEMTFramework::Core
 			StandartEntitiesExtentions::RemoveComponent<::Components::IsDeadTagComponent>(entity);
 		}
 
+		static ::Components::LegacyLevelInProgressStateComponent* AddLegacyLevelInProgressStateComponent(Entity* entity, const std::shared_ptr<::Components::LegacyLevelInProgressStateComponent>& legacylevelinprogressstatecomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Components::LegacyLevelInProgressStateComponent>(entity, legacylevelinprogressstatecomponentComponent);
+		}
+		static ::Components::LegacyLevelInProgressStateComponent* GetLegacyLevelInProgressStateComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::LegacyLevelInProgressStateComponent>(entity);
+		}
+		static void RemoveLegacyLevelInProgressStateComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Components::LegacyLevelInProgressStateComponent>(entity);
+		}
+
 		static ::Components::FollowCameraTagComponent* AddFollowCameraTagComponent(Entity* entity, const std::shared_ptr<::Components::FollowCameraTagComponent>& followcameratagcomponentComponent)
 		{
 			return StandartEntitiesExtentions::AddComponent<::Components::FollowCameraTagComponent>(entity, followcameratagcomponentComponent);
@@ -1174,6 +1213,19 @@ namespace ZEMTFramework::Core
 		static void RemoveSetupAfterViewTagComponent(Entity* entity)
 		{
 			StandartEntitiesExtentions::RemoveComponent<::Components::SetupAfterViewTagComponent>(entity);
+		}
+
+		static ::Components::LegacyWinStateComponent* AddLegacyWinStateComponent(Entity* entity, const std::shared_ptr<::Components::LegacyWinStateComponent>& legacywinstatecomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Components::LegacyWinStateComponent>(entity, legacywinstatecomponentComponent);
+		}
+		static ::Components::LegacyWinStateComponent* GetLegacyWinStateComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::LegacyWinStateComponent>(entity);
+		}
+		static void RemoveLegacyWinStateComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Components::LegacyWinStateComponent>(entity);
 		}
 
 		static ::Components::RunTimeQuestTagComponent* AddRunTimeQuestTagComponent(Entity* entity, const std::shared_ptr<::Components::RunTimeQuestTagComponent>& runtimequesttagcomponentComponent)

@@ -328,400 +328,420 @@ namespace ZEMTFramework::Core
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 52: // QuestTagComponent
+				case 52: // LegacyMainMenuStateComponent
 					m.Mask01 = 1ull << 54;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 53: // QuestManualStartTagComponent
+				case 53: // QuestTagComponent
 					m.Mask01 = 1ull << 55;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 54: // InitOnAddAbilityTagComponent
+				case 54: // QuestManualStartTagComponent
 					m.Mask01 = 1ull << 56;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 55: // PassiveAbilityTag
+				case 55: // InitOnAddAbilityTagComponent
 					m.Mask01 = 1ull << 57;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 56: // VisualQueueLockComponent
+				case 56: // PassiveAbilityTag
 					m.Mask01 = 1ull << 58;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 57: // ViewReferenceComponent
+				case 57: // VisualQueueLockComponent
 					m.Mask01 = 1ull << 59;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 58: // UIPriorityIndexComponent
+				case 58: // ViewReferenceComponent
 					m.Mask01 = 1ull << 60;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 59: // PoolableViewsProviderComponent
+				case 59: // UIPriorityIndexComponent
 					m.Mask01 = 1ull << 61;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 60: // LayerInfoComponent
+				case 60: // PoolableViewsProviderComponent
 					m.Mask01 = 1ull << 62;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 61: // IgnoreReferenceContainerTagComponent
+				case 61: // LayerInfoComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 62: // AfterLifeTagComponent
+				case 62: // IgnoreReferenceContainerTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 3;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 63: // AnimatorStateComponent
+				case 63: // AfterLifeTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 4;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 64: // AppVersionComponent
+				case 64: // AnimatorStateComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 5;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 65: // AbilityOwnerComponent
+				case 65: // AppVersionComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 6;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 66: // TestInitComponent
+				case 66: // AbilityOwnerComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 7;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 67: // UntilSuccessStrategyNodeComponent
+				case 67: // DescriptionsLibraryComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 8;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 68: // ActionsExecuteHelperComponent
+				case 68: // TestInitComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 9;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 69: // SoundCustomVolumeComponent
+				case 69: // UntilSuccessStrategyNodeComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 10;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 70: // LegacyVolumeComponent
+				case 70: // ActionsExecuteHelperComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 11;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 71: // QuestsStateComponent
+				case 71: // SoundCustomVolumeComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 12;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 72: // OverlapSphereCastContext
+				case 72: // LegacyVolumeComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 13;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 73: // GameStateComponent
+				case 73: // QuestsStateComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 14;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 74: // WaitStateComponent
+				case 74: // OverlapSphereCastContext
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 15;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 75: // TestSerializationComponent
+				case 75: // GameStateComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 16;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 76: // RewardTagComponent
+				case 76: // WaitStateComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 17;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 77: // IsDeadTagComponent
+				case 77: // TestSerializationComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 18;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 78: // FollowCameraTagComponent
+				case 78: // RewardTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 19;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 79: // OverrideAnimatorComponent
+				case 79: // IsDeadTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 20;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 80: // SphereCastContext
+				case 80: // LegacyLevelInProgressStateComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 21;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 81: // ScenarioAnimationComponent
+				case 81: // FollowCameraTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 22;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 82: // MultipleStrategiesOnInitComponent
+				case 82: // OverrideAnimatorComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 23;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 83: // CacheCounterValuesComponent
+				case 83: // SphereCastContext
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 24;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 84: // DrawRuleTagComponent
+				case 84: // ScenarioAnimationComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 25;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 85: // GlobalCooldownTagComponent
+				case 85: // MultipleStrategiesOnInitComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 26;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 86: // AdsSDKReadyTagComponent
+				case 86: // CacheCounterValuesComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 27;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 87: // NoAdsGlobalTagComponent
+				case 87: // DrawRuleTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 28;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 88: // AdsManagerTagComponent
+				case 88: // GlobalCooldownTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 29;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 89: // SetupAfterViewTagComponent
+				case 89: // AdsSDKReadyTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 30;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 90: // RunTimeQuestTagComponent
+				case 90: // NoAdsGlobalTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 31;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 91: // QuestInfoComponent
+				case 91: // AdsManagerTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 32;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 92: // LayerProviderComponent
+				case 92: // SetupAfterViewTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 33;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 93: // StateContextComponent
+				case 93: // LegacyWinStateComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 34;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 94: // TestReactComponent
+				case 94: // RunTimeQuestTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 35;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 95: // SoundVolumeComponent
+				case 95: // QuestInfoComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 36;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 96: // DrawMoveConfigComponent
+				case 96: // LayerProviderComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 37;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 97: // ViewDependencyTagComponent
+				case 97: // StateContextComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 38;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 98: // UIViewReferenceComponent
+				case 98: // TestReactComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 39;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 99: // SingleContainerHolderComponent
+				case 99: // SoundVolumeComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 40;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 100: // AIStrategyComponent
+				case 100: // DrawMoveConfigComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 41;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 101: // AbilityPredicateComponent
+				case 101: // ViewDependencyTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 42;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 102: // MainCanvasTagComponent
+				case 102: // UIViewReferenceComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 43;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 103: // RadiusComponent
+				case 103: // SingleContainerHolderComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 44;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 104: // CameraTagComponent
+				case 104: // AIStrategyComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 45;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 105: // StateDataComponent
+				case 105: // AbilityPredicateComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 46;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 106: // AbilityByGuidTagComponent
+				case 106: // MainCanvasTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 47;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 107: // EngineRectTransformComponent
+				case 107: // RadiusComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 48;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 108: // TextComponent
+				case 108: // CameraTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 49;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 109: // OnApplicationQuitTagComponent
+				case 109: // StateDataComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 50;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 110: // NPCTagComponent
+				case 110: // AbilityByGuidTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 51;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 111: // NetworkEntityTagComponent
+				case 111: // EngineRectTransformComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 52;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 112: // NameComponent
+				case 112: // TextComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 53;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 113: // InputOverUIComponent
+				case 113: // OnApplicationQuitTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 54;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 114: // ChildActorsHolderComponent
+				case 114: // NPCTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 55;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 115: // AfterLifeCompleteTagComponent
+				case 115: // NetworkEntityTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 56;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 116: // StrategySideExecuteComponent
+				case 116: // NameComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 57;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 117: // CustomVolumeSoundsHolderComponent
+				case 117: // InputOverUIComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 58;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 118: // OnCooldownTagComponent
+				case 118: // ChildActorsHolderComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 59;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 119: // AppLovinInfoComponent
+				case 119: // AfterLifeCompleteTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 60;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 120: // UIAccessProviderComponent
+				case 120: // StrategySideExecuteComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 61;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 121: // ResourceDropPointProviderComponent
+				case 121: // CustomVolumeSoundsHolderComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 62;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 122: // TweenSequencerProviderComponent
+				case 122: // OnCooldownTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 63;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 123: // ActionsWithPredicateHolderComponent
+				case 123: // AppLovinInfoComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 3;
 					break;
-				case 124: // ActionsHolderComponent
+				case 124: // UIAccessProviderComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 4;
 					break;
-				case 125: // AsyncActionsHolderComponent
+				case 125: // ResourceDropPointProviderComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 5;
 					break;
-				case 126: // PlayerPointsComponent
+				case 126: // TweenSequencerProviderComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 6;
 					break;
-				case 127: // DrawRuleEntitiesHolderComponent
+				case 127: // ActionsWithPredicateHolderComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 7;
 					break;
-				case 128: // CooldownComponent
+				case 128: // ActionsHolderComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 8;
 					break;
-				case 129: // TestComponent
+				case 129: // AsyncActionsHolderComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 9;
 					break;
-				case 130: // TestWorldSingleComponent
+				case 130: // PlayerPointsComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 10;
+					break;
+				case 131: // DrawRuleEntitiesHolderComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 11;
+					break;
+				case 132: // CooldownComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 12;
+					break;
+				case 133: // TestComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 13;
+					break;
+				case 134: // TestWorldSingleComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 14;
 					break;
 				default:
 					break;

@@ -33,6 +33,7 @@
 #include "ZEMTGenerated/Resolvers/CustomVolumeSoundsHolderComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/DailyQuestsHolderComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/DailyQuestsStateComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/DescriptionsLibraryComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/DrawMoveConfigComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/DrawRuleEntitiesHolderComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/DrawRuleTagComponentResolver.h"
@@ -54,7 +55,10 @@
 #include "ZEMTGenerated/Resolvers/ItemTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/LayerInfoComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/LayerProviderComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/LegacyLevelInProgressStateComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/LegacyMainMenuStateComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/LegacyVolumeComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/LegacyWinStateComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/LoadingRemoteConfigInfoComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/MainCameraComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/MainCanvasTagComponentResolver.h"
@@ -186,6 +190,7 @@
 	X(::Strategies::StrategiesToIdentifierComponent, ::ZEMTFramework::Core::StrategiesToIdentifierComponentResolver) \
 	X(::Components::SoundLockerTagComponent, ::ZEMTFramework::Core::SoundLockerTagComponentResolver) \
 	X(::Components::SavePositionComponent, ::ZEMTFramework::Core::SavePositionComponentResolver) \
+	X(::Components::LegacyMainMenuStateComponent, ::ZEMTFramework::Core::LegacyMainMenuStateComponentResolver) \
 	X(::Components::QuestTagComponent, ::ZEMTFramework::Core::QuestTagComponentResolver) \
 	X(::Components::QuestManualStartTagComponent, ::ZEMTFramework::Core::QuestManualStartTagComponentResolver) \
 	X(::Components::InitOnAddAbilityTagComponent, ::ZEMTFramework::Core::InitOnAddAbilityTagComponentResolver) \
@@ -200,6 +205,7 @@
 	X(::Strategies::AnimatorStateComponent, ::ZEMTFramework::Core::AnimatorStateComponentResolver) \
 	X(::Components::AppVersionComponent, ::ZEMTFramework::Core::AppVersionComponentResolver) \
 	X(::Components::AbilityOwnerComponent, ::ZEMTFramework::Core::AbilityOwnerComponentResolver) \
+	X(::Components::DescriptionsLibraryComponent, ::ZEMTFramework::Core::DescriptionsLibraryComponentResolver) \
 	X(::Components::TestInitComponent, ::ZEMTFramework::Core::TestInitComponentResolver) \
 	X(::Strategies::UntilSuccessStrategyNodeComponent, ::ZEMTFramework::Core::UntilSuccessStrategyNodeComponentResolver) \
 	X(::Components::ActionsExecuteHelperComponent, ::ZEMTFramework::Core::ActionsExecuteHelperComponentResolver) \
@@ -212,6 +218,7 @@
 	X(::Components::TestSerializationComponent, ::ZEMTFramework::Core::TestSerializationComponentResolver) \
 	X(::Components::RewardTagComponent, ::ZEMTFramework::Core::RewardTagComponentResolver) \
 	X(::Components::IsDeadTagComponent, ::ZEMTFramework::Core::IsDeadTagComponentResolver) \
+	X(::Components::LegacyLevelInProgressStateComponent, ::ZEMTFramework::Core::LegacyLevelInProgressStateComponentResolver) \
 	X(::Components::FollowCameraTagComponent, ::ZEMTFramework::Core::FollowCameraTagComponentResolver) \
 	X(::Strategies::OverrideAnimatorComponent, ::ZEMTFramework::Core::OverrideAnimatorComponentResolver) \
 	X(::Strategies::SphereCastContext, ::ZEMTFramework::Core::SphereCastContextResolver) \
@@ -224,6 +231,7 @@
 	X(::Components::NoAdsGlobalTagComponent, ::ZEMTFramework::Core::NoAdsGlobalTagComponentResolver) \
 	X(::Components::AdsManagerTagComponent, ::ZEMTFramework::Core::AdsManagerTagComponentResolver) \
 	X(::Components::SetupAfterViewTagComponent, ::ZEMTFramework::Core::SetupAfterViewTagComponentResolver) \
+	X(::Components::LegacyWinStateComponent, ::ZEMTFramework::Core::LegacyWinStateComponentResolver) \
 	X(::Components::RunTimeQuestTagComponent, ::ZEMTFramework::Core::RunTimeQuestTagComponentResolver) \
 	X(::Components::QuestInfoComponent, ::ZEMTFramework::Core::QuestInfoComponentResolver) \
 	X(::Components::LayerProviderComponent, ::ZEMTFramework::Core::LayerProviderComponentResolver) \
@@ -398,4 +406,8 @@
 	X(::ZEMTFramework::Core::CustomVolumeSoundsHolderComponentResolver, 139) \
 	X(::ZEMTFramework::Core::AppLovinInfoComponentResolver, 320) \
 	X(::ZEMTFramework::Core::AdsManagerTagComponentResolver, 321) \
-	X(::ZEMTFramework::Core::LoadingRemoteConfigInfoComponentResolver, 340)
+	X(::ZEMTFramework::Core::LoadingRemoteConfigInfoComponentResolver, 340) \
+	X(::ZEMTFramework::Core::DescriptionsLibraryComponentResolver, 480) \
+	X(::ZEMTFramework::Core::LegacyMainMenuStateComponentResolver, 481) \
+	X(::ZEMTFramework::Core::LegacyLevelInProgressStateComponentResolver, 482) \
+	X(::ZEMTFramework::Core::LegacyWinStateComponentResolver, 483)

@@ -6,6 +6,10 @@
 #include "commands/SystemSetterHelpers.h"
 #include "commands/LocalCommandListener.h"
 #include "commands/RequestWorld.h"
+#include "DunroFramework/states/GameFlowLinks.h"
+#include "DunroFramework/states/LegacyServicesBoot.h"
+#include "DunroFramework/states/LevelStates.h"
+#include "DunroFramework/states/MenuFlowStates.h"
 #include "commands/WaitingCommandsSystems.h"
 #include "commands/records/AbilityCommands.h"
 #include "commands/records/AdCommands.h"
@@ -64,7 +68,6 @@
 #include "game/sound/SoundComponents.h"
 #include "game/sound/SoundCustomGlobalSystem.h"
 #include "game/sound/SoundGlobalSystem.h"
-#include "game/states/BootStateStandIns.h"
 #include "game/states/GamePhasesSystem.h"
 #include "game/states/LoadingScreenUISystem.h"
 #include "game/states/SdkBootComponents.h"
@@ -1816,6 +1819,222 @@ namespace ZEMTFramework::Core
 		}
 	};
 
+	class LoadLevelSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::LoadLevelSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { world.AddGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s)); });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::LoadLevelSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s));
+			}
+		}
+	};
+
+	class WinStateSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::WinStateSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { world.AddGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::NextGameSelectedCommand>(static_cast<IReactGlobalCommand<::Commands::NextGameSelectedCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::NextGameSelectedCommand>(static_cast<IReactGlobalCommand<::Commands::NextGameSelectedCommand>*>(&s)); },
+				[&] { SystemSetterHelpers::FillRequired(s.LegacyWinStateComponent, owner); },
+				[&] { s.LegacyWinStateComponent = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::WinStateSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::NextGameSelectedCommand>(static_cast<IReactGlobalCommand<::Commands::NextGameSelectedCommand>*>(&s));
+			}
+			s.LegacyWinStateComponent = nullptr;
+		}
+	};
+
+	class MainMenuStateSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::MainMenuStateSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { world.AddGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s)); },
+				[&] { SystemSetterHelpers::FillRequired(s.LegacyMainMenuStateComponent, owner); },
+				[&] { s.LegacyMainMenuStateComponent = nullptr; },
+				[&] { SystemSetterHelpers::FillRequired(s.CustomVolumeSoundsHolderComponent, owner); },
+				[&] { s.CustomVolumeSoundsHolderComponent = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::MainMenuStateSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s));
+			}
+			s.LegacyMainMenuStateComponent = nullptr;
+			s.CustomVolumeSoundsHolderComponent = nullptr;
+		}
+	};
+
+	class LoseStateSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::LoseStateSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { world.AddGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s)); });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::LoseStateSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s));
+			}
+		}
+	};
+
+	class ReturnToMainMenuStateSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::ReturnToMainMenuStateSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { world.AddGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s)); });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::ReturnToMainMenuStateSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s));
+			}
+		}
+	};
+
+	class ResetStateSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::ResetStateSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { world.AddGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s)); });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::ResetStateSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s));
+			}
+		}
+	};
+
 	class InitAdsSDKStateSystemBindContainerForSys final : public ISystemSetter
 	{
 	public:
@@ -1887,6 +2106,46 @@ namespace ZEMTFramework::Core
 		}
 	};
 
+	class LevelInProgressStateSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::LevelInProgressStateSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { world.AddGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s)); },
+				[&] { SystemSetterHelpers::FillRequired(s.LegacyLevelInProgressStateComponent, owner); },
+				[&] { s.LegacyLevelInProgressStateComponent = nullptr; },
+				[&] { SystemSetterHelpers::FillRequired(s.CustomVolumeSoundsHolderComponent, owner); },
+				[&] { s.CustomVolumeSoundsHolderComponent = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::LevelInProgressStateSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s));
+			}
+			s.LegacyLevelInProgressStateComponent = nullptr;
+			s.CustomVolumeSoundsHolderComponent = nullptr;
+		}
+	};
+
 	class LoadRemoteConfigStateSystemBindContainerForSys final : public ISystemSetter
 	{
 	public:
@@ -1940,7 +2199,9 @@ namespace ZEMTFramework::Core
 				[&] { world.AddGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s)); },
 				[&] { world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s)); },
 				[&] { world.AddGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s)); },
-				[&] { world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s)); });
+				[&] { world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s)); },
+				[&] { SystemSetterHelpers::FillRequired(s.DescriptionsLibraryComponent, owner); },
+				[&] { s.DescriptionsLibraryComponent = nullptr; });
 		}
 
 		void UnBindSystem(ISystem* system) override
@@ -1955,6 +2216,7 @@ namespace ZEMTFramework::Core
 				world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s));
 				world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s));
 			}
+			s.DescriptionsLibraryComponent = nullptr;
 		}
 	};
 
@@ -2119,9 +2381,23 @@ namespace ZEMTFramework::Core
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Systems::InitAnalyticsSDKStateSystem)), std::make_unique<InitAnalyticsSDKStateSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::LoadLevelSystem)), std::make_unique<LoadLevelSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::WinStateSystem)), std::make_unique<WinStateSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::MainMenuStateSystem)), std::make_unique<MainMenuStateSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::LoseStateSystem)), std::make_unique<LoseStateSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::ReturnToMainMenuStateSystem)), std::make_unique<ReturnToMainMenuStateSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::ResetStateSystem)), std::make_unique<ResetStateSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Systems::InitAdsSDKStateSystem)), std::make_unique<InitAdsSDKStateSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Systems::PlayerLoadSaveSystem)), std::make_unique<PlayerLoadSaveSystemBindContainerForSys>()).second)
+			throw ArgumentException("An item with the same key has already been added.");
+		if (!setters.emplace(std::type_index(typeid(::Systems::LevelInProgressStateSystem)), std::make_unique<LevelInProgressStateSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");
 		if (!setters.emplace(std::type_index(typeid(::Systems::LoadRemoteConfigStateSystem)), std::make_unique<LoadRemoteConfigStateSystemBindContainerForSys>()).second)
 			throw ArgumentException("An item with the same key has already been added.");

@@ -3,6 +3,10 @@
 #include <typeindex>
 
 #include "core/ecs/TypesMap.h"
+#include "DunroFramework/states/GameFlowLinks.h"
+#include "DunroFramework/states/LegacyServicesBoot.h"
+#include "DunroFramework/states/LevelStates.h"
+#include "DunroFramework/states/MenuFlowStates.h"
 #include "commands/WaitingCommandsSystems.h"
 #include "components/ActorChildrenComponents.h"
 #include "components/AppVersionComponent.h"
@@ -64,7 +68,6 @@
 #include "game/sound/SoundComponents.h"
 #include "game/sound/SoundCustomGlobalSystem.h"
 #include "game/sound/SoundGlobalSystem.h"
-#include "game/states/BootStateStandIns.h"
 #include "game/states/GamePhasesSystem.h"
 #include "game/states/LoadingScreenUISystem.h"
 #include "game/states/SdkBootComponents.h"
@@ -170,6 +173,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, 284607443, ComponentMaskAndIndex{ZEMTMask{54, 284607443}, "StrategiesToIdentifierComponent"});
 		AddUnique(map, -2023166483, ComponentMaskAndIndex{ZEMTMask{55, -2023166483}, "SoundLockerTagComponent"});
 		AddUnique(map, 376669468, ComponentMaskAndIndex{ZEMTMask{57, 376669468}, "SavePositionComponent"});
+		AddUnique(map, -862442730, ComponentMaskAndIndex{ZEMTMask{58, -862442730}, "LegacyMainMenuStateComponent"});
 		AddUnique(map, -1373722260, ComponentMaskAndIndex{ZEMTMask{59, -1373722260}, "QuestTagComponent"});
 		AddUnique(map, -986697179, ComponentMaskAndIndex{ZEMTMask{60, -986697179}, "QuestManualStartTagComponent"});
 		AddUnique(map, -1159474707, ComponentMaskAndIndex{ZEMTMask{61, -1159474707}, "InitOnAddAbilityTagComponent"});
@@ -184,6 +188,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -942596436, ComponentMaskAndIndex{ZEMTMask{70, -942596436}, "AnimatorStateComponent"});
 		AddUnique(map, -980462609, ComponentMaskAndIndex{ZEMTMask{71, -980462609}, "AppVersionComponent"});
 		AddUnique(map, 321223494, ComponentMaskAndIndex{ZEMTMask{72, 321223494}, "AbilityOwnerComponent"});
+		AddUnique(map, -138169390, ComponentMaskAndIndex{ZEMTMask{73, -138169390}, "DescriptionsLibraryComponent"});
 		AddUnique(map, -1322407537, ComponentMaskAndIndex{ZEMTMask{74, -1322407537}, "TestInitComponent"});
 		AddUnique(map, 1150864534, ComponentMaskAndIndex{ZEMTMask{75, 1150864534}, "UntilSuccessStrategyNodeComponent"});
 		AddUnique(map, 642249324, ComponentMaskAndIndex{ZEMTMask{76, 642249324}, "ActionsExecuteHelperComponent"});
@@ -196,6 +201,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -1706117317, ComponentMaskAndIndex{ZEMTMask{83, -1706117317}, "TestSerializationComponent"});
 		AddUnique(map, 728760041, ComponentMaskAndIndex{ZEMTMask{84, 728760041}, "RewardTagComponent"});
 		AddUnique(map, 687668386, ComponentMaskAndIndex{ZEMTMask{85, 687668386}, "IsDeadTagComponent"});
+		AddUnique(map, 251875210, ComponentMaskAndIndex{ZEMTMask{86, 251875210}, "LegacyLevelInProgressStateComponent"});
 		AddUnique(map, 1610937730, ComponentMaskAndIndex{ZEMTMask{87, 1610937730}, "FollowCameraTagComponent"});
 		AddUnique(map, -2110085312, ComponentMaskAndIndex{ZEMTMask{88, -2110085312}, "OverrideAnimatorComponent"});
 		AddUnique(map, -1291529678, ComponentMaskAndIndex{ZEMTMask{89, -1291529678}, "SphereCastContext"});
@@ -208,6 +214,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -2063209366, ComponentMaskAndIndex{ZEMTMask{96, -2063209366}, "NoAdsGlobalTagComponent"});
 		AddUnique(map, -1204882922, ComponentMaskAndIndex{ZEMTMask{97, -1204882922}, "AdsManagerTagComponent"});
 		AddUnique(map, 1789778650, ComponentMaskAndIndex{ZEMTMask{98, 1789778650}, "SetupAfterViewTagComponent"});
+		AddUnique(map, -1706677322, ComponentMaskAndIndex{ZEMTMask{99, -1706677322}, "LegacyWinStateComponent"});
 		AddUnique(map, 1813314938, ComponentMaskAndIndex{ZEMTMask{100, 1813314938}, "RunTimeQuestTagComponent"});
 		AddUnique(map, 848629766, ComponentMaskAndIndex{ZEMTMask{101, 848629766}, "QuestInfoComponent"});
 		AddUnique(map, -800034049, ComponentMaskAndIndex{ZEMTMask{102, -800034049}, "LayerProviderComponent"});
@@ -307,6 +314,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Strategies::StrategiesToIdentifierComponent)), 54);
 		AddUnique(map, std::type_index(typeid(::Components::SoundLockerTagComponent)), 55);
 		AddUnique(map, std::type_index(typeid(::Components::SavePositionComponent)), 57);
+		AddUnique(map, std::type_index(typeid(::Components::LegacyMainMenuStateComponent)), 58);
 		AddUnique(map, std::type_index(typeid(::Components::QuestTagComponent)), 59);
 		AddUnique(map, std::type_index(typeid(::Components::QuestManualStartTagComponent)), 60);
 		AddUnique(map, std::type_index(typeid(::Components::InitOnAddAbilityTagComponent)), 61);
@@ -321,6 +329,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Strategies::AnimatorStateComponent)), 70);
 		AddUnique(map, std::type_index(typeid(::Components::AppVersionComponent)), 71);
 		AddUnique(map, std::type_index(typeid(::Components::AbilityOwnerComponent)), 72);
+		AddUnique(map, std::type_index(typeid(::Components::DescriptionsLibraryComponent)), 73);
 		AddUnique(map, std::type_index(typeid(::Components::TestInitComponent)), 74);
 		AddUnique(map, std::type_index(typeid(::Strategies::UntilSuccessStrategyNodeComponent)), 75);
 		AddUnique(map, std::type_index(typeid(::Components::ActionsExecuteHelperComponent)), 76);
@@ -333,6 +342,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::TestSerializationComponent)), 83);
 		AddUnique(map, std::type_index(typeid(::Components::RewardTagComponent)), 84);
 		AddUnique(map, std::type_index(typeid(::Components::IsDeadTagComponent)), 85);
+		AddUnique(map, std::type_index(typeid(::Components::LegacyLevelInProgressStateComponent)), 86);
 		AddUnique(map, std::type_index(typeid(::Components::FollowCameraTagComponent)), 87);
 		AddUnique(map, std::type_index(typeid(::Strategies::OverrideAnimatorComponent)), 88);
 		AddUnique(map, std::type_index(typeid(::Strategies::SphereCastContext)), 89);
@@ -345,6 +355,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::NoAdsGlobalTagComponent)), 96);
 		AddUnique(map, std::type_index(typeid(::Components::AdsManagerTagComponent)), 97);
 		AddUnique(map, std::type_index(typeid(::Components::SetupAfterViewTagComponent)), 98);
+		AddUnique(map, std::type_index(typeid(::Components::LegacyWinStateComponent)), 99);
 		AddUnique(map, std::type_index(typeid(::Components::RunTimeQuestTagComponent)), 100);
 		AddUnique(map, std::type_index(typeid(::Components::QuestInfoComponent)), 101);
 		AddUnique(map, std::type_index(typeid(::Components::LayerProviderComponent)), 102);
@@ -444,6 +455,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, 284607443, std::type_index(typeid(::Strategies::StrategiesToIdentifierComponent)));
 		AddUnique(map, -2023166483, std::type_index(typeid(::Components::SoundLockerTagComponent)));
 		AddUnique(map, 376669468, std::type_index(typeid(::Components::SavePositionComponent)));
+		AddUnique(map, -862442730, std::type_index(typeid(::Components::LegacyMainMenuStateComponent)));
 		AddUnique(map, -1373722260, std::type_index(typeid(::Components::QuestTagComponent)));
 		AddUnique(map, -986697179, std::type_index(typeid(::Components::QuestManualStartTagComponent)));
 		AddUnique(map, -1159474707, std::type_index(typeid(::Components::InitOnAddAbilityTagComponent)));
@@ -458,6 +470,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -942596436, std::type_index(typeid(::Strategies::AnimatorStateComponent)));
 		AddUnique(map, -980462609, std::type_index(typeid(::Components::AppVersionComponent)));
 		AddUnique(map, 321223494, std::type_index(typeid(::Components::AbilityOwnerComponent)));
+		AddUnique(map, -138169390, std::type_index(typeid(::Components::DescriptionsLibraryComponent)));
 		AddUnique(map, -1322407537, std::type_index(typeid(::Components::TestInitComponent)));
 		AddUnique(map, 1150864534, std::type_index(typeid(::Strategies::UntilSuccessStrategyNodeComponent)));
 		AddUnique(map, 642249324, std::type_index(typeid(::Components::ActionsExecuteHelperComponent)));
@@ -470,6 +483,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -1706117317, std::type_index(typeid(::Components::TestSerializationComponent)));
 		AddUnique(map, 728760041, std::type_index(typeid(::Components::RewardTagComponent)));
 		AddUnique(map, 687668386, std::type_index(typeid(::Components::IsDeadTagComponent)));
+		AddUnique(map, 251875210, std::type_index(typeid(::Components::LegacyLevelInProgressStateComponent)));
 		AddUnique(map, 1610937730, std::type_index(typeid(::Components::FollowCameraTagComponent)));
 		AddUnique(map, -2110085312, std::type_index(typeid(::Strategies::OverrideAnimatorComponent)));
 		AddUnique(map, -1291529678, std::type_index(typeid(::Strategies::SphereCastContext)));
@@ -482,6 +496,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -2063209366, std::type_index(typeid(::Components::NoAdsGlobalTagComponent)));
 		AddUnique(map, -1204882922, std::type_index(typeid(::Components::AdsManagerTagComponent)));
 		AddUnique(map, 1789778650, std::type_index(typeid(::Components::SetupAfterViewTagComponent)));
+		AddUnique(map, -1706677322, std::type_index(typeid(::Components::LegacyWinStateComponent)));
 		AddUnique(map, 1813314938, std::type_index(typeid(::Components::RunTimeQuestTagComponent)));
 		AddUnique(map, 848629766, std::type_index(typeid(::Components::QuestInfoComponent)));
 		AddUnique(map, -800034049, std::type_index(typeid(::Components::LayerProviderComponent)));
@@ -581,6 +596,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Strategies::StrategiesToIdentifierComponent)), 284607443);
 		AddUnique(map, std::type_index(typeid(::Components::SoundLockerTagComponent)), -2023166483);
 		AddUnique(map, std::type_index(typeid(::Components::SavePositionComponent)), 376669468);
+		AddUnique(map, std::type_index(typeid(::Components::LegacyMainMenuStateComponent)), -862442730);
 		AddUnique(map, std::type_index(typeid(::Components::QuestTagComponent)), -1373722260);
 		AddUnique(map, std::type_index(typeid(::Components::QuestManualStartTagComponent)), -986697179);
 		AddUnique(map, std::type_index(typeid(::Components::InitOnAddAbilityTagComponent)), -1159474707);
@@ -595,6 +611,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Strategies::AnimatorStateComponent)), -942596436);
 		AddUnique(map, std::type_index(typeid(::Components::AppVersionComponent)), -980462609);
 		AddUnique(map, std::type_index(typeid(::Components::AbilityOwnerComponent)), 321223494);
+		AddUnique(map, std::type_index(typeid(::Components::DescriptionsLibraryComponent)), -138169390);
 		AddUnique(map, std::type_index(typeid(::Components::TestInitComponent)), -1322407537);
 		AddUnique(map, std::type_index(typeid(::Strategies::UntilSuccessStrategyNodeComponent)), 1150864534);
 		AddUnique(map, std::type_index(typeid(::Components::ActionsExecuteHelperComponent)), 642249324);
@@ -607,6 +624,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::TestSerializationComponent)), -1706117317);
 		AddUnique(map, std::type_index(typeid(::Components::RewardTagComponent)), 728760041);
 		AddUnique(map, std::type_index(typeid(::Components::IsDeadTagComponent)), 687668386);
+		AddUnique(map, std::type_index(typeid(::Components::LegacyLevelInProgressStateComponent)), 251875210);
 		AddUnique(map, std::type_index(typeid(::Components::FollowCameraTagComponent)), 1610937730);
 		AddUnique(map, std::type_index(typeid(::Strategies::OverrideAnimatorComponent)), -2110085312);
 		AddUnique(map, std::type_index(typeid(::Strategies::SphereCastContext)), -1291529678);
@@ -619,6 +637,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::NoAdsGlobalTagComponent)), -2063209366);
 		AddUnique(map, std::type_index(typeid(::Components::AdsManagerTagComponent)), -1204882922);
 		AddUnique(map, std::type_index(typeid(::Components::SetupAfterViewTagComponent)), 1789778650);
+		AddUnique(map, std::type_index(typeid(::Components::LegacyWinStateComponent)), -1706677322);
 		AddUnique(map, std::type_index(typeid(::Components::RunTimeQuestTagComponent)), 1813314938);
 		AddUnique(map, std::type_index(typeid(::Components::QuestInfoComponent)), 848629766);
 		AddUnique(map, std::type_index(typeid(::Components::LayerProviderComponent)), -800034049);
@@ -829,6 +848,9 @@ namespace ZEMTFramework::Core
 			case 376669468:
 				return std::make_shared<::Components::SavePositionComponent>();
 
+			case -862442730:
+				return std::make_shared<::Components::LegacyMainMenuStateComponent>();
+
 			case -1373722260:
 				return std::make_shared<::Components::QuestTagComponent>();
 
@@ -871,6 +893,9 @@ namespace ZEMTFramework::Core
 			case 321223494:
 				return std::make_shared<::Components::AbilityOwnerComponent>();
 
+			case -138169390:
+				return std::make_shared<::Components::DescriptionsLibraryComponent>();
+
 			case -1322407537:
 				return std::make_shared<::Components::TestInitComponent>();
 
@@ -907,6 +932,9 @@ namespace ZEMTFramework::Core
 			case 687668386:
 				return std::make_shared<::Components::IsDeadTagComponent>();
 
+			case 251875210:
+				return std::make_shared<::Components::LegacyLevelInProgressStateComponent>();
+
 			case 1610937730:
 				return std::make_shared<::Components::FollowCameraTagComponent>();
 
@@ -942,6 +970,9 @@ namespace ZEMTFramework::Core
 
 			case 1789778650:
 				return std::make_shared<::Components::SetupAfterViewTagComponent>();
+
+			case -1706677322:
+				return std::make_shared<::Components::LegacyWinStateComponent>();
 
 			case 1813314938:
 				return std::make_shared<::Components::RunTimeQuestTagComponent>();
@@ -1259,11 +1290,32 @@ namespace ZEMTFramework::Core
 			case 1516753676:
 				return std::make_shared<::Systems::InitAnalyticsSDKStateSystem>();
 
+			case -646678863:
+				return std::make_shared<::Systems::LoadLevelSystem>();
+
+			case -2136289225:
+				return std::make_shared<::Systems::WinStateSystem>();
+
+			case -1194729434:
+				return std::make_shared<::Systems::MainMenuStateSystem>();
+
+			case -602249385:
+				return std::make_shared<::Systems::LoseStateSystem>();
+
+			case -1869139005:
+				return std::make_shared<::Systems::ReturnToMainMenuStateSystem>();
+
+			case 1040722653:
+				return std::make_shared<::Systems::ResetStateSystem>();
+
 			case -356293331:
 				return std::make_shared<::Systems::InitAdsSDKStateSystem>();
 
 			case 1299856569:
 				return std::make_shared<::Systems::PlayerLoadSaveSystem>();
+
+			case -1937777032:
+				return std::make_shared<::Systems::LevelInProgressStateSystem>();
 
 			case -1849974977:
 				return std::make_shared<::Systems::LoadRemoteConfigStateSystem>();

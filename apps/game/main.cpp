@@ -1,7 +1,10 @@
 // Boots the game headless on the bundled content: reads data/, builds the
 // main scene (whose game controller starts the framework), runs frames at a
-// fixed step and quits. A wrong content file stops the boot with an error
-// naming the file and the field, and a non-zero exit status.
+// fixed step and quits. On the main scene the run is a game: the boot to the
+// menu, the scripted player's pick of the main mode, a course part played
+// from the bundled input timeline, and a story of it in the log. A wrong
+// content file stops the boot with an error naming the file and the field,
+// and a non-zero exit status.
 #include <cctype>
 #include <cerrno>
 #include <cmath>
@@ -23,12 +26,14 @@
 #include "MorvaneFramework/GlobalData.h"
 #include "MorvaneFramework/ScriptableAssets.h"
 #include "MorvaneFramework/ScriptableBoot.h"
+#include "RunStory.h"
 #include "core/base/Random.h"
 #include "core/base/ZEMTDebug.h"
 #include "core/bridge/BaseGameController.h"
 #include "core/bridge/EntityContainerContent.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
+#include "engine/Layers.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "game/save/ILegacySave.h"
@@ -39,6 +44,12 @@
 namespace {
 
 constexpr int kDefaultFrames = 300;
+// The main scene's own run: it quits a little after the course's first
+// checkpoint or fall, and at this many frames at the latest.
+constexpr int kStoryFrameLimit = 3600;
+constexpr int kStoryQuitAfterEvent = 90;
+constexpr const char* kMainScene = "Main";
+constexpr const char* kDefaultTimeline = "InputTimelines/main-mode-run.json";
 constexpr float kFrameStep = 1.0f / 60.0f;
 
 // The scriptable framework's stores for the player's load: the global data,
@@ -52,15 +63,17 @@ void Usage() {
         "usage: game [--data DIR] [--frames N | --seconds S] [--scene KEY] [--input FILE] [--window]\n"
         "            [--screenshot-every N DIR] [--seed N]\n"
         "  --data DIR     content folder (default: data)\n"
-        "  --frames N     frames to run at a fixed 1/60 s step, the last one quits (default: %d)\n"
+        "  --frames N     frames to run at a fixed 1/60 s step, the last one quits (default: %d; the main\n"
+        "                 scene plays until a little after its first checkpoint or fall, at most %d)\n"
         "  --seconds S    run for S seconds of game time instead\n"
-        "  --scene KEY    scene to start (default: Main)\n"
+        "  --scene KEY    scene to start (default: Main, the game itself)\n"
         "%s"
+        "                 (default on the main scene: data's %s)\n"
         "  --window       play in a window in real time until it is closed (keyboard and mouse)\n"
         "  --screenshot-every N DIR  write every N-th frame as DIR/frame_000N.png\n"
         "  --seed N       seed the random source (0 to 4294967295), so a run repeats its course\n"
         "  --help         this text\n",
-        kDefaultFrames, DunroFramework::GameSession::InputFlagHelp);
+        kDefaultFrames, kStoryFrameLimit, DunroFramework::GameSession::InputFlagHelp, kDefaultTimeline);
 }
 
 // Before the engine's log exists, problems go to standard error.
@@ -157,6 +170,10 @@ int main(int argc, char** argv) {
         }
     }
     if (framesGiven && secondsGiven) return Fail(2, "--frames and --seconds cannot be given together");
+    // The main scene is the game: it plays the bundled timeline unless told otherwise.
+    const bool story = sceneKey == kMainScene && !view.window;
+    if (story && inputTimeline.empty()) inputTimeline = data + "/" + kDefaultTimeline;
+    if (story && !framesGiven && !secondsGiven) frames = kStoryFrameLimit;
 
     engine::Engine engine;
     engine::Application::SetContentPath(data);
@@ -165,6 +182,8 @@ int main(int argc, char** argv) {
     if (!gameView) return Fail(view.window ? 3 : 1, viewError);
     engine::Log::Info("ZEMT framework starting; content folder: " + data);
 
+    // The game's named layers (the menu's character figure renders on its own).
+    engine::Layers::SetName(8, "CharacterPreview");
     ZEMTFramework::Engine::ContentStore content;
     // The load checks the scenes, so their behaviours' names come first.
     DunroFramework::RegisterGameContentTypes();
@@ -215,6 +234,11 @@ int main(int argc, char** argv) {
         // Input, sound, gestures and language; a bad timeline stops the run.
         std::optional<DunroFramework::GameSession> session(std::in_place, engine);
         if (!inputTimeline.empty()) session->LoadInputTimeline(inputTimeline);
+        std::optional<game::RunStory> runStory;
+        if (story)
+            runStory.emplace(engine, game::StoryOptions{.menuPickFrames = 30,
+                                                        .quitAfterEventFrames =
+                                                            framesGiven || secondsGiven ? 0 : kStoryQuitAfterEvent});
         if (view.window) {
             // Real time until the window closes, or for the frames asked for
             // (the last one quits, as headless).
@@ -227,10 +251,14 @@ int main(int argc, char** argv) {
         } else {
             // The last frame is the one that quits, so the run is exactly `frames` long.
             engine.RunFrames(frames - 1, kFrameStep);
-            engine::Application::Quit();
-            engine.RunFrame(kFrameStep);
+            if (!engine::Application::isQuitRequested()) {
+                engine::Application::Quit();
+                engine.RunFrame(kFrameStep);
+            }
         }
         engine::Log::Info("ran " + std::to_string(engine::Time::frameCount()) + " frames");
+        if (runStory) runStory->Summary();
+        runStory.reset();
         session.reset();
         engine.scene().Clear();
         MorvaneFramework::GlobalData::Reset();

@@ -87,6 +87,21 @@ ZEMTFramework::Core::Event<>& LevelManager::LevelCompleted() {
 LevelManager::LevelManager() = default;
 LevelManager::~LevelManager() = default;
 
+LevelManager::LevelManager(const LevelManager& other)
+    : engine::Behaviour(other),
+      levelLeaderboardsList(other.levelLeaderboardsList),
+      worldName(other.worldName),
+      generateLevels(other.generateLevels),
+      maxDistanceToConnectPoints(other.maxDistanceToConnectPoints),
+      oneDirectionSegmentLenght(other.oneDirectionSegmentLenght),
+      partElementsCountMin(other.partElementsCountMin),
+      partElementsCountMax(other.partElementsCountMax),
+      checkPointOffset(other.checkPointOffset),
+      levelElementOffset(other.levelElementOffset),
+      bigCheckpointOffset(other.bigCheckpointOffset),
+      maxFollowBots(other.maxFollowBots),
+      content(other.content) {}
+
 int LevelManager::LevelCompletedCount() const { return levelCompletedCount ? levelCompletedCount->Value() : 0; }
 
 void LevelManager::ResolveAssets() {

@@ -116,7 +116,10 @@ public:
 
     LevelManager();
     ~LevelManager() override;
-    LevelManager(const LevelManager&) = delete;
+    // A copy (of a level template) takes the configuration: what it names
+    // in content, resolved when the copy wakes; run-time state starts anew.
+    LevelManager(const LevelManager& other);
+    LevelManager& operator=(const LevelManager&) = delete;
 
     // The height the fall rule measures against: the lower of the current
     // part's two big checkpoints, so a climbing part does not fail a player

@@ -16,7 +16,6 @@
 #include "engine/Log.h"
 #include "game/GameStateComponent.h"
 #include "game/save/PlayerLoadSaveSystem.h"
-#include "game/states/BootStateStandIns.h"
 #include "game/states/GamePhasesSystem.h"
 #include "serialization/SaveManager.h"
 #include "support/GameTestKit.h"
@@ -70,7 +69,8 @@ struct ProbeState : Systems::BaseGameStateSystem {
 };
 
 // Ends on entry and adds its share to the loading bar as it leaves: the SDK
-// boot states, whose real systems wait for their SDKs.
+// boot states, whose real systems wait for their SDKs, and the service boot,
+// whose real system lives with the app services.
 struct SelfEndingState : Systems::BaseGameStateSystem {
     explicit SelfEndingState(int served) : served(served) {}
     int served;
@@ -113,11 +113,11 @@ protected:
         logic->AddZemtSystem(driver);
         logic->AddZemtSystem(playerLoad);
         // Kept here: an entity holds one system of a type.
-        for (int state : {States::InitAdsSDKState, States::InitAnalyticsSDKState, States::LoadRemoteConfigState}) {
+        for (int state : {States::InitAdsSDKState, States::InitAnalyticsSDKState, States::LoadRemoteConfigState,
+                          States::InitLegacyServicesState}) {
             sdkStates.push_back(std::make_shared<SelfEndingState>(state));
             logic->AddZemtSystem(sdkStates.back());
         }
-        logic->AddZemtSystem(std::make_shared<Systems::InitLegacyServicesStateSystem>());
         for (auto& s : extra) logic->AddZemtSystem(s);
         logic->AddZemtSystem(recorder);
         // First in line, so each hears a command before the real systems react.

@@ -47,7 +47,13 @@ protected:
 };
 
 TEST_F(ServiceContentTest, TheBundledDescriptionsBuildTheBootServices) {
-    DescriptionsLibrary library = DescriptionsContent::Load(assets);
+    // The library also lists the app services' descriptions, read with the
+    // service boot (tests/DunroFramework); these are the game's own kinds.
+    DescriptionsLibrary library;
+    for (const char* name :
+         {"MoveLockServiceDescription", "CameraLockServiceDescription", "WebInputServiceDescription"})
+        library.Descriptions.push_back(
+            DescriptionsContent::LoadDescription(std::string("StaticData/Services/") + name, assets));
     library.Init();
     auto moveLock = library.GetMoveLockServiceDescription(-988081744)->GetService();
     moveLock->AddLocker(3);

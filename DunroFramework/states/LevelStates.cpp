@@ -1,0 +1,178 @@
+#include "DunroFramework/states/LevelStates.h"
+
+#include <vector>
+
+#include "DunroFramework/UIFactory.h"
+#include "DunroFramework/WindowService.h"
+#include "DunroFramework/leaderboards/LeaderboardService.h"
+#include "DunroFramework/states/StateServices.h"
+#include "DunroFramework/windows/WindowIds.h"
+#include "MorvaneFramework/EventChannels.h"
+#include "MorvaneFramework/GlobalData.h"
+#include "MorvaneFramework/ScriptableAssets.h"
+#include "MorvaneFramework/Variables.h"
+#include "commands/records/AnalyticsEventNames.h"
+#include "commands/records/GameFlowCommands.h"
+#include "commands/records/UICommands.h"
+#include "core/base/Random.h"
+#include "core/base/ZEMTDebug.h"
+#include "core/ecs/AliveEntity.h"
+#include "game/GameStateComponent.h"
+#include "game/input/WebInputService.h"
+#include "game/services/CharacterService.h"
+#include "game/services/ConfigService.h"
+#include "game/services/GameModes.h"
+#include "game/services/LightningSettingsService.h"
+#include "game/services/ProgressService.h"
+#include "game/services/RewardBoosters.h"
+#include "game/sound/SoundIdentifiers.h"
+#include "game/sound/StateMusic.h"
+#include "gameplay/GameFactory.h"
+#include "gameplay/player/Body.h"
+#include "gameplay/player/PlayerWin.h"
+
+namespace Systems {
+
+using ZEMTFramework::Core::EntityManager;
+using ZEMTFramework::Core::ZEMTDebug;
+namespace Names = Commands::AnalyticsEventNames;
+
+namespace {
+
+void SaveKeyValueStore() {
+    if (MorvaneFramework::Saver* saver = MorvaneFramework::GlobalData::Instance().GetSaver()) saver->Save();
+}
+
+// One screen of the level: content that lacks its template leaves it out.
+template <typename F>
+void Screen(const char* name, F&& create) {
+    try {
+        create();
+    } catch (const DunroFramework::MissingTemplateError& e) {
+        ZEMTDebug::LogWarning(std::string("[LoadLevel] no ") + name + ": " + e.what());
+    }
+}
+
+}  // namespace
+
+void LoadLevelSystem::ProcessState(int, int) {
+    StateAnalytics(Names::EnterLoadLevelState);
+    EntityManager::Command(Commands::ShowUICommand{.UIViewType = Commands::UIIdentifierMap::LoadingScreen_UIIdentifier},
+                           0);
+    if (auto* modes = StateService<Game::GameModeInfoService>("LoadLevelSystem"))
+        modes->SetMode(Game::ModeId::MainMode);
+
+    auto* progress = StateService<Game::ProgressService>("LoadLevelSystem");
+    auto* characters = StateService<Game::CharacterService>("LoadLevelSystem");
+    auto* config = StateService<Game::ConfigService>("LoadLevelSystem");
+    Game::BodyType bodyType = progress ? progress->CurrentBodyType : Game::BodyType::Unknown;
+    if (characters && config && !characters->IsValidCharacterForScene(bodyType, Game::ModeId::MainMode)) {
+        const std::vector<Game::BodyType> allowed = config->GetAvailableBodyTypes(Game::ModeId::MainMode);
+        if (!allowed.empty()) {
+            bodyType = allowed[static_cast<std::size_t>(
+                ZEMTFramework::Core::Random::Range(0, static_cast<int>(allowed.size())))];
+            if (progress) progress->CurrentBodyType = bodyType;
+        } else {
+            ZEMTDebug::LogError(std::string("[LoadLevel] the main mode allows no body type"));
+        }
+    }
+    if (auto* lighting = StateService<Game::LightningSettingsService>("LoadLevelSystem"))
+        lighting->SetLightningSettings(Game::ModeId::MainMode);
+    if (auto* factory = StateService<Gameplay::GameFactory>("LoadLevelSystem")) CreateWorld(*factory, bodyType);
+    if (auto* uiFactory = StateService<DunroFramework::UIFactory>("LoadLevelSystem")) CreateUI(*uiFactory);
+    if (auto* boosters = StateService<Services::RewardBoosters::RewardBoosterService>("LoadLevelSystem"))
+        boosters->ResetAllRewardsTime();
+    if (progress && progress->IsFirstGame()) progress->IsFirstGame()->SetValue(false);
+    SaveKeyValueStore();
+    if (auto* input = StateService<Game::WebInputService>("LoadLevelSystem")) input->SetPlayerMoveEnabled(true);
+    ZEMTDebug::Log(std::string("[LoadLevel] main mode level built for ") +
+                   Parkour::ToString(static_cast<Parkour::BodyType>(bodyType)));
+    EndState();
+}
+
+void LoadLevelSystem::OnExitState() { StateAnalytics(Names::ExitLoadLevelState); }
+
+void LoadLevelSystem::CreateWorld(Gameplay::GameFactory& factory, Game::BodyType bodyType) {
+    const auto body = static_cast<Parkour::BodyType>(bodyType);
+    factory.CreatePauseManager();
+    factory.CreatePhase1Level();
+    factory.CreatePlayer(body);
+    factory.CreateBodyPartsOnMap(body);
+}
+
+void LoadLevelSystem::CreateUI(DunroFramework::UIFactory& uiFactory) {
+    Screen("UI root", [&] { uiFactory.CreateUIRoot(); });
+    Screen("effects overlay", [&] { uiFactory.CreateUIEffects(); });
+    Screen("body-parts scheme", [&] { uiFactory.CreateBodyPartsScheme(); });
+    Screen("home button", [&] { uiFactory.CreateHomeButton(); });
+    Screen("inventory", [&] { uiFactory.CreateInventory(); });
+    Screen("input UI", [&] { uiFactory.CreateInputUI(); });
+    Screen("menu buttons", [&] { uiFactory.CreateIconsForMainMode(); });
+    Screen("what-to-do hint", [&] { uiFactory.CreateWhatToDoHint(); });
+}
+
+void LevelInProgressStateSystem::ProcessState(int, int) {
+    StateAnalytics(Names::EnterLevelInProgressState);
+    Game::PlayStateMusic(GetOwner(), Game::SoundIdentifierMap::LevelBackgroundMusic);
+    EntityManager::Command(Commands::LevelStartedCommand{}, 0);
+    EntityManager::Command(Commands::HideUICommand{.UIViewType = Commands::UIIdentifierMap::LoadingScreen_UIIdentifier},
+                           0);
+    if (auto* leaderboard = StateService<Game::ILeaderboardService>("LevelInProgressStateSystem")) leaderboard->Fetch();
+    auto* channel = MorvaneFramework::ScriptableAssets::Current().Get<MorvaneFramework::CheckWinEvent>(
+        LegacyLevelInProgressStateComponent->checkWinEvent);
+    if (!channel) {
+        ZEMTDebug::LogWarning("LevelInProgressStateSystem: no check-win channel \"" +
+                              LegacyLevelInProgressStateComponent->checkWinEvent + "\"");
+        return;
+    }
+    const ZEMTFramework::Core::AliveEntity owner(GetOwner());
+    winCheck = channel->AddListener([owner, this] {
+        if (owner.IsAlive()) OnWinCheck();
+    });
+}
+
+void LevelInProgressStateSystem::OnWinCheck() {
+    auto* factory = StateService<Gameplay::GameFactory>("LevelInProgressStateSystem");
+    Parkour::Body* body = factory ? factory->PlayerBody() : nullptr;
+    if (body && body->IsAllCollected()) {
+        ZEMTDebug::Log(std::string("[Level] the player reached the goal with every body part"));
+        EndState();
+    } else if (Parkour::PlayerWin* win = factory ? factory->PlayerWin() : nullptr) {
+        win->ShowWhatToDoHint();
+    }
+}
+
+void LevelInProgressStateSystem::OnExitState() {
+    if (winCheck)
+        if (auto* channel = MorvaneFramework::ScriptableAssets::Current().Get<MorvaneFramework::CheckWinEvent>(
+                LegacyLevelInProgressStateComponent->checkWinEvent))
+            channel->RemoveListener(winCheck);
+    winCheck = {};
+    StateAnalytics(Names::ExitLevelInProgressState);
+}
+
+void LoseStateSystem::ProcessState(int, int) { StateAnalytics(Names::EnterLoseState); }
+
+void LoseStateSystem::OnExitState() { StateAnalytics(Names::ExitLoseState); }
+
+void WinStateSystem::ProcessState(int, int) {
+    StateAnalytics(Names::EnterWinState);
+    if (auto* windows = StateService<DunroFramework::WindowService>("WinStateSystem"))
+        windows->OpenWindow(DunroFramework::WindowIds::WinWindow);
+    if (auto* input = StateService<Game::WebInputService>("WinStateSystem")) input->SetPlayerMoveEnabled(false);
+    if (auto* score = MorvaneFramework::ScriptableAssets::Current().Get<MorvaneFramework::IntVariable>(
+            LegacyWinStateComponent->playerScore))
+        score->SetValue(score->Value() + LegacyWinStateComponent->RewardAmount());
+    SaveKeyValueStore();
+    EntityManager::Command(Commands::SaveCommand{}, 0);
+    StateAnalytics(Names::PlayerWin);
+}
+
+void WinStateSystem::OnExitState() { StateAnalytics(Names::ExitWinState); }
+
+void WinStateSystem::CommandGlobalReact(const Commands::NextGameSelectedCommand&) {
+    const auto* state = GetOwner()->GetWorld()->GetSingleComponent<Components::GameStateComponent>();
+    if (state && state->IsNeededState(Commands::GameStateIdentifierMap::WinState)) EndState();
+}
+
+}  // namespace Systems

@@ -1,0 +1,80 @@
+#pragma once
+// The level part of the game flow: building the main-mode level behind the
+// loading screen, playing it until the player reaches the goal with every
+// body part, the end of a level, and the win (reward, saves).
+#include <memory>
+
+#include "DunroFramework/states/GameFlowLinks.h"
+#include "core/base/Event.h"
+#include "core/base/Markers.h"
+#include "game/sound/SoundComponents.h"
+#include "game/states/BaseGameStateSystem.h"
+
+namespace DunroFramework {
+class UIFactory;
+}
+namespace Gameplay {
+class GameFactory;
+}
+namespace Game {
+enum class BodyType : std::uint8_t;
+}
+
+namespace Systems {
+
+ZEMT_SYSTEM
+class LoadLevelSystem : public BaseGameStateSystem {
+public:
+    int State() const override { return Commands::GameStateIdentifierMap::LoadLevelState; }
+    void InitSystem() override {}
+    void ProcessState(int from, int to) override;
+    void OnExitState() override;
+
+    void CreateWorld(Gameplay::GameFactory& factory, Game::BodyType bodyType);
+    // The level's screens; one whose template the content lacks is left out
+    // with a warning.
+    void CreateUI(DunroFramework::UIFactory& uiFactory);
+};
+
+ZEMT_SYSTEM
+class LevelInProgressStateSystem : public BaseGameStateSystem {
+public:
+    ZEMT_REQUIRED std::shared_ptr<Components::LegacyLevelInProgressStateComponent> LegacyLevelInProgressStateComponent;
+    ZEMT_REQUIRED std::shared_ptr<Components::CustomVolumeSoundsHolderComponent> CustomVolumeSoundsHolderComponent;
+
+    int State() const override { return Commands::GameStateIdentifierMap::LevelInProgressState; }
+    void InitSystem() override {}
+    void ProcessState(int from, int to) override;
+    void OnExitState() override;
+    // The player reached the goal: with every part the level ends, else the
+    // hint shows.
+    void OnWinCheck();
+    bool IsListening() const { return static_cast<bool>(winCheck); }
+
+private:
+    ZEMTFramework::Core::EventSubscription winCheck;
+};
+
+ZEMT_SYSTEM
+class LoseStateSystem : public BaseGameStateSystem {
+public:
+    int State() const override { return Commands::GameStateIdentifierMap::LoseState; }
+    void InitSystem() override {}
+    void ProcessState(int from, int to) override;
+    void OnExitState() override;
+};
+
+ZEMT_SYSTEM
+class WinStateSystem : public BaseGameStateSystem,
+                       public ZEMTFramework::Core::IReactGlobalCommand<Commands::NextGameSelectedCommand> {
+public:
+    ZEMT_REQUIRED std::shared_ptr<Components::LegacyWinStateComponent> LegacyWinStateComponent;
+
+    int State() const override { return Commands::GameStateIdentifierMap::WinState; }
+    void InitSystem() override {}
+    void ProcessState(int from, int to) override;
+    void OnExitState() override;
+    void CommandGlobalReact(const Commands::NextGameSelectedCommand& command) override;
+};
+
+}  // namespace Systems

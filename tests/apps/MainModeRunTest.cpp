@@ -1,0 +1,82 @@
+// The README's run: the game boots to the main menu, the scripted player
+// starts the main mode and plays a course part; a second run finds the
+// saves of the first; the same seed and timeline tell the same story.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/GameProcess.h"
+
+namespace {
+
+std::string Home(const std::string& name) {
+    const std::string dir = std::string(ZEMT_BINARY_DIR) + "/" + name;
+    std::filesystem::remove_all(dir);
+    return "HOME=" + dir + " XDG_DATA_HOME=";
+}
+
+// The story lines, without what differs between machines and folders.
+std::string Story(const std::string& output) {
+    std::istringstream in(output);
+    std::string line, story;
+    while (std::getline(in, line)) {
+        const bool told =
+            line.find("[Run]") != std::string::npos || line.find("[LevelManager] part") != std::string::npos;
+        if (told && line.find("wall time") == std::string::npos && line.find("saves in") == std::string::npos)
+            story += line + "\n";
+    }
+    return story;
+}
+
+std::size_t Find(const std::string& text, const std::string& part, std::size_t from = 0) {
+    return text.find(part, from);
+}
+
+TEST(MainModeRunTest, BootsToTheMenuStartsTheMainModeAndPlaysACoursePart) {
+    const GameRun run = RunGame("--seed 11", Home("main-mode-run-home"));
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string& out = run.output;
+    std::size_t at = 0;
+    for (const char* change :
+         {"[Run] saves in", "game state 0 -> LoadPlayerState", "game state LoadPlayerState -> InitAdsSDKState",
+          "game state InitAdsSDKState -> InitAnalyticsSDKState",
+          "game state InitAnalyticsSDKState -> LoadRemoteConfigState",
+          "game state LoadRemoteConfigState -> InitLegacyServicesState",
+          "game state InitLegacyServicesState -> MainMenuState", "the scripted player picks the main mode",
+          "game state MainMenuState -> LoadLevelState", "game state LoadLevelState -> LevelInProgressState"}) {
+        at = Find(out, change, at);
+        ASSERT_NE(at, std::string::npos) << "missing, or out of order: " << change << "\n" << out;
+    }
+    EXPECT_NE(Find(out, "[LevelManager] part 1:"), std::string::npos) << out;
+    EXPECT_TRUE(Find(out, "[Run] checkpoint 1 reached", at) != std::string::npos ||
+                Find(out, "[Run] the player fell", at) != std::string::npos)
+        << out;
+    EXPECT_NE(Find(out, "[Run] summary: "), std::string::npos) << out;
+    EXPECT_EQ(Find(out, "error"), std::string::npos) << out;
+}
+
+TEST(MainModeRunTest, ASecondRunReadsTheSavesOfTheFirst) {
+    const std::string home = Home("main-mode-saves-home");
+    const GameRun first = RunGame("--seed 3", home);
+    const GameRun second = RunGame("--seed 3", home);
+    ASSERT_EQ(first.status, 0) << first.output;
+    ASSERT_EQ(second.status, 0) << second.output;
+    EXPECT_NE(Find(first.output, "zemt: none"), std::string::npos) << first.output;
+    EXPECT_NE(Find(first.output, "[Run] player: launch 1, first game yes"), std::string::npos) << first.output;
+    EXPECT_NE(Find(second.output, "vrkqnd.json"), std::string::npos) << second.output;
+    EXPECT_NE(Find(second.output, "[Run] player: launch 2, first game no"), std::string::npos) << second.output;
+}
+
+TEST(MainModeRunTest, TheSameSeedAndTimelineTellTheSameStory) {
+    const GameRun a = RunGame("--seed 7", Home("main-mode-story-a"));
+    const GameRun b = RunGame("--seed 7", Home("main-mode-story-b"));
+    ASSERT_EQ(a.status, 0) << a.output;
+    ASSERT_EQ(b.status, 0) << b.output;
+    EXPECT_NE(Story(a.output).find("LevelInProgressState"), std::string::npos) << a.output;
+    EXPECT_EQ(Story(a.output), Story(b.output));
+}
+
+}  // namespace
