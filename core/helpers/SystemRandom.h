@@ -1,15 +1,18 @@
 #pragma once
 // A standard pseudo-random generator of its own, as the helper classes that
-// do not draw from the engine's source keep one each. Seeded from the system
-// at first use; Seed makes a sequence repeatable (tests).
+// do not draw from the engine's source keep one each. Seeded from the
+// framework's random source when made, so a seeded run repeats; Seed sets it.
 #include <cstdint>
 #include <random>
+
+#include "core/base/Random.h"
 
 namespace Helpers {
 
 class SystemRandom {
 public:
-    SystemRandom() : engine(std::random_device{}()) {}
+    // Seeded from the framework's random source, so a seeded run repeats.
+    SystemRandom() : engine(ZEMTFramework::Core::Random::Engine()()) {}
     explicit SystemRandom(std::uint32_t seed) : engine(seed) {}
 
     void Seed(std::uint32_t seed) { engine.seed(seed); }

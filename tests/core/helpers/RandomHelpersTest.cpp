@@ -1,4 +1,5 @@
 #include "core/helpers/RandomHelpers.h"
+#include "core/helpers/SystemRandom.h"
 
 #include "core/collections/ZEMTList.h"
 
@@ -140,6 +141,14 @@ TEST_F(RandomHelpersTest, ShufflesArePermutationsAndRepeatWithASeed) {
     std::vector<int> ownAgain = sorted;
     ListExtensions::Shuffle(ownAgain);
     EXPECT_EQ(own, ownAgain);
+
+    // A generator of its own made after the framework's source was seeded
+    // repeats with that seed.
+    Random::Seed(9);
+    Helpers::SystemRandom first;
+    Random::Seed(9);
+    Helpers::SystemRandom second;
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(first.Next(1 << 20), second.Next(1 << 20));
 }
 
 TEST_F(RandomHelpersTest, TwoElementShuffleIsFair) {
