@@ -7,6 +7,7 @@
 #include "DunroFramework/GameContentTypes.h"
 #include "DunroFramework/cases/PlaytimeRewardViews.h"
 #include "DunroFramework/cases/Rewards.h"
+#include "DunroFramework/skins/RandomSkins.h"
 #include "DunroFramework/skins/SkinHandlers.h"
 #include "MorvaneFramework/GameInitializer.h"
 #include "MorvaneFramework/PickerWheel.h"
@@ -77,6 +78,13 @@ TEST_F(BundledRewardsContentTest, TheSkinAndCasePlaytimeRewardsLoadAndTheScreenL
     auto* data = assets.Get<PlaytimeRewardsData>("PlaytimeRewardsData");
     ASSERT_EQ(data->Rewards.size(), 6u);
     EXPECT_EQ(data->Rewards.back(), cape);
+
+    auto* randomSkin = assets.Get<RandomSkinReward>("Random Epic Skin");
+    ASSERT_NE(randomSkin, nullptr);
+    randomSkin->GiveReward();
+    EXPECT_TRUE(assets.Get<DunroFramework::Modules::DunroSkin::Skin>("Cool Hat")->Unlocked())
+        << "the only epic skin of the catalogue";
+    ASSERT_NE(assets.Get<UnlockRandomSkin>("UnlockRandomEpicHeadgear"), nullptr);
 
     auto* stand = assets.Get<Parkour::Scripts::Variables::ShopStandVariable>("CurrentStand");
     ASSERT_NE(stand, nullptr) << "one stand variable, the one the stands and the buy frame share";
