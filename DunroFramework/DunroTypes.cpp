@@ -4,7 +4,6 @@
 #include "DunroFramework/LocalLeaderboards.h"
 #include "DunroFramework/TimerSaver.h"
 #include "DunroFramework/cases/InfoPopupCommand.h"
-#include "DunroFramework/course/CourseScreensContent.h"
 #include "DunroFramework/skins/CosmeticsContent.h"
 #include "MorvaneFramework/GlobalData.h"
 #include "MorvaneFramework/ScriptableAssets.h"
@@ -19,7 +18,6 @@ void RegisterDunroTypes() {
     MorvaneFramework::ScriptableAssets::RegisterType<ComingSoonLeaderboard>("ComingSoonLeaderboard");
 
     Parkour::RegisterGameplayAssetTypes();
-    RegisterCourseScreenAssetTypes();
     MorvaneFramework::GlobalData::SetTimerSaverFactory([] { return std::make_unique<TimerSaver>(); });
     // The bundled assets include the course's channels and variables.
     Parkour::RegisterCourseAssetTypes();

@@ -5,6 +5,7 @@
 #include "DunroFramework/skins/SkinAnalytics.h"
 #include "MorvaneFramework/AssetFields.h"
 #include "MorvaneFramework/Variables.h"
+#include "engine/ui/Graphic.h"
 
 namespace DunroFramework::Modules::Rewards {
 
@@ -32,6 +33,19 @@ void SkinReward::ReadFields(const nlohmann::json& fields, const MorvaneFramework
     Fields::Ref(fields, "skin", skin, assets, file);
 }
 
+void SkinPlaytimeReward::GivePlaytimeReward() {
+    if (skin) skin->Unlock();
+}
+
+std::string SkinPlaytimeReward::GetPlaytimeRewardIcon() const { return skin && skin->icon ? skin->icon->key : ""; }
+
+void SkinPlaytimeReward::ReadFields(const nlohmann::json& fields, const MorvaneFramework::ScriptableAssets& assets,
+                                    const std::string& file) {
+    PlaytimeReward::ReadFields(fields, assets, file);
+    Fields::Ref(fields, "skin", skin, assets, file);
+    if (!skin) throw ContentError(file, "skin", "a skin playtime reward needs its skin");
+}
+
 }  // namespace DunroFramework::Modules::Rewards
 
 namespace DunroFramework {
@@ -50,6 +64,20 @@ void CaseReward::ReadFields(const nlohmann::json& fields, const MorvaneFramework
     Reward::ReadFields(fields, assets, file);
     Fields::Ref(fields, "Case", Case, assets, file);
     Fields::Read(fields, "amount", amount, file);
+}
+
+void CasePlaytimeReward::GivePlaytimeReward() {
+    if (Case && Case->AvailableCount) Case->AvailableCount->SetValue(Case->AvailableCount->Value() + amount);
+}
+
+std::string CasePlaytimeReward::GetPlaytimeRewardIcon() const { return Case && Case->Icon ? Case->Icon->key : ""; }
+
+void CasePlaytimeReward::ReadFields(const nlohmann::json& fields, const MorvaneFramework::ScriptableAssets& assets,
+                                    const std::string& file) {
+    PlaytimeReward::ReadFields(fields, assets, file);
+    Fields::Ref(fields, "Case", Case, assets, file);
+    Fields::Read(fields, "amount", amount, file);
+    if (!Case) throw MorvaneFramework::AssetFields::ContentError(file, "Case", "a case playtime reward needs its case");
 }
 
 }  // namespace DunroFramework

@@ -22,10 +22,6 @@
 #include "game/services/ServiceLocator.h"
 #include "gameplay/course/LevelCheckpoint.h"
 
-namespace MorvaneFramework {
-template class ScriptableVariable<Parkour::IShopStand*>;
-}
-
 namespace Parkour {
 
 using DunroFramework::AdType;
@@ -265,24 +261,24 @@ void UIBuySkinFrame::OnDestroy() {
 void UIBuySkinFrame::OnActiveShopStandChanged() {
     Close();
     if (activeStand)
-        if (IShopStand* stand = activeStand->Value()) Show(stand);
+        if (DunroFramework::Modules::DunroSkin::ShopStand* stand = activeStand->Value()) Show(stand);
 }
 
-void UIBuySkinFrame::Show(IShopStand* stand) {
+void UIBuySkinFrame::Show(DunroFramework::Modules::DunroSkin::ShopStand* stand) {
     if (cursorRequestHolder) cursorRequestHolder->AddRequester(this);
     if (engine::GameObject* c = content.Get()) c->SetActive(true);
-    skin = stand->StandSkin();
+    skin = stand->skin;
     if (skin) {
-        const auto rarity = skin->SkinRarity();
+        const auto rarity = skin->rarity;
         const auto& backgrounds = ZEMTFramework::Engine::RarityColor::Background();
         const auto& borders = ZEMTFramework::Engine::RarityColor::Border();
         if (auto it = backgrounds.find(rarity); it != backgrounds.end() && skinFrameBackground)
             skinFrameBackground->color = it->second;
         if (auto it = borders.find(rarity); it != borders.end() && skinFrameBorder) skinFrameBorder->color = it->second;
-        if (engine::Image* icon = skinIcon.Get()) icon->SetSprite(skin->SkinIcon());
+        if (engine::Image* icon = skinIcon.Get()) icon->SetSprite(skin->icon);
     }
     if (MorvaneFramework::UICurrencyBuyButton* button = buyButton.Get()) {
-        button->Activate(stand->Price(), stand->Currency());
+        button->Activate(stand->price, stand->currency);
         if (subscribedButton) subscribedButton->OnBuySuccess.Unsubscribe(successSubscription);
         subscribedButton = button;
         const engine::Handle<UIBuySkinFrame> self(this);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "DunroFramework/AdsService.h"
+#include "DunroFramework/skins/SkinHandlers.h"
 #include "MorvaneFramework/ScriptableVariable.h"
 #include "MorvaneFramework/UIScreen.h"
 #include "core/base/Event.h"
@@ -152,36 +153,7 @@ private:
     ZEMTFramework::Core::EventSubscription subscription;
 };
 
-// What the buy frame needs of a skin on a stand and of the stand.
-class IStandSkin {
-public:
-    virtual ~IStandSkin() = default;
-    virtual ZEMTFramework::Engine::Rarity SkinRarity() const = 0;
-    // Sprite key.
-    virtual std::string SkinIcon() const = 0;
-    virtual void Unlock() = 0;
-};
-
-class IShopStand {
-public:
-    virtual ~IShopStand() = default;
-    virtual IStandSkin* StandSkin() = 0;
-    virtual int Price() const = 0;
-    virtual MorvaneFramework::CurrencyDefinition* Currency() const = 0;
-};
-
 }  // namespace Parkour
-
-namespace Parkour::Scripts::Variables {
-
-// The stand the player stands at; never saved.
-class ShopStandVariable : public MorvaneFramework::ScriptableVariable<IShopStand*> {
-public:
-    void SaveValue() override {}
-    bool TryLoadFromSaveSystem(IShopStand*&) override { return false; }
-};
-
-}  // namespace Parkour::Scripts::Variables
 
 namespace Parkour {
 
@@ -195,13 +167,13 @@ public:
     engine::Handle<MorvaneFramework::UICurrencyBuyButton> buyButton;
     MorvaneFramework::VoidEventChannel* skinUnlockedByStand = nullptr;
     MorvaneFramework::CursorRequestHolder* cursorRequestHolder = nullptr;
-    IStandSkin* skin = nullptr;
+    DunroFramework::Modules::DunroSkin::Skin* skin = nullptr;
 
     UIBuySkinFrame() = default;
     UIBuySkinFrame(const UIBuySkinFrame& other);
 
     void OnActiveShopStandChanged();
-    void Show(IShopStand* stand);
+    void Show(DunroFramework::Modules::DunroSkin::ShopStand* stand);
     void Close();
     void OnBuyButtonSuccess();
     // The design event: the prefix and the frame object's name upper-cased

@@ -171,9 +171,4 @@ void RegisterCourseScreenContent() {
     });
 }
 
-void RegisterCourseScreenAssetTypes() {
-    MorvaneFramework::ScriptableAssets::RegisterType<Parkour::Scripts::Variables::ShopStandVariable>(
-        "ShopStandVariable");
-}
-
 }  // namespace DunroFramework

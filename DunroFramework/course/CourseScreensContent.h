@@ -1,8 +1,7 @@
 #pragma once
 // Makes the course screens and widgets, the currency widgets and the shop
-// screen nameable in template files, and the stand variable in the
-// scriptable catalogue.
+// screen nameable in template files. The stand variable is the skins'
+// (the cosmetics' asset types).
 namespace DunroFramework {
 void RegisterCourseScreenContent();
-void RegisterCourseScreenAssetTypes();
 }  // namespace DunroFramework

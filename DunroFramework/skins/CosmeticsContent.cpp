@@ -2,16 +2,22 @@
 
 #include <nlohmann/json.hpp>
 
-#include "DunroFramework/WindowContent.h"
+#include "DunroFramework/WindowContent-inl.h"
 #include "DunroFramework/cases/AppSettings.h"
 #include "DunroFramework/cases/CaseScreens.h"
 #include "DunroFramework/cases/Cases.h"
+#include "DunroFramework/cases/PlaytimeRewardViews.h"
 #include "DunroFramework/cases/Rewards.h"
+#include "DunroFramework/skins/RandomSkins.h"
 #include "DunroFramework/skins/SkinHandlers.h"
 #include "DunroFramework/skins/SkinsScreen.h"
 #include "MorvaneFramework/ScriptableAssets.h"
+#include "MorvaneFramework/UITimerViews.h"
 #include "core/bridge/EntityContainerContent.h"
 #include "engine/Prefab.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 
 namespace DunroFramework {
 
@@ -58,6 +64,10 @@ void RegisterCosmeticsAssetTypes() {
     ScriptableAssets::RegisterType<AddCaseAction>("AddCaseAction");
     ScriptableAssets::RegisterType<Modules::Rewards::SkinReward>("SkinReward");
     ScriptableAssets::RegisterType<CaseReward>("CaseReward");
+    ScriptableAssets::RegisterType<Modules::Rewards::SkinPlaytimeReward>("SkinPlaytimeReward");
+    ScriptableAssets::RegisterType<CasePlaytimeReward>("CasePlaytimeReward");
+    ScriptableAssets::RegisterType<MorvaneFramework::RandomSkinReward>("RandomSkinReward");
+    ScriptableAssets::RegisterType<MorvaneFramework::UnlockRandomSkin>("UnlockRandomSkin");
     ScriptableAssets::RegisterType<ShortcutAction>("ShortcutAction");
     ScriptableAssets::RegisterType<CanAddShortcutCondition>("CanAddShortcutCondition");
     ScriptableAssets::RegisterType<OpenURLAction>("OpenURLAction");
@@ -65,8 +75,91 @@ void RegisterCosmeticsAssetTypes() {
     ScriptableAssets::RegisterType<UICaseItemFramePool>("UICaseItemFramePool");
 }
 
+namespace {
+
+// A scene-object link into a plain pointer member: the object the path leads
+// to (V = GameObject) or its component V.
+template <class Owner, class V>
+void LinkRaw(engine::GameObject& go, const nlohmann::json& j, const char* field, V* Owner::*member) {
+    Content::Link(go, j, field, [member, f = std::string(field)](engine::GameObject& self, engine::GameObject* target) {
+        V* value = nullptr;
+        if constexpr (std::is_same_v<V, engine::GameObject>) value = target;
+        else value = target ? target->template GetComponent<V>() : nullptr;
+        if (!value) engine::Log::Error("link \"" + f + "\" of '" + self.name() + "': nothing fitting there");
+        if (Owner* owner = self.GetComponent<Owner>()) owner->*member = value;
+    });
+}
+
+template <class Owner, class A>
+void AssetTo(engine::GameObject& go, const nlohmann::json& j, const char* field, A* Owner::*member) {
+    Content::LinkAsset(go, j, field, [member](engine::GameObject& self, const std::string& name) {
+        A* asset = ScriptableAssets::Current().Get<A>(name);
+        if (Owner* owner = self.GetComponent<Owner>()) owner->*member = asset;
+        return asset != nullptr;
+    });
+}
+
+// The playtime rewards screen, its frames and the two countdown views.
+void RegisterPlaytimeRewardViews() {
+    using Modules::UIPlaytimeRewardsScreen;
+    using MorvaneFramework::UINextPlaytimeRewardTimer;
+    using MorvaneFramework::UITimerCounter;
+    Content::Register<UITimerCounter>("UITimerCounter",
+                                      [](engine::GameObject& go, UITimerCounter& c, const nlohmann::json& j) {
+                                          Content::Only(j, {"counterMesh", "visual"});
+                                          LinkRaw(go, j, "counterMesh", &UITimerCounter::counterMesh);
+                                          c.hasVisual = j.contains("visual");
+                                          LinkRaw(go, j, "visual", &UITimerCounter::visual);
+                                      });
+    Content::Register<UINextPlaytimeRewardTimer>(
+        "UINextPlaytimeRewardTimer", [](engine::GameObject& go, UINextPlaytimeRewardTimer&, const nlohmann::json& j) {
+            Content::Only(j, {"timerVisual", "timerCounter", "availableCount", "nextPlaytimeReward"});
+            LinkRaw(go, j, "timerVisual", &UINextPlaytimeRewardTimer::timerVisual);
+            LinkRaw(go, j, "timerCounter", &UINextPlaytimeRewardTimer::timerCounter);
+            AssetTo(go, j, "availableCount", &UINextPlaytimeRewardTimer::availableCount);
+            AssetTo(go, j, "nextPlaytimeReward", &UINextPlaytimeRewardTimer::nextPlaytimeReward);
+        });
+    Content::Register<UIPlaytimeRewardFrame>(
+        "UIPlaytimeRewardFrame", [](engine::GameObject& go, UIPlaytimeRewardFrame& f, const nlohmann::json& j) {
+            Content::Only(j, {"gainedBackgroundColor", "glow", "availableFocus", "icon", "timerCounter", "countMesh",
+                              "background", "checkIcon", "claimButton"});
+            Content::Get(j, "gainedBackgroundColor", f.gainedBackgroundColor);
+            Content::LinkTo(go, j, "glow", &UIPlaytimeRewardFrame::glow);
+            Content::LinkTo(go, j, "availableFocus", &UIPlaytimeRewardFrame::availableFocus);
+            Content::LinkTo(go, j, "icon", &UIPlaytimeRewardFrame::icon);
+            Content::LinkTo(go, j, "timerCounter", &UIPlaytimeRewardFrame::timerCounter);
+            Content::LinkTo(go, j, "countMesh", &UIPlaytimeRewardFrame::countMesh);
+            Content::LinkTo(go, j, "background", &UIPlaytimeRewardFrame::background);
+            Content::LinkTo(go, j, "checkIcon", &UIPlaytimeRewardFrame::checkIcon);
+            Content::LinkTo(go, j, "claimButton", &UIPlaytimeRewardFrame::claimButton);
+        });
+    Content::Register<UIPlaytimeRewardsScreen>(
+        "UIPlaytimeRewardsScreen", [](engine::GameObject& go, UIPlaytimeRewardsScreen& s, const nlohmann::json& j) {
+            Content::Only(j, {"LockMove", "LockCamera", "HideHUD", "ShowCursor", "rewardsData", "frameTemplate",
+                              "frameGrid", "closeButton"});
+            Content::Get(j, "LockMove", s.LockMove);
+            Content::Get(j, "LockCamera", s.LockCamera);
+            Content::Get(j, "HideHUD", s.HideHUD);
+            Content::Get(j, "ShowCursor", s.ShowCursor);
+            AssetTo(go, j, "rewardsData", &UIPlaytimeRewardsScreen::rewardsData);
+            Content::LinkTo(go, j, "frameTemplate", &UIPlaytimeRewardsScreen::frameTemplate);
+            Content::LinkTo(go, j, "frameGrid", &UIPlaytimeRewardsScreen::frameGrid);
+            Content::Link(go, j, "closeButton", [](engine::GameObject& self, engine::GameObject* target) {
+                auto* button = target ? target->GetComponent<engine::Button>() : nullptr;
+                auto* screen = self.GetComponent<UIPlaytimeRewardsScreen>();
+                if (!button || !screen) return;
+                button->onClick.AddListener([s = engine::Handle<UIPlaytimeRewardsScreen>(screen)] {
+                    if (UIPlaytimeRewardsScreen* live = s.Get()) live->Close();
+                });
+            });
+        });
+}
+
+}  // namespace
+
 void RegisterCosmeticsBehaviours() {
     RegisterSkinModelBehaviours();
+    RegisterPlaytimeRewardViews();
     // {"type": "ApplicatorLoader", "applicator": asset key}: loads it when the object wakes.
     engine::ComponentRegistry::Register("ApplicatorLoader", [](engine::GameObject& go, const nlohmann::json& j) {
         Content::Only(j, {"applicator"});

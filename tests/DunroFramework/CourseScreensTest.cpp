@@ -227,23 +227,6 @@ TEST_F(CourseScreensTest, AKindIsHintedOnceAndOnlyWhenItHasAHint) {
     EXPECT_EQ(hint->showedHints.size(), 2u);
 }
 
-class CapSkin : public IStandSkin {
-public:
-    int unlocks = 0;
-    ZEMTFramework::Engine::Rarity SkinRarity() const override { return ZEMTFramework::Engine::Rarity::EPIC; }
-    std::string SkinIcon() const override { return "CapIcon"; }
-    void Unlock() override { ++unlocks; }
-};
-
-class Stand : public IShopStand {
-public:
-    CapSkin skin;
-    MorvaneFramework::CurrencyDefinition* currency = nullptr;
-    IStandSkin* StandSkin() override { return &skin; }
-    int Price() const override { return 10; }
-    MorvaneFramework::CurrencyDefinition* Currency() const override { return currency; }
-};
-
 TEST_F(CourseScreensTest, TheBuyFrameSellsTheStandsSkinOnlyForEnoughCurrency) {
     auto& assets = ScriptableAssets::Current();
     auto* coinsCurrency = assets.Add<MorvaneFramework::CurrencyDefinition>("Coins");
@@ -272,22 +255,30 @@ TEST_F(CourseScreensTest, TheBuyFrameSellsTheStandsSkinOnlyForEnoughCurrency) {
     root->gameObject()->SetActive(true);
     EXPECT_FALSE(content->gameObject()->activeSelf()) << "no stand, no frame";
 
-    Stand stand;
-    stand.currency = coinsCurrency;
+    auto* cap = assets.Add<DunroFramework::Modules::DunroSkin::HeadSkin>("Cap");
+    cap->ID = "CAP";
+    cap->rarity = ZEMTFramework::Engine::Rarity::EPIC;
+    cap->icon = engine::Sprite::Register("CapIcon", {64.f, 64.f});
+    engine::GameObject* standObject = engine::GameObject::Create("Cap Stand");
+    auto* stand = standObject->AddComponent<DunroFramework::Modules::DunroSkin::ShopStand>();
+    stand->skin = cap;
+    stand->price = 10;
+    stand->currency = coinsCurrency;
     coins->SetValue(9);
-    standVariable->SetValue(&stand);
+    standVariable->SetValue(stand);
     EXPECT_TRUE(content->gameObject()->activeSelf());
     EXPECT_EQ(frame->skinFrameBackground->color,
               ZEMTFramework::Engine::RarityColor::Background().at(ZEMTFramework::Engine::Rarity::EPIC));
+    EXPECT_EQ(frame->skin, cap);
     button->onClick.Invoke();
     EXPECT_EQ(coins->Value(), 9) << "a price of 10 with a balance of 9 fails and changes nothing";
-    EXPECT_EQ(stand.skin.unlocks, 0);
+    EXPECT_FALSE(cap->Unlocked());
     EXPECT_TRUE(content->gameObject()->activeSelf());
 
     coins->SetValue(10);
     button->onClick.Invoke();
     EXPECT_EQ(coins->Value(), 0);
-    EXPECT_EQ(stand.skin.unlocks, 1);
+    EXPECT_TRUE(cap->Unlocked());
     EXPECT_EQ(unlockedRaised, 1);
     EXPECT_EQ(receiveRaised, 1);
     EXPECT_FALSE(content->gameObject()->activeSelf());
