@@ -31,6 +31,7 @@
 #include "core/base/ZEMTDebug.h"
 #include "core/bridge/BaseGameController.h"
 #include "core/bridge/EntityContainerContent.h"
+#include "core/helpers/OwnGenerators.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Layers.h"
@@ -224,6 +225,7 @@ int main(int argc, char** argv) {
     ZEMTFramework::Core::BaseGameController::ConfigureExecutionOrder();
     if (seed) {
         ZEMTFramework::Core::Random::Seed(*seed);
+        Helpers::SeedOwnGenerators(*seed);
         engine::Log::Info("random seed " + std::to_string(*seed));
     }
     Game::ServiceLocator::SetService<Game::ILegacySave>(std::make_shared<ScriptableStores>());

@@ -1,18 +1,15 @@
 #pragma once
 // A standard pseudo-random generator of its own, as the helper classes that
-// do not draw from the engine's source keep one each. Seeded from the
-// framework's random source when made, so a seeded run repeats; Seed sets it.
+// do not draw from the engine's source keep one each. Seeded from the system
+// at first use; Seed makes a sequence repeatable (tests).
 #include <cstdint>
 #include <random>
-
-#include "core/base/Random.h"
 
 namespace Helpers {
 
 class SystemRandom {
 public:
-    // Seeded from the framework's random source, so a seeded run repeats.
-    SystemRandom() : engine(ZEMTFramework::Core::Random::Engine()()) {}
+    SystemRandom() : engine(std::random_device{}()) {}
     explicit SystemRandom(std::uint32_t seed) : engine(seed) {}
 
     void Seed(std::uint32_t seed) { engine.seed(seed); }

@@ -1,5 +1,5 @@
+#include "core/helpers/OwnGenerators.h"
 #include "core/helpers/RandomHelpers.h"
-#include "core/helpers/SystemRandom.h"
 
 #include "core/collections/ZEMTList.h"
 
@@ -142,13 +142,14 @@ TEST_F(RandomHelpersTest, ShufflesArePermutationsAndRepeatWithASeed) {
     ListExtensions::Shuffle(ownAgain);
     EXPECT_EQ(own, ownAgain);
 
-    // A generator of its own made after the framework's source was seeded
-    // repeats with that seed.
-    Random::Seed(9);
-    Helpers::SystemRandom first;
-    Random::Seed(9);
-    Helpers::SystemRandom second;
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(first.Next(1 << 20), second.Next(1 << 20));
+    // A seeded run seeds the helpers' own generators too.
+    Helpers::SeedOwnGenerators(3);
+    std::vector<int> seeded = sorted;
+    ListExtensions::Shuffle(seeded);
+    ListExtensions::random().Seed(3);
+    std::vector<int> seededAgain = sorted;
+    ListExtensions::Shuffle(seededAgain);
+    EXPECT_EQ(seeded, seededAgain);
 }
 
 TEST_F(RandomHelpersTest, TwoElementShuffleIsFair) {
