@@ -20,9 +20,12 @@
 #include "game/input/WebInputService.h"
 #include "game/services/ConfigService.h"
 #include "game/services/GameModes.h"
+#include "game/services/InventoryService.h"
 #include "game/services/ServiceLocator.h"
+#include "gameplay/cataclysm/ScreenEffects.h"
 #include "gameplay/player/Body.h"
 #include "gameplay/player/BodyPartOnGround.h"
+#include "gameplay/player/ItemEquipment.h"
 #include "gameplay/player/PlayerAnimator.h"
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/player/PlayerDeath.h"
@@ -66,6 +69,7 @@ void GameFactory::Init() {
     _cataclysmStaticData = config.GetCataclysmStaticData();
     _babyPhaseStaticData = config.GetBabyPhaseStaticData();
     bodyPartMaterials.clear();
+    ownedMaterials.clear();
     loader = engine::Addressables::Current();
     loaderGeneration = loader ? loader->Generation() : 0;
     if (loader && _factoryStaticData) {
@@ -78,6 +82,11 @@ void GameFactory::Init() {
                 templates.emplace(*key, loader->LoadAsync<engine::GameObject>(*key));
     }
     if (!_factoryStaticData) ZEMTDebug::LogError(std::string("[GameFactory] no factory static data"));
+    if (std::shared_ptr<GameFactory> self = weak_from_this().lock()) {
+        Game::ServiceLocator::SetService<Parkour::ICourseFactory>(self);
+        Game::ServiceLocator::SetService<IGameEffectScene>(self);
+        Game::ServiceLocator::SetService<IGrabHookProvider>(self);
+    }
     isInitialized = true;
 }
 
@@ -92,11 +101,6 @@ const engine::GameObject* GameFactory::Template(const std::string& key, const ch
 Game::ModeId GameFactory::ModeId() const {
     auto* info = Game::ServiceLocator::TryGet<Game::GameModeInfoService>();
     return info ? info->GetModeId() : Game::ModeId::Unknown;
-}
-
-int GameFactory::PlayerInstanceId() const {
-    engine::GameObject* player = _player.Get();
-    return player ? player->GetInstanceID() : 0;
 }
 
 void GameFactory::CreatePauseManager() {
@@ -148,6 +152,7 @@ void GameFactory::CreatePlayer(const std::string& templateKey, Parkour::BodyType
     playerBody = body;
     if (body) body->Construct(this, bodyType);
     playerController = player->GetComponent<Parkour::PlayerController>();
+    _playerItemEquipment = player->GetComponentInChildren<Parkour::PlayerItemEquipment>(true);
     if (body) {
         droppedId = body->BodyPartDropped.Add([this](bool fits) { OnPlayerDropBodyPart(fits); });
         attachedId = body->BodyPartAttached.Add([this](bool fits) { OnPlayerAttachBodyPart(fits); });
@@ -171,7 +176,12 @@ void GameFactory::CreatePlayer(const std::string& templateKey, Parkour::BodyType
                                       playerController->ThirdPersonCamFollow.Get());
         }
     }
+    if (auto* hints = player->GetComponent<Parkour::PlayerHints>())
+        hints->Construct(this, _factoryStaticData ? _factoryStaticData->FinishGamePoint : glm::vec3(0.f));
     playerWin = player->GetComponent<Parkour::PlayerWin>();
+    if (auto* trails = player->GetComponent<Parkour::Trails>())
+        trails->Construct(Game::ServiceLocator::TryGet<Game::ConfigService>(),
+                          Game::ServiceLocator::TryGet<Game::InventoryService>());
     ZEMTDebug::Log(std::string("[GameFactory] player \"") + player->name() + "\" built as " +
                    Parkour::ToString(bodyType));
 }
@@ -248,38 +258,49 @@ void GameFactory::CreateBodyPartInRandomDir(const Parkour::BodyPart& part, const
     CreateBodyPart(part, centre + direction * range, isPlayerPart, ModeId());
 }
 
-engine::GameObject* GameFactory::CreateCataclysmManager() {
-    if (!_factoryStaticData) return nullptr;
+Parkour::CataclysmManager* GameFactory::CreateCataclysmManager() {
+    if (!_factoryStaticData || !_cataclysmStaticData) return nullptr;
     const engine::GameObject* t = Template(_factoryStaticData->CataclysmManagerPrefab, "cataclysm manager");
     if (!t) return nullptr;
-    cataclysmManager = engine::Instantiate(*t);
-    return cataclysmManager.Get();
+    engine::GameObject* made = engine::Instantiate(*t);
+    auto* manager = made->GetComponent<Parkour::CataclysmManager>();
+    if (!manager) {
+        ZEMTDebug::LogError(std::string("[GameFactory] the cataclysm manager template has no CataclysmManager"));
+        engine::Object::Destroy(made);
+        return nullptr;
+    }
+    cataclysmManager = manager;
+    const bool mainMode = ModeId() == Game::ModeId::MainMode;
+    const auto& kinds = mainMode ? _cataclysmStaticData->Phase1Cataclysms : _cataclysmStaticData->Phase2Cataclysms;
+    manager->Construct(this, kinds, _cataclysmStaticData->CataclysmInterval);
+    std::string names;
+    for (Game::Cataclysm kind : kinds) names += " " + std::string(Parkour::CataclysmName(kind));
+    ZEMTDebug::Log("[GameFactory] one cataclysm every " + std::to_string(int(_cataclysmStaticData->CataclysmInterval)) +
+                   " s from" + (names.empty() ? std::string(" nothing") : names));
+    return manager;
 }
 
-engine::GameObject* GameFactory::CreateCataclysm(Game::Cataclysm type) {
+Parkour::ICataclysm* GameFactory::CreateCataclysm(Game::Cataclysm type) {
     if (!_factoryStaticData || !_cataclysmStaticData) return nullptr;
     const Game::GameFactoryStaticData& d = *_factoryStaticData;
     const std::string* key = nullptr;
-    const glm::vec3* at = nullptr;
     switch (type) {
         case Game::Cataclysm::Tornado: key = &d.TornadoPrefab; break;
-        case Game::Cataclysm::Tsunami:
-            key = &d.TsunamiPrefab;
-            at = &_cataclysmStaticData->TsunamiStartingPos;
-            break;
-        case Game::Cataclysm::Lava:
-            key = &d.LavaPrefab;
-            at = &_cataclysmStaticData->LavaStartingPos;
-            break;
+        case Game::Cataclysm::Tsunami: key = &d.TsunamiPrefab; break;
+        case Game::Cataclysm::Lava: key = &d.LavaPrefab; break;
         case Game::Cataclysm::MrBlack: key = &d.MrBlackPrefab; break;
         default: return nullptr;
     }
     const engine::GameObject* t = Template(*key, "cataclysm");
     if (!t) return nullptr;
-    engine::GameObject* made = at ? engine::Instantiate(*t, *at, t->transform()->rotation())
-                                  : engine::Instantiate(*t, glm::vec3(0.f), kNoRotation);
-    if (cataclysmBuilder) cataclysmBuilder(*this, type, *made);
-    return made;
+    Parkour::Body* body = playerBody.Get();
+    // The UI factory's effects image answers the screen tint.
+    return Parkour::MakeCataclysm(type, t,
+                                  {.data = *_cataclysmStaticData,
+                                   .manager = cataclysmManager.Get(),
+                                   .playerDeath = _playerDeath.Get(),
+                                   .screenEffects = Game::ServiceLocator::TryGet<Parkour::IScreenEffects>(),
+                                   .playerBody = body ? body->gameObject() : nullptr});
 }
 
 void GameFactory::Cleanup() {
@@ -287,7 +308,7 @@ void GameFactory::Cleanup() {
     DestroyIfExist(_player.Get());
     DestroyIfExist(_level.Get());
     DestroyIfExist(_cinemachineCamera.Get());
-    DestroyIfExist(cataclysmManager.Get());
+    if (Parkour::CataclysmManager* manager = cataclysmManager.Get()) DestroyIfExist(manager->gameObject());
     for (auto& part : _fillingBodyParts)
         if (Parkour::BodyPartOnGround* p = part.Get()) DestroyIfExist(p->gameObject());
     for (auto& part : playerBodyParts)
@@ -298,12 +319,31 @@ void GameFactory::Cleanup() {
     ++_sessionCount;
 }
 
-std::shared_ptr<engine::Material> GameFactory::CreateBodyPartMaterial() {
-    auto material = _colorStaticData && _colorStaticData->BodyPartOnGroundMaterial
-                        ? std::make_shared<engine::Material>(*_colorStaticData->BodyPartOnGroundMaterial)
-                        : std::make_shared<engine::Material>();
-    bodyPartMaterials.push_back(material);
-    return material;
+engine::Material* GameFactory::CreateBodyPartMaterial() {
+    ownedMaterials.push_back(_colorStaticData && _colorStaticData->BodyPartOnGroundMaterial
+                                 ? std::make_unique<engine::Material>(*_colorStaticData->BodyPartOnGroundMaterial)
+                                 : std::make_unique<engine::Material>());
+    bodyPartMaterials.push_back(ownedMaterials.back().get());
+    return bodyPartMaterials.back();
+}
+
+std::vector<engine::GameObject*> GameFactory::PartsOnGround() {
+    std::vector<engine::GameObject*> parts;
+    for (const auto* list : {&playerBodyParts, &_fillingBodyParts})
+        for (const auto& part : *list)
+            if (Parkour::BodyPartOnGround* p = part.Get()) parts.push_back(p->gameObject());
+    return parts;
+}
+
+IGrabHook* GameFactory::PlayerGrabHook() {
+    Parkour::GrabHookController* hook = nullptr;
+    if (Parkour::PlayerItemEquipment* equipment = _playerItemEquipment.Get())
+        hook = equipment->GrabHookControllerInstance();
+    if (!hook)
+        if (engine::GameObject* player = _player.Get())
+            hook = player->GetComponentInChildren<Parkour::GrabHookController>(true);
+    // Looked up once per grab, not per frame.
+    return dynamic_cast<IGrabHook*>(hook);
 }
 
 void GameFactory::OnCollectProgressChanged(int allParts, int correctParts) {

@@ -8,7 +8,10 @@
 // Templates are content templates named by the factory's static data; their
 // loads start at Init and are used once loaded (the boot runs long before a
 // level is built). A template that is not named is passed over.
-#include <functional>
+//
+// The course's behaviours reach it through the small interfaces it
+// implements; an Init of a factory owned by a shared pointer registers it in
+// the service locator under each of them.
 #include <map>
 #include <memory>
 #include <string>
@@ -20,8 +23,12 @@
 #include "engine/GameObject.h"
 #include "game/services/GameStaticData.h"
 #include "game/services/Initializable.h"
+#include "gameplay/cataclysm/Cataclysms.h"
+#include "gameplay/effects/GameEffects.h"
 #include "gameplay/player/BodyTypes.h"
 #include "gameplay/player/IBodyPartsFactory.h"
+#include "gameplay/player/ICourseFactory.h"
+#include "gameplay/player/PlayerHints.h"
 
 namespace Game {
 class ConfigService;
@@ -38,17 +45,22 @@ class Body;
 class BodyPartOnGround;
 class PlayerController;
 class PlayerDeath;
+class PlayerItemEquipment;
 class PlayerWin;
 }  // namespace Parkour
 
 namespace Gameplay {
 
-class GameFactory : public Game::IInitializable, public Parkour::IBodyPartsFactory {
+class GameFactory : public Game::IInitializable,
+                    public Parkour::IBodyPartsFactory,
+                    public Parkour::ICourseFactory,
+                    public Parkour::ICataclysmFactory,
+                    public Parkour::IPlayerPartsOnGround,
+                    public IGameEffectScene,
+                    public IGrabHookProvider,
+                    public std::enable_shared_from_this<GameFactory> {
 public:
     static constexpr int MaxEventCount = 150;
-    // Builds a cataclysm's behaviour on its instantiated template; set by
-    // the cataclysm code. Without it a cataclysm is only its template.
-    using CataclysmBuilder = std::function<void(GameFactory& factory, Game::Cataclysm type, engine::GameObject& made)>;
 
     GameFactory();
     ~GameFactory() override;
@@ -78,15 +90,17 @@ public:
     void CreateBodyPart(const Parkour::BodyPart& part, const glm::vec3& position, bool isPlayerPart, Game::ModeId mode);
     void CreateBodyPartInRandomDir(const Parkour::BodyPart& part, const glm::vec3& centre, bool isPlayerPart) override;
 
-    engine::GameObject* CreateCataclysmManager();
+    // Constructed with the mode's kinds (the main mode's, or the other
+    // modes') and the data's interval; null without its template.
+    Parkour::CataclysmManager* CreateCataclysmManager();
     // None for a type outside the four, or without its template.
-    engine::GameObject* CreateCataclysm(Game::Cataclysm type);
+    Parkour::ICataclysm* CreateCataclysm(Game::Cataclysm type) override;
 
     // Destroys what was built (what is gone already is passed over) and
     // counts a session.
     void Cleanup();
 
-    std::shared_ptr<engine::Material> CreateBodyPartMaterial();
+    engine::Material* CreateBodyPartMaterial();
 
     // Analytics of the player's body.
     void OnCollectProgressChanged(int allParts, int correctParts);
@@ -94,20 +108,29 @@ public:
     void OnPlayerDropBodyPart(bool correct);
 
     Game::ModeId ModeId() const;
-    int PlayerInstanceId() const;
-    engine::GameObject* Player() const { return _player.Get(); }
+    engine::GameObject* Player() const override { return _player.Get(); }
     engine::GameObject* CurrentLevel() const { return _level.Get(); }
-    Parkour::Body* PlayerBody() const { return playerBody.Get(); }
+    Parkour::Body* PlayerBody() const override { return playerBody.Get(); }
     Parkour::PlayerController* PlayerController() const { return playerController.Get(); }
+    Parkour::PlayerItemEquipment* PlayerItemEquipment() const { return _playerItemEquipment.Get(); }
     Parkour::PlayerWin* PlayerWin() const { return playerWin.Get(); }
-    Game::CinemachineCameraController* CameraController() const { return cameraController.Get(); }
-    engine::GameObject* CataclysmManager() const { return cataclysmManager.Get(); }
+    Game::CinemachineCameraController* CameraController() const override { return cameraController.Get(); }
+    Parkour::CataclysmManager* GetCataclysmManager() const override { return cataclysmManager.Get(); }
     const std::vector<engine::Handle<Parkour::BodyPartOnGround>>& FillingBodyParts() const { return _fillingBodyParts; }
     const std::vector<engine::Handle<Parkour::BodyPartOnGround>>& PlayerBodyParts() const { return playerBodyParts; }
-    const std::vector<std::shared_ptr<engine::Material>>& BodyPartMaterials() const { return bodyPartMaterials; }
     int SessionCount() const { return _sessionCount; }
 
-    CataclysmBuilder cataclysmBuilder;
+    // The player's parts on the ground, for the hint line.
+    std::vector<engine::Handle<Parkour::BodyPartOnGround>> PlayerPartsOnGround() const override {
+        return playerBodyParts;
+    }
+    // What the game effects read.
+    engine::GameObject* CurrentLevel() override { return _level.Get(); }
+    engine::GameObject* Player() override { return _player.Get(); }
+    std::vector<engine::Material*>* BodyPartMaterials() override { return &bodyPartMaterials; }
+    std::vector<engine::GameObject*> PartsOnGround() override;
+    // The player's grab hook: the equipped one, else the one the player carries.
+    IGrabHook* PlayerGrabHook() override;
 
 private:
     // The loaded template, or null (with a warning) when it is not named or
@@ -122,8 +145,10 @@ private:
     const Game::BodyTypesPerLevelStaticData* _bodyTypesStaticData = nullptr;
     const Game::BabyPhaseStaticData* _babyPhaseStaticData = nullptr;
 
-    engine::Handle<engine::GameObject> _pauseManager, _player, _level, _cinemachineCamera, cataclysmManager;
+    engine::Handle<engine::GameObject> _pauseManager, _player, _level, _cinemachineCamera;
+    engine::Handle<Parkour::CataclysmManager> cataclysmManager;
     engine::Handle<Parkour::Body> playerBody;
+    engine::Handle<Parkour::PlayerItemEquipment> _playerItemEquipment;
     engine::Handle<Parkour::PlayerController> playerController;
     engine::Handle<Parkour::PlayerWin> playerWin;
     engine::Handle<Parkour::PlayerDeath> _playerDeath;
@@ -135,7 +160,9 @@ private:
     int _sessionCount = 0;
     std::vector<engine::Handle<Parkour::BodyPartOnGround>> _fillingBodyParts;
     std::vector<engine::Handle<Parkour::BodyPartOnGround>> playerBodyParts;
-    std::vector<std::shared_ptr<engine::Material>> bodyPartMaterials;
+    // The materials this factory made, and the list the grey-scale effect reads.
+    std::vector<std::unique_ptr<engine::Material>> ownedMaterials;
+    std::vector<engine::Material*> bodyPartMaterials;
 
     std::map<std::string, engine::AssetHandle<engine::GameObject>> templates;
     engine::Addressables* loader = nullptr;

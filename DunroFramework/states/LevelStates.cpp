@@ -6,6 +6,7 @@
 #include "DunroFramework/WindowService.h"
 #include "DunroFramework/leaderboards/LeaderboardService.h"
 #include "DunroFramework/states/StateServices.h"
+#include "DunroFramework/windows/FactoryPlayerSource.h"
 #include "DunroFramework/windows/WindowIds.h"
 #include "MorvaneFramework/EventChannels.h"
 #include "MorvaneFramework/GlobalData.h"
@@ -78,7 +79,11 @@ void LoadLevelSystem::ProcessState(int, int) {
     }
     if (auto* lighting = StateService<Game::LightningSettingsService>("LoadLevelSystem"))
         lighting->SetLightningSettings(Game::ModeId::MainMode);
-    if (auto* factory = StateService<Gameplay::GameFactory>("LoadLevelSystem")) CreateWorld(*factory, bodyType);
+    if (auto* factory = StateService<Gameplay::GameFactory>("LoadLevelSystem")) {
+        // The windows reach the player the factory builds through this source.
+        DunroFramework::FactoryPlayerSource::Register(Game::ServiceLocator::GetShared<Gameplay::GameFactory>());
+        CreateWorld(*factory, bodyType);
+    }
     if (auto* uiFactory = StateService<DunroFramework::UIFactory>("LoadLevelSystem")) CreateUI(*uiFactory);
     if (auto* boosters = StateService<Services::RewardBoosters::RewardBoosterService>("LoadLevelSystem"))
         boosters->ResetAllRewardsTime();
@@ -98,6 +103,7 @@ void LoadLevelSystem::CreateWorld(Gameplay::GameFactory& factory, Game::BodyType
     factory.CreatePhase1Level();
     factory.CreatePlayer(body);
     factory.CreateBodyPartsOnMap(body);
+    factory.CreateCataclysmManager();
 }
 
 void LoadLevelSystem::CreateUI(DunroFramework::UIFactory& uiFactory) {

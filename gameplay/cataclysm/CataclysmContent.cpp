@@ -28,6 +28,8 @@ void RegisterCataclysmBehaviours() {
         Read(j, "staticData", c.staticData);
         Read(j, "playerTransform", c.playerTransform);
     });
+    ComponentRegistry::Register<CataclysmManager>("CataclysmManager",
+                                                  [](CataclysmManager&, const json& j) { Only(j, {}); });
     ComponentRegistry::Register<Tornado>("Tornado", [](Tornado& c, const json& j) {
         Only(j, {"rb", "rotateSpeed"});
         Read(j, "rotateSpeed", c.rotateSpeed);

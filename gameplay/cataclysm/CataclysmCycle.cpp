@@ -32,10 +32,7 @@ engine::GameObject* CourseFactory::Player() const {
     return t ? t->gameObject() : nullptr;
 }
 
-engine::GameObject* CourseFactory::PlayerBody() const {
-    Body* body = PlayerComponent<Body>();
-    return body ? body->gameObject() : nullptr;
-}
+Body* CourseFactory::PlayerBody() const { return PlayerComponent<Body>(); }
 
 Game::CinemachineCameraController* CourseFactory::CameraController() const {
     if (!_cameraController) {
@@ -58,61 +55,21 @@ CataclysmManager* CourseFactory::CreateCataclysmManager(Game::ModeId mode) {
 }
 
 ICataclysm* CourseFactory::CreateCataclysm(Cataclysm kind) {
-    PlayerDeath* death = PlayerComponent<PlayerDeath>();
-    CataclysmManager* manager = _manager.Get();
-    auto make = [&](const engine::Handle<engine::GameObject>& prefab, const glm::vec3& position,
-                    bool ownRotation) -> engine::GameObject* {
-        const engine::GameObject* original = prefab.Get();
-        if (!original) {
-            ZEMTDebug::LogError("[GameFactory] no template for the cataclysm " + std::string(CataclysmName(kind)));
-            return nullptr;
-        }
-        const glm::quat rotation = ownRotation ? original->transform()->rotation() : glm::quat(1, 0, 0, 0);
-        return engine::Instantiate(*original, position, rotation);
-    };
-    auto lacking = [kind]() -> ICataclysm* {
-        ZEMTDebug::LogError("[GameFactory] the template of " + std::string(CataclysmName(kind)) +
-                            " lacks its cataclysm behaviour");
-        return nullptr;
-    };
+    engine::Handle<engine::GameObject> prefab;
     switch (kind) {
-        case Cataclysm::Tornado:
-        case Cataclysm::MrBlack: {
-            const bool wanderer = kind == Cataclysm::MrBlack;
-            engine::GameObject* object =
-                make(wanderer ? _templates.mrBlack : _templates.tornado, glm::vec3(0.f), false);
-            if (!object) return nullptr;
-            Tornado* tornado = object->GetComponent<Tornado>();
-            if (!tornado) return lacking();
-            tornado->Construct(manager, _data.TornadoWayPoints, wanderer ? _data.MrBlackSpeed : _data.TornadoSpeed,
-                               wanderer ? _data.MrBlackLifetime : _data.TornadoLifetime, death);
-            return tornado;
-        }
-        case Cataclysm::Tsunami:
-        case Cataclysm::Lava: {
-            const bool lava = kind == Cataclysm::Lava;
-            engine::GameObject* object = make(lava ? _templates.lava : _templates.tsunami,
-                                              lava ? _data.LavaStartingPos : _data.TsunamiStartingPos, true);
-            if (!object) return nullptr;
-            StraightCataclysm* made = nullptr;
-            if (lava) {
-                if (Lava* l = object->GetComponent<Lava>())
-                    l->Construct(manager, death, _data.LavaSpeed, _data.LavaEndPos), made = l;
-            } else if (Tsunami* t = object->GetComponent<Tsunami>()) {
-                t->Construct(manager, _data.TsunamiEndPos, _data.TsunamiSpeed, death);
-                made = t;
-            }
-            if (!made) return lacking();
-            std::vector<EffectZone*> zones;
-            object->GetComponentsInChildren(zones, true);
-            for (EffectZone* zone : zones) {
-                zone->Construct(_screenEffects);
-                zone->SetPlayerBody(PlayerBody());
-            }
-            return made;
-        }
+        case Cataclysm::Tornado: prefab = _templates.tornado; break;
+        case Cataclysm::MrBlack: prefab = _templates.mrBlack; break;
+        case Cataclysm::Tsunami: prefab = _templates.tsunami; break;
+        case Cataclysm::Lava: prefab = _templates.lava; break;
+        default: return nullptr;
     }
-    return nullptr;
+    Body* body = PlayerBody();
+    return MakeCataclysm(kind, prefab.Get(),
+                         {.data = _data,
+                          .manager = _manager.Get(),
+                          .playerDeath = PlayerComponent<PlayerDeath>(),
+                          .screenEffects = _screenEffects,
+                          .playerBody = body ? body->gameObject() : nullptr});
 }
 
 void CourseFactory::CleanUp() {
@@ -172,9 +129,10 @@ void CataclysmCycle::Start() {
         earlier->SetScreenEffects(nullptr);
         _factory = earlier;
     } else if (ICourseFactory::Current() != _factory.get()) {
-        ZEMTDebug::LogWarning(
-            "[CataclysmCycle] another game factory is registered; bots hear this level's "
-            "cataclysms only through it");
+        // The game's own factory makes the level's cataclysms: one manager.
+        ZEMTDebug::LogWarning("[CataclysmCycle] the game factory makes this level's cataclysms");
+        _factory.reset();
+        return;
     }
     const auto* modes = Game::ServiceLocator::TryGet<Game::GameModeInfoService>();
     const Game::ModeId mode =
@@ -191,7 +149,7 @@ void CataclysmCycle::Start() {
 }
 
 void CataclysmCycle::Update() {
-    if (_templatesSet) return;
+    if (_templatesSet || !_factory) return;
     for (const auto& [kind, handle] : _loads)
         if (!handle.IsDone()) return;
     CataclysmTemplates templates;

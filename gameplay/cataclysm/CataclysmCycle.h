@@ -1,7 +1,10 @@
 #pragma once
-// The course's own game-factory part for cataclysms, and the scene behaviour
-// that starts the cataclysm cycle of a level: it reads the cataclysm data,
-// loads the four templates and has the factory make the manager.
+// A scene's cataclysm cycle where no game factory runs (the course scene on
+// its own): a stand-in factory and the behaviour that starts the cycle of a
+// level. It reads the cataclysm data, loads the four templates and makes the
+// manager; the cataclysms are built as the game factory builds them. Where
+// the game factory is registered, it makes the cataclysms and the cycle
+// stands down.
 #include <map>
 #include <memory>
 #include <string>
@@ -19,7 +22,7 @@ struct CataclysmTemplates {
     engine::Handle<engine::GameObject> tornado, mrBlack, tsunami, lava;
 };
 
-// Makes the manager and the cataclysms as the game factory does; the player
+// Makes the manager and the cataclysms (MakeCataclysm); the player
 // is the one the named player-transform variable holds, unless one is set.
 // It may outlive a scene and its assets, so it keeps the variable's name and
 // handles only.
@@ -37,7 +40,7 @@ public:
     void SetCameraController(Game::CinemachineCameraController* controller);
 
     engine::GameObject* Player() const override;
-    engine::GameObject* PlayerBody() const override;
+    Body* PlayerBody() const override;
     Game::CinemachineCameraController* CameraController() const override;
     CataclysmManager* GetCataclysmManager() const override { return _manager.Get(); }
 

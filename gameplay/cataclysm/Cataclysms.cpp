@@ -46,6 +46,58 @@ std::string_view CataclysmName(Cataclysm kind) {
     return "Unknown";
 }
 
+ICataclysm* MakeCataclysm(Cataclysm kind, const engine::GameObject* prefab, const CataclysmSetup& setup) {
+    const Game::CataclysmStaticData& data = setup.data;
+    if (!prefab) {
+        ZEMTDebug::LogError("[GameFactory] no template for the cataclysm " + std::string(CataclysmName(kind)));
+        return nullptr;
+    }
+    // An object without its behaviour would never end: it goes again.
+    auto lacking = [kind](engine::GameObject* object) -> ICataclysm* {
+        ZEMTDebug::LogError("[GameFactory] the template of " + std::string(CataclysmName(kind)) +
+                            " lacks its cataclysm behaviour");
+        engine::Object::Destroy(object);
+        return nullptr;
+    };
+    switch (kind) {
+        case Cataclysm::Tornado:
+        case Cataclysm::MrBlack: {
+            const bool wanderer = kind == Cataclysm::MrBlack;
+            engine::GameObject* object = engine::Instantiate(*prefab, glm::vec3(0.f), glm::quat(1.f, 0.f, 0.f, 0.f));
+            Tornado* tornado = object->GetComponent<Tornado>();
+            if (!tornado) return lacking(object);
+            tornado->Construct(setup.manager, data.TornadoWayPoints, wanderer ? data.MrBlackSpeed : data.TornadoSpeed,
+                               wanderer ? data.MrBlackLifetime : data.TornadoLifetime, setup.playerDeath);
+            return tornado;
+        }
+        case Cataclysm::Tsunami:
+        case Cataclysm::Lava: {
+            const bool lava = kind == Cataclysm::Lava;
+            engine::GameObject* object = engine::Instantiate(
+                *prefab, lava ? data.LavaStartingPos : data.TsunamiStartingPos, prefab->transform()->rotation());
+            StraightCataclysm* made = nullptr;
+            if (lava) {
+                if (Lava* l = object->GetComponent<Lava>()) {
+                    l->Construct(setup.manager, setup.playerDeath, data.LavaSpeed, data.LavaEndPos);
+                    made = l;
+                }
+            } else if (Tsunami* t = object->GetComponent<Tsunami>()) {
+                t->Construct(setup.manager, data.TsunamiEndPos, data.TsunamiSpeed, setup.playerDeath);
+                made = t;
+            }
+            if (!made) return lacking(object);
+            std::vector<EffectZone*> zones;
+            object->GetComponentsInChildren(zones, true);
+            for (EffectZone* zone : zones) {
+                zone->Construct(setup.screenEffects);
+                zone->SetPlayerBody(setup.playerBody);
+            }
+            return made;
+        }
+    }
+    return nullptr;
+}
+
 // --- manager ---
 
 void CataclysmManager::Construct(ICataclysmFactory* gameFactory, std::vector<Cataclysm> cataclysms,

@@ -44,6 +44,22 @@ public:
     virtual ICataclysm* CreateCataclysm(Cataclysm kind) = 0;
 };
 
+// What a new cataclysm is built with besides its template.
+struct CataclysmSetup {
+    const Game::CataclysmStaticData& data;
+    CataclysmManager* manager = nullptr;
+    PlayerDeath* playerDeath = nullptr;
+    IScreenEffects* screenEffects = nullptr;
+    // The object the tsunami's and the lava's zones tint for.
+    engine::GameObject* playerBody = nullptr;
+};
+
+// Instantiates the kind's template where the kind starts (the tornado and the
+// wanderer at the origin, the tsunami and the lava at their start with the
+// template's rotation) and constructs its behaviour from the data; null, with
+// an error, when there is no template or it lacks the behaviour.
+ICataclysm* MakeCataclysm(Cataclysm kind, const engine::GameObject* prefab, const CataclysmSetup& setup);
+
 class CataclysmManager : public engine::Behaviour {
 public:
     // Raised right after a spawn, with its kind.

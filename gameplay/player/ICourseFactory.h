@@ -12,6 +12,7 @@ class CinemachineCameraController;
 
 namespace Parkour {
 
+class Body;
 class CataclysmManager;
 
 class ICourseFactory {
@@ -19,8 +20,8 @@ public:
     virtual ~ICourseFactory() = default;
     // The player character's object, or null before it exists.
     virtual engine::GameObject* Player() const = 0;
-    // The object of the player's body (the one cataclysm zones tint for).
-    virtual engine::GameObject* PlayerBody() const = 0;
+    // The player's body (cataclysm zones tint for its object), or null.
+    virtual Body* PlayerBody() const = 0;
     virtual Game::CinemachineCameraController* CameraController() const = 0;
     virtual CataclysmManager* GetCataclysmManager() const = 0;
 

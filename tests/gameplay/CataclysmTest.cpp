@@ -276,6 +276,30 @@ TEST_F(CataclysmTest, ALaterLevelsCycleIsTheOneBotsFind) {
     EXPECT_FALSE(death->IsDead());
 }
 
+// A scene's cycle where the game's own factory is registered leaves the
+// cataclysms to it: one manager, not two.
+TEST_F(CataclysmTest, ACycleStandsDownWhereTheGameFactoryRuns) {
+    struct GameFactoryStandIn final : ICourseFactory {
+        engine::GameObject* Player() const override { return nullptr; }
+        Body* PlayerBody() const override { return nullptr; }
+        Game::CinemachineCameraController* CameraController() const override { return nullptr; }
+        CataclysmManager* GetCataclysmManager() const override { return nullptr; }
+    };
+    auto game = std::make_shared<GameFactoryStandIn>();
+    Game::ServiceLocator::SetService<ICourseFactory>(game);
+    engine::Application::SetContentPath(std::string(ZEMT_SOURCE_DIR) + "/data");
+    auto* cycle = engine::GameObject::Create("Cataclysms")->AddComponent<CataclysmCycle>();
+    cycle->playerTransform.clear();
+    Frames(2);
+    EXPECT_EQ(cycle->Manager(), nullptr);
+    std::vector<CataclysmManager*> managers;
+    Engine().scene().FindObjectsOfType(managers);
+    EXPECT_TRUE(managers.empty());
+    EXPECT_EQ(ICourseFactory::Current(), game.get());
+    engine::Object::Destroy(cycle->gameObject());
+    Frames(1);
+}
+
 // The bundled course with the bundled player: each kind, made by the
 // factory from the bundled templates, kills the player by its rule.
 class CataclysmOnCourseTest : public CataclysmTest {

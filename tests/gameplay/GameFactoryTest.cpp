@@ -1,8 +1,11 @@
 // The game factory: the body parts laid on the map (the player's five and
 // the others' cycling through the allowed characters), the main-mode guard,
-// a clean-up that can run twice, and the cap on body-part analytics.
+// a clean-up that can run twice, the cap on body-part analytics, the
+// cataclysms it makes, the player's hint line, and the interfaces it is
+// found under.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <stdexcept>
@@ -17,7 +20,10 @@
 #include "game/services/ServiceLocator.h"
 #include "gameplay/GameFactory.h"
 #include "gameplay/GameplayContent.h"
+#include "gameplay/cataclysm/Cataclysms.h"
+#include "gameplay/player/Body.h"
 #include "gameplay/player/BodyPartOnGround.h"
+#include "gameplay/player/PlayerHints.h"
 #include "support/GameplayTestKit.h"
 
 namespace {
@@ -40,6 +46,10 @@ protected:
         Parkour::RegisterGameplayBehaviours();
         MorvaneFramework::ScriptableAssets::Current().Load();
         content.LoadAsset("PartOnGround", "Template", ReadJson("Templates/Course/PartOnGround.json"), "PartOnGround");
+        content.LoadAsset("PlayerCharacter", "Template", ReadJson("Templates/Course/PlayerCharacter.json"),
+                          "PlayerCharacter");
+        for (const char* key : {"CataclysmManager", "Tornado", "MrBlack", "Tsunami", "Lava"})
+            content.LoadAsset(key, "Template", ReadJson(std::string("Templates/Cataclysms/") + key + ".json"), key);
         content.RegisterAssets(Engine().assets());
         auto config = std::make_shared<Game::ConfigService>();
         config->Init();
@@ -132,6 +142,93 @@ TEST_F(GameFactoryTest, TheHundredAndFiftyFirstAttachSendsNoEvent) {
     // Drops keep their own count.
     factory->OnPlayerDropBodyPart(false);
     EXPECT_EQ(probe->events.back(), "Dropped:Session_0:BodyPart_1:Wrong");
+}
+
+std::vector<Game::Cataclysm> Sorted(std::vector<Game::Cataclysm> kinds) {
+    std::sort(kinds.begin(), kinds.end());
+    return kinds;
+}
+
+TEST_F(GameFactoryTest, TheCataclysmManagerTakesTheKindsOfTheModeAndGoesWithTheCleanup) {
+    const Game::CataclysmStaticData& data = *Game::ServiceLocator::Get<Game::ConfigService>().GetCataclysmStaticData();
+    struct Case {
+        Game::ModeId mode;
+        const std::vector<Game::Cataclysm>& kinds;
+    };
+    for (const Case& c :
+         {Case{Game::ModeId::MainMode, data.Phase1Cataclysms}, Case{Game::ModeId::Parkour, data.Phase2Cataclysms}}) {
+        SCOPED_TRACE(int(c.mode));
+        modes->SetMode(c.mode);
+        Parkour::CataclysmManager* manager = factory->CreateCataclysmManager();
+        ASSERT_NE(manager, nullptr);
+        EXPECT_EQ(factory->GetCataclysmManager(), manager);
+        EXPECT_EQ(Sorted(manager->Cataclysms()), Sorted(c.kinds));
+        const engine::Handle<Parkour::CataclysmManager> made(manager);
+        factory->Cleanup();
+        Frames(1);
+        EXPECT_FALSE(made);
+    }
+}
+
+TEST_F(GameFactoryTest, MrBlackRoamsTheTornadosWaypointsWithItsOwnSpeedAndLifetime) {
+    const Game::CataclysmStaticData& data = *Game::ServiceLocator::Get<Game::ConfigService>().GetCataclysmStaticData();
+    ASSERT_NE(data.TornadoSpeed, data.MrBlackSpeed);
+    ASSERT_LT(data.TornadoLifetime, data.MrBlackLifetime);
+    ASSERT_NE(factory->CreateCataclysmManager(), nullptr);
+    auto* tornado = dynamic_cast<Parkour::Tornado*>(factory->CreateCataclysm(Game::Cataclysm::Tornado));
+    auto* mrBlack = dynamic_cast<Parkour::Tornado*>(factory->CreateCataclysm(Game::Cataclysm::MrBlack));
+    ASSERT_TRUE(tornado && mrBlack);
+    EXPECT_NE(mrBlack->gameObject()->name().find("MrBlack"), std::string::npos);
+    EXPECT_NE(std::find(data.TornadoWayPoints.begin(), data.TornadoWayPoints.end(), mrBlack->CurrentWaypoint()),
+              data.TornadoWayPoints.end());
+    EXPECT_EQ(factory->CreateCataclysm(static_cast<Game::Cataclysm>(7)), nullptr);
+
+    // Half a second: neither reaches a waypoint (all lie 4 or more away).
+    Frames(25);
+    const float tornadoWay = glm::length(tornado->transform()->position());
+    const float mrBlackWay = glm::length(mrBlack->transform()->position());
+    ASSERT_GT(tornadoWay, 0.f);
+    EXPECT_NEAR(mrBlackWay / tornadoWay, data.MrBlackSpeed / data.TornadoSpeed, 0.05f);
+
+    const engine::Handle<Parkour::Tornado> first(tornado), second(mrBlack);
+    const float step = PlayerFixture::kStep;
+    Frames(int((data.TornadoLifetime + data.MrBlackLifetime) / 2.f / step) - 25);
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(second);
+    Frames(int((data.MrBlackLifetime - data.TornadoLifetime) / step));
+    EXPECT_FALSE(second);
+}
+
+TEST_F(GameFactoryTest, ThePlayersHintLineLeadsToTheNearestOfItsOwnPartsTheFactoryLaid) {
+    factory->CreatePlayer(BodyType::Noobie);
+    ASSERT_NE(factory->Player(), nullptr);
+    factory->CreateBodyPartsOnMap(BodyType::Noobie);
+    Frames(1);
+    auto* hints = factory->Player()->GetComponent<Parkour::PlayerHints>();
+    ASSERT_NE(hints, nullptr);
+    hints->EnableHint();
+    ASSERT_NE(hints->HintedPart(), nullptr);
+    const glm::vec3 at = factory->PlayerBody()->transform()->position();
+    float nearest = 1e9f;
+    for (const auto& part : factory->PlayerBodyParts())
+        nearest = std::min(nearest, glm::distance(part->transform()->position(), at));
+    EXPECT_FLOAT_EQ(glm::distance(hints->HintedPart()->transform()->position(), at), nearest);
+
+    // The game effects see the player's five parts first, then the others.
+    const std::vector<engine::GameObject*> parts = factory->PartsOnGround();
+    ASSERT_EQ(parts.size(), factory->PlayerBodyParts().size() + factory->FillingBodyParts().size());
+    for (std::size_t i = 0; i < factory->PlayerBodyParts().size(); ++i)
+        EXPECT_EQ(parts[i], factory->PlayerBodyParts()[i]->gameObject());
+}
+
+TEST_F(GameFactoryTest, AFactoryOwnedBySharedPointerIsFoundUnderEachOfItsInterfaces) {
+    // The fixture's own factory is not shared: its Init registered nothing.
+    EXPECT_EQ(Game::ServiceLocator::TryGet<Parkour::ICourseFactory>(), nullptr);
+    auto shared = std::make_shared<GameFactory>();
+    shared->Init();
+    EXPECT_EQ(Game::ServiceLocator::TryGet<Parkour::ICourseFactory>(), shared.get());
+    EXPECT_EQ(Game::ServiceLocator::TryGet<Gameplay::IGameEffectScene>(), shared.get());
+    EXPECT_EQ(Game::ServiceLocator::TryGet<Gameplay::IGrabHookProvider>(), shared.get());
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ public:
 class TestFactory final : public ICourseFactory {
 public:
     engine::GameObject* Player() const override { return player.Get(); }
-    engine::GameObject* PlayerBody() const override { return player.Get(); }
+    Body* PlayerBody() const override { return PlayerComponent<Body>(); }
     Game::CinemachineCameraController* CameraController() const override { return nullptr; }
     CataclysmManager* GetCataclysmManager() const override { return nullptr; }
     engine::Handle<engine::GameObject> player;
