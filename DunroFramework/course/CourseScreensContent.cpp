@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "DunroFramework/WindowContent.h"
+#include "DunroFramework/WindowContent-inl.h"
 #include "DunroFramework/cases/InfoPopupCommand.h"
 #include "DunroFramework/course/CourseScreens.h"
 #include "MorvaneFramework/Currency.h"
@@ -29,28 +29,6 @@ namespace {
 
 using nlohmann::json;
 using namespace Content;
-
-template <class T>
-void Register(const char* type, std::function<void(engine::GameObject&, T&, const json&)> read) {
-    engine::ComponentRegistry::Register(type, [read](engine::GameObject& go, const json& j) {
-        PrepareLinks(go);
-        T* component = go.AddComponent<T>();
-        read(go, *component, j);
-    });
-}
-
-// The component V of the object the path leads to.
-template <class Owner, class V>
-void LinkTo(engine::GameObject& go, const json& j, const char* field, engine::Handle<V> Owner::*member) {
-    Link(go, j, field, [member, f = std::string(field)](engine::GameObject& self, engine::GameObject* target) {
-        V* value = nullptr;
-        if constexpr (std::is_same_v<V, engine::GameObject>) value = target;
-        else if constexpr (std::is_same_v<V, engine::Transform>) value = target ? target->transform() : nullptr;
-        else value = target ? target->template GetComponent<V>() : nullptr;
-        if (!value) engine::Log::Error("link \"" + f + "\" of '" + self.name() + "': nothing fitting there");
-        if (Owner* owner = self.GetComponent<Owner>()) owner->*member = value;
-    });
-}
 
 // A scriptable asset of kind A by name.
 template <class Owner, class A>
