@@ -4,8 +4,8 @@
 #include "DunroFramework/course/CourseScreensContent.h"
 #include "DunroFramework/effects/GameEffectMenu.h"
 #include "DunroFramework/review/PlayerReviewPopup.h"
-#include "DunroFramework/windows/LevelWindowsContent.h"
 #include "DunroFramework/skins/CosmeticsContent.h"
+#include "DunroFramework/windows/LevelWindowsContent.h"
 #include "gameplay/GameplayContent.h"
 #include "ui/UIContentTypes.h"
 

@@ -9,7 +9,6 @@
 #include "MorvaneFramework/Variables.h"
 #include "core/base/IndexGenerator.h"
 #include "engine/Animator.h"
-#include "engine/LineRenderer.h"
 #include "engine/Prefab.h"
 #include "engine/physics/CharacterContent.h"
 #include "gameplay/course/TransformVariable.h"
@@ -335,12 +334,6 @@ void RegisterPlayerBehaviours() {
         ObjectLink(c, j, "line", &LineRendererUtility::line, "LineRendererUtility");
     });
     ComponentRegistry::Register<Scripts::PCInput>("PCInput", ReadPCInput);
-    ComponentRegistry::Register<engine::LineRenderer>("LineRenderer", [](engine::LineRenderer& c, const json& j) {
-        Only(j, {"startWidth", "endWidth", "useWorldSpace"});
-        Read(j, "startWidth", c.startWidth);
-        Read(j, "endWidth", c.endWidth);
-        Read(j, "useWorldSpace", c.useWorldSpace);
-    });
     // Tags and layers of template objects: checkpoints know the player by
     // "Player", the player knows what hurts by "Damage".
     ComponentRegistry::Register("ObjectTag", [](engine::GameObject& object, const json& j) {

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "DunroFramework/DunroTypes.h"
+#include "DunroFramework/states/LegacyServicesBoot.h"
 #include "MorvaneFramework/ServiceAssetsFromScriptables.h"
 #include "MorvaneFramework/Variables.h"
 #include "engine/Engine.h"
@@ -28,6 +29,7 @@ protected:
         ScriptableFixture::SetUp();
         engine::Application::SetContentPath(std::string(ZEMT_SOURCE_DIR) + "/data");
         DunroFramework::RegisterDunroTypes();
+        Systems::RegisterBootDescriptionReaders();  // the boot's own description kinds
         ScriptableAssets::Current().Load();
         assets = MorvaneFramework::ServiceAssetsFrom(ScriptableAssets::Current());
     }

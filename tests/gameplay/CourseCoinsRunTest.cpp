@@ -11,6 +11,7 @@
 #include "core/base/Random.h"
 #include "core/bridge/EntityContainerContent.h"
 #include "engine/Engine.h"
+#include "gameplay/GameplayContent.h"
 #include "gameplay/course/CourseContent.h"
 #include "gameplay/course/LevelManager.h"
 #include "support/CourseTestKit.h"
@@ -33,7 +34,7 @@ TEST_F(CourseCoinsRunTest, TheRunnerCollectsCoinsAndAFinishedPartSavesThem) {
     engine::Application::SetContentPath(std::string(ZEMT_SOURCE_DIR) + "/data");
     engine::Application::SetPersistentDataPath(folder.string());
     DunroFramework::RegisterDunroTypes();
-    RegisterCourseContent();
+    RegisterGameplayBehaviours();  // the course templates carry culling and cataclysm parts
     auto& assets = MorvaneFramework::ScriptableAssets::Current();
     assets.Load();
     for (const char* key : TestSupport::kCourseTemplates)
