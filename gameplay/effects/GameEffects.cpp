@@ -161,7 +161,10 @@ void GameEffectService::UpdateLocal() {
 }
 
 std::shared_ptr<GameEffectService> GameEffectServiceDescription::GetService() const {
-    auto service = std::make_shared<GameEffectService>(effects, GameEffectService::FindUseAction());
+    engine::InputAction* use = GameEffectService::FindUseAction();
+    auto service = std::make_shared<GameEffectService>(effects, use);
+    ZEMTDebug::Log("[GameEffects] " + std::to_string(service->Count()) + " effects" +
+                   (use ? "; the cat grab starts on \"UseWeapon\"" : "; no \"UseWeapon\" input: no cat grab"));
     Game::ServiceLocator::SetService<IGameEffectService>(service);
     if (Game::IUpdateService* updates = Game::ServiceLocator::TryGet<Game::IUpdateService>())
         updates->RegisterObject(service);

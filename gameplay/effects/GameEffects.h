@@ -122,6 +122,7 @@ public:
     bool IsUseInputPressed() const;
     IGameEffect* GetEffectById(int id) const;
     const std::vector<IGameEffect*>& ActiveEffects() const { return _activeEffects; }
+    std::size_t Count() const { return _effects.size(); }
 
 private:
     std::map<int, IGameEffect*> _effects;
