@@ -48,6 +48,17 @@ Game::CinemachineCameraController* CourseFactory::CameraController() const {
     return _cameraController.Get();
 }
 
+Gameplay::UIEffects* CourseFactory::ScreenEffects() const {
+    if (!_screenEffects) {
+        if (engine::Scene* scene = engine::Scene::Active()) {
+            std::vector<Gameplay::UIEffects*> found;
+            scene->FindObjectsOfType(found, true);
+            if (!found.empty()) _screenEffects = found.front();
+        }
+    }
+    return _screenEffects.Get();
+}
+
 CataclysmManager* CourseFactory::CreateCataclysmManager(Game::ModeId mode) {
     engine::GameObject* object = engine::GameObject::Create("CataclysmManager");
     CataclysmManager* manager = object->AddComponent<CataclysmManager>();
@@ -106,7 +117,7 @@ ICataclysm* CourseFactory::CreateCataclysm(Cataclysm kind) {
             std::vector<EffectZone*> zones;
             object->GetComponentsInChildren(zones, true);
             for (EffectZone* zone : zones) {
-                zone->Construct(_screenEffects);
+                zone->Construct(ScreenEffects());
                 zone->SetPlayerBody(PlayerBody());
             }
             return made;

@@ -197,18 +197,18 @@ bool EffectZone::IsPlayerBody(const engine::Component& other) const {
 
 void EffectZone::OnTriggerEnter(engine::Component& other) {
     if (_isTurnedOn || !IsPlayerBody(other)) return;
-    if (_uiEffects) _uiEffects->TurnOnEffect(effectType);
+    if (Gameplay::UIEffects* ui = _uiEffects.Get()) ui->TurnOnEffect(effectType);
     _isTurnedOn = true;
 }
 
 void EffectZone::OnTriggerExit(engine::Component& other) {
     if (!_isTurnedOn || !IsPlayerBody(other)) return;
-    if (_uiEffects) _uiEffects->TurnOffEffect();
+    if (Gameplay::UIEffects* ui = _uiEffects.Get()) ui->TurnOffEffect();
     _isTurnedOn = false;
 }
 
 void EffectZone::OnDestroy() {
-    if (_uiEffects) _uiEffects->TurnOffEffect();
+    if (Gameplay::UIEffects* ui = _uiEffects.Get()) ui->TurnOffEffect();
 }
 
 // --- bots ---

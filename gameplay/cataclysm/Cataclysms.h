@@ -15,7 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/Task.h"
 #include "game/services/GameStaticData.h"
-#include "gameplay/cataclysm/ScreenEffects.h"
+#include "gameplay/effects/GameEffects.h"
 
 namespace engine {
 class Rigidbody;
@@ -24,6 +24,7 @@ class Rigidbody;
 namespace Parkour {
 
 using Game::Cataclysm;
+using Gameplay::EffectType;
 class PlayerDeath;
 class CataclysmManager;
 
@@ -183,7 +184,8 @@ class EffectZone : public engine::Behaviour {
 public:
     EffectType effectType = EffectType::Water;
 
-    void Construct(IScreenEffects* uiEffects) { _uiEffects = uiEffects; }
+    // The effects image to tint (none: the zone tints nothing).
+    void Construct(Gameplay::UIEffects* uiEffects) { _uiEffects = uiEffects; }
     // The player's body object the zone reacts to (none: it reacts to nothing).
     void SetPlayerBody(engine::GameObject* body) { _playerBody = body; }
     bool IsTurnedOn() const { return _isTurnedOn; }
@@ -194,7 +196,7 @@ public:
 
 private:
     bool IsPlayerBody(const engine::Component& other) const;
-    IScreenEffects* _uiEffects = nullptr;
+    engine::Handle<Gameplay::UIEffects> _uiEffects;
     engine::Handle<engine::GameObject> _playerBody;
     bool _isTurnedOn = false;
 };

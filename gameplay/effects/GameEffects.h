@@ -421,9 +421,12 @@ private:
 
 // ---- The cataclysm zones' full-screen tint --------------------------------
 
+enum class EffectType : int { Water = 0, Fire = 1 };
+
+// The level's effects image; the tsunami and the lava tint it while the
+// player's body is inside them.
 class UIEffects : public engine::Behaviour {
 public:
-    enum class EffectType : int { Water = 0, Fire = 1 };
     engine::Handle<engine::Image> effectImage;
     engine::Color lavaColor{1.f, 0.3f, 0.f, 0.4f};
     engine::Color waterColor{0.f, 0.4f, 1.f, 0.4f};

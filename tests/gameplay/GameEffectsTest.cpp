@@ -210,10 +210,10 @@ TEST_F(GameEffectsTest, TheTintRejectsAnUnknownEffectType) {
     auto* effects = screen->AddComponent<UIEffects>();
     effects->effectImage = screen->AddComponent<engine::Image>();
     effects->effectImage->SetEnabled(false);
-    effects->TurnOnEffect(UIEffects::EffectType::Fire);
+    effects->TurnOnEffect(EffectType::Fire);
     EXPECT_TRUE(effects->effectImage->enabled());
     EXPECT_FLOAT_EQ(effects->effectImage->color.r, effects->lavaColor.r);
-    EXPECT_THROW(effects->TurnOnEffect(static_cast<UIEffects::EffectType>(5)), std::invalid_argument);
+    EXPECT_THROW(effects->TurnOnEffect(static_cast<EffectType>(5)), std::invalid_argument);
     effects->TurnOffEffect();
     EXPECT_FALSE(effects->effectImage->enabled());
 }
