@@ -337,7 +337,8 @@ public:
     virtual void Charge() = 0;
 };
 
-// The player's grab hook, found through the service locator.
+// The player's grab hook, found through the service locator (none while the
+// player has not equipped it).
 class IGrabHookProvider {
 public:
     virtual ~IGrabHookProvider() = default;
@@ -361,7 +362,6 @@ public:
     EffectState state = EffectState::Inactive;
     engine::Handle<engine::Transform> player;
     engine::Handle<engine::CharacterActor> characterActor;
-    IGrabHook* hookController = nullptr;
     int hitLayers = -1;
     float rayDistance = 50.f;
     float pullingDuration = 3.f;
@@ -396,6 +396,9 @@ private:
     void Miss(const glm::vec3& direction);
     void Face(glm::vec3 direction);
     void SetActorEnabled(bool enabled);
+    // Asked for at each use: the hook is a scene object that may be gone or
+    // made anew (a new player, a first equip) while the grab runs.
+    static IGrabHook* HookController();
 };
 
 class CatGrabEffectSetup final : public GameEffect {
