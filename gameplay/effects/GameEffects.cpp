@@ -266,8 +266,8 @@ void NormalMovementController::OnGravityChanged(const ChangeGravityCommand& comm
         return;
     }
     if (command.CalculationType == ModifierCalculationType::Subtract) {
-        actor->gravity -= command.Value;
-        if (actor->gravity <= 0.f) actor->gravity = 1.f;
+        // Never below 1: a weak pull that is still positive would float the player too.
+        actor->gravity = std::max(actor->gravity - command.Value, 1.f);
     } else if (command.CalculationType == ModifierCalculationType::Add) {
         actor->gravity += command.Value;
     }

@@ -126,6 +126,17 @@ TEST_F(GameEffectsTest, GravityNeverGoesBelowOneAndDeactivationRestoresTheFirstV
     EXPECT_FLOAT_EQ(actor->gravity, 3.f);
     service.Deactivate(id);
     EXPECT_FLOAT_EQ(actor->gravity, 9.f);
+
+    struct Case {
+        float subtract, gravity;
+    };
+    for (const Case c : {Case{20.f, 1.f}, Case{9.f, 1.f}, Case{8.5f, 1.f}, Case{8.f, 1.f}, Case{5.f, 4.f}}) {
+        SCOPED_TRACE(c.subtract);
+        channel->Invoke({.Value = c.subtract, .CalculationType = ModifierCalculationType::Subtract});
+        EXPECT_FLOAT_EQ(actor->gravity, c.gravity);
+        channel->Invoke({.DisableModifierGravity = true});
+        EXPECT_FLOAT_EQ(actor->gravity, 9.f);
+    }
 }
 
 TEST_F(GameEffectsTest, DeactivatingDuringTheGreyFadeResetsEveryMaterial) {
