@@ -22,7 +22,6 @@
 #include "game/services/GameModes.h"
 #include "game/services/InventoryService.h"
 #include "game/services/ServiceLocator.h"
-#include "gameplay/cataclysm/ScreenEffects.h"
 #include "gameplay/player/Body.h"
 #include "gameplay/player/BodyPartOnGround.h"
 #include "gameplay/player/ItemEquipment.h"
@@ -294,12 +293,10 @@ Parkour::ICataclysm* GameFactory::CreateCataclysm(Game::Cataclysm type) {
     const engine::GameObject* t = Template(*key, "cataclysm");
     if (!t) return nullptr;
     Parkour::Body* body = playerBody.Get();
-    // The UI factory's effects image answers the screen tint.
     return Parkour::MakeCataclysm(type, t,
                                   {.data = *_cataclysmStaticData,
                                    .manager = cataclysmManager.Get(),
                                    .playerDeath = _playerDeath.Get(),
-                                   .screenEffects = Game::ServiceLocator::TryGet<Parkour::IScreenEffects>(),
                                    .playerBody = body ? body->gameObject() : nullptr});
 }
 

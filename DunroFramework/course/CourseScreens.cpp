@@ -21,6 +21,7 @@
 #include "game/localization/LocalizedText.h"
 #include "game/services/ServiceLocator.h"
 #include "gameplay/course/LevelCheckpoint.h"
+#include "gameplay/effects/GameEffects.h"
 
 namespace Parkour {
 
@@ -319,7 +320,7 @@ void IndicatorWidget::RemapReferences(const engine::CloneMap& map) {
     progressBar = map.Map(progressBar.Get());
 }
 
-void IndicatorWidget::Initialize(IIndicatedEffect* effect) {
+void IndicatorWidget::Initialize(Gameplay::IGameEffect* effect) {
     _effect = effect;
     if (engine::Image* icon = iconImage.Get()) icon->SetSprite(effect->Icon());
     SetText(nameValueMesh, effect->EffectName());
@@ -333,7 +334,7 @@ void IndicatorWidget::Refresh() {
     if (engine::Image* bar = progressBar.Get()) bar->SetFillAmount(std::clamp(_normalizedTime, 0.f, 1.f));
 }
 
-void UIIndicatorController::Init(IIndicatedEffectCollection* collection) {
+void UIIndicatorController::Init(Gameplay::GameEffectCollection* collection) {
     _effectCollection = collection;
     if (enableAimIndicatorEvent && !subscribedTo) {
         subscribedTo = enableAimIndicatorEvent;
@@ -358,14 +359,15 @@ void UIIndicatorController::OnDestroy() {
 
 void UIIndicatorController::Update() {
     if (!initialized || !_effectCollection) return;
-    for (IIndicatedEffect* effect : _effectCollection->Effects()) {
+    for (Gameplay::GameEffect* asset : _effectCollection->Effects()) {
+        Gameplay::IGameEffect* effect = asset ? asset->GetEffect() : nullptr;
         if (!effect) continue;
         auto it = activeIndicators.find(effect->Id());
         const bool shown = it != activeIndicators.end();
-        if (effect->State() == IndicatedEffectState::Inactive && shown) {
+        if (effect->State() == Gameplay::EffectState::Inactive && shown) {
             if (IndicatorWidget* w = it->second.Get()) engine::Object::Destroy(w->gameObject());
             activeIndicators.erase(it);
-        } else if (effect->State() == IndicatedEffectState::Active && !shown && indicatorPrefab) {
+        } else if (effect->State() == Gameplay::EffectState::Active && !shown && indicatorPrefab) {
             auto* widget = engine::Instantiate(*indicatorPrefab, container.Get());
             widget->Initialize(effect);
             activeIndicators[effect->Id()] = widget;

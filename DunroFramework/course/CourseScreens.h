@@ -34,6 +34,11 @@ namespace Game {
 class LocalizedText;
 }
 
+namespace Gameplay {
+class GameEffectCollection;
+class IGameEffect;
+}  // namespace Gameplay
+
 namespace MorvaneFramework {
 class CurrencyDefinition;
 class FloatVariable;
@@ -190,37 +195,15 @@ private:
     MorvaneFramework::UICurrencyBuyButton* subscribedButton = nullptr;
 };
 
-// What the indicators need of a game effect and of the effect collection.
-enum class IndicatedEffectState : int { Active = 0, Inactive = 1 };
-
-class IIndicatedEffect {
-public:
-    virtual ~IIndicatedEffect() = default;
-    virtual int Id() const = 0;
-    virtual IndicatedEffectState State() const = 0;
-    // Sprite key.
-    virtual std::string Icon() const = 0;
-    // Already translated.
-    virtual std::string EffectName() const = 0;
-    virtual float RemainingTime() const = 0;
-    virtual float Duration() const = 0;
-};
-
-class IIndicatedEffectCollection {
-public:
-    virtual ~IIndicatedEffectCollection() = default;
-    virtual std::vector<IIndicatedEffect*> Effects() const = 0;
-};
-
 class IndicatorWidget : public engine::Behaviour {
 public:
     engine::Handle<engine::Image> iconImage;
     engine::Handle<engine::TextLabel> nameValueMesh;
     engine::Handle<engine::Image> progressBar;
-    IIndicatedEffect* _effect = nullptr;
+    Gameplay::IGameEffect* _effect = nullptr;
     float _normalizedTime = 0.f;
 
-    void Initialize(IIndicatedEffect* effect);
+    void Initialize(Gameplay::IGameEffect* effect);
     // Remaining over total time, the bar clamped to [0, 1]; a zero duration
     // shows an empty bar.
     void Refresh();
@@ -235,11 +218,12 @@ public:
     engine::Handle<engine::Transform> aimIndicatorPanel;
     const IndicatorWidget* indicatorPrefab = nullptr;
     MorvaneFramework::EnableAimIndicatorPanelEvent* enableAimIndicatorEvent = nullptr;
-    IIndicatedEffectCollection* _effectCollection = nullptr;
+    // The effects of the collection shown while they are active.
+    Gameplay::GameEffectCollection* _effectCollection = nullptr;
     std::map<int, engine::Handle<IndicatorWidget>> activeIndicators;
     bool initialized = false;
 
-    void Init(IIndicatedEffectCollection* collection);
+    void Init(Gameplay::GameEffectCollection* collection);
     void OnEnable() override;
     void Update() override;
     void OnDestroy() override;

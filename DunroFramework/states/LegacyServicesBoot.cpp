@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "DunroFramework/AppServices.h"
+#include "DunroFramework/ModeWindowOpener.h"
 #include "DunroFramework/UIFactory.h"
 #include "DunroFramework/WindowService.h"
 #include "DunroFramework/leaderboards/LeaderboardService.h"
@@ -197,8 +198,7 @@ std::vector<InitLegacyServicesStateSystem::Step> InitLegacyServicesStateSystem::
              ServiceLocator::SetService<Game::ILeaderboardService>(
                  library.GetFakeLeaderboardServiceDescription(FakeLeaderboardServiceId)->GetService());
          }},
-        // The game effects' service belongs to the game-effect code; without
-        // its description the step reports it missing.
+        // Building the service registers it and has it ticked.
         {"GameEffectService",
          {},
          [&library] { (void)library.GetGameEffectServiceDescription(GameEffectServiceId)->GetService(); }},
@@ -263,6 +263,11 @@ void InitLegacyServicesStateSystem::SetUIServices() {
     auto uiFactory = std::make_shared<DunroFramework::UIFactory>();
     auto windows = std::make_shared<DunroFramework::WindowService>(uiFactory.get());
     ServiceLocator::SetService<DunroFramework::WindowService>(windows);
+    // The gameplay below the windows opens them through these.
+    ServiceLocator::SetService<Gameplay::IWindowOpener>(
+        std::make_shared<DunroFramework::ModeWindowOpener>(windows.get()));
+    ServiceLocator::SetService<Parkour::IChangeCharacterWindows>(
+        std::make_shared<DunroFramework::ChangeCharacterWindows>(windows.get()));
     uiFactory->SetWindowService(windows.get());
     uiFactory->Init();
     ServiceLocator::SetService<DunroFramework::UIFactory>(uiFactory);

@@ -29,6 +29,7 @@
 #include "game/sound/SoundIdentifiers.h"
 #include "game/sound/StateMusic.h"
 #include "gameplay/GameFactory.h"
+#include "gameplay/effects/GameEffects.h"
 #include "gameplay/player/Body.h"
 #include "gameplay/player/PlayerWin.h"
 
@@ -154,6 +155,8 @@ void LevelInProgressStateSystem::OnExitState() {
                 LegacyLevelInProgressStateComponent->checkWinEvent))
             channel->RemoveListener(winCheck);
     winCheck = {};
+    if (auto* effects = StateService<Gameplay::IGameEffectService>("LevelInProgressStateSystem"))
+        effects->DeactivateAll();
     StateAnalytics(Names::ExitLevelInProgressState);
 }
 

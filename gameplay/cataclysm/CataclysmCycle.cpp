@@ -45,6 +45,11 @@ Game::CinemachineCameraController* CourseFactory::CameraController() const {
     return _cameraController.Get();
 }
 
+Gameplay::UIEffects* CourseFactory::ScreenEffects() const {
+    if (!_screenEffects) _screenEffects = FindSceneUIEffects();
+    return _screenEffects.Get();
+}
+
 CataclysmManager* CourseFactory::CreateCataclysmManager(Game::ModeId mode) {
     engine::GameObject* object = engine::GameObject::Create("CataclysmManager");
     CataclysmManager* manager = object->AddComponent<CataclysmManager>();
@@ -68,7 +73,7 @@ ICataclysm* CourseFactory::CreateCataclysm(Cataclysm kind) {
                          {.data = _data,
                           .manager = _manager.Get(),
                           .playerDeath = PlayerComponent<PlayerDeath>(),
-                          .screenEffects = _screenEffects,
+                          .screenEffects = ScreenEffects(),
                           .playerBody = body ? body->gameObject() : nullptr});
 }
 

@@ -36,7 +36,10 @@ public:
     void SetPlayer(engine::GameObject* player) { _player = player; }
     void SetPlayerTransform(std::string variable) { _playerTransform = std::move(variable); }
     const std::string& PlayerTransform() const { return _playerTransform; }
-    void SetScreenEffects(IScreenEffects* effects) { _screenEffects = effects; }
+    void SetScreenEffects(Gameplay::UIEffects* effects) { _screenEffects = effects; }
+    // The one set, else the effects image of the active scene (the level's
+    // UI is made after its cataclysm cycle).
+    Gameplay::UIEffects* ScreenEffects() const;
     void SetCameraController(Game::CinemachineCameraController* controller);
 
     engine::GameObject* Player() const override;
@@ -56,7 +59,7 @@ private:
     std::string _playerTransform;
     engine::Handle<engine::GameObject> _player;
     mutable engine::Handle<Game::CinemachineCameraController> _cameraController;
-    IScreenEffects* _screenEffects = nullptr;
+    mutable engine::Handle<Gameplay::UIEffects> _screenEffects;
     engine::Handle<CataclysmManager> _manager;
 };
 

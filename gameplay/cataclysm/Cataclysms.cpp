@@ -10,6 +10,7 @@
 #include "core/base/ZEMTDebug.h"
 #include "core/helpers/RandomHelpers.h"
 #include "engine/Rigidbody.h"
+#include "engine/Scene.h"
 #include "engine/Time.h"
 #include "gameplay/player/ICourseFactory.h"
 #include "gameplay/player/PlayerDeath.h"
@@ -44,6 +45,14 @@ std::string_view CataclysmName(Cataclysm kind) {
         case Cataclysm::MrBlack: return "MrBlack";
     }
     return "Unknown";
+}
+
+Gameplay::UIEffects* FindSceneUIEffects() {
+    engine::Scene* scene = engine::Scene::Active();
+    if (!scene) return nullptr;
+    std::vector<Gameplay::UIEffects*> found;
+    scene->FindObjectsOfType(found, true);
+    return found.empty() ? nullptr : found.front();
 }
 
 ICataclysm* MakeCataclysm(Cataclysm kind, const engine::GameObject* prefab, const CataclysmSetup& setup) {
@@ -88,8 +97,9 @@ ICataclysm* MakeCataclysm(Cataclysm kind, const engine::GameObject* prefab, cons
             if (!made) return lacking(object);
             std::vector<EffectZone*> zones;
             object->GetComponentsInChildren(zones, true);
+            Gameplay::UIEffects* effects = setup.screenEffects ? setup.screenEffects : FindSceneUIEffects();
             for (EffectZone* zone : zones) {
-                zone->Construct(setup.screenEffects);
+                zone->Construct(effects);
                 zone->SetPlayerBody(setup.playerBody);
             }
             return made;
@@ -249,18 +259,18 @@ bool EffectZone::IsPlayerBody(const engine::Component& other) const {
 
 void EffectZone::OnTriggerEnter(engine::Component& other) {
     if (_isTurnedOn || !IsPlayerBody(other)) return;
-    if (_uiEffects) _uiEffects->TurnOnEffect(effectType);
+    if (Gameplay::UIEffects* ui = _uiEffects.Get()) ui->TurnOnEffect(effectType);
     _isTurnedOn = true;
 }
 
 void EffectZone::OnTriggerExit(engine::Component& other) {
     if (!_isTurnedOn || !IsPlayerBody(other)) return;
-    if (_uiEffects) _uiEffects->TurnOffEffect();
+    if (Gameplay::UIEffects* ui = _uiEffects.Get()) ui->TurnOffEffect();
     _isTurnedOn = false;
 }
 
 void EffectZone::OnDestroy() {
-    if (_uiEffects) _uiEffects->TurnOffEffect();
+    if (Gameplay::UIEffects* ui = _uiEffects.Get()) ui->TurnOffEffect();
 }
 
 // --- bots ---

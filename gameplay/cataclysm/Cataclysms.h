@@ -15,7 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/Task.h"
 #include "game/services/GameStaticData.h"
-#include "gameplay/cataclysm/ScreenEffects.h"
+#include "gameplay/effects/GameEffects.h"
 
 namespace engine {
 class Rigidbody;
@@ -24,6 +24,7 @@ class Rigidbody;
 namespace Parkour {
 
 using Game::Cataclysm;
+using Gameplay::EffectType;
 class PlayerDeath;
 class CataclysmManager;
 
@@ -49,7 +50,8 @@ struct CataclysmSetup {
     const Game::CataclysmStaticData& data;
     CataclysmManager* manager = nullptr;
     PlayerDeath* playerDeath = nullptr;
-    IScreenEffects* screenEffects = nullptr;
+    // The image the zones tint; none: the active scene's UIEffects.
+    Gameplay::UIEffects* screenEffects = nullptr;
     // The object the tsunami's and the lava's zones tint for.
     engine::GameObject* playerBody = nullptr;
 };
@@ -59,6 +61,10 @@ struct CataclysmSetup {
 // template's rotation) and constructs its behaviour from the data; null, with
 // an error, when there is no template or it lacks the behaviour.
 ICataclysm* MakeCataclysm(Cataclysm kind, const engine::GameObject* prefab, const CataclysmSetup& setup);
+
+// The first UIEffects of the active scene, or null (the level's UI may be
+// made after the cataclysm cycle).
+Gameplay::UIEffects* FindSceneUIEffects();
 
 class CataclysmManager : public engine::Behaviour {
 public:
@@ -199,7 +205,8 @@ class EffectZone : public engine::Behaviour {
 public:
     EffectType effectType = EffectType::Water;
 
-    void Construct(IScreenEffects* uiEffects) { _uiEffects = uiEffects; }
+    // The effects image to tint (none: the zone tints nothing).
+    void Construct(Gameplay::UIEffects* uiEffects) { _uiEffects = uiEffects; }
     // The player's body object the zone reacts to (none: it reacts to nothing).
     void SetPlayerBody(engine::GameObject* body) { _playerBody = body; }
     bool IsTurnedOn() const { return _isTurnedOn; }
@@ -210,7 +217,7 @@ public:
 
 private:
     bool IsPlayerBody(const engine::Component& other) const;
-    IScreenEffects* _uiEffects = nullptr;
+    engine::Handle<Gameplay::UIEffects> _uiEffects;
     engine::Handle<engine::GameObject> _playerBody;
     bool _isTurnedOn = false;
 };

@@ -161,7 +161,10 @@ void GameEffectService::UpdateLocal() {
 }
 
 std::shared_ptr<GameEffectService> GameEffectServiceDescription::GetService() const {
-    auto service = std::make_shared<GameEffectService>(effects, GameEffectService::FindUseAction());
+    engine::InputAction* use = GameEffectService::FindUseAction();
+    auto service = std::make_shared<GameEffectService>(effects, use);
+    ZEMTDebug::Log("[GameEffects] " + std::to_string(service->Count()) + " effects" +
+                   (use ? "; the cat grab starts on \"UseWeapon\"" : "; no \"UseWeapon\" input: no cat grab"));
     Game::ServiceLocator::SetService<IGameEffectService>(service);
     if (Game::IUpdateService* updates = Game::ServiceLocator::TryGet<Game::IUpdateService>())
         updates->RegisterObject(service);
@@ -263,8 +266,8 @@ void NormalMovementController::OnGravityChanged(const ChangeGravityCommand& comm
         return;
     }
     if (command.CalculationType == ModifierCalculationType::Subtract) {
-        actor->gravity -= command.Value;
-        if (actor->gravity <= 0.f) actor->gravity = 1.f;
+        // Never below 1: a weak pull that is still positive would float the player too.
+        actor->gravity = std::max(actor->gravity - command.Value, 1.f);
     } else if (command.CalculationType == ModifierCalculationType::Add) {
         actor->gravity += command.Value;
     }
@@ -466,6 +469,11 @@ void CatGrabEffect::SetActorEnabled(bool enabled) {
     if (engine::CharacterActor* actor = characterActor.Get()) actor->SetEnabled(enabled);
 }
 
+IGrabHook* CatGrabEffect::HookController() {
+    IGrabHookProvider* hooks = Game::ServiceLocator::TryGet<IGrabHookProvider>();
+    return hooks ? hooks->PlayerGrabHook() : nullptr;
+}
+
 void CatGrabEffect::Activate(const IEffectProperties*) {
     state = EffectState::Active;
     if (!player) {
@@ -473,8 +481,6 @@ void CatGrabEffect::Activate(const IEffectProperties*) {
         engine::GameObject* playerObject = scene ? scene->Player() : nullptr;
         player = playerObject ? playerObject->transform() : nullptr;
         characterActor = playerObject ? playerObject->GetComponent<engine::CharacterActor>() : nullptr;
-        IGrabHookProvider* hooks = Game::ServiceLocator::TryGet<IGrabHookProvider>();
-        hookController = hooks ? hooks->PlayerGrabHook() : nullptr;
     }
     hasHit = false;
     remainingTime = duration;
@@ -542,21 +548,21 @@ void CatGrabEffect::UpdateLocal() {
             if (timer >= 1.f) {
                 timer = 0.f;
                 ZEMTDebug::Log("Hit Finish");
-                if (hookController) hookController->OnHit();
+                if (IGrabHook* hook = HookController()) hook->OnHit();
                 _grabState = GrabState::Pulling;
             }
-            if (hookController) hookController->FlyHook(grabHitPosition, timer);
+            if (IGrabHook* hook = HookController()) hook->FlyHook(grabHitPosition, timer);
             break;
         case GrabState::Missed:
             timer += dt / hookFlightDuration;
             if (timer >= 1.f) {
                 timer = 0.f;
                 ZEMTDebug::Log("Hit Missed Finished");
-                if (hookController) hookController->OnMiss();
+                if (IGrabHook* hook = HookController()) hook->OnMiss();
                 SetActorEnabled(true);
                 _grabState = GrabState::Cooldown;
             }
-            if (hookController) hookController->FlyHook(grabHitPosition, timer);
+            if (IGrabHook* hook = HookController()) hook->FlyHook(grabHitPosition, timer);
             break;
         case GrabState::Pulling: {
             timer += dt / pullingDuration;
@@ -568,7 +574,7 @@ void CatGrabEffect::UpdateLocal() {
             if (timer >= 1.f || near) {
                 timer = 0.f;
                 if (body) body->SetPosition(grabHitPosition);
-                if (hookController) hookController->OnPulled();
+                if (IGrabHook* hook = HookController()) hook->OnPulled();
                 _grabState = GrabState::Pulled;
             }
             break;
@@ -585,7 +591,7 @@ void CatGrabEffect::UpdateLocal() {
             }
             break;
         case GrabState::Ready:
-            if (hookController) hookController->Charge();
+            if (IGrabHook* hook = HookController()) hook->Charge();
             isAlive = false;
             state = EffectState::Inactive;
             break;

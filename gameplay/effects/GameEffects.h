@@ -122,6 +122,7 @@ public:
     bool IsUseInputPressed() const;
     IGameEffect* GetEffectById(int id) const;
     const std::vector<IGameEffect*>& ActiveEffects() const { return _activeEffects; }
+    std::size_t Count() const { return _effects.size(); }
 
 private:
     std::map<int, IGameEffect*> _effects;
@@ -336,7 +337,8 @@ public:
     virtual void Charge() = 0;
 };
 
-// The player's grab hook, found through the service locator.
+// The player's grab hook, found through the service locator (none while the
+// player has not equipped it).
 class IGrabHookProvider {
 public:
     virtual ~IGrabHookProvider() = default;
@@ -360,7 +362,6 @@ public:
     EffectState state = EffectState::Inactive;
     engine::Handle<engine::Transform> player;
     engine::Handle<engine::CharacterActor> characterActor;
-    IGrabHook* hookController = nullptr;
     int hitLayers = -1;
     float rayDistance = 50.f;
     float pullingDuration = 3.f;
@@ -395,6 +396,9 @@ private:
     void Miss(const glm::vec3& direction);
     void Face(glm::vec3 direction);
     void SetActorEnabled(bool enabled);
+    // Asked for at each use: the hook is a scene object that may be gone or
+    // made anew (a new player, a first equip) while the grab runs.
+    static IGrabHook* HookController();
 };
 
 class CatGrabEffectSetup final : public GameEffect {
@@ -420,9 +424,12 @@ private:
 
 // ---- The cataclysm zones' full-screen tint --------------------------------
 
+enum class EffectType : int { Water = 0, Fire = 1 };
+
+// The level's effects image; the tsunami and the lava tint it while the
+// player's body is inside them.
 class UIEffects : public engine::Behaviour {
 public:
-    enum class EffectType : int { Water = 0, Fire = 1 };
     engine::Handle<engine::Image> effectImage;
     engine::Color lavaColor{1.f, 0.3f, 0.f, 0.4f};
     engine::Color waterColor{0.f, 0.4f, 1.f, 0.4f};

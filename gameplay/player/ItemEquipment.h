@@ -11,6 +11,7 @@
 
 #include "MorvaneFramework/EventChannels.h"
 #include "engine/GameObject.h"
+#include "gameplay/effects/GameEffects.h"
 #include "gameplay/player/BodyTypes.h"
 
 namespace engine {
@@ -56,7 +57,8 @@ public:
     void RemapReferences(const engine::CloneMap& map) override;
 };
 
-class GrabHookController : public engine::Behaviour {
+// The cat grab drives it as the player's grab hook.
+class GrabHookController : public engine::Behaviour, public Gameplay::IGrabHook {
 public:
     static constexpr int HitGrabHookIdentifier = -338715407;
     static constexpr int MissGrabHookIdentifier = -1472237394;
@@ -67,12 +69,12 @@ public:
     DunroFramework::ShowFXEventChannel* showFXEventChannel = nullptr;
 
     engine::GameObject* Hook() const { return _hook.Get(); }
-    void Charge();
+    void Charge() override;
     // Closes the fraction clamp01(t) of the way to the target.
-    void FlyHook(const glm::vec3& target, float t);
-    void OnHit();
-    void OnPulled();
-    void OnMiss();
+    void FlyHook(const glm::vec3& target, float t) override;
+    void OnHit() override;
+    void OnPulled() override;
+    void OnMiss() override;
 
     void Awake() override;
     void Start() override { Charge(); }

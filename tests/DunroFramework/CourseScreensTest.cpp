@@ -25,6 +25,7 @@
 #include "game/localization/LocalizedText.h"
 #include "game/services/ServiceLocator.h"
 #include "gameplay/course/LevelCheckpoint.h"
+#include "gameplay/effects/GameEffects.h"
 #include "support/ScriptableTestKit.h"
 
 namespace {
@@ -286,26 +287,7 @@ TEST_F(CourseScreensTest, TheBuyFrameSellsTheStandsSkinOnlyForEnoughCurrency) {
     standVariable->SetValue(nullptr);
 }
 
-class Effect : public IIndicatedEffect {
-public:
-    int id = 7;
-    IndicatedEffectState state = IndicatedEffectState::Inactive;
-    float remaining = 0.f, duration = 10.f;
-    int Id() const override { return id; }
-    IndicatedEffectState State() const override { return state; }
-    std::string Icon() const override { return "Fog"; }
-    std::string EffectName() const override { return "Fog"; }
-    float RemainingTime() const override { return remaining; }
-    float Duration() const override { return duration; }
-};
-
-class Collection : public IIndicatedEffectCollection {
-public:
-    std::vector<IIndicatedEffect*> list;
-    std::vector<IIndicatedEffect*> Effects() const override { return list; }
-};
-
-TEST_F(CourseScreensTest, AnActiveEffectGetsOneIndicatorWhoseBarFollowsItsRemainingTime) {
+TEST_F(CourseScreensTest, AnActiveGameEffectGetsOneIndicatorWhoseBarFollowsItsRemainingTime) {
     auto widgetTemplate = engine::GameObject::CreateTemplate("Indicator");
     auto* prefab = widgetTemplate->AddComponent<IndicatorWidget>();
     prefab->progressBar = widgetTemplate->AddComponent<engine::Image>();
@@ -313,25 +295,29 @@ TEST_F(CourseScreensTest, AnActiveEffectGetsOneIndicatorWhoseBarFollowsItsRemain
     auto* controller = panel->AddComponent<UIIndicatorController>();
     controller->container = panel->transform();
     controller->indicatorPrefab = prefab;
-    Effect fog;
-    Collection effects;
-    effects.list = {&fog};
-    controller->Init(&effects);
+    // The fog's own countdown is the service's; here its state and time are set.
+    auto& assets = MorvaneFramework::ScriptableAssets::Current();
+    auto* fog = assets.Add<Gameplay::FogEffect>("FogEffect");
+    fog->id = 7;
+    fog->duration = 10.f;
+    auto* effects = assets.Add<Gameplay::GameEffectCollection>("Effects");
+    effects->_effects = {fog, nullptr};
+    controller->Init(effects);
 
     game->RunFrame(0.02f);
     EXPECT_TRUE(controller->activeIndicators.empty());
-    fog.state = IndicatedEffectState::Active;
-    fog.remaining = 2.5f;
+    fog->state = Gameplay::EffectState::Active;
+    fog->remainingTime = 2.5f;
     game->RunFrame(0.02f);
     game->RunFrame(0.02f);
     ASSERT_EQ(controller->activeIndicators.size(), 1u);
     IndicatorWidget* widget = controller->activeIndicators.at(7).Get();
     ASSERT_NE(widget, nullptr);
     EXPECT_FLOAT_EQ(widget->GetComponent<engine::Image>()->fillAmount(), 0.25f);
-    fog.remaining = 20.f;
+    fog->remainingTime = 20.f;
     game->RunFrame(0.02f);
     EXPECT_FLOAT_EQ(widget->GetComponent<engine::Image>()->fillAmount(), 1.f);
-    fog.state = IndicatedEffectState::Inactive;
+    fog->state = Gameplay::EffectState::Inactive;
     game->RunFrame(0.02f);
     EXPECT_TRUE(controller->activeIndicators.empty());
 }

@@ -11,6 +11,7 @@
 
 #include "DunroFramework/AppServices.h"
 #include "DunroFramework/DunroTypes.h"
+#include "DunroFramework/ModeWindowOpener.h"
 #include "DunroFramework/leaderboards/LeaderboardService.h"
 #include "DunroFramework/review/PlayerReviewService.h"
 #include "DunroFramework/states/LegacyServicesBoot.h"
@@ -27,6 +28,7 @@
 #include "game/services/RewardBoosters.h"
 #include "game/services/ServiceLocator.h"
 #include "gameplay/GameFactory.h"
+#include "gameplay/effects/GameEffects.h"
 
 namespace {
 
@@ -38,6 +40,15 @@ struct AnalyticsRecorder : Core::BaseSystem, Core::IReactGlobalCommand<Commands:
     Strings heard;
     void InitSystem() override {}
     void CommandGlobalReact(const Commands::AnalyticsEventCommand& c) override { heard.push_back(c.EventName); }
+};
+
+// Notes the game effects' deactivation among the analytics events.
+struct EffectsRecorder : Gameplay::IGameEffectService {
+    explicit EffectsRecorder(Strings& heard) : heard(heard) {}
+    void Activate(int, const Gameplay::IEffectProperties*) override {}
+    void Deactivate(int) override {}
+    void DeactivateAll() override { heard.push_back("DeactivateAll"); }
+    Strings& heard;
 };
 
 class GameFlowStatesTest : public GameFlowFixture {
@@ -97,6 +108,8 @@ TEST_F(GameFlowStatesTest, ReturnToTheMenuGoesThroughTheResetAndLandsInTheMainMe
     Frame();
     Frame();
     Reset();
+    auto effects = std::make_shared<EffectsRecorder>(analytics->heard);
+    Game::ServiceLocator::SetService<Gameplay::IGameEffectService>(effects);
     Force(States::ReturnToMainMenuState);  // the exit window
     for (int i = 0; i < 3; ++i) Frame();
     EXPECT_EQ(State().CurrentState, States::MainMenuState);
@@ -105,8 +118,8 @@ TEST_F(GameFlowStatesTest, ReturnToTheMenuGoesThroughTheResetAndLandsInTheMainMe
                                         "E ReturnToMainMenuState", "T ReturnToMainMenuState>ResetState", "S ResetState",
                                         "T ResetState>MainMenuState"}));
     EXPECT_EQ(analytics->heard,
-              (Strings{"Exit:LevelInProgressState", "Enter:ReturnToMainMenuState", "Exit:ReturnToMainMenuState",
-                       "Enter:ResetState", "Exit:ResetState", "Enter:MainManuState"}));
+              (Strings{"DeactivateAll", "Exit:LevelInProgressState", "Enter:ReturnToMainMenuState",
+                       "Exit:ReturnToMainMenuState", "Enter:ResetState", "Exit:ResetState", "Enter:MainManuState"}));
 }
 
 TEST_F(GameFlowStatesTest, AMenuWithoutItsWindowIsLeftWithAWarning) {
@@ -172,11 +185,17 @@ TEST_F(LegacyBootTest, TheBundledBootRegistersItsServicesAndTicksThemInOrder) {
     EXPECT_NE(Game::ServiceLocator::TryGet<DunroFramework::ITimerService>(), nullptr);
     EXPECT_NE(Game::ServiceLocator::TryGet<DunroFramework::IPauseService>(), nullptr);
     EXPECT_NE(Game::ServiceLocator::TryGet<DunroFramework::IUISoundService>(), nullptr);
+    EXPECT_NE(dynamic_cast<DunroFramework::ModeWindowOpener*>(Game::ServiceLocator::TryGet<Gameplay::IWindowOpener>()),
+              nullptr);
+    EXPECT_NE(dynamic_cast<DunroFramework::ChangeCharacterWindows*>(
+                  Game::ServiceLocator::TryGet<Parkour::IChangeCharacterWindows>()),
+              nullptr);
     EXPECT_TRUE(MorvaneFramework::ScriptableAssets::Current().Get<MorvaneFramework::BoolVariable>("IsMobile")->Value());
-    // The game effects are not described in the bundled content: reported and passed over.
-    EXPECT_TRUE(
-        Logged("[InitLegacyServices] step 19 (GameEffectService) skipped: "
-               "GameEffectServiceDescription description with id 1815156639 not found"));
+    auto* effects =
+        dynamic_cast<Gameplay::GameEffectService*>(Game::ServiceLocator::TryGet<Gameplay::IGameEffectService>());
+    ASSERT_NE(effects, nullptr);
+    EXPECT_NE(effects->GetEffectById(Gameplay::GameEffectService::CatGrabEffectId), nullptr);
+    for (const std::string& line : debug->lines) EXPECT_EQ(line.find("skipped"), std::string::npos) << line;
 
     // Registrations apply at the next tick.
     EXPECT_EQ(system->UpdateService()->Count(), 0u);
@@ -187,7 +206,8 @@ TEST_F(LegacyBootTest, TheBundledBootRegistersItsServicesAndTicksThemInOrder) {
         dynamic_cast<Game::IUpdatable*>(Game::ServiceLocator::TryGet<Game::ICameraLockService>()),
         Game::ServiceLocator::TryGet<Game::ObjectsCullingService>(),
         Game::ServiceLocator::TryGet<Game::WebInputService>(),
-        Game::ServiceLocator::TryGet<Services::RewardBoosters::RewardBoosterService>()};
+        Game::ServiceLocator::TryGet<Services::RewardBoosters::RewardBoosterService>(),
+        effects};
     ASSERT_EQ(members.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE(i);

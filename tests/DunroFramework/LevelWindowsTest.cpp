@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "DunroFramework/GameContentTypes.h"
+#include "DunroFramework/ModeWindowOpener.h"
 #include "DunroFramework/UIFactory.h"
 #include "DunroFramework/Window-inl.h"
 #include "DunroFramework/WindowService.h"
@@ -170,6 +171,34 @@ TEST_F(LevelWindowsTest, TheChangeWindowStoresTheOfferedTypeBeforeTheReset) {
     std::vector<DunroFramework::InDevelopmentWindow*> left;
     engine.scene().FindObjectsOfType(left);
     EXPECT_TRUE(left.empty());
+}
+
+TEST_F(LevelWindowsTest, TheAreasOfferOpensWithTheKindAndItsFaceAndIsKnownUntilClosed) {
+    DunroFramework::ChangeCharacterWindows offers(&windows);
+    const int first = offers.OpenChangeCharacter(Parkour::BodyType::Ninja);
+    Frame();
+    ASSERT_NE(first, 0);
+    EXPECT_TRUE(offers.Exists(first));
+    std::vector<DunroFramework::ChangeCharacterWindow*> open;
+    engine.scene().FindObjectsOfType(open);
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(open[0]->OfferedType(), BodyType::Ninja);
+    ASSERT_NE(open[0]->characterImage.Get(), nullptr);
+    EXPECT_NE(open[0]->characterImage->sprite(), nullptr);
+    offers.Close(first);
+    Frame();
+    EXPECT_FALSE(offers.Exists(first));
+    open.clear();
+    engine.scene().FindObjectsOfType(open);
+    EXPECT_TRUE(open.empty());
+    EXPECT_NO_THROW(offers.Close(first));
+
+    // One the player closes is no longer known, so the area opens it again.
+    const int second = offers.OpenChangeCharacter(Parkour::BodyType::CatGirl);
+    Frame();
+    EXPECT_TRUE(Click("UIRoot (Clone)/ChangeCharacterPanel (Clone)/Close"));
+    Frame();
+    EXPECT_FALSE(offers.Exists(second));
 }
 
 TEST_F(LevelWindowsTest, TheCharacterSelectWindowOwnsItsFigureAndAppliesTheSelection) {

@@ -19,6 +19,7 @@
 #include "engine/Rigidbody.h"
 #include "engine/Scene.h"
 #include "engine/physics/CharacterActor.h"
+#include "engine/ui/Graphic.h"
 #include "gameplay/GameplayContent.h"
 #include "gameplay/cataclysm/CataclysmCycle.h"
 #include "gameplay/cataclysm/Cataclysms.h"
@@ -43,13 +44,14 @@ public:
     std::vector<Cataclysm> made;
 };
 
-class ScreenTint final : public IScreenEffects {
-public:
-    void TurnOnEffect(EffectType type) override { on.push_back(type); }
-    void TurnOffEffect() override { ++offs; }
-    std::vector<EffectType> on;
-    int offs = 0;
-};
+// The level's effects image, off.
+Gameplay::UIEffects* ScreenTint() {
+    engine::GameObject* screen = engine::GameObject::Create("UIEffects");
+    auto* tint = screen->AddComponent<Gameplay::UIEffects>();
+    tint->effectImage = screen->AddComponent<engine::Image>();
+    tint->effectImage->SetEnabled(false);
+    return tint;
+}
 
 class CataclysmTest : public TestSupport::PlayerFixture {
 protected:
@@ -219,7 +221,8 @@ TEST_F(CataclysmTest, ABotHiddenByAHitShowsAgainThreeSecondsAfterTheEnd) {
 }
 
 TEST_F(CataclysmTest, TheTintFollowsThePlayerBodyInAndOutAndGoesWithTheZone) {
-    ScreenTint tint;
+    Gameplay::UIEffects* tint = ScreenTint();
+    engine::Image* image = tint->effectImage.Get();
     engine::GameObject* body = engine::GameObject::Create("PlayerBody");
     auto* bodyCollider = body->AddComponent<engine::CapsuleCollider>();
     engine::GameObject* other = engine::GameObject::Create("Bot");
@@ -227,22 +230,35 @@ TEST_F(CataclysmTest, TheTintFollowsThePlayerBodyInAndOutAndGoesWithTheZone) {
     engine::GameObject* lava = engine::GameObject::Create("Lava");
     auto* zone = lava->AddComponent<EffectZone>();
     zone->effectType = EffectType::Fire;
-    zone->Construct(&tint);
+    zone->Construct(tint);
     zone->SetPlayerBody(body);
     Frames(1);
     auto& scene = Engine().scene();
     scene.SendTrigger(lava, engine::ContactPhase::Enter, *otherCollider);
-    EXPECT_TRUE(tint.on.empty());
+    EXPECT_FALSE(image->enabled());
     scene.SendTrigger(lava, engine::ContactPhase::Enter, *bodyCollider);
-    scene.SendTrigger(lava, engine::ContactPhase::Enter, *bodyCollider);
-    EXPECT_EQ(tint.on, std::vector<EffectType>{EffectType::Fire});
+    EXPECT_TRUE(image->enabled());
+    EXPECT_EQ(image->color, tint->lavaColor);
     scene.SendTrigger(lava, engine::ContactPhase::Exit, *bodyCollider);  // out through the far side
-    EXPECT_EQ(tint.offs, 1);
+    EXPECT_FALSE(image->enabled());
     EXPECT_FALSE(zone->IsTurnedOn());
     scene.SendTrigger(lava, engine::ContactPhase::Enter, *bodyCollider);
+    EXPECT_TRUE(image->enabled());
     engine::Object::Destroy(lava);  // the lava ends with the player inside
     Frames(1);
-    EXPECT_EQ(tint.offs, 2);
+    EXPECT_FALSE(image->enabled());
+
+    // A zone that outlives the effects image (the level's UI is cleaned up first) tints nothing.
+    engine::GameObject* tsunami = engine::GameObject::Create("Tsunami");
+    auto* water = tsunami->AddComponent<EffectZone>();
+    water->Construct(tint);
+    water->SetPlayerBody(body);
+    Frames(1);
+    engine::Object::Destroy(tint->gameObject());
+    Frames(1);
+    EXPECT_NO_THROW(scene.SendTrigger(tsunami, engine::ContactPhase::Enter, *bodyCollider));
+    engine::Object::Destroy(tsunami);
+    Frames(1);
 }
 
 TEST_F(CataclysmTest, ALaterLevelsCycleIsTheOneBotsFind) {
@@ -347,13 +363,16 @@ TEST_F(CataclysmOnCourseTest, ACataclysmKillsThePlayerByItsRuleAndTheCourseGoesO
     ASSERT_TRUE(hero->GetComponent<engine::CharacterActor>()->IsGrounded());
     CourseFactory* factory = cycle->Factory();
     ASSERT_EQ(factory->Player(), hero);
+    // The level's UI, made after the cycle started: the factory finds its effects image.
+    engine::Image* image = ScreenTint()->effectImage.Get();
 
     struct Case {
         Cataclysm kind;
         bool safe;
+        bool tints;
     };
-    for (const Case c : {Case{Cataclysm::Tsunami, true}, Case{Cataclysm::Lava, true}, Case{Cataclysm::Tornado, false},
-                         Case{Cataclysm::MrBlack, false}}) {
+    for (const Case c : {Case{Cataclysm::Tsunami, true, true}, Case{Cataclysm::Lava, true, true},
+                         Case{Cataclysm::Tornado, false, false}, Case{Cataclysm::MrBlack, false, false}}) {
         const std::string name(CataclysmName(c.kind == Cataclysm::MrBlack ? Cataclysm::Tornado : c.kind));
         SCOPED_TRACE(std::string(CataclysmName(c.kind)));
         // Each kind starts on the player and stops just past it.
@@ -370,7 +389,11 @@ TEST_F(CataclysmOnCourseTest, ACataclysmKillsThePlayerByItsRuleAndTheCourseGoesO
         auto* made = dynamic_cast<engine::Component*>(factory->CreateCataclysm(c.kind));
         ASSERT_NE(made, nullptr);
         const engine::Handle<engine::GameObject> object(made->gameObject());
-        for (int i = 0; i < 30 && probe->Count(event) == kills; ++i) Frames(1);
+        bool tinted = false;
+        for (int i = 0; i < 30 && probe->Count(event) == kills; ++i) {
+            Frames(1);
+            tinted = tinted || image->enabled();
+        }
         ASSERT_EQ(probe->Count(event), kills + 1);
         const glm::vec3 now = hero->transform()->position();
         const bool onSafe = std::any_of(safePoints.begin(), safePoints.end(),
@@ -379,8 +402,10 @@ TEST_F(CataclysmOnCourseTest, ACataclysmKillsThePlayerByItsRuleAndTheCourseGoesO
         if (!c.safe) {
             EXPECT_LT(glm::distance(now, resetPoint), 0.1f);
         }
+        EXPECT_EQ(tinted, c.tints);
         for (int i = 0; i < 200 && object; ++i) Frames(1);
         EXPECT_FALSE(object) << "the cataclysm did not end";
+        EXPECT_FALSE(image->enabled());
         Frames(30);
     }
     // The course goes on: not failed, the manager's course still stands, and

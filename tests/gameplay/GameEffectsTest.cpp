@@ -126,6 +126,17 @@ TEST_F(GameEffectsTest, GravityNeverGoesBelowOneAndDeactivationRestoresTheFirstV
     EXPECT_FLOAT_EQ(actor->gravity, 3.f);
     service.Deactivate(id);
     EXPECT_FLOAT_EQ(actor->gravity, 9.f);
+
+    struct Case {
+        float subtract, gravity;
+    };
+    for (const Case c : {Case{20.f, 1.f}, Case{9.f, 1.f}, Case{8.5f, 1.f}, Case{8.f, 1.f}, Case{5.f, 4.f}}) {
+        SCOPED_TRACE(c.subtract);
+        channel->Invoke({.Value = c.subtract, .CalculationType = ModifierCalculationType::Subtract});
+        EXPECT_FLOAT_EQ(actor->gravity, c.gravity);
+        channel->Invoke({.DisableModifierGravity = true});
+        EXPECT_FLOAT_EQ(actor->gravity, 9.f);
+    }
 }
 
 TEST_F(GameEffectsTest, DeactivatingDuringTheGreyFadeResetsEveryMaterial) {
@@ -210,10 +221,10 @@ TEST_F(GameEffectsTest, TheTintRejectsAnUnknownEffectType) {
     auto* effects = screen->AddComponent<UIEffects>();
     effects->effectImage = screen->AddComponent<engine::Image>();
     effects->effectImage->SetEnabled(false);
-    effects->TurnOnEffect(UIEffects::EffectType::Fire);
+    effects->TurnOnEffect(EffectType::Fire);
     EXPECT_TRUE(effects->effectImage->enabled());
     EXPECT_FLOAT_EQ(effects->effectImage->color.r, effects->lavaColor.r);
-    EXPECT_THROW(effects->TurnOnEffect(static_cast<UIEffects::EffectType>(5)), std::invalid_argument);
+    EXPECT_THROW(effects->TurnOnEffect(static_cast<EffectType>(5)), std::invalid_argument);
     effects->TurnOffEffect();
     EXPECT_FALSE(effects->effectImage->enabled());
 }

@@ -177,6 +177,50 @@ TEST_F(PlayerAidsTest, AMissHidesTheHeadAndDropsTheRopeAndACharge) {
     EXPECT_EQ(shown[1].FxId, GrabHookController::HitGrabHookIdentifier);
 }
 
+// The player's hook as the cat grab finds it.
+struct HookProvider final : Gameplay::IGrabHookProvider {
+    Gameplay::IGrabHook* PlayerGrabHook() override { return hook.Get(); }
+    engine::Handle<GrabHookController> hook;
+};
+
+TEST_F(PlayerAidsTest, AMissedCatGrabDrivesTheHookThePlayerHasNow) {
+    auto hooks = std::make_shared<HookProvider>();
+    Game::ServiceLocator::SetService<Gameplay::IGrabHookProvider>(hooks);
+    hooks->hook = engine::Instantiate(*HookTemplate())->GetComponent<GrabHookController>();
+    Frames(1);
+    auto* setup = MorvaneFramework::ScriptableAssets::Current().Add<Gameplay::CatGrabEffectSetup>("CatGrab");
+    setup->identifierContainer = "CatGrabEffectIdentifier";
+    setup->effectDuration = 1.f;
+    setup->hookFlightDuration = 0.5f;
+    setup->distance = 20.f;
+    Gameplay::GameEffectService service({setup}, nullptr);
+    auto updates = [&service](int n) {
+        for (int i = 0; i < n; ++i) {
+            engine::Time::BeginFrame(0.1f);
+            service.UpdateLocal();
+        }
+    };
+    service.Activate(Gameplay::GameEffectService::CatGrabEffectId, nullptr);
+    updates(4);  // turned, and the head on its way
+    EXPECT_EQ(hooks->hook->Hook()->transform()->parent(), nullptr);
+
+    // The player's hook is made anew while the grab runs: the new one flies and misses.
+    engine::Object::Destroy(hooks->hook->gameObject());
+    hooks->hook = engine::Instantiate(*HookTemplate())->GetComponent<GrabHookController>();
+    Frames(1);
+    GrabHookController* hook = hooks->hook.Get();
+    ASSERT_NE(hook, nullptr);
+    EXPECT_TRUE(hook->Hook()->activeSelf());
+    updates(3);
+    EXPECT_TRUE(Logged("Hit Missed Finished"));
+    EXPECT_FALSE(hook->Hook()->activeSelf());
+    EXPECT_EQ(hook->Hook()->transform()->parent(), nullptr);
+    updates(11);  // the cooldown, then ready: charged again
+    EXPECT_TRUE(hook->Hook()->activeSelf());
+    EXPECT_EQ(hook->Hook()->transform()->parent(), hook->hookSpawnPoint.Get());
+    EXPECT_TRUE(service.ActiveEffects().empty());
+}
+
 TEST_F(PlayerAidsTest, TheEquippedHookHangsOnThePlacedHandWithAPointElseOnTheHead) {
     engine::GameObject* player = Player();
     engine::GameObject* head = engine::GameObject::Create("HeadPoint", player->transform());
