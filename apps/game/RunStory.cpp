@@ -1,5 +1,6 @@
 #include "RunStory.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <vector>
@@ -18,7 +19,9 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "gameplay/cataclysm/Cataclysms.h"
 #include "gameplay/course/LevelCheckpoint.h"
+#include "gameplay/player/ICourseFactory.h"
 
 namespace game {
 
@@ -81,7 +84,13 @@ struct RunStory::Parts {
     bool menuPicked = false;
     bool courseHeard = false;
     int firstEventFrame = 0;
-    int checkpoints = 0, falls = 0, coins = 0, finishedParts = 0;
+    int checkpoints = 0, falls = 0, coins = 0, finishedParts = 0, cataclysms = 0;
+    // The level's cataclysm manager once it exists, and the frame the first
+    // cataclysm ended on.
+    engine::Handle<Parkour::CataclysmManager> cataclysmManager;
+    engine::Event<Parkour::Cataclysm>::Id startedListener = 0;
+    engine::Event<>::Id endedListener = 0;
+    int firstCataclysmEndFrame = 0;
     // Each channel with its subscription, removed when the story ends.
     std::vector<std::pair<MorvaneFramework::VoidEventChannel*, ZEMTFramework::Core::EventSubscription>> channels;
     Parkour::LevelCheckpointEvent* checkpointEvent = nullptr;
@@ -114,6 +123,10 @@ RunStory::~RunStory() {
     engine.endOfFrame().Remove(parts->frameListener);
     for (auto& [channel, subscription] : parts->channels) channel->RemoveListener(subscription);
     if (parts->checkpointEvent) parts->checkpointEvent->RemoveListener(parts->checkpointSubscription);
+    if (Parkour::CataclysmManager* manager = parts->cataclysmManager.Get()) {
+        manager->CataclysmStarted.Remove(parts->startedListener);
+        manager->CataclysmEnded.Remove(parts->endedListener);
+    }
     if (parts->transitions && ZEMTFramework::Core::EntityManager::IsAlive())
         if (auto* world = ZEMTFramework::Core::EntityManager::Default())
             world->RemoveGlobalReactCommand<Commands::TransitionGameStateCommand>(parts->transitions.get());
@@ -153,9 +166,27 @@ void RunStory::ListenToCourse() {
         });
 }
 
+void RunStory::ListenToCataclysms() {
+    Parts* p = parts.get();
+    if (p->cataclysmManager) return;
+    Parkour::ICourseFactory* factory = Parkour::ICourseFactory::Current();
+    Parkour::CataclysmManager* manager = factory ? factory->GetCataclysmManager() : nullptr;
+    if (!manager) return;
+    p->cataclysmManager = manager;
+    p->startedListener = manager->CataclysmStarted.Add([p](Parkour::Cataclysm kind) {
+        ++p->cataclysms;
+        Tell("a cataclysm comes: " + std::string(Parkour::CataclysmName(kind)));
+    });
+    p->endedListener = manager->CataclysmEnded.Add([p] {
+        if (!p->firstCataclysmEndFrame) p->firstCataclysmEndFrame = engine::Time::frameCount();
+        Tell("the cataclysm is over");
+    });
+}
+
 void RunStory::OnFrame() {
     const int current = parts->state;
     ++parts->stateFrames;
+    ListenToCataclysms();
     if (current == States::MainMenuState && !parts->menuPicked && options.menuPickFrames > 0 &&
         parts->stateFrames >= options.menuPickFrames) {
         std::vector<DunroFramework::MainMenuWindow*> menus;
@@ -166,8 +197,12 @@ void RunStory::OnFrame() {
             menus.front()->LoadMainMode();
         }
     }
-    if (options.quitAfterEventFrames > 0 && parts->firstEventFrame &&
-        engine::Time::frameCount() >= parts->firstEventFrame + options.quitAfterEventFrames &&
+    // The story is told once the course has had its first event and, on a
+    // level with cataclysms, its first cataclysm has come and gone.
+    const bool waitsForCataclysm = parts->cataclysmManager && !parts->firstCataclysmEndFrame;
+    const int toldAt = std::max(parts->firstEventFrame, parts->firstCataclysmEndFrame);
+    if (options.quitAfterEventFrames > 0 && parts->firstEventFrame && !waitsForCataclysm &&
+        engine::Time::frameCount() >= toldAt + options.quitAfterEventFrames &&
         !engine::Application::isQuitRequested()) {
         Tell("the course has told its story; quitting");
         engine::Application::Quit();
@@ -182,7 +217,8 @@ void RunStory::Summary() const {
     engine::Log::Info(std::string("[Run] summary: ") + line);
     engine::Log::Info("[Run] summary: " + std::to_string(parts->checkpoints) + " checkpoints, " +
                       std::to_string(parts->falls) + " falls, " + std::to_string(parts->coins) + " coins, " +
-                      std::to_string(parts->finishedParts) + " big checkpoints; last state " + Name(parts->state));
+                      std::to_string(parts->cataclysms) + " cataclysms, " + std::to_string(parts->finishedParts) +
+                      " big checkpoints; last state " + Name(parts->state));
     const std::string& folder = engine::Application::persistentDataPath();
     engine::Log::Info("[Run] summary: saves in " + folder + ": " + SavesIn(folder));
 }

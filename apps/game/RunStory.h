@@ -1,10 +1,11 @@
 #pragma once
 // The story of a headless run: every change of game state, the scripted
 // player's pick of the main mode on the menu, the course's checkpoints,
-// falls, coins and finished parts, and at the end a short summary (frames,
-// game time, wall time, where the saves are). A run without a frame count
-// of its own ends a little after the course has told its first event (a
-// checkpoint or a fall), or at its frame limit.
+// falls, coins, finished parts and cataclysms, and at the end a short
+// summary (frames, game time, wall time, where the saves are). A run without
+// a frame count of its own ends a little after the course has told its first
+// event (a checkpoint or a fall) and, on a level with cataclysms, its first
+// cataclysm is over, or at its frame limit.
 #include <chrono>
 #include <memory>
 #include <string>
@@ -38,6 +39,7 @@ private:
     struct Parts;
     void OnFrame();
     void ListenToCourse();
+    void ListenToCataclysms();
 
     engine::Engine& engine;
     StoryOptions options;

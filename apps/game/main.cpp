@@ -46,8 +46,9 @@ namespace {
 
 constexpr int kDefaultFrames = 300;
 // The main scene's own run: it quits a little after the course's first
-// checkpoint or fall, and at this many frames at the latest.
-constexpr int kStoryFrameLimit = 3600;
+// checkpoint or fall and its first cataclysm, and at this many frames at the
+// latest.
+constexpr int kStoryFrameLimit = 6000;
 constexpr int kStoryQuitAfterEvent = 90;
 constexpr const char* kMainScene = "Main";
 constexpr const char* kDefaultTimeline = "InputTimelines/main-mode-run.json";
