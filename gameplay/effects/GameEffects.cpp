@@ -266,8 +266,9 @@ void NormalMovementController::OnGravityChanged(const ChangeGravityCommand& comm
         return;
     }
     if (command.CalculationType == ModifierCalculationType::Subtract) {
-        // Never below 1: a weak pull that is still positive would float the player too.
-        actor->gravity = std::max(actor->gravity - command.Value, 1.f);
+        // A gravity of zero or pointing up would float the player away.
+        actor->gravity -= command.Value;
+        if (actor->gravity <= 0.f) actor->gravity = 1.f;
     } else if (command.CalculationType == ModifierCalculationType::Add) {
         actor->gravity += command.Value;
     }

@@ -96,7 +96,7 @@ TEST_F(GameEffectsTest, TheServiceActivatesInactiveKnownEffectsAndDropsExpiredOn
     EXPECT_TRUE(service.ActiveEffects().empty());
 }
 
-TEST_F(GameEffectsTest, GravityNeverGoesBelowOneAndDeactivationRestoresTheFirstValue) {
+TEST_F(GameEffectsTest, ASubtractionToZeroOrBelowLeavesOneAndDeactivationRestoresTheFirstValue) {
     auto& assets = ScriptableAssets::Current();
     auto* channel = assets.Add<NormalMovementGravityModifier>("Gravity");
     engine::GameObject* player = engine::GameObject::Create("Player");
@@ -130,7 +130,7 @@ TEST_F(GameEffectsTest, GravityNeverGoesBelowOneAndDeactivationRestoresTheFirstV
     struct Case {
         float subtract, gravity;
     };
-    for (const Case c : {Case{20.f, 1.f}, Case{9.f, 1.f}, Case{8.5f, 1.f}, Case{8.f, 1.f}, Case{5.f, 4.f}}) {
+    for (const Case c : {Case{20.f, 1.f}, Case{9.f, 1.f}, Case{8.5f, 0.5f}, Case{8.f, 1.f}, Case{5.f, 4.f}}) {
         SCOPED_TRACE(c.subtract);
         channel->Invoke({.Value = c.subtract, .CalculationType = ModifierCalculationType::Subtract});
         EXPECT_FLOAT_EQ(actor->gravity, c.gravity);
