@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "support/GameProcess.h"
 
@@ -25,27 +27,33 @@ struct ModeRun {
     std::vector<const char*> ends;  // what the end of the mode logs
 };
 
-TEST(ModeRunsTest, EachModeRunsToItsEndAndASeedRepeatsItsLog) {
-    const std::string home = "HOME=" + std::string(ZEMT_BINARY_DIR) + "/mode-runs-home XDG_DATA_HOME=";
-    const std::vector<ModeRun> runs = {
-        {"RedLightGreenLight", "red-light-green-light", 760, {"] player killed", "] LoseWindow"}},
-        {"ColorTower", "color-tower", 1000, {"] player finished", "[LevelEnd]", "earns 15 gems"}},
-        {"ColorFinish", "color-finish", 600, {"] course of ", "] player fell"}},
-    };
-    for (const ModeRun& mode : runs) {
-        const std::string args = std::string("--scene ") + mode.scene + " --seed 3 --frames " +
-                                 std::to_string(mode.frames) + " --input " + ZEMT_SOURCE_DIR + "/data/InputTimelines/" +
-                                 mode.timeline + ".json";
-        const GameRun first = RunGame(args, home);
-        const GameRun second = RunGame(args, home);
-        ASSERT_EQ(first.status, 0) << mode.scene << "\n" << first.output;
-        ASSERT_EQ(second.status, 0) << mode.scene << "\n" << second.output;
-        const std::string log = ModeLines(first.output);
-        for (const char* end : mode.ends)
-            EXPECT_NE(log.find(end), std::string::npos) << mode.scene << ": " << end << "\n" << log;
-        EXPECT_EQ(log, ModeLines(second.output)) << mode.scene;
-        EXPECT_EQ(first.output.find("error"), std::string::npos) << mode.scene << "\n" << first.output;
-    }
+void PrintTo(const ModeRun& mode, std::ostream* out) { *out << mode.scene; }
+
+class ModeRunsTest : public ::testing::TestWithParam<ModeRun> {};
+
+// One mode a case, so the slow ones run side by side.
+TEST_P(ModeRunsTest, RunsToItsEndAndASeedRepeatsItsLog) {
+    const ModeRun& mode = GetParam();
+    const std::string home =
+        "HOME=" + std::string(ZEMT_BINARY_DIR) + "/mode-runs-home-" + mode.scene + " XDG_DATA_HOME=";
+    const std::string args = std::string("--scene ") + mode.scene + " --seed 3 --frames " +
+                             std::to_string(mode.frames) + " --input " + ZEMT_SOURCE_DIR + "/data/InputTimelines/" +
+                             mode.timeline + ".json";
+    const GameRun first = RunGame(args, home);
+    const GameRun second = RunGame(args, home);
+    ASSERT_EQ(first.status, 0) << first.output;
+    ASSERT_EQ(second.status, 0) << second.output;
+    const std::string log = ModeLines(first.output);
+    for (const char* end : mode.ends) EXPECT_NE(log.find(end), std::string::npos) << end << "\n" << log;
+    EXPECT_EQ(log, ModeLines(second.output));
+    EXPECT_EQ(first.output.find("error"), std::string::npos) << first.output;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, ModeRunsTest,
+    ::testing::Values(ModeRun{"RedLightGreenLight", "red-light-green-light", 760, {"] player killed", "] LoseWindow"}},
+                      ModeRun{"ColorTower", "color-tower", 1000, {"] player finished", "[LevelEnd]", "earns 15 gems"}},
+                      ModeRun{"ColorFinish", "color-finish", 600, {"] course of ", "] player fell"}}),
+    [](const auto& info) { return std::string(info.param.scene); });
 
 }  // namespace
