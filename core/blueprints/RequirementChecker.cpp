@@ -47,12 +47,17 @@ std::optional<std::vector<const BluePrintEntry*>> RequirementChecker::RequiredAt
     std::vector<std::string> required;
     required.reserve(128);
     // Systems come before components.
-    for (const auto* s : *systems)
-        if (Present(s) && s->GetSystem())
-            AppendNeeds(provider.FindSystem(Core::RuntimeTypeHash(typeid(*s->GetSystem()))), required);
-    for (const auto* c : components)
-        if (Present(c) && c->GetZEMTComponent())
-            AppendNeeds(provider.FindComponent(Core::RuntimeTypeHash(typeid(*c->GetZEMTComponent()))), required);
+    // The objects are named first: typeid of a call would evaluate it.
+    for (const auto* s : *systems) {
+        if (!Present(s) || !s->GetSystem()) continue;
+        const auto& system = *s->GetSystem();
+        AppendNeeds(provider.FindSystem(Core::RuntimeTypeHash(typeid(system))), required);
+    }
+    for (const auto* c : components) {
+        if (!Present(c) || !c->GetZEMTComponent()) continue;
+        const auto& component = *c->GetZEMTComponent();
+        AppendNeeds(provider.FindComponent(Core::RuntimeTypeHash(typeid(component))), required);
+    }
 
     for (const auto& r : required) {
         const auto named = [&](const BluePrintEntry& e) { return e.TypeName == r; };
