@@ -108,7 +108,7 @@ ColorsDataSO LoadPalette(const std::string& name) {
     } catch (const std::exception& e) {
         ZEMTDebug::LogError(std::string("[ColorModes] palette \"") + name + "\": " + e.what());
     }
-    if (palette.colors.empty()) palette.colors.push_back({engine::Color(1.f, 1.f, 1.f, 1.f)});
+    if (palette.colors.empty()) palette.colors.push_back({engine::Color{1.f, 1.f, 1.f, 1.f}});
     return palette;
 }
 

@@ -66,7 +66,9 @@ void ReadManager(ColorModes::ColorGameManager& m, const json& j, std::initialize
     if (j.contains("assets")) {
         const json& keys = j.at("assets");
         if (!keys.is_object()) throw std::runtime_error("field \"assets\" must be an object of asset keys");
-        for (const auto& [field, value] : keys.items()) {
+        for (const auto& item : keys.items()) {
+            const std::string& field = item.key();
+            const json& value = item.value();
             if (std::find_if(all.begin(), all.end(), [&](const char* f) { return field == f; }) == all.end())
                 throw std::runtime_error("field \"assets." + field + "\": not a link of this behaviour");
             m.assetKeys[field] = Text(value, "assets." + field);
