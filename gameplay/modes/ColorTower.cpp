@@ -1,0 +1,247 @@
+#include "gameplay/modes/ColorModes.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <sstream>
+#include <glm/gtc/quaternion.hpp>
+#include <nlohmann/json.hpp>
+#include "MorvaneFramework/EventChannels.h"
+#include "MorvaneFramework/Variables.h"
+#include "commands/CommandBus.h"
+#include "commands/records/AnalyticsCommands.h"
+#include "core/base/Random.h"
+#include "core/base/ZEMTDebug.h"
+#include "engine/CharacterController.h"
+#include "engine/Physics.h"
+#include "engine/Rendering.h"
+#include "engine/Resources.h"
+#include "engine/Time.h"
+#include "game/services/ServiceContent.h"
+#include "gameplay/modes/ColorModesDetail.h"
+
+namespace ColorModes {
+
+using ZEMTFramework::Core::Random;
+using ZEMTFramework::Core::ZEMTDebug;
+using namespace detail;
+
+// ---- the tower ----------------------------------------------------------------
+
+engine::Transform* TowerGenerator::TowerParent() {
+    engine::GameObject* parent = FindFrom(*gameObject(), towerParentPath, "TowerGenerator");
+    return parent ? parent->transform() : transform();
+}
+
+void TowerGenerator::Generate(engine::GameObject& ring, engine::GameObject* finishTemplate, const ColorsDataSO& colors,
+                              AINavigationData& nav, ColorGameManager& manager) {
+    const int n = ObjectsVar ? ObjectsVar->Value() : rings;
+    engine::Transform* parent = TowerParent();
+    ClearChildren(*parent);
+    nav.columns = 4;
+    nav.map.clear();
+    nav.colorMap.clear();
+    Write(nav.maxY, n - 1);
+    const glm::vec3 centre = transform()->position();
+    const float theta = glm::radians(angleDegrees);
+    int k = 0;
+    auto placeAt = [&](int i) {
+        return glm::vec3(centre.x + std::cos(i * theta) * Radius, centre.y + i * 0.2f * heightStep,
+                         centre.z + std::sin(i * theta) * Radius);
+    };
+    auto turn = [&](int i) { return glm::angleAxis(glm::radians(-angleDegrees * i), glm::vec3(0.f, 1.f, 0.f)); };
+    for (int i = 0; i < n; ++i) {
+        const glm::vec3 p = placeAt(i);
+        engine::GameObject* clone = engine::Instantiate(ring, p, glm::quat(1.f, 0.f, 0.f, 0.f));
+        for (ColorElement* block : BlocksOf(*clone->transform())) {
+            block->colorIndex = colors.RandomIndex();
+            block->x = k % 4;
+            block->y = k / 4;
+            Paint(*block->gameObject(), colors, block->colorIndex);
+            // The tower's block map, so a bot can aim at a block.
+            if (static_cast<int>(nav.map.size()) <= block->x + block->y * 4)
+                nav.map.resize(block->x + block->y * 4 + 1);
+            nav.map[block->x + block->y * 4] = block->transform();
+            nav.colorMap[block->colorIndex].push_back({block->x, block->y});
+            ++k;
+        }
+        clone->transform()->SetRotation(turn(i));
+        clone->transform()->SetLocalScale(scale);
+        clone->transform()->SetParent(parent, false);
+        clone->transform()->SetLocalPosition(p - parent->position());
+    }
+    if (n > 0 && finishTemplate) {
+        const glm::vec3 p = placeAt(n - 1);
+        engine::GameObject* f = engine::Instantiate(*finishTemplate, p, turn(n - 1));
+        f->transform()->SetLocalScale(finishScale);
+        f->transform()->SetParent(parent, false);
+        f->transform()->SetLocalPosition(p - parent->position());
+        f->transform()->SetLocalRotation(turn(n - 1));
+        f->transform()->SetPosition(f->transform()->position() + f->transform()->forward() * finishForwardOffset);
+        nav.finish = f->transform();
+    }
+    manager.colorElements.clear();
+    for (ColorElement* block : BlocksOf(*parent)) manager.colorElements.emplace_back(block);
+}
+
+void ColorTowerManager::LinkOwnAssets() {
+    auto link = [this](auto*& field, const char* name) { assets.Link(field, Key(assetKeys, name), LogSource()); };
+    link(elapsedTimeToRemoveBlock, "elapsedTimeToRemoveBlock");
+    link(OnBotSpawnStarted, "OnBotSpawnStarted");
+    link(closeBotsPopup, "closeBotsPopup");
+    link(onPlayerFinished, "onPlayerFinished");
+    if (engine::GameObject* g = FindPath(generatorPath))
+        if (auto* generator = g->GetComponent<TowerGenerator>()) {
+            templates.Request(generator->prefabKey);
+            templates.Request(generator->finishKey);
+        }
+}
+
+void ColorTowerManager::BuildCourse() {
+    engine::GameObject* g = FindPath(generatorPath);
+    auto* generator = g ? g->GetComponent<TowerGenerator>() : nullptr;
+    engine::GameObject* ring = generator ? templates.Root(generator->prefabKey, LogSource()) : nullptr;
+    if (!generator || !ring || !navData) {
+        ZEMTDebug::LogError("[ColorTower] the tower needs its generator, ring template and navigation data");
+        return;
+    }
+    generator->Generate(*ring, templates.Root(generator->finishKey, LogSource()), colorsData, *navData, *this);
+    // The finish listener does nothing: the screens act on the finish.
+    onPlayerFinished->AddListener([] {});
+    Log("tower of " + std::to_string(navData->MaxY() + 1) + " rings, " + std::to_string(colorElements.size()) +
+        " blocks");
+}
+
+float ColorTowerManager::ElapsedTimeToRemoveBlock() const {
+    return static_cast<float>(const_cast<MorvaneFramework::IntVariable*>(elapsedTimeToRemoveBlock)->Value());
+}
+
+void ColorTowerManager::WriteElapsed(int seconds) { Write(elapsedTimeToRemoveBlock, seconds); }
+
+void ColorTowerManager::OnSpawnStarted() { Raise(OnBotSpawnStarted); }
+
+void ColorTowerManager::OnSpawnEnded() { Raise(closeBotsPopup); }
+
+void ColorBot::OnGameStart() {
+    continueMovingRandom = Random::Value();
+    cellPassed = 0;
+    CalculatePathToTower();
+    state = BotState::MOVING_TO_TOWER;
+}
+
+void ColorBot::SetState(BotState next) {
+    const ColorGameManager* m = manager.Get();
+    switch (next) {
+        case BotState::FALLING:
+            cellPassed = 0;
+            state = next;
+            break;
+        case BotState::MOVING:
+            if ((m && m->waitingTimer >= needTimeForColor) || continueMovingRandom < continueMovingChance) {
+                CalculateNextCell();
+                state = BotState::MOVING;
+            } else {
+                cellPassed = 0;
+                CalculatePathToNextColor();
+                state = BotState::MOVING_TO_COLOR;
+            }
+            break;
+        case BotState::MOVING_TO_TOWER:
+        case BotState::MOVING_TO_COLOR:
+        case BotState::WAITING:
+            continueMovingRandom = Random::Value();
+            cellPassed = 0;
+            if (next == BotState::MOVING_TO_TOWER) CalculatePathToTower();
+            if (next == BotState::MOVING_TO_COLOR) CalculatePathToNextColor();
+            state = next;
+            break;
+        default: break;
+    }
+}
+
+void ColorBot::CalculateNextCell() {
+    const int row = currentY < 0 ? 0 : currentY + 2;
+    const AINavigationData* nav = navData.Get();
+    if (row >= maxY && nav && nav->finish) {
+        targetCellPosition = nav->finish->position();
+        return;
+    }
+    const int column = currentX < 0 ? Random::Range(0, 4) : NeighbourColumn(currentX, 4);
+    targetCellPosition = TilePosition(column, std::min(row, maxY)) + randomOffset;
+}
+
+void ColorBot::CalculatePathToNextColor() {
+    int x = std::max(currentX, 0), y = std::max(currentY, 0);
+    if (Random::Value() < wrongColorChance) {
+        x = NeighbourColumn(x, 4);
+        y = y > 0 ? Random::Range(y - 1, y + 1) : 0;
+    }
+    targetCellPosition = TilePosition(x, y) + randomOffset;
+}
+
+void ColorBot::CalculatePathToTower() {
+    path.clear();
+    const AINavigationData* nav = navData.Get();
+    if (!nav || nav->pathToTower.empty()) return;
+    // From the nearest point on (the first of equals).
+    std::size_t nearest = 0;
+    float best = glm::length(nav->pathToTower[0] - transform()->position());
+    for (std::size_t i = 1; i < nav->pathToTower.size(); ++i) {
+        const float d = glm::length(nav->pathToTower[i] - transform()->position());
+        if (d < best) best = d, nearest = i;
+    }
+    path.assign(nav->pathToTower.begin() + static_cast<long>(nearest), nav->pathToTower.end());
+}
+
+void ColorBot::OnWaitingChanged() {
+    if (finished) return;
+    const ColorGameManager* m = manager.Get();
+    const bool paused =
+        m && m->isWaitingPaused && const_cast<MorvaneFramework::BoolVariable*>(m->isWaitingPaused)->Value();
+    if (paused || state == BotState::MOVING || state == BotState::MOVING_TO_COLOR) SetState(BotState::WAITING);
+}
+
+void ColorBot::OnOtherGround(bool wasAirborne) {
+    currentX = currentY = -1;
+    if (!wasAirborne) return;
+    SetState(BotState::MOVING_TO_TOWER);
+    OnHeightChanged.Invoke();
+}
+
+void UI_LevelEndScreen::Awake() {
+    assets.Link(gemsAmount, gemsAmountKey, "UI_LevelEndScreen");
+    assets.Link(playerPositionVar, playerPositionKey, "UI_LevelEndScreen");
+    if (!openOn && !openOnKey.empty()) assets.Link(openOn, openOnKey, "UI_LevelEndScreen");
+    if (openOn) {
+        engine::Handle<UI_LevelEndScreen> self = this;
+        openOn->AddListener([self] {
+            if (auto* s = self.Get()) s->Open();
+        });
+    }
+}
+
+void UI_LevelEndScreen::Open() {
+    const int place = playerPositionVar ? playerPositionVar->Value() : 1;
+    Gameplay::ModeLog("LevelEnd", "COLORTOWER_LEVEL_COMPLETED " + std::to_string(place));
+    gemsReward = GemsReward(baseGemsReward, placeGemsBase, placeGemsPenalty, place);
+    playerPosition = place;
+    continueButton = false;
+    // The flying gems are drawn by the screen; the reward is counted at once.
+    if (gemsAmount) gemsAmount->SetValue(gemsAmount->Value() + gemsReward);
+    continueButton = true;
+    Gameplay::ModeLog("LevelEnd", "place " + std::to_string(place) + " earns " + std::to_string(gemsReward) + " gems");
+}
+
+void ColorTowerFinish::Awake() { assets.Link(OnPlayerEntered, onPlayerEnteredKey, "ColorTowerFinish"); }
+
+void ColorTowerFinish::OnTriggerEnter(engine::Component& other) {
+    engine::GameObject* object = other.gameObject();
+    if (auto* bot = object->GetComponent<ColorBotBase>()) {
+        if (!bot->finished) bot->Finish();
+    } else if (object->GetComponent<ColorPlayer>()) {
+        Gameplay::ModeLog("ColorTower", "player finished");
+        Raise(OnPlayerEntered);
+    }
+}
+
+}  // namespace ColorModes
