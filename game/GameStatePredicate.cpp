@@ -4,6 +4,7 @@
 #include "core/ecs/World-inl.h"
 #include "game/GameStateComponent.h"
 #include "serialization/PredicateSerialization-inl.h"
+#include "strategies/ObjectForms.h"
 
 namespace Strategies {
 
@@ -11,6 +12,8 @@ namespace {
 // Saved under its class name, like the framework's own predicates.
 [[maybe_unused]] const bool registered = [] {
     ZEMTFramework::Serialize::PredicateTypes::Register<IsNeededStatePredicate>("IsNeededStatePredicate");
+    PredicateForms::Register<IsNeededStatePredicate>("IsNeededStatePredicate",
+                                                     {MakeIdField("state", &IsNeededStatePredicate::state)});
     return true;
 }();
 }  // namespace

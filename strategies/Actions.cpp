@@ -8,8 +8,28 @@
 #include "core/ecs/World.h"
 #include "strategies/AbilitiesHolderComponent.h"
 #include "strategies/AbilityBaseComponents.h"
+#include "strategies/ObjectForms.h"
 
 namespace Components {
+
+namespace {
+
+// The content forms of the actions, under their class names.
+[[maybe_unused]] const bool actionFormsRegistered = [] {
+    using namespace Strategies;
+    ActionForms::Register<ShowHideUIAction>(
+        "ShowHideUIAction", {MakeIdField("UIIdentifier", &ShowHideUIAction::UIIdentifier),
+                             ZEMTFramework::Engine::MakeField("IsMultyple", &ShowHideUIAction::IsMultyple),
+                             ZEMTFramework::Engine::MakeField("Show", &ShowHideUIAction::Show)});
+    ActionForms::Register<SetAnimationBoolean>(
+        "SetAnimationBoolean", {MakeIdField("TriggerParameter", &SetAnimationBoolean::TriggerParameter),
+                                ZEMTFramework::Engine::MakeField("Value", &SetAnimationBoolean::Value)});
+    ActionForms::Register<SetAnimationTrigger>(
+        "SetAnimationTrigger", {MakeIdField("TriggerParameter", &SetAnimationTrigger::TriggerParameter)});
+    return true;
+}();
+
+}  // namespace
 
 void BaseActionsHolderComponent::Init() {
     for (const ActionBPToIdentifier& entry : ActionBPToIdentifiers) {

@@ -8,18 +8,30 @@
 #include "core/ecs/World.h"
 #include "serialization/PredicateSerialization-inl.h"
 #include "strategies/GraphModel.h"
+#include "strategies/ObjectForms.h"
 
 namespace Components {
 
 namespace {
 
-// The saved predicate types, under their class names.
+// The saved and the content predicate types, under their class names.
 [[maybe_unused]] const bool predicateTypesRegistered = [] {
+    using namespace Strategies;
     using ZEMTFramework::Serialize::PredicateTypes;
-    PredicateTypes::Register<Strategies::HasComponentPredicate>("HasComponentPredicate");
-    PredicateTypes::Register<Strategies::HasWorldSingleComponentPredicate>("HasWorldSingleComponentPredicate");
-    PredicateTypes::Register<Strategies::QuestManualStartPredicate>("QuestManualStartPredicate");
-    PredicateTypes::Register<Strategies::IsHaveTimerPredicate>("IsHaveTimerPredicate");
+    PredicateTypes::Register<HasComponentPredicate>("HasComponentPredicate");
+    PredicateTypes::Register<HasWorldSingleComponentPredicate>("HasWorldSingleComponentPredicate");
+    PredicateTypes::Register<QuestManualStartPredicate>("QuestManualStartPredicate");
+    PredicateTypes::Register<IsHaveTimerPredicate>("IsHaveTimerPredicate");
+    PredicateForms::Register<HasComponentPredicate>(
+        "HasComponentPredicate", {MakeEnumField("entityShouldContain", &HasComponentPredicate::entityShouldContain, 1),
+                                  MakeIdField("Index", &HasComponentPredicate::Index)});
+    PredicateForms::Register<HasWorldSingleComponentPredicate>(
+        "HasWorldSingleComponentPredicate",
+        {MakeEnumField("entityShouldContain", &HasWorldSingleComponentPredicate::entityShouldContain, 1),
+         MakeIdField("Index", &HasWorldSingleComponentPredicate::Index)});
+    PredicateForms::Register<QuestManualStartPredicate>("QuestManualStartPredicate");
+    PredicateForms::Register<IsHaveTimerPredicate>("IsHaveTimerPredicate",
+                                                   {MakeIdField("TimerIndex", &IsHaveTimerPredicate::TimerIndex)});
     return true;
 }();
 

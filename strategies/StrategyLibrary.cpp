@@ -14,6 +14,7 @@
 #include "engine/Resources.h"
 #include "engine/ui/Graphic.h"
 #include "strategies/GraphChecks.h"
+#include "strategies/ObjectForms.h"
 #include "strategies/StateNodes.h"
 #include "strategies/ValueNodes.h"
 #include "strategies/nodes/AbilityNodes.h"
@@ -38,6 +39,8 @@ struct Context {
     const std::string& file;
     std::string path;  // "nodes[2].fields.WaitTime"
 };
+
+std::string At(const std::string& path, const std::string& name) { return path + "." + name; }
 
 void Require(bool ok, const Context& c, const std::string& message) {
     if (!ok) throw ContentError(c.file, c.path, message);
@@ -136,6 +139,36 @@ std::pair<std::string, FieldReader> EnumField(std::string name, E N::*member, in
             }};
 }
 
+// A predicate or an action held by the node, in its content form
+// (ObjectForms.h); null leaves it unset.
+template <class Forms, class Held, class N, class B>
+std::pair<std::string, FieldReader> HeldField(std::string name, std::shared_ptr<B> N::*member) {
+    return {std::move(name), [member](BaseDecisionNode& node, const json& value, const Context& c) {
+                if (value.is_null()) {
+                    static_cast<N&>(node).*member = nullptr;
+                    return;
+                }
+                try {
+                    static_cast<N&>(node).*member = std::make_shared<Held>(Forms::Read(value));
+                } catch (const ZEMTFramework::Engine::ContentFieldError& e) {
+                    throw ContentError(c.file, e.Field.empty() ? c.path : At(c.path, e.Field),
+                                       "node \"" + node.GetName() + "\": " + e.Message);
+                }
+            }};
+}
+
+template <class N>
+std::pair<std::string, FieldReader> PredicateField(
+    std::string name, std::shared_ptr<ZEMTFramework::Engine::PredicateBluePrint> N::*member) {
+    return HeldField<PredicateForms, HeldPredicateBluePrint>(std::move(name), member);
+}
+
+template <class N>
+std::pair<std::string, FieldReader> ActionField(
+    std::string name, std::shared_ptr<ZEMTFramework::Engine::ActionBluePrintBase> N::*member) {
+    return HeldField<ActionForms, HeldActionBluePrint>(std::move(name), member);
+}
+
 struct NodeType {
     std::function<NodeRef()> make;
     std::unordered_map<std::string, FieldReader> fields;
@@ -192,7 +225,8 @@ const std::unordered_map<std::string, NodeType>& NodeTypes() {
         add(Type<CompareIntNode>("CompareIntNode", {Field("Value", &CompareIntNode::Value),
                                                     EnumField("Operations", &CompareIntNode::Operations, 4)}));
         add(Type<CompareIntGenericNode>("CompareIntGenericNode"));
-        add(Type<PredicateNode>("PredicateNode"));
+        add(Type<PredicateNode>("PredicateNode",
+                                {PredicateField("PredicateBluePrint", &PredicateNode::PredicateBluePrint)}));
         add(Type<IsStateNode>("IsStateNode", {IdField("StateID", &IsStateNode::StateID)}));
         add(Type<IsEntityAlive>("IsEntityAlive"));
         add(Type<IsEntityAliveAndNotDead>("IsEntityAliveAndNotDead"));
@@ -368,7 +402,8 @@ const std::unordered_map<std::string, NodeType>& NodeTypes() {
             {Field("AbilityIndex", &ExecuteAbilityOnByAdditionalID::AbilityIndex),
              Field("Enable", &ExecuteAbilityOnByAdditionalID::Enable),
              Field("IgnorePredicates", &ExecuteAbilityOnByAdditionalID::IgnorePredicates)}));
-        add(Type<ExecuteActionNode>("ExecuteActionNode"));
+        add(Type<ExecuteActionNode>("ExecuteActionNode",
+                                    {ActionField("ActionBluePrint", &ExecuteActionNode::ActionBluePrint)}));
         add(Type<ExecuteActionByIdentifierNode>(
             "ExecuteActionByIdentifierNode",
             {Field("ActionIdentifier", &ExecuteActionByIdentifierNode::ActionIdentifier)}));
@@ -397,8 +432,6 @@ const std::unordered_map<std::string, NodeType>& NodeTypes() {
     }();
     return types;
 }
-
-std::string At(const std::string& path, const std::string& name) { return path + "." + name; }
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "core/ecs/IStrategiesPartAssembly.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
 #include "core/ecs/World.h"
+#include "strategies/ObjectForms.h"
 #include "strategies/StateDataComponents.h"
 
 namespace Strategies {
@@ -28,6 +29,15 @@ public:
 };
 
 StrategiesPartAssembly assembly;
+
+// The content form of the action run here, under its class name.
+[[maybe_unused]] const bool actionFormRegistered = [] {
+    ActionForms::Register<ExecuteStrategyByIDAction>(
+        "ExecuteStrategyByIDAction",
+        {MakeIdField("StrategyIdentifier", &ExecuteStrategyByIDAction::StrategyIdentifier)});
+    return true;
+}();
+
 [[maybe_unused]] const bool assemblyRegistered =
     (ZEMTFramework::Core::IStrategiesPartAssembly::Register(&assembly), true);
 

@@ -2,6 +2,7 @@
 
 #include "game/ads/AdsAvailability.h"
 #include "serialization/PredicateSerialization-inl.h"
+#include "strategies/ObjectForms.h"
 
 namespace Strategies {
 
@@ -9,6 +10,8 @@ namespace {
 
 [[maybe_unused]] const bool registered = [] {
     ZEMTFramework::Serialize::PredicateTypes::Register<IsAdAvailablePredicate>("IsAdAvailablePredicate");
+    PredicateForms::Register<IsAdAvailablePredicate>("IsAdAvailablePredicate",
+                                                     {MakeEnumField("type", &IsAdAvailablePredicate::type, 2)});
     return true;
 }();
 

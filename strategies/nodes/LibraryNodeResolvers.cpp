@@ -6,6 +6,7 @@
 #include "engine/ui/Graphic.h"
 #include "serialization/PredicateSerialization.h"
 #include "serialization/ResolversMap.h"
+#include "strategies/ObjectForms.h"
 
 namespace ZEMTFramework::Core {
 
@@ -16,16 +17,6 @@ ResolversMap& Map() {
     if (!map) throw InvalidOperationException("the entity manager has no resolvers map");
     return *map;
 }
-
-// A blueprint made for a predicate decoded from a graph record.
-class DecodedPredicateBluePrint : public Engine::PredicateBluePrint {
-public:
-    explicit DecodedPredicateBluePrint(std::shared_ptr<IPredicate> held) : predicate(std::move(held)) {}
-    IPredicate* GetPredicate() const override { return predicate.get(); }
-
-private:
-    std::shared_ptr<IPredicate> predicate;
-};
 
 }  // namespace
 
@@ -69,7 +60,7 @@ void PredicateNodeResolver::Out(Strategies::PredicateNode& node) {
     auto decoded = Serialize::PredicateTypes::DeserializeList(*Predicate);
     if (decoded.size() != 1)
         throw ArgumentException("a PredicateNode record holds " + std::to_string(decoded.size()) + " predicates");
-    node.PredicateBluePrint = std::make_shared<DecodedPredicateBluePrint>(std::move(decoded.front()));
+    node.PredicateBluePrint = std::make_shared<Strategies::HeldPredicateBluePrint>(std::move(decoded.front()));
 }
 
 ExecuteStrategyNodeResolver ExecuteStrategyNodeResolver::In(Strategies::ExecuteStrategyNode& node) {

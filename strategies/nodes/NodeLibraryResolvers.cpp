@@ -1,8 +1,12 @@
 #include "strategies/nodes/NodeLibraryResolvers.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/base/Exceptions.h"
 #include "core/ecs/EntityManager.h"
+#include "serialization/MessagePackReader.h"
 #include "serialization/ResolversMap.h"
+#include "strategies/ObjectForms.h"
 
 namespace ZEMTFramework::Core {
 
@@ -21,6 +25,28 @@ ReactOnButtonByStrategyResolver ReactOnButtonByStrategyResolver::In(Strategies::
 
 void ReactOnButtonByStrategyResolver::Out(Strategies::ReactOnButtonByStrategy& node) {
     node.StrategyOnClick = StrategyOnClick ? Map().Deserialize<Strategies::Strategy>(*StrategyOnClick) : nullptr;
+}
+
+ExecuteActionNodeResolver ExecuteActionNodeResolver::In(Strategies::ExecuteActionNode& node) {
+    IAction* action = node.ActionBluePrint ? node.ActionBluePrint->GetAction() : nullptr;
+    if (action) Action = nlohmann::json::to_msgpack(Strategies::ActionForms::Write(*action));
+    else Action.reset();
+    return *this;
+}
+
+void ExecuteActionNodeResolver::Out(Strategies::ExecuteActionNode& node) {
+    node.ActionBluePrint.reset();
+    if (!Action) return;
+    std::shared_ptr<IAction> action;
+    try {
+        action = Strategies::ActionForms::Read(nlohmann::json::from_msgpack(*Action));
+    } catch (const nlohmann::json::exception& e) {
+        throw Serialize::MessagePackSerializationException(std::string("a saved action is not MessagePack: ") +
+                                                           e.what());
+    } catch (const Engine::ContentFieldError& e) {
+        throw Serialize::MessagePackSerializationException("a saved action: " + e.Describe());
+    }
+    node.ActionBluePrint = std::make_shared<Strategies::HeldActionBluePrint>(std::move(action));
 }
 
 }  // namespace ZEMTFramework::Core

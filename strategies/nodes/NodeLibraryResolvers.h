@@ -110,8 +110,14 @@ ZEMT_NODE_RECORD3(ExecuteAbilityOnEntityResolver, Strategies::ExecuteAbilityOnEn
                   bool, IgnorePredicates)
 ZEMT_NODE_RECORD3(ExecuteAbilityOnByAdditionalIDResolver, Strategies::ExecuteAbilityOnByAdditionalID, int, AbilityIndex,
                   bool, Enable, bool, IgnorePredicates)
-// The action blueprint is an asset set in code; it does not travel.
-ZEMT_NODE_RECORD0(ExecuteActionNodeResolver, Strategies::ExecuteActionNode)
+// The action travels as its content form (ObjectForms.h) in MessagePack, nil
+// when unset: actions have no record of their own.
+struct ExecuteActionNodeResolver {
+    std::optional<std::vector<std::uint8_t>> Action;
+    ExecuteActionNodeResolver In(Strategies::ExecuteActionNode& node);
+    void Out(Strategies::ExecuteActionNode& node);
+    static constexpr auto MessagePackFields() { return std::tuple{&ExecuteActionNodeResolver::Action}; }
+};
 ZEMT_NODE_RECORD1(ExecuteActionByIdentifierNodeResolver, Strategies::ExecuteActionByIdentifierNode, int,
                   ActionIdentifier)
 
