@@ -1,6 +1,13 @@
 // Predicates and actions held by graph nodes, as content: their JSON form,
-// its errors, and their way through a graph's MessagePack frame.
+// its errors, and their way through a graph's MessagePack frame; and the
+// node families the bundled bot graphs use.
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -228,6 +235,46 @@ TEST_F(ObjectFormsTest, AnActionWithoutAContentFormMakesTheGraphUnsaveable) {
     auto* node = Add<ExecuteActionNode>(graph);
     node->ActionBluePrint = std::make_shared<HeldActionBluePrint>(std::make_shared<Unregistered>());
     EXPECT_THROW(EntityManager::GetResolversMap()->SerializeCustom<Strategy>(&graph), InvalidOperationException);
+}
+
+// The families of the node library as data/README.md lists them: the rows
+// "| family | `NodeType` (`Field`), ... |" of the table headed "| family |".
+std::map<std::string, std::string> FamiliesFromReadme() {
+    std::ifstream readme(std::string(ZEMT_SOURCE_DIR) + "/data/README.md");
+    std::map<std::string, std::string> family;
+    const std::regex row(R"(^\| ([a-z ]+) \| (.*) \|$)");
+    const std::regex fields(R"(\([^)]*\))");
+    const std::regex name("`([A-Za-z0-9]+)`");
+    std::string line;
+    std::smatch m;
+    bool inTable = false;
+    while (std::getline(readme, line)) {
+        if (line.rfind("| family |", 0) == 0) inTable = true;
+        if (line.empty() || line[0] != '|') inTable = false;
+        if (!inTable || !std::regex_match(line, m, row) || m[1] == "family") continue;
+        const std::string kind = m[1];
+        const std::string types = std::regex_replace(std::string(m[2]), fields, "");
+        for (auto it = std::sregex_iterator(types.begin(), types.end(), name); it != std::sregex_iterator(); ++it)
+            family[(*it)[1]] = kind;
+    }
+    return family;
+}
+
+TEST_F(ObjectFormsTest, TheBundledBotGraphsUseNodesOfAtLeastFiveFamilies) {
+    const auto family = FamiliesFromReadme();
+    ASSERT_GT(family.size(), 100u);
+    std::set<std::string> used;
+    for (const char* file : {"BotStrategy.json", "BotRunState.json"}) {
+        std::ifstream in(std::string(ZEMT_SOURCE_DIR) + "/data/Strategies/" + file);
+        const json graph = json::parse(in);
+        for (const json& node : graph["nodes"]) {
+            auto it = family.find(node["type"].get<std::string>());
+            if (it != family.end()) used.insert(it->second);
+        }
+    }
+    std::ostringstream names;
+    for (const auto& f : used) names << f << "; ";
+    EXPECT_GE(used.size(), 5u) << names.str();
 }
 
 }  // namespace
