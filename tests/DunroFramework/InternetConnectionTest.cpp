@@ -150,7 +150,9 @@ TEST_F(InternetConnectionTest, AHangEndsAtTheLimitWhileTheServerStillHoldsTheReq
 }
 
 TEST_F(InternetConnectionTest, OfflineAtStartShowsOnePopupAndProbesAgainOnlyOnConfirm) {
-    auto service = Service("/fail", 0.1f);
+    // A held request keeps the retry running across both confirms; an error
+    // answer can come back before the second confirm on a loaded machine.
+    auto service = Service("/hang", 0.1f);
     InternetConnectionCheck& check = service->Check();
     RunUntilIdle(check);
     ASSERT_EQ(popups.size(), 1u);
