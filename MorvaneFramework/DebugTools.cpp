@@ -1,7 +1,12 @@
 #include "MorvaneFramework/DebugTools.h"
 
+#include "MorvaneFramework/GlobalData.h"
+#include "MorvaneFramework/Leaderboard.h"
+#include "MorvaneFramework/UISaveViews.h"
+#include "core/base/ZEMTDebug.h"
 #include "engine/Application.h"
 #include "engine/InputSystem.h"
+#include "engine/ui/Text.h"
 
 namespace MorvaneFramework {
 
@@ -29,6 +34,29 @@ void DebugFPSSwitcher::SetTargetFPS(int fps) { engine::Application::SetTargetFra
 
 void DebugInterAdTrigger::OnTriggerEnter(engine::Component&) {
     if (interRequest) interRequest->Invoke();
+}
+
+void UILeadeboardInfo::Awake() {
+    if (!mesh) mesh = GetComponent<engine::TextLabel>();
+    const GlobalData& data = GlobalData::Instance();
+    _leaderboard = data.FindLeaderboard(ID);
+    if (!_leaderboard) {
+        ZEMTFramework::Core::ZEMTDebug::LogError(
+            "[UILeadeboardInfo] " + gameObject()->name() +
+            (data.Leaderboards ? ": the leaderboard map has no entry \"" + ID + "\""
+                               : ": the global data has no leaderboard map (looking for \"" + ID + "\")"));
+        SetEnabled(false);
+        return;
+    }
+    if (mesh && lastUpdate == _leaderboard->lastUpdate) mesh->SetText("NOT UPDATED (0)");
+}
+
+void UILeadeboardInfo::FixedUpdate() {
+    if (!_leaderboard || _leaderboard->lastUpdate == lastUpdate) return;
+    lastUpdate = _leaderboard->lastUpdate;
+    if (mesh)
+        mesh->SetText("Last LeaderboardView Update: " + FormatLocalTicks(lastUpdate) +
+                      " . Total: " + std::to_string(_leaderboard->totalUpdates));
 }
 
 }  // namespace MorvaneFramework

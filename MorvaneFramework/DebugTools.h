@@ -1,12 +1,21 @@
 #pragma once
 // Scene behaviours for testers: a key chord that opens and closes the debug
-// screen, a target frame-rate switch, and trigger zones for ads.
+// screen, a target frame-rate switch, trigger zones for ads, and a label
+// telling when a leaderboard was last refreshed.
 #include <chrono>
+#include <cstdint>
+#include <string>
 
 #include "MorvaneFramework/EventChannels.h"
 #include "engine/GameObject.h"
 
+namespace engine {
+class TextLabel;
+}  // namespace engine
+
 namespace MorvaneFramework {
+
+class Leaderboard;
 
 class DebugEnabler : public engine::Behaviour {
 public:
@@ -36,6 +45,26 @@ public:
 class DebugRewardedAdTrigger : public engine::Behaviour {
 public:
     void OnTriggerEnter(engine::Component&) override {}
+};
+
+// Shows "NOT UPDATED (0)" until its leaderboard refreshes, then the moment of
+// the last refresh and the refresh count.
+class UILeadeboardInfo : public engine::Behaviour {
+public:
+    std::string ID;
+    // Local ticks (LocalClock); 0 is the earliest date.
+    std::int64_t lastUpdate = 0;
+    engine::TextLabel* mesh = nullptr;
+
+    // Takes the board of `ID` from the global data. Without a leaderboard map
+    // or an entry for `ID` it logs an error and disables itself, so the
+    // label stays as it is and nothing reads a missing board.
+    void Awake() override;
+    void FixedUpdate() override;
+    Leaderboard* leaderboard() const { return _leaderboard; }
+
+private:
+    Leaderboard* _leaderboard = nullptr;
 };
 
 }  // namespace MorvaneFramework

@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/ScreenCapture.h"
+#include "game/localization/LocalizedText.h"
 
 namespace MorvaneFramework {
 
@@ -72,6 +73,24 @@ void PromoCanvasDisabler::Update() {
     if (keys.WasPressedThisFrame(engine::Key::Numpad3))
         for (auto& c : canvasList)
             if (engine::Canvas* canvas = c.Get()) canvas->SetEnabled(true);
+}
+
+void PromoLocalizationDisabler::Update() {
+    const engine::InputSystem* input = engine::InputSystem::Current();
+    if (!input) return;
+    const engine::Keyboard& keys = input->keyboard();
+    if (keys.WasPressedThisFrame(engine::Key::Numpad4))
+        if (engine::Scene* scene = gameObject()->scene()) {
+            std::vector<Game::LocalizedText*> found;
+            scene->FindObjectsOfType(found);
+            for (Game::LocalizedText* text : found) localizeList.emplace_back(text->gameObject());
+        }
+    if (keys.WasPressedThisFrame(engine::Key::Numpad5))
+        for (auto& o : localizeList)
+            if (engine::GameObject* object = o.Get()) object->SetActive(false);
+    if (keys.WasPressedThisFrame(engine::Key::Numpad6))
+        for (auto& o : localizeList)
+            if (engine::GameObject* object = o.Get()) object->SetActive(true);
 }
 
 }  // namespace MorvaneFramework

@@ -1,7 +1,7 @@
 #pragma once
 // Staging promotional shots: a posed character that saves transparent
 // screenshots from its own camera, and number-pad switches that hide and
-// show every UI canvas.
+// show every UI canvas or every localised text.
 #include <chrono>
 #include <memory>
 #include <string>
@@ -45,6 +45,15 @@ public:
 
     // Number pad 1 gathers every canvas of the scene (inactive ones too),
     // 2 disables them, 3 enables them, tested in that order.
+    void Update() override;
+};
+
+class PromoLocalizationDisabler : public engine::Behaviour {
+public:
+    std::vector<engine::Handle<engine::GameObject>> localizeList;
+
+    // Number pad 4 appends the object of every active localised text of the
+    // scene (again on every press), 5 deactivates them, 6 activates them.
     void Update() override;
 };
 

@@ -129,6 +129,8 @@ std::vector<std::pair<std::string, ComponentRegistry::Builder>> PresentationComp
                      "one of Directional, Point, Spot");
             Read(j, "color", l.color);
             Read(j, "intensity", l.intensity);
+            Read(j, "range", l.range);
+            Read(j, "spotAngle", l.spotAngle);
         }));
     return b;
 }

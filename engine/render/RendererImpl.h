@@ -18,6 +18,7 @@
 #include "engine/render/SceneRenderer.h"
 
 namespace engine {
+class Light;
 class Texture2D;
 class Transform;
 }  // namespace engine
@@ -66,7 +67,10 @@ struct SceneRenderer::Impl {
     int width = 0, height = 0;
     void EnsureTarget(int w, int h);
 
-    std::unique_ptr<Program> lit, flat;
+    std::unique_ptr<Program> lit, flat, depth;
+    // The sun's shadow map, made on first use.
+    static constexpr int kShadowSize = 2048;
+    GLuint shadowFbo = 0, shadowTexture = 0;
     GLuint flatVao = 0, flatVbo = 0;
     GLuint whiteTexture = 0;
     GLuint fontTexture = 0;
@@ -108,6 +112,13 @@ struct SceneRenderer::Impl {
     void DrawFlat(const std::vector<ColorVertex>& vertices, FlatMode mode, GLuint texture,
                   GLenum primitive = GL_TRIANGLES);
     void SetFogUniforms(Program& program, bool fog);
+    // Draws the meshes' depth as the sun sees them around the camera and
+    // returns the world-to-map matrix; the frame's target and viewport are
+    // restored afterwards.
+    glm::mat4 DrawShadowMap(const std::vector<std::pair<const GpuMesh*, glm::mat4>>& casters, const glm::vec3& toSun,
+                            const glm::vec3& eye, const glm::vec3& viewDirection);
+    // The lit shader's point and spot lights (the lit program in use).
+    void SetLocalLights(const std::vector<Light*>& lights, const glm::vec3& eye);
 };
 
 // Colours as the shaders take them.

@@ -3,6 +3,7 @@
 #include "engine/render/SceneRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -64,6 +65,7 @@ SceneRenderer::Impl::Impl() {
     flat = std::make_unique<Program>(
         shaders::kFlatVertex,
         Join(shaders::kFlatFragmentHead, shaders::kFogFunction, shaders::kFlatFragmentBody).c_str());
+    depth = std::make_unique<Program>(shaders::kDepthVertex, shaders::kDepthFragment);
     glGenVertexArrays(1, &flatVao);
     glGenBuffers(1, &flatVbo);
     glBindVertexArray(flatVao);
@@ -103,6 +105,10 @@ SceneRenderer::Impl::Impl() {
 SceneRenderer::Impl::~Impl() {
     for (auto& [id, t] : textures) glDeleteTextures(1, &t.id);
     if (fontTexture) glDeleteTextures(1, &fontTexture);
+    if (shadowFbo) {
+        glDeleteFramebuffers(1, &shadowFbo);
+        glDeleteTextures(1, &shadowTexture);
+    }
     glDeleteTextures(1, &whiteTexture);
     glDeleteBuffers(1, &flatVbo);
     glDeleteVertexArrays(1, &flatVao);
@@ -266,7 +272,8 @@ void SceneRenderer::Impl::DrawRenderers(Camera& camera, const glm::mat4& viewPro
     glUniform3fv(lit->U("uAmbientEquator"), 1, &scaled(RenderSettings::ambientEquatorColor)[0]);
     glUniform3fv(lit->U("uAmbientGround"), 1, &scaled(RenderSettings::ambientGroundColor)[0]);
 
-    // Directional lights: the sun first, then the others, up to four.
+    // Directional lights: the sun first, then the others, up to four; then
+    // the point and spot lights.
     std::vector<Light*> lights;
     scene->FindObjectsOfType(lights);
     if (Light* sun = RenderSettings::sun.Get()) {
@@ -275,18 +282,37 @@ void SceneRenderer::Impl::DrawRenderers(Camera& camera, const glm::mat4& viewPro
     }
     glm::vec3 directions[4], colors[4];
     int count = 0;
+    const Light* caster = nullptr;
     for (Light* light : lights) {
         if (count == 4) break;
         if (!light->enabled || light->type != LightType::Directional) continue;
+        if (count == 0) caster = light;
         directions[count] = -light->transform()->forward();
         colors[count] = glm::vec3(light->color.r, light->color.g, light->color.b) * light->intensity;
         ++count;
     }
+    // The first directional light casts the shadows.
+    int shadowOn = 0;
+    if (caster && caster->shadowStrength > 0.f && caster->intensity > 0.f && !opaque.empty()) {
+        std::vector<std::pair<const GpuMesh*, glm::mat4>> casters;
+        casters.reserve(opaque.size());
+        for (const Item& item : opaque) casters.emplace_back(item.mesh, item.model);
+        const glm::mat4 shadowMatrix = DrawShadowMap(casters, directions[0], eye, camera.transform()->forward());
+        lit->Use();
+        glUniformMatrix4fv(lit->U("uShadowMatrix"), 1, GL_FALSE, &shadowMatrix[0][0]);
+        glUniform1f(lit->U("uShadowStrength"), std::min(caster->shadowStrength, 1.f));
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, shadowTexture);
+        shadowOn = 1;
+    }
+    glUniform1i(lit->U("uShadowMap"), 1);
+    glUniform1i(lit->U("uShadowOn"), shadowOn);
     glUniform1i(lit->U("uLightCount"), count);
     if (count > 0) {
         glUniform3fv(lit->U("uLightDirection"), count, &directions[0][0]);
         glUniform3fv(lit->U("uLightColor"), count, &colors[0][0]);
     }
+    SetLocalLights(lights, eye);
 
     glActiveTexture(GL_TEXTURE0);
     auto draw = [this](const Item& item) {
@@ -301,6 +327,7 @@ void SceneRenderer::Impl::DrawRenderers(Camera& camera, const glm::mat4& viewPro
         ++stats.meshes;
     };
     for (const Item& item : opaque) draw(item);
+
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -308,6 +335,107 @@ void SceneRenderer::Impl::DrawRenderers(Camera& camera, const glm::mat4& viewPro
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
+}
+
+glm::mat4 SceneRenderer::Impl::DrawShadowMap(const std::vector<std::pair<const GpuMesh*, glm::mat4>>& casters,
+                                             const glm::vec3& toSun, const glm::vec3& eye,
+                                             const glm::vec3& viewDirection) {
+    GLint frame = 0, viewport[4];
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &frame);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    if (!shadowFbo) {
+        glGenFramebuffers(1, &shadowFbo);
+        glGenTextures(1, &shadowTexture);
+        glBindTexture(GL_TEXTURE_2D, shadowTexture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0, GL_DEPTH_COMPONENT,
+                     GL_UNSIGNED_INT, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture, 0);
+        glDrawBuffer(GL_NONE);
+        glReadBuffer(GL_NONE);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+            throw std::runtime_error("the shadow map's framebuffer is incomplete");
+    }
+    // A box 80 m wide centred a little ahead of the camera, deep enough for
+    // what stands between the sun and it.
+    constexpr float kHalf = 40.f, kDepth = 150.f;
+    const glm::vec3 centre = eye + viewDirection * (kHalf * 0.5f);
+    const glm::vec3 l = glm::normalize(toSun);
+    const glm::vec3 up = std::abs(l.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+    const glm::mat4 view = glm::lookAt(centre + l * (kDepth * 0.5f), centre, up);
+    const glm::mat4 viewProj = glm::ortho(-kHalf, kHalf, -kHalf, kHalf, 0.f, kDepth) * view;
+
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
+    glViewport(0, 0, kShadowSize, kShadowSize);
+    glClearDepth(1.0);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    depth->Use();
+    glUniformMatrix4fv(depth->U("uViewProj"), 1, GL_FALSE, &viewProj[0][0]);
+    for (const auto& [mesh, model] : casters) {
+        glUniformMatrix4fv(depth->U("uModel"), 1, GL_FALSE, &model[0][0]);
+        glBindVertexArray(mesh->vao);
+        glDrawElements(GL_TRIANGLES, mesh->count, GL_UNSIGNED_INT, nullptr);
+        ++stats.drawCalls;
+    }
+    glBindVertexArray(0);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(frame));
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    // Clip space to the map's [0, 1] texture and depth range.
+    const glm::mat4 bias =
+        glm::translate(glm::mat4(1.f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.f), glm::vec3(0.5f));
+    return bias * viewProj;
+}
+
+void SceneRenderer::Impl::SetLocalLights(const std::vector<Light*>& lights, const glm::vec3& eye) {
+    // The point and spot lights whose reach comes nearest the camera.
+    struct Local {
+        const Light* light;
+        float gap;
+    };
+    std::vector<Local> locals;
+    for (const Light* light : lights) {
+        if (!light->enabled || light->type == LightType::Directional || light->range <= 0.f ||
+            light->intensity <= 0.f || !light->gameObject()->activeInHierarchy())
+            continue;
+        locals.push_back({light, glm::distance(eye, light->transform()->position()) - light->range});
+    }
+    constexpr std::size_t kMax = 8;
+    if (locals.size() > kMax) {
+        std::partial_sort(locals.begin(), locals.begin() + kMax, locals.end(),
+                          [](const Local& a, const Local& b) { return a.gap < b.gap; });
+        locals.resize(kMax);
+    }
+    glm::vec3 positions[kMax], colors[kMax], directions[kMax];
+    glm::vec2 cones[kMax];
+    float ranges[kMax];
+    const int count = static_cast<int>(locals.size());
+    for (int i = 0; i < count; ++i) {
+        const Light& light = *locals[static_cast<std::size_t>(i)].light;
+        positions[i] = light.transform()->position();
+        colors[i] = glm::vec3(light.color.r, light.color.g, light.color.b) * light.intensity;
+        ranges[i] = light.range;
+        directions[i] = light.transform()->forward();
+        if (light.type == LightType::Spot) {
+            const float half = glm::radians(std::clamp(light.spotAngle, 1.f, 179.f) * 0.5f);
+            // The edge softens over the outer fifth of the cone.
+            cones[i] = {std::cos(half), std::cos(half * 0.8f)};
+        } else {
+            cones[i] = {-3.f, -2.f};
+        }
+    }
+    glUniform1i(lit->U("uLocalCount"), count);
+    if (count == 0) return;
+    glUniform3fv(lit->U("uLocalPosition"), count, &positions[0][0]);
+    glUniform3fv(lit->U("uLocalColor"), count, &colors[0][0]);
+    glUniform1fv(lit->U("uLocalRange"), count, ranges);
+    glUniform3fv(lit->U("uLocalDirection"), count, &directions[0][0]);
+    glUniform2fv(lit->U("uLocalCone"), count, &cones[0][0]);
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
-// The renderer's two GLSL 3.30 programs: lit meshes and unlit vertex lists.
+// The renderer's GLSL 3.30 programs: lit meshes, unlit vertex lists, and the
+// depth-only pass of the sun's shadow map.
 namespace engine::render::shaders {
 
 inline constexpr const char* kFogFunction = R"(
@@ -50,7 +51,20 @@ uniform vec3 uAmbientGround;
 uniform int uLightCount;
 uniform vec3 uLightDirection[4];  // towards the light
 uniform vec3 uLightColor[4];
+// Point and spot lights near the camera; a point light's cone cosines are
+// below -1, so every direction is inside.
+uniform int uLocalCount;
+uniform vec3 uLocalPosition[8];
+uniform vec3 uLocalColor[8];
+uniform float uLocalRange[8];
+uniform vec3 uLocalDirection[8];  // where a spot light points
+uniform vec2 uLocalCone[8];       // cosines of the outer and inner half angles
 uniform vec3 uCameraPosition;
+// The sun (light 0) casts shadows when uShadowOn is 1.
+uniform int uShadowOn;
+uniform mat4 uShadowMatrix;  // world to the shadow map's [0, 1] box
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowStrength;
 )";
 
 inline constexpr const char* kLitFragmentBody = R"(
@@ -64,11 +78,48 @@ void main() {
     if (uAmbientMode == 1)
         ambient = n.y >= 0.0 ? mix(uAmbientEquator, uAmbientSky, n.y) : mix(uAmbientEquator, uAmbientGround, -n.y);
     vec3 light = ambient;
-    for (int i = 0; i < uLightCount; ++i) light += uLightColor[i] * max(dot(n, uLightDirection[i]), 0.0);
+    for (int i = 0; i < uLightCount; ++i) {
+        float lit = max(dot(n, uLightDirection[i]), 0.0);
+        if (i == 0 && uShadowOn == 1 && lit > 0.0) {
+            vec4 p = uShadowMatrix * vec4(vWorld, 1.0);
+            if (all(greaterThanEqual(p.xyz, vec3(0.0))) && all(lessThanEqual(p.xyz, vec3(1.0)))) {
+                // Steeper surfaces need a larger offset against self-shadowing.
+                float bias = mix(0.0015, 0.0004, lit);
+                float seen = 0.0;
+                vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
+                for (int dx = -1; dx <= 1; ++dx)
+                    for (int dy = -1; dy <= 1; ++dy)
+                        seen += texture(uShadowMap, vec3(p.xy + vec2(dx, dy) * texel, p.z - bias));
+                lit *= 1.0 - uShadowStrength * (1.0 - seen / 9.0);
+            }
+        }
+        light += uLightColor[i] * lit;
+    }
+    for (int i = 0; i < uLocalCount; ++i) {
+        vec3 toLight = uLocalPosition[i] - vWorld;
+        float d = length(toLight);
+        if (d >= uLocalRange[i]) continue;
+        vec3 l = toLight / max(d, 1e-4);
+        // Falls smoothly to nothing at the range.
+        float f = 1.0 - (d * d) / (uLocalRange[i] * uLocalRange[i]);
+        float cone = smoothstep(uLocalCone[i].x, uLocalCone[i].y, dot(-l, uLocalDirection[i]));
+        light += uLocalColor[i] * (f * f * cone * max(dot(n, l), 0.0));
+    }
     vec3 rgb = base.rgb * light;
     rgb = mix(rgb, uFogColor.rgb, FogAmount(length(toCamera)));
     fragColor = vec4(rgb, base.a);
 }
+)";
+
+inline constexpr const char* kDepthVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+void main() { gl_Position = uViewProj * uModel * vec4(aPosition, 1.0); }
+)";
+
+inline constexpr const char* kDepthFragment = R"(#version 330 core
+void main() {}
 )";
 
 inline constexpr const char* kFlatVertex = R"(#version 330 core

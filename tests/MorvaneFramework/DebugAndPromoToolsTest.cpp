@@ -1,17 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <regex>
 #include <set>
 
 #include "MorvaneFramework/DebugTools.h"
+#include "MorvaneFramework/EditorSaver.h"
+#include "MorvaneFramework/Leaderboard.h"
+#include "MorvaneFramework/LocalClock.h"
 #include "MorvaneFramework/PromoTools.h"
+#include "MorvaneFramework/UISaveViews.h"
 #include "engine/Application.h"
 #include "engine/Colliders.h"
 #include "engine/EngineTestKit.h"
 #include "engine/InputSystem.h"
 #include "engine/MeshFilter.h"
 #include "engine/Rendering.h"
+#include "engine/UI.h"
+#include "game/localization/LocalizedText.h"
 #include "support/RenderTestKit.h"
+#include "support/ScriptableTestKit.h"
 
 namespace {
 
@@ -156,6 +164,107 @@ TEST_F(PromoBotShotTest, ScreenshotIsAFullSizeTransparentPictureOfItsCamera) {
     EXPECT_EQ(picture.height, PromoBot::kShotHeight);
     EXPECT_EQ(picture.At(10, 10).a, 0);
     EXPECT_EQ(picture.At(960, 540).a, 255);
+}
+
+TEST_F(ToolsFixture, LocalizationDisablerGathersActiveTextsOnEveryPressAndSwitchesThem) {
+    auto* title = engine::GameObject::Create("Title")->AddComponent<Game::LocalizedText>();
+    auto* hidden = engine::GameObject::Create("Hidden")->AddComponent<Game::LocalizedText>();
+    hidden->gameObject()->SetActive(false);
+    auto* plain = engine::GameObject::Create("Plain");
+    auto* disabler = engine::GameObject::Create("Promo")->AddComponent<PromoLocalizationDisabler>();
+    auto press = [&](const char* key) {
+        Keys({key}, true);
+        Frame();
+        Keys({key}, false);
+        Frame();
+    };
+    press("numpad5");
+    EXPECT_TRUE(title->gameObject()->activeSelf()) << "the list is empty before number pad 4";
+    press("numpad4");
+    ASSERT_EQ(disabler->localizeList.size(), 1u) << "only active texts are gathered";
+    EXPECT_EQ(disabler->localizeList[0].Get(), title->gameObject());
+    press("numpad4");
+    EXPECT_EQ(disabler->localizeList.size(), 2u) << "a second press appends them again";
+    press("numpad5");
+    EXPECT_FALSE(title->gameObject()->activeSelf());
+    EXPECT_TRUE(plain->activeSelf());
+    press("numpad6");
+    EXPECT_TRUE(title->gameObject()->activeSelf());
+    EXPECT_FALSE(hidden->gameObject()->activeSelf());
+}
+
+// The leaderboard label over the global data's map.
+class LeaderboardInfoTest : public TestSupport::ScriptableFixture {
+protected:
+    void SetUp() override {
+        ScriptableFixture::SetUp();
+        game.emplace();
+        UseSaver<EditorSaver>();
+    }
+    void TearDown() override {
+        game.reset();
+        ScriptableFixture::TearDown();
+    }
+    // A configuration with a map holding one board under "Weekly", or no map.
+    GamePushLeaderboard* Configure(bool withMap) {
+        auto& assets = ScriptableAssets::Current();
+        auto* board = assets.Add<GamePushLeaderboard>("WeeklyBoard");
+        if (withMap) {
+            auto* map = assets.Add<Leaderboards>("Leaderboards");
+            map->Map["Weekly"] = board;
+            assets.Get<GameConfiguration>(GlobalData::CONFIG_PATH)->leaderboards = map;
+        }
+        return board;
+    }
+    UILeadeboardInfo* Info(const std::string& id, const std::string& shown = "before") {
+        auto* go = engine::GameObject::Create("Info");
+        go->SetActive(false);
+        go->AddComponent<engine::TextLabel>()->SetText(shown);
+        auto* info = go->AddComponent<UILeadeboardInfo>();
+        info->ID = id;
+        go->SetActive(true);
+        return info;
+    }
+    static std::string Text(UILeadeboardInfo* info) { return info->GetComponent<engine::TextLabel>()->text(); }
+
+    std::optional<engine::Engine> game;
+};
+
+TEST_F(LeaderboardInfoTest, ShowsNotUpdatedThenEachRefreshWithItsCount) {
+    GamePushLeaderboard* board = Configure(true);
+    UILeadeboardInfo* info = Info("Weekly");
+    EXPECT_EQ(info->leaderboard(), board);
+    EXPECT_EQ(Text(info), "NOT UPDATED (0)");
+    info->FixedUpdate();
+    EXPECT_EQ(Text(info), "NOT UPDATED (0)") << "no refresh yet";
+
+    // 2026-12-26 22:31:05 local.
+    board->lastUpdate = LocalClock::UnixEpochTicks + 1798324265LL * LocalClock::TicksPerSecond;
+    board->totalUpdates = 3;
+    info->FixedUpdate();
+    EXPECT_EQ(Text(info), "Last LeaderboardView Update: 12/26/2026 22:31:05 . Total: 3");
+    EXPECT_EQ(info->lastUpdate, board->lastUpdate);
+}
+
+TEST_F(LeaderboardInfoTest, AMissingMapOrEntryIsLoggedAndTheLabelStaysInert) {
+    struct Case {
+        bool withMap;
+        const char* id;
+        const char* logged;
+    };
+    for (const Case& c : {Case{false, "Weekly", "no leaderboard map"}, Case{true, "Daily", "no entry \"Daily\""}}) {
+        SCOPED_TRACE(c.logged);
+        GlobalData::Reset();
+        ScriptableAssets::Reset();
+        UseSaver<EditorSaver>();
+        Configure(c.withMap);
+        UILeadeboardInfo* info = Info(c.id);
+        EXPECT_TRUE(Logged(c.logged));
+        EXPECT_EQ(info->leaderboard(), nullptr);
+        EXPECT_FALSE(info->enabled());
+        info->FixedUpdate();  // reads no board
+        EXPECT_EQ(Text(info), "before");
+    }
 }
 
 }  // namespace

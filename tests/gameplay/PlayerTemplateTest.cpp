@@ -11,8 +11,11 @@
 #include "DunroFramework/DunroTypes.h"
 #include "MorvaneFramework/Variables.h"
 #include "core/bridge/EntityContainerContent.h"
+#include "engine/Camera.h"
+#include "engine/CameraRig.h"
 #include "engine/Colliders.h"
 #include "engine/physics/CharacterActor.h"
+#include "game/camera/CinemachineCameraController.h"
 #include "gameplay/GameplayContent.h"
 #include "gameplay/course/TransformVariable.h"
 #include "gameplay/player/Body.h"
@@ -119,6 +122,42 @@ TEST_F(PlayerTemplateTest, EveryBundledCourseTemplateBuildsAndWakesWithItsLinks)
     }
     Frames(5);
     EXPECT_FALSE(Logged("[Content]"));
+}
+
+// The bundled follow camera: the scene camera's brain brings it behind and
+// above the player's camera root, looking down, wherever the player goes.
+TEST_F(PlayerTemplateTest, TheBundledCameraFollowsItsTargetFromBehindAndAbove) {
+    ZEMTFramework::Engine::ContentStore store;
+    auto prefab = Template(store, "PlayerCamera", ReadContent("Templates/Course/PlayerCamera.json"));
+    auto* camera = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
+    camera->gameObject()->AddComponent<engine::CameraBrain>();
+    engine::GameObject* rig = engine::Instantiate(*prefab);
+    auto* controller = rig->GetComponent<Game::CinemachineCameraController>();
+    ASSERT_NE(controller, nullptr);
+    ASSERT_NE(controller->thirdPersonCamera.Get(), nullptr) << "the link to its virtual camera";
+    engine::Transform* root = engine::GameObject::Create("CameraRoot")->transform();
+    root->SetPosition({2.f, 1.6f, 10.f});
+    controller->Construct(nullptr, root, root);
+
+    Frames(60);
+    const glm::vec3 behind = camera->transform()->position() - root->position();
+    EXPECT_NEAR(behind.x, 0.f, 0.01f);
+    EXPECT_GT(behind.y, 1.f);
+    EXPECT_LT(behind.z, -3.f);
+    EXPECT_LT(camera->transform()->forward().y, -0.2f) << "it looks down at the player";
+    root->SetPosition({2.f, 4.6f, 40.f});
+    Frames(60);
+    EXPECT_NEAR(glm::distance(camera->transform()->position() - root->position(), behind), 0.f, 0.05f);
+    EXPECT_FALSE(Logged("[Content]"));
+
+    nlohmann::json wrong = ReadContent("Templates/Course/PlayerCamera.json");
+    wrong["children"][0]["behaviours"][0]["followMode"] = "Sideways";
+    try {
+        Template(store, "WrongCamera", wrong);
+        ADD_FAILURE() << "an unknown follow mode is refused";
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find("followMode"), std::string::npos) << e.what();
+    }
 }
 
 }  // namespace

@@ -150,6 +150,107 @@ INSTANTIATE_TEST_SUITE_P(Lighting, LightingTest,
                                                      0, 0, 255}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A white wall 5 m ahead with no ambient light and no sun: only the point
+// and spot lights show on it.
+class LocalLightFixture : public SceneFixture {
+protected:
+    void SetUp() override {
+        SceneFixture::SetUp();
+        if (IsSkipped()) return;
+        white.SetColor(Color::white());
+        GameObject* wall = GameObject::Create("Wall");
+        wall->transform()->SetPosition({0.f, 0.f, 5.f});
+        wall->transform()->SetLocalScale({20.f, 20.f, 1.f});
+        wall->AddComponent<MeshFilter>()->primitive = PrimitiveType::Quad;
+        wall->AddComponent<Renderer>()->SetSharedMaterial(&white);
+        RenderSettings::ambientMode = AmbientMode::Flat;
+        RenderSettings::ambientLight = {0.f, 0.f, 0.f, 1.f};
+        sun->enabled = false;
+    }
+    Light* Lamp(LightType type, glm::vec3 at, float range) {
+        auto* lamp = GameObject::Create("Lamp")->AddComponent<Light>();
+        lamp->type = type;
+        lamp->range = range;
+        lamp->transform()->SetPosition(at);
+        return lamp;
+    }
+    // The brightness of the wall where the picture's row through the middle
+    // meets screen column `x`.
+    int At(const Picture& p, int x) { return p.At(x, kHeight / 2).r; }
+
+    Material white{"White"};
+};
+
+TEST_F(LocalLightFixture, APointLightBrightensTheWallNearItAndNotFarAway) {
+    Light* lamp = Lamp(LightType::Point, {-3.f, 0.f, 4.5f}, 2.f);
+    lamp->color = {1.f, 0.5f, 0.f, 1.f};
+    Picture picture = renderer->Render();
+    // 3 m left of the middle on the wall is about column 33 of 160.
+    const auto near = picture.At(33, kHeight / 2);
+    EXPECT_GT(near.r, 150) << Describe(near);
+    EXPECT_NEAR(near.g, near.r / 2, 4) << "the light's colour: " << Describe(near);
+    EXPECT_EQ(near.b, 0) << Describe(near);
+    EXPECT_EQ(At(picture, 80), 0) << "beyond the range";
+    EXPECT_EQ(At(picture, 127), 0) << "far away";
+
+    lamp->intensity = 0.5f;
+    EXPECT_NEAR(At(renderer->Render(), 33), near.r / 2, 4) << "half the intensity";
+    lamp->gameObject()->SetActive(false);
+    EXPECT_EQ(At(renderer->Render(), 33), 0) << "an inactive light";
+}
+
+TEST_F(LocalLightFixture, ASpotLightLightsItsConeOnly) {
+    Light* spot = Lamp(LightType::Spot, {0.f, 0.f, 1.f}, 10.f);
+    spot->spotAngle = 20.f;  // a cone 0.7 m wide at the wall
+    Picture picture = renderer->Render();
+    EXPECT_GT(At(picture, 80), 150) << "the cone's middle";
+    EXPECT_EQ(At(picture, 111), 0) << "2 m aside, outside the cone";
+
+    spot->spotAngle = 120.f;
+    EXPECT_GT(At(renderer->Render(), 111), 40) << "a wide cone reaches it";
+    spot->transform()->SetRotation(glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0)));
+    EXPECT_EQ(At(renderer->Render(), 80), 0) << "turned away from the wall";
+}
+
+TEST_F(LocalLightFixture, TheLightsNearestTheCameraAreKeptWhenThereAreMoreThanEight) {
+    // Nine lamps far off to the right, none of which reaches the middle of
+    // the wall, and one near lamp in the middle that must be among those kept.
+    for (int i = 0; i < 9; ++i) Lamp(LightType::Point, {40.f + static_cast<float>(i), 0.f, 4.5f}, 1.f);
+    Lamp(LightType::Point, {0.f, 0.f, 4.5f}, 2.f);
+    EXPECT_GT(At(renderer->Render(), 80), 150);
+}
+
+// The sun slants in from the left behind the camera; a cube 3 m ahead casts
+// its shadow on a white wall 6 m ahead, right of the cube.
+TEST_F(SceneFixture, TheSunCastsAShadowOfAShapeOntoWhatIsBehindIt) {
+    Material white{"White"};
+    white.SetColor(Color::white());
+    GameObject* wall = GameObject::Create("Wall");
+    wall->transform()->SetPosition({0.f, 0.f, 6.f});
+    wall->transform()->SetLocalScale({30.f, 30.f, 1.f});
+    wall->AddComponent<MeshFilter>()->primitive = PrimitiveType::Quad;
+    wall->AddComponent<Renderer>()->SetSharedMaterial(&white);
+    Thing("Cube", {0.f, 0.f, 3.f})->AddComponent<MeshFilter>()->primitive = PrimitiveType::Cube;
+    RenderSettings::ambientMode = AmbientMode::Flat;
+    RenderSettings::ambientLight = {0.2f, 0.2f, 0.2f, 1.f};
+    sun->intensity = 0.6f;
+    sun->transform()->SetRotation(glm::angleAxis(glm::radians(30.f), glm::vec3(0, 1, 0)));
+
+    // The shadow falls 3 tan 30° = 1.7 m right of the middle on the wall:
+    // about column 102; column 135 is in the sun.
+    Picture picture = renderer->Render();
+    const int row = kHeight / 2;
+    const int sunny = picture.At(135, row).r, shaded = picture.At(102, row).r;
+    EXPECT_NEAR(sunny, 184, 6) << "ambient and the slanting sun";
+    EXPECT_NEAR(shaded, 51, 6) << "ambient only";
+    EXPECT_NEAR(picture.At(80, row).r, 184, 6) << "the cube's lit face does not shadow itself";
+
+    sun->shadowStrength = 0.5f;
+    EXPECT_NEAR(renderer->Render().At(102, row).r, (sunny + 51) / 2, 8) << "half the shadow";
+    sun->shadowStrength = 0.f;
+    EXPECT_NEAR(renderer->Render().At(102, row).r, sunny, 3) << "no shadow";
+}
+
 TEST_F(SceneFixture, LinesAndParticlesAreDrawnWithTheirColours) {
     auto* line = GameObject::Create("Line")->AddComponent<LineRenderer>();
     line->SetPositions({{-5.f, 0.f, 4.f}, {5.f, 0.f, 4.f}});
@@ -286,13 +387,20 @@ TEST_F(ContentTest, ASceneFileWithCameraShapeAndColourIsDrawn) {
         {"name": "Box", "position": [0, 0, 4], "components": [
             {"type": "MeshFilter", "primitive": "Cube"},
             {"type": "MeshRenderer", "color": [0, 1, 0, 1]}]},
-        {"name": "Sun", "components": [{"type": "Light", "intensity": 1}]}]})"));
+        {"name": "Sun", "components": [{"type": "Light", "intensity": 1}]},
+        {"name": "Lamp", "components": [{"type": "Light", "lightType": "Spot", "range": 7, "spotAngle": 45}]}]})"));
     const engine::render::Picture picture = renderer->Render();
     const auto centre = picture.At(kWidth / 2, kHeight / 2);
     EXPECT_GT(centre.g, 240) << rendertest::Describe(centre);
     EXPECT_LT(centre.r, 10) << rendertest::Describe(centre);
     const auto corner = picture.At(1, 1);
     EXPECT_EQ(corner.b, 255) << rendertest::Describe(corner);
+    std::vector<engine::Light*> lights;
+    engine::Scene::Active()->FindObjectsOfType(lights);
+    ASSERT_EQ(lights.size(), 2u);
+    EXPECT_EQ(lights[1]->type, engine::LightType::Spot);
+    EXPECT_EQ(lights[1]->range, 7.f);
+    EXPECT_EQ(lights[1]->spotAngle, 45.f);
     EXPECT_THROW(engine::LoadSceneObjects(nlohmann::json::parse(
                      R"({"objects": [{"name": "Bad", "components": [{"type": "MeshFilter", "primitive": "Cone"}]}]})")),
                  std::runtime_error);
