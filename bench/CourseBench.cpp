@@ -18,8 +18,8 @@
 #include "core/base/Random.h"
 #include "core/bridge/EntityContainerContent.h"
 #include "engine/Engine.h"
+#include "gameplay/GameplayContent.h"
 #include "gameplay/course/AIFollowPathBehaviour.h"
-#include "gameplay/course/CourseContent.h"
 #include "gameplay/course/LevelCheckpoint.h"
 #include "gameplay/course/LevelElement.h"
 #include "gameplay/course/LevelManager.h"
@@ -51,7 +51,7 @@ struct CourseScene {
         std::filesystem::create_directories(folder);
         engine::Application::SetPersistentDataPath(folder.string());
         engine::Time::SetFixedDeltaTime(kStep);  // one physics step a frame
-        Parkour::RegisterCourseContent();
+        Parkour::RegisterGameplayBehaviours();   // the elements carry props (culling) too
         auto& assets = MorvaneFramework::ScriptableAssets::Current();
         auto* saver = assets.Add<MorvaneFramework::EditorSaver>("Saver");
         assets.Add<MorvaneFramework::GameConfiguration>(MorvaneFramework::GlobalData::CONFIG_PATH)->saver = saver;

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Camera.h"
+#include "engine/CameraRig.h"
 #include "engine/LineRenderer.h"
 #include "engine/MeshFilter.h"
 #include "engine/RenderSettings.h"
@@ -38,6 +39,15 @@ void Read(const json& j, const char* field, Color& out) {
     for (const json& c : v)
         if (!c.is_number()) Bad(field, "an array of 3 or 4 numbers");
     out = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v.size() == 4 ? v[3].get<float>() : 1.f};
+}
+
+void Read(const json& j, const char* field, glm::vec3& out) {
+    if (!j.contains(field)) return;
+    const json& v = j.at(field);
+    if (!v.is_array() || v.size() != 3) Bad(field, "an array of 3 numbers");
+    for (const json& c : v)
+        if (!c.is_number()) Bad(field, "an array of 3 numbers");
+    out = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
 }
 
 template <class E>
@@ -121,6 +131,30 @@ std::vector<std::pair<std::string, ComponentRegistry::Builder>> PresentationComp
                        Read(j, "orthographicSize", c.orthographicSize);
                        Read(j, "depth", c.depth);
                        Read(j, "backgroundColor", c.backgroundColor);
+                   }));
+    // The follow and look-at targets are set by the code that owns the camera.
+    b.emplace_back("VirtualCamera", ComponentRegistry::MakeBuilder<VirtualCamera>([](VirtualCamera& c, const json& j) {
+                       if (j.contains("priority")) {
+                           if (!j.at("priority").is_number_integer()) Bad("priority", "an integer");
+                           c.priority = j.at("priority").get<int>();
+                       }
+                       ReadName(j, "followMode", c.followMode,
+                                {{"None", CameraFollowMode::None},
+                                 {"Offset", CameraFollowMode::Offset},
+                                 {"Orbital", CameraFollowMode::Orbital},
+                                 {"ThirdPerson", CameraFollowMode::ThirdPerson}},
+                                "one of None, Offset, Orbital, ThirdPerson");
+                       Read(j, "followOffset", c.followOffset);
+                       Read(j, "offsetInTargetSpace", c.offsetInTargetSpace);
+                       Read(j, "damping", c.damping);
+                       Read(j, "aimDamping", c.aimDamping);
+                       Read(j, "distance", c.distance);
+                       Read(j, "shoulderOffset", c.shoulderOffset);
+                       Read(j, "fieldOfView", c.fieldOfView);
+                   }));
+    b.emplace_back("CameraBrain", ComponentRegistry::MakeBuilder<CameraBrain>([](CameraBrain& brain, const json& j) {
+                       Read(j, "ignoreTimeScale", brain.ignoreTimeScale);
+                       Read(j, "defaultBlendTime", brain.defaultBlend.time);
                    }));
     b.emplace_back(
         "Light", ComponentRegistry::MakeBuilder<Light>([](Light& l, const json& j) {

@@ -7,6 +7,10 @@
 //   {"type": "MeshRenderer", "color": [r, g, b, a]}  (the renderer's own material)
 //   {"type": "Camera", "fieldOfView": 60, "nearClipPlane": 0.3, "farClipPlane": 1000,
 //    "orthographic": false, "orthographicSize": 5, "depth": 0, "backgroundColor": [r, g, b, a]}
+//   {"type": "VirtualCamera", "priority": 10, "followMode": "Offset" (None, Offset, Orbital, ThirdPerson),
+//    "followOffset": [x, y, z], "offsetInTargetSpace": false, "damping": [x, y, z], "aimDamping": 0,
+//    "distance": 5, "shoulderOffset": [x, y, z], "fieldOfView": 60}
+//   {"type": "CameraBrain", "ignoreTimeScale": false, "defaultBlendTime": 2} (beside a Camera)
 //   {"type": "Light", "lightType": "Directional", "color": [r, g, b, a], "intensity": 1}
 //   {"type": "LineRenderer", "startWidth": 1, "endWidth": 1, "startColor": [r, g, b, a],
 //    "endColor": [r, g, b, a], "color": [r, g, b, a], "enabled": true, "useWorldSpace": true, "loop": false}

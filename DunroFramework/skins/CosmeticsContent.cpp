@@ -18,6 +18,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "gameplay/course/TransformVariable.h"
 
 namespace DunroFramework {
 
@@ -160,6 +161,14 @@ void RegisterPlaytimeRewardViews() {
 void RegisterCosmeticsBehaviours() {
     RegisterSkinModelBehaviours();
     RegisterPlaytimeRewardViews();
+    // {"type": "Player", "CameraFollowRoot": path, "playerTransform": asset key}: the player's root.
+    Content::Register<Modules::DunroCharacter::Player>(
+        "Player", [](engine::GameObject& go, Modules::DunroCharacter::Player&, const nlohmann::json& j) {
+            using Modules::DunroCharacter::Player;
+            Content::Only(j, {"CameraFollowRoot", "playerTransform"});
+            Content::LinkTo(go, j, "CameraFollowRoot", &Player::CameraFollowRoot);
+            AssetTo(go, j, "playerTransform", &Player::playerTransform);
+        });
     // {"type": "ApplicatorLoader", "applicator": asset key}: loads it when the object wakes.
     engine::ComponentRegistry::Register("ApplicatorLoader", [](engine::GameObject& go, const nlohmann::json& j) {
         Content::Only(j, {"applicator"});

@@ -13,6 +13,7 @@
 #include "MorvaneFramework/ScriptableVariable.h"
 #include "core/base/Event.h"
 #include "engine/GameObject.h"
+#include "gameplay/modes/PlayerSpawner.h"
 
 namespace engine {
 class Animator;
@@ -191,11 +192,12 @@ public:
 namespace DunroFramework::Modules::DunroCharacter {
 
 // The root of the player's figure.
-class Player : public engine::Behaviour {
+class Player : public engine::Behaviour, public ColorTower::IPlayerRoot {
 public:
     engine::Handle<engine::Transform> CameraFollowRoot;
     MorvaneFramework::TransformVariable* playerTransform = nullptr;
     void RemapReferences(const engine::CloneMap& map) override { CameraFollowRoot = map.Map(CameraFollowRoot.Get()); }
+    engine::Transform* CameraFollowTarget() const override { return CameraFollowRoot.Get(); }
 
 protected:
     void Awake() override;

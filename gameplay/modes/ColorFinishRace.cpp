@@ -29,8 +29,7 @@ using namespace detail;
 // ---- the finish race ----------------------------------------------------------
 
 engine::Transform* ColorFinishGenerator::TowerParent() {
-    engine::GameObject* parent = FindFrom(*gameObject(), towerParentPath, "ColorFinishGenerator");
-    return parent ? parent->transform() : transform();
+    return ParentAt(*this, towerParentPath, "ColorFinishGenerator");
 }
 
 void ColorFinishGenerator::Generate(int n, engine::GameObject& row, engine::GameObject* finishTemplate,
@@ -61,8 +60,7 @@ void ColorFinishGenerator::Generate(int n, engine::GameObject& row, engine::Game
         clone->transform()->SetLocalPosition(at);
         if (i == n - 1) SpawnFinish(i, finishTemplate, nav);
     }
-    manager.colorElements.clear();
-    for (ColorElement* tile : BlocksOf(*parent)) manager.colorElements.emplace_back(tile);
+    HandBlocks(*parent, manager);
 }
 
 void ColorFinishGenerator::SpawnFinish(int lastRow, engine::GameObject* finishTemplate, AINavigationData& nav) {
@@ -78,16 +76,14 @@ void ColorFinishGenerator::SpawnFinish(int lastRow, engine::GameObject* finishTe
 }
 
 void ColorFinishManager::LinkOwnAssets() {
-    auto link = [this](auto*& field, const char* name) { assets.Link(field, Key(assetKeys, name), LogSource()); };
-    link(elapsedTimeToRemoveBlock, "elapsedTimeToRemoveBlock");
-    link(finishedBots, "finishedBots");
-    link(closePopup, "closePopup");
-    link(showTimerPopup, "showTimerPopup");
-    if (engine::GameObject* g = FindPath(generatorPath))
-        if (auto* generator = g->GetComponent<ColorFinishGenerator>()) {
-            templates.Request(generator->prefabKey);
-            templates.Request(generator->finishKey);
-        }
+    LinkAsset(elapsedTimeToRemoveBlock, "elapsedTimeToRemoveBlock");
+    LinkAsset(finishedBots, "finishedBots");
+    LinkAsset(closePopup, "closePopup");
+    LinkAsset(showTimerPopup, "showTimerPopup");
+    RequestCourseTemplates<ColorFinishGenerator>();
+    if (!playerSpawner)
+        if (engine::GameObject* s = FindPath(playerSpawnerPath))
+            playerSpawner = s->GetComponent<ColorTower::PlayerSpawner>();
     if (const auto text = engine::Resources::LoadText(botNamesKey)) ReadBotNamesToList(*text);
     else ZEMTDebug::LogError("[ColorFinish] no bot names \"" + botNamesKey + "\"; the bots go unnamed");
 }
@@ -133,16 +129,22 @@ void ColorFinishManager::StartGame() {
 void ColorFinishManager::BuildCourse() {}
 
 void ColorFinishManager::BuildCourseRows() {
-    engine::GameObject* g = FindPath(generatorPath);
-    auto* generator = g ? g->GetComponent<ColorFinishGenerator>() : nullptr;
-    engine::GameObject* row = generator ? templates.Root(generator->prefabKey, LogSource()) : nullptr;
-    if (!generator || !row || !navData) {
-        ZEMTDebug::LogError("[ColorFinish] the course needs its generator, row template and navigation data");
-        return;
-    }
+    engine::GameObject* row = nullptr;
+    auto* generator = ReadyGenerator<ColorFinishGenerator>(row, "course", "row");
+    if (!generator) return;
     const int n = rows > 0 ? rows : Random::Range(MinRows, MaxRowsExclusive);
     generator->Generate(n, *row, templates.Root(generator->finishKey, LogSource()), colorsData, *navData, *this);
     Log("course of " + std::to_string(n) + " rows, " + std::to_string(colorElements.size()) + " tiles");
+}
+
+void ColorFinishManager::SpawnPlayer() {
+    ColorTower::PlayerSpawner* spawner = playerSpawner.Get();
+    if (!spawner) {
+        ZEMTDebug::LogError("[ColorFinish] no player spawner; the race runs without a player");
+        return;
+    }
+    if (!HasPlayerSpawnPoint()) return;
+    if (engine::GameObject* spawned = spawner->SpawnAtPosition(spawnPoints[playerSpawnIndex])) TakePlayer(*spawned);
 }
 
 void ColorFinishManager::SetUpBot(ColorBotBase& bot, int spawnIndex) {

@@ -91,18 +91,24 @@ engine::GameObject* ColorGameManager::FindPath(const std::string& path) const {
     return FindFrom(*gameObject(), path, LogSource());
 }
 
+std::string ColorGameManager::AssetKey(const char* field) const { return Key(assetKeys, field); }
+
+void ColorGameManager::ReportCourseMissing(const char* course, const char* pieceName) const {
+    ZEMTDebug::LogError(std::string("[") + LogSource() + "] the " + course + " needs its generator, " + pieceName +
+                        " template and navigation data");
+}
+
 void ColorGameManager::Awake() {
-    auto link = [this](auto*& field, const char* name) { assets.Link(field, Key(assetKeys, name), LogSource()); };
-    link(nextColorIndex, "nextColorIndex");
-    link(playerHeightVar, "playerHeightVar");
-    link(playerPosition, "playerPosition");
-    link(totalPlayers, "totalPlayers");
-    link(spawnedBots, "spawnedBots");
-    link(isWaitingPaused, "isWaitingPaused");
-    link(levelTimer, "levelTimer");
-    link(showBotsPopup, "showBotsPopup");
-    link(OnGameWaitingStarted, "OnGameWaitingStarted");
-    link(OnGameStarted, "OnGameStarted");
+    LinkAsset(nextColorIndex, "nextColorIndex");
+    LinkAsset(playerHeightVar, "playerHeightVar");
+    LinkAsset(playerPosition, "playerPosition");
+    LinkAsset(totalPlayers, "totalPlayers");
+    LinkAsset(spawnedBots, "spawnedBots");
+    LinkAsset(isWaitingPaused, "isWaitingPaused");
+    LinkAsset(levelTimer, "levelTimer");
+    LinkAsset(showBotsPopup, "showBotsPopup");
+    LinkAsset(OnGameWaitingStarted, "OnGameWaitingStarted");
+    LinkAsset(OnGameStarted, "OnGameStarted");
     LinkOwnAssets();
     colorsData = LoadPalette(palette);
     if (engine::GameObject* nav = FindPath(navDataPath)) navData = nav->GetComponent<AINavigationData>();
@@ -170,13 +176,21 @@ std::vector<std::pair<int, int>> ColorGameManager::BotSpawnPlan(int& spawned, in
 
 void ColorGameManager::SpawnPlayer() {
     engine::GameObject* prefab = templates.Root(playerPrefabKey, LogSource());
-    if (!prefab || playerSpawnIndex < 0 || playerSpawnIndex >= static_cast<int>(spawnPoints.size())) {
-        if (prefab) ZEMTDebug::LogError(std::string("[") + LogSource() + "] no spawn point for the player");
-        return;
-    }
-    engine::GameObject* spawned =
-        engine::Instantiate(*prefab, spawnPoints[playerSpawnIndex], glm::quat(1.f, 0.f, 0.f, 0.f));
-    player = spawned->GetComponent<ColorPlayer>();
+    if (!prefab || !HasPlayerSpawnPoint()) return;
+    TakePlayer(*engine::Instantiate(*prefab, spawnPoints[playerSpawnIndex], glm::quat(1.f, 0.f, 0.f, 0.f)));
+}
+
+bool ColorGameManager::HasPlayerSpawnPoint() const {
+    if (playerSpawnIndex >= 0 && playerSpawnIndex < static_cast<int>(spawnPoints.size())) return true;
+    ZEMTDebug::LogError(std::string("[") + LogSource() + "] no spawn point for the player");
+    return false;
+}
+
+void ColorGameManager::TakePlayer(engine::GameObject& spawned) {
+    // A second spawn hands back the same player: listen to it once.
+    if (ColorPlayer* old = player.Get()) old->OnHeightChanged.Unsubscribe(playerHeightSubscription);
+    playerHeightSubscription = {};
+    player = spawned.GetComponent<ColorPlayer>();
     if (ColorPlayer* p = player.Get()) {
         engine::Handle<ColorGameManager> self = this;
         playerHeightSubscription = p->OnHeightChanged.Subscribe([self] {

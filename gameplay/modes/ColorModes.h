@@ -16,6 +16,7 @@
 #include "engine/Color.h"
 #include "engine/GameObject.h"
 #include "gameplay/modes/ModeSupport.h"
+#include "gameplay/modes/PlayerSpawner.h"
 
 namespace engine {
 class CharacterController;
@@ -178,6 +179,40 @@ protected:
     virtual void WriteElapsed(int seconds) = 0;
     void Log(const std::string& text) const;
     engine::GameObject* FindPath(const std::string& path) const;
+    // Links a variable or channel by the asset key its field is given.
+    template <class T>
+    void LinkAsset(T*& field, const char* name) {
+        assets.Link(field, AssetKey(name), LogSource());
+    }
+    std::string AssetKey(const char* field) const;
+    // The generator on the `generatorPath` object (null when there is none).
+    template <class Generator>
+    Generator* CourseGenerator() const {
+        engine::GameObject* g = FindPath(generatorPath);
+        return g ? g->GetComponent<Generator>() : nullptr;
+    }
+    // Asks for the generator's piece and finish templates.
+    template <class Generator>
+    void RequestCourseTemplates() {
+        if (auto* generator = CourseGenerator<Generator>()) {
+            templates.Request(generator->prefabKey);
+            templates.Request(generator->finishKey);
+        }
+    }
+    // The generator with its loaded piece template, when it, the template and
+    // the navigation data are all there; else null, logged as what the
+    // `course` made of `piece`s needs.
+    template <class Generator>
+    Generator* ReadyGenerator(engine::GameObject*& piece, const char* course, const char* pieceName) const {
+        auto* generator = CourseGenerator<Generator>();
+        piece = generator ? templates.Root(generator->prefabKey, LogSource()) : nullptr;
+        if (generator && piece && navData) return generator;
+        ReportCourseMissing(course, pieceName);
+        return nullptr;
+    }
+    bool HasPlayerSpawnPoint() const;
+    // Makes `spawned` the ranked player and listens to its row.
+    void TakePlayer(engine::GameObject& spawned);
 
     Gameplay::ModeTemplates templates;
     Gameplay::ModeAssets assets;
@@ -185,6 +220,7 @@ protected:
 private:
     void SpawnBotsStep(float dt);
     void CountdownStep(float dt);
+    void ReportCourseMissing(const char* course, const char* pieceName) const;
 
     bool started = false;
     std::vector<std::pair<int, int>> spawnPlan;  // (bot kind, spawn index)
@@ -394,6 +430,9 @@ public:
     MorvaneFramework::FloatVariable* elapsedTimeToRemoveBlock = nullptr;
     MorvaneFramework::IntVariable* finishedBots = nullptr;
     MorvaneFramework::VoidEventChannel *closePopup = nullptr, *showTimerPopup = nullptr;
+    // The scene's player placer (`playerSpawnerPath` from the root).
+    engine::Handle<ColorTower::PlayerSpawner> playerSpawner;
+    std::string playerSpawnerPath;
     std::string botNamesKey = "StaticData/ColorFinish/BotNames.txt";
     std::vector<std::string> namesList;
     bool seedFromClock = true;
@@ -410,6 +449,7 @@ protected:
     void LinkOwnAssets() override;
     void BuildCourse() override;
     void StartGame() override;
+    void SpawnPlayer() override;
     void SetUpBot(ColorBotBase& bot, int spawnIndex) override;
     void OnSpawnStarted() override;
     void OnSpawnEnded() override;

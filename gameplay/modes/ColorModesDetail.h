@@ -47,6 +47,12 @@ inline engine::GameObject* FindFrom(const engine::GameObject& self, const std::s
     return found ? found->gameObject() : nullptr;
 }
 
+// The object at `path`'s transform, else `self`'s own.
+inline engine::Transform* ParentAt(engine::Behaviour& self, const std::string& path, const char* owner) {
+    engine::GameObject* parent = FindFrom(*self.gameObject(), path, owner);
+    return parent ? parent->transform() : self.transform();
+}
+
 inline std::string Key(const std::map<std::string, std::string>& keys, const char* field) {
     auto it = keys.find(field);
     return it == keys.end() ? std::string() : it->second;
@@ -60,6 +66,12 @@ inline std::vector<ColorElement*> BlocksOf(engine::Transform& parent) {
     for (ColorElement* b : all)
         if (engine::Object::IsAlive(b->gameObject())) blocks.push_back(b);
     return blocks;
+}
+
+// The manager's blocks become those now under `parent`.
+inline void HandBlocks(engine::Transform& parent, ColorGameManager& manager) {
+    manager.colorElements.clear();
+    for (ColorElement* block : BlocksOf(parent)) manager.colorElements.emplace_back(block);
 }
 
 inline void ClearChildren(engine::Transform& parent) {

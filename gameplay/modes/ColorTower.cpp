@@ -28,10 +28,7 @@ using namespace detail;
 
 // ---- the tower ----------------------------------------------------------------
 
-engine::Transform* TowerGenerator::TowerParent() {
-    engine::GameObject* parent = FindFrom(*gameObject(), towerParentPath, "TowerGenerator");
-    return parent ? parent->transform() : transform();
-}
+engine::Transform* TowerGenerator::TowerParent() { return ParentAt(*this, towerParentPath, "TowerGenerator"); }
 
 void TowerGenerator::Generate(engine::GameObject& ring, engine::GameObject* finishTemplate, const ColorsDataSO& colors,
                               AINavigationData& nav, ColorGameManager& manager) {
@@ -80,31 +77,21 @@ void TowerGenerator::Generate(engine::GameObject& ring, engine::GameObject* fini
         f->transform()->SetPosition(f->transform()->position() + f->transform()->forward() * finishForwardOffset);
         nav.finish = f->transform();
     }
-    manager.colorElements.clear();
-    for (ColorElement* block : BlocksOf(*parent)) manager.colorElements.emplace_back(block);
+    HandBlocks(*parent, manager);
 }
 
 void ColorTowerManager::LinkOwnAssets() {
-    auto link = [this](auto*& field, const char* name) { assets.Link(field, Key(assetKeys, name), LogSource()); };
-    link(elapsedTimeToRemoveBlock, "elapsedTimeToRemoveBlock");
-    link(OnBotSpawnStarted, "OnBotSpawnStarted");
-    link(closeBotsPopup, "closeBotsPopup");
-    link(onPlayerFinished, "onPlayerFinished");
-    if (engine::GameObject* g = FindPath(generatorPath))
-        if (auto* generator = g->GetComponent<TowerGenerator>()) {
-            templates.Request(generator->prefabKey);
-            templates.Request(generator->finishKey);
-        }
+    LinkAsset(elapsedTimeToRemoveBlock, "elapsedTimeToRemoveBlock");
+    LinkAsset(OnBotSpawnStarted, "OnBotSpawnStarted");
+    LinkAsset(closeBotsPopup, "closeBotsPopup");
+    LinkAsset(onPlayerFinished, "onPlayerFinished");
+    RequestCourseTemplates<TowerGenerator>();
 }
 
 void ColorTowerManager::BuildCourse() {
-    engine::GameObject* g = FindPath(generatorPath);
-    auto* generator = g ? g->GetComponent<TowerGenerator>() : nullptr;
-    engine::GameObject* ring = generator ? templates.Root(generator->prefabKey, LogSource()) : nullptr;
-    if (!generator || !ring || !navData) {
-        ZEMTDebug::LogError("[ColorTower] the tower needs its generator, ring template and navigation data");
-        return;
-    }
+    engine::GameObject* ring = nullptr;
+    auto* generator = ReadyGenerator<TowerGenerator>(ring, "tower", "ring");
+    if (!generator) return;
     generator->Generate(*ring, templates.Root(generator->finishKey, LogSource()), colorsData, *navData, *this);
     // The finish listener does nothing: the screens act on the finish.
     onPlayerFinished->AddListener([] {});

@@ -3,6 +3,7 @@
 #include "engine/Prefab.h"
 #include "gameplay/modes/ColorModes.h"
 #include "gameplay/modes/ModeSupport.h"
+#include "gameplay/modes/PlayerSpawner.h"
 #include "gameplay/modes/RedGreenLight.h"
 #include "gameplay/player/ContentReading.h"
 
@@ -196,15 +197,23 @@ void RegisterModeBehaviours() {
         });
     ComponentRegistry::Register<CM::ColorFinishManager>(
         "ColorFinishManager", [](CM::ColorFinishManager& m, const json& j) {
+            // The race's player is the scene's, placed by its spawner.
             Only(j, {"gameplayPauseDuraion", "waitingForRemoveBlockDuration", "playerSpawnIndex", "easyBotsCount",
-                     "mediumBotsCount", "hardBotsCount", "spawnPoints", "colorsData", "playerPrefab", "easyBotPrefab",
+                     "mediumBotsCount", "hardBotsCount", "spawnPoints", "colorsData", "playerSpawner", "easyBotPrefab",
                      "mediumBotPrefab", "hardBotPrefab", "navData", "generator", "assets", "botNames", "seedFromClock",
                      "rows"});
             ReadManager(m, j, {"elapsedTimeToRemoveBlock", "finishedBots", "closePopup", "showTimerPopup"});
+            Read(j, "playerSpawner", m.playerSpawnerPath);
             Read(j, "botNames", m.botNamesKey);
             Read(j, "seedFromClock", m.seedFromClock);
             Read(j, "rows", m.rows);
         });
+    ComponentRegistry::Register<ColorTower::PlayerSpawner>("PlayerSpawner",
+                                                           [](ColorTower::PlayerSpawner& s, const json& j) {
+                                                               Only(j, {"playerFollowCamera", "player"});
+                                                               Read(j, "playerFollowCamera", s.playerFollowCameraPath);
+                                                               Read(j, "player", s.playerPath);
+                                                           });
     ComponentRegistry::Register<CM::ColorFinishBot>("ColorFinishBot", [](CM::ColorFinishBot& b, const json& j) {
         Only(j, {"speed", "needTimeForColor", "wrongColorChance", "continueMovingChance", "GroundLayers", "state",
                  "MotionSpeedMultiplier", "playerLayer", "passThrough"});

@@ -85,6 +85,9 @@ void RegisterPropBehaviours() {
         ObjectLink(c, j, "scoreText", &ScoreText::scoreText, "ScoreText");
     });
     ComponentRegistry::Register<DebugWin>("DebugWin", [](DebugWin&, const json& j) { Only(j, {}); });
+    ComponentRegistry::Register<DebugScore>("DebugScore", [](DebugScore&, const json& j) { Only(j, {}); });
+    ComponentRegistry::Register<DrawCenterOfMassGizmos>("DrawCenterOfMassGizmos",
+                                                        [](DrawCenterOfMassGizmos&, const json& j) { Only(j, {}); });
     ComponentRegistry::Register<LegacyMirlo::ObjectCulling>(
         "ObjectCulling", [](LegacyMirlo::ObjectCulling& c, const json& j) {
             Only(j, {"CullDistance", "FullObjectCulling", "objects", "renderers"});

@@ -76,6 +76,11 @@ TEST(MainModeRunTest, TheSameSeedAndTimelineTellTheSameStory) {
     ASSERT_EQ(a.status, 0) << a.output;
     ASSERT_EQ(b.status, 0) << b.output;
     EXPECT_NE(Story(a.output).find("LevelInProgressState"), std::string::npos) << a.output;
+    // The timeline takes the player, beside the level's bots, from the part's
+    // start to its big checkpoint, and the next part is built.
+    EXPECT_NE(Story(a.output).find("] [Run] big checkpoint 2 reached; course part 2 is built ahead"), std::string::npos)
+        << a.output;
+    EXPECT_NE(Story(a.output).find("] [LevelManager] part 2: "), std::string::npos) << a.output;
     EXPECT_EQ(Story(a.output), Story(b.output));
 }
 

@@ -1,6 +1,7 @@
 // The mini-game modes: red light, green light's kill rule and lose window,
 // the colour tower's rings, countdown and gem reward, and the colour finish
-// race's rows, colour calls and finishing place.
+// race's rows, colour calls and finishing place, and the colour modes'
+// player placer.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -10,14 +11,18 @@
 #include "MorvaneFramework/EventChannels.h"
 #include "MorvaneFramework/Variables.h"
 #include "core/base/Random.h"
+#include "engine/Camera.h"
+#include "engine/CameraRig.h"
 #include "engine/Colliders.h"
 #include "engine/Prefab.h"
 #include "engine/Time.h"
+#include "engine/physics/CharacterStates.h"
 #include "game/input/InputData.h"
 #include "game/services/ServiceLocator.h"
 #include "gameplay/modes/ColorModes.h"
 #include "gameplay/modes/ModeSupport.h"
 #include "gameplay/modes/ModesContent.h"
+#include "gameplay/modes/PlayerSpawner.h"
 #include "gameplay/modes/RedGreenLight.h"
 #include "support/GameplayTestKit.h"
 
@@ -438,6 +443,83 @@ TEST_F(ColorModesTest, ABotSpreadsOverTheStartRowAndAimsAtTheFinishNearTheEnd) {
     bot->CalculateNextCell();
     EXPECT_EQ(bot->DestinationY(), 19);
     EXPECT_FLOAT_EQ(bot->targetCellPosition.z, nav->finish->position().z);
+}
+
+// ---- the colour modes' player placer ---------------------------------------
+
+// A player root as the app's is: the follow root is a child.
+struct FollowedRoot : engine::Behaviour, ColorTower::IPlayerRoot {
+    engine::Handle<engine::Transform> followRoot;
+    engine::Transform* CameraFollowTarget() const override { return followRoot.Get(); }
+};
+
+class PlayerSpawnerTest : public ColorModesTest {
+protected:
+    engine::GameObject* mainCamera = nullptr;
+    engine::GameObject* hero = nullptr;
+    engine::Transform* followRoot = nullptr;
+    engine::VirtualCamera* followCamera = nullptr;
+    engine::CharacterStateController* states = nullptr;
+    ColorTower::PlayerSpawner* spawner = nullptr;
+
+    void SetUp() override {
+        ColorModesTest::SetUp();
+        mainCamera = engine::GameObject::Create("Main Camera");
+        mainCamera->SetTag("MainCamera");
+        mainCamera->AddComponent<engine::Camera>();
+        hero = engine::GameObject::Create("Player");
+        hero->transform()->SetPosition(glm::vec3(0.f, 0.f, -20.f));
+        states = hero->AddComponent<engine::CharacterStateController>();
+        hero->AddComponent<CM::ColorPlayer>();
+        followRoot = engine::GameObject::Create("CameraFollowRoot")->transform();
+        followRoot->SetParent(hero->transform(), false);
+        followRoot->SetLocalPosition(glm::vec3(0.f, 1.5f, 0.f));
+        hero->AddComponent<FollowedRoot>()->followRoot = followRoot;
+        followCamera = engine::GameObject::Create("Follow")->AddComponent<engine::VirtualCamera>();
+        engine::GameObject* placer = engine::GameObject::Create("Spawner");
+        placer->SetActive(false);
+        spawner = placer->AddComponent<ColorTower::PlayerSpawner>();
+        spawner->player = hero;
+        spawner->playerFollowCamera = followCamera;
+        placer->SetActive(true);
+    }
+};
+
+TEST_F(PlayerSpawnerTest, TheFirstSpawnPlacesThePlayerAndAimsTheCamerasAndASecondOneLeavesItAlone) {
+    EXPECT_EQ(spawner->SpawnAtPosition(glm::vec3(1.f, 2.f, 3.f)), hero);
+    EXPECT_EQ(hero->transform()->position(), glm::vec3(1.f, 2.f, 3.f));
+    EXPECT_EQ(states->externalReference.Get(), mainCamera->transform());
+    EXPECT_EQ(followCamera->follow.Get(), followRoot);
+    EXPECT_EQ(followCamera->lookAt.Get(), followRoot);
+
+    // Later spawns hand back the same player where it has got to, and change nothing else.
+    hero->transform()->SetPosition(glm::vec3(5.f, 0.f, 9.f));
+    followCamera->follow = nullptr;
+    EXPECT_EQ(spawner->SpawnAtPosition(glm::vec3(-7.f, 0.f, -7.f)), hero);
+    EXPECT_EQ(hero->transform()->position(), glm::vec3(5.f, 0.f, 9.f));
+    EXPECT_EQ(followCamera->follow.Get(), nullptr);
+}
+
+TEST_F(PlayerSpawnerTest, TheRacePlacesTheScenesPlayerOnItsSpawnPointAndRanksIt) {
+    engine::GameObject* root = engine::GameObject::Create("Race");
+    root->SetActive(false);
+    auto* race = root->AddComponent<CM::ColorFinishManager>();
+    for (int i = 0; i < 20; ++i) race->spawnPoints.emplace_back(1.4f * i - 13.3f, 0.05f, -2.5f);
+    race->playerSpawner = spawner;
+    root->SetActive(true);
+    Frames(1);
+    ASSERT_TRUE(race->Started());
+    ASSERT_GE(race->playerSpawnIndex, 0);
+    ASSERT_LT(race->playerSpawnIndex, 20);
+    EXPECT_EQ(hero->transform()->position(), race->spawnPoints[race->playerSpawnIndex]);
+    EXPECT_EQ(race->player.Get(), hero->GetComponent<CM::ColorPlayer>());
+    EXPECT_EQ(followCamera->follow.Get(), followRoot);
+
+    auto* ranked = hero->GetComponent<CM::ColorPlayer>();
+    ranked->y = 4;
+    ranked->OnHeightChanged.Invoke();
+    EXPECT_EQ(race->playerHeight, 4);
+    EXPECT_EQ(race->playerHeightVar->Value(), 4);
 }
 
 }  // namespace
