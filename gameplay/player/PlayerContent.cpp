@@ -320,29 +320,8 @@ void RegisterPlayerBehaviours() {
         ObjectLink(c, j, "ThirdPersonCamFollow", &PlayerController::ThirdPersonCamFollow, "PlayerController");
         ObjectLink(c, j, "FirstPersonCamFollow", &PlayerController::FirstPersonCamFollow, "PlayerController");
     });
-    // The follow camera: a brain beside the scene's camera moves it to the
-    // live virtual camera, which the controller points at the player.
-    ComponentRegistry::Register<engine::CameraBrain>("CameraBrain", [](engine::CameraBrain& c, const json& j) {
-        Only(j, {"blendTime"});
-        Read(j, "blendTime", c.defaultBlend.time);
-    });
-    ComponentRegistry::Register<engine::VirtualCamera>("VirtualCamera", [](engine::VirtualCamera& c, const json& j) {
-        Only(j, {"priority", "followMode", "followOffset", "distance", "shoulderOffset", "damping", "fieldOfView"});
-        Read(j, "priority", c.priority);
-        if (j.contains("followMode"))
-            c.followMode = EnumByName(
-                Text(j.at("followMode"), "followMode"),
-                std::map<std::string, engine::CameraFollowMode>{{"None", engine::CameraFollowMode::None},
-                                                                {"Offset", engine::CameraFollowMode::Offset},
-                                                                {"Orbital", engine::CameraFollowMode::Orbital},
-                                                                {"ThirdPerson", engine::CameraFollowMode::ThirdPerson}},
-                "followMode");
-        Read(j, "followOffset", c.followOffset);
-        Read(j, "distance", c.distance);
-        Read(j, "shoulderOffset", c.shoulderOffset);
-        Read(j, "damping", c.damping);
-        Read(j, "fieldOfView", c.fieldOfView);
-    });
+    // The follow camera: the engine reads the brain and the virtual cameras;
+    // the controller points them at the player.
     ComponentRegistry::Register<Game::CinemachineCameraController>(
         "CinemachineCameraController", [](Game::CinemachineCameraController& c, const json& j) {
             Only(j, {"thirdPersonCamera", "firstPersonCamera", "TopClamp"});
