@@ -1,9 +1,8 @@
 #include "MorvaneFramework/FunnySkinsScreen.h"
 
 #include <algorithm>
-#include <cctype>
 
-#include "MorvaneFramework/GlobalData.h"
+#include "MorvaneFramework/SkinScreenViews.h"
 #include "engine/Localization.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
@@ -16,10 +15,6 @@ using ZEMTFramework::Engine::RarityColor;
 namespace {
 void SetActive(engine::GameObject* object, bool value) {
     if (object) object->SetActive(value);
-}
-std::string Upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
 }
 }  // namespace
 
@@ -127,7 +122,7 @@ void UIFunnySkinUnlockDescription::Activate(const FunnySkin& skin) {
 
 void UIFunnySkinUnlockedCounter::Activate(int unlocked, int total) {
     gameObject()->SetActive(true);
-    if (textMesh) textMesh->SetText(std::to_string(unlocked) + "/" + std::to_string(total));
+    if (textMesh) textMesh->SetText(SkinScreenViews::UnlockedCountText(unlocked, total));
 }
 
 // --- the selector
@@ -320,20 +315,15 @@ void UIFunnySkinTypePickButton::OnButtonClicked() {
 }
 
 void UIFunnySkinsScreen::OnTypeButtonClicked(UIFunnySkinTypePickButton* button) {
-    SetActive(typeSelector, false);
     skinSelector->Hide();
     skinSelector->ShowCategory(button->type);
-    if (currentTypeMesh)
-        currentTypeMesh->SetText(Upper(engine::LocalizationManager::GetTranslation(ToString(button->type))));
-    SetActive(backToTypeButton, true);
-    SetActive(mainBackButton, false);
+    SkinScreenViews::ShowTypeGrid({typeSelector, backToTypeButton, mainBackButton}, currentTypeMesh,
+                                  ToString(button->type));
 }
 
 void UIFunnySkinsScreen::ShowTypeSelector() {
     skinSelector->Hide();
-    SetActive(typeSelector, true);
-    SetActive(backToTypeButton, false);
-    SetActive(mainBackButton, true);
+    SkinScreenViews::ShowTypeList({typeSelector, backToTypeButton, mainBackButton});
 }
 
 void UIFunnySkinsScreen::Open() {
@@ -343,10 +333,7 @@ void UIFunnySkinsScreen::Open() {
 
 void UIFunnySkinsScreen::Close() {
     UIScreen::Close();
-    if (skinSelector->saveRequired) {
-        if (Saver* saver = GlobalData::Instance().GetSaver()) saver->Save();
-        skinSelector->saveRequired = false;
-    }
+    SkinScreenViews::SaveIfRequired(skinSelector->saveRequired);
     ShowTypeSelector();
 }
 

@@ -42,11 +42,14 @@ Component* CloneMap::MapComponent(Component* original) const {
     // The same type at the same place among that type's components.
     std::size_t sameType = 0;
     for (auto& c : owner->components()) {
-        if (c.get() == original) break;
-        if (typeid(*c) == typeid(*original)) ++sameType;
+        const Component* item = c.get();
+        if (item == original) break;
+        if (typeid(*item) == typeid(*original)) ++sameType;
     }
-    for (auto& c : copy->components())
-        if (typeid(*c) == typeid(*original) && sameType-- == 0) return c.get();
+    for (auto& c : copy->components()) {
+        Component* item = c.get();
+        if (typeid(*item) == typeid(*original) && sameType-- == 0) return item;
+    }
     return nullptr;
 }
 

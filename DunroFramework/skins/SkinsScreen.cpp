@@ -1,14 +1,12 @@
 #include "DunroFramework/skins/SkinsScreen.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include <nlohmann/json.hpp>
 
 #include "DunroFramework/skins/SkinAnalytics.h"
 #include "MorvaneFramework/Currency.h"
 #include "MorvaneFramework/EventChannels.h"
-#include "MorvaneFramework/GlobalData.h"
 #include "MorvaneFramework/ScriptablePool-inl.h"
 #include "core/base/ZEMTDebug.h"
 #include "core/bridge/EntityContainerContent.h"
@@ -38,11 +36,6 @@ void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
 template <class T>
 void SetActiveOf(const engine::Handle<T>& component, bool active) {
     if (T* c = component.Get()) c->gameObject()->SetActive(active);
-}
-
-std::string Upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
 }
 
 engine::Color RarityColorOf(const std::map<ZEMTFramework::Engine::Rarity, engine::Color>& table, Rarity rarity) {
@@ -201,7 +194,7 @@ void UISkinUnlockDescription::Deactivate() { gameObject()->SetActive(false); }
 void UISkinUnlockedCounter::Activate(int unlockedCount, int totalCount) {
     gameObject()->SetActive(true);
     if (engine::TextLabel* t = textMesh.Get())
-        t->SetText(std::to_string(unlockedCount) + "/" + std::to_string(totalCount));
+        t->SetText(MorvaneFramework::SkinScreenViews::UnlockedCountText(unlockedCount, totalCount));
 }
 
 void UISkinUnlockedCounter::Deactivate() { gameObject()->SetActive(false); }
@@ -420,32 +413,27 @@ void UISkinsScreen::Open() {
 
 void UISkinsScreen::Close() {
     MorvaneFramework::UIScreen::Close();
-    UISkinSelector* selector = skinSelector.Get();
-    if (selector && selector->saveRequired) {
-        if (MorvaneFramework::Saver* saver = MorvaneFramework::GlobalData::Instance().GetSaver()) saver->Save();
-        selector->saveRequired = false;
-    }
+    if (UISkinSelector* selector = skinSelector.Get())
+        MorvaneFramework::SkinScreenViews::SaveIfRequired(selector->saveRequired);
     ShowTypeSelector();
     if (hideCursorEvent) hideCursorEvent->Invoke();
 }
 
 void UISkinsScreen::ShowTypeSelector() {
     if (UISkinSelector* s = skinSelector.Get()) s->Hide();
-    SetActive(typeSelector, true);
-    SetActive(backToTypeButton, false);
-    SetActive(mainBackButton, true);
+    MorvaneFramework::SkinScreenViews::ShowTypeList(ScreenViews());
 }
 
 void UISkinsScreen::OnTypeButtonClicked(Modules::UISkinTypePickButton& button) {
-    SetActive(typeSelector, false);
     if (UISkinSelector* s = skinSelector.Get()) {
         s->Hide();
         s->ShowCategory(button.type);
     }
-    if (engine::TextLabel* t = currentTypeMesh.Get())
-        t->SetText(Upper(engine::LocalizationManager::GetTranslation(button.typeTerm)));
-    SetActive(backToTypeButton, true);
-    SetActive(mainBackButton, false);
+    MorvaneFramework::SkinScreenViews::ShowTypeGrid(ScreenViews(), currentTypeMesh.Get(), button.typeTerm);
+}
+
+MorvaneFramework::SkinScreenViews::Views UISkinsScreen::ScreenViews() const {
+    return {typeSelector.Get(), backToTypeButton.Get(), mainBackButton.Get()};
 }
 
 // ---- category buttons --------------------------------------------------------------

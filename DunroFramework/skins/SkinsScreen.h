@@ -10,6 +10,7 @@
 
 #include "DunroFramework/skins/SkinApplicator.h"
 #include "MorvaneFramework/ScriptablePool.h"
+#include "MorvaneFramework/SkinScreenViews.h"
 #include "MorvaneFramework/UIScreen.h"
 #include "core/base/Event.h"
 #include "engine/Color.h"
@@ -176,6 +177,9 @@ public:
     void ShowTypeSelector();
     void OnTypeButtonClicked(Modules::UISkinTypePickButton& button);
     void RemapReferences(const engine::CloneMap& map) override;
+
+private:
+    MorvaneFramework::SkinScreenViews::Views ScreenViews() const;
 };
 
 }  // namespace DunroFramework::Modules::DunroSkin

@@ -74,6 +74,8 @@ public:
     void InitSystem() override {}
     void ProcessState(int from, int to) override;
     void OnExitState() override;
+    // The state base reacts to the state commands; this one adds its own.
+    using BaseGameStateSystem::CommandGlobalReact;
     void CommandGlobalReact(const Commands::NextGameSelectedCommand& command) override;
 };
 

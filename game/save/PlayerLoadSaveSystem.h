@@ -36,6 +36,8 @@ public:
     void ProcessState(int from, int to) override;
     // The state's share of the loading bar.
     void OnExitState() override;
+    // The state base reacts to the state commands; this one adds its own.
+    using BaseGameStateSystem::CommandGlobalReact;
     void CommandGlobalReact(const Commands::SaveCommand& command) override;
 
     // Reads the file; false when it is missing or cannot be decoded (a

@@ -5,6 +5,7 @@
 #include "commands/CommandBus.h"
 #include "core/base/ZEMTDebug.h"
 #include "core/bridge/Actor.h"
+#include "game/sound/SoundSourcePool.h"
 
 namespace Game {
 
@@ -30,16 +31,8 @@ using ZEMTFramework::Core::EntityManager;
 using ZEMTFramework::Core::ZEMTDebug;
 
 void SoundCustomGlobalSystem::InitSystem() {
-    volumeComponent =
-        EntityManager::IsAlive() ? EntityManager::GetSingleComponent<Components::SoundVolumeComponent>(0) : nullptr;
-    if (!volumeComponent)
-        ZEMTDebug::LogWarning(std::string("[Sound] world 0 has no SoundVolumeComponent; all is silent"));
-    soundSources.reserve(32);
-    if (actor && actor->gameObject()) {
-        std::vector<engine::AudioSource*> sources;
-        actor->gameObject()->GetComponentsInChildren(sources, true);
-        for (engine::AudioSource* source : sources) soundSources.push_back({.AudioSource = source});
-    }
+    volumeComponent = Game::SoundSourcePool::WorldVolumes();
+    Game::SoundSourcePool::Gather(actor ? actor->gameObject() : nullptr, soundSources);
     SetupSoundGroup();
     if (actor && actor->gameObject() && !IsDisposed()) {
         if (auto* music = actor->gameObject()->GetComponent<Game::DefaultMusicMonoComponent>();
@@ -51,10 +44,7 @@ void SoundCustomGlobalSystem::InitSystem() {
             GetOwner()->GetWorld()->GetFilter(ZEMTFramework::Core::Filter::Get<Components::SoundLockerTagComponent>());
 }
 
-void SoundCustomGlobalSystem::SetupSoundGroup() {
-    for (auto& entry : soundSources)
-        if (engine::AudioSource* source = entry.AudioSource.Get()) source->loop = false;
-}
+void SoundCustomGlobalSystem::SetupSoundGroup() { Game::SoundSourcePool::StopLooping(soundSources); }
 
 void SoundCustomGlobalSystem::UpdateLocal() {
     if (!soundLockersFilter) return;
@@ -91,11 +81,7 @@ float SoundCustomGlobalSystem::GetVolume(SoundType type, int customVolumeId) con
     return base * factor;
 }
 
-int SoundCustomGlobalSystem::FreeIndex() const {
-    for (std::size_t i = 0; i < soundSources.size(); ++i)
-        if (!soundSources[i].IsBusy() && soundSources[i].AudioSource) return static_cast<int>(i);
-    return -1;
-}
+int SoundCustomGlobalSystem::FreeIndex() const { return Game::SoundSourcePool::FreeIndex(soundSources); }
 
 void SoundCustomGlobalSystem::PlaySound(const Request& request) {
     if (!request.Clip) return;

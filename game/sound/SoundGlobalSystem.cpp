@@ -7,6 +7,7 @@
 #include "core/bridge/Actor.h"
 #include "engine/Tweens.h"
 #include "game/sound/SoundCustomGlobalSystem.h"
+#include "game/sound/SoundSourcePool.h"
 
 namespace Game {
 
@@ -42,16 +43,8 @@ engine::Tween FadeVolume(engine::AudioSource* source, float to) {
 }  // namespace
 
 void SoundGlobalSystem::InitSystem() {
-    volumeComponent =
-        EntityManager::IsAlive() ? EntityManager::GetSingleComponent<Components::SoundVolumeComponent>(0) : nullptr;
-    if (!volumeComponent)
-        ZEMTDebug::LogWarning(std::string("[Sound] world 0 has no SoundVolumeComponent; all is silent"));
-    soundSources.reserve(32);
-    if (actor && actor->gameObject()) {
-        std::vector<engine::AudioSource*> sources;
-        actor->gameObject()->GetComponentsInChildren(sources, true);
-        for (engine::AudioSource* source : sources) soundSources.push_back({.AudioSource = source});
-    }
+    volumeComponent = Game::SoundSourcePool::WorldVolumes();
+    Game::SoundSourcePool::Gather(actor ? actor->gameObject() : nullptr, soundSources);
     SetupSoundGroup();
     if (actor && actor->gameObject() && !IsDisposed()) {
         if (auto* music = actor->gameObject()->GetComponent<Game::DefaultMusicMonoComponent>();
@@ -63,16 +56,9 @@ void SoundGlobalSystem::InitSystem() {
     }
 }
 
-void SoundGlobalSystem::SetupSoundGroup() {
-    for (auto& entry : soundSources)
-        if (engine::AudioSource* source = entry.AudioSource.Get()) source->loop = false;
-}
+void SoundGlobalSystem::SetupSoundGroup() { Game::SoundSourcePool::StopLooping(soundSources); }
 
-int SoundGlobalSystem::FreeIndex() const {
-    for (std::size_t i = 0; i < soundSources.size(); ++i)
-        if (!soundSources[i].IsBusy() && soundSources[i].AudioSource) return static_cast<int>(i);
-    return -1;
-}
+int SoundGlobalSystem::FreeIndex() const { return Game::SoundSourcePool::FreeIndex(soundSources); }
 
 void SoundGlobalSystem::PlaySound(const Commands::PlaySoundCommand& command) {
     if (!command.Clip || !volumeComponent || !volumeComponent->IsSoundOn) return;

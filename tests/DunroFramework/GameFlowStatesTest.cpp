@@ -29,18 +29,12 @@
 #include "game/services/ServiceLocator.h"
 #include "gameplay/GameFactory.h"
 #include "gameplay/effects/GameEffects.h"
+#include "support/AnalyticsTestKit.h"
 
 namespace {
 
 using namespace GameFlowTest;
 using Strings = std::vector<std::string>;
-
-// Hears the analytics events, which name every state's entry and exit.
-struct AnalyticsRecorder : Core::BaseSystem, Core::IReactGlobalCommand<Commands::AnalyticsEventCommand> {
-    Strings heard;
-    void InitSystem() override {}
-    void CommandGlobalReact(const Commands::AnalyticsEventCommand& c) override { heard.push_back(c.EventName); }
-};
 
 // Notes the game effects' deactivation among the analytics events.
 struct EffectsRecorder : Gameplay::IGameEffectService {
@@ -59,7 +53,7 @@ protected:
     }
     // The flow with the real menu and level states, at the main menu.
     void ToMainMenu() {
-        analytics = std::make_shared<AnalyticsRecorder>();
+        analytics = std::make_shared<TestSupport::AnalyticsHeard>();
         MakeLogic(
             {std::make_shared<Systems::MainMenuStateSystem>(), std::make_shared<Systems::ResetStateSystem>(),
              std::make_shared<Systems::ReturnToMainMenuStateSystem>(), std::make_shared<Systems::LoadLevelSystem>(),
@@ -74,7 +68,8 @@ protected:
         analytics->heard.clear();
         recorder->heard.clear();
     }
-    std::shared_ptr<AnalyticsRecorder> analytics;
+    // The analytics events name every state's entry and exit.
+    std::shared_ptr<TestSupport::AnalyticsHeard> analytics;
 };
 
 TEST_F(GameFlowStatesTest, RestartStopsTheLoseStateThenResetsThenLoadsTheLevel) {

@@ -7,11 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "DunroFramework/GameContentTypes.h"
 #include "DunroFramework/ModeWindowOpener.h"
-#include "DunroFramework/UIFactory.h"
 #include "DunroFramework/Window-inl.h"
-#include "DunroFramework/WindowService.h"
 #include "DunroFramework/windows/CharacterPreview.h"
 #include "DunroFramework/windows/HeadUpViews.h"
 #include "DunroFramework/windows/InventoryView.h"
@@ -24,9 +21,6 @@
 #include "commands/records/AnalyticsCommands.h"
 #include "commands/records/GameFlowCommands.h"
 #include "commands/records/GameStateIdentifierMap.h"
-#include "core/bridge/EntityContainerContent.h"
-#include "engine/Layers.h"
-#include "engine/Prefab.h"
 #include "engine/ui/UITest.h"
 #include "game/services/CharacterService.h"
 #include "game/services/ConfigService.h"
@@ -37,7 +31,8 @@
 #include "game/services/SettingVariable.h"
 #include "gameplay/player/Body.h"
 #include "gameplay/player/PlayerController.h"
-#include "support/GameTestKit.h"
+
+#include "WindowTestKit.h"
 
 namespace {
 
@@ -53,6 +48,11 @@ struct FlowRecorder : Core::BaseSystem,
                       Core::IReactGlobalCommand<Commands::NextGameSelectedCommand> {
     std::vector<std::string> heard;
     void InitSystem() override {}
+    void ListenOn(Core::World& world) {
+        world.AddGlobalReactCommand<Commands::AnalyticsEventCommand>(this);
+        world.AddGlobalReactCommand<Commands::ForceGameStateTransitionGlobalCommand>(this);
+        world.AddGlobalReactCommand<Commands::NextGameSelectedCommand>(this);
+    }
     void CommandGlobalReact(const Commands::AnalyticsEventCommand& c) override { heard.push_back(c.EventName); }
     void CommandGlobalReact(const Commands::ForceGameStateTransitionGlobalCommand& c) override {
         heard.push_back("force " + std::string(GameStateIdentifierMap::NameOf(c.GameState)));
@@ -60,42 +60,15 @@ struct FlowRecorder : Core::BaseSystem,
     void CommandGlobalReact(const Commands::NextGameSelectedCommand&) override { heard.push_back("next game"); }
 };
 
-class LevelWindowsTest : public TestSupport::GameFixture {
+class LevelWindowsTest : public WindowTestKit::BundledWindowsFixture<FlowRecorder> {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        engine::Application::SetContentPath(std::string(ZEMT_SOURCE_DIR) + "/data");
-        DunroFramework::RegisterGameContentTypes();
-        content.Load();
-        content.RegisterAssets(engine.assets());
-        Core::Entity* logic = WorldAt(0)->GetEntityFromPool("GameLogic");
-        logic->AddZemtSystem(recorder);
-        logic->Init();
-        WorldAt(0)->AddGlobalReactCommand<Commands::AnalyticsEventCommand>(recorder.get());
-        WorldAt(0)->AddGlobalReactCommand<Commands::ForceGameStateTransitionGlobalCommand>(recorder.get());
-        WorldAt(0)->AddGlobalReactCommand<Commands::NextGameSelectedCommand>(recorder.get());
+    void BeforeTemplatesLoad() override {
         progress = std::make_shared<Game::ProgressService>(Game::ServiceAssets{});
         Game::ServiceLocator::SetService(progress);
         auto config = std::make_shared<Game::ConfigService>();
         config->Init();
         Game::ServiceLocator::SetService(config);
         Game::ServiceLocator::SetService(std::make_shared<Game::CharacterService>());
-        factory.SetWindowService(&windows);
-        factory.Init();
-        Frame();
-        Frame();
-        factory.CreateUIRoot();
-    }
-    void TearDown() override {
-        engine.scene().Clear();
-        engine::ComponentRegistry::Reset();
-        engine::Layers::Reset();
-        GameFixture::TearDown();
-    }
-    void UseCharacters(std::vector<BodyType> types) {
-        auto config = std::make_shared<DunroFramework::CharacterSelectWindowConfig>();
-        for (BodyType t : types) config->CharactersAvailable.push_back({t, nullptr});
-        Game::ServiceLocator::SetService(config);
     }
     template <class W>
     W* Open() {
@@ -104,10 +77,6 @@ protected:
         return window;
     }
 
-    Engine::ContentStore content;
-    DunroFramework::UIFactory factory;
-    DunroFramework::WindowService windows{&factory};
-    std::shared_ptr<FlowRecorder> recorder = std::make_shared<FlowRecorder>();
     std::shared_ptr<Game::ProgressService> progress;
 };
 

@@ -7,20 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "DunroFramework/GameContentTypes.h"
-#include "DunroFramework/UIFactory.h"
 #include "DunroFramework/Window-inl.h"
-#include "DunroFramework/WindowService.h"
 #include "DunroFramework/windows/CharacterPreview.h"
 #include "DunroFramework/windows/MainMenuWindow.h"
 #include "commands/records/AnalyticsCommands.h"
 #include "commands/records/GameFlowCommands.h"
-#include "core/bridge/EntityContainerContent.h"
 #include "engine/Layers.h"
 #include "engine/Prefab.h"
 #include "engine/ui/UITest.h"
 #include "game/services/ServiceLocator.h"
-#include "support/GameTestKit.h"
+
+#include "WindowTestKit.h"
 
 namespace {
 
@@ -35,6 +32,10 @@ struct FlowRecorder : Core::BaseSystem,
                       Core::IReactGlobalCommand<Commands::ForceGameStateTransitionGlobalCommand> {
     std::vector<std::string> heard;
     void InitSystem() override {}
+    void ListenOn(Core::World& world) {
+        world.AddGlobalReactCommand<Commands::AnalyticsEventCommand>(this);
+        world.AddGlobalReactCommand<Commands::ForceGameStateTransitionGlobalCommand>(this);
+    }
     void CommandGlobalReact(const Commands::AnalyticsEventCommand& c) override { heard.push_back(c.EventName); }
     void CommandGlobalReact(const Commands::ForceGameStateTransitionGlobalCommand& c) override {
         heard.push_back("force " + std::to_string(c.GameState));
@@ -43,37 +44,14 @@ struct FlowRecorder : Core::BaseSystem,
 
 const std::string Menu = "UIRoot (Clone)/MainMenuPanel (Clone)/";
 
-class MainMenuWindowTest : public TestSupport::GameFixture {
+class MainMenuWindowTest : public WindowTestKit::BundledWindowsFixture<FlowRecorder> {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        engine::Application::SetContentPath(std::string(ZEMT_SOURCE_DIR) + "/data");
-        DunroFramework::RegisterGameContentTypes();
-        content.Load();
-        content.RegisterAssets(engine.assets());
-        Core::Entity* logic = WorldAt(0)->GetEntityFromPool("GameLogic");
-        logic->AddZemtSystem(recorder);
-        logic->Init();
-        WorldAt(0)->AddGlobalReactCommand<Commands::AnalyticsEventCommand>(recorder.get());
-        WorldAt(0)->AddGlobalReactCommand<Commands::ForceGameStateTransitionGlobalCommand>(recorder.get());
-        factory.SetWindowService(&windows);
-        factory.Init();
+    void BeforeTemplatesLoad() override {
         previewTemplate = engine.assets().LoadAsync<engine::GameObject>("CharacterPreview");
-        Frame();
-        Frame();
-        factory.CreateUIRoot();
     }
     void TearDown() override {
         engine.assets().Release(previewTemplate);
-        engine.scene().Clear();
-        engine::ComponentRegistry::Reset();
-        engine::Layers::Reset();
-        GameFixture::TearDown();
-    }
-    void UseCharacters(std::vector<BodyType> types) {
-        auto config = std::make_shared<DunroFramework::CharacterSelectWindowConfig>();
-        for (BodyType t : types) config->CharactersAvailable.push_back({t, nullptr});
-        Game::ServiceLocator::SetService(config);
+        BundledWindowsFixture::TearDown();
     }
     // Opens the menu and hands it a figure, as the main-menu state does.
     MainMenuWindow* OpenMenu() {
@@ -89,11 +67,7 @@ protected:
         return shown ? shown->name() : "none";
     }
 
-    Engine::ContentStore content;
-    DunroFramework::UIFactory factory;
-    DunroFramework::WindowService windows{&factory};
     engine::AssetHandle<engine::GameObject> previewTemplate;
-    std::shared_ptr<FlowRecorder> recorder = std::make_shared<FlowRecorder>();
     DunroFramework::CharacterPreview* figure = nullptr;
 };
 

@@ -20,11 +20,7 @@ class SkinHandlersTest : public TestSupport::CosmeticsFixture {
 protected:
     void SetUp() override {
         CosmeticsFixture::SetUp();
-        auto& assets = MorvaneFramework::ScriptableAssets::Current();
-        data = assets.Add<SkinsData>("Skins");
-        applicator = assets.Add<SkinApplicator>("Player Skins");
-        applicator->skinsData = data;
-        applicator->FillMaps();
+        MakeCatalogue(false);
     }
     // A figure template with one anchor per given type, and the handler T on
     // its root; `configure` sets the handler up before the copy wakes.
@@ -47,8 +43,6 @@ protected:
     static engine::Transform* Anchor(const AnchorMap& anchors, SkinType type) { return anchors.at(type).Get(); }
 
     std::vector<std::unique_ptr<engine::GameObject>> templates;
-    SkinsData* data = nullptr;
-    SkinApplicator* applicator = nullptr;
 };
 
 TEST_F(SkinHandlersTest, AHeadModelReplacesTheOldOneAndNoneTakesItOff) {

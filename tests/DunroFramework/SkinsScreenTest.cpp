@@ -19,12 +19,8 @@ class SkinsScreenTest : public TestSupport::CosmeticsFixture {
 protected:
     void SetUp() override {
         CosmeticsFixture::SetUp();
+        MakeCatalogue(true);
         auto& assets = MorvaneFramework::ScriptableAssets::Current();
-        data = assets.Add<SkinsData>("Skins");
-        applicator = assets.Add<SkinApplicator>("Player Skins");
-        applicator->saving = true;
-        applicator->skinsData = data;
-        applicator->FillMaps();
         gemsAmount = assets.Add<MorvaneFramework::IntVariable>("GemsAmount");
         gems = assets.Add<MorvaneFramework::CurrencyDefinition>("Gems");
         gems->playerAmount = gemsAmount;
@@ -84,8 +80,6 @@ protected:
     }
     std::string CounterText() { return selector->unlockedCounter->textMesh->text(); }
 
-    SkinsData* data = nullptr;
-    SkinApplicator* applicator = nullptr;
     MorvaneFramework::IntVariable* gemsAmount = nullptr;
     MorvaneFramework::CurrencyDefinition* gems = nullptr;
     UISkinPickButtonPool* pool = nullptr;

@@ -16,16 +16,9 @@ class SkinsTest : public TestSupport::CosmeticsFixture {
 protected:
     void SetUp() override {
         CosmeticsFixture::SetUp();
-        auto& assets = MorvaneFramework::ScriptableAssets::Current();
-        data = assets.Add<SkinsData>("Skins");
-        applicator = assets.Add<SkinApplicator>("Player Skins");
-        applicator->saving = true;
-        applicator->skinsData = data;
+        MakeCatalogue(true);
         applicator->material = std::make_shared<engine::Material>("Character");
-        applicator->FillMaps();
     }
-    SkinsData* data = nullptr;
-    SkinApplicator* applicator = nullptr;
 };
 
 TEST_F(SkinsTest, UnlockingTwiceSendsTwoEventsQueuesTwiceAndRaisesTheNewCountOnce) {

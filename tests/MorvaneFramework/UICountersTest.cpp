@@ -91,8 +91,8 @@ TEST_F(UICountersTest, TheSliderStoresItsValueAndColoursItsHandle) {
     bound->SetEnabled(false);
     bound->slider = slider;
     bound->sliderHandle = handle;
-    bound->handleActiveColor = engine::Color(0, 1, 0, 1);
-    bound->handleInactiveColor = engine::Color(1, 0, 0, 1);
+    bound->handleActiveColor = engine::Color{0, 1, 0, 1};
+    bound->handleInactiveColor = engine::Color{1, 0, 0, 1};
     bound->sliderVariable = volume;
     int max = 0, min = 0;
     bound->OnMaxValue.Subscribe([&] { ++max; });

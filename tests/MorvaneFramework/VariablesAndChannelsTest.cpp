@@ -12,6 +12,7 @@
 #include "core/ecs/BaseSystem.h"
 #include "core/ecs/Entity.h"
 #include "core/ecs/StaticRegistries.h"
+#include "support/AnalyticsTestKit.h"
 #include "support/ScriptableTestKit.h"
 
 namespace {
@@ -195,17 +196,7 @@ TEST(ActionsTest, CompositeSkipsNullsAndStopsAtAFailure) {
     EXPECT_EQ(ran, 1);
 }
 
-// Hears the analytics events of world 0.
-class AnalyticsProbe : public ZEMTFramework::Core::IReactGlobalCommand<Commands::AnalyticsEventCommand> {
-public:
-    void CommandGlobalReact(const Commands::AnalyticsEventCommand& command) override {
-        names.push_back(command.EventName);
-    }
-    ZEMTFramework::Core::Entity* GetOwner() const override { return owner; }
-    void SetOwner(ZEMTFramework::Core::Entity* e) override { owner = e; }
-    ZEMTFramework::Core::Entity* owner = nullptr;
-    std::vector<std::string> names;
-};
+using TestSupport::AnalyticsProbe;
 
 class ChannelsTest : public TestSupport::ScriptableFixture {
 protected:

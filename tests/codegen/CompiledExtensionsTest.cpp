@@ -42,15 +42,19 @@ TEST_F(CompiledExtensions, EveryEntryMakesItsBluePrint) {
         EXPECT_EQ(e.BluePrintName, e.TypeName + "BluePrint");
         const auto bp = BluePrintCatalogue::MakeComponentBluePrint(e.BluePrintName);
         ASSERT_NE(bp, nullptr) << e.BluePrintName;
-        EXPECT_EQ(std::type_index(typeid(*bp)), e.BluePrint) << e.BluePrintName;
-        EXPECT_EQ(std::type_index(typeid(*bp->GetZEMTComponent())), e.Type) << e.BluePrintName;
+        // Named first: typeid of a call's result makes clang warn.
+        const ComponentBluePrint* blueprint = bp.get();
+        const IComponent* component = bp->GetZEMTComponent();
+        EXPECT_EQ(std::type_index(typeid(*blueprint)), e.BluePrint) << e.BluePrintName;
+        EXPECT_EQ(std::type_index(typeid(*component)), e.Type) << e.BluePrintName;
         EXPECT_EQ(bp->GetZEMTComponent()->GetTypeHashCode(), e.TypeHash) << e.BluePrintName;
     }
     for (const auto& e : provider.Systems) {
         EXPECT_TRUE(names.insert(e.BluePrintName).second) << e.BluePrintName;
         const auto bp = BluePrintCatalogue::MakeSystemBluePrint(e.BluePrintName);
         ASSERT_NE(bp, nullptr) << e.BluePrintName;
-        EXPECT_EQ(std::type_index(typeid(*bp->GetSystem())), e.Type) << e.BluePrintName;
+        const ISystem* system = bp->GetSystem();
+        EXPECT_EQ(std::type_index(typeid(*system)), e.Type) << e.BluePrintName;
         EXPECT_EQ(bp->GetTypeIndex(), e.TypeHash) << e.BluePrintName;
     }
     EXPECT_EQ(provider.FindComponent(IndexGenerator::GetIndexForType("PlayerPointsComponent"))->BluePrint,

@@ -64,7 +64,8 @@ TEST(TypesMapTest, FactoryMakesANewInstanceEachCall) {
     ASSERT_TRUE(system);
     EXPECT_EQ(system->GetTypeHashCode(), systemHash);
     // Every system the factory makes has a binder.
-    EXPECT_TRUE(TypesMap::HasSystemSetter(typeid(*system)));
+    const auto& made = *system;
+    EXPECT_TRUE(TypesMap::HasSystemSetter(typeid(made)));
 }
 
 TEST(TypesMapTest, TablesAgreeWithEachOther) {

@@ -15,22 +15,14 @@
 #include "core/ecs/Entity.h"
 #include "core/ecs/StaticRegistries.h"
 #include "engine/Engine.h"
+#include "support/AnalyticsTestKit.h"
 #include "support/ScriptableTestKit.h"
 
 namespace {
 
 using ZEMTFramework::Core::EntityManager;
 
-class AnalyticsProbe : public ZEMTFramework::Core::IReactGlobalCommand<Commands::AnalyticsEventCommand> {
-public:
-    void CommandGlobalReact(const Commands::AnalyticsEventCommand& command) override {
-        names.push_back(command.EventName);
-    }
-    ZEMTFramework::Core::Entity* GetOwner() const override { return owner; }
-    void SetOwner(ZEMTFramework::Core::Entity* e) override { owner = e; }
-    ZEMTFramework::Core::Entity* owner = nullptr;
-    std::vector<std::string> names;
-};
+using TestSupport::AnalyticsProbe;
 
 class LikeButtonTest : public TestSupport::ScriptableFixture {
 protected:

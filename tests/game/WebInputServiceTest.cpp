@@ -11,6 +11,7 @@
 #include "engine/InputScript.h"
 #include "game/GameStateComponent.h"
 #include "game/input/WebInputService.h"
+#include "support/AnalyticsTestKit.h"
 #include "support/GameInputKit.h"
 #include "support/GameTestKit.h"
 
@@ -18,12 +19,6 @@ namespace {
 
 using namespace ZEMTFramework;
 using Commands::GameStateIdentifierMap;
-
-struct AnalyticsRecorder : Core::BaseSystem, Core::IReactGlobalCommand<Commands::AnalyticsEventCommand> {
-    std::vector<std::string> events;
-    void InitSystem() override {}
-    void CommandGlobalReact(const Commands::AnalyticsEventCommand& c) override { events.push_back(c.EventName); }
-};
 
 struct CountingAction : Game::IButtonActivalableAction {
     int runs = 0;
@@ -38,7 +33,7 @@ protected:
         TestSupport::AddGameInput(WorldAt(0));
         Core::Entity* logic = WorldAt(0)->GetEntityFromPool("GameLogic");
         state = logic->AddComponent<Components::GameStateComponent>();
-        analytics = std::make_shared<AnalyticsRecorder>();
+        analytics = std::make_shared<TestSupport::AnalyticsHeard>();
         logic->AddZemtSystem(analytics);
         logic->Init();
         WorldAt(0)->AddGlobalReactCommand<Commands::AnalyticsEventCommand>(analytics.get());
@@ -52,7 +47,7 @@ protected:
     }
 
     Components::GameStateComponent* state = nullptr;
-    std::shared_ptr<AnalyticsRecorder> analytics;
+    std::shared_ptr<TestSupport::AnalyticsHeard> analytics;
     std::shared_ptr<Game::InputData> data;
     std::shared_ptr<Game::SettingValue<bool>> moveLocked;
     std::unique_ptr<Game::WebInputService> service;
@@ -108,12 +103,12 @@ TEST_F(WebInputServiceTest, FirstMoveIsSentOnceAtTheFirstUnlockedMove) {
         .Stick(6, "<Gamepad>/leftStick", 0.f, -1.f);
     for (int i = 0; i < 3; ++i) Tick();
     EXPECT_EQ(data->GetVector2("Movement"), glm::vec2(0.f));
-    EXPECT_TRUE(analytics->events.empty());
+    EXPECT_TRUE(analytics->heard.empty());
 
     service->SetPlayerMoveEnabled(true);
     for (int i = 0; i < 5; ++i) Tick();
     EXPECT_EQ(data->GetVector2("Movement"), glm::vec2(0.f, -1.f));
-    EXPECT_EQ(analytics->events, std::vector<std::string>{"FirstMove"});
+    EXPECT_EQ(analytics->heard, std::vector<std::string>{"FirstMove"});
 }
 
 TEST_F(WebInputServiceTest, TheLastBoundInteractActionStillBoundRuns) {

@@ -239,7 +239,7 @@ protected:
     std::unique_ptr<engine::GameObject> Finish() { return engine::BuildTemplate({{"name", "Finish"}}); }
     CM::ColorsDataSO Palette(int n) {
         CM::ColorsDataSO p;
-        for (int i = 0; i < n; ++i) p.colors.push_back({engine::Color(i / 4.f, 0.f, 0.f, 1.f)});
+        for (int i = 0; i < n; ++i) p.colors.push_back({engine::Color{i / 4.f, 0.f, 0.f, 1.f}});
         return p;
     }
 };

@@ -20,16 +20,10 @@
 #include "engine/Application.h"
 #include "engine/Prefab.h"
 #include "serialization/SaveManager.h"
+#include "support/AnalyticsTestKit.h"
 #include "support/GameTestKit.h"
 
 namespace TestSupport {
-
-struct AnalyticsHeard : ZEMTFramework::Core::BaseSystem,
-                        ZEMTFramework::Core::IReactGlobalCommand<Commands::AnalyticsEventCommand> {
-    std::vector<std::string> heard;
-    void InitSystem() override {}
-    void CommandGlobalReact(const Commands::AnalyticsEventCommand& c) override { heard.push_back(c.EventName); }
-};
 
 class CosmeticsFixture : public GameFixture {
 protected:
@@ -81,6 +75,16 @@ protected:
         skin->skinTemplate = engine::GameObject::CreateTemplate(assetName + "Model");
         return skin;
     }
+    // The catalogue "Skins" and the player's applicator "Player Skins" over
+    // it, its maps filled; a saving applicator keeps its choices in the save.
+    void MakeCatalogue(bool saving) {
+        auto& assets = MorvaneFramework::ScriptableAssets::Current();
+        data = assets.Add<DunroFramework::Modules::DunroSkin::SkinsData>("Skins");
+        applicator = assets.Add<DunroFramework::Modules::DunroSkin::SkinApplicator>("Player Skins");
+        applicator->saving = saving;
+        applicator->skinsData = data;
+        applicator->FillMaps();
+    }
     std::string SaveFileText() const {
         std::ifstream in(folder / "vrkqnd.json", std::ios::binary);
         std::ostringstream all;
@@ -102,6 +106,9 @@ protected:
     MorvaneFramework::IntVariable* newCount = nullptr;
     SkinQueueVariable* queue = nullptr;
     std::shared_ptr<AnalyticsHeard> analytics = std::make_shared<AnalyticsHeard>();
+    // Made by MakeCatalogue.
+    DunroFramework::Modules::DunroSkin::SkinsData* data = nullptr;
+    DunroFramework::Modules::DunroSkin::SkinApplicator* applicator = nullptr;
 };
 
 }  // namespace TestSupport

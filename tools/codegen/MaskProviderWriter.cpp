@@ -37,9 +37,10 @@ std::string CodeGenerator::GenerateMaskProvider() const {
         // Word by word; minus clears the right mask's bits from the left one.
         const std::pair<const char*, const char*> wordOps[] = {{"GetPlusFunc", "m.# = l.# | r.#;"},
                                                                {"GetMinusFunc", "m.# = l.# & ~r.#;"}};
-        for (const auto& [name, line] : wordOps) {
+        for (const auto& op : wordOps) {
+            const std::string line = op.second;
             const std::string head =
-                std::string("static ZEMTMaskWords ") + name + "(const ZEMTMaskWords& l, const ZEMTMaskWords& r)";
+                std::string("static ZEMTMaskWords ") + op.first + "(const ZEMTMaskWords& l, const ZEMTMaskWords& r)";
             function(head, [&] {
                 w.L(3, "ZEMTMaskWords m;");
                 for (int k = 1; k <= words; ++k) w.L(3, forWord(line, k));

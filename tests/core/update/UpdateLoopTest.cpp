@@ -44,10 +44,11 @@ TEST_F(UpdateTest, PriorityOrdersEachListOwnerBoundBeforeFree) {
     Owned<P> ownedTen;
     ownedTen.priority = 10;
     ownedTen.owner = owner;
-    for (auto [p, name] :
+    for (const auto& entry :
          std::vector<std::pair<P*, const char*>>{{&five, "5"}, {&minus, "-1"}, {&zero, "0"}, {&ownedTen, "owned10"}}) {
-        p->run = [&log, name] { log.push_back(name); };
-        hub->Register(p, true);
+        const char* name = entry.second;
+        entry.first->run = [&log, name] { log.push_back(name); };
+        hub->Register(entry.first, true);
     }
     Frame();
     EXPECT_EQ(log, (std::vector<std::string>{"owned10", "-1", "0", "5"}));

@@ -1,0 +1,21 @@
+#include "game/sound/SoundSourcePool.h"
+
+#include <string>
+
+#include "core/base/ZEMTDebug.h"
+#include "core/ecs/EntityManager.h"
+#include "core/ecs/World-inl.h"
+
+namespace Game::SoundSourcePool {
+
+Components::SoundVolumeComponent* WorldVolumes() {
+    using ZEMTFramework::Core::EntityManager;
+    Components::SoundVolumeComponent* volumes =
+        EntityManager::IsAlive() ? EntityManager::GetSingleComponent<Components::SoundVolumeComponent>(0) : nullptr;
+    if (!volumes)
+        ZEMTFramework::Core::ZEMTDebug::LogWarning(
+            std::string("[Sound] world 0 has no SoundVolumeComponent; all is silent"));
+    return volumes;
+}
+
+}  // namespace Game::SoundSourcePool
