@@ -1,7 +1,8 @@
 #pragma once
 // Read-only views: an owner keeps the mutable container and hands out a view
 // made once. Views never copy; every call forwards to the live container.
-#include <ranges>
+#include <cstddef>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -45,6 +46,46 @@ private:
     const std::vector<T>* list_;
 };
 
+// A live sequence of the keys (or the values) of a map's entries. Written out
+// rather than a std::views adaptor: clang 14 rejects those over libstdc++ 12.
+template <typename Map, bool Keys>
+class MapEntriesView {
+public:
+    class iterator {
+    public:
+        using difference_type = std::ptrdiff_t;
+        using value_type = std::conditional_t<Keys, typename Map::key_type, typename Map::mapped_type>;
+
+        iterator() = default;
+        explicit iterator(typename Map::const_iterator at) : at_(at) {}
+        const value_type& operator*() const {
+            if constexpr (Keys) return at_->first;
+            else return at_->second;
+        }
+        iterator& operator++() {
+            ++at_;
+            return *this;
+        }
+        iterator operator++(int) {
+            iterator before = *this;
+            ++at_;
+            return before;
+        }
+        bool operator==(const iterator&) const = default;
+
+    private:
+        typename Map::const_iterator at_{};
+    };
+
+    explicit MapEntriesView(const Map& map) : map_(&map) {}
+    iterator begin() const { return iterator(map_->begin()); }
+    iterator end() const { return iterator(map_->end()); }
+    std::size_t size() const { return map_->size(); }
+
+private:
+    const Map* map_;
+};
+
 template <typename Tkey, typename Tvalue, typename Map = std::unordered_map<Tkey, Tvalue>>
 class ReadOnlyDictionary {
 public:
@@ -66,8 +107,8 @@ public:
         return it->second;
     }
     // Live sequences over the wrapped dictionary.
-    auto Keys() const { return std::views::keys(*dict_); }
-    auto Values() const { return std::views::values(*dict_); }
+    MapEntriesView<Map, true> Keys() const { return MapEntriesView<Map, true>(*dict_); }
+    MapEntriesView<Map, false> Values() const { return MapEntriesView<Map, false>(*dict_); }
     int Count() const { return static_cast<int>(dict_->size()); }
 
     auto begin() const { return dict_->begin(); }
