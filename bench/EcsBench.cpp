@@ -13,6 +13,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "commands/CommandBus.h"
@@ -393,7 +394,10 @@ BENCHMARK(BM_RawSparseWalk)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
 // --- Memory per entity ---
 
 // Heap bytes that N initialised entities with two components (and their
-// filter) add to a world, per entity.
+// filter) add to a world, per entity. The entities are made on a thread of
+// their own: the components' block pools are per thread and keep their
+// chunks for the process, so on this thread, after the earlier scenarios,
+// the components would come from chunks already on the heap and not count.
 void BM_MemoryPerEntity(benchmark::State& state) {
     const auto n = static_cast<std::size_t>(state.range(0));
     double perEntity = 0;
@@ -401,11 +405,17 @@ void BM_MemoryPerEntity(benchmark::State& state) {
         Scope scope;
         World* w = scope.world();
         std::vector<Entity*> entities(n);
-        const long long before = liveBytes.load();
-        for (auto& e : entities) e = MakeMoving(w);
-        w->ProcessDirtyEntities();
-        EntitiesFilter* filter = w->GetFilter<Position, Velocity>();
-        const long long after = liveBytes.load();
+        EntitiesFilter* filter = nullptr;
+        long long before = 0;
+        long long after = 0;
+        std::thread maker([&] {
+            before = liveBytes.load();
+            for (auto& e : entities) e = MakeMoving(w);
+            w->ProcessDirtyEntities();
+            filter = w->GetFilter<Position, Velocity>();
+            after = liveBytes.load();
+        });
+        maker.join();
         if (filter->Count() != static_cast<int>(n) || !CheckMoving(state, entities)) break;
         perEntity = static_cast<double>(after - before) / static_cast<double>(n);
     }

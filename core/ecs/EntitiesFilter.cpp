@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/ecs/Ecs.h"
+#include "core/ecs/FilterRuns.h"
 
 namespace ZEMTFramework::Core {
 
@@ -56,11 +57,23 @@ EntitiesFilter::Enumerator EntitiesFilter::GetEnumerator() const {
 
 void EntitiesFilter::UpdateFilter(const int* updatedEntities, int lenght) {
     const auto& slots = world->GetEntities();
-    if (member.size() < slots.size()) member.resize(slots.size(), 0);
-    std::size_t removed = 0;
+    FilterRuns::Prepare(slots.size(), member, added);
+    const std::size_t removed = FilterRuns::Test(slots, include, exclude, member, added, updatedEntities, lenght);
+    FilterRuns::Apply(entities, member, added, removed);
+}
+
+namespace FilterRuns {
+
+void Prepare(std::size_t slots, std::vector<unsigned char>& member, std::vector<int>& added) {
+    if (member.size() < slots) member.resize(slots, 0);
     added.clear();
-    for (int k = 0; k < lenght; ++k) {
-        const int i = updatedEntities[k];
+}
+
+std::size_t Test(const std::vector<Entity*>& slots, const std::vector<int>& include, const std::vector<int>& exclude,
+                 std::vector<unsigned char>& member, std::vector<int>& added, const int* run, int length) {
+    std::size_t removed = 0;
+    for (int k = 0; k < length; ++k) {
+        const int i = run[k];
         const Entity* e = slots[i];
         bool match = e && e->IsAlive();
         if (match) {
@@ -82,6 +95,11 @@ void EntitiesFilter::UpdateFilter(const int* updatedEntities, int lenght) {
         if (match) added.push_back(i);
         else ++removed;
     }
+    return removed;
+}
+
+void Apply(std::vector<int>& entities, const std::vector<unsigned char>& member, std::vector<int>& added,
+           std::size_t removed) {
     if (removed)
         entities.erase(std::remove_if(entities.begin(), entities.end(), [&](int i) { return !member[i]; }),
                        entities.end());
@@ -92,5 +110,7 @@ void EntitiesFilter::UpdateFilter(const int* updatedEntities, int lenght) {
         std::inplace_merge(entities.begin(), entities.begin() + middle, entities.end());
     }
 }
+
+}  // namespace FilterRuns
 
 }  // namespace ZEMTFramework::Core

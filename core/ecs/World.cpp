@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/base/Exceptions.h"
+#include "core/ecs/FilterRuns.h"
 
 #include "ZEMTGenerated/ComponentProviderRegistrators.h"
 
@@ -259,11 +260,27 @@ void World::ProcessDirtyEntities() {
         notifyingListeners.clear();
     }
 
+    // Every filter over one short run of dirty entities at a time (and the
+    // run's dirty marks cleared), so each entity is read from memory once
+    // rather than once per filter.
+    static constexpr std::size_t DirtyRun = 256;
     if (!dirtyEntities.empty()) {
-        for (EntitiesFilter* f : filters) f->UpdateFilter(dirtyEntities.data(), static_cast<int>(dirtyEntities.size()));
+        std::vector<std::size_t> filterRemovals(filters.size(), 0);
+        for (EntitiesFilter* f : filters) FilterRuns::Prepare(entities.size(), f->member, f->added);
+        for (std::size_t start = 0; start < dirtyEntities.size(); start += DirtyRun) {
+            const int* run = dirtyEntities.data() + start;
+            const int length = static_cast<int>(std::min(DirtyRun, dirtyEntities.size() - start));
+            for (std::size_t k = 0; k < filters.size(); ++k) {
+                EntitiesFilter* f = filters[k];
+                filterRemovals[k] +=
+                    FilterRuns::Test(entities, f->include, f->exclude, f->member, f->added, run, length);
+            }
+            for (int k = 0; k < length; ++k)
+                if (Entity* e = entities[run[k]]) e->isDirty = false;
+        }
+        for (std::size_t k = 0; k < filters.size(); ++k)
+            FilterRuns::Apply(filters[k]->entities, filters[k]->member, filters[k]->added, filterRemovals[k]);
     }
-    for (const int i : dirtyEntities)
-        if (entities[i]) entities[i]->isDirty = false;
 
     for (const auto& record : processingRecords)
         // An entity re-filled in place after its removal still holds its slot.
