@@ -148,7 +148,8 @@ void UIVictoryScreen::OnStarAppeared() {
 UIFailedScreen::UIFailedScreen(const UIFailedScreen& other)
     : MorvaneFramework::UIScreen(other),
       skipElementEvent(other.skipElementEvent),
-      showInfoPopupEventChannel(other.showInfoPopupEventChannel) {}
+      showInfoPopupEventChannel(other.showInfoPopupEventChannel),
+      retryEvent(other.retryEvent) {}
 
 void UIFailedScreen::OnEnable() {
     const engine::Handle<UIFailedScreen> self(this);
@@ -160,6 +161,11 @@ void UIFailedScreen::OnEnable() {
 void UIFailedScreen::OnDisable() { ads.Release(); }
 
 void UIFailedScreen::OnSkipButtonPressed() { ads.ShowRewardedOrWarn(showInfoPopupEventChannel); }
+
+void UIFailedScreen::OnCloseButtonPressed() {
+    Close();
+    if (retryEvent) retryEvent->Invoke();
+}
 
 void UIFailedScreen::OnRewardedSuccess() {
     Close();

@@ -119,11 +119,15 @@ public:
     // The level manager's skip channel.
     MorvaneFramework::VoidEventChannel* skipElementEvent = nullptr;
     DunroFramework::ShowInfoPopupEventChannel* showInfoPopupEventChannel = nullptr;
+    // Raised after the close button closes the screen, when content names
+    // one (the level manager's teleport to the current checkpoint: Retry).
+    MorvaneFramework::VoidEventChannel* retryEvent = nullptr;
 
     UIFailedScreen() = default;
     UIFailedScreen(const UIFailedScreen& other);
 
     void OnSkipButtonPressed();
+    void OnCloseButtonPressed();
     // Only a completed rewarded ad skips; a dismissed one leaves the screen open.
     void OnRewardedSuccess();
 

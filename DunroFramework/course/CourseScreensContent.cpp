@@ -104,12 +104,13 @@ void RegisterCourseScreenContent() {
     });
     Register<UIFailedScreen>("UIFailedScreen", [](engine::GameObject& go, UIFailedScreen& s, const json& j) {
         Only(j, {"LockMove", "LockCamera", "HideHUD", "ShowCursor", "skipElementEvent", "showInfoPopupEventChannel",
-                 "skipButton", "closeButton"});
+                 "retryEvent", "skipButton", "closeButton"});
         ReadScreenFlags(s, j);
         AssetTo(go, j, "skipElementEvent", &UIFailedScreen::skipElementEvent);
         AssetTo(go, j, "showInfoPopupEventChannel", &UIFailedScreen::showInfoPopupEventChannel);
+        AssetTo(go, j, "retryEvent", &UIFailedScreen::retryEvent);
         ClickTo(go, j, "skipButton", &UIFailedScreen::OnSkipButtonPressed);
-        ClickTo(go, j, "closeButton", &UIFailedScreen::Close);
+        ClickTo(go, j, "closeButton", &UIFailedScreen::OnCloseButtonPressed);
     });
     Register<Parkour::UILevelElementHint>(
         "UILevelElementHint", [](engine::GameObject& go, Parkour::UILevelElementHint& h, const json& j) {

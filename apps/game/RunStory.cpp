@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "DunroFramework/course/CourseScreens.h"
 #include "DunroFramework/windows/MainMenuWindow.h"
 #include "MorvaneFramework/EventChannels.h"
 #include "MorvaneFramework/ScriptableAssets.h"
@@ -19,6 +20,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "engine/ui/UITest.h"
 #include "gameplay/cataclysm/Cataclysms.h"
 #include "gameplay/course/LevelCheckpoint.h"
 #include "gameplay/player/ICourseFactory.h"
@@ -42,6 +44,17 @@ std::string At(const glm::vec3& p) {
     char text[64];
     std::snprintf(text, sizeof text, "(%.1f, %.1f, %.1f)", p.x, p.y, p.z);
     return text;
+}
+
+// The scripted player reads the failed screen for a second before it taps Retry.
+constexpr int kRetryAfterFrames = 60;
+
+// The path from a root object of the scene, as the UI's click helper takes it.
+std::string PathOf(engine::GameObject& go) {
+    std::string path = go.name();
+    for (engine::Transform* t = go.transform()->parent(); t; t = t->parent())
+        path = t->gameObject()->name() + "/" + path;
+    return path;
 }
 
 // The save files of the game in the persistent data folder.
@@ -85,6 +98,10 @@ struct RunStory::Parts {
     bool courseHeard = false;
     int firstEventFrame = 0;
     int checkpoints = 0, falls = 0, coins = 0, finishedParts = 0, cataclysms = 0;
+    // The frame of the fall whose failed screen waits for Retry (0: none),
+    // and whether the player was sent back this frame.
+    int retryFallFrame = 0;
+    bool sentBack = false;
     // The level's cataclysm manager once it exists, and the frame the first
     // cataclysm ended on.
     engine::Handle<Parkour::CataclysmManager> cataclysmManager;
@@ -145,8 +162,10 @@ void RunStory::ListenToCourse() {
     listen("OnPlayerFailed", [p, event] {
         ++p->falls;
         event();
-        Tell("the player fell off the course (" + std::to_string(p->falls) + "); back to the last checkpoint");
+        p->retryFallFrame = engine::Time::frameCount();
+        Tell("the player fell off the course (" + std::to_string(p->falls) + ")");
     });
+    listen("TeleportPlayerToCheckpoint", [p] { p->sentBack = true; });
     listen("OnCoinCollected", [p] {
         ++p->coins;
         Tell("coin collected (" + std::to_string(p->coins) + ")");
@@ -183,10 +202,38 @@ void RunStory::ListenToCataclysms() {
     });
 }
 
+void RunStory::TapRetry() {
+    Parts* p = parts.get();
+    if (p->sentBack) {
+        // The level manager has moved the player by the end of the frame.
+        p->sentBack = false;
+        Parkour::ICourseFactory* factory = Parkour::ICourseFactory::Current();
+        engine::GameObject* player = factory ? factory->Player() : nullptr;
+        if (player) Tell("the player is back at the last checkpoint, at " + At(player->transform()->position()));
+    }
+    if (!p->retryFallFrame || engine::Time::frameCount() < p->retryFallFrame + kRetryAfterFrames) return;
+    p->retryFallFrame = 0;
+    std::vector<Parkour::UIFailedScreen*> screens;
+    engine.scene().FindObjectsOfType(screens);
+    for (Parkour::UIFailedScreen* screen : screens) {
+        if (!screen->gameObject()->activeInHierarchy()) continue;
+        const std::string retry = PathOf(*screen->gameObject()) + "/Retry";
+        try {
+            const bool landed = engine::UITest::Click(retry);
+            Tell(landed ? "the scripted player taps Retry" : "the scripted player's tap on Retry hit something else");
+        } catch (const engine::UITestError& e) {
+            engine::Log::Warning(std::string("[Run] no Retry to tap: ") + e.what());
+        }
+        return;
+    }
+    Tell("no failed screen is open to tap Retry on; the player stays off the course");
+}
+
 void RunStory::OnFrame() {
     const int current = parts->state;
     ++parts->stateFrames;
     ListenToCataclysms();
+    TapRetry();
     if (current == States::MainMenuState && !parts->menuPicked && options.menuPickFrames > 0 &&
         parts->stateFrames >= options.menuPickFrames) {
         std::vector<DunroFramework::MainMenuWindow*> menus;

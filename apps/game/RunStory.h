@@ -1,11 +1,11 @@
 #pragma once
 // The story of a headless run: every change of game state, the scripted
-// player's pick of the main mode on the menu, the course's checkpoints,
-// falls, coins, finished parts and cataclysms, and at the end a short
-// summary (frames, game time, wall time, where the saves are). A run without
-// a frame count of its own ends a little after the course has told its first
-// event (a checkpoint or a fall) and, on a level with cataclysms, its first
-// cataclysm is over, or at its frame limit.
+// player's pick of the main mode on the menu and its Retry after a fall, the
+// course's checkpoints, falls, coins, finished parts and cataclysms, and at
+// the end a short summary (frames, game time, wall time, where the saves
+// are). A run without a frame count of its own ends a little after the
+// course has told its first event (a checkpoint or a fall) and, on a level
+// with cataclysms, its first cataclysm is over, or at its frame limit.
 #include <chrono>
 #include <memory>
 #include <string>
@@ -40,6 +40,9 @@ private:
     void OnFrame();
     void ListenToCourse();
     void ListenToCataclysms();
+    // A second after a fall the scripted player taps the failed screen's
+    // Retry, as a person would; the story then tells where the player is.
+    void TapRetry();
 
     engine::Engine& engine;
     StoryOptions options;

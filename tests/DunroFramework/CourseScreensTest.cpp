@@ -1,5 +1,6 @@
 // The course's screens and widgets: the victory screen's rewards and save,
-// the failed screen's rewarded skip, both without an ads service, the
+// the failed screen's rewarded skip, both without an ads service, and its
+// Retry that puts a fallen player back on the course, the
 // one-time element hints, the skin stand's buy frame, the effect indicators
 // and the timer label.
 #include <gtest/gtest.h>
@@ -17,15 +18,20 @@
 #include "MorvaneFramework/Leaderboard.h"
 #include "MorvaneFramework/Shop.h"
 #include "MorvaneFramework/Variables.h"
+#include "core/base/Random.h"
 #include "core/bridge/EntityContainerContent.h"
 #include "engine/Animator.h"
 #include "engine/Engine.h"
 #include "engine/Prefab.h"
 #include "engine/UI.h"
+#include "engine/physics/CharacterActor.h"
 #include "game/localization/LocalizedText.h"
 #include "game/services/ServiceLocator.h"
 #include "gameplay/course/LevelCheckpoint.h"
+#include "gameplay/course/LevelManager.h"
 #include "gameplay/effects/GameEffects.h"
+#include "gameplay/player/ParkourPlayer.h"
+#include "support/GameplayTestKit.h"
 #include "support/ScriptableTestKit.h"
 
 namespace {
@@ -422,6 +428,61 @@ TEST_F(BundledScreensTest, TheBundledFailedAndShopScreensAreWired) {
     EXPECT_EQ(shopScreen->snap->CurrentPage(), 3);
     ButtonAt(shop, "Close")->onClick.Invoke();
     EXPECT_EQ(shopScreen->snap->CurrentPage(), 0);
+}
+
+// The bundled failed screen over the bundled course: a fall opens it (here in
+// place of the UI controller), and its Retry closes it and puts the player
+// back at the current checkpoint, shown again.
+class FailedScreenRetryTest : public TestSupport::PlayerFixture {};
+
+TEST_F(FailedScreenRetryTest, RetryPutsTheFallenPlayerBackAtTheCurrentCheckpoint) {
+    engine::Application::SetContentPath(std::string(ZEMT_SOURCE_DIR) + "/data");
+    engine::Application::SetPersistentDataPath(folder.string());
+    DunroFramework::RegisterGameContentTypes();
+    ZEMTFramework::Engine::ContentStore content;
+    content.Load();
+    DunroFramework::RegisterDunroTypes();
+    auto& assets = ScriptableAssets::Current();
+    assets.Load();
+    content.RegisterAssets(Engine().assets());
+
+    auto failedTemplate = content.BuildTemplate("FailedScreen");
+    engine::GameObject* failed = engine::Instantiate(*failedTemplate);
+    auto* screen = failed->GetComponent<UIFailedScreen>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->retryEvent, assets.Get<MorvaneFramework::VoidEventChannel>("TeleportPlayerToCheckpoint"));
+    screen->Close();
+    assets.Get<MorvaneFramework::VoidEventChannel>("ShowFailedPopup")->AddListener([screen] { screen->Open(); });
+
+    auto heroTemplate = content.BuildTemplate("PlayerCharacter");
+    engine::GameObject* hero = engine::Instantiate(*heroTemplate, glm::vec3(0, 50, 0), glm::quat(1, 0, 0, 0));
+    auto* player = hero->GetComponent<Scripts::ParkourPlayer>();
+    ZEMTFramework::Core::Random::Seed(3);
+    LevelManager* manager = nullptr;
+    for (engine::GameObject* root : content.BuildScene("Course", Engine().scene()))
+        if (!manager) manager = root->GetComponent<LevelManager>();
+    for (int i = 0; i < 3 && manager && !manager->Started(); ++i) Frames(1);
+    ASSERT_TRUE(manager && manager->Started());
+    Frames(60);
+
+    hero->GetComponent<engine::CharacterActor>()->Teleport(
+        {0, manager->FallReferenceHeight() - player->failHeightOffset - 1.f, 0});
+    Frames(1);
+    ASSERT_TRUE(player->Failed());
+    ASSERT_TRUE(failed->activeSelf());
+    ASSERT_TRUE(player->visual);
+    EXPECT_FALSE(player->visual->activeSelf());
+
+    engine::Transform* transform = failed->transform()->Find("Retry");
+    ASSERT_NE(transform, nullptr);
+    transform->gameObject()->GetComponent<engine::Button>()->onClick.Invoke();
+    EXPECT_FALSE(failed->activeSelf());
+    EXPECT_FALSE(player->Failed());
+    EXPECT_TRUE(player->visual->activeSelf());
+    const engine::Transform* point = manager->currentCheckpoint->TeleportPoint();
+    EXPECT_LT(glm::distance(hero->transform()->position(), point->position()), 0.5f);
+    Frames(30);
+    EXPECT_FALSE(player->Failed());
 }
 
 }  // namespace
