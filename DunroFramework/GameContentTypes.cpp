@@ -5,6 +5,7 @@
 #include "DunroFramework/effects/GameEffectMenu.h"
 #include "DunroFramework/review/PlayerReviewPopup.h"
 #include "DunroFramework/skins/CosmeticsContent.h"
+#include "DunroFramework/windows/InputUIContent.h"
 #include "DunroFramework/windows/LevelWindowsContent.h"
 #include "gameplay/GameplayContent.h"
 #include "ui/UIContentTypes.h"
@@ -16,6 +17,7 @@ void RegisterGameContentTypes() {
     RegisterWindowContent();
     RegisterCourseScreenContent();
     RegisterLevelWindowContent();
+    RegisterInputUIContent();
     RegisterGameEffectMenuContent();
     Parkour::RegisterGameplayBehaviours();
     Game::RegisterReviewContent();

@@ -7,6 +7,10 @@
 #include "core/base/IndexGenerator.h"
 #include "core/base/ZEMTDebug.h"
 #include "engine/Resources.h"
+#include "game/input/MobileButtons.h"
+#include "game/input/OnScreenControls.h"
+#include "game/input/WebInputService.h"
+#include "game/services/ServiceLocator.h"
 
 namespace DunroFramework {
 
@@ -171,8 +175,23 @@ engine::GameObject* UIFactory::CreateHomeButton() {
 engine::GameObject* UIFactory::CreateInventory() { return InstantiateUnderRoot(_staticData.InventoryPrefab); }
 
 engine::GameObject* UIFactory::CreateInputUI() {
-    _inputUI = InstantiateUnderRoot(_staticData.MobileInputPrefab);
-    return _inputUI.Get();
+    std::shared_ptr<Game::WebInputService> input = Game::ServiceLocator::GetShared<Game::WebInputService>();
+    engine::GameObject* ui = InstantiateUnderRoot(_staticData.MobileInputPrefab);
+    _inputUI = ui;
+    uiVirtualJoystick = ui->GetComponentInChildren<Game::UIVirtualJoystick>(false);
+    _mobileButtons = ui->GetComponent<Game::MobileButtons>();
+    Game::MobileButtons* buttons = _mobileButtons.Get();
+    if (!buttons || !input) {
+        ZEMTFramework::Core::ZEMTDebug::LogWarning(
+            std::string("[UIFactory] input UI \"") + _staticData.MobileInputPrefab +
+            "\": " + (buttons ? "no web input service" : "no MobileButtons on its root"));
+        return ui;
+    }
+    // Binds the jump, camera-mode and pick-up buttons to the service's buttons.
+    input->SetMobileButtons(buttons);
+    ZEMTFramework::Core::ZEMTDebug::Log(std::string("[UIFactory] input UI \"") + _staticData.MobileInputPrefab +
+                                        "\" created" + (uiVirtualJoystick ? " with its joystick" : ""));
+    return ui;
 }
 
 void UIFactory::CreateIconsForMainMode() { _menuButtonsHolder = InstantiateUnderRoot(_staticData.MenuButtonsHolder); }

@@ -17,6 +17,11 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+namespace Game {
+class MobileButtons;
+class UIVirtualJoystick;
+}  // namespace Game
+
 namespace DunroFramework {
 
 class Window;
@@ -75,6 +80,8 @@ public:
     engine::GameObject* UIRoot() const { return _UIRoot.Get(); }
     engine::GameObject* UIEffects() const { return uiEffects.Get(); }
     engine::GameObject* InputUi() const { return _inputUI.Get(); }
+    // The first active joystick of the input UI, when it has one.
+    Game::UIVirtualJoystick* UIVirtualJoystick() const { return uiVirtualJoystick.Get(); }
     engine::GameObject* RedGreenLightUIView() const { return redGreenLightUIView.Get(); }
 
 private:
@@ -86,6 +93,8 @@ private:
     std::map<std::string, engine::AssetHandle<engine::GameObject>> templates;
     engine::Handle<engine::GameObject> _UIRoot, uiEffects, _bodyPartsScheme, _inputUI, _rightPanel, _menuButtonsHolder,
         redGreenLightUIView;
+    engine::Handle<Game::UIVirtualJoystick> uiVirtualJoystick;
+    engine::Handle<Game::MobileButtons> _mobileButtons;
     engine::Addressables* loader = nullptr;
     std::uint64_t loaderGeneration = 0;
     bool initialized = false;

@@ -35,6 +35,7 @@
 #include "ZEMTGenerated/BluePrints/ActorContainerIDBluePrint.h"
 #include "ZEMTGenerated/BluePrints/ResourceDropRewardComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/ParticleResourceCapacityComponentBluePrint.h"
+#include "ZEMTGenerated/BluePrints/CompositeDrawConfigComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/LoadingRemoteConfigInfoComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/CheckTwoComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/PoolableTagComponentBluePrint.h"
@@ -146,6 +147,7 @@ namespace ZEMTFramework::Engine
 	template class ComponentBluePrintContainer<::ZEMTFramework::Core::ActorContainerID>;
 	template class ComponentBluePrintContainer<::Components::ResourceDropRewardComponent>;
 	template class ComponentBluePrintContainer<::Components::ParticleResourceCapacityComponent>;
+	template class ComponentBluePrintContainer<::Components::CompositeDrawConfigComponent>;
 	template class ComponentBluePrintContainer<::Components::LoadingRemoteConfigInfoComponent>;
 	template class ComponentBluePrintContainer<::Components::CheckTwoComponent>;
 	template class ComponentBluePrintContainer<::ZEMTFramework::Core::PoolableTagComponent>;
@@ -301,6 +303,10 @@ namespace ZEMTFramework::Engine
 			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
 		out.push_back({"ParticleResourceCapacityComponent", "ParticleResourceCapacityComponentBluePrint", 1507833701, typeid(::Components::ParticleResourceCapacityComponent), typeid(ParticleResourceCapacityComponentBluePrint),
 			&MakeComponentBluePrintOf<ParticleResourceCapacityComponentBluePrint>, nullptr,
+			{}, {},
+			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
+		out.push_back({"CompositeDrawConfigComponent", "CompositeDrawConfigComponentBluePrint", -1032217349, typeid(::Components::CompositeDrawConfigComponent), typeid(CompositeDrawConfigComponentBluePrint),
+			&MakeComponentBluePrintOf<CompositeDrawConfigComponentBluePrint>, nullptr,
 			{}, {},
 			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
 		out.push_back({"LoadingRemoteConfigInfoComponent", "LoadingRemoteConfigInfoComponentBluePrint", 1876659858, typeid(::Components::LoadingRemoteConfigInfoComponent), typeid(LoadingRemoteConfigInfoComponentBluePrint),

@@ -235,6 +235,11 @@ namespace ZEMTFramework::Core
 			return StandartEntitiesExtentions::GetComponent<::Components::ParticleResourceCapacityComponent>(entity);
 		}
 
+		static ::Components::CompositeDrawConfigComponent* GetCompositeDrawConfigComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::CompositeDrawConfigComponent>(entity);
+		}
+
 		static ::Components::LoadingRemoteConfigInfoComponent* GetLoadingRemoteConfigInfoComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::LoadingRemoteConfigInfoComponent>(entity);

@@ -67,7 +67,7 @@ namespace ZEMTFramework::Core::ZEMTGenerated
 {
 	void FillRegistrators(std::vector<std::unique_ptr<ComponentProviderRegistratorBase>>& registrators)
 	{
-		registrators.reserve(registrators.size() + 135);
+		registrators.reserve(registrators.size() + 136);
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ActorChildsProviderComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::UIBusyTagComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::AdditionalCanvasTagComponent>>());
@@ -102,6 +102,7 @@ namespace ZEMTFramework::Core::ZEMTGenerated
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::ZEMTFramework::Core::ActorContainerID>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ResourceDropRewardComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ParticleResourceCapacityComponent>>());
+		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::CompositeDrawConfigComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::LoadingRemoteConfigInfoComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::CheckTwoComponent>>());
 		registrators.push_back(std::make_unique<ComponentProviderRegistrator<::ZEMTFramework::Core::PoolableTagComponent>>());

@@ -448,6 +448,19 @@ namespace ZEMTFramework::Core
 			StandartEntitiesExtentions::RemoveComponent<::Components::ParticleResourceCapacityComponent>(entity);
 		}
 
+		static ::Components::CompositeDrawConfigComponent* AddCompositeDrawConfigComponent(Entity* entity, const std::shared_ptr<::Components::CompositeDrawConfigComponent>& compositedrawconfigcomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Components::CompositeDrawConfigComponent>(entity, compositedrawconfigcomponentComponent);
+		}
+		static ::Components::CompositeDrawConfigComponent* GetCompositeDrawConfigComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::CompositeDrawConfigComponent>(entity);
+		}
+		static void RemoveCompositeDrawConfigComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Components::CompositeDrawConfigComponent>(entity);
+		}
+
 		static ::Components::LoadingRemoteConfigInfoComponent* AddLoadingRemoteConfigInfoComponent(Entity* entity, const std::shared_ptr<::Components::LoadingRemoteConfigInfoComponent>& loadingremoteconfiginfocomponentComponent)
 		{
 			return StandartEntitiesExtentions::AddComponent<::Components::LoadingRemoteConfigInfoComponent>(entity, loadingremoteconfiginfocomponentComponent);

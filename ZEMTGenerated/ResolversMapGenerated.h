@@ -27,6 +27,7 @@
 #include "ZEMTGenerated/Resolvers/CameraTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/CheckTwoComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/ChildActorsHolderComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/CompositeDrawConfigComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/CooldownComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/CounterUITagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/CountersHolderComponentResolver.h"
@@ -172,6 +173,7 @@
 	X(::ZEMTFramework::Core::ActorContainerID, ::ZEMTFramework::Core::ActorContainerIDResolver) \
 	X(::Components::ResourceDropRewardComponent, ::ZEMTFramework::Core::ResourceDropRewardComponentResolver) \
 	X(::Components::ParticleResourceCapacityComponent, ::ZEMTFramework::Core::ParticleResourceCapacityComponentResolver) \
+	X(::Components::CompositeDrawConfigComponent, ::ZEMTFramework::Core::CompositeDrawConfigComponentResolver) \
 	X(::Components::LoadingRemoteConfigInfoComponent, ::ZEMTFramework::Core::LoadingRemoteConfigInfoComponentResolver) \
 	X(::Components::CheckTwoComponent, ::ZEMTFramework::Core::CheckTwoComponentResolver) \
 	X(::ZEMTFramework::Core::PoolableTagComponent, ::ZEMTFramework::Core::PoolableTagComponentResolver) \
@@ -314,6 +316,7 @@
 	X(::ZEMTFramework::Core::ChildActorsHolderComponentResolver, 37) \
 	X(::ZEMTFramework::Core::AfterLifeTagComponentResolver, 38) \
 	X(::ZEMTFramework::Core::AppVersionComponentResolver, 39) \
+	X(::ZEMTFramework::Core::CompositeDrawConfigComponentResolver, 40) \
 	X(::ZEMTFramework::Core::FirebaseReadyTagComponentResolver, 41) \
 	X(::ZEMTFramework::Core::UITagComponentResolver, 42) \
 	X(::ZEMTFramework::Core::AdditionalCanvasTagComponentResolver, 43) \

@@ -94,6 +94,7 @@
 #include "strategies/nodes/CastContexts.h"
 #include "ui/AdBreakWindowSystem.h"
 #include "ui/AssetService.h"
+#include "ui/DrawResourceToEntitySystems.h"
 #include "ui/DrawResourceToUISystems.h"
 #include "ui/PoolingSystem.h"
 #include "ui/ResourceRewardComponents.h"
@@ -155,6 +156,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -138471919, ComponentMaskAndIndex{ZEMTMask{34, -138471919}, "ActorContainerID"});
 		AddUnique(map, -1647630510, ComponentMaskAndIndex{ZEMTMask{35, -1647630510}, "ResourceDropRewardComponent"});
 		AddUnique(map, 1507833701, ComponentMaskAndIndex{ZEMTMask{36, 1507833701}, "ParticleResourceCapacityComponent"});
+		AddUnique(map, -1032217349, ComponentMaskAndIndex{ZEMTMask{37, -1032217349}, "CompositeDrawConfigComponent"});
 		AddUnique(map, 1876659858, ComponentMaskAndIndex{ZEMTMask{38, 1876659858}, "LoadingRemoteConfigInfoComponent"});
 		AddUnique(map, -1318011602, ComponentMaskAndIndex{ZEMTMask{40, -1318011602}, "CheckTwoComponent"});
 		AddUnique(map, 1361661120, ComponentMaskAndIndex{ZEMTMask{41, 1361661120}, "PoolableTagComponent"});
@@ -296,6 +298,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::ActorContainerID)), 34);
 		AddUnique(map, std::type_index(typeid(::Components::ResourceDropRewardComponent)), 35);
 		AddUnique(map, std::type_index(typeid(::Components::ParticleResourceCapacityComponent)), 36);
+		AddUnique(map, std::type_index(typeid(::Components::CompositeDrawConfigComponent)), 37);
 		AddUnique(map, std::type_index(typeid(::Components::LoadingRemoteConfigInfoComponent)), 38);
 		AddUnique(map, std::type_index(typeid(::Components::CheckTwoComponent)), 40);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::PoolableTagComponent)), 41);
@@ -437,6 +440,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -138471919, std::type_index(typeid(::ZEMTFramework::Core::ActorContainerID)));
 		AddUnique(map, -1647630510, std::type_index(typeid(::Components::ResourceDropRewardComponent)));
 		AddUnique(map, 1507833701, std::type_index(typeid(::Components::ParticleResourceCapacityComponent)));
+		AddUnique(map, -1032217349, std::type_index(typeid(::Components::CompositeDrawConfigComponent)));
 		AddUnique(map, 1876659858, std::type_index(typeid(::Components::LoadingRemoteConfigInfoComponent)));
 		AddUnique(map, -1318011602, std::type_index(typeid(::Components::CheckTwoComponent)));
 		AddUnique(map, 1361661120, std::type_index(typeid(::ZEMTFramework::Core::PoolableTagComponent)));
@@ -578,6 +582,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::ActorContainerID)), -138471919);
 		AddUnique(map, std::type_index(typeid(::Components::ResourceDropRewardComponent)), -1647630510);
 		AddUnique(map, std::type_index(typeid(::Components::ParticleResourceCapacityComponent)), 1507833701);
+		AddUnique(map, std::type_index(typeid(::Components::CompositeDrawConfigComponent)), -1032217349);
 		AddUnique(map, std::type_index(typeid(::Components::LoadingRemoteConfigInfoComponent)), 1876659858);
 		AddUnique(map, std::type_index(typeid(::Components::CheckTwoComponent)), -1318011602);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::PoolableTagComponent)), 1361661120);
@@ -793,6 +798,9 @@ namespace ZEMTFramework::Core
 
 			case 1507833701:
 				return std::make_shared<::Components::ParticleResourceCapacityComponent>();
+
+			case -1032217349:
+				return std::make_shared<::Components::CompositeDrawConfigComponent>();
 
 			case 1876659858:
 				return std::make_shared<::Components::LoadingRemoteConfigInfoComponent>();
@@ -1131,6 +1139,9 @@ namespace ZEMTFramework::Core
 			case 683506998:
 				return std::make_shared<::Systems::TimersGlobalSystem>();
 
+			case -779894253:
+				return std::make_shared<::Systems::DrawResourceByPrefabFromPointToCenterToEntitySystem>();
+
 			case -613459994:
 				return std::make_shared<::Systems::LoadingScreenUISystem>();
 
@@ -1175,6 +1186,9 @@ namespace ZEMTFramework::Core
 
 			case -1859119428:
 				return std::make_shared<::Systems::SoundCustomGlobalSystem>();
+
+			case -304679181:
+				return std::make_shared<::Systems::DrawResourceByPrefabFromEntityToEntitySystem>();
 
 			case 1382079240:
 				return std::make_shared<::Systems::CooldownGlobalSystem>();

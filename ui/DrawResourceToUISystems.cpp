@@ -3,21 +3,17 @@
 #include <exception>
 #include <string>
 
-#include <glm/gtc/quaternion.hpp>
-
 #include "commands/CommandBus.h"
-#include "commands/records/GameStateIdentifierMap.h"
 #include "commands/records/UICommands.h"
 #include "components/pooling/ViewReferenceComponent.h"
 #include "components/presentation/CameraComponents.h"
 #include "core/base/Random.h"
 #include "core/base/ZEMTDebug.h"
 #include "core/bridge/ActorProviderComponent.h"
-#include "engine/Addressables.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
-#include "game/GameStateComponent.h"
+#include "ui/ResourceParticles.h"
 #include "ui/ResourceRewardComponents.h"
 #include "ui/ResourceRewardSystems.h"
 #include "ui/VisualQueue.h"
@@ -27,6 +23,7 @@ namespace Systems {
 using Components::VisualQueueLockComponent;
 using ZEMTFramework::Core::AliveEntity;
 using ZEMTFramework::Core::Entity;
+using namespace ResourceParticles;
 
 struct DrawResourceToUIEntitySystemBase::State {
     DrawResourceToUIEntitySystemBase* system = nullptr;
@@ -43,36 +40,6 @@ namespace {
 int IconAccessId() {
     static const int id = Components::UIAccessIdentifier("Icon").Id();
     return id;
-}
-
-engine::Transform* TransformOf(Entity* entity) {
-    if (!entity) return nullptr;
-    auto* transform = entity->GetComponent<ZEMTFramework::Core::EngineTransformComponent>();
-    return transform ? transform->GetTransform() : nullptr;
-}
-
-void DestroyParticle(const MoveFromPositionToPositionResourceContext& context) {
-    if (engine::Transform* t = context.Resource.Get())
-        if (t->gameObject()) engine::Object::Destroy(t->gameObject());
-}
-
-// A point inside the unit circle, uniformly.
-glm::vec2 InsideUnitCircle() {
-    for (;;) {
-        const glm::vec2 p(ZEMTFramework::Core::Random::Range(-1.f, 1.f), ZEMTFramework::Core::Random::Range(-1.f, 1.f));
-        if (p.x * p.x + p.y * p.y <= 1.f) return p;
-    }
-}
-
-// Instantiates the particle template at `position`, unparented; its transform.
-engine::Task<engine::Transform*> CreateResource(engine::AssetReference reference, glm::vec3 position) {
-    engine::Addressables* loader = engine::Addressables::Current();
-    if (!loader) throw engine::AssetLoadException("no asset loader for " + reference.ToString());
-    auto handle = loader->LoadAsync<engine::GameObject>(reference);
-    engine::GameObject* original = co_await handle;
-    engine::GameObject* instance = engine::Instantiate(*original, position, glm::quat(1.f, 0.f, 0.f, 0.f), nullptr);
-    if (engine::Addressables::Current() == loader) loader->Release(handle);
-    co_return instance ? instance->transform() : nullptr;
 }
 
 }  // namespace
@@ -225,10 +192,7 @@ float DrawResourceToUIEntitySystemBase::MoveAnimationProcess(MoveFromPositionToP
 }
 
 void DrawResourceToUIEntitySystemBase::UpdateLocal() {
-    Components::GameStateComponent* gameState = nullptr;
-    if (GetOwner()->GetWorld()->TryGetSingleComponent(gameState) && gameState &&
-        gameState->IsNeededState(Commands::GameStateIdentifierMap::ResetState))
-        return;
+    if (InResetState(GetOwner())) return;
     auto& resources = state->resources;
     for (std::size_t i = 0; i < resources.size(); ++i) {
         if (MoveAnimationProcess(resources[i]) < 1.f) continue;
@@ -261,14 +225,10 @@ void DrawResourceToUIEntitySystemBase::DrainRemoveQueue() {
     // Taken out first: destroying a particle may run code that queues more.
     std::vector<MoveFromPositionToPositionResourceContext> queue;
     queue.swap(state->removeQueue);
-    for (const auto& context : queue) DestroyParticle(context);
+    for (const auto& context : queue) DestroyParticle(context.Resource);
 }
 
-void DrawResourceToUIEntitySystemBase::ReleaseIdleLock() {
-    Entity* owner = GetOwner();
-    auto* lock = owner->GetComponent<VisualQueueLockComponent>();
-    if (lock && lock->LockCount <= 0) owner->RemoveComponent<VisualQueueLockComponent>();
-}
+void DrawResourceToUIEntitySystemBase::ReleaseIdleLock() { ResourceParticles::ReleaseIdleLock(GetOwner()); }
 
 bool DrawResourceByPrefabFromEntityToUIEntitySystem::GetStartPoint(const Commands::GlobalResourceRewardCommand& command,
                                                                    glm::vec3& start) const {

@@ -1,6 +1,7 @@
 #include "ui/ResourceRewardComponents.h"
 
 #include <algorithm>
+#include <sstream>
 
 #include "commands/CommandBus.h"
 #include "components/view/BaseProviderComponent-inl.h"
@@ -39,6 +40,12 @@ glm::vec3 DeviationCurvesCollection::GetValueByCurves(float progress, const glm:
     return {start.x + (target.x - start.x) * xDeviationCurve.Evaluate(progress),
             start.y + (target.y - start.y) * yDeviationCurve.Evaluate(progress),
             start.z + (target.z - start.z) * zDeviationCurve.Evaluate(progress)};
+}
+
+std::string CompositeDrawConfigComponent::totalDuration() const {
+    std::ostringstream text;
+    text << "Total Duration " << TotalDuration() << "s";
+    return text.str();
 }
 
 int ParticleResourceCapacityComponent::EffectiveCapacity(int amount) const {

@@ -4,6 +4,7 @@
 // flies, how much one particle carries, where resources leave a source, and
 // which UI entity shows which counter.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "commands/records/RewardCommands.h"
@@ -87,6 +88,36 @@ public:
     const DeviationCurvesCollection& DeviationCurvesCollections() const { return deviationCurvesCollections; }
     bool IsStartPositionRandom() const { return isStartPositionRandom; }
     float PositionRandomRadius() const { return positionRandomRadius; }
+};
+
+// One stage of a three-stage flight. The flight reads the two scales and
+// the duration; the curve settings are carried for the editor.
+struct ScaleConfigContainer {
+    glm::vec3 StartScale{1.f};
+    glm::vec3 EndScale{1.f};
+    float Duration = 0.f;
+    bool IsControlledByCurves = false;
+    DeviationCurvesCollection DeviationCurvesCollections;
+};
+
+// Timing and scaling of a three-stage flight: out to the view's centre, a
+// hold there, then on to the target.
+ZEMT_COMPONENT
+class CompositeDrawConfigComponent : public ZEMTFramework::Core::BaseComponent {
+public:
+    float delay = 0.1f;  // the start delay of every particle
+    ScaleConfigContainer startStages;
+    ScaleConfigContainer middleStages;
+    ScaleConfigContainer endStages;
+
+    float Delay() const { return delay; }
+    const ScaleConfigContainer& StartStages() const { return startStages; }
+    const ScaleConfigContainer& MiddleStages() const { return middleStages; }
+    const ScaleConfigContainer& EndStages() const { return endStages; }
+    float TotalDuration() const { return startStages.Duration + middleStages.Duration + endStages.Duration; }
+    float GetTotalDuration() const { return TotalDuration(); }
+    // The editor's display of the sum: "Total Duration {0}s".
+    std::string totalDuration() const;
 };
 
 // How much of an amount one particle carries. A large amount makes the

@@ -19,6 +19,7 @@
 #include "core/base/ZEMTDebug.h"
 #include "core/ecs/AliveEntity.h"
 #include "game/GameStateComponent.h"
+#include "game/input/OnScreenControls.h"
 #include "game/input/WebInputService.h"
 #include "game/services/CharacterService.h"
 #include "game/services/ConfigService.h"
@@ -31,6 +32,7 @@
 #include "gameplay/GameFactory.h"
 #include "gameplay/effects/GameEffects.h"
 #include "gameplay/player/Body.h"
+#include "gameplay/player/PlayerController.h"
 #include "gameplay/player/PlayerWin.h"
 
 namespace Systems {
@@ -113,7 +115,13 @@ void LoadLevelSystem::CreateUI(DunroFramework::UIFactory& uiFactory) {
     Screen("body-parts scheme", [&] { uiFactory.CreateBodyPartsScheme(); });
     Screen("home button", [&] { uiFactory.CreateHomeButton(); });
     Screen("inventory", [&] { uiFactory.CreateInventory(); });
-    Screen("input UI", [&] { uiFactory.CreateInputUI(); });
+    Screen("input UI", [&] {
+        uiFactory.CreateInputUI();
+        // The player reads the on-screen joystick beside its move action.
+        if (auto* factory = Game::ServiceLocator::TryGet<Gameplay::GameFactory>())
+            if (Parkour::PlayerController* controller = factory->PlayerController())
+                controller->joystick = uiFactory.UIVirtualJoystick();
+    });
     Screen("menu buttons", [&] { uiFactory.CreateIconsForMainMode(); });
     Screen("what-to-do hint", [&] { uiFactory.CreateWhatToDoHint(); });
 }

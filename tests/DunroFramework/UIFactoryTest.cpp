@@ -12,6 +12,10 @@
 #include "engine/Prefab.h"
 #include "engine/UI.h"
 #include "engine/ui/UITest.h"
+#include "game/input/MobileButtons.h"
+#include "game/input/OnScreenControls.h"
+#include "game/input/WebInputService.h"
+#include "game/services/ServiceLocator.h"
 
 namespace {
 
@@ -71,6 +75,40 @@ TEST_F(UIFactoryTest, TheHomeButtonClickedOpensItsWindow) {
     EXPECT_TRUE(engine::UITest::Click("UIRoot (Clone)/HomeButton (Clone)"));
     EXPECT_NO_THROW(engine::UITest::Find("UIRoot (Clone)/MainMenuPanel (Clone)"));
     EXPECT_EQ(engine::UITest::ReadText("UIRoot (Clone)/MainMenuPanel (Clone)/Title"), "Play");
+}
+
+TEST_F(UIFactoryTest, TheBundledInputUIHasItsJoystickAndDrivesTheServicesButtons) {
+    auto input = std::make_shared<Game::WebInputService>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    Game::ServiceLocator::SetService(input);
+    factory.CreateUIRoot();
+    engine::GameObject* ui = factory.CreateInputUI();
+    ASSERT_NE(ui, nullptr);
+    game.RunFrame(1.f / 60.f);
+    Game::UIVirtualJoystick* joystick = factory.UIVirtualJoystick();
+    ASSERT_NE(joystick, nullptr);
+    EXPECT_TRUE(joystick->containerRect && joystick->handleRect && joystick->joystickArea);
+    EXPECT_FALSE(joystick->IsJoystickDragging());
+
+    // A click on the on-screen jump button presses the service's jump in its next update.
+    EXPECT_FALSE(input->JumpButton().IsPressedThisFrame());
+    EXPECT_TRUE(engine::UITest::Click("UIRoot (Clone)/MobileInput (Clone)/Jump"));
+    input->JumpButton().UpdateLocal();
+    EXPECT_TRUE(input->JumpButton().IsPressedThisFrame());
+    input->JumpButton().UpdateLocal();
+    EXPECT_FALSE(input->JumpButton().IsPressedThisFrame());
+
+    // The pick-up button shows while someone asks for it.
+    struct User : Game::IMobileButtonUser {
+    } user;
+    const auto pickUp = engine::UITest::Find("UIRoot (Clone)/MobileInput (Clone)/PickUp");
+    EXPECT_FALSE(pickUp->activeSelf());
+    input->ShowPickupButton(&user);
+    EXPECT_TRUE(pickUp->activeSelf());
+    input->HidePickupButton(&user);
+    EXPECT_FALSE(pickUp->activeSelf());
+    // Off the phone, the camera-mode button names its key.
+    EXPECT_EQ(engine::UITest::ReadText("UIRoot (Clone)/MobileInput (Clone)/CameraMode/Key"), "C");
+    Game::ServiceLocator::Reset();
 }
 
 TEST(UIFactoryStaticDataTest, AWindowListedTwiceIsRefusedByName) {
