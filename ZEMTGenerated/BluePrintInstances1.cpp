@@ -53,6 +53,7 @@
 #include "ZEMTGenerated/BluePrints/ViewDependencyTagComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/UIViewReferenceComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/SingleContainerHolderComponentBluePrint.h"
+#include "ZEMTGenerated/BluePrints/AIStrategyComponentBluePrint.h"
 
 namespace ZEMTFramework::Engine
 {
@@ -202,6 +203,7 @@ namespace ZEMTFramework::Engine
 	template class ComponentBluePrintContainer<::Components::ViewDependencyTagComponent>;
 	template class ComponentBluePrintContainer<::Components::UIViewReferenceComponent>;
 	template class ComponentBluePrintContainer<::Components::SingleContainerHolderComponent>;
+	template class ComponentBluePrintContainer<::Strategies::AIStrategyComponent>;
 
 	void AddBluePrintShard1(std::vector<BluePrintEntry>& out)
 	{
@@ -411,6 +413,10 @@ namespace ZEMTFramework::Engine
 			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
 		out.push_back({"SingleContainerHolderComponent", "SingleContainerHolderComponentBluePrint", -2081142878, typeid(::Components::SingleContainerHolderComponent), typeid(SingleContainerHolderComponentBluePrint),
 			&MakeComponentBluePrintOf<SingleContainerHolderComponentBluePrint>, nullptr,
+			{}, {},
+			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
+		out.push_back({"AIStrategyComponent", "AIStrategyComponentBluePrint", -944546737, typeid(::Strategies::AIStrategyComponent), typeid(AIStrategyComponentBluePrint),
+			&MakeComponentBluePrintOf<AIStrategyComponentBluePrint>, nullptr,
 			{}, {},
 			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
 	}

@@ -73,675 +73,685 @@ namespace ZEMTFramework::Core
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 1: // UIBusyTagComponent
+				case 1: // UIShowedTagComponent
 					m.Mask01 = 1ull << 3;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 2: // AdditionalCanvasTagComponent
+				case 2: // UIBusyTagComponent
 					m.Mask01 = 1ull << 4;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 3: // StateInfoComponent
+				case 3: // AdditionalCanvasTagComponent
 					m.Mask01 = 1ull << 5;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 4: // EngineTransformComponent
+				case 4: // StateInfoComponent
 					m.Mask01 = 1ull << 6;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 5: // PredicatesComponent
+				case 5: // EngineTransformComponent
 					m.Mask01 = 1ull << 7;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 6: // InputActionsComponent
+				case 6: // PredicatesComponent
 					m.Mask01 = 1ull << 8;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 7: // GameLogicTagComponent
+				case 7: // InputActionsComponent
 					m.Mask01 = 1ull << 9;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 8: // CounterUITagComponent
+				case 8: // GameLogicTagComponent
 					m.Mask01 = 1ull << 10;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 9: // FirebaseReadyTagComponent
+				case 9: // CounterUITagComponent
 					m.Mask01 = 1ull << 11;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 10: // InterstitialAdSettingsComponent
+				case 10: // FirebaseReadyTagComponent
 					m.Mask01 = 1ull << 12;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 11: // BannerSizeInfoComponent
+				case 11: // InterstitialAdSettingsComponent
 					m.Mask01 = 1ull << 13;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 12: // QuestCompletedTagComponent
+				case 12: // BannerSizeInfoComponent
 					m.Mask01 = 1ull << 14;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 13: // DailyQuestsHolderComponent
+				case 13: // QuestCompletedTagComponent
 					m.Mask01 = 1ull << 15;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 14: // UITagComponent
+				case 14: // DailyQuestsHolderComponent
 					m.Mask01 = 1ull << 16;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 15: // AbilityTagComponent
+				case 15: // UITagComponent
 					m.Mask01 = 1ull << 17;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 16: // ActorProviderComponent
+				case 16: // AbilityTagComponent
 					m.Mask01 = 1ull << 18;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 17: // QuestsHolderComponent
+				case 17: // ActorProviderComponent
 					m.Mask01 = 1ull << 19;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 18: // DailyQuestsStateComponent
+				case 18: // QuestsHolderComponent
 					m.Mask01 = 1ull << 20;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 19: // StickTagComponent
+				case 19: // DailyQuestsStateComponent
 					m.Mask01 = 1ull << 21;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 20: // MainCameraComponent
+				case 20: // StickTagComponent
 					m.Mask01 = 1ull << 22;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 21: // ViewReadyTagComponent
+				case 21: // MainCameraComponent
 					m.Mask01 = 1ull << 23;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 22: // ViewReferenceGameObjectComponent
+				case 22: // ViewReadyTagComponent
 					m.Mask01 = 1ull << 24;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 23: // ViewDestructionDelayedComponent
+				case 23: // ViewReferenceGameObjectComponent
 					m.Mask01 = 1ull << 25;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 24: // UIGroupTagComponent
+				case 24: // ViewDestructionDelayedComponent
 					m.Mask01 = 1ull << 26;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 25: // TimeProviderComponent
+				case 25: // UIGroupTagComponent
 					m.Mask01 = 1ull << 27;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 26: // AdditionalAbilityIndexComponent
+				case 26: // TimeProviderComponent
 					m.Mask01 = 1ull << 28;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 27: // AbilitiesHolderComponent
+				case 27: // AdditionalAbilityIndexComponent
 					m.Mask01 = 1ull << 29;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 28: // CountersHolderComponent
+				case 28: // AbilitiesHolderComponent
 					m.Mask01 = 1ull << 30;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 29: // ParentComponent
+				case 29: // CountersHolderComponent
 					m.Mask01 = 1ull << 31;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 30: // CachedEntitiesGlobalHolderComponent
+				case 30: // ParentComponent
 					m.Mask01 = 1ull << 32;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 31: // ActorContainerID
+				case 31: // CachedEntitiesGlobalHolderComponent
 					m.Mask01 = 1ull << 33;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 32: // ResourceDropRewardComponent
+				case 32: // ActorContainerID
 					m.Mask01 = 1ull << 34;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 33: // ParticleResourceCapacityComponent
+				case 33: // ResourceDropRewardComponent
 					m.Mask01 = 1ull << 35;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 34: // LoadingRemoteConfigInfoComponent
+				case 34: // ParticleResourceCapacityComponent
 					m.Mask01 = 1ull << 36;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 35: // CheckTwoComponent
+				case 35: // LoadingRemoteConfigInfoComponent
 					m.Mask01 = 1ull << 37;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 36: // PoolableTagComponent
+				case 36: // CheckTwoComponent
 					m.Mask01 = 1ull << 38;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 37: // PlayerTagComponent
+				case 37: // PoolableTagComponent
 					m.Mask01 = 1ull << 39;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 38: // NavMeshAgentComponent
+				case 38: // PlayerTagComponent
 					m.Mask01 = 1ull << 40;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 39: // ItemTagComponent
+				case 39: // NavMeshAgentComponent
 					m.Mask01 = 1ull << 41;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 40: // InputListenerTagComponent
+				case 40: // ItemTagComponent
 					m.Mask01 = 1ull << 42;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 41: // StrategiesForCoroutineUpdateHolder
+				case 41: // InputListenerTagComponent
 					m.Mask01 = 1ull << 43;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 42: // StrategyOnInitComponent
+				case 42: // StrategiesForCoroutineUpdateHolder
 					m.Mask01 = 1ull << 44;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 43: // TransformComponent
+				case 43: // StrategyOnInitComponent
 					m.Mask01 = 1ull << 45;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 44: // TimersHolderComponent
+				case 44: // TransformComponent
 					m.Mask01 = 1ull << 46;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 45: // QuestsHistoryComponent
+				case 45: // TimersHolderComponent
 					m.Mask01 = 1ull << 47;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 46: // RewardsLocalHolderComponent
+				case 46: // QuestsHistoryComponent
 					m.Mask01 = 1ull << 48;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 47: // InjectMoveAnimatorUpdateContextComponent
+				case 47: // RewardsLocalHolderComponent
 					m.Mask01 = 1ull << 49;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 48: // AnimationCheckOutsHolderComponent
+				case 48: // InjectMoveAnimatorUpdateContextComponent
 					m.Mask01 = 1ull << 50;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 49: // StrategiesToIdentifierComponent
+				case 49: // AnimationCheckOutsHolderComponent
 					m.Mask01 = 1ull << 51;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 50: // SoundLockerTagComponent
+				case 50: // StrategiesToIdentifierComponent
 					m.Mask01 = 1ull << 52;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 51: // SavePositionComponent
+				case 51: // SoundLockerTagComponent
 					m.Mask01 = 1ull << 53;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 52: // LegacyMainMenuStateComponent
+				case 52: // SavePositionComponent
 					m.Mask01 = 1ull << 54;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 53: // QuestTagComponent
+				case 53: // LegacyMainMenuStateComponent
 					m.Mask01 = 1ull << 55;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 54: // QuestManualStartTagComponent
+				case 54: // QuestTagComponent
 					m.Mask01 = 1ull << 56;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 55: // InitOnAddAbilityTagComponent
+				case 55: // QuestManualStartTagComponent
 					m.Mask01 = 1ull << 57;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 56: // PassiveAbilityTag
+				case 56: // InitOnAddAbilityTagComponent
 					m.Mask01 = 1ull << 58;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 57: // VisualQueueLockComponent
+				case 57: // PassiveAbilityTag
 					m.Mask01 = 1ull << 59;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 58: // ViewReferenceComponent
+				case 58: // VisualQueueLockComponent
 					m.Mask01 = 1ull << 60;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 59: // UIPriorityIndexComponent
+				case 59: // ViewReferenceComponent
 					m.Mask01 = 1ull << 61;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 60: // PoolableViewsProviderComponent
+				case 60: // UIPriorityIndexComponent
 					m.Mask01 = 1ull << 62;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 61: // LayerInfoComponent
+				case 61: // PoolableViewsProviderComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 62: // IgnoreReferenceContainerTagComponent
+				case 62: // LayerInfoComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 3;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 63: // AfterLifeTagComponent
+				case 63: // IgnoreReferenceContainerTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 4;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 64: // AnimatorStateComponent
+				case 64: // AfterLifeTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 5;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 65: // AppVersionComponent
+				case 65: // AnimatorStateComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 6;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 66: // AbilityOwnerComponent
+				case 66: // AppVersionComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 7;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 67: // DescriptionsLibraryComponent
+				case 67: // AbilityOwnerComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 8;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 68: // TestInitComponent
+				case 68: // DescriptionsLibraryComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 9;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 69: // UntilSuccessStrategyNodeComponent
+				case 69: // TestInitComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 10;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 70: // ActionsExecuteHelperComponent
+				case 70: // UntilSuccessStrategyNodeComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 11;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 71: // SoundCustomVolumeComponent
+				case 71: // ActionsExecuteHelperComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 12;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 72: // LegacyVolumeComponent
+				case 72: // SoundCustomVolumeComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 13;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 73: // QuestsStateComponent
+				case 73: // LegacyVolumeComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 14;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 74: // OverlapSphereCastContext
+				case 74: // QuestsStateComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 15;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 75: // GameStateComponent
+				case 75: // OverlapSphereCastContext
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 16;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 76: // WaitStateComponent
+				case 76: // GameStateComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 17;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 77: // TestSerializationComponent
+				case 77: // WaitStateComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 18;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 78: // RewardTagComponent
+				case 78: // TestSerializationComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 19;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 79: // IsDeadTagComponent
+				case 79: // RewardTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 20;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 80: // LegacyLevelInProgressStateComponent
+				case 80: // IsDeadTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 21;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 81: // FollowCameraTagComponent
+				case 81: // LegacyLevelInProgressStateComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 22;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 82: // OverrideAnimatorComponent
+				case 82: // FollowCameraTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 23;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 83: // SphereCastContext
+				case 83: // OverrideAnimatorComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 24;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 84: // ScenarioAnimationComponent
+				case 84: // SphereCastContext
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 25;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 85: // MultipleStrategiesOnInitComponent
+				case 85: // ScenarioAnimationComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 26;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 86: // CacheCounterValuesComponent
+				case 86: // MultipleStrategiesOnInitComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 27;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 87: // DrawRuleTagComponent
+				case 87: // CacheCounterValuesComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 28;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 88: // GlobalCooldownTagComponent
+				case 88: // DrawRuleTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 29;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 89: // AdsSDKReadyTagComponent
+				case 89: // GlobalCooldownTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 30;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 90: // NoAdsGlobalTagComponent
+				case 90: // AdsSDKReadyTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 31;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 91: // AdsManagerTagComponent
+				case 91: // NoAdsGlobalTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 32;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 92: // SetupAfterViewTagComponent
+				case 92: // AdsManagerTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 33;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 93: // LegacyWinStateComponent
+				case 93: // SetupAfterViewTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 34;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 94: // RunTimeQuestTagComponent
+				case 94: // LegacyWinStateComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 35;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 95: // QuestInfoComponent
+				case 95: // RunTimeQuestTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 36;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 96: // LayerProviderComponent
+				case 96: // QuestInfoComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 37;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 97: // StateContextComponent
+				case 97: // LayerProviderComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 38;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 98: // TestReactComponent
+				case 98: // StateContextComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 39;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 99: // SoundVolumeComponent
+				case 99: // TestReactComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 40;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 100: // DrawMoveConfigComponent
+				case 100: // SoundVolumeComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 41;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 101: // ViewDependencyTagComponent
+				case 101: // DrawMoveConfigComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 42;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 102: // UIViewReferenceComponent
+				case 102: // ViewDependencyTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 43;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 103: // SingleContainerHolderComponent
+				case 103: // UIViewReferenceComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 44;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 104: // AIStrategyComponent
+				case 104: // SingleContainerHolderComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 45;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 105: // AbilityPredicateComponent
+				case 105: // AIStrategyComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 46;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 106: // MainCanvasTagComponent
+				case 106: // AbilityPredicateComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 47;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 107: // RadiusComponent
+				case 107: // MainCanvasTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 48;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 108: // CameraTagComponent
+				case 108: // RadiusComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 49;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 109: // StateDataComponent
+				case 109: // CameraTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 50;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 110: // AbilityByGuidTagComponent
+				case 110: // StateDataComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 51;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 111: // EngineRectTransformComponent
+				case 111: // AbilityByGuidTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 52;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 112: // TextComponent
+				case 112: // EngineRectTransformComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 53;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 113: // OnApplicationQuitTagComponent
+				case 113: // TextComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 54;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 114: // NPCTagComponent
+				case 114: // OnApplicationQuitTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 55;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 115: // NetworkEntityTagComponent
+				case 115: // NPCTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 56;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 116: // NameComponent
+				case 116: // NetworkEntityTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 57;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 117: // InputOverUIComponent
+				case 117: // NameComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 58;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 118: // ChildActorsHolderComponent
+				case 118: // InputOverUIComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 59;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 119: // AfterLifeCompleteTagComponent
+				case 119: // ChildActorsHolderComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 60;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 120: // StrategySideExecuteComponent
+				case 120: // AfterLifeCompleteTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 61;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 121: // CustomVolumeSoundsHolderComponent
+				case 121: // StrategySideExecuteComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 62;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 122: // OnCooldownTagComponent
+				case 122: // CustomVolumeSoundsHolderComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 63;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 123: // AppLovinInfoComponent
+				case 123: // OnCooldownTagComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 3;
 					break;
-				case 124: // UIAccessProviderComponent
+				case 124: // AppLovinInfoComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 4;
 					break;
-				case 125: // ResourceDropPointProviderComponent
+				case 125: // UIAccessProviderComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 5;
 					break;
-				case 126: // TweenSequencerProviderComponent
+				case 126: // UIAccessPrfbProviderComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 6;
 					break;
-				case 127: // ActionsWithPredicateHolderComponent
+				case 127: // ResourceDropPointProviderComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 7;
 					break;
-				case 128: // ActionsHolderComponent
+				case 128: // TweenSequencerProviderComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 8;
 					break;
-				case 129: // AsyncActionsHolderComponent
+				case 129: // ActionsWithPredicateHolderComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 9;
 					break;
-				case 130: // PlayerPointsComponent
+				case 130: // ActionsHolderComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 10;
 					break;
-				case 131: // DrawRuleEntitiesHolderComponent
+				case 131: // AsyncActionsHolderComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 11;
 					break;
-				case 132: // CooldownComponent
+				case 132: // PlayerPointsComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 12;
 					break;
-				case 133: // TestComponent
+				case 133: // DrawRuleEntitiesHolderComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 13;
 					break;
-				case 134: // TestWorldSingleComponent
+				case 134: // CooldownComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 14;
+					break;
+				case 135: // TestComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 15;
+					break;
+				case 136: // TestWorldSingleComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 16;
 					break;
 				default:
 					break;
