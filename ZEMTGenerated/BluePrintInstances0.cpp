@@ -2,6 +2,7 @@
 #include "core/blueprints/BluePrint-inl.h"
 #include "core/blueprints/BluePrintsProvider.h"
 #include "ZEMTGenerated/BluePrints/ActorChildsProviderComponentBluePrint.h"
+#include "ZEMTGenerated/BluePrints/UIShowedTagComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/UIBusyTagComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/AdditionalCanvasTagComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/StateInfoComponentBluePrint.h"
@@ -114,6 +115,7 @@ namespace ZEMTFramework::Engine
 	};
 
 	template class ComponentBluePrintContainer<::Components::ActorChildsProviderComponent>;
+	template class ComponentBluePrintContainer<::Components::UIShowedTagComponent>;
 	template class ComponentBluePrintContainer<::Components::UIBusyTagComponent>;
 	template class ComponentBluePrintContainer<::Components::AdditionalCanvasTagComponent>;
 	template class ComponentBluePrintContainer<::Strategies::StateInfoComponent>;
@@ -173,6 +175,10 @@ namespace ZEMTFramework::Engine
 			&MakeComponentBluePrintOf<ActorChildsProviderComponentBluePrint>, nullptr,
 			{}, {},
 			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "IInitAfterView", "IHaveActor", "INotCore"}});
+		out.push_back({"UIShowedTagComponent", "UIShowedTagComponentBluePrint", 1382697429, typeid(::Components::UIShowedTagComponent), typeid(UIShowedTagComponentBluePrint),
+			&MakeComponentBluePrintOf<UIShowedTagComponentBluePrint>, nullptr,
+			{}, {},
+			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
 		out.push_back({"UIBusyTagComponent", "UIBusyTagComponentBluePrint", 774177006, typeid(::Components::UIBusyTagComponent), typeid(UIBusyTagComponentBluePrint),
 			&MakeComponentBluePrintOf<UIBusyTagComponentBluePrint>, nullptr,
 			{}, {},

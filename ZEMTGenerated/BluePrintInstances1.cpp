@@ -54,6 +54,7 @@
 #include "ZEMTGenerated/BluePrints/UIViewReferenceComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/SingleContainerHolderComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/AIStrategyComponentBluePrint.h"
+#include "ZEMTGenerated/BluePrints/AbilityPredicateComponentBluePrint.h"
 
 namespace ZEMTFramework::Engine
 {
@@ -204,6 +205,7 @@ namespace ZEMTFramework::Engine
 	template class ComponentBluePrintContainer<::Components::UIViewReferenceComponent>;
 	template class ComponentBluePrintContainer<::Components::SingleContainerHolderComponent>;
 	template class ComponentBluePrintContainer<::Strategies::AIStrategyComponent>;
+	template class ComponentBluePrintContainer<::Components::AbilityPredicateComponent>;
 
 	void AddBluePrintShard1(std::vector<BluePrintEntry>& out)
 	{
@@ -419,5 +421,9 @@ namespace ZEMTFramework::Engine
 			&MakeComponentBluePrintOf<AIStrategyComponentBluePrint>, nullptr,
 			{}, {},
 			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
+		out.push_back({"AbilityPredicateComponent", "AbilityPredicateComponentBluePrint", 1886058588, typeid(::Components::AbilityPredicateComponent), typeid(AbilityPredicateComponentBluePrint),
+			&MakeComponentBluePrintOf<AbilityPredicateComponentBluePrint>, nullptr,
+			{}, {},
+			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "IDisposable"}});
 	}
 }

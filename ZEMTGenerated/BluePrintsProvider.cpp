@@ -11,7 +11,7 @@ namespace ZEMTFramework::Engine
 	std::vector<BluePrintEntry> BluePrintsProvider::BuildGenerated()
 	{
 		std::vector<BluePrintEntry> out;
-		out.reserve(211);
+		out.reserve(213);
 		AddBluePrintShard0(out);
 		AddBluePrintShard1(out);
 		AddBluePrintShard2(out);

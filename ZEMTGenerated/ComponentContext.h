@@ -70,6 +70,11 @@ namespace ZEMTFramework::Core
 			return StandartEntitiesExtentions::GetComponent<::Components::ActorChildsProviderComponent>(entity);
 		}
 
+		static ::Components::UIShowedTagComponent* GetUIShowedTagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::UIShowedTagComponent>(entity);
+		}
+
 		static ::Components::UIBusyTagComponent* GetUIBusyTagComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::UIBusyTagComponent>(entity);
@@ -693,6 +698,11 @@ namespace ZEMTFramework::Core
 		static ::Components::UIAccessProviderComponent* GetUIAccessProviderComponent(const Entity* entity)
 		{
 			return StandartEntitiesExtentions::GetComponent<::Components::UIAccessProviderComponent>(entity);
+		}
+
+		static ::Components::UIAccessPrfbProviderComponent* GetUIAccessPrfbProviderComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::UIAccessPrfbProviderComponent>(entity);
 		}
 
 		static ::Components::ResourceDropPointProviderComponent* GetResourceDropPointProviderComponent(const Entity* entity)

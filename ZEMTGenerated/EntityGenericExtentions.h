@@ -19,6 +19,19 @@ namespace ZEMTFramework::Core
 			StandartEntitiesExtentions::RemoveComponent<::Components::ActorChildsProviderComponent>(entity);
 		}
 
+		static ::Components::UIShowedTagComponent* AddUIShowedTagComponent(Entity* entity, const std::shared_ptr<::Components::UIShowedTagComponent>& uishowedtagcomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Components::UIShowedTagComponent>(entity, uishowedtagcomponentComponent);
+		}
+		static ::Components::UIShowedTagComponent* GetUIShowedTagComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::UIShowedTagComponent>(entity);
+		}
+		static void RemoveUIShowedTagComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Components::UIShowedTagComponent>(entity);
+		}
+
 		static ::Components::UIBusyTagComponent* AddUIBusyTagComponent(Entity* entity, const std::shared_ptr<::Components::UIBusyTagComponent>& uibusytagcomponentComponent)
 		{
 			return StandartEntitiesExtentions::AddComponent<::Components::UIBusyTagComponent>(entity, uibusytagcomponentComponent);
@@ -1642,6 +1655,19 @@ namespace ZEMTFramework::Core
 		static void RemoveUIAccessProviderComponent(Entity* entity)
 		{
 			StandartEntitiesExtentions::RemoveComponent<::Components::UIAccessProviderComponent>(entity);
+		}
+
+		static ::Components::UIAccessPrfbProviderComponent* AddUIAccessPrfbProviderComponent(Entity* entity, const std::shared_ptr<::Components::UIAccessPrfbProviderComponent>& uiaccessprfbprovidercomponentComponent)
+		{
+			return StandartEntitiesExtentions::AddComponent<::Components::UIAccessPrfbProviderComponent>(entity, uiaccessprfbprovidercomponentComponent);
+		}
+		static ::Components::UIAccessPrfbProviderComponent* GetUIAccessPrfbProviderComponent(const Entity* entity)
+		{
+			return StandartEntitiesExtentions::GetComponent<::Components::UIAccessPrfbProviderComponent>(entity);
+		}
+		static void RemoveUIAccessPrfbProviderComponent(Entity* entity)
+		{
+			StandartEntitiesExtentions::RemoveComponent<::Components::UIAccessPrfbProviderComponent>(entity);
 		}
 
 		static ::Components::ResourceDropPointProviderComponent* AddResourceDropPointProviderComponent(Entity* entity, const std::shared_ptr<::Components::ResourceDropPointProviderComponent>& resourcedroppointprovidercomponentComponent)

@@ -73,680 +73,690 @@ namespace ZEMTFramework::Core
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 1: // UIBusyTagComponent
+				case 1: // UIShowedTagComponent
 					m.Mask01 = 1ull << 3;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 2: // AdditionalCanvasTagComponent
+				case 2: // UIBusyTagComponent
 					m.Mask01 = 1ull << 4;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 3: // StateInfoComponent
+				case 3: // AdditionalCanvasTagComponent
 					m.Mask01 = 1ull << 5;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 4: // EngineTransformComponent
+				case 4: // StateInfoComponent
 					m.Mask01 = 1ull << 6;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 5: // PredicatesComponent
+				case 5: // EngineTransformComponent
 					m.Mask01 = 1ull << 7;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 6: // InputActionsComponent
+				case 6: // PredicatesComponent
 					m.Mask01 = 1ull << 8;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 7: // GameLogicTagComponent
+				case 7: // InputActionsComponent
 					m.Mask01 = 1ull << 9;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 8: // CounterUITagComponent
+				case 8: // GameLogicTagComponent
 					m.Mask01 = 1ull << 10;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 9: // FirebaseReadyTagComponent
+				case 9: // CounterUITagComponent
 					m.Mask01 = 1ull << 11;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 10: // InterstitialAdSettingsComponent
+				case 10: // FirebaseReadyTagComponent
 					m.Mask01 = 1ull << 12;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 11: // BannerSizeInfoComponent
+				case 11: // InterstitialAdSettingsComponent
 					m.Mask01 = 1ull << 13;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 12: // QuestCompletedTagComponent
+				case 12: // BannerSizeInfoComponent
 					m.Mask01 = 1ull << 14;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 13: // DailyQuestsHolderComponent
+				case 13: // QuestCompletedTagComponent
 					m.Mask01 = 1ull << 15;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 14: // UITagComponent
+				case 14: // DailyQuestsHolderComponent
 					m.Mask01 = 1ull << 16;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 15: // AbilityTagComponent
+				case 15: // UITagComponent
 					m.Mask01 = 1ull << 17;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 16: // ActorProviderComponent
+				case 16: // AbilityTagComponent
 					m.Mask01 = 1ull << 18;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 17: // QuestsHolderComponent
+				case 17: // ActorProviderComponent
 					m.Mask01 = 1ull << 19;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 18: // DailyQuestsStateComponent
+				case 18: // QuestsHolderComponent
 					m.Mask01 = 1ull << 20;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 19: // StickTagComponent
+				case 19: // DailyQuestsStateComponent
 					m.Mask01 = 1ull << 21;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 20: // MainCameraComponent
+				case 20: // StickTagComponent
 					m.Mask01 = 1ull << 22;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 21: // ViewReadyTagComponent
+				case 21: // MainCameraComponent
 					m.Mask01 = 1ull << 23;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 22: // ViewReferenceGameObjectComponent
+				case 22: // ViewReadyTagComponent
 					m.Mask01 = 1ull << 24;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 23: // ViewDestructionDelayedComponent
+				case 23: // ViewReferenceGameObjectComponent
 					m.Mask01 = 1ull << 25;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 24: // UIGroupTagComponent
+				case 24: // ViewDestructionDelayedComponent
 					m.Mask01 = 1ull << 26;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 25: // TimeProviderComponent
+				case 25: // UIGroupTagComponent
 					m.Mask01 = 1ull << 27;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 26: // AdditionalAbilityIndexComponent
+				case 26: // TimeProviderComponent
 					m.Mask01 = 1ull << 28;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 27: // AbilitiesHolderComponent
+				case 27: // AdditionalAbilityIndexComponent
 					m.Mask01 = 1ull << 29;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 28: // CountersHolderComponent
+				case 28: // AbilitiesHolderComponent
 					m.Mask01 = 1ull << 30;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 29: // ParentComponent
+				case 29: // CountersHolderComponent
 					m.Mask01 = 1ull << 31;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 30: // CachedEntitiesGlobalHolderComponent
+				case 30: // ParentComponent
 					m.Mask01 = 1ull << 32;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 31: // ActorContainerID
+				case 31: // CachedEntitiesGlobalHolderComponent
 					m.Mask01 = 1ull << 33;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 32: // ResourceDropRewardComponent
+				case 32: // ActorContainerID
 					m.Mask01 = 1ull << 34;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 33: // ParticleResourceCapacityComponent
+				case 33: // ResourceDropRewardComponent
 					m.Mask01 = 1ull << 35;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 34: // CompositeDrawConfigComponent
+				case 34: // ParticleResourceCapacityComponent
 					m.Mask01 = 1ull << 36;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 35: // LoadingRemoteConfigInfoComponent
+				case 35: // CompositeDrawConfigComponent
 					m.Mask01 = 1ull << 37;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 36: // CheckTwoComponent
+				case 36: // LoadingRemoteConfigInfoComponent
 					m.Mask01 = 1ull << 38;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 37: // PoolableTagComponent
+				case 37: // CheckTwoComponent
 					m.Mask01 = 1ull << 39;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 38: // PlayerTagComponent
+				case 38: // PoolableTagComponent
 					m.Mask01 = 1ull << 40;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 39: // NavMeshAgentComponent
+				case 39: // PlayerTagComponent
 					m.Mask01 = 1ull << 41;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 40: // ItemTagComponent
+				case 40: // NavMeshAgentComponent
 					m.Mask01 = 1ull << 42;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 41: // InputListenerTagComponent
+				case 41: // ItemTagComponent
 					m.Mask01 = 1ull << 43;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 42: // StrategiesForCoroutineUpdateHolder
+				case 42: // InputListenerTagComponent
 					m.Mask01 = 1ull << 44;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 43: // StrategyOnInitComponent
+				case 43: // StrategiesForCoroutineUpdateHolder
 					m.Mask01 = 1ull << 45;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 44: // TransformComponent
+				case 44: // StrategyOnInitComponent
 					m.Mask01 = 1ull << 46;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 45: // TimersHolderComponent
+				case 45: // TransformComponent
 					m.Mask01 = 1ull << 47;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 46: // QuestsHistoryComponent
+				case 46: // TimersHolderComponent
 					m.Mask01 = 1ull << 48;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 47: // RewardsLocalHolderComponent
+				case 47: // QuestsHistoryComponent
 					m.Mask01 = 1ull << 49;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 48: // InjectMoveAnimatorUpdateContextComponent
+				case 48: // RewardsLocalHolderComponent
 					m.Mask01 = 1ull << 50;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 49: // AnimationCheckOutsHolderComponent
+				case 49: // InjectMoveAnimatorUpdateContextComponent
 					m.Mask01 = 1ull << 51;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 50: // StrategiesToIdentifierComponent
+				case 50: // AnimationCheckOutsHolderComponent
 					m.Mask01 = 1ull << 52;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 51: // SoundLockerTagComponent
+				case 51: // StrategiesToIdentifierComponent
 					m.Mask01 = 1ull << 53;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 52: // SavePositionComponent
+				case 52: // SoundLockerTagComponent
 					m.Mask01 = 1ull << 54;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 53: // LegacyMainMenuStateComponent
+				case 53: // SavePositionComponent
 					m.Mask01 = 1ull << 55;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 54: // QuestTagComponent
+				case 54: // LegacyMainMenuStateComponent
 					m.Mask01 = 1ull << 56;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 55: // QuestManualStartTagComponent
+				case 55: // QuestTagComponent
 					m.Mask01 = 1ull << 57;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 56: // InitOnAddAbilityTagComponent
+				case 56: // QuestManualStartTagComponent
 					m.Mask01 = 1ull << 58;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 57: // PassiveAbilityTag
+				case 57: // InitOnAddAbilityTagComponent
 					m.Mask01 = 1ull << 59;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 58: // VisualQueueLockComponent
+				case 58: // PassiveAbilityTag
 					m.Mask01 = 1ull << 60;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 59: // ViewReferenceComponent
+				case 59: // VisualQueueLockComponent
 					m.Mask01 = 1ull << 61;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 60: // UIPriorityIndexComponent
+				case 60: // ViewReferenceComponent
 					m.Mask01 = 1ull << 62;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 61: // PoolableViewsProviderComponent
+				case 61: // UIPriorityIndexComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 62: // LayerInfoComponent
+				case 62: // PoolableViewsProviderComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 3;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 63: // IgnoreReferenceContainerTagComponent
+				case 63: // LayerInfoComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 4;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 64: // AfterLifeTagComponent
+				case 64: // IgnoreReferenceContainerTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 5;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 65: // AnimatorStateComponent
+				case 65: // AfterLifeTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 6;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 66: // AppVersionComponent
+				case 66: // AnimatorStateComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 7;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 67: // AbilityOwnerComponent
+				case 67: // AppVersionComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 8;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 68: // DescriptionsLibraryComponent
+				case 68: // AbilityOwnerComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 9;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 69: // TestInitComponent
+				case 69: // DescriptionsLibraryComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 10;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 70: // UntilSuccessStrategyNodeComponent
+				case 70: // TestInitComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 11;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 71: // ActionsExecuteHelperComponent
+				case 71: // UntilSuccessStrategyNodeComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 12;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 72: // SoundCustomVolumeComponent
+				case 72: // ActionsExecuteHelperComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 13;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 73: // LegacyVolumeComponent
+				case 73: // SoundCustomVolumeComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 14;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 74: // QuestsStateComponent
+				case 74: // LegacyVolumeComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 15;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 75: // OverlapSphereCastContext
+				case 75: // QuestsStateComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 16;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 76: // GameStateComponent
+				case 76: // OverlapSphereCastContext
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 17;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 77: // WaitStateComponent
+				case 77: // GameStateComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 18;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 78: // TestSerializationComponent
+				case 78: // WaitStateComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 19;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 79: // RewardTagComponent
+				case 79: // TestSerializationComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 20;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 80: // IsDeadTagComponent
+				case 80: // RewardTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 21;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 81: // LegacyLevelInProgressStateComponent
+				case 81: // IsDeadTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 22;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 82: // FollowCameraTagComponent
+				case 82: // LegacyLevelInProgressStateComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 23;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 83: // OverrideAnimatorComponent
+				case 83: // FollowCameraTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 24;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 84: // SphereCastContext
+				case 84: // OverrideAnimatorComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 25;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 85: // ScenarioAnimationComponent
+				case 85: // SphereCastContext
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 26;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 86: // MultipleStrategiesOnInitComponent
+				case 86: // ScenarioAnimationComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 27;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 87: // CacheCounterValuesComponent
+				case 87: // MultipleStrategiesOnInitComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 28;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 88: // DrawRuleTagComponent
+				case 88: // CacheCounterValuesComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 29;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 89: // GlobalCooldownTagComponent
+				case 89: // DrawRuleTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 30;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 90: // AdsSDKReadyTagComponent
+				case 90: // GlobalCooldownTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 31;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 91: // NoAdsGlobalTagComponent
+				case 91: // AdsSDKReadyTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 32;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 92: // AdsManagerTagComponent
+				case 92: // NoAdsGlobalTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 33;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 93: // SetupAfterViewTagComponent
+				case 93: // AdsManagerTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 34;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 94: // LegacyWinStateComponent
+				case 94: // SetupAfterViewTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 35;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 95: // RunTimeQuestTagComponent
+				case 95: // LegacyWinStateComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 36;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 96: // QuestInfoComponent
+				case 96: // RunTimeQuestTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 37;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 97: // LayerProviderComponent
+				case 97: // QuestInfoComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 38;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 98: // StateContextComponent
+				case 98: // LayerProviderComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 39;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 99: // TestReactComponent
+				case 99: // StateContextComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 40;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 100: // SoundVolumeComponent
+				case 100: // TestReactComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 41;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 101: // DrawMoveConfigComponent
+				case 101: // SoundVolumeComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 42;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 102: // ViewDependencyTagComponent
+				case 102: // DrawMoveConfigComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 43;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 103: // UIViewReferenceComponent
+				case 103: // ViewDependencyTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 44;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 104: // SingleContainerHolderComponent
+				case 104: // UIViewReferenceComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 45;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 105: // AIStrategyComponent
+				case 105: // SingleContainerHolderComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 46;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 106: // AbilityPredicateComponent
+				case 106: // AIStrategyComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 47;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 107: // MainCanvasTagComponent
+				case 107: // AbilityPredicateComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 48;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 108: // RadiusComponent
+				case 108: // MainCanvasTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 49;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 109: // CameraTagComponent
+				case 109: // RadiusComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 50;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 110: // StateDataComponent
+				case 110: // CameraTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 51;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 111: // AbilityByGuidTagComponent
+				case 111: // StateDataComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 52;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 112: // EngineRectTransformComponent
+				case 112: // AbilityByGuidTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 53;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 113: // TextComponent
+				case 113: // EngineRectTransformComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 54;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 114: // OnApplicationQuitTagComponent
+				case 114: // TextComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 55;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 115: // NPCTagComponent
+				case 115: // OnApplicationQuitTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 56;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 116: // NetworkEntityTagComponent
+				case 116: // NPCTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 57;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 117: // NameComponent
+				case 117: // NetworkEntityTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 58;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 118: // InputOverUIComponent
+				case 118: // NameComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 59;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 119: // ChildActorsHolderComponent
+				case 119: // InputOverUIComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 60;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 120: // AfterLifeCompleteTagComponent
+				case 120: // ChildActorsHolderComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 61;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 121: // StrategySideExecuteComponent
+				case 121: // AfterLifeCompleteTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 62;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 122: // CustomVolumeSoundsHolderComponent
+				case 122: // StrategySideExecuteComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 63;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 123: // OnCooldownTagComponent
+				case 123: // CustomVolumeSoundsHolderComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 3;
 					break;
-				case 124: // AppLovinInfoComponent
+				case 124: // OnCooldownTagComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 4;
 					break;
-				case 125: // UIAccessProviderComponent
+				case 125: // AppLovinInfoComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 5;
 					break;
-				case 126: // ResourceDropPointProviderComponent
+				case 126: // UIAccessProviderComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 6;
 					break;
-				case 127: // TweenSequencerProviderComponent
+				case 127: // UIAccessPrfbProviderComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 7;
 					break;
-				case 128: // ActionsWithPredicateHolderComponent
+				case 128: // ResourceDropPointProviderComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 8;
 					break;
-				case 129: // ActionsHolderComponent
+				case 129: // TweenSequencerProviderComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 9;
 					break;
-				case 130: // AsyncActionsHolderComponent
+				case 130: // ActionsWithPredicateHolderComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 10;
 					break;
-				case 131: // PlayerPointsComponent
+				case 131: // ActionsHolderComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 11;
 					break;
-				case 132: // DrawRuleEntitiesHolderComponent
+				case 132: // AsyncActionsHolderComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 12;
 					break;
-				case 133: // CooldownComponent
+				case 133: // PlayerPointsComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 13;
 					break;
-				case 134: // TestComponent
+				case 134: // DrawRuleEntitiesHolderComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 14;
 					break;
-				case 135: // TestWorldSingleComponent
+				case 135: // CooldownComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 15;
+					break;
+				case 136: // TestComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 16;
+					break;
+				case 137: // TestWorldSingleComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 17;
 					break;
 				default:
 					break;

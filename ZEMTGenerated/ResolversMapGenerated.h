@@ -120,10 +120,12 @@
 #include "ZEMTGenerated/Resolvers/TimersHolderComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/TransformComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/TweenSequencerProviderComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/UIAccessPrfbProviderComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/UIAccessProviderComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/UIBusyTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/UIGroupTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/UIPriorityIndexComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/UIShowedTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/UITagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/UIViewReferenceComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/UntilSuccessStrategyNodeComponentResolver.h"
@@ -140,6 +142,7 @@
 // X(component type, resolver record type)
 #define ZEMT_COMPONENT_RESOLVERS(X) \
 	X(::Components::ActorChildsProviderComponent, ::ZEMTFramework::Core::ActorChildsProviderComponentResolver) \
+	X(::Components::UIShowedTagComponent, ::ZEMTFramework::Core::UIShowedTagComponentResolver) \
 	X(::Components::UIBusyTagComponent, ::ZEMTFramework::Core::UIBusyTagComponentResolver) \
 	X(::Components::AdditionalCanvasTagComponent, ::ZEMTFramework::Core::AdditionalCanvasTagComponentResolver) \
 	X(::Strategies::StateInfoComponent, ::ZEMTFramework::Core::StateInfoComponentResolver) \
@@ -265,6 +268,7 @@
 	X(::Components::OnCooldownTagComponent, ::ZEMTFramework::Core::OnCooldownTagComponentResolver) \
 	X(::Components::AppLovinInfoComponent, ::ZEMTFramework::Core::AppLovinInfoComponentResolver) \
 	X(::Components::UIAccessProviderComponent, ::ZEMTFramework::Core::UIAccessProviderComponentResolver) \
+	X(::Components::UIAccessPrfbProviderComponent, ::ZEMTFramework::Core::UIAccessPrfbProviderComponentResolver) \
 	X(::Components::ResourceDropPointProviderComponent, ::ZEMTFramework::Core::ResourceDropPointProviderComponentResolver) \
 	X(::Components::TweenSequencerProviderComponent, ::ZEMTFramework::Core::TweenSequencerProviderComponentResolver) \
 	X(::Components::ActionsWithPredicateHolderComponent, ::ZEMTFramework::Core::ActionsWithPredicateHolderComponentResolver) \
@@ -343,6 +347,7 @@
 	X(::ZEMTFramework::Core::IsDeadTagComponentResolver, 65) \
 	X(::ZEMTFramework::Core::ActorProviderComponentResolver, 66) \
 	X(::ZEMTFramework::Core::RunTimeQuestTagComponentResolver, 68) \
+	X(::ZEMTFramework::Core::UIShowedTagComponentResolver, 69) \
 	X(::ZEMTFramework::Core::CameraTagComponentResolver, 70) \
 	X(::ZEMTFramework::Core::ViewReadyTagComponentResolver, 71) \
 	X(::ZEMTFramework::Core::GameStateComponentResolver, 72) \
@@ -398,6 +403,7 @@
 	X(::ZEMTFramework::Core::ActionsHolderComponentResolver, 125) \
 	X(::ZEMTFramework::Core::ResourceDropPointProviderComponentResolver, 126) \
 	X(::ZEMTFramework::Core::UIAccessProviderComponentResolver, 127) \
+	X(::ZEMTFramework::Core::UIAccessPrfbProviderComponentResolver, 128) \
 	X(::ZEMTFramework::Core::TweenSequencerProviderComponentResolver, 129) \
 	X(::ZEMTFramework::Core::PlayerPointsComponentResolver, 130) \
 	X(::ZEMTFramework::Core::CooldownComponentResolver, 132) \

@@ -1469,7 +1469,9 @@ namespace ZEMTFramework::Core
 				[&] { world.AddGlobalReactCommand<::Commands::UIGroupCommand>(static_cast<IReactGlobalCommand<::Commands::UIGroupCommand>*>(&s)); },
 				[&] { world.RemoveGlobalReactCommand<::Commands::UIGroupCommand>(static_cast<IReactGlobalCommand<::Commands::UIGroupCommand>*>(&s)); },
 				[&] { world.AddGlobalReactCommand<::Commands::CanvasReadyCommand>(static_cast<IReactGlobalCommand<::Commands::CanvasReadyCommand>*>(&s)); },
-				[&] { world.RemoveGlobalReactCommand<::Commands::CanvasReadyCommand>(static_cast<IReactGlobalCommand<::Commands::CanvasReadyCommand>*>(&s)); });
+				[&] { world.RemoveGlobalReactCommand<::Commands::CanvasReadyCommand>(static_cast<IReactGlobalCommand<::Commands::CanvasReadyCommand>*>(&s)); },
+				[&] { world.AddRequestProvider<::engine::Task<::ZEMTFramework::Core::Entity*>, ::Commands::ShowUICommand>(static_cast<IRequestProvider<::engine::Task<::ZEMTFramework::Core::Entity*>, ::Commands::ShowUICommand>*>(&s)); },
+				[&] { world.RemoveRequestProvider<::engine::Task<::ZEMTFramework::Core::Entity*>, ::Commands::ShowUICommand>(static_cast<IRequestProvider<::engine::Task<::ZEMTFramework::Core::Entity*>, ::Commands::ShowUICommand>*>(&s)); });
 		}
 
 		void UnBindSystem(ISystem* system) override
@@ -1484,6 +1486,7 @@ namespace ZEMTFramework::Core
 				world.RemoveGlobalReactCommand<::Commands::HideUICommand>(static_cast<IReactGlobalCommand<::Commands::HideUICommand>*>(&s));
 				world.RemoveGlobalReactCommand<::Commands::UIGroupCommand>(static_cast<IReactGlobalCommand<::Commands::UIGroupCommand>*>(&s));
 				world.RemoveGlobalReactCommand<::Commands::CanvasReadyCommand>(static_cast<IReactGlobalCommand<::Commands::CanvasReadyCommand>*>(&s));
+				world.RemoveRequestProvider<::engine::Task<::ZEMTFramework::Core::Entity*>, ::Commands::ShowUICommand>(static_cast<IRequestProvider<::engine::Task<::ZEMTFramework::Core::Entity*>, ::Commands::ShowUICommand>*>(&s));
 			}
 		}
 	};

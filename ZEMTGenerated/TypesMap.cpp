@@ -123,6 +123,7 @@ namespace ZEMTFramework::Core
 		MapIndexesTable map;
 		AddUnique(map, -1, ComponentMaskAndIndex{ZEMTMask::Empty, "DefaultEmpty"});
 		AddUnique(map, -378916101, ComponentMaskAndIndex{ZEMTMask{1, -378916101}, "ActorChildsProviderComponent"});
+		AddUnique(map, 1382697429, ComponentMaskAndIndex{ZEMTMask{2, 1382697429}, "UIShowedTagComponent"});
 		AddUnique(map, 774177006, ComponentMaskAndIndex{ZEMTMask{3, 774177006}, "UIBusyTagComponent"});
 		AddUnique(map, -1183603895, ComponentMaskAndIndex{ZEMTMask{4, -1183603895}, "AdditionalCanvasTagComponent"});
 		AddUnique(map, 827395798, ComponentMaskAndIndex{ZEMTMask{5, 827395798}, "StateInfoComponent"});
@@ -248,6 +249,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -1080363666, ComponentMaskAndIndex{ZEMTMask{132, -1080363666}, "OnCooldownTagComponent"});
 		AddUnique(map, 128548058, ComponentMaskAndIndex{ZEMTMask{133, 128548058}, "AppLovinInfoComponent"});
 		AddUnique(map, -2043762848, ComponentMaskAndIndex{ZEMTMask{134, -2043762848}, "UIAccessProviderComponent"});
+		AddUnique(map, 840542046, ComponentMaskAndIndex{ZEMTMask{135, 840542046}, "UIAccessPrfbProviderComponent"});
 		AddUnique(map, 1171798791, ComponentMaskAndIndex{ZEMTMask{136, 1171798791}, "ResourceDropPointProviderComponent"});
 		AddUnique(map, 620932980, ComponentMaskAndIndex{ZEMTMask{137, 620932980}, "TweenSequencerProviderComponent"});
 		AddUnique(map, -567824871, ComponentMaskAndIndex{ZEMTMask{138, -567824871}, "ActionsWithPredicateHolderComponent"});
@@ -265,6 +267,7 @@ namespace ZEMTFramework::Core
 	{
 		TypeToIntTable map;
 		AddUnique(map, std::type_index(typeid(::Components::ActorChildsProviderComponent)), 1);
+		AddUnique(map, std::type_index(typeid(::Components::UIShowedTagComponent)), 2);
 		AddUnique(map, std::type_index(typeid(::Components::UIBusyTagComponent)), 3);
 		AddUnique(map, std::type_index(typeid(::Components::AdditionalCanvasTagComponent)), 4);
 		AddUnique(map, std::type_index(typeid(::Strategies::StateInfoComponent)), 5);
@@ -390,6 +393,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::OnCooldownTagComponent)), 132);
 		AddUnique(map, std::type_index(typeid(::Components::AppLovinInfoComponent)), 133);
 		AddUnique(map, std::type_index(typeid(::Components::UIAccessProviderComponent)), 134);
+		AddUnique(map, std::type_index(typeid(::Components::UIAccessPrfbProviderComponent)), 135);
 		AddUnique(map, std::type_index(typeid(::Components::ResourceDropPointProviderComponent)), 136);
 		AddUnique(map, std::type_index(typeid(::Components::TweenSequencerProviderComponent)), 137);
 		AddUnique(map, std::type_index(typeid(::Components::ActionsWithPredicateHolderComponent)), 138);
@@ -407,6 +411,7 @@ namespace ZEMTFramework::Core
 	{
 		HashToTypeTable map;
 		AddUnique(map, -378916101, std::type_index(typeid(::Components::ActorChildsProviderComponent)));
+		AddUnique(map, 1382697429, std::type_index(typeid(::Components::UIShowedTagComponent)));
 		AddUnique(map, 774177006, std::type_index(typeid(::Components::UIBusyTagComponent)));
 		AddUnique(map, -1183603895, std::type_index(typeid(::Components::AdditionalCanvasTagComponent)));
 		AddUnique(map, 827395798, std::type_index(typeid(::Strategies::StateInfoComponent)));
@@ -532,6 +537,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, -1080363666, std::type_index(typeid(::Components::OnCooldownTagComponent)));
 		AddUnique(map, 128548058, std::type_index(typeid(::Components::AppLovinInfoComponent)));
 		AddUnique(map, -2043762848, std::type_index(typeid(::Components::UIAccessProviderComponent)));
+		AddUnique(map, 840542046, std::type_index(typeid(::Components::UIAccessPrfbProviderComponent)));
 		AddUnique(map, 1171798791, std::type_index(typeid(::Components::ResourceDropPointProviderComponent)));
 		AddUnique(map, 620932980, std::type_index(typeid(::Components::TweenSequencerProviderComponent)));
 		AddUnique(map, -567824871, std::type_index(typeid(::Components::ActionsWithPredicateHolderComponent)));
@@ -549,6 +555,7 @@ namespace ZEMTFramework::Core
 	{
 		TypeToIntTable map;
 		AddUnique(map, std::type_index(typeid(::Components::ActorChildsProviderComponent)), -378916101);
+		AddUnique(map, std::type_index(typeid(::Components::UIShowedTagComponent)), 1382697429);
 		AddUnique(map, std::type_index(typeid(::Components::UIBusyTagComponent)), 774177006);
 		AddUnique(map, std::type_index(typeid(::Components::AdditionalCanvasTagComponent)), -1183603895);
 		AddUnique(map, std::type_index(typeid(::Strategies::StateInfoComponent)), 827395798);
@@ -674,6 +681,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::OnCooldownTagComponent)), -1080363666);
 		AddUnique(map, std::type_index(typeid(::Components::AppLovinInfoComponent)), 128548058);
 		AddUnique(map, std::type_index(typeid(::Components::UIAccessProviderComponent)), -2043762848);
+		AddUnique(map, std::type_index(typeid(::Components::UIAccessPrfbProviderComponent)), 840542046);
 		AddUnique(map, std::type_index(typeid(::Components::ResourceDropPointProviderComponent)), 1171798791);
 		AddUnique(map, std::type_index(typeid(::Components::TweenSequencerProviderComponent)), 620932980);
 		AddUnique(map, std::type_index(typeid(::Components::ActionsWithPredicateHolderComponent)), -567824871);
@@ -699,6 +707,9 @@ namespace ZEMTFramework::Core
 		{
 			case -378916101:
 				return std::make_shared<::Components::ActorChildsProviderComponent>();
+
+			case 1382697429:
+				return std::make_shared<::Components::UIShowedTagComponent>();
 
 			case 774177006:
 				return std::make_shared<::Components::UIBusyTagComponent>();
@@ -1074,6 +1085,9 @@ namespace ZEMTFramework::Core
 
 			case -2043762848:
 				return std::make_shared<::Components::UIAccessProviderComponent>();
+
+			case 840542046:
+				return std::make_shared<::Components::UIAccessPrfbProviderComponent>();
 
 			case 1171798791:
 				return std::make_shared<::Components::ResourceDropPointProviderComponent>();

@@ -9,11 +9,13 @@
 // single system. Asset keys come from content and saves: they are only ever
 // looked up in the loader's catalogue, never turned into file paths.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
 #include <unordered_set>
@@ -114,11 +116,22 @@ struct AssetContainerHolder {
 template <class T>
 class AssetContainer : public AssetContainer<void> {
 public:
-    AssetContainer(std::string key, const std::shared_ptr<ObjectToContainer>& map, bool lock) {
+    // Not ready: to be loaded.
+    AssetContainer(std::string key, const std::shared_ptr<ObjectToContainer>& map, bool lock,
+                   std::size_t capacity = 1) {
         ObjectKey = std::move(key);
         objectToContainer = map;
         needforceRelease = lock;
-        activeObjects.reserve(1);
+        activeObjects.reserve(capacity);
+    }
+    // Ready: from an asset the blocking load has already brought in.
+    AssetContainer(T* asset, std::string key, engine::AssetHandle<T> loaded,
+                   const std::shared_ptr<ObjectToContainer>& map, bool lock, std::size_t capacity = 1)
+        : AssetContainer(std::move(key), map, lock, capacity) {
+        handle = std::move(loaded);
+        currentObject = asset;
+        ObjectID = asset ? asset->GetInstanceID() : 0;
+        isReady = true;
     }
 
     bool IsReady() const override { return isReady; }
@@ -143,14 +156,21 @@ public:
 
     void UpdateResourceStatus(ObjectToContainer& objectToContainers, bool forceRelease) override {
         if (!isReady) return;
-        std::vector<int> gone;
-        gone.reserve(activeObjects.size());
-        for (const auto& [id, handle] : activeObjects)
-            if (!handle) gone.push_back(id);
-        for (const int id : gone) {
-            objectToContainers.erase(id);
+        // The ids of destroyed instances; a small table needs no allocation.
+        std::array<int, 256> onStack;
+        std::vector<int> onHeap;
+        int* gone = onStack.data();
+        if (activeObjects.size() >= onStack.size()) {
+            onHeap.resize(activeObjects.size());
+            gone = onHeap.data();
+        }
+        std::size_t count = 0;
+        for (const auto& [id, instance] : activeObjects)
+            if (!instance) gone[count++] = id;
+        for (std::size_t i = 0; i < count; ++i) {
+            objectToContainers.erase(gone[i]);
             --counter;
-            activeObjects.erase(id);
+            activeObjects.erase(gone[i]);
         }
         TryToRelease(forceRelease);
     }
@@ -231,10 +251,23 @@ public:
     engine::Task<T*> GetComponentFromAsset(std::string resourceName, ProgressUpdate progress = nullptr,
                                            bool isForceRelease = false,
                                            engine::CancellationToken cancellationToken = {});
+    // The blocking load by key: a ready container serves at once, else the
+    // loader is run until the load is done before this returns. Fails with
+    // "[AssetService] GetAssetSync > we dont have addressable for " and the key.
+    template <class T>
+    T* GetAssetSync(const std::string& resourceName, bool isForceRelease = false);
+    template <class T>
+    T* GetComponentFromAssetSync(const std::string& resourceName, bool isForceRelease = false) {
+        engine::GameObject* asset = GetAssetSync<engine::GameObject>(resourceName, isForceRelease);
+        return asset ? asset->GetComponent<T>() : nullptr;
+    }
 
     // A new instance of the template under `resourceName`, registered with
     // its container.
     engine::Task<engine::GameObject*> GetAssetInstance(std::string resourceName);
+    // Under `parent`, placed as the template is; the token cancels the load.
+    engine::Task<engine::GameObject*> GetAssetInstance(std::string resourceName, engine::Transform* parent,
+                                                       engine::CancellationToken cancellationToken);
     engine::Task<engine::GameObject*> GetAssetInstance(std::string resourceName, glm::vec3 pos, glm::quat rotation,
                                                        engine::Transform* parent, ProgressUpdate progress = nullptr,
                                                        bool newAsyncInstatiate = false,
@@ -244,6 +277,34 @@ public:
                                                        ProgressUpdate progress = nullptr,
                                                        bool newAsyncInstatiate = false,
                                                        engine::CancellationToken cancellationToken = {});
+    // At the origin, unrotated, without parent.
+    engine::Task<engine::GameObject*> GetAssetInstance(engine::AssetReference assetReference, bool newAsyncInstatiate,
+                                                       engine::CancellationToken cancellationToken = {});
+    // `neededCount` copies made together on the next frame. A count of 0
+    // gives none and loads nothing; a cancelled token destroys every copy
+    // made and fails with "[AssetService] GetAssetInstance canceled: ".
+    engine::Task<std::vector<engine::GameObject*>> GetAssetsInstance(engine::AssetReference assetReference,
+                                                                     glm::vec3 pos, glm::quat rotation,
+                                                                     engine::Transform* parent, ProgressUpdate progress,
+                                                                     engine::CancellationToken cancellationToken,
+                                                                     int neededCount);
+    // The blocking forms: the template through GetAssetSync, the instance
+    // made at once. Progress and token of the last form are not used.
+    engine::GameObject* GetAssetInstanceSync(const std::string& resourceName);
+    template <class T>
+    T* GetAssetInstanceSync(const std::string& resourceName, engine::Transform* parent) {
+        return ComponentOf<T>(InstantiateSync(resourceName, parent, nullptr));
+    }
+    engine::GameObject* GetAssetInstanceSync(const std::string& resourceName, engine::Transform* parent, glm::vec3 pos,
+                                             glm::quat rotation, ProgressUpdate progress = nullptr,
+                                             engine::CancellationToken cancellationToken = {});
+    template <class T>
+    T* GetComponentFromGameObjectInstanceSync(const std::string& resourceName, engine::Transform* parent, glm::vec3 pos,
+                                              glm::quat rotation, ProgressUpdate progress = nullptr,
+                                              engine::CancellationToken cancellationToken = {}) {
+        return ComponentOf<T>(GetAssetInstanceSync(resourceName, parent, pos, rotation, std::move(progress),
+                                                   std::move(cancellationToken)));
+    }
 
     engine::Task<engine::GameObject*> InstantiateAsset(std::string resourceName) override {
         return GetAssetInstance(std::move(resourceName));
@@ -260,7 +321,10 @@ public:
     }
     template <class T>
     engine::Task<T*> GetComponentFromGameObjectInstance(std::string resourceName, engine::Transform* parent,
-                                                        glm::vec3 pos, glm::quat rotation);
+                                                        glm::vec3 pos, glm::quat rotation,
+                                                        ProgressUpdate progress = nullptr,
+                                                        bool newAsyncInstatiate = false,
+                                                        engine::CancellationToken cancellationToken = {});
 
     // Gives an instance back: false for a missing object or one the service
     // does not know (which is destroyed).
@@ -295,11 +359,36 @@ private:
     engine::Task<T*> GetAssetIn(std::unordered_map<std::string, std::shared_ptr<AssetContainer<T>>>& containers,
                                 std::string key, ProgressUpdate progress, bool isForceRelease,
                                 engine::CancellationToken cancellationToken);
-    static engine::Task<engine::GameObject*> Instantiate(std::shared_ptr<ObjectToContainer> map,
-                                                         engine::Task<engine::GameObject*> load, std::string key,
-                                                         glm::vec3 pos, glm::quat rotation,
-                                                         engine::Handle<engine::Transform> parent, bool async,
-                                                         engine::CancellationToken token, bool byReference = false);
+    // How the copies of a template are made.
+    struct Placement {
+        bool placed = true;  // at pos and rotation; else as the template is
+        glm::vec3 pos{0.f};
+        glm::quat rotation{1.f, 0.f, 0.f, 0.f};
+        engine::Handle<engine::Transform> parent;
+        bool async = false;
+        int count = 1;
+        // Cancels the instantiation only: held here, not as a coroutine
+        // argument, so the task library does not bind the load to it.
+        engine::CancellationToken token;
+    };
+    static engine::Task<std::vector<engine::GameObject*>> Instantiate(std::shared_ptr<ObjectToContainer> map,
+                                                                      engine::Task<engine::GameObject*> load,
+                                                                      std::string key, Placement placement,
+                                                                      ProgressUpdate progress, bool byReference);
+    static engine::Task<std::vector<engine::GameObject*>> NoCopies() { co_return std::vector<engine::GameObject*>{}; }
+    static engine::Task<engine::GameObject*> First(engine::Task<std::vector<engine::GameObject*>> copies);
+    // Counts the instance on the container of its key (or reference).
+    static void Register(ObjectToContainer& map, engine::GameObject* instance, const std::string& key,
+                         bool byReference);
+    engine::GameObject* InstantiateSync(const std::string& resourceName, engine::Transform* parent,
+                                        const Placement* placement);
+    template <class T>
+    static T* ComponentOf(engine::GameObject* instance) {
+        if constexpr (std::is_same_v<T, engine::GameObject>) return instance;
+        else return instance ? instance->GetComponent<T>() : nullptr;
+    }
+    // A released container's asset no longer maps to it.
+    void ReleaseContainer(const std::shared_ptr<AssetContainer<>>& container);
 
     std::shared_ptr<ObjectToContainer> objectToContainer;
     std::shared_ptr<std::unordered_set<std::shared_ptr<AssetContainer<>>>> assetsContainers;
@@ -465,9 +554,54 @@ engine::Task<T*> AssetService::GetComponentFromAsset(std::string resourceName, P
 
 template <class T>
 engine::Task<T*> AssetService::GetComponentFromGameObjectInstance(std::string resourceName, engine::Transform* parent,
-                                                                  glm::vec3 pos, glm::quat rotation) {
-    engine::GameObject* instance = co_await GetAssetInstance(std::move(resourceName), pos, rotation, parent);
+                                                                  glm::vec3 pos, glm::quat rotation,
+                                                                  ProgressUpdate progress, bool newAsyncInstatiate,
+                                                                  engine::CancellationToken cancellationToken) {
+    engine::GameObject* instance =
+        co_await GetAssetInstance(std::move(resourceName), pos, rotation, parent, std::move(progress),
+                                  newAsyncInstatiate, std::move(cancellationToken));
     co_return instance ? instance->GetComponent<T>() : nullptr;
+}
+
+template <class T>
+T* AssetService::GetAssetSync(const std::string& resourceName, bool isForceRelease) {
+    auto& byKey = AssetContainerHolder<T>::KeyToAssetContainer();
+    auto it = byKey.find(resourceName);
+    if (it != byKey.end() && it->second->IsUsable() && it->second->IsReady()) return it->second->CurrentObject();
+    try {
+        engine::Addressables* loader = engine::Addressables::Current();
+        if (!loader) throw AssetServiceException("no asset loader is running");
+        engine::AssetHandle<T> handle = loader->template LoadAsync<T>(resourceName);
+        // Blocking: the loader is run until this load is done (loads still
+        // running for other keys move on with it).
+        while (!handle.IsDone()) loader->Tick();
+        T* asset = handle.Result();
+        if (handle.Status() != engine::AsyncStatus::Succeeded || !asset) {
+            std::string error = handle.Error();
+            loader->Release(handle);
+            throw AssetServiceException(error.empty() ? "the load gave nothing" : error);
+        }
+        it = byKey.find(resourceName);
+        if (it != byKey.end() && it->second->IsUsable()) {
+            // Still loading: that load holds the asset and finds it done on
+            // its next look; this reference is not needed.
+            loader->Release(handle);
+            return asset;
+        }
+        if (objectToContainer->count(asset->GetInstanceID())) {
+            loader->Release(handle);
+            throw AssetServiceException("the asset of " + resourceName + " is held by another container");
+        }
+        auto container = std::make_shared<AssetContainer<T>>(asset, resourceName, std::move(handle), objectToContainer,
+                                                             isForceRelease, 1);
+        byKey[resourceName] = container;
+        (*objectToContainer)[container->ObjectID] = container;
+        assetsContainers->insert(container);
+        return asset;
+    } catch (const std::exception& e) {
+        Core::ZEMTDebug::LogError(std::string("[AssetService] addressable load failed ") + e.what());
+        throw AssetServiceException("[AssetService] GetAssetSync > we dont have addressable for " + resourceName);
+    }
 }
 
 }  // namespace ZEMTFramework::Engine

@@ -14,14 +14,11 @@
 #include "core/blueprints/EngineIdentifierKinds.h"
 #include "core/ecs/BaseComponent.h"
 #include "engine/AnimationCurve.h"
+#include "ui/BaseContainerHolderComponent.h"
 #include "ui/UIAccess.h"
 #include "ui/UIAccessProviderComponent.h"
 
 #include <glm/vec3.hpp>
-
-namespace ZEMTFramework::Engine {
-class EntityContainer;
-}
 
 namespace Components {
 
@@ -49,9 +46,9 @@ public:
 // The draw-rule entities of a counter-reward entity, built from its
 // containers when it initialises.
 ZEMT_COMPONENT
-class DrawRuleEntitiesHolderComponent : public ZEMTFramework::Core::BaseComponent {
+class DrawRuleEntitiesHolderComponent
+    : public ZEMTFramework::Engine::BaseContainerHolderComponent<DrawRuleTagComponent> {
 public:
-    std::vector<ZEMTFramework::Engine::EntityContainer*> containers;
     std::vector<ZEMTFramework::Core::Entity*> DrawRulesEntites;
 
     DrawRuleEntitiesHolderComponent() { DrawRulesEntites.reserve(4); }

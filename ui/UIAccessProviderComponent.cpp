@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "components/view/BaseProviderComponent-inl.h"
 #include "core/base/Exceptions.h"
 #include "core/bridge/ActorExtentions.h"
 #include "core/ecs/Entity.h"
@@ -63,5 +64,7 @@ void UIAccessProviderComponent::Init() {
 UIAccessMonoComponent* UIAccessProviderComponent::Get() const { return access.Get(); }
 
 void UIAccessProviderComponent::Set(UIAccessMonoComponent* value) { access = value; }
+
+template class BaseProviderComponent<UIAccessPrefabs>;
 
 }  // namespace Components

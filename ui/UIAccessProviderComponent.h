@@ -1,6 +1,7 @@
 #pragma once
 // Gives an entity the UI access component of its actor's view, and lets the
 // decision-graph UI nodes reach access components through it.
+#include "components/view/BaseProviderComponent.h"
 #include "core/base/Markers.h"
 #include "core/ecs/BaseComponent.h"
 #include "core/ecs/EntityInterfaces.h"
@@ -9,6 +10,7 @@
 namespace Components {
 
 class UIAccessMonoComponent;
+class UIAccessPrefabs;
 
 ZEMT_COMPONENT
 class UIAccessProviderComponent : public ZEMTFramework::Core::BaseComponent, public ZEMTFramework::Core::IHaveActor {
@@ -24,5 +26,9 @@ private:
     ZEMTFramework::Core::Actor* actor = nullptr;
     engine::Handle<UIAccessMonoComponent> access;
 };
+
+// Gives an entity the template list (UIAccessPrefabs) of its actor's view.
+ZEMT_COMPONENT
+class UIAccessPrfbProviderComponent : public BaseProviderComponent<UIAccessPrefabs> {};
 
 }  // namespace Components

@@ -28,6 +28,10 @@ public:
 ZEMT_COMPONENT
 class UIBusyTagComponent : public ZEMTFramework::Core::BaseComponent {};
 
+// Marks a UI entity that is shown.
+ZEMT_COMPONENT
+class UIShowedTagComponent : public ZEMTFramework::Core::BaseComponent {};
+
 // On the main canvas entity (the world's single one): the default parent of
 // new windows, and the additional canvases found under it.
 ZEMT_COMPONENT

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "commands/CommandBus.h"
 #include "commands/records/WorldCommands.h"
@@ -29,6 +30,13 @@ using Core::Entity;
 struct UISystem::State {
     UISystem* self = nullptr;
     bool alive = true;
+};
+
+// A show by command between its start and its window: a hide that comes in
+// meanwhile marks it, and the window it loads is given back unseen.
+struct UISystem::PendingShow {
+    int viewType = 0;
+    bool cancelled = false;
 };
 
 namespace {
@@ -71,6 +79,8 @@ void LogFailure(const char* what, const std::exception_ptr& error) {
 }
 
 }  // namespace
+
+UISystem* UISystem::Live(const std::shared_ptr<State>& state) { return state && state->alive ? state->self : nullptr; }
 
 UISystem::UISystem() : state(std::make_shared<State>()) {
     state->self = this;
@@ -227,15 +237,30 @@ engine::Task<> UISystem::SpawnUIFromBluePrint(std::shared_ptr<State> state, UIBl
             mainTransform = canvas->GetOrAddComponent<Core::EngineTransformComponent>()->GetTransform();
     }
     if (!self->assetService) co_return;
+    auto pending = std::make_shared<PendingShow>();
+    pending->viewType = blueprint->GetUITypeId();
+    self->pendingShows.push_back(pending);
     engine::GameObject* instance = nullptr;
+    std::exception_ptr error;
     try {
         instance = co_await self->assetService->GetAssetInstance(blueprint->UIActor, glm::vec3(0.f),
                                                                  glm::quat(1.f, 0.f, 0.f, 0.f), mainTransform.Get());
     } catch (...) {
-        LogFailure(("window \"" + blueprint->UIActor + "\" did not load").c_str(), std::current_exception());
+        error = std::current_exception();
+    }
+    if (!state->alive) co_return;
+    std::erase(self->pendingShows, pending);
+    if (error) {
+        LogFailure(("window \"" + blueprint->UIActor + "\" did not load").c_str(), error);
         co_return;
     }
-    if (!state->alive || !instance) co_return;
+    if (!instance) co_return;
+    if (pending->cancelled) {
+        // Hidden before it was up: it never shows.
+        self->assetService->Release(instance);
+        Core::ZEMTDebug::Log("[UISystem] window \"" + blueprint->UIActor + "\" was hidden while it loaded; dropped");
+        co_return;
+    }
     LoadUI(*state, instance, blueprint, action);
 }
 
@@ -278,6 +303,16 @@ engine::Task<> UISystem::HideByCommand(std::shared_ptr<State> state, Commands::H
     if (!state->alive) co_return;
     if (Entity* window = state->self->TryGetFromCurrentUI(command.UIViewType, true))
         window->Command(Commands::HideUICommand{.UIViewType = command.UIViewType});
+    else state->self->CancelPendingShow(command.UIViewType);
+}
+
+bool UISystem::CancelPendingShow(int viewType) {
+    for (const auto& pending : pendingShows)
+        if (!pending->cancelled && pending->viewType == viewType) {
+            pending->cancelled = true;
+            return true;
+        }
+    return false;
 }
 
 void UISystem::CommandGlobalReact(const Commands::UIGroupCommand& command) {
@@ -456,7 +491,8 @@ engine::Task<Entity*> UISystem::ShowUIImpl(std::shared_ptr<State> state, int uiT
     co_return result;
 }
 
-engine::Task<Entity*> UISystem::Request(Commands::ShowUICommand command) {
+engine::Task<Entity*> UISystem::Request(const Commands::ShowUICommand& request) {
+    Commands::ShowUICommand command = request;
     std::shared_ptr<State> keep = state;
     Entity* window = co_await ShowUIImpl(keep, command.UIViewType, command.MultyView, 0, true, false, true);
     if (keep->alive && window && window->IsAlive()) window->Command(command);

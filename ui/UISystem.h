@@ -12,14 +12,17 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <type_traits>
 #include <vector>
 
+#include "commands/RequestProvider.h"
 #include "commands/records/UICommands.h"
 #include "core/base/Markers.h"
 #include "core/blueprints/UIBluePrint.h"
 #include "core/collections/ZEMTPooledArray.h"
 #include "core/ecs/AliveEntity.h"
 #include "core/ecs/BaseSystem.h"
+#include "core/ecs/Entity.h"
 #include "core/update/IUpdatable.h"
 #include "engine/Task.h"
 #include "engine/ui/Selectable.h"
@@ -45,12 +48,14 @@ public:
 };
 
 ZEMT_SYSTEM
-class UISystem : public Core::BaseSystem,
-                 public Core::IReactGlobalCommand<Commands::ShowUICommand>,
-                 public Core::IReactGlobalCommand<Commands::HideUICommand>,
-                 public Core::IReactGlobalCommand<Commands::UIGroupCommand>,
-                 public Core::IReactGlobalCommand<Commands::CanvasReadyCommand>,
-                 public Core::IGlobalStart {
+class UISystem
+    : public Core::BaseSystem,
+      public Core::IReactGlobalCommand<Commands::ShowUICommand>,
+      public Core::IReactGlobalCommand<Commands::HideUICommand>,
+      public Core::IReactGlobalCommand<Commands::UIGroupCommand>,
+      public Core::IReactGlobalCommand<Commands::CanvasReadyCommand>,
+      public Core::IGlobalStart,
+      public Core::IRequestProvider<::engine::Task<::ZEMTFramework::Core::Entity*>, Commands::ShowUICommand> {
 public:
     static constexpr const char* UIBluePrints = "UIBluePrints";
 
@@ -72,9 +77,20 @@ public:
     // "We dont have additional canvas " and the id.
     engine::Task<Core::Entity*> ShowUI(int uiType, bool isMultiple = false, int additionalCanvas = 0,
                                        bool needInit = true, bool ispoolable = false, bool isLocked = false);
-    // A locked ShowUI, then the command sent to the window.
-    engine::Task<Core::Entity*> Request(Commands::ShowUICommand command);
+    // ShowUI, then a default local show and `command` sent to the window.
+    template <class T>
+        requires(!std::is_arithmetic_v<T>)
+    engine::Task<Core::Entity*> ShowUI(T command, int uiType, bool isMultiple = false, int additionalCanvas = 0,
+                                       bool needInit = true, bool ispoolable = false, bool isLocked = false);
+    // The world's answer to a ShowUICommand request: a locked ShowUI, then
+    // the command sent to the window.
+    engine::Task<Core::Entity*> Request(const Commands::ShowUICommand& command) override;
     engine::Task<> ShowUIGroup(Commands::UIGroupCommand command);
+    // The group show, then the context sent to the group's windows.
+    template <class T>
+    engine::Task<> ShowUIGroup(Commands::UIGroupCommand command, T contextCommand);
+    template <class T>
+    void SendContextToGroup(int groupID, const T& context);
     // The group's current windows, at most one per blueprint; the caller
     // releases the array.
     ::Helpers::ZEMTPooledArray<Core::Entity*> GetGroup(int index);
@@ -87,12 +103,15 @@ public:
 
 private:
     struct State;
+    // The system while it lives, else null.
+    static UISystem* Live(const std::shared_ptr<State>& state);
     static engine::Task<> LoadBluePrints(std::shared_ptr<State> state);
     static engine::Task<> WaitNotBusy(std::shared_ptr<State> state);
     static engine::Task<> ShowByCommand(std::shared_ptr<State> state, Commands::ShowUICommand command);
     static engine::Task<> HideByCommand(std::shared_ptr<State> state, Commands::HideUICommand command);
     static engine::Task<> HideGroup(std::shared_ptr<State> state, Commands::UIGroupCommand command);
     static engine::Task<> ShowOnAdditional(std::shared_ptr<State> state, Commands::ShowUIOnAdditionalCommand command);
+    struct PendingShow;
     static engine::Task<> SpawnUIFromBluePrint(std::shared_ptr<State> state, UIBluePrint* blueprint,
                                                std::function<void(Core::Entity*)> action,
                                                engine::Handle<engine::Transform> mainTransform);
@@ -110,6 +129,9 @@ private:
     template <class Show>
     bool HandToShownView(const Show& command);
     Core::Entity* FindAdditionalCanvas(int id) const;
+    // A hide of a view type that has no window yet but whose show is still
+    // loading drops the oldest such show: true when there was one.
+    bool CancelPendingShow(int viewType);
     void AddBusy();
     void RemoveBusy();
     engine::Transform* MainCanvas() const;
@@ -124,9 +146,41 @@ private:
     bool isReady = false;
     bool isLoaded = false;
     std::vector<engine::Task<Core::Entity*>> cached;
+    // Shows by command whose window is still loading, oldest first.
+    std::vector<std::shared_ptr<PendingShow>> pendingShows;
     // What running shows and waits hold: the system itself while it lives.
     std::shared_ptr<State> state;
 };
+
+template <class T>
+    requires(!std::is_arithmetic_v<T>)
+engine::Task<Core::Entity*> UISystem::ShowUI(T command, int uiType, bool isMultiple, int additionalCanvas,
+                                             bool needInit, bool ispoolable, bool isLocked) {
+    std::shared_ptr<State> keep = state;
+    Core::Entity* window =
+        co_await ShowUIImpl(keep, uiType, isMultiple, additionalCanvas, needInit, ispoolable, isLocked);
+    if (window && window->IsAlive()) {
+        window->Command(Commands::ShowUICommand{});
+        window->Command(command);
+    }
+    co_return window;
+}
+
+template <class T>
+engine::Task<> UISystem::ShowUIGroup(Commands::UIGroupCommand command, T contextCommand) {
+    const int group = command.UIGroup;
+    std::shared_ptr<State> keep = state;
+    co_await ShowUIGroupImpl(keep, std::move(command));
+    if (UISystem* self = Live(keep)) self->SendContextToGroup(group, contextCommand);
+}
+
+template <class T>
+void UISystem::SendContextToGroup(int groupID, const T& context) {
+    auto members = GetGroup(groupID);
+    for (int i = 0; i < members.Count(); ++i)
+        if (Core::Entity* e = members[i]; e && e->IsAlive()) e->Command(context);
+    members.Release();
+}
 
 // Gathers the additional canvases under the main canvas at the world's
 // global start (announcing CanvasReadyCommand first).

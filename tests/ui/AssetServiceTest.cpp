@@ -113,5 +113,100 @@ TEST_F(AssetServiceTest, ReleasingAnUnknownObjectDestroysItAndUnloadDropsDestroy
     EXPECT_EQ(service->LoadedContainers(), 0u);
 }
 
+TEST_F(AssetServiceTest, ManyCopiesComeTogetherAndACancelledRequestLeavesNone) {
+    engine->assets().AddAsset<engine::GameObject>(
+        "Barrel", [] { return engine::GameObject::CreateTemplate("Barrel"); }, {}, "barrel-guid");
+    const engine::AssetReference barrel{"barrel-guid"};
+    const glm::quat still(1.f, 0.f, 0.f, 0.f);
+
+    auto none = service->GetAssetsInstance(barrel, glm::vec3(0.f), still, nullptr, nullptr, {}, 0);
+    ASSERT_TRUE(none.IsCompleted());
+    EXPECT_TRUE(none.Result().empty());
+    EXPECT_EQ(engine->assets().LoadsStarted("Barrel"), 0);
+
+    engine::CancellationTokenSource cancel;
+    auto cancelled = service->GetAssetsInstance(barrel, glm::vec3(0.f), still, nullptr, nullptr, cancel.Token(), 3);
+    cancel.Cancel();
+    RunUntil(cancelled);
+    ASSERT_TRUE(cancelled.IsFaulted());
+    try {
+        cancelled.Result();
+    } catch (const std::exception& e) {
+        EXPECT_EQ(std::string(e.what()), "[AssetService] GetAssetInstance canceled: barrel-guid");
+    }
+    engine->RunFrame(kStep);
+    EXPECT_EQ(engine->scene().Find("Barrel (Clone)"), nullptr);
+
+    auto three = service->GetAssetsInstance(barrel, glm::vec3(1.f, 2.f, 3.f), still, nullptr, nullptr, {}, 3);
+    RunUntil(three);
+    const std::vector<engine::GameObject*> copies = three.Result();
+    ASSERT_EQ(copies.size(), 3u);
+    for (engine::GameObject* copy : copies) {
+        EXPECT_TRUE(service->IsTracked(copy));
+        EXPECT_EQ(copy->transform()->position(), glm::vec3(1.f, 2.f, 3.f));
+    }
+    EXPECT_NE(copies[0], copies[1]);
+    for (engine::GameObject* copy : copies) EXPECT_TRUE(service->Release(copy));
+    EXPECT_FALSE(engine->assets().IsLoaded("Barrel"));
+}
+
+TEST_F(AssetServiceTest, BlockingFormsLoadAtOnceAndShareTheContainer) {
+    engine::GameObject* asset = service->GetAssetSync<engine::GameObject>("Crate");
+    ASSERT_NE(asset, nullptr);
+    EXPECT_TRUE(engine->assets().IsLoaded("Crate"));
+    EXPECT_EQ(service->GetAssetSync<engine::GameObject>("Crate"), asset);
+    EXPECT_EQ(engine->assets().LoadsStarted("Crate"), 1);
+
+    // An asynchronous request is served by the same container.
+    auto later = service->GetAsset<engine::GameObject>("Crate");
+    RunUntil(later);
+    EXPECT_EQ(later.Result(), asset);
+    EXPECT_EQ(engine->assets().LoadsStarted("Crate"), 1);
+
+    engine::GameObject* instance = service->GetAssetInstanceSync("Crate");
+    auto* placed = service->GetComponentFromGameObjectInstanceSync<engine::Transform>(
+        "Crate", nullptr, glm::vec3(4.f, 0.f, 0.f), glm::quat(1.f, 0.f, 0.f, 0.f));
+    ASSERT_TRUE(instance && placed);
+    EXPECT_EQ(placed->position(), glm::vec3(4.f, 0.f, 0.f));
+    EXPECT_TRUE(service->IsTracked(instance) && service->IsTracked(placed->gameObject()));
+    EXPECT_TRUE(service->Release(instance));
+    EXPECT_TRUE(service->Release(placed->gameObject()));
+    EXPECT_FALSE(engine->assets().IsLoaded("Crate"));
+
+    // A load already running is finished on the spot and keeps its container.
+    auto running = service->GetAsset<engine::GameObject>("Crate");
+    engine::GameObject* now = service->GetAssetSync<engine::GameObject>("Crate");
+    ASSERT_NE(now, nullptr);
+    RunUntil(running);
+    EXPECT_EQ(running.Result(), now);
+    EXPECT_EQ(engine->assets().References("Crate"), 1);
+
+    EXPECT_THROW(
+        {
+            try {
+                service->GetAssetSync<engine::GameObject>("Nope");
+            } catch (const std::exception& e) {
+                EXPECT_EQ(std::string(e.what()), "[AssetService] GetAssetSync > we dont have addressable for Nope");
+                throw;
+            }
+        },
+        Engine::AssetServiceException);
+    EXPECT_GE(LogIndex("[AssetService] addressable load failed"), 0);
+}
+
+TEST_F(AssetServiceTest, ALockedContainerKeepsItsAssetUntilAForcedUnload) {
+    engine::GameObject* asset = service->GetAssetSync<engine::GameObject>("Crate", /*isForceRelease=*/true);
+    ASSERT_NE(asset, nullptr);
+    auto instance = service->GetAssetInstance("Crate");
+    RunUntil(instance);
+    EXPECT_TRUE(service->Release(instance.Result()));
+    EXPECT_TRUE(engine->assets().IsLoaded("Crate"));
+    service->UnloadUnusedResources(false);
+    EXPECT_TRUE(engine->assets().IsLoaded("Crate"));
+    service->UnloadUnusedResources(true);
+    EXPECT_FALSE(engine->assets().IsLoaded("Crate"));
+    EXPECT_EQ(service->LoadedContainers(), 0u);
+}
+
 }  // namespace
 }  // namespace BridgeTest

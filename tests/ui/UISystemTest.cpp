@@ -4,6 +4,7 @@
 #include "support/UITestKit.h"
 
 #include "commands/CommandBus.h"
+#include "commands/RequestWorld.h"
 #include "components/presentation/UIWindowComponents.h"
 #include "core/bridge/ActorProviderComponent.h"
 #include "engine/UI.h"
@@ -164,6 +165,64 @@ TEST_F(UISystemTest, AHideCommandHidesOnlyTheFirstWindowOfItsType) {
     World()->Command(Commands::HideUICommand{.UIViewType = Id("MainMenu")});
     Frames(3);
     EXPECT_EQ(Windows("MainMenu").size(), 1u);
+}
+
+TEST_F(UISystemTest, AHideWhileTheWindowStillLoadsDropsThatShow) {
+    AddWindow("LoadingWindow", "Loading");
+    Start(/*loadFrames=*/4);
+    Frames(10);
+    ASSERT_FALSE(ui->IsBusy());
+    int loaded = 0;
+    World()->Command(
+        Commands::ShowUICommand{.UIViewType = Id("Loading"), .OnUILoad = [&](Core::Entity*) { ++loaded; }});
+    Frames(1);
+    World()->Command(Commands::HideUICommand{.UIViewType = Id("Loading")});
+    Frames(10);
+    EXPECT_TRUE(Windows("Loading").empty());
+    EXPECT_EQ(loaded, 0);
+    EXPECT_FALSE(ui->IsBusy());
+    EXPECT_THROW(engine::UITest::Find("UIRoot/LoadingWindow (Clone)"), engine::UITestError);
+
+    // One hide drops one show: of two loading windows one comes up, and a
+    // hide with nothing shown or loading changes nothing later on.
+    World()->Command(Commands::HideUICommand{.UIViewType = Id("Loading")});
+    World()->Command(Commands::ShowUICommand{.UIViewType = Id("Loading"), .MultyView = true});
+    World()->Command(Commands::ShowUICommand{.UIViewType = Id("Loading"), .MultyView = true});
+    Frames(1);
+    World()->Command(Commands::HideUICommand{.UIViewType = Id("Loading")});
+    Frames(10);
+    EXPECT_EQ(Windows("Loading").size(), 1u);
+    EXPECT_FALSE(ui->IsBusy());
+}
+
+TEST_F(UISystemTest, TheWorldsShowRequestIsAnsweredByTheUISystem) {
+    AddWindow("MenuWindow", "MainMenu");
+    Start();
+    Frames(5);
+    using Answer = engine::Task<Core::Entity*>;
+    int heard = 0;
+    auto first = World()->Request<Answer, Commands::ShowUICommand>(
+        Commands::ShowUICommand{.UIViewType = Id("MainMenu"), .OnUILoad = [&](Core::Entity*) { ++heard; }});
+    Frames(5);
+    ASSERT_TRUE(first.IsCompleted());
+    ASSERT_EQ(Windows("MainMenu").size(), 1u);
+    EXPECT_EQ(first.Result(), Windows("MainMenu").front());
+    EXPECT_EQ(heard, 0);  // the callback travels in the command, the request does not call it
+    EXPECT_FALSE(ui->IsBusy());
+
+    // An existing window answers at once, busy or not.
+    ui->GetOwner()->AddComponent<Components::UIBusyTagComponent>();
+    auto again =
+        World()->Request<Answer, Commands::ShowUICommand>(Commands::ShowUICommand{.UIViewType = Id("MainMenu")});
+    ASSERT_TRUE(again.IsCompleted());
+    EXPECT_EQ(again.Result(), first.Result());
+    ui->GetOwner()->RemoveComponent<Components::UIBusyTagComponent>();
+
+    auto missing = World()->Request<Answer, Commands::ShowUICommand>(Commands::ShowUICommand{.UIViewType = 42});
+    Frames(2);
+    ASSERT_TRUE(missing.IsFaulted());
+    EXPECT_EQ(Failure(missing), "we dont have blue print for this ui 42");
+    EXPECT_FALSE(ui->IsBusy());
 }
 
 }  // namespace
