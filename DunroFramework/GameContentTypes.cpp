@@ -2,6 +2,7 @@
 
 #include "DunroFramework/Window.h"
 #include "DunroFramework/course/CourseScreensContent.h"
+#include "DunroFramework/course/UIControllerContent.h"
 #include "DunroFramework/effects/GameEffectMenu.h"
 #include "DunroFramework/review/PlayerReviewPopup.h"
 #include "DunroFramework/skins/CosmeticsContent.h"
@@ -16,6 +17,7 @@ void RegisterGameContentTypes() {
     ZEMTFramework::Engine::RegisterUIContentTypes();
     RegisterWindowContent();
     RegisterCourseScreenContent();
+    RegisterUIControllerContent();
     RegisterLevelWindowContent();
     RegisterInputUIContent();
     RegisterGameEffectMenuContent();

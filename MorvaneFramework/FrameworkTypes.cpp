@@ -16,6 +16,7 @@
 #include "MorvaneFramework/ScriptableBoot.h"
 #include "MorvaneFramework/Shop.h"
 #include "MorvaneFramework/Timer.h"
+#include "MorvaneFramework/UIScreen.h"
 #include "MorvaneFramework/Variables.h"
 
 namespace MorvaneFramework {
@@ -78,6 +79,8 @@ void RegisterFrameworkTypes() {
     A::RegisterType<Modules::Shop::Scripts::Data::TrailRewardPurchase>("TrailRewardPurchase");
     A::RegisterType<ShopConfig>("ShopConfig");
     A::RegisterType<Leaderboards>("Leaderboards");
+    A::RegisterType<UILayer>("UILayer");
+    A::RegisterType<UISceneContext>("UISceneContext");
     A::RegisterType<FunnySkin>("FunnySkin");
     A::RegisterType<FunnySkinsData>("FunnySkinsData");
     A::RegisterType<FunnySkinApplicator>("FunnySkinApplicator");

@@ -1,6 +1,7 @@
 #pragma once
 // The designer-driven UI layer: screens (scene behaviours that open and
 // close themselves) and the layer and scene-context assets that list them.
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -48,15 +49,26 @@ public:
 };
 
 // The screens of one layer: the open request and the screen template.
+// Content names the templates by catalogue key
+//   {"ScreenMap": {"_serializedList": [{"Key": "<channel>", "Value": "<template key>"}]}}
+// and whoever loads them fills the templates in (ScreenKeys runs beside
+// ScreenMap).
 class UILayer : public ScriptableObject {
 public:
     std::vector<std::pair<UIVoidEventChannel*, engine::GameObject*>> ScreenMap;
+    std::vector<std::string> ScreenKeys;
+
+    void ReadFields(const nlohmann::json& fields, const ScriptableAssets& assets, const std::string& file) override;
 };
 
+// {"HUD": "<template key>" (optional), "Layers": ["<layer>", ...]}
 class UISceneContext : public ScriptableObject {
 public:
     engine::GameObject* HUD = nullptr;
+    std::string HUDKey;
     std::vector<UILayer*> Layers;
+
+    void ReadFields(const nlohmann::json& fields, const ScriptableAssets& assets, const std::string& file) override;
 };
 
 }  // namespace MorvaneFramework

@@ -54,6 +54,14 @@ TEST(MainModeRunTest, BootsToTheMenuStartsTheMainModeAndPlaysACoursePart) {
     EXPECT_TRUE(Find(out, "[Run] checkpoint 1 reached", at) != std::string::npos ||
                 Find(out, "[Run] the player fell", at) != std::string::npos)
         << out;
+    // The seed's run falls; the level's UI controller opens the failed screen
+    // and the scripted player's Retry puts the player back on the course.
+    const std::size_t fell = Find(out, "[Run] the player fell off the course (1)", at);
+    ASSERT_NE(fell, std::string::npos) << out;
+    const std::size_t tapped = Find(out, "[Run] the scripted player taps Retry", fell);
+    EXPECT_NE(tapped, std::string::npos) << out;
+    EXPECT_NE(Find(out, "[Run] the player is back at the last checkpoint", tapped), std::string::npos) << out;
+    EXPECT_EQ(Find(out, "no failed screen is open"), std::string::npos) << out;
     EXPECT_NE(Find(out, "[Run] summary: "), std::string::npos) << out;
     EXPECT_EQ(Find(out, "error"), std::string::npos) << out;
 }
