@@ -30,7 +30,8 @@ using DunroFramework::InfoPopupCommand;
 using DunroFramework::InternetConnectionCheck;
 using DunroFramework::InternetConnectionService;
 
-// Answers /ok with 200, /fail with 500, and holds /hang until released.
+// Answers /ok with 200, /fail with 500, /slowfail with 500 after half a
+// second, and holds /hang until released.
 class LoopbackServer {
 public:
     LoopbackServer() {
@@ -40,6 +41,11 @@ public:
         });
         server.Get("/fail", [this](const httplib::Request&, httplib::Response& r) {
             ++served;
+            r.status = 500;
+        });
+        server.Get("/slowfail", [this](const httplib::Request&, httplib::Response& r) {
+            ++served;
+            std::this_thread::sleep_for(500ms);
             r.status = 500;
         });
         server.Get("/hang", [this](const httplib::Request&, httplib::Response& r) {
@@ -94,8 +100,9 @@ protected:
         } while (check.ProbeRunning() && std::chrono::steady_clock::now() < end);
         ASSERT_FALSE(check.ProbeRunning());
     }
-    std::unique_ptr<InternetConnectionService> Service(const std::string& path, float interval = 60.f) {
-        return std::make_unique<InternetConnectionService>(&channel, interval, server.Url(path), 300ms);
+    std::unique_ptr<InternetConnectionService> Service(const std::string& path, float interval = 60.f,
+                                                       std::chrono::milliseconds limit = 300ms) {
+        return std::make_unique<InternetConnectionService>(&channel, interval, server.Url(path), limit);
     }
 
     std::shared_ptr<TestSupport::RecordingDebug> debug = std::make_shared<TestSupport::RecordingDebug>();
@@ -150,9 +157,11 @@ TEST_F(InternetConnectionTest, AHangEndsAtTheLimitWhileTheServerStillHoldsTheReq
 }
 
 TEST_F(InternetConnectionTest, OfflineAtStartShowsOnePopupAndProbesAgainOnlyOnConfirm) {
-    // A held request keeps the retry running across both confirms; an error
-    // answer can come back before the second confirm on a loaded machine.
-    auto service = Service("/hang", 0.1f);
+    // A slow error keeps the retry running across both confirms (an instant
+    // one can come back before the second confirm on a loaded machine), and
+    // each answer comes before the next request, so the server never serves
+    // two at once.
+    auto service = Service("/slowfail", 0.1f, 2000ms);
     InternetConnectionCheck& check = service->Check();
     RunUntilIdle(check);
     ASSERT_EQ(popups.size(), 1u);
