@@ -30,8 +30,10 @@ using DunroFramework::InfoPopupCommand;
 using DunroFramework::InternetConnectionCheck;
 using DunroFramework::InternetConnectionService;
 
-// Answers /ok with 200, /fail with 500, /slowfail with 500 after half a
-// second, and holds /hang until released.
+// Answers /ok with 200, /fail with 500, /slowok and /slowfail the same after
+// half a second, and holds /hang until released. Tests that look at a probe
+// while it runs use the slow ones: an instant answer can beat the next line
+// of the test on a loaded machine.
 class LoopbackServer {
 public:
     LoopbackServer() {
@@ -42,6 +44,11 @@ public:
         server.Get("/fail", [this](const httplib::Request&, httplib::Response& r) {
             ++served;
             r.status = 500;
+        });
+        server.Get("/slowok", [this](const httplib::Request&, httplib::Response& r) {
+            ++served;
+            std::this_thread::sleep_for(500ms);
+            r.set_content("ok", "text/plain");
         });
         server.Get("/slowfail", [this](const httplib::Request&, httplib::Response& r) {
             ++served;
@@ -180,7 +187,7 @@ TEST_F(InternetConnectionTest, OfflineAtStartShowsOnePopupAndProbesAgainOnlyOnCo
 }
 
 TEST_F(InternetConnectionTest, OnlineProbesAgainOnceTheCounterPassesTheInterval) {
-    auto service = Service("/ok", 1.f);
+    auto service = Service("/slowok", 1.f, 2000ms);
     InternetConnectionCheck& check = service->Check();
     RunUntilIdle(check);
     EXPECT_EQ(check.currentCheckInterval, 0.f);
@@ -227,7 +234,7 @@ TEST_F(InternetConnectionTest, TheBundledPopupShowsTheOfflineMessageAndItsConfir
     game.assets().Release(handle);
     game.RunFrame(1.f / 60.f);
 
-    InternetConnectionService service(shown, 60.f, server.Url("/fail"), 300ms);
+    InternetConnectionService service(shown, 60.f, server.Url("/slowfail"), 2000ms);
     RunUntilIdle(service.Check());
     ASSERT_TRUE(popup->gameObject()->activeSelf());
     EXPECT_EQ(popup->description->text(), "No internet connection");
