@@ -223,11 +223,7 @@ void DrawResourceByPrefabFromPointToCenterToEntitySystem::LateStart() {
 }
 
 glm::vec3 DrawResourceByPrefabFromPointToCenterToEntitySystem::CameraPosition() const {
-    if (!state->mainCamera)
-        if (auto* world = ZEMTFramework::Core::EntityManager::Default())
-            world->TryGetSingleComponent(state->mainCamera);
-    engine::Camera* camera = state->mainCamera ? state->mainCamera->Camera() : nullptr;
-    return camera ? camera->transform()->position() : glm::vec3(0.f);
+    return ResourceParticles::MainCameraPosition(state->mainCamera);
 }
 
 void DrawResourceByPrefabFromPointToCenterToEntitySystem::CommandReact(

@@ -75,11 +75,7 @@ void DrawResourceToUIEntitySystemBase::LateStart() {
 }
 
 glm::vec3 DrawResourceToUIEntitySystemBase::CameraPosition() const {
-    if (!state->mainCamera)
-        if (auto* world = ZEMTFramework::Core::EntityManager::Default())
-            world->TryGetSingleComponent(state->mainCamera);
-    engine::Camera* camera = state->mainCamera ? state->mainCamera->Camera() : nullptr;
-    return camera ? camera->transform()->position() : glm::vec3(0.f);
+    return ResourceParticles::MainCameraPosition(state->mainCamera);
 }
 
 glm::vec3 DrawResourceToUIEntitySystemBase::GetWorldPositionOfUI(const glm::vec3& screen, float depth, float z) const {

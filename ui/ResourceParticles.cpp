@@ -3,9 +3,11 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "commands/records/GameStateIdentifierMap.h"
+#include "components/presentation/CameraComponents.h"
 #include "core/base/Random.h"
 #include "core/bridge/ActorProviderComponent.h"
 #include "core/ecs/Ecs.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "game/GameStateComponent.h"
 #include "ui/VisualQueue.h"
@@ -49,6 +51,13 @@ bool InResetState(ZEMTFramework::Core::Entity* owner) {
 void ReleaseIdleLock(ZEMTFramework::Core::Entity* owner) {
     auto* lock = owner->GetComponent<Components::VisualQueueLockComponent>();
     if (lock && lock->LockCount <= 0) owner->RemoveComponent<Components::VisualQueueLockComponent>();
+}
+
+glm::vec3 MainCameraPosition(Components::MainCameraComponent*& cached) {
+    if (!cached)
+        if (auto* world = ZEMTFramework::Core::EntityManager::Default()) world->TryGetSingleComponent(cached);
+    engine::Camera* camera = cached ? cached->Camera() : nullptr;
+    return camera ? camera->transform()->position() : glm::vec3(0.f);
 }
 
 }  // namespace Systems::ResourceParticles

@@ -15,6 +15,9 @@ class Transform;
 namespace ZEMTFramework::Core {
 class Entity;
 }
+namespace Components {
+class MainCameraComponent;
+}
 
 namespace Systems::ResourceParticles {
 
@@ -29,6 +32,9 @@ glm::vec2 InsideUnitCircle();
 engine::Task<engine::Transform*> CreateResource(engine::AssetReference reference, glm::vec3 position);
 // Whether the world of `owner` is in its reset state, when the flights freeze.
 bool InResetState(ZEMTFramework::Core::Entity* owner);
+// The main camera's position, or the origin without one; `cached` keeps the
+// camera's component once found (it may come after the flight's system).
+glm::vec3 MainCameraPosition(Components::MainCameraComponent*& cached);
 // Drops the visual-queue lock of `owner` when it holds no piece of work.
 void ReleaseIdleLock(ZEMTFramework::Core::Entity* owner);
 
