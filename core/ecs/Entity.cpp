@@ -31,8 +31,27 @@ private:
 };
 }  // namespace
 
-Entity::Entity(int index, World* world, std::string id)
-    : index(index), world(world), guid(Guid::NewGuid()), id(std::move(id)) {}
+void EntityComponentSet::Grow(int newCapacity) {
+    int* grown = new int[static_cast<std::size_t>(newCapacity)];
+    std::copy(Data(), Data() + count, grown);
+    if (OnHeap()) delete[] store.heap;
+    store.heap = grown;
+    capacity = newCapacity;
+}
+
+Entity::Entity(int index, World* world, std::string id, EntityDetails* details)
+    : index(index), world(world), details(details) {
+    details->guid = Guid::NewGuid();
+    details->id = std::move(id);
+}
+
+Entity::Entity(int index, World* world, std::string id) : Entity(index, world, std::move(id), new EntityDetails()) {
+    ownsDetails = true;
+}
+
+Entity::~Entity() {
+    if (ownsDetails) delete details;
+}
 
 Entity* Entity::Get(const std::string& id) { return Get(EntityManager::Default(), id); }
 
@@ -71,6 +90,7 @@ Entity* Entity::Init() {
 
 void Entity::Dispose() {
     if (isDisposed) return;
+    const EntitySystemList::List& systems = details->systems.Get();
     for (std::size_t i = 0; i < systems.size(); ++i) systems[i]->BeforeDispose();
     {
         const Snapshot<int> types(components);
@@ -90,10 +110,10 @@ void Entity::Clean() {
     }
     {
         // Strong references: a system's removal may drop the last owner.
-        const std::vector<std::shared_ptr<ISystem>> snapshot = systems;
+        const std::vector<std::shared_ptr<ISystem>> snapshot = details->systems.Get();
         for (const auto& s : snapshot) RemoveZemtSystem(s.get());
     }
-    systems.clear();
+    details->systems.Clear();
     components.Clear();
 }
 
@@ -104,12 +124,14 @@ void Entity::ZemtDestroy() {
 
 void Entity::Pause() {
     isPaused = true;
+    const EntitySystemList::List& systems = details->systems.Get();
     for (std::size_t i = 0; i < systems.size(); ++i)
         if (auto* p = dynamic_cast<IHavePause*>(systems[i].get())) p->Pause();
 }
 
 void Entity::UnPause() {
     isPaused = false;
+    const EntitySystemList::List& systems = details->systems.Get();
     for (std::size_t i = 0; i < systems.size(); ++i)
         if (auto* p = dynamic_cast<IHavePause*>(systems[i].get())) p->UnPause();
 }
@@ -135,7 +157,7 @@ bool Entity::AddZemtSystem(const std::shared_ptr<ISystem>& system) {
     if (!system) return false;
     system->SetOwner(this);
     const int hash = system->GetTypeHashCode();
-    for (const auto& s : systems)
+    for (const auto& s : details->systems.Get())
         if (s->GetTypeHashCode() == hash) return false;
     if (isInited) {
         world->AdditionalProcessing(system.get(), this, true);
@@ -144,7 +166,7 @@ bool Entity::AddZemtSystem(const std::shared_ptr<ISystem>& system) {
         world->RegisterSystem(system.get());
         if (auto* after = dynamic_cast<IAfterEntityInit*>(system.get())) after->AfterEntityInit();
     }
-    systems.push_back(system);
+    details->systems.Edit().push_back(system);
     return true;
 }
 
@@ -152,10 +174,12 @@ bool Entity::RemoveZemtSystem(ISystem* system) {
     if (!system) return false;
     // Keeps the system alive through its own unregistration.
     std::shared_ptr<ISystem> keep;
-    for (const auto& s : systems)
+    for (const auto& s : details->systems.Get())
         if (s.get() == system) keep = s;
     if (!system->IsDisposed()) system->Dispose();
     world->UnRegisterSystem(system);
+    if (details->systems.Get().empty()) return false;
+    EntitySystemList::List& systems = details->systems.Edit();
     for (std::size_t i = 0; i < systems.size(); ++i) {
         if (systems[i].get() != system) continue;
         systems[i] = std::move(systems.back());

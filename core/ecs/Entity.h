@@ -25,51 +25,122 @@ class World;
 template <typename T>
 class ComponentProvider;
 
-// The type hashes of an entity's components. Entities hold few, so a flat
-// array with linear search beats hashing and allocates only on growth.
+// The type hashes of an entity's components. Entities hold few, so the
+// first InlineCapacity sit inside the set itself (no heap block, no pointer
+// to chase when a filter or a store tests membership) and a linear search
+// beats hashing; more spill to one heap array that grows by doubling.
 // Enumeration order is insertion order, except that a removal moves the
 // last element into the freed place.
 class EntityComponentSet {
 public:
+    static constexpr int InlineCapacity = 6;
+
     EntityComponentSet() = default;
+    EntityComponentSet(const EntityComponentSet& other) { CopyFrom(other); }
+    EntityComponentSet& operator=(const EntityComponentSet& other) {
+        if (this != &other) {
+            count = 0;
+            CopyFrom(other);
+        }
+        return *this;
+    }
+    ~EntityComponentSet() {
+        if (OnHeap()) delete[] store.heap;
+    }
 
     bool Contains(int typeIndex) const {
-        for (const int v : items)
-            if (v == typeIndex) return true;
+        const int* items = Data();
+        for (int i = 0; i < count; ++i)
+            if (items[i] == typeIndex) return true;
         return false;
     }
     bool Add(int typeIndex) {
         if (Contains(typeIndex)) return false;
-        // One block for the first few, made only once a component arrives.
-        if (items.capacity() == 0) items.reserve(4);
-        items.push_back(typeIndex);
+        if (count == capacity) [[unlikely]]
+            Grow(capacity * 2);
+        Data()[count++] = typeIndex;
         return true;
     }
     bool Remove(int typeIndex) {
-        for (std::size_t i = 0; i < items.size(); ++i) {
+        int* items = Data();
+        for (int i = 0; i < count; ++i) {
             if (items[i] != typeIndex) continue;
-            items[i] = items.back();
-            items.pop_back();
+            items[i] = items[count - 1];
+            --count;
             return true;
         }
         return false;
     }
-    void Clear() { items.clear(); }
-    int Count() const { return static_cast<int>(items.size()); }
-    bool Empty() const { return items.empty(); }
-    std::vector<int>::const_iterator begin() const { return items.begin(); }
-    std::vector<int>::const_iterator end() const { return items.end(); }
+    // Keeps a spilled array for the slot's next use.
+    void Clear() { count = 0; }
+    int Count() const { return count; }
+    bool Empty() const { return count == 0; }
+    const int* begin() const { return Data(); }
+    const int* end() const { return Data() + count; }
 
 private:
-    std::vector<int> items;
+    bool OnHeap() const { return capacity > InlineCapacity; }
+    int* Data() { return OnHeap() ? store.heap : store.local; }
+    const int* Data() const { return OnHeap() ? store.heap : store.local; }
+    // Moves the items to a heap array of that capacity (out of line: rare).
+    void Grow(int newCapacity);
+    void CopyFrom(const EntityComponentSet& other) {
+        if (other.count > capacity) Grow(other.capacity);
+        std::copy(other.begin(), other.end(), Data());
+        count = other.count;
+    }
+
+    union Store {
+        int local[InlineCapacity];
+        int* heap;
+    } store{};
+    int count = 0;
+    int capacity = InlineCapacity;
 };
 
-class Entity {
+// An entity's systems. Most entities (plain data) have none, so the list is
+// made with the first one.
+class EntitySystemList {
+public:
+    using List = std::vector<std::shared_ptr<ISystem>>;
+
+    const List& Get() const { return list ? *list : Empty(); }
+    List& Edit() {
+        if (!list) list = std::make_unique<List>();
+        return *list;
+    }
+    // Keeps a made list for the slot's next use.
+    void Clear() {
+        if (list) list->clear();
+    }
+
+private:
+    static const List& Empty() {
+        static const List none;
+        return none;
+    }
+    std::unique_ptr<List> list;
+};
+
+// The parts of an entity that walks over many entities do not read, kept
+// out of the entity object so that the object fits one cache line. The
+// world allocates them beside its entity objects.
+struct EntityDetails {
+    Guid guid;
+    std::string id;
+    EntitySystemList systems;
+};
+
+class alignas(64) Entity {
 public:
     static constexpr const char* ClearEntity = "CEntity";
 
-    // Only worlds construct entities.
+    // Only worlds construct entities; `details` is the world's storage for
+    // the entity's cold part and outlives it.
+    Entity(int index, World* world, std::string id, EntityDetails* details);
+    // An entity object outside a world's storage owns its cold part.
     Entity(int index, World* world, std::string id);
+    ~Entity();
     Entity(const Entity&) = delete;
     Entity& operator=(const Entity&) = delete;
 
@@ -84,8 +155,8 @@ public:
     int GetWorldId() const;
     int GetIndex() const { return index; }
     int GetGeneration() const { return generation; }
-    const Guid& GetGUID() const { return guid; }
-    const std::string& GetID() const { return id; }
+    const Guid& GetGUID() const { return details->guid; }
+    const std::string& GetID() const { return details->id; }
     bool IsRegistered() const { return isRegistered; }
     bool IsInited() const { return isInited; }
     bool IsAlive() const { return isAlive; }
@@ -96,12 +167,12 @@ public:
     // "Container Empty".
     std::string GetContainerID() const;
 
-    const std::vector<std::shared_ptr<ISystem>>& GetSystems() const { return systems; }
+    const std::vector<std::shared_ptr<ISystem>>& GetSystems() const { return details->systems.Get(); }
     const EntityComponentSet& GetComponents() const { return components; }
 
-    void SetID(std::string newId) { id = std::move(newId); }
-    void SetGuid(const Guid& newGuid) { guid = newGuid; }
-    void GenerateGuid() { guid = Guid::NewGuid(); }
+    void SetID(std::string newId) { details->id = std::move(newId); }
+    void SetGuid(const Guid& newGuid) { details->guid = newGuid; }
+    void GenerateGuid() { details->guid = Guid::NewGuid(); }
 
     // Life cycle.
     // Runs the world's initialisation pipeline unless already initialised.
@@ -126,9 +197,9 @@ public:
     void Command(const T& command);
 
     // Equality of logical entities: by GUID.
-    bool Equals(const Entity* other) const { return other && other->guid == guid; }
+    bool Equals(const Entity* other) const { return other && other->details->guid == details->guid; }
     int GetHashCode() const {
-        return static_cast<int>(static_cast<std::uint32_t>(guid.GetHashCode()) +
+        return static_cast<int>(static_cast<std::uint32_t>(details->guid.GetHashCode()) +
                                 static_cast<std::uint32_t>(-762187988));
     }
 
@@ -172,14 +243,14 @@ public:
     bool RemoveZemtSystem(ISystem* system);
     template <typename T>
     bool RemoveZemtSystem() {
-        for (const auto& s : systems)
+        for (const auto& s : details->systems.Get())
             if (dynamic_cast<T*>(s.get())) return RemoveZemtSystem(s.get());
         return false;
     }
     // The first system that is a T (a type test), or null.
     template <typename T>
     T* GetSystem() const {
-        for (const auto& s : systems)
+        for (const auto& s : details->systems.Get())
             if (auto* t = dynamic_cast<T*>(s.get())) return t;
         return nullptr;
     }
@@ -194,7 +265,7 @@ public:
     }
     template <typename T>
     bool TryGetSystem(std::shared_ptr<T>& system) const {
-        for (const auto& s : systems)
+        for (const auto& s : details->systems.Get())
             if (auto t = std::dynamic_pointer_cast<T>(s)) {
                 system = std::move(t);
                 return true;
@@ -253,7 +324,7 @@ private:
     void Clean();
     void EnginePart();
 
-    // What loops over entities read first sits together at the front.
+    // One cache line: what walks and structural changes read.
     int index = 0;
     int generation = 0;
     bool isRegistered = false;
@@ -262,12 +333,12 @@ private:
     bool isPaused = false;
     bool isDisposed = false;
     bool isDirty = false;
+    bool ownsDetails = false;
     World* world = nullptr;
     EntityComponentSet components;
-    std::vector<std::shared_ptr<ISystem>> systems;
-    Guid guid;
-    std::string id;
+    EntityDetails* details;
 };
+static_assert(sizeof(Entity) == 64, "an entity object is one cache line");
 
 inline AliveEntity::AliveEntity(ZEMTFramework::Core::Entity* entity)
     : Entity(entity), Generation(entity && entity->IsAlive() && !entity->IsDisposed() ? entity->GetGeneration() : 0) {}

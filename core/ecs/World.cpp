@@ -39,18 +39,24 @@ Entity* World::NewEntity(int slot, const std::string& id, std::size_t blockHint)
         EntityBlock block;
         block.capacity = std::max<std::size_t>(blockHint, 1);
         block.data = std::allocator<Entity>().allocate(block.capacity);
+        block.details = std::allocator<EntityDetails>().allocate(block.capacity);
         entityBlocks.push_back(block);
     }
     EntityBlock& block = entityBlocks.back();
-    Entity* e = new (block.data + block.used) Entity(slot, this, id);
+    EntityDetails* details = new (block.details + block.used) EntityDetails();
+    Entity* e = new (block.data + block.used) Entity(slot, this, id, details);
     ++block.used;
     return e;
 }
 
 void World::FreeEntityBlocks() {
     for (EntityBlock& block : entityBlocks) {
-        for (std::size_t i = 0; i < block.used; ++i) block.data[i].~Entity();
+        for (std::size_t i = 0; i < block.used; ++i) {
+            block.data[i].~Entity();
+            block.details[i].~EntityDetails();
+        }
         std::allocator<Entity>().deallocate(block.data, block.capacity);
+        std::allocator<EntityDetails>().deallocate(block.details, block.capacity);
     }
     entityBlocks.clear();
 }
@@ -137,7 +143,7 @@ Entity* World::GetEntityFromPool(const std::string& id) {
     // A slot handed out again is a new logical entity: it must not answer
     // to the GUID of its previous use.
     if (e->generation > 0) e->GenerateGuid();
-    e->id = id;
+    e->details->id = id;
     e->isAlive = true;
     e->isRegistered = true;
     e->isInited = false;
@@ -196,15 +202,15 @@ void World::ProcessAddedEntity(Entity* e) {
     // A binder may add a component its system requires; the set appends it,
     // and it gets this initialisation's component step like an authored one.
     const int authored = e->components.Count();
-    for (const auto& s : e->systems) BindSystem(s.get());
+    for (const auto& s : e->details->systems.Get()) BindSystem(s.get());
     for (int i = authored; i < e->components.Count(); ++i) componentStep(*(e->components.begin() + i));
-    for (const auto& s : e->systems) {
+    for (const auto& s : e->details->systems.Get()) {
         AdditionalProcessing(s.get(), e, true);
         s->InitSystem();
     }
     e->isInited = true;
     for (const int typeIndex : e->components) GetComponentProvider(typeIndex)->AfterInitComponent(e->index);
-    for (const auto& s : e->systems) {
+    for (const auto& s : e->details->systems.Get()) {
         if (auto* after = dynamic_cast<IAfterEntityInit*>(s.get())) after->AfterEntityInit();
         systemRegisterService->RegisterSystem(s.get());
     }

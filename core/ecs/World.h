@@ -303,9 +303,10 @@ private:
     std::vector<Entity*> entities;
     // Owns every entity object ever made for this world; never shrinks.
     // Objects are made in blocks so that walks over the slots read memory
-    // in order.
+    // in order; each block holds the objects' cold parts in a second array.
     struct EntityBlock {
         Entity* data = nullptr;
+        EntityDetails* details = nullptr;
         std::size_t used = 0;
         std::size_t capacity = 0;
     };

@@ -55,7 +55,7 @@ void World::MigrateEntityToWorld(Entity* entity) {
             if (auto* before = dynamic_cast<IBeforeMigrationToWorld*>(c)) before->BeforeMigration();
             KeepActor(keptActors, dynamic_cast<IHaveActor*>(c));
         }
-        for (const auto& s : entity->systems) {
+        for (const auto& s : entity->details->systems.Get()) {
             if (auto* before = dynamic_cast<IBeforeMigrationToWorld*>(s.get())) before->BeforeMigration();
             KeepActor(keptActors, dynamic_cast<IHaveActor*>(s.get()));
             // Acts on the owner's world, still the source.
@@ -82,7 +82,7 @@ void World::MigrateEntityToWorld(Entity* entity) {
     idle->isDirty = true;
     if (!wasDirty) source->dirtyEntities.push_back(oldIndex);
     source->tofreeIndicesForStandartEntities.push_back(oldIndex);
-    source->cacheTryGetbyGuid.erase(entity->guid);
+    source->cacheTryGetbyGuid.erase(entity->details->guid);
     for (auto it = source->singleSystems.begin(); it != source->singleSystems.end();) {
         const std::shared_ptr<ISystem> cached = it->second.lock();
         if (cached && cached->GetOwner() == entity) it = source->singleSystems.erase(it);
@@ -94,7 +94,7 @@ void World::MigrateEntityToWorld(Entity* entity) {
             IComponent* c = GetComponentProvider(typeIndex)->GetIComponent(newIndex);
             if (auto* after = dynamic_cast<IAfterMigrationToWorld*>(c)) after->AfterMigration();
         }
-        for (const auto& s : entity->systems) {
+        for (const auto& s : entity->details->systems.Get()) {
             if (auto* after = dynamic_cast<IAfterMigrationToWorld*>(s.get())) after->AfterMigration();
             BindSystem(s.get());
             AdditionalProcessing(s.get(), entity, true);
