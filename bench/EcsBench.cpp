@@ -407,10 +407,11 @@ BENCHMARK(BM_RawSparseWalk)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
 // --- Memory per entity ---
 
 // Heap bytes that N initialised entities with two components (and their
-// filter) add to a world, per entity. The entities are made on a thread of
-// their own: the components' block pools are per thread and keep their
-// chunks for the process, so on this thread, after the earlier scenarios,
-// the components would come from chunks already on the heap and not count.
+// filter) add to a world once it has settled, per entity. The entities are
+// made on a thread of their own: the components' block pools are per thread
+// and keep their chunks for the process, so on this thread, after the
+// earlier scenarios, the components would come from chunks already on the
+// heap and not count.
 void BM_MemoryPerEntity(benchmark::State& state) {
     const auto n = static_cast<std::size_t>(state.range(0));
     double perEntity = 0;
@@ -426,6 +427,9 @@ void BM_MemoryPerEntity(benchmark::State& state) {
             for (auto& e : entities) e = MakeMoving(w);
             w->ProcessDirtyEntities();
             filter = w->GetFilter<Position, Velocity>();
+            // Half a second of quiet frames: the world gives back the
+            // end-of-frame buffers the burst of creations grew.
+            for (int frame = 0; frame < 30; ++frame) w->ProcessDirtyEntities();
             after = liveBytes.load();
         });
         maker.join();

@@ -14,6 +14,23 @@
 
 namespace ZEMTFramework::Core {
 
+namespace {
+// The end-of-frame buffers grow to the largest frame seen. A burst (a level
+// spawned or cleared in one frame) must not keep its peak for the rest of
+// the world's life, so once the frames have stayed small for a while the
+// emptied buffers beyond this size are given back. Frames that keep being
+// large keep their buffers rather than map and fault them in anew each time.
+constexpr std::size_t KeptBufferCapacity = 4096;
+constexpr int QuietStepsBeforeRelease = 30;
+
+template <typename T>
+void ReleaseBurstBuffer(std::vector<T>& buffer) {
+    if (!buffer.empty() || buffer.capacity() <= KeptBufferCapacity) return;
+    std::vector<T>().swap(buffer);
+    buffer.reserve(32);
+}
+}  // namespace
+
 World::World(int index) : index(index), worldGuid(Guid::NewGuid()) {
     waintingForInit.reserve(8);
     reactEntities.reserve(32);
@@ -284,16 +301,27 @@ void World::ProcessDirtyEntities() {
             for (int k = 0; k < length; ++k)
                 if (Entity* e = entities[run[k]]) e->isDirty = false;
         }
-        for (std::size_t k = 0; k < filters.size(); ++k)
+        for (std::size_t k = 0; k < filters.size(); ++k) {
             FilterRuns::Apply(filters[k]->entities, filters[k]->member, filters[k]->added, filterRemovals[k]);
+            filters[k]->added.clear();
+        }
     }
 
     for (const auto& record : processingRecords)
         // An entity re-filled in place after its removal still holds its slot.
         if (!record.IsAdded && !record.Entity->IsAlive())
             tofreeIndicesForStandartEntities.push_back(record.Entity->index);
+    const bool burst = dirtyEntities.size() > KeptBufferCapacity || processingRecords.size() > KeptBufferCapacity;
     dirtyEntities.clear();
     processingRecords.clear();
+    if (burst) {
+        quietSteps = 0;
+    } else if (quietSteps < QuietStepsBeforeRelease && ++quietSteps == QuietStepsBeforeRelease) {
+        ReleaseBurstBuffer(dirtyEntities);
+        ReleaseBurstBuffer(processingRecords);
+        ReleaseBurstBuffer(registerEntity);
+        for (EntitiesFilter* f : filters) ReleaseBurstBuffer(f->added);
+    }
 }
 
 void World::AddEntityListener(IReactEntity* reactEntity, bool add) {

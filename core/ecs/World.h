@@ -321,6 +321,8 @@ private:
     std::vector<int> dirtyEntities;
     std::vector<ZEMTFramework::Core::RegisterEntity> registerEntity;
     std::vector<ZEMTFramework::Core::RegisterEntity> processingRecords;
+    // End-of-frame steps since the last one with a burst of changes.
+    int quietSteps = 0;
 
     // The world's stores by type hash: an open-addressing table (power-of-two
     // size, at most half full, an empty entry has no provider), probed on

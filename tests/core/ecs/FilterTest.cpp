@@ -53,6 +53,31 @@ TEST_F(FilterTest, TwoComponentFilterTracksTenThousandEntitiesAtTheEndOfTheFrame
     EXPECT_EQ(filter->Count(), static_cast<int>(expected().size()));
 }
 
+// A burst grows the end-of-frame buffers; quiet frames later give them
+// back. Changes made after that are tracked as exactly as before.
+TEST_F(FilterTest, AfterABurstAndQuietFramesEveryChangeIsStillTracked) {
+    EntitiesFilter* filter = world->GetFilter<CompC>();
+    std::vector<Entity*> all;
+    for (int i = 0; i < 6000; ++i) all.push_back(i % 2 ? Make<CompC>() : Make<CompD>());
+    EndFrame();
+    ASSERT_EQ(filter->Count(), 3000);
+    for (int frame = 0; frame < 40; ++frame) EndFrame();
+
+    for (int i = 0; i < 6000; i += 3) {
+        if (all[i]->HasComponent<CompC>()) all[i]->RemoveComponent<CompC>();
+        else all[i]->AddComponent<CompC>();
+    }
+    for (int i = 1; i < 6000; i += 10) all[i]->Dispose();
+    Entity* late = Make<CompC>();
+    EndFrame();
+    std::set<Entity*> expected;
+    for (Entity* e : all)
+        if (e->IsAlive() && e->HasComponent<CompC>()) expected.insert(e);
+    expected.insert(late);
+    EXPECT_EQ(Listed(*filter), expected);
+    EXPECT_EQ(filter->Count(), static_cast<int>(expected.size()));
+}
+
 TEST_F(FilterTest, IdentityIsTheSetOfTypesNotTheirOrderNorTheirSum) {
     EXPECT_EQ((world->GetFilter<CompA, CompB>()), (world->GetFilter<CompB, CompA>()));
     // Two different sets with equal hash sums stay two filters.
