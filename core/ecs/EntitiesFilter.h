@@ -68,7 +68,9 @@ public:
     void UpdateFilter(const int* updatedEntities, int lenght);
 
     // Walks the listed entities that are alive, over the list as it was when
-    // the walk began.
+    // the walk began. The world's slot array is read through the world's
+    // vector at every step: an entity made during the walk may make the
+    // world double its slots and move the array.
     class Enumerator {
     public:
         using iterator_category = std::input_iterator_tag;
@@ -78,18 +80,18 @@ public:
         using reference = Entity*;
 
         Enumerator() = default;
-        Enumerator(const int* entities, int count, Entity* const* currentEntities)
+        Enumerator(const int* entities, int count, const std::vector<Entity*>* currentEntities)
             : next(entities), last(entities + count), currentEntities(currentEntities) {}
 
         bool MoveNext() {
             while (next < last) {
                 current = next++;
-                if (currentEntities[*current]->IsAlive()) return true;
+                if ((*currentEntities)[*current]->IsAlive()) return true;
             }
             current = last;
             return false;
         }
-        Entity* Current() const { return currentEntities[*current]; }
+        Entity* Current() const { return (*currentEntities)[*current]; }
 
         // Range-for support: begin() advances to the first live entity.
         Entity* operator*() const { return Current(); }
@@ -104,7 +106,7 @@ public:
         const int* current = nullptr;
         const int* next = nullptr;
         const int* last = nullptr;
-        Entity* const* currentEntities = nullptr;
+        const std::vector<Entity*>* currentEntities = nullptr;
     };
 
     Enumerator GetEnumerator() const;

@@ -78,6 +78,27 @@ TEST_F(FilterTest, AfterABurstAndQuietFramesEveryChangeIsStillTracked) {
     EXPECT_EQ(filter->Count(), static_cast<int>(expected.size()));
 }
 
+// Entities made during a walk can make the world double its slot array;
+// the walk goes on over the moved array and its own list.
+TEST_F(FilterTest, AWalkThatMakesEntitiesUntilTheSlotsDoubleVisitsEveryListedEntityOnce) {
+    std::vector<Entity*> listed;
+    for (int i = 0; i < 8; ++i) listed.push_back(Make<CompC>());
+    EndFrame();
+    EntitiesFilter* filter = world->GetFilter<CompC>();
+    ASSERT_EQ(filter->Count(), 8);
+    const int slotsBefore = world->EntitiesCount();
+    std::vector<Entity*> walked;
+    for (Entity* e : *filter) {
+        walked.push_back(e);
+        for (int i = 0; i < slotsBefore; ++i) Make<CompC>();
+    }
+    EXPECT_GT(world->EntitiesCount(), slotsBefore * 4);
+    EXPECT_EQ(std::set<Entity*>(walked.begin(), walked.end()), std::set<Entity*>(listed.begin(), listed.end()));
+    EXPECT_EQ(walked.size(), listed.size());
+    EndFrame();
+    EXPECT_EQ(filter->Count(), 8 + 8 * slotsBefore);
+}
+
 TEST_F(FilterTest, IdentityIsTheSetOfTypesNotTheirOrderNorTheirSum) {
     EXPECT_EQ((world->GetFilter<CompA, CompB>()), (world->GetFilter<CompB, CompA>()));
     // Two different sets with equal hash sums stay two filters.
