@@ -39,29 +39,6 @@ void ReportLanding(int counterId, int amount) {
         Commands::UpdateVisualRewardCounterCommand{.CounterID = counterId, .Amount = amount}, 0);
 }
 
-// Advances the records by one frame; a landed one is swapped out (the record
-// moved into its slot is advanced next frame), reported and queued for removal.
-template <class Context, class Advance, class Complete>
-void AdvanceAll(std::vector<Context>& resources, std::vector<Context>& removeQueue, Advance advance,
-                Complete complete) {
-    for (std::size_t i = 0; i < resources.size(); ++i) {
-        if (advance(resources[i]) < 1.f) continue;
-        const Context done = resources[i];
-        resources[i] = resources.back();
-        resources.pop_back();
-        complete(done);
-        removeQueue.push_back(done);
-    }
-}
-
-template <class Context>
-void Drain(std::vector<Context>& removeQueue) {
-    // Taken out first: destroying a particle may run code that queues more.
-    std::vector<Context> queue;
-    queue.swap(removeQueue);
-    for (const auto& context : queue) DestroyParticle(context.Resource);
-}
-
 }  // namespace
 
 // ---- entity to entity ----
@@ -69,8 +46,7 @@ void Drain(std::vector<Context>& removeQueue) {
 struct DrawResourceByPrefabFromEntityToEntitySystem::State {
     DrawResourceByPrefabFromEntityToEntitySystem* system = nullptr;
     bool alive = false;
-    std::vector<MoveResourceContext> resources;
-    std::vector<MoveResourceContext> removeQueue;
+    Flights<MoveResourceContext> flights;
 };
 
 DrawResourceByPrefabFromEntityToEntitySystem::DrawResourceByPrefabFromEntityToEntitySystem()
@@ -82,20 +58,16 @@ DrawResourceByPrefabFromEntityToEntitySystem::~DrawResourceByPrefabFromEntityToE
 
 void DrawResourceByPrefabFromEntityToEntitySystem::InitSystem() {
     state->alive = true;
-    state->resources.clear();
-    state->removeQueue.clear();
+    state->flights.Clear();
 }
 
 void DrawResourceByPrefabFromEntityToEntitySystem::Dispose() {
-    // Particles still in the air would outlive their system.
-    for (const auto& context : state->resources) state->removeQueue.push_back(context);
-    state->resources.clear();
-    DrainRemoveQueue();
+    state->flights.CancelAll();
     state->alive = false;
 }
 
 const std::vector<MoveResourceContext>& DrawResourceByPrefabFromEntityToEntitySystem::Resources() const {
-    return state->resources;
+    return state->flights.inAir;
 }
 
 void DrawResourceByPrefabFromEntityToEntitySystem::CommandReact(
@@ -135,15 +107,15 @@ engine::Task<> DrawResourceByPrefabFromEntityToEntitySystem::DrawGlobalResourceR
             co_return;
         }
         if (!made) co_return;
-        state->resources.push_back(MoveResourceContext{.Resource = made,
-                                                       .CounterID = reward.CounterID,
-                                                       .Amount = load,
-                                                       .StartPosition = start,
-                                                       .TargetTransform = target,
-                                                       .AlternativeTargetPosition = targetAtStart,
-                                                       .Duration = duration,
-                                                       .CurrentTime = 0.f,
-                                                       .Delay = 0.f});
+        state->flights.inAir.push_back(MoveResourceContext{.Resource = made,
+                                                           .CounterID = reward.CounterID,
+                                                           .Amount = load,
+                                                           .StartPosition = start,
+                                                           .TargetTransform = target,
+                                                           .AlternativeTargetPosition = targetAtStart,
+                                                           .Duration = duration,
+                                                           .CurrentTime = 0.f,
+                                                           .Delay = 0.f});
     }
 }
 
@@ -167,17 +139,13 @@ float DrawResourceByPrefabFromEntityToEntitySystem::MoveAnimationProcess(MoveRes
 }
 
 void DrawResourceByPrefabFromEntityToEntitySystem::UpdateLocal() {
-    AdvanceAll(
-        state->resources, state->removeQueue, [this](MoveResourceContext& c) { return MoveAnimationProcess(c); },
-        [this](const MoveResourceContext& c) { OnComplete(c); });
-    DrainRemoveQueue();
+    state->flights.Advance([this](MoveResourceContext& c) { return MoveAnimationProcess(c); },
+                           [this](const MoveResourceContext& c) { OnComplete(c); });
 }
 
 void DrawResourceByPrefabFromEntityToEntitySystem::OnComplete(const MoveResourceContext& context) {
     ReportLanding(context.CounterID, context.Amount);
 }
-
-void DrawResourceByPrefabFromEntityToEntitySystem::DrainRemoveQueue() { Drain(state->removeQueue); }
 
 // ---- point to the view's centre to an entity ----
 
@@ -186,8 +154,7 @@ struct DrawResourceByPrefabFromPointToCenterToEntitySystem::State {
     bool alive = false;
     // Counts resets, so a draw waiting on a particle sees that one happened.
     int resets = 0;
-    std::vector<MoveResourceToPointContext> resources;
-    std::vector<MoveResourceToPointContext> removeQueue;
+    Flights<MoveResourceToPointContext> flights;
     Components::MainCameraComponent* mainCamera = nullptr;
 };
 
@@ -202,20 +169,17 @@ DrawResourceByPrefabFromPointToCenterToEntitySystem::~DrawResourceByPrefabFromPo
 
 void DrawResourceByPrefabFromPointToCenterToEntitySystem::InitSystem() {
     state->alive = true;
-    state->resources.clear();
-    state->removeQueue.clear();
+    state->flights.Clear();
 }
 
 void DrawResourceByPrefabFromPointToCenterToEntitySystem::Dispose() {
-    for (const auto& context : state->resources) state->removeQueue.push_back(context);
-    state->resources.clear();
-    DrainRemoveQueue();
+    state->flights.CancelAll();
     state->alive = false;
     state->mainCamera = nullptr;
 }
 
 const std::vector<MoveResourceToPointContext>& DrawResourceByPrefabFromPointToCenterToEntitySystem::Resources() const {
-    return state->resources;
+    return state->flights.inAir;
 }
 
 void DrawResourceByPrefabFromPointToCenterToEntitySystem::LateStart() {
@@ -335,7 +299,7 @@ engine::Task<> DrawResourceByPrefabFromPointToCenterToEntitySystem::DrawGlobalRe
             co_return;
         }
         const glm::vec3 center = self->CameraPosition();
-        state->resources.push_back(MoveResourceToPointContext{
+        state->flights.inAir.push_back(MoveResourceToPointContext{
             .Resource = made,
             .CounterID = reward.CounterID,
             .Amount = load,
@@ -370,10 +334,8 @@ float DrawResourceByPrefabFromPointToCenterToEntitySystem::ProcessAnimationProce
 
 void DrawResourceByPrefabFromPointToCenterToEntitySystem::UpdateLocal() {
     if (InResetState(GetOwner())) return;
-    AdvanceAll(
-        state->resources, state->removeQueue, [](MoveResourceToPointContext& c) { return ProcessAnimationProcess(c); },
-        [this](const MoveResourceToPointContext& c) { OnComplete(c); });
-    DrainRemoveQueue();
+    state->flights.Advance([](MoveResourceToPointContext& c) { return ProcessAnimationProcess(c); },
+                           [this](const MoveResourceToPointContext& c) { OnComplete(c); });
 }
 
 void DrawResourceByPrefabFromPointToCenterToEntitySystem::OnComplete(const MoveResourceToPointContext& context) {
@@ -384,12 +346,8 @@ void DrawResourceByPrefabFromPointToCenterToEntitySystem::OnComplete(const MoveR
 
 void DrawResourceByPrefabFromPointToCenterToEntitySystem::CommandGlobalReact(const Commands::ResetStateCommand&) {
     ++state->resets;
-    for (const auto& context : state->resources) state->removeQueue.push_back(context);
-    state->resources.clear();
-    DrainRemoveQueue();
+    state->flights.CancelAll();
     if (GetOwner()->HasComponent<VisualQueueLockComponent>()) GetOwner()->RemoveComponent<VisualQueueLockComponent>();
 }
-
-void DrawResourceByPrefabFromPointToCenterToEntitySystem::DrainRemoveQueue() { Drain(state->removeQueue); }
 
 }  // namespace Systems

@@ -72,7 +72,6 @@ private:
     static engine::Task<> DrawGlobalResourceRewardCommandReact(std::shared_ptr<State> state,
                                                                Commands::DrawGlobalResourceRewardCommand command);
     void OnComplete(const MoveResourceContext& context);
-    void DrainRemoveQueue();
 
     std::shared_ptr<State> state;
 };
@@ -140,7 +139,6 @@ private:
                                              glm::vec3 center);
     glm::vec3 CameraPosition() const;
     void OnComplete(const MoveResourceToPointContext& context);
-    void DrainRemoveQueue();
 
     std::shared_ptr<State> state;
 };

@@ -30,8 +30,7 @@ struct DrawResourceToUIEntitySystemBase::State {
     bool alive = false;
     // Counts resets, so a draw waiting on a particle sees that one happened.
     int resets = 0;
-    std::vector<MoveFromPositionToPositionResourceContext> resources;
-    std::vector<MoveFromPositionToPositionResourceContext> removeQueue;
+    Flights<MoveFromPositionToPositionResourceContext> flights;
     Components::MainCameraComponent* mainCamera = nullptr;
 };
 
@@ -52,22 +51,18 @@ DrawResourceToUIEntitySystemBase::~DrawResourceToUIEntitySystemBase() { state->a
 
 void DrawResourceToUIEntitySystemBase::InitSystem() {
     state->alive = true;
-    state->resources.clear();
-    state->removeQueue.clear();
-    state->resources.reserve(16);
+    state->flights.Clear();
+    state->flights.inAir.reserve(16);
 }
 
 void DrawResourceToUIEntitySystemBase::Dispose() {
-    // Particles still in the air would outlive their system.
-    for (const auto& context : state->resources) state->removeQueue.push_back(context);
-    state->resources.clear();
-    DrainRemoveQueue();
+    state->flights.CancelAll();
     state->alive = false;
     state->mainCamera = nullptr;
 }
 
 const std::vector<MoveFromPositionToPositionResourceContext>& DrawResourceToUIEntitySystemBase::Resources() const {
-    return state->resources;
+    return state->flights.inAir;
 }
 
 void DrawResourceToUIEntitySystemBase::LateStart() {
@@ -147,7 +142,7 @@ engine::Task<> DrawResourceToUIEntitySystemBase::DrawGlobalResourceRewardCommand
             co_return;
         }
         const glm::vec2 offset = randomStart ? InsideUnitCircle() * radius : glm::vec2(0.f);
-        state->resources.push_back(MoveFromPositionToPositionResourceContext{
+        state->flights.inAir.push_back(MoveFromPositionToPositionResourceContext{
             .Resource = made,
             .CounterID = reward.CounterID,
             .Amount = load,
@@ -189,17 +184,8 @@ float DrawResourceToUIEntitySystemBase::MoveAnimationProcess(MoveFromPositionToP
 
 void DrawResourceToUIEntitySystemBase::UpdateLocal() {
     if (InResetState(GetOwner())) return;
-    auto& resources = state->resources;
-    for (std::size_t i = 0; i < resources.size(); ++i) {
-        if (MoveAnimationProcess(resources[i]) < 1.f) continue;
-        const MoveFromPositionToPositionResourceContext done = resources[i];
-        // The record moved into this slot is advanced next frame.
-        resources[i] = resources.back();
-        resources.pop_back();
-        OnComplete(done);
-        state->removeQueue.push_back(done);
-    }
-    DrainRemoveQueue();
+    state->flights.Advance([this](MoveFromPositionToPositionResourceContext& c) { return MoveAnimationProcess(c); },
+                           [this](const MoveFromPositionToPositionResourceContext& c) { OnComplete(c); });
 }
 
 void DrawResourceToUIEntitySystemBase::OnComplete(const MoveFromPositionToPositionResourceContext& context) {
@@ -211,17 +197,8 @@ void DrawResourceToUIEntitySystemBase::OnComplete(const MoveFromPositionToPositi
 
 void DrawResourceToUIEntitySystemBase::CommandGlobalReact(const Commands::ResetStateCommand&) {
     ++state->resets;
-    for (const auto& context : state->resources) state->removeQueue.push_back(context);
-    state->resources.clear();
-    DrainRemoveQueue();
+    state->flights.CancelAll();
     if (GetOwner()->HasComponent<VisualQueueLockComponent>()) GetOwner()->RemoveComponent<VisualQueueLockComponent>();
-}
-
-void DrawResourceToUIEntitySystemBase::DrainRemoveQueue() {
-    // Taken out first: destroying a particle may run code that queues more.
-    std::vector<MoveFromPositionToPositionResourceContext> queue;
-    queue.swap(state->removeQueue);
-    for (const auto& context : queue) DestroyParticle(context.Resource);
 }
 
 void DrawResourceToUIEntitySystemBase::ReleaseIdleLock() { ResourceParticles::ReleaseIdleLock(GetOwner()); }

@@ -81,7 +81,6 @@ private:
                                                                Commands::DrawGlobalResourceRewardCommand command);
     engine::Transform* GetTargetTransform(const Commands::GlobalResourceRewardCommand& command) const;
     void OnComplete(const MoveFromPositionToPositionResourceContext& context);
-    void DrainRemoveQueue();
     // Drops the lock when the draw-rule entity holds no piece of work.
     void ReleaseIdleLock();
 

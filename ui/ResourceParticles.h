@@ -1,6 +1,7 @@
 #pragma once
 // What every reward flight shares: the particle made from the draw-rule
 // entity's view template, its end, and the small lookups around them.
+#include <vector>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
@@ -37,5 +38,46 @@ bool InResetState(ZEMTFramework::Core::Entity* owner);
 glm::vec3 MainCameraPosition(Components::MainCameraComponent*& cached);
 // Drops the visual-queue lock of `owner` when it holds no piece of work.
 void ReleaseIdleLock(ZEMTFramework::Core::Entity* owner);
+
+// The particles of one flight system: those in the air, and those landed or
+// cancelled whose objects are destroyed at the end of the step.
+template <class Context>
+struct Flights {
+    std::vector<Context> inAir;
+    std::vector<Context> removeQueue;
+
+    void Clear() {
+        inAir.clear();
+        removeQueue.clear();
+    }
+    // Advances every particle by one frame; one that lands is swapped out (the
+    // record moved into its slot is advanced next frame), handed to
+    // `complete` and destroyed.
+    template <class Step, class Complete>
+    void Advance(Step step, Complete complete) {
+        for (std::size_t i = 0; i < inAir.size(); ++i) {
+            if (step(inAir[i]) < 1.f) continue;
+            const Context done = inAir[i];
+            inAir[i] = inAir.back();
+            inAir.pop_back();
+            complete(done);
+            removeQueue.push_back(done);
+        }
+        Drain();
+    }
+    // Destroys every particle still in the air: they would outlive a system
+    // that is disposed or reset.
+    void CancelAll() {
+        for (const auto& context : inAir) removeQueue.push_back(context);
+        inAir.clear();
+        Drain();
+    }
+    void Drain() {
+        // Taken out first: destroying a particle may run code that queues more.
+        std::vector<Context> queue;
+        queue.swap(removeQueue);
+        for (const auto& context : queue) DestroyParticle(context.Resource);
+    }
+};
 
 }  // namespace Systems::ResourceParticles
