@@ -29,13 +29,8 @@ engine::Task<engine::GameObject*> AssetService::GetAssetInstance(std::string res
                                                                  ProgressUpdate progress, bool newAsyncInstatiate,
                                                                  engine::CancellationToken cancellationToken) {
     auto load = GetAsset<engine::GameObject>(resourceName, progress, false, {});
-    Placement placement{true,
-                        pos,
-                        rotation,
-                        engine::Handle<engine::Transform>(parent),
-                        newAsyncInstatiate,
-                        1,
-                        std::move(cancellationToken)};
+    const Placement placement =
+        Placement::At(pos, rotation, parent, newAsyncInstatiate, 1, std::move(cancellationToken));
     return First(Instantiate(objectToContainer, std::move(load), std::move(resourceName), placement,
                              std::move(progress), false));
 }
@@ -45,13 +40,8 @@ engine::Task<engine::GameObject*> AssetService::GetAssetInstance(engine::AssetRe
                                                                  ProgressUpdate progress, bool newAsyncInstatiate,
                                                                  engine::CancellationToken cancellationToken) {
     auto load = GetAsset<engine::GameObject>(assetReference, progress, false, {});
-    Placement placement{true,
-                        pos,
-                        rotation,
-                        engine::Handle<engine::Transform>(parent),
-                        newAsyncInstatiate,
-                        1,
-                        std::move(cancellationToken)};
+    const Placement placement =
+        Placement::At(pos, rotation, parent, newAsyncInstatiate, 1, std::move(cancellationToken));
     return First(Instantiate(objectToContainer, std::move(load), assetReference.assetGUID, placement,
                              std::move(progress), true));
 }
@@ -69,13 +59,7 @@ engine::Task<std::vector<engine::GameObject*>> AssetService::GetAssetsInstance(
     // Not a coroutine itself: one taking the token would bind the load to it.
     if (neededCount <= 0) return NoCopies();
     auto load = GetAsset<engine::GameObject>(assetReference, progress, false, {});
-    Placement placement{true,
-                        pos,
-                        rotation,
-                        engine::Handle<engine::Transform>(parent),
-                        true,
-                        neededCount,
-                        std::move(cancellationToken)};
+    const Placement placement = Placement::At(pos, rotation, parent, true, neededCount, std::move(cancellationToken));
     return Instantiate(objectToContainer, std::move(load), assetReference.assetGUID, placement, std::move(progress),
                        true);
 }

@@ -370,6 +370,11 @@ private:
         // Cancels the instantiation only: held here, not as a coroutine
         // argument, so the task library does not bind the load to it.
         engine::CancellationToken token;
+
+        static Placement At(glm::vec3 pos, glm::quat rotation, engine::Transform* parent, bool async, int count,
+                            engine::CancellationToken token) {
+            return {true, pos, rotation, engine::Handle<engine::Transform>(parent), async, count, std::move(token)};
+        }
     };
     static engine::Task<std::vector<engine::GameObject*>> Instantiate(std::shared_ptr<ObjectToContainer> map,
                                                                       engine::Task<engine::GameObject*> load,
