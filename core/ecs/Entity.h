@@ -1,8 +1,9 @@
 #pragma once
 // The unit of the framework: one slot of a World that owns a set of
 // components and a list of systems. The entity object holds only the type
-// hashes of its components; the components themselves live in the world's
-// per-type stores, in the cell of the entity's index. Entity objects are
+// hashes of its components (its GUID, id and systems sit beside it, in
+// EntityDetails); the components themselves live in the world's per-type
+// stores, in the cell of the entity's index. Entity objects are
 // pooled by their world and never freed while it lives, so an Entity*
 // stays valid; AliveEntity tells a later use of the same slot apart.
 #include <algorithm>
