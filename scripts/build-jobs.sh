@@ -1,11 +1,43 @@
 #!/usr/bin/env bash
-# Prints how many compile jobs fit this machine: one a core, but no more than
-# memory allows (sanitized compiles of the heavier files take ~1.5 GiB each).
+# Prints how many compile jobs fit this machine for a preset:
+#   scripts/build-jobs.sh [default|sanitize|tsan]     (sanitize when omitted)
+# One a core, but no more than the memory left after a margin holds at the
+# preset's per-job peak. ZEMT_JOBS, when set, is printed as it is.
+set -euo pipefail
+
+if [ -n "${ZEMT_JOBS:-}" ]; then
+  echo "$ZEMT_JOBS"
+  exit 0
+fi
+
+# The peak of one compile job, in MiB: the largest translation unit's peak
+# resident memory as scripts/compile-memory.sh measures it, which every
+# file is kept under. The sanitizers' instrumentation makes theirs heavier.
+preset="${1:-sanitize}"
+case "$preset" in
+  default) per_job_mib=1536 ;;
+  sanitize | tsan) per_job_mib=2560 ;;
+  *) echo "build-jobs.sh: unknown preset '$preset' (default, sanitize or tsan)" >&2; exit 2 ;;
+esac
+# Left for the linker, which runs beside the last compiles, and the system.
+margin_mib=1024
+
+avail_mib=$(awk '/^MemAvailable:/ {print int($2 / 1024)}' /proc/meminfo 2>/dev/null || true)
+avail_mib=${avail_mib:-0}
+# A container's limit caps what we may use, whatever the host has free.
+if [ -r /sys/fs/cgroup/memory.max ]; then
+  limit=$(cat /sys/fs/cgroup/memory.max)
+  if [ "$limit" != max ]; then
+    used=$(cat /sys/fs/cgroup/memory.current 2>/dev/null || echo 0)
+    cg_mib=$(( (limit - used) / 1048576 ))
+    if [ "$avail_mib" -eq 0 ] || [ "$cg_mib" -lt "$avail_mib" ]; then avail_mib=$cg_mib; fi
+  fi
+fi
+
 jobs=$(nproc)
-mem_kib=$(awk '/MemAvailable/ {print $2}' /proc/meminfo 2>/dev/null || echo 0)
-if [ "${mem_kib:-0}" -gt 0 ]; then
-  by_mem=$(( mem_kib / (1536 * 1024) ))
-  [ "$by_mem" -lt 1 ] && by_mem=1
+if [ "$avail_mib" -gt 0 ]; then
+  by_mem=$(( (avail_mib - margin_mib) / per_job_mib ))
   [ "$by_mem" -lt "$jobs" ] && jobs=$by_mem
 fi
+[ "$jobs" -lt 1 ] && jobs=1
 echo "$jobs"

@@ -11,7 +11,9 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${FUZZ_BUILD_DIR:-$root/build/fuzz}"
 seconds="${FUZZ_SECONDS:-60}"
 cxx="${FUZZ_CXX:-clang++}"
-jobs="${FUZZ_JOBS:-$(bash "$root/scripts/build-jobs.sh")}"
+# Its compiles carry AddressSanitizer and UndefinedBehaviorSanitizer, as the
+# sanitize preset's do.
+jobs="${FUZZ_JOBS:-$(bash "$root/scripts/build-jobs.sh" sanitize)}"
 
 if ! command -v "$cxx" >/dev/null 2>&1; then
   echo "fuzz.sh: $cxx not found (libFuzzer needs clang)" >&2
