@@ -5,12 +5,14 @@
 # built for fuzzing (ZEMT_FUZZ), the content reader with the scene build and
 # the application of decoded snapshots to a world (tests/fuzz/system). Exits
 # non-zero on a crash, a leak or a sanitizer report; the failing input is left
-# in that target's folder under build/fuzz/.
+# in that target's folder under build/fuzz/. ZEMT_CMAKE_ARGS adds configure
+# options to the system's build (CI: -DZEMT_LINE_TABLES_ONLY=ON).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${FUZZ_BUILD_DIR:-$root/build/fuzz}"
 seconds="${FUZZ_SECONDS:-60}"
 cxx="${FUZZ_CXX:-clang++}"
+read -ra extra <<<"${ZEMT_CMAKE_ARGS:-}"
 # Its compiles carry AddressSanitizer and UndefinedBehaviorSanitizer, as the
 # sanitize preset's do.
 jobs="${FUZZ_JOBS:-$(bash "$root/scripts/build-jobs.sh" sanitize)}"
@@ -24,7 +26,7 @@ cmake -S "$root/tests/fuzz" -B "$build/save" -G Ninja -DCMAKE_CXX_COMPILER="$cxx
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build/save" -j "$jobs" --target save_file_fuzzer
 cmake -S "$root" -B "$build/system" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DZEMT_FUZZ=ON -DZEMT_BUILD_TESTS=OFF -DZEMT_BUILD_BENCH=OFF >/dev/null
+  -DZEMT_FUZZ=ON -DZEMT_BUILD_TESTS=OFF -DZEMT_BUILD_BENCH=OFF "${extra[@]}" >/dev/null
 cmake --build "$build/system" -j "$jobs" --target content_fuzzer snapshot_apply_fuzzer
 
 # name, binary, checked-in seeds, longest input
