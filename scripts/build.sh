@@ -54,17 +54,17 @@ cmake --preset "$preset" "${extra[@]}" >"$log" 2>&1 || finish configure
 # output is not a terminal; the status format is set so a user's own
 # NINJA_STATUS cannot change that.
 progress() {
-  local line done total pct next=10 last=$SECONDS
+  local line finished total pct next=10 last=$SECONDS
   exec 3>>"$log"
   while IFS= read -r line; do
     printf '%s\n' "$line" >&3
     [[ $line =~ ^\[([1-9][0-9]*)/([0-9]+)\]\  ]] || continue
-    done=${BASH_REMATCH[1]} total=${BASH_REMATCH[2]}
-    pct=$((done * 100 / total))
+    finished=${BASH_REMATCH[1]} total=${BASH_REMATCH[2]}
+    pct=$((finished * 100 / total))
     if $tty; then
-      show "  building $done of $total ($pct%)"
+      show "  building $finished of $total ($pct%)"
     elif [ "$pct" -ge "$next" ] || [ $((SECONDS - last)) -ge 60 ]; then
-      show "  building $done of $total ($pct%)"
+      show "  building $finished of $total ($pct%)"
       last=$SECONDS
       while [ "$next" -le "$pct" ]; do next=$((next + 10)); done
     fi

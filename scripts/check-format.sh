@@ -39,7 +39,8 @@ done
 # one XML document a file, in order, and a file with none is formatted. A
 # file with replacements is formatted in full and compared, so what counts
 # as a difference is exactly the formatted text differing. Prints the files
-# that differ; exits 2 when clang-format fails.
+# that differ; exits 2 when clang-format fails. Run through xargs.
+# shellcheck disable=SC2317
 check_batch() {
     local xml f i=0
     local -a flagged=()
@@ -58,7 +59,7 @@ check_batch() {
             fi
         done
         rm -f "$out"
-        return $status
+        return "$status"
     fi
     mapfile -t flagged < <(awk '/^<replacements / { n++ } /^<replacement / { hit[n] = 1 }
         END { for (i in hit) print i }' <<<"$xml")

@@ -67,12 +67,14 @@ while IFS= read -r dir && IFS= read -r file && IFS= read -r cmd; do
   printf '%s\n%s\n%s\n' "$dir" "$rel" "$cmd" >"$work/$n.job"
 done < <(jq -r '.[] | .directory, .file, (.command // (.arguments | map(@sh) | join(" ")))' "$db")
 if [ "$n" -eq 0 ]; then
-  echo "compile-memory.sh: no translation unit in $db${match:+ matches '$match'}" >&2
+  echo "compile-memory.sh: no translation unit in $db${match:+ matches \"$match\"}" >&2
   exit 2
 fi
 
 # Compiles one unit under /usr/bin/time and writes its result line:
 # "peak-KiB user-s system-s preprocessed-lines path", or "FAILED path".
+# Run through xargs.
+# shellcheck disable=SC2317
 measure() {
   local job=$1 dir rel cmd w skip=""
   { IFS= read -r dir; IFS= read -r rel; IFS= read -r cmd; } <"$work/$job.job"
@@ -109,8 +111,8 @@ measure() {
   fi
   rm -f "$work/$job.o"
   if [ -t 2 ]; then
-    local done=("$work"/*.res)
-    printf '\r\033[K  measured %d of %d' "${#done[@]}" "$total" >&2
+    local results=("$work"/*.res)
+    printf '\r\033[K  measured %d of %d' "${#results[@]}" "$total" >&2
   fi
 }
 export -f measure
