@@ -6,1798 +6,419 @@ namespace ZEMTFramework::Core
 {
 	struct EntityGenericExtentions
 	{
-		static ::Components::ActorChildsProviderComponent* AddActorChildsProviderComponent(Entity* entity, const std::shared_ptr<::Components::ActorChildsProviderComponent>& actorchildsprovidercomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::ActorChildsProviderComponent>(entity, actorchildsprovidercomponentComponent);
-		}
-		static ::Components::ActorChildsProviderComponent* GetActorChildsProviderComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::ActorChildsProviderComponent>(entity);
-		}
-		static void RemoveActorChildsProviderComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::ActorChildsProviderComponent>(entity);
-		}
-
-		static ::Components::UIShowedTagComponent* AddUIShowedTagComponent(Entity* entity, const std::shared_ptr<::Components::UIShowedTagComponent>& uishowedtagcomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::UIShowedTagComponent>(entity, uishowedtagcomponentComponent);
-		}
-		static ::Components::UIShowedTagComponent* GetUIShowedTagComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::UIShowedTagComponent>(entity);
-		}
-		static void RemoveUIShowedTagComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::UIShowedTagComponent>(entity);
-		}
-
-		static ::Components::UIBusyTagComponent* AddUIBusyTagComponent(Entity* entity, const std::shared_ptr<::Components::UIBusyTagComponent>& uibusytagcomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::UIBusyTagComponent>(entity, uibusytagcomponentComponent);
-		}
-		static ::Components::UIBusyTagComponent* GetUIBusyTagComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::UIBusyTagComponent>(entity);
-		}
-		static void RemoveUIBusyTagComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::UIBusyTagComponent>(entity);
-		}
-
-		static ::Components::AdditionalCanvasTagComponent* AddAdditionalCanvasTagComponent(Entity* entity, const std::shared_ptr<::Components::AdditionalCanvasTagComponent>& additionalcanvastagcomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::AdditionalCanvasTagComponent>(entity, additionalcanvastagcomponentComponent);
-		}
-		static ::Components::AdditionalCanvasTagComponent* GetAdditionalCanvasTagComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::AdditionalCanvasTagComponent>(entity);
-		}
-		static void RemoveAdditionalCanvasTagComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::AdditionalCanvasTagComponent>(entity);
-		}
-
-		static ::Strategies::StateInfoComponent* AddStateInfoComponent(Entity* entity, const std::shared_ptr<::Strategies::StateInfoComponent>& stateinfocomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Strategies::StateInfoComponent>(entity, stateinfocomponentComponent);
-		}
-		static ::Strategies::StateInfoComponent* GetStateInfoComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Strategies::StateInfoComponent>(entity);
-		}
-		static void RemoveStateInfoComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Strategies::StateInfoComponent>(entity);
-		}
-
-		static ::ZEMTFramework::Core::EngineTransformComponent* AddEngineTransformComponent(Entity* entity, const std::shared_ptr<::ZEMTFramework::Core::EngineTransformComponent>& enginetransformcomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::ZEMTFramework::Core::EngineTransformComponent>(entity, enginetransformcomponentComponent);
-		}
-		static ::ZEMTFramework::Core::EngineTransformComponent* GetEngineTransformComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::ZEMTFramework::Core::EngineTransformComponent>(entity);
-		}
-		static void RemoveEngineTransformComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::ZEMTFramework::Core::EngineTransformComponent>(entity);
-		}
-
-		static ::Components::PredicatesComponent* AddPredicatesComponent(Entity* entity, const std::shared_ptr<::Components::PredicatesComponent>& predicatescomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::PredicatesComponent>(entity, predicatescomponentComponent);
-		}
-		static ::Components::PredicatesComponent* GetPredicatesComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::PredicatesComponent>(entity);
-		}
-		static void RemovePredicatesComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::PredicatesComponent>(entity);
-		}
-
-		static ::Components::InputActionsComponent* AddInputActionsComponent(Entity* entity, const std::shared_ptr<::Components::InputActionsComponent>& inputactionscomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::InputActionsComponent>(entity, inputactionscomponentComponent);
-		}
-		static ::Components::InputActionsComponent* GetInputActionsComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::InputActionsComponent>(entity);
-		}
-		static void RemoveInputActionsComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::InputActionsComponent>(entity);
-		}
-
-		static ::Components::GameLogicTagComponent* AddGameLogicTagComponent(Entity* entity, const std::shared_ptr<::Components::GameLogicTagComponent>& gamelogictagcomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::GameLogicTagComponent>(entity, gamelogictagcomponentComponent);
-		}
-		static ::Components::GameLogicTagComponent* GetGameLogicTagComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::GameLogicTagComponent>(entity);
-		}
-		static void RemoveGameLogicTagComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::GameLogicTagComponent>(entity);
-		}
-
-		static ::Components::CounterUITagComponent* AddCounterUITagComponent(Entity* entity, const std::shared_ptr<::Components::CounterUITagComponent>& counteruitagcomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::CounterUITagComponent>(entity, counteruitagcomponentComponent);
-		}
-		static ::Components::CounterUITagComponent* GetCounterUITagComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::CounterUITagComponent>(entity);
-		}
-		static void RemoveCounterUITagComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::CounterUITagComponent>(entity);
-		}
-
-		static ::Components::FirebaseReadyTagComponent* AddFirebaseReadyTagComponent(Entity* entity, const std::shared_ptr<::Components::FirebaseReadyTagComponent>& firebasereadytagcomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::FirebaseReadyTagComponent>(entity, firebasereadytagcomponentComponent);
-		}
-		static ::Components::FirebaseReadyTagComponent* GetFirebaseReadyTagComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::FirebaseReadyTagComponent>(entity);
-		}
-		static void RemoveFirebaseReadyTagComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::FirebaseReadyTagComponent>(entity);
-		}
-
-		static ::Components::InterstitialAdSettingsComponent* AddInterstitialAdSettingsComponent(Entity* entity, const std::shared_ptr<::Components::InterstitialAdSettingsComponent>& interstitialadsettingscomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::InterstitialAdSettingsComponent>(entity, interstitialadsettingscomponentComponent);
-		}
-		static ::Components::InterstitialAdSettingsComponent* GetInterstitialAdSettingsComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::InterstitialAdSettingsComponent>(entity);
-		}
-		static void RemoveInterstitialAdSettingsComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::InterstitialAdSettingsComponent>(entity);
-		}
-
-		static ::Components::BannerSizeInfoComponent* AddBannerSizeInfoComponent(Entity* entity, const std::shared_ptr<::Components::BannerSizeInfoComponent>& bannersizeinfocomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::BannerSizeInfoComponent>(entity, bannersizeinfocomponentComponent);
-		}
-		static ::Components::BannerSizeInfoComponent* GetBannerSizeInfoComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::BannerSizeInfoComponent>(entity);
-		}
-		static void RemoveBannerSizeInfoComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::BannerSizeInfoComponent>(entity);
-		}
-
-		static ::Components::QuestCompletedTagComponent* AddQuestCompletedTagComponent(Entity* entity, const std::shared_ptr<::Components::QuestCompletedTagComponent>& questcompletedtagcomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::QuestCompletedTagComponent>(entity, questcompletedtagcomponentComponent);
-		}
-		static ::Components::QuestCompletedTagComponent* GetQuestCompletedTagComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::QuestCompletedTagComponent>(entity);
-		}
-		static void RemoveQuestCompletedTagComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::QuestCompletedTagComponent>(entity);
-		}
-
-		static ::Components::DailyQuestsHolderComponent* AddDailyQuestsHolderComponent(Entity* entity, const std::shared_ptr<::Components::DailyQuestsHolderComponent>& dailyquestsholdercomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::DailyQuestsHolderComponent>(entity, dailyquestsholdercomponentComponent);
-		}
-		static ::Components::DailyQuestsHolderComponent* GetDailyQuestsHolderComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::DailyQuestsHolderComponent>(entity);
-		}
-		static void RemoveDailyQuestsHolderComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::DailyQuestsHolderComponent>(entity);
-		}
-
-		static ::Components::UITagComponent* AddUITagComponent(Entity* entity, const std::shared_ptr<::Components::UITagComponent>& uitagcomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::UITagComponent>(entity, uitagcomponentComponent);
-		}
-		static ::Components::UITagComponent* GetUITagComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::UITagComponent>(entity);
-		}
-		static void RemoveUITagComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::UITagComponent>(entity);
-		}
-
-		static ::Components::AbilityTagComponent* AddAbilityTagComponent(Entity* entity, const std::shared_ptr<::Components::AbilityTagComponent>& abilitytagcomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::AbilityTagComponent>(entity, abilitytagcomponentComponent);
-		}
-		static ::Components::AbilityTagComponent* GetAbilityTagComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::AbilityTagComponent>(entity);
-		}
-		static void RemoveAbilityTagComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::AbilityTagComponent>(entity);
-		}
-
-		static ::ZEMTFramework::Core::ActorProviderComponent* AddActorProviderComponent(Entity* entity, const std::shared_ptr<::ZEMTFramework::Core::ActorProviderComponent>& actorprovidercomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::ZEMTFramework::Core::ActorProviderComponent>(entity, actorprovidercomponentComponent);
-		}
-		static ::ZEMTFramework::Core::ActorProviderComponent* GetActorProviderComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::ZEMTFramework::Core::ActorProviderComponent>(entity);
-		}
-		static void RemoveActorProviderComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::ZEMTFramework::Core::ActorProviderComponent>(entity);
-		}
-
-		static ::Components::QuestsHolderComponent* AddQuestsHolderComponent(Entity* entity, const std::shared_ptr<::Components::QuestsHolderComponent>& questsholdercomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::QuestsHolderComponent>(entity, questsholdercomponentComponent);
-		}
-		static ::Components::QuestsHolderComponent* GetQuestsHolderComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::QuestsHolderComponent>(entity);
-		}
-		static void RemoveQuestsHolderComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::QuestsHolderComponent>(entity);
-		}
-
-		static ::Components::DailyQuestsStateComponent* AddDailyQuestsStateComponent(Entity* entity, const std::shared_ptr<::Components::DailyQuestsStateComponent>& dailyquestsstatecomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::DailyQuestsStateComponent>(entity, dailyquestsstatecomponentComponent);
-		}
-		static ::Components::DailyQuestsStateComponent* GetDailyQuestsStateComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::DailyQuestsStateComponent>(entity);
-		}
-		static void RemoveDailyQuestsStateComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::DailyQuestsStateComponent>(entity);
-		}
-
-		static ::Components::StickTagComponent* AddStickTagComponent(Entity* entity, const std::shared_ptr<::Components::StickTagComponent>& sticktagcomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::StickTagComponent>(entity, sticktagcomponentComponent);
-		}
-		static ::Components::StickTagComponent* GetStickTagComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::StickTagComponent>(entity);
-		}
-		static void RemoveStickTagComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::StickTagComponent>(entity);
-		}
-
-		static ::Components::MainCameraComponent* AddMainCameraComponent(Entity* entity, const std::shared_ptr<::Components::MainCameraComponent>& maincameracomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::MainCameraComponent>(entity, maincameracomponentComponent);
-		}
-		static ::Components::MainCameraComponent* GetMainCameraComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::MainCameraComponent>(entity);
-		}
-		static void RemoveMainCameraComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::MainCameraComponent>(entity);
-		}
-
-		static ::Components::ViewReadyTagComponent* AddViewReadyTagComponent(Entity* entity, const std::shared_ptr<::Components::ViewReadyTagComponent>& viewreadytagcomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::ViewReadyTagComponent>(entity, viewreadytagcomponentComponent);
-		}
-		static ::Components::ViewReadyTagComponent* GetViewReadyTagComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::ViewReadyTagComponent>(entity);
-		}
-		static void RemoveViewReadyTagComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::ViewReadyTagComponent>(entity);
-		}
-
-		static ::Components::ViewReferenceGameObjectComponent* AddViewReferenceGameObjectComponent(Entity* entity, const std::shared_ptr<::Components::ViewReferenceGameObjectComponent>& viewreferencegameobjectcomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::ViewReferenceGameObjectComponent>(entity, viewreferencegameobjectcomponentComponent);
-		}
-		static ::Components::ViewReferenceGameObjectComponent* GetViewReferenceGameObjectComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::ViewReferenceGameObjectComponent>(entity);
-		}
-		static void RemoveViewReferenceGameObjectComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::ViewReferenceGameObjectComponent>(entity);
-		}
-
-		static ::Components::ViewDestructionDelayedComponent* AddViewDestructionDelayedComponent(Entity* entity, const std::shared_ptr<::Components::ViewDestructionDelayedComponent>& viewdestructiondelayedcomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::ViewDestructionDelayedComponent>(entity, viewdestructiondelayedcomponentComponent);
-		}
-		static ::Components::ViewDestructionDelayedComponent* GetViewDestructionDelayedComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::ViewDestructionDelayedComponent>(entity);
-		}
-		static void RemoveViewDestructionDelayedComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::ViewDestructionDelayedComponent>(entity);
-		}
-
-		static ::Components::UIGroupTagComponent* AddUIGroupTagComponent(Entity* entity, const std::shared_ptr<::Components::UIGroupTagComponent>& uigrouptagcomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::UIGroupTagComponent>(entity, uigrouptagcomponentComponent);
-		}
-		static ::Components::UIGroupTagComponent* GetUIGroupTagComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::UIGroupTagComponent>(entity);
-		}
-		static void RemoveUIGroupTagComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::UIGroupTagComponent>(entity);
-		}
-
-		static ::Components::TimeProviderComponent* AddTimeProviderComponent(Entity* entity, const std::shared_ptr<::Components::TimeProviderComponent>& timeprovidercomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::TimeProviderComponent>(entity, timeprovidercomponentComponent);
-		}
-		static ::Components::TimeProviderComponent* GetTimeProviderComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::TimeProviderComponent>(entity);
-		}
-		static void RemoveTimeProviderComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::TimeProviderComponent>(entity);
-		}
-
-		static ::Components::AdditionalAbilityIndexComponent* AddAdditionalAbilityIndexComponent(Entity* entity, const std::shared_ptr<::Components::AdditionalAbilityIndexComponent>& additionalabilityindexcomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::AdditionalAbilityIndexComponent>(entity, additionalabilityindexcomponentComponent);
-		}
-		static ::Components::AdditionalAbilityIndexComponent* GetAdditionalAbilityIndexComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::AdditionalAbilityIndexComponent>(entity);
-		}
-		static void RemoveAdditionalAbilityIndexComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::AdditionalAbilityIndexComponent>(entity);
-		}
-
-		static ::Components::AbilitiesHolderComponent* AddAbilitiesHolderComponent(Entity* entity, const std::shared_ptr<::Components::AbilitiesHolderComponent>& abilitiesholdercomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::AbilitiesHolderComponent>(entity, abilitiesholdercomponentComponent);
-		}
-		static ::Components::AbilitiesHolderComponent* GetAbilitiesHolderComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::AbilitiesHolderComponent>(entity);
-		}
-		static void RemoveAbilitiesHolderComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::AbilitiesHolderComponent>(entity);
-		}
-
-		static ::Components::CountersHolderComponent* AddCountersHolderComponent(Entity* entity, const std::shared_ptr<::Components::CountersHolderComponent>& countersholdercomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::CountersHolderComponent>(entity, countersholdercomponentComponent);
-		}
-		static ::Components::CountersHolderComponent* GetCountersHolderComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::CountersHolderComponent>(entity);
-		}
-		static void RemoveCountersHolderComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::CountersHolderComponent>(entity);
-		}
-
-		static ::Components::ParentComponent* AddParentComponent(Entity* entity, const std::shared_ptr<::Components::ParentComponent>& parentcomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::ParentComponent>(entity, parentcomponentComponent);
-		}
-		static ::Components::ParentComponent* GetParentComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::ParentComponent>(entity);
-		}
-		static void RemoveParentComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::ParentComponent>(entity);
-		}
-
-		static ::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponent* AddCachedEntitiesGlobalHolderComponent(Entity* entity, const std::shared_ptr<::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponent>& cachedentitiesglobalholdercomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponent>(entity, cachedentitiesglobalholdercomponentComponent);
-		}
-		static ::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponent* GetCachedEntitiesGlobalHolderComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponent>(entity);
-		}
-		static void RemoveCachedEntitiesGlobalHolderComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponent>(entity);
-		}
-
-		static ::ZEMTFramework::Core::ActorContainerID* AddActorContainerID(Entity* entity, const std::shared_ptr<::ZEMTFramework::Core::ActorContainerID>& actorcontaineridComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::ZEMTFramework::Core::ActorContainerID>(entity, actorcontaineridComponent);
-		}
-		static ::ZEMTFramework::Core::ActorContainerID* GetActorContainerID(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::ZEMTFramework::Core::ActorContainerID>(entity);
-		}
-		static void RemoveActorContainerID(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::ZEMTFramework::Core::ActorContainerID>(entity);
-		}
-
-		static ::Components::ResourceDropRewardComponent* AddResourceDropRewardComponent(Entity* entity, const std::shared_ptr<::Components::ResourceDropRewardComponent>& resourcedroprewardcomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::ResourceDropRewardComponent>(entity, resourcedroprewardcomponentComponent);
-		}
-		static ::Components::ResourceDropRewardComponent* GetResourceDropRewardComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::ResourceDropRewardComponent>(entity);
-		}
-		static void RemoveResourceDropRewardComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::ResourceDropRewardComponent>(entity);
-		}
-
-		static ::Components::ParticleResourceCapacityComponent* AddParticleResourceCapacityComponent(Entity* entity, const std::shared_ptr<::Components::ParticleResourceCapacityComponent>& particleresourcecapacitycomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::ParticleResourceCapacityComponent>(entity, particleresourcecapacitycomponentComponent);
-		}
-		static ::Components::ParticleResourceCapacityComponent* GetParticleResourceCapacityComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::ParticleResourceCapacityComponent>(entity);
-		}
-		static void RemoveParticleResourceCapacityComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::ParticleResourceCapacityComponent>(entity);
-		}
-
-		static ::Components::CompositeDrawConfigComponent* AddCompositeDrawConfigComponent(Entity* entity, const std::shared_ptr<::Components::CompositeDrawConfigComponent>& compositedrawconfigcomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::CompositeDrawConfigComponent>(entity, compositedrawconfigcomponentComponent);
-		}
-		static ::Components::CompositeDrawConfigComponent* GetCompositeDrawConfigComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::CompositeDrawConfigComponent>(entity);
-		}
-		static void RemoveCompositeDrawConfigComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::CompositeDrawConfigComponent>(entity);
-		}
-
-		static ::Components::LoadingRemoteConfigInfoComponent* AddLoadingRemoteConfigInfoComponent(Entity* entity, const std::shared_ptr<::Components::LoadingRemoteConfigInfoComponent>& loadingremoteconfiginfocomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::LoadingRemoteConfigInfoComponent>(entity, loadingremoteconfiginfocomponentComponent);
-		}
-		static ::Components::LoadingRemoteConfigInfoComponent* GetLoadingRemoteConfigInfoComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::LoadingRemoteConfigInfoComponent>(entity);
-		}
-		static void RemoveLoadingRemoteConfigInfoComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::LoadingRemoteConfigInfoComponent>(entity);
-		}
-
-		static ::Components::CheckTwoComponent* AddCheckTwoComponent(Entity* entity, const std::shared_ptr<::Components::CheckTwoComponent>& checktwocomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::CheckTwoComponent>(entity, checktwocomponentComponent);
-		}
-		static ::Components::CheckTwoComponent* GetCheckTwoComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::CheckTwoComponent>(entity);
-		}
-		static void RemoveCheckTwoComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::CheckTwoComponent>(entity);
-		}
-
-		static ::ZEMTFramework::Core::PoolableTagComponent* AddPoolableTagComponent(Entity* entity, const std::shared_ptr<::ZEMTFramework::Core::PoolableTagComponent>& poolabletagcomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::ZEMTFramework::Core::PoolableTagComponent>(entity, poolabletagcomponentComponent);
-		}
-		static ::ZEMTFramework::Core::PoolableTagComponent* GetPoolableTagComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::ZEMTFramework::Core::PoolableTagComponent>(entity);
-		}
-		static void RemovePoolableTagComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::ZEMTFramework::Core::PoolableTagComponent>(entity);
-		}
-
-		static ::Components::PlayerTagComponent* AddPlayerTagComponent(Entity* entity, const std::shared_ptr<::Components::PlayerTagComponent>& playertagcomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::PlayerTagComponent>(entity, playertagcomponentComponent);
-		}
-		static ::Components::PlayerTagComponent* GetPlayerTagComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::PlayerTagComponent>(entity);
-		}
-		static void RemovePlayerTagComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::PlayerTagComponent>(entity);
-		}
-
-		static ::Components::NavMeshAgentComponent* AddNavMeshAgentComponent(Entity* entity, const std::shared_ptr<::Components::NavMeshAgentComponent>& navmeshagentcomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::NavMeshAgentComponent>(entity, navmeshagentcomponentComponent);
-		}
-		static ::Components::NavMeshAgentComponent* GetNavMeshAgentComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::NavMeshAgentComponent>(entity);
-		}
-		static void RemoveNavMeshAgentComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::NavMeshAgentComponent>(entity);
-		}
-
-		static ::Components::ItemTagComponent* AddItemTagComponent(Entity* entity, const std::shared_ptr<::Components::ItemTagComponent>& itemtagcomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::ItemTagComponent>(entity, itemtagcomponentComponent);
-		}
-		static ::Components::ItemTagComponent* GetItemTagComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::ItemTagComponent>(entity);
-		}
-		static void RemoveItemTagComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::ItemTagComponent>(entity);
-		}
-
-		static ::Components::InputListenerTagComponent* AddInputListenerTagComponent(Entity* entity, const std::shared_ptr<::Components::InputListenerTagComponent>& inputlistenertagcomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::InputListenerTagComponent>(entity, inputlistenertagcomponentComponent);
-		}
-		static ::Components::InputListenerTagComponent* GetInputListenerTagComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::InputListenerTagComponent>(entity);
-		}
-		static void RemoveInputListenerTagComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::InputListenerTagComponent>(entity);
-		}
-
-		static ::Strategies::StrategiesForCoroutineUpdateHolder* AddStrategiesForCoroutineUpdateHolder(Entity* entity, const std::shared_ptr<::Strategies::StrategiesForCoroutineUpdateHolder>& strategiesforcoroutineupdateholderComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Strategies::StrategiesForCoroutineUpdateHolder>(entity, strategiesforcoroutineupdateholderComponent);
-		}
-		static ::Strategies::StrategiesForCoroutineUpdateHolder* GetStrategiesForCoroutineUpdateHolder(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Strategies::StrategiesForCoroutineUpdateHolder>(entity);
-		}
-		static void RemoveStrategiesForCoroutineUpdateHolder(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Strategies::StrategiesForCoroutineUpdateHolder>(entity);
-		}
-
-		static ::Strategies::StrategyOnInitComponent* AddStrategyOnInitComponent(Entity* entity, const std::shared_ptr<::Strategies::StrategyOnInitComponent>& strategyoninitcomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Strategies::StrategyOnInitComponent>(entity, strategyoninitcomponentComponent);
-		}
-		static ::Strategies::StrategyOnInitComponent* GetStrategyOnInitComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Strategies::StrategyOnInitComponent>(entity);
-		}
-		static void RemoveStrategyOnInitComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Strategies::StrategyOnInitComponent>(entity);
-		}
-
-		static ::Components::TransformComponent* AddTransformComponent(Entity* entity, const std::shared_ptr<::Components::TransformComponent>& transformcomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::TransformComponent>(entity, transformcomponentComponent);
-		}
-		static ::Components::TransformComponent* GetTransformComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::TransformComponent>(entity);
-		}
-		static void RemoveTransformComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::TransformComponent>(entity);
-		}
-
-		static ::Components::TimersHolderComponent* AddTimersHolderComponent(Entity* entity, const std::shared_ptr<::Components::TimersHolderComponent>& timersholdercomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::TimersHolderComponent>(entity, timersholdercomponentComponent);
-		}
-		static ::Components::TimersHolderComponent* GetTimersHolderComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::TimersHolderComponent>(entity);
-		}
-		static void RemoveTimersHolderComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::TimersHolderComponent>(entity);
-		}
-
-		static ::Components::QuestsHistoryComponent* AddQuestsHistoryComponent(Entity* entity, const std::shared_ptr<::Components::QuestsHistoryComponent>& questshistorycomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::QuestsHistoryComponent>(entity, questshistorycomponentComponent);
-		}
-		static ::Components::QuestsHistoryComponent* GetQuestsHistoryComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::QuestsHistoryComponent>(entity);
-		}
-		static void RemoveQuestsHistoryComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::QuestsHistoryComponent>(entity);
-		}
-
-		static ::Components::RewardsLocalHolderComponent* AddRewardsLocalHolderComponent(Entity* entity, const std::shared_ptr<::Components::RewardsLocalHolderComponent>& rewardslocalholdercomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::RewardsLocalHolderComponent>(entity, rewardslocalholdercomponentComponent);
-		}
-		static ::Components::RewardsLocalHolderComponent* GetRewardsLocalHolderComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::RewardsLocalHolderComponent>(entity);
-		}
-		static void RemoveRewardsLocalHolderComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::RewardsLocalHolderComponent>(entity);
-		}
-
-		static ::Components::InjectMoveAnimatorUpdateContextComponent* AddInjectMoveAnimatorUpdateContextComponent(Entity* entity, const std::shared_ptr<::Components::InjectMoveAnimatorUpdateContextComponent>& injectmoveanimatorupdatecontextcomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::InjectMoveAnimatorUpdateContextComponent>(entity, injectmoveanimatorupdatecontextcomponentComponent);
-		}
-		static ::Components::InjectMoveAnimatorUpdateContextComponent* GetInjectMoveAnimatorUpdateContextComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::InjectMoveAnimatorUpdateContextComponent>(entity);
-		}
-		static void RemoveInjectMoveAnimatorUpdateContextComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::InjectMoveAnimatorUpdateContextComponent>(entity);
-		}
-
-		static ::Strategies::AnimationCheckOutsHolderComponent* AddAnimationCheckOutsHolderComponent(Entity* entity, const std::shared_ptr<::Strategies::AnimationCheckOutsHolderComponent>& animationcheckoutsholdercomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Strategies::AnimationCheckOutsHolderComponent>(entity, animationcheckoutsholdercomponentComponent);
-		}
-		static ::Strategies::AnimationCheckOutsHolderComponent* GetAnimationCheckOutsHolderComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Strategies::AnimationCheckOutsHolderComponent>(entity);
-		}
-		static void RemoveAnimationCheckOutsHolderComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Strategies::AnimationCheckOutsHolderComponent>(entity);
-		}
-
-		static ::Strategies::StrategiesToIdentifierComponent* AddStrategiesToIdentifierComponent(Entity* entity, const std::shared_ptr<::Strategies::StrategiesToIdentifierComponent>& strategiestoidentifiercomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Strategies::StrategiesToIdentifierComponent>(entity, strategiestoidentifiercomponentComponent);
-		}
-		static ::Strategies::StrategiesToIdentifierComponent* GetStrategiesToIdentifierComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Strategies::StrategiesToIdentifierComponent>(entity);
-		}
-		static void RemoveStrategiesToIdentifierComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Strategies::StrategiesToIdentifierComponent>(entity);
-		}
-
-		static ::Components::SoundLockerTagComponent* AddSoundLockerTagComponent(Entity* entity, const std::shared_ptr<::Components::SoundLockerTagComponent>& soundlockertagcomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::SoundLockerTagComponent>(entity, soundlockertagcomponentComponent);
-		}
-		static ::Components::SoundLockerTagComponent* GetSoundLockerTagComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::SoundLockerTagComponent>(entity);
-		}
-		static void RemoveSoundLockerTagComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::SoundLockerTagComponent>(entity);
-		}
-
-		static ::Components::SavePositionComponent* AddSavePositionComponent(Entity* entity, const std::shared_ptr<::Components::SavePositionComponent>& savepositioncomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::SavePositionComponent>(entity, savepositioncomponentComponent);
-		}
-		static ::Components::SavePositionComponent* GetSavePositionComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::SavePositionComponent>(entity);
-		}
-		static void RemoveSavePositionComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::SavePositionComponent>(entity);
-		}
-
-		static ::Components::LegacyMainMenuStateComponent* AddLegacyMainMenuStateComponent(Entity* entity, const std::shared_ptr<::Components::LegacyMainMenuStateComponent>& legacymainmenustatecomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::LegacyMainMenuStateComponent>(entity, legacymainmenustatecomponentComponent);
-		}
-		static ::Components::LegacyMainMenuStateComponent* GetLegacyMainMenuStateComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::LegacyMainMenuStateComponent>(entity);
-		}
-		static void RemoveLegacyMainMenuStateComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::LegacyMainMenuStateComponent>(entity);
-		}
-
-		static ::Components::QuestTagComponent* AddQuestTagComponent(Entity* entity, const std::shared_ptr<::Components::QuestTagComponent>& questtagcomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::QuestTagComponent>(entity, questtagcomponentComponent);
-		}
-		static ::Components::QuestTagComponent* GetQuestTagComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::QuestTagComponent>(entity);
-		}
-		static void RemoveQuestTagComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::QuestTagComponent>(entity);
-		}
-
-		static ::Components::QuestManualStartTagComponent* AddQuestManualStartTagComponent(Entity* entity, const std::shared_ptr<::Components::QuestManualStartTagComponent>& questmanualstarttagcomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::QuestManualStartTagComponent>(entity, questmanualstarttagcomponentComponent);
-		}
-		static ::Components::QuestManualStartTagComponent* GetQuestManualStartTagComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::QuestManualStartTagComponent>(entity);
-		}
-		static void RemoveQuestManualStartTagComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::QuestManualStartTagComponent>(entity);
-		}
-
-		static ::Components::InitOnAddAbilityTagComponent* AddInitOnAddAbilityTagComponent(Entity* entity, const std::shared_ptr<::Components::InitOnAddAbilityTagComponent>& initonaddabilitytagcomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::InitOnAddAbilityTagComponent>(entity, initonaddabilitytagcomponentComponent);
-		}
-		static ::Components::InitOnAddAbilityTagComponent* GetInitOnAddAbilityTagComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::InitOnAddAbilityTagComponent>(entity);
-		}
-		static void RemoveInitOnAddAbilityTagComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::InitOnAddAbilityTagComponent>(entity);
-		}
-
-		static ::Components::PassiveAbilityTag* AddPassiveAbilityTag(Entity* entity, const std::shared_ptr<::Components::PassiveAbilityTag>& passiveabilitytagComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::PassiveAbilityTag>(entity, passiveabilitytagComponent);
-		}
-		static ::Components::PassiveAbilityTag* GetPassiveAbilityTag(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::PassiveAbilityTag>(entity);
-		}
-		static void RemovePassiveAbilityTag(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::PassiveAbilityTag>(entity);
-		}
-
-		static ::Components::VisualQueueLockComponent* AddVisualQueueLockComponent(Entity* entity, const std::shared_ptr<::Components::VisualQueueLockComponent>& visualqueuelockcomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::VisualQueueLockComponent>(entity, visualqueuelockcomponentComponent);
-		}
-		static ::Components::VisualQueueLockComponent* GetVisualQueueLockComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::VisualQueueLockComponent>(entity);
-		}
-		static void RemoveVisualQueueLockComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::VisualQueueLockComponent>(entity);
-		}
-
-		static ::Components::ViewReferenceComponent* AddViewReferenceComponent(Entity* entity, const std::shared_ptr<::Components::ViewReferenceComponent>& viewreferencecomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::ViewReferenceComponent>(entity, viewreferencecomponentComponent);
-		}
-		static ::Components::ViewReferenceComponent* GetViewReferenceComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::ViewReferenceComponent>(entity);
-		}
-		static void RemoveViewReferenceComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::ViewReferenceComponent>(entity);
-		}
-
-		static ::Components::UIPriorityIndexComponent* AddUIPriorityIndexComponent(Entity* entity, const std::shared_ptr<::Components::UIPriorityIndexComponent>& uipriorityindexcomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::UIPriorityIndexComponent>(entity, uipriorityindexcomponentComponent);
-		}
-		static ::Components::UIPriorityIndexComponent* GetUIPriorityIndexComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::UIPriorityIndexComponent>(entity);
-		}
-		static void RemoveUIPriorityIndexComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::UIPriorityIndexComponent>(entity);
-		}
-
-		static ::Components::PoolableViewsProviderComponent* AddPoolableViewsProviderComponent(Entity* entity, const std::shared_ptr<::Components::PoolableViewsProviderComponent>& poolableviewsprovidercomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::PoolableViewsProviderComponent>(entity, poolableviewsprovidercomponentComponent);
-		}
-		static ::Components::PoolableViewsProviderComponent* GetPoolableViewsProviderComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::PoolableViewsProviderComponent>(entity);
-		}
-		static void RemovePoolableViewsProviderComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::PoolableViewsProviderComponent>(entity);
-		}
-
-		static ::Components::LayerInfoComponent* AddLayerInfoComponent(Entity* entity, const std::shared_ptr<::Components::LayerInfoComponent>& layerinfocomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::LayerInfoComponent>(entity, layerinfocomponentComponent);
-		}
-		static ::Components::LayerInfoComponent* GetLayerInfoComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::LayerInfoComponent>(entity);
-		}
-		static void RemoveLayerInfoComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::LayerInfoComponent>(entity);
-		}
-
-		static ::Components::IgnoreReferenceContainerTagComponent* AddIgnoreReferenceContainerTagComponent(Entity* entity, const std::shared_ptr<::Components::IgnoreReferenceContainerTagComponent>& ignorereferencecontainertagcomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::IgnoreReferenceContainerTagComponent>(entity, ignorereferencecontainertagcomponentComponent);
-		}
-		static ::Components::IgnoreReferenceContainerTagComponent* GetIgnoreReferenceContainerTagComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::IgnoreReferenceContainerTagComponent>(entity);
-		}
-		static void RemoveIgnoreReferenceContainerTagComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::IgnoreReferenceContainerTagComponent>(entity);
-		}
-
-		static ::Components::AfterLifeTagComponent* AddAfterLifeTagComponent(Entity* entity, const std::shared_ptr<::Components::AfterLifeTagComponent>& afterlifetagcomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::AfterLifeTagComponent>(entity, afterlifetagcomponentComponent);
-		}
-		static ::Components::AfterLifeTagComponent* GetAfterLifeTagComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::AfterLifeTagComponent>(entity);
-		}
-		static void RemoveAfterLifeTagComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::AfterLifeTagComponent>(entity);
-		}
-
-		static ::Strategies::AnimatorStateComponent* AddAnimatorStateComponent(Entity* entity, const std::shared_ptr<::Strategies::AnimatorStateComponent>& animatorstatecomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Strategies::AnimatorStateComponent>(entity, animatorstatecomponentComponent);
-		}
-		static ::Strategies::AnimatorStateComponent* GetAnimatorStateComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Strategies::AnimatorStateComponent>(entity);
-		}
-		static void RemoveAnimatorStateComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Strategies::AnimatorStateComponent>(entity);
-		}
-
-		static ::Components::AppVersionComponent* AddAppVersionComponent(Entity* entity, const std::shared_ptr<::Components::AppVersionComponent>& appversioncomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::AppVersionComponent>(entity, appversioncomponentComponent);
-		}
-		static ::Components::AppVersionComponent* GetAppVersionComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::AppVersionComponent>(entity);
-		}
-		static void RemoveAppVersionComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::AppVersionComponent>(entity);
-		}
-
-		static ::Components::AbilityOwnerComponent* AddAbilityOwnerComponent(Entity* entity, const std::shared_ptr<::Components::AbilityOwnerComponent>& abilityownercomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::AbilityOwnerComponent>(entity, abilityownercomponentComponent);
-		}
-		static ::Components::AbilityOwnerComponent* GetAbilityOwnerComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::AbilityOwnerComponent>(entity);
-		}
-		static void RemoveAbilityOwnerComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::AbilityOwnerComponent>(entity);
-		}
-
-		static ::Components::DescriptionsLibraryComponent* AddDescriptionsLibraryComponent(Entity* entity, const std::shared_ptr<::Components::DescriptionsLibraryComponent>& descriptionslibrarycomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::DescriptionsLibraryComponent>(entity, descriptionslibrarycomponentComponent);
-		}
-		static ::Components::DescriptionsLibraryComponent* GetDescriptionsLibraryComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::DescriptionsLibraryComponent>(entity);
-		}
-		static void RemoveDescriptionsLibraryComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::DescriptionsLibraryComponent>(entity);
-		}
-
-		static ::Components::TestInitComponent* AddTestInitComponent(Entity* entity, const std::shared_ptr<::Components::TestInitComponent>& testinitcomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::TestInitComponent>(entity, testinitcomponentComponent);
-		}
-		static ::Components::TestInitComponent* GetTestInitComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::TestInitComponent>(entity);
-		}
-		static void RemoveTestInitComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::TestInitComponent>(entity);
-		}
-
-		static ::Strategies::UntilSuccessStrategyNodeComponent* AddUntilSuccessStrategyNodeComponent(Entity* entity, const std::shared_ptr<::Strategies::UntilSuccessStrategyNodeComponent>& untilsuccessstrategynodecomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Strategies::UntilSuccessStrategyNodeComponent>(entity, untilsuccessstrategynodecomponentComponent);
-		}
-		static ::Strategies::UntilSuccessStrategyNodeComponent* GetUntilSuccessStrategyNodeComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Strategies::UntilSuccessStrategyNodeComponent>(entity);
-		}
-		static void RemoveUntilSuccessStrategyNodeComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Strategies::UntilSuccessStrategyNodeComponent>(entity);
-		}
-
-		static ::Components::ActionsExecuteHelperComponent* AddActionsExecuteHelperComponent(Entity* entity, const std::shared_ptr<::Components::ActionsExecuteHelperComponent>& actionsexecutehelpercomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::ActionsExecuteHelperComponent>(entity, actionsexecutehelpercomponentComponent);
-		}
-		static ::Components::ActionsExecuteHelperComponent* GetActionsExecuteHelperComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::ActionsExecuteHelperComponent>(entity);
-		}
-		static void RemoveActionsExecuteHelperComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::ActionsExecuteHelperComponent>(entity);
-		}
-
-		static ::Components::SoundCustomVolumeComponent* AddSoundCustomVolumeComponent(Entity* entity, const std::shared_ptr<::Components::SoundCustomVolumeComponent>& soundcustomvolumecomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::SoundCustomVolumeComponent>(entity, soundcustomvolumecomponentComponent);
-		}
-		static ::Components::SoundCustomVolumeComponent* GetSoundCustomVolumeComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::SoundCustomVolumeComponent>(entity);
-		}
-		static void RemoveSoundCustomVolumeComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::SoundCustomVolumeComponent>(entity);
-		}
-
-		static ::Components::LegacyVolumeComponent* AddLegacyVolumeComponent(Entity* entity, const std::shared_ptr<::Components::LegacyVolumeComponent>& legacyvolumecomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::LegacyVolumeComponent>(entity, legacyvolumecomponentComponent);
-		}
-		static ::Components::LegacyVolumeComponent* GetLegacyVolumeComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::LegacyVolumeComponent>(entity);
-		}
-		static void RemoveLegacyVolumeComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::LegacyVolumeComponent>(entity);
-		}
-
-		static ::Components::QuestsStateComponent* AddQuestsStateComponent(Entity* entity, const std::shared_ptr<::Components::QuestsStateComponent>& questsstatecomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::QuestsStateComponent>(entity, questsstatecomponentComponent);
-		}
-		static ::Components::QuestsStateComponent* GetQuestsStateComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::QuestsStateComponent>(entity);
-		}
-		static void RemoveQuestsStateComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::QuestsStateComponent>(entity);
-		}
-
-		static ::Strategies::OverlapSphereCastContext* AddOverlapSphereCastContext(Entity* entity, const std::shared_ptr<::Strategies::OverlapSphereCastContext>& overlapspherecastcontextComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Strategies::OverlapSphereCastContext>(entity, overlapspherecastcontextComponent);
-		}
-		static ::Strategies::OverlapSphereCastContext* GetOverlapSphereCastContext(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Strategies::OverlapSphereCastContext>(entity);
-		}
-		static void RemoveOverlapSphereCastContext(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Strategies::OverlapSphereCastContext>(entity);
-		}
-
-		static ::Components::GameStateComponent* AddGameStateComponent(Entity* entity, const std::shared_ptr<::Components::GameStateComponent>& gamestatecomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::GameStateComponent>(entity, gamestatecomponentComponent);
-		}
-		static ::Components::GameStateComponent* GetGameStateComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::GameStateComponent>(entity);
-		}
-		static void RemoveGameStateComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::GameStateComponent>(entity);
-		}
-
-		static ::Strategies::WaitStateComponent* AddWaitStateComponent(Entity* entity, const std::shared_ptr<::Strategies::WaitStateComponent>& waitstatecomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Strategies::WaitStateComponent>(entity, waitstatecomponentComponent);
-		}
-		static ::Strategies::WaitStateComponent* GetWaitStateComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Strategies::WaitStateComponent>(entity);
-		}
-		static void RemoveWaitStateComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Strategies::WaitStateComponent>(entity);
-		}
-
-		static ::Components::TestSerializationComponent* AddTestSerializationComponent(Entity* entity, const std::shared_ptr<::Components::TestSerializationComponent>& testserializationcomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::TestSerializationComponent>(entity, testserializationcomponentComponent);
-		}
-		static ::Components::TestSerializationComponent* GetTestSerializationComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::TestSerializationComponent>(entity);
-		}
-		static void RemoveTestSerializationComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::TestSerializationComponent>(entity);
-		}
-
-		static ::Components::RewardTagComponent* AddRewardTagComponent(Entity* entity, const std::shared_ptr<::Components::RewardTagComponent>& rewardtagcomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::RewardTagComponent>(entity, rewardtagcomponentComponent);
-		}
-		static ::Components::RewardTagComponent* GetRewardTagComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::RewardTagComponent>(entity);
-		}
-		static void RemoveRewardTagComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::RewardTagComponent>(entity);
-		}
-
-		static ::Components::IsDeadTagComponent* AddIsDeadTagComponent(Entity* entity, const std::shared_ptr<::Components::IsDeadTagComponent>& isdeadtagcomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::IsDeadTagComponent>(entity, isdeadtagcomponentComponent);
-		}
-		static ::Components::IsDeadTagComponent* GetIsDeadTagComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::IsDeadTagComponent>(entity);
-		}
-		static void RemoveIsDeadTagComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::IsDeadTagComponent>(entity);
-		}
-
-		static ::Components::LegacyLevelInProgressStateComponent* AddLegacyLevelInProgressStateComponent(Entity* entity, const std::shared_ptr<::Components::LegacyLevelInProgressStateComponent>& legacylevelinprogressstatecomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::LegacyLevelInProgressStateComponent>(entity, legacylevelinprogressstatecomponentComponent);
-		}
-		static ::Components::LegacyLevelInProgressStateComponent* GetLegacyLevelInProgressStateComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::LegacyLevelInProgressStateComponent>(entity);
-		}
-		static void RemoveLegacyLevelInProgressStateComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::LegacyLevelInProgressStateComponent>(entity);
-		}
-
-		static ::Components::FollowCameraTagComponent* AddFollowCameraTagComponent(Entity* entity, const std::shared_ptr<::Components::FollowCameraTagComponent>& followcameratagcomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::FollowCameraTagComponent>(entity, followcameratagcomponentComponent);
-		}
-		static ::Components::FollowCameraTagComponent* GetFollowCameraTagComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::FollowCameraTagComponent>(entity);
-		}
-		static void RemoveFollowCameraTagComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::FollowCameraTagComponent>(entity);
-		}
-
-		static ::Strategies::OverrideAnimatorComponent* AddOverrideAnimatorComponent(Entity* entity, const std::shared_ptr<::Strategies::OverrideAnimatorComponent>& overrideanimatorcomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Strategies::OverrideAnimatorComponent>(entity, overrideanimatorcomponentComponent);
-		}
-		static ::Strategies::OverrideAnimatorComponent* GetOverrideAnimatorComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Strategies::OverrideAnimatorComponent>(entity);
-		}
-		static void RemoveOverrideAnimatorComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Strategies::OverrideAnimatorComponent>(entity);
-		}
-
-		static ::Strategies::SphereCastContext* AddSphereCastContext(Entity* entity, const std::shared_ptr<::Strategies::SphereCastContext>& spherecastcontextComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Strategies::SphereCastContext>(entity, spherecastcontextComponent);
-		}
-		static ::Strategies::SphereCastContext* GetSphereCastContext(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Strategies::SphereCastContext>(entity);
-		}
-		static void RemoveSphereCastContext(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Strategies::SphereCastContext>(entity);
-		}
-
-		static ::Strategies::ScenarioAnimationComponent* AddScenarioAnimationComponent(Entity* entity, const std::shared_ptr<::Strategies::ScenarioAnimationComponent>& scenarioanimationcomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Strategies::ScenarioAnimationComponent>(entity, scenarioanimationcomponentComponent);
-		}
-		static ::Strategies::ScenarioAnimationComponent* GetScenarioAnimationComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Strategies::ScenarioAnimationComponent>(entity);
-		}
-		static void RemoveScenarioAnimationComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Strategies::ScenarioAnimationComponent>(entity);
-		}
-
-		static ::Strategies::MultipleStrategiesOnInitComponent* AddMultipleStrategiesOnInitComponent(Entity* entity, const std::shared_ptr<::Strategies::MultipleStrategiesOnInitComponent>& multiplestrategiesoninitcomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Strategies::MultipleStrategiesOnInitComponent>(entity, multiplestrategiesoninitcomponentComponent);
-		}
-		static ::Strategies::MultipleStrategiesOnInitComponent* GetMultipleStrategiesOnInitComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Strategies::MultipleStrategiesOnInitComponent>(entity);
-		}
-		static void RemoveMultipleStrategiesOnInitComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Strategies::MultipleStrategiesOnInitComponent>(entity);
-		}
-
-		static ::Components::CacheCounterValuesComponent* AddCacheCounterValuesComponent(Entity* entity, const std::shared_ptr<::Components::CacheCounterValuesComponent>& cachecountervaluescomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::CacheCounterValuesComponent>(entity, cachecountervaluescomponentComponent);
-		}
-		static ::Components::CacheCounterValuesComponent* GetCacheCounterValuesComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::CacheCounterValuesComponent>(entity);
-		}
-		static void RemoveCacheCounterValuesComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::CacheCounterValuesComponent>(entity);
-		}
-
-		static ::Components::DrawRuleTagComponent* AddDrawRuleTagComponent(Entity* entity, const std::shared_ptr<::Components::DrawRuleTagComponent>& drawruletagcomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::DrawRuleTagComponent>(entity, drawruletagcomponentComponent);
-		}
-		static ::Components::DrawRuleTagComponent* GetDrawRuleTagComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::DrawRuleTagComponent>(entity);
-		}
-		static void RemoveDrawRuleTagComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::DrawRuleTagComponent>(entity);
-		}
-
-		static ::Components::GlobalCooldownTagComponent* AddGlobalCooldownTagComponent(Entity* entity, const std::shared_ptr<::Components::GlobalCooldownTagComponent>& globalcooldowntagcomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::GlobalCooldownTagComponent>(entity, globalcooldowntagcomponentComponent);
-		}
-		static ::Components::GlobalCooldownTagComponent* GetGlobalCooldownTagComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::GlobalCooldownTagComponent>(entity);
-		}
-		static void RemoveGlobalCooldownTagComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::GlobalCooldownTagComponent>(entity);
-		}
-
-		static ::Components::AdsSDKReadyTagComponent* AddAdsSDKReadyTagComponent(Entity* entity, const std::shared_ptr<::Components::AdsSDKReadyTagComponent>& adssdkreadytagcomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::AdsSDKReadyTagComponent>(entity, adssdkreadytagcomponentComponent);
-		}
-		static ::Components::AdsSDKReadyTagComponent* GetAdsSDKReadyTagComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::AdsSDKReadyTagComponent>(entity);
-		}
-		static void RemoveAdsSDKReadyTagComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::AdsSDKReadyTagComponent>(entity);
-		}
-
-		static ::Components::NoAdsGlobalTagComponent* AddNoAdsGlobalTagComponent(Entity* entity, const std::shared_ptr<::Components::NoAdsGlobalTagComponent>& noadsglobaltagcomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::NoAdsGlobalTagComponent>(entity, noadsglobaltagcomponentComponent);
-		}
-		static ::Components::NoAdsGlobalTagComponent* GetNoAdsGlobalTagComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::NoAdsGlobalTagComponent>(entity);
-		}
-		static void RemoveNoAdsGlobalTagComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::NoAdsGlobalTagComponent>(entity);
-		}
-
-		static ::Components::AdsManagerTagComponent* AddAdsManagerTagComponent(Entity* entity, const std::shared_ptr<::Components::AdsManagerTagComponent>& adsmanagertagcomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::AdsManagerTagComponent>(entity, adsmanagertagcomponentComponent);
-		}
-		static ::Components::AdsManagerTagComponent* GetAdsManagerTagComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::AdsManagerTagComponent>(entity);
-		}
-		static void RemoveAdsManagerTagComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::AdsManagerTagComponent>(entity);
-		}
-
-		static ::Components::SetupAfterViewTagComponent* AddSetupAfterViewTagComponent(Entity* entity, const std::shared_ptr<::Components::SetupAfterViewTagComponent>& setupafterviewtagcomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::SetupAfterViewTagComponent>(entity, setupafterviewtagcomponentComponent);
-		}
-		static ::Components::SetupAfterViewTagComponent* GetSetupAfterViewTagComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::SetupAfterViewTagComponent>(entity);
-		}
-		static void RemoveSetupAfterViewTagComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::SetupAfterViewTagComponent>(entity);
-		}
-
-		static ::Components::LegacyWinStateComponent* AddLegacyWinStateComponent(Entity* entity, const std::shared_ptr<::Components::LegacyWinStateComponent>& legacywinstatecomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::LegacyWinStateComponent>(entity, legacywinstatecomponentComponent);
-		}
-		static ::Components::LegacyWinStateComponent* GetLegacyWinStateComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::LegacyWinStateComponent>(entity);
-		}
-		static void RemoveLegacyWinStateComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::LegacyWinStateComponent>(entity);
-		}
-
-		static ::Components::RunTimeQuestTagComponent* AddRunTimeQuestTagComponent(Entity* entity, const std::shared_ptr<::Components::RunTimeQuestTagComponent>& runtimequesttagcomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::RunTimeQuestTagComponent>(entity, runtimequesttagcomponentComponent);
-		}
-		static ::Components::RunTimeQuestTagComponent* GetRunTimeQuestTagComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::RunTimeQuestTagComponent>(entity);
-		}
-		static void RemoveRunTimeQuestTagComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::RunTimeQuestTagComponent>(entity);
-		}
-
-		static ::Components::QuestInfoComponent* AddQuestInfoComponent(Entity* entity, const std::shared_ptr<::Components::QuestInfoComponent>& questinfocomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::QuestInfoComponent>(entity, questinfocomponentComponent);
-		}
-		static ::Components::QuestInfoComponent* GetQuestInfoComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::QuestInfoComponent>(entity);
-		}
-		static void RemoveQuestInfoComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::QuestInfoComponent>(entity);
-		}
-
-		static ::Components::LayerProviderComponent* AddLayerProviderComponent(Entity* entity, const std::shared_ptr<::Components::LayerProviderComponent>& layerprovidercomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::LayerProviderComponent>(entity, layerprovidercomponentComponent);
-		}
-		static ::Components::LayerProviderComponent* GetLayerProviderComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::LayerProviderComponent>(entity);
-		}
-		static void RemoveLayerProviderComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::LayerProviderComponent>(entity);
-		}
-
-		static ::Strategies::StateContextComponent* AddStateContextComponent(Entity* entity, const std::shared_ptr<::Strategies::StateContextComponent>& statecontextcomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Strategies::StateContextComponent>(entity, statecontextcomponentComponent);
-		}
-		static ::Strategies::StateContextComponent* GetStateContextComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Strategies::StateContextComponent>(entity);
-		}
-		static void RemoveStateContextComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Strategies::StateContextComponent>(entity);
-		}
-
-		static ::Components::TestReactComponent* AddTestReactComponent(Entity* entity, const std::shared_ptr<::Components::TestReactComponent>& testreactcomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::TestReactComponent>(entity, testreactcomponentComponent);
-		}
-		static ::Components::TestReactComponent* GetTestReactComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::TestReactComponent>(entity);
-		}
-		static void RemoveTestReactComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::TestReactComponent>(entity);
-		}
-
-		static ::Components::SoundVolumeComponent* AddSoundVolumeComponent(Entity* entity, const std::shared_ptr<::Components::SoundVolumeComponent>& soundvolumecomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::SoundVolumeComponent>(entity, soundvolumecomponentComponent);
-		}
-		static ::Components::SoundVolumeComponent* GetSoundVolumeComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::SoundVolumeComponent>(entity);
-		}
-		static void RemoveSoundVolumeComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::SoundVolumeComponent>(entity);
-		}
-
-		static ::Components::DrawMoveConfigComponent* AddDrawMoveConfigComponent(Entity* entity, const std::shared_ptr<::Components::DrawMoveConfigComponent>& drawmoveconfigcomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::DrawMoveConfigComponent>(entity, drawmoveconfigcomponentComponent);
-		}
-		static ::Components::DrawMoveConfigComponent* GetDrawMoveConfigComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::DrawMoveConfigComponent>(entity);
-		}
-		static void RemoveDrawMoveConfigComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::DrawMoveConfigComponent>(entity);
-		}
-
-		static ::Components::ViewDependencyTagComponent* AddViewDependencyTagComponent(Entity* entity, const std::shared_ptr<::Components::ViewDependencyTagComponent>& viewdependencytagcomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::ViewDependencyTagComponent>(entity, viewdependencytagcomponentComponent);
-		}
-		static ::Components::ViewDependencyTagComponent* GetViewDependencyTagComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::ViewDependencyTagComponent>(entity);
-		}
-		static void RemoveViewDependencyTagComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::ViewDependencyTagComponent>(entity);
-		}
-
-		static ::Components::UIViewReferenceComponent* AddUIViewReferenceComponent(Entity* entity, const std::shared_ptr<::Components::UIViewReferenceComponent>& uiviewreferencecomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::UIViewReferenceComponent>(entity, uiviewreferencecomponentComponent);
-		}
-		static ::Components::UIViewReferenceComponent* GetUIViewReferenceComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::UIViewReferenceComponent>(entity);
-		}
-		static void RemoveUIViewReferenceComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::UIViewReferenceComponent>(entity);
-		}
-
-		static ::Components::SingleContainerHolderComponent* AddSingleContainerHolderComponent(Entity* entity, const std::shared_ptr<::Components::SingleContainerHolderComponent>& singlecontainerholdercomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::SingleContainerHolderComponent>(entity, singlecontainerholdercomponentComponent);
-		}
-		static ::Components::SingleContainerHolderComponent* GetSingleContainerHolderComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::SingleContainerHolderComponent>(entity);
-		}
-		static void RemoveSingleContainerHolderComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::SingleContainerHolderComponent>(entity);
-		}
-
-		static ::Strategies::AIStrategyComponent* AddAIStrategyComponent(Entity* entity, const std::shared_ptr<::Strategies::AIStrategyComponent>& aistrategycomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Strategies::AIStrategyComponent>(entity, aistrategycomponentComponent);
-		}
-		static ::Strategies::AIStrategyComponent* GetAIStrategyComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Strategies::AIStrategyComponent>(entity);
-		}
-		static void RemoveAIStrategyComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Strategies::AIStrategyComponent>(entity);
-		}
-
-		static ::Components::AbilityPredicateComponent* AddAbilityPredicateComponent(Entity* entity, const std::shared_ptr<::Components::AbilityPredicateComponent>& abilitypredicatecomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::AbilityPredicateComponent>(entity, abilitypredicatecomponentComponent);
-		}
-		static ::Components::AbilityPredicateComponent* GetAbilityPredicateComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::AbilityPredicateComponent>(entity);
-		}
-		static void RemoveAbilityPredicateComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::AbilityPredicateComponent>(entity);
-		}
-
-		static ::Components::MainCanvasTagComponent* AddMainCanvasTagComponent(Entity* entity, const std::shared_ptr<::Components::MainCanvasTagComponent>& maincanvastagcomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::MainCanvasTagComponent>(entity, maincanvastagcomponentComponent);
-		}
-		static ::Components::MainCanvasTagComponent* GetMainCanvasTagComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::MainCanvasTagComponent>(entity);
-		}
-		static void RemoveMainCanvasTagComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::MainCanvasTagComponent>(entity);
-		}
-
-		static ::Components::RadiusComponent* AddRadiusComponent(Entity* entity, const std::shared_ptr<::Components::RadiusComponent>& radiuscomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::RadiusComponent>(entity, radiuscomponentComponent);
-		}
-		static ::Components::RadiusComponent* GetRadiusComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::RadiusComponent>(entity);
-		}
-		static void RemoveRadiusComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::RadiusComponent>(entity);
-		}
-
-		static ::Components::CameraTagComponent* AddCameraTagComponent(Entity* entity, const std::shared_ptr<::Components::CameraTagComponent>& cameratagcomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::CameraTagComponent>(entity, cameratagcomponentComponent);
-		}
-		static ::Components::CameraTagComponent* GetCameraTagComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::CameraTagComponent>(entity);
-		}
-		static void RemoveCameraTagComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::CameraTagComponent>(entity);
-		}
-
-		static ::Strategies::StateDataComponent* AddStateDataComponent(Entity* entity, const std::shared_ptr<::Strategies::StateDataComponent>& statedatacomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Strategies::StateDataComponent>(entity, statedatacomponentComponent);
-		}
-		static ::Strategies::StateDataComponent* GetStateDataComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Strategies::StateDataComponent>(entity);
-		}
-		static void RemoveStateDataComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Strategies::StateDataComponent>(entity);
-		}
-
-		static ::Components::AbilityByGuidTagComponent* AddAbilityByGuidTagComponent(Entity* entity, const std::shared_ptr<::Components::AbilityByGuidTagComponent>& abilitybyguidtagcomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::AbilityByGuidTagComponent>(entity, abilitybyguidtagcomponentComponent);
-		}
-		static ::Components::AbilityByGuidTagComponent* GetAbilityByGuidTagComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::AbilityByGuidTagComponent>(entity);
-		}
-		static void RemoveAbilityByGuidTagComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::AbilityByGuidTagComponent>(entity);
-		}
-
-		static ::Components::EngineRectTransformComponent* AddEngineRectTransformComponent(Entity* entity, const std::shared_ptr<::Components::EngineRectTransformComponent>& enginerecttransformcomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::EngineRectTransformComponent>(entity, enginerecttransformcomponentComponent);
-		}
-		static ::Components::EngineRectTransformComponent* GetEngineRectTransformComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::EngineRectTransformComponent>(entity);
-		}
-		static void RemoveEngineRectTransformComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::EngineRectTransformComponent>(entity);
-		}
-
-		static ::Components::TextComponent* AddTextComponent(Entity* entity, const std::shared_ptr<::Components::TextComponent>& textcomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::TextComponent>(entity, textcomponentComponent);
-		}
-		static ::Components::TextComponent* GetTextComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::TextComponent>(entity);
-		}
-		static void RemoveTextComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::TextComponent>(entity);
-		}
-
-		static ::ZEMTFramework::Core::OnApplicationQuitTagComponent* AddOnApplicationQuitTagComponent(Entity* entity, const std::shared_ptr<::ZEMTFramework::Core::OnApplicationQuitTagComponent>& onapplicationquittagcomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::ZEMTFramework::Core::OnApplicationQuitTagComponent>(entity, onapplicationquittagcomponentComponent);
-		}
-		static ::ZEMTFramework::Core::OnApplicationQuitTagComponent* GetOnApplicationQuitTagComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::ZEMTFramework::Core::OnApplicationQuitTagComponent>(entity);
-		}
-		static void RemoveOnApplicationQuitTagComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::ZEMTFramework::Core::OnApplicationQuitTagComponent>(entity);
-		}
-
-		static ::Components::NPCTagComponent* AddNPCTagComponent(Entity* entity, const std::shared_ptr<::Components::NPCTagComponent>& npctagcomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::NPCTagComponent>(entity, npctagcomponentComponent);
-		}
-		static ::Components::NPCTagComponent* GetNPCTagComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::NPCTagComponent>(entity);
-		}
-		static void RemoveNPCTagComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::NPCTagComponent>(entity);
-		}
-
-		static ::Components::NetworkEntityTagComponent* AddNetworkEntityTagComponent(Entity* entity, const std::shared_ptr<::Components::NetworkEntityTagComponent>& networkentitytagcomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::NetworkEntityTagComponent>(entity, networkentitytagcomponentComponent);
-		}
-		static ::Components::NetworkEntityTagComponent* GetNetworkEntityTagComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::NetworkEntityTagComponent>(entity);
-		}
-		static void RemoveNetworkEntityTagComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::NetworkEntityTagComponent>(entity);
-		}
-
-		static ::Components::NameComponent* AddNameComponent(Entity* entity, const std::shared_ptr<::Components::NameComponent>& namecomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::NameComponent>(entity, namecomponentComponent);
-		}
-		static ::Components::NameComponent* GetNameComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::NameComponent>(entity);
-		}
-		static void RemoveNameComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::NameComponent>(entity);
-		}
-
-		static ::Components::InputOverUIComponent* AddInputOverUIComponent(Entity* entity, const std::shared_ptr<::Components::InputOverUIComponent>& inputoveruicomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::InputOverUIComponent>(entity, inputoveruicomponentComponent);
-		}
-		static ::Components::InputOverUIComponent* GetInputOverUIComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::InputOverUIComponent>(entity);
-		}
-		static void RemoveInputOverUIComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::InputOverUIComponent>(entity);
-		}
-
-		static ::Components::ChildActorsHolderComponent* AddChildActorsHolderComponent(Entity* entity, const std::shared_ptr<::Components::ChildActorsHolderComponent>& childactorsholdercomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::ChildActorsHolderComponent>(entity, childactorsholdercomponentComponent);
-		}
-		static ::Components::ChildActorsHolderComponent* GetChildActorsHolderComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::ChildActorsHolderComponent>(entity);
-		}
-		static void RemoveChildActorsHolderComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::ChildActorsHolderComponent>(entity);
-		}
-
-		static ::Components::AfterLifeCompleteTagComponent* AddAfterLifeCompleteTagComponent(Entity* entity, const std::shared_ptr<::Components::AfterLifeCompleteTagComponent>& afterlifecompletetagcomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::AfterLifeCompleteTagComponent>(entity, afterlifecompletetagcomponentComponent);
-		}
-		static ::Components::AfterLifeCompleteTagComponent* GetAfterLifeCompleteTagComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::AfterLifeCompleteTagComponent>(entity);
-		}
-		static void RemoveAfterLifeCompleteTagComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::AfterLifeCompleteTagComponent>(entity);
-		}
-
-		static ::Strategies::StrategySideExecuteComponent* AddStrategySideExecuteComponent(Entity* entity, const std::shared_ptr<::Strategies::StrategySideExecuteComponent>& strategysideexecutecomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Strategies::StrategySideExecuteComponent>(entity, strategysideexecutecomponentComponent);
-		}
-		static ::Strategies::StrategySideExecuteComponent* GetStrategySideExecuteComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Strategies::StrategySideExecuteComponent>(entity);
-		}
-		static void RemoveStrategySideExecuteComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Strategies::StrategySideExecuteComponent>(entity);
-		}
-
-		static ::Components::CustomVolumeSoundsHolderComponent* AddCustomVolumeSoundsHolderComponent(Entity* entity, const std::shared_ptr<::Components::CustomVolumeSoundsHolderComponent>& customvolumesoundsholdercomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::CustomVolumeSoundsHolderComponent>(entity, customvolumesoundsholdercomponentComponent);
-		}
-		static ::Components::CustomVolumeSoundsHolderComponent* GetCustomVolumeSoundsHolderComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::CustomVolumeSoundsHolderComponent>(entity);
-		}
-		static void RemoveCustomVolumeSoundsHolderComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::CustomVolumeSoundsHolderComponent>(entity);
-		}
-
-		static ::Components::OnCooldownTagComponent* AddOnCooldownTagComponent(Entity* entity, const std::shared_ptr<::Components::OnCooldownTagComponent>& oncooldowntagcomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::OnCooldownTagComponent>(entity, oncooldowntagcomponentComponent);
-		}
-		static ::Components::OnCooldownTagComponent* GetOnCooldownTagComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::OnCooldownTagComponent>(entity);
-		}
-		static void RemoveOnCooldownTagComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::OnCooldownTagComponent>(entity);
-		}
-
-		static ::Components::AppLovinInfoComponent* AddAppLovinInfoComponent(Entity* entity, const std::shared_ptr<::Components::AppLovinInfoComponent>& applovininfocomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::AppLovinInfoComponent>(entity, applovininfocomponentComponent);
-		}
-		static ::Components::AppLovinInfoComponent* GetAppLovinInfoComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::AppLovinInfoComponent>(entity);
-		}
-		static void RemoveAppLovinInfoComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::AppLovinInfoComponent>(entity);
-		}
-
-		static ::Components::UIAccessProviderComponent* AddUIAccessProviderComponent(Entity* entity, const std::shared_ptr<::Components::UIAccessProviderComponent>& uiaccessprovidercomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::UIAccessProviderComponent>(entity, uiaccessprovidercomponentComponent);
-		}
-		static ::Components::UIAccessProviderComponent* GetUIAccessProviderComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::UIAccessProviderComponent>(entity);
-		}
-		static void RemoveUIAccessProviderComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::UIAccessProviderComponent>(entity);
-		}
-
-		static ::Components::UIAccessPrfbProviderComponent* AddUIAccessPrfbProviderComponent(Entity* entity, const std::shared_ptr<::Components::UIAccessPrfbProviderComponent>& uiaccessprfbprovidercomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::UIAccessPrfbProviderComponent>(entity, uiaccessprfbprovidercomponentComponent);
-		}
-		static ::Components::UIAccessPrfbProviderComponent* GetUIAccessPrfbProviderComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::UIAccessPrfbProviderComponent>(entity);
-		}
-		static void RemoveUIAccessPrfbProviderComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::UIAccessPrfbProviderComponent>(entity);
-		}
-
-		static ::Components::ResourceDropPointProviderComponent* AddResourceDropPointProviderComponent(Entity* entity, const std::shared_ptr<::Components::ResourceDropPointProviderComponent>& resourcedroppointprovidercomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::ResourceDropPointProviderComponent>(entity, resourcedroppointprovidercomponentComponent);
-		}
-		static ::Components::ResourceDropPointProviderComponent* GetResourceDropPointProviderComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::ResourceDropPointProviderComponent>(entity);
-		}
-		static void RemoveResourceDropPointProviderComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::ResourceDropPointProviderComponent>(entity);
-		}
-
-		static ::Components::TweenSequencerProviderComponent* AddTweenSequencerProviderComponent(Entity* entity, const std::shared_ptr<::Components::TweenSequencerProviderComponent>& tweensequencerprovidercomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::TweenSequencerProviderComponent>(entity, tweensequencerprovidercomponentComponent);
-		}
-		static ::Components::TweenSequencerProviderComponent* GetTweenSequencerProviderComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::TweenSequencerProviderComponent>(entity);
-		}
-		static void RemoveTweenSequencerProviderComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::TweenSequencerProviderComponent>(entity);
-		}
-
-		static ::Components::ActionsWithPredicateHolderComponent* AddActionsWithPredicateHolderComponent(Entity* entity, const std::shared_ptr<::Components::ActionsWithPredicateHolderComponent>& actionswithpredicateholdercomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::ActionsWithPredicateHolderComponent>(entity, actionswithpredicateholdercomponentComponent);
-		}
-		static ::Components::ActionsWithPredicateHolderComponent* GetActionsWithPredicateHolderComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::ActionsWithPredicateHolderComponent>(entity);
-		}
-		static void RemoveActionsWithPredicateHolderComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::ActionsWithPredicateHolderComponent>(entity);
-		}
-
-		static ::Components::ActionsHolderComponent* AddActionsHolderComponent(Entity* entity, const std::shared_ptr<::Components::ActionsHolderComponent>& actionsholdercomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::ActionsHolderComponent>(entity, actionsholdercomponentComponent);
-		}
-		static ::Components::ActionsHolderComponent* GetActionsHolderComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::ActionsHolderComponent>(entity);
-		}
-		static void RemoveActionsHolderComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::ActionsHolderComponent>(entity);
-		}
-
-		static ::Components::AsyncActionsHolderComponent* AddAsyncActionsHolderComponent(Entity* entity, const std::shared_ptr<::Components::AsyncActionsHolderComponent>& asyncactionsholdercomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::AsyncActionsHolderComponent>(entity, asyncactionsholdercomponentComponent);
-		}
-		static ::Components::AsyncActionsHolderComponent* GetAsyncActionsHolderComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::AsyncActionsHolderComponent>(entity);
-		}
-		static void RemoveAsyncActionsHolderComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::AsyncActionsHolderComponent>(entity);
-		}
-
-		static ::Components::PlayerPointsComponent* AddPlayerPointsComponent(Entity* entity, const std::shared_ptr<::Components::PlayerPointsComponent>& playerpointscomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::PlayerPointsComponent>(entity, playerpointscomponentComponent);
-		}
-		static ::Components::PlayerPointsComponent* GetPlayerPointsComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::PlayerPointsComponent>(entity);
-		}
-		static void RemovePlayerPointsComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::PlayerPointsComponent>(entity);
-		}
-
-		static ::Components::DrawRuleEntitiesHolderComponent* AddDrawRuleEntitiesHolderComponent(Entity* entity, const std::shared_ptr<::Components::DrawRuleEntitiesHolderComponent>& drawruleentitiesholdercomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::DrawRuleEntitiesHolderComponent>(entity, drawruleentitiesholdercomponentComponent);
-		}
-		static ::Components::DrawRuleEntitiesHolderComponent* GetDrawRuleEntitiesHolderComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::DrawRuleEntitiesHolderComponent>(entity);
-		}
-		static void RemoveDrawRuleEntitiesHolderComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::DrawRuleEntitiesHolderComponent>(entity);
-		}
-
-		static ::Components::CooldownComponent* AddCooldownComponent(Entity* entity, const std::shared_ptr<::Components::CooldownComponent>& cooldowncomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::CooldownComponent>(entity, cooldowncomponentComponent);
-		}
-		static ::Components::CooldownComponent* GetCooldownComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::CooldownComponent>(entity);
-		}
-		static void RemoveCooldownComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::CooldownComponent>(entity);
-		}
-
-		static ::Components::TestComponent* AddTestComponent(Entity* entity, const std::shared_ptr<::Components::TestComponent>& testcomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::TestComponent>(entity, testcomponentComponent);
-		}
-		static ::Components::TestComponent* GetTestComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::TestComponent>(entity);
-		}
-		static void RemoveTestComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::TestComponent>(entity);
-		}
-
-		static ::Components::TestWorldSingleComponent* AddTestWorldSingleComponent(Entity* entity, const std::shared_ptr<::Components::TestWorldSingleComponent>& testworldsinglecomponentComponent)
-		{
-			return StandartEntitiesExtentions::AddComponent<::Components::TestWorldSingleComponent>(entity, testworldsinglecomponentComponent);
-		}
-		static ::Components::TestWorldSingleComponent* GetTestWorldSingleComponent(const Entity* entity)
-		{
-			return StandartEntitiesExtentions::GetComponent<::Components::TestWorldSingleComponent>(entity);
-		}
-		static void RemoveTestWorldSingleComponent(Entity* entity)
-		{
-			StandartEntitiesExtentions::RemoveComponent<::Components::TestWorldSingleComponent>(entity);
-		}
+		static ::Components::ActorChildsProviderComponent* AddActorChildsProviderComponent(Entity* entity, const std::shared_ptr<::Components::ActorChildsProviderComponent>& actorchildsprovidercomponentComponent);
+		static ::Components::ActorChildsProviderComponent* GetActorChildsProviderComponent(const Entity* entity);
+		static void RemoveActorChildsProviderComponent(Entity* entity);
+		static ::Components::UIShowedTagComponent* AddUIShowedTagComponent(Entity* entity, const std::shared_ptr<::Components::UIShowedTagComponent>& uishowedtagcomponentComponent);
+		static ::Components::UIShowedTagComponent* GetUIShowedTagComponent(const Entity* entity);
+		static void RemoveUIShowedTagComponent(Entity* entity);
+		static ::Components::UIBusyTagComponent* AddUIBusyTagComponent(Entity* entity, const std::shared_ptr<::Components::UIBusyTagComponent>& uibusytagcomponentComponent);
+		static ::Components::UIBusyTagComponent* GetUIBusyTagComponent(const Entity* entity);
+		static void RemoveUIBusyTagComponent(Entity* entity);
+		static ::Components::AdditionalCanvasTagComponent* AddAdditionalCanvasTagComponent(Entity* entity, const std::shared_ptr<::Components::AdditionalCanvasTagComponent>& additionalcanvastagcomponentComponent);
+		static ::Components::AdditionalCanvasTagComponent* GetAdditionalCanvasTagComponent(const Entity* entity);
+		static void RemoveAdditionalCanvasTagComponent(Entity* entity);
+		static ::Strategies::StateInfoComponent* AddStateInfoComponent(Entity* entity, const std::shared_ptr<::Strategies::StateInfoComponent>& stateinfocomponentComponent);
+		static ::Strategies::StateInfoComponent* GetStateInfoComponent(const Entity* entity);
+		static void RemoveStateInfoComponent(Entity* entity);
+		static ::ZEMTFramework::Core::EngineTransformComponent* AddEngineTransformComponent(Entity* entity, const std::shared_ptr<::ZEMTFramework::Core::EngineTransformComponent>& enginetransformcomponentComponent);
+		static ::ZEMTFramework::Core::EngineTransformComponent* GetEngineTransformComponent(const Entity* entity);
+		static void RemoveEngineTransformComponent(Entity* entity);
+		static ::Components::PredicatesComponent* AddPredicatesComponent(Entity* entity, const std::shared_ptr<::Components::PredicatesComponent>& predicatescomponentComponent);
+		static ::Components::PredicatesComponent* GetPredicatesComponent(const Entity* entity);
+		static void RemovePredicatesComponent(Entity* entity);
+		static ::Components::InputActionsComponent* AddInputActionsComponent(Entity* entity, const std::shared_ptr<::Components::InputActionsComponent>& inputactionscomponentComponent);
+		static ::Components::InputActionsComponent* GetInputActionsComponent(const Entity* entity);
+		static void RemoveInputActionsComponent(Entity* entity);
+		static ::Components::GameLogicTagComponent* AddGameLogicTagComponent(Entity* entity, const std::shared_ptr<::Components::GameLogicTagComponent>& gamelogictagcomponentComponent);
+		static ::Components::GameLogicTagComponent* GetGameLogicTagComponent(const Entity* entity);
+		static void RemoveGameLogicTagComponent(Entity* entity);
+		static ::Components::CounterUITagComponent* AddCounterUITagComponent(Entity* entity, const std::shared_ptr<::Components::CounterUITagComponent>& counteruitagcomponentComponent);
+		static ::Components::CounterUITagComponent* GetCounterUITagComponent(const Entity* entity);
+		static void RemoveCounterUITagComponent(Entity* entity);
+		static ::Components::FirebaseReadyTagComponent* AddFirebaseReadyTagComponent(Entity* entity, const std::shared_ptr<::Components::FirebaseReadyTagComponent>& firebasereadytagcomponentComponent);
+		static ::Components::FirebaseReadyTagComponent* GetFirebaseReadyTagComponent(const Entity* entity);
+		static void RemoveFirebaseReadyTagComponent(Entity* entity);
+		static ::Components::InterstitialAdSettingsComponent* AddInterstitialAdSettingsComponent(Entity* entity, const std::shared_ptr<::Components::InterstitialAdSettingsComponent>& interstitialadsettingscomponentComponent);
+		static ::Components::InterstitialAdSettingsComponent* GetInterstitialAdSettingsComponent(const Entity* entity);
+		static void RemoveInterstitialAdSettingsComponent(Entity* entity);
+		static ::Components::BannerSizeInfoComponent* AddBannerSizeInfoComponent(Entity* entity, const std::shared_ptr<::Components::BannerSizeInfoComponent>& bannersizeinfocomponentComponent);
+		static ::Components::BannerSizeInfoComponent* GetBannerSizeInfoComponent(const Entity* entity);
+		static void RemoveBannerSizeInfoComponent(Entity* entity);
+		static ::Components::QuestCompletedTagComponent* AddQuestCompletedTagComponent(Entity* entity, const std::shared_ptr<::Components::QuestCompletedTagComponent>& questcompletedtagcomponentComponent);
+		static ::Components::QuestCompletedTagComponent* GetQuestCompletedTagComponent(const Entity* entity);
+		static void RemoveQuestCompletedTagComponent(Entity* entity);
+		static ::Components::DailyQuestsHolderComponent* AddDailyQuestsHolderComponent(Entity* entity, const std::shared_ptr<::Components::DailyQuestsHolderComponent>& dailyquestsholdercomponentComponent);
+		static ::Components::DailyQuestsHolderComponent* GetDailyQuestsHolderComponent(const Entity* entity);
+		static void RemoveDailyQuestsHolderComponent(Entity* entity);
+		static ::Components::UITagComponent* AddUITagComponent(Entity* entity, const std::shared_ptr<::Components::UITagComponent>& uitagcomponentComponent);
+		static ::Components::UITagComponent* GetUITagComponent(const Entity* entity);
+		static void RemoveUITagComponent(Entity* entity);
+		static ::Components::AbilityTagComponent* AddAbilityTagComponent(Entity* entity, const std::shared_ptr<::Components::AbilityTagComponent>& abilitytagcomponentComponent);
+		static ::Components::AbilityTagComponent* GetAbilityTagComponent(const Entity* entity);
+		static void RemoveAbilityTagComponent(Entity* entity);
+		static ::ZEMTFramework::Core::ActorProviderComponent* AddActorProviderComponent(Entity* entity, const std::shared_ptr<::ZEMTFramework::Core::ActorProviderComponent>& actorprovidercomponentComponent);
+		static ::ZEMTFramework::Core::ActorProviderComponent* GetActorProviderComponent(const Entity* entity);
+		static void RemoveActorProviderComponent(Entity* entity);
+		static ::Components::QuestsHolderComponent* AddQuestsHolderComponent(Entity* entity, const std::shared_ptr<::Components::QuestsHolderComponent>& questsholdercomponentComponent);
+		static ::Components::QuestsHolderComponent* GetQuestsHolderComponent(const Entity* entity);
+		static void RemoveQuestsHolderComponent(Entity* entity);
+		static ::Components::DailyQuestsStateComponent* AddDailyQuestsStateComponent(Entity* entity, const std::shared_ptr<::Components::DailyQuestsStateComponent>& dailyquestsstatecomponentComponent);
+		static ::Components::DailyQuestsStateComponent* GetDailyQuestsStateComponent(const Entity* entity);
+		static void RemoveDailyQuestsStateComponent(Entity* entity);
+		static ::Components::StickTagComponent* AddStickTagComponent(Entity* entity, const std::shared_ptr<::Components::StickTagComponent>& sticktagcomponentComponent);
+		static ::Components::StickTagComponent* GetStickTagComponent(const Entity* entity);
+		static void RemoveStickTagComponent(Entity* entity);
+		static ::Components::MainCameraComponent* AddMainCameraComponent(Entity* entity, const std::shared_ptr<::Components::MainCameraComponent>& maincameracomponentComponent);
+		static ::Components::MainCameraComponent* GetMainCameraComponent(const Entity* entity);
+		static void RemoveMainCameraComponent(Entity* entity);
+		static ::Components::ViewReadyTagComponent* AddViewReadyTagComponent(Entity* entity, const std::shared_ptr<::Components::ViewReadyTagComponent>& viewreadytagcomponentComponent);
+		static ::Components::ViewReadyTagComponent* GetViewReadyTagComponent(const Entity* entity);
+		static void RemoveViewReadyTagComponent(Entity* entity);
+		static ::Components::ViewReferenceGameObjectComponent* AddViewReferenceGameObjectComponent(Entity* entity, const std::shared_ptr<::Components::ViewReferenceGameObjectComponent>& viewreferencegameobjectcomponentComponent);
+		static ::Components::ViewReferenceGameObjectComponent* GetViewReferenceGameObjectComponent(const Entity* entity);
+		static void RemoveViewReferenceGameObjectComponent(Entity* entity);
+		static ::Components::ViewDestructionDelayedComponent* AddViewDestructionDelayedComponent(Entity* entity, const std::shared_ptr<::Components::ViewDestructionDelayedComponent>& viewdestructiondelayedcomponentComponent);
+		static ::Components::ViewDestructionDelayedComponent* GetViewDestructionDelayedComponent(const Entity* entity);
+		static void RemoveViewDestructionDelayedComponent(Entity* entity);
+		static ::Components::UIGroupTagComponent* AddUIGroupTagComponent(Entity* entity, const std::shared_ptr<::Components::UIGroupTagComponent>& uigrouptagcomponentComponent);
+		static ::Components::UIGroupTagComponent* GetUIGroupTagComponent(const Entity* entity);
+		static void RemoveUIGroupTagComponent(Entity* entity);
+		static ::Components::TimeProviderComponent* AddTimeProviderComponent(Entity* entity, const std::shared_ptr<::Components::TimeProviderComponent>& timeprovidercomponentComponent);
+		static ::Components::TimeProviderComponent* GetTimeProviderComponent(const Entity* entity);
+		static void RemoveTimeProviderComponent(Entity* entity);
+		static ::Components::AdditionalAbilityIndexComponent* AddAdditionalAbilityIndexComponent(Entity* entity, const std::shared_ptr<::Components::AdditionalAbilityIndexComponent>& additionalabilityindexcomponentComponent);
+		static ::Components::AdditionalAbilityIndexComponent* GetAdditionalAbilityIndexComponent(const Entity* entity);
+		static void RemoveAdditionalAbilityIndexComponent(Entity* entity);
+		static ::Components::AbilitiesHolderComponent* AddAbilitiesHolderComponent(Entity* entity, const std::shared_ptr<::Components::AbilitiesHolderComponent>& abilitiesholdercomponentComponent);
+		static ::Components::AbilitiesHolderComponent* GetAbilitiesHolderComponent(const Entity* entity);
+		static void RemoveAbilitiesHolderComponent(Entity* entity);
+		static ::Components::CountersHolderComponent* AddCountersHolderComponent(Entity* entity, const std::shared_ptr<::Components::CountersHolderComponent>& countersholdercomponentComponent);
+		static ::Components::CountersHolderComponent* GetCountersHolderComponent(const Entity* entity);
+		static void RemoveCountersHolderComponent(Entity* entity);
+		static ::Components::ParentComponent* AddParentComponent(Entity* entity, const std::shared_ptr<::Components::ParentComponent>& parentcomponentComponent);
+		static ::Components::ParentComponent* GetParentComponent(const Entity* entity);
+		static void RemoveParentComponent(Entity* entity);
+		static ::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponent* AddCachedEntitiesGlobalHolderComponent(Entity* entity, const std::shared_ptr<::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponent>& cachedentitiesglobalholdercomponentComponent);
+		static ::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponent* GetCachedEntitiesGlobalHolderComponent(const Entity* entity);
+		static void RemoveCachedEntitiesGlobalHolderComponent(Entity* entity);
+		static ::ZEMTFramework::Core::ActorContainerID* AddActorContainerID(Entity* entity, const std::shared_ptr<::ZEMTFramework::Core::ActorContainerID>& actorcontaineridComponent);
+		static ::ZEMTFramework::Core::ActorContainerID* GetActorContainerID(const Entity* entity);
+		static void RemoveActorContainerID(Entity* entity);
+		static ::Components::ResourceDropRewardComponent* AddResourceDropRewardComponent(Entity* entity, const std::shared_ptr<::Components::ResourceDropRewardComponent>& resourcedroprewardcomponentComponent);
+		static ::Components::ResourceDropRewardComponent* GetResourceDropRewardComponent(const Entity* entity);
+		static void RemoveResourceDropRewardComponent(Entity* entity);
+		static ::Components::ParticleResourceCapacityComponent* AddParticleResourceCapacityComponent(Entity* entity, const std::shared_ptr<::Components::ParticleResourceCapacityComponent>& particleresourcecapacitycomponentComponent);
+		static ::Components::ParticleResourceCapacityComponent* GetParticleResourceCapacityComponent(const Entity* entity);
+		static void RemoveParticleResourceCapacityComponent(Entity* entity);
+		static ::Components::CompositeDrawConfigComponent* AddCompositeDrawConfigComponent(Entity* entity, const std::shared_ptr<::Components::CompositeDrawConfigComponent>& compositedrawconfigcomponentComponent);
+		static ::Components::CompositeDrawConfigComponent* GetCompositeDrawConfigComponent(const Entity* entity);
+		static void RemoveCompositeDrawConfigComponent(Entity* entity);
+		static ::Components::LoadingRemoteConfigInfoComponent* AddLoadingRemoteConfigInfoComponent(Entity* entity, const std::shared_ptr<::Components::LoadingRemoteConfigInfoComponent>& loadingremoteconfiginfocomponentComponent);
+		static ::Components::LoadingRemoteConfigInfoComponent* GetLoadingRemoteConfigInfoComponent(const Entity* entity);
+		static void RemoveLoadingRemoteConfigInfoComponent(Entity* entity);
+		static ::Components::CheckTwoComponent* AddCheckTwoComponent(Entity* entity, const std::shared_ptr<::Components::CheckTwoComponent>& checktwocomponentComponent);
+		static ::Components::CheckTwoComponent* GetCheckTwoComponent(const Entity* entity);
+		static void RemoveCheckTwoComponent(Entity* entity);
+		static ::ZEMTFramework::Core::PoolableTagComponent* AddPoolableTagComponent(Entity* entity, const std::shared_ptr<::ZEMTFramework::Core::PoolableTagComponent>& poolabletagcomponentComponent);
+		static ::ZEMTFramework::Core::PoolableTagComponent* GetPoolableTagComponent(const Entity* entity);
+		static void RemovePoolableTagComponent(Entity* entity);
+		static ::Components::PlayerTagComponent* AddPlayerTagComponent(Entity* entity, const std::shared_ptr<::Components::PlayerTagComponent>& playertagcomponentComponent);
+		static ::Components::PlayerTagComponent* GetPlayerTagComponent(const Entity* entity);
+		static void RemovePlayerTagComponent(Entity* entity);
+		static ::Components::NavMeshAgentComponent* AddNavMeshAgentComponent(Entity* entity, const std::shared_ptr<::Components::NavMeshAgentComponent>& navmeshagentcomponentComponent);
+		static ::Components::NavMeshAgentComponent* GetNavMeshAgentComponent(const Entity* entity);
+		static void RemoveNavMeshAgentComponent(Entity* entity);
+		static ::Components::ItemTagComponent* AddItemTagComponent(Entity* entity, const std::shared_ptr<::Components::ItemTagComponent>& itemtagcomponentComponent);
+		static ::Components::ItemTagComponent* GetItemTagComponent(const Entity* entity);
+		static void RemoveItemTagComponent(Entity* entity);
+		static ::Components::InputListenerTagComponent* AddInputListenerTagComponent(Entity* entity, const std::shared_ptr<::Components::InputListenerTagComponent>& inputlistenertagcomponentComponent);
+		static ::Components::InputListenerTagComponent* GetInputListenerTagComponent(const Entity* entity);
+		static void RemoveInputListenerTagComponent(Entity* entity);
+		static ::Strategies::StrategiesForCoroutineUpdateHolder* AddStrategiesForCoroutineUpdateHolder(Entity* entity, const std::shared_ptr<::Strategies::StrategiesForCoroutineUpdateHolder>& strategiesforcoroutineupdateholderComponent);
+		static ::Strategies::StrategiesForCoroutineUpdateHolder* GetStrategiesForCoroutineUpdateHolder(const Entity* entity);
+		static void RemoveStrategiesForCoroutineUpdateHolder(Entity* entity);
+		static ::Strategies::StrategyOnInitComponent* AddStrategyOnInitComponent(Entity* entity, const std::shared_ptr<::Strategies::StrategyOnInitComponent>& strategyoninitcomponentComponent);
+		static ::Strategies::StrategyOnInitComponent* GetStrategyOnInitComponent(const Entity* entity);
+		static void RemoveStrategyOnInitComponent(Entity* entity);
+		static ::Components::TransformComponent* AddTransformComponent(Entity* entity, const std::shared_ptr<::Components::TransformComponent>& transformcomponentComponent);
+		static ::Components::TransformComponent* GetTransformComponent(const Entity* entity);
+		static void RemoveTransformComponent(Entity* entity);
+		static ::Components::TimersHolderComponent* AddTimersHolderComponent(Entity* entity, const std::shared_ptr<::Components::TimersHolderComponent>& timersholdercomponentComponent);
+		static ::Components::TimersHolderComponent* GetTimersHolderComponent(const Entity* entity);
+		static void RemoveTimersHolderComponent(Entity* entity);
+		static ::Components::QuestsHistoryComponent* AddQuestsHistoryComponent(Entity* entity, const std::shared_ptr<::Components::QuestsHistoryComponent>& questshistorycomponentComponent);
+		static ::Components::QuestsHistoryComponent* GetQuestsHistoryComponent(const Entity* entity);
+		static void RemoveQuestsHistoryComponent(Entity* entity);
+		static ::Components::RewardsLocalHolderComponent* AddRewardsLocalHolderComponent(Entity* entity, const std::shared_ptr<::Components::RewardsLocalHolderComponent>& rewardslocalholdercomponentComponent);
+		static ::Components::RewardsLocalHolderComponent* GetRewardsLocalHolderComponent(const Entity* entity);
+		static void RemoveRewardsLocalHolderComponent(Entity* entity);
+		static ::Components::InjectMoveAnimatorUpdateContextComponent* AddInjectMoveAnimatorUpdateContextComponent(Entity* entity, const std::shared_ptr<::Components::InjectMoveAnimatorUpdateContextComponent>& injectmoveanimatorupdatecontextcomponentComponent);
+		static ::Components::InjectMoveAnimatorUpdateContextComponent* GetInjectMoveAnimatorUpdateContextComponent(const Entity* entity);
+		static void RemoveInjectMoveAnimatorUpdateContextComponent(Entity* entity);
+		static ::Strategies::AnimationCheckOutsHolderComponent* AddAnimationCheckOutsHolderComponent(Entity* entity, const std::shared_ptr<::Strategies::AnimationCheckOutsHolderComponent>& animationcheckoutsholdercomponentComponent);
+		static ::Strategies::AnimationCheckOutsHolderComponent* GetAnimationCheckOutsHolderComponent(const Entity* entity);
+		static void RemoveAnimationCheckOutsHolderComponent(Entity* entity);
+		static ::Strategies::StrategiesToIdentifierComponent* AddStrategiesToIdentifierComponent(Entity* entity, const std::shared_ptr<::Strategies::StrategiesToIdentifierComponent>& strategiestoidentifiercomponentComponent);
+		static ::Strategies::StrategiesToIdentifierComponent* GetStrategiesToIdentifierComponent(const Entity* entity);
+		static void RemoveStrategiesToIdentifierComponent(Entity* entity);
+		static ::Components::SoundLockerTagComponent* AddSoundLockerTagComponent(Entity* entity, const std::shared_ptr<::Components::SoundLockerTagComponent>& soundlockertagcomponentComponent);
+		static ::Components::SoundLockerTagComponent* GetSoundLockerTagComponent(const Entity* entity);
+		static void RemoveSoundLockerTagComponent(Entity* entity);
+		static ::Components::SavePositionComponent* AddSavePositionComponent(Entity* entity, const std::shared_ptr<::Components::SavePositionComponent>& savepositioncomponentComponent);
+		static ::Components::SavePositionComponent* GetSavePositionComponent(const Entity* entity);
+		static void RemoveSavePositionComponent(Entity* entity);
+		static ::Components::LegacyMainMenuStateComponent* AddLegacyMainMenuStateComponent(Entity* entity, const std::shared_ptr<::Components::LegacyMainMenuStateComponent>& legacymainmenustatecomponentComponent);
+		static ::Components::LegacyMainMenuStateComponent* GetLegacyMainMenuStateComponent(const Entity* entity);
+		static void RemoveLegacyMainMenuStateComponent(Entity* entity);
+		static ::Components::QuestTagComponent* AddQuestTagComponent(Entity* entity, const std::shared_ptr<::Components::QuestTagComponent>& questtagcomponentComponent);
+		static ::Components::QuestTagComponent* GetQuestTagComponent(const Entity* entity);
+		static void RemoveQuestTagComponent(Entity* entity);
+		static ::Components::QuestManualStartTagComponent* AddQuestManualStartTagComponent(Entity* entity, const std::shared_ptr<::Components::QuestManualStartTagComponent>& questmanualstarttagcomponentComponent);
+		static ::Components::QuestManualStartTagComponent* GetQuestManualStartTagComponent(const Entity* entity);
+		static void RemoveQuestManualStartTagComponent(Entity* entity);
+		static ::Components::InitOnAddAbilityTagComponent* AddInitOnAddAbilityTagComponent(Entity* entity, const std::shared_ptr<::Components::InitOnAddAbilityTagComponent>& initonaddabilitytagcomponentComponent);
+		static ::Components::InitOnAddAbilityTagComponent* GetInitOnAddAbilityTagComponent(const Entity* entity);
+		static void RemoveInitOnAddAbilityTagComponent(Entity* entity);
+		static ::Components::PassiveAbilityTag* AddPassiveAbilityTag(Entity* entity, const std::shared_ptr<::Components::PassiveAbilityTag>& passiveabilitytagComponent);
+		static ::Components::PassiveAbilityTag* GetPassiveAbilityTag(const Entity* entity);
+		static void RemovePassiveAbilityTag(Entity* entity);
+		static ::Components::VisualQueueLockComponent* AddVisualQueueLockComponent(Entity* entity, const std::shared_ptr<::Components::VisualQueueLockComponent>& visualqueuelockcomponentComponent);
+		static ::Components::VisualQueueLockComponent* GetVisualQueueLockComponent(const Entity* entity);
+		static void RemoveVisualQueueLockComponent(Entity* entity);
+		static ::Components::ViewReferenceComponent* AddViewReferenceComponent(Entity* entity, const std::shared_ptr<::Components::ViewReferenceComponent>& viewreferencecomponentComponent);
+		static ::Components::ViewReferenceComponent* GetViewReferenceComponent(const Entity* entity);
+		static void RemoveViewReferenceComponent(Entity* entity);
+		static ::Components::UIPriorityIndexComponent* AddUIPriorityIndexComponent(Entity* entity, const std::shared_ptr<::Components::UIPriorityIndexComponent>& uipriorityindexcomponentComponent);
+		static ::Components::UIPriorityIndexComponent* GetUIPriorityIndexComponent(const Entity* entity);
+		static void RemoveUIPriorityIndexComponent(Entity* entity);
+		static ::Components::PoolableViewsProviderComponent* AddPoolableViewsProviderComponent(Entity* entity, const std::shared_ptr<::Components::PoolableViewsProviderComponent>& poolableviewsprovidercomponentComponent);
+		static ::Components::PoolableViewsProviderComponent* GetPoolableViewsProviderComponent(const Entity* entity);
+		static void RemovePoolableViewsProviderComponent(Entity* entity);
+		static ::Components::LayerInfoComponent* AddLayerInfoComponent(Entity* entity, const std::shared_ptr<::Components::LayerInfoComponent>& layerinfocomponentComponent);
+		static ::Components::LayerInfoComponent* GetLayerInfoComponent(const Entity* entity);
+		static void RemoveLayerInfoComponent(Entity* entity);
+		static ::Components::IgnoreReferenceContainerTagComponent* AddIgnoreReferenceContainerTagComponent(Entity* entity, const std::shared_ptr<::Components::IgnoreReferenceContainerTagComponent>& ignorereferencecontainertagcomponentComponent);
+		static ::Components::IgnoreReferenceContainerTagComponent* GetIgnoreReferenceContainerTagComponent(const Entity* entity);
+		static void RemoveIgnoreReferenceContainerTagComponent(Entity* entity);
+		static ::Components::AfterLifeTagComponent* AddAfterLifeTagComponent(Entity* entity, const std::shared_ptr<::Components::AfterLifeTagComponent>& afterlifetagcomponentComponent);
+		static ::Components::AfterLifeTagComponent* GetAfterLifeTagComponent(const Entity* entity);
+		static void RemoveAfterLifeTagComponent(Entity* entity);
+		static ::Strategies::AnimatorStateComponent* AddAnimatorStateComponent(Entity* entity, const std::shared_ptr<::Strategies::AnimatorStateComponent>& animatorstatecomponentComponent);
+		static ::Strategies::AnimatorStateComponent* GetAnimatorStateComponent(const Entity* entity);
+		static void RemoveAnimatorStateComponent(Entity* entity);
+		static ::Components::AppVersionComponent* AddAppVersionComponent(Entity* entity, const std::shared_ptr<::Components::AppVersionComponent>& appversioncomponentComponent);
+		static ::Components::AppVersionComponent* GetAppVersionComponent(const Entity* entity);
+		static void RemoveAppVersionComponent(Entity* entity);
+		static ::Components::AbilityOwnerComponent* AddAbilityOwnerComponent(Entity* entity, const std::shared_ptr<::Components::AbilityOwnerComponent>& abilityownercomponentComponent);
+		static ::Components::AbilityOwnerComponent* GetAbilityOwnerComponent(const Entity* entity);
+		static void RemoveAbilityOwnerComponent(Entity* entity);
+		static ::Components::DescriptionsLibraryComponent* AddDescriptionsLibraryComponent(Entity* entity, const std::shared_ptr<::Components::DescriptionsLibraryComponent>& descriptionslibrarycomponentComponent);
+		static ::Components::DescriptionsLibraryComponent* GetDescriptionsLibraryComponent(const Entity* entity);
+		static void RemoveDescriptionsLibraryComponent(Entity* entity);
+		static ::Components::TestInitComponent* AddTestInitComponent(Entity* entity, const std::shared_ptr<::Components::TestInitComponent>& testinitcomponentComponent);
+		static ::Components::TestInitComponent* GetTestInitComponent(const Entity* entity);
+		static void RemoveTestInitComponent(Entity* entity);
+		static ::Strategies::UntilSuccessStrategyNodeComponent* AddUntilSuccessStrategyNodeComponent(Entity* entity, const std::shared_ptr<::Strategies::UntilSuccessStrategyNodeComponent>& untilsuccessstrategynodecomponentComponent);
+		static ::Strategies::UntilSuccessStrategyNodeComponent* GetUntilSuccessStrategyNodeComponent(const Entity* entity);
+		static void RemoveUntilSuccessStrategyNodeComponent(Entity* entity);
+		static ::Components::ActionsExecuteHelperComponent* AddActionsExecuteHelperComponent(Entity* entity, const std::shared_ptr<::Components::ActionsExecuteHelperComponent>& actionsexecutehelpercomponentComponent);
+		static ::Components::ActionsExecuteHelperComponent* GetActionsExecuteHelperComponent(const Entity* entity);
+		static void RemoveActionsExecuteHelperComponent(Entity* entity);
+		static ::Components::SoundCustomVolumeComponent* AddSoundCustomVolumeComponent(Entity* entity, const std::shared_ptr<::Components::SoundCustomVolumeComponent>& soundcustomvolumecomponentComponent);
+		static ::Components::SoundCustomVolumeComponent* GetSoundCustomVolumeComponent(const Entity* entity);
+		static void RemoveSoundCustomVolumeComponent(Entity* entity);
+		static ::Components::LegacyVolumeComponent* AddLegacyVolumeComponent(Entity* entity, const std::shared_ptr<::Components::LegacyVolumeComponent>& legacyvolumecomponentComponent);
+		static ::Components::LegacyVolumeComponent* GetLegacyVolumeComponent(const Entity* entity);
+		static void RemoveLegacyVolumeComponent(Entity* entity);
+		static ::Components::QuestsStateComponent* AddQuestsStateComponent(Entity* entity, const std::shared_ptr<::Components::QuestsStateComponent>& questsstatecomponentComponent);
+		static ::Components::QuestsStateComponent* GetQuestsStateComponent(const Entity* entity);
+		static void RemoveQuestsStateComponent(Entity* entity);
+		static ::Strategies::OverlapSphereCastContext* AddOverlapSphereCastContext(Entity* entity, const std::shared_ptr<::Strategies::OverlapSphereCastContext>& overlapspherecastcontextComponent);
+		static ::Strategies::OverlapSphereCastContext* GetOverlapSphereCastContext(const Entity* entity);
+		static void RemoveOverlapSphereCastContext(Entity* entity);
+		static ::Components::GameStateComponent* AddGameStateComponent(Entity* entity, const std::shared_ptr<::Components::GameStateComponent>& gamestatecomponentComponent);
+		static ::Components::GameStateComponent* GetGameStateComponent(const Entity* entity);
+		static void RemoveGameStateComponent(Entity* entity);
+		static ::Strategies::WaitStateComponent* AddWaitStateComponent(Entity* entity, const std::shared_ptr<::Strategies::WaitStateComponent>& waitstatecomponentComponent);
+		static ::Strategies::WaitStateComponent* GetWaitStateComponent(const Entity* entity);
+		static void RemoveWaitStateComponent(Entity* entity);
+		static ::Components::TestSerializationComponent* AddTestSerializationComponent(Entity* entity, const std::shared_ptr<::Components::TestSerializationComponent>& testserializationcomponentComponent);
+		static ::Components::TestSerializationComponent* GetTestSerializationComponent(const Entity* entity);
+		static void RemoveTestSerializationComponent(Entity* entity);
+		static ::Components::RewardTagComponent* AddRewardTagComponent(Entity* entity, const std::shared_ptr<::Components::RewardTagComponent>& rewardtagcomponentComponent);
+		static ::Components::RewardTagComponent* GetRewardTagComponent(const Entity* entity);
+		static void RemoveRewardTagComponent(Entity* entity);
+		static ::Components::IsDeadTagComponent* AddIsDeadTagComponent(Entity* entity, const std::shared_ptr<::Components::IsDeadTagComponent>& isdeadtagcomponentComponent);
+		static ::Components::IsDeadTagComponent* GetIsDeadTagComponent(const Entity* entity);
+		static void RemoveIsDeadTagComponent(Entity* entity);
+		static ::Components::LegacyLevelInProgressStateComponent* AddLegacyLevelInProgressStateComponent(Entity* entity, const std::shared_ptr<::Components::LegacyLevelInProgressStateComponent>& legacylevelinprogressstatecomponentComponent);
+		static ::Components::LegacyLevelInProgressStateComponent* GetLegacyLevelInProgressStateComponent(const Entity* entity);
+		static void RemoveLegacyLevelInProgressStateComponent(Entity* entity);
+		static ::Components::FollowCameraTagComponent* AddFollowCameraTagComponent(Entity* entity, const std::shared_ptr<::Components::FollowCameraTagComponent>& followcameratagcomponentComponent);
+		static ::Components::FollowCameraTagComponent* GetFollowCameraTagComponent(const Entity* entity);
+		static void RemoveFollowCameraTagComponent(Entity* entity);
+		static ::Strategies::OverrideAnimatorComponent* AddOverrideAnimatorComponent(Entity* entity, const std::shared_ptr<::Strategies::OverrideAnimatorComponent>& overrideanimatorcomponentComponent);
+		static ::Strategies::OverrideAnimatorComponent* GetOverrideAnimatorComponent(const Entity* entity);
+		static void RemoveOverrideAnimatorComponent(Entity* entity);
+		static ::Strategies::SphereCastContext* AddSphereCastContext(Entity* entity, const std::shared_ptr<::Strategies::SphereCastContext>& spherecastcontextComponent);
+		static ::Strategies::SphereCastContext* GetSphereCastContext(const Entity* entity);
+		static void RemoveSphereCastContext(Entity* entity);
+		static ::Strategies::ScenarioAnimationComponent* AddScenarioAnimationComponent(Entity* entity, const std::shared_ptr<::Strategies::ScenarioAnimationComponent>& scenarioanimationcomponentComponent);
+		static ::Strategies::ScenarioAnimationComponent* GetScenarioAnimationComponent(const Entity* entity);
+		static void RemoveScenarioAnimationComponent(Entity* entity);
+		static ::Strategies::MultipleStrategiesOnInitComponent* AddMultipleStrategiesOnInitComponent(Entity* entity, const std::shared_ptr<::Strategies::MultipleStrategiesOnInitComponent>& multiplestrategiesoninitcomponentComponent);
+		static ::Strategies::MultipleStrategiesOnInitComponent* GetMultipleStrategiesOnInitComponent(const Entity* entity);
+		static void RemoveMultipleStrategiesOnInitComponent(Entity* entity);
+		static ::Components::CacheCounterValuesComponent* AddCacheCounterValuesComponent(Entity* entity, const std::shared_ptr<::Components::CacheCounterValuesComponent>& cachecountervaluescomponentComponent);
+		static ::Components::CacheCounterValuesComponent* GetCacheCounterValuesComponent(const Entity* entity);
+		static void RemoveCacheCounterValuesComponent(Entity* entity);
+		static ::Components::DrawRuleTagComponent* AddDrawRuleTagComponent(Entity* entity, const std::shared_ptr<::Components::DrawRuleTagComponent>& drawruletagcomponentComponent);
+		static ::Components::DrawRuleTagComponent* GetDrawRuleTagComponent(const Entity* entity);
+		static void RemoveDrawRuleTagComponent(Entity* entity);
+		static ::Components::GlobalCooldownTagComponent* AddGlobalCooldownTagComponent(Entity* entity, const std::shared_ptr<::Components::GlobalCooldownTagComponent>& globalcooldowntagcomponentComponent);
+		static ::Components::GlobalCooldownTagComponent* GetGlobalCooldownTagComponent(const Entity* entity);
+		static void RemoveGlobalCooldownTagComponent(Entity* entity);
+		static ::Components::AdsSDKReadyTagComponent* AddAdsSDKReadyTagComponent(Entity* entity, const std::shared_ptr<::Components::AdsSDKReadyTagComponent>& adssdkreadytagcomponentComponent);
+		static ::Components::AdsSDKReadyTagComponent* GetAdsSDKReadyTagComponent(const Entity* entity);
+		static void RemoveAdsSDKReadyTagComponent(Entity* entity);
+		static ::Components::NoAdsGlobalTagComponent* AddNoAdsGlobalTagComponent(Entity* entity, const std::shared_ptr<::Components::NoAdsGlobalTagComponent>& noadsglobaltagcomponentComponent);
+		static ::Components::NoAdsGlobalTagComponent* GetNoAdsGlobalTagComponent(const Entity* entity);
+		static void RemoveNoAdsGlobalTagComponent(Entity* entity);
+		static ::Components::AdsManagerTagComponent* AddAdsManagerTagComponent(Entity* entity, const std::shared_ptr<::Components::AdsManagerTagComponent>& adsmanagertagcomponentComponent);
+		static ::Components::AdsManagerTagComponent* GetAdsManagerTagComponent(const Entity* entity);
+		static void RemoveAdsManagerTagComponent(Entity* entity);
+		static ::Components::SetupAfterViewTagComponent* AddSetupAfterViewTagComponent(Entity* entity, const std::shared_ptr<::Components::SetupAfterViewTagComponent>& setupafterviewtagcomponentComponent);
+		static ::Components::SetupAfterViewTagComponent* GetSetupAfterViewTagComponent(const Entity* entity);
+		static void RemoveSetupAfterViewTagComponent(Entity* entity);
+		static ::Components::LegacyWinStateComponent* AddLegacyWinStateComponent(Entity* entity, const std::shared_ptr<::Components::LegacyWinStateComponent>& legacywinstatecomponentComponent);
+		static ::Components::LegacyWinStateComponent* GetLegacyWinStateComponent(const Entity* entity);
+		static void RemoveLegacyWinStateComponent(Entity* entity);
+		static ::Components::RunTimeQuestTagComponent* AddRunTimeQuestTagComponent(Entity* entity, const std::shared_ptr<::Components::RunTimeQuestTagComponent>& runtimequesttagcomponentComponent);
+		static ::Components::RunTimeQuestTagComponent* GetRunTimeQuestTagComponent(const Entity* entity);
+		static void RemoveRunTimeQuestTagComponent(Entity* entity);
+		static ::Components::QuestInfoComponent* AddQuestInfoComponent(Entity* entity, const std::shared_ptr<::Components::QuestInfoComponent>& questinfocomponentComponent);
+		static ::Components::QuestInfoComponent* GetQuestInfoComponent(const Entity* entity);
+		static void RemoveQuestInfoComponent(Entity* entity);
+		static ::Components::LayerProviderComponent* AddLayerProviderComponent(Entity* entity, const std::shared_ptr<::Components::LayerProviderComponent>& layerprovidercomponentComponent);
+		static ::Components::LayerProviderComponent* GetLayerProviderComponent(const Entity* entity);
+		static void RemoveLayerProviderComponent(Entity* entity);
+		static ::Strategies::StateContextComponent* AddStateContextComponent(Entity* entity, const std::shared_ptr<::Strategies::StateContextComponent>& statecontextcomponentComponent);
+		static ::Strategies::StateContextComponent* GetStateContextComponent(const Entity* entity);
+		static void RemoveStateContextComponent(Entity* entity);
+		static ::Components::TestReactComponent* AddTestReactComponent(Entity* entity, const std::shared_ptr<::Components::TestReactComponent>& testreactcomponentComponent);
+		static ::Components::TestReactComponent* GetTestReactComponent(const Entity* entity);
+		static void RemoveTestReactComponent(Entity* entity);
+		static ::Components::SoundVolumeComponent* AddSoundVolumeComponent(Entity* entity, const std::shared_ptr<::Components::SoundVolumeComponent>& soundvolumecomponentComponent);
+		static ::Components::SoundVolumeComponent* GetSoundVolumeComponent(const Entity* entity);
+		static void RemoveSoundVolumeComponent(Entity* entity);
+		static ::Components::DrawMoveConfigComponent* AddDrawMoveConfigComponent(Entity* entity, const std::shared_ptr<::Components::DrawMoveConfigComponent>& drawmoveconfigcomponentComponent);
+		static ::Components::DrawMoveConfigComponent* GetDrawMoveConfigComponent(const Entity* entity);
+		static void RemoveDrawMoveConfigComponent(Entity* entity);
+		static ::Components::ViewDependencyTagComponent* AddViewDependencyTagComponent(Entity* entity, const std::shared_ptr<::Components::ViewDependencyTagComponent>& viewdependencytagcomponentComponent);
+		static ::Components::ViewDependencyTagComponent* GetViewDependencyTagComponent(const Entity* entity);
+		static void RemoveViewDependencyTagComponent(Entity* entity);
+		static ::Components::UIViewReferenceComponent* AddUIViewReferenceComponent(Entity* entity, const std::shared_ptr<::Components::UIViewReferenceComponent>& uiviewreferencecomponentComponent);
+		static ::Components::UIViewReferenceComponent* GetUIViewReferenceComponent(const Entity* entity);
+		static void RemoveUIViewReferenceComponent(Entity* entity);
+		static ::Components::SingleContainerHolderComponent* AddSingleContainerHolderComponent(Entity* entity, const std::shared_ptr<::Components::SingleContainerHolderComponent>& singlecontainerholdercomponentComponent);
+		static ::Components::SingleContainerHolderComponent* GetSingleContainerHolderComponent(const Entity* entity);
+		static void RemoveSingleContainerHolderComponent(Entity* entity);
+		static ::Strategies::AIStrategyComponent* AddAIStrategyComponent(Entity* entity, const std::shared_ptr<::Strategies::AIStrategyComponent>& aistrategycomponentComponent);
+		static ::Strategies::AIStrategyComponent* GetAIStrategyComponent(const Entity* entity);
+		static void RemoveAIStrategyComponent(Entity* entity);
+		static ::Components::AbilityPredicateComponent* AddAbilityPredicateComponent(Entity* entity, const std::shared_ptr<::Components::AbilityPredicateComponent>& abilitypredicatecomponentComponent);
+		static ::Components::AbilityPredicateComponent* GetAbilityPredicateComponent(const Entity* entity);
+		static void RemoveAbilityPredicateComponent(Entity* entity);
+		static ::Components::MainCanvasTagComponent* AddMainCanvasTagComponent(Entity* entity, const std::shared_ptr<::Components::MainCanvasTagComponent>& maincanvastagcomponentComponent);
+		static ::Components::MainCanvasTagComponent* GetMainCanvasTagComponent(const Entity* entity);
+		static void RemoveMainCanvasTagComponent(Entity* entity);
+		static ::Components::RadiusComponent* AddRadiusComponent(Entity* entity, const std::shared_ptr<::Components::RadiusComponent>& radiuscomponentComponent);
+		static ::Components::RadiusComponent* GetRadiusComponent(const Entity* entity);
+		static void RemoveRadiusComponent(Entity* entity);
+		static ::Components::CameraTagComponent* AddCameraTagComponent(Entity* entity, const std::shared_ptr<::Components::CameraTagComponent>& cameratagcomponentComponent);
+		static ::Components::CameraTagComponent* GetCameraTagComponent(const Entity* entity);
+		static void RemoveCameraTagComponent(Entity* entity);
+		static ::Strategies::StateDataComponent* AddStateDataComponent(Entity* entity, const std::shared_ptr<::Strategies::StateDataComponent>& statedatacomponentComponent);
+		static ::Strategies::StateDataComponent* GetStateDataComponent(const Entity* entity);
+		static void RemoveStateDataComponent(Entity* entity);
+		static ::Components::AbilityByGuidTagComponent* AddAbilityByGuidTagComponent(Entity* entity, const std::shared_ptr<::Components::AbilityByGuidTagComponent>& abilitybyguidtagcomponentComponent);
+		static ::Components::AbilityByGuidTagComponent* GetAbilityByGuidTagComponent(const Entity* entity);
+		static void RemoveAbilityByGuidTagComponent(Entity* entity);
+		static ::Components::EngineRectTransformComponent* AddEngineRectTransformComponent(Entity* entity, const std::shared_ptr<::Components::EngineRectTransformComponent>& enginerecttransformcomponentComponent);
+		static ::Components::EngineRectTransformComponent* GetEngineRectTransformComponent(const Entity* entity);
+		static void RemoveEngineRectTransformComponent(Entity* entity);
+		static ::Components::TextComponent* AddTextComponent(Entity* entity, const std::shared_ptr<::Components::TextComponent>& textcomponentComponent);
+		static ::Components::TextComponent* GetTextComponent(const Entity* entity);
+		static void RemoveTextComponent(Entity* entity);
+		static ::ZEMTFramework::Core::OnApplicationQuitTagComponent* AddOnApplicationQuitTagComponent(Entity* entity, const std::shared_ptr<::ZEMTFramework::Core::OnApplicationQuitTagComponent>& onapplicationquittagcomponentComponent);
+		static ::ZEMTFramework::Core::OnApplicationQuitTagComponent* GetOnApplicationQuitTagComponent(const Entity* entity);
+		static void RemoveOnApplicationQuitTagComponent(Entity* entity);
+		static ::Components::NPCTagComponent* AddNPCTagComponent(Entity* entity, const std::shared_ptr<::Components::NPCTagComponent>& npctagcomponentComponent);
+		static ::Components::NPCTagComponent* GetNPCTagComponent(const Entity* entity);
+		static void RemoveNPCTagComponent(Entity* entity);
+		static ::Components::NetworkEntityTagComponent* AddNetworkEntityTagComponent(Entity* entity, const std::shared_ptr<::Components::NetworkEntityTagComponent>& networkentitytagcomponentComponent);
+		static ::Components::NetworkEntityTagComponent* GetNetworkEntityTagComponent(const Entity* entity);
+		static void RemoveNetworkEntityTagComponent(Entity* entity);
+		static ::Components::NameComponent* AddNameComponent(Entity* entity, const std::shared_ptr<::Components::NameComponent>& namecomponentComponent);
+		static ::Components::NameComponent* GetNameComponent(const Entity* entity);
+		static void RemoveNameComponent(Entity* entity);
+		static ::Components::InputOverUIComponent* AddInputOverUIComponent(Entity* entity, const std::shared_ptr<::Components::InputOverUIComponent>& inputoveruicomponentComponent);
+		static ::Components::InputOverUIComponent* GetInputOverUIComponent(const Entity* entity);
+		static void RemoveInputOverUIComponent(Entity* entity);
+		static ::Components::ChildActorsHolderComponent* AddChildActorsHolderComponent(Entity* entity, const std::shared_ptr<::Components::ChildActorsHolderComponent>& childactorsholdercomponentComponent);
+		static ::Components::ChildActorsHolderComponent* GetChildActorsHolderComponent(const Entity* entity);
+		static void RemoveChildActorsHolderComponent(Entity* entity);
+		static ::Components::AfterLifeCompleteTagComponent* AddAfterLifeCompleteTagComponent(Entity* entity, const std::shared_ptr<::Components::AfterLifeCompleteTagComponent>& afterlifecompletetagcomponentComponent);
+		static ::Components::AfterLifeCompleteTagComponent* GetAfterLifeCompleteTagComponent(const Entity* entity);
+		static void RemoveAfterLifeCompleteTagComponent(Entity* entity);
+		static ::Strategies::StrategySideExecuteComponent* AddStrategySideExecuteComponent(Entity* entity, const std::shared_ptr<::Strategies::StrategySideExecuteComponent>& strategysideexecutecomponentComponent);
+		static ::Strategies::StrategySideExecuteComponent* GetStrategySideExecuteComponent(const Entity* entity);
+		static void RemoveStrategySideExecuteComponent(Entity* entity);
+		static ::Components::CustomVolumeSoundsHolderComponent* AddCustomVolumeSoundsHolderComponent(Entity* entity, const std::shared_ptr<::Components::CustomVolumeSoundsHolderComponent>& customvolumesoundsholdercomponentComponent);
+		static ::Components::CustomVolumeSoundsHolderComponent* GetCustomVolumeSoundsHolderComponent(const Entity* entity);
+		static void RemoveCustomVolumeSoundsHolderComponent(Entity* entity);
+		static ::Components::OnCooldownTagComponent* AddOnCooldownTagComponent(Entity* entity, const std::shared_ptr<::Components::OnCooldownTagComponent>& oncooldowntagcomponentComponent);
+		static ::Components::OnCooldownTagComponent* GetOnCooldownTagComponent(const Entity* entity);
+		static void RemoveOnCooldownTagComponent(Entity* entity);
+		static ::Components::AppLovinInfoComponent* AddAppLovinInfoComponent(Entity* entity, const std::shared_ptr<::Components::AppLovinInfoComponent>& applovininfocomponentComponent);
+		static ::Components::AppLovinInfoComponent* GetAppLovinInfoComponent(const Entity* entity);
+		static void RemoveAppLovinInfoComponent(Entity* entity);
+		static ::Components::UIAccessProviderComponent* AddUIAccessProviderComponent(Entity* entity, const std::shared_ptr<::Components::UIAccessProviderComponent>& uiaccessprovidercomponentComponent);
+		static ::Components::UIAccessProviderComponent* GetUIAccessProviderComponent(const Entity* entity);
+		static void RemoveUIAccessProviderComponent(Entity* entity);
+		static ::Components::UIAccessPrfbProviderComponent* AddUIAccessPrfbProviderComponent(Entity* entity, const std::shared_ptr<::Components::UIAccessPrfbProviderComponent>& uiaccessprfbprovidercomponentComponent);
+		static ::Components::UIAccessPrfbProviderComponent* GetUIAccessPrfbProviderComponent(const Entity* entity);
+		static void RemoveUIAccessPrfbProviderComponent(Entity* entity);
+		static ::Components::ResourceDropPointProviderComponent* AddResourceDropPointProviderComponent(Entity* entity, const std::shared_ptr<::Components::ResourceDropPointProviderComponent>& resourcedroppointprovidercomponentComponent);
+		static ::Components::ResourceDropPointProviderComponent* GetResourceDropPointProviderComponent(const Entity* entity);
+		static void RemoveResourceDropPointProviderComponent(Entity* entity);
+		static ::Components::TweenSequencerProviderComponent* AddTweenSequencerProviderComponent(Entity* entity, const std::shared_ptr<::Components::TweenSequencerProviderComponent>& tweensequencerprovidercomponentComponent);
+		static ::Components::TweenSequencerProviderComponent* GetTweenSequencerProviderComponent(const Entity* entity);
+		static void RemoveTweenSequencerProviderComponent(Entity* entity);
+		static ::Components::ActionsWithPredicateHolderComponent* AddActionsWithPredicateHolderComponent(Entity* entity, const std::shared_ptr<::Components::ActionsWithPredicateHolderComponent>& actionswithpredicateholdercomponentComponent);
+		static ::Components::ActionsWithPredicateHolderComponent* GetActionsWithPredicateHolderComponent(const Entity* entity);
+		static void RemoveActionsWithPredicateHolderComponent(Entity* entity);
+		static ::Components::ActionsHolderComponent* AddActionsHolderComponent(Entity* entity, const std::shared_ptr<::Components::ActionsHolderComponent>& actionsholdercomponentComponent);
+		static ::Components::ActionsHolderComponent* GetActionsHolderComponent(const Entity* entity);
+		static void RemoveActionsHolderComponent(Entity* entity);
+		static ::Components::AsyncActionsHolderComponent* AddAsyncActionsHolderComponent(Entity* entity, const std::shared_ptr<::Components::AsyncActionsHolderComponent>& asyncactionsholdercomponentComponent);
+		static ::Components::AsyncActionsHolderComponent* GetAsyncActionsHolderComponent(const Entity* entity);
+		static void RemoveAsyncActionsHolderComponent(Entity* entity);
+		static ::Components::PlayerPointsComponent* AddPlayerPointsComponent(Entity* entity, const std::shared_ptr<::Components::PlayerPointsComponent>& playerpointscomponentComponent);
+		static ::Components::PlayerPointsComponent* GetPlayerPointsComponent(const Entity* entity);
+		static void RemovePlayerPointsComponent(Entity* entity);
+		static ::Components::DrawRuleEntitiesHolderComponent* AddDrawRuleEntitiesHolderComponent(Entity* entity, const std::shared_ptr<::Components::DrawRuleEntitiesHolderComponent>& drawruleentitiesholdercomponentComponent);
+		static ::Components::DrawRuleEntitiesHolderComponent* GetDrawRuleEntitiesHolderComponent(const Entity* entity);
+		static void RemoveDrawRuleEntitiesHolderComponent(Entity* entity);
+		static ::Components::CooldownComponent* AddCooldownComponent(Entity* entity, const std::shared_ptr<::Components::CooldownComponent>& cooldowncomponentComponent);
+		static ::Components::CooldownComponent* GetCooldownComponent(const Entity* entity);
+		static void RemoveCooldownComponent(Entity* entity);
+		static ::Components::TestComponent* AddTestComponent(Entity* entity, const std::shared_ptr<::Components::TestComponent>& testcomponentComponent);
+		static ::Components::TestComponent* GetTestComponent(const Entity* entity);
+		static void RemoveTestComponent(Entity* entity);
+		static ::Components::TestWorldSingleComponent* AddTestWorldSingleComponent(Entity* entity, const std::shared_ptr<::Components::TestWorldSingleComponent>& testworldsinglecomponentComponent);
+		static ::Components::TestWorldSingleComponent* GetTestWorldSingleComponent(const Entity* entity);
+		static void RemoveTestWorldSingleComponent(Entity* entity);
 	};
 }

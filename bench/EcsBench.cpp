@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "commands/CommandBus.h"
+#include "core/ecs/ComponentProvider-inl.h"
 #include "core/ecs/StaticRegistries.h"
 
 // Live heap bytes of the process, for the memory scenario.

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "commands/CommandBus.h"
+#include "core/ecs/ComponentProvider-inl.h"
 #include "core/ecs/Entity.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
 #include "core/ecs/StaticRegistries.h"

@@ -81,22 +81,11 @@ public:
     // The cells: cell i holds the component of the world's entity i.
     std::vector<std::shared_ptr<T>> Components;
 
-    explicit ComponentProvider(World* world) : world(world) {
-        (void)creatorRegistered;
-        static const bool hooked = [] {
-            StaticRegistries::RegisterResetHook([](int worldIndex) {
-                if (worldIndex == StaticRegistries::AllWorlds) {
-                    ComponentsToWorld.clear();
-                } else if (worldIndex < static_cast<int>(ComponentsToWorld.size())) {
-                    ComponentsToWorld[worldIndex] = nullptr;
-                }
-            });
-            return true;
-        }();
-        (void)hooked;
-        Components.resize(std::max(world->EntitiesCount(), World::StartEntitiesCount));
-        pooledComponents.reserve(DefaultPoolLimit);
-    }
+    // Defined in ComponentProvider-inl.h: only the files that make the
+    // stores (the generated registrators, which instantiate every registered
+    // type once) pay for the vtable and the virtual members.
+    explicit ComponentProvider(World* world);
+    ~ComponentProvider() override;
 
     // The store of T in that world, made (and registered with the world) on
     // first use.

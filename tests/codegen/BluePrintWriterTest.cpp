@@ -137,16 +137,51 @@ class Unrelated {};
     EXPECT_TRUE(gen.GenerateFiles().count("BluePrints/NeverPredicateBluePrint.h"));
 }
 
+// Each store and each binder is written, and instantiated, in exactly one
+// shard; the entry functions call every shard in order.
+TEST(BluePrintWriter, StoresAndBindersAreEachInOneShard) {
+    const auto files = Make().GenerateFiles();
+    std::string stores, binders;
+    for (int k = 0; k < kStoreShards; ++k)
+        stores += files.at("ComponentProviderRegistrators" + std::to_string(k) + ".cpp");
+    for (int k = 0; k < kBinderShards; ++k) binders += files.at("SystemBinders" + std::to_string(k) + ".cpp");
+    for (const char* c : {"ScoreComponent", "FlagTagComponent"}) {
+        EXPECT_EQ(Count(stores, std::string("template class ComponentProvider<::Components::") + c + ">;"), 1) << c;
+        EXPECT_EQ(Count(stores, std::string("ComponentProviderRegistrator<::Components::") + c + ">>()"), 1) << c;
+    }
+    for (const char* s : {"TickSystem", "IdleSystem"})
+        EXPECT_EQ(Count(binders, std::string("class ") + s + "BindContainerForSys final"), 1) << s;
+    const std::string& fill = files.at("ComponentProviderRegistrators.cpp");
+    const std::string& setters = files.at("SystemBinders.cpp");
+    for (int k = 0; k < kStoreShards; ++k)
+        EXPECT_TRUE(Has(fill, "FillRegistratorsShard" + std::to_string(k) + "(registrators);")) << k;
+    for (int k = 0; k < kBinderShards; ++k)
+        EXPECT_TRUE(Has(setters, "ZEMTGenerated::SetSystemSettersShard" + std::to_string(k) + "(setters);")) << k;
+    EXPECT_FALSE(Has(fill, "components/Fixture.h"));
+}
+
+// The headers declare over forward declarations; the bodies are in the sources.
 TEST(BluePrintWriter, EntityExtensionsGiveEachComponentAddGetAndRemove) {
-    const std::string text = ToUnixLines(Make().GenerateEntityExtentions());
-    EXPECT_TRUE(Has(text, "#include \"ZEMTGenerated/ComponentContext.h\""));
-    EXPECT_TRUE(Has(text,
+    const auto gen = Make();
+    const std::string header = ToUnixLines(gen.GenerateEntityExtentions());
+    const std::string source = ToUnixLines(gen.GenerateEntityExtentionsSource());
+    const std::string context = ToUnixLines(gen.GetComponentContext());
+    EXPECT_TRUE(Has(header, "#include \"ZEMTGenerated/ComponentContext.h\""));
+    EXPECT_TRUE(Has(header,
                     "\t\tstatic ::Components::ScoreComponent* AddScoreComponent(Entity* entity, const "
-                    "std::shared_ptr<::Components::ScoreComponent>& scorecomponentComponent)\n\t\t{\n"
-                    "\t\t\treturn StandartEntitiesExtentions::AddComponent<::Components::ScoreComponent>(entity, "
+                    "std::shared_ptr<::Components::ScoreComponent>& scorecomponentComponent);\n"));
+    EXPECT_TRUE(Has(header, "static ::Components::FlagTagComponent* GetFlagTagComponent(const Entity* entity);"));
+    EXPECT_TRUE(Has(header, "static void RemoveFlagTagComponent(Entity* entity);"));
+    EXPECT_FALSE(Has(header, "StandartEntitiesExtentions"));
+    EXPECT_TRUE(Has(context, "namespace Components\n{\n"));
+    EXPECT_TRUE(Has(context, "\tclass ScoreComponent;\n"));
+    EXPECT_FALSE(Has(context, "components/Fixture.h"));
+    EXPECT_TRUE(Has(source, "#include \"components/Fixture.h\""));
+    EXPECT_TRUE(Has(source,
+                    "\t::Components::ScoreComponent* EntityGenericExtentions::AddScoreComponent(Entity* entity, const "
+                    "std::shared_ptr<::Components::ScoreComponent>& scorecomponentComponent)\n\t{\n"
+                    "\t\treturn StandartEntitiesExtentions::AddComponent<::Components::ScoreComponent>(entity, "
                     "scorecomponentComponent);\n"));
-    EXPECT_TRUE(Has(text, "static ::Components::FlagTagComponent* GetFlagTagComponent(const Entity* entity)"));
-    EXPECT_TRUE(Has(text, "static void RemoveFlagTagComponent(Entity* entity)"));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "core/base/IndexGenerator.h"
 #include "core/blueprints/BluePrint-inl.h"
 #include "core/blueprints/RequirementChecker.h"
+#include "core/ecs/ComponentProvider-inl.h"
 #include "core/ecs/World-inl.h"
 #include "tools/codegen/Generator.h"
 

@@ -3,6 +3,7 @@
 #include "core/collections/AddAndRemoveHelper.h"
 #include "core/collections/Remover.h"
 #include "core/ecs/BaseComponent.h"
+#include "core/ecs/ComponentProvider-inl.h"
 #include "support/CommandTestKit.h"
 
 namespace CommandTests {

@@ -3,6 +3,7 @@
 #include "components/EntityDestroyHelper.h"
 #include "components/RemoveComponentWorldSystem.h"
 #include "core/ecs/BaseComponent.h"
+#include "core/ecs/ComponentProvider-inl.h"
 #include "core/update/GlobalUpdateSystem.h"
 #include "support/CommandTestKit.h"
 

@@ -16,6 +16,7 @@
 #include "core/bridge/ActorProviderComponent.h"
 #include "core/ecs/ActorContainerID.h"
 #include "core/ecs/BaseSystem.h"
+#include "core/ecs/ComponentProvider-inl.h"
 #include "core/ecs/Entity.h"
 #include "core/ecs/INotCore.h"
 #include "core/ecs/StandartEntitiesExtentions.h"

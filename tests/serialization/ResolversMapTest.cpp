@@ -8,6 +8,7 @@
 #include "components/SoundVolumeComponent.h"
 #include "components/TestSerializationComponent.h"
 #include "components/ViewReadyTagComponent.h"
+#include "core/ecs/ComponentProvider-inl.h"
 #include "core/ecs/Entity.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
 #include "serialization/MessagePackSerializer.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ecs/ComponentProvider-inl.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
 #include "engine/Log.h"
 #include "strategies/StrategyByCommand.h"

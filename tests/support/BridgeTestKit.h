@@ -15,6 +15,7 @@
 #include "core/bridge/BaseGameController.h"
 #include "core/bridge/EntityContainer.h"
 #include "core/bridge/EntityContainerContent.h"
+#include "core/ecs/ComponentProvider-inl.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 

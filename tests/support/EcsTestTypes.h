@@ -9,6 +9,7 @@
 
 #include "commands/CommandBus.h"
 #include "core/base/ZEMTDebug.h"
+#include "core/ecs/ComponentProvider-inl.h"
 #include "core/ecs/StaticRegistries.h"
 #include "support/OneWorldFixture.h"
 

@@ -7,6 +7,7 @@
 #include "components/pooling/PoolableMonoComponent.h"
 #include "core/base/IndexGenerator.h"
 #include "core/ecs/BaseComponent.h"
+#include "core/ecs/ComponentProvider-inl.h"
 #include "core/update/ThreadSafeCopy.h"
 #include "support/HealthCopy.h"
 #include "support/PoolingTestKit.h"

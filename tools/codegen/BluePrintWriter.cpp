@@ -100,11 +100,7 @@ std::string CodeGenerator::GenerateBluePrintHeader(const ClassInfo* type) const 
 }
 
 std::string CodeGenerator::GenerateBluePrintShard(int shard) const {
-    const auto all = BluePrintTypes();
-    const std::size_t per = (all.size() + kBluePrintShards - 1) / kBluePrintShards;
-    const std::size_t from = std::min(all.size(), per * static_cast<std::size_t>(shard));
-    const std::size_t to = std::min(all.size(), from + per);
-    std::vector<const ClassInfo*> mine(all.begin() + static_cast<long>(from), all.begin() + static_cast<long>(to));
+    const auto mine = ShardOf(BluePrintTypes(), shard, kBluePrintShards);
 
     SourceWriter w;
     w.L(0, kHeaderNote);

@@ -1,28 +1,115 @@
-// ComponentContext.h: typed getters of an entity's components, one per
-// component type; EntityGenericExtentions.h: typed add, get and remove
+// ComponentContext.h/.cpp: typed getters of an entity's components, one per
+// component type; EntityGenericExtentions.h/.cpp: typed add, get and remove
 // shortcuts, one set per component type. Both forward to the entity's
-// component stores (StandartEntitiesExtentions).
+// component stores (StandartEntitiesExtentions). The headers only declare,
+// over forward declarations of the types, so that reaching a few shortcuts
+// does not compile every component's header and store.
 #include "Generator.h"
 #include "SourceWriter.h"
 
 namespace ZEMTFramework::Core::Generator {
 
+namespace {
+
+struct Shortcut {
+    std::string result, name, params, body;
+};
+
+std::vector<Shortcut> Getters(const std::vector<const ClassInfo*>& types) {
+    std::vector<Shortcut> out;
+    for (const auto* c : types) {
+        const std::string t = c->QualifiedName();
+        out.push_back({t + "*", "Get" + c->name, "const Entity* entity",
+                       "return StandartEntitiesExtentions::GetComponent<" + t + ">(entity);"});
+    }
+    return out;
+}
+
+std::vector<Shortcut> AddGetRemove(const std::vector<const ClassInfo*>& types) {
+    std::vector<Shortcut> out;
+    for (const auto* c : types) {
+        const std::string t = c->QualifiedName();
+        // The suffix is added whatever the name ends with.
+        const std::string param = Lower(c->name) + "Component";
+        out.push_back({t + "*", "Add" + c->name, "Entity* entity, const std::shared_ptr<" + t + ">& " + param,
+                       "return StandartEntitiesExtentions::AddComponent<" + t + ">(entity, " + param + ");"});
+        out.push_back({t + "*", "Get" + c->name, "const Entity* entity",
+                       "return StandartEntitiesExtentions::GetComponent<" + t + ">(entity);"});
+        out.push_back({"void", "Remove" + c->name, "Entity* entity",
+                       "StandartEntitiesExtentions::RemoveComponent<" + t + ">(entity);"});
+    }
+    return out;
+}
+
+}  // namespace
+
+// A type nested in a class cannot be declared ahead: its header is included.
+bool CodeGenerator::IsNested(const ClassInfo* type) const {
+    if (type->scope.empty()) return false;
+    std::vector<std::string> outer(type->scope.begin(), type->scope.end() - 1);
+    for (const auto& c : classes)
+        if (c.name == type->scope.back() && c.scope == outer) return true;
+    return false;
+}
+
+void CodeGenerator::WriteForwardDeclarations(SourceWriter& w, const std::vector<const ClassInfo*>& types) const {
+    std::vector<const ClassInfo*> nested;
+    std::map<std::string, std::vector<const ClassInfo*>> byNamespace;
+    for (const auto* c : types) {
+        if (IsNested(c) || c->isTemplate) nested.push_back(c);
+        else byNamespace[c->Namespace()].push_back(c);
+    }
+    w.L(0, "#include <memory>");
+    w.B();
+    w.Includes({"core/ecs/Entity.h"});
+    w.Includes(HeadersFor(nested));
+    w.B();
+    for (const auto& [ns, list] : byNamespace) {
+        auto declare = [&](int tabs) {
+            for (const auto* c : list) w.L(tabs, std::string(c->isStruct ? "struct " : "class ") + c->name + ";");
+        };
+        if (ns.empty()) declare(0);
+        else w.Block(0, "namespace " + ns, [&] { declare(1); });
+    }
+    w.B();
+}
+
+namespace {
+
+void WriteDeclarations(SourceWriter& w, const std::string& structName, const std::vector<Shortcut>& shortcuts) {
+    w.Class(1, "struct " + structName, [&] {
+        for (const auto& s : shortcuts) w.L(2, "static " + s.result + " " + s.name + "(" + s.params + ");");
+    });
+}
+
+void WriteDefinitions(SourceWriter& w, const std::string& structName, const std::vector<Shortcut>& shortcuts) {
+    for (std::size_t k = 0; k < shortcuts.size(); ++k) {
+        const auto& s = shortcuts[k];
+        if (k > 0) w.B();
+        w.Block(1, s.result + " " + structName + "::" + s.name + "(" + s.params + ")", [&] { w.L(2, s.body); });
+    }
+}
+
+}  // namespace
+
 std::string CodeGenerator::GetComponentContext() const {
     SourceWriter w;
     w.Head({"#pragma once"});
-    w.Includes({"core/ecs/Entity.h", "core/ecs/StandartEntitiesExtentions.h"});
+    WriteForwardDeclarations(w, componentTypes);
+    w.Namespace(DefaultNameSpace);
+    WriteDeclarations(w, "EntityComponentExtentions", Getters(componentTypes));
+    w.C(0);
+    return w.Text();
+}
+
+std::string CodeGenerator::GetComponentContextSource() const {
+    SourceWriter w;
+    w.Head({});
+    w.Includes({"ZEMTGenerated/ComponentContext.h", "core/ecs/StandartEntitiesExtentions.h"});
     w.Includes(HeadersFor(componentTypes));
     w.B();
     w.Namespace(DefaultNameSpace);
-    w.Class(1, "struct EntityComponentExtentions", [&] {
-        for (std::size_t k = 0; k < componentTypes.size(); ++k) {
-            const auto* c = componentTypes[k];
-            if (k > 0) w.B();
-            w.Block(2, "static " + c->QualifiedName() + "* Get" + c->name + "(const Entity* entity)", [&] {
-                w.L(3, "return StandartEntitiesExtentions::GetComponent<" + c->QualifiedName() + ">(entity);");
-            });
-        }
-    });
+    WriteDefinitions(w, "EntityComponentExtentions", Getters(componentTypes));
     w.C(0);
     return w.Text();
 }
@@ -33,23 +120,19 @@ std::string CodeGenerator::GenerateEntityExtentions() const {
     w.Includes({"ZEMTGenerated/ComponentContext.h"});
     w.B();
     w.Namespace(DefaultNameSpace);
-    w.Class(1, "struct EntityGenericExtentions", [&] {
-        for (std::size_t k = 0; k < componentTypes.size(); ++k) {
-            const auto* c = componentTypes[k];
-            const std::string t = c->QualifiedName();
-            // The suffix is added whatever the name ends with.
-            const std::string param = Lower(c->name) + "Component";
-            if (k > 0) w.B();
-            w.Block(
-                2,
-                "static " + t + "* Add" + c->name + "(Entity* entity, const std::shared_ptr<" + t + ">& " + param + ")",
-                [&] { w.L(3, "return StandartEntitiesExtentions::AddComponent<" + t + ">(entity, " + param + ");"); });
-            w.Block(2, "static " + t + "* Get" + c->name + "(const Entity* entity)",
-                    [&] { w.L(3, "return StandartEntitiesExtentions::GetComponent<" + t + ">(entity);"); });
-            w.Block(2, "static void Remove" + c->name + "(Entity* entity)",
-                    [&] { w.L(3, "StandartEntitiesExtentions::RemoveComponent<" + t + ">(entity);"); });
-        }
-    });
+    WriteDeclarations(w, "EntityGenericExtentions", AddGetRemove(componentTypes));
+    w.C(0);
+    return w.Text();
+}
+
+std::string CodeGenerator::GenerateEntityExtentionsSource() const {
+    SourceWriter w;
+    w.Head({});
+    w.Includes({"ZEMTGenerated/EntityGenericExtentions.h", "core/ecs/StandartEntitiesExtentions.h"});
+    w.Includes(HeadersFor(componentTypes));
+    w.B();
+    w.Namespace(DefaultNameSpace);
+    WriteDefinitions(w, "EntityGenericExtentions", AddGetRemove(componentTypes));
     w.C(0);
     return w.Text();
 }

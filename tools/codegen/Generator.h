@@ -4,6 +4,7 @@
 // writes the run-time tables as C++ source texts. Each writer lives in the
 // file named for what it writes (TypesMapWriter.cpp, ...); GeneratedFiles.cpp
 // lists them all.
+#include <algorithm>
 #include <map>
 #include <string>
 #include <utility>
@@ -14,6 +15,8 @@
 #include "tools/docs/DocumentationRepresentation.h"
 
 namespace ZEMTFramework::Core::Generator {
+
+class SourceWriter;
 
 // Where the generated files go, under the source root; the scan skips it.
 inline constexpr const char* kOutputFolder = "ZEMTGenerated";
@@ -57,8 +60,23 @@ struct TypeRequirements {
     std::vector<std::string> ancestors;  // every base, by name
 };
 
-// The blueprint containers are instantiated in this many files.
-inline constexpr int kBluePrintShards = 4;
+// The generated tables that instantiate a template per type are split into
+// this many files each, so that no one file needs much memory to compile
+// (scripts/compile-memory.sh shows the heaviest; raise a count when a shard
+// nears the limit).
+inline constexpr int kBluePrintShards = 12;  // the blueprint containers
+inline constexpr int kStoreShards = 8;       // the component stores and their registrators
+inline constexpr int kBinderShards = 8;      // the system binders
+
+// Shard `shard` of `shards` of `all`: consecutive slices in order, the last
+// ones possibly empty.
+template <typename T>
+std::vector<T> ShardOf(const std::vector<T>& all, int shard, int shards) {
+    const std::size_t per = (all.size() + static_cast<std::size_t>(shards) - 1) / static_cast<std::size_t>(shards);
+    const std::size_t from = std::min(all.size(), per * static_cast<std::size_t>(shard));
+    const std::size_t to = std::min(all.size(), from + per);
+    return std::vector<T>(all.begin() + static_cast<long>(from), all.begin() + static_cast<long>(to));
+}
 
 struct SystemBinding {
     const ClassInfo* system = nullptr;
@@ -118,16 +136,24 @@ public:
 
     // The writers, one per generated file. Texts end lines with '\r' (the
     // syntax tree's rule).
-    std::string GenerateTypesMap() const;          // TypesMap.cpp
-    std::string GenerateZemtMasks() const;         // ZMasks.inc
-    std::string GetSystemBinds() const;            // SystemBinders.cpp
-    std::string GenerateMaskProvider() const;      // MaskProvider.h
-    std::string GetComponentContext() const;       // ComponentContext.h
-    std::string GenerateEntityExtentions() const;  // EntityGenericExtentions.h
+    std::string GenerateTypesMap() const;   // TypesMap.cpp
+    std::string GenerateZemtMasks() const;  // ZMasks.inc
+    // SystemBinders.cpp: every binder and the setter function. With a shard
+    // count above one, shard k holds its slice of the binders and a function
+    // filling theirs; GetSystemBindsMain() is the setter calling them in order.
+    std::string GetSystemBinds(int shard = 0, int shards = 1) const;
+    std::string GetSystemBindsMain(int shards) const;
+    std::string GenerateMaskProvider() const;            // MaskProvider.h
+    std::string GetComponentContext() const;             // ComponentContext.h
+    std::string GetComponentContextSource() const;       // ComponentContext.cpp
+    std::string GenerateEntityExtentions() const;        // EntityGenericExtentions.h
+    std::string GenerateEntityExtentionsSource() const;  // EntityGenericExtentions.cpp
     // The per-world component stores, one registrator per component type:
-    // ComponentProviderRegistrators.h and .cpp.
+    // ComponentProviderRegistrators.h and .cpp, the .cpp calling the shards
+    // (ComponentProviderRegistrators<k>.cpp), which instantiate the stores.
     std::string GenerateRegistratorsHeader() const;
     std::string GenerateRegistrators() const;
+    std::string GenerateRegistratorsShard(int shard) const;
 
     // One record header per entry of `needResolver`: file name (under
     // ZEMTGenerated/, Resolvers/<Record>.h) and text.
@@ -190,6 +216,10 @@ private:
     void CollectCapabilities(const ClassInfo* cls, SystemBinding& out, std::vector<const ClassInfo*>& seen) const;
     void CollectFields(const ClassInfo* cls, SystemBinding& out, std::vector<const ClassInfo*>& seen) const;
     std::vector<std::string> HeadersFor(const std::vector<const ClassInfo*>& types) const;
+    bool IsNested(const ClassInfo* type) const;
+    // Declares `types` ahead, namespace by namespace; includes the headers of
+    // those that cannot be (nested, templates).
+    void WriteForwardDeclarations(SourceWriter& w, const std::vector<const ClassInfo*>& types) const;
 };
 
 }  // namespace ZEMTFramework::Core::Generator

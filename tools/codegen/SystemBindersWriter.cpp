@@ -43,16 +43,19 @@ BindStep FieldStep(const BoundField& f) {
             "s." + name + " = nullptr;", ""};
 }
 
+std::string ShardSetter(int shard) { return "SetSystemSettersShard" + std::to_string(shard); }
+
 }  // namespace
 
-std::string CodeGenerator::GetSystemBinds() const {
+std::string CodeGenerator::GetSystemBinds(int shard, int shards) const {
+    const auto mine = ShardOf(bindings, shard, shards);
     SourceWriter w;
     w.Head({"#include <memory>", "#include <typeindex>"});
     w.B();
     w.Includes({"core/ecs/TypesMap.h"});
     bool anyLocal = false, anySteps = false, anyRequest = false;
     std::vector<const ClassInfo*> used;
-    for (const auto& b : bindings) {
+    for (const auto& b : mine) {
         for (const auto& cap : b.capabilities) {
             anyLocal |= cap.kind == Capability::Local;
             anyRequest |= cap.kind == Capability::RequestPair || cap.kind == Capability::RequestSingle;
@@ -67,7 +70,7 @@ std::string CodeGenerator::GetSystemBinds() const {
     w.B();
     w.Namespace(DefaultNameSpace);
 
-    for (const auto& b : bindings) {
+    for (const auto& b : mine) {
         // Registrations first, then fields.
         std::vector<BindStep> steps;
         for (const auto& cap : b.capabilities) steps.push_back(RegistrationStep(cap));
@@ -111,14 +114,36 @@ std::string CodeGenerator::GetSystemBinds() const {
         w.B();
     }
 
+    // The setter of these binders: the registry's own, or a shard's part of it.
+    auto setter = [&](int tabs, const std::string& function) {
+        w.Block(tabs, "void " + function + "(TypesMap::SystemSetters& setters)", [&] {
+            if (mine.empty()) w.L(tabs + 1, "(void)setters;");
+            for (const auto& b : mine) {
+                w.L(tabs + 1, "if (!setters.emplace(std::type_index(typeid(" + b.system->QualifiedName() +
+                                  ")), std::make_unique<" + b.system->name + "BindContainerForSys>()).second)");
+                w.L(tabs + 2, "throw ArgumentException(" +
+                                  EscapeLiteral("An item with the same key has already been added.") + ");");
+            }
+        });
+    };
+    if (shards > 1) w.Block(1, "namespace ZEMTGenerated", [&] { setter(2, ShardSetter(shard)); });
+    else setter(1, SetterFunction);
+    w.C(0);
+    return w.Text();
+}
+
+std::string CodeGenerator::GetSystemBindsMain(int shards) const {
+    SourceWriter w;
+    w.Head({});
+    w.Includes({"core/ecs/TypesMap.h"});
+    w.B();
+    w.Namespace(DefaultNameSpace);
+    w.Block(1, "namespace ZEMTGenerated", [&] {
+        for (int k = 0; k < shards; ++k) w.L(2, "void " + ShardSetter(k) + "(TypesMap::SystemSetters& setters);");
+    });
+    w.B();
     w.Block(1, "void " + SetterFunction + "(TypesMap::SystemSetters& setters)", [&] {
-        if (bindings.empty()) w.L(2, "(void)setters;");
-        for (const auto& b : bindings) {
-            w.L(2, "if (!setters.emplace(std::type_index(typeid(" + b.system->QualifiedName() +
-                       ")), std::make_unique<" + b.system->name + "BindContainerForSys>()).second)");
-            w.L(3,
-                "throw ArgumentException(" + EscapeLiteral("An item with the same key has already been added.") + ");");
-        }
+        for (int k = 0; k < shards; ++k) w.L(2, "ZEMTGenerated::" + ShardSetter(k) + "(setters);");
     });
     w.C(0);
     return w.Text();

@@ -3,6 +3,7 @@
 
 #include "ZEMTGenerated/Resolvers/CountersHolderComponentResolver.h"
 #include "core/base/Exceptions.h"
+#include "core/ecs/ComponentProvider-inl.h"
 #include "serialization/EntitySerializeExtentions.h"
 #include "support/CounterTestTypes.h"
 

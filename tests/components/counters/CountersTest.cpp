@@ -4,6 +4,7 @@
 #include "components/counters/StatComponent.h"
 #include "core/base/IndexGenerator.h"
 #include "core/blueprints/EngineIdentifierKinds.h"
+#include "core/ecs/ComponentProvider-inl.h"
 #include "support/CounterTestTypes.h"
 
 namespace CountersTest {

@@ -1,5 +1,6 @@
 // Declaring a view ready and taking it back, and the pooling hooks an
 // entity gathers from its actor.
+#include "core/ecs/ComponentProvider-inl.h"
 #include "support/PoolingTestKit.h"
 
 #include <memory>

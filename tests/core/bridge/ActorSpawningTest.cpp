@@ -1,4 +1,5 @@
 // Actors spawned from containers, view references, entities and pools.
+#include "core/ecs/ComponentProvider-inl.h"
 #include "support/PoolingTestKit.h"
 
 #include "components/pooling/ViewReferenceComponent.h"

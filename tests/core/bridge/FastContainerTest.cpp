@@ -7,6 +7,7 @@
 #include "core/blueprints/BluePrint-inl.h"
 #include "core/bridge/FastContainerExtentions.h"
 #include "core/ecs/BaseComponent.h"
+#include "core/ecs/ComponentProvider-inl.h"
 #include "engine/Engine.h"
 #include "serialization/ZEMTComponentToFastComponent.h"
 #include "support/Ecs2TestSupport.h"

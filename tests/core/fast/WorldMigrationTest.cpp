@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/ecs/BaseSystem.h"
+#include "core/ecs/ComponentProvider-inl.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
 #include "core/fast/WorldMigration.h"
 #include "support/Ecs2TestSupport.h"

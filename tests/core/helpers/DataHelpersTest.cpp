@@ -9,6 +9,7 @@
 #include "commands/CommandBus.h"
 #include "core/blueprints/BluePrint-inl.h"
 #include "core/ecs/BaseComponent.h"
+#include "core/ecs/ComponentProvider-inl.h"
 #include "core/ecs/StaticRegistries.h"
 #include "core/helpers/DataHelper.h"
 #include "core/helpers/ReflectionHelpers.h"

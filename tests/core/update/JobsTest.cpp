@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/ecs/BaseComponent.h"
+#include "core/ecs/ComponentProvider-inl.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
 #include "core/update/JobAlive.h"
 #include "engine/Task.h"

@@ -2,6 +2,7 @@
 
 #include "core/collections/ProducerConsumerCollectionBase.h"
 #include "core/ecs/BaseComponent.h"
+#include "core/ecs/ComponentProvider-inl.h"
 #include "core/update/ThreadSafeCopy.h"
 #include "support/HealthCopy.h"
 #include "support/UpdateTestKit.h"
