@@ -20,6 +20,8 @@ packages=(
   libcpp-httplib-dev
   # the fuzzer (clang's libFuzzer runtime) and the format check
   clang libclang-rt-14-dev clang-format
+  # scripts/compile-memory.sh: the compile database's reader and the timer
+  jq time
 )
 
 missing=()

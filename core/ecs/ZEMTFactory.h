@@ -1,6 +1,6 @@
 #pragma once
 // Makes a new component or system from its type hash. The switches are
-// generated (ZEMTGenerated/TypesMap.cpp); nothing is looked up by name.
+// generated (ZEMTGenerated/ZEMTFactory.cpp); nothing is looked up by name.
 #include <memory>
 
 #include "core/ecs/IComponent.h"

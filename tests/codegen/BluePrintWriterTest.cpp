@@ -164,7 +164,8 @@ TEST(BluePrintWriter, StoresAndBindersAreEachInOneShard) {
 TEST(BluePrintWriter, EntityExtensionsGiveEachComponentAddGetAndRemove) {
     const auto gen = Make();
     const std::string header = ToUnixLines(gen.GenerateEntityExtentions());
-    const std::string source = ToUnixLines(gen.GenerateEntityExtentionsSource());
+    std::string source;
+    for (int k = 0; k < kStoreShards; ++k) source += ToUnixLines(gen.GenerateEntityExtentionsShard(k));
     const std::string context = ToUnixLines(gen.GetComponentContext());
     EXPECT_TRUE(Has(header, "#include \"ZEMTGenerated/ComponentContext.h\""));
     EXPECT_TRUE(Has(header,

@@ -85,11 +85,13 @@ TEST_F(FixtureTree, WritersEmitTheTables) {
     EXPECT_TRUE(Has(
         types, "AddUnique(map, 14722297, ComponentMaskAndIndex{ZEMTMask{24, 14722297}, \"ViewReadyTagComponent\"});"));
     EXPECT_TRUE(Has(types, "AddUnique(map, std::type_index(typeid(::Components::ViewReadyTagComponent)), 24);"));
+    EXPECT_FALSE(Has(types, "#include \"components/FixtureSystems.h\""));
+    const std::string factory = gen.GenerateFactory();
     EXPECT_TRUE(Has(
-        types,
+        factory,
         "\t\t\tcase -378916101:\r\t\t\t\treturn std::make_shared<::Components::ActorChildsProviderComponent>();\r"));
-    EXPECT_TRUE(Has(types, "return std::make_shared<::Systems::UISystem>();"));
-    EXPECT_TRUE(Has(types, "#include \"components/FixtureSystems.h\""));
+    EXPECT_TRUE(Has(factory, "return std::make_shared<::Systems::UISystem>();"));
+    EXPECT_TRUE(Has(factory, "#include \"components/FixtureSystems.h\""));
 
     const std::string masks = gen.GenerateZemtMasks();
     EXPECT_TRUE(Has(

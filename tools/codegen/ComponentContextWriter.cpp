@@ -1,9 +1,10 @@
-// ComponentContext.h/.cpp: typed getters of an entity's components, one per
-// component type; EntityGenericExtentions.h/.cpp: typed add, get and remove
+// ComponentContext.h: typed getters of an entity's components, one per
+// component type; EntityGenericExtentions.h: typed add, get and remove
 // shortcuts, one set per component type. Both forward to the entity's
 // component stores (StandartEntitiesExtentions). The headers only declare,
 // over forward declarations of the types, so that reaching a few shortcuts
-// does not compile every component's header and store.
+// does not compile every component's header; the bodies are in
+// EntityGenericExtentions<k>.cpp, sharded like the stores.
 #include "Generator.h"
 #include "SourceWriter.h"
 
@@ -102,18 +103,6 @@ std::string CodeGenerator::GetComponentContext() const {
     return w.Text();
 }
 
-std::string CodeGenerator::GetComponentContextSource() const {
-    SourceWriter w;
-    w.Head({});
-    w.Includes({"ZEMTGenerated/ComponentContext.h", "core/ecs/StandartEntitiesExtentions.h"});
-    w.Includes(HeadersFor(componentTypes));
-    w.B();
-    w.Namespace(DefaultNameSpace);
-    WriteDefinitions(w, "EntityComponentExtentions", Getters(componentTypes));
-    w.C(0);
-    return w.Text();
-}
-
 std::string CodeGenerator::GenerateEntityExtentions() const {
     SourceWriter w;
     w.Head({"#pragma once"});
@@ -125,14 +114,17 @@ std::string CodeGenerator::GenerateEntityExtentions() const {
     return w.Text();
 }
 
-std::string CodeGenerator::GenerateEntityExtentionsSource() const {
+std::string CodeGenerator::GenerateEntityExtentionsShard(int shard) const {
+    const auto mine = ShardOf(componentTypes, shard, kStoreShards);
     SourceWriter w;
     w.Head({});
     w.Includes({"ZEMTGenerated/EntityGenericExtentions.h", "core/ecs/StandartEntitiesExtentions.h"});
-    w.Includes(HeadersFor(componentTypes));
+    w.Includes(HeadersFor(mine));
     w.B();
     w.Namespace(DefaultNameSpace);
-    WriteDefinitions(w, "EntityGenericExtentions", AddGetRemove(componentTypes));
+    WriteDefinitions(w, "EntityComponentExtentions", Getters(mine));
+    if (!mine.empty()) w.B();
+    WriteDefinitions(w, "EntityGenericExtentions", AddGetRemove(mine));
     w.C(0);
     return w.Text();
 }

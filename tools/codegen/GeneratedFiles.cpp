@@ -23,13 +23,12 @@ std::map<std::string, std::string> CodeGenerator::GenerateFiles() const {
     };
     const File table[] = {
         {"TypesMap.cpp", &CodeGenerator::GenerateTypesMap},
+        {"ZEMTFactory.cpp", &CodeGenerator::GenerateFactory},
         {"ZMasks.inc", &CodeGenerator::GenerateZemtMasks},
         {"SystemBinders.cpp", [](const CodeGenerator& g) { return g.GetSystemBindsMain(kBinderShards); }},
         {"MaskProvider.h", &CodeGenerator::GenerateMaskProvider},
         {"ComponentContext.h", &CodeGenerator::GetComponentContext},
-        {"ComponentContext.cpp", &CodeGenerator::GetComponentContextSource},
         {"EntityGenericExtentions.h", &CodeGenerator::GenerateEntityExtentions},
-        {"EntityGenericExtentions.cpp", &CodeGenerator::GenerateEntityExtentionsSource},
         {"ComponentProviderRegistrators.h", &CodeGenerator::GenerateRegistratorsHeader},
         {"ComponentProviderRegistrators.cpp", &CodeGenerator::GenerateRegistrators},
         {"ResolversMapGenerated.h", &CodeGenerator::GetResolverMap},
@@ -40,9 +39,12 @@ std::map<std::string, std::string> CodeGenerator::GenerateFiles() const {
     for (const auto& f : table) files.emplace(f.name, ToUnixLines(f.write(*this)));
     for (int k = 0; k < kBluePrintShards; ++k)
         files.emplace("BluePrintInstances" + std::to_string(k) + ".cpp", ToUnixLines(GenerateBluePrintShard(k)));
-    for (int k = 0; k < kStoreShards; ++k)
+    for (int k = 0; k < kStoreShards; ++k) {
         files.emplace("ComponentProviderRegistrators" + std::to_string(k) + ".cpp",
                       ToUnixLines(GenerateRegistratorsShard(k)));
+        files.emplace("EntityGenericExtentions" + std::to_string(k) + ".cpp",
+                      ToUnixLines(GenerateEntityExtentionsShard(k)));
+    }
     for (int k = 0; k < kBinderShards; ++k)
         files.emplace("SystemBinders" + std::to_string(k) + ".cpp", ToUnixLines(GetSystemBinds(k, kBinderShards)));
     for (const auto* c : BluePrintTypes())

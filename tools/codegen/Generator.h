@@ -137,17 +137,18 @@ public:
     // The writers, one per generated file. Texts end lines with '\r' (the
     // syntax tree's rule).
     std::string GenerateTypesMap() const;   // TypesMap.cpp
+    std::string GenerateFactory() const;    // ZEMTFactory.cpp
     std::string GenerateZemtMasks() const;  // ZMasks.inc
     // SystemBinders.cpp: every binder and the setter function. With a shard
     // count above one, shard k holds its slice of the binders and a function
     // filling theirs; GetSystemBindsMain() is the setter calling them in order.
     std::string GetSystemBinds(int shard = 0, int shards = 1) const;
     std::string GetSystemBindsMain(int shards) const;
-    std::string GenerateMaskProvider() const;            // MaskProvider.h
-    std::string GetComponentContext() const;             // ComponentContext.h
-    std::string GetComponentContextSource() const;       // ComponentContext.cpp
-    std::string GenerateEntityExtentions() const;        // EntityGenericExtentions.h
-    std::string GenerateEntityExtentionsSource() const;  // EntityGenericExtentions.cpp
+    std::string GenerateMaskProvider() const;      // MaskProvider.h
+    std::string GetComponentContext() const;       // ComponentContext.h
+    std::string GenerateEntityExtentions() const;  // EntityGenericExtentions.h
+    // Both headers' bodies for one store shard's types: EntityGenericExtentions<k>.cpp.
+    std::string GenerateEntityExtentionsShard(int shard) const;
     // The per-world component stores, one registrator per component type:
     // ComponentProviderRegistrators.h and .cpp, the .cpp calling the shards
     // (ComponentProviderRegistrators<k>.cpp), which instantiate the stores.

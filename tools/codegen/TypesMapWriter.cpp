@@ -1,5 +1,6 @@
 // TypesMap.cpp: the registry's tables (dense index, type hash, type, mask
-// by hash) and the factory that makes a component or system from its hash.
+// by hash); ZEMTFactory.cpp: the factory that makes a component or system
+// from its hash (apart, as only it needs the systems' headers).
 #include <functional>
 
 #include "Generator.h"
@@ -13,9 +14,7 @@ std::string CodeGenerator::GenerateTypesMap() const {
     w.Head({"#include <memory>", "#include <typeindex>"});
     w.B();
     w.Includes({"core/ecs/TypesMap.h"});
-    std::vector<const ClassInfo*> all = componentTypes;
-    all.insert(all.end(), systems.begin(), systems.end());
-    w.Includes(HeadersFor(all));
+    w.Includes(HeadersFor(componentTypes));
     w.B();
     w.Namespace(DefaultNameSpace);
 
@@ -57,8 +56,21 @@ std::string CodeGenerator::GenerateTypesMap() const {
             w.L(2, "return map;");
         });
     }
+    w.C(0);
+    return w.Text();
+}
 
+std::string CodeGenerator::GenerateFactory() const {
+    SourceWriter w;
+    w.Head({"#include <memory>"});
     w.B();
+    w.Includes({"core/ecs/ZEMTFactory.h"});
+    std::vector<const ClassInfo*> all = componentTypes;
+    all.insert(all.end(), systems.begin(), systems.end());
+    w.Includes(HeadersFor(all));
+    w.B();
+    w.Namespace(DefaultNameSpace);
+    auto hash = [](const ClassInfo* c) { return std::to_string(TypeHash(c->name)); };
     w.L(1, "ZEMTFactory::ZEMTFactory()");
     w.Lines(2, {": getComponentFromFactoryByHash(&ZEMTFactory::GetComponentFromFactoryFunc),",
                 "  getSystemFromFactoryByHash(&ZEMTFactory::GetSystemFromFactoryFunc)"});
