@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include <nlohmann/json.hpp>
+
 #include "commands/CommandBus.h"
 #include "core/ecs/ComponentProvider.h"
 #include "core/ecs/Entity.h"

@@ -6,15 +6,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "core/base/IndexGenerator.h"
-#include "core/base/TypeName.h"
-#include "core/base/ZEMTDebug.h"
 #include "core/ecs/IHaveOwner.h"
 
 namespace ZEMTFramework::Core {
@@ -46,42 +43,10 @@ protected:
 };
 
 // Resolver: a record with In(TypeToResolve&) -> Resolver, Out(TypeToResolve&)
-// and nlohmann to_json/from_json.
+// and nlohmann to_json/from_json. Defined in JSONResolvers-inl.h, which code
+// that registers a provider includes.
 template <typename TypeToResolve, typename Resolver>
-class JSONResolverProvider final : public JSONSerializationProvider {
-public:
-    static constexpr int TypeCode = IndexGenerator::GetIndexForType<TypeToResolve>();
-
-    std::optional<std::string> SerializeToJSON(const IHaveOwner& data, std::string_view expected) const override {
-        auto* typed = dynamic_cast<const TypeToResolve*>(&data);
-        if (!typed) {
-            ZEMTDebug::LogError("wrong serialization " + std::string(ShortTypeName<TypeToResolve>()) + " to " +
-                                std::string(expected));
-            return std::nullopt;
-        }
-        const Resolver record = Resolver{}.In(const_cast<TypeToResolve&>(*typed));
-        return nlohmann::json(record).dump();
-    }
-    std::shared_ptr<IHaveOwner> JSONDeserialize(const std::string& data) const override {
-        Resolver record = nlohmann::json::parse(data).get<Resolver>();
-        auto object = std::make_shared<TypeToResolve>();
-        record.Out(*object);
-        return object;
-    }
-    void DeserializeJSONTo(IHaveOwner* obj, const std::string& data, std::string_view expected) const override {
-        if (!obj) {
-            ZEMTDebug::LogError("object is null");
-            return;
-        }
-        Resolver record = nlohmann::json::parse(data).get<Resolver>();
-        if (auto* typed = dynamic_cast<TypeToResolve*>(obj)) {
-            record.Out(*typed);
-            return;
-        }
-        ZEMTDebug::LogError("we cant cast " + std::string(ShortTypeName<TypeToResolve>()) + " to " +
-                            std::string(expected));
-    }
-};
+class JSONResolverProvider;
 
 // The four JSON tables (empty unless something registers).
 class JSONResolverTables {
@@ -91,15 +56,9 @@ public:
     std::unordered_map<int, std::type_index> getTypeIndexToTypeJSON;
     std::unordered_map<std::type_index, int> typeToIndexJSON;
 
+    // Defined in JSONResolvers-inl.h.
     template <typename TypeToResolve, typename Resolver>
-    void Register(int typeIndex = IndexGenerator::GetIndexForType<TypeToResolve>()) {
-        auto provider = std::make_shared<const JSONResolverProvider<TypeToResolve, Resolver>>();
-        const std::type_index type(typeid(TypeToResolve));
-        typeToJSONResolver.insert_or_assign(type, provider);
-        typeCodeToJSONResolver.insert_or_assign(typeIndex, provider);
-        getTypeIndexToTypeJSON.insert_or_assign(typeIndex, type);
-        typeToIndexJSON.insert_or_assign(type, typeIndex);
-    }
+    void Register(int typeIndex = IndexGenerator::GetIndexForType<TypeToResolve>());
 
     // The provider's text; empty when the exact type has none.
     std::string GetJSONResolver(const IHaveOwner& data) const;

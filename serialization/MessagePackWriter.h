@@ -1,7 +1,8 @@
 #pragma once
 // The write half of the MessagePack wire layer. Integers go out in their
 // shortest form, floats always as float 32 (never folded into integers), and
-// guids as their 36-character text. The primitives are msgpack-cxx's packer.
+// guids as their 36-character text. The primitives are msgpack-cxx's packer,
+// called from MessagePackWriter.cpp so that no header pulls msgpack in.
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -9,25 +10,23 @@
 #include <string_view>
 #include <vector>
 
-#include <msgpack.hpp>
-
 #include "core/base/Guid.h"
 
 namespace ZEMTFramework::Serialize {
 
 class MessagePackWriter {
 public:
-    MessagePackWriter() : packer_(sink_) {}
-    explicit MessagePackWriter(std::size_t capacity) : packer_(sink_) { sink_.bytes.reserve(capacity); }
+    MessagePackWriter() = default;
+    explicit MessagePackWriter(std::size_t capacity) { bytes_.reserve(capacity); }
     MessagePackWriter(const MessagePackWriter&) = delete;
     MessagePackWriter& operator=(const MessagePackWriter&) = delete;
 
-    void WriteNil() { packer_.pack_nil(); }
-    void Write(bool value) { value ? packer_.pack_true() : packer_.pack_false(); }
+    void WriteNil();
+    void Write(bool value);
     // Shortest integer form.
-    void Write(std::int32_t value) { packer_.pack_int32(value); }
+    void Write(std::int32_t value);
     // Always the five-byte 0xD2 form (union keys).
-    void WriteInt32Fixed(std::int32_t value) { packer_.pack_fix_int32(value); }
+    void WriteInt32Fixed(std::int32_t value);
     // Always 0xCA and the four bytes of the single.
     // (msgpack-cxx's pack_float folds whole numbers into integers.)
     void Write(float value) {
@@ -37,39 +36,23 @@ public:
                                        static_cast<std::uint8_t>(bits)};
         WriteRaw(bytes);
     }
-    void Write(std::string_view text) {
-        packer_.pack_str(static_cast<std::uint32_t>(text.size()));
-        packer_.pack_str_body(text.data(), static_cast<std::uint32_t>(text.size()));
-    }
+    void Write(std::string_view text);
     void Write(const char* text) { Write(std::string_view(text)); }
-    void WriteBytes(std::span<const std::uint8_t> bytes) {
-        packer_.pack_bin(static_cast<std::uint32_t>(bytes.size()));
-        packer_.pack_bin_body(reinterpret_cast<const char*>(bytes.data()), static_cast<std::uint32_t>(bytes.size()));
-    }
+    void WriteBytes(std::span<const std::uint8_t> bytes);
     // 0xD9 0x24 and the lowercase 8-4-4-4-12 text.
     void Write(const Core::Guid& guid) { Write(std::string_view(guid.ToString())); }
-    void WriteArrayHeader(std::uint32_t count) { packer_.pack_array(count); }
-    void WriteMapHeader(std::uint32_t count) { packer_.pack_map(count); }
+    void WriteArrayHeader(std::uint32_t count);
+    void WriteMapHeader(std::uint32_t count);
     // Bytes that already are one encoded value.
-    void WriteRaw(std::span<const std::uint8_t> bytes) {
-        sink_.write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    }
+    void WriteRaw(std::span<const std::uint8_t> bytes) { bytes_.insert(bytes_.end(), bytes.begin(), bytes.end()); }
 
-    const std::vector<std::uint8_t>& Bytes() const { return sink_.bytes; }
-    std::vector<std::uint8_t> TakeBytes() { return std::move(sink_.bytes); }
-    std::size_t WrittenCount() const { return sink_.bytes.size(); }
-    void Clear() { sink_.bytes.clear(); }
+    const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
+    std::vector<std::uint8_t> TakeBytes() { return std::move(bytes_); }
+    std::size_t WrittenCount() const { return bytes_.size(); }
+    void Clear() { bytes_.clear(); }
 
 private:
-    struct Sink {
-        std::vector<std::uint8_t> bytes;
-        void write(const char* data, std::size_t size) {
-            bytes.insert(bytes.end(), reinterpret_cast<const std::uint8_t*>(data),
-                         reinterpret_cast<const std::uint8_t*>(data) + size);
-        }
-    };
-    Sink sink_;
-    msgpack::packer<Sink> packer_;
+    std::vector<std::uint8_t> bytes_;
 };
 
 }  // namespace ZEMTFramework::Serialize

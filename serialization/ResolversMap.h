@@ -4,9 +4,10 @@
 // the entity manager before its worlds and reached as
 // EntityManager::GetResolversMap().
 //
-// Dispatch is a switch on the 32-bit type hash over the generated list of
+// Dispatch goes by the 32-bit type hash to the resolver table's entry of the
+// type (resolvers/ComponentResolverTable.h), built over the generated list of
 // component types with a resolver record (resolvers/ComponentResolvers.h).
-// A hash without a case is inert: it packs to the all-zero container,
+// A hash without an entry is inert: it packs to the all-zero container,
 // unpacks to nothing, and nothing is logged.
 #include <functional>
 #include <memory>

@@ -6,6 +6,8 @@
 #include <set>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "core/blueprints/BluePrintCatalogue.h"
 #include "core/blueprints/BluePrintFields.h"
 #include "core/blueprints/UIBluePrint.h"
@@ -159,8 +161,8 @@ void ContentStore::Load(const std::string& catalogue) {
             }
         }
         e.source.file = path;
-        e.source.json = LoadContentJson(path);
-        Require(e.source.json.is_object(), path, "", "expected an object");
+        e.source.json = std::make_shared<const json>(LoadContentJson(path));
+        Require(e.source.json->is_object(), path, "", "expected an object");
         entries.push_back(std::move(e));
     }
     // Blueprints first, then every container (so containers may name each
@@ -173,11 +175,11 @@ void ContentStore::Load(const std::string& catalogue) {
         if (kContainerTypes.count(e.type)) FillContainer(e.key, e.source);
     for (const Entry& e : entries) {
         if (e.type == "Template") {
-            CheckObject(e.source.json, e.source.file, "", 0);
+            CheckObject(*e.source.json, e.source.file, "", 0);
             templates[e.key] = e.source;
         } else if (e.type == "Scene") {
-            OnlyMembers(e.source.json, {"objects"}, e.source.file, "");
-            CheckScene(e.source.json, e.source.file);
+            OnlyMembers(*e.source.json, {"objects"}, e.source.file, "");
+            CheckScene(*e.source.json, e.source.file);
             scenes[e.key] = e.source;
         }
     }
@@ -189,7 +191,7 @@ void ContentStore::Load(const std::string& catalogue) {
 
 void ContentStore::LoadAsset(const std::string& key, const std::string& type, const json& body,
                              const std::string& file) {
-    Source source{file, body};
+    Source source{file, std::make_shared<const json>(body)};
     Require(body.is_object(), file, "", "expected an object");
     if (kBluePrintTypes.count(type)) {
         ReadBluePrint(key, type, source);
@@ -211,7 +213,7 @@ void ContentStore::LoadAsset(const std::string& key, const std::string& type, co
 }
 
 void ContentStore::ReadBluePrint(const std::string& key, const std::string& type, const Source& source) {
-    const json& j = source.json;
+    const json& j = *source.json;
     const std::string className = Read<std::string>(Member(j, "class", source.file, ""), source.file, "class");
     if (type == "SystemBluePrint") {
         OnlyMembers(j, {"class"}, source.file, "");
@@ -243,10 +245,10 @@ void ContentStore::MakeContainer(const std::string& key, const std::string& type
     else if (type == "ActorReferenceContainer") c = std::make_unique<ActorReferenceContainer>();
     else c = std::make_unique<ConditionalContainer>();
     if (type == "ActorReferenceContainer")
-        OnlyMembers(source.json, {"components", "systems", "references"}, source.file, "");
+        OnlyMembers(*source.json, {"components", "systems", "references"}, source.file, "");
     else if (type == "ConditionalContainer")
-        OnlyMembers(source.json, {"components", "systems", "conditions"}, source.file, "");
-    else OnlyMembers(source.json, {"components", "systems"}, source.file, "");
+        OnlyMembers(*source.json, {"components", "systems", "conditions"}, source.file, "");
+    else OnlyMembers(*source.json, {"components", "systems"}, source.file, "");
     c->SetName(key);
     containers[key] = std::move(c);
 }
@@ -262,7 +264,7 @@ EntityContainer* ContentStore::ContainerField(const json& value, const std::stri
 
 void ContentStore::FillContainer(const std::string& key, const Source& source) {
     EntityContainer* c = containers.at(key).get();
-    const json& j = source.json;
+    const json& j = *source.json;
     const json& components = ArrayMember(j, "components", source.file, "");
     for (std::size_t i = 0; i < components.size(); ++i) {
         const std::string field = Index("components", i);
@@ -493,7 +495,7 @@ std::vector<engine::GameObject*> ContentStore::BuildScene(const std::string& key
     if (it == scenes.end()) throw ContentError(key, "", "no scene with this key in the catalogue");
     scene.SetActive();
     const Source& source = it->second;
-    const json& objects = ArrayMember(source.json, "objects", source.file, "");
+    const json& objects = ArrayMember(*source.json, "objects", source.file, "");
     std::vector<engine::GameObject*> roots;
     std::vector<bool> active;
     for (std::size_t i = 0; i < objects.size(); ++i) {
@@ -513,7 +515,7 @@ std::unique_ptr<engine::GameObject> ContentStore::BuildTemplate(const std::strin
     auto it = templates.find(key);
     if (it == templates.end()) return nullptr;
     std::unique_ptr<engine::GameObject> root;
-    BuildObject(it->second.json, it->second.file, "", nullptr, true, &root);
+    BuildObject(*it->second.json, it->second.file, "", nullptr, true, &root);
     return root;
 }
 
@@ -546,7 +548,7 @@ EntityContainer* ContentStore::GetContainer(const std::string& key) const {
 // {"UIActor": template key, "Container": container key, "UIType": identifier
 // name, "AdditionalCanvas": identifier name, "Groups": [identifier names]}.
 void ContentStore::ReadUIBluePrint(const std::string& key, const Source& source, std::vector<std::string> labels) {
-    const json& j = source.json;
+    const json& j = *source.json;
     const std::string& file = source.file;
     OnlyMembers(j, {"UIActor", "Container", "UIType", "AdditionalCanvas", "Groups"}, file, "");
     auto bp = std::make_unique<UIBluePrint>();

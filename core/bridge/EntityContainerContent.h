@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "core/blueprints/BluePrint.h"
 #include "core/bridge/EntityContainer.h"
@@ -90,7 +90,8 @@ private:
 
     struct Source {
         std::string file;
-        nlohmann::json json;
+        // Shared by the copies a template or scene keeps; never changed once read.
+        std::shared_ptr<const nlohmann::json> json;
         std::vector<std::string> labels;  // the catalogue's, offered to the loader
     };
     void ReadBluePrint(const std::string& key, const std::string& type, const Source& source);

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <memory>
 
+#include <nlohmann/json.hpp>
+
 #include "DunroFramework/DunroTypes.h"
 #include "DunroFramework/GameContentTypes.h"
 #include "DunroFramework/effects/GameEffectMenu.h"

@@ -10,6 +10,8 @@
 #include <mutex>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 #include "DunroFramework/GameContentTypes.h"
 #include "DunroFramework/cases/InfoPopupCommand.h"
 #include "DunroFramework/cases/Popups.h"

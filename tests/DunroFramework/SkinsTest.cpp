@@ -2,6 +2,8 @@
 // and bake, and the applicator's load, record and restore.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "DunroFramework/skins/SkinApplicator.h"
 #include "core/bridge/EntityContainerContent.h"
 #include "engine/Material.h"

@@ -2,6 +2,8 @@
 // windows by identifier, the home button clicked through the event system.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "DunroFramework/GameContentTypes.h"
 #include "DunroFramework/UIFactory.h"
 #include "DunroFramework/Window.h"

@@ -11,6 +11,7 @@
 
 #include "GameFlowKit.h"
 #include "game/save/SaveAndLoadToSeparateFileLocalSystem.h"
+#include "serialization/JSONResolvers-inl.h"
 #include "serialization/ResolversMap.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "components/SoundVolumeComponent.h"
 #include "core/ecs/Entity.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
+#include "serialization/JSONResolvers-inl.h"
 #include "serialization/PooledBuffers.h"
 #include "serialization/ResolversMap.h"
 #include "serialization/SaveManager.h"
