@@ -3,9 +3,9 @@
 // nil for no value. A value whose type is not a member is written as nil.
 // Nothing in the saved data uses it; records are always written through
 // their own formatters.
-#include <variant>
+#include <memory>
+#include <utility>
 
-#include "core/base/Exceptions.h"
 #include "serialization/MessagePackFormatters.h"
 #include "serialization/resolvers/IDataUnionKeys.h"
 
@@ -24,9 +24,31 @@ struct IDataUnionKey {
 ZEMT_IDATA_UNION_MEMBERS(ZEMT_IDATA_KEY)
 #undef ZEMT_IDATA_KEY
 
-#define ZEMT_IDATA_ALTERNATIVE(R, K) , R
-using IDataUnion = std::variant<std::monostate ZEMT_IDATA_UNION_MEMBERS(ZEMT_IDATA_ALTERNATIVE)>;
-#undef ZEMT_IDATA_ALTERNATIVE
+// One member record, or nil. Held by its key and a shared record rather
+// than as a std::variant: a variant of this many members costs every file
+// that names it gigabytes of compiler memory.
+class IDataUnion {
+public:
+    IDataUnion() = default;  // nil
+    template <typename R>
+        requires(IDataUnionKey<R>::value >= 0)
+    IDataUnion(R record)  // implicit: a member converts to the union
+        : key(IDataUnionKey<R>::value), value(std::make_shared<const R>(std::move(record))) {}
+
+    bool IsNil() const { return key < 0; }
+    // The wire key of the member held; -1 for nil.
+    int Key() const { return key; }
+    // The record when it is an R, else null.
+    template <typename R>
+    const R* Get() const {
+        return IDataUnionKey<R>::value >= 0 && key == IDataUnionKey<R>::value ? static_cast<const R*>(value.get())
+                                                                              : nullptr;
+    }
+
+private:
+    int key = -1;
+    std::shared_ptr<const void> value;
+};
 
 class IDataFormatter {
 public:
@@ -48,30 +70,10 @@ public:
         }
     }
 
-    static void Serialize(MessagePackWriter& w, const IDataUnion& value) {
-        std::visit(
-            [&](const auto& member) {
-                using T = std::decay_t<decltype(member)>;
-                if constexpr (std::is_same_v<T, std::monostate>) w.WriteNil();
-                else Serialize(w, &member);
-            },
-            value);
-    }
-
-    // monostate for nil and for an unknown key (whose body is skipped).
-    static IDataUnion Deserialize(MessagePackReader& r) {
-        if (r.TryReadNil()) return std::monostate{};
-        if (r.ReadArrayHeader() != 2) throw Core::InvalidOperationException(kInvalidUnion);
-        DepthStep step(r);
-        const int key = r.ReadInt32();
-        switch (key) {
-#define ZEMT_IDATA_READ(R, K) \
-    case K: return Formatter<R>::Deserialize(r);
-            ZEMT_IDATA_UNION_MEMBERS(ZEMT_IDATA_READ)
-#undef ZEMT_IDATA_READ
-            default: r.Skip(); return std::monostate{};
-        }
-    }
+    // Defined in IDataUnion.cpp, over every member.
+    static void Serialize(MessagePackWriter& w, const IDataUnion& value);
+    // Nil for nil and for an unknown key (whose body is skipped).
+    static IDataUnion Deserialize(MessagePackReader& r);
 };
 
 template <>

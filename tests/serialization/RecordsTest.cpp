@@ -153,13 +153,19 @@ TEST(IDataUnionFormat, KeysNilAndUnknownMembers) {
     const auto read = [](const Bytes& bytes, std::size_t* consumed = nullptr) {
         return MessagePackSerializer::Deserialize<IDataUnion>(bytes, consumed);
     };
-    EXPECT_EQ(std::get<PlayerPointsComponentResolver>(read(w.Bytes())).value, 1500);
-    EXPECT_TRUE(std::holds_alternative<std::monostate>(read({0xC0})));
+    const IDataUnion points1500 = read(w.Bytes());
+    ASSERT_NE(points1500.Get<PlayerPointsComponentResolver>(), nullptr);
+    EXPECT_EQ(points1500.Get<PlayerPointsComponentResolver>()->value, 1500);
+    EXPECT_EQ(points1500.Get<AnimatorStateComponentResolver>(), nullptr);
+    // The union writes back what it read.
+    MessagePackWriter again;
+    IDataFormatter::Serialize(again, points1500);
+    EXPECT_EQ(again.Bytes(), w.Bytes());
+    EXPECT_TRUE(read({0xC0}).IsNil());
     // A short key form is accepted; an unknown key skips the body.
-    EXPECT_TRUE(
-        std::holds_alternative<AnimatorStateComponentResolver>(read({0x92, 0x07, 0x91, 0x94, 0x80, 0x80, 0x80, 0x00})));
+    EXPECT_NE(read({0x92, 0x07, 0x91, 0x94, 0x80, 0x80, 0x80, 0x00}).Get<AnimatorStateComponentResolver>(), nullptr);
     std::size_t consumed = 0;
-    EXPECT_TRUE(std::holds_alternative<std::monostate>(read({0x92, 0xCD, 0x03, 0xE7, 0x92, 0x01, 0x02}, &consumed)));
+    EXPECT_TRUE(read({0x92, 0xCD, 0x03, 0xE7, 0x92, 0x01, 0x02}, &consumed).IsNil());
     EXPECT_EQ(consumed, 7u);
     try {
         read({0x93, 0x01, 0x02, 0x03});
