@@ -22,10 +22,12 @@ if ! command -v "$cxx" >/dev/null 2>&1; then
   exit 2
 fi
 
-cmake -S "$root/tests/fuzz" -B "$build/save" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# -O1, as libFuzzer's own guide builds: it fuzzes nearly as fast as -O2 and
+# compiles the whole system in a good deal less time.
+opt=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g -DNDEBUG")
+cmake -S "$root/tests/fuzz" -B "$build/save" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" "${opt[@]}" >/dev/null
 cmake --build "$build/save" -j "$jobs" --target save_file_fuzzer
-cmake -S "$root" -B "$build/system" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+cmake -S "$root" -B "$build/system" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" "${opt[@]}" \
   -DZEMT_FUZZ=ON -DZEMT_BUILD_TESTS=OFF -DZEMT_BUILD_BENCH=OFF "${extra[@]}" >/dev/null
 cmake --build "$build/system" -j "$jobs" --target content_fuzzer snapshot_apply_fuzzer
 
