@@ -22,8 +22,8 @@ if ! command -v "$cxx" >/dev/null 2>&1; then
   exit 2
 fi
 
-# -O1, as libFuzzer's own guide builds: it fuzzes nearly as fast as -O2 and
-# compiles the whole system in a good deal less time.
+# -O1, as libFuzzer's own guide builds: the sanitizers' checks stay cheap to
+# run and the system's build is lighter than at -O2.
 opt=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g -DNDEBUG")
 cmake -S "$root/tests/fuzz" -B "$build/save" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" "${opt[@]}" >/dev/null
 cmake --build "$build/save" -j "$jobs" --target save_file_fuzzer
