@@ -16,13 +16,15 @@ struct Shortcut {
     std::string result, name, params, body;
 };
 
+Shortcut Getter(const ClassInfo* c) {
+    const std::string t = c->QualifiedName();
+    return {t + "*", "Get" + c->name, "const Entity* entity",
+            "return StandartEntitiesExtentions::GetComponent<" + t + ">(entity);"};
+}
+
 std::vector<Shortcut> Getters(const std::vector<const ClassInfo*>& types) {
     std::vector<Shortcut> out;
-    for (const auto* c : types) {
-        const std::string t = c->QualifiedName();
-        out.push_back({t + "*", "Get" + c->name, "const Entity* entity",
-                       "return StandartEntitiesExtentions::GetComponent<" + t + ">(entity);"});
-    }
+    for (const auto* c : types) out.push_back(Getter(c));
     return out;
 }
 
@@ -34,8 +36,7 @@ std::vector<Shortcut> AddGetRemove(const std::vector<const ClassInfo*>& types) {
         const std::string param = Lower(c->name) + "Component";
         out.push_back({t + "*", "Add" + c->name, "Entity* entity, const std::shared_ptr<" + t + ">& " + param,
                        "return StandartEntitiesExtentions::AddComponent<" + t + ">(entity, " + param + ");"});
-        out.push_back({t + "*", "Get" + c->name, "const Entity* entity",
-                       "return StandartEntitiesExtentions::GetComponent<" + t + ">(entity);"});
+        out.push_back(Getter(c));
         out.push_back({"void", "Remove" + c->name, "Entity* entity",
                        "StandartEntitiesExtentions::RemoveComponent<" + t + ">(entity);"});
     }

@@ -9,6 +9,11 @@
 
 namespace ZEMTFramework::Core::Generator {
 
+namespace {
+// A type's hash as the tables and the factory's cases write it.
+std::string HashText(const ClassInfo* c) { return std::to_string(TypeHash(c->name)); }
+}  // namespace
+
 std::string CodeGenerator::GenerateTypesMap() const {
     SourceWriter w;
     w.Head({"#include <memory>", "#include <typeindex>"});
@@ -19,7 +24,6 @@ std::string CodeGenerator::GenerateTypesMap() const {
     w.Namespace(DefaultNameSpace);
 
     auto typeKey = [](const ClassInfo* c) { return "std::type_index(typeid(" + c->QualifiedName() + "))"; };
-    auto hash = [](const ClassInfo* c) { return std::to_string(TypeHash(c->name)); };
     auto index = [&](const ClassInfo* c) { return std::to_string(DenseIndex(c)); };
     // One table per member: filled by its own function, one row per component type.
     struct Table {
@@ -30,15 +34,15 @@ std::string CodeGenerator::GenerateTypesMap() const {
         {"MapIndexes", "MapIndexesTable", "GetMapIndexes",
          "AddUnique(map, -1, ComponentMaskAndIndex{ZEMTMask::Empty, " + EscapeLiteral("DefaultEmpty") + "});",
          [&](const ClassInfo* c) {
-             return "AddUnique(map, " + hash(c) + ", ComponentMaskAndIndex{ZEMTMask{" + index(c) + ", " + hash(c) +
-                    "}, " + EscapeLiteral(c->name) + "});";
+             return "AddUnique(map, " + HashText(c) + ", ComponentMaskAndIndex{ZEMTMask{" + index(c) + ", " +
+                    HashText(c) + "}, " + EscapeLiteral(c->name) + "});";
          }},
         {"TypeToComponentIndex", "TypeToIntTable", "GetTypeToComponentIndexes", "",
          [&](const ClassInfo* c) { return "AddUnique(map, " + typeKey(c) + ", " + index(c) + ");"; }},
         {"HashToType", "HashToTypeTable", "GetHashToTypeDictionary", "",
-         [&](const ClassInfo* c) { return "AddUnique(map, " + hash(c) + ", " + typeKey(c) + ");"; }},
+         [&](const ClassInfo* c) { return "AddUnique(map, " + HashText(c) + ", " + typeKey(c) + ");"; }},
         {"TypeToHash", "TypeToIntTable", "GetTypeToHash", "",
-         [&](const ClassInfo* c) { return "AddUnique(map, " + typeKey(c) + ", " + hash(c) + ");"; }},
+         [&](const ClassInfo* c) { return "AddUnique(map, " + typeKey(c) + ", " + HashText(c) + ");"; }},
     };
 
     w.L(1, "TypesProvider::TypesProvider()");
@@ -70,7 +74,6 @@ std::string CodeGenerator::GenerateFactory() const {
     w.Includes(HeadersFor(all));
     w.B();
     w.Namespace(DefaultNameSpace);
-    auto hash = [](const ClassInfo* c) { return std::to_string(TypeHash(c->name)); };
     w.L(1, "ZEMTFactory::ZEMTFactory()");
     w.Lines(2, {": getComponentFromFactoryByHash(&ZEMTFactory::GetComponentFromFactoryFunc),",
                 "  getSystemFromFactoryByHash(&ZEMTFactory::GetSystemFromFactoryFunc)"});
@@ -88,7 +91,7 @@ std::string CodeGenerator::GenerateFactory() const {
             w.Block(2, "switch (hashCodeType)", [&] {
                 for (std::size_t k = 0; k < f.types.size(); ++k) {
                     if (k > 0) w.B();
-                    w.L(3, "case " + hash(f.types[k]) + ":");
+                    w.L(3, "case " + HashText(f.types[k]) + ":");
                     w.L(4, "return std::make_shared<" + f.types[k]->QualifiedName() + ">();");
                 }
                 w.L(3, "default:");
