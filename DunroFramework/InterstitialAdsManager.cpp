@@ -25,10 +25,6 @@ void SetText(const engine::Handle<engine::TextLabel>& label, const std::string& 
     if (label) label->SetText(text);
 }
 
-void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-
 MorvaneFramework::PauseManager* Pauser() { return MorvaneFramework::PauseManager::Instance(); }
 
 }  // namespace
@@ -63,7 +59,7 @@ void InterstitialAdsManager::Init() {
     }
 
     SetText(coinsRewardCountText, std::to_string(coinsReward));
-    SetActive(adsTimerScreen, false);
+    engine::SetActiveIfPresent(adsTimerScreen, false);
     isInitialized = true;
     timeSinceLastShow = adsCooldown;
 }
@@ -92,8 +88,8 @@ void InterstitialAdsManager::RequestWithCountdown(bool withBonus) {
         ZEMTDebug::Log("InterstitialAdsManager: No interstitial ads available in service");
         return;
     }
-    SetActive(adsTimerScreen, true);
-    SetActive(rewardsRoot, withBonus);
+    engine::SetActiveIfPresent(adsTimerScreen, true);
+    engine::SetActiveIfPresent(rewardsRoot, withBonus);
     SetText(adsTimerText, Number(timerDuration));
     isScreenTimerActive = true;
     lastRequestWasWithBonus = withBonus;
@@ -139,7 +135,7 @@ void InterstitialAdsManager::ShowInterstitial() {
 void InterstitialAdsManager::OnAdClosed(bool failed) {
     if (!showPending) return;
     showPending = false;
-    SetActive(adsTimerScreen, false);
+    engine::SetActiveIfPresent(adsTimerScreen, false);
     isScreenTimerActive = false;
     if (auto* pause = Pauser()) pause->Resume();
     if (lastRequestWasWithBonus && !failed) {
@@ -193,6 +189,6 @@ bool InterstitialAdsAutoTriggerer::IsLocked() const {
 
 void InterstitialAdsScreen::SetRewardCount(int count) { SetText(coinsRewardCountText, std::to_string(count)); }
 void InterstitialAdsScreen::SetTimerText(const std::string& text) { SetText(adsTimerText, text); }
-void InterstitialAdsScreen::ShowRewardText(bool show) { SetActive(rewardsRoot, show); }
+void InterstitialAdsScreen::ShowRewardText(bool show) { engine::SetActiveIfPresent(rewardsRoot, show); }
 
 }  // namespace DunroFramework

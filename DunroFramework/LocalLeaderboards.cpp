@@ -48,11 +48,9 @@ void ComingSoonLeaderboard::BuildRows() {
 
 namespace {
 
-Saver* CurrentSaver() { return GlobalData::Instance().GetSaver(); }
-
 int StoredScore(const std::string& id) {
     int value = 0;
-    Saver* saver = CurrentSaver();
+    Saver* saver = MorvaneFramework::CurrentSaver();
     if (!saver || !saver->TryGetInt(id, value)) return 0;
     return value;
 }
@@ -65,17 +63,17 @@ void EditorLeaderboard::OnEnable() {
 }
 
 void EditorLeaderboard::SetScore(int value) {
-    if (Saver* saver = CurrentSaver()) saver->SetInt(ID(), value);
+    if (Saver* saver = MorvaneFramework::CurrentSaver()) saver->SetInt(ID(), value);
 }
 
 void EditorLeaderboard::AddScore(int value) {
-    if (Saver* saver = CurrentSaver()) saver->SetInt(ID(), StoredScore(ID()) + value);
+    if (Saver* saver = MorvaneFramework::CurrentSaver()) saver->SetInt(ID(), StoredScore(ID()) + value);
 }
 
 int EditorLeaderboard::GetScore() { return StoredScore(ID()); }
 
 void EditorLeaderboard::Update() {
-    Saver* saver = CurrentSaver();
+    Saver* saver = MorvaneFramework::CurrentSaver();
     if (saver && saver->SavingInProgress) {
         if (!waitingForSave) {
             savedSubscription = saver->OnSaved.Subscribe([this] { Refresh(); });

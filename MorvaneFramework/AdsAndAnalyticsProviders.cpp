@@ -33,11 +33,7 @@ void EditorAdsProvider::ShowRewarded(const std::string& id, std::function<void()
 
 void EditorAdsProvider::ShowPrivacy() { ZEMTFramework::Core::ZEMTDebug::Log("Privacy Showed"); }
 
-namespace {
-
-Saver* CurrentSaver() { return GlobalData::Instance().GetSaver(); }
-
-}  // namespace
+namespace {}  // namespace
 
 void AnalyticTrigger::OnTriggerEnter(engine::Component& other) {
     if (!other.gameObject() || !other.gameObject()->CompareTag("Player")) return;

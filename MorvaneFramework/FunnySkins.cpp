@@ -13,6 +13,7 @@
 #include "core/base/Random.h"
 #include "core/base/ZEMTDebug.h"
 #include "core/ecs/EntityManager.h"
+#include "core/helpers/StringExtensions.h"
 #include "engine/Localization.h"
 #include "engine/ui/Graphic.h"
 
@@ -25,16 +26,9 @@ using ZEMTFramework::Engine::ContentError;
 
 namespace {
 
-Saver* CurrentSaver() { return GlobalData::Instance().GetSaver(); }
-
 constexpr const char* TypeNames[] = {"BACKPACK", "BODY",     "EYEBROW",   "GLASSES", "GLOVE", "HAIR",
                                      "HAT",      "MUSTACHE", "OUTERWEAR", "PANTS",   "SHOE"};
 constexpr const char* RarityNames[] = {"COMMON", "RARE", "EPIC", "LEGENDARY"};
-
-std::string Upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
 
 FunnySkinType ReadType(const nlohmann::json& value, const std::string& field, const std::string& file) {
     if (value.is_string())
@@ -102,7 +96,7 @@ std::optional<Rarity> RarityFromName(const std::string& name) {
 }
 
 std::string ToEventName(const std::string& assetName) {
-    std::string text = Upper(assetName);
+    std::string text = Helpers::StringExtensions::ToUpper(assetName);
     std::replace(text.begin(), text.end(), ' ', '_');
     return text;
 }
@@ -292,7 +286,8 @@ FunnySkin* UnlockRandomFunnySkin(const FunnySkinsData& data, Rarity rarity) {
 
 void FunnySkinApplicator::FillSlots() {
     for (FunnySkinType t : AllFunnySkinTypes()) {
-        if (saving && !saveIDMap.count(t)) saveIDMap[t] = Upper(name()) + "_" + ToString(t);
+        if (saving && !saveIDMap.count(t))
+            saveIDMap[t] = Helpers::StringExtensions::ToUpper(name()) + "_" + ToString(t);
         if (saving) GUIDMap.try_emplace(t, std::nullopt);
         skinsMap.try_emplace(t, nullptr);
     }

@@ -12,12 +12,6 @@ namespace MorvaneFramework {
 
 using ZEMTFramework::Engine::RarityColor;
 
-namespace {
-void SetActive(engine::GameObject* object, bool value) {
-    if (object) object->SetActive(value);
-}
-}  // namespace
-
 // --- pick buttons
 
 UIFunnySkinPickButton::UIFunnySkinPickButton(const UIFunnySkinPickButton& other)
@@ -41,7 +35,7 @@ void UIFunnySkinPickButton::Init(FunnySkinType type, FunnySkin* value, bool show
     skinType = type;
     skin = value;
     if (button && !clickListener) clickListener = button->onClick.AddListener([this] { OnButtonClick(); });
-    SetActive(newIcon, false);
+    engine::SetActiveIfPresent(newIcon, false);
     if (!skin) {
         if (icon) icon->SetSprite(removeIcon);
         if (background) background->color = noneBackgroundColor;
@@ -51,7 +45,7 @@ void UIFunnySkinPickButton::Init(FunnySkinType type, FunnySkin* value, bool show
         unlocked = false;
         return;
     }
-    SetActive(newIcon, skin->isNew);
+    engine::SetActiveIfPresent(newIcon, skin->isNew);
     if (icon) icon->SetSprite(skin->icon);
     unlocked = skin->Unlocked();
     if (lockedIcon) lockedIcon->gameObject()->SetActive(showUnlock && !unlocked);
@@ -60,18 +54,18 @@ void UIFunnySkinPickButton::Init(FunnySkinType type, FunnySkin* value, bool show
 }
 
 void UIFunnySkinPickButton::OnButtonClick() {
-    SetActive(newIcon, false);
+    engine::SetActiveIfPresent(newIcon, false);
     if (skin) skin->SetIsNew(false);
     OnClick.Invoke(this);
 }
 
 void UIFunnySkinPickButton::Select() {
-    SetActive(newIcon, false);
+    engine::SetActiveIfPresent(newIcon, false);
     if (skin) skin->SetIsNew(false);
-    SetActive(selectedFrame, true);
+    engine::SetActiveIfPresent(selectedFrame, true);
 }
 
-void UIFunnySkinPickButton::Deselect() { SetActive(selectedFrame, false); }
+void UIFunnySkinPickButton::Deselect() { engine::SetActiveIfPresent(selectedFrame, false); }
 
 void UIFunnySkinPickButton::Unlock() {
     unlocked = true;
@@ -112,8 +106,8 @@ void UIFunnySkinColorPick::OnButtonClicked(int index) {
     SetCurrentIndex(index);
 }
 
-void UIFunnySkinColorPickButton::Select() { SetActive(focus, true); }
-void UIFunnySkinColorPickButton::Deselect() { SetActive(focus, false); }
+void UIFunnySkinColorPickButton::Select() { engine::SetActiveIfPresent(focus, true); }
+void UIFunnySkinColorPickButton::Deselect() { engine::SetActiveIfPresent(focus, false); }
 
 void UIFunnySkinUnlockDescription::Activate(const FunnySkin& skin) {
     gameObject()->SetActive(true);
@@ -279,8 +273,8 @@ void UIFunnySkinSelector::ActivateUnlockDescription(const FunnySkin& skin) {
 void UIFunnySkinSelector::DeactivateUnlockDescription() {
     if (unlockDescription) unlockDescription->Deactivate();
 }
-void UIFunnySkinSelector::ActivateShopButton() { SetActive(shopButton, true); }
-void UIFunnySkinSelector::DeactivateShopButton() { SetActive(shopButton, false); }
+void UIFunnySkinSelector::ActivateShopButton() { engine::SetActiveIfPresent(shopButton, true); }
+void UIFunnySkinSelector::DeactivateShopButton() { engine::SetActiveIfPresent(shopButton, false); }
 
 // --- the screen
 

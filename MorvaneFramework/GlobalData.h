@@ -53,4 +53,7 @@ private:
     static std::unique_ptr<GlobalData>& instance();
 };
 
+// The current key-value saver; null when the configuration names none.
+inline Saver* CurrentSaver() { return GlobalData::Instance().GetSaver(); }
+
 }  // namespace MorvaneFramework

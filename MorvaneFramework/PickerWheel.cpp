@@ -23,10 +23,6 @@ using ZEMTFramework::Engine::ContentError;
 
 namespace {
 
-void SetActive(engine::GameObject* object, bool value) {
-    if (object) object->SetActive(value);
-}
-
 // Turns `t` about `centre` around `axis` by `degrees`.
 void RotateAround(engine::Transform* t, const glm::vec3& centre, const glm::vec3& axis, float degrees) {
     const glm::quat q = glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
@@ -218,7 +214,7 @@ void UIRouletteScreen::Open() {
         timerStarted = timer->OnTimerStarted.Subscribe([this] { Refresh(); });
     }
     if (onRouletteSpinEnd) spinEnded = onRouletteSpinEnd->AddListener([this] { OnSpinEnd(); });
-    SetActive(closeButton, true);
+    engine::SetActiveIfPresent(closeButton, true);
     Refresh();
 }
 
@@ -238,23 +234,23 @@ void UIRouletteScreen::Unsubscribe() {
 
 void UIRouletteScreen::Refresh() {
     const bool ended = timer && timer->Ended();
-    SetActive(spinButton, ended);
-    SetActive(cooldownVisual, !ended && !isSpining);
-    SetActive(spinningText, isSpining);
+    engine::SetActiveIfPresent(spinButton, ended);
+    engine::SetActiveIfPresent(cooldownVisual, !ended && !isSpining);
+    engine::SetActiveIfPresent(spinningText, isSpining);
 }
 
 void UIRouletteScreen::OnSpinButtonClicked() {
     isSpining = true;
     if (timer) timer->StartTimer();
     if (roulette) roulette->Spin();
-    SetActive(closeButton, false);
+    engine::SetActiveIfPresent(closeButton, false);
 }
 
 void UIRouletteScreen::OnSpinEnd() {
     wasSpined = true;
     OnSpinEnded.Invoke();
     isSpining = false;
-    SetActive(closeButton, true);
+    engine::SetActiveIfPresent(closeButton, true);
     Refresh();
 }
 
@@ -308,10 +304,10 @@ void UIShopAlarm::Refresh() {
     PlaytimeReward* offered = nextReward ? nextReward->Value() : nullptr;
     if (offered && offered->Available) ++count;
     if (count == 0) {
-        SetActive(visual, false);
+        engine::SetActiveIfPresent(visual, false);
         return;
     }
-    SetActive(visual, true);
+    engine::SetActiveIfPresent(visual, true);
     if (countMesh) countMesh->SetText(std::to_string(count));
 }
 
@@ -333,8 +329,8 @@ void UIWheelFrame::OnDisable() {
 
 void UIWheelFrame::OnTimerUpdated() {
     const bool ready = spinTimer && spinTimer->Ended();
-    SetActive(spinButton, ready);
-    SetActive(alarm, ready);
+    engine::SetActiveIfPresent(spinButton, ready);
+    engine::SetActiveIfPresent(alarm, ready);
 }
 
 void UIWheelFrame::OnSpinButtonPressed() {

@@ -30,10 +30,6 @@ Rarity ReadRarity(const nlohmann::json& fields, const char* name, Rarity fallbac
     return *r;
 }
 
-void SetActive(engine::GameObject* object, bool value) {
-    if (object) object->SetActive(value);
-}
-
 }  // namespace
 
 void Reward::ReadFields(const nlohmann::json& fields, const ScriptableAssets&, const std::string& file) {
@@ -207,12 +203,12 @@ void UINextPlaytimeRewardTimer::Refresh() {
     PlaytimeReward* offered = nextPlaytimeReward ? nextPlaytimeReward->Value() : nullptr;
     if (availableCount && availableCount->Value() >= 1) {
         if (timerCounter) timerCounter->SetTimer(nullptr);
-        SetActive(timerVisual, false);
+        engine::SetActiveIfPresent(timerVisual, false);
     } else if (offered) {
         if (timerCounter) timerCounter->SetTimer(offered->unlockTimer);
-        SetActive(timerVisual, true);
+        engine::SetActiveIfPresent(timerVisual, true);
     } else {
-        SetActive(timerVisual, false);
+        engine::SetActiveIfPresent(timerVisual, false);
     }
 }
 
@@ -241,8 +237,8 @@ void UIPlaytimeRewardFrame::DrawFrame() {
         return;
     }
     hasReward = true;
-    SetActive(alarm, false);
-    SetActive(availableFocus, false);
+    engine::SetActiveIfPresent(alarm, false);
+    engine::SetActiveIfPresent(availableFocus, false);
     if (claimButton) claimButton->gameObject()->SetActive(false);
     if (countMesh) countMesh->SetText(reward->CountText());
     if (icon) icon->SetSprite(reward->GetIcon());
@@ -257,8 +253,8 @@ void UIPlaytimeRewardFrame::Update() {
 void UIPlaytimeRewardFrame::OnRewardAvailable() {
     isAvailable = true;
     if (claimButton) claimButton->gameObject()->SetActive(true);
-    SetActive(availableFocus, true);
-    SetActive(alarm, true);
+    engine::SetActiveIfPresent(availableFocus, true);
+    engine::SetActiveIfPresent(alarm, true);
 }
 
 void UIPlaytimeRewardFrame::OnClaimButtonClicked() {
@@ -278,8 +274,8 @@ void UIPlaytimeRewardFrame::RewardedAdClosedReact(bool completed) {
 }
 
 void UIPlaytimeRewardFrame::OnRewardGained() {
-    SetActive(alarm, false);
-    SetActive(availableFocus, false);
+    engine::SetActiveIfPresent(alarm, false);
+    engine::SetActiveIfPresent(availableFocus, false);
     if (claimButton) claimButton->gameObject()->SetActive(false);
     DrawFrame();
 }

@@ -3,33 +3,25 @@
 #include <cctype>
 
 #include "MorvaneFramework/GlobalData.h"
+#include "core/helpers/StringExtensions.h"
 #include "engine/GameObject.h"
 #include "engine/Localization.h"
 #include "engine/ui/Text.h"
 
 namespace MorvaneFramework::SkinScreenViews {
 
-namespace {
-void SetActive(engine::GameObject* object, bool value) {
-    if (object) object->SetActive(value);
-}
-std::string Upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-}  // namespace
-
 void ShowTypeList(const Views& views) {
-    SetActive(views.typeSelector, true);
-    SetActive(views.backToTypeButton, false);
-    SetActive(views.mainBackButton, true);
+    engine::SetActiveIfPresent(views.typeSelector, true);
+    engine::SetActiveIfPresent(views.backToTypeButton, false);
+    engine::SetActiveIfPresent(views.mainBackButton, true);
 }
 
 void ShowTypeGrid(const Views& views, engine::TextLabel* title, const std::string& typeTerm) {
-    SetActive(views.typeSelector, false);
-    if (title) title->SetText(Upper(engine::LocalizationManager::GetTranslation(typeTerm)));
-    SetActive(views.backToTypeButton, true);
-    SetActive(views.mainBackButton, false);
+    engine::SetActiveIfPresent(views.typeSelector, false);
+    if (title)
+        title->SetText(Helpers::StringExtensions::ToUpper(engine::LocalizationManager::GetTranslation(typeTerm)));
+    engine::SetActiveIfPresent(views.backToTypeButton, true);
+    engine::SetActiveIfPresent(views.mainBackButton, false);
 }
 
 void SaveIfRequired(bool& saveRequired) {

@@ -6,6 +6,7 @@
 #include "MorvaneFramework/GlobalData.h"
 #include "MorvaneFramework/PauseManager.h"
 #include "MorvaneFramework/Saver.h"
+#include "core/helpers/StringExtensions.h"
 #include "engine/Scene.h"
 
 namespace MorvaneFramework {
@@ -16,7 +17,7 @@ namespace {
 // "_OPENED". The clone mark goes first, with the blank the engine puts before
 // it, so "Shop Screen (Clone)" and "Shop Screen(Clone)" give one key.
 std::string FirstOpenKey(std::string name) {
-    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    name = Helpers::StringExtensions::ToUpper(std::move(name));
     for (std::size_t at; (at = name.find("(CLONE)")) != std::string::npos;) name.erase(at, 7);
     while (!name.empty() && name.back() == ' ') name.pop_back();
     std::replace(name.begin(), name.end(), ' ', '_');

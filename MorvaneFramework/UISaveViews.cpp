@@ -11,10 +11,6 @@
 
 namespace MorvaneFramework {
 
-namespace {
-Saver* CurrentSaver() { return GlobalData::Instance().saver; }
-}  // namespace
-
 void UISaveButton::Awake() {
     if (!button) button = GetComponent<engine::Button>();
 }

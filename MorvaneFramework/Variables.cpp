@@ -20,10 +20,6 @@ template class ScriptableVariable<std::int64_t>;
 template class ScriptableVariable<ElementsDict>;
 template class ScriptableVariable<std::vector<std::string>>;
 
-namespace {
-Saver* CurrentSaver() { return GlobalData::Instance().GetSaver(); }
-}  // namespace
-
 void BoolVariable::SaveValue() {
     if (Saver* s = CurrentSaver()) s->SetBool(name(), _value);
 }

@@ -22,7 +22,7 @@ struct AppState {
     Event<> quitting;
 };
 
-AppState& State() {
+AppState& AppGlobals() {
     static AppState s;
     return s;
 }
@@ -38,7 +38,7 @@ std::string Application::DefaultPersistentDataPath() {
 }
 
 const std::string& Application::persistentDataPath() {
-    AppState& s = State();
+    AppState& s = AppGlobals();
     if (!s.persistentSet) {
         s.persistentDataPath = DefaultPersistentDataPath();
         s.persistentSet = true;
@@ -47,8 +47,8 @@ const std::string& Application::persistentDataPath() {
 }
 
 void Application::SetPersistentDataPath(std::string path) {
-    State().persistentDataPath = std::move(path);
-    State().persistentSet = true;
+    AppGlobals().persistentDataPath = std::move(path);
+    AppGlobals().persistentSet = true;
 }
 
 bool Application::EnsurePersistentDataPath() {
@@ -57,38 +57,38 @@ bool Application::EnsurePersistentDataPath() {
     return std::filesystem::is_directory(persistentDataPath(), ec);
 }
 
-const std::string& Application::contentPath() { return State().contentPath; }
-void Application::SetContentPath(std::string path) { State().contentPath = std::move(path); }
+const std::string& Application::contentPath() { return AppGlobals().contentPath; }
+void Application::SetContentPath(std::string path) { AppGlobals().contentPath = std::move(path); }
 
-void Application::Quit() { State().quitRequested = true; }
-bool Application::isQuitRequested() { return State().quitRequested; }
+void Application::Quit() { AppGlobals().quitRequested = true; }
+bool Application::isQuitRequested() { return AppGlobals().quitRequested; }
 
-bool Application::isFocused() { return State().focused; }
-bool Application::isPaused() { return State().paused; }
+bool Application::isFocused() { return AppGlobals().focused; }
+bool Application::isPaused() { return AppGlobals().paused; }
 
 void Application::SetFocused(bool focused) {
-    if (State().focused == focused) return;
-    State().focused = focused;
+    if (AppGlobals().focused == focused) return;
+    AppGlobals().focused = focused;
     if (Scene* scene = Scene::Active()) scene->BroadcastFocus(focused);
-    State().focusChanged.Raise(focused);
+    AppGlobals().focusChanged.Raise(focused);
 }
 
 void Application::SetPaused(bool paused) {
-    if (State().paused == paused) return;
-    State().paused = paused;
+    if (AppGlobals().paused == paused) return;
+    AppGlobals().paused = paused;
     if (Scene* scene = Scene::Active()) scene->BroadcastPause(paused);
-    State().pauseChanged.Raise(paused);
+    AppGlobals().pauseChanged.Raise(paused);
 }
 
-Event<bool>& Application::focusChanged() { return State().focusChanged; }
-Event<bool>& Application::pauseChanged() { return State().pauseChanged; }
-Event<>& Application::quitting() { return State().quitting; }
+Event<bool>& Application::focusChanged() { return AppGlobals().focusChanged; }
+Event<bool>& Application::pauseChanged() { return AppGlobals().pauseChanged; }
+Event<>& Application::quitting() { return AppGlobals().quitting; }
 
-int Application::targetFrameRate() { return State().targetFrameRate; }
-void Application::SetTargetFrameRate(int fps) { State().targetFrameRate = fps; }
+int Application::targetFrameRate() { return AppGlobals().targetFrameRate; }
+void Application::SetTargetFrameRate(int fps) { AppGlobals().targetFrameRate = fps; }
 
 void Application::Reset() {
-    AppState& s = State();
+    AppState& s = AppGlobals();
     s.persistentSet = false;
     s.persistentDataPath.clear();
     s.contentPath = "data";

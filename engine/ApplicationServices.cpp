@@ -25,13 +25,13 @@ struct ServicesState {
     std::vector<pid_t> openers;
 };
 
-ServicesState& State() {
+ServicesState& ServicesGlobals() {
     static ServicesState s;
     return s;
 }
 
 void ReapFinished() {
-    auto& openers = State().openers;
+    auto& openers = ServicesGlobals().openers;
     std::erase_if(openers, [](pid_t pid) {
         int status = 0;
         return ::waitpid(pid, &status, WNOHANG) != 0;  // done, or not ours any more
@@ -49,7 +49,7 @@ bool Application::OpenURL(std::string_view url) {
         Log::Error("Application: refused to open the address \"" + text + "\"");
         return false;
     }
-    ServicesState& s = State();
+    ServicesState& s = ServicesGlobals();
     std::string program = s.opener;
     char* argv[] = {program.data(), const_cast<char*>(text.c_str()), nullptr};
     pid_t pid = 0;
@@ -63,19 +63,19 @@ bool Application::OpenURL(std::string_view url) {
 }
 
 void Application::SetUrlOpener(std::string program) {
-    State().opener = program.empty() ? "xdg-open" : std::move(program);
+    ServicesGlobals().opener = program.empty() ? "xdg-open" : std::move(program);
 }
 
 std::vector<int> Application::WaitForUrlOpeners() {
     std::vector<int> statuses;
-    for (pid_t pid : State().openers) {
+    for (pid_t pid : ServicesGlobals().openers) {
         int status = 0;
         pid_t r;
         do r = ::waitpid(pid, &status, 0);
         while (r < 0 && errno == EINTR);
         if (r == pid) statuses.push_back(WIFEXITED(status) ? WEXITSTATUS(status) : -1);
     }
-    State().openers.clear();
+    ServicesGlobals().openers.clear();
     return statuses;
 }
 
@@ -85,15 +85,15 @@ std::string Application::platformName() {
     return "Unknown";
 }
 
-const std::string& Application::version() { return State().version; }
-void Application::SetVersion(std::string version) { State().version = std::move(version); }
+const std::string& Application::version() { return ServicesGlobals().version; }
+void Application::SetVersion(std::string version) { ServicesGlobals().version = std::move(version); }
 
 std::chrono::system_clock::time_point Application::systemTime() {
-    return State().clock ? State().clock() : std::chrono::system_clock::now();
+    return ServicesGlobals().clock ? ServicesGlobals().clock() : std::chrono::system_clock::now();
 }
 
 void Application::SetSystemTimeSource(std::function<std::chrono::system_clock::time_point()> source) {
-    State().clock = std::move(source);
+    ServicesGlobals().clock = std::move(source);
 }
 
 long Application::localUtcOffset(std::chrono::system_clock::time_point when) {
@@ -104,7 +104,7 @@ long Application::localUtcOffset(std::chrono::system_clock::time_point when) {
 }
 
 void Application::ResetServices() {
-    ServicesState& s = State();
+    ServicesState& s = ServicesGlobals();
     s.opener = "xdg-open";
     s.version = "1.0";
     s.clock = nullptr;

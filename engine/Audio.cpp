@@ -20,7 +20,7 @@ struct AudioState {
     std::vector<AudioListener*> listeners;
 };
 
-AudioState& State() {
+AudioState& AudioGlobals() {
     static AudioState s;
     return s;
 }
@@ -228,45 +228,45 @@ AudioListener::~AudioListener() { Audio::Unregister(this); }
 
 // ---- global state ----
 
-bool Audio::pause() { return State().pause; }
-void Audio::SetPause(bool paused) { State().pause = paused; }
-float Audio::volume() { return State().volume; }
-void Audio::SetVolume(float value) { State().volume = std::clamp(std::isfinite(value) ? value : 0.f, 0.f, 1.f); }
+bool Audio::pause() { return AudioGlobals().pause; }
+void Audio::SetPause(bool paused) { AudioGlobals().pause = paused; }
+float Audio::volume() { return AudioGlobals().volume; }
+void Audio::SetVolume(float value) { AudioGlobals().volume = std::clamp(std::isfinite(value) ? value : 0.f, 0.f, 1.f); }
 
-void Audio::SetBackend(std::shared_ptr<AudioBackend> backend) { State().backend = std::move(backend); }
-AudioBackend& Audio::backend() { return State().backend ? *State().backend : Silent(); }
+void Audio::SetBackend(std::shared_ptr<AudioBackend> backend) { AudioGlobals().backend = std::move(backend); }
+AudioBackend& Audio::backend() { return AudioGlobals().backend ? *AudioGlobals().backend : Silent(); }
 
 AudioListener* Audio::listener() {
-    for (AudioListener* l : State().listeners)
+    for (AudioListener* l : AudioGlobals().listeners)
         if (l->isActiveAndEnabled()) return l;
     return nullptr;
 }
 
-const std::vector<AudioSource*>& Audio::sources() { return State().sources; }
+const std::vector<AudioSource*>& Audio::sources() { return AudioGlobals().sources; }
 
 int Audio::playingCount() {
     int n = 0;
-    for (const AudioSource* s : State().sources) n += s->isPlaying() ? 1 : 0;
+    for (const AudioSource* s : AudioGlobals().sources) n += s->isPlaying() ? 1 : 0;
     return n;
 }
 
 void Audio::Advance(float deltaTime) {
-    auto& sources = State().sources;
+    auto& sources = AudioGlobals().sources;
     // By index: a back end callback may add sources.
     for (std::size_t i = 0; i < sources.size(); ++i) sources[i]->Advance(deltaTime);
     backend().OnFrame(sources);
 }
 
 void Audio::Reset() {
-    AudioState& s = State();
+    AudioState& s = AudioGlobals();
     s.pause = false;
     s.volume = 1.f;
     s.backend.reset();
 }
 
-void Audio::Register(AudioSource* source) { State().sources.push_back(source); }
-void Audio::Unregister(AudioSource* source) { std::erase(State().sources, source); }
-void Audio::Register(AudioListener* listener) { State().listeners.push_back(listener); }
-void Audio::Unregister(AudioListener* listener) { std::erase(State().listeners, listener); }
+void Audio::Register(AudioSource* source) { AudioGlobals().sources.push_back(source); }
+void Audio::Unregister(AudioSource* source) { std::erase(AudioGlobals().sources, source); }
+void Audio::Register(AudioListener* listener) { AudioGlobals().listeners.push_back(listener); }
+void Audio::Unregister(AudioListener* listener) { std::erase(AudioGlobals().listeners, listener); }
 
 }  // namespace engine

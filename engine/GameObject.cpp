@@ -403,4 +403,10 @@ GameObject* Instantiate(const GameObject& original, const glm::vec3& position, c
     return detail::InstantiateImpl(original, parent, &position, &rotation);
 }
 
+void SetActiveIfPresent(GameObject* object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+void SetActiveIfPresent(const Handle<GameObject>& object, bool active) { SetActiveIfPresent(object.Get(), active); }
+
 }  // namespace engine

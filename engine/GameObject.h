@@ -405,4 +405,9 @@ requires std::is_base_of_v<Component, T> T* Instantiate(const T& component, Tran
     return nullptr;
 }
 
+// Shows or hides the object when there is one: a missing or destroyed object
+// is left alone (screens hide optional parts the content may not have).
+void SetActiveIfPresent(GameObject* object, bool active);
+void SetActiveIfPresent(const Handle<GameObject>& object, bool active);
+
 }  // namespace engine

@@ -22,7 +22,7 @@ struct LocalizationState {
     std::set<std::string, std::less<>> reportedMissing;
 };
 
-LocalizationState& State() {
+LocalizationState& LocalizationGlobals() {
     static LocalizationState s;
     return s;
 }
@@ -121,29 +121,31 @@ bool LocalizationManager::LoadTable(std::string_view resourcePath) {
     }
 }
 
-void LocalizationManager::AddTable(LocalizationTable table) { State().tables.push_back(std::move(table)); }
+void LocalizationManager::AddTable(LocalizationTable table) {
+    LocalizationGlobals().tables.push_back(std::move(table));
+}
 
-const std::vector<LocalizationTable>& LocalizationManager::tables() { return State().tables; }
+const std::vector<LocalizationTable>& LocalizationManager::tables() { return LocalizationGlobals().tables; }
 
 std::vector<std::string> LocalizationManager::languages() {
     std::vector<std::string> all;
-    for (const auto& t : State().tables)
+    for (const auto& t : LocalizationGlobals().tables)
         for (const auto& l : t.languages())
             if (std::find(all.begin(), all.end(), l) == all.end()) all.push_back(l);
     return all;
 }
 
 bool LocalizationManager::HasLanguage(std::string_view language) {
-    for (const auto& t : State().tables)
+    for (const auto& t : LocalizationGlobals().tables)
         for (const auto& l : t.languages())
             if (l == language) return true;
     return false;
 }
 
-const std::string& LocalizationManager::CurrentLanguage() { return State().current; }
+const std::string& LocalizationManager::CurrentLanguage() { return LocalizationGlobals().current; }
 
 void LocalizationManager::SetCurrentLanguage(std::string_view language) {
-    LocalizationState& s = State();
+    LocalizationState& s = LocalizationGlobals();
     if (s.current == language) return;
     if (!HasLanguage(language))
         Log::Warning("Localization: no table has the language \"" + std::string(language) + "\"; terms fall back");
@@ -151,10 +153,10 @@ void LocalizationManager::SetCurrentLanguage(std::string_view language) {
     s.languageChanged.Raise();
 }
 
-Event<>& LocalizationManager::languageChanged() { return State().languageChanged; }
+Event<>& LocalizationManager::languageChanged() { return LocalizationGlobals().languageChanged; }
 
 std::string LocalizationManager::FallbackLanguage() {
-    const LocalizationState& s = State();
+    const LocalizationState& s = LocalizationGlobals();
     if (s.fallbackSet) return s.fallback;
     for (const auto& t : s.tables)
         if (!t.languages().empty()) return t.languages().front();
@@ -162,12 +164,12 @@ std::string LocalizationManager::FallbackLanguage() {
 }
 
 void LocalizationManager::SetFallbackLanguage(std::string language) {
-    State().fallback = std::move(language);
-    State().fallbackSet = true;
+    LocalizationGlobals().fallback = std::move(language);
+    LocalizationGlobals().fallbackSet = true;
 }
 
 bool LocalizationManager::TryGetTranslation(std::string_view term, std::string_view language, std::string& text) {
-    for (const auto& t : State().tables) {
+    for (const auto& t : LocalizationGlobals().tables) {
         if (const std::string* found = t.Find(term, language)) {
             text = *found;
             return true;
@@ -177,7 +179,7 @@ bool LocalizationManager::TryGetTranslation(std::string_view term, std::string_v
 }
 
 std::string LocalizationManager::GetTranslation(std::string_view term) {
-    LocalizationState& s = State();
+    LocalizationState& s = LocalizationGlobals();
     std::string text;
     if (!s.current.empty() && TryGetTranslation(term, s.current, text)) return text;
     const std::string fallback = FallbackLanguage();
@@ -212,7 +214,7 @@ std::string LocalizationManager::SystemLanguage() {
 }
 
 void LocalizationManager::Reset() {
-    LocalizationState& s = State();
+    LocalizationState& s = LocalizationGlobals();
     s.tables.clear();
     s.current.clear();
     s.fallback.clear();

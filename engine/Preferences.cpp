@@ -40,7 +40,7 @@ struct PreferencesState {
     std::map<std::string, Value, std::less<>> values;
 };
 
-PreferencesState& State() {
+PreferencesState& PreferencesGlobals() {
     static PreferencesState s;
     return s;
 }
@@ -103,7 +103,7 @@ void KeepAside(PreferencesState& s, const std::string& why) {
 }
 
 PreferencesState& Loaded() {
-    PreferencesState& s = State();
+    PreferencesState& s = PreferencesGlobals();
     if (s.loaded) return s;
     s.loaded = true;
     s.file = fs::path(Application::persistentDataPath()) / Preferences::kFileName;
@@ -226,8 +226,8 @@ void Preferences::DeleteAll() {
 }
 
 bool Preferences::Save() {
-    if (!State().loaded) return true;  // never used: nothing to write, and no reason to read the file
-    PreferencesState& s = State();
+    if (!PreferencesGlobals().loaded) return true;  // never used: nothing to write, and no reason to read the file
+    PreferencesState& s = PreferencesGlobals();
     if (!s.dirty) return true;
     if (s.saveBlocked) {
         Log::Error("Preferences: not saved: " + Describe(s.file) + " is an unreadable file that was not moved aside");
@@ -244,6 +244,6 @@ bool Preferences::Save() {
 
 std::string Preferences::FilePath() { return Loaded().file.string(); }
 
-void Preferences::Reset() { State() = PreferencesState{}; }
+void Preferences::Reset() { PreferencesGlobals() = PreferencesState{}; }
 
 }  // namespace engine

@@ -11,26 +11,26 @@ struct ScreenState {
     int height = 1080;
     float dpi = 96.f;
 };
-ScreenState& State() {
+ScreenState& ScreenGlobals() {
     static ScreenState state;
     return state;
 }
 }  // namespace
 
-int Screen::width() { return State().width; }
-int Screen::height() { return State().height; }
-float Screen::dpi() { return State().dpi; }
+int Screen::width() { return ScreenGlobals().width; }
+int Screen::height() { return ScreenGlobals().height; }
+float Screen::dpi() { return ScreenGlobals().dpi; }
 
 void Screen::SetResolution(int width, int height) {
-    State().width = std::max(width, 1);
-    State().height = std::max(height, 1);
+    ScreenGlobals().width = std::max(width, 1);
+    ScreenGlobals().height = std::max(height, 1);
     Canvas::SetLayoutDirty();
 }
 
-void Screen::SetDpi(float dpi) { State().dpi = dpi > 0.f ? dpi : 96.f; }
+void Screen::SetDpi(float dpi) { ScreenGlobals().dpi = dpi > 0.f ? dpi : 96.f; }
 
 void Screen::Reset() {
-    State() = ScreenState{};
+    ScreenGlobals() = ScreenState{};
     Canvas::SetLayoutDirty();
 }
 

@@ -15,12 +15,6 @@ namespace ZEMTFramework::Core {
 
 namespace {
 
-ResolversMap& Map() {
-    ResolversMap* map = EntityManager::GetResolversMap();
-    if (!map) throw InvalidOperationException("the entity manager has no resolvers map");
-    return *map;
-}
-
 const std::vector<ResolverDataContainer>& ListOrEmpty(const std::optional<std::vector<ResolverDataContainer>>& l) {
     static const std::vector<ResolverDataContainer> empty;
     return l ? *l : empty;
@@ -35,7 +29,7 @@ std::string NameFor(const UnPackEntityResolver& unpacked, const EntityResolver& 
 }  // namespace
 
 EntityResolver EntityResolver::GetEntityResolver(Entity& entity) {
-    ResolversMap& map = Map();
+    ResolversMap& map = EntityManager::RequireResolversMap();
     Systems.emplace();
     Systems->reserve(32);
     Components.emplace();
@@ -53,7 +47,7 @@ EntityResolver EntityResolver::GetEntityResolver(Entity& entity) {
 }
 
 UnPackEntityResolver::UnPackEntityResolver(const EntityResolver& entityResolver) {
-    ResolversMap& map = Map();
+    ResolversMap& map = EntityManager::RequireResolversMap();
     Components.reserve(16);
     Systems.reserve(6);
     for (const auto& container : ListOrEmpty(entityResolver.Components))
@@ -64,7 +58,7 @@ UnPackEntityResolver::UnPackEntityResolver(const EntityResolver& entityResolver)
 
 void UnPackEntityResolver::Init(Entity* entity) {
     for (const auto& component : Components)
-        if (component) Map().AttachComponent(*entity, component);
+        if (component) EntityManager::RequireResolversMap().AttachComponent(*entity, component);
     for (const auto& system : Systems)
         if (system) entity->AddZemtSystem(system);
 }
@@ -92,7 +86,7 @@ Entity* EntitySerializeExtentions::CopyEntity(Entity* entity, World* world) {
 
 void EntitySerializeExtentions::LoadEntityFromResolver(Entity* entity, const EntityResolver& entityResolver,
                                                        bool forceAdd) {
-    ResolversMap& map = Map();
+    ResolversMap& map = EntityManager::RequireResolversMap();
     for (const auto& container : ListOrEmpty(entityResolver.Components))
         map.LoadComponentFromContainer(container, *entity, forceAdd);
     if (forceAdd) {
@@ -146,7 +140,8 @@ std::vector<Entity*> EntitySerializeExtentions::GetEntitiesFromResolvers(
     const std::vector<EntityResolver>& entitiesResolvers, int worldIndex) {
     std::vector<Entity*> list;
     list.reserve(entitiesResolvers.size());
-    for (const auto& record : entitiesResolvers) list.push_back(Map().GetEntityFromResolver(record, worldIndex));
+    for (const auto& record : entitiesResolvers)
+        list.push_back(EntityManager::RequireResolversMap().GetEntityFromResolver(record, worldIndex));
     return list;
 }
 

@@ -29,11 +29,7 @@ std::string NameOf(const std::type_info& type) {
     return std::string(detail::StripScope(name));
 }
 
-const JSONResolverTables& Tables() {
-    ResolversMap* map = EntityManager::GetResolversMap();
-    if (!map) throw InvalidOperationException("the entity manager has no resolvers map");
-    return map->JSONTables();
-}
+const JSONResolverTables& Tables() { return EntityManager::RequireResolversMap().JSONTables(); }
 
 IComponent* ComponentOf(Entity& entity, int typeHash) {
     ComponentProviderBase* provider = nullptr;

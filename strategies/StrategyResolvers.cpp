@@ -15,12 +15,6 @@ namespace {
 using Strategies::BaseDecisionNode;
 using Strategies::BaseStrategy;
 
-ResolversMap& Map() {
-    ResolversMap* map = EntityManager::GetResolversMap();
-    if (!map) throw InvalidOperationException("the entity manager has no resolvers map");
-    return *map;
-}
-
 // The graphs being serialized on this thread, outermost first. A graph that
 // is reached again from inside itself would nest forever.
 thread_local std::vector<const BaseStrategy*> graphsInProgress;
@@ -56,7 +50,7 @@ void GraphIn(BaseStrategy& graph, std::vector<NodeContext>& nodes, std::string& 
         return it->second;
     };
     for (const auto& node : graph.nodes) {
-        auto frame = Map().SerializeCustom<BaseDecisionNode>(node.get());
+        auto frame = EntityManager::RequireResolversMap().SerializeCustom<BaseDecisionNode>(node.get());
         NodeContext context;
         context.Index = indexOf(node.get());
         context.NodeData = frame ? std::move(*frame) : std::vector<std::uint8_t>{};
@@ -74,7 +68,7 @@ void GraphOut(BaseStrategy& graph, const std::vector<NodeContext>& nodes, const 
     std::vector<Strategies::NodeRef> ordered;
     ordered.reserve(nodes.size());
     for (const NodeContext& context : nodes) {
-        auto node = Map().Deserialize<BaseDecisionNode>(context.NodeData);
+        auto node = EntityManager::RequireResolversMap().Deserialize<BaseDecisionNode>(context.NodeData);
         if (!node)
             throw InvalidOperationException("node " + std::to_string(context.Index) + " of \"" + name +
                                             "\" is not a node");
@@ -117,19 +111,20 @@ StateResolver StateResolver::In(Strategies::State& data) {
 void StateResolver::Out(Strategies::State& data) { GraphOut(data, Nodes, Name); }
 
 ChangeStrategyDecisionNodeResolver ChangeStrategyDecisionNodeResolver::In(Strategies::ChangeStrategyDecision& node) {
-    Strategy = Map().SerializeCustom<Strategies::Strategy>(node.Strategy.get());
+    Strategy = EntityManager::RequireResolversMap().SerializeCustom<Strategies::Strategy>(node.Strategy.get());
     return *this;
 }
 void ChangeStrategyDecisionNodeResolver::Out(Strategies::ChangeStrategyDecision& node) {
-    node.Strategy = Strategy ? Map().Deserialize<Strategies::Strategy>(*Strategy) : nullptr;
+    node.Strategy =
+        Strategy ? EntityManager::RequireResolversMap().Deserialize<Strategies::Strategy>(*Strategy) : nullptr;
 }
 
 SetStateNodeResolver SetStateNodeResolver::In(Strategies::SetStateNode& node) {
-    State = Map().SerializeCustom<Strategies::State>(node.State.get());
+    State = EntityManager::RequireResolversMap().SerializeCustom<Strategies::State>(node.State.get());
     return *this;
 }
 void SetStateNodeResolver::Out(Strategies::SetStateNode& node) {
-    node.State = State ? Map().Deserialize<Strategies::State>(*State) : nullptr;
+    node.State = State ? EntityManager::RequireResolversMap().Deserialize<Strategies::State>(*State) : nullptr;
 }
 
 }  // namespace ZEMTFramework::Core

@@ -11,8 +11,9 @@ T* UIAccessMonoComponent::Get(int id, const std::vector<AccessToIdentifier<T>>& 
 }
 
 template <class T>
-Helpers::ZEMTPooledArray<T*> UIAccessMonoComponent::GetArray(int id, const std::vector<AccessToIdentifier<T>>& array) {
-    auto result = Helpers::ZEMTPooledArray<T*>::GetArray(static_cast<int>(array.size()));
+::Helpers::ZEMTPooledArray<T*> UIAccessMonoComponent::GetArray(int id,
+                                                               const std::vector<AccessToIdentifier<T>>& array) {
+    auto result = ::Helpers::ZEMTPooledArray<T*>::GetArray(static_cast<int>(array.size()));
     for (const auto& entry : array)
         if (entry.Id() == id) result.Add(entry.Value.Get());
     return result;
@@ -29,8 +30,8 @@ T* UIAccessMonoComponent::GetGenericComponent(int id) const {
 }
 
 template <class T>
-Helpers::ZEMTPooledArray<T*> UIAccessMonoComponent::GetGenericComponents(int id) const {
-    auto result = Helpers::ZEMTPooledArray<T*>::GetArray(static_cast<int>(GenericAccess.size()));
+::Helpers::ZEMTPooledArray<T*> UIAccessMonoComponent::GetGenericComponents(int id) const {
+    auto result = ::Helpers::ZEMTPooledArray<T*>::GetArray(static_cast<int>(GenericAccess.size()));
     for (const auto& entry : GenericAccess) {
         if (entry.Id() != id) continue;
         engine::Transform* t = entry.Value.Get();

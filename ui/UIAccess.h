@@ -54,22 +54,22 @@ public:
     engine::TextLabel* GetTextLabel(int id) const;
     UIAccessMonoComponent* GetUIAccess(int id) const;
     // Pooled arrays: the caller releases them.
-    Helpers::ZEMTPooledArray<engine::RectTransform*> GetRectTransforms(int id) const;
-    Helpers::ZEMTPooledArray<ZEMTFramework::Core::Actor*> GetActors(int id) const;
-    Helpers::ZEMTPooledArray<UIAccessMonoComponent*> GetUIAccessElements(int id) const;
+    ::Helpers::ZEMTPooledArray<engine::RectTransform*> GetRectTransforms(int id) const;
+    ::Helpers::ZEMTPooledArray<ZEMTFramework::Core::Actor*> GetActors(int id) const;
+    ::Helpers::ZEMTPooledArray<UIAccessMonoComponent*> GetUIAccessElements(int id) const;
     // Component T of the first generic entry with `id` (only that entry is tried).
     template <class T>
     T* GetGenericComponent(int id) const;
     // Component T of every generic entry with `id` whose object has one.
     template <class T>
-    Helpers::ZEMTPooledArray<T*> GetGenericComponents(int id) const;
+    ::Helpers::ZEMTPooledArray<T*> GetGenericComponents(int id) const;
 
     // The value of the first entry with `id`, or null.
     template <class T>
     static T* Get(int id, const std::vector<AccessToIdentifier<T>>& array);
     // The values of every entry with `id`, in array order.
     template <class T>
-    static Helpers::ZEMTPooledArray<T*> GetArray(int id, const std::vector<AccessToIdentifier<T>>& array);
+    static ::Helpers::ZEMTPooledArray<T*> GetArray(int id, const std::vector<AccessToIdentifier<T>>& array);
 
     void RemapReferences(const engine::CloneMap& map) override;
 

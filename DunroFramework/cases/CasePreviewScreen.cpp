@@ -6,24 +6,12 @@
 #include "MorvaneFramework/Currency.h"
 #include "MorvaneFramework/EventChannels.h"
 #include "MorvaneFramework/Variables.h"
+#include "core/helpers/StringExtensions.h"
 #include "engine/Localization.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 
 namespace DunroFramework {
-
-namespace {
-
-void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(active);
-}
-
-std::string Upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-
-}  // namespace
 
 // ---- the preview screen --------------------------------------------------------------
 
@@ -66,7 +54,8 @@ void UICasePreviewScreen::Open() {
         });
     }
     if (engine::Image* i = icon.Get()) i->SetSprite(_currentCase->Icon);
-    if (engine::TextLabel* t = titleMesh.Get()) t->SetText(Upper(_currentCase->LocalizedName()));
+    if (engine::TextLabel* t = titleMesh.Get())
+        t->SetText(Helpers::StringExtensions::ToUpper(_currentCase->LocalizedName()));
     countSource = _currentCase->AvailableCount;
     if (countSource)
         countSubscription = countSource->OnValueChanged.Subscribe([self] {
@@ -89,7 +78,7 @@ void UICasePreviewScreen::Open() {
 void UICasePreviewScreen::OnAvailableCountChanged() {
     const int value = _currentCase && _currentCase->AvailableCount ? _currentCase->AvailableCount->Value() : 0;
     if (engine::TextLabel* t = countMesh.Get()) t->SetText(std::to_string(value));
-    SetActive(openButton, value > 0);
+    engine::SetActiveIfPresent(openButton, value > 0);
 }
 
 void UICasePreviewScreen::Unsubscribe() {

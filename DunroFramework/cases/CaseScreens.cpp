@@ -8,6 +8,7 @@
 #include "MorvaneFramework/ScriptablePool-inl.h"
 #include "MorvaneFramework/Variables.h"
 #include "core/bridge/EntityContainerContent.h"
+#include "core/helpers/StringExtensions.h"
 #include "engine/Localization.h"
 #include "engine/Prefab.h"
 #include "engine/Rendering.h"
@@ -22,15 +23,6 @@ namespace DunroFramework {
 using ZEMTFramework::Engine::ContentError;
 
 namespace {
-
-void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(active);
-}
-
-std::string Upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
 
 template <class Map, class Key>
 auto Lookup(const Map& map, const Key& key, typename Map::mapped_type fallback) {
@@ -96,12 +88,12 @@ void UICaseFrame::OnDisable() {
 void UICaseFrame::OnCountChanged() {
     const int value = skinCase && skinCase->AvailableCount ? skinCase->AvailableCount->Value() : 0;
     if (value < 1) {
-        SetActive(price, true);
-        SetActive(count, false);
+        engine::SetActiveIfPresent(price, true);
+        engine::SetActiveIfPresent(count, false);
         return;
     }
-    SetActive(price, false);
-    SetActive(count, true);
+    engine::SetActiveIfPresent(price, false);
+    engine::SetActiveIfPresent(count, true);
     if (engine::TextLabel* t = countMesh.Get())
         t->SetText(std::to_string(value) + " " + engine::LocalizationManager::GetTranslation(countTerm));
 }
@@ -195,11 +187,11 @@ void UICaseOpenScreen::Open() {
         i->gameObject()->SetActive(true);
     }
     if (engine::Image* i = background.Get()) i->color = defaultBackgroundColor;
-    SetActive(fxMainObject, false);
-    SetActive(clickToOpenText, true);
-    SetActive(openingText, false);
-    SetActive(openMoreButton, false);
-    SetActive(claimButton, false);
+    engine::SetActiveIfPresent(fxMainObject, false);
+    engine::SetActiveIfPresent(clickToOpenText, true);
+    engine::SetActiveIfPresent(openingText, false);
+    engine::SetActiveIfPresent(openMoreButton, false);
+    engine::SetActiveIfPresent(claimButton, false);
     if (engine::TextLabel* t = rarityMesh.Get()) t->gameObject()->SetActive(false);
 }
 
@@ -210,15 +202,15 @@ void UICaseOpenScreen::OnBackgroundClicked() {
 }
 
 engine::Task<> UICaseOpenScreen::OpeningAnimation() {
-    SetActive(clickToOpenText, false);
-    SetActive(openingText, true);
+    engine::SetActiveIfPresent(clickToOpenText, false);
+    engine::SetActiveIfPresent(openingText, true);
     Case* opened = currentCase ? currentCase->Value() : nullptr;
     if (!opened) co_return;
     // The case is consumed and its reward given before any animation.
     const CaseItem item = opened->Open();
     if (engine::TextLabel* t = rarityMesh.Get())
-        t->SetText(
-            Upper(engine::LocalizationManager::GetTranslation(Lookup(rarityTermsMap, item.Rarity, std::string()))));
+        t->SetText(Helpers::StringExtensions::ToUpper(
+            engine::LocalizationManager::GetTranslation(Lookup(rarityTermsMap, item.Rarity, std::string()))));
     for (int i = 0; i < shakeCount; ++i) {
         if (engine::Image* picture = caseIcon.Get()) {
             engine::Handle<engine::Image> pictureHandle = picture;
@@ -239,7 +231,7 @@ engine::Task<> UICaseOpenScreen::OpeningAnimation() {
         t->gameObject()->SetActive(true);
         t->color = rarityColor;
     }
-    SetActive(openingText, false);
+    engine::SetActiveIfPresent(openingText, false);
     if (engine::Image* i = background.Get()) {
         engine::Handle<engine::Image> target = i;
         _backgroundColorTweener = engine::Tweens::To<engine::Color>(
@@ -250,7 +242,7 @@ engine::Task<> UICaseOpenScreen::OpeningAnimation() {
             rarityColor, backgroundChangeDuration);
     }
     const bool fx = Lookup(fxEnabledMap, item.Rarity, false);
-    SetActive(fxMainObject, fx);
+    engine::SetActiveIfPresent(fxMainObject, fx);
     if (engine::Image* i = caseIcon.Get()) i->gameObject()->SetActive(false);
     OnCaseOpened.Invoke();
     _frame = framePool ? framePool->Get() : nullptr;
@@ -267,8 +259,8 @@ engine::Task<> UICaseOpenScreen::OpeningAnimation() {
                 system->Play();
                 system->main.startColor = rarityColor;
             }
-    SetActive(openMoreButton, opened->AvailableCount && opened->AvailableCount->Value() > 0);
-    SetActive(claimButton, true);
+    engine::SetActiveIfPresent(openMoreButton, opened->AvailableCount && opened->AvailableCount->Value() > 0);
+    engine::SetActiveIfPresent(claimButton, true);
 }
 
 void UICaseOpenScreen::Close() {

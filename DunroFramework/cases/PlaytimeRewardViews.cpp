@@ -7,14 +7,6 @@
 #include "engine/ui/Text.h"
 #include "ui/RarityColor.h"
 
-namespace {
-
-void SetActive(const engine::Handle<engine::GameObject>& object, bool value) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(value);
-}
-
-}  // namespace
-
 UIPlaytimeRewardFrame::UIPlaytimeRewardFrame(const UIPlaytimeRewardFrame& other)
     : engine::Behaviour(other),
       gainedBackgroundColor(other.gainedBackgroundColor),
@@ -44,8 +36,8 @@ void UIPlaytimeRewardFrame::Init(MorvaneFramework::PlaytimeReward* reward) {
     _reward = reward;
     if (!reward) return;
     StartListening();
-    SetActive(glow, true);
-    SetActive(availableFocus, false);
+    engine::SetActiveIfPresent(glow, true);
+    engine::SetActiveIfPresent(availableFocus, false);
     if (engine::Button* button = claimButton.Get()) {
         button->gameObject()->SetActive(false);
         const engine::Handle<UIPlaytimeRewardFrame> self(this);
@@ -96,13 +88,13 @@ void UIPlaytimeRewardFrame::StopClaimListener() {
 
 void UIPlaytimeRewardFrame::OnRewardAvailable() {
     if (engine::Button* button = claimButton.Get()) button->gameObject()->SetActive(true);
-    SetActive(availableFocus, true);
+    engine::SetActiveIfPresent(availableFocus, true);
 }
 
 void UIPlaytimeRewardFrame::OnRewardGained() {
     StopListening();
-    SetActive(glow, false);
-    SetActive(availableFocus, false);
+    engine::SetActiveIfPresent(glow, false);
+    engine::SetActiveIfPresent(availableFocus, false);
     if (engine::Image* check = checkIcon.Get()) check->SetEnabled(true);
     if (engine::Image* image = icon.Get()) image->color = gainedBackgroundColor;
     if (engine::TextLabel* label = countMesh.Get()) label->color = gainedBackgroundColor;

@@ -66,7 +66,7 @@ class UIPlaytimeRewardsScreen : public MorvaneFramework::UIScreen {
 public:
     MorvaneFramework::PlaytimeRewardsData* rewardsData = nullptr;
     // An inactive frame to copy; the copies go under frameGrid.
-    engine::Handle<UIPlaytimeRewardFrame> frameTemplate;
+    engine::Handle<::UIPlaytimeRewardFrame> frameTemplate;
     engine::Handle<engine::Transform> frameGrid;
 
     UIPlaytimeRewardsScreen() = default;

@@ -5,14 +5,6 @@
 
 namespace DunroFramework::Modules::Roulette {
 
-namespace {
-
-void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(active);
-}
-
-}  // namespace
-
 UIRoulettePopup::UIRoulettePopup(const UIRoulettePopup& other)
     : UIPopup(other),
       timer(other.timer),
@@ -34,10 +26,10 @@ void UIRoulettePopup::RemapReferences(const engine::CloneMap& map) {
 
 void UIRoulettePopup::Refresh() {
     const bool ended = timer && timer->Ended();
-    SetActive(spinButton, ended);
-    SetActive(cooldownVisual, !ended && !isSpining);
-    SetActive(spinningText, isSpining);
-    SetActive(closeButton, !isSpining);
+    engine::SetActiveIfPresent(spinButton, ended);
+    engine::SetActiveIfPresent(cooldownVisual, !ended && !isSpining);
+    engine::SetActiveIfPresent(spinningText, isSpining);
+    engine::SetActiveIfPresent(closeButton, !isSpining);
 }
 
 void UIRoulettePopup::Open() {

@@ -52,8 +52,6 @@ namespace Fields = MorvaneFramework::AssetFields;
 
 namespace {
 
-MorvaneFramework::Saver* CurrentSaver() { return MorvaneFramework::GlobalData::Instance().GetSaver(); }
-
 glm::vec3 ReadVec3(const nlohmann::json& fields, const char* name, glm::vec3 fallback, const std::string& file) {
     auto it = fields.find(name);
     if (it == fields.end() || it->is_null()) return fallback;
@@ -86,7 +84,7 @@ engine::Color ReadColor(const nlohmann::json& fields, const char* name, engine::
 }
 
 bool Skin::Unlocked() const {
-    MorvaneFramework::Saver* saver = CurrentSaver();
+    MorvaneFramework::Saver* saver = MorvaneFramework::CurrentSaver();
     bool stored = false;
     if (!saver || !saver->TryGetBool(ID, stored)) return false;
     ZEMTDebug::Log("ID: " + ID);
@@ -99,7 +97,7 @@ std::string Skin::UnlockEventName() const {
 }
 
 void Skin::Unlock() {
-    if (MorvaneFramework::Saver* saver = CurrentSaver()) saver->SetBool(ID, true);
+    if (MorvaneFramework::Saver* saver = MorvaneFramework::CurrentSaver()) saver->SetBool(ID, true);
     if (ZEMTFramework::Core::EntityManager::IsAlive())
         ZEMTFramework::Core::EntityManager::Command(Commands::AnalyticsEventCommand{.EventName = UnlockEventName()}, 0);
     SetIsNew(true);

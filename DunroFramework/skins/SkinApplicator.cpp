@@ -8,6 +8,7 @@
 #include "MorvaneFramework/GlobalData.h"
 #include "core/base/Random.h"
 #include "core/base/ZEMTDebug.h"
+#include "core/helpers/StringExtensions.h"
 #include "engine/Material.h"
 
 namespace DunroFramework::Modules::DunroSkin {
@@ -18,8 +19,6 @@ using ZEMTFramework::Engine::ContentError;
 namespace Fields = MorvaneFramework::AssetFields;
 
 namespace {
-
-MorvaneFramework::Saver* CurrentSaver() { return MorvaneFramework::GlobalData::Instance().GetSaver(); }
 
 const std::vector<Skin*>& NoSkins() {
     static const std::vector<Skin*> none;
@@ -102,8 +101,7 @@ void SkinsData::OnEnable() {
 }
 
 void SkinApplicator::FillMaps() {
-    std::string upperName = name();
-    for (char& c : upperName) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::string upperName = Helpers::StringExtensions::ToUpper(name());
     for (SkinType type : AllSkinTypes) {
         if (saving) {
             saveIDMap.emplace(type, upperName + "_" + ToString(type));
@@ -124,7 +122,7 @@ void SkinApplicator::SetSkinGUID(SkinType skinType, const std::string& GUID) {
     if (!saving) return;
     auto key = saveIDMap.find(skinType);
     if (key == saveIDMap.end()) return;
-    if (MorvaneFramework::Saver* saver = CurrentSaver()) saver->SetString(key->second, GUID);
+    if (MorvaneFramework::Saver* saver = MorvaneFramework::CurrentSaver()) saver->SetString(key->second, GUID);
 }
 
 Skin* SkinApplicator::GetSkin(SkinType skinType) const {
@@ -140,7 +138,7 @@ void SkinApplicator::SetSkinToSaved(SkinType skinType) {
 }
 
 void SkinApplicator::Load() {
-    MorvaneFramework::Saver* saver = CurrentSaver();
+    MorvaneFramework::Saver* saver = MorvaneFramework::CurrentSaver();
     for (const auto& [type, key] : saveIDMap) {
         std::string stored;
         GUIDMap[type] = saver && saver->TryGetString(key, stored) ? stored : std::string();

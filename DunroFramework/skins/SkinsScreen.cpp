@@ -29,10 +29,6 @@ using ZEMTFramework::Engine::RarityColor;
 
 namespace {
 
-void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(active);
-}
-
 template <class T>
 void SetActiveOf(const engine::Handle<T>& component, bool active) {
     if (T* c = component.Get()) c->gameObject()->SetActive(active);
@@ -116,7 +112,7 @@ void UISkinPickButton::Init(SkinType type, Skin* givenSkin, bool showUnlock) {
         return;
     }
     if (image) image->SetSprite(givenSkin->icon);
-    SetActive(alertNewIcon, givenSkin->isNew);
+    engine::SetActiveIfPresent(alertNewIcon, givenSkin->isNew);
     unlocked = givenSkin->Unlocked();
     SetActiveOf(lockedIcon, showUnlock && !unlocked);
     if (engine::Image* i = background.Get()) i->color = RarityColorOf(RarityColor::Background(), givenSkin->rarity);
@@ -124,18 +120,18 @@ void UISkinPickButton::Init(SkinType type, Skin* givenSkin, bool showUnlock) {
 }
 
 void UISkinPickButton::OnButtonClick() {
-    SetActive(alertNewIcon, false);
+    engine::SetActiveIfPresent(alertNewIcon, false);
     if (skin) skin->SetIsNew(false);
     OnClick.Invoke(this);
 }
 
 void UISkinPickButton::Select() {
-    SetActive(alertNewIcon, false);
+    engine::SetActiveIfPresent(alertNewIcon, false);
     if (skin) skin->SetIsNew(false);
-    SetActive(selectedFrame, true);
+    engine::SetActiveIfPresent(selectedFrame, true);
 }
 
-void UISkinPickButton::Deselect() { SetActive(selectedFrame, false); }
+void UISkinPickButton::Deselect() { engine::SetActiveIfPresent(selectedFrame, false); }
 
 void UISkinPickButton::Unlock() {
     unlocked = true;

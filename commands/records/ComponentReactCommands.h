@@ -15,15 +15,14 @@
 
 namespace Commands {
 
-namespace detail {
+// What a component reaction can be about.
 template <typename T>
-concept ComponentType = std::is_base_of_v<ZEMTFramework::Core::IComponent, T>;
-}  // namespace detail
+concept ReactedComponent = std::is_base_of_v<ZEMTFramework::Core::IComponent, T>;
 
 // A component of type T was added to some entity of this world (or has just
 // been set up).
 template <typename T>
-    requires detail::ComponentType<T>
+    requires ReactedComponent<T>
 struct AddComponentReactGlobalCommand : ZEMTFramework::Core::IGlobalCommand {
     T* Value = nullptr;
 
@@ -33,7 +32,7 @@ struct AddComponentReactGlobalCommand : ZEMTFramework::Core::IGlobalCommand {
 
 // A component of type T is being removed from some entity of this world.
 template <typename T>
-    requires detail::ComponentType<T>
+    requires ReactedComponent<T>
 struct RemoveComponentReactGlobalCommand : ZEMTFramework::Core::IGlobalCommand {
     T* Value = nullptr;
 
@@ -62,7 +61,7 @@ struct RemoveComponentReactByTypeGlobalCommand : ZEMTFramework::Core::IGlobalCom
 // A component of type T has been added to the receiving entity and
 // initialised.
 template <typename T>
-    requires detail::ComponentType<T>
+    requires ReactedComponent<T>
 struct AddComponentReactLocalCommand : ZEMTFramework::Core::ICommand {
     T* Value = nullptr;
 
@@ -72,7 +71,7 @@ struct AddComponentReactLocalCommand : ZEMTFramework::Core::ICommand {
 
 // A component of type T has been removed from the receiving entity.
 template <typename T>
-    requires detail::ComponentType<T>
+    requires ReactedComponent<T>
 struct RemoveComponentReactLocalCommand : ZEMTFramework::Core::ICommand {
     T* Value = nullptr;
 

@@ -19,7 +19,7 @@ bool Closest(std::span<C*> colliders, int count, const Filter& filter, const glm
     float best = std::numeric_limits<float>::max();
     for (int i = 0; i < count; ++i) {
         Actor* actor = nullptr;
-        if (!Helpers::EngineExtensions::TryGetActorFromCollision(colliders[std::size_t(i)], actor) || !actor ||
+        if (!::Helpers::EngineExtensions::TryGetActorFromCollision(colliders[std::size_t(i)], actor) || !actor ||
             !actor->IsInited())
             continue;
         Entity* candidate = actor->Entity;
@@ -61,7 +61,7 @@ int ZEMTPhysicHelper::BoxRayCast(const glm::vec3& center, const glm::vec3& halfE
         engine::Physics::BoxCastNonAlloc(center, halfExtents, direction, hits, orientation, maxDistance, layerMask);
     for (int i = 0; i < count; ++i) {
         Actor* actor = nullptr;
-        if (!Helpers::EngineExtensions::TryGetActorFromCollision(hits[std::size_t(i)].collider, actor) || !actor ||
+        if (!::Helpers::EngineExtensions::TryGetActorFromCollision(hits[std::size_t(i)].collider, actor) || !actor ||
             !actor->EntityAlive())
             continue;
         if (filter.Lenght == 0 || actor->Entity->ContainsMask(filter)) targets.push_back(actor);

@@ -60,7 +60,7 @@ void AnimatorHelper::SetOverride(engine::AnimatorOverrideController& overrideCon
 }
 
 namespace {
-std::unordered_map<std::string, AnimatorHelper>& Helpers() {
+std::unordered_map<std::string, AnimatorHelper>& RegisteredHelpers() {
     static std::unordered_map<std::string, AnimatorHelper> helpers;
     return helpers;
 }
@@ -71,14 +71,14 @@ std::unordered_map<std::string, std::shared_ptr<const Core::AnimatorStateResolve
 }  // namespace
 
 AnimatorHelper& AnimatorManager::GetAnimatorHelper(const std::string& animatorName) {
-    auto it = Helpers().find(animatorName);
-    if (it == Helpers().end())
+    auto it = RegisteredHelpers().find(animatorName);
+    if (it == RegisteredHelpers().end())
         throw Core::InvalidOperationException("we dont have animator helper for " + animatorName);
     return it->second;
 }
 
 void AnimatorManager::RegisterAnimatorHelper(const std::string& animatorName, AnimatorHelper helper) {
-    Helpers().insert_or_assign(animatorName, std::move(helper));
+    RegisteredHelpers().insert_or_assign(animatorName, std::move(helper));
 }
 
 const Core::AnimatorStateResolver& AnimatorManager::GetAnimatorStateResolver(const std::string& animatorName) {
@@ -95,7 +95,7 @@ void AnimatorManager::RegisterAnimatorStateResolver(const std::string& animatorN
 }
 
 void AnimatorManager::Clear() {
-    Helpers().clear();
+    RegisteredHelpers().clear();
     StateProviders().clear();
 }
 

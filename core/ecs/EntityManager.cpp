@@ -30,6 +30,12 @@ InvalidOperationException NoManager() { return InvalidOperationException("Entity
 
 void EntityManager::ThrowNoManager() { throw NoManager(); }
 
+ResolversMap& EntityManager::RequireResolversMap() {
+    ResolversMap* map = GetResolversMap();
+    if (!map) throw InvalidOperationException("the entity manager has no resolvers map");
+    return *map;
+}
+
 World& EntityManager::WorldAt(int index) {
     if (!instance) throw NoManager();
     World* world = GetWorld(index);

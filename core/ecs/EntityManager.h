@@ -58,6 +58,9 @@ public:
     static World& WorldAt(int index);
     // The serialization registry, when serialization is part of the build.
     static ResolversMap* GetResolversMap() { return instance ? instance->resolversMap.get() : nullptr; }
+    // The same, for code that cannot go on without it: throws
+    // InvalidOperationException when there is none.
+    static ResolversMap& RequireResolversMap();
 
     static Event<World*>& OnNewWorldAdded();
     static Event<World*>& WorldRemoved();

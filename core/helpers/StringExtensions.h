@@ -1,6 +1,8 @@
 #pragma once
-// Rich-text decoration for the engine's text display. Each returns a new
-// string; the arguments are inserted unchanged.
+// Rich-text decoration for the engine's text display, and the ASCII upper
+// case the game's keys and labels use. Each returns a new string; the
+// arguments are inserted unchanged.
+#include <cctype>
 #include <string>
 #include <string_view>
 
@@ -20,6 +22,11 @@ public:
         return Wrap("<size=" + std::to_string(size) + ">", str, "</size>");
     }
     static std::string NextLine(std::string_view str) { return std::string(str) + "\n"; }
+    // ASCII letters upper-cased; other bytes (UTF-8 included) unchanged.
+    static std::string ToUpper(std::string text) {
+        for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return text;
+    }
 
 private:
     static std::string Wrap(std::string_view open, std::string_view str, std::string_view close) {

@@ -22,16 +22,16 @@ struct LayoutState {
     std::weak_ptr<int> hook;
 };
 
-LayoutState& State() {
+LayoutState& LayoutGlobals() {
     static LayoutState state;
     return state;
 }
 
 void HookFrame() {
     Engine* engine = Engine::Current();
-    if (!engine || !State().hook.expired()) return;
+    if (!engine || !LayoutGlobals().hook.expired()) return;
     auto token = std::make_shared<int>(0);
-    State().hook = token;
+    LayoutGlobals().hook = token;
     engine->lateUpdate().Add([token] { Canvas::ForceUpdateCanvases(); });
 }
 
@@ -87,7 +87,7 @@ int Canvas::renderOrder() const {
 RectTransform* Canvas::rectTransform() const { return GetComponent<RectTransform>(); }
 
 void Canvas::OnEnable() {
-    auto& canvases = State().canvases;
+    auto& canvases = LayoutGlobals().canvases;
     std::erase_if(canvases, [this](const Handle<Canvas>& h) { return !h || h.Get() == this; });
     canvases.emplace_back(this);
     HookFrame();
@@ -95,29 +95,29 @@ void Canvas::OnEnable() {
 }
 
 void Canvas::OnDisable() {
-    std::erase_if(State().canvases, [this](const Handle<Canvas>& h) { return !h || h.Get() == this; });
+    std::erase_if(LayoutGlobals().canvases, [this](const Handle<Canvas>& h) { return !h || h.Get() == this; });
     SetLayoutDirty();
 }
 
 std::vector<Canvas*> Canvas::RootCanvases() {
     std::vector<Canvas*> out;
-    for (auto& h : State().canvases)
+    for (auto& h : LayoutGlobals().canvases)
         if (Canvas* c = h.Get(); c && c->isActiveAndEnabled() && c->isRootCanvas()) out.push_back(c);
     return out;
 }
 
 void Canvas::SetLayoutDirty() {
-    if (!LayoutRebuilder::isRebuilding()) State().dirty = true;
+    if (!LayoutRebuilder::isRebuilding()) LayoutGlobals().dirty = true;
 }
 
 bool Canvas::IsLayoutDirty() {
-    auto& s = State();
+    auto& s = LayoutGlobals();
     return s.dirty || s.hierarchyVersion != Transform::hierarchyVersion() || s.screen != Screen::size();
 }
 
 void Canvas::ForceUpdateCanvases() {
     if (!IsLayoutDirty()) return;
-    auto& s = State();
+    auto& s = LayoutGlobals();
     s.dirty = false;
     s.hierarchyVersion = Transform::hierarchyVersion();
     s.screen = Screen::size();

@@ -148,5 +148,11 @@ engine::GameObject* Find(const engine::GameObject& self, const std::string& path
     return found->gameObject();
 }
 
+engine::Handle<engine::Transform> FindTransform(const engine::GameObject& self, const std::string& path,
+                                                const char* owner) {
+    engine::GameObject* o = Find(self, path, owner);
+    return o ? engine::Handle<engine::Transform>(o->transform()) : engine::Handle<engine::Transform>();
+}
+
 }  // namespace CourseFields
 }  // namespace Parkour

@@ -14,6 +14,8 @@
 namespace engine {
 class GameObject;
 class Transform;
+template <class T>
+class Handle;
 }  // namespace engine
 
 namespace Parkour::CourseFields {
@@ -32,5 +34,8 @@ void OnlyFields(const nlohmann::json& j, std::initializer_list<const char*> know
 // The object at `path` under the root of `self`'s hierarchy; null (logged
 // with `owner` and the path) when there is none. An empty path is no object.
 engine::GameObject* Find(const engine::GameObject& self, const std::string& path, const char* owner);
+// The transform of that object; empty when there is none.
+engine::Handle<engine::Transform> FindTransform(const engine::GameObject& self, const std::string& path,
+                                                const char* owner);
 
 }  // namespace Parkour::CourseFields

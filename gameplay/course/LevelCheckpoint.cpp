@@ -17,10 +17,6 @@ engine::Handle<T> FindComponent(const engine::GameObject& self, const std::strin
     engine::GameObject* o = CourseFields::Find(self, path, "LevelCheckpoint");
     return o ? engine::Handle<T>(o->GetComponent<T>()) : engine::Handle<T>();
 }
-engine::Handle<engine::Transform> FindTransform(const engine::GameObject& self, const std::string& path) {
-    engine::GameObject* o = CourseFields::Find(self, path, "LevelCheckpoint");
-    return o ? engine::Handle<engine::Transform>(o->transform()) : engine::Handle<engine::Transform>();
-}
 template <class T>
 void Remap(const engine::CloneMap& map, engine::Handle<T>& h) {
     h = map.Map(h.Get());
@@ -63,9 +59,10 @@ glm::vec3 LevelCheckpoint::TeleportPosition() const {
 void LevelCheckpoint::Awake() {
     const engine::GameObject& self = *gameObject();
     if (!paths.botSpawnStartPoint.empty()) BotSpawnStartPoint = FindComponent<PathNode>(self, paths.botSpawnStartPoint);
-    if (!paths.endPoint.empty()) EndPoint = FindTransform(self, paths.endPoint);
-    if (!paths.startPoint.empty()) StartPoint = FindTransform(self, paths.startPoint);
-    if (!paths.playerTeleportPoint.empty()) playerTeleportPoint = FindTransform(self, paths.playerTeleportPoint);
+    if (!paths.endPoint.empty()) EndPoint = CourseFields::FindTransform(self, paths.endPoint, "LevelCheckpoint");
+    if (!paths.startPoint.empty()) StartPoint = CourseFields::FindTransform(self, paths.startPoint, "LevelCheckpoint");
+    if (!paths.playerTeleportPoint.empty())
+        playerTeleportPoint = CourseFields::FindTransform(self, paths.playerTeleportPoint, "LevelCheckpoint");
     if (!paths.cubeVisual.empty()) cubeVisual = FindComponent<engine::Renderer>(self, paths.cubeVisual);
     if (!paths.arrow.empty()) arrow = FindComponent<engine::Renderer>(self, paths.arrow);
     if (!paths.border.empty()) border = FindComponent<engine::Renderer>(self, paths.border);

@@ -6,23 +6,16 @@
 
 namespace Parkour {
 
-namespace {
-engine::Handle<engine::Transform> FindTransform(const engine::GameObject& self, const std::string& path) {
-    engine::GameObject* o = CourseFields::Find(self, path, "LevelElement");
-    return o ? engine::Handle<engine::Transform>(o->transform()) : engine::Handle<engine::Transform>();
-}
-}  // namespace
-
 void LevelElement::Awake() {
     const engine::GameObject& self = *gameObject();
-    if (!startPointPath.empty()) StartPoint = FindTransform(self, startPointPath);
-    if (!endPointPath.empty()) EndPoint = FindTransform(self, endPointPath);
+    if (!startPointPath.empty()) StartPoint = CourseFields::FindTransform(self, startPointPath, "LevelElement");
+    if (!endPointPath.empty()) EndPoint = CourseFields::FindTransform(self, endPointPath, "LevelElement");
     if (!startPathNodePaths.empty()) StartPathNodes = FindPathNodes(self, startPathNodePaths, "LevelElement");
     if (!endPathNodePaths.empty()) EndPathNodes = FindPathNodes(self, endPathNodePaths, "LevelElement");
     if (!coinPointPaths.empty()) {
         CoinPoints.clear();
         for (const auto& path : coinPointPaths)
-            if (auto t = FindTransform(self, path)) CoinPoints.push_back(t);
+            if (auto t = CourseFields::FindTransform(self, path, "LevelElement")) CoinPoints.push_back(t);
     }
     if (!StartPoint) StartPoint = transform();
     if (!EndPoint) EndPoint = transform();

@@ -28,8 +28,6 @@ using ZEMTFramework::Core::ZEMTDebug;
 
 namespace {
 
-MorvaneFramework::Saver* CurrentSaver() { return MorvaneFramework::GlobalData::Instance().GetSaver(); }
-
 void Set(MorvaneFramework::IntVariable* v, int value) {
     if (v) v->SetValue(value);
 }
@@ -180,7 +178,7 @@ void LevelManager::Awake() {
     ResolveAssets();
     if (currentWorldVariable) currentWorldVariable->SetValue(worldName);
     wasFinished = false;
-    if (MorvaneFramework::Saver* saver = CurrentSaver()) {
+    if (MorvaneFramework::Saver* saver = MorvaneFramework::CurrentSaver()) {
         bool finished = false;
         if (saver->TryGetBool(WasFinishedKey(worldName), finished)) wasFinished = finished;
     }
@@ -270,7 +268,7 @@ void LevelManager::LoadLevelProgress() {
     ZEMTDebug::Log("Load progress");
     elementsIndexMap = {};
     elementsCompletedMap = {};
-    MorvaneFramework::Saver* saver = CurrentSaver();
+    MorvaneFramework::Saver* saver = MorvaneFramework::CurrentSaver();
     std::string text;
     if (!saver || !saver->TryGetString(ProgressKey(worldName), text)) return;
     LevelProgress progress;
@@ -290,7 +288,8 @@ void LevelManager::SaveLevelProgress() {
     progress.elementsIndexMap = elementsIndexMap;
     progress.elementsCompletedMap = elementsCompletedMap;
     const std::string json = progress.ToJson();
-    if (MorvaneFramework::Saver* saver = CurrentSaver()) saver->SetString(ProgressKey(worldName), json);
+    if (MorvaneFramework::Saver* saver = MorvaneFramework::CurrentSaver())
+        saver->SetString(ProgressKey(worldName), json);
     ZEMTDebug::Log("Saved data " + json);
 }
 
@@ -544,7 +543,8 @@ void LevelManager::OnPlayerFinished() {
     if (LevelCompleted().HasSubscribers()) LevelCompleted().Invoke();
     wasFinished = true;
     Set(levelCompletedCount, LevelCompletedCount() + 1);
-    if (MorvaneFramework::Saver* saver = CurrentSaver()) saver->SetBool(WasFinishedKey(worldName), true);
+    if (MorvaneFramework::Saver* saver = MorvaneFramework::CurrentSaver())
+        saver->SetBool(WasFinishedKey(worldName), true);
     SaveLevelProgress();
     Set(coinCollectedCount, 0);
     Set(currentCheckpointIndex, 0);

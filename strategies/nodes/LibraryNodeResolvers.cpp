@@ -10,16 +10,6 @@
 
 namespace ZEMTFramework::Core {
 
-namespace {
-
-ResolversMap& Map() {
-    ResolversMap* map = EntityManager::GetResolversMap();
-    if (!map) throw InvalidOperationException("the entity manager has no resolvers map");
-    return *map;
-}
-
-}  // namespace
-
 std::vector<int> FilterMasks(const Filter& filter) {
     std::vector<int> masks;
     for (int i = 0; i < filter.Lenght; ++i) masks.push_back(filter[i]);
@@ -64,21 +54,25 @@ void PredicateNodeResolver::Out(Strategies::PredicateNode& node) {
 }
 
 ExecuteStrategyNodeResolver ExecuteStrategyNodeResolver::In(Strategies::ExecuteStrategyNode& node) {
-    BaseStrategy = Map().SerializeCustom<Strategies::BaseStrategy>(node.BaseStrategy.get());
+    BaseStrategy =
+        EntityManager::RequireResolversMap().SerializeCustom<Strategies::BaseStrategy>(node.BaseStrategy.get());
     return *this;
 }
 
 void ExecuteStrategyNodeResolver::Out(Strategies::ExecuteStrategyNode& node) {
-    node.BaseStrategy = BaseStrategy ? Map().Deserialize<Strategies::BaseStrategy>(*BaseStrategy) : nullptr;
+    node.BaseStrategy = BaseStrategy
+                            ? EntityManager::RequireResolversMap().Deserialize<Strategies::BaseStrategy>(*BaseStrategy)
+                            : nullptr;
 }
 
 DilemmaStrategyNodeResolver DilemmaStrategyNodeResolver::In(Strategies::DilemmaStrategyNode& node) {
-    Strategy = Map().SerializeCustom<Strategies::DilemmaStrategy>(node.Strategy.get());
+    Strategy = EntityManager::RequireResolversMap().SerializeCustom<Strategies::DilemmaStrategy>(node.Strategy.get());
     return *this;
 }
 
 void DilemmaStrategyNodeResolver::Out(Strategies::DilemmaStrategyNode& node) {
-    node.Strategy = Strategy ? Map().Deserialize<Strategies::DilemmaStrategy>(*Strategy) : nullptr;
+    node.Strategy =
+        Strategy ? EntityManager::RequireResolversMap().Deserialize<Strategies::DilemmaStrategy>(*Strategy) : nullptr;
 }
 
 }  // namespace ZEMTFramework::Core

@@ -1,8 +1,9 @@
 #pragma once
 // What is shared by the node library's nodes: the connection-table accessor
-// and the optional entity input (the linked value when connected, else the
-// graph entity).
+// and the required-component input; the optional entity input is
+// ChosenEntity in NodeLinks.h.
 #include "strategies/ValueNodes.h"
+#include "strategies/nodes/NodeLinks.h"
 
 namespace Strategies {
 
@@ -24,12 +25,6 @@ ConnectionField StepLink(const char* name) {
 
 // The base table followed by the node's own links.
 std::vector<ConnectionField> WithLinks(const std::vector<ConnectionField>& base, std::vector<ConnectionField> own);
-
-// The entity an optional entity input names: its value when connected, else
-// the graph entity.
-inline Entity* ChosenEntity(BaseDecisionNode* link, const BaseDecisionNode& from, const char* field, Entity* entity) {
-    return link ? PullValue<Entity*>(link, from, field, entity) : entity;
-}
 
 // The entity's component T, read unguarded: a missing entity or component is
 // an InvalidOperationException naming the node and the component. The body

@@ -10,21 +10,16 @@
 
 namespace ZEMTFramework::Core {
 
-namespace {
-ResolversMap& Map() {
-    ResolversMap* map = EntityManager::GetResolversMap();
-    if (!map) throw InvalidOperationException("the entity manager has no resolvers map");
-    return *map;
-}
-}  // namespace
-
 ReactOnButtonByStrategyResolver ReactOnButtonByStrategyResolver::In(Strategies::ReactOnButtonByStrategy& node) {
-    StrategyOnClick = Map().SerializeCustom<Strategies::Strategy>(node.StrategyOnClick.get());
+    StrategyOnClick =
+        EntityManager::RequireResolversMap().SerializeCustom<Strategies::Strategy>(node.StrategyOnClick.get());
     return *this;
 }
 
 void ReactOnButtonByStrategyResolver::Out(Strategies::ReactOnButtonByStrategy& node) {
-    node.StrategyOnClick = StrategyOnClick ? Map().Deserialize<Strategies::Strategy>(*StrategyOnClick) : nullptr;
+    node.StrategyOnClick =
+        StrategyOnClick ? EntityManager::RequireResolversMap().Deserialize<Strategies::Strategy>(*StrategyOnClick)
+                        : nullptr;
 }
 
 ExecuteActionNodeResolver ExecuteActionNodeResolver::In(Strategies::ExecuteActionNode& node) {

@@ -26,7 +26,6 @@
 namespace {
 
 using namespace Scripts::UI;
-using Parkour::BodyType;
 using Parkour::PartType;
 
 struct NoGround : Parkour::IBodyPartsFactory {
@@ -43,12 +42,12 @@ protected:
         for (int i = 0; i < Parkour::PartTypeCount; ++i) {
             engine::GameObject* socket = engine::GameObject::Create("Socket", go->transform());
             auto* place = socket->AddComponent<Parkour::BodyPartPlace>();
-            for (BodyType type : {BodyType::Noobie, BodyType::CatGirl})
+            for (Parkour::BodyType type : {Parkour::BodyType::Noobie, Parkour::BodyType::CatGirl})
                 place->meshes[type] = engine::GameObject::Create(Parkour::ToString(type), socket->transform());
             body->bodyPartPlaces[PartType(i)] = place;
         }
         go->SetActive(true);
-        body->Construct(&ground, BodyType::Noobie);
+        body->Construct(&ground, Parkour::BodyType::Noobie);
     }
     template <class V>
     V* Scheme(bool withDropButtons) {
@@ -84,8 +83,8 @@ TEST_F(HeadUpViewsTest, TheSchemeColoursOwnAndForeignPartsAndOnlyPlacedOnesCanDr
     auto* view = Scheme<BodyPartsUIView>(true);
     for (const auto& [part, button] : view->dropButtons) EXPECT_FALSE(button->interactable());
 
-    body->AttachBodyPart({PartType::LeftHand, BodyType::Noobie});
-    body->AttachBodyPart({PartType::RightLeg, BodyType::CatGirl});
+    body->AttachBodyPart({PartType::LeftHand, Parkour::BodyType::Noobie});
+    body->AttachBodyPart({PartType::RightLeg, Parkour::BodyType::CatGirl});
     // In part order: LeftHand, RightHand, Body, LeftLeg, RightLeg.
     const std::vector<std::string> expected{"green", "grey", "grey", "grey", "red"};
     EXPECT_EQ(Colours(widget), expected);
@@ -103,7 +102,7 @@ TEST_F(HeadUpViewsTest, TheSchemeColoursOwnAndForeignPartsAndOnlyPlacedOnesCanDr
     // A destroyed view stops listening.
     engine::Object::Destroy(widget->gameObject());
     Frame();
-    body->AttachBodyPart({PartType::Body, BodyType::Noobie});
+    body->AttachBodyPart({PartType::Body, Parkour::BodyType::Noobie});
     EXPECT_EQ(Colours(view)[2], "green");
 }
 
@@ -148,7 +147,7 @@ TEST_F(HeadUpViewsTest, ThePartLabelTellsWhoseItIsAndGrowsAndShrinksThroughItsPa
     engine::GameObject* go = engine::GameObject::Create("PartOnGround");
     go->SetActive(false);
     auto* part = go->AddComponent<Parkour::BodyPartOnGround>();
-    part->BodyPart = {PartType::LeftHand, BodyType::CatGirl};
+    part->BodyPart = {PartType::LeftHand, Parkour::BodyType::CatGirl};
     engine::GameObject* popup = engine::GameObject::Create("Popup", go->transform());
     part->PopUpView = popup;
     auto* view = popup->AddComponent<PartOnGroundUiView>();
@@ -172,7 +171,7 @@ TEST_F(HeadUpViewsTest, ThePartLabelTellsWhoseItIsAndGrowsAndShrinksThroughItsPa
 
     // The player walking in shows the label through the view, which fills
     // the texts again.
-    body->AttachBodyPart({PartType::LeftHand, BodyType::Noobie});
+    body->AttachBodyPart({PartType::LeftHand, Parkour::BodyType::Noobie});
     body->gameObject()->SetTag(Parkour::BodyPartOnGround::PlayerTag);
     part->Construct(nullptr, part->BodyPart, body->gameObject(), body);
     part->OnTriggerEnter(*body);

@@ -239,7 +239,7 @@ TEST_F(LevelWindowsTest, TheBundledHeadUpViewsComeLinkedFromTheFactory) {
 using Scripts::UI::Windows::Trails::TrailItem;
 using Scripts::UI::Windows::Trails::TrailShopWindow;
 
-struct AdRecorder : Core::BaseSystem, Core::IReactGlobalCommand<Commands::ShowRewardedAdCommand> {
+struct RewardedAdRecorder : Core::BaseSystem, Core::IReactGlobalCommand<Commands::ShowRewardedAdCommand> {
     std::vector<Commands::ShowRewardedAdCommand> asked;
     void InitSystem() override {}
     void CommandGlobalReact(const Commands::ShowRewardedAdCommand& c) override { asked.push_back(c); }
@@ -296,7 +296,7 @@ protected:
     std::shared_ptr<Game::InventoryService> inventory;
     std::shared_ptr<Game::MoveLockService> moveLock;
     std::shared_ptr<OnePlayer> players = std::make_shared<OnePlayer>();
-    std::shared_ptr<AdRecorder> ads = std::make_shared<AdRecorder>();
+    std::shared_ptr<RewardedAdRecorder> ads = std::make_shared<RewardedAdRecorder>();
     int saves = 0;
 };
 

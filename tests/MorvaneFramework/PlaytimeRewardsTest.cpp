@@ -25,7 +25,7 @@ public:
     std::string GetPlaytimeRewardIcon() const override { return iconKey; }
 };
 
-class FakeAds : public IRewardedAdsService {
+class PlaytimeFakeAds : public IRewardedAdsService {
 public:
     bool ready = true;
     int shows = 0;
@@ -36,7 +36,7 @@ public:
     ZEMTFramework::Core::Event<>& RewardedAdClosed() override { return closed; }
 };
 
-class FakePopup : public ScriptableObject, public IInfoPopupChannel {
+class PlaytimeFakePopup : public ScriptableObject, public IInfoPopupChannel {
 public:
     std::vector<std::pair<int, std::string>> shown;
     void ShowInfoPopup(int type, const std::string& message) override { shown.emplace_back(type, message); }
@@ -135,7 +135,7 @@ protected:
     void SetUp() override {
         PlaytimeRewardsTest::SetUp();
         game.emplace();
-        popup = ScriptableAssets::Current().Add<FakePopup>("ShowInfoPopup");
+        popup = ScriptableAssets::Current().Add<PlaytimeFakePopup>("ShowInfoPopup");
         reward = Reward("Gift", "100", 60.f);
         data->Rewards = {reward};
         data->Init();
@@ -157,7 +157,7 @@ protected:
     }
 
     std::optional<engine::Engine> game;
-    FakePopup* popup = nullptr;
+    PlaytimeFakePopup* popup = nullptr;
     CountingReward* reward = nullptr;
 };
 
@@ -173,7 +173,7 @@ TEST_F(PlaytimeFrameTest, WithoutAnAdsServiceAClaimShowsAdsNotReadyAndGivesNothi
 }
 
 TEST_F(PlaytimeFrameTest, ACompletedAdGivesTheRewardOnceAndAnEarlyCloseGivesNothing) {
-    auto ads = std::make_shared<FakeAds>();
+    auto ads = std::make_shared<PlaytimeFakeAds>();
     Game::ServiceLocator::SetService<IRewardedAdsService>(ads);
     UIPlaytimeRewardFrame* frame = Frame();
 
@@ -194,7 +194,7 @@ TEST_F(PlaytimeFrameTest, ACompletedAdGivesTheRewardOnceAndAnEarlyCloseGivesNoth
 }
 
 TEST_F(PlaytimeFrameTest, AFrameDestroyedDuringTheAdLeavesNothingOnTheService) {
-    auto ads = std::make_shared<FakeAds>();
+    auto ads = std::make_shared<PlaytimeFakeAds>();
     Game::ServiceLocator::SetService<IRewardedAdsService>(ads);
     UIPlaytimeRewardFrame* frame = Frame();
     frame->OnClaimButtonClicked();

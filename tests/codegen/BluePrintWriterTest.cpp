@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "support/TestFiles.h"
 #include "tools/codegen/Generator.h"
 
 namespace ZEMTFramework::Core::Generator {
 namespace {
 
-bool Has(const std::string& text, const std::string& piece) { return text.find(piece) != std::string::npos; }
 int Count(const std::string& text, const std::string& piece) {
     int n = 0;
     for (auto at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++n;
@@ -60,16 +60,19 @@ TEST(BluePrintWriter, EveryComponentAndSystemGetsItsBluePrintHeader) {
     for (const auto& [name, text] : files) headers += name.rfind("BluePrints/", 0) == 0;
     EXPECT_EQ(headers, 4);  // two components, two systems; nothing for Plain or the unmarked base
     const std::string& score = files.at("BluePrints/ScoreComponentBluePrint.h");
-    EXPECT_TRUE(Has(score, "#include \"components/Fixture.h\""));
-    EXPECT_TRUE(Has(score, "extern template class ComponentBluePrintContainer<::Components::ScoreComponent>;"));
-    EXPECT_TRUE(Has(score,
-                    "class ScoreComponentBluePrint : public ComponentBluePrintContainer<::Components::ScoreComponent>\n"
-                    "\t{\n\tpublic:\n"
-                    "\t\tScoreComponentBluePrint() : ComponentBluePrintContainer<::Components::ScoreComponent>() {}\n"
-                    "\t};"));
+    EXPECT_TRUE(TestSupport::Contains(score, "#include \"components/Fixture.h\""));
+    EXPECT_TRUE(TestSupport::Contains(
+        score, "extern template class ComponentBluePrintContainer<::Components::ScoreComponent>;"));
+    EXPECT_TRUE(TestSupport::Contains(
+        score,
+        "class ScoreComponentBluePrint : public ComponentBluePrintContainer<::Components::ScoreComponent>\n"
+        "\t{\n\tpublic:\n"
+        "\t\tScoreComponentBluePrint() : ComponentBluePrintContainer<::Components::ScoreComponent>() {}\n"
+        "\t};"));
     const std::string& tick = files.at("BluePrints/TickSystemBluePrint.h");
-    EXPECT_TRUE(Has(tick, "class TickSystemBluePrint : public SystemBluePrint<::Systems::TickSystem>"));
-    EXPECT_FALSE(Has(tick, "extern template"));
+    EXPECT_TRUE(
+        TestSupport::Contains(tick, "class TickSystemBluePrint : public SystemBluePrint<::Systems::TickSystem>"));
+    EXPECT_FALSE(TestSupport::Contains(tick, "extern template"));
 }
 
 TEST(BluePrintWriter, ShardsInstantiateEachContainerOnceWithItsStoredFields) {
@@ -78,21 +81,22 @@ TEST(BluePrintWriter, ShardsInstantiateEachContainerOnceWithItsStoredFields) {
     for (int k = 0; k < kBluePrintShards; ++k) shards += files.at("BluePrintInstances" + std::to_string(k) + ".cpp");
     EXPECT_EQ(Count(shards, "template class ComponentBluePrintContainer<::Components::ScoreComponent>;"), 1);
     EXPECT_EQ(Count(shards, "template class ComponentBluePrintContainer<::Components::FlagTagComponent>;"), 1);
-    EXPECT_TRUE(Has(shards, "struct StoredFields<::Components::ScoreComponent>"));
-    EXPECT_TRUE(Has(shards,
-                    "MakeField(\"Speed\", &::Components::ScoreComponent::Speed),\n"
-                    "\t\t\t\tMakeField(\"points\", &::Components::ScoreComponent::points)};"));
-    EXPECT_FALSE(Has(shards, "NotStored"));
-    EXPECT_FALSE(Has(shards, "StoredFields<::Components::FlagTagComponent>"));  // a tag stores nothing
+    EXPECT_TRUE(TestSupport::Contains(shards, "struct StoredFields<::Components::ScoreComponent>"));
+    EXPECT_TRUE(TestSupport::Contains(shards,
+                                      "MakeField(\"Speed\", &::Components::ScoreComponent::Speed),\n"
+                                      "\t\t\t\tMakeField(\"points\", &::Components::ScoreComponent::points)};"));
+    EXPECT_FALSE(TestSupport::Contains(shards, "NotStored"));
+    EXPECT_FALSE(
+        TestSupport::Contains(shards, "StoredFields<::Components::FlagTagComponent>"));  // a tag stores nothing
     // Components in dense-index order, then systems in binder order.
     const auto score = shards.find("{\"ScoreComponent\""), flag = shards.find("{\"FlagTagComponent\""),
                tick = shards.find("{\"TickSystem\""), idle = shards.find("{\"IdleSystem\"");
     ASSERT_NE(idle, std::string::npos);
     EXPECT_TRUE(score < flag && flag < tick && tick < idle);
-    EXPECT_TRUE(Has(shards, "&MakeSystemBluePrintOf<TickSystemBluePrint>"));
+    EXPECT_TRUE(TestSupport::Contains(shards, "&MakeSystemBluePrintOf<TickSystemBluePrint>"));
     const std::string& provider = files.at("BluePrintsProvider.cpp");
     for (int k = 0; k < kBluePrintShards; ++k)
-        EXPECT_TRUE(Has(provider, "\t\tAddBluePrintShard" + std::to_string(k) + "(out);")) << k;
+        EXPECT_TRUE(TestSupport::Contains(provider, "\t\tAddBluePrintShard" + std::to_string(k) + "(out);")) << k;
 }
 
 TEST(BluePrintWriter, RequirementsComeFromOwnMarkersThenBasesAndFromRequiredFields) {
@@ -111,10 +115,11 @@ TEST(BluePrintWriter, NoTypesStillWritesTheShardsAndTheProvider) {
     const auto files = Make("namespace A { class Plain {}; }\n").GenerateFiles();
     for (int k = 0; k < kBluePrintShards; ++k) {
         const std::string& shard = files.at("BluePrintInstances" + std::to_string(k) + ".cpp");
-        EXPECT_TRUE(Has(shard, "void AddBluePrintShard" + std::to_string(k) + "(std::vector<BluePrintEntry>& out)"));
-        EXPECT_FALSE(Has(shard, "out.push_back"));
+        EXPECT_TRUE(TestSupport::Contains(
+            shard, "void AddBluePrintShard" + std::to_string(k) + "(std::vector<BluePrintEntry>& out)"));
+        EXPECT_FALSE(TestSupport::Contains(shard, "out.push_back"));
     }
-    EXPECT_TRUE(Has(files.at("BluePrintsProvider.cpp"), "out.reserve(0);"));
+    EXPECT_TRUE(TestSupport::Contains(files.at("BluePrintsProvider.cpp"), "out.reserve(0);"));
 }
 
 TEST(BluePrintWriter, PredicatesThatCanBeMadeGetABluePrint) {
@@ -130,9 +135,9 @@ class Unrelated {};
     const auto files = gen.GetPredicatesBluePrints();
     ASSERT_EQ(files.size(), 2u);
     EXPECT_EQ(files[0].first, "BluePrints/IsReadyPredicateBluePrint.h");
-    EXPECT_TRUE(
-        Has(files[0].second,
-            "class IsReadyPredicateBluePrint : public PredicateBluePrintContainer<::Predicates::IsReadyPredicate>"));
+    EXPECT_TRUE(TestSupport::Contains(
+        files[0].second,
+        "class IsReadyPredicateBluePrint : public PredicateBluePrintContainer<::Predicates::IsReadyPredicate>"));
     EXPECT_EQ(files[1].first, "BluePrints/NeverPredicateBluePrint.h");  // through its base
     EXPECT_TRUE(gen.GenerateFiles().count("BluePrints/NeverPredicateBluePrint.h"));
 }
@@ -154,10 +159,12 @@ TEST(BluePrintWriter, StoresAndBindersAreEachInOneShard) {
     const std::string& fill = files.at("ComponentProviderRegistrators.cpp");
     const std::string& setters = files.at("SystemBinders.cpp");
     for (int k = 0; k < kStoreShards; ++k)
-        EXPECT_TRUE(Has(fill, "FillRegistratorsShard" + std::to_string(k) + "(registrators);")) << k;
+        EXPECT_TRUE(TestSupport::Contains(fill, "FillRegistratorsShard" + std::to_string(k) + "(registrators);")) << k;
     for (int k = 0; k < kBinderShards; ++k)
-        EXPECT_TRUE(Has(setters, "ZEMTGenerated::SetSystemSettersShard" + std::to_string(k) + "(setters);")) << k;
-    EXPECT_FALSE(Has(fill, "components/Fixture.h"));
+        EXPECT_TRUE(
+            TestSupport::Contains(setters, "ZEMTGenerated::SetSystemSettersShard" + std::to_string(k) + "(setters);"))
+            << k;
+    EXPECT_FALSE(TestSupport::Contains(fill, "components/Fixture.h"));
 }
 
 // The headers declare over forward declarations; the bodies are in the sources.
@@ -167,22 +174,25 @@ TEST(BluePrintWriter, EntityExtensionsGiveEachComponentAddGetAndRemove) {
     std::string source;
     for (int k = 0; k < kStoreShards; ++k) source += ToUnixLines(gen.GenerateEntityExtentionsShard(k));
     const std::string context = ToUnixLines(gen.GetComponentContext());
-    EXPECT_TRUE(Has(header, "#include \"ZEMTGenerated/ComponentContext.h\""));
-    EXPECT_TRUE(Has(header,
-                    "\t\tstatic ::Components::ScoreComponent* AddScoreComponent(Entity* entity, const "
-                    "std::shared_ptr<::Components::ScoreComponent>& scorecomponentComponent);\n"));
-    EXPECT_TRUE(Has(header, "static ::Components::FlagTagComponent* GetFlagTagComponent(const Entity* entity);"));
-    EXPECT_TRUE(Has(header, "static void RemoveFlagTagComponent(Entity* entity);"));
-    EXPECT_FALSE(Has(header, "StandartEntitiesExtentions"));
-    EXPECT_TRUE(Has(context, "namespace Components\n{\n"));
-    EXPECT_TRUE(Has(context, "\tclass ScoreComponent;\n"));
-    EXPECT_FALSE(Has(context, "components/Fixture.h"));
-    EXPECT_TRUE(Has(source, "#include \"components/Fixture.h\""));
-    EXPECT_TRUE(Has(source,
-                    "\t::Components::ScoreComponent* EntityGenericExtentions::AddScoreComponent(Entity* entity, const "
-                    "std::shared_ptr<::Components::ScoreComponent>& scorecomponentComponent)\n\t{\n"
-                    "\t\treturn StandartEntitiesExtentions::AddComponent<::Components::ScoreComponent>(entity, "
-                    "scorecomponentComponent);\n"));
+    EXPECT_TRUE(TestSupport::Contains(header, "#include \"ZEMTGenerated/ComponentContext.h\""));
+    EXPECT_TRUE(
+        TestSupport::Contains(header,
+                              "\t\tstatic ::Components::ScoreComponent* AddScoreComponent(Entity* entity, const "
+                              "std::shared_ptr<::Components::ScoreComponent>& scorecomponentComponent);\n"));
+    EXPECT_TRUE(TestSupport::Contains(
+        header, "static ::Components::FlagTagComponent* GetFlagTagComponent(const Entity* entity);"));
+    EXPECT_TRUE(TestSupport::Contains(header, "static void RemoveFlagTagComponent(Entity* entity);"));
+    EXPECT_FALSE(TestSupport::Contains(header, "StandartEntitiesExtentions"));
+    EXPECT_TRUE(TestSupport::Contains(context, "namespace Components\n{\n"));
+    EXPECT_TRUE(TestSupport::Contains(context, "\tclass ScoreComponent;\n"));
+    EXPECT_FALSE(TestSupport::Contains(context, "components/Fixture.h"));
+    EXPECT_TRUE(TestSupport::Contains(source, "#include \"components/Fixture.h\""));
+    EXPECT_TRUE(TestSupport::Contains(
+        source,
+        "\t::Components::ScoreComponent* EntityGenericExtentions::AddScoreComponent(Entity* entity, const "
+        "std::shared_ptr<::Components::ScoreComponent>& scorecomponentComponent)\n\t{\n"
+        "\t\treturn StandartEntitiesExtentions::AddComponent<::Components::ScoreComponent>(entity, "
+        "scorecomponentComponent);\n"));
 }
 
 }  // namespace

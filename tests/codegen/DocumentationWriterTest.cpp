@@ -4,14 +4,13 @@
 
 #include <string>
 
+#include "support/TestFiles.h"
 #include "tools/codegen/Generator.h"
 
 namespace ZEMTFramework::Core::Generator {
 namespace {
 
-bool Has(const std::string& text, const std::string& piece) { return text.find(piece) != std::string::npos; }
-
-const char* const kSources = R"(#include "core/ecs/BaseComponent.h"
+const char* const kDocSources = R"(#include "core/ecs/BaseComponent.h"
 namespace Components {
 ZEMT_DOC(Doc::Ads, "holds the banner size")
 ZEMT_DOC("Ads", "holds the banner size")
@@ -37,7 +36,7 @@ struct Helper {};
 }
 )";
 
-CodeGenerator Make(const std::string& sources = kSources) {
+CodeGenerator MakeDocGenerator(const std::string& sources = kDocSources) {
     CodeGenerator gen;
     gen.AddSource(sources, "components/Docs.h");
     gen.GatherAssembly();
@@ -45,7 +44,7 @@ CodeGenerator Make(const std::string& sources = kSources) {
 }
 
 TEST(DocumentationWriter, OneRecordPerDocumentedTypeInScanOrder) {
-    const auto records = Make().GatherDocumentation();
+    const auto records = MakeDocGenerator().GatherDocumentation();
     struct Row {
         const char* type;
         DocumentationType kind;
@@ -72,26 +71,29 @@ TEST(DocumentationWriter, OneRecordPerDocumentedTypeInScanOrder) {
 }
 
 TEST(DocumentationWriter, WritesTheRegistryWithItsTextsEscaped) {
-    const std::string text = ToUnixLines(Make().GetDocumentation());
-    EXPECT_TRUE(Has(text, "#include \"tools/docs/ZEMTDocumentation.h\""));
-    EXPECT_TRUE(Has(text, "ZEMTDocumentation::ZEMTDocumentation()"));
-    EXPECT_TRUE(Has(text, "\t\t\t\t\t\"say \\\"hi\\\" \\\\ then go\",\n"));
-    EXPECT_TRUE(Has(text,
-                    "\t\t\tMakeDocumentation(\n\t\t\t\t{\n\t\t\t\t\t\"UI\",\n\t\t\t\t},\n\t\t\t\t{\n\t\t\t\t},\n"
-                    "\t\t\t\t\"StickTagComponent\", DocumentationType::Component),\n"));
-    EXPECT_TRUE(Has(text, "\"DestroySystem\", DocumentationType::System),"));
-    const std::string none = ToUnixLines(Make("namespace A { class B {}; }\n").GetDocumentation());
-    EXPECT_TRUE(Has(none, "Documentations = std::vector<DocumentationRepresentation>\n\t\t{\n\t\t};"));
+    const std::string text = ToUnixLines(MakeDocGenerator().GetDocumentation());
+    EXPECT_TRUE(TestSupport::Contains(text, "#include \"tools/docs/ZEMTDocumentation.h\""));
+    EXPECT_TRUE(TestSupport::Contains(text, "ZEMTDocumentation::ZEMTDocumentation()"));
+    EXPECT_TRUE(TestSupport::Contains(text, "\t\t\t\t\t\"say \\\"hi\\\" \\\\ then go\",\n"));
+    EXPECT_TRUE(TestSupport::Contains(
+        text,
+        "\t\t\tMakeDocumentation(\n\t\t\t\t{\n\t\t\t\t\t\"UI\",\n\t\t\t\t},\n\t\t\t\t{\n\t\t\t\t},\n"
+        "\t\t\t\t\"StickTagComponent\", DocumentationType::Component),\n"));
+    EXPECT_TRUE(TestSupport::Contains(text, "\"DestroySystem\", DocumentationType::System),"));
+    const std::string none = ToUnixLines(MakeDocGenerator("namespace A { class B {}; }\n").GetDocumentation());
+    EXPECT_TRUE(
+        TestSupport::Contains(none, "Documentations = std::vector<DocumentationRepresentation>\n\t\t{\n\t\t};"));
 }
 
 TEST(DocumentationWriter, MarkdownListsTheTypesByKind) {
-    const std::string md = Make().DocumentationMarkdown();
-    EXPECT_TRUE(Has(md, "5 documented types"));
-    EXPECT_TRUE(Has(md,
-                    "## Components\n\n| Type | Tags | Comments |\n|---|---|---|\n"
-                    "| `BannerSizeInfoComponent` | Ads, Ads | holds the banner size<br>holds the banner size |\n"));
-    EXPECT_TRUE(Has(md, "## Systems"));
-    EXPECT_TRUE(Has(md, "## Common types"));
+    const std::string md = MakeDocGenerator().DocumentationMarkdown();
+    EXPECT_TRUE(TestSupport::Contains(md, "5 documented types"));
+    EXPECT_TRUE(TestSupport::Contains(
+        md,
+        "## Components\n\n| Type | Tags | Comments |\n|---|---|---|\n"
+        "| `BannerSizeInfoComponent` | Ads, Ads | holds the banner size<br>holds the banner size |\n"));
+    EXPECT_TRUE(TestSupport::Contains(md, "## Systems"));
+    EXPECT_TRUE(TestSupport::Contains(md, "## Common types"));
     EXPECT_LT(md.find("## Components"), md.find("## Systems"));
 }
 
@@ -114,7 +116,7 @@ TEST(DocumentationWriter, RefusesMarksItCannotRead) {
             gen.GatherDocumentation();
             ADD_FAILURE() << "accepted:\n" << c.source;
         } catch (const GeneratorError& e) {
-            EXPECT_TRUE(Has(e.what(), c.message)) << e.what() << "\nexpected: " << c.message;
+            EXPECT_TRUE(TestSupport::Contains(e.what(), c.message)) << e.what() << "\nexpected: " << c.message;
         }
     }
 }

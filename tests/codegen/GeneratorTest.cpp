@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "core/base/IndexGenerator.h"
+#include "support/TestFiles.h"
 #include "tools/codegen/Generator.h"
 
 namespace ZEMTFramework::Core::Generator {
@@ -23,8 +24,6 @@ std::vector<std::string> Names(const std::vector<const ClassInfo*>& types) {
     for (const auto* t : types) r.push_back(t->name);
     return r;
 }
-
-bool Has(const std::string& text, const std::string& piece) { return text.find(piece) != std::string::npos; }
 
 // The writers over a small tree that has what the real one will have: listed
 // and unlisted components, an abstract base, inherited reactions, requests,
@@ -80,47 +79,50 @@ TEST_F(FixtureTree, BindingFollowsBaseListsInheritedFirst) {
 
 TEST_F(FixtureTree, WritersEmitTheTables) {
     const std::string types = gen.GenerateTypesMap();
-    EXPECT_TRUE(Has(types, "\t\t: Count(150),\r"));
-    EXPECT_TRUE(Has(types, "AddUnique(map, -1, ComponentMaskAndIndex{ZEMTMask::Empty, \"DefaultEmpty\"});"));
-    EXPECT_TRUE(Has(
+    EXPECT_TRUE(TestSupport::Contains(types, "\t\t: Count(150),\r"));
+    EXPECT_TRUE(
+        TestSupport::Contains(types, "AddUnique(map, -1, ComponentMaskAndIndex{ZEMTMask::Empty, \"DefaultEmpty\"});"));
+    EXPECT_TRUE(TestSupport::Contains(
         types, "AddUnique(map, 14722297, ComponentMaskAndIndex{ZEMTMask{24, 14722297}, \"ViewReadyTagComponent\"});"));
-    EXPECT_TRUE(Has(types, "AddUnique(map, std::type_index(typeid(::Components::ViewReadyTagComponent)), 24);"));
-    EXPECT_FALSE(Has(types, "#include \"components/FixtureSystems.h\""));
+    EXPECT_TRUE(TestSupport::Contains(
+        types, "AddUnique(map, std::type_index(typeid(::Components::ViewReadyTagComponent)), 24);"));
+    EXPECT_FALSE(TestSupport::Contains(types, "#include \"components/FixtureSystems.h\""));
     const std::string factory = gen.GenerateFactory();
-    EXPECT_TRUE(Has(
+    EXPECT_TRUE(TestSupport::Contains(
         factory,
         "\t\t\tcase -378916101:\r\t\t\t\treturn std::make_shared<::Components::ActorChildsProviderComponent>();\r"));
-    EXPECT_TRUE(Has(factory, "return std::make_shared<::Systems::UISystem>();"));
-    EXPECT_TRUE(Has(factory, "#include \"components/FixtureSystems.h\""));
+    EXPECT_TRUE(TestSupport::Contains(factory, "return std::make_shared<::Systems::UISystem>();"));
+    EXPECT_TRUE(TestSupport::Contains(factory, "#include \"components/FixtureSystems.h\""));
 
     const std::string masks = gen.GenerateZemtMasks();
-    EXPECT_TRUE(Has(
+    EXPECT_TRUE(TestSupport::Contains(
         masks,
         "static inline ZEMTMask dummy{999999, -9999999};\r\tstatic inline ZEMTMask actorchildsprovidercomponent{1, -378916101};"));
-    EXPECT_TRUE(Has(masks, "static ZEMTMask& ViewReadyTagComponent() { return viewreadytagcomponent; }"));
+    EXPECT_TRUE(
+        TestSupport::Contains(masks, "static ZEMTMask& ViewReadyTagComponent() { return viewreadytagcomponent; }"));
 
     const std::string binds = gen.GetSystemBinds();
-    EXPECT_TRUE(Has(binds, "class UISystemBindContainerForSys final : public ISystemSetter"));
-    EXPECT_TRUE(Has(
+    EXPECT_TRUE(TestSupport::Contains(binds, "class UISystemBindContainerForSys final : public ISystemSetter"));
+    EXPECT_TRUE(TestSupport::Contains(
         binds,
         "world.AddRequestProvider<int, ::Commands::AskCommand>(static_cast<IRequestProvider<int, ::Commands::AskCommand>*>(&s));"));
-    EXPECT_TRUE(Has(
+    EXPECT_TRUE(TestSupport::Contains(
         binds,
         "LocalCommandListener<::Commands::PokeCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::PokeCommand>*>(&s));"));
-    EXPECT_TRUE(Has(binds, "SystemSetterHelpers::FillRequired(s.view, owner);"));
-    EXPECT_TRUE(Has(binds, "SystemSetterHelpers::FillSingle(s.pooling, world);"));
+    EXPECT_TRUE(TestSupport::Contains(binds, "SystemSetterHelpers::FillRequired(s.view, owner);"));
+    EXPECT_TRUE(TestSupport::Contains(binds, "SystemSetterHelpers::FillSingle(s.pooling, world);"));
     // Every step comes with its undo, in binding order.
-    EXPECT_TRUE(Has(
+    EXPECT_TRUE(TestSupport::Contains(
         binds,
         "\t\t\t\t[&] { world.AddGlobalReactCommand<::Commands::PingCommand>(static_cast<IReactGlobalCommand<::Commands::PingCommand>*>(&s)); },\r"
         "\t\t\t\t[&] { world.RemoveGlobalReactCommand<::Commands::PingCommand>(static_cast<IReactGlobalCommand<::Commands::PingCommand>*>(&s)); },\r"));
-    EXPECT_TRUE(Has(
+    EXPECT_TRUE(TestSupport::Contains(
         binds,
         "\t\t\t\t[&] { SystemSetterHelpers::FillRequired(s.counter, owner); },\r\t\t\t\t[&] { s.counter = nullptr; },\r"));
-    EXPECT_TRUE(Has(binds, "[&] { s.plain = nullptr; });\r"));
-    EXPECT_TRUE(Has(binds, "#include \"commands/FixtureCommands.h\""));
-    EXPECT_TRUE(Has(binds, "#include \"commands/LocalCommandListener.h\""));
-    EXPECT_TRUE(Has(binds, "#include \"commands/RequestWorld.h\""));
+    EXPECT_TRUE(TestSupport::Contains(binds, "[&] { s.plain = nullptr; });\r"));
+    EXPECT_TRUE(TestSupport::Contains(binds, "#include \"commands/FixtureCommands.h\""));
+    EXPECT_TRUE(TestSupport::Contains(binds, "#include \"commands/LocalCommandListener.h\""));
+    EXPECT_TRUE(TestSupport::Contains(binds, "#include \"commands/RequestWorld.h\""));
 
     // Same input, same text; the syntax tree ends lines with '\r', files with '\n'.
     EXPECT_EQ(binds, gen.GetSystemBinds());
@@ -176,7 +178,7 @@ TEST(GeneratorErrors, RefusesWhatItCannotReadOrAccept) {
             gen.GatherAssembly();
             ADD_FAILURE() << "accepted:\n" << c.source;
         } catch (const GeneratorError& e) {
-            EXPECT_TRUE(Has(e.what(), c.message)) << e.what() << "\nexpected: " << c.message;
+            EXPECT_TRUE(TestSupport::Contains(e.what(), c.message)) << e.what() << "\nexpected: " << c.message;
         }
     }
 }
@@ -226,9 +228,9 @@ TEST(MaskLayout, TenthWordIsMask010) {
     gen.AddSource(src, "many.h");
     gen.GatherAssembly();
     const std::string text = gen.GenerateMaskProvider();
-    EXPECT_TRUE(Has(text, "std::uint64_t Mask010 = 0;"));
-    EXPECT_FALSE(Has(text, "Mask011"));
-    EXPECT_TRUE(Has(text, "m.Mask010 = l.Mask010 & ~r.Mask010;"));
+    EXPECT_TRUE(TestSupport::Contains(text, "std::uint64_t Mask010 = 0;"));
+    EXPECT_FALSE(TestSupport::Contains(text, "Mask011"));
+    EXPECT_TRUE(TestSupport::Contains(text, "m.Mask010 = l.Mask010 & ~r.Mask010;"));
 }
 
 TEST(EscapeLiteralTest, EscapesWhatALiteralCannotHoldAsIs) {

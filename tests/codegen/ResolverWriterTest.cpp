@@ -3,12 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "support/TestFiles.h"
 #include "tools/codegen/Generator.h"
 
 namespace ZEMTFramework::Core::Generator {
 namespace {
-
-bool Has(const std::string& text, const std::string& piece) { return text.find(piece) != std::string::npos; }
 
 const char* const kComponents = R"(#include "core/ecs/BaseComponent.h"
 namespace Components {
@@ -78,60 +77,65 @@ TEST_F(ResolverWriter, ChoosesTheComponentsThatTravel) {
 TEST_F(ResolverWriter, RecordHoldsTheMarkedFieldsInKeyOrder) {
     const std::string text = gen.GetSerializationResolvers().at(0).second;
     // Members, and the wire order, follow the keys, not the declarations.
-    EXPECT_TRUE(Has(text,
-                    "\t\tint Level{};\r\t\tint secret{};\r\t\tstd::vector<::Components::Item> Items{};\r"
-                    "\t\t::NS::NestedRecord Nested{};\r"));
-    EXPECT_TRUE(Has(text,
-                    "return std::tuple{&HookedComponentResolver::Level, &HookedComponentResolver::secret, "
-                    "&HookedComponentResolver::Items, &HookedComponentResolver::Nested};"));
-    EXPECT_FALSE(Has(text, "NotSaved"));
-    EXPECT_TRUE(Has(text, "#include \"components/Fixture.h\"\r"));
-    EXPECT_TRUE(Has(text, "#include \"rec/Nested.h\"\r"));
+    EXPECT_TRUE(
+        TestSupport::Contains(text,
+                              "\t\tint Level{};\r\t\tint secret{};\r\t\tstd::vector<::Components::Item> Items{};\r"
+                              "\t\t::NS::NestedRecord Nested{};\r"));
+    EXPECT_TRUE(
+        TestSupport::Contains(text,
+                              "return std::tuple{&HookedComponentResolver::Level, &HookedComponentResolver::secret, "
+                              "&HookedComponentResolver::Items, &HookedComponentResolver::Nested};"));
+    EXPECT_FALSE(TestSupport::Contains(text, "NotSaved"));
+    EXPECT_TRUE(TestSupport::Contains(text, "#include \"components/Fixture.h\"\r"));
+    EXPECT_TRUE(TestSupport::Contains(text, "#include \"rec/Nested.h\"\r"));
 
     // In: hooks first, then the public members; the private one is the hooks' to fill.
-    EXPECT_TRUE(Has(text,
-                    "HookedComponentResolver In(::Components::HookedComponent& hookedcomponent)\r\t\t{\r"
-                    "\t\t\tZEMTFramework::Serialize::CallBeforeSyncAndSave(hookedcomponent, *this);\r"
-                    "\t\t\tthis->Level = hookedcomponent.Level;\r"
-                    "\t\t\tthis->Items = hookedcomponent.Items;\r"
-                    "\t\t\tthis->Nested = ::NS::NestedRecord{}.In(hookedcomponent.Nested);\r"
-                    "\t\t\treturn *this;\r"));
+    EXPECT_TRUE(
+        TestSupport::Contains(text,
+                              "HookedComponentResolver In(::Components::HookedComponent& hookedcomponent)\r\t\t{\r"
+                              "\t\t\tZEMTFramework::Serialize::CallBeforeSyncAndSave(hookedcomponent, *this);\r"
+                              "\t\t\tthis->Level = hookedcomponent.Level;\r"
+                              "\t\t\tthis->Items = hookedcomponent.Items;\r"
+                              "\t\t\tthis->Nested = ::NS::NestedRecord{}.In(hookedcomponent.Nested);\r"
+                              "\t\t\treturn *this;\r"));
     // Out: load hook, the public members back, then the after-sync hook.
-    EXPECT_TRUE(Has(text,
-                    "void Out(::Components::HookedComponent& hookedcomponent)\r\t\t{\r"
-                    "\t\t\tZEMTFramework::Serialize::CallLoad(hookedcomponent, *this);\r"
-                    "\t\t\thookedcomponent.Level = this->Level;\r"
-                    "\t\t\thookedcomponent.Items = this->Items;\r"
-                    "\t\t\tthis->Nested.Out(hookedcomponent.Nested);\r"
-                    "\t\t\tZEMTFramework::Serialize::CallAfterSync(hookedcomponent);\r"));
-    EXPECT_FALSE(Has(text, "hookedcomponent.secret"));
-    EXPECT_TRUE(Has(text, "\t\tvoid Out(Entity& entity);\r"));
+    EXPECT_TRUE(TestSupport::Contains(text,
+                                      "void Out(::Components::HookedComponent& hookedcomponent)\r\t\t{\r"
+                                      "\t\t\tZEMTFramework::Serialize::CallLoad(hookedcomponent, *this);\r"
+                                      "\t\t\thookedcomponent.Level = this->Level;\r"
+                                      "\t\t\thookedcomponent.Items = this->Items;\r"
+                                      "\t\t\tthis->Nested.Out(hookedcomponent.Nested);\r"
+                                      "\t\t\tZEMTFramework::Serialize::CallAfterSync(hookedcomponent);\r"));
+    EXPECT_FALSE(TestSupport::Contains(text, "hookedcomponent.secret"));
+    EXPECT_TRUE(TestSupport::Contains(text, "\t\tvoid Out(Entity& entity);\r"));
 
     // A tag: no members, an empty field list, the hooks still called.
     const std::string tag = gen.GetSerializationResolvers().at(1).second;
-    EXPECT_TRUE(Has(tag, "struct MarkTagComponentResolver : IData\r\t{\r\t\tMarkTagComponentResolver In("));
-    EXPECT_TRUE(Has(tag, "return std::tuple{};"));
-    EXPECT_TRUE(Has(tag, "ZEMTFramework::Serialize::CallAfterSync(marktagcomponent);"));
+    EXPECT_TRUE(
+        TestSupport::Contains(tag, "struct MarkTagComponentResolver : IData\r\t{\r\t\tMarkTagComponentResolver In("));
+    EXPECT_TRUE(TestSupport::Contains(tag, "return std::tuple{};"));
+    EXPECT_TRUE(TestSupport::Contains(tag, "ZEMTFramework::Serialize::CallAfterSync(marktagcomponent);"));
 }
 
 TEST_F(ResolverWriter, MapListsEveryRecordWithItsFixedUnionKey) {
     const std::string map = gen.GetResolverMap();
-    EXPECT_TRUE(Has(map,
-                    "#include \"ZEMTGenerated/Resolvers/HookedComponentResolver.h\"\r"
-                    "#include \"ZEMTGenerated/Resolvers/MarkTagComponentResolver.h\"\r"
-                    "#include \"hand/HandComponentResolver.h\"\r"));
-    EXPECT_TRUE(Has(map,
-                    "#define ZEMT_COMPONENT_RESOLVERS(X) \\\r"
-                    "\tX(::Components::HookedComponent, ::ZEMTFramework::Core::HookedComponentResolver) \\\r"
-                    "\tX(::Components::MarkTagComponent, ::ZEMTFramework::Core::MarkTagComponentResolver) \\\r"
-                    "\tX(::Components::HandComponent, ::ZEMTFramework::Core::HandComponentResolver)\r"));
+    EXPECT_TRUE(TestSupport::Contains(map,
+                                      "#include \"ZEMTGenerated/Resolvers/HookedComponentResolver.h\"\r"
+                                      "#include \"ZEMTGenerated/Resolvers/MarkTagComponentResolver.h\"\r"
+                                      "#include \"hand/HandComponentResolver.h\"\r"));
+    EXPECT_TRUE(TestSupport::Contains(
+        map,
+        "#define ZEMT_COMPONENT_RESOLVERS(X) \\\r"
+        "\tX(::Components::HookedComponent, ::ZEMTFramework::Core::HookedComponentResolver) \\\r"
+        "\tX(::Components::MarkTagComponent, ::ZEMTFramework::Core::MarkTagComponentResolver) \\\r"
+        "\tX(::Components::HandComponent, ::ZEMTFramework::Core::HandComponentResolver)\r"));
     // Keys from the manifest, in key order: never positions, which would move when a component is added.
-    EXPECT_TRUE(Has(map,
-                    "#define ZEMT_IDATA_UNION_MEMBERS(X) \\\r"
-                    "\tX(::ZEMTFramework::Core::MarkTagComponentResolver, 2) \\\r"
-                    "\tX(::ZEMTFramework::Core::HookedComponentResolver, 5) \\\r"
-                    "\tX(::ZEMTFramework::Core::HandComponentResolver, 9)\r"));
-    EXPECT_FALSE(Has(map, "UnusedResolver"));
+    EXPECT_TRUE(TestSupport::Contains(map,
+                                      "#define ZEMT_IDATA_UNION_MEMBERS(X) \\\r"
+                                      "\tX(::ZEMTFramework::Core::MarkTagComponentResolver, 2) \\\r"
+                                      "\tX(::ZEMTFramework::Core::HookedComponentResolver, 5) \\\r"
+                                      "\tX(::ZEMTFramework::Core::HandComponentResolver, 9)\r"));
+    EXPECT_FALSE(TestSupport::Contains(map, "UnusedResolver"));
 }
 
 TEST(ResolverWriterEmpty, NoRecordsGiveEmptyLists) {
@@ -140,8 +144,8 @@ TEST(ResolverWriterEmpty, NoRecordsGiveEmptyLists) {
     gen.GatherAssembly();
     EXPECT_TRUE(gen.GetSerializationResolvers().empty());
     const std::string map = gen.GetResolverMap();
-    EXPECT_TRUE(Has(map, "#define ZEMT_COMPONENT_RESOLVERS(X)\r"));
-    EXPECT_TRUE(Has(map, "#define ZEMT_IDATA_UNION_MEMBERS(X)\r"));
+    EXPECT_TRUE(TestSupport::Contains(map, "#define ZEMT_COMPONENT_RESOLVERS(X)\r"));
+    EXPECT_TRUE(TestSupport::Contains(map, "#define ZEMT_IDATA_UNION_MEMBERS(X)\r"));
 }
 
 // What would make a record lose or misplace data is refused, naming the place.
@@ -170,7 +174,7 @@ TEST(ResolverWriterErrors, RefusesRecordsThatWouldNotRoundTrip) {
             gen.GenerateFiles();
             ADD_FAILURE() << "accepted:\n" << c.body << c.manifest;
         } catch (const GeneratorError& e) {
-            EXPECT_TRUE(Has(e.what(), c.message)) << e.what() << "\nexpected: " << c.message;
+            EXPECT_TRUE(TestSupport::Contains(e.what(), c.message)) << e.what() << "\nexpected: " << c.message;
         }
     }
 

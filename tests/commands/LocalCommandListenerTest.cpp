@@ -6,19 +6,19 @@
 namespace CommandTests {
 namespace {
 
-using Listener = LocalCommandListener<Poke>;
+using LocalListener = LocalCommandListener<Poke>;
 using Strings = std::vector<std::string>;
 
 class LocalCommandListenerTest : public CommandTest {
 protected:
     Probe* Registered(const std::string& name, Entity* owner) {
         Probe* p = NewProbe(name, owner);
-        Listener::AddListener(world->GetIndex(), p);
+        LocalListener::AddListener(world->GetIndex(), p);
         return p;
     }
     Strings Order(Entity* e) {
         Strings names;
-        for (auto* r : Listener::GetListener(world->GetIndex())->Reactors(e->GetIndex()))
+        for (auto* r : LocalListener::GetListener(world->GetIndex())->Reactors(e->GetIndex()))
             names.push_back(static_cast<Probe*>(r)->name);
         return names;
     }
@@ -36,12 +36,12 @@ TEST_F(LocalCommandListenerTest, DeliversToTheEntitysReactorsOnly) {
     EXPECT_EQ(TakeLog(), (Strings{"X:2"}));
     // A world or entity index without registrations hears nothing and gets
     // no listener.
-    EXPECT_NO_THROW(Listener::Invoke(7, e->GetIndex(), Poke{}));
-    EXPECT_NO_THROW(Listener::Invoke(world->GetIndex(), 10000, Poke{}));
-    EXPECT_EQ(Listener::GetListener(7), nullptr);
+    EXPECT_NO_THROW(LocalListener::Invoke(7, e->GetIndex(), Poke{}));
+    EXPECT_NO_THROW(LocalListener::Invoke(world->GetIndex(), 10000, Poke{}));
+    EXPECT_EQ(LocalListener::GetListener(7), nullptr);
     EXPECT_TRUE(TakeLog().empty());
-    EXPECT_THROW(Listener::Invoke(-1, 0, Poke{}), ArgumentOutOfRangeException);
-    EXPECT_THROW(Listener::AddListener(-1, probes[0].get()), ArgumentOutOfRangeException);
+    EXPECT_THROW(LocalListener::Invoke(-1, 0, Poke{}), ArgumentOutOfRangeException);
+    EXPECT_THROW(LocalListener::AddListener(-1, probes[0].get()), ArgumentOutOfRangeException);
 }
 
 TEST_F(LocalCommandListenerTest, PausedOrDeadEntitiesDropCommands) {
@@ -55,14 +55,14 @@ TEST_F(LocalCommandListenerTest, PausedOrDeadEntitiesDropCommands) {
     EXPECT_EQ(TakeLog(), (Strings{"A:2"}));
     // The registry itself does not test pausing.
     e->Pause();
-    Listener::Invoke(world->GetIndex(), e->GetIndex(), Poke{.Value = 3});
+    LocalListener::Invoke(world->GetIndex(), e->GetIndex(), Poke{.Value = 3});
     EXPECT_EQ(TakeLog(), (Strings{"A:3"}));
     // A disposed owner is skipped by the registry but stays listed.
     e->UnPause();
     e->Dispose();
-    Listener::Invoke(world->GetIndex(), e->GetIndex(), Poke{.Value = 4});
+    LocalListener::Invoke(world->GetIndex(), e->GetIndex(), Poke{.Value = 4});
     EXPECT_TRUE(TakeLog().empty());
-    EXPECT_EQ(Listener::GetListener(world->GetIndex())->Count(e->GetIndex()), 1);
+    EXPECT_EQ(LocalListener::GetListener(world->GetIndex())->Count(e->GetIndex()), 1);
 }
 
 TEST_F(LocalCommandListenerTest, RemovalByIdentity) {
@@ -71,30 +71,31 @@ TEST_F(LocalCommandListenerTest, RemovalByIdentity) {
     Registered("B", e);
     Registered("C", e);
     Registered("D", e);
-    Listener::AddListener(world->GetIndex(), a);  // twice
+    LocalListener::AddListener(world->GetIndex(), a);  // twice
     e->Command(Poke{});
     EXPECT_EQ(TakeLog(), (Strings{"A:0", "B:0", "C:0", "D:0", "A:0"}));
-    Listener::RemoveListener(world->GetIndex(), static_cast<ISystem*>(a));
+    LocalListener::RemoveListener(world->GetIndex(), static_cast<ISystem*>(a));
     // Swap removal: the last entry fills each freed position.
     EXPECT_EQ(Order(e), (Strings{"D", "B", "C"}));
-    Listener::RemoveListener(world->GetIndex(), static_cast<IReactCommand<Poke>*>(probes[2].get()));  // C
+    LocalListener::RemoveListener(world->GetIndex(), static_cast<IReactCommand<Poke>*>(probes[2].get()));  // C
     EXPECT_EQ(Order(e), (Strings{"D", "B"}));
     // Not reacting, or not registered: nothing changes.
     auto mute = std::make_shared<Mute>();
     e->AddZemtSystem(mute);
-    Listener::RemoveListener(world->GetIndex(), static_cast<ISystem*>(mute.get()));
-    Listener::RemoveListener(world->GetIndex(), static_cast<ISystem*>(a));
+    LocalListener::RemoveListener(world->GetIndex(), static_cast<ISystem*>(mute.get()));
+    LocalListener::RemoveListener(world->GetIndex(), static_cast<ISystem*>(a));
     EXPECT_EQ(Order(e), (Strings{"D", "B"}));
     // A removal for a world without a listener makes an empty one.
-    Listener::RemoveListener(3, static_cast<ISystem*>(a));
-    ASSERT_NE(Listener::GetListener(3), nullptr);
-    EXPECT_EQ(Listener::GetListener(2), nullptr);
+    LocalListener::RemoveListener(3, static_cast<ISystem*>(a));
+    ASSERT_NE(LocalListener::GetListener(3), nullptr);
+    EXPECT_EQ(LocalListener::GetListener(2), nullptr);
 }
 
 TEST_F(LocalCommandListenerTest, ReactorWithoutOwnerIsRefused) {
     Probe orphan("O", &log);
-    EXPECT_THROW(Listener::AddListener(world->GetIndex(), &orphan), ArgumentNullException);
-    EXPECT_THROW(Listener::RemoveListener(world->GetIndex(), static_cast<ISystem*>(&orphan)), ArgumentNullException);
+    EXPECT_THROW(LocalListener::AddListener(world->GetIndex(), &orphan), ArgumentNullException);
+    EXPECT_THROW(LocalListener::RemoveListener(world->GetIndex(), static_cast<ISystem*>(&orphan)),
+                 ArgumentNullException);
 }
 
 struct LocalReentryCase {
@@ -110,7 +111,7 @@ void PrintTo(const LocalReentryCase& c, std::ostream* os) { *os << c.name; }
 
 class LocalReentryTest : public LocalCommandListenerTest, public ::testing::WithParamInterface<LocalReentryCase> {};
 
-void Remove(int world, Probe* p) { Listener::RemoveListener(world, static_cast<ISystem*>(p)); }
+void Remove(int world, Probe* p) { LocalListener::RemoveListener(world, static_cast<ISystem*>(p)); }
 
 TEST_P(LocalReentryTest, PassSeesRemovalsAtOnceAndMissesNoOne) {
     const LocalReentryCase& rc = GetParam();
@@ -177,7 +178,7 @@ TEST_F(LocalCommandListenerTest, PurgedWorldSlotStartsEmpty) {
     Registered("C", e);
     e->Command(Poke{});
     EXPECT_EQ(TakeLog(), (Strings{"B:0"}));
-    EXPECT_EQ(Listener::GetListener(world->GetIndex())->Count(e->GetIndex()), 0);
+    EXPECT_EQ(LocalListener::GetListener(world->GetIndex())->Count(e->GetIndex()), 0);
 }
 
 }  // namespace

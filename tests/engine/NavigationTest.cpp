@@ -8,12 +8,12 @@ namespace {
 
 using namespace engine;
 
-constexpr float kStep = 0.02f;
+constexpr float kNavStep = 0.02f;
 
 class NavigationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Time::SetFixedDeltaTime(kStep);
+        Time::SetFixedDeltaTime(kNavStep);
         Box("Ground", {0, -0.5f, 0}, {30, 1, 30});
         Box("Wall", {0, 1, 0}, {1, 2, 12});  // between the start and the goal
     }
@@ -36,7 +36,7 @@ TEST_F(NavigationTest, AnAgentGoesAroundAnObstacleAndStopsAtItsStoppingDistance)
     NavMeshAgent* agent = Agent({-5, 0, 0});
     agent->speed = 4.f;
     agent->stoppingDistance = 0.5f;
-    engine.RunFrames(1, kStep);
+    engine.RunFrames(1, kNavStep);
     ASSERT_TRUE(agent->isOnNavMesh());
     ASSERT_TRUE(agent->SetDestination({5, 0, 0}));
     EXPECT_EQ(agent->pathStatus(), NavMeshPathStatus::PathComplete);
@@ -44,7 +44,7 @@ TEST_F(NavigationTest, AnAgentGoesAroundAnObstacleAndStopsAtItsStoppingDistance)
     int steps = 0;
     float closestToWall = 1e9f;
     while (steps < 1500 && agent->remainingDistance() > agent->stoppingDistance + 0.01f) {
-        engine.RunFrames(1, kStep);
+        engine.RunFrames(1, kNavStep);
         ++steps;
         const glm::vec3 p = agent->transform()->position();
         if (std::abs(p.x) < 0.5f) closestToWall = std::min(closestToWall, std::abs(p.z));
@@ -53,24 +53,24 @@ TEST_F(NavigationTest, AnAgentGoesAroundAnObstacleAndStopsAtItsStoppingDistance)
     EXPECT_GT(closestToWall, 6.f);  // crossed x = 0 beyond the wall's end
     EXPECT_LE(agent->remainingDistance(), agent->stoppingDistance + 0.01f);
     EXPECT_NEAR(glm::distance(agent->transform()->position(), glm::vec3(5, 0, 0)), 0.5f, 0.3f);
-    engine.RunFrames(50, kStep);
+    engine.RunFrames(50, kNavStep);
     EXPECT_LT(glm::length(agent->velocity()), 0.2f);
 }
 
 TEST_F(NavigationTest, StoppedAgentsWaitAndWarpedOnesStartAfresh) {
     NavMeshAgent* agent = Agent({-5, 0, -8});
-    engine.RunFrames(1, kStep);  // bakes by itself for the agent
+    engine.RunFrames(1, kNavStep);  // bakes by itself for the agent
     ASSERT_TRUE(NavMesh::isBaked());
     agent->SetDestination({5, 0, -8});
     agent->isStopped = true;
-    engine.RunFrames(20, kStep);
+    engine.RunFrames(20, kNavStep);
     EXPECT_NEAR(agent->transform()->position().x, -5.f, 0.05f);
     agent->isStopped = false;
-    engine.RunFrames(20, kStep);
+    engine.RunFrames(20, kNavStep);
     EXPECT_GT(agent->transform()->position().x, -4.5f);
     agent->Warp({-10, 0, 10});
     EXPECT_FALSE(agent->hasPath());
-    engine.RunFrames(5, kStep);
+    engine.RunFrames(5, kNavStep);
     EXPECT_NEAR(agent->transform()->position().x, -10.f, 0.05f);
 }
 

@@ -23,7 +23,7 @@ namespace {
 
 using namespace engine;
 
-constexpr float kStep = 0.02f;
+constexpr float kStep2D = 0.02f;
 
 // Writes every 2D contact callback as "<object>.<call>:<other>".
 struct ContactLog2D : Behaviour {
@@ -50,7 +50,7 @@ class Physics2DTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Physics::Reset();
-        Time::SetFixedDeltaTime(kStep);
+        Time::SetFixedDeltaTime(kStep2D);
     }
     void TearDown() override { Physics::Reset(); }
 
@@ -73,7 +73,7 @@ protected:
         return go;
     }
     int Count(const std::string& line) const { return int(std::count(log.begin(), log.end(), line)); }
-    void Steps(int n) { engine.RunFrames(n, kStep); }
+    void Steps(int n) { engine.RunFrames(n, kStep2D); }
 
     Engine engine;
     std::vector<std::string> log;

@@ -29,6 +29,7 @@
 #include "gameplay/player/PlayerDeath.h"
 #include "support/CourseTestKit.h"
 #include "support/GameplayTestKit.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -320,10 +321,6 @@ TEST_F(CataclysmTest, ACycleStandsDownWhereTheGameFactoryRuns) {
 // factory from the bundled templates, kills the player by its rule.
 class CataclysmOnCourseTest : public CataclysmTest {
 protected:
-    static nlohmann::json ReadJson(const std::string& file) {
-        std::ifstream in(std::string(ZEMT_SOURCE_DIR) + "/data/" + file);
-        return nlohmann::json::parse(in);
-    }
 };
 
 TEST_F(CataclysmOnCourseTest, ACataclysmKillsThePlayerByItsRuleAndTheCourseGoesOn) {
@@ -334,12 +331,14 @@ TEST_F(CataclysmOnCourseTest, ACataclysmKillsThePlayerByItsRuleAndTheCourseGoesO
     assets.Load();
     ZEMTFramework::Engine::ContentStore content;
     for (const char* key : TestSupport::kCourseTemplates)
-        content.LoadAsset(key, "Template", ReadJson(std::string("Templates/Course/") + key + ".json"), key);
+        content.LoadAsset(key, "Template",
+                          TestSupport::ReadBundledJson(std::string("Templates/Course/") + key + ".json"), key);
     for (const char* key : {"Tornado", "MrBlack", "Tsunami", "Lava"})
-        content.LoadAsset(key, "Template", ReadJson(std::string("Templates/Cataclysms/") + key + ".json"), key);
-    content.LoadAsset("PlayerCharacter", "Template", ReadJson("Templates/Course/PlayerCharacter.json"),
-                      "PlayerCharacter");
-    content.LoadAsset("Course", "Scene", ReadJson("Scenes/Course.json"), "Scenes/Course.json");
+        content.LoadAsset(key, "Template",
+                          TestSupport::ReadBundledJson(std::string("Templates/Cataclysms/") + key + ".json"), key);
+    content.LoadAsset("PlayerCharacter", "Template",
+                      TestSupport::ReadBundledJson("Templates/Course/PlayerCharacter.json"), "PlayerCharacter");
+    content.LoadAsset("Course", "Scene", TestSupport::ReadBundledJson("Scenes/Course.json"), "Scenes/Course.json");
     content.RegisterAssets(Engine().assets());
     auto prefab = content.BuildTemplate("PlayerCharacter");
     engine::GameObject* hero = engine::Instantiate(*prefab, glm::vec3(0, 50, 0), glm::quat(1, 0, 0, 0));

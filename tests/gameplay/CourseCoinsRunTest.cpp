@@ -15,6 +15,7 @@
 #include "gameplay/course/CourseContent.h"
 #include "gameplay/course/LevelManager.h"
 #include "support/CourseTestKit.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -22,10 +23,6 @@ using namespace Parkour;
 
 class CourseCoinsRunTest : public TestSupport::ScriptableFixture {
 protected:
-    static nlohmann::json ReadJson(const std::string& file) {
-        std::ifstream in(std::string(ZEMT_SOURCE_DIR) + "/data/" + file);
-        return nlohmann::json::parse(in);
-    }
 };
 
 TEST_F(CourseCoinsRunTest, TheRunnerCollectsCoinsAndAFinishedPartSavesThem) {
@@ -38,9 +35,10 @@ TEST_F(CourseCoinsRunTest, TheRunnerCollectsCoinsAndAFinishedPartSavesThem) {
     auto& assets = MorvaneFramework::ScriptableAssets::Current();
     assets.Load();
     for (const char* key : TestSupport::kCourseTemplates)
-        content.LoadAsset(key, "Template", ReadJson(std::string("Templates/Course/") + key + ".json"),
+        content.LoadAsset(key, "Template",
+                          TestSupport::ReadBundledJson(std::string("Templates/Course/") + key + ".json"),
                           std::string("Templates/Course/") + key + ".json");
-    content.LoadAsset("Course", "Scene", ReadJson("Scenes/Course.json"), "Scenes/Course.json");
+    content.LoadAsset("Course", "Scene", TestSupport::ReadBundledJson("Scenes/Course.json"), "Scenes/Course.json");
     content.RegisterAssets(engine.assets());
     ZEMTFramework::Core::Random::Seed(7);
     content.BuildScene("Course", engine.scene());

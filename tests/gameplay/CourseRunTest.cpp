@@ -16,6 +16,7 @@
 #include "gameplay/course/AIFollowPathBehaviour.h"
 #include "gameplay/course/PathNode.h"
 #include "support/CourseTestKit.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -37,11 +38,6 @@ class CourseRunTest : public TestSupport::ScriptableFixture {
 protected:
     static constexpr float kFrame = 1.f / 60.f;
 
-    nlohmann::json ReadJson(const std::string& file) {
-        std::ifstream in(std::string(ZEMT_SOURCE_DIR) + "/data/" + file);
-        return nlohmann::json::parse(in);
-    }
-
     RunRecord Run(std::uint32_t seed) {
         std::filesystem::remove(SavePath());
         const std::size_t firstLine = debug->lines.size();
@@ -55,9 +51,10 @@ protected:
         auto& assets = MorvaneFramework::ScriptableAssets::Current();
         assets.Load();
         for (const char* key : TestSupport::kCourseTemplates)
-            content.LoadAsset(key, "Template", ReadJson(std::string("Templates/Course/") + key + ".json"),
+            content.LoadAsset(key, "Template",
+                              TestSupport::ReadBundledJson(std::string("Templates/Course/") + key + ".json"),
                               std::string("Templates/Course/") + key + ".json");
-        content.LoadAsset("Course", "Scene", ReadJson("Scenes/Course.json"), "Scenes/Course.json");
+        content.LoadAsset("Course", "Scene", TestSupport::ReadBundledJson("Scenes/Course.json"), "Scenes/Course.json");
         content.RegisterAssets(engine.assets());
 
         // The player: a bot body that carries the player's tag.

@@ -25,17 +25,13 @@
 #include "gameplay/player/BodyPartOnGround.h"
 #include "gameplay/player/PlayerHints.h"
 #include "support/GameplayTestKit.h"
+#include "support/TestFiles.h"
 
 namespace {
 
 using Gameplay::GameFactory;
 using Parkour::BodyType;
 using Parkour::PartType;
-
-nlohmann::json ReadJson(const std::string& path) {
-    std::ifstream in(std::string(ZEMT_SOURCE_DIR) + "/data/" + path);
-    return nlohmann::json::parse(in);
-}
 
 class GameFactoryTest : public TestSupport::PlayerFixture {
 protected:
@@ -45,11 +41,13 @@ protected:
         DunroFramework::RegisterDunroTypes();
         Parkour::RegisterGameplayBehaviours();
         MorvaneFramework::ScriptableAssets::Current().Load();
-        content.LoadAsset("PartOnGround", "Template", ReadJson("Templates/Course/PartOnGround.json"), "PartOnGround");
-        content.LoadAsset("PlayerCharacter", "Template", ReadJson("Templates/Course/PlayerCharacter.json"),
-                          "PlayerCharacter");
+        content.LoadAsset("PartOnGround", "Template",
+                          TestSupport::ReadBundledJson("Templates/Course/PartOnGround.json"), "PartOnGround");
+        content.LoadAsset("PlayerCharacter", "Template",
+                          TestSupport::ReadBundledJson("Templates/Course/PlayerCharacter.json"), "PlayerCharacter");
         for (const char* key : {"CataclysmManager", "Tornado", "MrBlack", "Tsunami", "Lava"})
-            content.LoadAsset(key, "Template", ReadJson(std::string("Templates/Cataclysms/") + key + ".json"), key);
+            content.LoadAsset(key, "Template",
+                              TestSupport::ReadBundledJson(std::string("Templates/Cataclysms/") + key + ".json"), key);
         content.RegisterAssets(Engine().assets());
         auto config = std::make_shared<Game::ConfigService>();
         config->Init();

@@ -20,15 +20,11 @@
 #include "gameplay/player/ParkourPlayer.h"
 #include "support/CourseTestKit.h"
 #include "support/GameplayTestKit.h"
+#include "support/TestFiles.h"
 
 namespace {
 
 using namespace Parkour;
-
-nlohmann::json ReadJson(const std::string& file) {
-    std::ifstream in(std::string(ZEMT_SOURCE_DIR) + "/data/" + file);
-    return nlohmann::json::parse(in);
-}
 
 class PlayerOnCourseTest : public TestSupport::PlayerFixture {};
 
@@ -40,10 +36,11 @@ TEST_F(PlayerOnCourseTest, TheManagerPlacesTheCoursePlayerAndItsFallFailsAndResp
     assets.Load();
     ZEMTFramework::Engine::ContentStore content;
     for (const char* key : TestSupport::kCourseTemplates)
-        content.LoadAsset(key, "Template", ReadJson(std::string("Templates/Course/") + key + ".json"), key);
-    content.LoadAsset("PlayerCharacter", "Template", ReadJson("Templates/Course/PlayerCharacter.json"),
-                      "PlayerCharacter");
-    content.LoadAsset("Course", "Scene", ReadJson("Scenes/Course.json"), "Scenes/Course.json");
+        content.LoadAsset(key, "Template",
+                          TestSupport::ReadBundledJson(std::string("Templates/Course/") + key + ".json"), key);
+    content.LoadAsset("PlayerCharacter", "Template",
+                      TestSupport::ReadBundledJson("Templates/Course/PlayerCharacter.json"), "PlayerCharacter");
+    content.LoadAsset("Course", "Scene", TestSupport::ReadBundledJson("Scenes/Course.json"), "Scenes/Course.json");
     content.RegisterAssets(Engine().assets());
     auto prefab = content.BuildTemplate("PlayerCharacter");
     engine::GameObject* hero = engine::Instantiate(*prefab, glm::vec3(0, 50, 0), glm::quat(1, 0, 0, 0));

@@ -9,24 +9,24 @@
 
 namespace {
 
-void Frames(engine::Engine& e, int n = 1) { e.RunFrames(n, 1.0f / 60); }
+void ServiceFrames(engine::Engine& e, int n = 1) { e.RunFrames(n, 1.0f / 60); }
 
 TEST(ReviewManagerTest, AFlowIsRequestedThenLaunchedWithTheScriptedCodes) {
     engine::Engine e;
     sdk::review::ReviewManager review;
     auto request = review.RequestReviewFlow();
-    Frames(e, 2);
+    ServiceFrames(e, 2);
     ASSERT_TRUE(request.IsCompleted());
     EXPECT_EQ(request.Result().error, sdk::review::ReviewErrorCode::NoError);
     ASSERT_TRUE(request.Result().info.has_value());
     review.launchOutcome = sdk::review::ReviewErrorCode::ErrorLaunchingFlow;
     auto launch = review.LaunchReviewFlow(*request.Result().info);
-    Frames(e, 2);
+    ServiceFrames(e, 2);
     EXPECT_EQ(launch.Result(), sdk::review::ReviewErrorCode::ErrorLaunchingFlow);
 
     review.requestOutcome = sdk::review::ReviewErrorCode::NetworkError;
     auto failed = review.RequestReviewFlow();
-    Frames(e, 2);
+    ServiceFrames(e, 2);
     EXPECT_FALSE(failed.Result().info.has_value());
     EXPECT_EQ(review.requestsMade(), 2);
     EXPECT_EQ(sdk::review::ReviewErrorCodeFromString("NetworkError"), sdk::review::ReviewErrorCode::NetworkError);
@@ -38,7 +38,7 @@ TEST(OnlineServicesTest, StartsOrFailsAsScripted) {
     sdk::online::OnlineServices services;
     auto ok = services.InitializeAsync(sdk::online::InitializationOptions().SetEnvironmentName("development"));
     EXPECT_EQ(services.state(), sdk::online::ServicesState::Initializing);
-    Frames(e, 2);
+    ServiceFrames(e, 2);
     EXPECT_TRUE(ok.IsCompleted());
     EXPECT_FALSE(ok.IsFaulted());
     EXPECT_EQ(services.environmentName(), "development");
@@ -46,7 +46,7 @@ TEST(OnlineServicesTest, StartsOrFailsAsScripted) {
     sdk::online::OnlineServices offline;
     offline.scriptedFailure = "No network";
     auto failed = offline.InitializeAsync({});
-    Frames(e, 2);
+    ServiceFrames(e, 2);
     EXPECT_TRUE(failed.IsFaulted());
     EXPECT_EQ(offline.state(), sdk::online::ServicesState::Failed);
 }
@@ -69,7 +69,7 @@ TEST(SimulatedSdksTest, TheSettingsFileSetsEverySdk) {
     EXPECT_EQ(sdks.onlineServices.scriptedFailure, "offline");
     EXPECT_EQ(sdk::DisplayMetrics::Density(), 3.0f);
     sdks.designEvents.Initialize();
-    Frames(e, 2);
+    ServiceFrames(e, 2);
     EXPECT_EQ(sdks.designEvents.GetRemoteConfigsValueAsString("Cooldown"), "45");
     sdks.parameterEvents.LogEvent("FirstMove");
     EXPECT_NE(persistent.Read("analytics/events.jsonl").find("FirstMove"), std::string::npos);

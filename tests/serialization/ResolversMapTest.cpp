@@ -25,7 +25,7 @@ using Bytes = std::vector<std::uint8_t>;
 namespace {
 
 // Registered with the world like any component, but without a record.
-struct UnrecordedTestComponent : BaseComponent {
+struct UnrecordedMapTestComponent : BaseComponent {
     int value = 7;
 };
 
@@ -83,7 +83,7 @@ TEST_F(ResolversMapTest, TagUnownedAndUnrecordedComponentsPack) {
     EXPECT_TRUE(map().GetComponentContainer(loose).EntityGuid.IsEmpty());
 
     // A component type without a record: the inert all-zero container.
-    auto* unrecorded = StandartEntitiesExtentions::AddComponent<UnrecordedTestComponent>(e);
+    auto* unrecorded = StandartEntitiesExtentions::AddComponent<UnrecordedMapTestComponent>(e);
     EXPECT_EQ(map().GetComponentContainer(*unrecorded), ResolverDataContainer{});
     EXPECT_EQ(map().GetComponentFromContainer(ResolverDataContainer{}), nullptr);
     Entity* other = NewEntity();

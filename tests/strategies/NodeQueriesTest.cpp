@@ -19,7 +19,7 @@ using namespace ZEMTFramework;
 using namespace Strategies;
 
 template <typename T>
-struct Const : GenericNode<T> {
+struct ConstNode : GenericNode<T> {
     T value{};
     std::string TitleOfNode() const override { return "Const"; }
     T Value(Entity*) override { return value; }
@@ -48,8 +48,8 @@ protected:
         return actor;
     }
     template <typename T>
-    Const<T>* C(T value) {
-        auto node = std::make_shared<Const<T>>();
+    ConstNode<T>* C(T value) {
+        auto node = std::make_shared<ConstNode<T>>();
         node->value = value;
         keep.push_back(node);
         return node.get();

@@ -11,7 +11,7 @@ namespace {
 
 using Engine::AssetService;
 
-constexpr float kStep = 1.f / 60.f;
+constexpr float kWarmUpStep = 1.f / 60.f;
 
 class AssetWarmUpTest : public BridgeFixture {
 protected:
@@ -32,7 +32,7 @@ TEST_F(AssetWarmUpTest, ALabelAndAKeyLoadEachAssetOnceWithTheMeanProgress) {
     std::vector<float> reports;
     auto warm = service->WarmUpAssets<engine::GameObject>(std::vector<std::string>{"Props", "Rock"},
                                                           [&](float p) { reports.push_back(p); });
-    for (int i = 0; i < 20 && !warm.IsCompleted(); ++i) engine->RunFrame(kStep);
+    for (int i = 0; i < 20 && !warm.IsCompleted(); ++i) engine->RunFrame(kWarmUpStep);
     ASSERT_TRUE(warm.IsCompleted());
     EXPECT_NO_THROW(warm.Result());
     EXPECT_EQ(engine->assets().LoadsStarted("Tree"), 1);
@@ -46,7 +46,7 @@ TEST_F(AssetWarmUpTest, ALabelAndAKeyLoadEachAssetOnceWithTheMeanProgress) {
 
     // Warmed: a later request is served without a new load.
     auto tree = service->GetAsset<engine::GameObject>("Tree");
-    engine->RunFrame(kStep);
+    engine->RunFrame(kWarmUpStep);
     ASSERT_TRUE(tree.IsCompleted());
     EXPECT_EQ(engine->assets().LoadsStarted("Tree"), 1);
 

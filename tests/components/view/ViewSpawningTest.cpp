@@ -22,26 +22,26 @@ namespace {
 using Components::SpawnViewSystem;
 using Components::ViewReadyTagComponent;
 
-std::vector<std::string>& Trace() {
+std::vector<std::string>& SpawnTrace() {
     static std::vector<std::string> trace;
     return trace;
 }
 
 struct ViewTraceSystem : Components::BaseViewSystem {
     void InitSystem() override {}
-    void InitAfterViewLocal() override { Trace().push_back("ready"); }
-    void ResetLocal() override { Trace().push_back("reset"); }
+    void InitAfterViewLocal() override { SpawnTrace().push_back("ready"); }
+    void ResetLocal() override { SpawnTrace().push_back("reset"); }
 };
 
 struct Filler : engine::Behaviour, Components::IComponentsProvider {
-    void Inject(Core::Entity* entity) override { Trace().push_back("inject " + entity->GetID()); }
+    void Inject(Core::Entity* entity) override { SpawnTrace().push_back("inject " + entity->GetID()); }
 };
 
 class ViewSpawningTest : public PoolingFixture {
 protected:
     void SetUp() override {
         PoolingFixture::SetUp();
-        Trace().clear();
+        SpawnTrace().clear();
         skin = Template("Skin", "guid-skin", [](engine::GameObject& t) {
             t.AddComponent<Probe>();
             t.CreateChild("Hand")->AddComponent<ActorUser>();
@@ -85,7 +85,7 @@ TEST_F(ViewSpawningTest, ASpawnedViewSitsUnderTheActorKnowsItAndIsReadyOnlyOnceI
     ASSERT_TRUE(actor->Entity->HasComponent<ViewReadyTagComponent>());
     EXPECT_EQ(actor->Entity->GetComponent<ViewReadyTagComponent>()->View.Get(), view);
     EXPECT_TRUE(actor->Entity->HasComponent<Components::PoolableViewsProviderComponent>());
-    EXPECT_EQ(Trace(), (std::vector<std::string>{"ready"}));
+    EXPECT_EQ(SpawnTrace(), (std::vector<std::string>{"ready"}));
 }
 
 TEST_F(ViewSpawningTest, ARespawnResetsGivesTheViewBackAndSpawnsItAgainAFrameLater) {
@@ -102,7 +102,7 @@ TEST_F(ViewSpawningTest, ARespawnResetsGivesTheViewBackAndSpawnsItAgainAFrameLat
     Frames(5);
     EXPECT_EQ(SpawnerOf(actor)->View(), first);  // reused from the pool
     EXPECT_TRUE(actor->Entity->HasComponent<ViewReadyTagComponent>());
-    EXPECT_EQ(Trace(), (std::vector<std::string>{"ready", "reset", "ready"}));
+    EXPECT_EQ(SpawnTrace(), (std::vector<std::string>{"ready", "reset", "ready"}));
 }
 
 TEST_F(ViewSpawningTest, AViewArrivingAfterItsEntityDiedIsDestroyedAndNeverDeclaredReady) {
@@ -115,7 +115,7 @@ TEST_F(ViewSpawningTest, AViewArrivingAfterItsEntityDiedIsDestroyedAndNeverDecla
     std::vector<Probe*> probes;
     engine->scene().FindObjectsOfType(probes, true);
     EXPECT_TRUE(probes.empty());
-    EXPECT_TRUE(Trace().empty());
+    EXPECT_TRUE(SpawnTrace().empty());
 }
 
 TEST_F(ViewSpawningTest, AnActorsOwnObjectIsItsViewAndTheActorSideSystemsRunAtInit) {
@@ -137,7 +137,7 @@ TEST_F(ViewSpawningTest, AnActorsOwnObjectIsItsViewAndTheActorSideSystemsRunAtIn
     ASSERT_TRUE(actor->Entity->HasComponent<ViewReadyTagComponent>());
     EXPECT_EQ(actor->Entity->GetComponent<ViewReadyTagComponent>()->View.Get(), body);
     // No separately spawned view: ready at once, and again when declared.
-    EXPECT_EQ(Trace(), (std::vector<std::string>{"inject Body", "ready", "ready"}));
+    EXPECT_EQ(SpawnTrace(), (std::vector<std::string>{"inject Body", "ready", "ready"}));
     EXPECT_TRUE(rider->IsInited());
     EXPECT_NE(rider->Entity, actor->Entity);
 }

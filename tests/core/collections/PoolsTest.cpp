@@ -9,7 +9,7 @@
 #include "core/collections/ObjectPool.h"
 #include "core/collections/ZEMTPooledArray.h"
 
-using Helpers::ZEMTPooledArray;
+using ::Helpers::ZEMTPooledArray;
 
 TEST(ZEMTPooledArrayTest, RentsInSteppedLengths) {
     for (auto [asked, atLeast] :
@@ -31,7 +31,7 @@ TEST(ZEMTPooledArrayTest, AddStopsAtTheRentedLengthAndQueriesStopAtCount) {
     try {
         array.Add(99);
         ADD_FAILURE();
-    } catch (const Helpers::OverflowException& e) {
+    } catch (const ::Helpers::OverflowException& e) {
         EXPECT_STREQ(e.what(), "pooled array not so big");
     }
     EXPECT_EQ(array.Count(), 64);
@@ -99,7 +99,7 @@ struct FakeTraits {
     static void SetParent(const View& v, Node p) { v->parent = p ? *p : ""; }
     static void SetPositionAndRotation(const View& v, const glm::vec3& p, const glm::quat&) { v->x = p.x; }
 };
-using Pool = Helpers::ZEMTSyncPool<View, FakeTraits>;
+using Pool = ::Helpers::ZEMTSyncPool<View, FakeTraits>;
 
 }  // namespace
 
