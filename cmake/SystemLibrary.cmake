@@ -9,6 +9,12 @@ foreach(dir IN LISTS ZEMT_SYSTEM_DIRS)
 endforeach()
 
 add_library(zemt STATIC ${ZEMT_SYSTEM_SOURCES})
+# The generated tables and the resolver tables are each heavy alone (near the
+# memory a compile job is given): they are compiled one at a time.
+set(ZEMT_HEAVY_SOURCES ${ZEMT_SYSTEM_SOURCES})
+list(FILTER ZEMT_HEAVY_SOURCES INCLUDE REGEX
+  "/ZEMTGenerated/|/serialization/resolvers/|/serialization/ResolversMap|/strategies/CustomResolverTable")
+set_source_files_properties(${ZEMT_HEAVY_SOURCES} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 target_include_directories(zemt PUBLIC "${PROJECT_SOURCE_DIR}")
 target_link_libraries(zemt PUBLIC engine sdk nlohmann_json::nlohmann_json glm::glm
   Threads::Threads)
