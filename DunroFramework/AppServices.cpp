@@ -4,7 +4,7 @@
 #include "MorvaneFramework/Timer.h"
 #include "MorvaneFramework/Variables.h"
 #include "core/base/ZEMTDebug.h"
-#include "engine/Time.h"
+#include "engine/base/Time.h"
 
 namespace DunroFramework {
 

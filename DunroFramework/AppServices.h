@@ -7,9 +7,9 @@
 #include "MorvaneFramework/PauseCore.h"
 #include "MorvaneFramework/TimerRunner.h"
 #include "core/base/Event.h"
-#include "engine/Audio.h"
-#include "engine/AudioClip.h"
-#include "engine/GameObject.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/scene/GameObject.h"
 
 namespace MorvaneFramework {
 class FloatVariable;

@@ -1,7 +1,7 @@
 #pragma once
 // Turns the app's focus and pause changes into global commands to world 0,
 // with a log line each.
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace DunroFramework {
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Event.h"
+#include "engine/base/Event.h"
 
 namespace engine {
 class Engine;
@@ -39,7 +39,7 @@ public:
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
-    // Feeds the run from a timeline file (engine/InputScript.h format; a
+    // Feeds the run from a timeline file (engine/input/InputScript.h format; a
     // step may name an "action" instead of a "control"). Throws
     // std::invalid_argument naming the file, the step and the field.
     void LoadInputTimeline(const std::string& path);

@@ -4,8 +4,8 @@
 
 #include "MorvaneFramework/PauseManager.h"
 #include "core/base/ZEMTDebug.h"
-#include "engine/Localization.h"
-#include "engine/Time.h"
+#include "engine/app/Localization.h"
+#include "engine/base/Time.h"
 #include "game/services/ServiceLocator.h"
 
 namespace DunroFramework {

@@ -15,7 +15,7 @@
 #include "MorvaneFramework/EventChannels.h"
 #include "MorvaneFramework/Variables.h"
 #include "core/base/Event.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/services/Initializable.h"
 

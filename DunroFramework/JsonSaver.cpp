@@ -4,7 +4,7 @@
 
 #include "MorvaneFramework/LocalClock.h"
 #include "core/base/ZEMTDebug.h"
-#include "engine/Preferences.h"
+#include "engine/app/Preferences.h"
 
 namespace DunroFramework {
 

@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "gameplay/modes/ModeSupport.h"
 #include "gameplay/props/InteractiveAreas.h"
 

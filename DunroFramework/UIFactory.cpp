@@ -6,7 +6,7 @@
 #include "DunroFramework/WindowService.h"
 #include "core/base/IndexGenerator.h"
 #include "core/base/ZEMTDebug.h"
-#include "engine/Resources.h"
+#include "engine/app/Resources.h"
 #include "game/input/MobileButtons.h"
 #include "game/input/OnScreenControls.h"
 #include "game/input/WebInputService.h"

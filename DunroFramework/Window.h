@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "core/blueprints/IdentifierContainer.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Selectable.h"
 
 namespace DunroFramework {

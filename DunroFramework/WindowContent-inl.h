@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "DunroFramework/WindowContent.h"
-#include "engine/Log.h"
-#include "engine/Prefab.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Prefab.h"
 
 namespace DunroFramework::Content {
 

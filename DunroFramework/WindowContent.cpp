@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "engine/ui/UIJson.h"
 
 namespace DunroFramework::Content {

@@ -3,7 +3,7 @@
 #include "MorvaneFramework/GlobalData.h"
 #include "MorvaneFramework/Saver.h"
 #include "core/base/ZEMTDebug.h"
-#include "engine/Time.h"
+#include "engine/base/Time.h"
 
 namespace MorvaneFramework {
 

@@ -14,7 +14,7 @@
 #include "MorvaneFramework/EventChannels.h"
 #include "MorvaneFramework/ScriptableObject.h"
 #include "MorvaneFramework/Variables.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace MorvaneFramework {
 

@@ -4,8 +4,8 @@
 #include "MorvaneFramework/Leaderboard.h"
 #include "MorvaneFramework/UISaveViews.h"
 #include "core/base/ZEMTDebug.h"
-#include "engine/Application.h"
-#include "engine/InputSystem.h"
+#include "engine/app/Application.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/Text.h"
 
 namespace MorvaneFramework {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "MorvaneFramework/EventChannels.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 class TextLabel;

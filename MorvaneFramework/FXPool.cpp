@@ -1,6 +1,6 @@
 #include "MorvaneFramework/FXPool.h"
 
-#include "engine/Rendering.h"
+#include "engine/render-state/Rendering.h"
 
 namespace MorvaneFramework {
 

@@ -2,7 +2,7 @@
 // A pool of particle effects: an effect hands itself back to its pool once
 // its particle system has stopped.
 #include "MorvaneFramework/ScriptablePool.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 class ParticleSystem;

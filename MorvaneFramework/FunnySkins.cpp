@@ -13,7 +13,7 @@
 #include "core/base/Random.h"
 #include "core/base/ZEMTDebug.h"
 #include "core/ecs/EntityManager.h"
-#include "engine/Localization.h"
+#include "engine/app/Localization.h"
 #include "engine/ui/Graphic.h"
 
 namespace MorvaneFramework {

@@ -18,8 +18,8 @@
 #include "MorvaneFramework/UIScreen.h"
 #include "MorvaneFramework/Variables.h"
 #include "core/base/Event.h"
-#include "engine/GameObject.h"
-#include "engine/Rendering.h"
+#include "engine/render-state/Rendering.h"
+#include "engine/scene/GameObject.h"
 #include "ui/RarityColor.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "MorvaneFramework/SkinScreenViews.h"
-#include "engine/Localization.h"
+#include "engine/app/Localization.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"

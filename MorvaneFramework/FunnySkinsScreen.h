@@ -13,7 +13,7 @@
 #include "MorvaneFramework/ScriptablePool.h"
 #include "MorvaneFramework/UIScreen.h"
 #include "core/base/Event.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 class Button;

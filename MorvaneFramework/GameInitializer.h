@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "MorvaneFramework/ScriptableObject.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "game/services/Initializable.h"
 
 namespace MorvaneFramework {

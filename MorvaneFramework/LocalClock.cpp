@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "engine/Application.h"
+#include "engine/app/Application.h"
 
 namespace MorvaneFramework::LocalClock {
 

@@ -2,7 +2,7 @@
 
 #include "MorvaneFramework/AssetFields.h"
 #include "core/base/ZEMTDebug.h"
-#include "engine/Localization.h"
+#include "engine/app/Localization.h"
 
 namespace MorvaneFramework {
 

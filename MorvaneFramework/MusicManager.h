@@ -4,8 +4,8 @@
 #include "MorvaneFramework/GameInitializer.h"
 #include "MorvaneFramework/Variables.h"
 #include "core/base/Event.h"
-#include "engine/Audio.h"
-#include "engine/GameObject.h"
+#include "engine/audio/Audio.h"
+#include "engine/scene/GameObject.h"
 
 namespace MorvaneFramework {
 

@@ -4,7 +4,7 @@
 
 #include "MorvaneFramework/EventChannels.h"
 #include "MorvaneFramework/Variables.h"
-#include "engine/InputSystem.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 

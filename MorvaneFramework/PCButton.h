@@ -3,9 +3,9 @@
 // shows the key; on phones the label is hidden and the key ignored.
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/InputDevices.h"
-#include "engine/Object.h"
+#include "engine/base/Object.h"
+#include "engine/input/InputDevices.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 class Button;

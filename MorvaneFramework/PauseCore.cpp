@@ -2,8 +2,8 @@
 
 #include "MorvaneFramework/EventChannels.h"
 #include "MorvaneFramework/Variables.h"
-#include "engine/Audio.h"
-#include "engine/Time.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Time.h"
 
 namespace MorvaneFramework {
 

@@ -3,7 +3,7 @@
 // notifications, the web-platform host and the game's own UI.
 #include "MorvaneFramework/GameInitializer.h"
 #include "MorvaneFramework/PauseCore.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace MorvaneFramework {
 

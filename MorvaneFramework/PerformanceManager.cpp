@@ -3,7 +3,7 @@
 #include "MorvaneFramework/EventChannels.h"
 #include "MorvaneFramework/Variables.h"
 #include "core/base/ZEMTDebug.h"
-#include "engine/Time.h"
+#include "engine/base/Time.h"
 
 namespace MorvaneFramework {
 

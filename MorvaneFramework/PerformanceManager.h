@@ -6,7 +6,7 @@
 // the chosen rate is kept here for whoever applies it.
 #include "MorvaneFramework/GameInitializer.h"
 #include "core/base/Event.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace MorvaneFramework {
 

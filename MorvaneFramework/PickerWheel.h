@@ -17,8 +17,8 @@
 #include "MorvaneFramework/Timer.h"
 #include "MorvaneFramework/UIScreen.h"
 #include "core/base/Event.h"
-#include "engine/GameObject.h"
-#include "engine/Tween.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 class AudioSource;

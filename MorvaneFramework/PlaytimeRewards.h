@@ -19,7 +19,7 @@
 #include "MorvaneFramework/Timer.h"
 #include "MorvaneFramework/Variables.h"
 #include "core/base/Event.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 class Button;

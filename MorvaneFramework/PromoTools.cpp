@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <ctime>
 
-#include "engine/Application.h"
-#include "engine/InputSystem.h"
-#include "engine/Log.h"
-#include "engine/Scene.h"
-#include "engine/ScreenCapture.h"
+#include "engine/app/Application.h"
+#include "engine/app/ScreenCapture.h"
+#include "engine/base/Log.h"
+#include "engine/input/InputSystem.h"
+#include "engine/scene/Scene.h"
 #include "game/localization/LocalizedText.h"
 
 namespace MorvaneFramework {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Animator.h"
-#include "engine/Camera.h"
-#include "engine/GameObject.h"
-#include "engine/UI.h"
+#include "engine/animation/Animator.h"
+#include "engine/camera/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UI.h"
 
 namespace MorvaneFramework {
 

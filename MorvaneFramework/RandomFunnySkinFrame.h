@@ -7,7 +7,7 @@
 #include "MorvaneFramework/EventChannels.h"
 #include "MorvaneFramework/FunnySkins.h"
 #include "MorvaneFramework/Shop.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace MorvaneFramework {
 

@@ -8,7 +8,7 @@
 
 #include "MorvaneFramework/UIScreen.h"
 #include "MorvaneFramework/Variables.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvent.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "MorvaneFramework/SceneBindings.h"
 
-#include "engine/Time.h"
+#include "engine/base/Time.h"
 
 namespace MorvaneFramework {
 

@@ -7,7 +7,7 @@
 #include "MorvaneFramework/EventChannels.h"
 #include "MorvaneFramework/ScriptableActions.h"
 #include "core/base/Event.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace MorvaneFramework {
 

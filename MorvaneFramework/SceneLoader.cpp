@@ -7,7 +7,7 @@
 #include "commands/CommandBus.h"
 #include "commands/records/AnalyticsCommands.h"
 #include "core/ecs/EntityManager.h"
-#include "engine/SceneLoading.h"
+#include "engine/app/SceneLoading.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "MorvaneFramework/EventChannels.h"
-#include "engine/GameObject.h"
-#include "engine/Task.h"
+#include "engine/base/Task.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 class CanvasGroup;

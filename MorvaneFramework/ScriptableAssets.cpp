@@ -6,7 +6,7 @@
 
 #include "MorvaneFramework/FrameworkTypes.h"
 #include "core/bridge/EntityContainerContent.h"
-#include "engine/Resources.h"
+#include "engine/app/Resources.h"
 
 namespace MorvaneFramework {
 

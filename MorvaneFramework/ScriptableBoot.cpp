@@ -7,7 +7,7 @@
 #include "MorvaneFramework/Timer.h"
 #include "MorvaneFramework/TimerManager.h"
 #include "MorvaneFramework/Variables.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace MorvaneFramework {
 

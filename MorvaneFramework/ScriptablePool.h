@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "MorvaneFramework/ScriptableObject.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace MorvaneFramework {
 

@@ -10,7 +10,7 @@
 #include "MorvaneFramework/UIScreen.h"
 #include "core/base/Event.h"
 #include "core/blueprints/IdentifierKinds.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "ui/RarityColor.h"
 
 namespace engine {

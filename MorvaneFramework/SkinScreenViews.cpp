@@ -3,8 +3,8 @@
 #include <cctype>
 
 #include "MorvaneFramework/GlobalData.h"
-#include "engine/GameObject.h"
-#include "engine/Localization.h"
+#include "engine/app/Localization.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 
 namespace MorvaneFramework::SkinScreenViews {

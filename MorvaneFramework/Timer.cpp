@@ -7,7 +7,7 @@
 #include "MorvaneFramework/GlobalData.h"
 #include "MorvaneFramework/ITimerSaver.h"
 #include "MorvaneFramework/LocalClock.h"
-#include "engine/Time.h"
+#include "engine/base/Time.h"
 
 namespace MorvaneFramework {
 

@@ -5,7 +5,7 @@
 
 #include "MorvaneFramework/GameInitializer.h"
 #include "MorvaneFramework/TimerRunner.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace MorvaneFramework {
 

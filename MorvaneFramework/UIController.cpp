@@ -6,7 +6,7 @@
 #include "MorvaneFramework/GlobalData.h"
 #include "MorvaneFramework/PauseManager.h"
 #include "MorvaneFramework/Saver.h"
-#include "engine/Scene.h"
+#include "engine/scene/Scene.h"
 
 namespace MorvaneFramework {
 

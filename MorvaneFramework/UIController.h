@@ -11,7 +11,7 @@
 
 #include "MorvaneFramework/UIScreen.h"
 #include "MorvaneFramework/Variables.h"
-#include "engine/Audio.h"
+#include "engine/audio/Audio.h"
 
 namespace MorvaneFramework {
 

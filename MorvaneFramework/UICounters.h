@@ -10,8 +10,8 @@
 
 #include "MorvaneFramework/UIIntVariableCounter.h"
 #include "core/base/Event.h"
-#include "engine/Color.h"
-#include "engine/GameObject.h"
+#include "engine/base/Color.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "MorvaneFramework/UICursorHider.h"
 
-#include "engine/InputSystem.h"
+#include "engine/input/InputSystem.h"
 
 namespace MorvaneFramework {
 

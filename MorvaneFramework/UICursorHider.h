@@ -4,8 +4,8 @@
 #include "MorvaneFramework/EventChannels.h"
 #include "MorvaneFramework/Variables.h"
 #include "core/base/Event.h"
-#include "engine/GameObject.h"
-#include "engine/InputDevices.h"
+#include "engine/input/InputDevices.h"
+#include "engine/scene/GameObject.h"
 
 namespace MorvaneFramework {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Shows an IntVariable as decimal text and follows its changes.
 #include "core/base/Event.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 class TextLabel;

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvent.h"
 
 namespace engine {

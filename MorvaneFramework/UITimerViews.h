@@ -3,7 +3,7 @@
 // timer has ended.
 #include "MorvaneFramework/Timer.h"
 #include "core/base/Event.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 class TextLabel;

@@ -2,9 +2,9 @@
 
 #include "MorvaneFramework/EventChannels.h"
 #include "MorvaneFramework/Variables.h"
-#include "engine/Application.h"
-#include "engine/Camera.h"
-#include "engine/Time.h"
+#include "engine/app/Application.h"
+#include "engine/base/Time.h"
+#include "engine/camera/Camera.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 

@@ -4,8 +4,8 @@
 // object that survives scene loads.
 #include "MorvaneFramework/GameInitializer.h"
 #include "core/base/Event.h"
-#include "engine/Audio.h"
-#include "engine/GameObject.h"
+#include "engine/audio/Audio.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 class Camera;

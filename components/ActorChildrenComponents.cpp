@@ -2,7 +2,7 @@
 
 #include "core/bridge/Actor.h"
 #include "core/bridge/ActorExtentions.h"
-#include "engine/Navigation.h"
+#include "engine/navigation/Navigation.h"
 
 namespace Components {
 

@@ -12,7 +12,7 @@
 #include "core/base/Markers.h"
 #include "core/ecs/AliveEntity.h"
 #include "core/ecs/BaseSystem.h"
-#include "engine/Object.h"
+#include "engine/base/Object.h"
 
 namespace ZEMTFramework::Core {
 

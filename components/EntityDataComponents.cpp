@@ -4,7 +4,7 @@
 
 #include "core/base/Exceptions.h"
 #include "core/blueprints/EngineIdentifierKinds.h"
-#include "engine/Time.h"
+#include "engine/base/Time.h"
 
 namespace Components {
 

@@ -8,7 +8,7 @@
 #include "core/ecs/AliveEntity.h"
 #include "core/ecs/BaseComponent.h"
 #include "core/ecs/IComponent.h"
-#include "engine/Layers.h"
+#include "engine/scene/Layers.h"
 
 namespace ZEMTFramework::Engine {
 class EntityContainer;

@@ -6,8 +6,8 @@
 #include "core/bridge/ActorProviderComponent.h"
 #include "core/ecs/Entity.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
-#include "engine/Euler.h"
-#include "engine/GameObject.h"
+#include "engine/base/Euler.h"
+#include "engine/scene/GameObject.h"
 
 namespace Components {
 

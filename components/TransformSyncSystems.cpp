@@ -1,7 +1,7 @@
 #include "components/TransformSyncSystems.h"
 
 #include "core/bridge/Actor.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace Systems {
 

@@ -10,7 +10,7 @@
 #include "components/view/ActorViewSystems.h"
 #include "core/base/Markers.h"
 #include "core/update/IUpdatable.h"
-#include "engine/Object.h"
+#include "engine/base/Object.h"
 
 namespace engine {
 class Transform;

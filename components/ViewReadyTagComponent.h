@@ -2,8 +2,8 @@
 #include "core/base/IDisposable.h"
 #include "core/base/Markers.h"
 #include "core/ecs/BaseComponent.h"
-#include "engine/GameObject.h"
-#include "engine/Object.h"
+#include "engine/base/Object.h"
+#include "engine/scene/GameObject.h"
 
 namespace Components {
 

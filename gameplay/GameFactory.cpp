@@ -14,7 +14,7 @@
 #include "core/base/Random.h"
 #include "core/base/ZEMTDebug.h"
 #include "core/helpers/RandomHelpers.h"
-#include "engine/Camera.h"
+#include "engine/camera/Camera.h"
 #include "engine/physics/CharacterStates.h"
 #include "game/camera/CinemachineCameraController.h"
 #include "game/input/WebInputService.h"

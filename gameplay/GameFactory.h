@@ -19,8 +19,8 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/Addressables.h"
-#include "engine/GameObject.h"
+#include "engine/app/Addressables.h"
+#include "engine/scene/GameObject.h"
 #include "game/services/GameStaticData.h"
 #include "game/services/Initializable.h"
 #include "gameplay/cataclysm/Cataclysms.h"

@@ -1,7 +1,7 @@
 #include "gameplay/GameplayContent.h"
 
 #include "MorvaneFramework/ScriptableAssets.h"
-#include "engine/Prefab.h"
+#include "engine/scene/Prefab.h"
 #include "gameplay/TakeScreenshot.h"
 #include "gameplay/boosters/Boosters.h"
 #include "gameplay/boosters/BoostersContent.h"

@@ -4,7 +4,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "engine/InputSystem.h"
+#include "engine/input/InputSystem.h"
 
 namespace Gameplay {
 

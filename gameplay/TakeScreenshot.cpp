@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "engine/InputSystem.h"
-#include "engine/ScreenCapture.h"
+#include "engine/app/ScreenCapture.h"
+#include "engine/input/InputSystem.h"
 
 namespace Parkour {
 

@@ -4,7 +4,7 @@
 // there yet, and remembers the file's full path.
 #include <string>
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace Parkour {
 

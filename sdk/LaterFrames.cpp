@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/Task.h"
+#include "engine/base/Task.h"
 
 namespace sdk {
 namespace {

@@ -4,7 +4,7 @@
 // when the owner dies are dropped, so they may capture the owner.
 #include <functional>
 
-#include "engine/Cancellation.h"
+#include "engine/base/Cancellation.h"
 
 namespace sdk {
 

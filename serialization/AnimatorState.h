@@ -5,8 +5,8 @@
 #include <map>
 #include <tuple>
 
-#include "engine/Animator.h"
-#include "engine/Object.h"
+#include "engine/animation/Animator.h"
+#include "engine/base/Object.h"
 #include "serialization/IResolver.h"
 #include "serialization/MessagePackFormatters.h"
 

@@ -4,7 +4,7 @@
 #include "core/bridge/EntityContainer.h"
 #include "core/ecs/ActorContainerID.h"
 #include "core/ecs/Entity.h"
-#include "engine/Addressables.h"
+#include "engine/app/Addressables.h"
 #include "serialization/EntitySerializeExtentions.h"
 #include "serialization/ResolversMap.h"
 

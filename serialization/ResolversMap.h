@@ -22,7 +22,7 @@
 #include "core/base/Exceptions.h"
 #include "core/base/TypeName.h"
 #include "core/base/ZEMTDebug.h"
-#include "engine/Task.h"
+#include "engine/base/Task.h"
 #include "serialization/CustomResolvers.h"
 
 #include "serialization/EntityResolver.h"

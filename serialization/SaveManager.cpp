@@ -12,8 +12,8 @@
 #include <unistd.h>
 
 #include "core/base/ZEMTDebug.h"
-#include "engine/Application.h"
-#include "engine/Log.h"
+#include "engine/app/Application.h"
+#include "engine/base/Log.h"
 #include "serialization/MessagePackSerializer.h"
 
 namespace ZEMTFramework::Engine {

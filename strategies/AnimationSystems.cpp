@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "engine/Time.h"
+#include "engine/base/Time.h"
 
 namespace Components {
 

@@ -10,8 +10,8 @@
 #include "core/ecs/AliveEntity.h"
 #include "core/ecs/Entity.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
-#include "engine/AnimatorStateInfo.h"
-#include "engine/Log.h"
+#include "engine/animation/AnimatorStateInfo.h"
+#include "engine/base/Log.h"
 
 namespace ZEMTFramework::Core {
 

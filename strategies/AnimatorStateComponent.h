@@ -7,7 +7,7 @@
 #include "core/ecs/BaseComponent.h"
 #include "core/ecs/EntityInterfaces.h"
 #include "core/ecs/INotCore.h"
-#include "engine/Task.h"
+#include "engine/base/Task.h"
 #include "serialization/AnimatorState.h"
 
 namespace Strategies {

@@ -8,7 +8,7 @@
 #include "core/base/Markers.h"
 #include "core/blueprints/BluePrint.h"
 #include "core/ecs/BaseComponent.h"
-#include "engine/Task.h"
+#include "engine/base/Task.h"
 
 namespace Components {
 

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "core/bridge/Actor.h"
-#include "engine/Event.h"
-#include "engine/Object.h"
+#include "engine/base/Event.h"
+#include "engine/base/Object.h"
 #include "engine/ui/Selectable.h"
 #include "strategies/StrategyGraph.h"
 

@@ -4,7 +4,7 @@
 
 #include "core/base/ZEMTDebug.h"
 #include "core/bridge/Actor.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 namespace Strategies {
 

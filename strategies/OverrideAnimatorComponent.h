@@ -9,8 +9,8 @@
 #include "core/bridge/AnimationEventProvider.h"
 #include "core/ecs/BaseComponent.h"
 #include "core/ecs/EntityInterfaces.h"
-#include "engine/Animator.h"
-#include "engine/Object.h"
+#include "engine/animation/Animator.h"
+#include "engine/base/Object.h"
 
 namespace Strategies {
 

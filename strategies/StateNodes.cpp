@@ -9,7 +9,7 @@
 #include "core/ecs/World.h"
 #include "core/update/GlobalUpdateSystem.h"
 #include "core/update/ZEMTJob.h"
-#include "engine/Time.h"
+#include "engine/base/Time.h"
 #include "strategies/GraphChecks.h"
 #include "strategies/StateContextComponent.h"
 #include "strategies/WaitJob.h"

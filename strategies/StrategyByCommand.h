@@ -18,7 +18,7 @@
 #include "core/base/ZEMTDebug.h"
 #include "core/ecs/BaseComponent.h"
 #include "core/ecs/BaseSystem.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "strategies/StrategyGraph.h"
 
 namespace Components {

@@ -11,7 +11,7 @@
 
 #include "core/base/IndexGenerator.h"
 #include "core/bridge/EntityContainerContent.h"
-#include "engine/Resources.h"
+#include "engine/app/Resources.h"
 #include "engine/ui/Graphic.h"
 #include "strategies/GraphChecks.h"
 #include "strategies/ObjectForms.h"

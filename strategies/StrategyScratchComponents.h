@@ -10,7 +10,7 @@
 #include "core/base/Markers.h"
 #include "core/ecs/BaseComponent.h"
 #include "core/ecs/IComponent.h"
-#include "engine/Physics.h"
+#include "engine/physics/Physics.h"
 #include "strategies/GraphModel.h"
 
 namespace Strategies {

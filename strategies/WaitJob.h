@@ -2,7 +2,7 @@
 // The framework job the waiting nodes run: counts its time down by the
 // frame delta on every world update.
 #include "core/update/ZEMTJob.h"
-#include "engine/Time.h"
+#include "engine/base/Time.h"
 
 namespace Strategies {
 

@@ -5,7 +5,7 @@
 #include "commands/records/UICommands.h"
 #include "core/bridge/Actor.h"
 #include "core/ecs/EntityManager.h"
-#include "engine/Time.h"
+#include "engine/base/Time.h"
 
 namespace Systems {
 

@@ -7,8 +7,8 @@
 #include "components/view/ActorViewSystems.h"
 #include "core/base/Markers.h"
 #include "core/update/IUpdatable.h"
-#include "engine/GameObject.h"
-#include "engine/Object.h"
+#include "engine/base/Object.h"
+#include "engine/scene/GameObject.h"
 #include "game/ads/AdPlacementComponents.h"
 #include "ui/UIComponents.h"
 

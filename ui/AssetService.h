@@ -28,9 +28,9 @@
 #include "core/base/ZEMTDebug.h"
 #include "core/bridge/IAssetInstances.h"
 #include "core/ecs/BaseSystem.h"
-#include "engine/Addressables.h"
-#include "engine/GameObject.h"
-#include "engine/Task.h"
+#include "engine/app/Addressables.h"
+#include "engine/base/Task.h"
+#include "engine/scene/GameObject.h"
 
 namespace ZEMTFramework::Engine {
 

@@ -23,8 +23,8 @@
 #include "core/base/Markers.h"
 #include "core/ecs/BaseSystem.h"
 #include "core/update/IUpdatable.h"
-#include "engine/Object.h"
-#include "engine/Task.h"
+#include "engine/base/Object.h"
+#include "engine/base/Task.h"
 
 namespace engine {
 class Transform;

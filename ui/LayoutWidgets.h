@@ -4,8 +4,8 @@
 // behaviours that fit a picture inside its parent keeping its aspect ratio.
 // The aspect helpers size their element once, at start; a later change of
 // the parent needs another UpdateAspect.
-#include "engine/GameObject.h"
-#include "engine/Object.h"
+#include "engine/base/Object.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 class CanvasGroup;

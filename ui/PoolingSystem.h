@@ -32,10 +32,10 @@
 #include "core/ecs/EntityInterfaces.h"
 #include "core/update/IUpdatable.h"
 #include "core/update/ThreadSafeCopy.h"
-#include "engine/Addressables.h"
-#include "engine/Cancellation.h"
-#include "engine/GameObject.h"
-#include "engine/Task.h"
+#include "engine/app/Addressables.h"
+#include "engine/base/Cancellation.h"
+#include "engine/base/Task.h"
+#include "engine/scene/GameObject.h"
 #include "ui/ZEMTPool.h"
 
 namespace ZEMTFramework::Engine {

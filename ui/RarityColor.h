@@ -2,7 +2,7 @@
 // The colours of item rarities: a background and a border colour each.
 #include <map>
 
-#include "engine/Color.h"
+#include "engine/base/Color.h"
 
 namespace ZEMTFramework::Engine {
 

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <system_error>
 
-#include "engine/Application.h"
-#include "engine/Resources.h"
+#include "engine/app/Application.h"
+#include "engine/app/Resources.h"
 
 namespace ZEMTFramework::Engine {
 

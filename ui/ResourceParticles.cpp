@@ -7,8 +7,8 @@
 #include "core/base/Random.h"
 #include "core/bridge/ActorProviderComponent.h"
 #include "core/ecs/Ecs.h"
-#include "engine/Camera.h"
-#include "engine/GameObject.h"
+#include "engine/camera/Camera.h"
+#include "engine/scene/GameObject.h"
 #include "game/GameStateComponent.h"
 #include "ui/VisualQueue.h"
 

@@ -5,9 +5,9 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "engine/Addressables.h"
-#include "engine/Object.h"
-#include "engine/Task.h"
+#include "engine/app/Addressables.h"
+#include "engine/base/Object.h"
+#include "engine/base/Task.h"
 
 namespace engine {
 class Transform;

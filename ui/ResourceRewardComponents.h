@@ -13,7 +13,7 @@
 #include "core/base/Markers.h"
 #include "core/blueprints/EngineIdentifierKinds.h"
 #include "core/ecs/BaseComponent.h"
-#include "engine/AnimationCurve.h"
+#include "engine/tween/AnimationCurve.h"
 #include "ui/BaseContainerHolderComponent.h"
 #include "ui/UIAccess.h"
 #include "ui/UIAccessProviderComponent.h"

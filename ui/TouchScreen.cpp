@@ -4,8 +4,8 @@
 
 #include <glm/geometric.hpp>
 
-#include "engine/Application.h"
-#include "engine/Screen.h"
+#include "engine/app/Application.h"
+#include "engine/app/Screen.h"
 
 namespace ZEMTFramework::Engine {
 

@@ -7,7 +7,7 @@
 #include "components/view/ActorViewSystems.h"
 #include "core/base/Event.h"
 #include "core/base/Markers.h"
-#include "engine/Object.h"
+#include "engine/base/Object.h"
 #include "ui/TouchScreen.h"
 
 namespace Systems {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/base/ZEMTDebug.h"
-#include "engine/TweenCore.h"
-#include "engine/Tweens.h"
+#include "engine/tween/TweenCore.h"
+#include "engine/tween/Tweens.h"
 
 namespace ZEMTFramework::Engine {
 

@@ -10,11 +10,11 @@
 #include <glm/vec3.hpp>
 
 #include "core/blueprints/EngineIdentifierKinds.h"
-#include "engine/Cancellation.h"
-#include "engine/GameObject.h"
-#include "engine/Rendering.h"
-#include "engine/Task.h"
-#include "engine/Tween.h"
+#include "engine/base/Cancellation.h"
+#include "engine/base/Task.h"
+#include "engine/render-state/Rendering.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/Tween.h"
 
 namespace ZEMTFramework::Engine {
 

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/base/ZEMTDebug.h"
-#include "engine/Prefab.h"
+#include "engine/scene/Prefab.h"
 #include "engine/ui/UIJson.h"
 
 namespace Components {

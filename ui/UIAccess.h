@@ -12,7 +12,7 @@
 #include "components/presentation/UIAccessTags.h"
 #include "core/bridge/Actor.h"
 #include "core/collections/ZEMTPooledArray.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"

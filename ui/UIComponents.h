@@ -8,7 +8,7 @@
 #include "core/blueprints/EngineIdentifierKinds.h"
 #include "core/ecs/BaseComponent.h"
 #include "core/ecs/EntityInterfaces.h"
-#include "engine/Object.h"
+#include "engine/base/Object.h"
 
 namespace ZEMTFramework::Core {
 class Actor;

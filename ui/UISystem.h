@@ -24,7 +24,7 @@
 #include "core/ecs/BaseSystem.h"
 #include "core/ecs/Entity.h"
 #include "core/update/IUpdatable.h"
-#include "engine/Task.h"
+#include "engine/base/Task.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {

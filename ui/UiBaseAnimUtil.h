@@ -4,7 +4,7 @@
 // nothing: its plays report the start only, its stops do nothing.
 #include <functional>
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace Wendor::Core::Ui {
 

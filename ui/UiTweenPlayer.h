@@ -2,7 +2,7 @@
 // Plays several UI tweeners at once.
 #include <vector>
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "ui/UiTweener.h"
 
 namespace ZEMTFramework::Engine {

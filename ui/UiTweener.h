@@ -7,10 +7,10 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/AnimationCurve.h"
-#include "engine/Color.h"
-#include "engine/GameObject.h"
-#include "engine/Tween.h"
+#include "engine/base/Color.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/AnimationCurve.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 class RectTransform;

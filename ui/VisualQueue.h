@@ -11,7 +11,7 @@
 #include "core/base/Markers.h"
 #include "core/ecs/BaseComponent.h"
 #include "core/ecs/BaseSystem.h"
-#include "engine/Task.h"
+#include "engine/base/Task.h"
 
 namespace Components {
 

@@ -1,7 +1,7 @@
 #include "ui/ZEMTPool.h"
 
 #include "core/base/Exceptions.h"
-#include "engine/Engine.h"
+#include "engine/app/Engine.h"
 
 namespace ZEMTFramework::Engine {
 

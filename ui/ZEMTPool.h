@@ -10,9 +10,9 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
-#include "engine/Cancellation.h"
-#include "engine/GameObject.h"
-#include "engine/Task.h"
+#include "engine/base/Cancellation.h"
+#include "engine/base/Task.h"
+#include "engine/scene/GameObject.h"
 #include "ui/AssetService.h"
 
 namespace ZEMTFramework::Engine {

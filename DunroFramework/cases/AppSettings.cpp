@@ -9,10 +9,10 @@
 #include "commands/EntityManagerCommand.h"
 #include "commands/records/AnalyticsCommands.h"
 #include "core/base/ZEMTDebug.h"
-#include "engine/Application.h"
-#include "engine/CameraRig.h"
-#include "engine/Localization.h"
-#include "engine/Tweens.h"
+#include "engine/app/Application.h"
+#include "engine/app/Localization.h"
+#include "engine/camera/CameraRig.h"
+#include "engine/tween/Tweens.h"
 
 namespace DunroFramework {
 

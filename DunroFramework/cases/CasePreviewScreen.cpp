@@ -6,7 +6,7 @@
 #include "MorvaneFramework/Currency.h"
 #include "MorvaneFramework/EventChannels.h"
 #include "MorvaneFramework/Variables.h"
-#include "engine/Localization.h"
+#include "engine/app/Localization.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 

@@ -12,10 +12,10 @@
 #include "MorvaneFramework/ScriptablePool.h"
 #include "MorvaneFramework/UIScreen.h"
 #include "core/base/Event.h"
-#include "engine/Color.h"
-#include "engine/GameObject.h"
-#include "engine/Task.h"
-#include "engine/Tween.h"
+#include "engine/base/Color.h"
+#include "engine/base/Task.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 class Image;

@@ -12,7 +12,7 @@
 #include "MorvaneFramework/Variables.h"
 #include "core/base/Random.h"
 #include "core/base/ZEMTDebug.h"
-#include "engine/Localization.h"
+#include "engine/app/Localization.h"
 #include "engine/ui/Graphic.h"
 
 template class MorvaneFramework::ScriptableVariable<DunroFramework::Case*>;

@@ -8,8 +8,8 @@
 #include "MorvaneFramework/PlaytimeRewards.h"
 #include "MorvaneFramework/UIScreen.h"
 #include "core/base/Event.h"
-#include "engine/Color.h"
-#include "engine/GameObject.h"
+#include "engine/base/Color.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 class Button;

@@ -18,7 +18,7 @@
 #include "MorvaneFramework/ScriptableVariable.h"
 #include "MorvaneFramework/UIScreen.h"
 #include "core/base/Event.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "gameplay/course/CourseTypes.h"
 #include "ui/RarityColor.h"
 

@@ -9,7 +9,7 @@
 #include "core/base/IndexGenerator.h"
 #include "core/base/ZEMTDebug.h"
 #include "core/ecs/EntityManager.h"
-#include "engine/Prefab.h"
+#include "engine/scene/Prefab.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "game/services/ServiceLocator.h"

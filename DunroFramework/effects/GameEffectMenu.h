@@ -10,7 +10,7 @@
 
 #include "DunroFramework/Window.h"
 #include "core/base/Event.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 class Image;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "MorvaneFramework/Variables.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIEvent.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "MorvaneFramework/EventChannels.h"
-#include "engine/Camera.h"
-#include "engine/Tweens.h"
+#include "engine/camera/Camera.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"

@@ -8,8 +8,8 @@
 #include "MorvaneFramework/ScriptableActions.h"
 #include "MorvaneFramework/UISaveViews.h"
 #include "core/base/Event.h"
-#include "engine/GameObject.h"
-#include "engine/Tween.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/UIEvent.h"
 
 namespace engine {

@@ -14,7 +14,7 @@
 #include "MorvaneFramework/ScriptableAssets.h"
 #include "MorvaneFramework/UITimerViews.h"
 #include "core/bridge/EntityContainerContent.h"
-#include "engine/Prefab.h"
+#include "engine/scene/Prefab.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"

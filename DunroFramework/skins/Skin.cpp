@@ -10,10 +10,10 @@
 #include "commands/EntityManagerCommand.h"
 #include "commands/records/AnalyticsCommands.h"
 #include "core/base/ZEMTDebug.h"
-#include "engine/Localization.h"
-#include "engine/Material.h"
-#include "engine/Prefab.h"
-#include "engine/Texture2D.h"
+#include "engine/app/Localization.h"
+#include "engine/render-state/Material.h"
+#include "engine/render-state/Texture2D.h"
+#include "engine/scene/Prefab.h"
 #include "engine/ui/Graphic.h"
 
 template class MorvaneFramework::ScriptableVariable<std::deque<DunroFramework::Modules::DunroSkin::Skin*>>;

@@ -15,8 +15,8 @@
 #include "DunroFramework/skins/SkinTypes.h"
 #include "MorvaneFramework/ScriptableActions.h"
 #include "MorvaneFramework/ScriptableVariable.h"
-#include "engine/Color.h"
-#include "engine/GameObject.h"
+#include "engine/base/Color.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 class Material;

@@ -8,7 +8,7 @@
 #include "MorvaneFramework/GlobalData.h"
 #include "core/base/Random.h"
 #include "core/base/ZEMTDebug.h"
-#include "engine/Material.h"
+#include "engine/render-state/Material.h"
 
 namespace DunroFramework::Modules::DunroSkin {
 

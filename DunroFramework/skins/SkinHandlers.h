@@ -12,7 +12,7 @@
 #include "DunroFramework/skins/SkinApplicator.h"
 #include "MorvaneFramework/ScriptableVariable.h"
 #include "core/base/Event.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "gameplay/modes/PlayerSpawner.h"
 
 namespace engine {

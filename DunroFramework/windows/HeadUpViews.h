@@ -7,10 +7,10 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/Color.h"
-#include "engine/Event.h"
-#include "engine/GameObject.h"
-#include "engine/Tween.h"
+#include "engine/base/Color.h"
+#include "engine/base/Event.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIEvent.h"
 #include "game/input/MobileButtons.h"

@@ -11,7 +11,7 @@
 #include "MorvaneFramework/ScriptableAssets.h"
 #include "MorvaneFramework/VariableSetting.h"
 #include "MorvaneFramework/Variables.h"
-#include "engine/InputDevices.h"
+#include "engine/input/InputDevices.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"

@@ -7,9 +7,9 @@
 #include "components/view/ViewInterfaces.h"
 #include "core/ecs/EntityInterfaces.h"
 #include "core/helpers/ICollisionActorSource.h"
-#include "engine/Colliders.h"
-#include "engine/Collision.h"
-#include "engine/GameObject.h"
+#include "engine/physics/Colliders.h"
+#include "engine/scene/Collision.h"
+#include "engine/scene/GameObject.h"
 
 namespace ZEMTFramework::Core {
 class Actor;

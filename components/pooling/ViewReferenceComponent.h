@@ -8,7 +8,7 @@
 #include "core/base/Markers.h"
 #include "core/bridge/ComponentReference.h"
 #include "core/ecs/BaseComponent.h"
-#include "engine/Object.h"
+#include "engine/base/Object.h"
 #include "serialization/IResolver.h"
 
 namespace Components {

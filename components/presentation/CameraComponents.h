@@ -8,8 +8,8 @@
 #include "core/ecs/BaseComponent.h"
 #include "core/ecs/EntityInterfaces.h"
 #include "core/ecs/IComponent.h"
-#include "engine/Camera.h"
-#include "engine/Object.h"
+#include "engine/base/Object.h"
+#include "engine/camera/Camera.h"
 
 namespace Components {
 

@@ -3,7 +3,7 @@
 // (a local HideUICommand with view type 0); the window's hide system then
 // ends it.
 #include "core/ecs/EntityInterfaces.h"
-#include "engine/Object.h"
+#include "engine/base/Object.h"
 #include "engine/ui/Selectable.h"
 
 namespace Components {

@@ -5,8 +5,8 @@
 #include "core/bridge/EntityContainer.h"
 #include "core/ecs/Entity.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
-#include "engine/Addressables.h"
-#include "engine/Log.h"
+#include "engine/app/Addressables.h"
+#include "engine/base/Log.h"
 
 namespace Components {
 

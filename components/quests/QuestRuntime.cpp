@@ -6,7 +6,7 @@
 #include "core/bridge/ActorExtentions.h"
 #include "core/ecs/EntityManager.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 namespace Components {
 

@@ -4,7 +4,7 @@
 
 #include "commands/records/QuestInfos.h"
 #include "core/ecs/AliveEntity.h"
-#include "engine/Task.h"
+#include "engine/base/Task.h"
 
 namespace ZEMTFramework::Core {
 class Entity;

@@ -13,7 +13,7 @@
 #include "components/quests/QuestComponents.h"
 #include "core/base/Markers.h"
 #include "core/ecs/BaseSystem.h"
-#include "engine/Task.h"
+#include "engine/base/Task.h"
 
 namespace Components {
 

@@ -8,7 +8,7 @@
 #include "core/base/IDisposable.h"
 #include "core/ecs/BaseComponent.h"
 #include "core/ecs/EntityInterfaces.h"
-#include "engine/Object.h"
+#include "engine/base/Object.h"
 
 namespace Components {
 

@@ -15,9 +15,9 @@
 #include "core/ecs/AliveEntity.h"
 #include "core/ecs/BaseSystem.h"
 #include "core/ecs/EntityInterfaces.h"
-#include "engine/Addressables.h"
-#include "engine/GameObject.h"
-#include "engine/Task.h"
+#include "engine/app/Addressables.h"
+#include "engine/base/Task.h"
+#include "engine/scene/GameObject.h"
 
 namespace Components {
 

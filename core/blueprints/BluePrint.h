@@ -21,9 +21,9 @@
 #include "core/ecs/Entity.h"
 #include "core/ecs/IComponent.h"
 #include "core/ecs/ISystem.h"
-#include "engine/Cancellation.h"
-#include "engine/Object.h"
-#include "engine/Task.h"
+#include "engine/base/Cancellation.h"
+#include "engine/base/Object.h"
+#include "engine/base/Task.h"
 
 namespace ZEMTFramework::Core {
 

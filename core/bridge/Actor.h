@@ -14,7 +14,7 @@
 #include "core/bridge/ActorProviderComponent.h"
 #include "core/bridge/EntityContainer.h"
 #include "core/ecs/AliveEntity.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace ZEMTFramework::Core {
 

@@ -7,7 +7,7 @@
 #include "core/base/Markers.h"
 #include "core/ecs/BaseComponent.h"
 #include "core/ecs/EntityInterfaces.h"
-#include "engine/Object.h"
+#include "engine/base/Object.h"
 
 namespace engine {
 class Transform;

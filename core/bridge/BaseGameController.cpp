@@ -9,7 +9,7 @@
 #include "core/bridge/ComponentExtentions.h"
 #include "core/ecs/ActorContainerID.h"
 #include "core/ecs/ComponentProvider.h"
-#include "engine/Time.h"
+#include "engine/base/Time.h"
 
 #include "commands/CommandBus.h"
 #include "commands/records/WaitCommands.h"

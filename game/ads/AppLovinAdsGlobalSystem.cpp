@@ -5,7 +5,7 @@
 
 #include "commands/CommandBus.h"
 #include "core/base/ZEMTDebug.h"
-#include "engine/Task.h"
+#include "engine/base/Task.h"
 #include "sdk/SimulatedSdks.h"
 
 namespace Systems {

@@ -7,7 +7,7 @@
 #include "commands/CommandBus.h"
 #include "commands/records/UICommands.h"
 #include "core/base/ZEMTDebug.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "game/save/ILegacySave.h"
 #include "game/services/ServiceLocator.h"
 #include "serialization/EntityResolver.h"

@@ -6,7 +6,7 @@
 
 #include "commands/CommandBus.h"
 #include "core/base/ZEMTDebug.h"
-#include "engine/Time.h"
+#include "engine/base/Time.h"
 #include "serialization/ResolversMap.h"
 #include "serialization/SaveManager.h"
 

@@ -5,8 +5,8 @@
 
 #include "core/base/Exceptions.h"
 #include "core/base/ZEMTDebug.h"
-#include "engine/Application.h"
-#include "engine/Resources.h"
+#include "engine/app/Application.h"
+#include "engine/app/Resources.h"
 #include "game/services/ServiceContent.h"
 
 namespace Game {

@@ -12,9 +12,9 @@
 #include <glm/vec3.hpp>
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/Gradient.h"
-#include "engine/Material.h"
-#include "engine/Texture2D.h"
+#include "engine/render-state/Gradient.h"
+#include "engine/render-state/Material.h"
+#include "engine/render-state/Texture2D.h"
 #include "game/services/GameModes.h"
 
 namespace Game {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/base/Exceptions.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 namespace Game {
 

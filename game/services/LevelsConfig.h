@@ -3,7 +3,7 @@
 // index (wrapping past the end).
 #include <vector>
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace Game {
 

@@ -14,9 +14,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/Color.h"
-#include "engine/Material.h"
-#include "engine/RenderSettings.h"
+#include "engine/base/Color.h"
+#include "engine/render-state/Material.h"
+#include "engine/render-state/RenderSettings.h"
 #include "game/services/GameModes.h"
 #include "game/services/Initializable.h"
 

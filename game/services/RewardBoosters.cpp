@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/Time.h"
+#include "engine/base/Time.h"
 #include "game/services/ServiceContent.h"
 
 namespace Services::RewardBoosters {

@@ -15,8 +15,8 @@
 #include "core/base/Guid.h"
 #include "core/base/Markers.h"
 #include "core/update/IUpdatable.h"
-#include "engine/Audio.h"
-#include "engine/Object.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Object.h"
 #include "game/sound/SoundComponents.h"
 
 namespace ZEMTFramework::Core {

@@ -13,9 +13,9 @@
 #include "components/view/ActorViewSystems.h"
 #include "core/base/Guid.h"
 #include "core/base/Markers.h"
-#include "engine/Audio.h"
-#include "engine/Object.h"
-#include "engine/Tween.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Object.h"
+#include "engine/tween/Tween.h"
 
 namespace Game {
 

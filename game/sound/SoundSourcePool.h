@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "components/SoundVolumeComponent.h"
-#include "engine/Audio.h"
-#include "engine/GameObject.h"
+#include "engine/audio/Audio.h"
+#include "engine/scene/GameObject.h"
 
 namespace Game::SoundSourcePool {
 

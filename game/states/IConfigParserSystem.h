@@ -1,7 +1,7 @@
 #pragma once
 // A system of the remote-configuration state's entity that reads one key of
 // the remote configuration when it is ready.
-#include "engine/Task.h"
+#include "engine/base/Task.h"
 
 namespace Systems {
 

@@ -9,7 +9,7 @@
 #include "commands/records/UICommands.h"
 #include "components/view/ActorViewSystems.h"
 #include "core/base/Markers.h"
-#include "engine/Object.h"
+#include "engine/base/Object.h"
 #include "game/states/ILoadingScreenView.h"
 
 namespace Systems {

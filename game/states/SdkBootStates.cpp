@@ -13,7 +13,7 @@
 #include "commands/records/UICommands.h"
 #include "core/base/ZEMTDebug.h"
 #include "core/ecs/EntityManager.h"
-#include "engine/Time.h"
+#include "engine/base/Time.h"
 #include "game/ads/AdsSdkComponents.h"
 #include "game/states/IConfigParserSystem.h"
 #include "sdk/SimulatedSdks.h"

@@ -10,7 +10,7 @@
 #include "commands/records/AnalyticsCommands.h"
 #include "core/base/ZEMTDebug.h"
 #include "core/ecs/EntityManager.h"
-#include "engine/Localization.h"
+#include "engine/app/Localization.h"
 #include "engine/ui/Graphic.h"
 
 namespace Parkour {

@@ -3,8 +3,8 @@
 #include "gameplay/boosters/BoostersContent.h"
 
 #include "MorvaneFramework/RewardedBoosterPopup.h"
-#include "engine/Prefab.h"
 #include "engine/physics/CharacterStates.h"
+#include "engine/scene/Prefab.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"

@@ -5,7 +5,7 @@
 
 #include "MorvaneFramework/ScriptableAssets.h"
 #include "core/base/ZEMTDebug.h"
-#include "engine/Scene.h"
+#include "engine/scene/Scene.h"
 #include "game/camera/CinemachineCameraController.h"
 #include "game/services/ServiceContent.h"
 #include "gameplay/course/TransformVariable.h"

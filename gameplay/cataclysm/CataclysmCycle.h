@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/Addressables.h"
-#include "engine/GameObject.h"
+#include "engine/app/Addressables.h"
+#include "engine/scene/GameObject.h"
 #include "game/services/GameModes.h"
 #include "game/services/GameStaticData.h"
 #include "gameplay/cataclysm/Cataclysms.h"

@@ -7,9 +7,9 @@
 #include "MorvaneFramework/FXPool.h"
 #include "MorvaneFramework/Variables.h"
 #include "core/base/ZEMTDebug.h"
-#include "engine/Colliders.h"
-#include "engine/Rendering.h"
-#include "engine/Time.h"
+#include "engine/base/Time.h"
+#include "engine/physics/Colliders.h"
+#include "engine/render-state/Rendering.h"
 
 namespace Parkour {
 

@@ -6,7 +6,7 @@
 #include "MorvaneFramework/GlobalData.h"
 #include "MorvaneFramework/Saver.h"
 #include "core/base/ZEMTDebug.h"
-#include "engine/Scene.h"
+#include "engine/scene/Scene.h"
 #include "gameplay/course/LevelCheckpoint.h"
 #include "gameplay/course/LevelManager.h"
 #include "gameplay/course/ParkourFollowBot.h"

@@ -7,7 +7,7 @@
 #include "MorvaneFramework/Currency.h"
 #include "MorvaneFramework/SceneBindings.h"
 #include "MorvaneFramework/ScriptableAssets.h"
-#include "engine/Prefab.h"
+#include "engine/scene/Prefab.h"
 #include "gameplay/coins/CoinsContent.h"
 #include "gameplay/course/AIFollowPathBehaviour.h"
 #include "gameplay/course/CourseAutoRunner.h"

@@ -2,9 +2,9 @@
 
 #include "MorvaneFramework/ScriptableAssets.h"
 #include "core/base/ZEMTDebug.h"
-#include "engine/Audio.h"
-#include "engine/Material.h"
-#include "engine/Rendering.h"
+#include "engine/audio/Audio.h"
+#include "engine/render-state/Material.h"
+#include "engine/render-state/Rendering.h"
 #include "gameplay/course/CourseFields.h"
 #include "gameplay/course/LevelElement.h"
 #include "gameplay/course/PathNode.h"

@@ -12,7 +12,7 @@
 #include "MorvaneFramework/Variables.h"
 #include "core/base/Random.h"
 #include "core/base/ZEMTDebug.h"
-#include "engine/Addressables.h"
+#include "engine/app/Addressables.h"
 #include "gameplay/course/ICoursePlayer.h"
 #include "gameplay/course/LevelCheckpoint.h"
 #include "gameplay/course/LevelElement.h"

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "MorvaneFramework/AssetFields.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "gameplay/course/LevelCheckpoint.h"
 
 namespace Parkour {

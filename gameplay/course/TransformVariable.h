@@ -3,8 +3,8 @@
 // handle: a destroyed transform reads as none. Nothing of it is saved.
 #include "MorvaneFramework/ScriptableObject.h"
 #include "core/base/Event.h"
-#include "engine/GameObject.h"
-#include "engine/Object.h"
+#include "engine/base/Object.h"
+#include "engine/scene/GameObject.h"
 
 namespace MorvaneFramework {
 

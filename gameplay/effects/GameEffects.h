@@ -16,8 +16,8 @@
 #include "MorvaneFramework/EventChannels.h"
 #include "MorvaneFramework/SelmModifiers.h"
 #include "core/base/IndexGenerator.h"
-#include "engine/Color.h"
-#include "engine/GameObject.h"
+#include "engine/base/Color.h"
+#include "engine/scene/GameObject.h"
 #include "game/services/ServiceDescriptions.h"
 #include "game/services/UpdateService.h"
 

@@ -11,7 +11,7 @@
 #include "commands/records/AnalyticsCommands.h"
 #include "core/base/Random.h"
 #include "core/base/ZEMTDebug.h"
-#include "engine/Rendering.h"
+#include "engine/render-state/Rendering.h"
 #include "gameplay/modes/ColorModes.h"
 
 namespace ColorModes::detail {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "MorvaneFramework/ScriptableAssets.h"
-#include "engine/Addressables.h"
-#include "engine/GameObject.h"
+#include "engine/app/Addressables.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 class InputAction;

@@ -7,8 +7,8 @@
 
 #include "core/base/Random.h"
 #include "core/base/ZEMTDebug.h"
-#include "engine/Euler.h"
-#include "engine/Time.h"
+#include "engine/base/Euler.h"
+#include "engine/base/Time.h"
 #include "game/input/InputData.h"
 #include "game/input/WebInputService.h"
 #include "game/services/ConfigService.h"

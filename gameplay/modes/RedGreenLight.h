@@ -13,7 +13,7 @@
 #include <glm/glm.hpp>
 
 #include "core/base/Event.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "game/services/GameStaticData.h"
 
 namespace Game {

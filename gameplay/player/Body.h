@@ -8,9 +8,9 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/Event.h"
-#include "engine/GameObject.h"
-#include "engine/LineRenderer.h"
+#include "engine/base/Event.h"
+#include "engine/render-state/LineRenderer.h"
+#include "engine/scene/GameObject.h"
 #include "game/services/ConfigService.h"
 #include "game/services/InventoryService.h"
 #include "gameplay/player/BodyTypes.h"

@@ -12,7 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "MorvaneFramework/ScriptableAssets.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "gameplay/player/ContentLinks.h"
 
 namespace Parkour::Content {

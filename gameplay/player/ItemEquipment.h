@@ -10,7 +10,7 @@
 #include <glm/vec3.hpp>
 
 #include "MorvaneFramework/EventChannels.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "gameplay/effects/GameEffects.h"
 #include "gameplay/player/BodyTypes.h"
 

@@ -2,7 +2,7 @@
 
 #include "MorvaneFramework/ScriptableVariable-inl.h"
 #include "MorvaneFramework/Variables.h"
-#include "engine/InputSystem.h"
+#include "engine/input/InputSystem.h"
 #include "game/input/InputData.h"
 
 namespace Parkour::Scripts {

@@ -9,7 +9,7 @@
 #include "core/base/Random.h"
 #include "core/base/ZEMTDebug.h"
 #include "core/ecs/EntityManager.h"
-#include "engine/Rigidbody.h"
+#include "engine/physics/Rigidbody.h"
 #include "gameplay/player/Body.h"
 #include "gameplay/player/ParkourPlayer.h"
 

@@ -3,9 +3,9 @@
 
 #include "MorvaneFramework/EventChannels.h"
 #include "MorvaneFramework/Variables.h"
-#include "engine/Prefab.h"
-#include "engine/Rendering.h"
-#include "engine/Rigidbody.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render-state/Rendering.h"
+#include "engine/scene/Prefab.h"
 #include "engine/ui/Text.h"
 #include "gameplay/fx/FxChannels.h"
 #include "gameplay/fx/GameFxManager.h"

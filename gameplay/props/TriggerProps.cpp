@@ -3,7 +3,7 @@
 #include "MorvaneFramework/EventChannels.h"
 #include "MorvaneFramework/SceneLoader.h"
 #include "MorvaneFramework/Variables.h"
-#include "engine/Rendering.h"
+#include "engine/render-state/Rendering.h"
 #include "gameplay/course/LevelManager.h"
 #include "gameplay/player/ParkourPlayer.h"
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/Event.h"
+#include "engine/base/Event.h"
 #include "sdk/LaterFrames.h"
 #include "sdk/ads/AdScript.h"
 #include "sdk/ads/AdTypes.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Event.h"
+#include "engine/base/Event.h"
 #include "sdk/LaterFrames.h"
 #include "sdk/analytics/AnalyticsRecorder.h"
 

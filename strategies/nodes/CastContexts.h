@@ -9,7 +9,7 @@
 #include "core/base/Markers.h"
 #include "core/collections/ZEMTList.h"
 #include "core/ecs/BaseComponent.h"
-#include "engine/Physics.h"
+#include "engine/physics/Physics.h"
 
 namespace Strategies {
 

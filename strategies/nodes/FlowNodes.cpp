@@ -10,7 +10,7 @@
 #include "core/ecs/StandartEntitiesExtentions.h"
 #include "core/ecs/World.h"
 #include "core/update/GlobalUpdateSystem.h"
-#include "engine/Time.h"
+#include "engine/base/Time.h"
 #include "strategies/GraphChecks.h"
 #include "strategies/StateContextComponent.h"
 #include "strategies/WaitJob.h"

@@ -9,7 +9,7 @@
 #include "core/bridge/Actor.h"
 #include "core/counters/ModifiersCalculation.h"
 #include "core/ecs/EntitiesFilter.h"
-#include "engine/Time.h"
+#include "engine/base/Time.h"
 #include "strategies/GraphChecks.h"
 #include "strategies/nodes/NodeLinks.h"
 

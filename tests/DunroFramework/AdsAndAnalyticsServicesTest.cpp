@@ -9,7 +9,7 @@
 
 #include "DunroFramework/AdsService.h"
 #include "DunroFramework/GameAnalyticService.h"
-#include "engine/Engine.h"
+#include "engine/app/Engine.h"
 #include "game/services/ServiceLocator.h"
 #include "game/services/ServiceLocatorInitializer.h"
 #include "game/services/UpdateLocalServiceMonoComponent.h"

@@ -7,7 +7,7 @@
 #include "DunroFramework/cases/AppSettings.h"
 #include "MorvaneFramework/EventChannels.h"
 #include "MorvaneFramework/Localization.h"
-#include "engine/CameraRig.h"
+#include "engine/camera/CameraRig.h"
 #include "support/CosmeticsTestKit.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "MorvaneFramework/ScriptableBoot.h"
 #include "MorvaneFramework/Timer.h"
 #include "core/bridge/EntityContainerContent.h"
-#include "engine/Engine.h"
+#include "engine/app/Engine.h"
 #include "support/ScriptableTestKit.h"
 
 namespace {

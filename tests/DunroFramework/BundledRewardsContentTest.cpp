@@ -14,8 +14,8 @@
 #include "MorvaneFramework/PlaytimeRewards.h"
 #include "MorvaneFramework/ScriptableBoot.h"
 #include "core/bridge/EntityContainerContent.h"
-#include "engine/Engine.h"
-#include "engine/Prefab.h"
+#include "engine/app/Engine.h"
+#include "engine/scene/Prefab.h"
 #include "engine/ui/Graphic.h"
 #include "support/ScriptableTestKit.h"
 

@@ -13,7 +13,7 @@
 #include "MorvaneFramework/RewardedBoosterPopup.h"
 #include "commands/records/AdCommands.h"
 #include "core/bridge/EntityContainerContent.h"
-#include "engine/Localization.h"
+#include "engine/app/Localization.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/services/ServiceLocator.h"

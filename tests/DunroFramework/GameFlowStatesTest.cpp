@@ -20,7 +20,7 @@
 #include "MorvaneFramework/ScriptableAssets.h"
 #include "MorvaneFramework/Variables.h"
 #include "commands/records/AnalyticsCommands.h"
-#include "engine/Application.h"
+#include "engine/app/Application.h"
 #include "game/GameFlowKit.h"
 #include "game/input/WebInputService.h"
 #include "game/services/LockServices.h"

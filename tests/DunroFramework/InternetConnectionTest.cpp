@@ -19,9 +19,9 @@
 #include "MorvaneFramework/ScriptableAssets.h"
 #include "core/base/ZEMTDebug.h"
 #include "core/bridge/EntityContainerContent.h"
-#include "engine/Engine.h"
-#include "engine/Prefab.h"
-#include "engine/UI.h"
+#include "engine/app/Engine.h"
+#include "engine/scene/Prefab.h"
+#include "engine/ui/UI.h"
 #include "engine/ui/UITest.h"
 #include "support/RecordingDebug.h"
 

@@ -3,7 +3,7 @@
 
 #include "DunroFramework/JsonSaver.h"
 #include "MorvaneFramework/LocalClock.h"
-#include "engine/Preferences.h"
+#include "engine/app/Preferences.h"
 #include "support/ScriptableTestKit.h"
 
 namespace {

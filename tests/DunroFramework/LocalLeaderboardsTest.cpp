@@ -12,7 +12,7 @@
 #include "MorvaneFramework/EditorSaver.h"
 #include "MorvaneFramework/GlobalData.h"
 #include "core/bridge/EntityContainerContent.h"
-#include "engine/Application.h"
+#include "engine/app/Application.h"
 #include "support/ScriptableTestKit.h"
 
 namespace {

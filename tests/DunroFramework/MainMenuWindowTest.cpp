@@ -12,8 +12,8 @@
 #include "DunroFramework/windows/MainMenuWindow.h"
 #include "commands/records/AnalyticsCommands.h"
 #include "commands/records/GameFlowCommands.h"
-#include "engine/Layers.h"
-#include "engine/Prefab.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/Prefab.h"
 #include "engine/ui/UITest.h"
 #include "game/services/ServiceLocator.h"
 

@@ -7,8 +7,8 @@
 #include "DunroFramework/Window.h"
 #include "DunroFramework/WindowService.h"
 #include "core/bridge/EntityContainerContent.h"
-#include "engine/Engine.h"
-#include "engine/Prefab.h"
+#include "engine/app/Engine.h"
+#include "engine/scene/Prefab.h"
 
 namespace {
 

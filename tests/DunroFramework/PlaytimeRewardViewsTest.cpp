@@ -6,7 +6,7 @@
 #include "DunroFramework/cases/PlaytimeRewardViews.h"
 #include "DunroFramework/cases/Rewards.h"
 #include "MorvaneFramework/UITimerViews.h"
-#include "engine/UI.h"
+#include "engine/ui/UI.h"
 #include "sdk/SimulatedSdks.h"
 #include "support/CosmeticsTestKit.h"
 

@@ -11,10 +11,10 @@
 #include "MorvaneFramework/Localization.h"
 #include "MorvaneFramework/ScriptableAssets.h"
 #include "core/bridge/EntityContainerContent.h"
-#include "engine/Engine.h"
-#include "engine/Prefab.h"
-#include "engine/Tweens.h"
-#include "engine/UI.h"
+#include "engine/app/Engine.h"
+#include "engine/scene/Prefab.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/UI.h"
 #include "engine/ui/UITest.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include "DunroFramework/skins/RandomSkins.h"
 #include "DunroFramework/skins/SkinHandlers.h"
 #include "core/base/Random.h"
-#include "engine/Animator.h"
-#include "engine/UI.h"
+#include "engine/animation/Animator.h"
+#include "engine/ui/UI.h"
 #include "game/localization/LocalizedText.h"
 #include "support/CosmeticsTestKit.h"
 

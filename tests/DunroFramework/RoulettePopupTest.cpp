@@ -8,7 +8,7 @@
 #include "DunroFramework/cases/RoulettePopup.h"
 #include "MorvaneFramework/EventChannels.h"
 #include "MorvaneFramework/Timer.h"
-#include "engine/Engine.h"
+#include "engine/app/Engine.h"
 
 namespace {
 

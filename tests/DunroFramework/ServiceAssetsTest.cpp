@@ -10,7 +10,7 @@
 #include "DunroFramework/states/LegacyServicesBoot.h"
 #include "MorvaneFramework/ServiceAssetsFromScriptables.h"
 #include "MorvaneFramework/Variables.h"
-#include "engine/Engine.h"
+#include "engine/app/Engine.h"
 #include "game/input/WebInputService.h"
 #include "game/services/DescriptionsContent.h"
 #include "game/services/InventoryService.h"

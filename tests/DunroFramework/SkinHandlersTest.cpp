@@ -8,8 +8,8 @@
 #include "DunroFramework/cases/AppSettings.h"
 #include "DunroFramework/skins/SkinHandlers.h"
 #include "MorvaneFramework/EventChannels.h"
-#include "engine/Colliders.h"
-#include "engine/Scene.h"
+#include "engine/physics/Colliders.h"
+#include "engine/scene/Scene.h"
 #include "support/CosmeticsTestKit.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include "DunroFramework/skins/SkinApplicator.h"
 #include "core/bridge/EntityContainerContent.h"
-#include "engine/Material.h"
-#include "engine/Texture2D.h"
+#include "engine/render-state/Material.h"
+#include "engine/render-state/Texture2D.h"
 #include "support/CosmeticsTestKit.h"
 
 namespace {

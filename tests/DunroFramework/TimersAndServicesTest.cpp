@@ -13,10 +13,10 @@
 #include "MorvaneFramework/Timer.h"
 #include "MorvaneFramework/TimerManager.h"
 #include "MorvaneFramework/Variables.h"
-#include "engine/Audio.h"
-#include "engine/AudioClip.h"
-#include "engine/Engine.h"
-#include "engine/Time.h"
+#include "engine/app/Engine.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/base/Time.h"
 #include "support/ScriptableTestKit.h"
 
 namespace {

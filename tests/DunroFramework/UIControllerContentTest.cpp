@@ -17,8 +17,8 @@
 #include "MorvaneFramework/UIScreen.h"
 #include "MorvaneFramework/Variables.h"
 #include "core/bridge/EntityContainerContent.h"
-#include "engine/Engine.h"
-#include "engine/Prefab.h"
+#include "engine/app/Engine.h"
+#include "engine/scene/Prefab.h"
 #include "support/ScriptableTestKit.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "DunroFramework/services/UIHider.h"
 #include "MorvaneFramework/Variables.h"
-#include "engine/Engine.h"
+#include "engine/app/Engine.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "DunroFramework/WindowService.h"
 #include "DunroFramework/windows/CharacterSetup.h"
 #include "core/bridge/EntityContainerContent.h"
-#include "engine/Layers.h"
-#include "engine/Prefab.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/Prefab.h"
 #include "game/services/ServiceLocator.h"
 #include "support/GameTestKit.h"
 

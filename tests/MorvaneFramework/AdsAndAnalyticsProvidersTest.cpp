@@ -9,7 +9,7 @@
 #include "MorvaneFramework/AdsAndAnalyticsProviders.h"
 #include "MorvaneFramework/EditorSaver.h"
 #include "MorvaneFramework/ScriptableAssets.h"
-#include "engine/Engine.h"
+#include "engine/app/Engine.h"
 #include "support/ScriptableTestKit.h"
 
 namespace {

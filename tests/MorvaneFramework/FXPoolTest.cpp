@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "MorvaneFramework/FXPool.h"
-#include "engine/Engine.h"
-#include "engine/Rendering.h"
+#include "engine/app/Engine.h"
+#include "engine/render-state/Rendering.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "MorvaneFramework/EditorSaver.h"
 #include "MorvaneFramework/FunnySkinsScreen.h"
-#include "engine/Engine.h"
+#include "engine/app/Engine.h"
 #include "engine/ui/Text.h"
 #include "support/ScriptableTestKit.h"
 

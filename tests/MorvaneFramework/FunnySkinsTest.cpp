@@ -7,7 +7,7 @@
 #include "MorvaneFramework/EditorSaver.h"
 #include "MorvaneFramework/FunnySkins.h"
 #include "MorvaneFramework/RandomFunnySkinFrame.h"
-#include "engine/Engine.h"
+#include "engine/app/Engine.h"
 #include "engine/ui/Selectable.h"
 #include "support/GameplayTestKit.h"
 #include "support/ScriptableTestKit.h"

@@ -3,7 +3,7 @@
 
 #include "MorvaneFramework/EditorSaver.h"
 #include "MorvaneFramework/GameInitializer.h"
-#include "engine/Engine.h"
+#include "engine/app/Engine.h"
 #include "support/ScriptableTestKit.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "MorvaneFramework/LanguageScreen.h"
-#include "engine/Engine.h"
-#include "engine/Localization.h"
+#include "engine/app/Engine.h"
+#include "engine/app/Localization.h"
 
 namespace {
 

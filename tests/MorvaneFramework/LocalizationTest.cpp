@@ -7,8 +7,8 @@
 #include <stdexcept>
 
 #include "MorvaneFramework/Localization.h"
-#include "engine/Engine.h"
-#include "engine/Localization.h"
+#include "engine/app/Engine.h"
+#include "engine/app/Localization.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/localization/LocalizedText.h"

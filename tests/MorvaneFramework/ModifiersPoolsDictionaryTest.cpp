@@ -6,7 +6,7 @@
 #include "MorvaneFramework/FloatModifiers.h"
 #include "MorvaneFramework/ScriptablePool.h"
 #include "MorvaneFramework/SerializableDictionary.h"
-#include "engine/Engine.h"
+#include "engine/app/Engine.h"
 #include "support/ScriptableTestKit.h"
 
 namespace {

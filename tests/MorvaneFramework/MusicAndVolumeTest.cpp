@@ -6,9 +6,9 @@
 #include "MorvaneFramework/MusicManager.h"
 #include "MorvaneFramework/UICursorHider.h"
 #include "MorvaneFramework/VariableSetting.h"
-#include "engine/Engine.h"
-#include "engine/InputScript.h"
-#include "engine/InputSystem.h"
+#include "engine/app/Engine.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
 #include "support/ScriptableTestKit.h"
 
 namespace {

@@ -7,8 +7,8 @@
 
 #include "MorvaneFramework/EditorSaver.h"
 #include "MorvaneFramework/PickerWheel.h"
-#include "engine/Engine.h"
-#include "engine/Euler.h"
+#include "engine/app/Engine.h"
+#include "engine/base/Euler.h"
 #include "engine/ui/Text.h"
 #include "game/services/ServiceLocator.h"
 #include "support/ScriptableTestKit.h"

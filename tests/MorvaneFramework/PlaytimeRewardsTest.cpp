@@ -7,7 +7,7 @@
 #include "MorvaneFramework/EditorSaver.h"
 #include "MorvaneFramework/PlaytimeRewards.h"
 #include "MorvaneFramework/UITimerViews.h"
-#include "engine/Engine.h"
+#include "engine/app/Engine.h"
 #include "game/services/ServiceLocator.h"
 #include "sdk/SimulatedSdks.h"
 #include "support/ScriptableTestKit.h"

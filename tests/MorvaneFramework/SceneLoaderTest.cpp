@@ -5,10 +5,10 @@
 #include <optional>
 
 #include "MorvaneFramework/SceneLoader.h"
-#include "engine/Addressables.h"
-#include "engine/Engine.h"
-#include "engine/SceneLoading.h"
-#include "engine/UI.h"
+#include "engine/app/Addressables.h"
+#include "engine/app/Engine.h"
+#include "engine/app/SceneLoading.h"
+#include "engine/ui/UI.h"
 #include "engine/ui/UITest.h"
 #include "support/ScriptableTestKit.h"
 

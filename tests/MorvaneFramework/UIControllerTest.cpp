@@ -9,8 +9,8 @@
 #include "MorvaneFramework/PauseManager.h"
 #include "MorvaneFramework/UIController.h"
 #include "MorvaneFramework/Variables.h"
-#include "engine/Engine.h"
-#include "engine/UI.h"
+#include "engine/app/Engine.h"
+#include "engine/ui/UI.h"
 #include "support/ScriptableTestKit.h"
 
 namespace {

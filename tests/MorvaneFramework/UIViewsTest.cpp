@@ -10,8 +10,8 @@
 #include "MorvaneFramework/UISaveViews.h"
 #include "MorvaneFramework/UITimerViews.h"
 #include "MorvaneFramework/Variables.h"
-#include "engine/Engine.h"
-#include "engine/UI.h"
+#include "engine/app/Engine.h"
+#include "engine/ui/UI.h"
 #include "engine/ui/UITest.h"
 #include "support/ScriptableTestKit.h"
 

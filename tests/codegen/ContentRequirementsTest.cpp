@@ -19,8 +19,8 @@
 #include "core/blueprints/RequirementChecker.h"
 #include "core/bridge/EntityContainer.h"
 #include "core/bridge/EntityContainerContent.h"
-#include "engine/Application.h"
-#include "engine/Engine.h"
+#include "engine/app/Application.h"
+#include "engine/app/Engine.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 #include "core/bridge/Actor.h"
 #include "core/bridge/EntityContainersMap.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
-#include "engine/Engine.h"
-#include "engine/Layers.h"
-#include "engine/Navigation.h"
+#include "engine/app/Engine.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/scene/Layers.h"
 #include "support/ActorUser.h"
 
 namespace ComponentsTest {

@@ -15,7 +15,7 @@
 #include <unistd.h>
 
 #include "core/base/ZEMTDebug.h"
-#include "engine/Application.h"
+#include "engine/app/Application.h"
 #include "serialization/EntityResolver.h"
 #include "serialization/MessagePackSerializer.h"
 #include "serialization/SaveManager.h"

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/InputScript.h"
-#include "engine/Screen.h"
+#include "engine/app/Screen.h"
+#include "engine/input/InputScript.h"
 #include "engine/ui/Canvas.h"
 #include "game/camera/CameraZoom.h"
 #include "game/camera/CinemachineCameraController.h"

@@ -9,9 +9,9 @@
 #include <fstream>
 #include <string>
 
-#include "engine/Application.h"
-#include "engine/AudioClip.h"
-#include "engine/InputActions.h"
+#include "engine/app/Application.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/input/InputActions.h"
 #include "game/input/InputActionsComponent.h"
 #include "game/input/InputActionsContent.h"
 #include "game/input/InputData.h"

@@ -13,7 +13,7 @@
 
 #include "commands/records/GameFlowCommands.h"
 #include "commands/records/UICommands.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "game/GameStateComponent.h"
 #include "game/save/PlayerLoadSaveSystem.h"
 #include "game/states/GamePhasesSystem.h"

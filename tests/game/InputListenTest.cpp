@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "commands/LocalCommandListener.h"
-#include "engine/InputActions.h"
-#include "engine/InputScript.h"
+#include "engine/input/InputActions.h"
+#include "engine/input/InputScript.h"
 #include "game/input/InputActionsComponent.h"
 #include "game/input/InputIdentifierMap.h"
 #include "game/input/InputListenSystem.h"

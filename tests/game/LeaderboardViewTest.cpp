@@ -11,8 +11,8 @@
 
 #include "DunroFramework/leaderboards/LeaderboardView.h"
 #include "core/bridge/EntityContainerContent.h"
-#include "engine/Application.h"
-#include "engine/Engine.h"
+#include "engine/app/Application.h"
+#include "engine/app/Engine.h"
 #include "game/services/DescriptionsContent.h"
 #include "game/services/ServiceLocator.h"
 

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "core/base/Exceptions.h"
-#include "engine/Application.h"
-#include "engine/Camera.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/RenderSettings.h"
+#include "engine/app/Application.h"
+#include "engine/app/Engine.h"
+#include "engine/base/Log.h"
+#include "engine/camera/Camera.h"
+#include "engine/render-state/RenderSettings.h"
 #include "game/services/LevelsConfig.h"
 #include "game/services/LightningSettingsService.h"
 #include "game/services/ObjectsCullingService.h"

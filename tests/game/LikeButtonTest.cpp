@@ -14,7 +14,7 @@
 #include "core/ecs/BaseSystem.h"
 #include "core/ecs/Entity.h"
 #include "core/ecs/StaticRegistries.h"
-#include "engine/Engine.h"
+#include "engine/app/Engine.h"
 #include "support/AnalyticsTestKit.h"
 #include "support/ScriptableTestKit.h"
 

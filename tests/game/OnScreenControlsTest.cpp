@@ -6,8 +6,8 @@
 #include <glm/geometric.hpp>
 
 #include "commands/records/AnalyticsCommands.h"
-#include "engine/InputScript.h"
-#include "engine/Screen.h"
+#include "engine/app/Screen.h"
+#include "engine/input/InputScript.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "game/input/InputOverUIComponent.h"

@@ -11,8 +11,8 @@
 #include "MorvaneFramework/EditorSaver.h"
 #include "MorvaneFramework/ScriptableAssets.h"
 #include "core/bridge/EntityContainerContent.h"
-#include "engine/Application.h"
-#include "engine/Engine.h"
+#include "engine/app/Application.h"
+#include "engine/app/Engine.h"
 #include "sdk/SimulatedSdks.h"
 #include "support/ScriptableTestKit.h"
 

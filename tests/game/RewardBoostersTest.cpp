@@ -6,9 +6,9 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "engine/Application.h"
-#include "engine/Engine.h"
-#include "engine/Time.h"
+#include "engine/app/Application.h"
+#include "engine/app/Engine.h"
+#include "engine/base/Time.h"
 #include "game/services/RewardBoosters.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <fstream>
 
 #include "core/bridge/EntityContainerContent.h"
-#include "engine/Application.h"
+#include "engine/app/Application.h"
 #include "game/input/InputData.h"
 #include "game/input/WebInputService.h"
 #include "game/services/CharacterService.h"

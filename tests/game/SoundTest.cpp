@@ -10,7 +10,7 @@
 #include "commands/records/SoundCommands.h"
 #include "components/SoundVolumeComponent.h"
 #include "core/bridge/Actor.h"
-#include "engine/AudioClip.h"
+#include "engine/audio/AudioClip.h"
 #include "game/sound/LegacyVolumeSystem.h"
 #include "game/sound/SoundCustomGlobalSystem.h"
 #include "support/GameTestKit.h"

@@ -6,7 +6,7 @@
 
 #include "components/RadiusComponent.h"
 #include "core/bridge/Actor.h"
-#include "engine/Screen.h"
+#include "engine/app/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "game/input/StickSystems.h"
 #include "support/GameTestKit.h"

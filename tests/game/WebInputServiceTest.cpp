@@ -8,7 +8,7 @@
 
 #include "commands/records/AnalyticsCommands.h"
 #include "commands/records/GameStateIdentifierMap.h"
-#include "engine/InputScript.h"
+#include "engine/input/InputScript.h"
 #include "game/GameStateComponent.h"
 #include "game/input/WebInputService.h"
 #include "support/AnalyticsTestKit.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Animator.h"
-#include "engine/Colliders.h"
+#include "engine/animation/Animator.h"
+#include "engine/physics/Colliders.h"
 #include "game/input/WebInputService.h"
 #include "gameplay/player/Body.h"
 #include "gameplay/player/BodyPartOnGround.h"

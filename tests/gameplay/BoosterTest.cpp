@@ -13,7 +13,7 @@
 #include "MorvaneFramework/TimerRunner.h"
 #include "MorvaneFramework/Variables.h"
 #include "commands/records/AdCommands.h"
-#include "engine/Localization.h"
+#include "engine/app/Localization.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Slider.h"
 #include "gameplay/boosters/BoosterViews.h"

@@ -1,7 +1,7 @@
 // Checkpoint activation order and bot path choices.
 #include <gtest/gtest.h>
 
-#include "engine/Colliders.h"
+#include "engine/physics/Colliders.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"

@@ -5,8 +5,8 @@
 #include "MorvaneFramework/Currency.h"
 #include "MorvaneFramework/EventChannels.h"
 #include "MorvaneFramework/Variables.h"
-#include "engine/Colliders.h"
-#include "engine/Rendering.h"
+#include "engine/physics/Colliders.h"
+#include "engine/render-state/Rendering.h"
 #include "gameplay/coins/Coins.h"
 #include "support/GameplayTestKit.h"
 

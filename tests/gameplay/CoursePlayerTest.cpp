@@ -6,7 +6,7 @@
 #include "MorvaneFramework/EventChannels.h"
 #include "MorvaneFramework/ScriptableAssets.h"
 #include "MorvaneFramework/Variables.h"
-#include "engine/Colliders.h"
+#include "engine/physics/Colliders.h"
 #include "gameplay/course/TransformVariable.h"
 #include "gameplay/player/ParkourPlayer.h"
 #include "support/GameplayTestKit.h"

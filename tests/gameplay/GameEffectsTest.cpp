@@ -5,11 +5,11 @@
 
 #include <memory>
 
-#include "engine/CharacterController.h"
-#include "engine/Material.h"
-#include "engine/RenderSettings.h"
-#include "engine/Rendering.h"
 #include "engine/physics/CharacterActor.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/render-state/Material.h"
+#include "engine/render-state/RenderSettings.h"
+#include "engine/render-state/Rendering.h"
 #include "engine/ui/Graphic.h"
 #include "game/services/ServiceLocator.h"
 #include "gameplay/effects/GameEffects.h"

@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "engine/Camera.h"
-#include "engine/EngineTestKit.h"
-#include "engine/InputSystem.h"
+#include "engine/camera/Camera.h"
+#include "engine/input/InputSystem.h"
 #include "gameplay/TakeScreenshot.h"
+#include "support/EngineTestKit.h"
 #include "support/RenderTestKit.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "MorvaneFramework/EventChannels.h"
-#include "engine/Application.h"
-#include "engine/LineRenderer.h"
-#include "engine/Material.h"
+#include "engine/app/Application.h"
+#include "engine/render-state/LineRenderer.h"
+#include "engine/render-state/Material.h"
 #include "game/services/ConfigService.h"
 #include "game/services/InventoryService.h"
 #include "game/services/SettingVariable.h"

@@ -3,12 +3,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/Engine.h"
-#include "engine/EngineTestKit.h"
-#include "engine/Log.h"
+#include "engine/app/Engine.h"
+#include "engine/base/Log.h"
 #include "sdk/ads/AdMediation.h"
 #include "sdk/analytics/DesignEventAnalytics.h"
 #include "sdk/analytics/ParameterEventAnalytics.h"
+#include "support/EngineTestKit.h"
 
 using namespace sdk::analytics;
 

@@ -2,10 +2,10 @@
 
 #include <fstream>
 
-#include "engine/Engine.h"
-#include "engine/EngineTestKit.h"
+#include "engine/app/Engine.h"
 #include "sdk/DisplayMetrics.h"
 #include "sdk/SimulatedSdks.h"
+#include "support/EngineTestKit.h"
 
 namespace {
 

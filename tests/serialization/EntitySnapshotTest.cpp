@@ -249,8 +249,8 @@ TEST_F(EntitySnapshotTest, ListOperationsReplaceTheCallersList) {
 }  // namespace
 
 #include "core/bridge/EntityContainer.h"
-#include "engine/Addressables.h"
-#include "engine/Task.h"
+#include "engine/app/Addressables.h"
+#include "engine/base/Task.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "components/quests/QuestComponents.h"
 #include "core/ecs/Entity.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
-#include "engine/Application.h"
+#include "engine/app/Application.h"
 #include "serialization/MessagePackSerializer.h"
 #include "serialization/ResolversMap.h"
 #include "serialization/SaveManager.h"

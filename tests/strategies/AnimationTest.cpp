@@ -5,7 +5,7 @@
 
 #include "components/ViewReadyTagComponent.h"
 #include "components/pooling/ViewReferenceComponent.h"
-#include "engine/Engine.h"
+#include "engine/app/Engine.h"
 #include "strategies/AnimationSystems.h"
 #include "support/StrategyTestKit.h"
 

@@ -7,7 +7,7 @@
 
 #include "core/ecs/ComponentProvider-inl.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "strategies/StrategyByCommand.h"
 #include "support/Ecs2TestSupport.h"
 

@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/bridge/EntityContainerContent.h"
-#include "engine/Application.h"
+#include "engine/app/Application.h"
 #include "serialization/ResolversMap.h"
 #include "strategies/StrategyRunnerSystems.h"
 #include "support/StrategyTestKit.h"

@@ -3,7 +3,7 @@
 // it was handed.
 #include "core/bridge/Actor.h"
 #include "core/ecs/EntityInterfaces.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace TestSupport {
 

@@ -17,7 +17,7 @@
 #include "MorvaneFramework/Variables.h"
 #include "core/base/Random.h"
 #include "core/bridge/EntityContainerContent.h"
-#include "engine/Engine.h"
+#include "engine/app/Engine.h"
 #include "gameplay/GameplayContent.h"
 #include "gameplay/course/CourseContent.h"
 #include "gameplay/course/LevelCheckpoint.h"

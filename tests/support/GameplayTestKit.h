@@ -13,8 +13,8 @@
 #include "core/ecs/Entity.h"
 #include "core/ecs/EntityManager.h"
 #include "core/ecs/StaticRegistries.h"
-#include "engine/Engine.h"
-#include "engine/Physics.h"
+#include "engine/app/Engine.h"
+#include "engine/physics/Physics.h"
 #include "support/ScriptableTestKit.h"
 
 namespace TestSupport {

@@ -15,8 +15,8 @@
 #include "MorvaneFramework/KeyValueSaver.h"
 #include "MorvaneFramework/ScriptableAssets.h"
 #include "core/base/ZEMTDebug.h"
-#include "engine/Application.h"
-#include "engine/Time.h"
+#include "engine/app/Application.h"
+#include "engine/base/Time.h"
 #include "serialization/SaveManager.h"
 #include "support/RecordingDebug.h"
 

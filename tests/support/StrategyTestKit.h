@@ -8,7 +8,7 @@
 #include "commands/CommandBus.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
 #include "core/update/GlobalUpdateSystem.h"
-#include "engine/Time.h"
+#include "engine/base/Time.h"
 #include "strategies/StateContextComponent.h"
 #include "strategies/StrategyGraph.h"
 #include "strategies/StrategyLibrary.h"

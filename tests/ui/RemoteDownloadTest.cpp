@@ -6,8 +6,8 @@
 #include <fstream>
 
 #include "core/base/ZEMTDebug.h"
-#include "engine/Application.h"
-#include "engine/Engine.h"
+#include "engine/app/Application.h"
+#include "engine/app/Engine.h"
 #include "support/RecordingDebug.h"
 #include "ui/AssetService.h"
 #include "ui/RemoteContent.h"

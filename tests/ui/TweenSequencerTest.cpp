@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "core/base/ZEMTDebug.h"
-#include "engine/Cancellation.h"
-#include "engine/Engine.h"
-#include "engine/Rendering.h"
+#include "engine/app/Engine.h"
+#include "engine/base/Cancellation.h"
+#include "engine/render-state/Rendering.h"
 #include "support/RecordingDebug.h"
 #include "ui/TweenSequencer.h"
 #include "ui/UiBaseAnimUtil.h"

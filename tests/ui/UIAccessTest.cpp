@@ -2,8 +2,8 @@
 // look-up, every entry of it a plural one; a clone finds its own parts.
 #include <gtest/gtest.h>
 
-#include "engine/Engine.h"
-#include "engine/UI.h"
+#include "engine/app/Engine.h"
+#include "engine/ui/UI.h"
 #include "ui/UIAccess-inl.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "commands/RequestWorld.h"
 #include "components/presentation/UIWindowComponents.h"
 #include "core/bridge/ActorProviderComponent.h"
-#include "engine/UI.h"
+#include "engine/ui/UI.h"
 #include "engine/ui/UITest.h"
 
 namespace UITestKit {

@@ -1,9 +1,9 @@
 // The rarity colour table and clearing a UI list.
 #include <gtest/gtest.h>
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Tweens.h"
+#include "engine/app/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/Tweens.h"
 #include "ui/RarityColor.h"
 #include "ui/TransformUtils.h"
 

@@ -2,8 +2,8 @@
 // the event system.
 #include <gtest/gtest.h>
 
-#include "engine/Engine.h"
-#include "engine/UI.h"
+#include "engine/app/Engine.h"
+#include "engine/ui/UI.h"
 #include "engine/ui/UITest.h"
 #include "ui/TouchScreen.h"
 #include "ui/UiTweener.h"

@@ -8,7 +8,7 @@
 #include "core/ecs/EntityManager.h"
 #include "core/ecs/StaticRegistries.h"
 #include "core/ecs/World.h"
-#include "engine/Engine.h"
+#include "engine/app/Engine.h"
 #include "ui/VisualQueue.h"
 
 namespace {

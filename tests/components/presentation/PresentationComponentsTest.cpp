@@ -16,8 +16,8 @@
 #include "core/ecs/EntityManager.h"
 #include "core/ecs/StaticRegistries.h"
 #include "core/ecs/World.h"
-#include "engine/Engine.h"
-#include "engine/UI.h"
+#include "engine/app/Engine.h"
+#include "engine/ui/UI.h"
 
 namespace PresentationTest {
 namespace {

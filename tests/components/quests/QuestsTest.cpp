@@ -17,8 +17,8 @@
 #include "core/bridge/EntityContainer.h"
 #include "core/ecs/EntityManager.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/app/Engine.h"
+#include "engine/base/Log.h"
 #include "serialization/resolvers/QuestsStateComponentResolver.h"
 #include "strategies/QuestForceCompleteAndRewardSystem.h"
 

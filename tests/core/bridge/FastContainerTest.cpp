@@ -8,7 +8,7 @@
 #include "core/bridge/FastContainerExtentions.h"
 #include "core/ecs/BaseComponent.h"
 #include "core/ecs/ComponentProvider-inl.h"
-#include "engine/Engine.h"
+#include "engine/app/Engine.h"
 #include "serialization/ZEMTComponentToFastComponent.h"
 #include "support/Ecs2TestSupport.h"
 

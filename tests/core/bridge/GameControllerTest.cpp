@@ -6,8 +6,8 @@
 
 #include "commands/records/ComponentReactCommands.h"
 #include "components/RadiusComponent.h"
-#include "engine/Application.h"
-#include "engine/SceneLoading.h"
+#include "engine/app/Application.h"
+#include "engine/app/SceneLoading.h"
 
 namespace BridgeTest {
 namespace {

@@ -13,7 +13,7 @@
 #include "core/ecs/StaticRegistries.h"
 #include "core/helpers/DataHelper.h"
 #include "core/helpers/ReflectionHelpers.h"
-#include "engine/Engine.h"
+#include "engine/app/Engine.h"
 #include "support/RecordingDebug.h"
 #include "support/WorldsFixture.h"
 

@@ -7,7 +7,7 @@
 #include "components/AwaitersUpdateSystem.h"
 #include "components/WaitForSeconds.h"
 #include "core/base/Exceptions.h"
-#include "engine/Engine.h"
+#include "engine/app/Engine.h"
 #include "support/UpdateTestKit.h"
 
 namespace UpdateTests {

@@ -7,7 +7,7 @@
 #include "core/ecs/ComponentProvider-inl.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
 #include "core/update/JobAlive.h"
-#include "engine/Task.h"
+#include "engine/base/Task.h"
 #include "support/UpdateTestKit.h"
 
 namespace UpdateTests {
