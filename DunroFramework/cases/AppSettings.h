@@ -7,7 +7,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "MorvaneFramework/ScriptableActions.h"
+#include "MorvaneFramework/channels/ScriptableActions.h"
 #include "core/base/Event.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"

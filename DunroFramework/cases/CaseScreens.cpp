@@ -4,9 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "MorvaneFramework/EventChannels.h"
-#include "MorvaneFramework/ScriptablePool-inl.h"
-#include "MorvaneFramework/Variables.h"
+#include "MorvaneFramework/app/ScriptablePool-inl.h"
+#include "MorvaneFramework/channels/EventChannels.h"
+#include "MorvaneFramework/variables/Variables.h"
 #include "core/bridge/EntityContainerContent.h"
 #include "engine/app/Localization.h"
 #include "engine/render-state/Rendering.h"

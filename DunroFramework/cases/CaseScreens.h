@@ -9,8 +9,8 @@
 #include <glm/vec3.hpp>
 
 #include "DunroFramework/cases/Cases.h"
-#include "MorvaneFramework/ScriptablePool.h"
-#include "MorvaneFramework/UIScreen.h"
+#include "MorvaneFramework/app/ScriptablePool.h"
+#include "MorvaneFramework/ui/UIScreen.h"
 #include "core/base/Event.h"
 #include "engine/base/Color.h"
 #include "engine/base/Task.h"

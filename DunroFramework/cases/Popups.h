@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "DunroFramework/cases/InfoPopupCommand.h"
-#include "MorvaneFramework/UIScreen.h"
+#include "MorvaneFramework/ui/UIScreen.h"
 #include "core/base/Event.h"
 #include "engine/base/Color.h"
 #include "engine/scene/GameObject.h"

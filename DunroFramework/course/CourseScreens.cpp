@@ -4,15 +4,15 @@
 #include <cctype>
 #include <cmath>
 
-#include "DunroFramework/GameAnalyticService.h"
 #include "DunroFramework/cases/InfoPopupCommand.h"
-#include "MorvaneFramework/Currency.h"
-#include "MorvaneFramework/EventChannels.h"
-#include "MorvaneFramework/GlobalData.h"
-#include "MorvaneFramework/Leaderboard.h"
-#include "MorvaneFramework/Saver.h"
-#include "MorvaneFramework/ScriptableVariable-inl.h"
-#include "MorvaneFramework/Variables.h"
+#include "DunroFramework/services/GameAnalyticService.h"
+#include "MorvaneFramework/channels/EventChannels.h"
+#include "MorvaneFramework/shop/Currency.h"
+#include "MorvaneFramework/variables/GlobalData.h"
+#include "MorvaneFramework/variables/Leaderboard.h"
+#include "MorvaneFramework/variables/Saver.h"
+#include "MorvaneFramework/variables/ScriptableVariable-inl.h"
+#include "MorvaneFramework/variables/Variables.h"
 #include "core/base/ZEMTDebug.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/Audio.h"

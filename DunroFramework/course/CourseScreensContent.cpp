@@ -4,14 +4,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "DunroFramework/WindowContent-inl.h"
 #include "DunroFramework/cases/InfoPopupCommand.h"
 #include "DunroFramework/course/CourseScreens.h"
-#include "MorvaneFramework/Currency.h"
-#include "MorvaneFramework/EventChannels.h"
-#include "MorvaneFramework/ScriptableAssets.h"
-#include "MorvaneFramework/Shop.h"
-#include "MorvaneFramework/Variables.h"
+#include "DunroFramework/windows/WindowContent-inl.h"
+#include "MorvaneFramework/assets/ScriptableAssets.h"
+#include "MorvaneFramework/channels/EventChannels.h"
+#include "MorvaneFramework/shop/Currency.h"
+#include "MorvaneFramework/shop/Shop.h"
+#include "MorvaneFramework/variables/Variables.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"

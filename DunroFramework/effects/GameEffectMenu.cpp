@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "DunroFramework/Window-inl.h"
-#include "DunroFramework/WindowService.h"
+#include "DunroFramework/windows/Window-inl.h"
+#include "DunroFramework/windows/WindowService.h"
 #include "commands/CommandBus.h"
 #include "commands/records/AdCommands.h"
 #include "core/base/IndexGenerator.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "DunroFramework/Window.h"
+#include "DunroFramework/windows/Window.h"
 #include "core/base/Event.h"
 #include "engine/scene/GameObject.h"
 

@@ -4,7 +4,7 @@
 // is saved).
 #include <string>
 
-#include "MorvaneFramework/Variables.h"
+#include "MorvaneFramework/variables/Variables.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIEvent.h"

@@ -10,10 +10,10 @@
 #include <string>
 
 #include "DunroFramework/review/PlayerReviewPopup.h"
-#include "MorvaneFramework/EventChannels.h"
-#include "MorvaneFramework/ScriptableActions.h"
-#include "MorvaneFramework/Timer.h"
-#include "MorvaneFramework/Variables.h"
+#include "MorvaneFramework/channels/EventChannels.h"
+#include "MorvaneFramework/channels/ScriptableActions.h"
+#include "MorvaneFramework/timers/Timer.h"
+#include "MorvaneFramework/variables/Variables.h"
 #include "core/base/Event.h"
 #include "engine/base/Task.h"
 #include "engine/scene/GameObject.h"

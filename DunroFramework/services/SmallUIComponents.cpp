@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "MorvaneFramework/EventChannels.h"
+#include "MorvaneFramework/channels/EventChannels.h"
 #include "engine/camera/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Graphic.h"

@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "DunroFramework/WindowContent-inl.h"
 #include "DunroFramework/cases/AppSettings.h"
 #include "DunroFramework/cases/CaseScreens.h"
 #include "DunroFramework/cases/Cases.h"
@@ -11,8 +10,9 @@
 #include "DunroFramework/skins/RandomSkins.h"
 #include "DunroFramework/skins/SkinHandlers.h"
 #include "DunroFramework/skins/SkinsScreen.h"
-#include "MorvaneFramework/ScriptableAssets.h"
-#include "MorvaneFramework/UITimerViews.h"
+#include "DunroFramework/windows/WindowContent-inl.h"
+#include "MorvaneFramework/assets/ScriptableAssets.h"
+#include "MorvaneFramework/ui/UITimerViews.h"
 #include "core/bridge/EntityContainerContent.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Graphic.h"

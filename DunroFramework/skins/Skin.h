@@ -13,8 +13,8 @@
 #include <glm/vec3.hpp>
 
 #include "DunroFramework/skins/SkinTypes.h"
-#include "MorvaneFramework/ScriptableActions.h"
-#include "MorvaneFramework/ScriptableVariable.h"
+#include "MorvaneFramework/channels/ScriptableActions.h"
+#include "MorvaneFramework/variables/ScriptableVariable.h"
 #include "engine/base/Color.h"
 #include "engine/scene/GameObject.h"
 

@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "MorvaneFramework/AssetFields.h"
-#include "MorvaneFramework/GlobalData.h"
+#include "MorvaneFramework/assets/AssetFields.h"
+#include "MorvaneFramework/variables/GlobalData.h"
 #include "core/base/Random.h"
 #include "core/base/ZEMTDebug.h"
 #include "engine/render-state/Material.h"

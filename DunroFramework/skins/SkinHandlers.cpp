@@ -1,9 +1,9 @@
 #include "DunroFramework/skins/SkinHandlers.h"
 
 #include "DunroFramework/cases/AppSettings.h"
-#include "MorvaneFramework/Currency.h"
-#include "MorvaneFramework/EventChannels.h"
-#include "MorvaneFramework/ScriptableVariable-inl.h"
+#include "MorvaneFramework/channels/EventChannels.h"
+#include "MorvaneFramework/shop/Currency.h"
+#include "MorvaneFramework/variables/ScriptableVariable-inl.h"
 #include "core/base/Random.h"
 #include "engine/animation/Animator.h"
 #include "engine/app/Localization.h"

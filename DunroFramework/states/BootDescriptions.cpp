@@ -16,14 +16,14 @@
 #include <string>
 #include <vector>
 
-#include "DunroFramework/AppServices.h"
 #include "DunroFramework/leaderboards/LeaderboardService.h"
 #include "DunroFramework/review/PlayerReviewService.h"
+#include "DunroFramework/services/AppServices.h"
 #include "DunroFramework/states/LegacyServicesBoot.h"
-#include "MorvaneFramework/EventChannels.h"
-#include "MorvaneFramework/ScriptableAssets.h"
-#include "MorvaneFramework/Timer.h"
-#include "MorvaneFramework/Variables.h"
+#include "MorvaneFramework/assets/ScriptableAssets.h"
+#include "MorvaneFramework/channels/EventChannels.h"
+#include "MorvaneFramework/timers/Timer.h"
+#include "MorvaneFramework/variables/Variables.h"
 #include "engine/app/Addressables.h"
 #include "engine/audio/Audio.h"
 #include "game/services/DescriptionsContent.h"

@@ -13,9 +13,9 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIEvent.h"
+#include "game/data/GameStaticData.h"
+#include "game/data/RewardBoosters.h"
 #include "game/input/MobileButtons.h"
-#include "game/services/GameStaticData.h"
-#include "game/services/RewardBoosters.h"
 #include "gameplay/player/Body.h"
 #include "gameplay/player/BodyPartOnGround.h"
 

@@ -7,9 +7,9 @@
 
 #include "DunroFramework/course/CourseScreens.h"
 #include "DunroFramework/windows/MainMenuWindow.h"
-#include "MorvaneFramework/EventChannels.h"
-#include "MorvaneFramework/ScriptableAssets.h"
-#include "MorvaneFramework/Variables.h"
+#include "MorvaneFramework/assets/ScriptableAssets.h"
+#include "MorvaneFramework/channels/EventChannels.h"
+#include "MorvaneFramework/variables/Variables.h"
 #include "commands/CommandBus.h"
 #include "commands/records/GameFlowCommands.h"
 #include "commands/records/GameStateIdentifierMap.h"

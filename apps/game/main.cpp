@@ -19,13 +19,13 @@
 #include <sstream>
 #include <string>
 
-#include "DunroFramework/DunroTypes.h"
-#include "DunroFramework/GameContentTypes.h"
-#include "DunroFramework/GameSession.h"
+#include "DunroFramework/boot/DunroTypes.h"
+#include "DunroFramework/boot/GameContentTypes.h"
+#include "DunroFramework/services/GameSession.h"
 #include "GameView.h"
-#include "MorvaneFramework/GlobalData.h"
-#include "MorvaneFramework/ScriptableAssets.h"
-#include "MorvaneFramework/ScriptableBoot.h"
+#include "MorvaneFramework/assets/ScriptableAssets.h"
+#include "MorvaneFramework/boot/ScriptableBoot.h"
+#include "MorvaneFramework/variables/GlobalData.h"
 #include "RunStory.h"
 #include "core/base/Random.h"
 #include "core/base/ZEMTDebug.h"
@@ -39,8 +39,8 @@
 #include "engine/scene/Layers.h"
 #include "game/save/ILegacySave.h"
 #include "game/services/ServiceLocator.h"
-#include "sdk/SimulatedSdks.h"
-#include "strategies/StrategyLibrary.h"
+#include "sdk/simulated/SimulatedSdks.h"
+#include "strategies/runners/StrategyLibrary.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "components/quests/QuestModel.h"
 
-#include "components/QuestsHistoryComponent.h"
+#include "components/quests/QuestsHistoryComponent.h"
 #include "core/blueprints/BluePrint.h"
 #include "core/bridge/EntityContainer.h"
 #include "core/ecs/Entity.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "commands/records/QuestInfos.h"
-#include "core/ecs/AliveEntity.h"
+#include "core/types/AliveEntity.h"
 #include "engine/base/Task.h"
 
 namespace ZEMTFramework::Core {

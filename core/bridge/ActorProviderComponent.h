@@ -5,8 +5,8 @@
 
 #include "components/pooling/PoolingInterfaces.h"
 #include "core/base/Markers.h"
-#include "core/ecs/BaseComponent.h"
-#include "core/ecs/EntityInterfaces.h"
+#include "core/types/BaseComponent.h"
+#include "core/types/EntityInterfaces.h"
 #include "engine/base/Object.h"
 
 namespace engine {

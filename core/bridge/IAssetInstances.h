@@ -1,6 +1,6 @@
 #pragma once
 // What the bridge asks of the asset service: a new instance of a template,
-// by key or by reference. The asset service (ui/AssetService.h) implements
+// by key or by reference. The asset service (ui/assets/AssetService.h) implements
 // it; find it with world->GetSingleSystem<IAssetInstances>().
 #include <string>
 

@@ -6,7 +6,7 @@
 #include "commands/CommandBus.h"
 #include "core/base/ZEMTDebug.h"
 #include "engine/base/Task.h"
-#include "sdk/SimulatedSdks.h"
+#include "sdk/simulated/SimulatedSdks.h"
 
 namespace Systems {
 

@@ -8,9 +8,9 @@
 #include "core/base/ZEMTDebug.h"
 #include "engine/input/InputActions.h"
 #include "engine/input/InputSystem.h"
-#include "game/GameStateComponent.h"
 #include "game/input/InputActionsComponent.h"
 #include "game/input/InputIdentifierMap.h"
+#include "game/states/GameStateComponent.h"
 
 namespace Game {
 

@@ -7,8 +7,8 @@
 #include "commands/CommandBus.h"
 #include "core/base/ZEMTDebug.h"
 #include "engine/base/Time.h"
-#include "serialization/ResolversMap.h"
-#include "serialization/SaveManager.h"
+#include "serialization/entities/ResolversMap.h"
+#include "serialization/entities/SaveManager.h"
 
 namespace Systems {
 

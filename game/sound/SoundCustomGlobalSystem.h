@@ -7,10 +7,10 @@
 #include <memory>
 #include <vector>
 
-#include "commands/CommandInterfaces.h"
+#include "commands/bus/CommandInterfaces.h"
 #include "commands/records/GameFlowCommands.h"
 #include "commands/records/SoundCommands.h"
-#include "components/SoundVolumeComponent.h"
+#include "components/base/SoundVolumeComponent.h"
 #include "components/view/ActorViewSystems.h"
 #include "core/base/Guid.h"
 #include "core/base/Markers.h"

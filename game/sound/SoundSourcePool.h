@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "components/SoundVolumeComponent.h"
+#include "components/base/SoundVolumeComponent.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/GameObject.h"
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "commands/CommandBus.h"
-#include "commands/RequestProvider.h"
-#include "commands/RequestWorld.h"
+#include "commands/bus/RequestProvider.h"
+#include "commands/bus/RequestWorld.h"
 #include "commands/records/AdCommands.h"
 #include "commands/records/AnalyticsCommands.h"
 #include "commands/records/AnalyticsEventNames.h"
@@ -15,8 +15,8 @@
 #include "core/ecs/EntityManager.h"
 #include "engine/base/Time.h"
 #include "game/ads/AdsSdkComponents.h"
-#include "game/states/IConfigParserSystem.h"
-#include "sdk/SimulatedSdks.h"
+#include "game/ads/IConfigParserSystem.h"
+#include "sdk/simulated/SimulatedSdks.h"
 
 namespace Systems {
 

@@ -6,8 +6,8 @@
 #include <map>
 #include <vector>
 
-#include "MorvaneFramework/EventChannels.h"
-#include "MorvaneFramework/FloatModifiers.h"
+#include "MorvaneFramework/app/FloatModifiers.h"
+#include "MorvaneFramework/channels/EventChannels.h"
 #include "core/base/Event.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvent.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "MorvaneFramework/AssetFields.h"
+#include "MorvaneFramework/assets/AssetFields.h"
 #include "commands/CommandBus.h"
 #include "commands/records/AdCommands.h"
 #include "commands/records/AnalyticsCommands.h"

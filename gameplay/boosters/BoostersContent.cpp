@@ -2,7 +2,7 @@
 // fields).
 #include "gameplay/boosters/BoostersContent.h"
 
-#include "MorvaneFramework/RewardedBoosterPopup.h"
+#include "MorvaneFramework/rewards/RewardedBoosterPopup.h"
 #include "engine/physics/CharacterStates.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Graphic.h"

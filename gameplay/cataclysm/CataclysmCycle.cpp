@@ -3,7 +3,7 @@
 #include <exception>
 #include <vector>
 
-#include "MorvaneFramework/ScriptableAssets.h"
+#include "MorvaneFramework/assets/ScriptableAssets.h"
 #include "core/base/ZEMTDebug.h"
 #include "engine/scene/Scene.h"
 #include "game/camera/CinemachineCameraController.h"

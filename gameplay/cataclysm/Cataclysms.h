@@ -14,7 +14,7 @@
 #include "engine/base/Event.h"
 #include "engine/base/Task.h"
 #include "engine/scene/GameObject.h"
-#include "game/services/GameStaticData.h"
+#include "game/data/GameStaticData.h"
 #include "gameplay/effects/GameEffects.h"
 
 namespace engine {

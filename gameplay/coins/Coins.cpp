@@ -2,10 +2,10 @@
 
 #include <glm/glm.hpp>
 
-#include "MorvaneFramework/Currency.h"
-#include "MorvaneFramework/EventChannels.h"
-#include "MorvaneFramework/FXPool.h"
-#include "MorvaneFramework/Variables.h"
+#include "MorvaneFramework/app/FXPool.h"
+#include "MorvaneFramework/channels/EventChannels.h"
+#include "MorvaneFramework/shop/Currency.h"
+#include "MorvaneFramework/variables/Variables.h"
 #include "core/base/ZEMTDebug.h"
 #include "engine/base/Time.h"
 #include "engine/physics/Colliders.h"

@@ -1,8 +1,8 @@
 #include "gameplay/coins/CoinsContent.h"
 
-#include "MorvaneFramework/Currency.h"
-#include "MorvaneFramework/EventChannels.h"
-#include "MorvaneFramework/Variables.h"
+#include "MorvaneFramework/channels/EventChannels.h"
+#include "MorvaneFramework/shop/Currency.h"
+#include "MorvaneFramework/variables/Variables.h"
 #include "engine/physics/Colliders.h"
 #include "engine/render-state/Rendering.h"
 #include "engine/scene/Prefab.h"

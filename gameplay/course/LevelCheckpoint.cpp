@@ -1,6 +1,6 @@
 #include "gameplay/course/LevelCheckpoint.h"
 
-#include "MorvaneFramework/ScriptableAssets.h"
+#include "MorvaneFramework/assets/ScriptableAssets.h"
 #include "core/base/ZEMTDebug.h"
 #include "engine/audio/Audio.h"
 #include "engine/render-state/Material.h"

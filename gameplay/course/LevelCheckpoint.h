@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "MorvaneFramework/EventChannels.h"
+#include "MorvaneFramework/channels/EventChannels.h"
 #include "core/base/Event.h"
 #include "engine/base/Color.h"
 #include "engine/base/Object.h"

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "MorvaneFramework/AssetFields.h"
+#include "MorvaneFramework/assets/AssetFields.h"
 #include "engine/base/Log.h"
 #include "gameplay/course/LevelCheckpoint.h"
 

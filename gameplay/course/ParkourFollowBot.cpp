@@ -1,6 +1,6 @@
 #include "gameplay/course/ParkourFollowBot.h"
 
-#include "MorvaneFramework/ScriptableAssets.h"
+#include "MorvaneFramework/assets/ScriptableAssets.h"
 #include "core/base/ZEMTDebug.h"
 #include "engine/base/Time.h"
 #include "engine/physics/CharacterController.h"

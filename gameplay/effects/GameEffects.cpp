@@ -8,7 +8,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "MorvaneFramework/AssetFields.h"
+#include "MorvaneFramework/assets/AssetFields.h"
 #include "core/base/ZEMTDebug.h"
 #include "core/ecs/Ecs.h"
 #include "engine/app/Localization.h"
@@ -21,10 +21,10 @@
 #include "engine/render-state/RenderSettings.h"
 #include "engine/render-state/Rendering.h"
 #include "engine/ui/Graphic.h"
+#include "game/data/GameModes.h"
+#include "game/data/LightningSettingsService.h"
 #include "game/input/InputActionsComponent.h"
 #include "game/services/DescriptionsContent.h"
-#include "game/services/GameModes.h"
-#include "game/services/LightningSettingsService.h"
 #include "game/services/ServiceLocator.h"
 
 namespace Gameplay {

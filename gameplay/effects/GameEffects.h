@@ -13,8 +13,8 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
-#include "MorvaneFramework/EventChannels.h"
-#include "MorvaneFramework/SelmModifiers.h"
+#include "MorvaneFramework/app/SelmModifiers.h"
+#include "MorvaneFramework/channels/EventChannels.h"
 #include "core/base/IndexGenerator.h"
 #include "engine/base/Color.h"
 #include "engine/scene/GameObject.h"

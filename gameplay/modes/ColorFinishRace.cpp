@@ -6,8 +6,8 @@
 #include <sstream>
 #include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
-#include "MorvaneFramework/EventChannels.h"
-#include "MorvaneFramework/Variables.h"
+#include "MorvaneFramework/channels/EventChannels.h"
+#include "MorvaneFramework/variables/Variables.h"
 #include "commands/CommandBus.h"
 #include "commands/records/AnalyticsCommands.h"
 #include "core/base/Random.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "MorvaneFramework/EventChannels.h"
+#include "MorvaneFramework/channels/EventChannels.h"
 #include "commands/CommandBus.h"
 #include "commands/records/AnalyticsCommands.h"
 #include "core/base/Random.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "MorvaneFramework/ScriptableAssets.h"
+#include "MorvaneFramework/assets/ScriptableAssets.h"
 #include "engine/app/Addressables.h"
 #include "engine/scene/GameObject.h"
 

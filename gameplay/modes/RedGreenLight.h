@@ -14,7 +14,7 @@
 
 #include "core/base/Event.h"
 #include "engine/scene/GameObject.h"
-#include "game/services/GameStaticData.h"
+#include "game/data/GameStaticData.h"
 
 namespace Game {
 class InputData;

@@ -11,8 +11,8 @@
 #include "engine/base/Event.h"
 #include "engine/render-state/LineRenderer.h"
 #include "engine/scene/GameObject.h"
-#include "game/services/ConfigService.h"
-#include "game/services/InventoryService.h"
+#include "game/data/ConfigService.h"
+#include "game/data/InventoryService.h"
 #include "gameplay/player/BodyTypes.h"
 
 namespace engine {

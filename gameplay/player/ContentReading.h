@@ -11,7 +11,7 @@
 #include <glm/vec3.hpp>
 #include <nlohmann/json.hpp>
 
-#include "MorvaneFramework/ScriptableAssets.h"
+#include "MorvaneFramework/assets/ScriptableAssets.h"
 #include "engine/scene/GameObject.h"
 #include "gameplay/player/ContentLinks.h"
 

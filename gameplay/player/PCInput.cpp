@@ -1,7 +1,7 @@
 #include "gameplay/player/PCInput.h"
 
-#include "MorvaneFramework/ScriptableVariable-inl.h"
-#include "MorvaneFramework/Variables.h"
+#include "MorvaneFramework/variables/ScriptableVariable-inl.h"
+#include "MorvaneFramework/variables/Variables.h"
 #include "engine/input/InputSystem.h"
 #include "game/input/InputData.h"
 

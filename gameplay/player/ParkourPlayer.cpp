@@ -1,8 +1,8 @@
 #include "gameplay/player/ParkourPlayer.h"
 
-#include "MorvaneFramework/EventChannels.h"
-#include "MorvaneFramework/SceneLoader.h"
-#include "MorvaneFramework/Variables.h"
+#include "MorvaneFramework/channels/EventChannels.h"
+#include "MorvaneFramework/channels/SceneLoader.h"
+#include "MorvaneFramework/variables/Variables.h"
 #include "commands/CommandBus.h"
 #include "commands/records/AnalyticsCommands.h"
 #include "commands/records/SoundCommands.h"

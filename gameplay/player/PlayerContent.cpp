@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <map>
 
-#include "MorvaneFramework/EventChannels.h"
-#include "MorvaneFramework/Variables.h"
+#include "MorvaneFramework/channels/EventChannels.h"
+#include "MorvaneFramework/variables/Variables.h"
 #include "core/base/IndexGenerator.h"
 #include "engine/animation/Animator.h"
 #include "engine/camera/CameraRig.h"

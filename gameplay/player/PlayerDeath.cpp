@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "MorvaneFramework/EventChannels.h"
-#include "MorvaneFramework/Variables.h"
+#include "MorvaneFramework/channels/EventChannels.h"
+#include "MorvaneFramework/variables/Variables.h"
 #include "commands/CommandBus.h"
 #include "commands/records/AnalyticsCommands.h"
 #include "core/base/Random.h"

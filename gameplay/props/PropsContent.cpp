@@ -1,8 +1,8 @@
 // The props as content names them (data/README.md lists the fields).
 #include "gameplay/props/PropsContent.h"
 
-#include "MorvaneFramework/EventChannels.h"
-#include "MorvaneFramework/Variables.h"
+#include "MorvaneFramework/channels/EventChannels.h"
+#include "MorvaneFramework/variables/Variables.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render-state/Rendering.h"
 #include "engine/scene/Prefab.h"

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "engine/base/Event.h"
-#include "sdk/LaterFrames.h"
 #include "sdk/ads/AdScript.h"
 #include "sdk/ads/AdTypes.h"
+#include "sdk/base/LaterFrames.h"
 
 namespace sdk::ads {
 

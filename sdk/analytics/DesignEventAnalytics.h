@@ -8,8 +8,8 @@
 #include <string>
 
 #include "engine/base/Event.h"
-#include "sdk/LaterFrames.h"
 #include "sdk/analytics/AnalyticsRecorder.h"
+#include "sdk/base/LaterFrames.h"
 
 namespace sdk::ads {
 class AdMediation;

@@ -5,8 +5,8 @@
 #include "core/base/ZEMTDebug.h"
 #include "engine/animation/AnimatorStateInfo.h"
 #include "engine/base/Log.h"
-#include "strategies/AnimationCheckOutsHolderComponent.h"
-#include "strategies/AnimatorStateComponent.h"
+#include "strategies/animation/AnimationCheckOutsHolderComponent.h"
+#include "strategies/animation/AnimatorStateComponent.h"
 #include "strategies/nodes/NodeInputs-inl.h"
 
 namespace Strategies {

@@ -2,7 +2,7 @@
 // What is shared by the node library's nodes: the connection-table accessor
 // and the optional entity input (the linked value when connected, else the
 // graph entity).
-#include "strategies/ValueNodes.h"
+#include "strategies/graph/ValueNodes.h"
 
 namespace Strategies {
 

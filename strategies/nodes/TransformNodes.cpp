@@ -6,7 +6,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "components/ActorChildrenComponents.h"
+#include "components/base/ActorChildrenComponents.h"
 #include "core/base/Exceptions.h"
 #include "core/base/ZEMTDebug.h"
 #include "core/bridge/ActorProviderComponent.h"

@@ -10,7 +10,7 @@
 #include "core/counters/ModifiersCalculation.h"
 #include "core/ecs/EntitiesFilter.h"
 #include "engine/base/Time.h"
-#include "strategies/GraphChecks.h"
+#include "strategies/graph/GraphChecks.h"
 #include "strategies/nodes/NodeLinks.h"
 
 namespace Strategies {

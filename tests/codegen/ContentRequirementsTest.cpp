@@ -13,7 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "DunroFramework/GameContentTypes.h"
+#include "DunroFramework/boot/GameContentTypes.h"
 #include "core/base/IndexGenerator.h"
 #include "core/blueprints/BluePrintCatalogue.h"
 #include "core/blueprints/RequirementChecker.h"

@@ -11,7 +11,7 @@ namespace {
 
 bool Has(const std::string& text, const std::string& piece) { return text.find(piece) != std::string::npos; }
 
-const char* const kSources = R"(#include "core/ecs/BaseComponent.h"
+const char* const kSources = R"(#include "core/types/BaseComponent.h"
 namespace Components {
 ZEMT_DOC(Doc::Ads, "holds the banner size")
 ZEMT_DOC("Ads", "holds the banner size")

@@ -10,7 +10,7 @@ namespace {
 
 bool Has(const std::string& text, const std::string& piece) { return text.find(piece) != std::string::npos; }
 
-const char* const kComponents = R"(#include "core/ecs/BaseComponent.h"
+const char* const kComponents = R"(#include "core/types/BaseComponent.h"
 namespace Components {
 struct Item {};
 

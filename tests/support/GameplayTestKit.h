@@ -12,7 +12,7 @@
 #include "core/ecs/BaseSystem.h"
 #include "core/ecs/Entity.h"
 #include "core/ecs/EntityManager.h"
-#include "core/ecs/StaticRegistries.h"
+#include "core/types/StaticRegistries.h"
 #include "engine/app/Engine.h"
 #include "engine/physics/Physics.h"
 #include "support/ScriptableTestKit.h"

@@ -18,8 +18,8 @@
 #include "engine/app/Engine.h"
 #include "engine/base/Log.h"
 #include "support/ActorUser.h"
-#include "ui/AssetService.h"
-#include "ui/PoolingSystem.h"
+#include "ui/assets/AssetService.h"
+#include "ui/pooling/PoolingSystem.h"
 
 namespace PoolingTest {
 

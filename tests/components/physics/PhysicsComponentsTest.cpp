@@ -7,10 +7,10 @@
 #include <memory>
 #include <vector>
 
-#include "commands/LocalCommandListener.h"
-#include "commands/RequestWorld.h"
+#include "commands/bus/LocalCommandListener.h"
+#include "commands/bus/RequestWorld.h"
 #include "commands/records/CollisionCommands.h"
-#include "components/ActorChildrenComponents.h"
+#include "components/base/ActorChildrenComponents.h"
 #include "components/physics/StressTestComponents.h"
 #include "components/physics/StressTestReactsSystem.h"
 #include "components/physics/ZEMTPhysicHelper.h"

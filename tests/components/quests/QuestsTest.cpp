@@ -9,9 +9,9 @@
 #include "commands/CommandBus.h"
 #include "commands/records/QuestCommands.h"
 #include "commands/records/RewardCommands.h"
-#include "components/QuestsHistoryComponent.h"
-#include "components/QuestsStateComponent.h"
 #include "components/quests/QuestComponents.h"
+#include "components/quests/QuestsHistoryComponent.h"
+#include "components/quests/QuestsStateComponent.h"
 #include "components/quests/QuestsSystem.h"
 #include "core/blueprints/BluePrint.h"
 #include "core/bridge/EntityContainer.h"
@@ -20,7 +20,7 @@
 #include "engine/app/Engine.h"
 #include "engine/base/Log.h"
 #include "serialization/resolvers/QuestsStateComponentResolver.h"
-#include "strategies/QuestForceCompleteAndRewardSystem.h"
+#include "strategies/predicates/QuestForceCompleteAndRewardSystem.h"
 
 namespace QuestsTest {
 namespace {

@@ -3,9 +3,9 @@
 #include <thread>
 #include <vector>
 
-#include "core/ecs/BaseComponent.h"
 #include "core/ecs/ComponentProvider-inl.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
+#include "core/types/BaseComponent.h"
 #include "core/update/JobAlive.h"
 #include "engine/base/Task.h"
 #include "support/UpdateTestKit.h"
