@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "core/ecs/ComponentProvider-inl.h"
-#include "components/ActorChildrenComponents.h"
-#include "components/EntityTags.h"
+#include "components/base/ActorChildrenComponents.h"
+#include "components/base/EntityTags.h"
 #include "components/presentation/UIWindowComponents.h"
 #include "components/quests/QuestComponents.h"
 #include "core/bridge/ActorProviderComponent.h"
@@ -12,11 +12,11 @@
 #include "game/ads/AdsSdkComponents.h"
 #include "game/input/InputActionsComponent.h"
 #include "game/states/SdkBootComponents.h"
-#include "strategies/AbilitiesHolderComponent.h"
-#include "strategies/Predicates.h"
-#include "strategies/StateDataComponents.h"
-#include "ui/ResourceRewardComponents.h"
-#include "ui/UIComponents.h"
+#include "strategies/abilities/AbilitiesHolderComponent.h"
+#include "strategies/graph/StateDataComponents.h"
+#include "strategies/predicates/Predicates.h"
+#include "ui/flights/ResourceRewardComponents.h"
+#include "ui/system/UIComponents.h"
 
 namespace ZEMTFramework::Core
 {

@@ -3,19 +3,19 @@
 #include <vector>
 
 #include "core/ecs/ComponentProvider-inl.h"
-#include "components/CachedEntitiesGlobalHolderComponent.h"
-#include "components/EntityDataComponents.h"
-#include "components/ViewReadyTagComponent.h"
+#include "components/base/CachedEntitiesGlobalHolderComponent.h"
+#include "components/base/EntityDataComponents.h"
 #include "components/counters/CountersHolderComponent.h"
 #include "components/pooling/ViewReferenceComponent.h"
 #include "components/presentation/CameraComponents.h"
 #include "components/presentation/UIWindowComponents.h"
 #include "components/quests/QuestComponents.h"
+#include "components/view/ViewReadyTagComponent.h"
 #include "components/view/ViewTags.h"
-#include "core/ecs/ActorContainerID.h"
+#include "core/types/ActorContainerID.h"
 #include "game/input/InputTags.h"
-#include "strategies/AbilitiesHolderComponent.h"
-#include "ui/ResourceRewardComponents.h"
+#include "strategies/abilities/AbilitiesHolderComponent.h"
+#include "ui/flights/ResourceRewardComponents.h"
 
 namespace ZEMTFramework::Core
 {

@@ -3,22 +3,22 @@
 #include <vector>
 
 #include "core/ecs/ComponentProvider-inl.h"
-#include "components/ActorChildrenComponents.h"
-#include "components/EntityTags.h"
-#include "components/QuestsHistoryComponent.h"
-#include "components/SavePositionComponent.h"
-#include "components/TransformComponent.h"
+#include "components/base/ActorChildrenComponents.h"
+#include "components/base/EntityTags.h"
 #include "components/physics/StressTestComponents.h"
 #include "components/quests/QuestComponents.h"
+#include "components/quests/QuestsHistoryComponent.h"
 #include "components/timers/TimersHolderComponent.h"
+#include "components/transform/SavePositionComponent.h"
+#include "components/transform/TransformComponent.h"
 #include "core/bridge/ActorProviderComponent.h"
 #include "game/input/InputTags.h"
 #include "game/sound/SoundComponents.h"
 #include "game/states/SdkBootComponents.h"
-#include "strategies/AnimationCheckOutsHolderComponent.h"
-#include "strategies/AnimatorMoveUpdate.h"
-#include "strategies/CoroutineStrategies.h"
-#include "strategies/StrategyComponents.h"
+#include "strategies/animation/AnimationCheckOutsHolderComponent.h"
+#include "strategies/animation/AnimatorMoveUpdate.h"
+#include "strategies/graph/StrategyComponents.h"
+#include "strategies/runners/CoroutineStrategies.h"
 
 namespace ZEMTFramework::Core
 {

@@ -4,19 +4,19 @@
 
 #include "core/ecs/ComponentProvider-inl.h"
 #include "DunroFramework/states/GameFlowLinks.h"
-#include "components/AppVersionComponent.h"
-#include "components/EntityDataComponents.h"
-#include "components/EntityTags.h"
+#include "components/base/AppVersionComponent.h"
+#include "components/base/EntityDataComponents.h"
+#include "components/base/EntityTags.h"
 #include "components/physics/StressTestComponents.h"
 #include "components/pooling/ViewReferenceComponent.h"
 #include "components/presentation/UIWindowComponents.h"
 #include "components/quests/QuestComponents.h"
 #include "components/view/PoolableViewsProviderComponent.h"
-#include "strategies/AbilitiesHolderComponent.h"
-#include "strategies/AbilityBaseComponents.h"
-#include "strategies/AnimatorStateComponent.h"
-#include "strategies/StrategyScratchComponents.h"
-#include "ui/VisualQueue.h"
+#include "strategies/abilities/AbilitiesHolderComponent.h"
+#include "strategies/abilities/AbilityBaseComponents.h"
+#include "strategies/animation/AnimatorStateComponent.h"
+#include "strategies/graph/StrategyScratchComponents.h"
+#include "ui/flights/VisualQueue.h"
 
 namespace ZEMTFramework::Core
 {

@@ -4,8 +4,8 @@
 
 #include "core/ecs/ComponentProvider-inl.h"
 #include "DunroFramework/states/GameFlowLinks.h"
-#include "components/EntityDataComponents.h"
-#include "components/SoundVolumeComponent.h"
+#include "components/base/EntityDataComponents.h"
+#include "components/base/SoundVolumeComponent.h"
 #include "components/physics/StressTestComponents.h"
 #include "components/quests/QuestComponents.h"
 #include "components/view/SetupAfterViewTagComponent.h"
@@ -13,10 +13,10 @@
 #include "components/view/ViewTags.h"
 #include "game/ads/AdPlacementComponents.h"
 #include "game/ads/AdsSdkComponents.h"
-#include "strategies/AbilityBaseComponents.h"
-#include "strategies/StateContextComponent.h"
-#include "strategies/StrategyComponents.h"
-#include "ui/ResourceRewardComponents.h"
+#include "strategies/abilities/AbilityBaseComponents.h"
+#include "strategies/graph/StateContextComponent.h"
+#include "strategies/graph/StrategyComponents.h"
+#include "ui/flights/ResourceRewardComponents.h"
 
 namespace ZEMTFramework::Core
 {

@@ -3,21 +3,21 @@
 #include <vector>
 
 #include "core/ecs/ComponentProvider-inl.h"
-#include "components/ActorChildrenComponents.h"
-#include "components/EngineRectTransformComponent.h"
-#include "components/EntityDataComponents.h"
-#include "components/EntityTags.h"
-#include "components/RadiusComponent.h"
+#include "components/base/ActorChildrenComponents.h"
+#include "components/base/EntityDataComponents.h"
+#include "components/base/EntityTags.h"
+#include "components/base/RadiusComponent.h"
 #include "components/presentation/CameraComponents.h"
+#include "components/transform/EngineRectTransformComponent.h"
 #include "core/bridge/ActorProviderComponent.h"
 #include "game/ads/AdPlacementComponents.h"
 #include "game/ads/AdsSdkComponents.h"
 #include "game/input/InputOverUIComponent.h"
 #include "game/sound/SoundComponents.h"
-#include "strategies/AbilitiesHolderComponent.h"
-#include "strategies/StateDataComponents.h"
-#include "strategies/StrategyScratchComponents.h"
-#include "ui/UIComponents.h"
+#include "strategies/abilities/AbilitiesHolderComponent.h"
+#include "strategies/graph/StateDataComponents.h"
+#include "strategies/graph/StrategyScratchComponents.h"
+#include "ui/system/UIComponents.h"
 
 namespace ZEMTFramework::Core
 {

@@ -3,14 +3,14 @@
 #include <vector>
 
 #include "core/ecs/ComponentProvider-inl.h"
-#include "components/PlayerPointsComponent.h"
+#include "components/base/PlayerPointsComponent.h"
 #include "components/physics/StressTestComponents.h"
 #include "game/ads/AdPlacementComponents.h"
-#include "strategies/Actions.h"
-#include "strategies/AsyncActions.h"
-#include "ui/ResourceRewardComponents.h"
-#include "ui/TweenSequencerProvider.h"
-#include "ui/UIAccessProviderComponent.h"
+#include "strategies/abilities/Actions.h"
+#include "strategies/predicates/AsyncActions.h"
+#include "ui/flights/ResourceRewardComponents.h"
+#include "ui/system/UIAccessProviderComponent.h"
+#include "ui/tweens/TweenSequencerProvider.h"
 
 namespace ZEMTFramework::Core
 {

@@ -136,7 +136,7 @@
 #include "ZEMTGenerated/Resolvers/ViewReferenceGameObjectComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/VisualQueueLockComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/WaitStateComponentResolver.h"
-#include "components/AppVersionComponentResolver.h"
+#include "components/base/AppVersionComponentResolver.h"
 #include "serialization/resolvers/ActorContainerIDResolver.h"
 
 // X(component type, resolver record type)

@@ -2,24 +2,24 @@
 #include <memory>
 #include <typeindex>
 
-#include "core/ecs/TypesMap.h"
-#include "commands/SystemSetterHelpers.h"
-#include "commands/LocalCommandListener.h"
+#include "core/types/TypesMap.h"
+#include "commands/queue/SystemSetterHelpers.h"
+#include "commands/bus/LocalCommandListener.h"
 #include "commands/records/GameFlowCommands.h"
 #include "commands/records/RewardCommands.h"
 #include "commands/records/UICommands.h"
 #include "commands/records/ViewCommands.h"
 #include "commands/records/WorldCommands.h"
-#include "components/ActorChildrenComponents.h"
-#include "components/DestroyEntityWorldSystem.h"
+#include "components/base/ActorChildrenComponents.h"
+#include "components/base/DestroyEntityWorldSystem.h"
 #include "components/timers/TimersGlobalSystem.h"
 #include "components/view/ActorViewSystems.h"
 #include "game/input/StickSystems.h"
 #include "game/save/SaveAndLoadToSeparateFileLocalSystem.h"
 #include "game/states/LoadingScreenUISystem.h"
-#include "ui/DrawResourceToEntitySystems.h"
-#include "ui/DrawResourceToUISystems.h"
-#include "ui/PoolingSystem.h"
+#include "ui/flights/DrawResourceToEntitySystems.h"
+#include "ui/flights/DrawResourceToUISystems.h"
+#include "ui/pooling/PoolingSystem.h"
 
 namespace ZEMTFramework::Core
 {

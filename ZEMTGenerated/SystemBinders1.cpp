@@ -2,10 +2,10 @@
 #include <memory>
 #include <typeindex>
 
-#include "core/ecs/TypesMap.h"
-#include "commands/SystemSetterHelpers.h"
-#include "commands/LocalCommandListener.h"
-#include "commands/RequestWorld.h"
+#include "core/types/TypesMap.h"
+#include "commands/queue/SystemSetterHelpers.h"
+#include "commands/bus/LocalCommandListener.h"
+#include "commands/bus/RequestWorld.h"
 #include "commands/records/AdCommands.h"
 #include "commands/records/AdTypes.h"
 #include "commands/records/AnalyticsCommands.h"
@@ -13,20 +13,20 @@
 #include "commands/records/GameFlowCommands.h"
 #include "commands/records/RewardCommands.h"
 #include "commands/records/WorldCommands.h"
-#include "components/RadiusComponent.h"
-#include "components/RemoveComponentWorldSystem.h"
-#include "components/TransformComponent.h"
-#include "components/TransformSyncSystems.h"
+#include "components/base/RadiusComponent.h"
+#include "components/base/RemoveComponentWorldSystem.h"
+#include "components/transform/TransformComponent.h"
+#include "components/transform/TransformSyncSystems.h"
 #include "game/ads/AdPlacementSystems.h"
 #include "game/ads/AdsRemoteDataParsingSystem.h"
 #include "game/ads/AdsSdkComponents.h"
 #include "game/ads/AppLovinAdsGlobalSystem.h"
 #include "game/analytics/FirebaseAnalyticsSystem.h"
 #include "game/input/StickSystems.h"
-#include "strategies/AnimationCheckOutsHolderComponent.h"
-#include "strategies/AnimationSystems.h"
-#include "ui/DrawResourceToUISystems.h"
-#include "ui/UISystem.h"
+#include "strategies/animation/AnimationCheckOutsHolderComponent.h"
+#include "strategies/animation/AnimationSystems.h"
+#include "ui/flights/DrawResourceToUISystems.h"
+#include "ui/system/UISystem.h"
 
 namespace ZEMTFramework::Core
 {

@@ -2,9 +2,9 @@
 #include <memory>
 #include <typeindex>
 
-#include "core/ecs/TypesMap.h"
-#include "commands/SystemSetterHelpers.h"
-#include "commands/LocalCommandListener.h"
+#include "core/types/TypesMap.h"
+#include "commands/queue/SystemSetterHelpers.h"
+#include "commands/bus/LocalCommandListener.h"
 #include "commands/records/AbilityCommands.h"
 #include "commands/records/ComponentReactCommands.h"
 #include "commands/records/GameFlowCommands.h"
@@ -16,12 +16,12 @@
 #include "game/input/InputListenSystem.h"
 #include "game/sound/SoundComponents.h"
 #include "game/sound/SoundCustomGlobalSystem.h"
-#include "strategies/Actions.h"
-#include "strategies/StrategyRunnerSystems.h"
-#include "ui/AssetService.h"
-#include "ui/DrawResourceToEntitySystems.h"
-#include "ui/TouchScreenSystem.h"
-#include "ui/UISystem.h"
+#include "strategies/abilities/Actions.h"
+#include "strategies/runners/StrategyRunnerSystems.h"
+#include "ui/assets/AssetService.h"
+#include "ui/flights/DrawResourceToEntitySystems.h"
+#include "ui/system/UISystem.h"
+#include "ui/touch/TouchScreenSystem.h"
 
 namespace ZEMTFramework::Core
 {

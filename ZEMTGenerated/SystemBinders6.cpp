@@ -2,19 +2,19 @@
 #include <memory>
 #include <typeindex>
 
-#include "core/ecs/TypesMap.h"
-#include "commands/SystemSetterHelpers.h"
-#include "commands/LocalCommandListener.h"
+#include "core/types/TypesMap.h"
+#include "commands/queue/SystemSetterHelpers.h"
+#include "commands/bus/LocalCommandListener.h"
 #include "DunroFramework/states/GameFlowLinks.h"
 #include "DunroFramework/states/LevelStates.h"
 #include "DunroFramework/states/MenuFlowStates.h"
 #include "commands/records/AbilityCommands.h"
 #include "commands/records/GameFlowCommands.h"
-#include "game/GameStateComponent.h"
 #include "game/sound/SoundComponents.h"
 #include "game/states/GamePhasesSystem.h"
+#include "game/states/GameStateComponent.h"
 #include "game/states/SdkBootStates.h"
-#include "strategies/AbilitySystems.h"
+#include "strategies/abilities/AbilitySystems.h"
 
 namespace ZEMTFramework::Core
 {

@@ -2,9 +2,9 @@
 #include <memory>
 #include <typeindex>
 
-#include "core/ecs/TypesMap.h"
-#include "commands/SystemSetterHelpers.h"
-#include "commands/LocalCommandListener.h"
+#include "core/types/TypesMap.h"
+#include "commands/queue/SystemSetterHelpers.h"
+#include "commands/bus/LocalCommandListener.h"
 #include "DunroFramework/states/GameFlowLinks.h"
 #include "DunroFramework/states/LegacyServicesBoot.h"
 #include "DunroFramework/states/LevelStates.h"

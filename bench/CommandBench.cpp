@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "commands/CommandBus.h"
-#include "commands/EntityManagerCommand.h"
+#include "commands/bus/EntityManagerCommand.h"
 #include "core/ecs/BaseSystem.h"
 #include "core/ecs/Entity.h"
 

@@ -11,20 +11,20 @@
 
 #include <nlohmann/json.hpp>
 
-#include "MorvaneFramework/EditorSaver.h"
-#include "MorvaneFramework/EventChannels.h"
-#include "MorvaneFramework/GlobalData.h"
-#include "MorvaneFramework/ScriptableAssets.h"
+#include "MorvaneFramework/assets/ScriptableAssets.h"
+#include "MorvaneFramework/channels/EventChannels.h"
+#include "MorvaneFramework/variables/EditorSaver.h"
+#include "MorvaneFramework/variables/GlobalData.h"
 #include "core/base/Random.h"
 #include "core/bridge/EntityContainerContent.h"
-#include "engine/Engine.h"
-#include "gameplay/GameplayContent.h"
+#include "engine/app/Engine.h"
 #include "gameplay/course/AIFollowPathBehaviour.h"
 #include "gameplay/course/LevelCheckpoint.h"
 #include "gameplay/course/LevelElement.h"
 #include "gameplay/course/LevelManager.h"
 #include "gameplay/course/LevelsConfig.h"
 #include "gameplay/course/ParkourFollowBot.h"
+#include "gameplay/factory/GameplayContent.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 
 #include "commands/CommandBus.h"
 #include "core/ecs/ComponentProvider-inl.h"
-#include "core/ecs/StaticRegistries.h"
+#include "core/types/StaticRegistries.h"
 
 // Live heap bytes of the process, for the memory scenario.
 namespace {

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/CharacterController.h"
-#include "engine/Engine.h"
-#include "engine/Physics.h"
-#include "engine/Rigidbody.h"
+#include "engine/app/Engine.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace {
 

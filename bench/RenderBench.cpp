@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
-#include "engine/Camera.h"
-#include "engine/Engine.h"
-#include "engine/MeshFilter.h"
-#include "engine/Rendering.h"
-#include "engine/Screen.h"
+#include "engine/app/Engine.h"
+#include "engine/app/Screen.h"
+#include "engine/camera/Camera.h"
+#include "engine/render-state/MeshFilter.h"
+#include "engine/render-state/Rendering.h"
 #include "engine/render/RenderService.h"
 #include "engine/render/SceneRenderer.h"
 

@@ -9,10 +9,10 @@
 #include "core/ecs/ComponentProvider-inl.h"
 #include "core/ecs/Entity.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
-#include "core/ecs/StaticRegistries.h"
+#include "core/types/StaticRegistries.h"
 #include "core/update/GlobalUpdateSystem.h"
-#include "strategies/StrategyRunnerSystems.h"
-#include "strategies/ValueNodes.h"
+#include "strategies/graph/ValueNodes.h"
+#include "strategies/runners/StrategyRunnerSystems.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/InputActions.h"
-#include "engine/InputSystem.h"
-#include "engine/Tweens.h"
+#include "engine/app/Engine.h"
+#include "engine/input/InputActions.h"
+#include "engine/input/InputSystem.h"
+#include "engine/tween/Tweens.h"
 
 namespace {
 

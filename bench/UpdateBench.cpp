@@ -7,7 +7,7 @@
 #include "commands/CommandBus.h"
 #include "core/ecs/BaseSystem.h"
 #include "core/ecs/Entity.h"
-#include "core/ecs/StaticRegistries.h"
+#include "core/types/StaticRegistries.h"
 #include "core/update/GlobalUpdateSystem.h"
 
 namespace {

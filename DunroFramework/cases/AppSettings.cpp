@@ -2,17 +2,17 @@
 
 #include <nlohmann/json.hpp>
 
-#include "MorvaneFramework/AssetFields.h"
-#include "MorvaneFramework/EventChannels.h"
-#include "MorvaneFramework/Localization.h"
-#include "MorvaneFramework/Variables.h"
-#include "commands/EntityManagerCommand.h"
+#include "MorvaneFramework/app/Localization.h"
+#include "MorvaneFramework/assets/AssetFields.h"
+#include "MorvaneFramework/channels/EventChannels.h"
+#include "MorvaneFramework/variables/Variables.h"
+#include "commands/bus/EntityManagerCommand.h"
 #include "commands/records/AnalyticsCommands.h"
 #include "core/base/ZEMTDebug.h"
-#include "engine/Application.h"
-#include "engine/CameraRig.h"
-#include "engine/Localization.h"
-#include "engine/Tweens.h"
+#include "engine/app/Application.h"
+#include "engine/app/Localization.h"
+#include "engine/camera/CameraRig.h"
+#include "engine/tween/Tweens.h"
 
 namespace DunroFramework {
 

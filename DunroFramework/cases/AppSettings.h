@@ -7,11 +7,11 @@
 
 #include <glm/vec3.hpp>
 
-#include "MorvaneFramework/ScriptableActions.h"
+#include "MorvaneFramework/channels/ScriptableActions.h"
 #include "core/base/Event.h"
-#include "engine/GameObject.h"
-#include "engine/Tween.h"
-#include "engine/TweenEase.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/TweenEase.h"
 #include "game/services/Initializable.h"
 
 namespace engine {

@@ -2,12 +2,12 @@
 
 #include <cctype>
 
-#include "DunroFramework/skins/SkinAnalytics.h"
-#include "MorvaneFramework/Currency.h"
-#include "MorvaneFramework/EventChannels.h"
-#include "MorvaneFramework/Variables.h"
+#include "DunroFramework/cases/SkinAnalytics.h"
+#include "MorvaneFramework/channels/EventChannels.h"
+#include "MorvaneFramework/shop/Currency.h"
+#include "MorvaneFramework/variables/Variables.h"
 #include "core/helpers/StringExtensions.h"
-#include "engine/Localization.h"
+#include "engine/app/Localization.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 

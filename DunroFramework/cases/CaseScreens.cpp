@@ -4,15 +4,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include "MorvaneFramework/EventChannels.h"
-#include "MorvaneFramework/ScriptablePool-inl.h"
-#include "MorvaneFramework/Variables.h"
+#include "MorvaneFramework/app/ScriptablePool-inl.h"
+#include "MorvaneFramework/channels/EventChannels.h"
+#include "MorvaneFramework/variables/Variables.h"
 #include "core/bridge/EntityContainerContent.h"
 #include "core/helpers/StringExtensions.h"
-#include "engine/Localization.h"
-#include "engine/Prefab.h"
-#include "engine/Rendering.h"
-#include "engine/Tweens.h"
+#include "engine/app/Localization.h"
+#include "engine/render-state/Rendering.h"
+#include "engine/scene/Prefab.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 

@@ -9,13 +9,13 @@
 #include <glm/vec3.hpp>
 
 #include "DunroFramework/cases/Cases.h"
-#include "MorvaneFramework/ScriptablePool.h"
-#include "MorvaneFramework/UIScreen.h"
+#include "MorvaneFramework/app/ScriptablePool.h"
+#include "MorvaneFramework/ui/UIScreen.h"
 #include "core/base/Event.h"
-#include "engine/Color.h"
-#include "engine/GameObject.h"
-#include "engine/Task.h"
-#include "engine/Tween.h"
+#include "engine/base/Color.h"
+#include "engine/base/Task.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 class Image;

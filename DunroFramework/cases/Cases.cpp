@@ -4,15 +4,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include "DunroFramework/skins/SkinAnalytics.h"
-#include "MorvaneFramework/AssetFields.h"
-#include "MorvaneFramework/Currency.h"
-#include "MorvaneFramework/GlobalData.h"
-#include "MorvaneFramework/ScriptableVariable-inl.h"
-#include "MorvaneFramework/Variables.h"
+#include "DunroFramework/cases/SkinAnalytics.h"
+#include "MorvaneFramework/assets/AssetFields.h"
+#include "MorvaneFramework/shop/Currency.h"
+#include "MorvaneFramework/variables/GlobalData.h"
+#include "MorvaneFramework/variables/ScriptableVariable-inl.h"
+#include "MorvaneFramework/variables/Variables.h"
 #include "core/base/Random.h"
 #include "core/base/ZEMTDebug.h"
-#include "engine/Localization.h"
+#include "engine/app/Localization.h"
 #include "engine/ui/Graphic.h"
 
 template class MorvaneFramework::ScriptableVariable<DunroFramework::Case*>;

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "DunroFramework/skins/Skin.h"
-#include "MorvaneFramework/ScriptableActions.h"
-#include "MorvaneFramework/ScriptableVariable.h"
+#include "MorvaneFramework/channels/ScriptableActions.h"
+#include "MorvaneFramework/variables/ScriptableVariable.h"
 
 namespace engine {
 struct Sprite;

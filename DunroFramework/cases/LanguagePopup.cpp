@@ -1,6 +1,6 @@
 #include "DunroFramework/cases/LanguagePopup.h"
 
-#include "MorvaneFramework/Localization.h"
+#include "MorvaneFramework/app/Localization.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"

@@ -2,7 +2,7 @@
 // The language list: one button per language of the localisation data, the
 // current one selected; a click makes its language current.
 #include "DunroFramework/cases/Popups.h"
-#include "engine/Color.h"
+#include "engine/base/Color.h"
 
 namespace MorvaneFramework {
 class Language;

@@ -1,11 +1,11 @@
 #include "DunroFramework/cases/PlaytimeRewardViews.h"
 
-#include "MorvaneFramework/UITimerViews.h"
+#include "MorvaneFramework/ui/UITimerViews.h"
 #include "core/base/ZEMTDebug.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "ui/RarityColor.h"
+#include "ui/flights/RarityColor.h"
 
 UIPlaytimeRewardFrame::UIPlaytimeRewardFrame(const UIPlaytimeRewardFrame& other)
     : engine::Behaviour(other),

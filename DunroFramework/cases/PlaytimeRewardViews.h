@@ -5,11 +5,11 @@
 // panels is the framework's UINextPlaytimeRewardTimer.
 #include <cstdint>
 
-#include "MorvaneFramework/PlaytimeRewards.h"
-#include "MorvaneFramework/UIScreen.h"
+#include "MorvaneFramework/rewards/PlaytimeRewards.h"
+#include "MorvaneFramework/ui/UIScreen.h"
 #include "core/base/Event.h"
-#include "engine/Color.h"
-#include "engine/GameObject.h"
+#include "engine/base/Color.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 class Button;

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "DunroFramework/cases/InfoPopupCommand.h"
-#include "MorvaneFramework/UIScreen.h"
+#include "MorvaneFramework/ui/UIScreen.h"
 #include "core/base/Event.h"
-#include "engine/Color.h"
-#include "engine/GameObject.h"
+#include "engine/base/Color.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvent.h"
 
 namespace engine {

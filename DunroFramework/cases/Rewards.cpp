@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "DunroFramework/skins/SkinAnalytics.h"
-#include "MorvaneFramework/AssetFields.h"
-#include "MorvaneFramework/Variables.h"
+#include "DunroFramework/cases/SkinAnalytics.h"
+#include "MorvaneFramework/assets/AssetFields.h"
+#include "MorvaneFramework/variables/Variables.h"
 #include "engine/ui/Graphic.h"
 
 namespace DunroFramework::Modules::Rewards {

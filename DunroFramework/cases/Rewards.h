@@ -6,7 +6,7 @@
 #include <string>
 
 #include "DunroFramework/cases/Cases.h"
-#include "MorvaneFramework/PlaytimeRewards.h"
+#include "MorvaneFramework/rewards/PlaytimeRewards.h"
 
 namespace engine {
 struct Sprite;

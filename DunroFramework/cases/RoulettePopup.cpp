@@ -1,7 +1,7 @@
 #include "DunroFramework/cases/RoulettePopup.h"
 
-#include "MorvaneFramework/EventChannels.h"
-#include "MorvaneFramework/Timer.h"
+#include "MorvaneFramework/channels/EventChannels.h"
+#include "MorvaneFramework/timers/Timer.h"
 
 namespace DunroFramework::Modules::Roulette {
 

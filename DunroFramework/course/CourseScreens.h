@@ -13,14 +13,14 @@
 #include <string>
 #include <vector>
 
-#include "DunroFramework/AdsService.h"
+#include "DunroFramework/services/AdsService.h"
 #include "DunroFramework/skins/SkinHandlers.h"
-#include "MorvaneFramework/ScriptableVariable.h"
-#include "MorvaneFramework/UIScreen.h"
+#include "MorvaneFramework/ui/UIScreen.h"
+#include "MorvaneFramework/variables/ScriptableVariable.h"
 #include "core/base/Event.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "gameplay/course/CourseTypes.h"
-#include "ui/RarityColor.h"
+#include "ui/flights/RarityColor.h"
 
 namespace engine {
 class Animator;

@@ -2,12 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "DunroFramework/WindowContent-inl.h"
-#include "MorvaneFramework/EventChannels.h"
-#include "MorvaneFramework/ScriptableAssets.h"
-#include "MorvaneFramework/UIController.h"
-#include "MorvaneFramework/UIScreen.h"
-#include "MorvaneFramework/Variables.h"
+#include "DunroFramework/windows/WindowContent-inl.h"
+#include "MorvaneFramework/assets/ScriptableAssets.h"
+#include "MorvaneFramework/channels/EventChannels.h"
+#include "MorvaneFramework/ui/UIController.h"
+#include "MorvaneFramework/ui/UIScreen.h"
+#include "MorvaneFramework/variables/Variables.h"
 #include "core/base/ZEMTDebug.h"
 
 namespace DunroFramework {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Addressables.h"
-#include "engine/GameObject.h"
+#include "engine/app/Addressables.h"
+#include "engine/scene/GameObject.h"
 
 namespace MorvaneFramework {
 class BoolVariable;

@@ -2,14 +2,14 @@
 
 #include <cstdio>
 
-#include "DunroFramework/Window-inl.h"
-#include "DunroFramework/WindowService.h"
+#include "DunroFramework/windows/Window-inl.h"
+#include "DunroFramework/windows/WindowService.h"
 #include "commands/CommandBus.h"
 #include "commands/records/AdCommands.h"
 #include "core/base/IndexGenerator.h"
 #include "core/base/ZEMTDebug.h"
 #include "core/ecs/EntityManager.h"
-#include "engine/Prefab.h"
+#include "engine/scene/Prefab.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "game/services/ServiceLocator.h"

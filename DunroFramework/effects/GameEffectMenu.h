@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "DunroFramework/Window.h"
+#include "DunroFramework/windows/Window.h"
 #include "core/base/Event.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 class Image;

@@ -8,8 +8,8 @@
 
 #include "DunroFramework/leaderboards/LeaderboardService.h"
 #include "core/base/Event.h"
-#include "engine/Color.h"
-#include "engine/GameObject.h"
+#include "engine/base/Color.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "game/localization/LocalizedText.h"

@@ -4,8 +4,8 @@
 // is saved).
 #include <string>
 
-#include "MorvaneFramework/Variables.h"
-#include "engine/GameObject.h"
+#include "MorvaneFramework/variables/Variables.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIEvent.h"
 

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Prefab.h"
+#include "engine/scene/Prefab.h"
 #include "engine/ui/UIJson.h"
 
 namespace Game {

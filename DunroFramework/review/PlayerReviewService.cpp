@@ -1,10 +1,10 @@
 #include "DunroFramework/review/PlayerReviewService.h"
 
-#include "MorvaneFramework/GlobalData.h"
-#include "MorvaneFramework/Saver.h"
+#include "MorvaneFramework/variables/GlobalData.h"
+#include "MorvaneFramework/variables/Saver.h"
 #include "core/base/DebugDispatcher.h"
 #include "core/base/ZEMTDebug.h"
-#include "sdk/SimulatedSdks.h"
+#include "sdk/simulated/SimulatedSdks.h"
 
 namespace Game {
 

@@ -3,7 +3,7 @@
 #include "DunroFramework/cases/InfoPopupCommand.h"
 #include "DunroFramework/services/HttpGetRequest.h"
 #include "core/base/ZEMTDebug.h"
-#include "engine/Time.h"
+#include "engine/base/Time.h"
 
 namespace DunroFramework {
 

@@ -12,9 +12,9 @@
 #include <string>
 
 #include "core/base/IndexGenerator.h"
-#include "engine/Cancellation.h"
-#include "engine/GameObject.h"
-#include "engine/Task.h"
+#include "engine/base/Cancellation.h"
+#include "engine/base/Task.h"
+#include "engine/scene/GameObject.h"
 #include "game/services/UpdateService.h"
 
 namespace DunroFramework {

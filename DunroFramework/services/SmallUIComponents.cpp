@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "MorvaneFramework/EventChannels.h"
-#include "engine/Camera.h"
-#include "engine/Tweens.h"
+#include "MorvaneFramework/channels/EventChannels.h"
+#include "engine/camera/Camera.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"

@@ -4,12 +4,12 @@
 // game-ready handler and an action that raises a channel.
 #include <vector>
 
-#include "MorvaneFramework/GameInitializer.h"
-#include "MorvaneFramework/ScriptableActions.h"
-#include "MorvaneFramework/UISaveViews.h"
+#include "MorvaneFramework/channels/GameInitializer.h"
+#include "MorvaneFramework/channels/ScriptableActions.h"
+#include "MorvaneFramework/ui/UISaveViews.h"
 #include "core/base/Event.h"
-#include "engine/GameObject.h"
-#include "engine/Tween.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/UIEvent.h"
 
 namespace engine {

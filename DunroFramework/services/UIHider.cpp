@@ -1,6 +1,6 @@
 #include "DunroFramework/services/UIHider.h"
 
-#include "MorvaneFramework/Variables.h"
+#include "MorvaneFramework/variables/Variables.h"
 
 namespace DunroFramework {
 

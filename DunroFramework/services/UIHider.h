@@ -3,7 +3,7 @@
 // lasts from creation to destruction, so an object hidden by the variable
 // comes back when the variable turns false again.
 #include "core/base/Event.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace MorvaneFramework {
 class BoolVariable;

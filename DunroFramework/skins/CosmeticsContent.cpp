@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "DunroFramework/WindowContent-inl.h"
 #include "DunroFramework/cases/AppSettings.h"
 #include "DunroFramework/cases/CaseScreens.h"
 #include "DunroFramework/cases/Cases.h"
@@ -11,10 +10,11 @@
 #include "DunroFramework/skins/RandomSkins.h"
 #include "DunroFramework/skins/SkinHandlers.h"
 #include "DunroFramework/skins/SkinsScreen.h"
-#include "MorvaneFramework/ScriptableAssets.h"
-#include "MorvaneFramework/UITimerViews.h"
+#include "DunroFramework/windows/WindowContent-inl.h"
+#include "MorvaneFramework/assets/ScriptableAssets.h"
+#include "MorvaneFramework/ui/UITimerViews.h"
 #include "core/bridge/EntityContainerContent.h"
-#include "engine/Prefab.h"
+#include "engine/scene/Prefab.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -120,19 +120,19 @@ void RegisterPlaytimeRewardViews() {
             AssetTo(go, j, "availableCount", &UINextPlaytimeRewardTimer::availableCount);
             AssetTo(go, j, "nextPlaytimeReward", &UINextPlaytimeRewardTimer::nextPlaytimeReward);
         });
-    Content::Register<UIPlaytimeRewardFrame>(
-        "UIPlaytimeRewardFrame", [](engine::GameObject& go, UIPlaytimeRewardFrame& f, const nlohmann::json& j) {
+    Content::Register<::UIPlaytimeRewardFrame>(
+        "UIPlaytimeRewardFrame", [](engine::GameObject& go, ::UIPlaytimeRewardFrame& f, const nlohmann::json& j) {
             Content::Only(j, {"gainedBackgroundColor", "glow", "availableFocus", "icon", "timerCounter", "countMesh",
                               "background", "checkIcon", "claimButton"});
             Content::Get(j, "gainedBackgroundColor", f.gainedBackgroundColor);
-            Content::LinkTo(go, j, "glow", &UIPlaytimeRewardFrame::glow);
-            Content::LinkTo(go, j, "availableFocus", &UIPlaytimeRewardFrame::availableFocus);
-            Content::LinkTo(go, j, "icon", &UIPlaytimeRewardFrame::icon);
-            Content::LinkTo(go, j, "timerCounter", &UIPlaytimeRewardFrame::timerCounter);
-            Content::LinkTo(go, j, "countMesh", &UIPlaytimeRewardFrame::countMesh);
-            Content::LinkTo(go, j, "background", &UIPlaytimeRewardFrame::background);
-            Content::LinkTo(go, j, "checkIcon", &UIPlaytimeRewardFrame::checkIcon);
-            Content::LinkTo(go, j, "claimButton", &UIPlaytimeRewardFrame::claimButton);
+            Content::LinkTo(go, j, "glow", &::UIPlaytimeRewardFrame::glow);
+            Content::LinkTo(go, j, "availableFocus", &::UIPlaytimeRewardFrame::availableFocus);
+            Content::LinkTo(go, j, "icon", &::UIPlaytimeRewardFrame::icon);
+            Content::LinkTo(go, j, "timerCounter", &::UIPlaytimeRewardFrame::timerCounter);
+            Content::LinkTo(go, j, "countMesh", &::UIPlaytimeRewardFrame::countMesh);
+            Content::LinkTo(go, j, "background", &::UIPlaytimeRewardFrame::background);
+            Content::LinkTo(go, j, "checkIcon", &::UIPlaytimeRewardFrame::checkIcon);
+            Content::LinkTo(go, j, "claimButton", &::UIPlaytimeRewardFrame::claimButton);
         });
     Content::Register<UIPlaytimeRewardsScreen>(
         "UIPlaytimeRewardsScreen", [](engine::GameObject& go, UIPlaytimeRewardsScreen& s, const nlohmann::json& j) {

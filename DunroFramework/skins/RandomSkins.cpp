@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "DunroFramework/skins/SkinHandlers.h"
-#include "MorvaneFramework/AssetFields.h"
+#include "MorvaneFramework/assets/AssetFields.h"
 #include "core/base/Random.h"
 #include "engine/ui/Graphic.h"
 #include "game/localization/LocalizedText.h"

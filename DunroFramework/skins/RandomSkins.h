@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "DunroFramework/skins/SkinApplicator.h"
-#include "MorvaneFramework/FunnySkins.h"
-#include "MorvaneFramework/PlaytimeRewards.h"
-#include "MorvaneFramework/UIScreen.h"
+#include "MorvaneFramework/rewards/PlaytimeRewards.h"
+#include "MorvaneFramework/skins/FunnySkins.h"
+#include "MorvaneFramework/ui/UIScreen.h"
 
 namespace engine {
 class AnimatorController;

@@ -3,17 +3,17 @@
 #include <nlohmann/json.hpp>
 
 #include "DunroFramework/skins/SkinApplicator.h"
-#include "MorvaneFramework/AssetFields.h"
-#include "MorvaneFramework/GlobalData.h"
-#include "MorvaneFramework/ScriptableVariable-inl.h"
-#include "MorvaneFramework/Variables.h"
-#include "commands/EntityManagerCommand.h"
+#include "MorvaneFramework/assets/AssetFields.h"
+#include "MorvaneFramework/variables/GlobalData.h"
+#include "MorvaneFramework/variables/ScriptableVariable-inl.h"
+#include "MorvaneFramework/variables/Variables.h"
+#include "commands/bus/EntityManagerCommand.h"
 #include "commands/records/AnalyticsCommands.h"
 #include "core/base/ZEMTDebug.h"
-#include "engine/Localization.h"
-#include "engine/Material.h"
-#include "engine/Prefab.h"
-#include "engine/Texture2D.h"
+#include "engine/app/Localization.h"
+#include "engine/render-state/Material.h"
+#include "engine/render-state/Texture2D.h"
+#include "engine/scene/Prefab.h"
 #include "engine/ui/Graphic.h"
 
 template class MorvaneFramework::ScriptableVariable<std::deque<DunroFramework::Modules::DunroSkin::Skin*>>;

@@ -13,10 +13,10 @@
 #include <glm/vec3.hpp>
 
 #include "DunroFramework/skins/SkinTypes.h"
-#include "MorvaneFramework/ScriptableActions.h"
-#include "MorvaneFramework/ScriptableVariable.h"
-#include "engine/Color.h"
-#include "engine/GameObject.h"
+#include "MorvaneFramework/channels/ScriptableActions.h"
+#include "MorvaneFramework/variables/ScriptableVariable.h"
+#include "engine/base/Color.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 class Material;

@@ -4,12 +4,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "MorvaneFramework/AssetFields.h"
-#include "MorvaneFramework/GlobalData.h"
+#include "MorvaneFramework/assets/AssetFields.h"
+#include "MorvaneFramework/variables/GlobalData.h"
 #include "core/base/Random.h"
 #include "core/base/ZEMTDebug.h"
 #include "core/helpers/StringExtensions.h"
-#include "engine/Material.h"
+#include "engine/render-state/Material.h"
 
 namespace DunroFramework::Modules::DunroSkin {
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "DunroFramework/skins/SkinApplicator.h"
-#include "MorvaneFramework/ScriptableVariable.h"
+#include "MorvaneFramework/variables/ScriptableVariable.h"
 #include "core/base/Event.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "gameplay/modes/PlayerSpawner.h"
 
 namespace engine {

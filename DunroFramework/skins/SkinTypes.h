@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/RarityColor.h"
+#include "ui/flights/RarityColor.h"
 
 namespace DunroFramework::Modules::DunroSkin {
 

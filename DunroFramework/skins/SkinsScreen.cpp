@@ -4,20 +4,20 @@
 
 #include <nlohmann/json.hpp>
 
-#include "DunroFramework/skins/SkinAnalytics.h"
-#include "MorvaneFramework/Currency.h"
-#include "MorvaneFramework/EventChannels.h"
-#include "MorvaneFramework/ScriptablePool-inl.h"
+#include "DunroFramework/cases/SkinAnalytics.h"
+#include "MorvaneFramework/app/ScriptablePool-inl.h"
+#include "MorvaneFramework/channels/EventChannels.h"
+#include "MorvaneFramework/shop/Currency.h"
 #include "core/base/ZEMTDebug.h"
 #include "core/bridge/EntityContainerContent.h"
-#include "engine/Localization.h"
-#include "engine/Prefab.h"
+#include "engine/app/Localization.h"
+#include "engine/scene/Prefab.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "ui/RarityColor.h"
+#include "ui/flights/RarityColor.h"
 
 template class MorvaneFramework::ScriptablePool<DunroFramework::Modules::DunroSkin::UISkinPickButton>;
 

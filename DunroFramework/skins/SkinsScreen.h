@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "DunroFramework/skins/SkinApplicator.h"
-#include "MorvaneFramework/ScriptablePool.h"
-#include "MorvaneFramework/SkinScreenViews.h"
-#include "MorvaneFramework/UIScreen.h"
+#include "MorvaneFramework/app/ScriptablePool.h"
+#include "MorvaneFramework/skins/SkinScreenViews.h"
+#include "MorvaneFramework/ui/UIScreen.h"
 #include "core/base/Event.h"
-#include "engine/Color.h"
-#include "engine/GameObject.h"
+#include "engine/base/Color.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvent.h"
 
 namespace engine {

@@ -16,16 +16,16 @@
 #include <string>
 #include <vector>
 
-#include "DunroFramework/AppServices.h"
 #include "DunroFramework/leaderboards/LeaderboardService.h"
 #include "DunroFramework/review/PlayerReviewService.h"
+#include "DunroFramework/services/AppServices.h"
 #include "DunroFramework/states/LegacyServicesBoot.h"
-#include "MorvaneFramework/EventChannels.h"
-#include "MorvaneFramework/ScriptableAssets.h"
-#include "MorvaneFramework/Timer.h"
-#include "MorvaneFramework/Variables.h"
-#include "engine/Addressables.h"
-#include "engine/Audio.h"
+#include "MorvaneFramework/assets/ScriptableAssets.h"
+#include "MorvaneFramework/channels/EventChannels.h"
+#include "MorvaneFramework/timers/Timer.h"
+#include "MorvaneFramework/variables/Variables.h"
+#include "engine/app/Addressables.h"
+#include "engine/audio/Audio.h"
 #include "game/services/DescriptionsContent.h"
 #include "game/services/ServiceContent.h"
 #include "game/services/ServiceLocator.h"

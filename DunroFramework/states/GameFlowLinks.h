@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/base/Markers.h"
-#include "core/ecs/BaseComponent.h"
+#include "core/types/BaseComponent.h"
 #include "game/services/DescriptionsLibrary.h"
 
 namespace MorvaneFramework {

@@ -1,13 +1,13 @@
 #include "DunroFramework/states/MenuFlowStates.h"
 
-#include "DunroFramework/UIFactory.h"
-#include "DunroFramework/Window-inl.h"
-#include "DunroFramework/WindowService.h"
 #include "DunroFramework/states/StateServices.h"
 #include "DunroFramework/windows/CharacterPreview.h"
 #include "DunroFramework/windows/MainMenuWindow.h"
-#include "MorvaneFramework/EventChannels.h"
-#include "MorvaneFramework/ScriptableAssets.h"
+#include "DunroFramework/windows/UIFactory.h"
+#include "DunroFramework/windows/Window-inl.h"
+#include "DunroFramework/windows/WindowService.h"
+#include "MorvaneFramework/assets/ScriptableAssets.h"
+#include "MorvaneFramework/channels/EventChannels.h"
 #include "commands/CommandBus.h"
 #include "commands/records/AdCommands.h"
 #include "commands/records/AdPlacementIdentifierMap.h"
@@ -15,11 +15,11 @@
 #include "commands/records/GameFlowCommands.h"
 #include "commands/records/UICommands.h"
 #include "core/base/ZEMTDebug.h"
-#include "game/services/LightningSettingsService.h"
-#include "game/services/ProgressService.h"
+#include "game/data/LightningSettingsService.h"
+#include "game/data/ProgressService.h"
 #include "game/sound/SoundIdentifiers.h"
 #include "game/sound/StateMusic.h"
-#include "gameplay/GameFactory.h"
+#include "gameplay/factory/GameFactory.h"
 
 namespace Systems {
 

@@ -6,8 +6,8 @@
 
 #include "DunroFramework/states/GameFlowLinks.h"
 #include "core/base/Markers.h"
-#include "engine/Addressables.h"
-#include "engine/GameObject.h"
+#include "engine/app/Addressables.h"
+#include "engine/scene/GameObject.h"
 #include "game/sound/SoundComponents.h"
 #include "game/states/BaseGameStateSystem.h"
 

@@ -3,7 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "core/base/ZEMTDebug.h"
-#include "engine/Layers.h"
+#include "engine/scene/Layers.h"
 
 namespace DunroFramework {
 

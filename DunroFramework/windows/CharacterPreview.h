@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "DunroFramework/windows/CharacterSetup.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/EventSystem.h"
 
 namespace DunroFramework {

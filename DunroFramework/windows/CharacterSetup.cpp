@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/base/ZEMTDebug.h"
-#include "engine/Resources.h"
+#include "engine/app/Resources.h"
 #include "engine/ui/Graphic.h"
 
 namespace DunroFramework {

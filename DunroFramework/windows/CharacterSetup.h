@@ -8,7 +8,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "game/services/GameStaticData.h"
+#include "game/data/GameStaticData.h"
 
 namespace engine {
 struct Sprite;

@@ -1,7 +1,7 @@
 #include "DunroFramework/windows/FactoryPlayerSource.h"
 
 #include "game/services/ServiceLocator.h"
-#include "gameplay/GameFactory.h"
+#include "gameplay/factory/GameFactory.h"
 #include "gameplay/player/Flying.h"
 #include "gameplay/player/PlayerController.h"
 

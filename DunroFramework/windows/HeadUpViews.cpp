@@ -5,7 +5,7 @@
 
 #include "DunroFramework/windows/WorldCommands.h"
 #include "commands/records/AdCommands.h"
-#include "engine/Tweens.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"

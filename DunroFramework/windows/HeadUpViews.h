@@ -7,15 +7,15 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/Color.h"
-#include "engine/Event.h"
-#include "engine/GameObject.h"
-#include "engine/Tween.h"
+#include "engine/base/Color.h"
+#include "engine/base/Event.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIEvent.h"
+#include "game/data/GameStaticData.h"
+#include "game/data/RewardBoosters.h"
 #include "game/input/MobileButtons.h"
-#include "game/services/GameStaticData.h"
-#include "game/services/RewardBoosters.h"
 #include "gameplay/player/Body.h"
 #include "gameplay/player/BodyPartOnGround.h"
 

@@ -4,14 +4,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "DunroFramework/WindowContent-inl.h"
 #include "DunroFramework/services/UIHider.h"
-#include "MorvaneFramework/EventChannels.h"
-#include "MorvaneFramework/PCButton.h"
-#include "MorvaneFramework/ScriptableAssets.h"
-#include "MorvaneFramework/VariableSetting.h"
-#include "MorvaneFramework/Variables.h"
-#include "engine/InputDevices.h"
+#include "DunroFramework/windows/WindowContent-inl.h"
+#include "MorvaneFramework/assets/ScriptableAssets.h"
+#include "MorvaneFramework/channels/EventChannels.h"
+#include "MorvaneFramework/ui/PCButton.h"
+#include "MorvaneFramework/variables/VariableSetting.h"
+#include "MorvaneFramework/variables/Variables.h"
+#include "engine/input/InputDevices.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -19,8 +19,8 @@
 #include "engine/ui/Text.h"
 #include "game/input/MobileButtons.h"
 #include "game/input/OnScreenControls.h"
-#include "ui/LayoutWidgets.h"
-#include "ui/TouchScreen.h"
+#include "ui/system/LayoutWidgets.h"
+#include "ui/touch/TouchScreen.h"
 
 namespace DunroFramework {
 

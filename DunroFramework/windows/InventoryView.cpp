@@ -1,10 +1,10 @@
 #include "DunroFramework/windows/InventoryView.h"
 
 #include "DunroFramework/windows/PlayerLinks.h"
-#include "MorvaneFramework/EventChannels.h"
+#include "MorvaneFramework/channels/EventChannels.h"
 #include "core/base/ZEMTDebug.h"
 #include "engine/ui/Graphic.h"
-#include "game/services/InventoryService.h"
+#include "game/data/InventoryService.h"
 #include "game/services/ServiceLocator.h"
 
 namespace Scripts::UI::Inventory {

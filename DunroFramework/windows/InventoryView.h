@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/base/IndexGenerator.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIEvent.h"
 

@@ -5,9 +5,9 @@
 #include "commands/records/GameStateIdentifierMap.h"
 #include "core/base/ZEMTDebug.h"
 #include "engine/ui/Graphic.h"
-#include "game/services/CharacterService.h"
-#include "game/services/ConfigService.h"
-#include "game/services/ProgressService.h"
+#include "game/data/CharacterService.h"
+#include "game/data/ConfigService.h"
+#include "game/data/ProgressService.h"
 #include "game/services/ServiceLocator.h"
 
 namespace DunroFramework {

@@ -5,14 +5,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "DunroFramework/WindowContent-inl.h"
 #include "DunroFramework/windows/CharacterPreview.h"
 #include "DunroFramework/windows/HeadUpViews.h"
 #include "DunroFramework/windows/InventoryView.h"
 #include "DunroFramework/windows/LevelWindows.h"
 #include "DunroFramework/windows/TrailShop.h"
-#include "MorvaneFramework/EventChannels.h"
-#include "MorvaneFramework/ScriptableAssets.h"
+#include "DunroFramework/windows/WindowContent-inl.h"
+#include "MorvaneFramework/assets/ScriptableAssets.h"
+#include "MorvaneFramework/channels/EventChannels.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "DunroFramework/windows/CharacterPreview.h"
-#include "commands/EntityManagerCommand.h"
+#include "commands/bus/EntityManagerCommand.h"
 #include "commands/records/AnalyticsCommands.h"
 #include "commands/records/GameFlowCommands.h"
 #include "commands/records/GameStateIdentifierMap.h"

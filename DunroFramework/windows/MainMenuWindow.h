@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "DunroFramework/Window.h"
 #include "DunroFramework/windows/CharacterSetup.h"
+#include "DunroFramework/windows/Window.h"
 #include "DunroFramework/windows/WindowIds.h"
 #include "core/base/Event.h"
 #include "engine/ui/UIEvent.h"
-#include "game/services/GameModes.h"
+#include "game/data/GameModes.h"
 
 namespace engine {
 class Image;

@@ -8,12 +8,12 @@
 #include <memory>
 #include <vector>
 
-#include "DunroFramework/Window.h"
+#include "DunroFramework/windows/Window.h"
 #include "DunroFramework/windows/WindowIds.h"
 #include "core/base/Event.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIEvent.h"
-#include "game/services/GameStaticData.h"
+#include "game/data/GameStaticData.h"
 
 namespace engine {
 class Image;

@@ -2,7 +2,7 @@
 // What the windows send to the game flow: global commands to world 0.
 #include <string>
 
-#include "commands/EntityManagerCommand.h"
+#include "commands/bus/EntityManagerCommand.h"
 #include "commands/records/AnalyticsCommands.h"
 #include "commands/records/GameFlowCommands.h"
 

@@ -2,9 +2,9 @@
 #pragma once
 #include <tuple>
 
-#include "strategies/StrategyComponents.h"
-#include "serialization/IResolver.h"
-#include "serialization/MessagePackFormatters.h"
+#include "strategies/graph/StrategyComponents.h"
+#include "serialization/wire/IResolver.h"
+#include "serialization/wire/MessagePackFormatters.h"
 
 namespace ZEMTFramework::Core
 {

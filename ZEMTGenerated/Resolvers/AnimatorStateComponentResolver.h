@@ -2,10 +2,10 @@
 #pragma once
 #include <tuple>
 
-#include "strategies/AnimatorStateComponent.h"
-#include "serialization/IResolver.h"
-#include "serialization/MessagePackFormatters.h"
-#include "serialization/AnimatorState.h"
+#include "strategies/animation/AnimatorStateComponent.h"
+#include "serialization/wire/IResolver.h"
+#include "serialization/wire/MessagePackFormatters.h"
+#include "serialization/containers/AnimatorState.h"
 
 namespace ZEMTFramework::Core
 {

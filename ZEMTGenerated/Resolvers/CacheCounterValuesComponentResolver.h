@@ -3,8 +3,8 @@
 #include <tuple>
 
 #include "components/counters/CountersHolderComponent.h"
-#include "serialization/IResolver.h"
-#include "serialization/MessagePackFormatters.h"
+#include "serialization/wire/IResolver.h"
+#include "serialization/wire/MessagePackFormatters.h"
 
 namespace ZEMTFramework::Core
 {

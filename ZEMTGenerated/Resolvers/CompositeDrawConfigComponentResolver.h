@@ -2,9 +2,9 @@
 #pragma once
 #include <tuple>
 
-#include "ui/ResourceRewardComponents.h"
-#include "serialization/IResolver.h"
-#include "serialization/MessagePackFormatters.h"
+#include "ui/flights/ResourceRewardComponents.h"
+#include "serialization/wire/IResolver.h"
+#include "serialization/wire/MessagePackFormatters.h"
 
 namespace ZEMTFramework::Core
 {

@@ -2,9 +2,9 @@
 #pragma once
 #include <tuple>
 
-#include "game/GameStateComponent.h"
-#include "serialization/IResolver.h"
-#include "serialization/MessagePackFormatters.h"
+#include "game/states/GameStateComponent.h"
+#include "serialization/wire/IResolver.h"
+#include "serialization/wire/MessagePackFormatters.h"
 
 namespace ZEMTFramework::Core
 {

@@ -2,9 +2,9 @@
 #pragma once
 #include <tuple>
 
-#include "strategies/AnimatorMoveUpdate.h"
-#include "serialization/IResolver.h"
-#include "serialization/MessagePackFormatters.h"
+#include "strategies/animation/AnimatorMoveUpdate.h"
+#include "serialization/wire/IResolver.h"
+#include "serialization/wire/MessagePackFormatters.h"
 
 namespace ZEMTFramework::Core
 {

@@ -2,9 +2,9 @@
 #pragma once
 #include <tuple>
 
-#include "components/EntityTags.h"
-#include "serialization/IResolver.h"
-#include "serialization/MessagePackFormatters.h"
+#include "components/base/EntityTags.h"
+#include "serialization/wire/IResolver.h"
+#include "serialization/wire/MessagePackFormatters.h"
 
 namespace ZEMTFramework::Core
 {

@@ -2,9 +2,9 @@
 #pragma once
 #include <tuple>
 
-#include "strategies/Predicates.h"
-#include "serialization/IResolver.h"
-#include "serialization/MessagePackFormatters.h"
+#include "strategies/predicates/Predicates.h"
+#include "serialization/wire/IResolver.h"
+#include "serialization/wire/MessagePackFormatters.h"
 
 namespace ZEMTFramework::Core
 {

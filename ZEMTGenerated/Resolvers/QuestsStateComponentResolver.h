@@ -2,9 +2,9 @@
 #pragma once
 #include <tuple>
 
-#include "components/QuestsStateComponent.h"
-#include "serialization/IResolver.h"
-#include "serialization/MessagePackFormatters.h"
+#include "components/quests/QuestsStateComponent.h"
+#include "serialization/wire/IResolver.h"
+#include "serialization/wire/MessagePackFormatters.h"
 
 namespace ZEMTFramework::Core
 {

@@ -2,9 +2,9 @@
 #pragma once
 #include <tuple>
 
-#include "strategies/CoroutineStrategies.h"
-#include "serialization/IResolver.h"
-#include "serialization/MessagePackFormatters.h"
+#include "strategies/runners/CoroutineStrategies.h"
+#include "serialization/wire/IResolver.h"
+#include "serialization/wire/MessagePackFormatters.h"
 
 namespace ZEMTFramework::Core
 {

@@ -2,9 +2,9 @@
 #pragma once
 #include <tuple>
 
-#include "components/TestSerializationComponent.h"
-#include "serialization/IResolver.h"
-#include "serialization/MessagePackFormatters.h"
+#include "components/base/TestSerializationComponent.h"
+#include "serialization/wire/IResolver.h"
+#include "serialization/wire/MessagePackFormatters.h"
 #include "serialization/resolvers/CheckResolver.h"
 
 namespace ZEMTFramework::Core

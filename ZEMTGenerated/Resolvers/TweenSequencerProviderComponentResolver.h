@@ -2,9 +2,9 @@
 #pragma once
 #include <tuple>
 
-#include "ui/TweenSequencerProvider.h"
-#include "serialization/IResolver.h"
-#include "serialization/MessagePackFormatters.h"
+#include "ui/tweens/TweenSequencerProvider.h"
+#include "serialization/wire/IResolver.h"
+#include "serialization/wire/MessagePackFormatters.h"
 
 namespace ZEMTFramework::Core
 {

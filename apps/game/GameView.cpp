@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "engine/Engine.h"
-#include "engine/InputSystem.h"
-#include "engine/Log.h"
+#include "engine/app/Engine.h"
+#include "engine/base/Log.h"
+#include "engine/input/InputSystem.h"
 #include "engine/render/GLWindow.h"
 #include "engine/render/RenderService.h"
 

@@ -3,7 +3,7 @@
 // hand, reporting a completion, and the follow-up wrapper AfterCommand<T>.
 #include "commands/records/QuestInfos.h"
 #include "commands/records/RecordRefs.h"
-#include "core/ecs/AliveEntity.h"
+#include "core/types/AliveEntity.h"
 
 namespace Commands {
 

@@ -18,7 +18,7 @@
 #include <functional>
 #include <memory>
 
-#include "commands/CommandInterfaces.h"
+#include "commands/bus/CommandInterfaces.h"
 #include "core/base/Guid.h"
 
 namespace ZEMTFramework::Core {

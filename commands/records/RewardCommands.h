@@ -2,7 +2,7 @@
 // Rewards: a reward entity executes its reward, a resource reward is paid
 // into a counter, and draw-rule entities play its visual flight.
 #include "commands/records/RecordRefs.h"
-#include "core/ecs/AliveEntity.h"
+#include "core/types/AliveEntity.h"
 
 namespace Commands {
 

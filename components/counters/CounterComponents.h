@@ -17,9 +17,9 @@
 #include "components/counters/CounterInterfaces.h"
 #include "components/counters/ModifiableCounters.h"
 #include "core/base/IDisposable.h"
-#include "core/ecs/BaseComponent.h"
 #include "core/ecs/Entity.h"
-#include "core/ecs/IComponent.h"
+#include "core/types/BaseComponent.h"
+#include "core/types/IComponent.h"
 
 namespace Components {
 

@@ -19,9 +19,9 @@
 #include "core/base/TypeName.h"
 #include "core/counters/DefaultCounters.h"
 #include "core/counters/ICounter.h"
-#include "core/ecs/BaseComponent.h"
-#include "core/ecs/IComponent.h"
-#include "serialization/IResolver.h"
+#include "core/types/BaseComponent.h"
+#include "core/types/IComponent.h"
+#include "serialization/wire/IResolver.h"
 
 namespace Components {
 

@@ -12,7 +12,7 @@
 
 #include "components/counters/CounterInterfaces.h"
 #include "components/counters/ModifiersContainer.h"
-#include "core/ecs/BaseComponent.h"
+#include "core/types/BaseComponent.h"
 
 namespace ZEMTFramework::Core {
 

@@ -7,9 +7,9 @@
 #include "components/counters/CounterComponents.h"
 #include "core/base/Markers.h"
 #include "core/counters/ICounter.h"
-#include "core/ecs/BaseComponent.h"
-#include "core/ecs/EntityInterfaces.h"
-#include "core/ecs/IComponent.h"
+#include "core/types/BaseComponent.h"
+#include "core/types/EntityInterfaces.h"
+#include "core/types/IComponent.h"
 
 namespace Strategies {
 class Strategy;

@@ -2,14 +2,14 @@
 // The framework's self-test system: its flags record which kinds of reaction
 // reached it (global and local commands, entity arrival and departure,
 // requests, component reactions).
-#include "commands/CommandInterfaces.h"
-#include "commands/RequestProvider.h"
+#include "commands/bus/CommandInterfaces.h"
+#include "commands/bus/RequestProvider.h"
 #include "commands/records/StressTestCommands.h"
 #include "components/physics/StressTestComponents.h"
 #include "core/base/Guid.h"
 #include "core/base/Markers.h"
 #include "core/ecs/BaseSystem.h"
-#include "core/ecs/EntityInterfaces.h"
+#include "core/types/EntityInterfaces.h"
 
 namespace Components {
 

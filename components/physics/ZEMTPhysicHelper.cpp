@@ -6,7 +6,7 @@
 #include "core/bridge/ActorProviderComponent.h"
 #include "core/ecs/Entity.h"
 #include "core/helpers/EngineExtensions.h"
-#include "engine/Physics2D.h"
+#include "engine/physics/Physics2D.h"
 
 namespace ZEMTFramework::Core {
 namespace {

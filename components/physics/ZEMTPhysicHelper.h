@@ -10,8 +10,8 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "core/ecs/Filter.h"
-#include "engine/Colliders.h"
-#include "engine/Physics.h"
+#include "engine/physics/Colliders.h"
+#include "engine/physics/Physics.h"
 
 namespace ZEMTFramework::Core {
 

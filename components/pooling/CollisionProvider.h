@@ -4,12 +4,12 @@
 // the nearest one above it, looked up on the first frame and at every take
 // from a pool when none is set.
 #include "components/pooling/PoolingInterfaces.h"
-#include "components/view/ViewInterfaces.h"
-#include "core/ecs/EntityInterfaces.h"
+#include "components/pooling/ViewInterfaces.h"
 #include "core/helpers/ICollisionActorSource.h"
-#include "engine/Colliders.h"
-#include "engine/Collision.h"
-#include "engine/GameObject.h"
+#include "core/types/EntityInterfaces.h"
+#include "engine/physics/Colliders.h"
+#include "engine/scene/Collision.h"
+#include "engine/scene/GameObject.h"
 
 namespace ZEMTFramework::Core {
 class Actor;

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "components/pooling/PoolingInterfaces.h"
-#include "engine/GameObject.h"
-#include "engine/Rendering.h"
+#include "engine/render-state/Rendering.h"
+#include "engine/scene/GameObject.h"
 
 namespace Components {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Addressables.h"
-#include "engine/GameObject.h"
-#include "engine/Rendering.h"
+#include "engine/app/Addressables.h"
+#include "engine/render-state/Rendering.h"
+#include "engine/scene/GameObject.h"
 
 namespace Components {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "components/pooling/PoolingInterfaces.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace Components {
 

@@ -2,7 +2,7 @@
 // Hooks of engine components on pooled views, and the pooled view itself.
 #include <string>
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 struct AssetReference;

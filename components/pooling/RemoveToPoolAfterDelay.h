@@ -2,8 +2,8 @@
 // Sends its view back to the default world's pool `delay` seconds (scaled
 // time) after every take from the pool.
 #include "components/pooling/PoolingInterfaces.h"
-#include "engine/GameObject.h"
-#include "engine/Task.h"
+#include "engine/base/Task.h"
+#include "engine/scene/GameObject.h"
 
 namespace Components {
 

@@ -7,9 +7,9 @@
 #include "components/pooling/PoolingInterfaces.h"
 #include "core/base/Markers.h"
 #include "core/bridge/ComponentReference.h"
-#include "core/ecs/BaseComponent.h"
-#include "engine/Object.h"
-#include "serialization/IResolver.h"
+#include "core/types/BaseComponent.h"
+#include "engine/base/Object.h"
+#include "serialization/wire/IResolver.h"
 
 namespace Components {
 

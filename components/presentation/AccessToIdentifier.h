@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "components/presentation/UIAccessTags.h"
-#include "engine/Object.h"
+#include "engine/base/Object.h"
 
 namespace Components {
 

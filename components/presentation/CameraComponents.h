@@ -5,11 +5,11 @@
 
 #include "core/base/Markers.h"
 #include "core/blueprints/IdentifierContainer.h"
-#include "core/ecs/BaseComponent.h"
-#include "core/ecs/EntityInterfaces.h"
-#include "core/ecs/IComponent.h"
-#include "engine/Camera.h"
-#include "engine/Object.h"
+#include "core/types/BaseComponent.h"
+#include "core/types/EntityInterfaces.h"
+#include "core/types/IComponent.h"
+#include "engine/base/Object.h"
+#include "engine/camera/Camera.h"
 
 namespace Components {
 

@@ -2,8 +2,8 @@
 // The close button of a window: a click asks the window's entity to hide
 // (a local HideUICommand with view type 0); the window's hide system then
 // ends it.
-#include "core/ecs/EntityInterfaces.h"
-#include "engine/Object.h"
+#include "core/types/EntityInterfaces.h"
+#include "engine/base/Object.h"
 #include "engine/ui/Selectable.h"
 
 namespace Components {

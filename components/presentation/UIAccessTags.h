@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "core/blueprints/IdentifierContainer.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace Components {
 

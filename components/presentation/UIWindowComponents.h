@@ -6,7 +6,7 @@
 
 #include "core/base/Markers.h"
 #include "core/blueprints/EngineIdentifierKinds.h"
-#include "core/ecs/BaseComponent.h"
+#include "core/types/BaseComponent.h"
 
 namespace Components {
 

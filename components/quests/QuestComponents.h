@@ -8,10 +8,10 @@
 #include "components/quests/QuestModel.h"
 #include "core/base/IDisposable.h"
 #include "core/base/Markers.h"
-#include "core/ecs/AliveEntity.h"
-#include "core/ecs/BaseComponent.h"
-#include "engine/Addressables.h"
-#include "engine/Task.h"
+#include "core/types/AliveEntity.h"
+#include "core/types/BaseComponent.h"
+#include "engine/app/Addressables.h"
+#include "engine/base/Task.h"
 
 namespace ZEMTFramework::Engine {
 class EntityContainer;

@@ -1,12 +1,12 @@
 #include "components/quests/QuestModel.h"
 
-#include "components/QuestsHistoryComponent.h"
+#include "components/quests/QuestsHistoryComponent.h"
 #include "core/blueprints/BluePrint.h"
 #include "core/bridge/EntityContainer.h"
 #include "core/ecs/Entity.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
-#include "engine/Addressables.h"
-#include "engine/Log.h"
+#include "engine/app/Addressables.h"
+#include "engine/base/Log.h"
 
 namespace Components {
 

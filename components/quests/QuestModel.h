@@ -10,8 +10,8 @@
 
 #include "commands/records/QuestInfos.h"
 #include "core/bridge/EntityContainerReference.h"
-#include "engine/Object.h"
-#include "engine/Task.h"
+#include "engine/base/Object.h"
+#include "engine/base/Task.h"
 
 namespace ZEMTFramework::Core {
 class Entity;

@@ -1,12 +1,12 @@
 #include "components/quests/QuestRuntime.h"
 
-#include "components/EntityDestroyHelper.h"
-#include "components/QuestsStateComponent.h"
+#include "components/base/EntityDestroyHelper.h"
 #include "components/quests/QuestComponents.h"
+#include "components/quests/QuestsStateComponent.h"
 #include "core/bridge/ActorExtentions.h"
 #include "core/ecs/EntityManager.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 namespace Components {
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "commands/records/QuestInfos.h"
-#include "core/ecs/AliveEntity.h"
-#include "engine/Task.h"
+#include "core/types/AliveEntity.h"
+#include "engine/base/Task.h"
 
 namespace ZEMTFramework::Core {
 class Entity;

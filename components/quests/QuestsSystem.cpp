@@ -7,7 +7,7 @@
 #include "components/quests/QuestRuntime.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
 #include "core/ecs/World.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 namespace Components {
 

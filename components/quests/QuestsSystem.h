@@ -6,14 +6,14 @@
 // (QuestForceCompleteAndRewardSystem) completes it on demand.
 #include <memory>
 
-#include "commands/CommandInterfaces.h"
+#include "commands/bus/CommandInterfaces.h"
 #include "commands/records/QuestCommands.h"
-#include "components/QuestsHistoryComponent.h"
-#include "components/QuestsStateComponent.h"
 #include "components/quests/QuestComponents.h"
+#include "components/quests/QuestsHistoryComponent.h"
+#include "components/quests/QuestsStateComponent.h"
 #include "core/base/Markers.h"
 #include "core/ecs/BaseSystem.h"
-#include "engine/Task.h"
+#include "engine/base/Task.h"
 
 namespace Components {
 

@@ -4,7 +4,7 @@
 #include "core/ecs/Entity.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
 #include "core/ecs/World.h"
-#include "engine/Time.h"
+#include "engine/base/Time.h"
 
 namespace Systems {
 

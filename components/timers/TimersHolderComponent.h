@@ -5,7 +5,7 @@
 #include <unordered_map>
 
 #include "core/base/Markers.h"
-#include "core/ecs/BaseComponent.h"
+#include "core/types/BaseComponent.h"
 
 namespace Components {
 

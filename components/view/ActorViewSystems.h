@@ -2,10 +2,10 @@
 // The actor-side systems of an entity's view: the actor's own scene object
 // as the ready view, child actors brought to life with it, and engine
 // components that push data into the entity.
-#include "components/view/ViewInterfaces.h"
+#include "components/pooling/ViewInterfaces.h"
 #include "core/base/Markers.h"
 #include "core/ecs/BaseSystem.h"
-#include "core/ecs/EntityInterfaces.h"
+#include "core/types/EntityInterfaces.h"
 
 namespace Components {
 

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "commands/CommandBus.h"
-#include "components/ViewReadyTagComponent.h"
+#include "components/view/ViewReadyTagComponent.h"
 #include "core/base/Exceptions.h"
 #include "core/ecs/ComponentProvider.h"
 #include "core/ecs/Entity.h"
-#include "core/ecs/EntityInterfaces.h"
+#include "core/types/EntityInterfaces.h"
 
 namespace ZEMTFramework::Core {
 

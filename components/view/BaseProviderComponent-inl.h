@@ -1,8 +1,8 @@
 #pragma once
 #include "components/view/BaseProviderComponent.h"
 
-#include "components/ViewReadyTagComponent.h"
 #include "components/pooling/ViewReferenceComponent.h"
+#include "components/view/ViewReadyTagComponent.h"
 #include "core/bridge/Actor.h"
 #include "core/ecs/Entity.h"
 

@@ -6,9 +6,9 @@
 // forgotten when the view is taken away and at disposal. Engine-side, so
 // never part of a snapshot (IHaveActor is INotCore). Subclasses name T.
 #include "core/base/IDisposable.h"
-#include "core/ecs/BaseComponent.h"
-#include "core/ecs/EntityInterfaces.h"
-#include "engine/Object.h"
+#include "core/types/BaseComponent.h"
+#include "core/types/EntityInterfaces.h"
+#include "engine/base/Object.h"
 
 namespace Components {
 

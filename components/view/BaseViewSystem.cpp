@@ -1,7 +1,7 @@
 #include "components/view/BaseViewSystem.h"
 
-#include "components/ViewReadyTagComponent.h"
 #include "components/pooling/ViewReferenceComponent.h"
+#include "components/view/ViewReadyTagComponent.h"
 #include "core/ecs/Entity.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
 

@@ -4,7 +4,7 @@
 // or the view is ready already; otherwise when the view is declared ready.
 #include "core/base/Attributes.h"
 #include "core/ecs/BaseSystem.h"
-#include "core/ecs/EntityInterfaces.h"
+#include "core/types/EntityInterfaces.h"
 
 namespace Components {
 

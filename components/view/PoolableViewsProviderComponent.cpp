@@ -1,6 +1,6 @@
 #include "components/view/PoolableViewsProviderComponent.h"
 
-#include "components/ViewReadyTagComponent.h"
+#include "components/view/ViewReadyTagComponent.h"
 #include "core/bridge/Actor.h"
 #include "core/bridge/ActorExtentions.h"
 #include "core/bridge/ApplicationQuit.h"

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "components/pooling/PoolingInterfaces.h"
-#include "components/view/ViewInterfaces.h"
+#include "components/pooling/ViewInterfaces.h"
 #include "core/base/IDisposable.h"
 #include "core/base/Markers.h"
 #include "core/collections/ZEMTList.h"
-#include "core/ecs/BaseComponent.h"
-#include "core/ecs/EntityInterfaces.h"
+#include "core/types/BaseComponent.h"
+#include "core/types/EntityInterfaces.h"
 
 namespace Components {
 

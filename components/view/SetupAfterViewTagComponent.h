@@ -1,6 +1,6 @@
 #pragma once
 #include "core/base/Markers.h"
-#include "core/ecs/BaseComponent.h"
+#include "core/types/BaseComponent.h"
 
 namespace Components {
 

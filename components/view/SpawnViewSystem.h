@@ -6,18 +6,18 @@
 // destruction and disposal give it back to the pool.
 #include <memory>
 
-#include "commands/CommandInterfaces.h"
+#include "commands/bus/CommandInterfaces.h"
 #include "commands/records/ViewCommands.h"
 #include "commands/records/WorldCommands.h"
 #include "components/pooling/ViewReferenceComponent.h"
 #include "core/base/Markers.h"
 #include "core/bridge/ActorProviderComponent.h"
-#include "core/ecs/AliveEntity.h"
 #include "core/ecs/BaseSystem.h"
-#include "core/ecs/EntityInterfaces.h"
-#include "engine/Addressables.h"
-#include "engine/GameObject.h"
-#include "engine/Task.h"
+#include "core/types/AliveEntity.h"
+#include "core/types/EntityInterfaces.h"
+#include "engine/app/Addressables.h"
+#include "engine/base/Task.h"
+#include "engine/scene/GameObject.h"
 
 namespace Components {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "core/base/Markers.h"
 #include "core/bridge/ComponentReference.h"
-#include "core/ecs/BaseComponent.h"
+#include "core/types/BaseComponent.h"
 
 namespace Components {
 

@@ -1,6 +1,6 @@
 #include "core/base/DebugDispatcher.h"
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 namespace SelmFrameWork::Engine::Debug {
 

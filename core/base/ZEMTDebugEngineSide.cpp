@@ -1,7 +1,7 @@
 #include "core/base/ZEMTDebugEngineSide.h"
 
-#include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/base/Log.h"
+#include "engine/base/Time.h"
 
 namespace ZEMTFramework::Engine {
 namespace {

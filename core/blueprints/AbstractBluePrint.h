@@ -4,7 +4,7 @@
 // handed out.
 #include <memory>
 
-#include "engine/Object.h"
+#include "engine/base/Object.h"
 
 namespace ZEMTFramework::Engine {
 

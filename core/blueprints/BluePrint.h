@@ -19,11 +19,11 @@
 #include "core/base/TypeName.h"
 #include "core/ecs/ComponentProvider.h"
 #include "core/ecs/Entity.h"
-#include "core/ecs/IComponent.h"
-#include "core/ecs/ISystem.h"
-#include "engine/Cancellation.h"
-#include "engine/Object.h"
-#include "engine/Task.h"
+#include "core/types/IComponent.h"
+#include "core/types/ISystem.h"
+#include "engine/base/Cancellation.h"
+#include "engine/base/Object.h"
+#include "engine/base/Task.h"
 
 namespace ZEMTFramework::Core {
 

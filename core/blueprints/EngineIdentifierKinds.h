@@ -2,7 +2,7 @@
 // The framework's identifier kinds: each only separates identifier assets by
 // what they name (a window, a group of windows, a canvas, a counter, ...).
 #include "core/blueprints/IdentifierContainer.h"
-#include "engine/Layers.h"
+#include "engine/scene/Layers.h"
 
 namespace ZEMTFramework::Engine {
 

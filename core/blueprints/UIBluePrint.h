@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/blueprints/EngineIdentifierKinds.h"
-#include "engine/Object.h"
+#include "engine/base/Object.h"
 
 namespace ZEMTFramework::Engine {
 

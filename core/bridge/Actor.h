@@ -13,8 +13,8 @@
 #include "core/base/Guid.h"
 #include "core/bridge/ActorProviderComponent.h"
 #include "core/bridge/EntityContainer.h"
-#include "core/ecs/AliveEntity.h"
-#include "engine/GameObject.h"
+#include "core/types/AliveEntity.h"
+#include "engine/scene/GameObject.h"
 
 namespace ZEMTFramework::Core {
 

@@ -5,10 +5,10 @@
 #include "core/base/Exceptions.h"
 #include "core/base/ZEMTDebug.h"
 #include "core/bridge/IAssetInstances.h"
-#include "core/ecs/ActorContainerID.h"
 #include "core/ecs/ComponentProvider.h"
-#include "serialization/EntityResolver.h"
-#include "serialization/ResolversMap.h"
+#include "core/types/ActorContainerID.h"
+#include "serialization/containers/EntityResolver.h"
+#include "serialization/entities/ResolversMap.h"
 
 namespace ZEMTFramework::Core {
 

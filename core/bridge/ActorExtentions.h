@@ -18,7 +18,7 @@
 #include "core/bridge/IViewPool.h"
 #include "core/collections/ZEMTPooledArray.h"
 #include "core/ecs/Ecs.h"
-#include "engine/Task.h"
+#include "engine/base/Task.h"
 
 namespace ZEMTFramework::Core {
 struct EntityResolver;

@@ -5,9 +5,9 @@
 
 #include "components/pooling/PoolingInterfaces.h"
 #include "core/base/Markers.h"
-#include "core/ecs/BaseComponent.h"
-#include "core/ecs/EntityInterfaces.h"
-#include "engine/Object.h"
+#include "core/types/BaseComponent.h"
+#include "core/types/EntityInterfaces.h"
+#include "engine/base/Object.h"
 
 namespace engine {
 class Transform;

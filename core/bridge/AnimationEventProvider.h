@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "core/blueprints/IdentifierContainer.h"
-#include "engine/Animator.h"
-#include "engine/GameObject.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/GameObject.h"
 
 namespace ZEMTFramework::Core {
 class Actor;

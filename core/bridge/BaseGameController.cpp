@@ -7,9 +7,9 @@
 #include "core/base/ZEMTDebugEngineSide.h"
 #include "core/bridge/ActorProviderComponent.h"
 #include "core/bridge/ComponentExtentions.h"
-#include "core/ecs/ActorContainerID.h"
 #include "core/ecs/ComponentProvider.h"
-#include "engine/Time.h"
+#include "core/types/ActorContainerID.h"
+#include "engine/base/Time.h"
 
 #include "commands/CommandBus.h"
 #include "commands/records/WaitCommands.h"

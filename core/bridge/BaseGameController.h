@@ -15,7 +15,7 @@
 #include "core/collections/ZEMTList.h"
 #include "core/ecs/BaseSystem.h"
 #include "core/ecs/Ecs.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace Systems {
 

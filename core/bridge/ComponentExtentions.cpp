@@ -1,6 +1,6 @@
 #include "core/bridge/ComponentExtentions.h"
 
-#include "core/ecs/ActorContainerID.h"
+#include "core/types/ActorContainerID.h"
 
 namespace ZEMTFramework::Core {
 

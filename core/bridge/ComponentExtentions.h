@@ -13,7 +13,7 @@
 #include "commands/records/ComponentReactCommands.h"
 #include "core/base/Exceptions.h"
 #include "core/ecs/Entity.h"
-#include "core/ecs/IComponent.h"
+#include "core/types/IComponent.h"
 
 namespace ZEMTFramework::Core {
 

@@ -9,9 +9,9 @@
 #include <glm/vec3.hpp>
 
 #include "core/bridge/Actor.h"
-#include "engine/Addressables.h"
-#include "engine/Engine.h"
-#include "engine/Task.h"
+#include "engine/app/Addressables.h"
+#include "engine/app/Engine.h"
+#include "engine/base/Task.h"
 
 namespace ZEMTFramework::Engine::Helpers {
 

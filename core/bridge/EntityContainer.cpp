@@ -6,10 +6,10 @@
 #include "core/base/RuntimeTypeHash.h"
 #include "core/base/ZEMTDebug.h"
 #include "core/bridge/ActorProviderComponent.h"
-#include "core/ecs/ActorContainerID.h"
 #include "core/ecs/ComponentProvider.h"
 #include "core/ecs/Ecs.h"
-#include "core/ecs/TypesMap.h"
+#include "core/types/ActorContainerID.h"
+#include "core/types/TypesMap.h"
 
 namespace ZEMTFramework::Engine {
 

@@ -23,7 +23,7 @@
 #include "core/base/Identifier.h"
 #include "core/blueprints/BluePrint.h"
 #include "core/ecs/Entity.h"
-#include "engine/Object.h"
+#include "engine/base/Object.h"
 
 namespace ZEMTFramework::Engine {
 

@@ -13,12 +13,12 @@
 #include "core/blueprints/UIBluePrint.h"
 #include "core/bridge/Actor.h"
 #include "core/bridge/BaseGameController.h"
-#include "engine/Addressables.h"
-#include "engine/Application.h"
-#include "engine/Prefab.h"
-#include "engine/Resources.h"
-#include "engine/Scene.h"
-#include "engine/SceneLoading.h"
+#include "engine/app/Addressables.h"
+#include "engine/app/Application.h"
+#include "engine/app/Resources.h"
+#include "engine/app/SceneLoading.h"
+#include "engine/scene/Prefab.h"
+#include "engine/scene/Scene.h"
 
 namespace ZEMTFramework::Engine {
 

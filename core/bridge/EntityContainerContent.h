@@ -19,7 +19,7 @@
 
 #include "core/blueprints/BluePrint.h"
 #include "core/bridge/EntityContainer.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 class Addressables;

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/bridge/EntityContainer.h"
-#include "engine/Addressables.h"
-#include "engine/Task.h"
+#include "engine/app/Addressables.h"
+#include "engine/base/Task.h"
 
 namespace ZEMTFramework::Engine::Helpers {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/fast/FastEntities.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace ZEMTFramework::Core {
 

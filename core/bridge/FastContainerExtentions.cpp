@@ -1,6 +1,6 @@
 #include "core/bridge/FastContainerExtentions.h"
 
-#include "serialization/ZEMTComponentToFastComponent.h"
+#include "serialization/entities/ZEMTComponentToFastComponent.h"
 
 namespace ZEMTFramework::Core {
 

@@ -1,14 +1,14 @@
 #pragma once
 // What the bridge asks of the asset service: a new instance of a template,
-// by key or by reference. The asset service (ui/AssetService.h) implements
+// by key or by reference. The asset service (ui/assets/AssetService.h) implements
 // it; find it with world->GetSingleSystem<IAssetInstances>().
 #include <string>
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
-#include "engine/Cancellation.h"
-#include "engine/Task.h"
+#include "engine/base/Cancellation.h"
+#include "engine/base/Task.h"
 
 namespace engine {
 struct AssetReference;

@@ -1,13 +1,13 @@
 #pragma once
 // What the bridge and the entity systems ask of a world's view pool: a view
 // from a template's pool, and views and actors given back. The pooling
-// system (ui/PoolingSystem.h) implements it; find it with
+// system (ui/pooling/PoolingSystem.h) implements it; find it with
 // world->GetSingleSystem<IViewPool>().
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
-#include "engine/Cancellation.h"
-#include "engine/Task.h"
+#include "engine/base/Cancellation.h"
+#include "engine/base/Task.h"
 
 namespace engine {
 struct AssetReference;

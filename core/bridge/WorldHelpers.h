@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Addressables.h"
-#include "engine/GameObject.h"
-#include "engine/SceneLoading.h"
-#include "engine/Task.h"
+#include "engine/app/Addressables.h"
+#include "engine/app/SceneLoading.h"
+#include "engine/base/Task.h"
+#include "engine/scene/GameObject.h"
 
 namespace ZEMTFramework::Core {
 

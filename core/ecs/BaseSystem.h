@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "core/base/Guid.h"
-#include "core/ecs/ISystem.h"
+#include "core/types/ISystem.h"
 
 namespace ZEMTFramework::Core {
 

@@ -16,10 +16,10 @@
 #include "core/base/Exceptions.h"
 #include "core/base/IDisposable.h"
 #include "core/base/IndexGenerator.h"
-#include "core/ecs/BaseComponent.h"
-#include "core/ecs/ComponentPool.h"
-#include "core/ecs/StaticRegistries.h"
 #include "core/ecs/World.h"
+#include "core/types/BaseComponent.h"
+#include "core/types/ComponentPool.h"
+#include "core/types/StaticRegistries.h"
 
 namespace ZEMTFramework::Core {
 

@@ -1,8 +1,8 @@
 #include "core/ecs/Entity.h"
 
 #include "core/base/Exceptions.h"
-#include "core/ecs/ActorContainerID.h"
 #include "core/ecs/Ecs.h"
+#include "core/types/ActorContainerID.h"
 
 namespace ZEMTFramework::Core {
 

@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "core/base/Guid.h"
-#include "core/ecs/AliveEntity.h"
-#include "core/ecs/CommandMarkers.h"
 #include "core/ecs/Filter.h"
-#include "core/ecs/IComponent.h"
-#include "core/ecs/ISystem.h"
+#include "core/types/AliveEntity.h"
+#include "core/types/CommandMarkers.h"
+#include "core/types/IComponent.h"
+#include "core/types/ISystem.h"
 
 namespace ZEMTFramework::Core {
 
@@ -193,7 +193,7 @@ public:
     AliveEntity GetAliveEntity() { return AliveEntity(this); }
 
     // A local command to this entity; dropped while it is paused or dead.
-    // Defined by the command bus (commands/CommandSending.h).
+    // Defined by the command bus (commands/bus/CommandSending.h).
     template <LocalCommandType T>
     void Command(const T& command);
 

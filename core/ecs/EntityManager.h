@@ -14,7 +14,7 @@ namespace ZEMTFramework::Core {
 
 class ResolversMap;
 // Every manager's resolver tables; serialization owns the type and makes
-// them (serialization/ResolversMap.cpp).
+// them (serialization/entities/ResolversMap.cpp).
 std::shared_ptr<ResolversMap> MakeResolversMap();
 
 class EntityManager {
@@ -144,7 +144,7 @@ public:
     }
 
     // A global command to one world, or with AllWorld to every world.
-    // Defined by the command bus (commands/CommandSending.h).
+    // Defined by the command bus (commands/bus/CommandSending.h).
     template <GlobalCommandType T>
     static void Command(const T& command, int world = 0);
 

@@ -34,13 +34,13 @@
 #include "core/base/Guid.h"
 #include "core/base/ZEMTDebug.h"
 #include "core/ecs/BaseSystem.h"
-#include "core/ecs/CommandMarkers.h"
 #include "core/ecs/EntitiesFilter.h"
 #include "core/ecs/Entity.h"
 #include "core/ecs/Filter.h"
-#include "core/ecs/IComponent.h"
-#include "core/ecs/ISystem.h"
-#include "core/ecs/RegisterEntity.h"
+#include "core/types/CommandMarkers.h"
+#include "core/types/IComponent.h"
+#include "core/types/ISystem.h"
+#include "core/types/RegisterEntity.h"
 
 namespace ZEMTFramework::Core {
 
@@ -222,7 +222,7 @@ public:
     static void BindSystem(ISystem* system);
     static void UnBindSystem(ISystem* system);
 
-    // --- Commands (defined by the command bus, commands/CommandSending.h) ---
+    // --- Commands (defined by the command bus, commands/bus/CommandSending.h) ---
 
     template <GlobalCommandType T>
     void Command(const T& command);
@@ -231,7 +231,7 @@ public:
     template <GlobalCommandType T>
     void RemoveGlobalReactCommand(IReactGlobalCommand<T>* reactor);
 
-    // --- Requests (defined in commands/RequestWorld.h) ---
+    // --- Requests (defined in commands/bus/RequestWorld.h) ---
 
     // Registers the world's processor of the request kind; throws when one
     // is registered already (the first stays).

@@ -10,8 +10,8 @@
 
 #include "core/base/IndexGenerator.h"
 #include "core/ecs/Ecs.h"
-#include "core/ecs/StaticRegistries.h"
 #include "core/fast/FastEntity.h"
+#include "core/types/StaticRegistries.h"
 
 namespace ZEMTFramework::Core {
 

@@ -5,7 +5,7 @@
 
 #include "core/base/Exceptions.h"
 #include "core/ecs/Ecs.h"
-#include "core/ecs/StaticRegistries.h"
+#include "core/types/StaticRegistries.h"
 
 #include "core/update/GlobalUpdateSystem.h"
 

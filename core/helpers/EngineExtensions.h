@@ -10,8 +10,8 @@
 
 #include "core/base/Exceptions.h"
 #include "core/base/Random.h"
-#include "engine/GameObject.h"
-#include "engine/Object.h"
+#include "engine/base/Object.h"
+#include "engine/scene/GameObject.h"
 
 namespace ZEMTFramework::Core {
 class Actor;

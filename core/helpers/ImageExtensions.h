@@ -1,6 +1,6 @@
 #pragma once
 #include "core/base/Exceptions.h"
-#include "engine/UI.h"
+#include "engine/ui/UI.h"
 
 namespace Helpers {
 

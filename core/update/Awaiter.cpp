@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/base/Exceptions.h"
-#include "core/ecs/StaticRegistries.h"
+#include "core/types/StaticRegistries.h"
 
 namespace ZEMTFramework::Core {
 

@@ -27,7 +27,7 @@
 #include <vector>
 
 #include "core/update/AwaiterResume.h"
-#include "engine/Task.h"
+#include "engine/base/Task.h"
 
 namespace ZEMTFramework::Core {
 

@@ -7,8 +7,8 @@
 #include <coroutine>
 #include <type_traits>
 
-#include "engine/Cancellation.h"
-#include "engine/Task.h"
+#include "engine/base/Cancellation.h"
+#include "engine/base/Task.h"
 
 namespace ZEMTFramework::Core::detail {
 

@@ -2,7 +2,7 @@
 // The update interfaces. A registrant implements any mix of them; the
 // world's GlobalUpdateSystem sorts it into one module per interface, and
 // each module calls it at its point of the frame.
-#include "core/ecs/IHaveOwner.h"
+#include "core/types/IHaveOwner.h"
 
 namespace ZEMTFramework::Core {
 

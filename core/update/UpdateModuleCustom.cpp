@@ -1,6 +1,6 @@
 #include "core/update/UpdateModuleCustom.h"
 
-#include "engine/Task.h"
+#include "engine/base/Task.h"
 
 namespace ZEMTFramework::Core {
 

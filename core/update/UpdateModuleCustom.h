@@ -7,8 +7,8 @@
 #include <unordered_map>
 
 #include "core/update/IUpdatable.h"
-#include "engine/Cancellation.h"
-#include "engine/GameObject.h"
+#include "engine/base/Cancellation.h"
+#include "engine/scene/GameObject.h"
 
 namespace ZEMTFramework::Core {
 

@@ -14,7 +14,7 @@
 #include "core/base/IDisposable.h"
 #include "core/collections/ZEMTList.h"
 #include "core/ecs/Entity.h"
-#include "core/ecs/IHaveOwner.h"
+#include "core/types/IHaveOwner.h"
 #include "core/update/IUpdatable.h"
 
 namespace ZEMTFramework::Core {

@@ -4,8 +4,8 @@
 #include "core/ecs/Ecs.h"
 
 #include "core/base/IDisposable.h"
-#include "core/ecs/IStrategiesPartAssembly.h"
-#include "core/ecs/IWorldServiceAssembly.h"
+#include "core/types/IStrategiesPartAssembly.h"
+#include "core/types/IWorldServiceAssembly.h"
 #include "core/update/GlobalUpdateSystem.h"
 
 namespace ZEMTFramework::Core {
@@ -52,7 +52,7 @@ void World::AddStrategiesPart(Entity* strategies) {
 
 }  // namespace ZEMTFramework::Core
 
-#include "core/ecs/TypesMap.h"
+#include "core/types/TypesMap.h"
 
 namespace ZEMTFramework::Core {
 

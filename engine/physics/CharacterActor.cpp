@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/CharacterController.h"
-#include "engine/Time.h"
+#include "engine/base/Time.h"
+#include "engine/physics/CharacterController.h"
 
 namespace engine {
 namespace {

@@ -8,8 +8,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/Event.h"
-#include "engine/GameObject.h"
+#include "engine/base/Event.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 // of them.
 #include <stdexcept>
 
-#include "engine/Texture2D.h"
+#include "engine/render-state/Texture2D.h"
 #include "engine/render/RendererImpl.h"
 
 namespace engine::render {

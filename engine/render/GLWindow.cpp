@@ -5,9 +5,9 @@
 
 #include <cstdlib>
 
-#include "engine/Application.h"
-#include "engine/InputDevices.h"
-#include "engine/Screen.h"
+#include "engine/app/Application.h"
+#include "engine/app/Screen.h"
+#include "engine/input/InputDevices.h"
 
 namespace engine::render {
 

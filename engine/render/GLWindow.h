@@ -9,7 +9,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/InputSystem.h"
+#include "engine/input/InputSystem.h"
 #include "engine/render/GLContext.h"
 
 namespace engine::render {

@@ -6,8 +6,8 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/Colliders.h"
-#include "engine/MeshFilter.h"
+#include "engine/physics/Colliders.h"
+#include "engine/render-state/MeshFilter.h"
 
 namespace engine::render {
 

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/app/Engine.h"
+#include "engine/base/Log.h"
+#include "engine/base/Time.h"
 #include "engine/render/GLContext.h"
 #include "engine/render/GLWindow.h"
 #include "engine/render/SceneRenderer.h"

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/Event.h"
-#include "engine/ScreenCapture.h"
+#include "engine/app/ScreenCapture.h"
+#include "engine/base/Event.h"
 #include "engine/render/Picture.h"
 
 namespace engine {

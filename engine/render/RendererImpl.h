@@ -11,8 +11,8 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/Color.h"
-#include "engine/MeshFilter.h"
+#include "engine/base/Color.h"
+#include "engine/render-state/MeshFilter.h"
 #include "engine/render/BitmapFont.h"
 #include "engine/render/PrimitiveMeshes.h"
 #include "engine/render/SceneRenderer.h"

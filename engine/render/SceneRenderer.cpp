@@ -9,17 +9,17 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/Camera.h"
-#include "engine/CharacterController.h"
-#include "engine/LineRenderer.h"
-#include "engine/Log.h"
-#include "engine/RenderSettings.h"
-#include "engine/Rendering.h"
-#include "engine/Scene.h"
-#include "engine/Screen.h"
-#include "engine/Time.h"
+#include "engine/app/Screen.h"
+#include "engine/base/Log.h"
+#include "engine/base/Time.h"
+#include "engine/camera/Camera.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/render-state/LineRenderer.h"
+#include "engine/render-state/RenderSettings.h"
+#include "engine/render-state/Rendering.h"
 #include "engine/render/RendererImpl.h"
 #include "engine/render/Shaders.h"
+#include "engine/scene/Scene.h"
 
 namespace engine::render {
 namespace {

@@ -7,10 +7,10 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/Camera.h"
-#include "engine/Screen.h"
-#include "engine/UI.h"
+#include "engine/app/Screen.h"
+#include "engine/camera/Camera.h"
 #include "engine/render/RendererImpl.h"
+#include "engine/ui/UI.h"
 
 namespace engine::render {
 namespace {

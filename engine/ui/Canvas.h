@@ -14,8 +14,8 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/Camera.h"
-#include "engine/GameObject.h"
+#include "engine/camera/Camera.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <exception>
 
-#include "engine/Log.h"
-#include "engine/Scene.h"
-#include "engine/Time.h"
+#include "engine/base/Log.h"
+#include "engine/base/Time.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem-inl.h"
 #include "engine/ui/Graphic.h"

@@ -7,8 +7,8 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/Color.h"
-#include "engine/GameObject.h"
+#include "engine/base/Color.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 

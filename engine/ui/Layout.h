@@ -10,7 +10,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {

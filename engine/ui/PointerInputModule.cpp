@@ -1,8 +1,8 @@
 #include "engine/ui/PointerInputModule.h"
 
-#include "engine/Engine.h"
-#include "engine/InputSystem.h"
-#include "engine/Scene.h"
+#include "engine/app/Engine.h"
+#include "engine/input/InputSystem.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {

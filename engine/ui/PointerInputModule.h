@@ -3,7 +3,7 @@
 // after the devices update and before any Update runs: the mouse as pointer
 // -1 (its left button presses), each touch by its touch id. A scene without
 // an event system gets none made for it.
-#include "engine/Event.h"
+#include "engine/base/Event.h"
 
 namespace engine {
 

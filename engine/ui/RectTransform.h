@@ -18,7 +18,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Widgets the pointer works: the selectable base with its state colours,
 // and the button.
-#include "engine/Color.h"
-#include "engine/GameObject.h"
+#include "engine/base/Color.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UIEvent.h"

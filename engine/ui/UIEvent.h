@@ -7,7 +7,7 @@
 #include <functional>
 #include <utility>
 
-#include "engine/Event.h"
+#include "engine/base/Event.h"
 
 namespace engine {
 

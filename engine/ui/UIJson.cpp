@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Log.h"
-#include "engine/UI.h"
+#include "engine/base/Log.h"
+#include "engine/ui/UI.h"
 
 namespace engine {
 namespace {

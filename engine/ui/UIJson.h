@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Prefab.h"
+#include "engine/scene/Prefab.h"
 
 namespace engine {
 

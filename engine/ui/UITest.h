@@ -8,7 +8,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 

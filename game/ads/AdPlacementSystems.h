@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "commands/CommandInterfaces.h"
+#include "commands/bus/CommandInterfaces.h"
 #include "commands/records/AdCommands.h"
 #include "commands/records/GameFlowCommands.h"
 #include "core/base/Markers.h"
@@ -16,7 +16,7 @@
 #include "core/update/IUpdatable.h"
 #include "game/ads/AdPlacementComponents.h"
 #include "game/ads/AdsSdkComponents.h"
-#include "strategies/Predicates.h"
+#include "strategies/predicates/Predicates.h"
 
 namespace Systems {
 

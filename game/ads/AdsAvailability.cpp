@@ -1,7 +1,7 @@
 #include "game/ads/AdsAvailability.h"
 
-#include "commands/RequestProvider.h"
-#include "commands/RequestWorld.h"
+#include "commands/bus/RequestProvider.h"
+#include "commands/bus/RequestWorld.h"
 #include "commands/records/AdCommands.h"
 #include "core/ecs/EntityManager.h"
 

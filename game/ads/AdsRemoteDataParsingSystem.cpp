@@ -5,11 +5,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "commands/RequestProvider.h"
-#include "commands/RequestWorld.h"
+#include "commands/bus/RequestProvider.h"
+#include "commands/bus/RequestWorld.h"
 #include "commands/records/AnalyticsCommands.h"
 #include "commands/records/IdentifierToStringMap.h"
-#include "components/EntityTags.h"
+#include "components/base/EntityTags.h"
 #include "core/base/ZEMTDebug.h"
 #include "core/ecs/EntityManager.h"
 #include "game/ads/AdPlacementComponents.h"

@@ -7,7 +7,7 @@
 
 #include "core/base/Markers.h"
 #include "core/ecs/BaseSystem.h"
-#include "game/states/IConfigParserSystem.h"
+#include "game/ads/IConfigParserSystem.h"
 
 namespace Systems {
 

@@ -4,7 +4,7 @@
 
 #include "core/base/ZEMTDebug.h"
 #include "core/blueprints/BluePrintFields.h"
-#include "sdk/DisplayMetrics.h"
+#include "sdk/display/DisplayMetrics.h"
 
 namespace Components {
 

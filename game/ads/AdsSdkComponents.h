@@ -8,8 +8,8 @@
 #include <glm/vec2.hpp>
 
 #include "core/base/Markers.h"
-#include "core/ecs/BaseComponent.h"
-#include "core/ecs/IComponent.h"
+#include "core/types/BaseComponent.h"
+#include "core/types/IComponent.h"
 
 namespace ZEMTFramework::Engine {
 template <class T>

@@ -5,8 +5,8 @@
 
 #include "commands/CommandBus.h"
 #include "core/base/ZEMTDebug.h"
-#include "engine/Task.h"
-#include "sdk/SimulatedSdks.h"
+#include "engine/base/Task.h"
+#include "sdk/simulated/SimulatedSdks.h"
 
 namespace Systems {
 

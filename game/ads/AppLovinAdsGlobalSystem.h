@@ -10,7 +10,7 @@
 
 #include "core/base/Markers.h"
 #include "core/ecs/BaseSystem.h"
-#include "engine/Cancellation.h"
+#include "engine/base/Cancellation.h"
 #include "game/ads/AdsSdkComponents.h"
 #include "game/ads/IGlobalAdsSystem.h"
 

@@ -7,7 +7,7 @@
 #include "core/bridge/ComponentExtentions.h"
 #include "core/ecs/Entity.h"
 #include "core/ecs/World.h"
-#include "engine/Time.h"
+#include "engine/base/Time.h"
 
 namespace Systems {
 

@@ -4,7 +4,7 @@
 // GlobalCooldownTagComponent.
 #include <vector>
 
-#include "commands/CommandInterfaces.h"
+#include "commands/bus/CommandInterfaces.h"
 #include "commands/records/ComponentReactCommands.h"
 #include "commands/records/GameFlowCommands.h"
 #include "core/base/Markers.h"

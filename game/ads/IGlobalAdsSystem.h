@@ -1,8 +1,8 @@
 #pragma once
 // What every mediation wrapper answers, so another ad SDK can stand behind
 // the same commands and requests.
-#include "commands/CommandInterfaces.h"
-#include "commands/RequestProvider.h"
+#include "commands/bus/CommandInterfaces.h"
+#include "commands/bus/RequestProvider.h"
 #include "commands/records/AdCommands.h"
 
 namespace Systems {

@@ -1,8 +1,8 @@
 #include "game/ads/IsAdAvailablePredicate.h"
 
 #include "game/ads/AdsAvailability.h"
-#include "serialization/PredicateSerialization-inl.h"
-#include "strategies/ObjectForms.h"
+#include "serialization/wire/PredicateSerialization-inl.h"
+#include "strategies/predicates/ObjectForms.h"
 
 namespace Strategies {
 

@@ -1,6 +1,6 @@
 #include "game/analytics/FirebaseAnalyticsSystem.h"
 
-#include "sdk/SimulatedSdks.h"
+#include "sdk/simulated/SimulatedSdks.h"
 
 namespace Systems {
 namespace {

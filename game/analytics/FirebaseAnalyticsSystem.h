@@ -1,7 +1,7 @@
 #pragma once
 // Forwards every named analytics event, and every ad impression that earned
 // something, to the parameter-event analytics SDK.
-#include "commands/CommandInterfaces.h"
+#include "commands/bus/CommandInterfaces.h"
 #include "commands/records/AdCommands.h"
 #include "commands/records/AnalyticsCommands.h"
 #include "core/base/Markers.h"

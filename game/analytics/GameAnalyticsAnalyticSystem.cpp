@@ -1,7 +1,7 @@
 #include "game/analytics/GameAnalyticsAnalyticSystem.h"
 
 #include "core/base/ZEMTDebug.h"
-#include "sdk/SimulatedSdks.h"
+#include "sdk/simulated/SimulatedSdks.h"
 
 namespace Systems {
 namespace {

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "commands/CommandInterfaces.h"
-#include "commands/RequestProvider.h"
+#include "commands/bus/CommandInterfaces.h"
+#include "commands/bus/RequestProvider.h"
 #include "commands/records/AdCommands.h"
 #include "commands/records/AnalyticsCommands.h"
 #include "core/base/Markers.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/base/ZEMTDebug.h"
-#include "engine/Time.h"
+#include "engine/base/Time.h"
 #include "game/services/ServiceLocator.h"
 
 namespace Game {

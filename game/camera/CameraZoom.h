@@ -7,8 +7,8 @@
 #include <glm/vec3.hpp>
 
 #include "core/base/Event.h"
-#include "engine/CameraRig.h"
-#include "engine/GameObject.h"
+#include "engine/camera/CameraRig.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "game/input/Gestures.h"
 

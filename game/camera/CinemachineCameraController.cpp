@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Euler.h"
+#include "engine/base/Euler.h"
 #include "game/input/WebInputService.h"
 
 namespace Game {

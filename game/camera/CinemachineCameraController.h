@@ -9,8 +9,8 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/CameraRig.h"
-#include "engine/GameObject.h"
+#include "engine/camera/CameraRig.h"
+#include "engine/scene/GameObject.h"
 #include "game/camera/ManualInputAxisController.h"
 #include "game/input/InputData.h"
 

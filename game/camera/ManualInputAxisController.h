@@ -6,7 +6,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/CameraRig.h"
+#include "engine/camera/CameraRig.h"
 
 namespace Game {
 

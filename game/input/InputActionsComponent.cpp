@@ -1,6 +1,6 @@
 #include "game/input/InputActionsComponent.h"
 
-#include "engine/InputActions.h"
+#include "engine/input/InputActions.h"
 
 namespace Components {
 

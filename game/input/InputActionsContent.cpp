@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "core/base/ZEMTDebug.h"
-#include "engine/InputActions.h"
-#include "engine/Resources.h"
+#include "engine/app/Resources.h"
+#include "engine/input/InputActions.h"
 #include "game/input/InputActionsComponent.h"
 
 namespace Game {

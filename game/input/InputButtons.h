@@ -7,9 +7,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Event.h"
-#include "engine/InputActions.h"
-#include "engine/Task.h"
+#include "engine/base/Event.h"
+#include "engine/base/Task.h"
+#include "engine/input/InputActions.h"
 #include "engine/ui/UIEvent.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/base/ZEMTDebug.h"
-#include "engine/Resources.h"
+#include "engine/app/Resources.h"
 
 namespace Game {
 

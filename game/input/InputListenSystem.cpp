@@ -4,7 +4,7 @@
 
 #include "commands/CommandBus.h"
 #include "core/base/ZEMTDebug.h"
-#include "engine/InputActions.h"
+#include "engine/input/InputActions.h"
 #include "game/input/InputActionsComponent.h"
 #include "game/input/InputTags.h"
 

@@ -1,8 +1,8 @@
 #include "game/input/InputOverUIComponent.h"
 
 #include "core/ecs/Ecs.h"
-#include "engine/InputActions.h"
-#include "engine/Time.h"
+#include "engine/base/Time.h"
+#include "engine/input/InputActions.h"
 #include "game/input/InputActionsComponent.h"
 
 namespace Components {

@@ -9,8 +9,8 @@
 
 #include "core/base/Markers.h"
 #include "core/blueprints/EngineIdentifierKinds.h"
-#include "core/ecs/BaseComponent.h"
-#include "core/ecs/IComponent.h"
+#include "core/types/BaseComponent.h"
+#include "core/types/IComponent.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {

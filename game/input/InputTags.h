@@ -2,7 +2,7 @@
 // Tags of the input road: who hears the input commands, and which entity is
 // a virtual stick.
 #include "core/base/Markers.h"
-#include "core/ecs/BaseComponent.h"
+#include "core/types/BaseComponent.h"
 
 namespace Components {
 

@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/InputActions.h"
-#include "engine/InputScript.h"
+#include "engine/input/InputActions.h"
+#include "engine/input/InputScript.h"
 
 namespace Game {
 

@@ -1,6 +1,6 @@
 #pragma once
 // A scripted input timeline for a headless run: the engine's scripted-device
-// format (engine/InputScript.h), where a step may name an input action
+// format (engine/input/InputScript.h), where a step may name an input action
 // ("action": "Jump") in place of a control; it stands for the action's first
 // control binding.
 #include <string>

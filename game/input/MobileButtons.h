@@ -3,7 +3,7 @@
 // least one user has asked for it and not yet released it.
 #include <vector>
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Selectable.h"
 
 namespace Game {

@@ -7,8 +7,8 @@
 #include "commands/CommandBus.h"
 #include "commands/records/AnalyticsCommands.h"
 #include "core/base/ZEMTDebug.h"
-#include "engine/InputSystem.h"
-#include "engine/Screen.h"
+#include "engine/app/Screen.h"
+#include "engine/input/InputSystem.h"
 
 namespace Game {
 

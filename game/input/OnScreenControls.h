@@ -9,9 +9,9 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/Event.h"
-#include "engine/GameObject.h"
-#include "engine/InputDevices.h"
+#include "engine/base/Event.h"
+#include "engine/input/InputDevices.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/input/InputData.h"

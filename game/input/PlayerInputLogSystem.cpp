@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/base/ZEMTDebug.h"
-#include "engine/InputActions.h"
+#include "engine/input/InputActions.h"
 
 namespace Systems {
 

@@ -6,7 +6,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "commands/CommandInterfaces.h"
+#include "commands/bus/CommandInterfaces.h"
 #include "commands/records/InputCommands.h"
 #include "core/base/Markers.h"
 #include "core/ecs/BaseSystem.h"

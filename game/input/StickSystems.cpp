@@ -5,7 +5,7 @@
 #include "core/base/ZEMTDebug.h"
 #include "core/bridge/Actor.h"
 #include "core/ecs/Entity.h"
-#include "engine/InputSystem.h"
+#include "engine/input/InputSystem.h"
 
 namespace Systems {
 

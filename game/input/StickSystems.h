@@ -8,13 +8,13 @@
 
 #include <glm/vec2.hpp>
 
-#include "components/RadiusComponent.h"
+#include "components/base/RadiusComponent.h"
 #include "components/view/ActorViewSystems.h"
 #include "core/base/Markers.h"
-#include "core/ecs/EntityInterfaces.h"
+#include "core/types/EntityInterfaces.h"
 #include "core/update/IUpdatable.h"
-#include "engine/Event.h"
-#include "engine/Object.h"
+#include "engine/base/Event.h"
+#include "engine/base/Object.h"
 #include "game/input/StickWidget.h"
 
 namespace Systems {

@@ -4,8 +4,8 @@
 // until the action is cancelled.
 #include "core/base/Event.h"
 #include "core/base/IDisposable.h"
-#include "engine/Event.h"
-#include "engine/InputActions.h"
+#include "engine/base/Event.h"
+#include "engine/input/InputActions.h"
 
 namespace Game {
 

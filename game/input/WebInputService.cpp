@@ -6,11 +6,11 @@
 #include "commands/records/AnalyticsCommands.h"
 #include "commands/records/GameStateIdentifierMap.h"
 #include "core/base/ZEMTDebug.h"
-#include "engine/InputActions.h"
-#include "engine/InputSystem.h"
-#include "game/GameStateComponent.h"
+#include "engine/input/InputActions.h"
+#include "engine/input/InputSystem.h"
 #include "game/input/InputActionsComponent.h"
 #include "game/input/InputIdentifierMap.h"
+#include "game/states/GameStateComponent.h"
 
 namespace Game {
 

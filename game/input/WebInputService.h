@@ -7,7 +7,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/Object.h"
+#include "engine/base/Object.h"
 #include "game/input/InputButtons.h"
 #include "game/input/InputData.h"
 #include "game/input/MobileButtons.h"

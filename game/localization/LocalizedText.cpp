@@ -1,6 +1,6 @@
 #include "game/localization/LocalizedText.h"
 
-#include "engine/Localization.h"
+#include "engine/app/Localization.h"
 
 namespace Game {
 

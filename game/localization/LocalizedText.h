@@ -3,8 +3,8 @@
 // again whenever the language changes while the object is enabled.
 #include <string>
 
-#include "engine/Event.h"
-#include "engine/GameObject.h"
+#include "engine/base/Event.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 
 namespace Game {

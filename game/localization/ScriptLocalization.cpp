@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/Localization.h"
+#include "engine/app/Localization.h"
 
 namespace Game {
 

@@ -3,7 +3,7 @@
 // folder, written while it is dirty.
 #include <string>
 
-#include "serialization/ISavebleComponent.h"
+#include "serialization/wire/ISavebleComponent.h"
 
 namespace Components {
 

@@ -7,13 +7,13 @@
 #include "commands/CommandBus.h"
 #include "commands/records/UICommands.h"
 #include "core/base/ZEMTDebug.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "game/save/ILegacySave.h"
 #include "game/services/ServiceLocator.h"
-#include "serialization/EntityResolver.h"
-#include "serialization/ISavebleComponent.h"
-#include "serialization/ResolversMap.h"
-#include "serialization/SaveManager.h"
+#include "serialization/containers/EntityResolver.h"
+#include "serialization/entities/ResolversMap.h"
+#include "serialization/entities/SaveManager.h"
+#include "serialization/wire/ISavebleComponent.h"
 
 namespace Systems {
 

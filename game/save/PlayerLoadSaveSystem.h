@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "commands/CommandInterfaces.h"
+#include "commands/bus/CommandInterfaces.h"
 #include "commands/records/GameFlowCommands.h"
 #include "core/base/Markers.h"
 #include "game/states/BaseGameStateSystem.h"

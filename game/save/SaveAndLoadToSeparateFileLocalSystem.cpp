@@ -6,9 +6,9 @@
 
 #include "commands/CommandBus.h"
 #include "core/base/ZEMTDebug.h"
-#include "engine/Time.h"
-#include "serialization/ResolversMap.h"
-#include "serialization/SaveManager.h"
+#include "engine/base/Time.h"
+#include "serialization/entities/ResolversMap.h"
+#include "serialization/entities/SaveManager.h"
 
 namespace Systems {
 

@@ -5,7 +5,7 @@
 // (the test comes before the frame's time is added).
 #include <vector>
 
-#include "commands/CommandInterfaces.h"
+#include "commands/bus/CommandInterfaces.h"
 #include "commands/records/GameFlowCommands.h"
 #include "core/base/Markers.h"
 #include "core/ecs/BaseSystem.h"

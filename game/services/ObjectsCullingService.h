@@ -5,9 +5,9 @@
 // in the locator) and unregisters when destroyed.
 #include <vector>
 
-#include "engine/Camera.h"
-#include "engine/GameObject.h"
-#include "engine/Rendering.h"
+#include "engine/camera/Camera.h"
+#include "engine/render-state/Rendering.h"
+#include "engine/scene/GameObject.h"
 #include "game/services/UpdateService.h"
 
 namespace Game {

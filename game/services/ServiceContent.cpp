@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/Resources.h"
+#include "engine/app/Resources.h"
 
 namespace Game::ServiceContent {
 

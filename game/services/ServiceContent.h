@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/bridge/EntityContainerContent.h"
-#include "engine/Color.h"
+#include "engine/base/Color.h"
 
 namespace Game::ServiceContent {
 

@@ -14,8 +14,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/Task.h"
+#include "engine/base/Task.h"
+#include "engine/scene/GameObject.h"
 #include "game/services/DescriptionsLibrary.h"
 #include "game/services/Initializable.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // A setting the game's services read and write without knowing where it
 // lives: the scriptable framework's variables stand behind it in the game
-// (MorvaneFramework/VariableSetting.h); SettingValue keeps one in memory.
+// (MorvaneFramework/variables/VariableSetting.h); SettingValue keeps one in memory.
 // Setting an equal value raises nothing.
 #include <functional>
 #include <memory>

@@ -5,7 +5,7 @@
 // after Init it ticks its own service.
 #include <memory>
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "game/services/Initializable.h"
 #include "game/services/UpdateService.h"
 

@@ -4,7 +4,7 @@
 
 #include "commands/CommandBus.h"
 #include "commands/records/SoundCommands.h"
-#include "components/SoundVolumeComponent.h"
+#include "components/base/SoundVolumeComponent.h"
 #include "core/base/ZEMTDebug.h"
 
 namespace Systems {

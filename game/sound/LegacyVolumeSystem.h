@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "core/base/Markers.h"
-#include "core/ecs/BaseComponent.h"
 #include "core/ecs/BaseSystem.h"
+#include "core/types/BaseComponent.h"
 #include "game/services/SettingVariable.h"
 
 namespace Components {

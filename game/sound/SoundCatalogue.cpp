@@ -7,8 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "core/base/ZEMTDebug.h"
-#include "engine/AudioClip.h"
-#include "engine/Resources.h"
+#include "engine/app/Resources.h"
+#include "engine/audio/AudioClip.h"
 
 namespace Game {
 

@@ -1,7 +1,7 @@
 #include "game/sound/SoundComponents.h"
 
 #include "core/ecs/Entity.h"
-#include "engine/AudioClip.h"
+#include "engine/audio/AudioClip.h"
 
 namespace Components {
 

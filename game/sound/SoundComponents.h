@@ -6,7 +6,7 @@
 
 #include "commands/records/SoundCommands.h"
 #include "core/base/Markers.h"
-#include "core/ecs/BaseComponent.h"
+#include "core/types/BaseComponent.h"
 #include "game/sound/SoundIdentifiers.h"
 
 namespace engine {

@@ -7,16 +7,16 @@
 #include <memory>
 #include <vector>
 
-#include "commands/CommandInterfaces.h"
+#include "commands/bus/CommandInterfaces.h"
 #include "commands/records/GameFlowCommands.h"
 #include "commands/records/SoundCommands.h"
-#include "components/SoundVolumeComponent.h"
+#include "components/base/SoundVolumeComponent.h"
 #include "components/view/ActorViewSystems.h"
 #include "core/base/Guid.h"
 #include "core/base/Markers.h"
 #include "core/update/IUpdatable.h"
-#include "engine/Audio.h"
-#include "engine/Object.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Object.h"
 #include "game/sound/SoundComponents.h"
 
 namespace ZEMTFramework::Core {

@@ -5,7 +5,7 @@
 #include "commands/CommandBus.h"
 #include "core/base/ZEMTDebug.h"
 #include "core/bridge/Actor.h"
-#include "engine/Tweens.h"
+#include "engine/tween/Tweens.h"
 #include "game/sound/SoundCustomGlobalSystem.h"
 #include "game/sound/SoundSourcePool.h"
 

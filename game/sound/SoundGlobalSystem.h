@@ -7,15 +7,15 @@
 #include <cstddef>
 #include <vector>
 
-#include "commands/CommandInterfaces.h"
+#include "commands/bus/CommandInterfaces.h"
 #include "commands/records/SoundCommands.h"
-#include "components/SoundVolumeComponent.h"
+#include "components/base/SoundVolumeComponent.h"
 #include "components/view/ActorViewSystems.h"
 #include "core/base/Guid.h"
 #include "core/base/Markers.h"
-#include "engine/Audio.h"
-#include "engine/Object.h"
-#include "engine/Tween.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Object.h"
+#include "engine/tween/Tween.h"
 
 namespace Game {
 

@@ -5,9 +5,9 @@
 #include <cstddef>
 #include <vector>
 
-#include "components/SoundVolumeComponent.h"
-#include "engine/Audio.h"
-#include "engine/GameObject.h"
+#include "components/base/SoundVolumeComponent.h"
+#include "engine/audio/Audio.h"
+#include "engine/scene/GameObject.h"
 
 namespace Game::SoundSourcePool {
 

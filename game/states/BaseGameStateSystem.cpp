@@ -1,7 +1,7 @@
 #include "game/states/BaseGameStateSystem.h"
 
 #include "commands/CommandBus.h"
-#include "game/GameStateComponent.h"
+#include "game/states/GameStateComponent.h"
 
 namespace Systems {
 

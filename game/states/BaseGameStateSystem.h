@@ -7,7 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "commands/CommandInterfaces.h"
+#include "commands/bus/CommandInterfaces.h"
 #include "commands/records/GameFlowCommands.h"
 #include "core/ecs/BaseSystem.h"
 

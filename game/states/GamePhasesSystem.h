@@ -9,12 +9,12 @@
 #include <deque>
 #include <memory>
 
-#include "commands/CommandInterfaces.h"
+#include "commands/bus/CommandInterfaces.h"
 #include "commands/records/GameFlowCommands.h"
 #include "core/base/Markers.h"
 #include "core/ecs/BaseSystem.h"
 #include "core/update/IUpdatable.h"
-#include "game/GameStateComponent.h"
+#include "game/states/GameStateComponent.h"
 
 namespace Systems {
 

@@ -4,12 +4,12 @@
 // shown (display at 0) and hidden around level loads. The displayed
 // fraction is the progress so far over the maximum, clamped to [0, 1], and
 // 0 while the maximum is 0 or less.
-#include "commands/CommandInterfaces.h"
+#include "commands/bus/CommandInterfaces.h"
 #include "commands/records/GameFlowCommands.h"
 #include "commands/records/UICommands.h"
 #include "components/view/ActorViewSystems.h"
 #include "core/base/Markers.h"
-#include "engine/Object.h"
+#include "engine/base/Object.h"
 #include "game/states/ILoadingScreenView.h"
 
 namespace Systems {

@@ -1,6 +1,6 @@
 #include "game/states/LogHelpers.h"
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 namespace Game {
 

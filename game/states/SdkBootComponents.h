@@ -2,8 +2,8 @@
 // What the SDK boot states keep: the first analytics SDK's ready flag and
 // whether the boot reads the remote configuration at all.
 #include "core/base/Markers.h"
-#include "core/ecs/BaseComponent.h"
-#include "core/ecs/IComponent.h"
+#include "core/types/BaseComponent.h"
+#include "core/types/IComponent.h"
 
 namespace Components {
 

@@ -5,18 +5,18 @@
 #include <vector>
 
 #include "commands/CommandBus.h"
-#include "commands/RequestProvider.h"
-#include "commands/RequestWorld.h"
+#include "commands/bus/RequestProvider.h"
+#include "commands/bus/RequestWorld.h"
 #include "commands/records/AdCommands.h"
 #include "commands/records/AnalyticsCommands.h"
 #include "commands/records/AnalyticsEventNames.h"
 #include "commands/records/UICommands.h"
 #include "core/base/ZEMTDebug.h"
 #include "core/ecs/EntityManager.h"
-#include "engine/Time.h"
+#include "engine/base/Time.h"
 #include "game/ads/AdsSdkComponents.h"
-#include "game/states/IConfigParserSystem.h"
-#include "sdk/SimulatedSdks.h"
+#include "game/ads/IConfigParserSystem.h"
+#include "sdk/simulated/SimulatedSdks.h"
 
 namespace Systems {
 

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "core/base/Markers.h"
-#include "engine/Cancellation.h"
-#include "engine/Task.h"
+#include "engine/base/Cancellation.h"
+#include "engine/base/Task.h"
 #include "game/states/BaseGameStateSystem.h"
 #include "game/states/SdkBootComponents.h"
 

@@ -1,7 +1,7 @@
 #include "game/states/WaitForStateJob.h"
 
 #include "core/ecs/Ecs.h"
-#include "game/GameStateComponent.h"
+#include "game/states/GameStateComponent.h"
 
 namespace Game {
 

@@ -1,6 +1,6 @@
 #include "gameplay/boosters/BoosterViews.h"
 
-#include "engine/Time.h"
+#include "engine/base/Time.h"
 #include "engine/physics/CharacterStates.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"

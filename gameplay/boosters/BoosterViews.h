@@ -6,10 +6,10 @@
 #include <map>
 #include <vector>
 
-#include "MorvaneFramework/EventChannels.h"
-#include "MorvaneFramework/FloatModifiers.h"
+#include "MorvaneFramework/app/FloatModifiers.h"
+#include "MorvaneFramework/channels/EventChannels.h"
 #include "core/base/Event.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvent.h"
 
 namespace engine {

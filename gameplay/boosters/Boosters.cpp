@@ -4,13 +4,13 @@
 #include <cmath>
 #include <limits>
 
-#include "MorvaneFramework/AssetFields.h"
+#include "MorvaneFramework/assets/AssetFields.h"
 #include "commands/CommandBus.h"
 #include "commands/records/AdCommands.h"
 #include "commands/records/AnalyticsCommands.h"
 #include "core/base/ZEMTDebug.h"
 #include "core/ecs/EntityManager.h"
-#include "engine/Localization.h"
+#include "engine/app/Localization.h"
 #include "engine/ui/Graphic.h"
 
 namespace Parkour {

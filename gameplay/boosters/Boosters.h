@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "MorvaneFramework/RewardedBoosterPopup.h"
-#include "MorvaneFramework/ScriptableActions.h"
-#include "MorvaneFramework/Timer.h"
+#include "MorvaneFramework/channels/ScriptableActions.h"
+#include "MorvaneFramework/rewards/RewardedBoosterPopup.h"
+#include "MorvaneFramework/timers/Timer.h"
 #include "core/base/Event.h"
 #include "core/base/IndexGenerator.h"
 

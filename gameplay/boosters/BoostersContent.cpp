@@ -2,9 +2,9 @@
 // fields).
 #include "gameplay/boosters/BoostersContent.h"
 
-#include "MorvaneFramework/RewardedBoosterPopup.h"
-#include "engine/Prefab.h"
+#include "MorvaneFramework/rewards/RewardedBoosterPopup.h"
 #include "engine/physics/CharacterStates.h"
+#include "engine/scene/Prefab.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"

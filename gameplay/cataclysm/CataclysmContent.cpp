@@ -2,8 +2,8 @@
 // fields).
 #include "gameplay/cataclysm/CataclysmContent.h"
 
-#include "engine/Prefab.h"
-#include "engine/Rigidbody.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/Prefab.h"
 #include "gameplay/cataclysm/CataclysmCycle.h"
 #include "gameplay/cataclysm/Cataclysms.h"
 #include "gameplay/player/ContentReading.h"

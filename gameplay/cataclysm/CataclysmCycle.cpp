@@ -3,9 +3,9 @@
 #include <exception>
 #include <vector>
 
-#include "MorvaneFramework/ScriptableAssets.h"
+#include "MorvaneFramework/assets/ScriptableAssets.h"
 #include "core/base/ZEMTDebug.h"
-#include "engine/Scene.h"
+#include "engine/scene/Scene.h"
 #include "game/camera/CinemachineCameraController.h"
 #include "game/services/ServiceContent.h"
 #include "gameplay/course/TransformVariable.h"

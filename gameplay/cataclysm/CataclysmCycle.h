@@ -9,10 +9,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/Addressables.h"
-#include "engine/GameObject.h"
-#include "game/services/GameModes.h"
-#include "game/services/GameStaticData.h"
+#include "engine/app/Addressables.h"
+#include "engine/scene/GameObject.h"
+#include "game/data/GameModes.h"
+#include "game/data/GameStaticData.h"
 #include "gameplay/cataclysm/Cataclysms.h"
 #include "gameplay/player/ICourseFactory.h"
 

@@ -9,9 +9,9 @@
 #include "core/base/Random.h"
 #include "core/base/ZEMTDebug.h"
 #include "core/helpers/RandomHelpers.h"
-#include "engine/Rigidbody.h"
-#include "engine/Scene.h"
-#include "engine/Time.h"
+#include "engine/base/Time.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/Scene.h"
 #include "gameplay/player/ICourseFactory.h"
 #include "gameplay/player/PlayerDeath.h"
 

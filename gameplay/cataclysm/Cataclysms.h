@@ -11,10 +11,10 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/Event.h"
-#include "engine/GameObject.h"
-#include "engine/Task.h"
-#include "game/services/GameStaticData.h"
+#include "engine/base/Event.h"
+#include "engine/base/Task.h"
+#include "engine/scene/GameObject.h"
+#include "game/data/GameStaticData.h"
 #include "gameplay/effects/GameEffects.h"
 
 namespace engine {

@@ -2,14 +2,14 @@
 
 #include <glm/glm.hpp>
 
-#include "MorvaneFramework/Currency.h"
-#include "MorvaneFramework/EventChannels.h"
-#include "MorvaneFramework/FXPool.h"
-#include "MorvaneFramework/Variables.h"
+#include "MorvaneFramework/app/FXPool.h"
+#include "MorvaneFramework/channels/EventChannels.h"
+#include "MorvaneFramework/shop/Currency.h"
+#include "MorvaneFramework/variables/Variables.h"
 #include "core/base/ZEMTDebug.h"
-#include "engine/Colliders.h"
-#include "engine/Rendering.h"
-#include "engine/Time.h"
+#include "engine/base/Time.h"
+#include "engine/physics/Colliders.h"
+#include "engine/render-state/Rendering.h"
 
 namespace Parkour {
 

@@ -1,11 +1,11 @@
 #include "gameplay/coins/CoinsContent.h"
 
-#include "MorvaneFramework/Currency.h"
-#include "MorvaneFramework/EventChannels.h"
-#include "MorvaneFramework/Variables.h"
-#include "engine/Colliders.h"
-#include "engine/Prefab.h"
-#include "engine/Rendering.h"
+#include "MorvaneFramework/channels/EventChannels.h"
+#include "MorvaneFramework/shop/Currency.h"
+#include "MorvaneFramework/variables/Variables.h"
+#include "engine/physics/Colliders.h"
+#include "engine/render-state/Rendering.h"
+#include "engine/scene/Prefab.h"
 #include "gameplay/coins/Coins.h"
 #include "gameplay/player/ContentReading.h"
 

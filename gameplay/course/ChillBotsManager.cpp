@@ -1,6 +1,6 @@
 #include "gameplay/course/ChillBotsManager.h"
 
-#include "MorvaneFramework/EventChannels.h"
+#include "MorvaneFramework/channels/EventChannels.h"
 #include "core/base/Random.h"
 #include "gameplay/course/ParkourFollowBot.h"
 #include "gameplay/course/PathNode.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/base/Event.h"
-#include "engine/GameObject.h"
-#include "engine/Object.h"
+#include "engine/base/Object.h"
+#include "engine/scene/GameObject.h"
 
 namespace MorvaneFramework {
 class VoidEventChannel;

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "MorvaneFramework/Currency.h"
-#include "MorvaneFramework/GlobalData.h"
-#include "MorvaneFramework/Saver.h"
+#include "MorvaneFramework/shop/Currency.h"
+#include "MorvaneFramework/variables/GlobalData.h"
+#include "MorvaneFramework/variables/Saver.h"
 #include "core/base/ZEMTDebug.h"
-#include "engine/Scene.h"
+#include "engine/scene/Scene.h"
 #include "gameplay/course/LevelCheckpoint.h"
 #include "gameplay/course/LevelManager.h"
 #include "gameplay/course/ParkourFollowBot.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/base/Event.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace MorvaneFramework {
 class CurrencyDefinition;

@@ -4,10 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "MorvaneFramework/Currency.h"
-#include "MorvaneFramework/SceneBindings.h"
-#include "MorvaneFramework/ScriptableAssets.h"
-#include "engine/Prefab.h"
+#include "MorvaneFramework/assets/ScriptableAssets.h"
+#include "MorvaneFramework/channels/SceneBindings.h"
+#include "MorvaneFramework/shop/Currency.h"
+#include "engine/scene/Prefab.h"
 #include "gameplay/coins/CoinsContent.h"
 #include "gameplay/course/AIFollowPathBehaviour.h"
 #include "gameplay/course/CourseAutoRunner.h"

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/base/ZEMTDebug.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "gameplay/course/CourseTypes.h"
 
 namespace Parkour {

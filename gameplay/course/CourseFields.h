@@ -9,7 +9,7 @@
 #include <glm/glm.hpp>
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/Color.h"
+#include "engine/base/Color.h"
 
 namespace engine {
 class GameObject;

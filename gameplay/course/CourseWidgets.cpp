@@ -1,7 +1,7 @@
 #include "gameplay/course/CourseWidgets.h"
 
-#include "MorvaneFramework/ScriptableVariable-inl.h"
-#include "MorvaneFramework/Variables.h"
+#include "MorvaneFramework/variables/ScriptableVariable-inl.h"
+#include "MorvaneFramework/variables/Variables.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 

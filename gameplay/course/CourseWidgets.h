@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/base/Event.h"
-#include "engine/GameObject.h"
-#include "engine/Object.h"
+#include "engine/base/Object.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 class Slider;

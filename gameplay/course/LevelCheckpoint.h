@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "MorvaneFramework/EventChannels.h"
+#include "MorvaneFramework/channels/EventChannels.h"
 #include "core/base/Event.h"
-#include "engine/Color.h"
-#include "engine/GameObject.h"
-#include "engine/Object.h"
+#include "engine/base/Color.h"
+#include "engine/base/Object.h"
+#include "engine/scene/GameObject.h"
 #include "gameplay/course/CourseTypes.h"
 
 namespace engine {

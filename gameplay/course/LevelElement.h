@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Object.h"
+#include "engine/base/Object.h"
+#include "engine/scene/GameObject.h"
 #include "gameplay/course/CourseTypes.h"
 
 namespace Parkour {

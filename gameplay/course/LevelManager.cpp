@@ -4,15 +4,15 @@
 #include <cmath>
 #include <cstdio>
 
-#include "MorvaneFramework/EventChannels.h"
-#include "MorvaneFramework/GlobalData.h"
-#include "MorvaneFramework/Leaderboard.h"
-#include "MorvaneFramework/ScriptableAssets.h"
-#include "MorvaneFramework/ScriptableVariable-inl.h"
-#include "MorvaneFramework/Variables.h"
+#include "MorvaneFramework/assets/ScriptableAssets.h"
+#include "MorvaneFramework/channels/EventChannels.h"
+#include "MorvaneFramework/variables/GlobalData.h"
+#include "MorvaneFramework/variables/Leaderboard.h"
+#include "MorvaneFramework/variables/ScriptableVariable-inl.h"
+#include "MorvaneFramework/variables/Variables.h"
 #include "core/base/Random.h"
 #include "core/base/ZEMTDebug.h"
-#include "engine/Addressables.h"
+#include "engine/app/Addressables.h"
 #include "gameplay/course/ICoursePlayer.h"
 #include "gameplay/course/LevelCheckpoint.h"
 #include "gameplay/course/LevelElement.h"

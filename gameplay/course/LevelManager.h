@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "core/base/Event.h"
-#include "engine/GameObject.h"
-#include "engine/Object.h"
+#include "engine/base/Object.h"
+#include "engine/scene/GameObject.h"
 #include "gameplay/course/CourseTypes.h"
 #include "gameplay/course/LevelProgress.h"
 

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "MorvaneFramework/AssetFields.h"
-#include "engine/Log.h"
+#include "MorvaneFramework/assets/AssetFields.h"
+#include "engine/base/Log.h"
 #include "gameplay/course/LevelCheckpoint.h"
 
 namespace Parkour {

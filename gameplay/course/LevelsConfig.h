@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "MorvaneFramework/ScriptableObject.h"
+#include "MorvaneFramework/assets/ScriptableObject.h"
 
 namespace Parkour {
 

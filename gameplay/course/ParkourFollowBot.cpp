@@ -1,9 +1,9 @@
 #include "gameplay/course/ParkourFollowBot.h"
 
-#include "MorvaneFramework/ScriptableAssets.h"
+#include "MorvaneFramework/assets/ScriptableAssets.h"
 #include "core/base/ZEMTDebug.h"
-#include "engine/CharacterController.h"
-#include "engine/Time.h"
+#include "engine/base/Time.h"
+#include "engine/physics/CharacterController.h"
 #include "gameplay/course/AIFollowPathBehaviour.h"
 #include "gameplay/course/LevelCheckpoint.h"
 #include "gameplay/course/PathNode.h"

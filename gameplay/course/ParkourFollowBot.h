@@ -9,8 +9,8 @@
 #include <glm/glm.hpp>
 
 #include "core/base/Event.h"
-#include "engine/GameObject.h"
-#include "engine/Object.h"
+#include "engine/base/Object.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 class CharacterController;

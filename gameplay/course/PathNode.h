@@ -6,8 +6,8 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/GameObject.h"
-#include "engine/Object.h"
+#include "engine/base/Object.h"
+#include "engine/scene/GameObject.h"
 #include "gameplay/course/CourseTypes.h"
 
 namespace Parkour {

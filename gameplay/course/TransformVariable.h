@@ -1,10 +1,10 @@
 #pragma once
 // A variable asset holding a scene transform (the player character's), by
 // handle: a destroyed transform reads as none. Nothing of it is saved.
-#include "MorvaneFramework/ScriptableObject.h"
+#include "MorvaneFramework/assets/ScriptableObject.h"
 #include "core/base/Event.h"
-#include "engine/GameObject.h"
-#include "engine/Object.h"
+#include "engine/base/Object.h"
+#include "engine/scene/GameObject.h"
 
 namespace MorvaneFramework {
 

@@ -1,7 +1,7 @@
 // The game effects as content names them (data/README.md lists the fields).
-#include "engine/Prefab.h"
-#include "engine/Rendering.h"
 #include "engine/physics/CharacterActor.h"
+#include "engine/render-state/Rendering.h"
+#include "engine/scene/Prefab.h"
 #include "engine/ui/Graphic.h"
 #include "gameplay/effects/GameEffects.h"
 #include "gameplay/player/ContentReading.h"

@@ -13,11 +13,11 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
-#include "MorvaneFramework/EventChannels.h"
-#include "MorvaneFramework/SelmModifiers.h"
+#include "MorvaneFramework/app/SelmModifiers.h"
+#include "MorvaneFramework/channels/EventChannels.h"
 #include "core/base/IndexGenerator.h"
-#include "engine/Color.h"
-#include "engine/GameObject.h"
+#include "engine/base/Color.h"
+#include "engine/scene/GameObject.h"
 #include "game/services/ServiceDescriptions.h"
 #include "game/services/UpdateService.h"
 

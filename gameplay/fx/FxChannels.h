@@ -7,8 +7,8 @@
 
 #include <glm/vec3.hpp>
 
-#include "MorvaneFramework/EventChannels.h"
-#include "MorvaneFramework/RewardedAds.h"
+#include "MorvaneFramework/app/RewardedAds.h"
+#include "MorvaneFramework/channels/EventChannels.h"
 
 namespace DunroFramework {
 

@@ -1,7 +1,7 @@
 #include "gameplay/fx/GameFxManager.h"
 
 #include "core/blueprints/IdentifierKinds.h"
-#include "engine/Task.h"
+#include "engine/base/Task.h"
 #include "gameplay/fx/FxChannels.h"
 
 namespace DunroFramework {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/base/Event.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace SelmFramework::Engine::Identifiers {
 class GameFxIdentifier;

@@ -13,8 +13,8 @@
 #include <glm/glm.hpp>
 
 #include "core/base/Event.h"
-#include "engine/Color.h"
-#include "engine/GameObject.h"
+#include "engine/base/Color.h"
+#include "engine/scene/GameObject.h"
 #include "gameplay/modes/ModeSupport.h"
 #include "gameplay/modes/PlayerSpawner.h"
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "MorvaneFramework/EventChannels.h"
+#include "MorvaneFramework/channels/EventChannels.h"
 #include "commands/CommandBus.h"
 #include "commands/records/AnalyticsCommands.h"
 #include "core/base/Random.h"
 #include "core/base/ZEMTDebug.h"
-#include "engine/Rendering.h"
+#include "engine/render-state/Rendering.h"
 #include "gameplay/modes/ColorModes.h"
 
 namespace ColorModes::detail {

@@ -6,17 +6,17 @@
 #include <sstream>
 #include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
-#include "MorvaneFramework/EventChannels.h"
-#include "MorvaneFramework/Variables.h"
+#include "MorvaneFramework/channels/EventChannels.h"
+#include "MorvaneFramework/variables/Variables.h"
 #include "commands/CommandBus.h"
 #include "commands/records/AnalyticsCommands.h"
 #include "core/base/Random.h"
 #include "core/base/ZEMTDebug.h"
-#include "engine/CharacterController.h"
-#include "engine/Physics.h"
-#include "engine/Rendering.h"
-#include "engine/Resources.h"
-#include "engine/Time.h"
+#include "engine/app/Resources.h"
+#include "engine/base/Time.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Physics.h"
+#include "engine/render-state/Rendering.h"
 #include "game/services/ServiceContent.h"
 #include "gameplay/modes/ColorModesDetail.h"
 

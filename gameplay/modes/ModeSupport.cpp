@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/base/ZEMTDebug.h"
-#include "engine/InputActions.h"
-#include "engine/Time.h"
+#include "engine/base/Time.h"
+#include "engine/input/InputActions.h"
 #include "game/input/InputActionsComponent.h"
 #include "game/input/InputActionsContent.h"
 #include "game/input/InputData.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "MorvaneFramework/ScriptableAssets.h"
-#include "engine/Addressables.h"
-#include "engine/GameObject.h"
+#include "MorvaneFramework/assets/ScriptableAssets.h"
+#include "engine/app/Addressables.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 class InputAction;

@@ -1,6 +1,6 @@
 #include "gameplay/modes/ModesContent.h"
 
-#include "engine/Prefab.h"
+#include "engine/scene/Prefab.h"
 #include "gameplay/modes/ColorModes.h"
 #include "gameplay/modes/ModeSupport.h"
 #include "gameplay/modes/PlayerSpawner.h"

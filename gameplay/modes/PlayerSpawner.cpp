@@ -1,8 +1,8 @@
 #include "gameplay/modes/PlayerSpawner.h"
 
 #include "core/base/ZEMTDebug.h"
-#include "engine/Camera.h"
-#include "engine/CameraRig.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/CameraRig.h"
 #include "engine/physics/CharacterStates.h"
 #include "gameplay/modes/ColorModesDetail.h"
 

@@ -13,8 +13,8 @@
 #include <glm/glm.hpp>
 
 #include "core/base/Event.h"
-#include "engine/GameObject.h"
-#include "game/services/GameStaticData.h"
+#include "engine/scene/GameObject.h"
+#include "game/data/GameStaticData.h"
 
 namespace Game {
 class InputData;

@@ -3,8 +3,8 @@
 #include "commands/CommandBus.h"
 #include "commands/records/AnalyticsCommands.h"
 #include "core/ecs/EntityManager.h"
-#include "engine/Animator.h"
-#include "engine/Time.h"
+#include "engine/animation/Animator.h"
+#include "engine/base/Time.h"
 #include "gameplay/player/BodyPartPlace.h"
 
 namespace Parkour {

@@ -8,11 +8,11 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/Event.h"
-#include "engine/GameObject.h"
-#include "engine/LineRenderer.h"
-#include "game/services/ConfigService.h"
-#include "game/services/InventoryService.h"
+#include "engine/base/Event.h"
+#include "engine/render-state/LineRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "game/data/ConfigService.h"
+#include "game/data/InventoryService.h"
 #include "gameplay/player/BodyTypes.h"
 
 namespace engine {

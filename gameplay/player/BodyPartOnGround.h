@@ -5,7 +5,7 @@
 #include <map>
 #include <memory>
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "game/input/InputButtons.h"
 #include "gameplay/player/BodyTypes.h"
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <optional>
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "gameplay/player/BodyTypes.h"
 
 namespace Parkour {

@@ -11,8 +11,8 @@
 #include <glm/vec3.hpp>
 #include <nlohmann/json.hpp>
 
-#include "MorvaneFramework/ScriptableAssets.h"
-#include "engine/GameObject.h"
+#include "MorvaneFramework/assets/ScriptableAssets.h"
+#include "engine/scene/GameObject.h"
 #include "gameplay/player/ContentLinks.h"
 
 namespace Parkour::Content {

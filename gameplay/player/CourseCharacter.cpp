@@ -1,7 +1,7 @@
 // The small pieces beside the course player: the failed state, the soccer
 // ball and the input handler.
-#include "engine/Rigidbody.h"
 #include "engine/physics/CharacterActor.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/input/WebInputService.h"
 #include "game/services/ServiceLocator.h"
 #include "gameplay/player/FailedPlayerState.h"

@@ -5,10 +5,10 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/Camera.h"
-#include "engine/Rigidbody.h"
-#include "engine/Time.h"
+#include "engine/base/Time.h"
+#include "engine/camera/Camera.h"
 #include "engine/physics/CharacterStates.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/camera/CinemachineCameraController.h"
 #include "gameplay/player/ICourseFactory.h"
 #include "gameplay/player/PlayerController.h"

@@ -3,7 +3,7 @@
 // character (areas know it by its instance id), its body object, its camera
 // controller and the level's cataclysm manager. The factory registers itself
 // in the service locator under this interface.
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "game/services/ServiceLocator.h"
 
 namespace Game {

@@ -4,8 +4,8 @@
 
 #include <glm/common.hpp>
 
-#include "engine/Euler.h"
-#include "engine/LineRenderer.h"
+#include "engine/base/Euler.h"
+#include "engine/render-state/LineRenderer.h"
 #include "gameplay/fx/FxChannels.h"
 #include "gameplay/player/Body.h"
 

@@ -9,8 +9,8 @@
 
 #include <glm/vec3.hpp>
 
-#include "MorvaneFramework/EventChannels.h"
-#include "engine/GameObject.h"
+#include "MorvaneFramework/channels/EventChannels.h"
+#include "engine/scene/GameObject.h"
 #include "gameplay/effects/GameEffects.h"
 #include "gameplay/player/BodyTypes.h"
 

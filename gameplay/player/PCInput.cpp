@@ -1,8 +1,8 @@
 #include "gameplay/player/PCInput.h"
 
-#include "MorvaneFramework/ScriptableVariable-inl.h"
-#include "MorvaneFramework/Variables.h"
-#include "engine/InputSystem.h"
+#include "MorvaneFramework/variables/ScriptableVariable-inl.h"
+#include "MorvaneFramework/variables/Variables.h"
+#include "engine/input/InputSystem.h"
 #include "game/input/InputData.h"
 
 namespace Parkour::Scripts {

@@ -8,8 +8,8 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/GameObject.h"
-#include "engine/InputDevices.h"
+#include "engine/input/InputDevices.h"
+#include "engine/scene/GameObject.h"
 
 namespace Game {
 class InputData;

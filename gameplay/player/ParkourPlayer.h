@@ -14,8 +14,8 @@
 
 #include "core/base/Event.h"
 #include "core/base/Guid.h"
-#include "engine/Event.h"
-#include "engine/GameObject.h"
+#include "engine/base/Event.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 class AudioClip;

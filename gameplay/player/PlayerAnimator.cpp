@@ -1,6 +1,6 @@
 #include "gameplay/player/PlayerAnimator.h"
 
-#include "engine/Animator.h"
+#include "engine/animation/Animator.h"
 #include "gameplay/player/BodyPartPlace.h"
 
 namespace Parkour {

@@ -1,7 +1,7 @@
 #pragma once
 // The player's sitting and dancing poses (animator bools), and a behaviour
 // that switches one on whenever it is enabled.
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "gameplay/player/BodyTypes.h"
 
 namespace engine {

@@ -5,13 +5,13 @@
 #include <cstdint>
 #include <map>
 
-#include "MorvaneFramework/EventChannels.h"
-#include "MorvaneFramework/Variables.h"
+#include "MorvaneFramework/channels/EventChannels.h"
+#include "MorvaneFramework/variables/Variables.h"
 #include "core/base/IndexGenerator.h"
-#include "engine/Animator.h"
-#include "engine/CameraRig.h"
-#include "engine/Prefab.h"
+#include "engine/animation/Animator.h"
+#include "engine/camera/CameraRig.h"
 #include "engine/physics/CharacterContent.h"
+#include "engine/scene/Prefab.h"
 #include "game/camera/CinemachineCameraController.h"
 #include "gameplay/course/TransformVariable.h"
 #include "gameplay/fx/FxChannels.h"

@@ -2,9 +2,9 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/Rigidbody.h"
 #include "engine/physics/CharacterActor.h"
 #include "engine/physics/CharacterStates.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/input/InputData.h"
 #include "game/input/OnScreenControls.h"
 #include "gameplay/player/Body.h"

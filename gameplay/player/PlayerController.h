@@ -4,7 +4,7 @@
 // and off, and a jump asked for by code.
 #include <memory>
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 class CharacterActor;

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "MorvaneFramework/EventChannels.h"
-#include "MorvaneFramework/Variables.h"
+#include "MorvaneFramework/channels/EventChannels.h"
+#include "MorvaneFramework/variables/Variables.h"
 #include "commands/CommandBus.h"
 #include "commands/records/AnalyticsCommands.h"
 #include "core/base/Random.h"
 #include "core/base/ZEMTDebug.h"
 #include "core/ecs/EntityManager.h"
-#include "engine/Rigidbody.h"
+#include "engine/physics/Rigidbody.h"
 #include "gameplay/player/Body.h"
 #include "gameplay/player/ParkourPlayer.h"
 

@@ -7,7 +7,7 @@
 #include <glm/vec3.hpp>
 
 #include "core/base/Event.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 class Rigidbody;

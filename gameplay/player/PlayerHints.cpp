@@ -2,7 +2,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "MorvaneFramework/EventChannels.h"
+#include "MorvaneFramework/channels/EventChannels.h"
 #include "gameplay/player/Body.h"
 #include "gameplay/player/BodyPartOnGround.h"
 

@@ -7,8 +7,8 @@
 #include <glm/vec3.hpp>
 
 #include "core/base/Event.h"
-#include "engine/GameObject.h"
-#include "engine/LineRenderer.h"
+#include "engine/render-state/LineRenderer.h"
+#include "engine/scene/GameObject.h"
 
 namespace MorvaneFramework {
 class VoidEventChannel;

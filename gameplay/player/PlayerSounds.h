@@ -3,8 +3,8 @@
 // falling fast (it starts at `screamStartSpeed` and stops once the vertical
 // speed is back at `screamEndSpeed` or above).
 #include "core/base/Guid.h"
-#include "engine/Event.h"
-#include "engine/GameObject.h"
+#include "engine/base/Event.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 class AudioClip;

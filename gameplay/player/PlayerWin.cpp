@@ -1,6 +1,6 @@
 #include "gameplay/player/PlayerWin.h"
 
-#include "MorvaneFramework/EventChannels.h"
+#include "MorvaneFramework/channels/EventChannels.h"
 #include "gameplay/player/Body.h"
 
 namespace Parkour {

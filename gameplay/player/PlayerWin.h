@@ -1,7 +1,7 @@
 #pragma once
 // The finish trigger ("EndGame"): entering it asks the level whether the body
 // is complete; leaving it hides the what-to-do hint.
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace MorvaneFramework {
 class CheckWinEvent;

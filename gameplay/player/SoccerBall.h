@@ -3,7 +3,7 @@
 // started when it falls below the course.
 #include <glm/vec3.hpp>
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 class Rigidbody;

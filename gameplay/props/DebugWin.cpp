@@ -7,7 +7,7 @@
 #include "core/base/IndexGenerator.h"
 #include "core/ecs/EntityManager.h"
 #include "engine/ui/Selectable.h"
-#include "game/GameStateComponent.h"
+#include "game/states/GameStateComponent.h"
 
 namespace Parkour {
 

@@ -2,8 +2,8 @@
 // The debug aids: the win button (from a phase's in-progress state it forces
 // that phase's victory state; in any other state it does nothing), the score
 // marker and the centre-of-mass marker.
-#include "engine/GameObject.h"
-#include "engine/Rigidbody.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObject.h"
 
 namespace Parkour {
 

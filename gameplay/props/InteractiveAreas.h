@@ -9,9 +9,9 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/Event.h"
-#include "engine/GameObject.h"
-#include "engine/Task.h"
+#include "engine/base/Event.h"
+#include "engine/base/Task.h"
+#include "engine/scene/GameObject.h"
 #include "gameplay/player/BodyTypes.h"
 
 namespace engine {

@@ -6,9 +6,9 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "core/base/Random.h"
-#include "engine/Euler.h"
-#include "engine/Rendering.h"
-#include "engine/Time.h"
+#include "engine/base/Euler.h"
+#include "engine/base/Time.h"
+#include "engine/render-state/Rendering.h"
 #include "gameplay/player/Body.h"
 #include "gameplay/player/PlayerAnimator.h"
 #include "gameplay/props/LegacyHelpers-inl.h"

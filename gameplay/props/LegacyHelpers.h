@@ -7,7 +7,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "game/services/ObjectsCullingService.h"
 #include "gameplay/player/BodyTypes.h"
 

@@ -5,8 +5,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/Rigidbody.h"
-#include "engine/Time.h"
+#include "engine/base/Time.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace Parkour {
 

@@ -6,8 +6,8 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/GameObject.h"
-#include "engine/Task.h"
+#include "engine/base/Task.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 class Rigidbody;

@@ -2,7 +2,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/Time.h"
+#include "engine/base/Time.h"
 
 namespace Parkour {
 

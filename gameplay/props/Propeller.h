@@ -1,8 +1,8 @@
 #pragma once
 // A propeller that spins about its up axis for a while when the player
 // steps on its starter; a start asked for during a spin is ignored.
-#include "engine/GameObject.h"
-#include "engine/Task.h"
+#include "engine/base/Task.h"
+#include "engine/scene/GameObject.h"
 
 namespace Parkour {
 

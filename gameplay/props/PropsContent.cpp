@@ -1,11 +1,11 @@
 // The props as content names them (data/README.md lists the fields).
 #include "gameplay/props/PropsContent.h"
 
-#include "MorvaneFramework/EventChannels.h"
-#include "MorvaneFramework/Variables.h"
-#include "engine/Prefab.h"
-#include "engine/Rendering.h"
-#include "engine/Rigidbody.h"
+#include "MorvaneFramework/channels/EventChannels.h"
+#include "MorvaneFramework/variables/Variables.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render-state/Rendering.h"
+#include "engine/scene/Prefab.h"
 #include "engine/ui/Text.h"
 #include "gameplay/fx/FxChannels.h"
 #include "gameplay/fx/GameFxManager.h"

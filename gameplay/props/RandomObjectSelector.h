@@ -3,7 +3,7 @@
 // leaves only the first `numberOfObjectsToKeep` active.
 #include <vector>
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace Parkour {
 

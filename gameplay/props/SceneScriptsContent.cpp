@@ -2,11 +2,11 @@
 // names them (data/README.md lists the fields).
 #include "gameplay/props/SceneScriptsContent.h"
 
-#include "engine/Audio.h"
-#include "engine/Colliders.h"
-#include "engine/Prefab.h"
-#include "engine/Rendering.h"
-#include "engine/Resources.h"
+#include "engine/app/Resources.h"
+#include "engine/audio/Audio.h"
+#include "engine/physics/Colliders.h"
+#include "engine/render-state/Rendering.h"
+#include "engine/scene/Prefab.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "gameplay/player/ContentReading.h"

@@ -6,12 +6,12 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "core/base/Random.h"
-#include "engine/Audio.h"
-#include "engine/Euler.h"
-#include "engine/InputSystem.h"
-#include "engine/Rendering.h"
-#include "engine/Scene.h"
-#include "engine/Time.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Euler.h"
+#include "engine/base/Time.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render-state/Rendering.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Graphic.h"
 
 namespace Parkour {

@@ -8,9 +8,9 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/AnimationCurve.h"
-#include "engine/GameObject.h"
-#include "engine/Task.h"
+#include "engine/base/Task.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/AnimationCurve.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "MorvaneFramework/Variables.h"
+#include "MorvaneFramework/variables/Variables.h"
 #include "engine/ui/Text.h"
 
 namespace Parkour {

@@ -1,7 +1,7 @@
 #pragma once
 // A label that shows an int variable's value whenever it changes.
 #include "core/base/Event.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 class TextLabel;

@@ -5,8 +5,8 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/Material.h"
-#include "engine/Rendering.h"
+#include "engine/render-state/Material.h"
+#include "engine/render-state/Rendering.h"
 
 namespace Parkour {
 namespace {

@@ -2,8 +2,8 @@
 // A tool that builds a rainbow spiral staircase of `stepCount` steps under a
 // new object "RainbowStaircase", each step coloured along a six-colour
 // gradient from red to violet.
-#include "engine/Color.h"
-#include "engine/GameObject.h"
+#include "engine/base/Color.h"
+#include "engine/scene/GameObject.h"
 
 namespace Parkour {
 

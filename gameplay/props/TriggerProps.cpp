@@ -1,9 +1,9 @@
 #include "gameplay/props/TriggerProps.h"
 
-#include "MorvaneFramework/EventChannels.h"
-#include "MorvaneFramework/SceneLoader.h"
-#include "MorvaneFramework/Variables.h"
-#include "engine/Rendering.h"
+#include "MorvaneFramework/channels/EventChannels.h"
+#include "MorvaneFramework/channels/SceneLoader.h"
+#include "MorvaneFramework/variables/Variables.h"
+#include "engine/render-state/Rendering.h"
 #include "gameplay/course/LevelManager.h"
 #include "gameplay/player/ParkourPlayer.h"
 

@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 
-#include "engine/Event.h"
-#include "sdk/LaterFrames.h"
+#include "engine/base/Event.h"
 #include "sdk/ads/AdScript.h"
 #include "sdk/ads/AdTypes.h"
+#include "sdk/base/LaterFrames.h"
 
 namespace sdk::ads {
 

@@ -1,6 +1,6 @@
 #include "sdk/ads/AdScript.h"
 
-#include "sdk/JsonSettings.h"
+#include "sdk/base/JsonSettings.h"
 
 namespace sdk::ads {
 namespace {

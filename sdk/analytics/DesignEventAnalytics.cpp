@@ -5,7 +5,7 @@
 #include <utility>
 #include <nlohmann/json.hpp>
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "sdk/ads/AdMediation.h"
 
 namespace sdk::analytics {

@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/Event.h"
-#include "sdk/LaterFrames.h"
+#include "engine/base/Event.h"
 #include "sdk/analytics/AnalyticsRecorder.h"
+#include "sdk/base/LaterFrames.h"
 
 namespace sdk::ads {
 class AdMediation;

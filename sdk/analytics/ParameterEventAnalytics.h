@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Task.h"
+#include "engine/base/Task.h"
 #include "sdk/analytics/AnalyticsRecorder.h"
 
 namespace sdk::analytics {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Task.h"
+#include "engine/base/Task.h"
 
 namespace sdk::online {
 

@@ -4,7 +4,7 @@
 // the scripted error code.
 #include <optional>
 
-#include "engine/Task.h"
+#include "engine/base/Task.h"
 
 namespace sdk::review {
 

@@ -2,9 +2,9 @@
 // Resolver record of ActorContainerID.
 #include <tuple>
 
-#include "core/ecs/ActorContainerID.h"
-#include "serialization/IResolver.h"
-#include "serialization/MessagePackFormatters.h"
+#include "core/types/ActorContainerID.h"
+#include "serialization/wire/IResolver.h"
+#include "serialization/wire/MessagePackFormatters.h"
 
 namespace ZEMTFramework::Core {
 

@@ -14,10 +14,10 @@
 #include "core/ecs/Entity.h"
 #include "core/ecs/EntityManager.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
-#include "serialization/MessagePackSerializer.h"
-#include "serialization/ResolverDataContainer.h"
+#include "serialization/containers/ResolverDataContainer.h"
 #include "serialization/resolvers/ComponentResolverTable.h"
 #include "serialization/resolvers/ComponentResolvers.h"
+#include "serialization/wire/MessagePackSerializer.h"
 
 namespace ZEMTFramework::Core::ResolverTable {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/base/ZEMTDebug.h"
-#include "core/ecs/ComponentMaskAndIndex.h"
-#include "core/ecs/TypesMap.h"
+#include "core/types/ComponentMaskAndIndex.h"
+#include "core/types/TypesMap.h"
 
 namespace ZEMTFramework::Core {
 

@@ -4,8 +4,8 @@
 #include <tuple>
 
 #include "core/ecs/Filter.h"
-#include "core/ecs/ZEMTMask.h"
-#include "serialization/MessagePackFormatters.h"
+#include "core/types/ZEMTMask.h"
+#include "serialization/wire/MessagePackFormatters.h"
 
 namespace ZEMTFramework::Core {
 

@@ -4,9 +4,9 @@
 #include "commands/records/AbilityCommands.h"
 #include "core/base/Exceptions.h"
 #include "core/blueprints/BluePrint.h"
-#include "strategies/AbilitiesHolderComponent.h"
-#include "strategies/AbilityBaseComponents.h"
-#include "strategies/Actions.h"
+#include "strategies/abilities/AbilitiesHolderComponent.h"
+#include "strategies/abilities/AbilityBaseComponents.h"
+#include "strategies/abilities/Actions.h"
 #include "strategies/nodes/NodeInputs-inl.h"
 
 namespace Strategies {

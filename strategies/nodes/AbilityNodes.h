@@ -4,8 +4,8 @@
 // ability through the ability commands, and running actions.
 #include <memory>
 
-#include "strategies/GraphModel.h"
-#include "strategies/ValueNodes.h"
+#include "strategies/graph/GraphModel.h"
+#include "strategies/graph/ValueNodes.h"
 
 namespace ZEMTFramework::Engine {
 class ActionBluePrintBase;

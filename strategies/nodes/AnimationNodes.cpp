@@ -3,10 +3,10 @@
 #include "core/base/Exceptions.h"
 #include "core/base/IndexGenerator.h"
 #include "core/base/ZEMTDebug.h"
-#include "engine/AnimatorStateInfo.h"
-#include "engine/Log.h"
-#include "strategies/AnimationCheckOutsHolderComponent.h"
-#include "strategies/AnimatorStateComponent.h"
+#include "engine/animation/AnimatorStateInfo.h"
+#include "engine/base/Log.h"
+#include "strategies/animation/AnimationCheckOutsHolderComponent.h"
+#include "strategies/animation/AnimatorStateComponent.h"
 #include "strategies/nodes/NodeInputs-inl.h"
 
 namespace Strategies {

@@ -3,8 +3,8 @@
 // and read animation timing back: parameter values, the current clip's
 // normalised time and length, and when an animation event fires in its clip.
 // Nodes with AnimatorOwner work on that entity when it is connected.
-#include "strategies/GraphModel.h"
-#include "strategies/ValueNodes.h"
+#include "strategies/graph/GraphModel.h"
+#include "strategies/graph/ValueNodes.h"
 
 namespace Strategies {
 

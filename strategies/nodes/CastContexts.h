@@ -8,8 +8,8 @@
 #include <glm/vec3.hpp>
 #include "core/base/Markers.h"
 #include "core/collections/ZEMTList.h"
-#include "core/ecs/BaseComponent.h"
-#include "engine/Physics.h"
+#include "core/types/BaseComponent.h"
+#include "engine/physics/Physics.h"
 
 namespace Strategies {
 

@@ -6,7 +6,7 @@
 // the int range instead of wrapping.
 #include <string>
 
-#include "strategies/ValueNodes.h"
+#include "strategies/graph/ValueNodes.h"
 
 namespace Strategies {
 

@@ -1,13 +1,13 @@
 #include "strategies/nodes/DecisionNodes.h"
 
-#include "components/EntityDataComponents.h"
-#include "components/GameStateSource.h"
+#include "components/base/EntityDataComponents.h"
+#include "components/base/GameStateSource.h"
 #include "core/base/Exceptions.h"
 #include "core/base/IndexGenerator.h"
 #include "core/blueprints/BluePrint.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
 #include "core/ecs/World.h"
-#include "strategies/GraphChecks.h"
+#include "strategies/graph/GraphChecks.h"
 #include "strategies/nodes/NodeLinks.h"
 
 namespace Strategies {

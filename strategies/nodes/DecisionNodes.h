@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "core/ecs/AliveEntity.h"
-#include "strategies/ValueNodes.h"
+#include "core/types/AliveEntity.h"
+#include "strategies/graph/ValueNodes.h"
 
 namespace ZEMTFramework::Engine {
 class PredicateBluePrint;

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "strategies/StateNodes.h"
-#include "strategies/ValueNodes.h"
+#include "strategies/graph/StateNodes.h"
+#include "strategies/graph/ValueNodes.h"
 
 namespace Strategies {
 

@@ -4,9 +4,9 @@
 #include "core/blueprints/BluePrint.h"
 #include "core/ecs/EntityManager.h"
 #include "engine/ui/Graphic.h"
-#include "serialization/PredicateSerialization.h"
-#include "serialization/ResolversMap.h"
-#include "strategies/ObjectForms.h"
+#include "serialization/entities/ResolversMap.h"
+#include "serialization/wire/PredicateSerialization.h"
+#include "strategies/predicates/ObjectForms.h"
 
 namespace ZEMTFramework::Core {
 

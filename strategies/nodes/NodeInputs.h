@@ -2,7 +2,7 @@
 // What is shared by the node library's nodes: the connection-table accessor
 // and the required-component input; the optional entity input is
 // ChosenEntity in NodeLinks.h.
-#include "strategies/ValueNodes.h"
+#include "strategies/graph/ValueNodes.h"
 #include "strategies/nodes/NodeLinks.h"
 
 namespace Strategies {

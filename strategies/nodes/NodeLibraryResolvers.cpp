@@ -4,9 +4,9 @@
 
 #include "core/base/Exceptions.h"
 #include "core/ecs/EntityManager.h"
-#include "serialization/MessagePackReader.h"
-#include "serialization/ResolversMap.h"
-#include "strategies/ObjectForms.h"
+#include "serialization/entities/ResolversMap.h"
+#include "serialization/wire/MessagePackReader.h"
+#include "strategies/predicates/ObjectForms.h"
 
 namespace ZEMTFramework::Core {
 

@@ -7,8 +7,8 @@
 #include "core/base/Exceptions.h"
 #include "core/base/TypeName.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
-#include "strategies/GraphChecks.h"
-#include "strategies/ValueNodes.h"
+#include "strategies/graph/GraphChecks.h"
+#include "strategies/graph/ValueNodes.h"
 
 namespace Strategies {
 

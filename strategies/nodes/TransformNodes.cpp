@@ -6,14 +6,14 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "components/ActorChildrenComponents.h"
+#include "components/base/ActorChildrenComponents.h"
 #include "core/base/Exceptions.h"
 #include "core/base/ZEMTDebug.h"
 #include "core/bridge/ActorProviderComponent.h"
-#include "engine/Euler.h"
-#include "engine/GameObject.h"
-#include "engine/Navigation.h"
-#include "engine/Time.h"
+#include "engine/base/Euler.h"
+#include "engine/base/Time.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/scene/GameObject.h"
 #include "strategies/nodes/NodeInputs-inl.h"
 
 namespace Strategies {

@@ -6,8 +6,8 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
-#include "strategies/GraphModel.h"
-#include "strategies/ValueNodes.h"
+#include "strategies/graph/GraphModel.h"
+#include "strategies/graph/ValueNodes.h"
 
 namespace engine {
 class Transform;

@@ -4,7 +4,7 @@
 #include "commands/records/UICommands.h"
 #include "core/base/Exceptions.h"
 #include "core/ecs/World.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"

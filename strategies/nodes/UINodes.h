@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "strategies/GraphModel.h"
-#include "strategies/ValueNodes.h"
+#include "strategies/graph/GraphModel.h"
+#include "strategies/graph/ValueNodes.h"
 #include "strategies/nodes/UINodeAccess.h"
 
 namespace engine {

@@ -9,8 +9,8 @@
 #include "core/bridge/Actor.h"
 #include "core/counters/ModifiersCalculation.h"
 #include "core/ecs/EntitiesFilter.h"
-#include "engine/Time.h"
-#include "strategies/GraphChecks.h"
+#include "engine/base/Time.h"
+#include "strategies/graph/GraphChecks.h"
 #include "strategies/nodes/NodeLinks.h"
 
 namespace Strategies {

@@ -10,7 +10,7 @@
 
 #include "core/collections/ZEMTList.h"
 #include "core/counters/IModifier.h"
-#include "strategies/ValueNodes.h"
+#include "strategies/graph/ValueNodes.h"
 
 namespace ZEMTFramework::Core {
 class Actor;

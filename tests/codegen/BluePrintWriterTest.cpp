@@ -17,7 +17,7 @@ int Count(const std::string& text, const std::string& piece) {
 // Stored fields public and private, one unstored, a tag, two systems (one
 // inheriting a container need, one with a required field), and unmarked
 // classes that must get no blueprint.
-const char* const kSources = R"(#include "core/ecs/BaseComponent.h"
+const char* const kSources = R"(#include "core/types/BaseComponent.h"
 namespace Components {
 ZEMT_COMPONENT
 class ScoreComponent : public BaseComponent {

@@ -6,12 +6,12 @@
 
 #include "codegen/fixtures/compiled/BinderTestSystems.h"
 #include "commands/CommandBus.h"
-#include "commands/GlobalCommandListener.h"
-#include "commands/LocalCommandListener.h"
-#include "commands/RequestWorld.h"
+#include "commands/bus/GlobalCommandListener.h"
+#include "commands/bus/LocalCommandListener.h"
+#include "commands/bus/RequestWorld.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
-#include "core/ecs/StaticRegistries.h"
-#include "core/ecs/TypesMap.h"
+#include "core/types/StaticRegistries.h"
+#include "core/types/TypesMap.h"
 #include "support/WorldsFixture.h"
 #include "tools/codegen/Generator.h"
 

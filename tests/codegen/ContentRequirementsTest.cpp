@@ -13,14 +13,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "DunroFramework/GameContentTypes.h"
+#include "DunroFramework/boot/GameContentTypes.h"
 #include "core/base/IndexGenerator.h"
 #include "core/blueprints/BluePrintCatalogue.h"
 #include "core/blueprints/RequirementChecker.h"
 #include "core/bridge/EntityContainer.h"
 #include "core/bridge/EntityContainerContent.h"
-#include "engine/Application.h"
-#include "engine/Engine.h"
+#include "engine/app/Application.h"
+#include "engine/app/Engine.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 namespace ZEMTFramework::Core::Generator {
 namespace {
 
-const char* const kDocSources = R"(#include "core/ecs/BaseComponent.h"
+const char* const kDocSources = R"(#include "core/types/BaseComponent.h"
 namespace Components {
 ZEMT_DOC(Doc::Ads, "holds the banner size")
 ZEMT_DOC("Ads", "holds the banner size")

@@ -121,8 +121,8 @@ TEST_F(FixtureTree, WritersEmitTheTables) {
         "\t\t\t\t[&] { SystemSetterHelpers::FillRequired(s.counter, owner); },\r\t\t\t\t[&] { s.counter = nullptr; },\r"));
     EXPECT_TRUE(TestSupport::Contains(binds, "[&] { s.plain = nullptr; });\r"));
     EXPECT_TRUE(TestSupport::Contains(binds, "#include \"commands/FixtureCommands.h\""));
-    EXPECT_TRUE(TestSupport::Contains(binds, "#include \"commands/LocalCommandListener.h\""));
-    EXPECT_TRUE(TestSupport::Contains(binds, "#include \"commands/RequestWorld.h\""));
+    EXPECT_TRUE(TestSupport::Contains(binds, "#include \"commands/bus/LocalCommandListener.h\""));
+    EXPECT_TRUE(TestSupport::Contains(binds, "#include \"commands/bus/RequestWorld.h\""));
 
     // Same input, same text; the syntax tree ends lines with '\r', files with '\n'.
     EXPECT_EQ(binds, gen.GetSystemBinds());
@@ -133,7 +133,7 @@ TEST_F(FixtureTree, WritersEmitTheTables) {
 }
 
 TEST(GeneratorErrors, RefusesWhatItCannotReadOrAccept) {
-    const std::string base = "#include \"core/ecs/BaseComponent.h\"\n";
+    const std::string base = "#include \"core/types/BaseComponent.h\"\n";
     struct Case {
         const char* source;
         const char* message;
@@ -216,7 +216,7 @@ TEST(MaskLayout, FieldCountAndShiftValues) {
 
 TEST(MaskLayout, TenthWordIsMask010) {
     CodeGenerator gen;
-    std::string src = "#include \"core/ecs/BaseComponent.h\"\n";
+    std::string src = "#include \"core/types/BaseComponent.h\"\n";
     // The name hash is weak: skip names whose hash an earlier one has.
     std::set<int> hashes;
     for (int i = 0, made = 0; made < 550; ++i) {

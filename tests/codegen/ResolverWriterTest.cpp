@@ -9,7 +9,7 @@
 namespace ZEMTFramework::Core::Generator {
 namespace {
 
-const char* const kComponents = R"(#include "core/ecs/BaseComponent.h"
+const char* const kComponents = R"(#include "core/types/BaseComponent.h"
 namespace Components {
 struct Item {};
 

@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "commands/CommandBus.h"
-#include "commands/GlobalCommandListener.h"
-#include "commands/SystemSetterHelpers.h"
-#include "components/DestroyEntityWorldSystem.h"
+#include "commands/bus/GlobalCommandListener.h"
+#include "commands/queue/SystemSetterHelpers.h"
+#include "components/base/DestroyEntityWorldSystem.h"
 #include "core/base/IndexGenerator.h"
-#include "core/ecs/StaticRegistries.h"
-#include "core/ecs/TypesMap.h"
+#include "core/types/StaticRegistries.h"
+#include "core/types/TypesMap.h"
 #include "support/WorldsFixture.h"
 
 namespace ZEMTFramework::Core {

@@ -2,10 +2,10 @@
 
 #include "ZEMTGenerated/ComponentContext.h"
 #include "ZEMTGenerated/MaskProvider.h"
-#include "components/ViewReadyTagComponent.h"
+#include "components/view/ViewReadyTagComponent.h"
 #include "core/base/IndexGenerator.h"
-#include "core/ecs/TypesMap.h"
-#include "core/ecs/ZMasks.h"
+#include "core/types/TypesMap.h"
+#include "core/types/ZMasks.h"
 
 namespace ZEMTFramework::Core {
 namespace {

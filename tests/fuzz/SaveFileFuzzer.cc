@@ -15,10 +15,10 @@
 #include <unistd.h>
 
 #include "core/base/ZEMTDebug.h"
-#include "engine/Application.h"
-#include "serialization/EntityResolver.h"
-#include "serialization/MessagePackSerializer.h"
-#include "serialization/SaveManager.h"
+#include "engine/app/Application.h"
+#include "serialization/containers/EntityResolver.h"
+#include "serialization/wire/MessagePackSerializer.h"
+#include "serialization/entities/SaveManager.h"
 #include "ZEMTGenerated/Resolvers/PlayerPointsComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/QuestsHistoryComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/QuestsStateComponentResolver.h"

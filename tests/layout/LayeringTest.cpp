@@ -1,7 +1,12 @@
-// The layering of the system's folders and of core's rooms, read from the
-// sources: a file includes only folders (and, inside core, rooms) at or below
-// its own, except through the declared interfaces; no header is part of an
-// include cycle. A failure names the file and the include.
+// The layering of the tree, read from the sources: the engine and the SDKs
+// include nothing of the system; a system file includes only folders at or
+// below its own; inside a folder with a room order (tests/layout/*-rooms.txt)
+// a room includes only itself and the rooms listed before it, and nothing
+// lies beside the rooms but what the order names. The declared interfaces
+// and the pending upward includes are the exceptions. No header is part of an
+// include cycle, no room holds over 40 files. A failure names the file and
+// the include.
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,7 +25,9 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kRoot = ZEMT_SOURCE_DIR;
-const fs::path kHere = kRoot / "tests" / "layout";
+
+// The platform layer, below every system folder, lowest first.
+const std::vector<std::string> kPlatform = {"engine", "sdk"};
 
 // Non-empty lines without their '#' comments, trimmed.
 std::vector<std::string> ReadList(const fs::path& file) {
@@ -44,18 +51,23 @@ std::map<std::string, int> Ranks(const std::vector<std::string>& order) {
     return ranks;
 }
 
-// Every quoted include of every source under the system's folders, by file
-// path relative to the root.
-std::map<std::string, std::vector<std::string>> ReadIncludes(const std::vector<std::string>& folders) {
+bool IsSource(const fs::path& path) {
+    const std::string ext = path.extension().string();
+    return ext == ".h" || ext == ".cpp" || ext == ".inc";
+}
+
+// Every quoted include of every source under the folders, by file path
+// relative to the root.
+std::map<std::string, std::vector<std::string>> ReadIncludes(const fs::path& root,
+                                                             const std::vector<std::string>& folders) {
     static const std::regex include(R"re(^\s*#\s*include\s+"([^"]+)")re");
     std::map<std::string, std::vector<std::string>> result;
     for (const std::string& folder : folders) {
-        if (!fs::is_directory(kRoot / folder)) continue;
-        for (const auto& entry : fs::recursive_directory_iterator(kRoot / folder)) {
-            const std::string ext = entry.path().extension().string();
-            if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp" && ext != ".inc")) continue;
+        if (!fs::is_directory(root / folder)) continue;
+        for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+            if (!entry.is_regular_file() || !IsSource(entry.path())) continue;
             std::ifstream in(entry.path());
-            std::vector<std::string>& includes = result[fs::relative(entry.path(), kRoot).generic_string()];
+            std::vector<std::string>& includes = result[fs::relative(entry.path(), root).generic_string()];
             std::string line;
             std::smatch m;
             while (std::getline(in, line))
@@ -63,12 +75,6 @@ std::map<std::string, std::vector<std::string>> ReadIncludes(const std::vector<s
         }
     }
     return result;
-}
-
-std::string FirstPart(const std::string& path, std::size_t skip = 0) {
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < skip; ++i) start = path.find('/', start) + 1;
-    return path.substr(start, path.find('/', start) - start);
 }
 
 // "from to" pairs: a file whose path starts with `from` may include `to`.
@@ -82,54 +88,138 @@ bool Declared(const std::vector<std::string>& pairs, const std::string& file, co
     return false;
 }
 
+// The folder of `path` that has a room order, with the part of the path
+// below it; false when none has.
+bool InRoomedFolder(const std::map<std::string, std::vector<std::string>>& rooms, const std::string& path,
+                    std::string& folder, std::string& rest) {
+    for (const auto& [name, order] : rooms)
+        if (path.rfind(name + "/", 0) == 0 && (folder.empty() || name.size() > folder.size())) folder = name;
+    if (folder.empty()) return false;
+    rest = path.substr(folder.size() + 1);
+    return true;
+}
+
+std::string FirstPart(const std::string& path) { return path.substr(0, path.find('/')); }
+
 struct Layout {
-    std::vector<std::string> folders = ReadList(kRoot / "cmake" / "system-folders.txt");
-    std::vector<std::string> rooms = ReadList(kHere / "core-rooms.txt");
-    std::vector<std::string> interfaces = ReadList(kHere / "interfaces.txt");
-    std::vector<std::string> pending = ReadList(kHere / "pending-upward.txt");
-    std::map<std::string, std::vector<std::string>> includes = ReadIncludes(folders);
+    explicit Layout(const fs::path& root) : root(root) {
+        const fs::path lists = root / "tests" / "layout";
+        folders = ReadList(root / "cmake" / "system-folders.txt");
+        interfaces = ReadList(lists / "interfaces.txt");
+        pending = ReadList(lists / "pending-upward.txt");
+        // "<folder>-rooms.txt" orders the rooms of <folder>.
+        for (const auto& entry : fs::directory_iterator(lists)) {
+            const std::string name = entry.path().filename().string();
+            const std::string suffix = "-rooms.txt";
+            if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+                rooms[name.substr(0, name.size() - suffix.size())] = ReadList(entry.path());
+        }
+        std::vector<std::string> all = kPlatform;
+        all.insert(all.end(), folders.begin(), folders.end());
+        folderRank = Ranks(all);
+        includes = ReadIncludes(root, all);
+    }
+
+    // What a file may not include, as a message; empty when the include is fine.
+    std::string Violation(const std::string& file, const std::string& included) const {
+        const std::string own = FirstPart(file), target = FirstPart(included);
+        // The generated tables tie every type together.
+        if (own == "ZEMTGenerated") return {};
+        const auto ownRank = folderRank.find(own), targetRank = folderRank.find(target);
+        if (ownRank == folderRank.end() || targetRank == folderRank.end()) return {};
+        if (Declared(interfaces, file, included) || Declared(pending, file, included)) return {};
+        if (targetRank->second > ownRank->second) return "includes the higher folder " + target + "/";
+        std::string folder, rest, targetFolder, targetRest;
+        if (!InRoomedFolder(rooms, file, folder, rest) || !InRoomedFolder(rooms, included, targetFolder, targetRest) ||
+            folder != targetFolder)
+            return {};
+        const std::map<std::string, int> rank = Ranks(rooms.at(folder));
+        const std::string ownRoom = FirstPart(rest), targetRoom = FirstPart(targetRest);
+        const auto a = rank.find(ownRoom), b = rank.find(targetRoom);
+        // A file beside the rooms is named once, as a stray.
+        if (a == rank.end() || b == rank.end()) return {};
+        if (b->second > a->second) return "includes the higher room " + folder + "/" + targetRoom + "/";
+        return {};
+    }
+
+    // Every file beside the rooms and every upward include, as "file: why".
+    std::vector<std::string> Violations() const {
+        std::vector<std::string> found;
+        for (const auto& [file, list] : includes) {
+            std::string folder, rest;
+            if (InRoomedFolder(rooms, file, folder, rest)) {
+                const std::vector<std::string>& order = rooms.at(folder);
+                if (std::find(order.begin(), order.end(), FirstPart(rest)) == order.end())
+                    found.push_back(file + " lies in " + folder + "/" + FirstPart(rest) + ", which " + folder +
+                                    "-rooms.txt does not name");
+            }
+            for (const std::string& included : list) {
+                const std::string why = Violation(file, included);
+                if (!why.empty()) found.push_back(file + ": #include \"" + included + "\" " + why);
+            }
+        }
+        return found;
+    }
+
+    // Every include cycle among the headers, as "a -> b -> a".
+    std::vector<std::string> Cycles() const {
+        std::map<std::string, std::vector<std::string>> graph;
+        for (const auto& [file, list] : includes) {
+            if (file.size() > 4 && file.substr(file.size() - 4) == ".cpp") continue;
+            for (const std::string& included : list)
+                if (includes.count(included)) graph[file].push_back(included);
+        }
+        // Depth-first search; a grey node met again closes a cycle.
+        std::map<std::string, int> colour;  // 0 white, 1 grey, 2 black
+        std::vector<std::string> stack, cycles;
+        std::set<std::string> reported;
+        std::function<void(const std::string&)> visit = [&](const std::string& node) {
+            colour[node] = 1;
+            stack.push_back(node);
+            for (const std::string& next : graph[node]) {
+                if (colour[next] == 1) {
+                    std::string cycle;
+                    for (auto it = std::find(stack.begin(), stack.end(), next); it != stack.end(); ++it)
+                        cycle += *it + " -> ";
+                    if (reported.insert(next).second) cycles.push_back(cycle + next);
+                } else if (colour[next] == 0) {
+                    visit(next);
+                }
+            }
+            stack.pop_back();
+            colour[node] = 2;
+        };
+        for (const auto& [file, list] : graph)
+            if (colour[file] == 0) visit(file);
+        return cycles;
+    }
+
+    fs::path root;
+    std::vector<std::string> folders, interfaces, pending;
+    std::map<std::string, std::vector<std::string>> rooms;
+    std::map<std::string, int> folderRank;
+    std::map<std::string, std::vector<std::string>> includes;
 };
 
 const Layout& TheLayout() {
-    static const Layout layout;
+    static const Layout layout(kRoot);
     return layout;
 }
 
-// What a file may not include, as a message; empty when the include is fine.
-std::string Violation(const Layout& layout, const std::string& file, const std::string& included) {
-    static const std::map<std::string, int> folderRank = Ranks(layout.folders);
-    static const std::map<std::string, int> roomRank = Ranks(layout.rooms);
-    const std::string own = FirstPart(file), target = FirstPart(included);
-    // The generated tables tie every type together.
-    if (own == "ZEMTGenerated") return {};
-    const auto ownRank = folderRank.find(own), targetRank = folderRank.find(target);
-    if (ownRank == folderRank.end() || targetRank == folderRank.end()) return {};
-    if (Declared(layout.interfaces, file, included) || Declared(layout.pending, file, included)) return {};
-    if (targetRank->second > ownRank->second) return "includes the higher folder " + target + "/";
-    if (own != "core" || target != "core") return {};
-    const std::string ownRoom = FirstPart(file, 1), targetRoom = FirstPart(included, 1);
-    const auto a = roomRank.find(ownRoom), b = roomRank.find(targetRoom);
-    if (a == roomRank.end()) return "lies in core/" + ownRoom + "/, which is not a room of core-rooms.txt";
-    if (b == roomRank.end()) return "includes core/" + targetRoom + "/, which is not a room of core-rooms.txt";
-    if (b->second > a->second) return "includes the higher room core/" + targetRoom + "/";
-    return {};
-}
-
-TEST(Layering, FolderListIsTheSystemsOwn) {
-    EXPECT_EQ(TheLayout().folders.front(), "core");
-    EXPECT_EQ(TheLayout().folders.back(), "DunroFramework");
-    EXPECT_FALSE(TheLayout().rooms.empty());
-    for (const std::string& room : TheLayout().rooms)
-        EXPECT_TRUE(fs::is_directory(kRoot / "core" / room)) << "core-rooms.txt names core/" << room << "/";
+TEST(Layering, ListsNameTheTreesOwnFoldersAndRooms) {
+    const Layout& layout = TheLayout();
+    EXPECT_EQ(layout.folders.front(), "core");
+    EXPECT_EQ(layout.folders.back(), "DunroFramework");
+    for (const char* folder : {"core", "engine", "sdk"}) EXPECT_TRUE(layout.rooms.count(folder)) << folder;
+    for (const auto& [folder, order] : layout.rooms) {
+        EXPECT_FALSE(order.empty()) << folder << "-rooms.txt";
+        for (const std::string& room : order)
+            EXPECT_TRUE(fs::exists(kRoot / folder / room)) << folder << "-rooms.txt names " << folder << "/" << room;
+    }
 }
 
 TEST(Layering, NoFileIncludesAFolderOrRoomAboveItsOwn) {
-    const Layout& layout = TheLayout();
-    for (const auto& [file, includes] : layout.includes)
-        for (const std::string& included : includes) {
-            const std::string why = Violation(layout, file, included);
-            EXPECT_TRUE(why.empty()) << file << ": #include \"" << included << "\" " << why;
-        }
+    for (const std::string& violation : TheLayout().Violations()) ADD_FAILURE() << violation;
 }
 
 // A pending upward include that is gone from its file is struck from the list,
@@ -148,36 +238,75 @@ TEST(Layering, PendingListHoldsOnlyLiveIncludes) {
 }
 
 TEST(Layering, NoHeaderIsPartOfAnIncludeCycle) {
+    for (const std::string& cycle : TheLayout().Cycles()) ADD_FAILURE() << "include cycle: " << cycle;
+}
+
+// A room past 40 files wants splitting along its seams.
+TEST(Layering, NoRoomHoldsOverFortyFiles) {
     const Layout& layout = TheLayout();
-    std::map<std::string, std::vector<std::string>> graph;
-    for (const auto& [file, includes] : layout.includes) {
-        if (file.size() > 4 && file.substr(file.size() - 4) == ".cpp") continue;
-        for (const std::string& included : includes)
-            if (layout.includes.count(included)) graph[file].push_back(included);
+    std::map<std::string, int> counts;
+    for (const auto& [file, list] : layout.includes)
+        if (FirstPart(file) != "ZEMTGenerated") ++counts[fs::path(file).parent_path().generic_string()];
+    for (const auto& [folder, count] : counts) EXPECT_LE(count, 40) << folder << "/";
+}
+
+// The checker itself, on a small tree planted in a temporary folder: each case
+// adds one file to a clean engine of two rooms and says what the checker finds.
+struct PlantedTree {
+    PlantedTree() {
+        fs::remove_all(root);
+        Write("cmake/system-folders.txt", "core\n");
+        Write("tests/layout/interfaces.txt", "");
+        Write("tests/layout/pending-upward.txt", "");
+        Write("tests/layout/engine-rooms.txt", "base\nscene\n");
+        Write("engine/base/Time.h", "#pragma once\n");
+        Write("engine/base/Clock.h", "#pragma once\n#include \"engine/base/Time.h\"\n");
+        Write("engine/scene/Scene.h", "#pragma once\n#include \"engine/base/Time.h\"\n");
+        Write("core/base/Hash.h", "#pragma once\n#include \"engine/scene/Scene.h\"\n");
     }
-    // Depth-first search; a grey node met again closes a cycle.
-    std::map<std::string, int> colour;  // 0 white, 1 grey, 2 black
-    std::vector<std::string> stack;
-    std::set<std::string> reported;
-    std::function<void(const std::string&)> visit = [&](const std::string& node) {
-        colour[node] = 1;
-        stack.push_back(node);
-        for (const std::string& next : graph[node]) {
-            if (colour[next] == 1) {
-                std::string cycle;
-                for (auto it = std::find(stack.begin(), stack.end(), next); it != stack.end(); ++it)
-                    cycle += *it + " -> ";
-                cycle += next;
-                if (reported.insert(next).second) ADD_FAILURE() << "include cycle: " << cycle;
-            } else if (colour[next] == 0) {
-                visit(next);
-            }
-        }
-        stack.pop_back();
-        colour[node] = 2;
+    ~PlantedTree() { fs::remove_all(root); }
+
+    void Write(const std::string& path, const std::string& text) const {
+        fs::create_directories((root / path).parent_path());
+        std::ofstream(root / path) << text;
+    }
+
+    const fs::path root = fs::temp_directory_path() / ("zemt-layering-" + std::to_string(::getpid()));
+};
+
+TEST(Layering, CheckerFindsWhatIsPlantedInTheEngine) {
+    struct Case {
+        std::string file, text, pending;
+        std::string violation, cycle;  // a part of the message expected; empty when none is
     };
-    for (const auto& [file, includes] : graph)
-        if (colour[file] == 0) visit(file);
+    const std::string includeScene = "#include \"engine/scene/Scene.h\"\n";
+    const std::vector<Case> cases = {
+        {"engine/scene/Prefab.h", includeScene, "", "", ""},
+        {"engine/base/Task.h", includeScene, "", "Task.h: #include \"engine/scene/Scene.h\" includes the higher room",
+         ""},
+        {"engine/base/Task.h", includeScene, "engine/base/Task.h engine/scene/Scene.h", "", ""},
+        {"engine/base/Log.cpp", "#include \"core/base/Hash.h\"\n", "", "includes the higher folder core/", ""},
+        {"engine/Loose.h", "", "", "engine/Loose.h lies in engine/Loose.h, which engine-rooms.txt does not name", ""},
+        {"engine/audio/Audio.h", "", "", "lies in engine/audio", ""},
+        {"engine/base/Time.h", "#include \"engine/base/Clock.h\"\n", "", "",
+         "engine/base/Time.h -> engine/base/Clock.h -> engine/base/Time.h"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file + ": " + c.text);
+        const PlantedTree tree;
+        tree.Write(c.file, c.text);
+        tree.Write("tests/layout/pending-upward.txt", c.pending);
+        const Layout layout(tree.root);
+        const std::vector<std::string> violations = layout.Violations(), cycles = layout.Cycles();
+        ASSERT_EQ(violations.size(), c.violation.empty() ? 0u : 1u) << (violations.empty() ? "" : violations[0]);
+        if (!violations.empty()) {
+            EXPECT_NE(violations[0].find(c.violation), std::string::npos) << violations[0];
+        }
+        ASSERT_EQ(cycles.size(), c.cycle.empty() ? 0u : 1u) << (cycles.empty() ? "" : cycles[0]);
+        if (!cycles.empty()) {
+            EXPECT_NE(cycles[0].find(c.cycle), std::string::npos) << cycles[0];
+        }
+    }
 }
 
 }  // namespace

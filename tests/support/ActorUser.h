@@ -2,8 +2,8 @@
 // An engine component that wants the actor of its object; tests read what
 // it was handed.
 #include "core/bridge/Actor.h"
-#include "core/ecs/EntityInterfaces.h"
-#include "engine/GameObject.h"
+#include "core/types/EntityInterfaces.h"
+#include "engine/scene/GameObject.h"
 
 namespace TestSupport {
 

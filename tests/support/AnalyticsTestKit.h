@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "commands/CommandInterfaces.h"
+#include "commands/bus/CommandInterfaces.h"
 #include "commands/records/AnalyticsCommands.h"
 #include "core/ecs/BaseSystem.h"
 #include "core/ecs/Entity.h"

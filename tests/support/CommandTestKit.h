@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "commands/CommandBus.h"
-#include "commands/EntityManagerCommand.h"
+#include "commands/bus/EntityManagerCommand.h"
 #include "core/ecs/BaseSystem.h"
 #include "core/ecs/Entity.h"
-#include "core/ecs/StaticRegistries.h"
+#include "core/types/StaticRegistries.h"
 
 namespace CommandTests {
 

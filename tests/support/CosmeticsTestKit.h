@@ -11,15 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "DunroFramework/JsonSaver.h"
+#include "DunroFramework/services/JsonSaver.h"
 #include "DunroFramework/skins/SkinApplicator.h"
-#include "MorvaneFramework/GlobalData.h"
-#include "MorvaneFramework/ScriptableAssets.h"
-#include "MorvaneFramework/Variables.h"
+#include "MorvaneFramework/assets/ScriptableAssets.h"
+#include "MorvaneFramework/variables/GlobalData.h"
+#include "MorvaneFramework/variables/Variables.h"
 #include "commands/records/AnalyticsCommands.h"
-#include "engine/Application.h"
-#include "engine/Prefab.h"
-#include "serialization/SaveManager.h"
+#include "engine/app/Application.h"
+#include "engine/scene/Prefab.h"
+#include "serialization/entities/SaveManager.h"
 #include "support/AnalyticsTestKit.h"
 #include "support/GameTestKit.h"
 

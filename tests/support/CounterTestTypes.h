@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "commands/CommandBus.h"
-#include "commands/LocalCommandListener.h"
+#include "commands/bus/LocalCommandListener.h"
 #include "commands/records/CounterCommands.h"
 #include "components/counters/CounterComponents.h"
 #include "components/counters/CountersHolderComponent.h"
@@ -14,7 +14,7 @@
 #include "core/base/ZEMTDebug.h"
 #include "core/counters/DefaultModifiers.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
-#include "core/ecs/StaticRegistries.h"
+#include "core/types/StaticRegistries.h"
 #include "support/OneWorldFixture.h"
 
 namespace CountersTest {

@@ -11,14 +11,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "MorvaneFramework/EditorSaver.h"
-#include "MorvaneFramework/EventChannels.h"
-#include "MorvaneFramework/ScriptableVariable-inl.h"
-#include "MorvaneFramework/Variables.h"
+#include "MorvaneFramework/channels/EventChannels.h"
+#include "MorvaneFramework/variables/EditorSaver.h"
+#include "MorvaneFramework/variables/ScriptableVariable-inl.h"
+#include "MorvaneFramework/variables/Variables.h"
 #include "core/base/Random.h"
 #include "core/bridge/EntityContainerContent.h"
-#include "engine/Engine.h"
-#include "gameplay/GameplayContent.h"
+#include "engine/app/Engine.h"
 #include "gameplay/course/CourseContent.h"
 #include "gameplay/course/LevelCheckpoint.h"
 #include "gameplay/course/LevelElement.h"
@@ -26,6 +25,7 @@
 #include "gameplay/course/LevelsConfig.h"
 #include "gameplay/course/ParkourFollowBot.h"
 #include "gameplay/course/TransformVariable.h"
+#include "gameplay/factory/GameplayContent.h"
 #include "support/ScriptableTestKit.h"
 
 namespace TestSupport {

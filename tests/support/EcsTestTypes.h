@@ -10,7 +10,7 @@
 #include "commands/CommandBus.h"
 #include "core/base/ZEMTDebug.h"
 #include "core/ecs/ComponentProvider-inl.h"
-#include "core/ecs/StaticRegistries.h"
+#include "core/types/StaticRegistries.h"
 #include "support/OneWorldFixture.h"
 
 namespace EcsTest {

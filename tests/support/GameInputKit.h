@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "core/ecs/World.h"
-#include "engine/InputActions.h"
+#include "engine/input/InputActions.h"
 #include "game/input/InputActionsComponent.h"
 
 namespace TestSupport {

@@ -12,9 +12,9 @@
 #include "core/ecs/BaseSystem.h"
 #include "core/ecs/Entity.h"
 #include "core/ecs/EntityManager.h"
-#include "core/ecs/StaticRegistries.h"
-#include "engine/Engine.h"
-#include "engine/Physics.h"
+#include "core/types/StaticRegistries.h"
+#include "engine/app/Engine.h"
+#include "engine/physics/Physics.h"
 #include "support/ScriptableTestKit.h"
 
 namespace TestSupport {

@@ -1,7 +1,7 @@
 #pragma once
 // A component with one value and its copy record, for the thread-safe copy
 // tests.
-#include "core/ecs/BaseComponent.h"
+#include "core/types/BaseComponent.h"
 
 namespace TestSupport {
 

@@ -15,11 +15,11 @@
 #include "core/bridge/Actor.h"
 #include "core/bridge/EntityContainer.h"
 #include "core/update/GlobalUpdateSystem.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/app/Engine.h"
+#include "engine/base/Log.h"
 #include "support/ActorUser.h"
-#include "ui/AssetService.h"
-#include "ui/PoolingSystem.h"
+#include "ui/assets/AssetService.h"
+#include "ui/pooling/PoolingSystem.h"
 
 namespace PoolingTest {
 

@@ -11,13 +11,13 @@
 #include <sstream>
 #include <string>
 
-#include "MorvaneFramework/GlobalData.h"
-#include "MorvaneFramework/KeyValueSaver.h"
-#include "MorvaneFramework/ScriptableAssets.h"
+#include "MorvaneFramework/assets/ScriptableAssets.h"
+#include "MorvaneFramework/variables/GlobalData.h"
+#include "MorvaneFramework/variables/KeyValueSaver.h"
 #include "core/base/ZEMTDebug.h"
-#include "engine/Application.h"
-#include "engine/Time.h"
-#include "serialization/SaveManager.h"
+#include "engine/app/Application.h"
+#include "engine/base/Time.h"
+#include "serialization/entities/SaveManager.h"
 #include "support/RecordingDebug.h"
 
 namespace TestSupport {

@@ -8,7 +8,7 @@
 
 #include "commands/CommandBus.h"
 #include "core/base/ZEMTDebug.h"
-#include "core/ecs/StaticRegistries.h"
+#include "core/types/StaticRegistries.h"
 #include "support/RecordingDebug.h"
 #include "support/WorldsFixture.h"
 

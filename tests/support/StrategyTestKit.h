@@ -8,10 +8,10 @@
 #include "commands/CommandBus.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
 #include "core/update/GlobalUpdateSystem.h"
-#include "engine/Time.h"
-#include "strategies/StateContextComponent.h"
-#include "strategies/StrategyGraph.h"
-#include "strategies/StrategyLibrary.h"
+#include "engine/base/Time.h"
+#include "strategies/graph/StateContextComponent.h"
+#include "strategies/graph/StrategyGraph.h"
+#include "strategies/runners/StrategyLibrary.h"
 #include "support/Ecs2TestSupport.h"
 
 namespace StrategyTest {

@@ -15,14 +15,14 @@
 #include "core/base/ZEMTDebugEngineSide.h"
 #include "core/bridge/EntityContainerContent.h"
 #include "core/ecs/EntityManager.h"
-#include "core/ecs/StaticRegistries.h"
 #include "core/ecs/World.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Prefab.h"
-#include "ui/UIComponents.h"
-#include "ui/UIContentTypes.h"
-#include "ui/UISystem.h"
+#include "core/types/StaticRegistries.h"
+#include "engine/app/Engine.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Prefab.h"
+#include "ui/system/UIComponents.h"
+#include "ui/system/UIContentTypes.h"
+#include "ui/system/UISystem.h"
 
 namespace UITestKit {
 

@@ -12,7 +12,7 @@
 #include "core/base/ZEMTDebug.h"
 #include "core/ecs/BaseSystem.h"
 #include "core/ecs/Entity.h"
-#include "core/ecs/StaticRegistries.h"
+#include "core/types/StaticRegistries.h"
 #include "core/update/Awaiter.h"
 #include "core/update/GlobalUpdateSystem.h"
 

@@ -9,7 +9,7 @@
 
 #include "commands/CommandBus.h"
 #include "core/base/ZEMTDebug.h"
-#include "core/ecs/StaticRegistries.h"
+#include "core/types/StaticRegistries.h"
 
 namespace TestSupport {
 

@@ -8,7 +8,7 @@ namespace ZEMTFramework::Core::Generator {
 
 std::string CodeGenerator::GenerateZemtMasks() const {
     SourceWriter w;
-    w.Head({"// Members of ZMasks (core/ecs/ZMasks.h): Dummy first, then every component type in dense-index order.",
+    w.Head({"// Members of ZMasks (core/types/ZMasks.h): Dummy first, then every component type in dense-index order.",
             "private:"});
     w.L(1, "static inline ZEMTMask dummy{999999, -9999999};");
     for (const auto* c : componentTypes)

@@ -17,7 +17,8 @@ std::vector<std::pair<std::string, std::string>> CodeGenerator::GetSerialization
         SourceWriter w;
         w.Head({"#pragma once", "#include <tuple>"});
         w.B();
-        std::vector<std::string> headers{c->file, "serialization/IResolver.h", "serialization/MessagePackFormatters.h"};
+        std::vector<std::string> headers{c->file, "serialization/wire/IResolver.h",
+                                         "serialization/wire/MessagePackFormatters.h"};
         for (const auto& h : r.headers)
             if (std::find(headers.begin(), headers.end(), h) == headers.end()) headers.push_back(h);
         w.Includes(headers);

@@ -52,7 +52,7 @@ std::string CodeGenerator::GetSystemBinds(int shard, int shards) const {
     SourceWriter w;
     w.Head({"#include <memory>", "#include <typeindex>"});
     w.B();
-    w.Includes({"core/ecs/TypesMap.h"});
+    w.Includes({"core/types/TypesMap.h"});
     bool anyLocal = false, anySteps = false, anyRequest = false;
     std::vector<const ClassInfo*> used;
     for (const auto& b : mine) {
@@ -63,9 +63,9 @@ std::string CodeGenerator::GetSystemBinds(int shard, int shards) const {
         anySteps |= !b.capabilities.empty() || !b.fields.empty();
         used.insert(used.end(), b.usedTypes.begin(), b.usedTypes.end());
     }
-    if (anySteps) w.Includes({"commands/SystemSetterHelpers.h"});
-    if (anyLocal) w.Includes({"commands/LocalCommandListener.h"});
-    if (anyRequest) w.Includes({"commands/RequestWorld.h"});
+    if (anySteps) w.Includes({"commands/queue/SystemSetterHelpers.h"});
+    if (anyLocal) w.Includes({"commands/bus/LocalCommandListener.h"});
+    if (anyRequest) w.Includes({"commands/bus/RequestWorld.h"});
     w.Includes(HeadersFor(used));
     w.B();
     w.Namespace(DefaultNameSpace);
@@ -135,7 +135,7 @@ std::string CodeGenerator::GetSystemBinds(int shard, int shards) const {
 std::string CodeGenerator::GetSystemBindsMain(int shards) const {
     SourceWriter w;
     w.Head({});
-    w.Includes({"core/ecs/TypesMap.h"});
+    w.Includes({"core/types/TypesMap.h"});
     w.B();
     w.Namespace(DefaultNameSpace);
     w.Block(1, "namespace ZEMTGenerated", [&] {

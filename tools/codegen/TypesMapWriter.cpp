@@ -18,7 +18,7 @@ std::string CodeGenerator::GenerateTypesMap() const {
     SourceWriter w;
     w.Head({"#include <memory>", "#include <typeindex>"});
     w.B();
-    w.Includes({"core/ecs/TypesMap.h"});
+    w.Includes({"core/types/TypesMap.h"});
     w.Includes(HeadersFor(componentTypes));
     w.B();
     w.Namespace(DefaultNameSpace);
@@ -68,7 +68,7 @@ std::string CodeGenerator::GenerateFactory() const {
     SourceWriter w;
     w.Head({"#include <memory>"});
     w.B();
-    w.Includes({"core/ecs/ZEMTFactory.h"});
+    w.Includes({"core/types/ZEMTFactory.h"});
     std::vector<const ClassInfo*> all = componentTypes;
     all.insert(all.end(), systems.begin(), systems.end());
     w.Includes(HeadersFor(all));

@@ -8,10 +8,10 @@
 #include "commands/CommandBus.h"
 #include "commands/records/ComponentReactCommands.h"
 #include "core/base/ZEMTDebug.h"
-#include "core/ecs/BaseComponent.h"
 #include "core/ecs/BaseSystem.h"
 #include "core/ecs/Entity.h"
-#include "core/ecs/StaticRegistries.h"
+#include "core/types/BaseComponent.h"
+#include "core/types/StaticRegistries.h"
 #include "support/WorldsFixture.h"
 
 namespace {

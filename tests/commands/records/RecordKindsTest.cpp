@@ -6,7 +6,7 @@
 #include <tuple>
 
 #include "commands/records/AllRecords.h"
-#include "core/ecs/IComponent.h"
+#include "core/types/IComponent.h"
 
 namespace {
 

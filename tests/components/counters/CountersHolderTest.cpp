@@ -4,7 +4,7 @@
 #include "ZEMTGenerated/Resolvers/CountersHolderComponentResolver.h"
 #include "core/base/Exceptions.h"
 #include "core/ecs/ComponentProvider-inl.h"
-#include "serialization/EntitySerializeExtentions.h"
+#include "serialization/entities/EntitySerializeExtentions.h"
 #include "support/CounterTestTypes.h"
 
 namespace CountersTest {

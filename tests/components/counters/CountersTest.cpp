@@ -1,6 +1,6 @@
 #include <climits>
 
-#include "components/PlayerPointsComponent.h"
+#include "components/base/PlayerPointsComponent.h"
 #include "components/counters/StatComponent.h"
 #include "core/base/IndexGenerator.h"
 #include "core/blueprints/EngineIdentifierKinds.h"

@@ -7,10 +7,10 @@
 #include <memory>
 #include <vector>
 
-#include "commands/LocalCommandListener.h"
-#include "commands/RequestWorld.h"
+#include "commands/bus/LocalCommandListener.h"
+#include "commands/bus/RequestWorld.h"
 #include "commands/records/CollisionCommands.h"
-#include "components/ActorChildrenComponents.h"
+#include "components/base/ActorChildrenComponents.h"
 #include "components/physics/StressTestComponents.h"
 #include "components/physics/StressTestReactsSystem.h"
 #include "components/physics/ZEMTPhysicHelper.h"
@@ -21,11 +21,11 @@
 #include "core/ecs/Entity.h"
 #include "core/ecs/EntityManager.h"
 #include "core/ecs/World.h"
-#include "engine/Engine.h"
-#include "engine/Navigation.h"
-#include "engine/Physics2D.h"
-#include "engine/Rigidbody.h"
-#include "engine/Rigidbody2D.h"
+#include "engine/app/Engine.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/Rigidbody2D.h"
 
 namespace PhysicsComponentsTest {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "commands/LocalCommandListener.h"
+#include "commands/bus/LocalCommandListener.h"
 #include "commands/records/UICommands.h"
 #include "components/presentation/AdditionalCanvasActor.h"
 #include "components/presentation/CameraComponents.h"
@@ -14,10 +14,10 @@
 #include "core/bridge/ActorProviderComponent.h"
 #include "core/ecs/BaseSystem.h"
 #include "core/ecs/EntityManager.h"
-#include "core/ecs/StaticRegistries.h"
 #include "core/ecs/World.h"
-#include "engine/Engine.h"
-#include "engine/UI.h"
+#include "core/types/StaticRegistries.h"
+#include "engine/app/Engine.h"
+#include "engine/ui/UI.h"
 
 namespace PresentationTest {
 namespace {

@@ -9,18 +9,18 @@
 #include "commands/CommandBus.h"
 #include "commands/records/QuestCommands.h"
 #include "commands/records/RewardCommands.h"
-#include "components/QuestsHistoryComponent.h"
-#include "components/QuestsStateComponent.h"
 #include "components/quests/QuestComponents.h"
+#include "components/quests/QuestsHistoryComponent.h"
+#include "components/quests/QuestsStateComponent.h"
 #include "components/quests/QuestsSystem.h"
 #include "core/blueprints/BluePrint.h"
 #include "core/bridge/EntityContainer.h"
 #include "core/ecs/EntityManager.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/app/Engine.h"
+#include "engine/base/Log.h"
 #include "serialization/resolvers/QuestsStateComponentResolver.h"
-#include "strategies/QuestForceCompleteAndRewardSystem.h"
+#include "strategies/predicates/QuestForceCompleteAndRewardSystem.h"
 
 namespace QuestsTest {
 namespace {

@@ -2,11 +2,11 @@
 // UI access pairs.
 #include "support/BridgeTestKit.h"
 
-#include "components/ViewReadyTagComponent.h"
 #include "components/pooling/ViewReferenceComponent.h"
 #include "components/presentation/AccessToIdentifier.h"
 #include "components/view/BaseProviderComponent-inl.h"
-#include "core/ecs/INotCore.h"
+#include "components/view/ViewReadyTagComponent.h"
+#include "core/types/INotCore.h"
 
 namespace BridgeTest {
 namespace {

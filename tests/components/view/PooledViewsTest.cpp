@@ -6,11 +6,11 @@
 #include <string>
 #include "ZEMTGenerated/Resolvers/ViewReferenceComponentResolver.h"
 
-#include "commands/GlobalCommandListener.h"
-#include "commands/LocalCommandListener.h"
+#include "commands/bus/GlobalCommandListener.h"
+#include "commands/bus/LocalCommandListener.h"
 #include "commands/records/CollisionCommands.h"
 #include "commands/records/WorldCommands.h"
-#include "components/DestroyEntityWorldSystem.h"
+#include "components/base/DestroyEntityWorldSystem.h"
 #include "components/pooling/CollisionProvider.h"
 #include "components/pooling/EnableFxOnPoolingComponent.h"
 #include "components/pooling/PoolViewWithRender.h"

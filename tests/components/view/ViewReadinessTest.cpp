@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "commands/LocalCommandListener.h"
+#include "commands/bus/LocalCommandListener.h"
 #include "commands/records/ComponentReactCommands.h"
-#include "components/ViewReadyTagComponent.h"
 #include "components/view/AfterViewService.h"
 #include "components/view/SetupAfterViewTagComponent.h"
+#include "components/view/ViewReadyTagComponent.h"
 #include "core/bridge/ActorProviderComponent.h"
-#include "core/ecs/BaseComponent.h"
 #include "core/ecs/BaseSystem.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
+#include "core/types/BaseComponent.h"
 
 namespace PoolingTest {
 namespace {

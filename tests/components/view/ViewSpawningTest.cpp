@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "commands/records/ViewCommands.h"
-#include "components/ViewReadyTagComponent.h"
 #include "components/pooling/ViewReferenceComponent.h"
 #include "components/view/ActorViewSystems.h"
 #include "components/view/BaseViewSystem.h"
 #include "components/view/PoolableViewsProviderComponent.h"
 #include "components/view/SpawnViewSystem.h"
+#include "components/view/ViewReadyTagComponent.h"
 #include "core/bridge/ActorProviderComponent.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
 

@@ -7,8 +7,8 @@
 #include "core/base/DebugDispatcher.h"
 #include "core/base/ZEMTDebug.h"
 #include "core/base/ZEMTDebugEngineSide.h"
-#include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/base/Log.h"
+#include "engine/base/Time.h"
 
 using ZEMTFramework::Core::ZEMTDebug;
 

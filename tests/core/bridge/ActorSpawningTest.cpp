@@ -6,7 +6,7 @@
 #include "core/blueprints/BluePrint-inl.h"
 #include "core/bridge/ActorExtentions.h"
 #include "core/bridge/EntityContainer.h"
-#include "core/ecs/ActorContainerID.h"
+#include "core/types/ActorContainerID.h"
 
 namespace PoolingTest {
 namespace {

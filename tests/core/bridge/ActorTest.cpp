@@ -2,12 +2,12 @@
 // scene object's destruction does, and how their GUID rule behaves.
 #include "support/BridgeTestKit.h"
 
-#include "components/ActorChildrenComponents.h"
+#include "components/base/ActorChildrenComponents.h"
 #include "core/bridge/ActorExtentions.h"
 #include "core/bridge/WorldHelpers.h"
-#include "core/ecs/ActorContainerID.h"
+#include "core/types/ActorContainerID.h"
 #include "core/update/GlobalUpdateSystem.h"
-#include "serialization/EntityResolver.h"
+#include "serialization/containers/EntityResolver.h"
 
 namespace BridgeTest {
 namespace {

@@ -6,9 +6,9 @@
 #include <fstream>
 #include <map>
 
-#include "engine/Application.h"
-#include "engine/SceneLoading.h"
-#include "engine/UI.h"
+#include "engine/app/Application.h"
+#include "engine/app/SceneLoading.h"
+#include "engine/ui/UI.h"
 
 namespace BridgeTest {
 namespace {

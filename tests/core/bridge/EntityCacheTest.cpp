@@ -1,9 +1,9 @@
 // The world's cache of entities built from containers.
 #include "support/BridgeTestKit.h"
 
-#include "components/CachedEntitiesGlobalHolderComponent.h"
+#include "components/base/CachedEntitiesGlobalHolderComponent.h"
 #include "core/base/IndexGenerator.h"
-#include "core/ecs/ActorContainerID.h"
+#include "core/types/ActorContainerID.h"
 
 namespace BridgeTest {
 namespace {

@@ -2,7 +2,7 @@
 // refills, conditional and reference containers, unpacking.
 #include "support/BridgeTestKit.h"
 
-#include "core/ecs/ActorContainerID.h"
+#include "core/types/ActorContainerID.h"
 
 namespace BridgeTest {
 namespace {

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "core/bridge/FastActor.h"
-#include "engine/Engine.h"
-#include "engine/Scene.h"
+#include "engine/app/Engine.h"
+#include "engine/scene/Scene.h"
 #include "support/Ecs2TestSupport.h"
 
 using namespace ZEMTFramework::Core;

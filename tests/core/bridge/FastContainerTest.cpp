@@ -6,10 +6,10 @@
 
 #include "core/blueprints/BluePrint-inl.h"
 #include "core/bridge/FastContainerExtentions.h"
-#include "core/ecs/BaseComponent.h"
 #include "core/ecs/ComponentProvider-inl.h"
-#include "engine/Engine.h"
-#include "serialization/ZEMTComponentToFastComponent.h"
+#include "core/types/BaseComponent.h"
+#include "engine/app/Engine.h"
+#include "serialization/entities/ZEMTComponentToFastComponent.h"
 #include "support/Ecs2TestSupport.h"
 
 namespace FastContainerTest {

@@ -2,12 +2,12 @@
 // bundled content.
 #include "support/BridgeTestKit.h"
 
-#include "DunroFramework/GameContentTypes.h"
+#include "DunroFramework/boot/GameContentTypes.h"
 
 #include "commands/records/ComponentReactCommands.h"
-#include "components/RadiusComponent.h"
-#include "engine/Application.h"
-#include "engine/SceneLoading.h"
+#include "components/base/RadiusComponent.h"
+#include "engine/app/Application.h"
+#include "engine/app/SceneLoading.h"
 
 namespace BridgeTest {
 namespace {

@@ -4,7 +4,7 @@
 #include "support/BridgeTestKit.h"
 
 #include "core/bridge/WorldHelpers.h"
-#include "engine/SceneLoading.h"
+#include "engine/app/SceneLoading.h"
 
 namespace BridgeTest {
 namespace {

@@ -8,12 +8,12 @@
 
 #include "commands/CommandBus.h"
 #include "core/blueprints/BluePrint-inl.h"
-#include "core/ecs/BaseComponent.h"
 #include "core/ecs/ComponentProvider-inl.h"
-#include "core/ecs/StaticRegistries.h"
 #include "core/helpers/DataHelper.h"
 #include "core/helpers/ReflectionHelpers.h"
-#include "engine/Engine.h"
+#include "core/types/BaseComponent.h"
+#include "core/types/StaticRegistries.h"
+#include "engine/app/Engine.h"
 #include "support/RecordingDebug.h"
 #include "support/WorldsFixture.h"
 

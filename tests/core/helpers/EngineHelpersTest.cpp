@@ -10,7 +10,7 @@
 
 #include "core/base/Exceptions.h"
 #include "core/base/Random.h"
-#include "engine/Scene.h"
+#include "engine/scene/Scene.h"
 
 using Helpers::ComponentExtensions;
 using Helpers::EngineExtensions;

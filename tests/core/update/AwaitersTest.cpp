@@ -4,10 +4,10 @@
 #include <thread>
 #include <vector>
 
-#include "components/AwaitersUpdateSystem.h"
-#include "components/WaitForSeconds.h"
+#include "components/base/AwaitersUpdateSystem.h"
+#include "components/base/WaitForSeconds.h"
 #include "core/base/Exceptions.h"
-#include "engine/Engine.h"
+#include "engine/app/Engine.h"
 #include "support/UpdateTestKit.h"
 
 namespace UpdateTests {

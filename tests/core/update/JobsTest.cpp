@@ -3,11 +3,11 @@
 #include <thread>
 #include <vector>
 
-#include "core/ecs/BaseComponent.h"
 #include "core/ecs/ComponentProvider-inl.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
+#include "core/types/BaseComponent.h"
 #include "core/update/JobAlive.h"
-#include "engine/Task.h"
+#include "engine/base/Task.h"
 #include "support/UpdateTestKit.h"
 
 namespace UpdateTests {

@@ -4,7 +4,7 @@
 
 #include "core/update/UpdateModuleCustom.h"
 #include "core/update/UpdateModuleReacts.h"
-#include "engine/Engine.h"
+#include "engine/app/Engine.h"
 #include "support/UpdateTestKit.h"
 
 namespace UpdateTests {

@@ -1,8 +1,8 @@
 #include <thread>
 
 #include "core/collections/ProducerConsumerCollectionBase.h"
-#include "core/ecs/BaseComponent.h"
 #include "core/ecs/ComponentProvider-inl.h"
+#include "core/types/BaseComponent.h"
 #include "core/update/ThreadSafeCopy.h"
 #include "support/HealthCopy.h"
 #include "support/UpdateTestKit.h"

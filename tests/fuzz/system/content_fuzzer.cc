@@ -22,9 +22,9 @@
 #include "core/bridge/BaseGameController.h"
 #include "core/bridge/EntityContainerContent.h"
 #include "core/ecs/EntityManager.h"
-#include "engine/Application.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/app/Application.h"
+#include "engine/app/Engine.h"
+#include "engine/base/Log.h"
 
 using ZEMTFramework::Engine::ContentError;
 using ZEMTFramework::Engine::ContentStore;

@@ -13,15 +13,15 @@
 #include <span>
 #include <string>
 
-#include "components/PlayerPointsComponent.h"
+#include "components/base/PlayerPointsComponent.h"
 #include "core/base/ZEMTDebug.h"
 #include "core/ecs/Ecs.h"
 #include "core/ecs/EntityManager.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "serialization/EntityResolver.h"
-#include "serialization/EntitySerializeExtentions.h"
-#include "serialization/MessagePackSerializer.h"
+#include "engine/app/Engine.h"
+#include "engine/base/Log.h"
+#include "serialization/containers/EntityResolver.h"
+#include "serialization/entities/EntitySerializeExtentions.h"
+#include "serialization/wire/MessagePackSerializer.h"
 
 using namespace ZEMTFramework::Core;
 using ZEMTFramework::Serialize::MessagePackSerializer;

@@ -1,0 +1,29 @@
+#include "DunroFramework/boot/GameContentTypes.h"
+
+#include "DunroFramework/course/CourseScreensContent.h"
+#include "DunroFramework/course/UIControllerContent.h"
+#include "DunroFramework/effects/GameEffectMenu.h"
+#include "DunroFramework/review/PlayerReviewPopup.h"
+#include "DunroFramework/skins/CosmeticsContent.h"
+#include "DunroFramework/windows/InputUIContent.h"
+#include "DunroFramework/windows/LevelWindowsContent.h"
+#include "DunroFramework/windows/Window.h"
+#include "gameplay/factory/GameplayContent.h"
+#include "ui/system/UIContentTypes.h"
+
+namespace DunroFramework {
+
+void RegisterGameContentTypes() {
+    ZEMTFramework::Engine::RegisterUIContentTypes();
+    RegisterWindowContent();
+    RegisterCourseScreenContent();
+    RegisterUIControllerContent();
+    RegisterLevelWindowContent();
+    RegisterInputUIContent();
+    RegisterGameEffectMenuContent();
+    Parkour::RegisterGameplayBehaviours();
+    Game::RegisterReviewContent();
+    RegisterCosmeticsBehaviours();
+}
+
+}  // namespace DunroFramework

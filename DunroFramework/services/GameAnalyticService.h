@@ -1,0 +1,70 @@
+#pragma once
+// The service-locator face of the game's analytics: forwards each call to
+// the design-event SDK and, where it has a counterpart, to the
+// parameter-event SDK, over the simulated SDKs alive when it was made.
+// Without them it stays uninitialised and every call does nothing.
+#include <string>
+
+#include "DunroFramework/services/AdsService.h"
+
+namespace sdk {
+class SimulatedSdks;
+}
+namespace Game {
+class ServiceLocatorInitializer;
+}
+
+namespace DunroFramework {
+
+enum class ProgressStatus : int { Undefined = 0, Start = 1, Complete = 2, Fail = 3 };
+enum class AdAction : int {
+    Undefined = 0,
+    Clicked = 1,
+    Show = 2,
+    FailedShow = 3,
+    RewardReceived = 4,
+    Request = 5,
+    Loaded = 6
+};
+enum class ErrorSeverity : int { Undefined = 0, Debug = 1, Info = 2, Warning = 3, Error = 4, Critical = 5 };
+enum class ResourceFlowType : int { Undefined = 0, Source = 1, Sink = 2 };
+
+const char* ToString(ProgressStatus value);
+const char* ToString(AdAction value);
+const char* ToString(ErrorSeverity value);
+const char* ToString(ResourceFlowType value);
+
+class GameAnalyticService {
+public:
+    GameAnalyticService();
+
+    bool IsInitialized() const { return isInitialized; }
+
+    void NewProgressionEvent(ProgressStatus status, const std::string& progression01);
+    void NewProgressionEvent(ProgressStatus status, const std::string& progression01, const std::string& progression02);
+    void NewProgressionEvent(ProgressStatus status, const std::string& progression01, const std::string& progression02,
+                             const std::string& progression03);
+    void NewDesignEvent(const std::string& eventName, float value);
+    void NewDesignEvent(const std::string& eventName);
+    void NewAdEvent(AdAction action, AdType type, const std::string& sdkName, const std::string& placement);
+    void SetCustomDimension01(const std::string& text);
+    void SetCustomDimension02(const std::string& text);
+    void SetCustomDimension03(const std::string& text);
+    void NewErrorEvent(ErrorSeverity severity, const std::string& message);
+    void NewResourceEvent(ResourceFlowType flowType, const std::string& currency, float amount,
+                          const std::string& itemType, const std::string& itemId);
+    void NewImpressionEvent(const AdData& data);
+
+private:
+    sdk::SimulatedSdks* Sdks() const;
+    sdk::SimulatedSdks* sdks = nullptr;
+    bool isInitialized = false;
+};
+
+// Fills the second boot path's analytics and ads steps: the analytics step
+// creates GameAnalyticService (registered under its class) and the ads
+// service over the simulated network (under IAdsService); the ads step routes
+// the ads service's interstitial and rewarded ad data to NewImpressionEvent.
+void InstallAnalyticsAndAdsSteps(Game::ServiceLocatorInitializer& initializer);
+
+}  // namespace DunroFramework

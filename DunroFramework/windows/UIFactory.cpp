@@ -1,0 +1,213 @@
+#include "DunroFramework/windows/UIFactory.h"
+
+#include <nlohmann/json.hpp>
+
+#include "DunroFramework/windows/Window.h"
+#include "DunroFramework/windows/WindowService.h"
+#include "core/base/IndexGenerator.h"
+#include "core/base/ZEMTDebug.h"
+#include "engine/app/Resources.h"
+#include "game/input/MobileButtons.h"
+#include "game/input/OnScreenControls.h"
+#include "game/input/WebInputService.h"
+#include "game/services/ServiceLocator.h"
+
+namespace DunroFramework {
+
+Window* WindowService::OpenWindow(int windowId) { return factory ? factory->CreateWindow(windowId) : nullptr; }
+
+namespace {
+
+void ReadKey(const nlohmann::json& j, const char* field, std::string& out) {
+    if (!j.contains(field) || j.at(field).is_null()) return;
+    if (!j.at(field).is_string())
+        throw std::runtime_error(std::string(UIFactoryStaticData::Path) + ": field \"" + field +
+                                 "\": expected a template key");
+    out = j.at(field).get<std::string>();
+}
+
+}  // namespace
+
+UIFactoryStaticData UIFactoryStaticData::FromJson(const nlohmann::json& j) {
+    UIFactoryStaticData d;
+    const std::pair<const char*, std::string*> fields[] = {
+        {"UIRootPrefab", &d.UIRootPrefab},
+        {"BodyPartsUIWidgetPrefab", &d.BodyPartsUIWidgetPrefab},
+        {"CataclysmUIViewPrefab", &d.CataclysmUIViewPrefab},
+        {"winWindowPrefab", &d.winWindowPrefab},
+        {"MobileInputPrefab", &d.MobileInputPrefab},
+        {"DesktopInputPrefab", &d.DesktopInputPrefab},
+        {"WhatToDoHintPrefab", &d.WhatToDoHintPrefab},
+        {"HomeButtonPrefab", &d.HomeButtonPrefab},
+        {"InventoryPrefab", &d.InventoryPrefab},
+        {"IndicatorPanelPrefab", &d.IndicatorPanelPrefab},
+        {"UIEffectsPrefab", &d.UIEffectsPrefab},
+        {"CharacterSelectButtonPrefab", &d.CharacterSelectButtonPrefab},
+        {"RewardedContainer", &d.RewardedContainer},
+        {"MoveSpeedButtonPrefab", &d.MoveSpeedButtonPrefab},
+        {"JumpSpeedButtonPrefab", &d.JumpSpeedButtonPrefab},
+        {"ShieldButtonPrefab", &d.ShieldButtonPrefab},
+        {"HintRewardedPrefab", &d.HintRewardedPrefab},
+        {"RedGreenUIViewPrefab", &d.RedGreenUIViewPrefab},
+        {"MenuButtonsHolder", &d.MenuButtonsHolder},
+        {"trailShopOpener", &d.trailShopOpener},
+        {"gameEffectOpener", &d.gameEffectOpener}};
+    if (!j.is_object()) throw std::runtime_error(std::string(Path) + ": expected an object");
+    for (const auto& [name, slot] : fields) ReadKey(j, name, *slot);
+    if (j.contains("windows")) {
+        const nlohmann::json& list = j.at("windows");
+        if (!list.is_array()) throw std::runtime_error(std::string(Path) + ": field \"windows\": expected an array");
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const nlohmann::json& w = list[i];
+            if (!w.is_object() || !w.contains("Id") || !w.contains("Window") || !w.at("Id").is_string() ||
+                !w.at("Window").is_string())
+                throw std::runtime_error(std::string(Path) + ": field \"windows[" + std::to_string(i) +
+                                         "]\": expected {\"Id\": name, \"Window\": template key}");
+            d.windows.push_back({w.at("Id").get<std::string>(), w.at("Window").get<std::string>()});
+        }
+    }
+    return d;
+}
+
+void UIFactoryStaticData::Init() {
+    idToWindowsMap.clear();
+    for (const auto& w : windows) {
+        const int id = ZEMTFramework::Core::IndexGenerator::GetIndexForType(w.Id);
+        if (!idToWindowsMap.emplace(id, w.Window).second)
+            throw std::runtime_error(std::string(Path) + ": window \"" + w.Id + "\" is listed twice");
+    }
+}
+
+bool UIFactoryStaticData::TryGetWindow(int id, std::string& key) const {
+    auto it = idToWindowsMap.find(id);
+    if (it == idToWindowsMap.end()) return false;
+    key = it->second;
+    return true;
+}
+
+UIFactory::~UIFactory() {
+    if (loader && loader == engine::Addressables::Current() && loader->Generation() == loaderGeneration)
+        for (auto& [key, handle] : templates) loader->Release(handle);
+}
+
+void UIFactory::Init() {
+    std::optional<nlohmann::json> json = engine::Resources::LoadJson(UIFactoryStaticData::Path);
+    if (!json) throw MissingTemplateError(std::string(UIFactoryStaticData::Path) + ": missing or not JSON");
+    _staticData = UIFactoryStaticData::FromJson(*json);
+    _staticData.Init();
+    loader = engine::Addressables::Current();
+    loaderGeneration = loader ? loader->Generation() : 0;
+    if (loader) {
+        std::vector<std::string> keys;
+        for (const auto* key :
+             {&_staticData.UIRootPrefab, &_staticData.BodyPartsUIWidgetPrefab, &_staticData.CataclysmUIViewPrefab,
+              &_staticData.MobileInputPrefab, &_staticData.WhatToDoHintPrefab, &_staticData.HomeButtonPrefab,
+              &_staticData.InventoryPrefab, &_staticData.IndicatorPanelPrefab, &_staticData.UIEffectsPrefab,
+              &_staticData.RewardedContainer, &_staticData.HintRewardedPrefab, &_staticData.RedGreenUIViewPrefab,
+              &_staticData.MenuButtonsHolder})
+            if (!key->empty()) keys.push_back(*key);
+        for (const auto& w : _staticData.windows) keys.push_back(w.Window);
+        for (const auto& key : keys)
+            if (!templates.count(key)) templates.emplace(key, loader->LoadAsync<engine::GameObject>(key));
+    }
+    initialized = true;
+    ZEMTFramework::Core::ZEMTDebug::Log("[UIFactory] started: " + std::to_string(_staticData.windows.size()) +
+                                        " windows, UI root \"" + _staticData.UIRootPrefab + "\"");
+}
+
+const engine::GameObject* UIFactory::Template(const std::string& key) const {
+    auto it = templates.find(key);
+    const engine::GameObject* t = it == templates.end() ? nullptr : it->second.Result();
+    if (!t) throw MissingTemplateError("[UIFactory] no loaded template \"" + key + "\"");
+    return t;
+}
+
+engine::GameObject* UIFactory::InstantiateUnderRoot(const std::string& key, engine::Transform* parent) {
+    const engine::GameObject* t = Template(key);
+    if (!parent) {
+        engine::GameObject* root = _UIRoot.Get();
+        if (!root) throw MissingTemplateError("[UIFactory] \"" + key + "\" asked for before the UI root");
+        parent = root->transform();
+    }
+    return engine::Instantiate(*t, parent);
+}
+
+engine::GameObject* UIFactory::CreateUIRoot() {
+    _UIRoot = engine::Instantiate(*Template(_staticData.UIRootPrefab), nullptr);
+    ZEMTFramework::Core::ZEMTDebug::Log("[UIFactory] UI root \"" + _staticData.UIRootPrefab + "\" created");
+    return _UIRoot.Get();
+}
+
+void UIFactory::Cleanup() {
+    if (engine::GameObject* root = _UIRoot.Get()) engine::Object::Destroy(root);
+}
+
+Window* UIFactory::CreateWindow(int windowId) {
+    std::string key;
+    if (!_staticData.TryGetWindow(windowId, key)) return nullptr;
+    engine::GameObject* instance = InstantiateUnderRoot(key);
+    auto* window = instance->GetComponent<Window>();
+    if (!window) {
+        engine::Object::Destroy(instance);
+        throw MissingTemplateError("[UIFactory] window template \"" + key + "\" has no Window");
+    }
+    window->Initialize();
+    window->initialized = true;
+    return window;
+}
+
+engine::GameObject* UIFactory::CreateUIEffects() {
+    uiEffects = InstantiateUnderRoot(_staticData.UIEffectsPrefab);
+    return uiEffects.Get();
+}
+
+engine::GameObject* UIFactory::CreateBodyPartsScheme() {
+    _bodyPartsScheme = InstantiateUnderRoot(_staticData.BodyPartsUIWidgetPrefab);
+    return _bodyPartsScheme.Get();
+}
+
+engine::GameObject* UIFactory::CreateHomeButton() {
+    engine::GameObject* button = InstantiateUnderRoot(_staticData.HomeButtonPrefab);
+    if (auto* opener = button->GetComponent<WindowOpener>()) opener->Construct(windowService);
+    return button;
+}
+
+engine::GameObject* UIFactory::CreateInventory() { return InstantiateUnderRoot(_staticData.InventoryPrefab); }
+
+engine::GameObject* UIFactory::CreateInputUI() {
+    std::shared_ptr<Game::WebInputService> input = Game::ServiceLocator::GetShared<Game::WebInputService>();
+    engine::GameObject* ui = InstantiateUnderRoot(_staticData.MobileInputPrefab);
+    _inputUI = ui;
+    uiVirtualJoystick = ui->GetComponentInChildren<Game::UIVirtualJoystick>(false);
+    _mobileButtons = ui->GetComponent<Game::MobileButtons>();
+    Game::MobileButtons* buttons = _mobileButtons.Get();
+    if (!buttons || !input) {
+        ZEMTFramework::Core::ZEMTDebug::LogWarning(
+            std::string("[UIFactory] input UI \"") + _staticData.MobileInputPrefab +
+            "\": " + (buttons ? "no web input service" : "no MobileButtons on its root"));
+        return ui;
+    }
+    // Binds the jump, camera-mode and pick-up buttons to the service's buttons.
+    input->SetMobileButtons(buttons);
+    ZEMTFramework::Core::ZEMTDebug::Log(std::string("[UIFactory] input UI \"") + _staticData.MobileInputPrefab +
+                                        "\" created" + (uiVirtualJoystick ? " with its joystick" : ""));
+    return ui;
+}
+
+void UIFactory::CreateIconsForMainMode() { _menuButtonsHolder = InstantiateUnderRoot(_staticData.MenuButtonsHolder); }
+
+engine::GameObject* UIFactory::CreateWhatToDoHint() { return InstantiateUnderRoot(_staticData.WhatToDoHintPrefab); }
+
+engine::GameObject* UIFactory::CreateHintRewarded() {
+    if (!_rightPanel) _rightPanel = InstantiateUnderRoot(_staticData.RewardedContainer);
+    engine::GameObject* holder = _menuButtonsHolder.Get();
+    if (!holder) throw MissingTemplateError("[UIFactory] the hint button needs the menu buttons holder first");
+    return InstantiateUnderRoot(_staticData.HintRewardedPrefab, holder->transform());
+}
+
+engine::GameObject* UIFactory::CreateRedGreenLightUIView() {
+    redGreenLightUIView = InstantiateUnderRoot(_staticData.RedGreenUIViewPrefab);
+    return redGreenLightUIView.Get();
+}
+
+}  // namespace DunroFramework

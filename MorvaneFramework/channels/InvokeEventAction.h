@@ -1,0 +1,20 @@
+#pragma once
+// A scriptable action that raises a void event channel.
+#include <nlohmann/json_fwd.hpp>
+
+#include "MorvaneFramework/channels/ScriptableActions.h"
+
+namespace MorvaneFramework {
+
+class VoidEventChannel;
+
+class InvokeEventAction : public ScriptableAction {
+public:
+    VoidEventChannel* channel = nullptr;
+
+    // Raises `channel`; logs and does nothing when it is not set.
+    void Invoke() override;
+    void ReadFields(const nlohmann::json& fields, const ScriptableAssets& assets, const std::string& file) override;
+};
+
+}  // namespace MorvaneFramework

@@ -1,0 +1,94 @@
+#include "MorvaneFramework/channels/SceneLoader.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "commands/CommandBus.h"
+#include "commands/records/AnalyticsCommands.h"
+#include "core/ecs/EntityManager.h"
+#include "engine/app/SceneLoading.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+namespace MorvaneFramework {
+
+std::string SceneLoader::CurrentSceneName;
+
+namespace {
+
+SceneLoader*& Current() {
+    static SceneLoader* instance = nullptr;
+    return instance;
+}
+
+std::string EventName(std::string name) {
+    for (char& c : name) c = c == ' ' ? '_' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return name;
+}
+
+void SendAnalytics(const std::string& eventName) {
+    if (ZEMTFramework::Core::EntityManager::IsAlive() && ZEMTFramework::Core::EntityManager::Default())
+        ZEMTFramework::Core::EntityManager::Default()->Command(Commands::AnalyticsEventCommand{.EventName = eventName});
+}
+
+// The routine holds handles and channels, never the loader itself.
+engine::Task<> Load(std::string name, VoidEventChannel* started, VoidEventChannel* finished,
+                    engine::Handle<engine::GameObject> screen, engine::Handle<engine::CanvasGroup> group,
+                    engine::Handle<engine::TextLabel> percent, engine::Handle<engine::Slider> slider) {
+    SendAnalytics("SCENE_LOAD_STARTED_" + EventName(name));
+    if (started) started->Invoke();
+    if (screen) screen.Get()->SetActive(true);
+    if (group) group.Get()->alpha = 1.f;
+    engine::Task<engine::SceneInstance> load = engine::SceneLoader::LoadSceneAsync(name, engine::LoadSceneMode::Single);
+    while (!load.IsCompleted()) {
+        const float progress = 0.f;  // the engine's scene loads report no fraction
+        if (percent) percent.Get()->SetText(std::to_string(static_cast<int>(std::nearbyint(progress * 100.f))) + "%");
+        if (slider) slider.Get()->SetValue(progress);
+        co_await engine::NextFrame();
+    }
+    load.Result();  // a scene that cannot load fails the routine
+    SendAnalytics("SCENE_LOAD_ENDED_" + EventName(name));
+    SceneLoader::CurrentSceneName = name;
+    if (finished) finished->Invoke();
+    if (screen) screen.Get()->SetActive(false);
+}
+
+}  // namespace
+
+SceneLoader* SceneLoader::Instance() {
+    if (SceneLoader* s = Current(); s && engine::Object::IsAlive(s)) return s;
+    engine::GameObject* go = engine::GameObject::Create("MorvaneFramework.SceneLoader (Singleton)");
+    return go->AddComponent<SceneLoader>();
+}
+
+void SceneLoader::Awake() {
+    if (!Current() || !engine::Object::IsAlive(Current())) Current() = this;
+}
+
+void SceneLoader::OnDestroy() {
+    if (Current() == this) Current() = nullptr;
+}
+
+engine::Task<> SceneLoader::StartLoad(std::string name) {
+    return Load(std::move(name), OnSceneLoadStarted, OnSceneLoadFinished, loadingScreen, canvasGroup, percentLoaded,
+                slider);
+}
+
+void UISceneLoadButton::Awake() {
+    auto* button = GetComponent<engine::Button>();
+    if (!button) return;
+    engine::Handle<UISceneLoadButton> self = this;
+    listener = button->onClick.AddListener([self] {
+        if (UISceneLoadButton* b = self.Get()) SceneLoader::Instance()->StartLoad(b->sceneName).Forget();
+    });
+}
+
+void UISceneLoadButton::OnDestroy() {
+    if (auto* button = GetComponent<engine::Button>(); button && listener) button->onClick.RemoveListener(listener);
+    listener = 0;
+}
+
+}  // namespace MorvaneFramework

@@ -1,0 +1,28 @@
+#pragma once
+// Shows an IntVariable as decimal text and follows its changes.
+#include "core/base/Event.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+class TextLabel;
+}
+
+namespace MorvaneFramework {
+
+class IntVariable;
+
+class UIIntVariableCounter : public engine::Behaviour {
+public:
+    engine::TextLabel* textMesh = nullptr;
+    IntVariable* variable = nullptr;
+
+    void Refresh();
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    ZEMTFramework::Core::EventSubscription subscription;
+};
+
+}  // namespace MorvaneFramework

@@ -1,0 +1,34 @@
+#pragma once
+// The settings screen: its language button shows the current language while
+// the screen is enabled and follows every change of it.
+#include "MorvaneFramework/ui/UIScreen.h"
+#include "core/base/Event.h"
+
+namespace MorvaneFramework {
+
+class LocalizationData;
+class UILanguageButton;
+
+class UISettingsScreen : public UIScreen {
+public:
+    LocalizationData* localizationData = nullptr;
+    UILanguageButton* languageButton = nullptr;
+
+    UISettingsScreen() = default;
+    // A copy has the settings and no subscription of its own.
+    UISettingsScreen(const UISettingsScreen& other);
+    void RemapReferences(const engine::CloneMap& map) override;
+
+    void OnCurrentLanguageChanged();
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    ZEMTFramework::Core::EventSubscription languageSubscription;
+    bool subscribed = false;
+};
+
+}  // namespace MorvaneFramework

@@ -1,0 +1,84 @@
+#pragma once
+// The concrete variables: each reads and writes its own table of the current
+// saver under the asset's name.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "MorvaneFramework/variables/ScriptableVariable.h"
+
+namespace MorvaneFramework {
+
+class BoolVariable : public ScriptableVariable<bool> {
+public:
+    void SaveValue() override;
+    bool TryLoadFromSaveSystem(bool& value) override;
+};
+
+class IntVariable : public ScriptableVariable<int> {
+public:
+    void SaveValue() override;
+    bool TryLoadFromSaveSystem(int& value) override;
+};
+
+// Refuses non-finite values: an infinity or NaN (a division by zero) is
+// logged and the variable keeps its value.
+class FloatVariable : public ScriptableVariable<float> {
+public:
+    void SaveValue() override;
+    bool TryLoadFromSaveSystem(float& value) override;
+
+protected:
+    bool Accepts(const float& value) override;
+};
+
+class StringVariable : public ScriptableVariable<std::string> {
+public:
+    void SaveValue() override;
+    bool TryLoadFromSaveSystem(std::string& value) override;
+};
+
+class LongVariable : public ScriptableVariable<std::int64_t> {
+public:
+    void SaveValue() override;
+    bool TryLoadFromSaveSystem(std::int64_t& value) override;
+};
+
+// Element kind number -> flag, in dictionary order; saved as the JSON text
+// {"m_Keys":[...],"m_Values":[...]} in the string table. Stored text that is
+// not such JSON is logged and the default is used.
+using ElementsDict = std::vector<std::pair<int, bool>>;
+class ElementsDictVariable : public ScriptableVariable<ElementsDict> {
+public:
+    void SaveValue() override;
+    bool TryLoadFromSaveSystem(ElementsDict& value) override;
+    static std::string ToJson(const ElementsDict& value);
+    // False (with the reason) when the text is not an elements dictionary.
+    static bool FromJson(const std::string& text, ElementsDict& value, std::string& error);
+};
+
+// A list variable that persists starts every load empty.
+class StringListVariable : public ScriptableVariable<std::vector<std::string>> {
+public:
+    void SaveValue() override {}
+    bool TryLoadFromSaveSystem(std::vector<std::string>& value) override {
+        value.clear();
+        return true;
+    }
+};
+
+class HasPlayerLeftReviewVariable : public BoolVariable {};
+class NoAdsActiveVariable : public BoolVariable {};
+class PlayerCameraLockVariable : public BoolVariable {};
+class PlayerMoveLockVariable : public BoolVariable {};
+class HasInfinityJumpBoostVariable : public BoolVariable {};
+class HasInfinityMoveSpeedBoostVariable : public BoolVariable {};
+class IsJumpBoostOnVariable : public BoolVariable {};
+class IsMoveSpeedBoostOnVariable : public BoolVariable {};
+class PlayerGameLaunchCountVariable : public IntVariable {};
+class PlayerScoreVariable : public IntVariable {};
+class PlayerJumpSpeedVariable : public FloatVariable {};
+class PlayerMoveSpeedVariable : public FloatVariable {};
+
+}  // namespace MorvaneFramework

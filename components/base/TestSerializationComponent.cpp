@@ -1,0 +1,17 @@
+#include "components/base/TestSerializationComponent.h"
+
+#include "serialization/resolvers/TestSerializationComponentResolver.h"
+
+namespace Components {
+
+void TestSerializationComponent::Save(ZEMTFramework::Core::TestSerializationComponentResolver& resolver) {
+    resolver.privateField = privateField;
+    resolver.privatePartialCheck.Data = privatePartialCheck;
+}
+
+void TestSerializationComponent::Load(ZEMTFramework::Core::TestSerializationComponentResolver& resolver) {
+    privateField = resolver.privateField;
+    privatePartialCheck = resolver.privatePartialCheck.Data;
+}
+
+}  // namespace Components

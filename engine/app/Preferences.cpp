@@ -1,0 +1,249 @@
+#include "engine/app/Preferences.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <map>
+#include <random>
+#include <sstream>
+#include <system_error>
+#include <variant>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/app/Application.h"
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using Value = std::variant<int, float, std::string>;
+
+struct PreferencesState {
+    bool loaded = false;
+    bool dirty = false;
+    // Set when a bad file could not be moved aside: saving would destroy it.
+    bool saveBlocked = false;
+    fs::path file;
+    std::map<std::string, Value, std::less<>> values;
+};
+
+PreferencesState& PreferencesGlobals() {
+    static PreferencesState s;
+    return s;
+}
+
+std::string Describe(const fs::path& p) { return "\"" + p.string() + "\""; }
+
+// Reads the file into `values`; an error message when it is not preferences.
+std::string Parse(const std::string& text, std::map<std::string, Value, std::less<>>& values) {
+    nlohmann::json json;
+    try {
+        json = nlohmann::json::parse(text);
+    } catch (const std::exception& e) {
+        return std::string("not valid JSON: ") + e.what();
+    }
+    if (!json.is_object() || !json.contains("values") || !json["values"].is_object()) return "no \"values\" object";
+    for (const auto& [key, entry] : json["values"].items()) {
+        if (!entry.is_object() || entry.size() != 1)
+            return "value \"" + key + "\" is not {\"int\"|\"float\"|\"string\": ...}";
+        if (entry.contains("int")) {
+            const auto& v = entry["int"];
+            if (!v.is_number_integer() || v.get<std::int64_t>() < std::numeric_limits<int>::min() ||
+                v.get<std::int64_t>() > std::numeric_limits<int>::max())
+                return "value \"" + key + "\" is not a 32-bit integer";
+            values[key] = static_cast<int>(v.get<std::int64_t>());
+        } else if (entry.contains("float")) {
+            if (!entry["float"].is_number()) return "value \"" + key + "\" is not a number";
+            values[key] = entry["float"].get<float>();
+        } else if (entry.contains("string")) {
+            if (!entry["string"].is_string()) return "value \"" + key + "\" is not a string";
+            values[key] = entry["string"].get<std::string>();
+        } else {
+            return "value \"" + key + "\" has an unknown type";
+        }
+    }
+    return {};
+}
+
+// Moves a bad file out of the way under a name no other file has.
+void KeepAside(PreferencesState& s, const std::string& why) {
+    const std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    gmtime_r(&now, &tm);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
+    std::error_code ec;
+    fs::path aside;
+    for (int n = 0; n < 1000; ++n) {
+        aside = s.file.string() + ".corrupt-" + stamp + (n ? "-" + std::to_string(n) : "");
+        if (!fs::exists(aside, ec)) break;
+    }
+    fs::rename(s.file, aside, ec);
+    if (ec) {
+        s.saveBlocked = true;
+        Log::Error("Preferences: " + Describe(s.file) + " is unreadable (" + why + ") and could not be moved aside (" +
+                   ec.message() + "); starting empty, and it will not be overwritten");
+        return;
+    }
+    Log::Error("Preferences: " + Describe(s.file) + " is unreadable (" + why + "); kept as " + Describe(aside) +
+               "; starting empty");
+}
+
+PreferencesState& Loaded() {
+    PreferencesState& s = PreferencesGlobals();
+    if (s.loaded) return s;
+    s.loaded = true;
+    s.file = fs::path(Application::persistentDataPath()) / Preferences::kFileName;
+    std::error_code ec;
+    if (!fs::exists(s.file, ec)) return s;
+    std::ifstream in(s.file, std::ios::binary);
+    std::ostringstream text;
+    if (in) text << in.rdbuf();
+    if (!in) {
+        KeepAside(s, "cannot be read");
+        return s;
+    }
+    std::map<std::string, Value, std::less<>> values;
+    if (std::string why = Parse(text.str(), values); !why.empty()) {
+        KeepAside(s, why);
+        return s;
+    }
+    s.values = std::move(values);
+    return s;
+}
+
+template <class T>
+const T* Find(std::string_view key) {
+    auto& values = Loaded().values;
+    auto it = values.find(key);
+    return it == values.end() ? nullptr : std::get_if<T>(&it->second);
+}
+
+void Put(std::string_view key, Value value) {
+    PreferencesState& s = Loaded();
+    auto it = s.values.find(key);
+    if (it == s.values.end()) s.values.emplace(std::string(key), std::move(value));
+    else it->second = std::move(value);
+    s.dirty = true;
+}
+
+std::string Serialize(const std::map<std::string, Value, std::less<>>& values) {
+    nlohmann::json json = {{"values", nlohmann::json::object()}};
+    auto& out = json["values"];
+    for (const auto& [key, value] : values) {
+        if (auto* i = std::get_if<int>(&value)) out[key] = {{"int", *i}};
+        else if (auto* f = std::get_if<float>(&value)) out[key] = {{"float", std::isfinite(*f) ? *f : 0.f}};
+        else out[key] = {{"string", std::get<std::string>(value)}};
+    }
+    return json.dump(2) + "\n";
+}
+
+// Writes `text` to a fresh file beside `target` and renames it over `target`.
+bool WriteAtomically(const fs::path& target, const std::string& text, std::string& error) {
+    static std::atomic<unsigned> counter{0};
+    std::error_code ec;
+    fs::create_directories(target.parent_path(), ec);
+    const std::string temp = target.string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++counter) +
+                             "-" + std::to_string(std::random_device{}());
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = std::string("cannot create ") + Describe(temp) + ": " + std::strerror(errno);
+        return false;
+    }
+    std::size_t done = 0;
+    bool ok = true;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = false;
+            break;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (ok && ::fsync(fd) != 0) ok = false;
+    if (!ok) error = std::string("cannot write ") + Describe(temp) + ": " + std::strerror(errno);
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = std::string("cannot close ") + Describe(temp) + ": " + std::strerror(errno);
+    }
+    if (ok && std::rename(temp.c_str(), target.c_str()) != 0) {
+        ok = false;
+        error = "cannot replace " + Describe(target) + ": " + std::strerror(errno);
+    }
+    if (!ok) ::unlink(temp.c_str());
+    return ok;
+}
+
+}  // namespace
+
+int Preferences::GetInt(std::string_view key, int defaultValue) {
+    const int* v = Find<int>(key);
+    return v ? *v : defaultValue;
+}
+
+float Preferences::GetFloat(std::string_view key, float defaultValue) {
+    const float* v = Find<float>(key);
+    return v ? *v : defaultValue;
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view defaultValue) {
+    const std::string* v = Find<std::string>(key);
+    return v ? *v : std::string(defaultValue);
+}
+
+void Preferences::SetInt(std::string_view key, int value) { Put(key, value); }
+void Preferences::SetFloat(std::string_view key, float value) { Put(key, value); }
+void Preferences::SetString(std::string_view key, std::string_view value) { Put(key, std::string(value)); }
+
+bool Preferences::HasKey(std::string_view key) { return Loaded().values.contains(key); }
+
+void Preferences::DeleteKey(std::string_view key) {
+    PreferencesState& s = Loaded();
+    auto it = s.values.find(key);
+    if (it == s.values.end()) return;
+    s.values.erase(it);
+    s.dirty = true;
+}
+
+void Preferences::DeleteAll() {
+    PreferencesState& s = Loaded();
+    s.values.clear();
+    s.dirty = true;
+}
+
+bool Preferences::Save() {
+    if (!PreferencesGlobals().loaded) return true;  // never used: nothing to write, and no reason to read the file
+    PreferencesState& s = PreferencesGlobals();
+    if (!s.dirty) return true;
+    if (s.saveBlocked) {
+        Log::Error("Preferences: not saved: " + Describe(s.file) + " is an unreadable file that was not moved aside");
+        return false;
+    }
+    std::string error;
+    if (!WriteAtomically(s.file, Serialize(s.values), error)) {
+        Log::Error("Preferences: not saved: " + error);
+        return false;
+    }
+    s.dirty = false;
+    return true;
+}
+
+std::string Preferences::FilePath() { return Loaded().file.string(); }
+
+void Preferences::Reset() { PreferencesGlobals() = PreferencesState{}; }
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#include "engine/app/Screen.h"
+
+#include <algorithm>
+
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+namespace {
+struct ScreenState {
+    int width = 1920;
+    int height = 1080;
+    float dpi = 96.f;
+};
+ScreenState& ScreenGlobals() {
+    static ScreenState state;
+    return state;
+}
+}  // namespace
+
+int Screen::width() { return ScreenGlobals().width; }
+int Screen::height() { return ScreenGlobals().height; }
+float Screen::dpi() { return ScreenGlobals().dpi; }
+
+void Screen::SetResolution(int width, int height) {
+    ScreenGlobals().width = std::max(width, 1);
+    ScreenGlobals().height = std::max(height, 1);
+    Canvas::SetLayoutDirty();
+}
+
+void Screen::SetDpi(float dpi) { ScreenGlobals().dpi = dpi > 0.f ? dpi : 96.f; }
+
+void Screen::Reset() {
+    ScreenGlobals() = ScreenState{};
+    Canvas::SetLayoutDirty();
+}
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#include "engine/audio/AudioClip.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+std::uint32_t ReadU32(std::span<const std::uint8_t> b, std::size_t at) {
+    return static_cast<std::uint32_t>(b[at]) | static_cast<std::uint32_t>(b[at + 1]) << 8 |
+           static_cast<std::uint32_t>(b[at + 2]) << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24;
+}
+std::uint16_t ReadU16(std::span<const std::uint8_t> b, std::size_t at) {
+    return static_cast<std::uint16_t>(b[at] | b[at + 1] << 8);
+}
+bool Tag(std::span<const std::uint8_t> b, std::size_t at, const char* tag) {
+    return std::memcmp(b.data() + at, tag, 4) == 0;
+}
+
+constexpr std::uint16_t kPcm = 1, kFloat = 3, kExtensible = 0xFFFE;
+
+}  // namespace
+
+std::unique_ptr<AudioClip> AudioClip::Create(std::string name, float lengthSeconds, int channels, int frequency) {
+    auto clip = std::make_unique<AudioClip>(std::move(name));
+    clip->frequency_ = frequency > 0 ? frequency : 44100;
+    clip->channels_ = channels > 0 ? channels : 1;
+    clip->length_ = lengthSeconds > 0.f && std::isfinite(lengthSeconds) ? lengthSeconds : 0.f;
+    clip->samples_ = static_cast<std::int64_t>(std::llround(static_cast<double>(clip->length_) * clip->frequency_));
+    return clip;
+}
+
+std::unique_ptr<AudioClip> AudioClip::FromWav(std::string name, std::span<const std::uint8_t> bytes) {
+    auto fail = [](const std::string& why) { throw AudioClipFormatError("WAV: " + why); };
+    if (bytes.size() < 12 || !Tag(bytes, 0, "RIFF") || !Tag(bytes, 8, "WAVE")) fail("not a RIFF/WAVE file");
+
+    bool haveFormat = false;
+    std::uint16_t format = 0, channels = 0, blockAlign = 0, bits = 0;
+    std::uint32_t rate = 0;
+    std::size_t at = 12;
+    while (at + 8 <= bytes.size()) {
+        const std::uint32_t size = ReadU32(bytes, at + 4);
+        const std::size_t body = at + 8;
+        const std::size_t available = bytes.size() - body;
+        if (Tag(bytes, at, "fmt ")) {
+            if (size < 16 || available < 16) fail("the \"fmt \" chunk is too short");
+            format = ReadU16(bytes, body);
+            channels = ReadU16(bytes, body + 2);
+            rate = ReadU32(bytes, body + 4);
+            blockAlign = ReadU16(bytes, body + 12);
+            bits = ReadU16(bytes, body + 14);
+            if (format == kExtensible && size >= 26 && available >= 26) format = ReadU16(bytes, body + 24);
+            haveFormat = true;
+        } else if (Tag(bytes, at, "data")) {
+            if (!haveFormat) fail("the \"data\" chunk comes before \"fmt \"");
+            if (format != kPcm && format != kFloat) fail("unsupported sample format " + std::to_string(format));
+            if (channels == 0 || rate == 0 || bits == 0 || blockAlign == 0) fail("the format has a zero field");
+            if (blockAlign != channels * ((bits + 7) / 8)) fail("the block size does not match channels and bits");
+            if (size > available) fail("the \"data\" chunk is truncated");
+            auto clip = std::make_unique<AudioClip>(std::move(name));
+            clip->channels_ = channels;
+            clip->frequency_ = static_cast<int>(rate);
+            clip->bitsPerSample_ = bits;
+            clip->samples_ = size / blockAlign;
+            clip->length_ = static_cast<float>(static_cast<double>(clip->samples_) / rate);
+            clip->data_.assign(bytes.begin() + static_cast<std::ptrdiff_t>(body),
+                               bytes.begin() + static_cast<std::ptrdiff_t>(body + size));
+            return clip;
+        }
+        if (size > available) break;
+        at = body + size + (size & 1u);  // chunks are padded to an even size
+    }
+    fail(haveFormat ? "no \"data\" chunk" : "no \"fmt \" chunk");
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,267 @@
+#include "engine/physics/CharacterController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/Time.h"
+#include "engine/physics/PhysicsWorldImpl.h"
+
+namespace engine {
+namespace {
+
+constexpr int kSlideIterations = 4;
+constexpr int kRecoverIterations = 4;
+constexpr float kSweepEpsilon = 1e-5f;
+// Overlaps shallower than this are touching, not inside.
+constexpr float kPenetrationSlop = 1e-4f;
+
+// Whether the character may run into the entry: not itself, not triggers,
+// not layers kept apart.
+bool Blocks(const detail::PhysicsEntry* self, const detail::PhysicsEntry* e) {
+    if (!e || e == self || e->trigger || !e->handle) return false;
+    return !Physics::GetIgnoreLayerCollision(self->collider->gameObject()->layer(), e->collider->gameObject()->layer());
+}
+
+// Object level: a body passes, its parts are asked one by one.
+bool MayBlock(const detail::PhysicsEntry* self, btBroadphaseProxy* proxy) {
+    auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    if (o == self->object.get()) return false;
+    return PhysicsWorld::Impl::BodyOf(o) || Blocks(self, PhysicsWorld::Impl::EntryOf(o));
+}
+
+// The closest blocking hit of a sweep of the character's capsule, leaving out
+// surfaces it moves away from.
+struct CharacterSweep : btCollisionWorld::ConvexResultCallback {
+    const detail::PhysicsEntry* self;
+    btVector3 direction;
+    const detail::PhysicsEntry* entry = nullptr;
+    btVector3 normal{0, 0, 0}, point{0, 0, 0};
+    CharacterSweep(const detail::PhysicsEntry* s, const btVector3& d) : self(s), direction(d) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return MayBlock(self, proxy); }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+        const detail::PhysicsEntry* e = PhysicsWorld::Impl::EntryOf(
+            r.m_hitCollisionObject, r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1);
+        if (!Blocks(self, e)) return m_closestHitFraction;
+        btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
+                                         : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        if (n.length2() > 0) n.normalize();
+        if (n.dot(direction) > -1e-3f) return m_closestHitFraction;
+        if (r.m_hitFraction < m_closestHitFraction) {
+            m_closestHitFraction = r.m_hitFraction;
+            entry = e;
+            normal = n;
+            point = r.m_hitPointLocal;
+        }
+        return r.m_hitFraction;
+    }
+};
+
+// What the capsule overlaps now: per collider, the way out of its deepest
+// point.
+struct Penetrations : btCollisionWorld::ContactResultCallback {
+    const detail::PhysicsEntry* self;
+    std::vector<std::pair<const detail::PhysicsEntry*, btVector3>> out;  // entry, push
+    explicit Penetrations(const detail::PhysicsEntry* s) : self(s) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return MayBlock(self, proxy); }
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int indexA,
+                             const btCollisionObjectWrapper* b, int, int indexB) override {
+        const float depth = -cp.getDistance();
+        if (depth <= kPenetrationSlop) return 0;
+        const bool selfIsA = a->getCollisionObject() == self->object.get();
+        const detail::PhysicsEntry* e = PhysicsWorld::Impl::EntryOf(
+            selfIsA ? b->getCollisionObject() : a->getCollisionObject(), selfIsA ? indexB : indexA);
+        if (!Blocks(self, e)) return 0;
+        // The normal points from b to a; the capsule goes its own way.
+        const btVector3 push = (selfIsA ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB) * depth;
+        for (auto& [entry, p] : out)
+            if (entry == e) {
+                if (push.length2() > p.length2()) p = push;
+                return 0;
+            }
+        out.emplace_back(e, push);
+        return 0;
+    }
+};
+
+struct SweepHit {
+    bool hit = false;
+    float distance = 0.f;  // how far the capsule may go (skin kept)
+    glm::vec3 normal{0.f}, point{0.f};
+    const detail::PhysicsEntry* entry = nullptr;
+};
+
+}  // namespace
+
+CharacterController::CharacterController(const CharacterController& o)
+    : Collider(o),
+      height(o.height),
+      radius(o.radius),
+      slopeLimit(o.slopeLimit),
+      stepOffset(o.stepOffset),
+      skinWidth(o.skinWidth),
+      minMoveDistance(o.minMoveDistance) {}
+
+int CharacterController::Move(const glm::vec3& motion) {
+    if (!std::isfinite(motion.x) || !std::isfinite(motion.y) || !std::isfinite(motion.z)) return flags_;
+    if (world_) return world_->MoveCharacter(*this, motion);
+    const glm::vec3 before = transform()->position();
+    transform()->SetPosition(before + motion);
+    const float dt = Time::deltaTime();
+    velocity_ = dt > 0.f ? motion / dt : glm::vec3(0.f);
+    flags_ = CollisionFlags::None;
+    return flags_;
+}
+
+int PhysicsWorld::MoveCharacter(CharacterController& cc, const glm::vec3& motion) {
+    Impl& m = *impl_;
+    // Like the queries, it sees what code moved since the step.
+    if (Physics::autoSyncTransforms() && !m.stepping) SyncTransforms();
+    detail::PhysicsEntry* self = cc.entry_;
+    if (!self) return cc.flags_;
+    m.Push(*self, false);
+    const bool wasGrounded = cc.isGrounded();
+    const float skin = std::max(cc.skinWidth, 1e-3f);
+    const float walkableCos = std::cos(glm::radians(std::clamp(cc.slopeLimit, 0.f, 90.f)));
+    auto* shape = static_cast<btConvexShape*>(self->shape.get());
+    const btQuaternion rotation = self->object->getWorldTransform().getRotation();
+    std::vector<ControllerColliderHit> hits;
+
+    auto sweep = [&](const glm::vec3& from, const glm::vec3& delta) {
+        SweepHit out;
+        const float length = glm::length(delta);
+        if (length < kSweepEpsilon) return out;
+        const glm::vec3 dir = delta / length;
+        // Swept a skin further so the capsule stops a skin short.
+        const glm::vec3 to = from + dir * (length + skin);
+        CharacterSweep cb(self, ToBt(dir));
+        m.world->convexSweepTest(shape, btTransform(rotation, ToBt(from)), btTransform(rotation, ToBt(to)), cb, 0.f);
+        if (!cb.entry) return out;
+        out.hit = true;
+        out.distance = std::clamp(cb.m_closestHitFraction * (length + skin) - skin, 0.f, length);
+        out.normal = ToGlm(cb.normal);
+        out.point = ToGlm(cb.point);
+        out.entry = cb.entry;
+        return out;
+    };
+    auto record = [&](const SweepHit& h, const glm::vec3& dir, float length) {
+        if (!h.entry) return;
+        hits.push_back({&cc, h.entry->collider, h.point, h.normal, dir, length});
+    };
+
+    // Out of what it is inside first (it started there, or something moved
+    // into it), so the sweeps start free.
+    const glm::vec3 origin = ToGlm(self->object->getWorldTransform().getOrigin());
+    glm::vec3 recovered = origin;
+    for (int i = 0; i < kRecoverIterations; ++i) {
+        Penetrations inside(self);
+        m.world->contactTest(self->object.get(), inside);
+        if (inside.out.empty()) break;
+        btVector3 push(0, 0, 0);
+        for (const auto& [entry, p] : inside.out) push += p;
+        recovered += ToGlm(push);
+        self->object->setWorldTransform(btTransform(rotation, ToBt(recovered)));
+    }
+    const glm::vec3 start = recovered;
+    const glm::vec3 horizontal(motion.x, 0.f, motion.z);
+    const bool walking = glm::length(horizontal) > kSweepEpsilon;
+    const float rise = std::max(motion.y, 0.f);
+    const float fall = std::max(-motion.y, 0.f);
+    glm::vec3 pos = start;
+    int flags = CollisionFlags::None;
+
+    // One try of the move; false when a step up ended on no walkable ground
+    // (the try is then made again without it).
+    auto attempt = [&](float stepUp) {
+        pos = start;
+        flags = CollisionFlags::None;
+        hits.clear();
+        // 1. Up: the rise asked for, plus the step offset.
+        float climbed = 0.f;
+        if (rise + stepUp > kSweepEpsilon) {
+            const SweepHit h = sweep(pos, glm::vec3(0, rise + stepUp, 0));
+            const float up = h.hit ? h.distance : rise + stepUp;
+            if (h.hit && up < rise + kSweepEpsilon) {
+                flags |= CollisionFlags::Above;
+                record(h, glm::vec3(0, 1, 0), rise);
+            }
+            pos.y += up;
+            climbed = std::clamp(up - rise, 0.f, stepUp);
+        }
+        // 2. Along the ground, sliding along what it runs into.
+        glm::vec3 remaining = horizontal;
+        for (int i = 0; i < kSlideIterations && glm::length(remaining) > kSweepEpsilon; ++i) {
+            const float length = glm::length(remaining);
+            const glm::vec3 dir = remaining / length;
+            const SweepHit h = sweep(pos, remaining);
+            if (!h.hit) {
+                pos += remaining;
+                break;
+            }
+            pos += dir * h.distance;
+            record(h, dir, length);
+            remaining -= dir * h.distance;
+            // Climbed when not too steep and starting no higher than the step
+            // offset above the feet (a capsule meets an edge at a slant,
+            // which is no slope).
+            const float feet = pos.y - cc.height * 0.5f - climbed;
+            const bool walkable = h.normal.y >= walkableCos && h.point.y - feet <= std::max(cc.stepOffset, 0.f) + skin;
+            if (walkable) {
+                remaining -= h.normal * glm::dot(remaining, h.normal);
+            } else {
+                flags |= CollisionFlags::Sides;
+                glm::vec3 wall(h.normal.x, 0.f, h.normal.z);
+                if (glm::length(wall) > kSweepEpsilon) {
+                    wall = glm::normalize(wall);
+                    remaining -= wall * glm::dot(remaining, wall);
+                }
+                remaining.y = 0.f;
+            }
+        }
+        // 3. Down: back by what the step lifted, plus the fall asked for.
+        const float down = climbed + fall;
+        if (down > kSweepEpsilon) {
+            const SweepHit h = sweep(pos, glm::vec3(0, -down, 0));
+            pos.y -= h.hit ? h.distance : down;
+            if (h.hit) {
+                if (h.normal.y < walkableCos) {
+                    if (climbed > 0.f) return false;
+                    flags |= CollisionFlags::Sides;
+                } else {
+                    flags |= CollisionFlags::Below;
+                }
+                if (fall > kSweepEpsilon || !wasGrounded) record(h, glm::vec3(0, -1, 0), down);
+            } else if (climbed > 0.f && fall <= kSweepEpsilon) {
+                return false;  // stepped out over nothing: walk off instead
+            }
+        }
+        return true;
+    };
+    const float stepUp = walking && wasGrounded ? std::max(cc.stepOffset, 0.f) : 0.f;
+    if (!attempt(stepUp)) attempt(0.f);
+    // Standing still on ground still counts as grounded.
+    if (!(flags & CollisionFlags::Below) && rise <= kSweepEpsilon) {
+        const SweepHit h = sweep(pos, glm::vec3(0, -0.5f * skin, 0));
+        if (h.hit && h.normal.y >= walkableCos) flags |= CollisionFlags::Below;
+    }
+
+    const glm::vec3 moved = pos - origin;
+    Transform* t = cc.transform();
+    t->SetPosition(t->position() + moved);
+    m.Push(*self, true);
+    const float dt = Time::deltaTime();
+    cc.velocity_ = dt > 0.f ? moved / dt : glm::vec3(0.f);
+    self->characterVelocity = cc.velocity_;
+    cc.flags_ = flags;
+
+    // The hits go out once the move is done: a handler may destroy anything.
+    const Handle<CharacterController> alive = &cc;
+    for (const ControllerColliderHit& hit : hits) {
+        const Handle<Collider> other = hit.collider;
+        if (!alive) break;
+        if (!other) continue;
+        cc.hit_.Raise(hit);
+    }
+    return flags;
+}
+
+}  // namespace engine

@@ -1,0 +1,127 @@
+#include "engine/physics/PhysicsContent.h"
+
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/Prefab.h"
+
+namespace engine {
+namespace {
+
+using nlohmann::json;
+
+void Read(const json& j, const char* field, float& out) {
+    if (!j.contains(field)) return;
+    if (!j.at(field).is_number()) throw std::runtime_error(std::string("field \"") + field + "\" must be a number");
+    out = j.at(field).get<float>();
+}
+
+void Read(const json& j, const char* field, bool& out) {
+    if (!j.contains(field)) return;
+    if (!j.at(field).is_boolean())
+        throw std::runtime_error(std::string("field \"") + field + "\" must be true or false");
+    out = j.at(field).get<bool>();
+}
+
+void Read(const json& j, const char* field, glm::vec3& out) {
+    if (!j.contains(field)) return;
+    const json& v = j.at(field);
+    if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number())
+        throw std::runtime_error(std::string("field \"") + field + "\" must be an array of 3 numbers");
+    out = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+}
+
+void Read(const json& j, const char* field, glm::vec2& out) {
+    if (!j.contains(field)) return;
+    const json& v = j.at(field);
+    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
+        throw std::runtime_error(std::string("field \"") + field + "\" must be an array of 2 numbers");
+    out = {v[0].get<float>(), v[1].get<float>()};
+}
+
+void ReadCollider2D(Collider2D& c, const json& j) {
+    Read(j, "isTrigger", c.isTrigger);
+    Read(j, "offset", c.offset);
+}
+
+void ReadCollider(Collider& c, const json& j) {
+    Read(j, "isTrigger", c.isTrigger);
+    Read(j, "center", c.center);
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, ComponentRegistry::Builder>> PhysicsComponentBuilders() {
+    std::vector<std::pair<std::string, ComponentRegistry::Builder>> b;
+    b.emplace_back("BoxCollider", ComponentRegistry::MakeBuilder<BoxCollider>([](BoxCollider& c, const json& j) {
+                       ReadCollider(c, j);
+                       Read(j, "size", c.size);
+                   }));
+    b.emplace_back("SphereCollider",
+                   ComponentRegistry::MakeBuilder<SphereCollider>([](SphereCollider& c, const json& j) {
+                       ReadCollider(c, j);
+                       Read(j, "radius", c.radius);
+                   }));
+    b.emplace_back("CapsuleCollider",
+                   ComponentRegistry::MakeBuilder<CapsuleCollider>([](CapsuleCollider& c, const json& j) {
+                       ReadCollider(c, j);
+                       Read(j, "radius", c.radius);
+                       Read(j, "height", c.height);
+                       float direction = float(c.direction);
+                       Read(j, "direction", direction);
+                       c.direction = int(direction);
+                   }));
+    b.emplace_back("MeshCollider", ComponentRegistry::MakeBuilder<MeshCollider>([](MeshCollider& c, const json& j) {
+                       ReadCollider(c, j);
+                       c.mesh = MeshData::FromJson(j, "mesh");
+                   }));
+    b.emplace_back("Rigidbody", ComponentRegistry::MakeBuilder<Rigidbody>([](Rigidbody& body, const json& j) {
+                       float mass = body.mass(), drag = body.drag();
+                       bool kinematic = body.isKinematic(), gravity = body.useGravity();
+                       Read(j, "mass", mass);
+                       Read(j, "drag", drag);
+                       Read(j, "isKinematic", kinematic);
+                       Read(j, "useGravity", gravity);
+                       body.SetMass(mass);
+                       body.SetDrag(drag);
+                       body.SetIsKinematic(kinematic);
+                       body.SetUseGravity(gravity);
+                   }));
+    b.emplace_back("CharacterController",
+                   ComponentRegistry::MakeBuilder<CharacterController>([](CharacterController& c, const json& j) {
+                       ReadCollider(c, j);
+                       Read(j, "height", c.height);
+                       Read(j, "radius", c.radius);
+                       Read(j, "slopeLimit", c.slopeLimit);
+                       Read(j, "stepOffset", c.stepOffset);
+                       Read(j, "skinWidth", c.skinWidth);
+                   }));
+    b.emplace_back("NavMeshAgent", ComponentRegistry::MakeBuilder<NavMeshAgent>([](NavMeshAgent& a, const json& j) {
+                       Read(j, "speed", a.speed);
+                       Read(j, "angularSpeed", a.angularSpeed);
+                       Read(j, "acceleration", a.acceleration);
+                       Read(j, "stoppingDistance", a.stoppingDistance);
+                       Read(j, "radius", a.radius);
+                       Read(j, "height", a.height);
+                   }));
+    b.emplace_back("CircleCollider2D",
+                   ComponentRegistry::MakeBuilder<CircleCollider2D>([](CircleCollider2D& c, const json& j) {
+                       ReadCollider2D(c, j);
+                       Read(j, "radius", c.radius);
+                   }));
+    b.emplace_back("BoxCollider2D", ComponentRegistry::MakeBuilder<BoxCollider2D>([](BoxCollider2D& c, const json& j) {
+                       ReadCollider2D(c, j);
+                       Read(j, "size", c.size);
+                   }));
+    b.emplace_back("Rigidbody2D", ComponentRegistry::MakeBuilder<Rigidbody2D>([](Rigidbody2D& body, const json& j) {
+                       Read(j, "isKinematic", body.isKinematic);
+                   }));
+    return b;
+}
+
+}  // namespace engine

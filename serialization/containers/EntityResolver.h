@@ -1,0 +1,32 @@
+#pragma once
+// A serialized entity: the containers of its systems and components and its
+// guid. A list may be absent (nil on the wire): the player save carries no
+// systems.
+#include <optional>
+#include <tuple>
+#include <vector>
+
+#include "core/base/Guid.h"
+#include "serialization/containers/ResolverDataContainer.h"
+
+namespace ZEMTFramework::Core {
+
+class Entity;
+
+struct EntityResolver : IData {
+    std::optional<std::vector<ResolverDataContainer>> Systems;
+    std::optional<std::vector<ResolverDataContainer>> Components;
+    ::ZEMTFramework::Core::Guid Guid;
+
+    // Fills this record from the entity (components then systems, leaving out
+    // the ones that are not part of its saved data) and returns a copy.
+    EntityResolver GetEntityResolver(Entity& entity);
+
+    static constexpr auto MessagePackFields() {
+        return std::tuple{&EntityResolver::Systems, &EntityResolver::Components, &EntityResolver::Guid};
+    }
+
+    friend bool operator==(const EntityResolver&, const EntityResolver&) = default;
+};
+
+}  // namespace ZEMTFramework::Core

@@ -1,0 +1,216 @@
+#include "serialization/entities/EntitySerializeExtentions.h"
+
+#include "commands/CommandBus.h"
+#include "core/base/ZEMTDebug.h"
+#include "core/ecs/ComponentProvider.h"
+#include "core/ecs/Entity.h"
+#include "core/ecs/StandartEntitiesExtentions.h"
+#include "core/types/ActorContainerID.h"
+#include "core/types/IComponent.h"
+#include "core/types/INotCore.h"
+#include "core/types/ISystem.h"
+#include "serialization/entities/ResolversMap.h"
+
+namespace ZEMTFramework::Core {
+
+namespace {
+
+const std::vector<ResolverDataContainer>& ListOrEmpty(const std::optional<std::vector<ResolverDataContainer>>& l) {
+    static const std::vector<ResolverDataContainer> empty;
+    return l ? *l : empty;
+}
+
+std::string NameFor(const UnPackEntityResolver& unpacked, const EntityResolver& record) {
+    std::shared_ptr<ActorContainerID> id;
+    if (unpacked.TryGetComponent(id)) return id->GetID();
+    return record.Guid.ToString();
+}
+
+}  // namespace
+
+EntityResolver EntityResolver::GetEntityResolver(Entity& entity) {
+    ResolversMap& map = EntityManager::RequireResolversMap();
+    Systems.emplace();
+    Systems->reserve(32);
+    Components.emplace();
+    Components->reserve(32);
+    Guid = entity.GetGUID();
+    for (IComponent* component : entity.GetComponentsByType<IComponent>()) {
+        if (!component || dynamic_cast<INotCore*>(component)) continue;
+        Components->push_back(map.GetComponentContainer(*component));
+    }
+    for (const auto& system : entity.GetSystems()) {
+        if (!system || dynamic_cast<INotCore*>(system.get())) continue;
+        Systems->push_back(map.GetSystemContainer(*system));
+    }
+    return *this;
+}
+
+UnPackEntityResolver::UnPackEntityResolver(const EntityResolver& entityResolver) {
+    ResolversMap& map = EntityManager::RequireResolversMap();
+    Components.reserve(16);
+    Systems.reserve(6);
+    for (const auto& container : ListOrEmpty(entityResolver.Components))
+        if (auto component = map.GetComponentFromContainer(container)) Components.push_back(std::move(component));
+    for (const auto& container : ListOrEmpty(entityResolver.Systems))
+        if (auto system = map.GetSystemFromContainer(container)) Systems.push_back(std::move(system));
+}
+
+void UnPackEntityResolver::Init(Entity* entity) {
+    for (const auto& component : Components)
+        if (component) EntityManager::RequireResolversMap().AttachComponent(*entity, component);
+    for (const auto& system : Systems)
+        if (system) entity->AddZemtSystem(system);
+}
+
+std::string UnPackEntityResolver::ContainerID() const {
+    std::shared_ptr<ActorContainerID> id;
+    return TryGetComponent(id) ? id->GetID() : "Dont have id";
+}
+
+void EntityCoreContainer::Init(Entity* entityForInit) {
+    auto idComponent = std::make_shared<ActorContainerID>(ContainerID());
+    ComponentProvider<ActorContainerID>::Of(entityForInit).AddComponent(entityForInit->GetIndex(), idComponent);
+    InitEntity(entityForInit);
+}
+
+Entity* EntitySerializeExtentions::CopyEntity(Entity* entity) { return CopyEntity(entity, entity->GetWorld()); }
+
+Entity* EntitySerializeExtentions::CopyEntity(Entity* entity, World* world) {
+    const EntityResolver record = EntityResolver{}.GetEntityResolver(*entity);
+    UnPackEntityResolver unpacked(record);
+    Entity* copy = Entity::Get(world, entity->GetID());
+    unpacked.Init(copy);
+    return copy;
+}
+
+void EntitySerializeExtentions::LoadEntityFromResolver(Entity* entity, const EntityResolver& entityResolver,
+                                                       bool forceAdd) {
+    ResolversMap& map = EntityManager::RequireResolversMap();
+    for (const auto& container : ListOrEmpty(entityResolver.Components))
+        map.LoadComponentFromContainer(container, *entity, forceAdd);
+    if (forceAdd) {
+        for (const auto& container : ListOrEmpty(entityResolver.Systems)) {
+            auto system = map.GetSystemFromContainer(container);
+            if (!system) {
+                ZEMTDebug::LogWarning("we have null system at " + entityResolver.Guid.ToString());
+                continue;
+            }
+            bool present = false;
+            for (const auto& s : entity->GetSystems())
+                if (s && s->GetTypeHashCode() == system->GetTypeHashCode()) present = true;
+            if (!present) entity->AddZemtSystem(system);
+        }
+    }
+    entity->SetGuid(entityResolver.Guid);
+}
+
+Entity* EntitySerializeExtentions::GetEntityFromResolver(const EntityResolver& entityResolver, int worldIndex,
+                                                         bool /*addComponent*/) {
+    UnPackEntityResolver unpacked(entityResolver);
+    World* world = EntityManager::Worlds()[worldIndex].get();
+    Entity* entity = Entity::Get(world, NameFor(unpacked, entityResolver));
+    unpacked.Init(entity);
+    entity->SetGuid(entityResolver.Guid);
+    return entity;
+}
+
+std::vector<EntityResolver> EntitySerializeExtentions::GetResolversFromEntitiesList(
+    const std::vector<Entity*>& entities) {
+    std::vector<EntityResolver> list;
+    list.reserve(8);
+    for (Entity* e : entities) list.push_back(EntityResolver{}.GetEntityResolver(*e));
+    return list;
+}
+
+std::vector<EntityResolver> EntitySerializeExtentions::GetEntityResolvers(const std::vector<Entity*>& entities) {
+    std::vector<EntityResolver> list;
+    list.reserve(entities.size());
+    for (Entity* e : entities) list.push_back(EntityResolver{}.GetEntityResolver(*e));
+    return list;
+}
+
+void EntitySerializeExtentions::GetEntityResolvers(const std::vector<Entity*>& entities,
+                                                   std::vector<EntityResolver>& list) {
+    list.clear();
+    for (Entity* e : entities) list.push_back(EntityResolver{}.GetEntityResolver(*e));
+}
+
+std::vector<Entity*> EntitySerializeExtentions::GetEntitiesFromResolvers(
+    const std::vector<EntityResolver>& entitiesResolvers, int worldIndex) {
+    std::vector<Entity*> list;
+    list.reserve(entitiesResolvers.size());
+    for (const auto& record : entitiesResolvers)
+        list.push_back(EntityManager::RequireResolversMap().GetEntityFromResolver(record, worldIndex));
+    return list;
+}
+
+Entity* EntitySerializeExtentions::GetEntity(UnPackEntityResolver& unpackedEntityResolver, World* world) {
+    std::shared_ptr<ActorContainerID> idComponent;
+    if (!unpackedEntityResolver.TryGetComponent(idComponent)) {
+        ZEMTDebug::LogError("unpacked entity has no ActorContainerID to name it");
+        return nullptr;
+    }
+    Entity* entity = Entity::Get(world, idComponent->GetID());
+    unpackedEntityResolver.Init(entity);
+    Entity* copy = CopyEntity(entity);
+    // The first entity only served as the copy's source.
+    entity->Dispose();
+    return copy;
+}
+
+Entity* EntitySerializeExtentions::GetEntityFromCoreContainer(IEntityContainer* entityCoreContainer, int worldIndex,
+                                                              const std::string& entityName) {
+    if (!entityCoreContainer) {
+        ZEMTDebug::LogError("container is null");
+        return nullptr;
+    }
+    return GetEntityFromCoreContainer(entityCoreContainer, EntityManager::Worlds()[worldIndex].get(), entityName);
+}
+
+Entity* EntitySerializeExtentions::GetEntityFromCoreContainer(IEntityContainer* entityCoreContainer, World* world,
+                                                              const std::string& entityName) {
+    if (!entityCoreContainer) {
+        ZEMTDebug::LogError("container is null");
+        return nullptr;
+    }
+    // The given name wins; the container's id names an entity given none.
+    Entity* entity = Entity::Get(world, entityName.empty() ? entityCoreContainer->ContainerID() : entityName);
+    entityCoreContainer->Init(entity);
+    return entity;
+}
+
+EntityResolver EntitySerializeExtentions::TakeEntityFromWorld(Entity* entity) {
+    EntityResolver record = EntityResolver{}.GetEntityResolver(*entity);
+    entity->Dispose();
+    return record;
+}
+
+EntityResolver EntitySerializeExtentions::TakeEntityFromWorld(World* world, const Guid& guid) {
+    Entity* entity = nullptr;
+    if (!EntityManager::TryGetEntityByID(guid, entity, world->GetIndex())) {
+        ZEMTDebug::LogError("we dont have needed entity " + guid.ToString());
+        return {};
+    }
+    return TakeEntityFromWorld(entity);
+}
+
+Entity* EntitySerializeExtentions::MirgrateEntity(const Guid& guid, World* from, World* to) {
+    Entity* entity = nullptr;
+    if (!EntityManager::TryGetEntityByID(guid, entity, from->GetIndex())) {
+        ZEMTDebug::LogError("we dont have needed entity " + guid.ToString());
+        return nullptr;
+    }
+    const EntityResolver record = EntityResolver{}.GetEntityResolver(*entity);
+    // Everything that can fail to decode happens here, while the entity is
+    // still whole in its world.
+    UnPackEntityResolver unpacked(record);
+    const std::string name = NameFor(unpacked, record);
+    entity->Dispose();
+    Entity* moved = Entity::Get(to, name);
+    unpacked.Init(moved);
+    moved->SetGuid(record.Guid);
+    return moved;
+}
+
+}  // namespace ZEMTFramework::Core

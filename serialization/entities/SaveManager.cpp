@@ -1,0 +1,278 @@
+#include "serialization/entities/SaveManager.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <optional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "core/base/ZEMTDebug.h"
+#include "engine/app/Application.h"
+#include "engine/base/Log.h"
+#include "serialization/wire/MessagePackSerializer.h"
+
+namespace ZEMTFramework::Engine {
+
+namespace {
+
+constexpr const char* kNoSaveFile = "нет файла сохранения";
+constexpr const char* kCorrupted = "our data corrupted";
+
+// Set only to override the application's folder (tests, tools).
+std::optional<std::string>& OverridePath() {
+    static std::optional<std::string> path;
+    return path;
+}
+
+const std::string& PersistentPath() {
+    return OverridePath() ? *OverridePath() : engine::Application::persistentDataPath();
+}
+
+SaveManager::WriteFunction& WriteFn() {
+    static SaveManager::WriteFunction fn;
+    return fn;
+}
+
+long DoWrite(int fd, const void* data, std::size_t size) {
+    if (WriteFn()) return WriteFn()(fd, data, size);
+    return static_cast<long>(::write(fd, data, size));
+}
+
+std::string ErrnoText(const std::string& what, const std::string& path, int error) {
+    return what + " " + path + ": " + std::strerror(error);
+}
+
+// Closes on scope exit unless released.
+struct Fd {
+    int fd = -1;
+    ~Fd() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+}  // namespace
+
+void SaveManager::SetPersistentDataPath(std::string folder) {
+    if (folder.empty()) OverridePath().reset();
+    else OverridePath() = std::move(folder);
+}
+const std::string& SaveManager::GetPersistentDataPath() { return PersistentPath(); }
+std::string SaveManager::PlayerSavePath() { return PersistentPath() + std::string(PlayerSaveFileName); }
+std::string SaveManager::DefaultSaveDataPath() { return PersistentPath() + std::string(DefaultSaveFileName); }
+
+void SaveManager::SetWriteFunctionForTesting(WriteFunction write) { WriteFn() = std::move(write); }
+
+SaveManager::ReadResult SaveManager::ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& data,
+                                                   std::string& error) {
+    data.clear();
+    // Non-blocking, so a FIFO or device at the path cannot hold the open; the
+    // type check below then refuses it.
+    Fd file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+    if (file.fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return ReadResult::Missing;
+        throw SaveFileException(ErrnoText("cannot open", path, errno));
+    }
+    struct stat info {};
+    if (::fstat(file.fd, &info) != 0) throw SaveFileException(ErrnoText("cannot read", path, errno));
+    if (!S_ISREG(info.st_mode)) {
+        error = " " + path + " is not a file";
+        return ReadResult::Failed;
+    }
+    if (static_cast<std::uint64_t>(info.st_size) > MaxFileSize) {
+        error = " file too large: " + std::to_string(info.st_size) + " bytes";
+        return ReadResult::Failed;
+    }
+    data.resize(static_cast<std::size_t>(info.st_size));
+    std::size_t done = 0;
+    while (done < data.size()) {
+        const long n = static_cast<long>(::read(file.fd, data.data() + done, data.size() - done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            error = ErrnoText("", path, errno);
+            data.clear();
+            return ReadResult::Failed;
+        }
+        if (n == 0) {
+            // The file shrank under us: what we hold is not the whole file.
+            error = " file ended after " + std::to_string(done) + " of " + std::to_string(data.size()) + " bytes";
+            data.clear();
+            return ReadResult::Failed;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return ReadResult::Ok;
+}
+
+bool SaveManager::TryLoadFromFile(const std::string& path, std::vector<std::uint8_t>& data) {
+    std::string error;
+    switch (ReadWholeFile(path, data, error)) {
+        case ReadResult::Ok: return true;
+        case ReadResult::Failed: Core::ZEMTDebug::LogError(kCorrupted + error); [[fallthrough]];
+        case ReadResult::Missing: break;
+    }
+    Core::ZEMTDebug::Log(kNoSaveFile);
+    data.clear();
+    return false;
+}
+
+bool SaveManager::TryLoadFromFile(const std::string& path, Core::EntityResolver& entityResolver) {
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    const ReadResult read = ReadWholeFile(path, bytes, error);
+    if (read == ReadResult::Ok) {
+        try {
+            std::size_t consumed = 0;
+            Core::EntityResolver record =
+                Serialize::MessagePackSerializer::Deserialize<Core::EntityResolver>(bytes, &consumed);
+            if (consumed != bytes.size())
+                throw Serialize::MessagePackSerializationException(
+                    "Unexpected data after the save record: " + std::to_string(bytes.size() - consumed) + " bytes.");
+            entityResolver = std::move(record);
+            return true;
+        } catch (const std::exception& e) {
+            Core::ZEMTDebug::LogError(std::string(kCorrupted) + e.what());
+            KeepDamagedCopy(path, bytes);
+        }
+    } else if (read == ReadResult::Failed) {
+        Core::ZEMTDebug::LogError(kCorrupted + error);
+    }
+    Core::ZEMTDebug::Log(kNoSaveFile);
+    entityResolver = Core::EntityResolver{};
+    return false;
+}
+
+void SaveManager::KeepDamagedCopy(const std::string& path, std::span<const std::uint8_t> data) {
+    // The game goes on with defaults and its next save replaces the file; the
+    // copy keeps the player's damaged data for whoever can mend it. A copy of
+    // the same bytes is not made twice.
+    for (int n = 0; n < kMaxDamagedCopies; ++n) {
+        const std::string copy = path + ".corrupt" + (n == 0 ? std::string() : "." + std::to_string(n));
+        std::vector<std::uint8_t> existing;
+        std::string ignored;
+        const ReadResult read = ReadWholeFile(copy, existing, ignored);
+        if (read == ReadResult::Ok && std::equal(existing.begin(), existing.end(), data.begin(), data.end())) return;
+        if (read != ReadResult::Missing) continue;
+        try {
+            WriteAtomically(copy, data);
+            Core::ZEMTDebug::LogWarning("kept a copy of the damaged save at " + copy);
+        } catch (const SaveFileException& e) {
+            Core::ZEMTDebug::LogWarning(std::string("could not keep a copy of the damaged save: ") + e.what());
+        }
+        return;
+    }
+}
+
+void SaveManager::WriteAtomically(const std::string& path, std::span<const std::uint8_t> data) {
+    // A temporary name of its own for every write, so two writers to one path
+    // never share (and interleave into) one temporary file.
+    std::string temp = path + ".tmp.XXXXXX";
+    {
+        Fd file{::mkostemp(temp.data(), O_CLOEXEC)};
+        if (file.fd < 0) throw SaveFileException(ErrnoText("cannot create", temp, errno));
+        ::fchmod(file.fd, 0644);
+        auto fail = [&](const std::string& what, int error) {
+            ::close(file.fd);
+            file.fd = -1;
+            ::unlink(temp.c_str());
+            throw SaveFileException(ErrnoText(what, temp, error));
+        };
+        std::size_t done = 0;
+        while (done < data.size()) {
+            const long n = DoWrite(file.fd, data.data() + done, data.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) fail("cannot write", n < 0 ? errno : EIO);
+            done += static_cast<std::size_t>(n);
+        }
+        if (::fsync(file.fd) != 0) fail("cannot flush", errno);
+        const int fd = file.fd;
+        file.fd = -1;
+        if (::close(fd) != 0) {
+            const int error = errno;
+            ::unlink(temp.c_str());
+            throw SaveFileException(ErrnoText("cannot close", temp, error));
+        }
+    }
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temp.c_str());
+        throw SaveFileException(ErrnoText("cannot replace", path, error));
+    }
+    // Make the rename itself durable.
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    Fd dir{::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (dir.fd >= 0) ::fsync(dir.fd);
+}
+
+void SaveManager::SaveToFile(const std::string& path, std::span<const std::uint8_t> data) {
+    const auto folder = std::filesystem::path(path).parent_path();
+    if (!folder.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        if (ec) throw SaveFileException("cannot create folder " + folder.string() + ": " + ec.message());
+    }
+    WriteAtomically(path, data);
+}
+
+void SaveManager::SaveToFile(const std::string& path, const Core::EntityResolver& entityResolver) {
+    SaveToFile(path, Serialize::MessagePackSerializer::Serialize(entityResolver));
+}
+
+std::string SaveManager::KeepAside(const std::string& path, bool copy) {
+    const std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    gmtime_r(&now, &tm);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
+    std::error_code ec;
+    std::string aside;
+    for (int n = 0; n < 1000; ++n) {
+        aside = path + ".corrupt-" + stamp + (n ? "-" + std::to_string(n) : "");
+        if (!std::filesystem::exists(aside, ec)) break;
+    }
+    if (copy) std::filesystem::copy_file(path, aside, ec);
+    else std::filesystem::rename(path, aside, ec);
+    return ec ? std::string() : aside;
+}
+
+bool SaveManager::TryLoadJson(const std::string& path, std::string& json) {
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    if (ReadWholeFile(path, bytes, error) != ReadResult::Ok) {
+        json.clear();
+        return false;
+    }
+    json.assign(bytes.begin(), bytes.end());
+    return true;
+}
+
+void SaveManager::SaveJson(const std::string& path, std::string_view json) {
+    WriteAtomically(path, std::span(reinterpret_cast<const std::uint8_t*>(json.data()), json.size()));
+}
+
+bool SaveManager::TryGetSeparateFilePath(std::string_view fileName, std::string& path) {
+    std::string_view name = fileName;
+    if (!name.empty() && name.front() == '/') name.remove_prefix(1);
+    const bool plain = !name.empty() && name != "." && name != ".." &&
+                       name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+    if (!plain) {
+        Core::ZEMTDebug::LogError("refused save file name \"" + std::string(fileName) +
+                                  "\": only a plain file name is allowed");
+        path.clear();
+        return false;
+    }
+    path = PersistentPath() + "/" + std::string(name);
+    return true;
+}
+
+void SaveManager::ClearSavedData() {
+    std::error_code ec;
+    std::filesystem::remove(DefaultSaveDataPath(), ec);
+    engine::Log::Info("удалили сейв");
+}
+
+}  // namespace ZEMTFramework::Engine

@@ -1,0 +1,91 @@
+#pragma once
+// Whole-file save operations in the persistent data folder.
+//
+// Writes are atomic: the bytes go to a temporary file in the same folder,
+// which is flushed to disk and then renamed over the old file, so a failure
+// at any point leaves the previous save as it was. Reads take the whole file
+// and refuse a file that is cut short or carries bytes past its record.
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/base/Exceptions.h"
+#include "serialization/containers/EntityResolver.h"
+
+namespace ZEMTFramework::Engine {
+
+// A save file could not be written (or an existing one not opened).
+class SaveFileException : public Core::ZEMTException {
+public:
+    using Core::ZEMTException::ZEMTException;
+};
+
+class SaveManager {
+public:
+    // The low-level write; tests replace it to fail part-way. Same contract
+    // as POSIX write(2).
+    using WriteFunction = std::function<long(int fd, const void* data, std::size_t size)>;
+
+    static constexpr std::string_view PlayerSaveFileName = "/save.data";
+    static constexpr std::string_view DefaultSaveFileName = "/saveData.dat";
+    // Save files larger than this are not ours.
+    static constexpr std::size_t MaxFileSize = 64u * 1024u * 1024u;
+    // Damaged saves kept beside the file, at most.
+    static constexpr int kMaxDamagedCopies = 8;
+
+    // The application's persistent data folder, unless overridden here (an
+    // empty text drops the override).
+    static void SetPersistentDataPath(std::string folder);
+    static const std::string& GetPersistentDataPath();
+    // Persistent data folder + "/save.data".
+    static std::string PlayerSavePath();
+    // Persistent data folder + "/saveData.dat".
+    static std::string DefaultSaveDataPath();
+
+    // One snapshot from the file. A missing file logs "нет файла сохранения";
+    // damaged content logs "our data corrupted" with the reason, then the
+    // same line. Both give the default record and false; the file is left
+    // alone, and damaged content is also copied beside it as
+    // "<file>.corrupt" (then ".corrupt.1", ...), so the next save cannot
+    // lose it.
+    static bool TryLoadFromFile(const std::string& path, Core::EntityResolver& entityResolver);
+    // The file's bytes; the same log lines on failure, and an empty array.
+    static bool TryLoadFromFile(const std::string& path, std::vector<std::uint8_t>& data);
+    // Writes the bytes as the whole file, creating the folder when missing.
+    // Throws SaveFileException; the previous file then stays intact.
+    static void SaveToFile(const std::string& path, std::span<const std::uint8_t> data);
+    // Encodes the snapshot and writes it as above.
+    static void SaveToFile(const std::string& path, const Core::EntityResolver& entityResolver);
+
+    // The whole text of the file; false (no log) when there is none.
+    static bool TryLoadJson(const std::string& path, std::string& json);
+    // Writes the text as the whole file (no folder creation), atomically.
+    static void SaveJson(const std::string& path, std::string_view json);
+
+    // The path of a component's own save file: the persistent data folder
+    // plus `fileName`, which must be a plain file name (an optional leading
+    // "/", no other separator, not "." or ".."). Anything else is logged and
+    // refused, so a file name from content cannot reach outside the folder.
+    static bool TryGetSeparateFilePath(std::string_view fileName, std::string& path);
+
+    // Moves (or copies) a damaged file to a name beside it that no file has
+    // yet (its name + ".corrupt-<UTC time>"), so it is never overwritten.
+    // The new path, or empty when it could not be moved.
+    static std::string KeepAside(const std::string& path, bool copy = false);
+
+    // Deletes the default save file ("/saveData.dat" only).
+    static void ClearSavedData();
+
+    static void SetWriteFunctionForTesting(WriteFunction write);
+
+private:
+    static void WriteAtomically(const std::string& path, std::span<const std::uint8_t> data);
+    static void KeepDamagedCopy(const std::string& path, std::span<const std::uint8_t> data);
+    enum class ReadResult { Ok, Missing, Failed };
+    static ReadResult ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& data, std::string& error);
+};
+
+}  // namespace ZEMTFramework::Engine

@@ -1,0 +1,69 @@
+#include "strategies/graph/GraphChecks.h"
+
+#include <unordered_map>
+#include <vector>
+
+#include "core/base/Exceptions.h"
+
+namespace Strategies {
+
+namespace {
+
+enum class Mark { Open, Done };
+
+// Depth-first over value links with an explicit stack, so a long chain of
+// value nodes cannot exhaust the call stack either.
+std::optional<std::string> FindCycleFrom(BaseDecisionNode* root, std::unordered_map<BaseDecisionNode*, Mark>& marks) {
+    struct Frame {
+        BaseDecisionNode* node;
+        std::size_t next;
+    };
+    std::vector<Frame> stack{{root, 0}};
+    marks[root] = Mark::Open;
+    while (!stack.empty()) {
+        Frame& top = stack.back();
+        const auto& fields = top.node->ConnectionFields();
+        if (top.next == fields.size()) {
+            marks[top.node] = Mark::Done;
+            stack.pop_back();
+            continue;
+        }
+        const ConnectionField& field = fields[top.next++];
+        if (!field.IsValueLink()) continue;
+        BaseDecisionNode* link = field.Access(*top.node);
+        if (!link) continue;
+        auto it = marks.find(link);
+        if (it != marks.end() && it->second == Mark::Open)
+            return "node " + NodeName(*top.node) + ": its value link " + field.Name + " closes a cycle of value nodes";
+        if (it == marks.end()) {
+            marks[link] = Mark::Open;
+            stack.push_back({link, 0});
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> FindBadValueLink(const BaseStrategy& strategy) {
+    for (const NodeRef& node : strategy.nodes)
+        for (const ConnectionField& field : node->ConnectionFields()) {
+            if (!field.IsValueLink()) continue;
+            BaseDecisionNode* link = field.Access(*node);
+            if (link && !field.Accepts(link))
+                return "node " + NodeName(*node) + ": " + field.Name + " links to " + NodeName(*link) +
+                       ", which gives another kind of value";
+        }
+    std::unordered_map<BaseDecisionNode*, Mark> marks;
+    for (const NodeRef& node : strategy.nodes)
+        if (!marks.contains(node.get()))
+            if (auto fault = FindCycleFrom(node.get(), marks)) return fault;
+    return std::nullopt;
+}
+
+void ThrowOnBadValueLinks(const BaseStrategy& strategy) {
+    if (auto fault = FindBadValueLink(strategy))
+        throw ZEMTFramework::Core::InvalidOperationException("strategy " + strategy.GetName() + ", " + *fault);
+}
+
+}  // namespace Strategies

@@ -1,0 +1,129 @@
+// The UI factory and the window service on the bundled content: the UI root,
+// windows by identifier, the home button clicked through the event system.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "DunroFramework/boot/GameContentTypes.h"
+#include "DunroFramework/windows/UIFactory.h"
+#include "DunroFramework/windows/Window.h"
+#include "DunroFramework/windows/WindowService.h"
+#include "core/base/IndexGenerator.h"
+#include "core/bridge/EntityContainerContent.h"
+#include "engine/app/Engine.h"
+#include "engine/scene/Prefab.h"
+#include "engine/ui/UI.h"
+#include "engine/ui/UITest.h"
+#include "game/input/MobileButtons.h"
+#include "game/input/OnScreenControls.h"
+#include "game/input/WebInputService.h"
+#include "game/services/ServiceLocator.h"
+
+namespace {
+
+using DunroFramework::UIFactory;
+using DunroFramework::WindowService;
+using ZEMTFramework::Core::IndexGenerator;
+
+class UIFactoryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Application::SetContentPath(std::string(ZEMT_SOURCE_DIR) + "/data");
+        DunroFramework::RegisterGameContentTypes();
+        content.Load();
+        content.RegisterAssets(game.assets());
+        factory.SetWindowService(&windows);
+        factory.Init();
+        game.RunFrames(2, 1.f / 60.f);
+    }
+    void TearDown() override {
+        game.scene().Clear();
+        engine::ComponentRegistry::Reset();
+    }
+    int ChildCount() const { return factory.UIRoot()->transform()->childCount(); }
+
+    engine::Engine game;
+    ZEMTFramework::Engine::ContentStore content;
+    UIFactory factory;
+    WindowService windows{&factory};
+};
+
+TEST_F(UIFactoryTest, EveryOpenMakesANewWindowAndAnUnknownIdMakesNone) {
+    EXPECT_TRUE(factory.IsInitialized());
+    EXPECT_THROW(windows.OpenWindow(IndexGenerator::GetIndexForType("MainMenu")), DunroFramework::MissingTemplateError);
+    ASSERT_NE(factory.CreateUIRoot(), nullptr);
+    DunroFramework::Window* first = windows.OpenWindow(IndexGenerator::GetIndexForType("MainMenu"));
+    DunroFramework::Window* second = windows.OpenWindow(IndexGenerator::GetIndexForType("MainMenu"));
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(first->IsInitialized());
+    EXPECT_EQ(first->transform()->parent(), factory.UIRoot()->transform());
+    EXPECT_EQ(windows.OpenWindow(IndexGenerator::GetIndexForType("NoSuchWindow")), nullptr);
+    EXPECT_EQ(ChildCount(), 2);
+
+    // Closing destroys the window; cleanup takes the whole root.
+    first->Close();
+    game.RunFrame(1.f / 60.f);
+    EXPECT_EQ(ChildCount(), 1);
+    factory.Cleanup();
+    game.RunFrame(1.f / 60.f);
+    EXPECT_EQ(factory.UIRoot(), nullptr);
+}
+
+TEST_F(UIFactoryTest, TheHomeButtonClickedOpensItsWindow) {
+    factory.CreateUIRoot();
+    ASSERT_NE(factory.CreateHomeButton(), nullptr);
+    game.RunFrame(1.f / 60.f);
+    EXPECT_TRUE(engine::UITest::Click("UIRoot (Clone)/HomeButton (Clone)"));
+    EXPECT_NO_THROW(engine::UITest::Find("UIRoot (Clone)/MainMenuPanel (Clone)"));
+    EXPECT_EQ(engine::UITest::ReadText("UIRoot (Clone)/MainMenuPanel (Clone)/Title"), "Play");
+}
+
+TEST_F(UIFactoryTest, TheBundledInputUIHasItsJoystickAndDrivesTheServicesButtons) {
+    auto input = std::make_shared<Game::WebInputService>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    Game::ServiceLocator::SetService(input);
+    factory.CreateUIRoot();
+    engine::GameObject* ui = factory.CreateInputUI();
+    ASSERT_NE(ui, nullptr);
+    game.RunFrame(1.f / 60.f);
+    Game::UIVirtualJoystick* joystick = factory.UIVirtualJoystick();
+    ASSERT_NE(joystick, nullptr);
+    EXPECT_TRUE(joystick->containerRect && joystick->handleRect && joystick->joystickArea);
+    EXPECT_FALSE(joystick->IsJoystickDragging());
+
+    // A click on the on-screen jump button presses the service's jump in its next update.
+    EXPECT_FALSE(input->JumpButton().IsPressedThisFrame());
+    EXPECT_TRUE(engine::UITest::Click("UIRoot (Clone)/MobileInput (Clone)/Jump"));
+    input->JumpButton().UpdateLocal();
+    EXPECT_TRUE(input->JumpButton().IsPressedThisFrame());
+    input->JumpButton().UpdateLocal();
+    EXPECT_FALSE(input->JumpButton().IsPressedThisFrame());
+
+    // The pick-up button shows while someone asks for it.
+    struct User : Game::IMobileButtonUser {
+    } user;
+    const auto pickUp = engine::UITest::Find("UIRoot (Clone)/MobileInput (Clone)/PickUp");
+    EXPECT_FALSE(pickUp->activeSelf());
+    input->ShowPickupButton(&user);
+    EXPECT_TRUE(pickUp->activeSelf());
+    input->HidePickupButton(&user);
+    EXPECT_FALSE(pickUp->activeSelf());
+    // Off the phone, the camera-mode button names its key.
+    EXPECT_EQ(engine::UITest::ReadText("UIRoot (Clone)/MobileInput (Clone)/CameraMode/Key"), "C");
+    Game::ServiceLocator::Reset();
+}
+
+TEST(UIFactoryStaticDataTest, AWindowListedTwiceIsRefusedByName) {
+    auto data = DunroFramework::UIFactoryStaticData::FromJson(
+        nlohmann::json::parse(R"({"windows":[{"Id":"A","Window":"P"},{"Id":"A","Window":"Q"}]})"));
+    try {
+        data.Init();
+        FAIL();
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("window \"A\" is listed twice"), std::string::npos);
+    }
+    EXPECT_THROW(DunroFramework::UIFactoryStaticData::FromJson(nlohmann::json::parse(R"({"UIRootPrefab":3})")),
+                 std::runtime_error);
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/app/Engine.h"
+#include "engine/base/Log.h"
+#include "sdk/ads/AdMediation.h"
+#include "sdk/analytics/DesignEventAnalytics.h"
+#include "sdk/analytics/ParameterEventAnalytics.h"
+#include "support/EngineTestKit.h"
+
+using namespace sdk::analytics;
+
+namespace {
+
+void Frames(engine::Engine& e, int n = 1) { e.RunFrames(n, 1.0f / 60); }
+
+TEST(AnalyticsRecorderTest, AppendsOneJsonLinePerRecordInParameterOrder) {
+    enginetest::ScratchFolder dir("analytics");
+    AnalyticsRecorder recorder;
+    ASSERT_TRUE(recorder.AppendTo((dir.path() / "events.jsonl").string()));
+    ParameterEventAnalytics first(recorder);
+    first.LogEvent("ad_impression", {{"ad_platform", std::string("applovin_max_sdk")}, {"value", 0.0}});
+    first.LogEvent("FirstMove");
+    std::ifstream in((dir.path() / "events.jsonl").string());
+    std::string line1, line2;
+    std::getline(in, line1);
+    std::getline(in, line2);
+    EXPECT_EQ(
+        line1,
+        R"({"sink":"ParameterEvents","kind":"event","name":"ad_impression","parameters":{"ad_platform":"applovin_max_sdk","value":0.0}})");
+    EXPECT_EQ(line2, R"({"sink":"ParameterEvents","kind":"event","name":"FirstMove","parameters":{}})");
+    EXPECT_EQ(recorder.Count(ParameterEventAnalytics::SinkName, "FirstMove"), 1u);
+    EXPECT_FALSE(recorder.AppendTo((dir.path() / "missing/folder/events.jsonl").string()));
+}
+
+TEST(ParameterEventAnalyticsTest, TheDependencyCheckGivesTheAppOnlyWhenAvailable) {
+    for (const auto status : {DependencyStatus::Available, DependencyStatus::UnavailableMissing}) {
+        engine::Engine e;
+        AnalyticsRecorder recorder;
+        ParameterEventAnalytics first(recorder);
+        first.scriptedStatus = status;
+        auto check = first.CheckAndFixDependenciesAsync();
+        EXPECT_FALSE(check.IsCompleted());
+        Frames(e, 2);
+        ASSERT_TRUE(check.IsCompleted());
+        EXPECT_EQ(check.Result(), status);
+        EXPECT_EQ(first.DefaultInstance() != nullptr, status == DependencyStatus::Available) << ToString(status);
+    }
+}
+
+TEST(ParameterEventAnalyticsTest, EventsAreDroppedWhileCollectionIsOff) {
+    AnalyticsRecorder recorder;
+    ParameterEventAnalytics first(recorder);
+    first.SetAnalyticsCollectionEnabled(false);
+    first.LogEvent("lost");
+    first.SetAnalyticsCollectionEnabled(true);
+    first.LogEvent("kept");
+    ASSERT_EQ(recorder.records().size(), 1u);
+    EXPECT_EQ(recorder.records()[0].name, "kept");
+}
+
+TEST(DesignEventAnalyticsTest, DropsEventsBeforeInitialiseAndRecordsAfter) {
+    AnalyticsRecorder recorder;
+    DesignEventAnalytics second(recorder);
+    second.NewDesignEvent("early");
+    second.Initialize();
+    second.NewDesignEvent("Level:Complete", 1.5f);
+    second.NewAdEvent(AdAction::Show, AdType::RewardedVideo, "Applovin", "booster");
+    ASSERT_EQ(recorder.records().size(), 2u);
+    EXPECT_EQ(std::get<double>(*recorder.records()[0].Find("value")), 1.5);
+    EXPECT_EQ(std::get<double>(*recorder.records()[1].Find("type")), 2.0);
+    EXPECT_EQ(std::get<std::string>(*recorder.records()[1].Find("placement")), "booster");
+}
+
+TEST(DesignEventAnalyticsTest, TheRemoteConfigurationIsReadyAfterItsDelayOrNever) {
+    engine::Engine e;
+    AnalyticsRecorder recorder;
+    DesignEventAnalytics second(recorder);
+    int updates = 0;
+    second.remoteConfigsUpdated.Add([&] { ++updates; });
+    second.ServeRemoteConfig({{"Cooldown", "30"}}, 0.1);
+    Frames(e, 10);
+    EXPECT_FALSE(second.IsRemoteConfigsReady()) << "the countdown starts at Initialize";
+    second.Initialize();
+    Frames(e, 2);
+    EXPECT_FALSE(second.IsRemoteConfigsReady());
+    EXPECT_EQ(second.GetRemoteConfigsValueAsString("Cooldown", "none"), "none");
+    Frames(e, 10);
+    EXPECT_TRUE(second.IsRemoteConfigsReady());
+    EXPECT_EQ(second.GetRemoteConfigsValueAsString("Cooldown"), "30");
+    EXPECT_EQ(updates, 1);
+
+    second.ServeRemoteConfig({{"NoAds", "true"}}, -1);
+    Frames(e, 100);
+    EXPECT_FALSE(second.IsRemoteConfigsReady());
+}
+
+TEST(DesignEventAnalyticsTest, AConfigurationFileServesItsValuesAsText) {
+    engine::Engine e;
+    enginetest::ScratchFolder dir("remote");
+    std::ofstream((dir.path() / "config.json").string()) << R"({"NoAds": true, "Cooldown": 30, "Name": "x"})";
+    std::ofstream((dir.path() / "bad.json").string()) << "[1, 2";
+    AnalyticsRecorder recorder;
+    DesignEventAnalytics second(recorder);
+    second.Initialize();
+    EXPECT_FALSE(second.ServeRemoteConfigFile((dir.path() / "bad.json").string(), 0));
+    EXPECT_FALSE(second.ServeRemoteConfigFile((dir.path() / "absent.json").string(), 0));
+    ASSERT_TRUE(second.ServeRemoteConfigFile((dir.path() / "config.json").string(), 0));
+    Frames(e, 2);
+    EXPECT_EQ(second.GetRemoteConfigsValueAsString("NoAds"), "true");
+    EXPECT_EQ(second.GetRemoteConfigsValueAsString("Cooldown"), "30");
+    EXPECT_EQ(second.GetRemoteConfigsValueAsString("Name"), "x");
+}
+
+TEST(DesignEventAnalyticsTest, ImpressionsOfTheNetworkAreRecordedUntilTheSdkDies) {
+    engine::Engine e;
+    AnalyticsRecorder recorder;
+    sdk::ads::AdMediation ads;
+    {
+        DesignEventAnalytics second(recorder);
+        second.Initialize();
+        second.SubscribeToImpressionData(ads);
+        ads.Initialize();
+        Frames(e);
+        ads.CreateBanner("b", sdk::ads::BannerPosition::BottomCenter);
+        Frames(e);
+        ads.ShowBanner("b");
+        Frames(e);
+        EXPECT_EQ(recorder.Count(DesignEventAnalytics::SinkName, "BANNER"), 1u);
+        ads.HideBanner("b");
+    }
+    ads.ShowBanner("b");
+    Frames(e);  // the subscription outlives the SDK and must not reach it
+    EXPECT_EQ(recorder.records().size(), 1u);
+}
+
+}  // namespace

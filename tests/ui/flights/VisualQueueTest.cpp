@@ -1,0 +1,86 @@
+// The visual queue: locks take turns in arrival order and move up as the
+// ones ahead of them finish their work.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/ecs/Ecs.h"
+#include "core/ecs/EntityManager.h"
+#include "core/ecs/World.h"
+#include "core/types/StaticRegistries.h"
+#include "engine/app/Engine.h"
+#include "ui/flights/VisualQueue.h"
+
+namespace {
+
+using namespace ZEMTFramework;
+using Components::VisualQueueGlobalSystem;
+using Components::VisualQueueLockComponent;
+
+class VisualQueueTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Core::StaticRegistries::ResetAll();
+        Core::EntityManager::RecreateInstance();
+        world = Core::EntityManager::Default();
+        Core::Entity* queueEntity = world->GetEntityFromPool("Queue");
+        holder = std::make_shared<VisualQueueGlobalSystem>();
+        queueEntity->AddZemtSystem(holder);
+        queueEntity->Init();
+    }
+    void TearDown() override {
+        game.scene().Clear();
+        Core::EntityManager::DestroyOwnedInstance();
+        Core::StaticRegistries::ResetAll();
+    }
+    // A source entity holding a lock with one piece of work.
+    VisualQueueLockComponent* Source(const std::string& name) {
+        Core::Entity* e = world->GetEntityFromPool(name);
+        e->Init();
+        auto* lock = e->GetOrAddComponent<VisualQueueLockComponent>();
+        lock->AddToWaitQueue();
+        return lock;
+    }
+
+    engine::Engine game;
+    Core::World* world = nullptr;
+    std::shared_ptr<VisualQueueGlobalSystem> holder;
+};
+
+TEST_F(VisualQueueTest, LocksMoveUpAsTheOnesAheadFinish) {
+    VisualQueueLockComponent* a = Source("A");
+    VisualQueueLockComponent* b = Source("B");
+    VisualQueueLockComponent* c = Source("C");
+    EXPECT_EQ(a->QueueIndex, 0);
+    EXPECT_EQ(b->QueueIndex, 1);
+    EXPECT_EQ(c->QueueIndex, 2);
+    auto headTurn = a->GetWaitForQueue();
+    EXPECT_TRUE(headTurn.IsCompleted());  // the head goes on at once
+    a->Remove();                          // one of A's two pieces
+
+    auto cTurn = c->GetWaitForQueue();
+    b->Remove();
+    EXPECT_EQ(holder->CurrentLockQueue.size(), 2u);
+    EXPECT_EQ(a->QueueIndex, 0);
+    EXPECT_EQ(c->QueueIndex, 1);
+    game.RunFrame(1.f / 60.f);
+    EXPECT_FALSE(cTurn.IsCompleted());
+
+    // Getting the lock again while held keeps its place.
+    EXPECT_EQ(c->GetOwner()->GetOrAddComponent<VisualQueueLockComponent>(), c);
+    EXPECT_EQ(c->QueueIndex, 1);
+
+    auto allDone = holder->WaitQueueComplete();
+    a->Remove();
+    EXPECT_EQ(c->QueueIndex, 0);
+    game.RunFrame(1.f / 60.f);
+    EXPECT_TRUE(cTurn.IsCompleted());
+    EXPECT_FALSE(allDone.IsCompleted());
+    c->Remove();
+    c->Remove();
+    game.RunFrame(1.f / 60.f);
+    EXPECT_TRUE(allDone.IsCompleted());
+    EXPECT_TRUE(holder->CurrentLockQueue.empty());
+}
+
+}  // namespace

@@ -1,0 +1,353 @@
+#include "ui/flights/DrawResourceToEntitySystems.h"
+
+#include <exception>
+#include <string>
+
+#include "commands/CommandBus.h"
+#include "commands/records/UICommands.h"
+#include "components/pooling/ViewReferenceComponent.h"
+#include "components/presentation/CameraComponents.h"
+#include "core/base/ZEMTDebug.h"
+#include "core/types/AliveEntity.h"
+#include "engine/base/Time.h"
+#include "engine/camera/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "ui/flights/ResourceParticles.h"
+#include "ui/flights/ResourceRewardComponents.h"
+#include "ui/flights/VisualQueue.h"
+
+namespace Systems {
+
+using Components::VisualQueueLockComponent;
+using ZEMTFramework::Core::AliveEntity;
+using ZEMTFramework::Core::Entity;
+using ZEMTFramework::Core::ZEMTDebug;
+using namespace ResourceParticles;
+
+namespace {
+
+std::vector<int> SplitLoads(const Components::ParticleResourceCapacityComponent& capacity, int amount) {
+    std::vector<int> loads;
+    const int count = capacity.GetParticleCount(amount);
+    loads.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) loads.push_back(capacity.GetParticleFillAmount(i, amount));
+    return loads;
+}
+
+void ReportLanding(int counterId, int amount) {
+    ZEMTFramework::Core::EntityManager::Command(
+        Commands::UpdateVisualRewardCounterCommand{.CounterID = counterId, .Amount = amount}, 0);
+}
+
+}  // namespace
+
+// ---- entity to entity ----
+
+struct DrawResourceByPrefabFromEntityToEntitySystem::State {
+    DrawResourceByPrefabFromEntityToEntitySystem* system = nullptr;
+    bool alive = false;
+    Flights<MoveResourceContext> flights;
+};
+
+DrawResourceByPrefabFromEntityToEntitySystem::DrawResourceByPrefabFromEntityToEntitySystem()
+    : state(std::make_shared<State>()) {
+    state->system = this;
+}
+
+DrawResourceByPrefabFromEntityToEntitySystem::~DrawResourceByPrefabFromEntityToEntitySystem() { state->alive = false; }
+
+void DrawResourceByPrefabFromEntityToEntitySystem::InitSystem() {
+    state->alive = true;
+    state->flights.Clear();
+}
+
+void DrawResourceByPrefabFromEntityToEntitySystem::Dispose() {
+    state->flights.CancelAll();
+    state->alive = false;
+}
+
+const std::vector<MoveResourceContext>& DrawResourceByPrefabFromEntityToEntitySystem::Resources() const {
+    return state->flights.inAir;
+}
+
+void DrawResourceByPrefabFromEntityToEntitySystem::CommandReact(
+    const Commands::DrawGlobalResourceRewardCommand& command) {
+    DrawGlobalResourceRewardCommandReact(state, command).Forget();
+}
+
+engine::Task<> DrawResourceByPrefabFromEntityToEntitySystem::DrawGlobalResourceRewardCommandReact(
+    std::shared_ptr<State> state, Commands::DrawGlobalResourceRewardCommand command) {
+    if (!state->alive) co_return;
+    Entity* owner = state->system->GetOwner();
+    const AliveEntity ownerAlive(owner);
+    const auto& reward = command.GlobalResourceRewardCommand;
+    if (!reward.From.IsAlive() || !reward.To.IsAlive()) co_return;
+
+    engine::Transform* from = TransformOf(reward.From.Entity);
+    const glm::vec3 start = from ? from->position() : glm::vec3(0.f);
+    const engine::Handle<engine::Transform> target(TransformOf(reward.To.Entity));
+    const glm::vec3 targetAtStart = target ? target->position() : glm::vec3(0.f);
+    const float duration = owner->GetOrAddComponent<Components::DrawMoveConfigComponent>()->Duration();
+    const engine::AssetReference reference =
+        owner->GetOrAddComponent<Components::ViewReferenceGameObjectComponent>()->ViewReference;
+    // One unit a particle, up to the default particle cap.
+    const std::vector<int> loads = SplitLoads(Components::ParticleResourceCapacityComponent{}, reward.Amount);
+
+    for (const int load : loads) {
+        engine::Transform* particle = nullptr;
+        try {
+            particle = co_await CreateResource(reference, start);
+        } catch (const std::exception& e) {
+            ZEMTDebug::LogError(std::string("[DrawResource] particle not made: ") + e.what());
+            co_return;
+        }
+        const engine::Handle<engine::Transform> made(particle);
+        if (!state->alive || !ownerAlive.IsAlive()) {
+            DestroyParticle(made);
+            co_return;
+        }
+        if (!made) co_return;
+        state->flights.inAir.push_back(MoveResourceContext{.Resource = made,
+                                                           .CounterID = reward.CounterID,
+                                                           .Amount = load,
+                                                           .StartPosition = start,
+                                                           .TargetTransform = target,
+                                                           .AlternativeTargetPosition = targetAtStart,
+                                                           .Duration = duration,
+                                                           .CurrentTime = 0.f,
+                                                           .Delay = 0.f});
+    }
+}
+
+float DrawResourceByPrefabFromEntityToEntitySystem::MoveAnimationProcess(MoveResourceContext& context) const {
+    const float dt = engine::Time::deltaTime();
+    if (context.Delay > 0.f) {
+        context.Delay -= dt;
+        return 0.f;
+    }
+    context.CurrentTime += dt;
+    const float progress = context.Duration > 0.f ? context.CurrentTime / context.Duration : 1.f;
+    const glm::vec3 target =
+        context.TargetTransform ? context.TargetTransform->position() : context.AlternativeTargetPosition;
+    const auto* config = GetOwner()->GetComponent<Components::DrawMoveConfigComponent>();
+    const glm::vec3 position =
+        config && config->IsControlledByCurves()
+            ? config->DeviationCurvesCollections().GetValueByCurves(progress, context.StartPosition, target)
+            : context.StartPosition + (target - context.StartPosition) * progress;
+    if (engine::Transform* t = context.Resource.Get()) t->SetPosition(position);
+    return progress;
+}
+
+void DrawResourceByPrefabFromEntityToEntitySystem::UpdateLocal() {
+    state->flights.Advance([this](MoveResourceContext& c) { return MoveAnimationProcess(c); },
+                           [this](const MoveResourceContext& c) { OnComplete(c); });
+}
+
+void DrawResourceByPrefabFromEntityToEntitySystem::OnComplete(const MoveResourceContext& context) {
+    ReportLanding(context.CounterID, context.Amount);
+}
+
+// ---- point to the view's centre to an entity ----
+
+struct DrawResourceByPrefabFromPointToCenterToEntitySystem::State {
+    DrawResourceByPrefabFromPointToCenterToEntitySystem* system = nullptr;
+    bool alive = false;
+    // Counts resets, so a draw waiting on a particle sees that one happened.
+    int resets = 0;
+    Flights<MoveResourceToPointContext> flights;
+    Components::MainCameraComponent* mainCamera = nullptr;
+};
+
+DrawResourceByPrefabFromPointToCenterToEntitySystem::DrawResourceByPrefabFromPointToCenterToEntitySystem()
+    : state(std::make_shared<State>()) {
+    state->system = this;
+}
+
+DrawResourceByPrefabFromPointToCenterToEntitySystem::~DrawResourceByPrefabFromPointToCenterToEntitySystem() {
+    state->alive = false;
+}
+
+void DrawResourceByPrefabFromPointToCenterToEntitySystem::InitSystem() {
+    state->alive = true;
+    state->flights.Clear();
+}
+
+void DrawResourceByPrefabFromPointToCenterToEntitySystem::Dispose() {
+    state->flights.CancelAll();
+    state->alive = false;
+    state->mainCamera = nullptr;
+}
+
+const std::vector<MoveResourceToPointContext>& DrawResourceByPrefabFromPointToCenterToEntitySystem::Resources() const {
+    return state->flights.inAir;
+}
+
+void DrawResourceByPrefabFromPointToCenterToEntitySystem::LateStart() {
+    if (auto* world = ZEMTFramework::Core::EntityManager::Default()) world->TryGetSingleComponent(state->mainCamera);
+}
+
+glm::vec3 DrawResourceByPrefabFromPointToCenterToEntitySystem::CameraPosition() const {
+    return ResourceParticles::MainCameraPosition(state->mainCamera);
+}
+
+void DrawResourceByPrefabFromPointToCenterToEntitySystem::CommandReact(
+    const Commands::DrawGlobalResourceRewardCommand& command) {
+    DrawGlobalResourceRewardCommandReact(state, command).Forget();
+}
+
+AnimationStageContext DrawResourceByPrefabFromPointToCenterToEntitySystem::GetStartStage(
+    const Components::CompositeDrawConfigComponent& config, glm::vec3 start, glm::vec3 center) {
+    const auto& stage = config.StartStages();
+    return {.Duration = stage.Duration,
+            .StartTime = 0.f,
+            .StartPosition = start,
+            .TargetPosition = {center.x, center.y, start.z},
+            .StartScale = stage.StartScale,
+            .TargetScale = stage.EndScale,
+            .OnProgress = {}};
+}
+
+AnimationStageContext DrawResourceByPrefabFromPointToCenterToEntitySystem::GetMiddleStage(
+    const Components::CompositeDrawConfigComponent& config, engine::Transform* particle, glm::vec3 center) {
+    const auto& stage = config.MiddleStages();
+    const glm::vec3 hold(center.x, center.y, 0.f);
+    AnimationStageContext context{.Duration = stage.Duration,
+                                  .StartTime = config.StartStages().Duration,
+                                  .StartPosition = hold,
+                                  .TargetPosition = hold,
+                                  .StartScale = stage.StartScale,
+                                  .TargetScale = stage.EndScale,
+                                  .OnProgress = {}};
+    if (particle && particle->gameObject())
+        if (auto* progressable = particle->gameObject()->GetComponent<IProgressable>()) {
+            // The part goes with its particle, which outlives the record.
+            const engine::Handle<engine::Transform> owner(particle);
+            context.OnProgress = [owner, progressable](float progress) {
+                if (owner) progressable->SetProgress(progress);
+            };
+        }
+    return context;
+}
+
+AnimationStageContext DrawResourceByPrefabFromPointToCenterToEntitySystem::GetEndStage(
+    const Components::CompositeDrawConfigComponent& config, glm::vec3 target, glm::vec3 center) {
+    const auto& stage = config.EndStages();
+    return {.Duration = stage.Duration,
+            .StartTime = config.StartStages().Duration + config.MiddleStages().Duration,
+            .StartPosition = {center.x, center.y, 0.f},
+            .TargetPosition = target,
+            .StartScale = stage.StartScale,
+            .TargetScale = stage.EndScale,
+            .OnProgress = {}};
+}
+
+engine::Task<> DrawResourceByPrefabFromPointToCenterToEntitySystem::DrawGlobalResourceRewardCommandReact(
+    std::shared_ptr<State> state, Commands::DrawGlobalResourceRewardCommand command) {
+    if (!state->alive) co_return;
+    DrawResourceByPrefabFromPointToCenterToEntitySystem* self = state->system;
+    Entity* owner = self->GetOwner();
+    const AliveEntity ownerAlive(owner);
+    const int resetMark = state->resets;
+    owner->GetOrAddComponent<VisualQueueLockComponent>();
+
+    const auto& reward = command.GlobalResourceRewardCommand;
+    if (!reward.From.IsAlive() || !reward.To.IsAlive()) {
+        ReleaseIdleLock(owner);
+        co_return;
+    }
+    glm::vec3 start(0.f);
+    if (auto* provider = reward.From.Entity->GetComponent<Components::ResourceDropPointProviderComponent>()) {
+        if (!provider->Get) {
+            ReleaseIdleLock(owner);
+            co_return;
+        }
+        start = provider->Get->transform()->position();
+    } else if (engine::Transform* from = TransformOf(reward.From.Entity)) {
+        start = from->position();
+    }
+    engine::Transform* to = TransformOf(reward.To.Entity);
+    const glm::vec3 target = to ? to->position() : glm::vec3(0.f);
+
+    // Everything the loop needs is read now: the components may go while a
+    // particle is being made.
+    const auto* capacity = owner->GetOrAddComponent<Components::ParticleResourceCapacityComponent>();
+    const Components::CompositeDrawConfigComponent config =
+        *owner->GetOrAddComponent<Components::CompositeDrawConfigComponent>();
+    const engine::AssetReference reference =
+        owner->GetOrAddComponent<Components::ViewReferenceGameObjectComponent>()->ViewReference;
+    const std::vector<int> loads = SplitLoads(*capacity, reward.Amount);
+
+    if (loads.empty()) ReleaseIdleLock(owner);
+    for (const int load : loads) {
+        owner->GetOrAddComponent<VisualQueueLockComponent>()->AddToWaitQueue();
+        engine::Transform* particle = nullptr;
+        try {
+            particle = co_await CreateResource(reference, start);
+        } catch (const std::exception& e) {
+            ZEMTDebug::LogError(std::string("[DrawResource] particle not made: ") + e.what());
+        }
+        const engine::Handle<engine::Transform> made(particle);
+        if (!state->alive || !ownerAlive.IsAlive() || state->resets != resetMark) {
+            // The system, its entity or the draw is gone (a reset has already
+            // dropped the lock): the particle has nowhere to fly.
+            DestroyParticle(made);
+            co_return;
+        }
+        if (!made) {
+            // The piece counted for it will never land.
+            if (auto* lock = owner->GetComponent<VisualQueueLockComponent>()) lock->Remove();
+            co_return;
+        }
+        const glm::vec3 center = self->CameraPosition();
+        state->flights.inAir.push_back(MoveResourceToPointContext{
+            .Resource = made,
+            .CounterID = reward.CounterID,
+            .Amount = load,
+            .AnimationStages = {GetStartStage(config, start, center), GetMiddleStage(config, made.Get(), center),
+                                GetEndStage(config, target, center)},
+            .TotalDuration = config.TotalDuration(),
+            .CurrentTime = 0.f,
+            .Delay = config.Delay()});
+    }
+}
+
+float DrawResourceByPrefabFromPointToCenterToEntitySystem::ProcessAnimationProcess(
+    MoveResourceToPointContext& context) {
+    const float dt = engine::Time::deltaTime();
+    if (context.Delay > 0.f) {
+        context.Delay -= dt;
+        return 0.f;
+    }
+    context.CurrentTime += dt;
+    for (const AnimationStageContext& stage : context.AnimationStages) {
+        if (context.CurrentTime >= stage.StartTime + stage.Duration) continue;
+        const float progress = stage.Duration > 0.f ? (context.CurrentTime - stage.StartTime) / stage.Duration : 1.f;
+        if (stage.OnProgress) stage.OnProgress(progress);
+        if (engine::Transform* t = context.Resource.Get()) {
+            t->SetPosition(stage.StartPosition + (stage.TargetPosition - stage.StartPosition) * progress);
+            t->SetLocalScale(stage.StartScale + (stage.TargetScale - stage.StartScale) * progress);
+        }
+        break;
+    }
+    return context.TotalDuration > 0.f ? context.CurrentTime / context.TotalDuration : 1.f;
+}
+
+void DrawResourceByPrefabFromPointToCenterToEntitySystem::UpdateLocal() {
+    if (InResetState(GetOwner())) return;
+    state->flights.Advance([](MoveResourceToPointContext& c) { return ProcessAnimationProcess(c); },
+                           [this](const MoveResourceToPointContext& c) { OnComplete(c); });
+}
+
+void DrawResourceByPrefabFromPointToCenterToEntitySystem::OnComplete(const MoveResourceToPointContext& context) {
+    ReportLanding(context.CounterID, context.Amount);
+    if (auto* lock = GetOwner()->GetComponent<VisualQueueLockComponent>()) lock->Remove();
+    else ZEMTDebug::LogError("no visual queue lock component");
+}
+
+void DrawResourceByPrefabFromPointToCenterToEntitySystem::CommandGlobalReact(const Commands::ResetStateCommand&) {
+    ++state->resets;
+    state->flights.CancelAll();
+    if (GetOwner()->HasComponent<VisualQueueLockComponent>()) GetOwner()->RemoveComponent<VisualQueueLockComponent>();
+}
+
+}  // namespace Systems

@@ -1,0 +1,239 @@
+#include "ui/flights/DrawResourceToUISystems.h"
+
+#include <exception>
+#include <string>
+
+#include "commands/CommandBus.h"
+#include "commands/records/UICommands.h"
+#include "components/pooling/ViewReferenceComponent.h"
+#include "components/presentation/CameraComponents.h"
+#include "core/base/Random.h"
+#include "core/base/ZEMTDebug.h"
+#include "core/bridge/ActorProviderComponent.h"
+#include "engine/base/Time.h"
+#include "engine/camera/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "ui/flights/ResourceParticles.h"
+#include "ui/flights/ResourceRewardComponents.h"
+#include "ui/flights/ResourceRewardSystems.h"
+#include "ui/flights/VisualQueue.h"
+
+namespace Systems {
+
+using Components::VisualQueueLockComponent;
+using ZEMTFramework::Core::AliveEntity;
+using ZEMTFramework::Core::Entity;
+using namespace ResourceParticles;
+
+struct DrawResourceToUIEntitySystemBase::State {
+    DrawResourceToUIEntitySystemBase* system = nullptr;
+    bool alive = false;
+    // Counts resets, so a draw waiting on a particle sees that one happened.
+    int resets = 0;
+    Flights<MoveFromPositionToPositionResourceContext> flights;
+    Components::MainCameraComponent* mainCamera = nullptr;
+};
+
+namespace {
+
+int IconAccessId() {
+    static const int id = Components::UIAccessIdentifier("Icon").Id();
+    return id;
+}
+
+}  // namespace
+
+DrawResourceToUIEntitySystemBase::DrawResourceToUIEntitySystemBase() : state(std::make_shared<State>()) {
+    state->system = this;
+}
+
+DrawResourceToUIEntitySystemBase::~DrawResourceToUIEntitySystemBase() { state->alive = false; }
+
+void DrawResourceToUIEntitySystemBase::InitSystem() {
+    state->alive = true;
+    state->flights.Clear();
+    state->flights.inAir.reserve(16);
+}
+
+void DrawResourceToUIEntitySystemBase::Dispose() {
+    state->flights.CancelAll();
+    state->alive = false;
+    state->mainCamera = nullptr;
+}
+
+const std::vector<MoveFromPositionToPositionResourceContext>& DrawResourceToUIEntitySystemBase::Resources() const {
+    return state->flights.inAir;
+}
+
+void DrawResourceToUIEntitySystemBase::LateStart() {
+    if (auto* world = ZEMTFramework::Core::EntityManager::Default()) world->TryGetSingleComponent(state->mainCamera);
+}
+
+glm::vec3 DrawResourceToUIEntitySystemBase::CameraPosition() const {
+    return ResourceParticles::MainCameraPosition(state->mainCamera);
+}
+
+glm::vec3 DrawResourceToUIEntitySystemBase::GetWorldPositionOfUI(const glm::vec3& screen, float depth, float z) const {
+    CameraPosition();  // finds the camera when it came after the late start
+    engine::Camera* camera = state->mainCamera ? state->mainCamera->Camera() : nullptr;
+    glm::vec3 point = camera ? camera->ScreenToWorldPoint({screen.x, screen.y, depth}) : screen;
+    point.z = z;
+    return point;
+}
+
+void DrawResourceToUIEntitySystemBase::CommandReact(const Commands::DrawGlobalResourceRewardCommand& command) {
+    DrawGlobalResourceRewardCommandReact(state, command).Forget();
+}
+
+engine::Task<> DrawResourceToUIEntitySystemBase::DrawGlobalResourceRewardCommandReact(
+    std::shared_ptr<State> state, Commands::DrawGlobalResourceRewardCommand command) {
+    if (!state->alive) co_return;
+    DrawResourceToUIEntitySystemBase* self = state->system;
+    Entity* owner = self->GetOwner();
+    const AliveEntity ownerAlive(owner);
+    const int resetMark = state->resets;
+    owner->GetOrAddComponent<VisualQueueLockComponent>();
+
+    const auto& reward = command.GlobalResourceRewardCommand;
+    glm::vec3 start(0.f);
+    engine::Transform* target = nullptr;
+    if (!reward.From.IsAlive() || !reward.To.IsAlive() || !self->GetStartPoint(reward, start) ||
+        !(target = self->GetTargetTransform(reward))) {
+        self->ReleaseIdleLock();
+        co_return;
+    }
+    const glm::vec3 targetPoint = self->GetTargetPoint(target->position(), start);
+
+    // Everything the loop needs is read now: the components may go while a
+    // particle is being made.
+    const auto* capacity = owner->GetOrAddComponent<Components::ParticleResourceCapacityComponent>();
+    const auto* config = owner->GetOrAddComponent<Components::DrawMoveConfigComponent>();
+    const engine::AssetReference reference =
+        owner->GetOrAddComponent<Components::ViewReferenceGameObjectComponent>()->ViewReference;
+    const int amount = reward.Amount;
+    const int particleCount = capacity->GetParticleCount(amount);
+    std::vector<int> loads;
+    loads.reserve(static_cast<std::size_t>(particleCount));
+    for (int i = 0; i < particleCount; ++i) loads.push_back(capacity->GetParticleFillAmount(i, amount));
+    const float duration = config->Duration();
+    const float delay = config->Delay();
+    const bool randomStart = config->IsStartPositionRandom();
+    const float radius = config->PositionRandomRadius();
+
+    if (loads.empty()) self->ReleaseIdleLock();
+    for (const int load : loads) {
+        owner->GetOrAddComponent<VisualQueueLockComponent>()->AddToWaitQueue();
+        engine::Transform* particle = nullptr;
+        try {
+            particle = co_await CreateResource(reference, start);
+        } catch (const std::exception& e) {
+            ZEMTFramework::Core::ZEMTDebug::LogError(std::string("[DrawResource] particle not made: ") + e.what());
+        }
+        const engine::Handle<engine::Transform> made(particle);
+        if (!state->alive || !ownerAlive.IsAlive() || state->resets != resetMark) {
+            // The system, its entity or the draw is gone (a reset has already
+            // dropped the lock): the particle has nowhere to fly.
+            if (made) engine::Object::Destroy(made->gameObject());
+            co_return;
+        }
+        if (!made) {
+            // The piece counted for it will never land.
+            if (auto* lock = owner->GetComponent<VisualQueueLockComponent>()) lock->Remove();
+            co_return;
+        }
+        const glm::vec2 offset = randomStart ? InsideUnitCircle() * radius : glm::vec2(0.f);
+        state->flights.inAir.push_back(MoveFromPositionToPositionResourceContext{
+            .Resource = made,
+            .CounterID = reward.CounterID,
+            .Amount = load,
+            .StartPosition = {start.x + offset.x, start.y + offset.y, start.z + 2.0f},
+            .TargetPosition = targetPoint,
+            .Duration = duration,
+            .CurrentTime = 0.f,
+            .Delay = ZEMTFramework::Core::Random::Range(0.f, delay)});
+    }
+}
+
+engine::Transform* DrawResourceToUIEntitySystemBase::GetTargetTransform(
+    const Commands::GlobalResourceRewardCommand& command) const {
+    if (Entity* ui = FindCounterUIEntity(GetOwner()->GetWorld(), command.CounterID)) {
+        auto* provider = ui->GetComponent<Components::UIAccessProviderComponent>();
+        if (Components::UIAccessMonoComponent* access = provider ? provider->Get() : nullptr)
+            if (engine::Image* icon = access->GetImage(IconAccessId())) return icon->transform();
+    }
+    return TransformOf(command.To.Entity);
+}
+
+float DrawResourceToUIEntitySystemBase::MoveAnimationProcess(MoveFromPositionToPositionResourceContext& context) const {
+    const float dt = engine::Time::deltaTime();
+    if (context.Delay > 0.f) {
+        context.Delay -= dt;
+        return 0.f;
+    }
+    context.CurrentTime += dt;
+    const float progress = context.Duration > 0.f ? context.CurrentTime / context.Duration : 1.f;
+    const auto* config = GetOwner()->GetComponent<Components::DrawMoveConfigComponent>();
+    const glm::vec3 position =
+        config && config->IsControlledByCurves()
+            ? config->DeviationCurvesCollections().GetValueByCurves(progress, context.StartPosition,
+                                                                    context.TargetPosition)
+            : context.StartPosition + (context.TargetPosition - context.StartPosition) * progress;
+    if (engine::Transform* t = context.Resource.Get()) t->SetPosition(position);
+    return progress;
+}
+
+void DrawResourceToUIEntitySystemBase::UpdateLocal() {
+    if (InResetState(GetOwner())) return;
+    state->flights.Advance([this](MoveFromPositionToPositionResourceContext& c) { return MoveAnimationProcess(c); },
+                           [this](const MoveFromPositionToPositionResourceContext& c) { OnComplete(c); });
+}
+
+void DrawResourceToUIEntitySystemBase::OnComplete(const MoveFromPositionToPositionResourceContext& context) {
+    ZEMTFramework::Core::EntityManager::Command(
+        Commands::UpdateVisualRewardCounterCommand{.CounterID = context.CounterID, .Amount = context.Amount}, 0);
+    if (auto* lock = GetOwner()->GetComponent<VisualQueueLockComponent>()) lock->Remove();
+    else ZEMTFramework::Core::ZEMTDebug::LogError("VisualQueueLockComponent not found");
+}
+
+void DrawResourceToUIEntitySystemBase::CommandGlobalReact(const Commands::ResetStateCommand&) {
+    ++state->resets;
+    state->flights.CancelAll();
+    if (GetOwner()->HasComponent<VisualQueueLockComponent>()) GetOwner()->RemoveComponent<VisualQueueLockComponent>();
+}
+
+void DrawResourceToUIEntitySystemBase::ReleaseIdleLock() { ResourceParticles::ReleaseIdleLock(GetOwner()); }
+
+bool DrawResourceByPrefabFromEntityToUIEntitySystem::GetStartPoint(const Commands::GlobalResourceRewardCommand& command,
+                                                                   glm::vec3& start) const {
+    Entity* from = command.From.Entity;
+    if (auto* provider = from->GetComponent<Components::ResourceDropPointProviderComponent>()) {
+        if (!provider->Get) {
+            ZEMTFramework::Core::ZEMTDebug::LogError("DropPoint is null");
+            return false;
+        }
+        start = provider->Get->transform()->position();
+        return true;
+    }
+    engine::Transform* transform = TransformOf(from);
+    start = transform ? transform->position() : glm::vec3(0.f);
+    return true;
+}
+
+glm::vec3 DrawResourceByPrefabFromEntityToUIEntitySystem::GetTargetPoint(const glm::vec3& screen,
+                                                                         const glm::vec3& start) const {
+    return GetWorldPositionOfUI(screen, start.z - CameraPosition().z, 0.f);
+}
+
+bool DrawResourceByPrefabFromScreenCenterToUIEntitySystem::GetStartPoint(const Commands::GlobalResourceRewardCommand&,
+                                                                         glm::vec3& start) const {
+    const glm::vec3 camera = CameraPosition();
+    start = {camera.x, camera.y, CenterDepth};
+    return true;
+}
+
+glm::vec3 DrawResourceByPrefabFromScreenCenterToUIEntitySystem::GetTargetPoint(const glm::vec3& screen,
+                                                                               const glm::vec3&) const {
+    return GetWorldPositionOfUI(screen, CenterDepth - CameraPosition().z, CenterDepth);
+}
+
+}  // namespace Systems

@@ -1,0 +1,83 @@
+#pragma once
+// What every reward flight shares: the particle made from the draw-rule
+// entity's view template, its end, and the small lookups around them.
+#include <vector>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/app/Addressables.h"
+#include "engine/base/Object.h"
+#include "engine/base/Task.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace ZEMTFramework::Core {
+class Entity;
+}
+namespace Components {
+class MainCameraComponent;
+}
+
+namespace Systems::ResourceParticles {
+
+// The transform of the entity's actor, or null.
+engine::Transform* TransformOf(ZEMTFramework::Core::Entity* entity);
+// Destroys the particle's object when it still exists.
+void DestroyParticle(const engine::Handle<engine::Transform>& particle);
+// A point inside the unit circle, uniformly.
+glm::vec2 InsideUnitCircle();
+// Instantiates the particle template at `position`, unparented; its transform
+// (null when the instance could not be made). Throws when there is no loader.
+engine::Task<engine::Transform*> CreateResource(engine::AssetReference reference, glm::vec3 position);
+// Whether the world of `owner` is in its reset state, when the flights freeze.
+bool InResetState(ZEMTFramework::Core::Entity* owner);
+// The main camera's position, or the origin without one; `cached` keeps the
+// camera's component once found (it may come after the flight's system).
+glm::vec3 MainCameraPosition(Components::MainCameraComponent*& cached);
+// Drops the visual-queue lock of `owner` when it holds no piece of work.
+void ReleaseIdleLock(ZEMTFramework::Core::Entity* owner);
+
+// The particles of one flight system: those in the air, and those landed or
+// cancelled whose objects are destroyed at the end of the step.
+template <class Context>
+struct Flights {
+    std::vector<Context> inAir;
+    std::vector<Context> removeQueue;
+
+    void Clear() {
+        inAir.clear();
+        removeQueue.clear();
+    }
+    // Advances every particle by one frame; one that lands is swapped out (the
+    // record moved into its slot is advanced next frame), handed to
+    // `complete` and destroyed.
+    template <class Step, class Complete>
+    void Advance(Step step, Complete complete) {
+        for (std::size_t i = 0; i < inAir.size(); ++i) {
+            if (step(inAir[i]) < 1.f) continue;
+            const Context done = inAir[i];
+            inAir[i] = inAir.back();
+            inAir.pop_back();
+            complete(done);
+            removeQueue.push_back(done);
+        }
+        Drain();
+    }
+    // Destroys every particle still in the air: they would outlive a system
+    // that is disposed or reset.
+    void CancelAll() {
+        for (const auto& context : inAir) removeQueue.push_back(context);
+        inAir.clear();
+        Drain();
+    }
+    void Drain() {
+        // Taken out first: destroying a particle may run code that queues more.
+        std::vector<Context> queue;
+        queue.swap(removeQueue);
+        for (const auto& context : queue) DestroyParticle(context.Resource);
+    }
+};
+
+}  // namespace Systems::ResourceParticles

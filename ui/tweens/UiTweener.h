@@ -1,0 +1,103 @@
+#pragma once
+// Animates properties of UI elements (rotation, scale, anchored position,
+// colour, image fill, group alpha) from a start to an end value, on unscaled
+// time; plays on demand, when created and whenever enabled.
+#include <functional>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "engine/base/Color.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/AnimationCurve.h"
+#include "engine/tween/Tween.h"
+
+namespace engine {
+class RectTransform;
+}
+
+namespace ZEMTFramework::Engine {
+
+class IUITweener {
+public:
+    virtual ~IUITweener() = default;
+    virtual int ID() const = 0;
+    virtual void Play(std::function<void()> callback) = 0;
+    virtual void Stop() = 0;
+};
+
+class UiTweener : public engine::Behaviour, public IUITweener {
+public:
+    enum class TweenAnimType {
+        Rotate = 0,
+        Scale = 1,
+        MoveToAnchoredPosition = 2,
+        Color = 3,
+        FillAmount = 4,
+        CanvasGroup = 5
+    };
+
+    struct UiAnimTweenObj {
+        TweenAnimType m_tweenAnimType = TweenAnimType::Rotate;
+        engine::RectTransform* m_rect = nullptr;
+        glm::vec3 m_startValue{0.f};
+        glm::vec3 m_endValue{0.f};
+        engine::Color m_startColor = engine::Color::white();
+        engine::Color m_endColor = engine::Color::white();
+        float m_startAlpha = 0.f;
+        float m_endAlpha = 1.f;
+        // CanvasGroup only: input off while faded.
+        bool m_changeInteractable = false;
+        float m_time = 0.f;
+        float m_delay = 0.f;
+        bool m_needLoop = false;
+        engine::LoopType m_loopType = engine::LoopType::Restart;
+        engine::AnimationCurve m_animCurveType = engine::AnimationCurve::Linear(0.f, 0.f, 1.f, 1.f);
+    };
+
+    int actionIdentifier = 0;
+    bool m_playOnAwake = false;
+    std::vector<UiAnimTweenObj> m_animTweenObjs;
+
+    UiTweener() = default;
+    // A copy plays its own tweens; elements are remapped into the clone.
+    UiTweener(const UiTweener& other)
+        : engine::Behaviour(other),
+          actionIdentifier(other.actionIdentifier),
+          m_playOnAwake(other.m_playOnAwake),
+          m_animTweenObjs(other.m_animTweenObjs) {}
+
+    int ID() const override { return actionIdentifier; }
+    bool IsPlaying() const { return m_isPlaying; }
+    // Fails with std::logic_error when there are no entries.
+    void Play(std::function<void()> callback = nullptr) override;
+    void Stop() override;
+    void Restart();
+    float GetLongestTime() const;
+    bool HaveAnyLoopTween() const;
+    virtual void TweenerComplete() {}
+
+    void RemapReferences(const engine::CloneMap& map) override;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDestroy() override { Stop(); }
+
+private:
+    struct Running {
+        engine::Tween tween;
+        TweenAnimType kind;
+        const engine::Object* target;
+        int id;
+    };
+    void ApplyTweenAnim(const UiAnimTweenObj& entry);
+    void OnTweenerComplete(int id);
+    void KillOn(const engine::Object* target, const TweenAnimType* kind);
+
+    std::vector<Running> m_tweensMap;
+    bool m_isPlaying = false;
+    int lastId = 0;
+};
+
+}  // namespace ZEMTFramework::Engine
