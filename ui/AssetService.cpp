@@ -1,4 +1,5 @@
 #include "ui/AssetService.h"
+#include "ui/AssetService-inl.h"
 
 #include <deque>
 

@@ -2,6 +2,7 @@
 // RemoteContent).
 #include <set>
 
+#include "core/base/ZEMTDebug.h"
 #include "ui/AssetService.h"
 #include "ui/RemoteContent.h"
 

@@ -1,7 +1,7 @@
 #include "ui/PoolingSystem.h"
 
 #include "commands/CommandBus.h"
-#include "ui/AssetService.h"
+#include "ui/AssetService-inl.h"
 #include "ui/WorldServiceAssembly.h"
 
 namespace ZEMTFramework::Engine {

@@ -14,7 +14,7 @@
 #include "core/ecs/EntitiesFilter.h"
 #include "core/ecs/EntityManager.h"
 #include "core/ecs/World.h"
-#include "ui/AssetService.h"
+#include "ui/AssetService-inl.h"
 #include "ui/PoolingSystem.h"
 #include "ui/UIAccess.h"
 #include "ui/UIComponents.h"

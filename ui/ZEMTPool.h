@@ -13,7 +13,7 @@
 #include "engine/Cancellation.h"
 #include "engine/GameObject.h"
 #include "engine/Task.h"
-#include "ui/AssetService.h"
+#include "ui/AssetContainer.h"
 
 namespace ZEMTFramework::Engine {
 

@@ -30,7 +30,7 @@
 #include "game/sound/SoundIdentifiers.h"
 #include "game/sound/StateMusic.h"
 #include "gameplay/GameFactory.h"
-#include "gameplay/effects/GameEffects.h"
+#include "gameplay/effects/GameEffectService.h"
 #include "gameplay/player/Body.h"
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/player/PlayerWin.h"

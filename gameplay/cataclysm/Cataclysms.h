@@ -15,7 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/Task.h"
 #include "game/services/GameStaticData.h"
-#include "gameplay/effects/GameEffects.h"
+#include "gameplay/effects/UIEffects.h"
 
 namespace engine {
 class Rigidbody;

@@ -1,4 +1,5 @@
 // The game effects as content names them (data/README.md lists the fields).
+#include "gameplay/effects/EffectsContent.h"
 #include "engine/Prefab.h"
 #include "engine/Rendering.h"
 #include "engine/physics/CharacterActor.h"

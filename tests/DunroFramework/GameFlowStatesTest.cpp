@@ -28,7 +28,7 @@
 #include "game/services/RewardBoosters.h"
 #include "game/services/ServiceLocator.h"
 #include "gameplay/GameFactory.h"
-#include "gameplay/effects/GameEffects.h"
+#include "gameplay/effects/GameEffectService.h"
 #include "support/AnalyticsTestKit.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // failures, and keys that only ever name catalogue entries.
 #include "support/BridgeTestKit.h"
 
-#include "ui/AssetService.h"
+#include "ui/AssetService-inl.h"
 
 namespace BridgeTest {
 namespace {

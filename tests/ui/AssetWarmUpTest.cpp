@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "ui/AssetService.h"
+#include "ui/AssetService-inl.h"
 
 namespace BridgeTest {
 namespace {
