@@ -21,7 +21,7 @@
 #include "game/localization/LocalizedText.h"
 #include "game/services/ServiceLocator.h"
 #include "gameplay/course/LevelCheckpoint.h"
-#include "gameplay/effects/GameEffects.h"
+#include "gameplay/effects/GameEffectService.h"
 
 namespace Parkour {
 

@@ -13,7 +13,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "game/services/ServiceLocator.h"
-#include "gameplay/effects/GameEffects.h"
+#include "gameplay/effects/GameEffectService.h"
 #include "gameplay/player/ContentReading.h"
 
 namespace DunroFramework {

@@ -10,6 +10,9 @@
 
 namespace MorvaneFramework {
 
+// Setters stage, `Save()` writes: a Set* call changes the value in memory
+// only (TryGet* reads it back at once), and `Save()` writes every staged
+// value in one go. OnBeforeSave comes first, for a last value to stage.
 class Saver : public ScriptableObject {
 public:
     ZEMTFramework::Core::Event<> OnBeforeSave;

@@ -1,7 +1,7 @@
 #pragma once
 // Markers for editors and checks outside the run time: they expand to nothing
 // and change no behaviour. (The marker of fields that hold a world single is
-// ZEMT_SINGLE in core/Markers.h.)
+// ZEMT_SINGLE in core/base/Markers.h.)
 //
 //   ZEMT_FEATURE("Abilities", "Combat")
 //   ZEMT_REQUIRED_AT_CONTAINER(HealthComponent, TransformComponent)

@@ -2,7 +2,7 @@
 // Helpers that tie actors, containers, views and worlds together: the
 // liveness test of an actor, the way back from an entity to its actor,
 // entities and actors built from containers, and the snapshot of a container.
-// Loading scenes and templates into a world: core/WorldHelpers.h.
+// Loading scenes and templates into a world: core/bridge/WorldHelpers.h.
 #include <functional>
 #include <memory>
 #include <string>

@@ -21,74 +21,8 @@ namespace {
 
 void Say(const std::string& text) { ZEMTDebug::Log("[GameController] " + text); }
 
-// The calls into a world's update hub. The hub is reached only through
-// these, so the controller's order stays in one place whatever shape the
-// hub's members take.
-struct Loop {
-    template <class G>
-    static void InitCustomUpdate([[maybe_unused]] G* g, [[maybe_unused]] engine::Behaviour* host) {
-        if constexpr (requires { g->InitCustomUpdate(host); }) g->InitCustomUpdate(host);
-    }
-    template <class G>
-    static bool IsGlobalStarted([[maybe_unused]] G* g) {
-        if constexpr (requires { g->IsGlobalStarted(); }) return g->IsGlobalStarted();
-        else if constexpr (requires { g->IsGlobalStarted; }) return g->IsGlobalStarted;
-        else return false;
-    }
-    template <class G>
-    static void Start([[maybe_unused]] G* g) {
-        if constexpr (requires { g->Start(); }) g->Start();
-    }
-    template <class G>
-    static void LateStart([[maybe_unused]] G* g) {
-        if constexpr (requires { g->LateStart(); }) g->LateStart();
-    }
-    template <class G>
-    static void Update([[maybe_unused]] G* g) {
-        if constexpr (requires { g->Update(); }) g->Update();
-    }
-    template <class G>
-    static void UpdateDelta([[maybe_unused]] G* g, [[maybe_unused]] float delta) {
-        if constexpr (requires { g->UpdateDelta(delta); }) g->UpdateDelta(delta);
-    }
-    template <class G>
-    static void LateUpdate([[maybe_unused]] G* g) {
-        if constexpr (requires { g->LateUpdate(); }) g->LateUpdate();
-    }
-    template <class G>
-    static void FixedUpdate([[maybe_unused]] G* g) {
-        if constexpr (requires { g->FixedUpdate(); }) g->FixedUpdate();
-    }
-    template <class H>
-    static void Raise(H& hook) {
-        if constexpr (requires { hook.Invoke(); }) hook.Invoke();
-        else if constexpr (requires {
-                               static_cast<bool>(hook);
-                               hook();
-                           }) {
-            if (hook) hook();
-        } else if constexpr (requires { hook(); }) hook();
-    }
-    template <class G>
-    static void PreFinishUpdate([[maybe_unused]] G* g) {
-        if constexpr (requires { g->InvokePreFinishUpdate(); }) g->InvokePreFinishUpdate();
-        else if constexpr (requires { g->PreFinishUpdate; }) Raise(g->PreFinishUpdate);
-        else if constexpr (requires { g->GetPreFinishUpdate(); }) Raise(g->GetPreFinishUpdate());
-    }
-    template <class G>
-    static void FinishUpdate([[maybe_unused]] G* g) {
-        if constexpr (requires { g->InvokeFinishUpdate(); }) g->InvokeFinishUpdate();
-        else if constexpr (requires { g->FinishUpdate; }) Raise(g->FinishUpdate);
-        else if constexpr (requires { g->GetFinishUpdate(); }) Raise(g->GetFinishUpdate());
-    }
-};
-
+// A world's update hub: null for no world, or one whose loop is not connected.
 GlobalUpdateSystem* Hub(World* w) { return w ? w->GetGlobalUpdateSystem() : nullptr; }
-#define ZEMT_LOOP(call, world, ...) \
-    do { \
-        if (auto* hub_ = Hub(world)) Loop::call(hub_, ##__VA_ARGS__); \
-    } while (0)
-#define ZEMT_LOOP_STARTED(world) (Hub(world) && Loop::IsGlobalStarted(Hub(world)))
 
 std::string NameOf(Engine::ActorContainer* c) { return c ? c->CachedName() : std::string(); }
 
@@ -124,7 +58,7 @@ void BaseGameController::Awake() {
     World* defaultWorld = EntityManager::Default();
     updateSystem = defaultWorld->GetGlobalUpdateSystem();
     for (const auto& w : EntityManager::Worlds())
-        if (w) ZEMT_LOOP(InitCustomUpdate, w.get(), this);
+        if (GlobalUpdateSystem* hub = Hub(w.get())) hub->InitCustomUpdate(this);
     gameLogic = Entity::Get(defaultWorld, "GameLogic");
     player = Entity::Get(defaultWorld, "Player");
     uiManager = Entity::Get(defaultWorld, "UiManager");
@@ -171,7 +105,7 @@ void BaseGameController::FirstFrame() {
     BaseStart();
     for (const auto& w : EntityManager::Worlds()) {
         if (!w) continue;
-        ZEMT_LOOP(Start, w.get());
+        if (GlobalUpdateSystem* hub = Hub(w.get())) hub->Start();
         Say("world " + std::to_string(w->GetIndex()) + " global start");
     }
     started = true;
@@ -186,7 +120,7 @@ void BaseGameController::LateStart() {
     }
     for (const auto& w : EntityManager::Worlds()) {
         if (!w) continue;
-        ZEMT_LOOP(LateStart, w.get());
+        if (GlobalUpdateSystem* hub = Hub(w.get())) hub->LateStart();
         Say("world " + std::to_string(w->GetIndex()) + " late start");
     }
 }
@@ -195,8 +129,10 @@ void BaseGameController::StartWaiting(ZEMTList<World*>& list, bool late) {
     for (int i = 0; i < list.Count(); ++i) {
         World* w = list[i];
         if (!w || !w->IsInited()) continue;
-        if (late) ZEMT_LOOP(LateStart, w);
-        else ZEMT_LOOP(Start, w);
+        if (GlobalUpdateSystem* hub = Hub(w)) {
+            if (late) hub->LateStart();
+            else hub->Start();
+        }
         Say("world " + std::to_string(w->GetIndex()) + (late ? " late start" : " global start"));
         auto remove = [&list, w] { list.Remove(w); };
         // The removal runs at world 0's next delta tick, later this frame.
@@ -212,22 +148,24 @@ void BaseGameController::Update() {
     const std::vector<std::shared_ptr<World>> worlds = EntityManager::Worlds();
     StartWaiting(waitForStart, false);
     StartWaiting(waitForLateStart, true);
-    [[maybe_unused]] const float delta = engine::Time::deltaTime();
+    const float delta = engine::Time::deltaTime();
     for (std::size_t i = 0; i < worlds.size(); ++i) {
-        if (worlds[i]) ZEMT_LOOP(Update, worlds[i].get());
-        if (worlds[i]) ZEMT_LOOP(UpdateDelta, worlds[i].get(), delta);
+        if (GlobalUpdateSystem* hub = Hub(worlds[i].get())) hub->Update();
+        if (GlobalUpdateSystem* hub = Hub(worlds[i].get())) hub->UpdateDelta(delta);
     }
 }
 
 void BaseGameController::LateUpdate() {
     if (!EntityManager::IsAlive()) return;
     const std::size_t count = EntityManager::Worlds().size();
+    // The world is looked up again at each step: a step may remove it.
+    const auto hubAt = [](std::size_t i) {
+        return i < EntityManager::Worlds().size() ? Hub(EntityManager::Worlds()[i].get()) : nullptr;
+    };
     for (std::size_t i = 0; i < count && i < EntityManager::Worlds().size(); ++i) {
-        if (World* w = EntityManager::Worlds()[i].get()) ZEMT_LOOP(LateUpdate, w);
-        if (World* w = EntityManager::Worlds()[i].get()) ZEMT_LOOP(PreFinishUpdate, w);
-        if (World* w = EntityManager::Worlds()[i].get()) {
-            ZEMT_LOOP(FinishUpdate, w);
-        }
+        if (GlobalUpdateSystem* hub = hubAt(i)) hub->LateUpdate();
+        if (GlobalUpdateSystem* hub = hubAt(i)) hub->PreFinishUpdate.Invoke();
+        if (GlobalUpdateSystem* hub = hubAt(i)) hub->FinishUpdate.Invoke();
     }
 }
 
@@ -235,7 +173,7 @@ void BaseGameController::FixedUpdate() {
     if (!EntityManager::IsAlive()) return;
     const std::size_t count = EntityManager::Worlds().size();
     for (std::size_t i = 0; i < count && i < EntityManager::Worlds().size(); ++i)
-        if (World* w = EntityManager::Worlds()[i].get()) ZEMT_LOOP(FixedUpdate, w);
+        if (GlobalUpdateSystem* hub = Hub(EntityManager::Worlds()[i].get())) hub->FixedUpdate();
 }
 
 void BaseGameController::OnApplicationQuit() {
@@ -264,9 +202,10 @@ void BaseGameController::Teardown() {
 }
 
 void BaseGameController::NewWorldReact(World* world) {
-    ZEMT_LOOP(InitCustomUpdate, world, this);
-    if (ZEMT_LOOP_STARTED(EntityManager::Default()) && world->IsInited()) {
-        ZEMT_LOOP(Start, world);
+    if (GlobalUpdateSystem* hub = Hub(world)) hub->InitCustomUpdate(this);
+    GlobalUpdateSystem* first = Hub(EntityManager::Default());
+    if (first && first->IsGlobalStarted() && world->IsInited()) {
+        if (GlobalUpdateSystem* hub = Hub(world)) hub->Start();
         Say("world " + std::to_string(world->GetIndex()) + " global start");
     } else {
         waitForStart.Add(world);

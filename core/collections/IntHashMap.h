@@ -1,12 +1,12 @@
 #pragma once
-// A hash map from int keys to values in flat parallel arrays: buckets hold
-// the first slot of their chain plus one, slots link onward by index, and
-// removed slots form a free list. The bucket is the key's low bits.
-#include <cstdint>
+// A hash map from int keys to values in flat parallel arrays: the chains of
+// IntHashChains.h over slots of one step each, and the values beside them.
+#include <utility>
 #include <vector>
 
 #include "core/collections/ArrayHelpers.h"
 #include "core/collections/EnumeratorRange.h"
+#include "core/collections/IntHashChains.h"
 
 namespace ZEMTFramework::Core {
 
@@ -57,29 +57,14 @@ public:
     }
 
     bool Remove(const int& key, T& lastValue) {
-        const int bucket = key & CapacityMinusOne;
-        const int stored = Stored(key);
-        int previous = -1;
-        for (int i = buckets[static_cast<std::size_t>(bucket)] - 1; i >= 0;
-             previous = i, i = slots[static_cast<std::size_t>(i)].next) {
-            IntHashMapSlot& slot = slots[static_cast<std::size_t>(i)];
-            if (slot.key != stored) continue;
-            if (previous < 0) buckets[static_cast<std::size_t>(bucket)] = slot.next + 1;
-            else slots[static_cast<std::size_t>(previous)].next = slot.next;
-            lastValue = std::move(Data[static_cast<std::size_t>(i)]);
-            Data[static_cast<std::size_t>(i)] = T{};
-            slot.key = -1;
-            slot.next = FreeIndex;
-            if (--Count == 0) {
-                LastIndex = 0;
-                FreeIndex = -1;
-            } else {
-                FreeIndex = i;
-            }
-            return true;
+        const int i = Chains::Remove(*this, key);
+        if (i < 0) {
+            lastValue = T{};
+            return false;
         }
-        lastValue = T{};
-        return false;
+        lastValue = std::move(Data[static_cast<std::size_t>(i)]);
+        Data[static_cast<std::size_t>(i)] = T{};
+        return true;
     }
 
     bool Has(const int& key) const { return Find(key) >= 0; }
@@ -109,19 +94,12 @@ public:
     // Values of the live slots, in slot order, from index 0 of `array`.
     void CopyTo(std::vector<T>& array) const {
         int written = 0;
-        for (int i = 0; i < LastIndex && written < Count; ++i)
-            if (slots[static_cast<std::size_t>(i)].key >= 1)
-                array.at(static_cast<std::size_t>(written++)) = Data[static_cast<std::size_t>(i)];
+        for (int i = Chains::NextLive(*this, 0); i < LastIndex && written < Count; i = Chains::NextLive(*this, i + 1))
+            array.at(static_cast<std::size_t>(written++)) = Data[static_cast<std::size_t>(i)];
     }
 
     void Clear() {
-        if (LastIndex < 1) return;
-        std::fill(slots.begin(), slots.begin() + LastIndex, IntHashMapSlot{});
-        std::fill(buckets.begin(), buckets.end(), 0);
-        std::fill(Data.begin(), Data.end(), T{});
-        Count = 0;
-        LastIndex = 0;
-        FreeIndex = -1;
+        if (Chains::Clear(*this)) std::fill(Data.begin(), Data.end(), T{});
     }
 
     // Yields the slot indices of live entries in slot order; read keys and
@@ -132,8 +110,9 @@ public:
         int current = 0;
 
         bool MoveNext() {
-            for (; index < hashMap->LastIndex; ++index) {
-                if (hashMap->slots[static_cast<std::size_t>(index)].key >= 1) {
+            if (index < hashMap->LastIndex) {
+                index = Chains::NextLive(*hashMap, index);
+                if (index < hashMap->LastIndex) {
                     current = index++;
                     return true;
                 }
@@ -152,48 +131,33 @@ public:
     EnumeratorSentinel end() const { return {}; }
 
 private:
-    static int Stored(int key) { return static_cast<int>(static_cast<std::uint32_t>(key) + 1u); }
+    using Chains = IntHashChains<IntHashMap>;
+    friend Chains;
 
-    int Find(int key) const {
-        const int stored = Stored(key);
-        for (int i = buckets[static_cast<std::size_t>(key & CapacityMinusOne)] - 1; i >= 0;
-             i = slots[static_cast<std::size_t>(i)].next)
-            if (slots[static_cast<std::size_t>(i)].key == stored) return i;
-        return -1;
-    }
+    int Find(int key) const { return Chains::Find(*this, key); }
 
     int Insert(int key, const T& value) {
-        int index;
-        if (FreeIndex >= 0) {
-            index = FreeIndex;
-            FreeIndex = slots[static_cast<std::size_t>(index)].next;
-        } else {
-            if (LastIndex == Capacity) Grow();
-            index = LastIndex++;
-        }
-        const int bucket = key & CapacityMinusOne;
-        slots[static_cast<std::size_t>(index)] = {Stored(key), buckets[static_cast<std::size_t>(bucket)] - 1};
+        const int index = Chains::Insert(*this, key);
         Data[static_cast<std::size_t>(index)] = value;
-        buckets[static_cast<std::size_t>(bucket)] = index + 1;
-        ++Count;
         return index;
     }
 
-    // Only called with every slot live. The new size is computed first, so a
-    // refused growth leaves the map untouched.
-    void Grow() {
-        const int newMask = HashHelpers::ExpandCapacity(Count);
-        const int newCapacity = newMask + 1;
+    static constexpr int Step = 1;
+    int& ChainCount() { return Count; }
+    int& ChainLast() { return LastIndex; }
+    int ChainLast() const { return LastIndex; }
+    int& ChainFree() { return FreeIndex; }
+    int& ChainMask() { return CapacityMinusOne; }
+    int ChainMask() const { return CapacityMinusOne; }
+    int& ChainKey(int i) { return slots[static_cast<std::size_t>(i)].key; }
+    int ChainKey(int i) const { return slots[static_cast<std::size_t>(i)].key; }
+    int& ChainNext(int i) { return slots[static_cast<std::size_t>(i)].next; }
+    int ChainNext(int i) const { return slots[static_cast<std::size_t>(i)].next; }
+    int ChainEnd() const { return Capacity; }
+    void ChainResize(int newCapacity) {
         slots.resize(static_cast<std::size_t>(newCapacity));
         ArrayHelpers::Grow(Data, newCapacity);
-        buckets.assign(static_cast<std::size_t>(newCapacity), 0);
-        for (int i = 0; i < LastIndex; ++i) {
-            const int bucket = (slots[static_cast<std::size_t>(i)].key - 1) & newMask;
-            slots[static_cast<std::size_t>(i)].next = buckets[static_cast<std::size_t>(bucket)] - 1;
-            buckets[static_cast<std::size_t>(bucket)] = i + 1;
-        }
         Capacity = newCapacity;
-        CapacityMinusOne = newMask;
     }
 };
 

@@ -1,14 +1,14 @@
 #pragma once
-// A set of ints hashed like IntHashMap, its slots packed two ints each into
-// one array: position 2s holds the value + 1 (-1 removed, 0 never used),
-// position 2s + 1 the position of the next slot (-1 at the end). Every slot
-// reference (bucket entries minus one, next, freeIndex) is such an even
-// position.
-#include <cstdint>
+// A set of ints on the chains of IntHashChains.h, like IntHashMap, its
+// slots packed two ints each into one array: position 2s holds the value + 1
+// (-1 removed, 0 never used), position 2s + 1 the position of the next slot
+// (-1 at the end). Every slot reference (bucket entries minus one, next,
+// freeIndex) is such an even position.
 #include <vector>
 
 #include "core/collections/ArrayHelpers.h"
 #include "core/collections/EnumeratorRange.h"
+#include "core/collections/IntHashChains.h"
 
 namespace ZEMTFramework::Core {
 
@@ -32,71 +32,23 @@ public:
 
     bool Add(const int& value) {
         if (Has(value)) return false;
-        int position;
-        if (freeIndex >= 0) {
-            position = freeIndex;
-            freeIndex = slots[static_cast<std::size_t>(position + 1)];
-        } else {
-            if (lastIndex == 2 * capacity) Grow();
-            position = lastIndex;
-            lastIndex += 2;
-        }
-        const int bucket = value & capacityMinusOne;
-        slots[static_cast<std::size_t>(position)] = Stored(value);
-        slots[static_cast<std::size_t>(position + 1)] = buckets[static_cast<std::size_t>(bucket)] - 1;
-        buckets[static_cast<std::size_t>(bucket)] = position + 1;
-        ++length;
+        Chains::Insert(*this, value);
         return true;
     }
 
-    bool Remove(const int& value) {
-        const int bucket = value & capacityMinusOne;
-        const int stored = Stored(value);
-        int previous = -1;
-        for (int p = buckets[static_cast<std::size_t>(bucket)] - 1; p >= 0;
-             previous = p, p = slots[static_cast<std::size_t>(p + 1)]) {
-            if (slots[static_cast<std::size_t>(p)] != stored) continue;
-            const int next = slots[static_cast<std::size_t>(p + 1)];
-            if (previous < 0) buckets[static_cast<std::size_t>(bucket)] = next + 1;
-            else slots[static_cast<std::size_t>(previous + 1)] = next;
-            slots[static_cast<std::size_t>(p)] = -1;
-            slots[static_cast<std::size_t>(p + 1)] = freeIndex;
-            if (--length == 0) {
-                lastIndex = 0;
-                freeIndex = -1;
-            } else {
-                freeIndex = p;
-            }
-            return true;
-        }
-        return false;
-    }
+    bool Remove(const int& value) { return Chains::Remove(*this, value) >= 0; }
 
-    bool Has(const int& key) const {
-        const int stored = Stored(key);
-        for (int p = buckets[static_cast<std::size_t>(key & capacityMinusOne)] - 1; p >= 0;
-             p = slots[static_cast<std::size_t>(p + 1)])
-            if (slots[static_cast<std::size_t>(p)] == stored) return true;
-        return false;
-    }
+    bool Has(const int& key) const { return Chains::Find(*this, key) >= 0; }
 
     // The values, in slot order, from index 0 of `array`.
     void CopyTo(std::vector<int>& array) const {
         if (lastIndex < 1 || length < 1) return;
         int written = 0;
-        for (int p = 0; p < lastIndex && written < length; p += 2)
-            if (slots[static_cast<std::size_t>(p)] >= 1)
-                array.at(static_cast<std::size_t>(written++)) = slots[static_cast<std::size_t>(p)] - 1;
+        for (int p = Chains::NextLive(*this, 0); p < lastIndex && written < length; p = Chains::NextLive(*this, p + 2))
+            array.at(static_cast<std::size_t>(written++)) = slots[static_cast<std::size_t>(p)] - 1;
     }
 
-    void Clear() {
-        if (lastIndex < 1) return;
-        std::fill(slots.begin(), slots.begin() + lastIndex, 0);
-        std::fill(buckets.begin(), buckets.end(), 0);
-        length = 0;
-        lastIndex = 0;
-        freeIndex = -1;
-    }
+    void Clear() { Chains::Clear(*this); }
 
     struct Enumerator {
         const IntHashSet* set;
@@ -104,10 +56,10 @@ public:
         int current = 0;
 
         bool MoveNext() {
-            for (; index < set->lastIndex; index += 2) {
-                const int stored = set->slots[static_cast<std::size_t>(index)];
-                if (stored >= 1) {
-                    current = stored - 1;
+            if (index < set->lastIndex) {
+                index = Chains::NextLive(*set, index);
+                if (index < set->lastIndex) {
+                    current = set->slots[static_cast<std::size_t>(index)] - 1;
                     index += 2;
                     return true;
                 }
@@ -126,21 +78,24 @@ public:
     EnumeratorSentinel end() const { return {}; }
 
 private:
-    static int Stored(int value) { return static_cast<int>(static_cast<std::uint32_t>(value) + 1u); }
+    using Chains = IntHashChains<IntHashSet>;
+    friend Chains;
 
-    // Only called with every slot live; sized first so a refusal changes nothing.
-    void Grow() {
-        const int newMask = HashHelpers::ExpandCapacity(length);
-        const int newCapacity = newMask + 1;
+    static constexpr int Step = 2;
+    int& ChainCount() { return length; }
+    int& ChainLast() { return lastIndex; }
+    int ChainLast() const { return lastIndex; }
+    int& ChainFree() { return freeIndex; }
+    int& ChainMask() { return capacityMinusOne; }
+    int ChainMask() const { return capacityMinusOne; }
+    int& ChainKey(int p) { return slots[static_cast<std::size_t>(p)]; }
+    int ChainKey(int p) const { return slots[static_cast<std::size_t>(p)]; }
+    int& ChainNext(int p) { return slots[static_cast<std::size_t>(p + 1)]; }
+    int ChainNext(int p) const { return slots[static_cast<std::size_t>(p + 1)]; }
+    int ChainEnd() const { return 2 * capacity; }
+    void ChainResize(int newCapacity) {
         slots.resize(static_cast<std::size_t>(2 * newCapacity), 0);
-        buckets.assign(static_cast<std::size_t>(newCapacity), 0);
-        for (int p = 0; p < lastIndex; p += 2) {
-            const int bucket = (slots[static_cast<std::size_t>(p)] - 1) & newMask;
-            slots[static_cast<std::size_t>(p + 1)] = buckets[static_cast<std::size_t>(bucket)] - 1;
-            buckets[static_cast<std::size_t>(bucket)] = p + 1;
-        }
         capacity = newCapacity;
-        capacityMinusOne = newMask;
     }
 };
 

@@ -159,12 +159,12 @@ bool Entity::AddZemtSystem(const std::shared_ptr<ISystem>& system) {
     const int hash = system->GetTypeHashCode();
     for (const auto& s : details->systems.Get())
         if (s->GetTypeHashCode() == hash) return false;
+    // On a running entity the system starts at once, before it is listed;
+    // otherwise the entity's initialisation starts it with the others.
     if (isInited) {
-        world->AdditionalProcessing(system.get(), this, true);
         World::BindSystem(system.get());
-        system->InitSystem();
-        world->RegisterSystem(system.get());
-        if (auto* after = dynamic_cast<IAfterEntityInit*>(system.get())) after->AfterEntityInit();
+        world->InitBoundSystem(system.get(), this);
+        world->StartInitedSystem(system.get(), true);
     }
     details->systems.Edit().push_back(system);
     return true;

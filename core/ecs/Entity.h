@@ -294,7 +294,7 @@ public:
     std::vector<IComponent*> DebugGetListOfComponents() const;
 
     // Typed component access (the same as StandartEntitiesExtentions, as
-    // members). Defined in core/StandartEntitiesExtentions.h.
+    // members). Defined in core/ecs/StandartEntitiesExtentions.h.
     template <typename T>
     T* GetComponent() const;
     template <typename T>

@@ -221,17 +221,30 @@ void World::ProcessAddedEntity(Entity* e) {
     const int authored = e->components.Count();
     for (const auto& s : e->details->systems.Get()) BindSystem(s.get());
     for (int i = authored; i < e->components.Count(); ++i) componentStep(*(e->components.begin() + i));
-    for (const auto& s : e->details->systems.Get()) {
-        AdditionalProcessing(s.get(), e, true);
-        s->InitSystem();
-    }
+    for (const auto& s : e->details->systems.Get()) InitBoundSystem(s.get(), e);
     e->isInited = true;
     for (const int typeIndex : e->components) GetComponentProvider(typeIndex)->AfterInitComponent(e->index);
-    for (const auto& s : e->details->systems.Get()) {
-        if (auto* after = dynamic_cast<IAfterEntityInit*>(s.get())) after->AfterEntityInit();
-        systemRegisterService->RegisterSystem(s.get());
-    }
+    for (const auto& s : e->details->systems.Get()) StartInitedSystem(s.get(), false);
     RegisterDirtyEntity(e->index);
+}
+
+// Bound first, so a system has its marked fields when it is given its actor
+// and initialised.
+void World::InitBoundSystem(ISystem* system, Entity* owner) {
+    AdditionalProcessing(system, owner, true);
+    system->InitSystem();
+}
+
+// AfterEntityInit, and joining the update modules, entity listeners and
+// request processors. In the entity's first initialisation the hook comes
+// first: the entity is complete, and a system joins only once its hook has
+// run. A system added to a running entity joins first, beside its siblings
+// that already run, and then hears the hook.
+void World::StartInitedSystem(ISystem* system, bool ownerRunning) {
+    auto* after = dynamic_cast<IAfterEntityInit*>(system);
+    if (ownerRunning) systemRegisterService->RegisterSystem(system);
+    if (after) after->AfterEntityInit();
+    if (!ownerRunning) systemRegisterService->RegisterSystem(system);
 }
 
 void World::ProcessRemovedEntity(Entity* e) {

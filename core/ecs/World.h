@@ -218,7 +218,7 @@ public:
     // implements. Filled by the update loop (core/update/WorldUpdateHooks.cpp).
     void RegisterUpdatable(ISystem* system, bool add);
     // Wires the system's command and request reactions through its
-    // generated binder, and undoes that (core/update/WorldUpdateHooks.cpp).
+    // generated binder, and undoes that (with the type registry, TypesMap.cpp).
     static void BindSystem(ISystem* system);
     static void UnBindSystem(ISystem* system);
 
@@ -276,6 +276,10 @@ private:
     void ResizeEntitiesList();
     void ProcessAddedEntity(Entity* entity);
     void ProcessRemovedEntity(Entity* entity);
+    // The steps that start a bound system on its entity, shared by the
+    // entity's first initialisation and a system added to a running entity.
+    void InitBoundSystem(ISystem* system, Entity* owner);
+    void StartInitedSystem(ISystem* system, bool ownerRunning);
     void PlaceEntity(Entity* entity, int slot);
     static void SwapComponents(int indexComponent, int indexFromEntity, World* fromWorld, int indexToEntity,
                                World* toWorld);

@@ -17,7 +17,7 @@ concept LocalCommandType = std::is_base_of_v<ICommand, T> && std::is_copy_constr
 template <typename T>
 concept GlobalCommandType = LocalCommandType<T> && std::is_base_of_v<IGlobalCommand, T>;
 
-// Defined in commands/CommandInterfaces.h.
+// Defined in commands/bus/CommandInterfaces.h.
 template <typename T>
 class IReactGlobalCommand;
 template <typename T>

@@ -51,24 +51,3 @@ void World::AddStrategiesPart(Entity* strategies) {
 }
 
 }  // namespace ZEMTFramework::Core
-
-#include "core/types/TypesMap.h"
-
-namespace ZEMTFramework::Core {
-
-// The generated per-system binders. The generator writes one for every
-// marked system class; a class without one (a system declared outside the
-// scanned folders) has no generated reactions, so there is nothing to wire.
-void World::BindSystem(ISystem* system) {
-    if (TypesMap::HasSystemSetter(std::type_index(typeid(*system)))) TypesMap::BindSystem(system);
-}
-
-void World::UnBindSystem(ISystem* system) {
-    if (TypesMap::HasSystemSetter(std::type_index(typeid(*system)))) TypesMap::UnBindSystem(system);
-}
-
-// Systems are not pooled: every request is a new one from the generated
-// factory (null for a hash without a system type).
-std::shared_ptr<ISystem> World::GetSystemFromPool(int typeHash) { return TypesMap::GetSystemFromFactory(typeHash); }
-
-}  // namespace ZEMTFramework::Core

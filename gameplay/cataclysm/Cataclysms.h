@@ -12,10 +12,10 @@
 #include <glm/vec3.hpp>
 
 #include "engine/base/Event.h"
-#include "engine/base/Task.h"
 #include "engine/scene/GameObject.h"
+#include "engine/base/Task.h"
 #include "game/data/GameStaticData.h"
-#include "gameplay/effects/GameEffects.h"
+#include "gameplay/effects/UIEffects.h"
 
 namespace engine {
 class Rigidbody;

@@ -7,7 +7,7 @@
 #include "gameplay/cataclysm/CataclysmContent.h"
 #include "gameplay/controls/TakeScreenshot.h"
 #include "gameplay/course/CourseContent.h"
-#include "gameplay/effects/GameEffects.h"
+#include "gameplay/effects/EffectsContent.h"
 #include "gameplay/modes/ModesContent.h"
 #include "gameplay/player/ItemEquipment.h"
 #include "gameplay/player/PlayerContent.h"

@@ -12,7 +12,7 @@
 #include "core/base/Random.h"
 #include "core/base/ZEMTDebug.h"
 #include "engine/render-state/Rendering.h"
-#include "gameplay/modes/ColorModes.h"
+#include "gameplay/modes/ColorCycle.h"
 
 namespace ColorModes::detail {
 

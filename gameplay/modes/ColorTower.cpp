@@ -1,4 +1,4 @@
-#include "gameplay/modes/ColorModes.h"
+#include "gameplay/modes/ColorTower.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,7 +1,8 @@
 #include "gameplay/modes/ModesContent.h"
 
 #include "engine/scene/Prefab.h"
-#include "gameplay/modes/ColorModes.h"
+#include "gameplay/modes/ColorFinishRace.h"
+#include "gameplay/modes/ColorTower.h"
 #include "gameplay/modes/ModeSupport.h"
 #include "gameplay/modes/PlayerSpawner.h"
 #include "gameplay/modes/RedGreenLight.h"

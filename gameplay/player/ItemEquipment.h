@@ -11,7 +11,7 @@
 
 #include "MorvaneFramework/channels/EventChannels.h"
 #include "engine/scene/GameObject.h"
-#include "gameplay/effects/GameEffects.h"
+#include "gameplay/effects/CatGrabEffect.h"
 #include "gameplay/player/BodyTypes.h"
 
 namespace engine {

@@ -16,6 +16,7 @@
 #include "core/base/Guid.h"
 #include "engine/base/Event.h"
 #include "engine/scene/GameObject.h"
+#include "gameplay/course/ICoursePlayer.h"
 
 namespace engine {
 class AudioClip;
@@ -32,8 +33,6 @@ class IntVariable;
 class StringVariable;
 class VoidEventChannel;
 }  // namespace MorvaneFramework
-
-#include "gameplay/course/ICoursePlayer.h"
 
 namespace Parkour::Scripts {
 

@@ -31,7 +31,7 @@ struct StoredField;
 template <class T>
 struct StoredFields;
 // Content names the default strategy by its key in the strategy catalogue;
-// the table is in StrategyBluePrints.cpp.
+// the table is in AIStrategyStoredFields.cpp.
 template <>
 struct StoredFields<::Strategies::AIStrategyComponent> {
     static const std::vector<StoredField<::Strategies::AIStrategyComponent>>& Get();

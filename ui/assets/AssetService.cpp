@@ -1,4 +1,5 @@
 #include "ui/assets/AssetService.h"
+#include "ui/assets/AssetService-inl.h"
 
 #include <deque>
 

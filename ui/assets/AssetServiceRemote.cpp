@@ -2,6 +2,7 @@
 // RemoteContent).
 #include <set>
 
+#include "core/base/ZEMTDebug.h"
 #include "ui/assets/AssetService.h"
 #include "ui/assets/RemoteContent.h"
 

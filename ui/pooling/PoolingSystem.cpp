@@ -1,7 +1,7 @@
 #include "ui/pooling/PoolingSystem.h"
 
 #include "commands/CommandBus.h"
-#include "ui/assets/AssetService.h"
+#include "ui/assets/AssetService-inl.h"
 #include "ui/pooling/WorldServiceAssembly.h"
 
 namespace ZEMTFramework::Engine {

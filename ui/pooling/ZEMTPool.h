@@ -11,9 +11,9 @@
 #include <glm/vec3.hpp>
 
 #include "engine/base/Cancellation.h"
-#include "engine/base/Task.h"
 #include "engine/scene/GameObject.h"
-#include "ui/assets/AssetService.h"
+#include "engine/base/Task.h"
+#include "ui/assets/AssetContainer.h"
 
 namespace ZEMTFramework::Engine {
 

@@ -14,7 +14,7 @@
 #include "core/ecs/EntitiesFilter.h"
 #include "core/ecs/EntityManager.h"
 #include "core/ecs/World.h"
-#include "ui/assets/AssetService.h"
+#include "ui/assets/AssetService-inl.h"
 #include "ui/pooling/PoolingSystem.h"
 #include "ui/system/UIAccess.h"
 #include "ui/system/UIComponents.h"

@@ -17,7 +17,8 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/services/ServiceLocator.h"
-#include "gameplay/effects/GameEffects.h"
+#include "gameplay/effects/AssetGameEffects.h"
+#include "gameplay/effects/GameEffectService.h"
 #include "support/GameplayTestKit.h"
 
 namespace {

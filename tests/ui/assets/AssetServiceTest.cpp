@@ -2,7 +2,7 @@
 // failures, and keys that only ever name catalogue entries.
 #include "support/BridgeTestKit.h"
 
-#include "ui/assets/AssetService.h"
+#include "ui/assets/AssetService-inl.h"
 
 namespace BridgeTest {
 namespace {

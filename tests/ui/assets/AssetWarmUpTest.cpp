@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "ui/assets/AssetService.h"
+#include "ui/assets/AssetService-inl.h"
 
 namespace BridgeTest {
 namespace {

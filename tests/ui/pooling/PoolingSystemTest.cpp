@@ -11,7 +11,7 @@
 #include "core/update/ThreadSafeCopy.h"
 #include "support/HealthCopy.h"
 #include "support/PoolingTestKit.h"
-#include "ui/assets/AssetService.h"
+#include "ui/assets/AssetService-inl.h"
 
 namespace PoolingTest {
 namespace {

@@ -1,4 +1,4 @@
-#include "gameplay/modes/ColorModes.h"
+#include "gameplay/modes/ColorCycle.h"
 
 #include <algorithm>
 #include <chrono>
@@ -19,6 +19,7 @@
 #include "engine/render-state/Rendering.h"
 #include "game/services/ServiceContent.h"
 #include "gameplay/modes/ColorModesDetail.h"
+#include "gameplay/modes/ColorTower.h"
 
 namespace ColorModes {
 
