@@ -2,9 +2,11 @@
 
 #include <png.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <memory>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "engine/FileSafety.h"
 
 namespace engine::render {
 
@@ -15,10 +17,12 @@ Picture::Pixel Picture::At(int x, int y) const {
 }
 
 namespace {
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
+// libpng's output into memory, so the file is written in one safe step.
+void AppendPngBytes(png_structp png, png_bytep data, png_size_t size) {
+    auto* bytes = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
+    bytes->insert(bytes->end(), data, data + size);
+}
+void FlushPngBytes(png_structp) {}
 }  // namespace
 
 bool WritePng(const Picture& image, const std::string& path, std::string& error) {
@@ -27,13 +31,8 @@ bool WritePng(const Picture& image, const std::string& path, std::string& error)
         error = "empty or malformed image";
         return false;
     }
-    const std::string temporary = path + ".tmp";
+    std::vector<std::uint8_t> encoded;
     {
-        File file(std::fopen(temporary.c_str(), "wb"));
-        if (!file) {
-            error = "cannot open " + temporary + " for writing";
-            return false;
-        }
         png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
         png_infop info = png ? png_create_info_struct(png) : nullptr;
         if (!info) {
@@ -46,33 +45,24 @@ bool WritePng(const Picture& image, const std::string& path, std::string& error)
             rows[y] = image.rgba.data() + static_cast<std::size_t>(y) * image.width * 4;
         if (setjmp(png_jmpbuf(png))) {
             png_destroy_write_struct(&png, &info);
-            file.reset();
-            std::remove(temporary.c_str());
             error = "libpng failed writing " + path;
             return false;
         }
-        png_init_io(png, file.get());
+        png_set_write_fn(png, &encoded, AppendPngBytes, FlushPngBytes);
         png_set_IHDR(png, info, image.width, image.height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
                      PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
         png_write_info(png, info);
         png_write_rows(png, const_cast<png_bytepp>(rows.data()), image.height);
         png_write_end(png, nullptr);
         png_destroy_write_struct(&png, &info);
-        if (std::fflush(file.get()) != 0) {
-            file.reset();
-            std::remove(temporary.c_str());
-            error = "cannot write " + temporary;
-            return false;
-        }
     }
-    std::error_code ec;
-    std::filesystem::rename(temporary, path, ec);
-    if (ec) {
-        std::remove(temporary.c_str());
-        error = "cannot move the picture to " + path + ": " + ec.message();
-        return false;
-    }
-    return true;
+    FileSafety::WriteFailure failure;
+    if (FileSafety::WriteAtomically(path, encoded, failure)) return true;
+    if (failure.what == "cannot create") error = "cannot open " + failure.path + " for writing";
+    else if (failure.what == "cannot replace") error = "cannot move the picture to " + path + ": ";
+    else error = "cannot write " + failure.path + ": ";
+    if (failure.what != "cannot create") error += std::strerror(failure.error);
+    return false;
 }
 
 bool ReadPng(const std::string& path, Picture& image, std::string& error) {
