@@ -56,7 +56,7 @@ void CompositeScriptableAction::ReadFields(const nlohmann::json& fields, const S
 }
 
 void SaveAction::Invoke() {
-    if (Saver* saver = GlobalData::Instance().GetSaver()) saver->Save();
+    SaveNow();
 }
 void ResetSaveAction::Invoke() {
     if (Saver* saver = GlobalData::Instance().GetSaver()) saver->ResetSave();

@@ -40,7 +40,7 @@ Game::ServiceAssets ServiceAssetsFrom(const ScriptableAssets& assets) {
     };
     lookups.inputData = [] { return Game::InputData::Load(); };
     lookups.saveStore = [] {
-        if (Saver* saver = GlobalData::Instance().GetSaver()) saver->Save();
+        SaveNow();
     };
     return lookups;
 }

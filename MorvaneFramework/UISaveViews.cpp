@@ -35,7 +35,7 @@ void UISaveButton::OnClick() {
 }
 
 void UISaveButton::Save() {
-    if (Saver* saver = CurrentSaver()) saver->Save();
+    SaveNow();
 }
 
 void UISaveInfo::Awake() {

@@ -128,7 +128,7 @@ void UIVictoryScreen::Open() {
 
 void UIVictoryScreen::Close() {
     UIScreen::Close();
-    if (MorvaneFramework::Saver* saver = GlobalData::Instance().GetSaver()) saver->Save();
+    MorvaneFramework::SaveNow();
     ForEachActiveLeaderboard(activeLeaderboards, [](MorvaneFramework::Leaderboard& board) { board.Update(); });
 }
 

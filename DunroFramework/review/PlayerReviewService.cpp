@@ -44,7 +44,7 @@ AndroidPlayerReviewService::AndroidPlayerReviewService(MorvaneFramework::BoolVar
 AndroidPlayerReviewService::~AndroidPlayerReviewService() { *alive = false; }
 
 void AndroidPlayerReviewService::SaveStore() {
-    if (MorvaneFramework::Saver* saver = MorvaneFramework::GlobalData::Instance().GetSaver()) saver->Save();
+    MorvaneFramework::SaveNow();
 }
 
 void AndroidPlayerReviewService::EnterMenuState() {

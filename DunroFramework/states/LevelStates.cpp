@@ -44,7 +44,7 @@ namespace Names = Commands::AnalyticsEventNames;
 namespace {
 
 void SaveKeyValueStore() {
-    if (MorvaneFramework::Saver* saver = MorvaneFramework::GlobalData::Instance().GetSaver()) saver->Save();
+    MorvaneFramework::SaveNow();
 }
 
 // One screen of the level: content that lacks its template leaves it out.
