@@ -18,6 +18,7 @@
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "game/services/ServiceContent.h"
+#include "gameplay/modes/ColorBotTransitions.h"
 #include "gameplay/modes/ColorModesDetail.h"
 
 namespace ColorModes {
@@ -581,9 +582,7 @@ void ColorBotBase::FollowPath() {
         path.erase(path.begin());
     }
     Move(glm::vec3(0.f), 0.f);
-    const ColorGameManager* m = manager.Get();
-    if (m && m->isWaitingPaused && const_cast<MorvaneFramework::BoolVariable*>(m->isWaitingPaused)->Value())
-        SetState(BotState::WAITING);
+    if (IsColorWaitingPaused(manager.Get())) SetState(BotState::WAITING);
     else SetState(BotState::MOVING);
 }
 
