@@ -10,6 +10,7 @@
 #include "engine/AnimationCurve.h"
 #include "engine/Color.h"
 #include "engine/GameObject.h"
+#include "engine/NotCloned.h"
 #include "engine/Tween.h"
 
 namespace engine {
@@ -61,11 +62,7 @@ public:
 
     UiTweener() = default;
     // A copy plays its own tweens; elements are remapped into the clone.
-    UiTweener(const UiTweener& other)
-        : engine::Behaviour(other),
-          actionIdentifier(other.actionIdentifier),
-          m_playOnAwake(other.m_playOnAwake),
-          m_animTweenObjs(other.m_animTweenObjs) {}
+    UiTweener(const UiTweener&) = default;
 
     int ID() const override { return actionIdentifier; }
     bool IsPlaying() const { return m_isPlaying; }
@@ -95,9 +92,9 @@ private:
     void OnTweenerComplete(int id);
     void KillOn(const engine::Object* target, const TweenAnimType* kind);
 
-    std::vector<Running> m_tweensMap;
-    bool m_isPlaying = false;
-    int lastId = 0;
+    engine::NotCloned<std::vector<Running>> m_tweensMap;
+    engine::NotCloned<bool> m_isPlaying = false;
+    engine::NotCloned<int> lastId = 0;
 };
 
 }  // namespace ZEMTFramework::Engine

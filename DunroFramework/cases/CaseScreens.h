@@ -14,6 +14,7 @@
 #include "core/base/Event.h"
 #include "engine/Color.h"
 #include "engine/GameObject.h"
+#include "engine/NotCloned.h"
 #include "engine/Task.h"
 #include "engine/Tween.h"
 
@@ -42,7 +43,7 @@ public:
     MorvaneFramework::UIVoidEventChannel* openCasePreviewEvent = nullptr;
 
     UICaseFrame() = default;
-    UICaseFrame(const UICaseFrame& other);
+    UICaseFrame(const UICaseFrame&) = default;
 
     void OnCountChanged();
     void OnFrameClicked();
@@ -53,8 +54,8 @@ protected:
     void OnDisable() override;
 
 private:
-    bool subscribed = false;
-    ZEMTFramework::Core::EventSubscription subscription;
+    engine::NotCloned<bool> subscribed = false;
+    engine::NotCloned<ZEMTFramework::Core::EventSubscription> subscription;
 };
 
 class UICaseItemFrame : public engine::Behaviour {

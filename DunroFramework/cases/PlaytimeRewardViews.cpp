@@ -116,12 +116,6 @@ void UIPlaytimeRewardFrame::OnDestroy() {
 
 namespace DunroFramework::Modules {
 
-UIPlaytimeRewardsScreen::UIPlaytimeRewardsScreen(const UIPlaytimeRewardsScreen& other)
-    : MorvaneFramework::UIScreen(other),
-      rewardsData(other.rewardsData),
-      frameTemplate(other.frameTemplate),
-      frameGrid(other.frameGrid) {}
-
 void UIPlaytimeRewardsScreen::MakeFrames() {
     UIPlaytimeRewardFrame* templateFrame = frameTemplate.Get();
     if (!rewardsData || !templateFrame) return;

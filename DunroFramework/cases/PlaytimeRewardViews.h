@@ -10,6 +10,7 @@
 #include "core/base/Event.h"
 #include "engine/Color.h"
 #include "engine/GameObject.h"
+#include "engine/NotCloned.h"
 
 namespace engine {
 class Button;
@@ -70,7 +71,7 @@ public:
     engine::Handle<engine::Transform> frameGrid;
 
     UIPlaytimeRewardsScreen() = default;
-    UIPlaytimeRewardsScreen(const UIPlaytimeRewardsScreen& other);
+    UIPlaytimeRewardsScreen(const UIPlaytimeRewardsScreen&) = default;
 
     // One frame per reward, in list order. Building a frame starts its
     // reward's timer when that timer has neither started nor ended.

@@ -50,13 +50,6 @@ void RemapAnchors(AnchorMap& anchors, AttachmentMap& attached, const engine::Clo
 
 // ---- the player's figure ----------------------------------------------------
 
-PlayerSkinHandler::PlayerSkinHandler(const PlayerSkinHandler& other)
-    : engine::Behaviour(other),
-      skinApplicator(other.skinApplicator),
-      meshRenderer(other.meshRenderer),
-      targetTransformMap(other.targetTransformMap),
-      loadApplicator(other.loadApplicator) {}
-
 void PlayerSkinHandler::RemapReferences(const engine::CloneMap& map) {
     for (auto& r : meshRenderer) r = map.Map(r.Get());
     RemapAnchors(targetTransformMap, instancedSkinsMap, map);
@@ -198,22 +191,6 @@ engine::Transform* DebugMeshSkinHandler::GetSkinTransform(SkinType skinType) con
 
 // ---- course stands ------------------------------------------------------------
 
-ShopStand::ShopStand(const ShopStand& other)
-    : engine::Behaviour(other),
-      playerTag(other.playerTag),
-      currency(other.currency),
-      price(other.price),
-      targetTransformMap(other.targetTransformMap),
-      skinTypes(other.skinTypes),
-      currencyIcon(other.currencyIcon),
-      currencyMesh(other.currencyMesh),
-      rarityLocalize(other.rarityLocalize),
-      typeLocalize(other.typeLocalize),
-      onSkinUnlocked(other.onSkinUnlocked),
-      currentStand(other.currentStand),
-      skinsData(other.skinsData),
-      worldCanvas(other.worldCanvas) {}
-
 void ShopStand::RemapReferences(const engine::CloneMap& map) {
     RemapAnchors(targetTransformMap, instancedSkinsMap, map);
     currencyIcon = map.Map(currencyIcon.Get());
@@ -262,7 +239,7 @@ void ShopStand::GenerateRandomSkin() {
         label->SetText(engine::LocalizationManager::GetTranslation(ToString(skin->type)));
     if (engine::TextLabel* label = rarityLocalize.Get())
         label->SetText(engine::LocalizationManager::GetTranslation(ToString(skin->rarity)));
-    if (auto* mesh = dynamic_cast<MeshSkin*>(skin))
+    if (auto* mesh = dynamic_cast<MeshSkin*>(skin.get()))
         AttachMeshSkin(targetTransformMap, instancedSkinsMap, skin->type, *mesh, true);
 }
 

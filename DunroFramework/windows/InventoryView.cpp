@@ -26,9 +26,6 @@ void ItemSlot::PutItem(InventoryItem* item) {
 
 // ---- items ----------------------------------------------------------------
 
-ToggledInventoryItem::ToggledInventoryItem(const ToggledInventoryItem& other)
-    : InventoryItem(other), interactButton(other.interactButton), image(other.image), activeImage(other.activeImage) {}
-
 void ToggledInventoryItem::RemapReferences(const engine::CloneMap& map) {
     interactButton = map.Map(interactButton.Get());
     image = map.Map(image.Get());

@@ -7,6 +7,7 @@
 
 #include "core/base/IndexGenerator.h"
 #include "engine/GameObject.h"
+#include "engine/NotCloned.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIEvent.h"
 
@@ -66,7 +67,7 @@ public:
     engine::Handle<engine::Image> activeImage;
 
     ToggledInventoryItem() = default;
-    ToggledInventoryItem(const ToggledInventoryItem& other);
+    ToggledInventoryItem(const ToggledInventoryItem&) = default;
 
     bool IsEnabled() const override { return isEnabled; }
     void Toggle();
@@ -81,11 +82,11 @@ protected:
         if (onChanged) onChanged(this);
     }
 
-    bool isEnabled = false;
+    engine::NotCloned<bool> isEnabled = false;
 
 private:
     std::function<void(InventoryItem*)> onChanged;
-    engine::UIEvent<>::Id listener = 0;
+    engine::NotCloned<engine::UIEvent<>::Id> listener = 0;
 };
 
 class VehicleInventoryItem : public ToggledInventoryItem {

@@ -12,6 +12,7 @@
 #include "DunroFramework/windows/CharacterSetup.h"
 #include "DunroFramework/windows/WindowIds.h"
 #include "core/base/Event.h"
+#include "engine/NotCloned.h"
 #include "engine/ui/UIEvent.h"
 #include "game/services/GameModes.h"
 
@@ -31,14 +32,14 @@ std::string ToString(ModeId mode);
 
 class ModeElement : public engine::Behaviour {
 public:
-    ZEMTFramework::Core::Event<DunroFramework::ModeId> OnClicked;
+    engine::NotCloned<ZEMTFramework::Core::Event<DunroFramework::ModeId>> OnClicked;
     engine::Handle<engine::Button> button;
     engine::Handle<engine::GameObject> activationOutline, comingSoonBlock;
     DunroFramework::ModeId ModeId = DunroFramework::ModeId::Unknown;
     bool IsFake = false;
 
     ModeElement() = default;
-    ModeElement(const ModeElement& other);
+    ModeElement(const ModeElement&) = default;
 
     void SetButtonActive(bool active);
     void RemapReferences(const engine::CloneMap& map) override;
@@ -48,19 +49,19 @@ protected:
     void OnDestroy() override;
 
 private:
-    engine::UIEvent<>::Id listener = 0;
+    engine::NotCloned<engine::UIEvent<>::Id> listener = 0;
 };
 
 class CharacterElement : public engine::Behaviour {
 public:
-    ZEMTFramework::Core::Event<const CharacterSetup*> OnClicked;
+    engine::NotCloned<ZEMTFramework::Core::Event<const CharacterSetup*>> OnClicked;
     engine::Handle<engine::Image> previewImage;
     engine::Handle<engine::Button> pickButton;
     engine::Handle<engine::Image> activatedOutlineImage;
     const CharacterSetup* _character = nullptr;
 
     CharacterElement() = default;
-    CharacterElement(const CharacterElement& other);
+    CharacterElement(const CharacterElement&) = default;
 
     void Initialize(const CharacterSetup* character);
     void SetActivatedOutline(bool enabled);
@@ -70,7 +71,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    engine::UIEvent<>::Id listener = 0;
+    engine::NotCloned<engine::UIEvent<>::Id> listener = 0;
 };
 
 // Steps through the configured characters on the figure.

@@ -10,6 +10,7 @@
 #include "core/base/Event.h"
 #include "engine/Color.h"
 #include "engine/GameObject.h"
+#include "engine/NotCloned.h"
 #include "engine/Object.h"
 #include "gameplay/course/CourseTypes.h"
 
@@ -35,7 +36,7 @@ struct LevelCheckpointPaths {
 
 class LevelCheckpoint : public engine::Behaviour {
 public:
-    ZEMTFramework::Core::Event<> OnActivation;
+    engine::NotCloned<ZEMTFramework::Core::Event<>> OnActivation;
     bool finalCheckpoint = false;
     engine::Handle<LevelCheckpoint> nextCheckpoint;
     engine::Handle<engine::AudioSource> onFinishedSource;
@@ -62,7 +63,7 @@ public:
 
     LevelCheckpoint() = default;
     // A copy starts with no editor-event listeners of its own.
-    LevelCheckpoint(const LevelCheckpoint& other);
+    LevelCheckpoint(const LevelCheckpoint&) = default;
 
     bool Activated() const { return activated; }
     glm::vec3 TeleportPosition() const;
