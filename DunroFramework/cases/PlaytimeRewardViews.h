@@ -33,10 +33,10 @@ public:
     engine::Handle<engine::Image> background;
     engine::Handle<engine::Image> checkIcon;
     engine::Handle<engine::Button> claimButton;
-    MorvaneFramework::PlaytimeReward* _reward = nullptr;
+    engine::NotCloned<MorvaneFramework::PlaytimeReward*> _reward = nullptr;
 
     UIPlaytimeRewardFrame() = default;
-    UIPlaytimeRewardFrame(const UIPlaytimeRewardFrame& other);
+    UIPlaytimeRewardFrame(const UIPlaytimeRewardFrame&) = default;
 
     // Shows the reward: waiting, available or already gained.
     void Init(MorvaneFramework::PlaytimeReward* reward);
@@ -55,10 +55,10 @@ protected:
 
 private:
     void StopClaimListener();
-    bool listening = false;
-    ZEMTFramework::Core::EventSubscription available, gained;
-    engine::Button* listenedButton = nullptr;
-    std::uint64_t claimListener = 0;
+    engine::NotCloned<bool> listening = false;
+    engine::NotCloned<ZEMTFramework::Core::EventSubscription> available, gained;
+    engine::NotCloned<engine::Button*> listenedButton = nullptr;
+    engine::NotCloned<std::uint64_t> claimListener = 0;
 };
 
 namespace DunroFramework::Modules {

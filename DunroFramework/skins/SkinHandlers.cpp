@@ -90,18 +90,6 @@ void PlayerSkinHandler::TakeOffSkin(SkinType skinType) { TakeOffSlot(instancedSk
 
 // ---- bots and previews -------------------------------------------------------
 
-BotSkinHandler::BotSkinHandler(const BotSkinHandler& other)
-    : engine::Behaviour(other),
-      meshRenderer(other.meshRenderer),
-      meshRendererList(other.meshRendererList),
-      skinsData(other.skinsData),
-      shader(other.shader),
-      emptySkinChanceMap(other.emptySkinChanceMap),
-      targetTransformMap(other.targetTransformMap),
-      createRandomSkinOnCreate(other.createRandomSkinOnCreate),
-      debugSkin(other.debugSkin),
-      emptySlotDraw(other.emptySlotDraw) {}
-
 void BotSkinHandler::RemapReferences(const engine::CloneMap& map) {
     meshRenderer = map.Map(meshRenderer.Get());
     for (auto& r : meshRendererList) r = map.Map(r.Get());

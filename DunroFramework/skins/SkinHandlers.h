@@ -78,13 +78,13 @@ public:
     std::string shader = "Standard";
     std::map<SkinType, int> emptySkinChanceMap;
     AnchorMap targetTransformMap;
-    AttachmentMap instancedSkinsMap;
+    engine::NotCloned<AttachmentMap> instancedSkinsMap;
     bool createRandomSkinOnCreate = false;
-    std::shared_ptr<engine::Material> _material;
+    engine::NotCloned<std::shared_ptr<engine::Material>> _material;
     Skin* debugSkin = nullptr;
 
     BotSkinHandler() = default;
-    BotSkinHandler(const BotSkinHandler& other);
+    BotSkinHandler(const BotSkinHandler&) = default;
 
     // The editor's fill: a chance of 0 and an empty attachment per anchor.
     void FillMaps();

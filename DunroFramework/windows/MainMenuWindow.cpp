@@ -190,19 +190,6 @@ void CharacterPicker::Dispose() {
 
 // ---- MainMenuWindow -------------------------------------------------------
 
-MainMenuWindow::MainMenuWindow(const MainMenuWindow& other)
-    : Window(other),
-      confirmCharacterButton(other.confirmCharacterButton),
-      elementTemplate(other.elementTemplate),
-      elementParent(other.elementParent),
-      previewTouchRotator(other.previewTouchRotator),
-      nextButton(other.nextButton),
-      previousButton(other.previousButton),
-      returnButton(other.returnButton),
-      modePickParent(other.modePickParent),
-      voteForModeButton(other.voteForModeButton),
-      playButton(other.playButton) {}
-
 void MainMenuWindow::RemapReferences(const engine::CloneMap& map) {
     Window::RemapReferences(map);
     confirmCharacterButton = map.Map(confirmCharacterButton.Get());

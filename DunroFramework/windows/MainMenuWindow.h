@@ -128,7 +128,7 @@ public:
     engine::Handle<engine::Button> voteForModeButton, playButton;
 
     MainMenuWindow() = default;
-    MainMenuWindow(const MainMenuWindow& other);
+    MainMenuWindow(const MainMenuWindow&) = default;
 
     // The character list: the registered CharacterSelectWindowConfig's.
     void Initialize() override;
@@ -152,13 +152,13 @@ protected:
     void OnDestroy() override;
 
 private:
-    std::unique_ptr<CharacterPicker> characterPicker;
-    std::vector<engine::Handle<ModeElement>> modeElements;
-    std::set<ModeId> votes;
-    ModeId currentModeId = ModeId::Unknown;
-    engine::Handle<ModeElement> currentModeElement;
-    std::vector<std::pair<engine::Handle<engine::Button>, engine::UIEvent<>::Id>> buttonListeners;
-    std::vector<ZEMTFramework::Core::EventSubscription> modeSubscriptions;
+    engine::NotCloned<std::unique_ptr<CharacterPicker>> characterPicker;
+    engine::NotCloned<std::vector<engine::Handle<ModeElement>>> modeElements;
+    engine::NotCloned<std::set<ModeId>> votes;
+    engine::NotCloned<ModeId> currentModeId = ModeId::Unknown;
+    engine::NotCloned<engine::Handle<ModeElement>> currentModeElement;
+    engine::NotCloned<std::vector<std::pair<engine::Handle<engine::Button>, engine::UIEvent<>::Id>>> buttonListeners;
+    engine::NotCloned<std::vector<ZEMTFramework::Core::EventSubscription>> modeSubscriptions;
 };
 
 }  // namespace DunroFramework
