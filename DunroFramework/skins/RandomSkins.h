@@ -14,6 +14,7 @@
 #include "MorvaneFramework/FunnySkins.h"
 #include "MorvaneFramework/PlaytimeRewards.h"
 #include "MorvaneFramework/UIScreen.h"
+#include "engine/NotCloned.h"
 
 namespace engine {
 class AnimatorController;
@@ -72,11 +73,11 @@ public:
     std::map<Rarity, RandomSkinScreenColorData> colorDataMap;
     engine::Handle<engine::Image> rarityBackground, background, receivedFrame;
     engine::Handle<Game::LocalizedText> rarityLocalize, typeLocalize;
-    Rarity rarity = Rarity::COMMON;
-    DunroFramework::Modules::DunroSkin::Skin* unlockedSkin = nullptr;
+    engine::NotCloned<Rarity> rarity = Rarity::COMMON;
+    engine::NotCloned<DunroFramework::Modules::DunroSkin::Skin*> unlockedSkin = nullptr;
 
     UIReceivedSkinScreen() = default;
-    UIReceivedSkinScreen(const UIReceivedSkinScreen& other);
+    UIReceivedSkinScreen(const UIReceivedSkinScreen&) = default;
 
     // Presents the next queued skin; closes again when the queue is empty.
     void Open() override;
