@@ -34,9 +34,7 @@ void UISaveButton::OnClick() {
     Save();
 }
 
-void UISaveButton::Save() {
-    SaveNow();
-}
+void UISaveButton::Save() { SaveNow(); }
 
 void UISaveInfo::Awake() {
     if (!mesh) mesh = GetComponent<engine::TextLabel>();

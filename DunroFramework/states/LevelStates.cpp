@@ -43,9 +43,7 @@ namespace Names = Commands::AnalyticsEventNames;
 
 namespace {
 
-void SaveKeyValueStore() {
-    MorvaneFramework::SaveNow();
-}
+void SaveKeyValueStore() { MorvaneFramework::SaveNow(); }
 
 // One screen of the level: content that lacks its template leaves it out.
 template <typename F>
