@@ -10,6 +10,7 @@
 #include "MorvaneFramework/channels/ScriptableActions.h"
 #include "core/base/Event.h"
 #include "engine/scene/GameObject.h"
+#include "engine/base/NotCloned.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenEase.h"
 #include "game/services/Initializable.h"
@@ -75,8 +76,7 @@ public:
     MorvaneFramework::FloatVariable* cameraDistance = nullptr;
 
     VirtualCameraDistanceChanger() = default;
-    VirtualCameraDistanceChanger(const VirtualCameraDistanceChanger& other)
-        : engine::Behaviour(other), _camera(other._camera), cameraDistance(other.cameraDistance) {}
+    VirtualCameraDistanceChanger(const VirtualCameraDistanceChanger&) = default;
     void Refresh();
     void RemapReferences(const engine::CloneMap& map) override;
 
@@ -85,8 +85,8 @@ protected:
     void OnDisable() override;
 
 private:
-    bool subscribed = false;
-    ZEMTFramework::Core::EventSubscription subscription;
+    engine::NotCloned<bool> subscribed = false;
+    engine::NotCloned<ZEMTFramework::Core::EventSubscription> subscription;
 };
 
 // An attached pet floats up and down without end.
@@ -95,17 +95,13 @@ public:
     float flightHeight = 0.2f;
     float flightDuration = 1.f;
     engine::Ease flightEase = engine::Ease::InOutSine;
-    glm::vec3 startVector{0.f};
-    glm::vec3 endVector{0.f};
-    engine::Tween tweener;
+    engine::NotCloned<glm::vec3> startVector{0.f};
+    engine::NotCloned<glm::vec3> endVector{0.f};
+    engine::NotCloned<engine::Tween> tweener;
 
     Pet() = default;
     // A copy starts without a flight of its own.
-    Pet(const Pet& other)
-        : engine::Behaviour(other),
-          flightHeight(other.flightHeight),
-          flightDuration(other.flightDuration),
-          flightEase(other.flightEase) {}
+    Pet(const Pet&) = default;
 
     void StartFly();
 

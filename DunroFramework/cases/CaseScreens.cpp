@@ -45,19 +45,6 @@ std::shared_ptr<engine::GameObject> TemplateField(const nlohmann::json& fields, 
 
 // ---- the list entry -------------------------------------------------------------
 
-UICaseFrame::UICaseFrame(const UICaseFrame& other)
-    : engine::Behaviour(other),
-      skinCase(other.skinCase),
-      countTerm(other.countTerm),
-      titleMesh(other.titleMesh),
-      priceMesh(other.priceMesh),
-      countMesh(other.countMesh),
-      icon(other.icon),
-      price(other.price),
-      count(other.count),
-      currentSelectedCase(other.currentSelectedCase),
-      openCasePreviewEvent(other.openCasePreviewEvent) {}
-
 void UICaseFrame::RemapReferences(const engine::CloneMap& map) {
     titleMesh = map.Map(titleMesh.Get());
     priceMesh = map.Map(priceMesh.Get());

@@ -13,8 +13,9 @@
 #include "MorvaneFramework/ui/UIScreen.h"
 #include "core/base/Event.h"
 #include "engine/base/Color.h"
-#include "engine/base/Task.h"
 #include "engine/scene/GameObject.h"
+#include "engine/base/NotCloned.h"
+#include "engine/base/Task.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
@@ -42,7 +43,7 @@ public:
     MorvaneFramework::UIVoidEventChannel* openCasePreviewEvent = nullptr;
 
     UICaseFrame() = default;
-    UICaseFrame(const UICaseFrame& other);
+    UICaseFrame(const UICaseFrame&) = default;
 
     void OnCountChanged();
     void OnFrameClicked();
@@ -53,8 +54,8 @@ protected:
     void OnDisable() override;
 
 private:
-    bool subscribed = false;
-    ZEMTFramework::Core::EventSubscription subscription;
+    engine::NotCloned<bool> subscribed = false;
+    engine::NotCloned<ZEMTFramework::Core::EventSubscription> subscription;
 };
 
 class UICaseItemFrame : public engine::Behaviour {

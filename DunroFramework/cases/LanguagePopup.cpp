@@ -60,12 +60,6 @@ void UILanguageButton::RemapReferences(const engine::CloneMap& map) {
     tick = map.Map(tick.Get());
 }
 
-UILanguagePopup::UILanguagePopup(const UILanguagePopup& other)
-    : UIPopup(other),
-      buttonTemplate(other.buttonTemplate),
-      gridParent(other.gridParent),
-      localizationData(other.localizationData) {}
-
 void UILanguagePopup::RemapReferences(const engine::CloneMap& map) {
     buttonTemplate = map.Map(buttonTemplate.Get());
     gridParent = map.Map(gridParent.Get());

@@ -3,6 +3,7 @@
 // current one selected; a click makes its language current.
 #include "DunroFramework/cases/Popups.h"
 #include "engine/base/Color.h"
+#include "engine/base/NotCloned.h"
 
 namespace MorvaneFramework {
 class Language;
@@ -48,10 +49,10 @@ public:
     engine::Handle<UILanguageButton> buttonTemplate;
     engine::Handle<engine::Transform> gridParent;
     MorvaneFramework::LocalizationData* localizationData = nullptr;
-    engine::Handle<UILanguageButton> selectedButton;
+    engine::NotCloned<engine::Handle<UILanguageButton>> selectedButton;
 
     UILanguagePopup() = default;
-    UILanguagePopup(const UILanguagePopup& other);
+    UILanguagePopup(const UILanguagePopup&) = default;
 
     void OnLanguageButtonClicked(UILanguageButton* button);
     // Makes the language current; the buttons stay as they are.
@@ -64,8 +65,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    std::vector<engine::Handle<UILanguageButton>> buttons;
-    std::vector<ZEMTFramework::Core::EventSubscription> subscriptions;
+    engine::NotCloned<std::vector<engine::Handle<UILanguageButton>>> buttons;
+    engine::NotCloned<std::vector<ZEMTFramework::Core::EventSubscription>> subscriptions;
 };
 
 }  // namespace DunroFramework

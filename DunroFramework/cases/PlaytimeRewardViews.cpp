@@ -7,18 +7,6 @@
 #include "engine/ui/Text.h"
 #include "ui/flights/RarityColor.h"
 
-UIPlaytimeRewardFrame::UIPlaytimeRewardFrame(const UIPlaytimeRewardFrame& other)
-    : engine::Behaviour(other),
-      gainedBackgroundColor(other.gainedBackgroundColor),
-      glow(other.glow),
-      availableFocus(other.availableFocus),
-      icon(other.icon),
-      timerCounter(other.timerCounter),
-      countMesh(other.countMesh),
-      background(other.background),
-      checkIcon(other.checkIcon),
-      claimButton(other.claimButton) {}
-
 void UIPlaytimeRewardFrame::RemapReferences(const engine::CloneMap& map) {
     glow = map.Map(glow.Get());
     availableFocus = map.Map(availableFocus.Get());
@@ -115,12 +103,6 @@ void UIPlaytimeRewardFrame::OnDestroy() {
 }
 
 namespace DunroFramework::Modules {
-
-UIPlaytimeRewardsScreen::UIPlaytimeRewardsScreen(const UIPlaytimeRewardsScreen& other)
-    : MorvaneFramework::UIScreen(other),
-      rewardsData(other.rewardsData),
-      frameTemplate(other.frameTemplate),
-      frameGrid(other.frameGrid) {}
 
 void UIPlaytimeRewardsScreen::MakeFrames() {
     UIPlaytimeRewardFrame* templateFrame = frameTemplate.Get();

@@ -10,6 +10,7 @@
 #include "core/base/Event.h"
 #include "engine/base/Color.h"
 #include "engine/scene/GameObject.h"
+#include "engine/base/NotCloned.h"
 
 namespace engine {
 class Button;
@@ -32,10 +33,10 @@ public:
     engine::Handle<engine::Image> background;
     engine::Handle<engine::Image> checkIcon;
     engine::Handle<engine::Button> claimButton;
-    MorvaneFramework::PlaytimeReward* _reward = nullptr;
+    engine::NotCloned<MorvaneFramework::PlaytimeReward*> _reward = nullptr;
 
     UIPlaytimeRewardFrame() = default;
-    UIPlaytimeRewardFrame(const UIPlaytimeRewardFrame& other);
+    UIPlaytimeRewardFrame(const UIPlaytimeRewardFrame&) = default;
 
     // Shows the reward: waiting, available or already gained.
     void Init(MorvaneFramework::PlaytimeReward* reward);
@@ -54,10 +55,10 @@ protected:
 
 private:
     void StopClaimListener();
-    bool listening = false;
-    ZEMTFramework::Core::EventSubscription available, gained;
-    engine::Button* listenedButton = nullptr;
-    std::uint64_t claimListener = 0;
+    engine::NotCloned<bool> listening = false;
+    engine::NotCloned<ZEMTFramework::Core::EventSubscription> available, gained;
+    engine::NotCloned<engine::Button*> listenedButton = nullptr;
+    engine::NotCloned<std::uint64_t> claimListener = 0;
 };
 
 namespace DunroFramework::Modules {
@@ -70,7 +71,7 @@ public:
     engine::Handle<engine::Transform> frameGrid;
 
     UIPlaytimeRewardsScreen() = default;
-    UIPlaytimeRewardsScreen(const UIPlaytimeRewardsScreen& other);
+    UIPlaytimeRewardsScreen(const UIPlaytimeRewardsScreen&) = default;
 
     // One frame per reward, in list order. Building a frame starts its
     // reward's timer when that timer has neither started nor ended.

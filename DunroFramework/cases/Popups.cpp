@@ -7,16 +7,6 @@
 
 namespace DunroFramework {
 
-UIPopup::UIPopup(const UIPopup& other)
-    : engine::Behaviour(other),
-      LockMove(other.LockMove),
-      LockCamera(other.LockCamera),
-      PauseGame(other.PauseGame),
-      PauseAllSounds(other.PauseAllSounds),
-      PauseMusic(other.PauseMusic),
-      HideHUD(other.HideHUD),
-      ShowCursor(other.ShowCursor) {}
-
 void UIPopup::Open() {
     gameObject()->SetActive(true);
     OnOpened.Invoke();
@@ -26,19 +16,6 @@ void UIPopup::Close() {
     gameObject()->SetActive(false);
     OnClosed.Invoke();
 }
-
-InfoPopup::InfoPopup(const InfoPopup& other)
-    : MorvaneFramework::UIScreen(other),
-      description(other.description),
-      confirmButton(other.confirmButton),
-      showEventChannel(other.showEventChannel),
-      background(other.background),
-      icon(other.icon),
-      buttonImage(other.buttonImage),
-      visualTypeContainers(other.visualTypeContainers),
-      changeWindowColor(other.changeWindowColor),
-      changeButtonSprite(other.changeButtonSprite),
-      changeIconSprite(other.changeIconSprite) {}
 
 void InfoPopup::RemapReferences(const engine::CloneMap& map) {
     description = map.Map(description.Get());

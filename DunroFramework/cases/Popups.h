@@ -8,6 +8,7 @@
 #include "core/base/Event.h"
 #include "engine/base/Color.h"
 #include "engine/scene/GameObject.h"
+#include "engine/base/NotCloned.h"
 #include "engine/ui/UIEvent.h"
 
 namespace engine {
@@ -34,12 +35,12 @@ public:
     bool PauseMusic = false;
     bool HideHUD = true;
     bool ShowCursor = true;
-    ZEMTFramework::Core::Event<> OnOpened;
-    ZEMTFramework::Core::Event<> OnClosed;
+    engine::NotCloned<ZEMTFramework::Core::Event<>> OnOpened;
+    engine::NotCloned<ZEMTFramework::Core::Event<>> OnClosed;
 
     UIPopup() = default;
     // A copy starts with no listeners of its own.
-    UIPopup(const UIPopup& other);
+    UIPopup(const UIPopup&) = default;
 
     virtual void Open();
     virtual void Close();
@@ -68,7 +69,7 @@ public:
     std::function<void()> onConfirm;
 
     InfoPopup() = default;
-    InfoPopup(const InfoPopup& other);
+    InfoPopup(const InfoPopup&) = default;
 
     // Binds the confirm button and the show channel. Both the popup's own
     // creation and the screen manager's set-up call it; the second call
@@ -86,9 +87,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    bool bound = false;
-    engine::UIEvent<>::Id confirmListener = 0;
-    ZEMTFramework::Core::EventSubscription showSubscription;
+    engine::NotCloned<bool> bound = false;
+    engine::NotCloned<engine::UIEvent<>::Id> confirmListener = 0;
+    engine::NotCloned<ZEMTFramework::Core::EventSubscription> showSubscription;
 };
 
 }  // namespace DunroFramework

@@ -5,18 +5,6 @@
 
 namespace DunroFramework::Modules::Roulette {
 
-UIRoulettePopup::UIRoulettePopup(const UIRoulettePopup& other)
-    : UIPopup(other),
-      timer(other.timer),
-      randomList(other.randomList),
-      spinButton(other.spinButton),
-      roulette(other.roulette),
-      closeButton(other.closeButton),
-      onRouletteSpinEnd(other.onRouletteSpinEnd),
-      cooldownVisual(other.cooldownVisual),
-      spinningText(other.spinningText),
-      isSpining(other.isSpining) {}
-
 void UIRoulettePopup::RemapReferences(const engine::CloneMap& map) {
     spinButton = map.Map(spinButton.Get());
     closeButton = map.Map(closeButton.Get());

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "DunroFramework/cases/Popups.h"
+#include "engine/base/NotCloned.h"
 
 namespace MorvaneFramework {
 class Timer;
@@ -27,7 +28,7 @@ namespace Modules::Roulette {
 
 class UIRoulettePopup : public UIPopup {
 public:
-    ZEMTFramework::Core::Event<> OnSpinEnded;
+    engine::NotCloned<ZEMTFramework::Core::Event<>> OnSpinEnded;
     MorvaneFramework::Timer* timer = nullptr;
     std::vector<int> randomList;
     engine::Handle<engine::GameObject> spinButton;
@@ -39,7 +40,7 @@ public:
     bool isSpining = false;
 
     UIRoulettePopup() = default;
-    UIRoulettePopup(const UIRoulettePopup& other);
+    UIRoulettePopup(const UIRoulettePopup&) = default;
 
     void Open() override;
     void Close() override;
@@ -53,8 +54,9 @@ protected:
 
 private:
     void Unsubscribe();
-    bool subscribed = false;
-    ZEMTFramework::Core::EventSubscription endedSubscription, startedSubscription, spinEndSubscription;
+    engine::NotCloned<bool> subscribed = false;
+    engine::NotCloned<ZEMTFramework::Core::EventSubscription> endedSubscription, startedSubscription,
+        spinEndSubscription;
 };
 
 }  // namespace Modules::Roulette

@@ -77,23 +77,6 @@ void RewardedScreenAds::ShowRewardedOrWarn(DunroFramework::ShowInfoPopupEventCha
 
 // ---- UIVictoryScreen ----
 
-UIVictoryScreen::UIVictoryScreen(const UIVictoryScreen& other)
-    : MorvaneFramework::UIScreen(other),
-      starSoundSource(other.starSoundSource),
-      baseReward(other.baseReward),
-      gemBonus(other.gemBonus),
-      trophyForCompleted(other.trophyForCompleted),
-      coinForCompleted(other.coinForCompleted),
-      activeLeaderboards(other.activeLeaderboards),
-      gemsAmount(other.gemsAmount),
-      trophyAmount(other.trophyAmount),
-      coinAmount(other.coinAmount),
-      showInfoPopupEventChannel(other.showInfoPopupEventChannel),
-      gemAmountMesh(other.gemAmountMesh),
-      trophyAmountMesh(other.trophyAmountMesh),
-      gemBonusMesh(other.gemBonusMesh),
-      coinAmountMesh(other.coinAmountMesh) {}
-
 void UIVictoryScreen::RemapReferences(const engine::CloneMap& map) {
     starSoundSource = map.Map(starSoundSource.Get());
     gemAmountMesh = map.Map(gemAmountMesh.Get());
@@ -128,7 +111,7 @@ void UIVictoryScreen::Open() {
 
 void UIVictoryScreen::Close() {
     UIScreen::Close();
-    if (MorvaneFramework::Saver* saver = GlobalData::Instance().GetSaver()) saver->Save();
+    MorvaneFramework::SaveNow();
     ForEachActiveLeaderboard(activeLeaderboards, [](MorvaneFramework::Leaderboard& board) { board.Update(); });
 }
 
@@ -144,12 +127,6 @@ void UIVictoryScreen::OnStarAppeared() {
 }
 
 // ---- UIFailedScreen ----
-
-UIFailedScreen::UIFailedScreen(const UIFailedScreen& other)
-    : MorvaneFramework::UIScreen(other),
-      skipElementEvent(other.skipElementEvent),
-      showInfoPopupEventChannel(other.showInfoPopupEventChannel),
-      retryEvent(other.retryEvent) {}
 
 void UIFailedScreen::OnEnable() {
     const engine::Handle<UIFailedScreen> self(this);
@@ -225,18 +202,6 @@ void UILevelElementHint::OnKind(LevelElementType type) {
 }
 
 // ---- UIBuySkinFrame ----
-
-UIBuySkinFrame::UIBuySkinFrame(const UIBuySkinFrame& other)
-    : engine::Behaviour(other),
-      showReceiveSkinScreen(other.showReceiveSkinScreen),
-      content(other.content),
-      activeStand(other.activeStand),
-      skinIcon(other.skinIcon),
-      skinFrameBackground(other.skinFrameBackground),
-      skinFrameBorder(other.skinFrameBorder),
-      buyButton(other.buyButton),
-      skinUnlockedByStand(other.skinUnlockedByStand),
-      cursorRequestHolder(other.cursorRequestHolder) {}
 
 void UIBuySkinFrame::RemapReferences(const engine::CloneMap& map) {
     content = map.Map(content.Get());

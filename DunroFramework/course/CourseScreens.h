@@ -19,6 +19,7 @@
 #include "MorvaneFramework/variables/ScriptableVariable.h"
 #include "core/base/Event.h"
 #include "engine/scene/GameObject.h"
+#include "engine/base/NotCloned.h"
 #include "gameplay/course/CourseTypes.h"
 #include "ui/flights/RarityColor.h"
 
@@ -94,7 +95,7 @@ public:
     engine::Handle<engine::TextLabel> gemAmountMesh, trophyAmountMesh, gemBonusMesh, coinAmountMesh;
 
     UIVictoryScreen() = default;
-    UIVictoryScreen(const UIVictoryScreen& other);
+    UIVictoryScreen(const UIVictoryScreen&) = default;
 
     void Open() override;
     // Writes the key-value save to its file and asks the active leaderboards
@@ -110,7 +111,7 @@ public:
     DunroFramework::IAdsService* adsService() const { return ads.Service(); }
 
 private:
-    RewardedScreenAds ads;
+    engine::NotCloned<RewardedScreenAds> ads;
 };
 
 class UIFailedScreen : public MorvaneFramework::UIScreen {
@@ -124,7 +125,7 @@ public:
     MorvaneFramework::VoidEventChannel* retryEvent = nullptr;
 
     UIFailedScreen() = default;
-    UIFailedScreen(const UIFailedScreen& other);
+    UIFailedScreen(const UIFailedScreen&) = default;
 
     void OnSkipButtonPressed();
     void OnCloseButtonPressed();
@@ -136,7 +137,7 @@ public:
     DunroFramework::IAdsService* _adsService() const { return ads.Service(); }
 
 private:
-    RewardedScreenAds ads;
+    engine::NotCloned<RewardedScreenAds> ads;
 };
 
 // The kind's enumeration name ("SPINING_PLATFORM"), the hint's term.
@@ -176,10 +177,10 @@ public:
     engine::Handle<MorvaneFramework::UICurrencyBuyButton> buyButton;
     MorvaneFramework::VoidEventChannel* skinUnlockedByStand = nullptr;
     MorvaneFramework::CursorRequestHolder* cursorRequestHolder = nullptr;
-    DunroFramework::Modules::DunroSkin::Skin* skin = nullptr;
+    engine::NotCloned<DunroFramework::Modules::DunroSkin::Skin*> skin = nullptr;
 
     UIBuySkinFrame() = default;
-    UIBuySkinFrame(const UIBuySkinFrame& other);
+    UIBuySkinFrame(const UIBuySkinFrame&) = default;
 
     void OnActiveShopStandChanged();
     void Show(DunroFramework::Modules::DunroSkin::ShopStand* stand);
@@ -194,9 +195,9 @@ public:
     void RemapReferences(const engine::CloneMap& map) override;
 
 private:
-    Scripts::Variables::ShopStandVariable* subscribedStand = nullptr;
-    ZEMTFramework::Core::EventSubscription standSubscription, successSubscription;
-    MorvaneFramework::UICurrencyBuyButton* subscribedButton = nullptr;
+    engine::NotCloned<Scripts::Variables::ShopStandVariable*> subscribedStand = nullptr;
+    engine::NotCloned<ZEMTFramework::Core::EventSubscription> standSubscription, successSubscription;
+    engine::NotCloned<MorvaneFramework::UICurrencyBuyButton*> subscribedButton = nullptr;
 };
 
 class IndicatorWidget : public engine::Behaviour {

@@ -14,18 +14,6 @@ namespace DunroFramework {
 
 using ZEMTFramework::Core::ZEMTDebug;
 
-UIControllerBuilder::UIControllerBuilder(const UIControllerBuilder& other)
-    : engine::Behaviour(other),
-      singleton(other.singleton),
-      context(other.context),
-      levelCanvas(other.levelCanvas),
-      infoPopup(other.infoPopup),
-      onSceneLoadStarted(other.onSceneLoadStarted),
-      isScreenShowed(other.isScreenShowed),
-      closeAllScreensEvent(other.closeAllScreensEvent),
-      playerMoveLocked(other.playerMoveLocked),
-      playerLookLocked(other.playerLookLocked) {}
-
 void UIControllerBuilder::RemapReferences(const engine::CloneMap& map) {
     levelCanvas = map.Map(levelCanvas.Get());
     infoPopup = map.Map(infoPopup.Get());

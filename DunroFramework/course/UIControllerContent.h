@@ -11,6 +11,7 @@
 
 #include "engine/app/Addressables.h"
 #include "engine/scene/GameObject.h"
+#include "engine/base/NotCloned.h"
 
 namespace MorvaneFramework {
 class BoolVariable;
@@ -37,7 +38,7 @@ public:
 
     UIControllerBuilder() = default;
     // A copy loads its own templates.
-    UIControllerBuilder(const UIControllerBuilder& other);
+    UIControllerBuilder(const UIControllerBuilder&) = default;
 
     // The controller once it is created.
     MorvaneFramework::UIController* Controller() const { return controller.Get(); }
@@ -51,11 +52,11 @@ private:
     void Build();
     void Release();
 
-    engine::Addressables* loader = nullptr;
-    std::uint64_t loaderGeneration = 0;
-    std::vector<std::pair<std::string, engine::AssetHandle<engine::GameObject>>> loads;
-    engine::Handle<MorvaneFramework::UIController> controller;
-    bool built = false;
+    engine::NotCloned<engine::Addressables*> loader = nullptr;
+    engine::NotCloned<std::uint64_t> loaderGeneration = 0;
+    engine::NotCloned<std::vector<std::pair<std::string, engine::AssetHandle<engine::GameObject>>>> loads;
+    engine::NotCloned<engine::Handle<MorvaneFramework::UIController>> controller;
+    engine::NotCloned<bool> built = false;
 };
 
 void RegisterUIControllerContent();

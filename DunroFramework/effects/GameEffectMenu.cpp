@@ -22,17 +22,6 @@ using ZEMTFramework::Core::ZEMTDebug;
 
 // ---- The widget ---------------------------------------------------------------
 
-GameEffectWidget::GameEffectWidget(const GameEffectWidget& other)
-    : engine::Behaviour(other),
-      _nameValueMesh(other._nameValueMesh),
-      _descriptionValueMesh(other._descriptionValueMesh),
-      _durationValueMesh(other._durationValueMesh),
-      _iconValue(other._iconValue),
-      _defaultState(other._defaultState),
-      _activateButton(other._activateButton),
-      _activatedState(other._activatedState),
-      _deactivateButton(other._deactivateButton) {}
-
 void GameEffectWidget::RemapReferences(const engine::CloneMap& map) {
     _nameValueMesh = map.Map(_nameValueMesh.Get());
     _descriptionValueMesh = map.Map(_descriptionValueMesh.Get());

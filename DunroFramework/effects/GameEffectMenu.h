@@ -11,6 +11,7 @@
 #include "DunroFramework/windows/Window.h"
 #include "core/base/Event.h"
 #include "engine/scene/GameObject.h"
+#include "engine/base/NotCloned.h"
 
 namespace engine {
 class Image;
@@ -33,12 +34,12 @@ public:
     engine::Handle<engine::Button> _activateButton;
     engine::Handle<engine::GameObject> _activatedState;
     engine::Handle<engine::Button> _deactivateButton;
-    ZEMTFramework::Core::Event<GameEffectWidget*> OnActivateButtonClicked;
-    ZEMTFramework::Core::Event<GameEffectWidget*> OnDeactivateButtonClicked;
+    engine::NotCloned<ZEMTFramework::Core::Event<GameEffectWidget*>> OnActivateButtonClicked;
+    engine::NotCloned<ZEMTFramework::Core::Event<GameEffectWidget*>> OnDeactivateButtonClicked;
 
     GameEffectWidget() = default;
     // A copy has the parts and no effect or listeners of its own.
-    GameEffectWidget(const GameEffectWidget& other);
+    GameEffectWidget(const GameEffectWidget&) = default;
 
     void RemapReferences(const engine::CloneMap& map) override;
     int Id() const;
@@ -50,10 +51,10 @@ public:
     static std::string FormatDuration(float seconds);
 
 private:
-    Gameplay::IGameEffect* _gameEffect = nullptr;
-    engine::Button* activateListened = nullptr;
-    engine::Button* deactivateListened = nullptr;
-    std::uint64_t activateId = 0, deactivateId = 0;
+    engine::NotCloned<Gameplay::IGameEffect*> _gameEffect = nullptr;
+    engine::NotCloned<engine::Button*> activateListened = nullptr;
+    engine::NotCloned<engine::Button*> deactivateListened = nullptr;
+    engine::NotCloned<std::uint64_t> activateId = 0, deactivateId = 0;
 };
 
 class GameEffectMenuWindow : public Window {

@@ -43,9 +43,7 @@ AndroidPlayerReviewService::AndroidPlayerReviewService(MorvaneFramework::BoolVar
 
 AndroidPlayerReviewService::~AndroidPlayerReviewService() { *alive = false; }
 
-void AndroidPlayerReviewService::SaveStore() {
-    if (MorvaneFramework::Saver* saver = MorvaneFramework::GlobalData::Instance().GetSaver()) saver->Save();
-}
+void AndroidPlayerReviewService::SaveStore() { MorvaneFramework::SaveNow(); }
 
 void AndroidPlayerReviewService::EnterMenuState() {
     if (ShouldShowPopup()) {

@@ -106,21 +106,6 @@ void UnlockRandomSkin::ReadFields(const nlohmann::json& fields, const Scriptable
 
 // ---- the received-skin screen ----
 
-UIReceivedSkinScreen::UIReceivedSkinScreen(const UIReceivedSkinScreen& other)
-    : UIScreen(other),
-      openSkinsScreenEvent(other.openSkinsScreenEvent),
-      skinsData(other.skinsData),
-      applicator(other.applicator),
-      unlockedSkinsQueue(other.unlockedSkinsQueue),
-      animationOverridesMap(other.animationOverridesMap),
-      characterPreview(other.characterPreview),
-      colorDataMap(other.colorDataMap),
-      rarityBackground(other.rarityBackground),
-      background(other.background),
-      receivedFrame(other.receivedFrame),
-      rarityLocalize(other.rarityLocalize),
-      typeLocalize(other.typeLocalize) {}
-
 void UIReceivedSkinScreen::RemapReferences(const engine::CloneMap& map) {
     characterPreview = map.Map(characterPreview.Get());
     rarityBackground = map.Map(rarityBackground.Get());

@@ -11,9 +11,10 @@
 #include <vector>
 
 #include "DunroFramework/skins/SkinApplicator.h"
-#include "MorvaneFramework/rewards/PlaytimeRewards.h"
 #include "MorvaneFramework/skins/FunnySkins.h"
+#include "MorvaneFramework/rewards/PlaytimeRewards.h"
 #include "MorvaneFramework/ui/UIScreen.h"
+#include "engine/base/NotCloned.h"
 
 namespace engine {
 class AnimatorController;
@@ -72,11 +73,11 @@ public:
     std::map<Rarity, RandomSkinScreenColorData> colorDataMap;
     engine::Handle<engine::Image> rarityBackground, background, receivedFrame;
     engine::Handle<Game::LocalizedText> rarityLocalize, typeLocalize;
-    Rarity rarity = Rarity::COMMON;
-    DunroFramework::Modules::DunroSkin::Skin* unlockedSkin = nullptr;
+    engine::NotCloned<Rarity> rarity = Rarity::COMMON;
+    engine::NotCloned<DunroFramework::Modules::DunroSkin::Skin*> unlockedSkin = nullptr;
 
     UIReceivedSkinScreen() = default;
-    UIReceivedSkinScreen(const UIReceivedSkinScreen& other);
+    UIReceivedSkinScreen(const UIReceivedSkinScreen&) = default;
 
     // Presents the next queued skin; closes again when the queue is empty.
     void Open() override;

@@ -50,13 +50,6 @@ void RemapAnchors(AnchorMap& anchors, AttachmentMap& attached, const engine::Clo
 
 // ---- the player's figure ----------------------------------------------------
 
-PlayerSkinHandler::PlayerSkinHandler(const PlayerSkinHandler& other)
-    : engine::Behaviour(other),
-      skinApplicator(other.skinApplicator),
-      meshRenderer(other.meshRenderer),
-      targetTransformMap(other.targetTransformMap),
-      loadApplicator(other.loadApplicator) {}
-
 void PlayerSkinHandler::RemapReferences(const engine::CloneMap& map) {
     for (auto& r : meshRenderer) r = map.Map(r.Get());
     RemapAnchors(targetTransformMap, instancedSkinsMap, map);
@@ -96,18 +89,6 @@ void PlayerSkinHandler::ApplyMeshSkin(SkinType skinType, const MeshSkin& skin) {
 void PlayerSkinHandler::TakeOffSkin(SkinType skinType) { TakeOffSlot(instancedSkinsMap, skinType); }
 
 // ---- bots and previews -------------------------------------------------------
-
-BotSkinHandler::BotSkinHandler(const BotSkinHandler& other)
-    : engine::Behaviour(other),
-      meshRenderer(other.meshRenderer),
-      meshRendererList(other.meshRendererList),
-      skinsData(other.skinsData),
-      shader(other.shader),
-      emptySkinChanceMap(other.emptySkinChanceMap),
-      targetTransformMap(other.targetTransformMap),
-      createRandomSkinOnCreate(other.createRandomSkinOnCreate),
-      debugSkin(other.debugSkin),
-      emptySlotDraw(other.emptySlotDraw) {}
 
 void BotSkinHandler::RemapReferences(const engine::CloneMap& map) {
     meshRenderer = map.Map(meshRenderer.Get());
@@ -198,22 +179,6 @@ engine::Transform* DebugMeshSkinHandler::GetSkinTransform(SkinType skinType) con
 
 // ---- course stands ------------------------------------------------------------
 
-ShopStand::ShopStand(const ShopStand& other)
-    : engine::Behaviour(other),
-      playerTag(other.playerTag),
-      currency(other.currency),
-      price(other.price),
-      targetTransformMap(other.targetTransformMap),
-      skinTypes(other.skinTypes),
-      currencyIcon(other.currencyIcon),
-      currencyMesh(other.currencyMesh),
-      rarityLocalize(other.rarityLocalize),
-      typeLocalize(other.typeLocalize),
-      onSkinUnlocked(other.onSkinUnlocked),
-      currentStand(other.currentStand),
-      skinsData(other.skinsData),
-      worldCanvas(other.worldCanvas) {}
-
 void ShopStand::RemapReferences(const engine::CloneMap& map) {
     RemapAnchors(targetTransformMap, instancedSkinsMap, map);
     currencyIcon = map.Map(currencyIcon.Get());
@@ -262,7 +227,7 @@ void ShopStand::GenerateRandomSkin() {
         label->SetText(engine::LocalizationManager::GetTranslation(ToString(skin->type)));
     if (engine::TextLabel* label = rarityLocalize.Get())
         label->SetText(engine::LocalizationManager::GetTranslation(ToString(skin->rarity)));
-    if (auto* mesh = dynamic_cast<MeshSkin*>(skin))
+    if (auto* mesh = dynamic_cast<MeshSkin*>(skin.get()))
         AttachMeshSkin(targetTransformMap, instancedSkinsMap, skin->type, *mesh, true);
 }
 

@@ -13,6 +13,7 @@
 #include "MorvaneFramework/variables/ScriptableVariable.h"
 #include "core/base/Event.h"
 #include "engine/scene/GameObject.h"
+#include "engine/base/NotCloned.h"
 #include "gameplay/modes/PlayerSpawner.h"
 
 namespace engine {
@@ -49,11 +50,11 @@ public:
     SkinApplicator* skinApplicator = nullptr;
     std::vector<engine::Handle<engine::Renderer>> meshRenderer;
     AnchorMap targetTransformMap;
-    AttachmentMap instancedSkinsMap;
+    engine::NotCloned<AttachmentMap> instancedSkinsMap;
     bool loadApplicator = false;
 
     PlayerSkinHandler() = default;
-    PlayerSkinHandler(const PlayerSkinHandler& other);
+    PlayerSkinHandler(const PlayerSkinHandler&) = default;
 
     void OnSkinChanged(SkinType skinType, Skin* skin);
     void ApplyMeshSkin(SkinType skinType, const MeshSkin& skin);
@@ -65,8 +66,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    bool subscribed = false;
-    ZEMTFramework::Core::EventSubscription subscription;
+    engine::NotCloned<bool> subscribed = false;
+    engine::NotCloned<ZEMTFramework::Core::EventSubscription> subscription;
 };
 
 class BotSkinHandler : public engine::Behaviour {
@@ -77,13 +78,13 @@ public:
     std::string shader = "Standard";
     std::map<SkinType, int> emptySkinChanceMap;
     AnchorMap targetTransformMap;
-    AttachmentMap instancedSkinsMap;
+    engine::NotCloned<AttachmentMap> instancedSkinsMap;
     bool createRandomSkinOnCreate = false;
-    std::shared_ptr<engine::Material> _material;
+    engine::NotCloned<std::shared_ptr<engine::Material>> _material;
     Skin* debugSkin = nullptr;
 
     BotSkinHandler() = default;
-    BotSkinHandler(const BotSkinHandler& other);
+    BotSkinHandler(const BotSkinHandler&) = default;
 
     // The editor's fill: a chance of 0 and an empty attachment per anchor.
     void FillMaps();
@@ -145,7 +146,7 @@ public:
     MorvaneFramework::CurrencyDefinition* currency = nullptr;
     std::int32_t price = 0;
     AnchorMap targetTransformMap;
-    AttachmentMap instancedSkinsMap;
+    engine::NotCloned<AttachmentMap> instancedSkinsMap;
     std::vector<SkinType> skinTypes;
     engine::Handle<engine::Image> currencyIcon;
     engine::Handle<engine::TextLabel> currencyMesh;
@@ -155,10 +156,10 @@ public:
     ShopStandVariable* currentStand = nullptr;
     SkinsData* skinsData = nullptr;
     engine::Handle<engine::GameObject> worldCanvas;
-    Skin* skin = nullptr;
+    engine::NotCloned<Skin*> skin = nullptr;
 
     ShopStand() = default;
-    ShopStand(const ShopStand& other);
+    ShopStand(const ShopStand&) = default;
 
     void Init();
     void GenerateRandomSkin();
@@ -172,8 +173,8 @@ protected:
 
 private:
     void ShowCurrencyIcon();
-    bool subscribed = false;
-    ZEMTFramework::Core::EventSubscription subscription;
+    engine::NotCloned<bool> subscribed = false;
+    engine::NotCloned<ZEMTFramework::Core::EventSubscription> subscription;
 };
 
 // The received-skin screen's figure: one skin at a time.

@@ -23,16 +23,6 @@ const char* ToString(SkinType type) {
     return "";
 }
 
-const char* ToString(Rarity rarity) {
-    switch (rarity) {
-        case Rarity::COMMON: return "COMMON";
-        case Rarity::RARE: return "RARE";
-        case Rarity::EPIC: return "EPIC";
-        case Rarity::LEGENDARY: return "LEGENDARY";
-    }
-    return "";
-}
-
 bool TryParseSkinType(const std::string& text, SkinType& type) {
     for (SkinType t : AllSkinTypes)
         if (text == ToString(t)) {

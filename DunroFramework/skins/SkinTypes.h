@@ -38,7 +38,7 @@ inline constexpr std::array<Rarity, 4> RaritiesHighestFirst = {Rarity::LEGENDARY
                                                                Rarity::COMMON};
 
 const char* ToString(SkinType type);
-const char* ToString(Rarity rarity);
+using ZEMTFramework::Engine::ToString;
 bool TryParseSkinType(const std::string& text, SkinType& type);
 bool TryParseRarity(const std::string& text, Rarity& rarity);
 

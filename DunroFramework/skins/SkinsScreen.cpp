@@ -58,23 +58,6 @@ bool HasEmptyButton(SkinType type) {
 
 // ---- pick buttons ------------------------------------------------------------
 
-UISkinPickButton::UISkinPickButton(const UISkinPickButton& other)
-    : engine::Behaviour(other),
-      removeIcon(other.removeIcon),
-      lockedIcon(other.lockedIcon),
-      selectedFrame(other.selectedFrame),
-      noneBackgroundColor(other.noneBackgroundColor),
-      noneBorderColor(other.noneBorderColor),
-      button(other.button),
-      background(other.background),
-      border(other.border),
-      glow(other.glow),
-      icon(other.icon),
-      skinType(other.skinType),
-      skin(other.skin),
-      unlocked(other.unlocked),
-      alertNewIcon(other.alertNewIcon) {}
-
 void UISkinPickButton::RemapReferences(const engine::CloneMap& map) {
     lockedIcon = map.Map(lockedIcon.Get());
     selectedFrame = map.Map(selectedFrame.Get());
@@ -384,15 +367,6 @@ void UISkinSelector::DeactivateUnlockedCounter() {
 
 // ---- the screen ------------------------------------------------------------------
 
-UISkinsScreen::UISkinsScreen(const UISkinsScreen& other)
-    : MorvaneFramework::UIScreen(other),
-      mainBackButton(other.mainBackButton),
-      backToTypeButton(other.backToTypeButton),
-      currentTypeMesh(other.currentTypeMesh),
-      typeSelector(other.typeSelector),
-      skinSelector(other.skinSelector),
-      hideCursorEvent(other.hideCursorEvent) {}
-
 void UISkinsScreen::RemapReferences(const engine::CloneMap& map) {
     mainBackButton = map.Map(mainBackButton.Get());
     backToTypeButton = map.Map(backToTypeButton.Get());
@@ -434,14 +408,6 @@ MorvaneFramework::SkinScreenViews::Views UISkinsScreen::ScreenViews() const {
 
 // ---- category buttons --------------------------------------------------------------
 
-UISkinCategoryPickButton::UISkinCategoryPickButton(const UISkinCategoryPickButton& other)
-    : engine::Behaviour(other),
-      category(other.category),
-      icon(other.icon),
-      selectedColor(other.selectedColor),
-      inactiveColor(other.inactiveColor),
-      button(other.button) {}
-
 void UISkinCategoryPickButton::RemapReferences(const engine::CloneMap& map) {
     icon = map.Map(icon.Get());
     button = map.Map(button.Get());
@@ -478,17 +444,6 @@ namespace DunroFramework::Modules {
 using DunroSkin::ColorSkin;
 using DunroSkin::Skin;
 using DunroSkin::SkinType;
-
-UISkinTypePickButton::UISkinTypePickButton(const UISkinTypePickButton& other)
-    : engine::Behaviour(other),
-      typeTerm(other.typeTerm),
-      type(other.type),
-      applicator(other.applicator),
-      nameMesh(other.nameMesh),
-      screen(other.screen),
-      icon(other.icon),
-      defualtIcon(other.defualtIcon),
-      button(other.button) {}
 
 void UISkinTypePickButton::RemapReferences(const engine::CloneMap& map) {
     nameMesh = map.Map(nameMesh.Get());

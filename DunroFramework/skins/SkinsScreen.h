@@ -15,6 +15,7 @@
 #include "core/base/Event.h"
 #include "engine/base/Color.h"
 #include "engine/scene/GameObject.h"
+#include "engine/base/NotCloned.h"
 #include "engine/ui/UIEvent.h"
 
 namespace engine {
@@ -41,7 +42,7 @@ class UISkinsScreen;
 
 class UISkinPickButton : public engine::Behaviour {
 public:
-    ZEMTFramework::Core::Event<UISkinPickButton*> OnClick;
+    engine::NotCloned<ZEMTFramework::Core::Event<UISkinPickButton*>> OnClick;
     std::shared_ptr<engine::Sprite> removeIcon;
     engine::Handle<engine::Image> lockedIcon;
     engine::Handle<engine::GameObject> selectedFrame;
@@ -55,7 +56,7 @@ public:
     engine::Handle<engine::GameObject> alertNewIcon;
 
     UISkinPickButton() = default;
-    UISkinPickButton(const UISkinPickButton& other);
+    UISkinPickButton(const UISkinPickButton&) = default;
 
     SkinType GetSkinType() const { return skinType; }
     Skin* GetSkin() const { return skin; }
@@ -71,8 +72,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    engine::UIEvent<>::Id clickId{};
-    bool clickBound = false;
+    engine::NotCloned<engine::UIEvent<>::Id> clickId{};
+    engine::NotCloned<bool> clickBound = false;
 };
 
 class UISkinPickButtonPool : public MorvaneFramework::ScriptablePool<UISkinPickButton> {
@@ -170,7 +171,7 @@ public:
     MorvaneFramework::VoidEventChannel* hideCursorEvent = nullptr;
 
     UISkinsScreen() = default;
-    UISkinsScreen(const UISkinsScreen& other);
+    UISkinsScreen(const UISkinsScreen&) = default;
 
     void Open() override;
     void Close() override;
@@ -198,7 +199,7 @@ public:
     engine::Handle<engine::Button> button;
 
     UISkinTypePickButton() = default;
-    UISkinTypePickButton(const UISkinTypePickButton& other);
+    UISkinTypePickButton(const UISkinTypePickButton&) = default;
 
     void OnButtonClicked();
     void Translate();
@@ -209,8 +210,8 @@ protected:
     void OnDisable() override;
 
 private:
-    engine::UIEvent<>::Id clickId{};
-    bool bound = false;
+    engine::NotCloned<engine::UIEvent<>::Id> clickId{};
+    engine::NotCloned<bool> bound = false;
 };
 
 }  // namespace DunroFramework::Modules
@@ -221,7 +222,7 @@ using UISkinTypePickButton = DunroFramework::Modules::UISkinTypePickButton;
 
 class UISkinCategoryPickButton : public engine::Behaviour {
 public:
-    ZEMTFramework::Core::Event<UISkinCategoryPickButton*> OnClicked;
+    engine::NotCloned<ZEMTFramework::Core::Event<UISkinCategoryPickButton*>> OnClicked;
     SkinType category = SkinType::FACE;
     engine::Handle<engine::Image> icon;
     engine::Color selectedColor = engine::Color::white();
@@ -229,7 +230,7 @@ public:
     engine::Handle<engine::Button> button;
 
     UISkinCategoryPickButton() = default;
-    UISkinCategoryPickButton(const UISkinCategoryPickButton& other);
+    UISkinCategoryPickButton(const UISkinCategoryPickButton&) = default;
 
     SkinType Category() const { return category; }
     void Select();
@@ -241,8 +242,8 @@ protected:
     void OnDisable() override;
 
 private:
-    engine::UIEvent<>::Id clickId{};
-    bool bound = false;
+    engine::NotCloned<engine::UIEvent<>::Id> clickId{};
+    engine::NotCloned<bool> bound = false;
 };
 
 }  // namespace DunroFramework::Modules::DunroSkin

@@ -28,8 +28,9 @@
 #include "game/input/WebInputService.h"
 #include "game/sound/SoundIdentifiers.h"
 #include "game/sound/StateMusic.h"
-#include "gameplay/factory/GameFactory.h"
+#include "game/states/GameStateComponent.h"
 #include "gameplay/effects/GameEffectService.h"
+#include "gameplay/factory/GameFactory.h"
 #include "gameplay/player/Body.h"
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/player/PlayerWin.h"
@@ -42,9 +43,7 @@ namespace Names = Commands::AnalyticsEventNames;
 
 namespace {
 
-void SaveKeyValueStore() {
-    if (MorvaneFramework::Saver* saver = MorvaneFramework::GlobalData::Instance().GetSaver()) saver->Save();
-}
+void SaveKeyValueStore() { MorvaneFramework::SaveNow(); }
 
 // One screen of the level: content that lacks its template leaves it out.
 template <typename F>

@@ -42,9 +42,6 @@ engine::Color BodyPartColors::For(const Parkour::Body::PlacesMap& placed, PartTy
 
 // ---- BodyPartsUIWidget ----------------------------------------------------
 
-BodyPartsUIWidget::BodyPartsUIWidget(const BodyPartsUIWidget& other)
-    : engine::Behaviour(other), partsImages(other.partsImages), colors(other.colors) {}
-
 void BodyPartsUIWidget::RemapReferences(const engine::CloneMap& map) { RemapMap(partsImages, map); }
 
 void BodyPartsUIWidget::Construct(Parkour::Body* playerBody) {
@@ -69,9 +66,6 @@ void BodyPartsUIWidget::OnDestroy() {
 }
 
 // ---- BodyPartsUIView ------------------------------------------------------
-
-BodyPartsUIView::BodyPartsUIView(const BodyPartsUIView& other)
-    : engine::Behaviour(other), partsImages(other.partsImages), dropButtons(other.dropButtons), colors(other.colors) {}
 
 void BodyPartsUIView::RemapReferences(const engine::CloneMap& map) {
     RemapMap(partsImages, map);
@@ -112,9 +106,6 @@ void BodyPartsUIView::OnDestroy() {
 }
 
 // ---- CataclysmUIView ------------------------------------------------------
-
-CataclysmUIView::CataclysmUIView(const CataclysmUIView& other)
-    : engine::Behaviour(other), warningText(other.warningText) {}
 
 void CataclysmUIView::RemapReferences(const engine::CloneMap& map) { warningText = map.Map(warningText.Get()); }
 

@@ -10,6 +10,7 @@
 #include "engine/base/Color.h"
 #include "engine/base/Event.h"
 #include "engine/scene/GameObject.h"
+#include "engine/base/NotCloned.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIEvent.h"
@@ -49,7 +50,7 @@ public:
     BodyPartColors colors;
 
     BodyPartsUIWidget() = default;
-    BodyPartsUIWidget(const BodyPartsUIWidget& other);
+    BodyPartsUIWidget(const BodyPartsUIWidget&) = default;
 
     // Nothing is drawn until the body's first change.
     void Construct(Parkour::Body* playerBody);
@@ -59,8 +60,8 @@ public:
     void RemapReferences(const engine::CloneMap& map) override;
 
 private:
-    engine::Handle<Parkour::Body> _playerBody;
-    engine::Event<const Parkour::Body::PlacesMap&>::Id listener = 0;
+    engine::NotCloned<engine::Handle<Parkour::Body>> _playerBody;
+    engine::NotCloned<engine::Event<const Parkour::Body::PlacesMap&>::Id> listener = 0;
 };
 
 class BodyPartsUIView : public engine::Behaviour {
@@ -70,7 +71,7 @@ public:
     BodyPartColors colors;
 
     BodyPartsUIView() = default;
-    BodyPartsUIView(const BodyPartsUIView& other);
+    BodyPartsUIView(const BodyPartsUIView&) = default;
 
     // Binds every drop button to dropping its part; they start not clickable.
     void Construct(Parkour::Body* playerBody);
@@ -80,9 +81,9 @@ public:
     void RemapReferences(const engine::CloneMap& map) override;
 
 private:
-    engine::Handle<Parkour::Body> _playerBody;
-    engine::Event<const Parkour::Body::PlacesMap&>::Id listener = 0;
-    std::vector<std::pair<engine::Handle<engine::Button>, engine::UIEvent<>::Id>> dropListeners;
+    engine::NotCloned<engine::Handle<Parkour::Body>> _playerBody;
+    engine::NotCloned<engine::Event<const Parkour::Body::PlacesMap&>::Id> listener = 0;
+    engine::NotCloned<std::vector<std::pair<engine::Handle<engine::Button>, engine::UIEvent<>::Id>>> dropListeners;
 };
 
 class CataclysmUIView : public engine::Behaviour {
@@ -90,7 +91,7 @@ public:
     engine::Handle<engine::TextLabel> warningText;
 
     CataclysmUIView() = default;
-    CataclysmUIView(const CataclysmUIView& other);
+    CataclysmUIView(const CataclysmUIView&) = default;
 
     // The cataclysm spawner and its CataclysmStarted event.
     void Construct(engine::Object* cataclysmManager, engine::Event<Game::Cataclysm>& cataclysmStarted);
@@ -105,9 +106,9 @@ public:
     void RemapReferences(const engine::CloneMap& map) override;
 
 private:
-    engine::Handle<engine::Object> _cataclysmManager;
-    engine::Event<Game::Cataclysm>* _cataclysmStarted = nullptr;
-    engine::Event<Game::Cataclysm>::Id listener = 0;
+    engine::NotCloned<engine::Handle<engine::Object>> _cataclysmManager;
+    engine::NotCloned<engine::Event<Game::Cataclysm>*> _cataclysmStarted = nullptr;
+    engine::NotCloned<engine::Event<Game::Cataclysm>::Id> listener = 0;
 };
 
 // The label over a dropped part: whose it is, which part, take or change.

@@ -26,9 +26,6 @@ void ItemSlot::PutItem(InventoryItem* item) {
 
 // ---- items ----------------------------------------------------------------
 
-ToggledInventoryItem::ToggledInventoryItem(const ToggledInventoryItem& other)
-    : InventoryItem(other), interactButton(other.interactButton), image(other.image), activeImage(other.activeImage) {}
-
 void ToggledInventoryItem::RemapReferences(const engine::CloneMap& map) {
     interactButton = map.Map(interactButton.Get());
     image = map.Map(image.Get());
@@ -87,9 +84,6 @@ void VehicleInventoryItem::Disable() {
     if (_playerFly && Id == _playerFly->VehicleId()) _playerFly->DisableFlying();
 }
 
-GrabHookInventoryItem::GrabHookInventoryItem(const GrabHookInventoryItem& other)
-    : ToggledInventoryItem(other), enableAimIndicatorEvent(other.enableAimIndicatorEvent), itemEquip(other.itemEquip) {}
-
 void GrabHookInventoryItem::Construct(int vehicleId, std::shared_ptr<engine::Sprite> icon,
                                       std::function<void(InventoryItem*)> turnOffOrangeOutlineOnAll) {
     Setup(vehicleId, std::move(icon), std::move(turnOffOrangeOutlineOnAll));
@@ -108,17 +102,6 @@ void GrabHookInventoryItem::Enable() { Switch(true); }
 void GrabHookInventoryItem::Disable() { Switch(false); }
 
 // ---- InventoryView --------------------------------------------------------
-
-InventoryView::InventoryView(const InventoryView& other)
-    : engine::Behaviour(other),
-      slotsPatent(other.slotsPatent),
-      slotTemplate(other.slotTemplate),
-      defaultSlotCount(other.defaultSlotCount),
-      vehicleItemTemplate(other.vehicleItemTemplate),
-      grabHookItemTemplate(other.grabHookItemTemplate),
-      enableAimIndicatorEvent(other.enableAimIndicatorEvent),
-      itemEquip(other.itemEquip),
-      playerFly(other.playerFly) {}
 
 void InventoryView::RemapReferences(const engine::CloneMap& map) {
     slotsPatent = map.Map(slotsPatent.Get());

@@ -7,6 +7,7 @@
 
 #include "core/base/IndexGenerator.h"
 #include "engine/scene/GameObject.h"
+#include "engine/base/NotCloned.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIEvent.h"
 
@@ -66,7 +67,7 @@ public:
     engine::Handle<engine::Image> activeImage;
 
     ToggledInventoryItem() = default;
-    ToggledInventoryItem(const ToggledInventoryItem& other);
+    ToggledInventoryItem(const ToggledInventoryItem&) = default;
 
     bool IsEnabled() const override { return isEnabled; }
     void Toggle();
@@ -81,11 +82,11 @@ protected:
         if (onChanged) onChanged(this);
     }
 
-    bool isEnabled = false;
+    engine::NotCloned<bool> isEnabled = false;
 
 private:
     std::function<void(InventoryItem*)> onChanged;
-    engine::UIEvent<>::Id listener = 0;
+    engine::NotCloned<engine::UIEvent<>::Id> listener = 0;
 };
 
 class VehicleInventoryItem : public ToggledInventoryItem {
@@ -111,7 +112,7 @@ public:
     std::function<void(int id, bool equip)> itemEquip;
 
     GrabHookInventoryItem() = default;
-    GrabHookInventoryItem(const GrabHookInventoryItem& other);
+    GrabHookInventoryItem(const GrabHookInventoryItem&) = default;
 
     void Construct(int vehicleId, std::shared_ptr<engine::Sprite> icon,
                    std::function<void(InventoryItem*)> turnOffOrangeOutlineOnAll);
@@ -131,7 +132,7 @@ public:
     int defaultSlotCount = 4;
     engine::Handle<VehicleInventoryItem> vehicleItemTemplate;
     engine::Handle<GrabHookInventoryItem> grabHookItemTemplate;
-    int SlotCount = 0;
+    engine::NotCloned<int> SlotCount = 0;
     // Handed to the items made (the aim panel and the equip channel).
     MorvaneFramework::EnableAimIndicatorPanelEvent* enableAimIndicatorEvent = nullptr;
     std::function<void(int id, bool equip)> itemEquip;
@@ -139,7 +140,7 @@ public:
     DunroFramework::IVehicleFlight* playerFly = nullptr;
 
     InventoryView() = default;
-    InventoryView(const InventoryView& other);
+    InventoryView(const InventoryView&) = default;
 
     void Construct(Game::InventoryService* inventory, const ItemCatalogue* catalogue,
                    Game::GameModeInfoService* gameModeInfoService);
@@ -153,9 +154,9 @@ private:
     void AddSlot();
     void OnItemChanged(InventoryItem* changedItem);
 
-    std::vector<engine::Handle<ItemSlot>> _slots;
-    const ItemCatalogue* _itemCatalogue = nullptr;
-    Game::InventoryService* _inventory = nullptr;
+    engine::NotCloned<std::vector<engine::Handle<ItemSlot>>> _slots;
+    engine::NotCloned<const ItemCatalogue*> _itemCatalogue = nullptr;
+    engine::NotCloned<Game::InventoryService*> _inventory = nullptr;
 };
 
 }  // namespace Scripts::UI::Inventory

@@ -49,9 +49,6 @@ void ButtonBindings::UnbindAll() {
 
 // ---- NextGameButton / WinWindow -------------------------------------------
 
-NextGameButton::NextGameButton(const NextGameButton& other)
-    : engine::Behaviour(other), image(other.image), button(other.button) {}
-
 void NextGameButton::RemapReferences(const engine::CloneMap& map) {
     image = map.Map(image.Get());
     button = map.Map(button.Get());
@@ -67,12 +64,6 @@ void NextGameButton::Initialize(const CharacterSetup& character) {
 }
 
 void NextGameButton::OnPressed() { Picked.Invoke(_character); }
-
-WinWindow::WinWindow(const WinWindow& other)
-    : Window(other),
-      buttonTemplate(other.buttonTemplate),
-      buttonsParent(other.buttonsParent),
-      charactersConfig(other.charactersConfig) {}
 
 void WinWindow::RemapReferences(const engine::CloneMap& map) {
     Window::RemapReferences(map);
@@ -118,9 +109,6 @@ void WinWindow::OnDestroy() {
 
 // ---- LoseWindow / ExitConfirmWindow / ChangeCharacterWindow ----------------
 
-LoseWindow::LoseWindow(const LoseWindow& other)
-    : Window(other), mainMenuButton(other.mainMenuButton), restartButton(other.restartButton) {}
-
 void LoseWindow::RemapReferences(const engine::CloneMap& map) {
     Window::RemapReferences(map);
     mainMenuButton = map.Map(mainMenuButton.Get());
@@ -146,9 +134,6 @@ void LoseWindow::OnDestroy() {
     bindings.UnbindAll();
 }
 
-ExitConfirmWindow::ExitConfirmWindow(const ExitConfirmWindow& other)
-    : Window(other), confirmExitButton(other.confirmExitButton) {}
-
 void ExitConfirmWindow::RemapReferences(const engine::CloneMap& map) {
     Window::RemapReferences(map);
     confirmExitButton = map.Map(confirmExitButton.Get());
@@ -167,9 +152,6 @@ void ExitConfirmWindow::OnDestroy() {
     Window::OnDestroy();
     bindings.UnbindAll();
 }
-
-ChangeCharacterWindow::ChangeCharacterWindow(const ChangeCharacterWindow& other)
-    : Window(other), changeButton(other.changeButton), characterImage(other.characterImage) {}
 
 void ChangeCharacterWindow::RemapReferences(const engine::CloneMap& map) {
     Window::RemapReferences(map);
@@ -200,12 +182,6 @@ void ChangeCharacterWindow::OnDestroy() {
 }
 
 // ---- CharacterSelectElement / CharacterSelectWindow ------------------------
-
-CharacterSelectElement::CharacterSelectElement(const CharacterSelectElement& other)
-    : engine::Behaviour(other),
-      selectButton(other.selectButton),
-      icon(other.icon),
-      selectedBorder(other.selectedBorder) {}
 
 void CharacterSelectElement::RemapReferences(const engine::CloneMap& map) {
     selectButton = map.Map(selectButton.Get());
@@ -243,14 +219,6 @@ void CharacterSelectElement::Select() {
 void CharacterSelectElement::Deselect() {
     if (engine::GameObject* border = selectedBorder.Get()) border->SetActive(false);
 }
-
-CharacterSelectWindow::CharacterSelectWindow(const CharacterSelectWindow& other)
-    : Window(other),
-      elementsParent(other.elementsParent),
-      characterElementTemplate(other.characterElementTemplate),
-      changeButton(other.changeButton),
-      charactersPreviewTemplate(other.charactersPreviewTemplate),
-      touchRotator(other.touchRotator) {}
 
 void CharacterSelectWindow::RemapReferences(const engine::CloneMap& map) {
     Window::RemapReferences(map);

@@ -12,6 +12,7 @@
 #include "DunroFramework/windows/Window.h"
 #include "DunroFramework/windows/WindowIds.h"
 #include "core/base/Event.h"
+#include "engine/base/NotCloned.h"
 #include "engine/ui/UIEvent.h"
 #include "game/data/GameStaticData.h"
 
@@ -44,12 +45,12 @@ private:
 
 class NextGameButton : public engine::Behaviour {
 public:
-    ZEMTFramework::Core::Event<const CharacterSetup&> Picked;
+    engine::NotCloned<ZEMTFramework::Core::Event<const CharacterSetup&>> Picked;
     engine::Handle<engine::Image> image;
     engine::Handle<engine::Button> button;
 
     NextGameButton() = default;
-    NextGameButton(const NextGameButton& other);
+    NextGameButton(const NextGameButton&) = default;
 
     void Initialize(const CharacterSetup& character);
     void OnPressed();
@@ -61,8 +62,8 @@ protected:
     void OnDestroy() override { bindings.UnbindAll(); }
 
 private:
-    CharacterSetup _character;
-    ButtonBindings bindings;
+    engine::NotCloned<CharacterSetup> _character;
+    engine::NotCloned<ButtonBindings> bindings;
 };
 
 class WinWindow : public Window {
@@ -77,7 +78,7 @@ public:
     const CharacterSelectWindowConfig* charactersConfig = nullptr;
 
     WinWindow() = default;
-    WinWindow(const WinWindow& other);
+    WinWindow(const WinWindow&) = default;
 
     void Initialize() override;
     // Reports "New_Body_Selected:Body_<name>", stores the body type, then
@@ -91,9 +92,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    Game::ProgressService* _progressService = nullptr;
-    std::vector<engine::Handle<NextGameButton>> buttons;
-    std::vector<ZEMTFramework::Core::EventSubscription> pickSubscriptions;
+    engine::NotCloned<Game::ProgressService*> _progressService = nullptr;
+    engine::NotCloned<std::vector<engine::Handle<NextGameButton>>> buttons;
+    engine::NotCloned<std::vector<ZEMTFramework::Core::EventSubscription>> pickSubscriptions;
 };
 
 class LoseWindow : public Window {
@@ -104,7 +105,7 @@ public:
     engine::Handle<engine::Button> mainMenuButton, restartButton;
 
     LoseWindow() = default;
-    LoseWindow(const LoseWindow& other);
+    LoseWindow(const LoseWindow&) = default;
 
     void Initialize() override;
     void OpenMainMenu();
@@ -116,7 +117,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    ButtonBindings bindings;
+    engine::NotCloned<ButtonBindings> bindings;
 };
 
 // Offered by the course's change-character area, which hands it the type.
@@ -129,7 +130,7 @@ public:
     engine::Handle<engine::Image> characterImage;
 
     ChangeCharacterWindow() = default;
-    ChangeCharacterWindow(const ChangeCharacterWindow& other);
+    ChangeCharacterWindow(const ChangeCharacterWindow&) = default;
 
     void Initialize() override;
     void SetCharacterType(BodyType bodyType, std::shared_ptr<engine::Sprite> popupSprite);
@@ -142,8 +143,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    BodyType _bodyType = BodyType::Unknown;
-    ButtonBindings bindings;
+    engine::NotCloned<BodyType> _bodyType = BodyType::Unknown;
+    engine::NotCloned<ButtonBindings> bindings;
 };
 
 class ExitConfirmWindow : public Window {
@@ -154,7 +155,7 @@ public:
     engine::Handle<engine::Button> confirmExitButton;
 
     ExitConfirmWindow() = default;
-    ExitConfirmWindow(const ExitConfirmWindow& other);
+    ExitConfirmWindow(const ExitConfirmWindow&) = default;
 
     void Initialize() override;
     void OpenMainMenu();
@@ -165,7 +166,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    ButtonBindings bindings;
+    engine::NotCloned<ButtonBindings> bindings;
 };
 
 class InDevelopmentWindow : public Window {
@@ -176,13 +177,13 @@ public:
 
 class CharacterSelectElement : public engine::Behaviour {
 public:
-    ZEMTFramework::Core::Event<CharacterSelectElement*> OnClicked;
+    engine::NotCloned<ZEMTFramework::Core::Event<CharacterSelectElement*>> OnClicked;
     engine::Handle<engine::Button> selectButton;
     engine::Handle<engine::Image> icon;
     engine::Handle<engine::GameObject> selectedBorder;
 
     CharacterSelectElement() = default;
-    CharacterSelectElement(const CharacterSelectElement& other);
+    CharacterSelectElement(const CharacterSelectElement&) = default;
 
     void Construct(const Game::CharacterSetup& character);
     // Sets the icon again.
@@ -199,8 +200,8 @@ protected:
 private:
     void SetIcon();
 
-    Game::CharacterSetup _character;
-    ButtonBindings bindings;
+    engine::NotCloned<Game::CharacterSetup> _character;
+    engine::NotCloned<ButtonBindings> bindings;
 };
 
 class CharacterSelectWindow : public Window {
@@ -218,7 +219,7 @@ public:
     engine::Handle<PreviewTouchRotator> touchRotator;
 
     CharacterSelectWindow() = default;
-    CharacterSelectWindow(const CharacterSelectWindow& other);
+    CharacterSelectWindow(const CharacterSelectWindow&) = default;
 
     void Initialize() override;
     void SelectElement(CharacterSelectElement* element);
@@ -237,12 +238,12 @@ protected:
 private:
     void CreateElements();
 
-    std::vector<engine::Handle<CharacterSelectElement>> _elements;
-    std::vector<ZEMTFramework::Core::EventSubscription> elementSubscriptions;
-    Game::CharacterService* _characterService = nullptr;
-    engine::Handle<CharacterSelectElement> _currentSelected;
-    engine::Handle<CharacterPreview> _characterPreview;
-    ButtonBindings changeBindings;
+    engine::NotCloned<std::vector<engine::Handle<CharacterSelectElement>>> _elements;
+    engine::NotCloned<std::vector<ZEMTFramework::Core::EventSubscription>> elementSubscriptions;
+    engine::NotCloned<Game::CharacterService*> _characterService = nullptr;
+    engine::NotCloned<engine::Handle<CharacterSelectElement>> _currentSelected;
+    engine::NotCloned<engine::Handle<CharacterPreview>> _characterPreview;
+    engine::NotCloned<ButtonBindings> changeBindings;
 };
 
 }  // namespace DunroFramework

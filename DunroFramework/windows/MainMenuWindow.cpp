@@ -46,14 +46,6 @@ std::string ToString(ModeId mode) {
 
 // ---- ModeElement ----------------------------------------------------------
 
-ModeElement::ModeElement(const ModeElement& other)
-    : engine::Behaviour(other),
-      button(other.button),
-      activationOutline(other.activationOutline),
-      comingSoonBlock(other.comingSoonBlock),
-      ModeId(other.ModeId),
-      IsFake(other.IsFake) {}
-
 void ModeElement::Awake() {
     if (engine::Button* b = button.Get()) {
         engine::Handle<ModeElement> self = this;
@@ -80,13 +72,6 @@ void ModeElement::RemapReferences(const engine::CloneMap& map) {
 }
 
 // ---- CharacterElement -----------------------------------------------------
-
-CharacterElement::CharacterElement(const CharacterElement& other)
-    : engine::Behaviour(other),
-      previewImage(other.previewImage),
-      pickButton(other.pickButton),
-      activatedOutlineImage(other.activatedOutlineImage),
-      _character(other._character) {}
 
 void CharacterElement::Initialize(const CharacterSetup* character) {
     _character = character;
@@ -204,19 +189,6 @@ void CharacterPicker::Dispose() {
 }
 
 // ---- MainMenuWindow -------------------------------------------------------
-
-MainMenuWindow::MainMenuWindow(const MainMenuWindow& other)
-    : Window(other),
-      confirmCharacterButton(other.confirmCharacterButton),
-      elementTemplate(other.elementTemplate),
-      elementParent(other.elementParent),
-      previewTouchRotator(other.previewTouchRotator),
-      nextButton(other.nextButton),
-      previousButton(other.previousButton),
-      returnButton(other.returnButton),
-      modePickParent(other.modePickParent),
-      voteForModeButton(other.voteForModeButton),
-      playButton(other.playButton) {}
 
 void MainMenuWindow::RemapReferences(const engine::CloneMap& map) {
     Window::RemapReferences(map);

@@ -12,6 +12,7 @@
 #include "DunroFramework/windows/Window.h"
 #include "DunroFramework/windows/WindowIds.h"
 #include "core/base/Event.h"
+#include "engine/base/NotCloned.h"
 #include "engine/ui/UIEvent.h"
 #include "game/data/GameModes.h"
 
@@ -31,14 +32,14 @@ std::string ToString(ModeId mode);
 
 class ModeElement : public engine::Behaviour {
 public:
-    ZEMTFramework::Core::Event<DunroFramework::ModeId> OnClicked;
+    engine::NotCloned<ZEMTFramework::Core::Event<DunroFramework::ModeId>> OnClicked;
     engine::Handle<engine::Button> button;
     engine::Handle<engine::GameObject> activationOutline, comingSoonBlock;
     DunroFramework::ModeId ModeId = DunroFramework::ModeId::Unknown;
     bool IsFake = false;
 
     ModeElement() = default;
-    ModeElement(const ModeElement& other);
+    ModeElement(const ModeElement&) = default;
 
     void SetButtonActive(bool active);
     void RemapReferences(const engine::CloneMap& map) override;
@@ -48,19 +49,19 @@ protected:
     void OnDestroy() override;
 
 private:
-    engine::UIEvent<>::Id listener = 0;
+    engine::NotCloned<engine::UIEvent<>::Id> listener = 0;
 };
 
 class CharacterElement : public engine::Behaviour {
 public:
-    ZEMTFramework::Core::Event<const CharacterSetup*> OnClicked;
+    engine::NotCloned<ZEMTFramework::Core::Event<const CharacterSetup*>> OnClicked;
     engine::Handle<engine::Image> previewImage;
     engine::Handle<engine::Button> pickButton;
     engine::Handle<engine::Image> activatedOutlineImage;
     const CharacterSetup* _character = nullptr;
 
     CharacterElement() = default;
-    CharacterElement(const CharacterElement& other);
+    CharacterElement(const CharacterElement&) = default;
 
     void Initialize(const CharacterSetup* character);
     void SetActivatedOutline(bool enabled);
@@ -70,7 +71,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    engine::UIEvent<>::Id listener = 0;
+    engine::NotCloned<engine::UIEvent<>::Id> listener = 0;
 };
 
 // Steps through the configured characters on the figure.
@@ -127,7 +128,7 @@ public:
     engine::Handle<engine::Button> voteForModeButton, playButton;
 
     MainMenuWindow() = default;
-    MainMenuWindow(const MainMenuWindow& other);
+    MainMenuWindow(const MainMenuWindow&) = default;
 
     // The character list: the registered CharacterSelectWindowConfig's.
     void Initialize() override;
@@ -151,13 +152,13 @@ protected:
     void OnDestroy() override;
 
 private:
-    std::unique_ptr<CharacterPicker> characterPicker;
-    std::vector<engine::Handle<ModeElement>> modeElements;
-    std::set<ModeId> votes;
-    ModeId currentModeId = ModeId::Unknown;
-    engine::Handle<ModeElement> currentModeElement;
-    std::vector<std::pair<engine::Handle<engine::Button>, engine::UIEvent<>::Id>> buttonListeners;
-    std::vector<ZEMTFramework::Core::EventSubscription> modeSubscriptions;
+    engine::NotCloned<std::unique_ptr<CharacterPicker>> characterPicker;
+    engine::NotCloned<std::vector<engine::Handle<ModeElement>>> modeElements;
+    engine::NotCloned<std::set<ModeId>> votes;
+    engine::NotCloned<ModeId> currentModeId = ModeId::Unknown;
+    engine::NotCloned<engine::Handle<ModeElement>> currentModeElement;
+    engine::NotCloned<std::vector<std::pair<engine::Handle<engine::Button>, engine::UIEvent<>::Id>>> buttonListeners;
+    engine::NotCloned<std::vector<ZEMTFramework::Core::EventSubscription>> modeSubscriptions;
 };
 
 }  // namespace DunroFramework

@@ -152,13 +152,6 @@ void TrailItem::OnDestroy() {
 
 // ---- TrailShopWindow ------------------------------------------------------
 
-TrailShopWindow::TrailShopWindow(const TrailShopWindow& other)
-    : Window(other),
-      trailItemTemplate(other.trailItemTemplate),
-      noTrailConfig(other.noTrailConfig),
-      trailPurchasesConfigs(other.trailPurchasesConfigs),
-      contentParent(other.contentParent) {}
-
 void TrailShopWindow::RemapReferences(const engine::CloneMap& map) {
     Window::RemapReferences(map);
     trailItemTemplate = map.Map(trailItemTemplate.Get());

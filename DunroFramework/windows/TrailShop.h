@@ -11,6 +11,7 @@
 #include "DunroFramework/windows/Window.h"
 #include "DunroFramework/windows/WindowIds.h"
 #include "core/base/Event.h"
+#include "engine/base/NotCloned.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIEvent.h"
 #include "game/data/GameStaticData.h"
@@ -89,7 +90,7 @@ public:
     engine::Handle<engine::Transform> contentParent;
 
     TrailShopWindow() = default;
-    TrailShopWindow(const TrailShopWindow& other);
+    TrailShopWindow(const TrailShopWindow&) = default;
 
     // Makes the entries and locks the player's movement.
     void Initialize() override;
@@ -110,9 +111,9 @@ private:
     void CreateItem(int trailId, bool isEmpty);
     void ReleaseMoveLock();
 
-    std::vector<engine::Handle<TrailItem>> _items;
-    std::weak_ptr<Game::MoveLockService> moveLock;
-    bool holdsMoveLock = false;
+    engine::NotCloned<std::vector<engine::Handle<TrailItem>>> _items;
+    engine::NotCloned<std::weak_ptr<Game::MoveLockService>> moveLock;
+    engine::NotCloned<bool> holdsMoveLock = false;
 };
 
 }  // namespace Scripts::UI::Windows::Trails

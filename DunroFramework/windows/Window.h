@@ -6,6 +6,7 @@
 
 #include "core/blueprints/IdentifierContainer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/base/NotCloned.h"
 #include "engine/ui/Selectable.h"
 
 namespace DunroFramework {
@@ -62,11 +63,7 @@ public:
     bool selfInitialized = false;
 
     WindowOpener() = default;
-    WindowOpener(const WindowOpener& other)
-        : engine::Behaviour(other),
-          windowIdentifier(other.windowIdentifier),
-          openButton(other.openButton),
-          selfInitialized(other.selfInitialized) {}
+    WindowOpener(const WindowOpener&) = default;
 
     // Binds the open button (the button on this object when none is set).
     void Construct(WindowService* windowService);
@@ -80,8 +77,8 @@ protected:
     WindowService* Service() const { return service; }
 
 private:
-    WindowService* service = nullptr;
-    std::uint64_t listener = 0;
+    engine::NotCloned<WindowService*> service = nullptr;
+    engine::NotCloned<std::uint64_t> listener = 0;
 };
 
 // "Window" ({"closeButton": path}) and "WindowOpener" ({"window": name,

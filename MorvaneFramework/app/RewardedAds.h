@@ -12,6 +12,7 @@
 
 #include "core/base/Event.h"
 #include "core/base/IndexGenerator.h"
+#include "engine/base/NotCloned.h"
 
 namespace MorvaneFramework {
 
@@ -48,7 +49,7 @@ public:
     RewardedAdWatch() = default;
     ~RewardedAdWatch() { Cancel(); }
     // A copy (a cloned frame) watches nothing.
-    RewardedAdWatch(const RewardedAdWatch&) {}
+    RewardedAdWatch(const RewardedAdWatch&) = default;
     RewardedAdWatch& operator=(const RewardedAdWatch&) = delete;
 
     // False, and nothing started, when no ad is ready (no service counts).
@@ -58,7 +59,7 @@ public:
 
 private:
     struct State;
-    std::shared_ptr<State> state;
+    engine::NotCloned<std::shared_ptr<State>> state;
 };
 
 }  // namespace MorvaneFramework

@@ -39,9 +39,7 @@ Game::ServiceAssets ServiceAssetsFrom(const ScriptableAssets& assets) {
         return action ? std::make_shared<ActionAdapter>(*action) : nullptr;
     };
     lookups.inputData = [] { return Game::InputData::Load(); };
-    lookups.saveStore = [] {
-        if (Saver* saver = GlobalData::Instance().GetSaver()) saver->Save();
-    };
+    lookups.saveStore = [] { SaveNow(); };
     return lookups;
 }
 

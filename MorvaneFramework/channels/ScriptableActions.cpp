@@ -55,9 +55,7 @@ void CompositeScriptableAction::ReadFields(const nlohmann::json& fields, const S
     AssetFields::RefList(fields, "actions", actions, assets, file);
 }
 
-void SaveAction::Invoke() {
-    if (Saver* saver = GlobalData::Instance().GetSaver()) saver->Save();
-}
+void SaveAction::Invoke() { SaveNow(); }
 void ResetSaveAction::Invoke() {
     if (Saver* saver = GlobalData::Instance().GetSaver()) saver->ResetSave();
 }

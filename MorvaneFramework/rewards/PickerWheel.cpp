@@ -192,18 +192,6 @@ void PickerWheel::Tick() {
 
 // --- the screen
 
-UIRouletteScreen::UIRouletteScreen(const UIRouletteScreen& other)
-    : UIScreen(other),
-      timer(other.timer),
-      randomList(other.randomList),
-      slots(other.slots),
-      spinButton(other.spinButton),
-      roulette(other.roulette),
-      closeButton(other.closeButton),
-      onRouletteSpinEnd(other.onRouletteSpinEnd),
-      cooldownVisual(other.cooldownVisual),
-      spinningText(other.spinningText) {}
-
 void UIRouletteScreen::Open() {
     UIScreen::Open();
     wasSpined = false;

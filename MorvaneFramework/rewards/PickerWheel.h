@@ -18,6 +18,7 @@
 #include "MorvaneFramework/ui/UIScreen.h"
 #include "core/base/Event.h"
 #include "engine/scene/GameObject.h"
+#include "engine/base/NotCloned.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
@@ -103,7 +104,7 @@ private:
 
 class UIRouletteScreen : public UIScreen {
 public:
-    ZEMTFramework::Core::Event<> OnSpinEnded;
+    engine::NotCloned<ZEMTFramework::Core::Event<>> OnSpinEnded;
     Timer* timer = nullptr;
     std::vector<int> randomList;
     std::vector<WheelPiece> slots;
@@ -113,12 +114,12 @@ public:
     VoidEventChannel* onRouletteSpinEnd = nullptr;
     engine::GameObject* cooldownVisual = nullptr;
     engine::GameObject* spinningText = nullptr;
-    bool wasSpined = false;
-    bool isSpining = false;
+    engine::NotCloned<bool> wasSpined = false;
+    engine::NotCloned<bool> isSpining = false;
 
     UIRouletteScreen() = default;
     // A copy starts with no listeners and no subscriptions of its own.
-    UIRouletteScreen(const UIRouletteScreen& other);
+    UIRouletteScreen(const UIRouletteScreen&) = default;
 
     void Open() override;
     void Close() override;
@@ -130,7 +131,7 @@ public:
 
 private:
     void Unsubscribe();
-    ZEMTFramework::Core::EventSubscription timerEnded, timerStarted, spinEnded;
+    engine::NotCloned<ZEMTFramework::Core::EventSubscription> timerEnded, timerStarted, spinEnded;
 };
 
 // The wheel's pieces and scripted first results as content; the roulette

@@ -102,10 +102,9 @@ void PlaytimeReward::GiveReward() {
     if (auto* sdks = sdk::SimulatedSdks::Current())
         sdks->designEvents.NewDesignEvent("PLAYTIME_REWARD:" + ToEventName(given->name()));
     given->GivePlaytimeReward();
-    Saver* saver = GlobalData::Instance().GetSaver();
-    if (!saver) return;
-    if (OneTime) saver->SetBool(name(), true);
-    saver->Save();
+    if (OneTime)
+        if (Saver* saver = CurrentSaver()) saver->SetBool(name(), true);
+    SaveNow();
 }
 
 void PlaytimeReward::OnDisable() {

@@ -9,6 +9,7 @@
 #include "MorvaneFramework/ui/UIScreen.h"
 #include "MorvaneFramework/variables/Variables.h"
 #include "engine/scene/GameObject.h"
+#include "engine/base/NotCloned.h"
 #include "engine/ui/UIEvent.h"
 
 namespace engine {
@@ -63,12 +64,7 @@ public:
 
     UIRewardedBoosterPopup() = default;
     // A copy shows nothing yet and binds its own button when it wakes.
-    UIRewardedBoosterPopup(const UIRewardedBoosterPopup& other)
-        : UIScreen(other),
-          currentPopupBooster(other.currentPopupBooster),
-          icon(other.icon),
-          descriptionMesh(other.descriptionMesh),
-          rewardedButton(other.rewardedButton) {}
+    UIRewardedBoosterPopup(const UIRewardedBoosterPopup&) = default;
 
     void RemapReferences(const engine::CloneMap& map) override;
     void Awake() override;
@@ -78,9 +74,9 @@ public:
     IRewardedBooster* Booster() const { return _booster; }
 
 private:
-    IRewardedBooster* _booster = nullptr;
-    engine::Button* boundButton = nullptr;
-    engine::UIEvent<>::Id clickId = 0;
+    engine::NotCloned<IRewardedBooster*> _booster = nullptr;
+    engine::NotCloned<engine::Button*> boundButton = nullptr;
+    engine::NotCloned<engine::UIEvent<>::Id> clickId = 0;
 };
 
 }  // namespace MorvaneFramework

@@ -70,17 +70,6 @@ void CurrencyExchange::ReadFields(const nlohmann::json& fields, const Scriptable
 
 // ---- UICurrencyBuyButton ----
 
-UICurrencyBuyButton::UICurrencyBuyButton(const UICurrencyBuyButton& other)
-    : engine::Behaviour(other),
-      currency(other.currency),
-      background(other.background),
-      icon(other.icon),
-      enoughMoneySprite(other.enoughMoneySprite),
-      notEnoughMoneySprite(other.notEnoughMoneySprite),
-      button(other.button),
-      textMesh(other.textMesh),
-      cachedPrice(other.cachedPrice) {}
-
 void UICurrencyBuyButton::RemapReferences(const engine::CloneMap& map) {
     background = map.Map(background.Get());
     icon = map.Map(icon.Get());

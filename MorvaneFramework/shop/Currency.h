@@ -9,6 +9,7 @@
 #include "core/base/Event.h"
 #include "engine/base/Color.h"
 #include "engine/scene/GameObject.h"
+#include "engine/base/NotCloned.h"
 #include "engine/ui/UIEvent.h"
 
 namespace engine {
@@ -63,8 +64,8 @@ public:
 // and Deactivate; the last price stays in `cachedPrice` while inactive.
 class UICurrencyBuyButton : public engine::Behaviour {
 public:
-    ZEMTFramework::Core::Event<> OnBuyFailed;
-    ZEMTFramework::Core::Event<> OnBuySuccess;
+    engine::NotCloned<ZEMTFramework::Core::Event<>> OnBuyFailed;
+    engine::NotCloned<ZEMTFramework::Core::Event<>> OnBuySuccess;
     CurrencyDefinition* currency = nullptr;
     engine::Handle<engine::Image> background;
     engine::Handle<engine::Image> icon;
@@ -75,7 +76,7 @@ public:
 
     UICurrencyBuyButton() = default;
     // A copy starts with no listeners and no subscriptions of its own.
-    UICurrencyBuyButton(const UICurrencyBuyButton& other);
+    UICurrencyBuyButton(const UICurrencyBuyButton&) = default;
 
     // A null definition keeps the current currency.
     void Activate(int price, CurrencyDefinition* definition);
@@ -93,10 +94,10 @@ private:
     void ListenToClicks();
     void StopListeningToClicks();
     void StopListeningToBalance();
-    engine::UIEvent<>::Id clickId{};
-    bool listeningToClicks = false;
-    CurrencyDefinition* balanceSource = nullptr;
-    ZEMTFramework::Core::EventSubscription balanceSubscription;
+    engine::NotCloned<engine::UIEvent<>::Id> clickId{};
+    engine::NotCloned<bool> listeningToClicks = false;
+    engine::NotCloned<CurrencyDefinition*> balanceSource = nullptr;
+    engine::NotCloned<ZEMTFramework::Core::EventSubscription> balanceSubscription;
 };
 
 // Shows the balance of its currency as decimal digits while enabled.

@@ -154,13 +154,6 @@ void HorizontalScrollSnap::GoToScreen(int page) {
 
 // ---- UIShopScreen ----
 
-UIShopScreen::UIShopScreen(const UIShopScreen& other)
-    : UIScreen(other),
-      selectedPage(other.selectedPage),
-      snap(other.snap),
-      openCurrencyScreenEvent(other.openCurrencyScreenEvent),
-      currentPage(other.currentPage) {}
-
 void UIShopScreen::RemapReferences(const engine::CloneMap& map) { snap = map.Map(snap.Get()); }
 
 void UIShopScreen::Awake() {

@@ -11,6 +11,7 @@
 #include "core/base/Event.h"
 #include "core/blueprints/IdentifierKinds.h"
 #include "engine/scene/GameObject.h"
+#include "engine/base/NotCloned.h"
 #include "ui/flights/RarityColor.h"
 
 namespace engine {
@@ -114,7 +115,7 @@ public:
 
     UIShopScreen() = default;
     // A copy starts with no subscriptions of its own.
-    UIShopScreen(const UIShopScreen& other);
+    UIShopScreen(const UIShopScreen&) = default;
 
     void Open() override;
     void Close() override;
@@ -128,10 +129,10 @@ public:
 
 private:
     void GoTo(int page);
-    IntVariable* subscribedPage = nullptr;
-    ZEMTFramework::Core::EventSubscription changePageSubscription, snapSubscription;
-    VoidEventChannel* subscribedChannel = nullptr;
-    ZEMTFramework::Core::EventSubscription currencySubscription;
+    engine::NotCloned<IntVariable*> subscribedPage = nullptr;
+    engine::NotCloned<ZEMTFramework::Core::EventSubscription> changePageSubscription, snapSubscription;
+    engine::NotCloned<VoidEventChannel*> subscribedChannel = nullptr;
+    engine::NotCloned<ZEMTFramework::Core::EventSubscription> currencySubscription;
 };
 
 }  // namespace MorvaneFramework

@@ -14,23 +14,6 @@ using ZEMTFramework::Engine::RarityColor;
 
 // --- pick buttons
 
-UIFunnySkinPickButton::UIFunnySkinPickButton(const UIFunnySkinPickButton& other)
-    : engine::Behaviour(other),
-      removeIcon(other.removeIcon),
-      lockedIcon(other.lockedIcon),
-      newIcon(other.newIcon),
-      selectedFrame(other.selectedFrame),
-      noneBackgroundColor(other.noneBackgroundColor),
-      noneBorderColor(other.noneBorderColor),
-      button(other.button),
-      background(other.background),
-      border(other.border),
-      glow(other.glow),
-      icon(other.icon),
-      unlocked(other.unlocked),
-      skinType(other.skinType),
-      skin(other.skin) {}
-
 void UIFunnySkinPickButton::Init(FunnySkinType type, FunnySkin* value, bool showUnlock) {
     skinType = type;
     skin = value;

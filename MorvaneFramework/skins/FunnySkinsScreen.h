@@ -14,6 +14,7 @@
 #include "MorvaneFramework/ui/UIScreen.h"
 #include "core/base/Event.h"
 #include "engine/scene/GameObject.h"
+#include "engine/base/NotCloned.h"
 
 namespace engine {
 class Button;
@@ -27,7 +28,7 @@ class UIFunnySkinSelector;
 
 class UIFunnySkinPickButton : public engine::Behaviour {
 public:
-    ZEMTFramework::Core::Event<UIFunnySkinPickButton*> OnClick;
+    engine::NotCloned<ZEMTFramework::Core::Event<UIFunnySkinPickButton*>> OnClick;
     std::string removeIcon;
     engine::Image* lockedIcon = nullptr;
     engine::GameObject* newIcon = nullptr;
@@ -42,7 +43,7 @@ public:
 
     UIFunnySkinPickButton() = default;
     // A copy starts with no listeners of its own.
-    UIFunnySkinPickButton(const UIFunnySkinPickButton& other);
+    UIFunnySkinPickButton(const UIFunnySkinPickButton&) = default;
 
     FunnySkinType SkinType() const { return skinType; }
     FunnySkin* Skin() const { return skin; }
@@ -56,7 +57,7 @@ public:
 private:
     FunnySkinType skinType = FunnySkinType::BACKPACK;
     FunnySkin* skin = nullptr;
-    std::uint64_t clickListener = 0;
+    engine::NotCloned<std::uint64_t> clickListener = 0;
 };
 
 class UIFunnySkinPickButtonPool : public ScriptablePool<UIFunnySkinPickButton> {
@@ -160,7 +161,7 @@ private:
 // A selectable slot button with a tinted icon.
 class UIFunnySkinCategoryPickButton : public engine::Behaviour {
 public:
-    ZEMTFramework::Core::Event<UIFunnySkinCategoryPickButton*> OnClicked;
+    engine::NotCloned<ZEMTFramework::Core::Event<UIFunnySkinCategoryPickButton*>> OnClicked;
     FunnySkinType category = FunnySkinType::BACKPACK;
     engine::Image* icon = nullptr;
     engine::Color selectedColor, inactiveColor;
@@ -168,13 +169,7 @@ public:
 
     UIFunnySkinCategoryPickButton() = default;
     // A copy starts with no listeners of its own.
-    UIFunnySkinCategoryPickButton(const UIFunnySkinCategoryPickButton& other)
-        : engine::Behaviour(other),
-          category(other.category),
-          icon(other.icon),
-          selectedColor(other.selectedColor),
-          inactiveColor(other.inactiveColor),
-          button(other.button) {}
+    UIFunnySkinCategoryPickButton(const UIFunnySkinCategoryPickButton&) = default;
 
     FunnySkinType Category() const { return category; }
     void OnButtonClick() { OnClicked.Invoke(this); }
@@ -185,7 +180,7 @@ public:
     void OnDisable() override;
 
 private:
-    std::uint64_t clickListener = 0;
+    engine::NotCloned<std::uint64_t> clickListener = 0;
 };
 
 class UIFunnySkinsScreen;

@@ -26,7 +26,7 @@ void ShowTypeGrid(const Views& views, engine::TextLabel* title, const std::strin
 
 void SaveIfRequired(bool& saveRequired) {
     if (!saveRequired) return;
-    if (Saver* saver = GlobalData::Instance().GetSaver()) saver->Save();
+    SaveNow();
     saveRequired = false;
 }
 

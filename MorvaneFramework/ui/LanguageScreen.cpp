@@ -4,17 +4,6 @@
 
 namespace MorvaneFramework {
 
-UILanguageButton::UILanguageButton(const UILanguageButton& other)
-    : engine::Behaviour(other),
-      background(other.background),
-      flagIcon(other.flagIcon),
-      checkIcon(other.checkIcon),
-      languageNameMesh(other.languageNameMesh),
-      button(other.button),
-      selectedBackgroundColor(other.selectedBackgroundColor),
-      defaultBackgroundColor(other.defaultBackgroundColor),
-      language(other.language) {}
-
 void UILanguageButton::RemapReferences(const engine::CloneMap& map) {
     background = map.Map(background);
     flagIcon = map.Map(flagIcon);
@@ -52,12 +41,6 @@ void UILanguageButton::OnDisable() {
     if (button) button->onClick.RemoveListener(clickId);
     bound = false;
 }
-
-UILanguageScreen::UILanguageScreen(const UILanguageScreen& other)
-    : UIScreen(other),
-      buttonPrefab(other.buttonPrefab),
-      gridParent(other.gridParent),
-      localizationData(other.localizationData) {}
 
 void UILanguageScreen::RemapReferences(const engine::CloneMap& map) {
     buttonPrefab = map.Map(buttonPrefab);

@@ -8,8 +8,9 @@
 #include "MorvaneFramework/ui/UIScreen.h"
 #include "core/base/Event.h"
 #include "engine/base/Color.h"
-#include "engine/base/Object.h"
 #include "engine/scene/GameObject.h"
+#include "engine/base/NotCloned.h"
+#include "engine/base/Object.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -19,7 +20,7 @@ namespace MorvaneFramework {
 
 class UILanguageButton : public engine::Behaviour {
 public:
-    ZEMTFramework::Core::Event<UILanguageButton*> OnButtonClicked;
+    engine::NotCloned<ZEMTFramework::Core::Event<UILanguageButton*>> OnButtonClicked;
     engine::Image* background = nullptr;
     engine::Image* flagIcon = nullptr;
     engine::GameObject* checkIcon = nullptr;
@@ -31,7 +32,7 @@ public:
 
     UILanguageButton() = default;
     // A copy has the settings and no listeners of its own.
-    UILanguageButton(const UILanguageButton& other);
+    UILanguageButton(const UILanguageButton&) = default;
     void RemapReferences(const engine::CloneMap& map) override;
 
     void SetLanguage(Language* value);
@@ -44,8 +45,8 @@ public:
     void OnDisable() override;
 
 private:
-    engine::UIEvent<>::Id clickId = 0;
-    bool bound = false;
+    engine::NotCloned<engine::UIEvent<>::Id> clickId = 0;
+    engine::NotCloned<bool> bound = false;
 };
 
 class UILanguageScreen : public UIScreen {
@@ -55,7 +56,7 @@ public:
     LocalizationData* localizationData = nullptr;
 
     UILanguageScreen() = default;
-    UILanguageScreen(const UILanguageScreen& other);
+    UILanguageScreen(const UILanguageScreen&) = default;
     void RemapReferences(const engine::CloneMap& map) override;
 
     const std::vector<UILanguageButton*>& LanguageButtons() const { return languageButtons; }
@@ -73,8 +74,8 @@ private:
         engine::Handle<UILanguageButton> button;
         ZEMTFramework::Core::EventSubscription subscription;
     };
-    std::vector<UILanguageButton*> languageButtons;
-    std::vector<Bound> subscriptions;
+    engine::NotCloned<std::vector<UILanguageButton*>> languageButtons;
+    engine::NotCloned<std::vector<Bound>> subscriptions;
 };
 
 }  // namespace MorvaneFramework

@@ -34,9 +34,7 @@ void UISaveButton::OnClick() {
     Save();
 }
 
-void UISaveButton::Save() {
-    if (Saver* saver = CurrentSaver()) saver->Save();
-}
+void UISaveButton::Save() { SaveNow(); }
 
 void UISaveInfo::Awake() {
     if (!mesh) mesh = GetComponent<engine::TextLabel>();

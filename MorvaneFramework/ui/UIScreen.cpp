@@ -16,17 +16,6 @@ ILockService*& ScreenLockServices::Camera() {
     return service;
 }
 
-UIScreen::UIScreen(const UIScreen& other)
-    : engine::Behaviour(other),
-      LockMove(other.LockMove),
-      LockCamera(other.LockCamera),
-      HideHUD(other.HideHUD),
-      PauseGame(other.PauseGame),
-      PauseAllSounds(other.PauseAllSounds),
-      PauseMusic(other.PauseMusic),
-      ShowCursor(other.ShowCursor),
-      cursorRequestHolder(other.cursorRequestHolder) {}
-
 void UIScreen::Open() {
     gameObject()->SetActive(true);
     OnOpened.Invoke();

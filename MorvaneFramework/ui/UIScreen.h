@@ -8,6 +8,7 @@
 #include "MorvaneFramework/channels/EventChannels.h"
 #include "core/base/Event.h"
 #include "engine/scene/GameObject.h"
+#include "engine/base/NotCloned.h"
 
 namespace MorvaneFramework {
 
@@ -35,13 +36,13 @@ public:
     bool PauseAllSounds = false;
     bool PauseMusic = false;
     bool ShowCursor = true;
-    ZEMTFramework::Core::Event<> OnOpened;
-    ZEMTFramework::Core::Event<> OnClosed;
+    engine::NotCloned<ZEMTFramework::Core::Event<>> OnOpened;
+    engine::NotCloned<ZEMTFramework::Core::Event<>> OnClosed;
     CursorRequestHolder* cursorRequestHolder = nullptr;
 
     UIScreen() = default;
     // A copy starts with no listeners of its own.
-    UIScreen(const UIScreen& other);
+    UIScreen(const UIScreen&) = default;
 
     // Neither checks whether the screen was open.
     virtual void Open();

@@ -5,9 +5,6 @@
 
 namespace MorvaneFramework {
 
-UISettingsScreen::UISettingsScreen(const UISettingsScreen& other)
-    : UIScreen(other), localizationData(other.localizationData), languageButton(other.languageButton) {}
-
 void UISettingsScreen::RemapReferences(const engine::CloneMap& map) {
     UIScreen::RemapReferences(map);
     languageButton = map.Map(languageButton);

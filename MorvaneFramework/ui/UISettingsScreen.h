@@ -3,6 +3,7 @@
 // the screen is enabled and follows every change of it.
 #include "MorvaneFramework/ui/UIScreen.h"
 #include "core/base/Event.h"
+#include "engine/base/NotCloned.h"
 
 namespace MorvaneFramework {
 
@@ -16,7 +17,7 @@ public:
 
     UISettingsScreen() = default;
     // A copy has the settings and no subscription of its own.
-    UISettingsScreen(const UISettingsScreen& other);
+    UISettingsScreen(const UISettingsScreen&) = default;
     void RemapReferences(const engine::CloneMap& map) override;
 
     void OnCurrentLanguageChanged();
@@ -27,8 +28,8 @@ protected:
     void OnDisable() override;
 
 private:
-    ZEMTFramework::Core::EventSubscription languageSubscription;
-    bool subscribed = false;
+    engine::NotCloned<ZEMTFramework::Core::EventSubscription> languageSubscription;
+    engine::NotCloned<bool> subscribed = false;
 };
 
 }  // namespace MorvaneFramework

@@ -55,5 +55,9 @@ private:
 
 // The current key-value saver; null when the configuration names none.
 inline Saver* CurrentSaver() { return GlobalData::Instance().GetSaver(); }
+// Writes what the current saver has staged, now; nothing when there is none.
+inline void SaveNow() {
+    if (Saver* saver = CurrentSaver()) saver->Save();
+}
 
 }  // namespace MorvaneFramework

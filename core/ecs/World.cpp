@@ -11,6 +11,7 @@
 #include "core/ecs/FilterRuns.h"
 
 #include "ZEMTGenerated/ComponentProviderRegistrators.h"
+#include "core/types/TypesMap.h"
 
 namespace ZEMTFramework::Core {
 
@@ -495,5 +496,22 @@ void World::ForceUpdateFilter(EntitiesFilter* filter) {
 void World::RegisterSystem(ISystem* system) { systemRegisterService->RegisterSystem(system); }
 
 void World::UnRegisterSystem(ISystem* system) { systemRegisterService->UnRegisterSystem(system); }
+
+// ---- the world's systems through the registry ------------------------------
+
+// The generated per-system binders. The generator writes one for every
+// marked system class; a class without one (a system declared outside the
+// scanned folders) has no generated reactions, so there is nothing to wire.
+void World::BindSystem(ISystem* system) {
+    if (TypesMap::HasSystemSetter(std::type_index(typeid(*system)))) TypesMap::BindSystem(system);
+}
+
+void World::UnBindSystem(ISystem* system) {
+    if (TypesMap::HasSystemSetter(std::type_index(typeid(*system)))) TypesMap::UnBindSystem(system);
+}
+
+// Systems are not pooled: every request is a new one from the generated
+// factory (null for a hash without a system type).
+std::shared_ptr<ISystem> World::GetSystemFromPool(int typeHash) { return TypesMap::GetSystemFromFactory(typeHash); }
 
 }  // namespace ZEMTFramework::Core

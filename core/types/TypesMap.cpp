@@ -1,7 +1,6 @@
 #include "core/types/TypesMap.h"
 
 #include "core/base/TypeName.h"
-#include "core/ecs/World.h"
 
 namespace ZEMTFramework::Core {
 
@@ -77,22 +76,5 @@ void TypesMap::UnBindSystem(ISystem* system) {
                                    "' was not present in the dictionary.");
     it->second->UnBindSystem(system);
 }
-
-// ---- the world's systems through the registry ------------------------------
-
-// The generated per-system binders. The generator writes one for every
-// marked system class; a class without one (a system declared outside the
-// scanned folders) has no generated reactions, so there is nothing to wire.
-void World::BindSystem(ISystem* system) {
-    if (TypesMap::HasSystemSetter(std::type_index(typeid(*system)))) TypesMap::BindSystem(system);
-}
-
-void World::UnBindSystem(ISystem* system) {
-    if (TypesMap::HasSystemSetter(std::type_index(typeid(*system)))) TypesMap::UnBindSystem(system);
-}
-
-// Systems are not pooled: every request is a new one from the generated
-// factory (null for a hash without a system type).
-std::shared_ptr<ISystem> World::GetSystemFromPool(int typeHash) { return TypesMap::GetSystemFromFactory(typeHash); }
 
 }  // namespace ZEMTFramework::Core

@@ -1,21 +1,11 @@
 #include "engine/app/Preferences.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <atomic>
-#include <cerrno>
-#include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <map>
-#include <random>
 #include <sstream>
 #include <system_error>
 #include <variant>
@@ -23,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/app/Application.h"
+#include "engine/base/FileSafety.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -80,18 +71,8 @@ std::string Parse(const std::string& text, std::map<std::string, Value, std::les
 
 // Moves a bad file out of the way under a name no other file has.
 void KeepAside(PreferencesState& s, const std::string& why) {
-    const std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    gmtime_r(&now, &tm);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
     std::error_code ec;
-    fs::path aside;
-    for (int n = 0; n < 1000; ++n) {
-        aside = s.file.string() + ".corrupt-" + stamp + (n ? "-" + std::to_string(n) : "");
-        if (!fs::exists(aside, ec)) break;
-    }
-    fs::rename(s.file, aside, ec);
+    const fs::path aside = FileSafety::KeepAside(s.file.string(), false, ec);
     if (ec) {
         s.saveBlocked = true;
         Log::Error("Preferences: " + Describe(s.file) + " is unreadable (" + why + ") and could not be moved aside (" +
@@ -151,41 +132,16 @@ std::string Serialize(const std::map<std::string, Value, std::less<>>& values) {
     return json.dump(2) + "\n";
 }
 
-// Writes `text` to a fresh file beside `target` and renames it over `target`.
+// Writes `text` over `target` through a fresh file beside it.
 bool WriteAtomically(const fs::path& target, const std::string& text, std::string& error) {
-    static std::atomic<unsigned> counter{0};
     std::error_code ec;
     fs::create_directories(target.parent_path(), ec);
-    const std::string temp = target.string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++counter) +
-                             "-" + std::to_string(std::random_device{}());
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = std::string("cannot create ") + Describe(temp) + ": " + std::strerror(errno);
-        return false;
-    }
-    std::size_t done = 0;
-    bool ok = true;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ok = false;
-            break;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    if (ok && ::fsync(fd) != 0) ok = false;
-    if (!ok) error = std::string("cannot write ") + Describe(temp) + ": " + std::strerror(errno);
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        error = std::string("cannot close ") + Describe(temp) + ": " + std::strerror(errno);
-    }
-    if (ok && std::rename(temp.c_str(), target.c_str()) != 0) {
-        ok = false;
-        error = "cannot replace " + Describe(target) + ": " + std::strerror(errno);
-    }
-    if (!ok) ::unlink(temp.c_str());
-    return ok;
+    FileSafety::WriteFailure failure;
+    if (FileSafety::WriteAtomically(
+            target.string(), std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), failure))
+        return true;
+    error = failure.what + " " + Describe(failure.path) + ": " + std::strerror(failure.error);
+    return false;
 }
 
 }  // namespace

@@ -20,19 +20,19 @@ using nlohmann::json;
     throw std::runtime_error(std::string("field \"") + field + "\" must be " + what);
 }
 
-void Read(const json& j, const char* field, float& out) {
+void ReadPresentationField(const json& j, const char* field, float& out) {
     if (!j.contains(field)) return;
     if (!j.at(field).is_number()) Bad(field, "a number");
     out = j.at(field).get<float>();
 }
 
-void Read(const json& j, const char* field, bool& out) {
+void ReadPresentationField(const json& j, const char* field, bool& out) {
     if (!j.contains(field)) return;
     if (!j.at(field).is_boolean()) Bad(field, "true or false");
     out = j.at(field).get<bool>();
 }
 
-void Read(const json& j, const char* field, Color& out) {
+void ReadPresentationField(const json& j, const char* field, Color& out) {
     if (!j.contains(field)) return;
     const json& v = j.at(field);
     if (!v.is_array() || (v.size() != 3 && v.size() != 4)) Bad(field, "an array of 3 or 4 numbers");
@@ -41,7 +41,7 @@ void Read(const json& j, const char* field, Color& out) {
     out = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v.size() == 4 ? v[3].get<float>() : 1.f};
 }
 
-void Read(const json& j, const char* field, glm::vec3& out) {
+void ReadPresentationField(const json& j, const char* field, glm::vec3& out) {
     if (!j.contains(field)) return;
     const json& v = j.at(field);
     if (!v.is_array() || v.size() != 3) Bad(field, "an array of 3 numbers");
@@ -87,7 +87,7 @@ std::vector<std::pair<std::string, ComponentRegistry::Builder>> PresentationComp
                        if (!j.contains("color")) return;
                        Material content("Content");
                        Color color = Color::white();
-                       Read(j, "color", color);
+                       ReadPresentationField(j, "color", color);
                        content.SetColor(color);
                        // The renderer's own copy outlives this one.
                        r.SetSharedMaterial(&content);
@@ -95,17 +95,17 @@ std::vector<std::pair<std::string, ComponentRegistry::Builder>> PresentationComp
                    }));
     // Lines and trails: widths, a two-colour gradient, and the material's colour.
     auto strip = [](Renderer& r, detail::Strip& s, const json& j) {
-        Read(j, "startWidth", s.startWidth);
-        Read(j, "endWidth", s.endWidth);
+        ReadPresentationField(j, "startWidth", s.startWidth);
+        ReadPresentationField(j, "endWidth", s.endWidth);
         Color start = s.startColor(), end = s.endColor();
-        Read(j, "startColor", start);
-        Read(j, "endColor", end);
+        ReadPresentationField(j, "startColor", start);
+        ReadPresentationField(j, "endColor", end);
         s.SetColors(start, end);
-        Read(j, "enabled", r.enabled);
+        ReadPresentationField(j, "enabled", r.enabled);
         if (!j.contains("color")) return;
         Material content("Content");
         Color color = Color::white();
-        Read(j, "color", color);
+        ReadPresentationField(j, "color", color);
         content.SetColor(color);
         r.SetSharedMaterial(&content);
         r.material();
@@ -113,24 +113,24 @@ std::vector<std::pair<std::string, ComponentRegistry::Builder>> PresentationComp
     b.emplace_back("LineRenderer",
                    ComponentRegistry::MakeBuilder<LineRenderer>([strip](LineRenderer& l, const json& j) {
                        strip(l, l, j);
-                       Read(j, "useWorldSpace", l.useWorldSpace);
-                       Read(j, "loop", l.loop);
+                       ReadPresentationField(j, "useWorldSpace", l.useWorldSpace);
+                       ReadPresentationField(j, "loop", l.loop);
                    }));
     b.emplace_back("TrailRenderer",
                    ComponentRegistry::MakeBuilder<TrailRenderer>([strip](TrailRenderer& t, const json& j) {
                        strip(t, t, j);
-                       Read(j, "time", t.time);
-                       Read(j, "minVertexDistance", t.minVertexDistance);
-                       Read(j, "emitting", t.emitting);
+                       ReadPresentationField(j, "time", t.time);
+                       ReadPresentationField(j, "minVertexDistance", t.minVertexDistance);
+                       ReadPresentationField(j, "emitting", t.emitting);
                    }));
     b.emplace_back("Camera", ComponentRegistry::MakeBuilder<Camera>([](Camera& c, const json& j) {
-                       Read(j, "fieldOfView", c.fieldOfView);
-                       Read(j, "nearClipPlane", c.nearClipPlane);
-                       Read(j, "farClipPlane", c.farClipPlane);
-                       Read(j, "orthographic", c.orthographic);
-                       Read(j, "orthographicSize", c.orthographicSize);
-                       Read(j, "depth", c.depth);
-                       Read(j, "backgroundColor", c.backgroundColor);
+                       ReadPresentationField(j, "fieldOfView", c.fieldOfView);
+                       ReadPresentationField(j, "nearClipPlane", c.nearClipPlane);
+                       ReadPresentationField(j, "farClipPlane", c.farClipPlane);
+                       ReadPresentationField(j, "orthographic", c.orthographic);
+                       ReadPresentationField(j, "orthographicSize", c.orthographicSize);
+                       ReadPresentationField(j, "depth", c.depth);
+                       ReadPresentationField(j, "backgroundColor", c.backgroundColor);
                    }));
     // The follow and look-at targets are set by the code that owns the camera.
     b.emplace_back("VirtualCamera", ComponentRegistry::MakeBuilder<VirtualCamera>([](VirtualCamera& c, const json& j) {
@@ -144,27 +144,27 @@ std::vector<std::pair<std::string, ComponentRegistry::Builder>> PresentationComp
                                  {"Orbital", CameraFollowMode::Orbital},
                                  {"ThirdPerson", CameraFollowMode::ThirdPerson}},
                                 "one of None, Offset, Orbital, ThirdPerson");
-                       Read(j, "followOffset", c.followOffset);
-                       Read(j, "offsetInTargetSpace", c.offsetInTargetSpace);
-                       Read(j, "damping", c.damping);
-                       Read(j, "aimDamping", c.aimDamping);
-                       Read(j, "distance", c.distance);
-                       Read(j, "shoulderOffset", c.shoulderOffset);
-                       Read(j, "fieldOfView", c.fieldOfView);
+                       ReadPresentationField(j, "followOffset", c.followOffset);
+                       ReadPresentationField(j, "offsetInTargetSpace", c.offsetInTargetSpace);
+                       ReadPresentationField(j, "damping", c.damping);
+                       ReadPresentationField(j, "aimDamping", c.aimDamping);
+                       ReadPresentationField(j, "distance", c.distance);
+                       ReadPresentationField(j, "shoulderOffset", c.shoulderOffset);
+                       ReadPresentationField(j, "fieldOfView", c.fieldOfView);
                    }));
     b.emplace_back("CameraBrain", ComponentRegistry::MakeBuilder<CameraBrain>([](CameraBrain& brain, const json& j) {
-                       Read(j, "ignoreTimeScale", brain.ignoreTimeScale);
-                       Read(j, "defaultBlendTime", brain.defaultBlend.time);
+                       ReadPresentationField(j, "ignoreTimeScale", brain.ignoreTimeScale);
+                       ReadPresentationField(j, "defaultBlendTime", brain.defaultBlend.time);
                    }));
     b.emplace_back(
         "Light", ComponentRegistry::MakeBuilder<Light>([](Light& l, const json& j) {
             ReadName(j, "lightType", l.type,
                      {{"Directional", LightType::Directional}, {"Point", LightType::Point}, {"Spot", LightType::Spot}},
                      "one of Directional, Point, Spot");
-            Read(j, "color", l.color);
-            Read(j, "intensity", l.intensity);
-            Read(j, "range", l.range);
-            Read(j, "spotAngle", l.spotAngle);
+            ReadPresentationField(j, "color", l.color);
+            ReadPresentationField(j, "intensity", l.intensity);
+            ReadPresentationField(j, "range", l.range);
+            ReadPresentationField(j, "spotAngle", l.spotAngle);
         }));
     return b;
 }

@@ -2,9 +2,11 @@
 
 #include <png.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <memory>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "engine/base/FileSafety.h"
 
 namespace engine::render {
 
@@ -15,10 +17,38 @@ Picture::Pixel Picture::At(int x, int y) const {
 }
 
 namespace {
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
+// libpng's output into memory, so the file is written in one safe step.
+void AppendPngBytes(png_structp png, png_bytep data, png_size_t size) {
+    auto* bytes = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
+    bytes->insert(bytes->end(), data, data + size);
+}
+void FlushPngBytes(png_structp) {}
+
+enum class PngEncoding { Done, CouldNotStart, Failed };
+
+// The libpng calls alone in a frame: after setjmp returns a second time only
+// locals that are trivial and unchanged since may be read, so no C++ object
+// lives here.
+PngEncoding EncodePng(const Picture& image, png_const_bytep* rows, std::vector<std::uint8_t>* encoded) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_write_struct(&png, nullptr);
+        return PngEncoding::CouldNotStart;
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return PngEncoding::Failed;
+    }
+    png_set_write_fn(png, encoded, AppendPngBytes, FlushPngBytes);
+    png_set_IHDR(png, info, image.width, image.height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    png_write_rows(png, const_cast<png_bytepp>(rows), image.height);
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return PngEncoding::Done;
+}
 }  // namespace
 
 bool WritePng(const Picture& image, const std::string& path, std::string& error) {
@@ -27,52 +57,21 @@ bool WritePng(const Picture& image, const std::string& path, std::string& error)
         error = "empty or malformed image";
         return false;
     }
-    const std::string temporary = path + ".tmp";
-    {
-        File file(std::fopen(temporary.c_str(), "wb"));
-        if (!file) {
-            error = "cannot open " + temporary + " for writing";
-            return false;
-        }
-        png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-        png_infop info = png ? png_create_info_struct(png) : nullptr;
-        if (!info) {
-            png_destroy_write_struct(&png, nullptr);
-            error = "libpng could not start";
-            return false;
-        }
-        std::vector<png_const_bytep> rows(image.height);
-        for (int y = 0; y < image.height; ++y)
-            rows[y] = image.rgba.data() + static_cast<std::size_t>(y) * image.width * 4;
-        if (setjmp(png_jmpbuf(png))) {
-            png_destroy_write_struct(&png, &info);
-            file.reset();
-            std::remove(temporary.c_str());
-            error = "libpng failed writing " + path;
-            return false;
-        }
-        png_init_io(png, file.get());
-        png_set_IHDR(png, info, image.width, image.height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
-                     PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-        png_write_info(png, info);
-        png_write_rows(png, const_cast<png_bytepp>(rows.data()), image.height);
-        png_write_end(png, nullptr);
-        png_destroy_write_struct(&png, &info);
-        if (std::fflush(file.get()) != 0) {
-            file.reset();
-            std::remove(temporary.c_str());
-            error = "cannot write " + temporary;
-            return false;
-        }
+    std::vector<png_const_bytep> rows(image.height);
+    for (int y = 0; y < image.height; ++y) rows[y] = image.rgba.data() + static_cast<std::size_t>(y) * image.width * 4;
+    std::vector<std::uint8_t> encoded;
+    switch (EncodePng(image, rows.data(), &encoded)) {
+        case PngEncoding::CouldNotStart: error = "libpng could not start"; return false;
+        case PngEncoding::Failed: error = "libpng failed writing " + path; return false;
+        case PngEncoding::Done: break;
     }
-    std::error_code ec;
-    std::filesystem::rename(temporary, path, ec);
-    if (ec) {
-        std::remove(temporary.c_str());
-        error = "cannot move the picture to " + path + ": " + ec.message();
-        return false;
-    }
-    return true;
+    FileSafety::WriteFailure failure;
+    if (FileSafety::WriteAtomically(path, encoded, failure)) return true;
+    if (failure.what == "cannot create") error = "cannot open " + failure.path + " for writing";
+    else if (failure.what == "cannot replace") error = "cannot move the picture to " + path + ": ";
+    else error = "cannot write " + failure.path + ": ";
+    if (failure.what != "cannot create") error += std::strerror(failure.error);
+    return false;
 }
 
 bool ReadPng(const std::string& path, Picture& image, std::string& error) {

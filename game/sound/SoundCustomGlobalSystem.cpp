@@ -10,15 +10,7 @@
 namespace Game {
 
 void CustomSoundSourceContainer::Stop() {
-    if (engine::AudioSource* source = AudioSource.Get()) {
-        source->Stop();
-        source->clip = nullptr;
-        source->loop = false;
-    }
-    isBusy = false;
-    Owner = {};
-    AudioType = Commands::SoundType::Default;
-    IsRepeatable = false;
+    ReleaseSource();
     CustomVolumeId = 0;
 }
 
@@ -95,15 +87,9 @@ void SoundCustomGlobalSystem::PlaySound(const Request& request) {
         return;
     }
     Game::CustomSoundSourceContainer& entry = soundSources[static_cast<std::size_t>(index)];
-    entry.isBusy = true;
-    entry.Owner = request.Owner;
-    entry.IsRepeatable = request.IsRepeatable;
-    entry.AudioType = request.AudioType;
+    engine::AudioSource* source = entry.Take(request.Owner, request.AudioType, request.IsRepeatable, request.Clip);
     entry.CustomVolumeId = request.CustomVolumeId;
-    engine::AudioSource* source = entry.AudioSource.Get();
     source->volume = GetVolume(request.AudioType, request.CustomVolumeId);
-    source->clip = request.Clip;
-    source->loop = request.IsRepeatable;
     source->Play();
 }
 
@@ -121,26 +107,16 @@ void SoundCustomGlobalSystem::PlayMusic(const Request& request) {
         return;
     }
     Game::CustomSoundSourceContainer& entry = soundSources[static_cast<std::size_t>(index)];
-    entry.isBusy = true;
-    entry.Owner = request.Owner;
-    entry.IsRepeatable = request.IsRepeatable;
-    entry.AudioType = SoundType::Music;
+    engine::AudioSource* source = entry.Take(request.Owner, SoundType::Music, request.IsRepeatable, request.Clip);
     entry.CustomVolumeId = request.CustomVolumeId;
-    engine::AudioSource* source = entry.AudioSource.Get();
-    source->clip = request.Clip;
-    source->loop = request.IsRepeatable;
     source->Play();
     source->volume = GetVolume(SoundType::Music, request.CustomVolumeId);
 }
 
 void SoundCustomGlobalSystem::StopFromSource(const ZEMTFramework::Core::Guid& owner, const engine::AudioClip* clip) {
-    for (std::size_t i = 0; i < soundSources.size(); ++i) {
-        const engine::AudioSource* source = soundSources[i].AudioSource.Get();
-        if (soundSources[i].Owner == owner && source && source->clip.Get() == clip) {
-            ForceStop(i);
-            return;
-        }
-    }
+    const int index = Game::SoundSourcePool::PlayingIndex(soundSources, owner, clip,
+                                                          [](const Game::CustomSoundSourceContainer&) { return true; });
+    if (index >= 0) ForceStop(static_cast<std::size_t>(index));
 }
 
 void SoundCustomGlobalSystem::ForceStop(std::size_t index) { soundSources[index].Stop(); }

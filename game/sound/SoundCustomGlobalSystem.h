@@ -18,6 +18,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Object.h"
 #include "game/sound/SoundComponents.h"
+#include "game/sound/SoundSourcePool.h"
 
 namespace ZEMTFramework::Core {
 class EntitiesFilter;
@@ -31,16 +32,9 @@ public:
     engine::Handle<engine::AudioClip> AudioClip;
 };
 
-struct CustomSoundSourceContainer {
-    engine::Handle<engine::AudioSource> AudioSource;
-    ZEMTFramework::Core::Guid Owner;
-    Commands::SoundType AudioType = Commands::SoundType::Default;
+struct CustomSoundSourceContainer : PooledSoundSource {
     int CustomVolumeId = 0;
-    bool IsRepeatable = false;
-    bool isBusy = false;
 
-    // A sound that ended frees its source by itself.
-    bool IsBusy() const { return isBusy && AudioSource && AudioSource->isPlaying(); }
     // Stops the source and makes the entry free and typeless.
     void Stop();
 };

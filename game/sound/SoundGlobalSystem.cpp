@@ -14,16 +14,8 @@ namespace Game {
 void SoundSourceContainer::Stop() {
     AudioTween.Kill();
     AudioTween = {};
-    if (engine::AudioSource* source = AudioSource.Get()) {
-        source->Stop();
-        source->clip = nullptr;
-        source->loop = false;
-    }
-    isBusy = false;
     isFadingOut = false;
-    Owner = {};
-    AudioType = Commands::SoundType::Default;
-    IsRepeatable = false;
+    ReleaseSource();
 }
 
 }  // namespace Game
@@ -74,14 +66,8 @@ void SoundGlobalSystem::PlaySound(const Commands::PlaySoundCommand& command) {
     Game::SoundSourceContainer& entry = soundSources[static_cast<std::size_t>(index)];
     // A source that ended by itself may still hold its old fade.
     entry.Stop();
-    entry.isBusy = true;
-    entry.Owner = command.Owner;
-    entry.IsRepeatable = command.IsRepeatable;
-    entry.AudioType = command.AudioType;
-    engine::AudioSource* source = entry.AudioSource.Get();
+    engine::AudioSource* source = entry.Take(command.Owner, command.AudioType, command.IsRepeatable, command.Clip);
     source->volume = volumeComponent->SoundVolume;
-    source->clip = command.Clip;
-    source->loop = command.IsRepeatable;
     source->Play();
 }
 
@@ -102,13 +88,7 @@ void SoundGlobalSystem::PlayMusic(const Commands::PlaySoundCommand& command) {
     }
     Game::SoundSourceContainer& entry = soundSources[static_cast<std::size_t>(index)];
     entry.Stop();
-    entry.isBusy = true;
-    entry.Owner = command.Owner;
-    entry.IsRepeatable = command.IsRepeatable;
-    entry.AudioType = SoundType::Music;
-    engine::AudioSource* source = entry.AudioSource.Get();
-    source->clip = command.Clip;
-    source->loop = command.IsRepeatable;
+    engine::AudioSource* source = entry.Take(command.Owner, SoundType::Music, command.IsRepeatable, command.Clip);
     source->Play();
     entry.AudioTween = FadeVolume(source, volumeComponent->MusicVolume);
 }
@@ -129,14 +109,9 @@ void SoundGlobalSystem::Stop(std::size_t index) {
 }
 
 void SoundGlobalSystem::StopFromSource(const ZEMTFramework::Core::Guid& owner, const engine::AudioClip* clip) {
-    for (std::size_t i = 0; i < soundSources.size(); ++i) {
-        const Game::SoundSourceContainer& entry = soundSources[i];
-        const engine::AudioSource* source = entry.AudioSource.Get();
-        if (!entry.isFadingOut && entry.Owner == owner && source && source->clip.Get() == clip) {
-            Stop(i);
-            return;
-        }
-    }
+    const int index = Game::SoundSourcePool::PlayingIndex(
+        soundSources, owner, clip, [](const Game::SoundSourceContainer& entry) { return !entry.isFadingOut; });
+    if (index >= 0) Stop(static_cast<std::size_t>(index));
 }
 
 void SoundGlobalSystem::CommandGlobalReact(const Commands::PlaySoundCommand& command) { PlaySound(command); }

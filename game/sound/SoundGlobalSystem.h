@@ -16,21 +16,16 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Object.h"
 #include "engine/tween/Tween.h"
+#include "game/sound/SoundSourcePool.h"
 
 namespace Game {
 
-struct SoundSourceContainer {
-    engine::Handle<engine::AudioSource> AudioSource;
-    ZEMTFramework::Core::Guid Owner;
-    Commands::SoundType AudioType = Commands::SoundType::Default;
+struct SoundSourceContainer : PooledSoundSource {
     // The running fade of the source, in or out.
     engine::Tween AudioTween;
-    bool IsRepeatable = false;
-    bool isBusy = false;
     // Fading to silence: still busy, but no longer the sound it was.
     bool isFadingOut = false;
 
-    bool IsBusy() const { return isBusy && AudioSource && AudioSource->isPlaying(); }
     // Stops the source and makes the entry free and typeless.
     void Stop();
 };

@@ -84,15 +84,6 @@ void CourseFactory::CleanUp() {
 
 // --- the scene's cycle ---
 
-CataclysmCycle::CataclysmCycle(const CataclysmCycle& o)
-    : Behaviour(o),
-      tornadoPrefab(o.tornadoPrefab),
-      mrBlackPrefab(o.mrBlackPrefab),
-      tsunamiPrefab(o.tsunamiPrefab),
-      lavaPrefab(o.lavaPrefab),
-      staticData(o.staticData),
-      playerTransform(o.playerTransform) {}
-
 CataclysmCycle::~CataclysmCycle() { ReleaseTemplates(); }
 
 void CataclysmCycle::Awake() {

@@ -11,6 +11,7 @@
 
 #include "engine/app/Addressables.h"
 #include "engine/scene/GameObject.h"
+#include "engine/base/NotCloned.h"
 #include "game/data/GameModes.h"
 #include "game/data/GameStaticData.h"
 #include "gameplay/cataclysm/Cataclysms.h"
@@ -75,7 +76,7 @@ public:
     CataclysmManager* Manager() const { return _factory ? _factory->GetCataclysmManager() : nullptr; }
 
     CataclysmCycle() = default;
-    CataclysmCycle(const CataclysmCycle& other);
+    CataclysmCycle(const CataclysmCycle&) = default;
     ~CataclysmCycle() override;
 
     void Awake() override;
@@ -85,11 +86,11 @@ public:
 
 private:
     void ReleaseTemplates();
-    std::shared_ptr<CourseFactory> _factory;
-    std::map<Cataclysm, engine::AssetHandle<engine::GameObject>> _loads;
-    engine::Addressables* _loader = nullptr;
-    std::uint64_t _loaderGeneration = 0;
-    bool _templatesSet = false;
+    engine::NotCloned<std::shared_ptr<CourseFactory>> _factory;
+    engine::NotCloned<std::map<Cataclysm, engine::AssetHandle<engine::GameObject>>> _loads;
+    engine::NotCloned<engine::Addressables*> _loader = nullptr;
+    engine::NotCloned<std::uint64_t> _loaderGeneration = 0;
+    engine::NotCloned<bool> _templatesSet = false;
 };
 
 }  // namespace Parkour

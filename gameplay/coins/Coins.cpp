@@ -34,16 +34,6 @@ void Coin::OnTriggerEnter(engine::Component& other) {
 
 namespace DunroFramework::Modules::Coin {
 
-Coin::Coin(const Coin& other)
-    : engine::Behaviour(other),
-      grabCollider(other.grabCollider),
-      movingSpeed(other.movingSpeed),
-      visual(other.visual),
-      gemsAmount(other.gemsAmount),
-      amount(other.amount),
-      targetTransform(other.targetTransform),
-      movingToPlayer(other.movingToPlayer) {}
-
 void Coin::RemapReferences(const engine::CloneMap& map) {
     grabCollider = map.Map(grabCollider.Get());
     visual = map.Map(visual.Get());

@@ -7,6 +7,7 @@
 
 #include "core/base/Event.h"
 #include "engine/scene/GameObject.h"
+#include "engine/base/NotCloned.h"
 
 namespace engine {
 class Collider;
@@ -47,7 +48,7 @@ public:
     engine::Handle<engine::Collider> grabCollider;
     // Units per second.
     float movingSpeed = 10.f;
-    ZEMTFramework::Core::Event<> OnCoinCollected;
+    engine::NotCloned<ZEMTFramework::Core::Event<>> OnCoinCollected;
     engine::Handle<engine::GameObject> visual;
     MorvaneFramework::IntVariable* gemsAmount = nullptr;
     int amount = 1;
@@ -56,7 +57,7 @@ public:
 
     Coin() = default;
     // A copy starts with no listeners of its own.
-    Coin(const Coin& other);
+    Coin(const Coin&) = default;
 
     void Grab(engine::Transform* target);
     // Pays the gems and drops the visual; the coin object itself stays.

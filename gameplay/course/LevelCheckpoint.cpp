@@ -27,31 +27,6 @@ void Tint(engine::Renderer* renderer, const engine::Color& color) {
 }
 }  // namespace
 
-LevelCheckpoint::LevelCheckpoint(const LevelCheckpoint& other)
-    : engine::Behaviour(other),
-      finalCheckpoint(other.finalCheckpoint),
-      nextCheckpoint(other.nextCheckpoint),
-      onFinishedSource(other.onFinishedSource),
-      nextElement(other.nextElement),
-      BotSpawnStartPoint(other.BotSpawnStartPoint),
-      StartPathNodes(other.StartPathNodes),
-      EndPathNodes(other.EndPathNodes),
-      fxHeightOffset(other.fxHeightOffset),
-      cubeVisual(other.cubeVisual),
-      arrow(other.arrow),
-      border(other.border),
-      activeColor(other.activeColor),
-      EndPoint(other.EndPoint),
-      StartPoint(other.StartPoint),
-      playerTeleportPoint(other.playerTeleportPoint),
-      playerTag(other.playerTag),
-      activationEvent(other.activationEvent),
-      onPlayerFinished(other.onPlayerFinished),
-      activated(other.activated),
-      paths(other.paths),
-      activationEventName(other.activationEventName),
-      onPlayerFinishedName(other.onPlayerFinishedName) {}
-
 glm::vec3 LevelCheckpoint::TeleportPosition() const {
     return playerTeleportPoint ? playerTeleportPoint->position() : transform()->position();
 }

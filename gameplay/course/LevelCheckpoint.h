@@ -9,8 +9,9 @@
 #include "MorvaneFramework/channels/EventChannels.h"
 #include "core/base/Event.h"
 #include "engine/base/Color.h"
-#include "engine/base/Object.h"
 #include "engine/scene/GameObject.h"
+#include "engine/base/NotCloned.h"
+#include "engine/base/Object.h"
 #include "gameplay/course/CourseTypes.h"
 
 namespace engine {
@@ -35,7 +36,7 @@ struct LevelCheckpointPaths {
 
 class LevelCheckpoint : public engine::Behaviour {
 public:
-    ZEMTFramework::Core::Event<> OnActivation;
+    engine::NotCloned<ZEMTFramework::Core::Event<>> OnActivation;
     bool finalCheckpoint = false;
     engine::Handle<LevelCheckpoint> nextCheckpoint;
     engine::Handle<engine::AudioSource> onFinishedSource;
@@ -62,7 +63,7 @@ public:
 
     LevelCheckpoint() = default;
     // A copy starts with no editor-event listeners of its own.
-    LevelCheckpoint(const LevelCheckpoint& other);
+    LevelCheckpoint(const LevelCheckpoint&) = default;
 
     bool Activated() const { return activated; }
     glm::vec3 TeleportPosition() const;

@@ -12,17 +12,6 @@
 namespace Parkour {
 
 // The clone finds its own behaviour and controller when it wakes.
-ParkourFollowBot::ParkourFollowBot(const ParkourFollowBot& other)
-    : engine::Behaviour(other),
-      heightToRespawn(other.heightToRespawn),
-      maxPlayerDistance(other.maxPlayerDistance),
-      playerTransformVariable(other.playerTransformVariable),
-      debug(other.debug),
-      moveSpeed(other.moveSpeed),
-      jumpSpeed(other.jumpSpeed),
-      gravity(other.gravity),
-      playerTransformVariableName(other.playerTransformVariableName) {}
-
 void ParkourFollowBot::Trace(const std::string& line) {
     if (debug) debugString += "[" + std::to_string(engine::Time::time()) + "] " + line + "\n";
 }

@@ -9,8 +9,9 @@
 #include <glm/glm.hpp>
 
 #include "core/base/Event.h"
-#include "engine/base/Object.h"
 #include "engine/scene/GameObject.h"
+#include "engine/base/NotCloned.h"
+#include "engine/base/Object.h"
 
 namespace engine {
 class CharacterController;
@@ -28,25 +29,25 @@ class PathNode;
 
 class ParkourFollowBot : public engine::Behaviour {
 public:
-    engine::CharacterController* controller = nullptr;
-    AIFollowPathBehaviour* followPathBehaviour = nullptr;
+    engine::NotCloned<engine::CharacterController*> controller = nullptr;
+    engine::NotCloned<AIFollowPathBehaviour*> followPathBehaviour = nullptr;
     float heightToRespawn = 10.f;
     float maxPlayerDistance = 0.f;
     MorvaneFramework::TransformVariable* playerTransformVariable = nullptr;
     bool debug = false;
-    std::string debugString;
-    engine::Handle<PathNode> currentNode;
-    engine::Handle<engine::Transform> playerTransform;
+    engine::NotCloned<std::string> debugString;
+    engine::NotCloned<engine::Handle<PathNode>> currentNode;
+    engine::NotCloned<engine::Handle<engine::Transform>> playerTransform;
     // The motor's settings (units per second, per second squared).
     float moveSpeed = 5.f;
     float jumpSpeed = 7.f;
     float gravity = -20.f;
     // Content names the player transform variable by asset name.
     std::string playerTransformVariableName;
-    int respawnCount = 0;
+    engine::NotCloned<int> respawnCount = 0;
 
     ParkourFollowBot() = default;
-    ParkourFollowBot(const ParkourFollowBot& other);
+    ParkourFollowBot(const ParkourFollowBot&) = default;
 
     void SpawnAtCheckpoint(LevelCheckpoint* checkpoint);
     void SpawnAtNode(PathNode* node);
@@ -60,7 +61,7 @@ private:
     void OnTargetChanged();
     void Respawn();
     void Trace(const std::string& line);
-    float verticalSpeed = 0.f;
+    engine::NotCloned<float> verticalSpeed = 0.f;
 };
 
 }  // namespace Parkour

@@ -18,6 +18,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render-state/Rendering.h"
 #include "game/services/ServiceContent.h"
+#include "gameplay/modes/ColorBotTransitions.h"
 #include "gameplay/modes/ColorModesDetail.h"
 #include "gameplay/modes/ColorTower.h"
 
@@ -582,9 +583,7 @@ void ColorBotBase::FollowPath() {
         path.erase(path.begin());
     }
     Move(glm::vec3(0.f), 0.f);
-    const ColorGameManager* m = manager.Get();
-    if (m && m->isWaitingPaused && const_cast<MorvaneFramework::BoolVariable*>(m->isWaitingPaused)->Value())
-        SetState(BotState::WAITING);
+    if (IsColorWaitingPaused(manager.Get())) SetState(BotState::WAITING);
     else SetState(BotState::MOVING);
 }
 

@@ -18,6 +18,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render-state/Rendering.h"
 #include "game/services/ServiceContent.h"
+#include "gameplay/modes/ColorBotTransitions.h"
 #include "gameplay/modes/ColorModesDetail.h"
 
 namespace ColorModes {
@@ -214,35 +215,21 @@ void ColorFinishBot::BeforeStart() {
 void ColorFinishBot::OnGameStart() { SetState(BotState::MOVING); }
 
 void ColorFinishBot::SetState(BotState next) {
-    const ColorGameManager* m = manager.Get();
-    switch (next) {
-        case BotState::FALLING:
-            cellPassed = 0;
-            state = next;
-            break;
-        case BotState::MOVING:
-            if (m && m->waitingTimer < needTimeForColor) {
-                continueMovingRandom = Random::Value();
-                if (continueMovingRandom >= continueMovingChance) {
-                    cellPassed = 0;
-                    CalculatePathToNextColor();
-                    state = BotState::MOVING_TO_COLOR;
-                    return;
-                }
-            }
-            CalculateNextCell();
-            state = BotState::MOVING;
-            break;
-        case BotState::MOVING_TO_TOWER:
-        case BotState::MOVING_TO_COLOR:
-        case BotState::WAITING:
-            continueMovingRandom = Random::Value();
-            cellPassed = 0;
-            if (next == BotState::MOVING_TO_COLOR) CalculatePathToNextColor();
-            state = next;
-            break;
-        default: break;
+    const ColorBotRoutes routes{[this] { CalculatePathToNextColor(); }, {}};
+    if (next != BotState::MOVING) {
+        EnterSharedBotState(*this, next, routes);
+        return;
     }
+    const ColorGameManager* m = manager.Get();
+    if (m && m->waitingTimer < needTimeForColor) {
+        continueMovingRandom = Random::Value();
+        if (continueMovingRandom >= continueMovingChance) {
+            HeadForNextColor(*this, routes);
+            return;
+        }
+    }
+    CalculateNextCell();
+    state = BotState::MOVING;
 }
 
 void ColorFinishBot::CalculateNextCell() {
@@ -301,9 +288,7 @@ void ColorFinishBot::CalculatePathToNextColor() {
 
 void ColorFinishBot::OnWaitingChanged() {
     if (finished) return;
-    const ColorGameManager* m = manager.Get();
-    const bool paused =
-        m && m->isWaitingPaused && const_cast<MorvaneFramework::BoolVariable*>(m->isWaitingPaused)->Value();
+    const bool paused = IsColorWaitingPaused(manager.Get());
     if (paused && (state == BotState::MOVING || state == BotState::MOVING_TO_COLOR)) SetState(BotState::WAITING);
 }
 

@@ -18,6 +18,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render-state/Rendering.h"
 #include "game/services/ServiceContent.h"
+#include "gameplay/modes/ColorBotTransitions.h"
 #include "gameplay/modes/ColorModesDetail.h"
 
 namespace ColorModes {
@@ -117,32 +118,17 @@ void ColorBot::OnGameStart() {
 }
 
 void ColorBot::SetState(BotState next) {
+    const ColorBotRoutes routes{[this] { CalculatePathToNextColor(); }, [this] { CalculatePathToTower(); }};
+    if (next != BotState::MOVING) {
+        EnterSharedBotState(*this, next, routes);
+        return;
+    }
     const ColorGameManager* m = manager.Get();
-    switch (next) {
-        case BotState::FALLING:
-            cellPassed = 0;
-            state = next;
-            break;
-        case BotState::MOVING:
-            if ((m && m->waitingTimer >= needTimeForColor) || continueMovingRandom < continueMovingChance) {
-                CalculateNextCell();
-                state = BotState::MOVING;
-            } else {
-                cellPassed = 0;
-                CalculatePathToNextColor();
-                state = BotState::MOVING_TO_COLOR;
-            }
-            break;
-        case BotState::MOVING_TO_TOWER:
-        case BotState::MOVING_TO_COLOR:
-        case BotState::WAITING:
-            continueMovingRandom = Random::Value();
-            cellPassed = 0;
-            if (next == BotState::MOVING_TO_TOWER) CalculatePathToTower();
-            if (next == BotState::MOVING_TO_COLOR) CalculatePathToNextColor();
-            state = next;
-            break;
-        default: break;
+    if ((m && m->waitingTimer >= needTimeForColor) || continueMovingRandom < continueMovingChance) {
+        CalculateNextCell();
+        state = BotState::MOVING;
+    } else {
+        HeadForNextColor(*this, routes);
     }
 }
 
@@ -182,9 +168,7 @@ void ColorBot::CalculatePathToTower() {
 
 void ColorBot::OnWaitingChanged() {
     if (finished) return;
-    const ColorGameManager* m = manager.Get();
-    const bool paused =
-        m && m->isWaitingPaused && const_cast<MorvaneFramework::BoolVariable*>(m->isWaitingPaused)->Value();
+    const bool paused = IsColorWaitingPaused(manager.Get());
     if (paused || state == BotState::MOVING || state == BotState::MOVING_TO_COLOR) SetState(BotState::WAITING);
 }
 

@@ -11,6 +11,7 @@
 #include "MorvaneFramework/assets/ScriptableAssets.h"
 #include "engine/app/Addressables.h"
 #include "engine/scene/GameObject.h"
+#include "engine/base/NotCloned.h"
 
 namespace engine {
 class InputAction;
@@ -63,7 +64,7 @@ class ModeAssets {
 public:
     ModeAssets() = default;
     // A copy links its own.
-    ModeAssets(const ModeAssets&) {}
+    ModeAssets(const ModeAssets&) = default;
     ModeAssets& operator=(const ModeAssets&) { return *this; }
 
     template <class T>
@@ -81,7 +82,7 @@ public:
 
 private:
     static void ReportMissing(const char* owner, const std::string& key);
-    std::vector<std::unique_ptr<MorvaneFramework::ScriptableObject>> owned;
+    engine::NotCloned<std::vector<std::unique_ptr<MorvaneFramework::ScriptableObject>>> owned;
 };
 
 // The player of a mode scene: the input actions' "Move" and "Jump" become

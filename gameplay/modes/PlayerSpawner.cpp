@@ -10,9 +10,6 @@ namespace ColorTower {
 
 using ZEMTFramework::Core::ZEMTDebug;
 
-PlayerSpawner::PlayerSpawner(const PlayerSpawner& other)
-    : engine::Behaviour(other), playerFollowCameraPath(other.playerFollowCameraPath), playerPath(other.playerPath) {}
-
 void PlayerSpawner::Awake() {
     _camera = engine::Camera::main();
     if (!player && !playerPath.empty())

@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/scene/GameObject.h"
+#include "engine/base/NotCloned.h"
 
 namespace engine {
 class Camera;
@@ -27,14 +28,14 @@ public:
 
 class PlayerSpawner : public engine::Behaviour {
 public:
-    engine::Handle<engine::VirtualCamera> playerFollowCamera;
+    engine::NotCloned<engine::Handle<engine::VirtualCamera>> playerFollowCamera;
     // The scene's player root.
-    engine::Handle<engine::GameObject> player;
+    engine::NotCloned<engine::Handle<engine::GameObject>> player;
     // Content: paths from the root of the spawner's hierarchy, resolved when it wakes.
     std::string playerFollowCameraPath, playerPath;
 
     PlayerSpawner() = default;
-    PlayerSpawner(const PlayerSpawner& other);
+    PlayerSpawner(const PlayerSpawner&) = default;
 
     void Awake() override;
     // The player, moved to `position` on the first call only; null when the
@@ -42,8 +43,8 @@ public:
     engine::GameObject* SpawnAtPosition(const glm::vec3& position);
 
 private:
-    engine::Handle<engine::Camera> _camera;
-    engine::Handle<engine::GameObject> _player;
+    engine::NotCloned<engine::Handle<engine::Camera>> _camera;
+    engine::NotCloned<engine::Handle<engine::GameObject>> _player;
 };
 
 }  // namespace ColorTower

@@ -9,9 +9,6 @@
 
 namespace Parkour {
 
-BodyPartOnGround::BodyPartOnGround(const BodyPartOnGround& o)
-    : Behaviour(o), partPlaces(o.partPlaces), PopUpView(o.PopUpView), BodyPart(o.BodyPart) {}
-
 void BodyPartOnGround::RemapReferences(const engine::CloneMap& map) {
     for (auto& [type, place] : partPlaces) place = map.Map(place.Get());
     PopUpView = map.Map(PopUpView.Get());

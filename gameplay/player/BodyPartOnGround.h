@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/scene/GameObject.h"
+#include "engine/base/NotCloned.h"
 #include "game/input/InputButtons.h"
 #include "gameplay/player/BodyTypes.h"
 
@@ -32,7 +33,7 @@ public:
     static constexpr const char* PlayerTag = "Player";
 
     BodyPartOnGround() = default;
-    BodyPartOnGround(const BodyPartOnGround& other);
+    BodyPartOnGround(const BodyPartOnGround&) = default;
 
     // Its own sockets, only to show the part's look.
     std::map<PartType, engine::Handle<BodyPartPlace>> partPlaces;
@@ -56,11 +57,11 @@ private:
     void ShowPartMesh(const Parkour::BodyPart& part);
     void SetPopup(bool shown);
 
-    std::weak_ptr<Game::WebInputService> _webInputService;
-    engine::Handle<engine::GameObject> _playerGameObject;
-    engine::Handle<Body> _playerBody;
-    std::shared_ptr<Game::ButtonAction> _pickUpAction;
-    bool _offered = false;
+    engine::NotCloned<std::weak_ptr<Game::WebInputService>> _webInputService;
+    engine::NotCloned<engine::Handle<engine::GameObject>> _playerGameObject;
+    engine::NotCloned<engine::Handle<Body>> _playerBody;
+    engine::NotCloned<std::shared_ptr<Game::ButtonAction>> _pickUpAction;
+    engine::NotCloned<bool> _offered = false;
 };
 
 }  // namespace Parkour

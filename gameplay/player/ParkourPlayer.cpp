@@ -19,28 +19,6 @@ namespace Parkour::Scripts {
 
 using ZEMTFramework::Core::EntityManager;
 
-ParkourPlayer::ParkourPlayer(const ParkourPlayer& o)
-    : Behaviour(o),
-      onCoinCollected(o.onCoinCollected),
-      spawnClip(o.spawnClip),
-      failedClip(o.failedClip),
-      collectedClip(o.collectedClip),
-      failCount(o.failCount),
-      movementState(o.movementState),
-      failedState(o.failedState),
-      controller(o.controller),
-      visual(o.visual),
-      actor(o.actor),
-      playerTransform(o.playerTransform),
-      failHeightOffset(o.failHeightOffset),
-      failedEvent(o.failedEvent),
-      spawnedFX(o.spawnedFX),
-      failedFX(o.failedFX),
-      currentElementName(o.currentElementName),
-      pushStrength(o.pushStrength),
-      failReferenceHeight(o.failReferenceHeight),
-      lastBigCheckpointHeight(o.lastBigCheckpointHeight) {}
-
 void ParkourPlayer::RemapReferences(const engine::CloneMap& map) {
     movementState = map.Map(movementState.Get());
     failedState = map.Map(failedState.Get());

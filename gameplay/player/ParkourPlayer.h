@@ -16,6 +16,7 @@
 #include "core/base/Guid.h"
 #include "engine/base/Event.h"
 #include "engine/scene/GameObject.h"
+#include "engine/base/NotCloned.h"
 #include "gameplay/course/ICoursePlayer.h"
 
 namespace engine {
@@ -47,7 +48,7 @@ public:
     static constexpr int RespawnGraceFrames = 10;
 
     ParkourPlayer() = default;
-    ParkourPlayer(const ParkourPlayer& other);
+    ParkourPlayer(const ParkourPlayer&) = default;
 
     MorvaneFramework::VoidEventChannel* onCoinCollected = nullptr;
     engine::AudioClip* spawnClip = nullptr;
@@ -96,11 +97,11 @@ private:
     void OnCoinCollected();
     void OnControllerHit(const engine::ControllerColliderHit& hit);
 
-    bool failed = false;
-    int lastRespawn = 0;
-    ZEMTFramework::Core::Guid GUID;
-    ZEMTFramework::Core::EventSubscription coinSubscription;
-    engine::Event<const engine::ControllerColliderHit&>::Id hitSubscription = 0;
+    engine::NotCloned<bool> failed = false;
+    engine::NotCloned<int> lastRespawn = 0;
+    engine::NotCloned<ZEMTFramework::Core::Guid> GUID;
+    engine::NotCloned<ZEMTFramework::Core::EventSubscription> coinSubscription;
+    engine::NotCloned<engine::Event<const engine::ControllerColliderHit&>::Id> hitSubscription = 0;
 };
 
 }  // namespace Parkour::Scripts

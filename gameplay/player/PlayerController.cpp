@@ -13,21 +13,6 @@
 
 namespace Parkour {
 
-PlayerController::PlayerController(const PlayerController& o)
-    : Behaviour(o),
-      Animator(o.Animator),
-      Trails(o.Trails),
-      PlayerWin(o.PlayerWin),
-      Body(o.Body),
-      ThirdPersonCamFollow(o.ThirdPersonCamFollow),
-      FirstPersonCamFollow(o.FirstPersonCamFollow),
-      verticalOffsetWhenStartFlying(o.verticalOffsetWhenStartFlying),
-      normalMovement(o.normalMovement),
-      characterActor(o.characterActor),
-      inputHandler(o.inputHandler),
-      inputData(o.inputData),
-      joystick(o.joystick) {}
-
 void PlayerController::RemapReferences(const engine::CloneMap& map) {
     Animator = map.Map(Animator.Get());
     Trails = map.Map(Trails.Get());

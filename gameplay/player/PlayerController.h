@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/scene/GameObject.h"
+#include "engine/base/NotCloned.h"
 
 namespace engine {
 class CharacterActor;
@@ -32,7 +33,7 @@ public:
     static constexpr float InputThreshold = 0.1f;
 
     PlayerController() = default;
-    PlayerController(const PlayerController& other);
+    PlayerController(const PlayerController&) = default;
 
     engine::Handle<PlayerAnimator> Animator;
     engine::Handle<Parkour::Trails> Trails;
@@ -62,7 +63,7 @@ public:
     void RemapReferences(const engine::CloneMap& map) override;
 
 private:
-    engine::Handle<engine::Rigidbody> _rb;
+    engine::NotCloned<engine::Handle<engine::Rigidbody>> _rb;
 };
 
 }  // namespace Parkour

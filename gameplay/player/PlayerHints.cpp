@@ -8,14 +8,6 @@
 
 namespace Parkour {
 
-PlayerHints::PlayerHints(const PlayerHints& other)
-    : engine::Behaviour(other),
-      lineRendererPrefab(other.lineRendererPrefab),
-      hintActivated(other.hintActivated),
-      hintDisabled(other.hintDisabled),
-      body(other.body),
-      hintVerticalOffset(other.hintVerticalOffset) {}
-
 void PlayerHints::RemapReferences(const engine::CloneMap& map) {
     lineRendererPrefab = map.Map(lineRendererPrefab.Get());
     body = map.Map(body.Get());

@@ -7,8 +7,9 @@
 #include <glm/vec3.hpp>
 
 #include "core/base/Event.h"
-#include "engine/render-state/LineRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/render-state/LineRenderer.h"
+#include "engine/base/NotCloned.h"
 
 namespace MorvaneFramework {
 class VoidEventChannel;
@@ -30,7 +31,7 @@ public:
 class PlayerHints : public engine::Behaviour {
 public:
     PlayerHints() = default;
-    PlayerHints(const PlayerHints& other);
+    PlayerHints(const PlayerHints&) = default;
 
     // The line's template: an inactive object with a LineRenderer.
     engine::Handle<engine::LineRenderer> lineRendererPrefab;
@@ -58,14 +59,14 @@ private:
     void SetLineShown(bool shown);
     glm::vec3 BodyPosition() const;
 
-    IPlayerPartsOnGround* _factory = nullptr;
-    glm::vec3 _finishPoint{0.f};
-    engine::Handle<BodyPartOnGround> _hintedPart;
-    engine::Handle<engine::LineRenderer> _hintLineRenderer;
-    bool _isEnable = false;
-    bool _hintToFinishPoint = false;
-    ZEMTFramework::Core::EventSubscription activatedListener{}, disabledListener{};
-    bool constructed = false;
+    engine::NotCloned<IPlayerPartsOnGround*> _factory = nullptr;
+    engine::NotCloned<glm::vec3> _finishPoint{0.f};
+    engine::NotCloned<engine::Handle<BodyPartOnGround>> _hintedPart;
+    engine::NotCloned<engine::Handle<engine::LineRenderer>> _hintLineRenderer;
+    engine::NotCloned<bool> _isEnable = false;
+    engine::NotCloned<bool> _hintToFinishPoint = false;
+    engine::NotCloned<ZEMTFramework::Core::EventSubscription> activatedListener{}, disabledListener{};
+    engine::NotCloned<bool> constructed = false;
 };
 
 }  // namespace Parkour

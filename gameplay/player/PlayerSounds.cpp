@@ -10,17 +10,6 @@ namespace Parkour::Scripts {
 
 using ZEMTFramework::Core::EntityManager;
 
-PlayerSounds::PlayerSounds(const PlayerSounds& o)
-    : Behaviour(o),
-      actor(o.actor),
-      movement(o.movement),
-      jumpClip(o.jumpClip),
-      footstepClip(o.footstepClip),
-      landClip(o.landClip),
-      screamClip(o.screamClip),
-      screamStartSpeed(o.screamStartSpeed),
-      screamEndSpeed(o.screamEndSpeed) {}
-
 void PlayerSounds::RemapReferences(const engine::CloneMap& map) {
     actor = map.Map(actor.Get());
     movement = map.Map(movement.Get());

@@ -5,6 +5,7 @@
 #include "core/base/Guid.h"
 #include "engine/base/Event.h"
 #include "engine/scene/GameObject.h"
+#include "engine/base/NotCloned.h"
 
 namespace engine {
 class AudioClip;
@@ -17,7 +18,7 @@ namespace Parkour::Scripts {
 class PlayerSounds : public engine::Behaviour {
 public:
     PlayerSounds() = default;
-    PlayerSounds(const PlayerSounds& other);
+    PlayerSounds(const PlayerSounds&) = default;
 
     engine::Handle<engine::CharacterActor> actor;
     engine::Handle<engine::NormalMovement> movement;
@@ -37,11 +38,11 @@ public:
 
 private:
     void Play(engine::AudioClip* clip, bool repeatable) const;
-    bool _wasGrounded = false;
-    bool _grounded = false;
-    bool screamPlaying = false;
-    ZEMTFramework::Core::Guid GUID;
-    engine::Event<>::Id groundedJump = 0, airJump = 0;
+    engine::NotCloned<bool> _wasGrounded = false;
+    engine::NotCloned<bool> _grounded = false;
+    engine::NotCloned<bool> screamPlaying = false;
+    engine::NotCloned<ZEMTFramework::Core::Guid> GUID;
+    engine::NotCloned<engine::Event<>::Id> groundedJump = 0, airJump = 0;
 };
 
 }  // namespace Parkour::Scripts

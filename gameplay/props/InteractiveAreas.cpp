@@ -31,13 +31,6 @@ bool IsFactoryPlayer(const engine::Component& other) {
 
 // --- seat ---
 
-PlayerSitPlace::PlayerSitPlace(const PlayerSitPlace& o)
-    : Behaviour(o),
-      playerOffset(o.playerOffset),
-      triggerCollider(o.triggerCollider),
-      animationId(o.animationId),
-      gizmosRadius(o.gizmosRadius) {}
-
 void PlayerSitPlace::RemapReferences(const engine::CloneMap& map) { triggerCollider = map.Map(triggerCollider.Get()); }
 
 void PlayerSitPlace::TakePlayer() {

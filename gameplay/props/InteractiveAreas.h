@@ -10,8 +10,9 @@
 #include <glm/vec3.hpp>
 
 #include "engine/base/Event.h"
-#include "engine/base/Task.h"
 #include "engine/scene/GameObject.h"
+#include "engine/base/NotCloned.h"
+#include "engine/base/Task.h"
 #include "gameplay/player/BodyTypes.h"
 
 namespace engine {
@@ -37,7 +38,7 @@ public:
     static constexpr float RecentlyStoodUpSeconds = 0.5f;
 
     // True when the player sits down, false when released.
-    engine::Event<bool> OnPlayerSitChanged;
+    engine::NotCloned<engine::Event<bool>> OnPlayerSitChanged;
     glm::vec3 playerOffset{0.f};
     engine::Handle<engine::Collider> triggerCollider;
     PlayerAnimationId animationId = PlayerAnimationId::Sitting;
@@ -53,7 +54,7 @@ public:
     void ReleaseSit();
 
     PlayerSitPlace() = default;
-    PlayerSitPlace(const PlayerSitPlace& other);
+    PlayerSitPlace(const PlayerSitPlace&) = default;
     void Start() override;
     void Update() override;
     void OnTriggerEnter(engine::Component& other) override;
@@ -65,11 +66,11 @@ private:
     engine::Task<> RecentlySit();
     engine::Task<> RecentlyStoodUp();
     engine::Task<> JumpNextFrame();
-    bool _isInArea = false, _isSitting = false, _recentlyStoodUp = false, _recentlySit = false;
-    bool _deactivated = false;
-    engine::Handle<PlayerAnimator> _playerAnimator;
-    engine::Handle<PlayerController> _playerController;
-    engine::Handle<Flying> _flying;
+    engine::NotCloned<bool> _isInArea = false, _isSitting = false, _recentlyStoodUp = false, _recentlySit = false;
+    engine::NotCloned<bool> _deactivated = false;
+    engine::NotCloned<engine::Handle<PlayerAnimator>> _playerAnimator;
+    engine::NotCloned<engine::Handle<PlayerController>> _playerController;
+    engine::NotCloned<engine::Handle<Flying>> _flying;
 };
 
 // Fills a random share of its seats with sitting bots at start.

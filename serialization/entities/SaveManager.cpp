@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <ctime>
 #include <filesystem>
 #include <optional>
 
@@ -13,6 +12,7 @@
 
 #include "core/base/ZEMTDebug.h"
 #include "engine/app/Application.h"
+#include "engine/base/FileSafety.h"
 #include "engine/base/Log.h"
 #include "serialization/wire/MessagePackSerializer.h"
 
@@ -36,11 +36,6 @@ const std::string& PersistentPath() {
 SaveManager::WriteFunction& WriteFn() {
     static SaveManager::WriteFunction fn;
     return fn;
-}
-
-long DoWrite(int fd, const void* data, std::size_t size) {
-    if (WriteFn()) return WriteFn()(fd, data, size);
-    return static_cast<long>(::write(fd, data, size));
 }
 
 std::string ErrnoText(const std::string& what, const std::string& path, int error) {
@@ -168,44 +163,9 @@ void SaveManager::KeepDamagedCopy(const std::string& path, std::span<const std::
 }
 
 void SaveManager::WriteAtomically(const std::string& path, std::span<const std::uint8_t> data) {
-    // A temporary name of its own for every write, so two writers to one path
-    // never share (and interleave into) one temporary file.
-    std::string temp = path + ".tmp.XXXXXX";
-    {
-        Fd file{::mkostemp(temp.data(), O_CLOEXEC)};
-        if (file.fd < 0) throw SaveFileException(ErrnoText("cannot create", temp, errno));
-        ::fchmod(file.fd, 0644);
-        auto fail = [&](const std::string& what, int error) {
-            ::close(file.fd);
-            file.fd = -1;
-            ::unlink(temp.c_str());
-            throw SaveFileException(ErrnoText(what, temp, error));
-        };
-        std::size_t done = 0;
-        while (done < data.size()) {
-            const long n = DoWrite(file.fd, data.data() + done, data.size() - done);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) fail("cannot write", n < 0 ? errno : EIO);
-            done += static_cast<std::size_t>(n);
-        }
-        if (::fsync(file.fd) != 0) fail("cannot flush", errno);
-        const int fd = file.fd;
-        file.fd = -1;
-        if (::close(fd) != 0) {
-            const int error = errno;
-            ::unlink(temp.c_str());
-            throw SaveFileException(ErrnoText("cannot close", temp, error));
-        }
-    }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temp.c_str());
-        throw SaveFileException(ErrnoText("cannot replace", path, error));
-    }
-    // Make the rename itself durable.
-    const std::string folder = std::filesystem::path(path).parent_path().string();
-    Fd dir{::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
-    if (dir.fd >= 0) ::fsync(dir.fd);
+    engine::FileSafety::WriteFailure failure;
+    if (!engine::FileSafety::WriteAtomically(path, data, failure, WriteFn()))
+        throw SaveFileException(ErrnoText(failure.what, failure.path, failure.error));
 }
 
 void SaveManager::SaveToFile(const std::string& path, std::span<const std::uint8_t> data) {
@@ -223,20 +183,8 @@ void SaveManager::SaveToFile(const std::string& path, const Core::EntityResolver
 }
 
 std::string SaveManager::KeepAside(const std::string& path, bool copy) {
-    const std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    gmtime_r(&now, &tm);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
     std::error_code ec;
-    std::string aside;
-    for (int n = 0; n < 1000; ++n) {
-        aside = path + ".corrupt-" + stamp + (n ? "-" + std::to_string(n) : "");
-        if (!std::filesystem::exists(aside, ec)) break;
-    }
-    if (copy) std::filesystem::copy_file(path, aside, ec);
-    else std::filesystem::rename(path, aside, ec);
-    return ec ? std::string() : aside;
+    return engine::FileSafety::KeepAside(path, copy, ec);
 }
 
 bool SaveManager::TryLoadJson(const std::string& path, std::string& json) {

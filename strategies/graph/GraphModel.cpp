@@ -14,24 +14,11 @@
 #include "strategies/graph/GraphChecks.h"
 #include "strategies/graph/ValueNodes.h"
 #include "strategies/nodes/EntityQueryNodes.h"
+#include "strategies/graph/NodeLinks.h"
 
 namespace Strategies {
 
 using ZEMTFramework::Core::InvalidOperationException;
-
-namespace {
-
-template <typename Node, NodeLink Node::*Field>
-NodeLink& Access(BaseDecisionNode& node) {
-    return static_cast<Node&>(node).*Field;
-}
-
-std::vector<ConnectionField> Join(const std::vector<ConnectionField>& base, std::vector<ConnectionField> own) {
-    own.insert(own.begin(), base.begin(), base.end());
-    return own;
-}
-
-}  // namespace
 
 std::string NodeName(const BaseDecisionNode& node) {
     return node.GetName().empty() ? node.TitleOfNode() : node.GetName();
@@ -52,39 +39,36 @@ const std::vector<ConnectionField>& BaseDecisionNode::ConnectionFields() const {
 }
 
 const std::vector<ConnectionField>& InterDecision::ConnectionFields() const {
-    static const std::vector<ConnectionField> fields = {{"parent", &Access<InterDecision, &InterDecision::parent>},
-                                                        {"Next", &Access<InterDecision, &InterDecision::Next>}};
+    static const std::vector<ConnectionField> fields = {ZEMT_NODE_LINK(InterDecision, parent),
+                                                        ZEMT_NODE_LINK(InterDecision, Next)};
     return fields;
 }
 
 const std::vector<ConnectionField>& DilemmaDecision::ConnectionFields() const {
-    static const std::vector<ConnectionField> fields = {
-        {"Input", &Access<DilemmaDecision, &DilemmaDecision::Input>},
-        {"Positive", &Access<DilemmaDecision, &DilemmaDecision::Positive>},
-        {"Negative", &Access<DilemmaDecision, &DilemmaDecision::Negative>}};
+    static const std::vector<ConnectionField> fields = {ZEMT_NODE_LINK(DilemmaDecision, Input),
+                                                        ZEMT_NODE_LINK(DilemmaDecision, Positive),
+                                                        ZEMT_NODE_LINK(DilemmaDecision, Negative)};
     return fields;
 }
 
 const std::vector<ConnectionField>& FinalDecision::ConnectionFields() const {
-    static const std::vector<ConnectionField> fields = {{"node", &Access<FinalDecision, &FinalDecision::node>}};
+    static const std::vector<ConnectionField> fields = {ZEMT_NODE_LINK(FinalDecision, node)};
     return fields;
 }
 
 const std::vector<ConnectionField>& StartDecision::ConnectionFields() const {
-    static const std::vector<ConnectionField> fields = {
-        {"startDecision", &Access<StartDecision, &StartDecision::startDecision>}};
+    static const std::vector<ConnectionField> fields = {ZEMT_NODE_LINK(StartDecision, startDecision)};
     return fields;
 }
 
 const std::vector<ConnectionField>& OnForceStopNode::ConnectionFields() const {
-    static const std::vector<ConnectionField> fields = {{"Stop", &Access<OnForceStopNode, &OnForceStopNode::Stop>}};
+    static const std::vector<ConnectionField> fields = {ZEMT_NODE_LINK(OnForceStopNode, Stop)};
     return fields;
 }
 
 const std::vector<ConnectionField>& IsHaveComponentNode::ConnectionFields() const {
-    static const std::vector<ConnectionField> fields = Join(
-        DilemmaDecision::ConnectionFields(),
-        {{"OptionalTarget", &Access<IsHaveComponentNode, &IsHaveComponentNode::OptionalTarget>, &GivesValue<Entity*>}});
+    static const std::vector<ConnectionField> fields = JoinFields(
+        DilemmaDecision::ConnectionFields(), {ZEMT_VALUE_LINK(IsHaveComponentNode, OptionalTarget, Entity*)});
     return fields;
 }
 

@@ -13,41 +13,30 @@
 #include "strategies/graph/GraphChecks.h"
 #include "strategies/graph/StateContextComponent.h"
 #include "strategies/graph/WaitJob.h"
+#include "strategies/graph/NodeLinks.h"
 
 namespace Strategies {
 
-namespace {
-
-template <typename Node, NodeLink Node::*Field>
-NodeLink& Access(BaseDecisionNode& node) {
-    return static_cast<Node&>(node).*Field;
-}
-
-}  // namespace
-
 const std::vector<ConnectionField>& SetStateNode::ConnectionFields() const {
     static const std::vector<ConnectionField> fields = {
-        {"Input", &Access<SetStateNode, &SetStateNode::Input>},
-        {"OnStartStateNodes", &Access<SetStateNode, &SetStateNode::OnStartStateNodes>},
-        {"EarlyUpdateNodes", &Access<SetStateNode, &SetStateNode::EarlyUpdateNodes>},
-        {"Exit", &Access<SetStateNode, &SetStateNode::Exit>}};
+        ZEMT_NODE_LINK(SetStateNode, Input), ZEMT_NODE_LINK(SetStateNode, OnStartStateNodes),
+        ZEMT_NODE_LINK(SetStateNode, EarlyUpdateNodes), ZEMT_NODE_LINK(SetStateNode, Exit)};
     return fields;
 }
 
 const std::vector<ConnectionField>& UpdateStateNode::ConnectionFields() const {
-    static const std::vector<ConnectionField> fields = {{"Update", &Access<UpdateStateNode, &UpdateStateNode::Update>}};
+    static const std::vector<ConnectionField> fields = {ZEMT_NODE_LINK(UpdateStateNode, Update)};
     return fields;
 }
 
 const std::vector<ConnectionField>& ChainEnd::ConnectionFields() const {
-    static const std::vector<ConnectionField> fields = {{"inputNode", &Access<ChainEnd, &ChainEnd::inputNode>}};
+    static const std::vector<ConnectionField> fields = {ZEMT_NODE_LINK(ChainEnd, inputNode)};
     return fields;
 }
 
 const std::vector<ConnectionField>& ExitStateNode::ConnectionFields() const {
-    static const std::vector<ConnectionField> fields = {
-        {"Input", &Access<ExitStateNode, &ExitStateNode::Input>},
-        {"CallNodesWhenExit", &Access<ExitStateNode, &ExitStateNode::CallNodesWhenExit>}};
+    static const std::vector<ConnectionField> fields = {ZEMT_NODE_LINK(ExitStateNode, Input),
+                                                        ZEMT_NODE_LINK(ExitStateNode, CallNodesWhenExit)};
     return fields;
 }
 

@@ -1,31 +1,24 @@
 #include "strategies/graph/ValueNodes.h"
 
 #include "core/base/Random.h"
-#include "strategies/nodes/NodeLinks.h"
+#include "strategies/graph/NodeLinks.h"
 
 namespace Strategies {
 
-namespace {
-template <typename Node, NodeLink Node::*Field>
-NodeLink& Access(BaseDecisionNode& node) {
-    return static_cast<Node&>(node).*Field;
-}
-}  // namespace
+namespace {}  // namespace
 
 const std::vector<ConnectionField>& SplitEntityNode::ConnectionFields() const {
-    static const std::vector<ConnectionField> fields = {
-        {"In", &Access<SplitEntityNode, &SplitEntityNode::In>, &GivesValue<Entity*>},
-        {"A", &Access<SplitEntityNode, &SplitEntityNode::A>},
-        {"B", &Access<SplitEntityNode, &SplitEntityNode::B>}};
+    static const std::vector<ConnectionField> fields = {ZEMT_VALUE_LINK(SplitEntityNode, In, Entity*),
+                                                        ZEMT_NODE_LINK(SplitEntityNode, A),
+                                                        ZEMT_NODE_LINK(SplitEntityNode, B)};
     return fields;
 }
 
 Entity* SplitEntityNode::Value(Entity* entity) { return PullValue<Entity*>(In, *this, "In", entity); }
 
 const std::vector<ConnectionField>& FloatMultiplier::ConnectionFields() const {
-    static const std::vector<ConnectionField> fields = {
-        {"ValueA", &Access<FloatMultiplier, &FloatMultiplier::ValueA>, &GivesValue<float>},
-        {"ValueB", &Access<FloatMultiplier, &FloatMultiplier::ValueB>, &GivesValue<float>}};
+    static const std::vector<ConnectionField> fields = {ZEMT_VALUE_LINK(FloatMultiplier, ValueA, float),
+                                                        ZEMT_VALUE_LINK(FloatMultiplier, ValueB, float)};
     return fields;
 }
 
@@ -37,8 +30,8 @@ float FloatMultiplier::Value(Entity* entity) {
 const std::vector<ConnectionField>& CompareFloatNode::ConnectionFields() const {
     static const std::vector<ConnectionField> fields = [this] {
         std::vector<ConnectionField> all = DilemmaDecision::ConnectionFields();
-        all.push_back({"ValueA", &Access<CompareFloatNode, &CompareFloatNode::ValueA>, &GivesValue<float>});
-        all.push_back({"ValueB", &Access<CompareFloatNode, &CompareFloatNode::ValueB>, &GivesValue<float>});
+        all.push_back(ZEMT_VALUE_LINK(CompareFloatNode, ValueA, float));
+        all.push_back(ZEMT_VALUE_LINK(CompareFloatNode, ValueB, float));
         return all;
     }();
     return fields;

@@ -7,7 +7,7 @@
 #include "strategies/abilities/AbilitiesHolderComponent.h"
 #include "strategies/abilities/AbilityBaseComponents.h"
 #include "strategies/abilities/Actions.h"
-#include "strategies/nodes/NodeInputs-inl.h"
+#include "strategies/graph/NodeLinks.h"
 
 namespace Strategies {
 
@@ -46,9 +46,8 @@ bool IsAbilityReady(Entity* owner, int abilityIndex, BaseDecisionNode* target, c
 }
 
 const std::vector<ConnectionField>& GetAbilityNode::ConnectionFields() const {
-    static const std::vector<ConnectionField> fields = {
-        ValueLink<Entity*, GetAbilityNode, &GetAbilityNode::AdditionalEntity>("AdditionalEntity"),
-        StepLink<GetAbilityNode, &GetAbilityNode::Out>("Out")};
+    static const std::vector<ConnectionField> fields = {ZEMT_VALUE_LINK(GetAbilityNode, AdditionalEntity, Entity*),
+                                                        ZEMT_NODE_LINK(GetAbilityNode, Out)};
     return fields;
 }
 
@@ -61,20 +60,18 @@ void GetAbilityNode::Execute(Entity*) {
 }
 
 const std::vector<ConnectionField>& GetAbilityOwnerNode::ConnectionFields() const {
-    static const std::vector<ConnectionField> fields = {
-        StepLink<GetAbilityOwnerNode, &GetAbilityOwnerNode::Out>("Out")};
+    static const std::vector<ConnectionField> fields = {ZEMT_NODE_LINK(GetAbilityOwnerNode, Out)};
     return fields;
 }
 
 Entity* GetAbilityOwnerNode::Value(Entity* entity) {
-    return RequiredComponent<Components::AbilityOwnerComponent>(entity, *this, "AbilityOwnerComponent").AbilityOwner;
+    return RequireComponent<Components::AbilityOwnerComponent>(entity, *this).AbilityOwner;
 }
 
 const std::vector<ConnectionField>& ExecuteAbilityByCommandNode::ConnectionFields() const {
     static const std::vector<ConnectionField> fields =
-        WithLinks(InterDecision::ConnectionFields(),
-                  {ValueLink<Entity*, ExecuteAbilityByCommandNode, &ExecuteAbilityByCommandNode::Target>("Target"),
-                   ValueLink<Entity*, ExecuteAbilityByCommandNode, &ExecuteAbilityByCommandNode::Owner>("Owner")});
+        JoinFields(InterDecision::ConnectionFields(), {ZEMT_VALUE_LINK(ExecuteAbilityByCommandNode, Target, Entity*),
+                                                       ZEMT_VALUE_LINK(ExecuteAbilityByCommandNode, Owner, Entity*)});
     return fields;
 }
 
@@ -91,8 +88,7 @@ void ExecuteAbilityByCommandNode::Run(Entity* entity) {
 
 const std::vector<ConnectionField>& ExecuteAbilityByIDNode::ConnectionFields() const {
     static const std::vector<ConnectionField> fields =
-        WithLinks(InterDecision::ConnectionFields(),
-                  {ValueLink<Entity*, ExecuteAbilityByIDNode, &ExecuteAbilityByIDNode::Target>("Target")});
+        JoinFields(InterDecision::ConnectionFields(), {ZEMT_VALUE_LINK(ExecuteAbilityByIDNode, Target, Entity*)});
     return fields;
 }
 
@@ -108,10 +104,9 @@ void ExecuteAbilityByIDNode::Run(Entity* entity) {
 }
 
 const std::vector<ConnectionField>& ExecuteAbilityOnEntity::ConnectionFields() const {
-    static const std::vector<ConnectionField> fields = WithLinks(
-        InterDecision::ConnectionFields(),
-        {ValueLink<Entity*, ExecuteAbilityOnEntity, &ExecuteAbilityOnEntity::EntityWithAbility>("EntityWithAbility"),
-         ValueLink<Entity*, ExecuteAbilityOnEntity, &ExecuteAbilityOnEntity::Target>("Target")});
+    static const std::vector<ConnectionField> fields = JoinFields(
+        InterDecision::ConnectionFields(), {ZEMT_VALUE_LINK(ExecuteAbilityOnEntity, EntityWithAbility, Entity*),
+                                            ZEMT_VALUE_LINK(ExecuteAbilityOnEntity, Target, Entity*)});
     return fields;
 }
 
@@ -134,10 +129,8 @@ void ExecuteActionNode::Run(Entity* entity) {
 }
 
 const std::vector<ConnectionField>& ExecuteActionByIdentifierNode::ConnectionFields() const {
-    static const std::vector<ConnectionField> fields =
-        WithLinks(InterDecision::ConnectionFields(),
-                  {ValueLink<Entity*, ExecuteActionByIdentifierNode, &ExecuteActionByIdentifierNode::GetEntityNode>(
-                      "GetEntityNode")});
+    static const std::vector<ConnectionField> fields = JoinFields(
+        InterDecision::ConnectionFields(), {ZEMT_VALUE_LINK(ExecuteActionByIdentifierNode, GetEntityNode, Entity*)});
     return fields;
 }
 
@@ -154,9 +147,8 @@ using namespace Strategies;
 
 const std::vector<ConnectionField>& CheckAbilityIsReady::ConnectionFields() const {
     static const std::vector<ConnectionField> fields =
-        WithLinks(DilemmaDecision::ConnectionFields(),
-                  {ValueLink<Entity*, CheckAbilityIsReady, &CheckAbilityIsReady::Target>("Target"),
-                   ValueLink<Entity*, CheckAbilityIsReady, &CheckAbilityIsReady::AbilityOwner>("AbilityOwner")});
+        JoinFields(DilemmaDecision::ConnectionFields(), {ZEMT_VALUE_LINK(CheckAbilityIsReady, Target, Entity*),
+                                                         ZEMT_VALUE_LINK(CheckAbilityIsReady, AbilityOwner, Entity*)});
     return fields;
 }
 

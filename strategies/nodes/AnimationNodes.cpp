@@ -7,15 +7,13 @@
 #include "engine/base/Log.h"
 #include "strategies/animation/AnimationCheckOutsHolderComponent.h"
 #include "strategies/animation/AnimatorStateComponent.h"
-#include "strategies/nodes/NodeInputs-inl.h"
+#include "strategies/graph/NodeLinks.h"
 
 namespace Strategies {
 
 using ZEMTFramework::Core::ZEMTDebug;
 
 namespace {
-
-const char* const kAnimatorState = "AnimatorStateComponent";
 
 // The bound animator of the owner, or null (the graph entity is named in the warning).
 engine::Animator* BoundAnimator(Entity* owner, Entity* graphEntity) {
@@ -30,44 +28,40 @@ engine::Animator* BoundAnimator(Entity* owner, Entity* graphEntity) {
 }  // namespace
 
 const std::vector<ConnectionField>& SetAnimationBoolParametr::ConnectionFields() const {
-    static const std::vector<ConnectionField> fields = WithLinks(
-        InterDecision::ConnectionFields(),
-        {ValueLink<Entity*, SetAnimationBoolParametr, &SetAnimationBoolParametr::AnimatorOwner>("AnimatorOwner")});
+    static const std::vector<ConnectionField> fields = JoinFields(
+        InterDecision::ConnectionFields(), {ZEMT_VALUE_LINK(SetAnimationBoolParametr, AnimatorOwner, Entity*)});
     return fields;
 }
 
 void SetAnimationBoolParametr::Run(Entity* entity) {
     Entity* owner = ChosenEntity(AnimatorOwner, *this, "AnimatorOwner", entity);
-    RequiredComponent<AnimatorStateComponent>(owner, *this, kAnimatorState).State.SetBool(boolWithIdentifier, Value);
+    RequireComponent<AnimatorStateComponent>(owner, *this).State.SetBool(boolWithIdentifier, Value);
     RunNext(entity);
 }
 
 const std::vector<ConnectionField>& SetAnimationFloatInterDecision::ConnectionFields() const {
-    static const std::vector<ConnectionField> fields = WithLinks(
-        InterDecision::ConnectionFields(),
-        {ValueLink<Entity*, SetAnimationFloatInterDecision, &SetAnimationFloatInterDecision::AnimatorOwner>(
-             "AnimatorOwner"),
-         ValueLink<float, SetAnimationFloatInterDecision, &SetAnimationFloatInterDecision::FloatValue>("FloatValue")});
+    static const std::vector<ConnectionField> fields = JoinFields(
+        InterDecision::ConnectionFields(), {ZEMT_VALUE_LINK(SetAnimationFloatInterDecision, AnimatorOwner, Entity*),
+                                            ZEMT_VALUE_LINK(SetAnimationFloatInterDecision, FloatValue, float)});
     return fields;
 }
 
 void SetAnimationFloatInterDecision::Run(Entity* entity) {
     Entity* owner = ChosenEntity(AnimatorOwner, *this, "AnimatorOwner", entity);
-    AnimatorStateComponent& state = RequiredComponent<AnimatorStateComponent>(owner, *this, kAnimatorState);
+    AnimatorStateComponent& state = RequireComponent<AnimatorStateComponent>(owner, *this);
     const float value = PullValue<float>(FloatValue, *this, "FloatValue", entity);
     state.State.SetFloat(AnimParameter, value, 0.0f, 0.0f);
     RunNext(entity);
 }
 
 void SetAnimationTriggerParametr::Run(Entity* entity) {
-    RequiredComponent<AnimatorStateComponent>(entity, *this, kAnimatorState).SetTrigger(TriggerIdentifier);
+    RequireComponent<AnimatorStateComponent>(entity, *this).SetTrigger(TriggerIdentifier);
     RunNext(entity);
 }
 
 const std::vector<ConnectionField>& GetCurrentAnimationNormalizedTimeNode::ConnectionFields() const {
     static const std::vector<ConnectionField> fields = {
-        ValueLink<Entity*, GetCurrentAnimationNormalizedTimeNode,
-                  &GetCurrentAnimationNormalizedTimeNode::AnimatorOwner>("AnimatorOwner")};
+        ZEMT_VALUE_LINK(GetCurrentAnimationNormalizedTimeNode, AnimatorOwner, Entity*)};
     return fields;
 }
 
@@ -78,8 +72,7 @@ float GetCurrentAnimationNormalizedTimeNode::Value(Entity* entity) {
 
 const std::vector<ConnectionField>& GetCurrentAnimationLenghtNode::ConnectionFields() const {
     static const std::vector<ConnectionField> fields = {
-        ValueLink<Entity*, GetCurrentAnimationLenghtNode, &GetCurrentAnimationLenghtNode::AnimatorOwner>(
-            "AnimatorOwner")};
+        ZEMT_VALUE_LINK(GetCurrentAnimationLenghtNode, AnimatorOwner, Entity*)};
     return fields;
 }
 
@@ -90,8 +83,7 @@ float GetCurrentAnimationLenghtNode::Value(Entity* entity) {
 
 const std::vector<ConnectionField>& GetAnimationCheckoutNormalizedTime::ConnectionFields() const {
     static const std::vector<ConnectionField> fields = {
-        ValueLink<Entity*, GetAnimationCheckoutNormalizedTime, &GetAnimationCheckoutNormalizedTime::AnimatorOwner>(
-            "AnimatorOwner")};
+        ZEMT_VALUE_LINK(GetAnimationCheckoutNormalizedTime, AnimatorOwner, Entity*)};
     return fields;
 }
 
@@ -124,8 +116,7 @@ GetFloatAnimParameterValueFrom::GetFloatAnimParameterValueFrom()
     : animatorStateComponentMask(ZEMTFramework::Core::IndexGenerator::GetIndexForType<AnimatorStateComponent>()) {}
 
 const std::vector<ConnectionField>& GetFloatAnimParameterValueFrom::ConnectionFields() const {
-    static const std::vector<ConnectionField> fields = {
-        StepLink<GetFloatAnimParameterValueFrom, &GetFloatAnimParameterValueFrom::Connect>("Connect")};
+    static const std::vector<ConnectionField> fields = {ZEMT_NODE_LINK(GetFloatAnimParameterValueFrom, Connect)};
     return fields;
 }
 
@@ -137,8 +128,7 @@ float GetFloatAnimParameterValueFrom::Value(Entity* entity) {
 }
 
 const std::vector<ConnectionField>& GetAnimationEventTime::ConnectionFields() const {
-    static const std::vector<ConnectionField> fields = {
-        ValueLink<float, GetAnimationEventTime, &GetAnimationEventTime::Multiplier>("Multiplier")};
+    static const std::vector<ConnectionField> fields = {ZEMT_VALUE_LINK(GetAnimationEventTime, Multiplier, float)};
     return fields;
 }
 

@@ -8,7 +8,7 @@
 #include "core/base/Exceptions.h"
 #include "core/base/ZEMTDebug.h"
 #include "core/counters/DefaultCounters.h"
-#include "strategies/nodes/NodeLinks.h"
+#include "strategies/graph/NodeLinks.h"
 #include "strategies/nodes/ValueMathNodes.h"
 
 namespace Strategies {

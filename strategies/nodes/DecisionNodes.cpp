@@ -8,7 +8,7 @@
 #include "core/ecs/StandartEntitiesExtentions.h"
 #include "core/ecs/World.h"
 #include "strategies/graph/GraphChecks.h"
-#include "strategies/nodes/NodeLinks.h"
+#include "strategies/graph/NodeLinks.h"
 
 namespace Strategies {
 

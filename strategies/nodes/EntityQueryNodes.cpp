@@ -17,7 +17,7 @@
 #include "engine/scene/GameObject.h"
 #include "strategies/nodes/CastContexts.h"
 #include "strategies/nodes/DecisionNodes.h"
-#include "strategies/nodes/NodeLinks.h"
+#include "strategies/graph/NodeLinks.h"
 
 namespace Strategies {
 

@@ -14,7 +14,7 @@
 #include "strategies/graph/GraphChecks.h"
 #include "strategies/graph/StateContextComponent.h"
 #include "strategies/graph/WaitJob.h"
-#include "strategies/nodes/NodeLinks.h"
+#include "strategies/graph/NodeLinks.h"
 #include "strategies/nodes/UINodeAccess.h"
 
 namespace Strategies {

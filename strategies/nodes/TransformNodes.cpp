@@ -11,10 +11,10 @@
 #include "core/base/ZEMTDebug.h"
 #include "core/bridge/ActorProviderComponent.h"
 #include "engine/base/Euler.h"
-#include "engine/base/Time.h"
-#include "engine/navigation/Navigation.h"
 #include "engine/scene/GameObject.h"
-#include "strategies/nodes/NodeInputs-inl.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/base/Time.h"
+#include "strategies/graph/NodeLinks.h"
 
 namespace Strategies {
 
@@ -27,8 +27,7 @@ constexpr float kRad2Deg = 57.29578f;
 
 // The engine transform of the entity, read unguarded.
 engine::Transform& RequiredTransform(Entity* entity, const BaseDecisionNode& from) {
-    engine::Transform* t =
-        RequiredComponent<EngineTransformComponent>(entity, from, "EngineTransformComponent").GetTransform();
+    engine::Transform* t = RequireComponent<EngineTransformComponent>(entity, from).GetTransform();
     if (!t) ThrowMissingComponent(entity, from, "live actor transform");
     return *t;
 }
@@ -40,8 +39,7 @@ engine::Transform* OptionalTransform(Entity* entity) {
 }
 
 engine::NavMeshAgent& RequiredAgent(Entity* entity, const BaseDecisionNode& from) {
-    engine::NavMeshAgent* agent =
-        RequiredComponent<NavMeshAgentComponent>(entity, from, "NavMeshAgentComponent").NavMeshAgent();
+    engine::NavMeshAgent* agent = RequireComponent<NavMeshAgentComponent>(entity, from).NavMeshAgent();
     if (!agent) ThrowMissingComponent(entity, from, "navigation agent");
     return *agent;
 }
@@ -85,8 +83,7 @@ glm::quat RotateTowards(const glm::quat& current, const glm::quat& target, float
 }
 
 const std::vector<ConnectionField>& GetTransformNode::ConnectionFields() const {
-    static const std::vector<ConnectionField> fields = {
-        ValueLink<Entity*, GetTransformNode, &GetTransformNode::AdditionalEntity>("AdditionalEntity")};
+    static const std::vector<ConnectionField> fields = {ZEMT_VALUE_LINK(GetTransformNode, AdditionalEntity, Entity*)};
     return fields;
 }
 
@@ -98,7 +95,7 @@ glm::vec3 GetTransformNode::Position(Entity* entity) { return Value(entity)->pos
 
 const std::vector<ConnectionField>& GetPositionEngineNode::ConnectionFields() const {
     static const std::vector<ConnectionField> fields = {
-        ValueLink<Entity*, GetPositionEngineNode, &GetPositionEngineNode::AdditionalEntity>("AdditionalEntity")};
+        ZEMT_VALUE_LINK(GetPositionEngineNode, AdditionalEntity, Entity*)};
     return fields;
 }
 
@@ -111,21 +108,19 @@ void GetPositionEngineNode::Execute(Entity*) {
 }
 
 const std::vector<ConnectionField>& GetNavmeshRadius::ConnectionFields() const {
-    static const std::vector<ConnectionField> fields = {
-        ValueLink<Entity*, GetNavmeshRadius, &GetNavmeshRadius::AdditionalEntity>("AdditionalEntity")};
+    static const std::vector<ConnectionField> fields = {ZEMT_VALUE_LINK(GetNavmeshRadius, AdditionalEntity, Entity*)};
     return fields;
 }
 
 float GetNavmeshRadius::Value(Entity* entity) {
     Entity* chosen = ChosenEntity(AdditionalEntity, *this, "AdditionalEntity", entity);
-    return RequiredComponent<NavMeshAgentComponent>(chosen, *this, "NavMeshAgentComponent").Radius();
+    return RequireComponent<NavMeshAgentComponent>(chosen, *this).Radius();
 }
 
 const std::vector<ConnectionField>& SetPositionNode::ConnectionFields() const {
     static const std::vector<ConnectionField> fields =
-        WithLinks(InterDecision::ConnectionFields(),
-                  {ValueLink<Entity*, SetPositionNode, &SetPositionNode::AdditionalEntity>("AdditionalEntity"),
-                   ValueLink<glm::vec3, SetPositionNode, &SetPositionNode::Position>("Position")});
+        JoinFields(InterDecision::ConnectionFields(), {ZEMT_VALUE_LINK(SetPositionNode, AdditionalEntity, Entity*),
+                                                       ZEMT_VALUE_LINK(SetPositionNode, Position, glm::vec3)});
     return fields;
 }
 
@@ -137,9 +132,8 @@ void SetPositionNode::Run(Entity* entity) {
 
 const std::vector<ConnectionField>& SetRotationAxisNode::ConnectionFields() const {
     static const std::vector<ConnectionField> fields =
-        WithLinks(InterDecision::ConnectionFields(),
-                  {ValueLink<Entity*, SetRotationAxisNode, &SetRotationAxisNode::AdditionalEntity>("AdditionalEntity"),
-                   ValueLink<glm::vec3, SetRotationAxisNode, &SetRotationAxisNode::Rotation>("Rotation")});
+        JoinFields(InterDecision::ConnectionFields(), {ZEMT_VALUE_LINK(SetRotationAxisNode, AdditionalEntity, Entity*),
+                                                       ZEMT_VALUE_LINK(SetRotationAxisNode, Rotation, glm::vec3)});
     return fields;
 }
 
@@ -150,10 +144,9 @@ void SetRotationAxisNode::Run(Entity* entity) {
 }
 
 const std::vector<ConnectionField>& SetScaleByVector3Node::ConnectionFields() const {
-    static const std::vector<ConnectionField> fields = WithLinks(
-        InterDecision::ConnectionFields(),
-        {ValueLink<Entity*, SetScaleByVector3Node, &SetScaleByVector3Node::AdditionalEntity>("AdditionalEntity"),
-         ValueLink<glm::vec3, SetScaleByVector3Node, &SetScaleByVector3Node::Scale>("Scale")});
+    static const std::vector<ConnectionField> fields = JoinFields(
+        InterDecision::ConnectionFields(), {ZEMT_VALUE_LINK(SetScaleByVector3Node, AdditionalEntity, Entity*),
+                                            ZEMT_VALUE_LINK(SetScaleByVector3Node, Scale, glm::vec3)});
     return fields;
 }
 
@@ -164,10 +157,9 @@ void SetScaleByVector3Node::Run(Entity* entity) {
 }
 
 const std::vector<ConnectionField>& RotateInstantNode::ConnectionFields() const {
-    static const std::vector<ConnectionField> fields = WithLinks(
-        InterDecision::ConnectionFields(),
-        {ValueLink<Entity*, RotateInstantNode, &RotateInstantNode::Target>("Target"),
-         ValueLink<engine::Transform*, RotateInstantNode, &RotateInstantNode::TransformToRotate>("TransformToRotate")});
+    static const std::vector<ConnectionField> fields = JoinFields(
+        InterDecision::ConnectionFields(), {ZEMT_VALUE_LINK(RotateInstantNode, Target, Entity*),
+                                            ZEMT_VALUE_LINK(RotateInstantNode, TransformToRotate, engine::Transform*)});
     return fields;
 }
 
@@ -181,12 +173,11 @@ void RotateInstantNode::Run(Entity* entity) {
 }
 
 const std::vector<ConnectionField>& RotateToTargetNode::ConnectionFields() const {
-    static const std::vector<ConnectionField> fields = WithLinks(
-        InterDecision::ConnectionFields(),
-        {ValueLink<Entity*, RotateToTargetNode, &RotateToTargetNode::Target>("Target"),
-         ValueLink<float, RotateToTargetNode, &RotateToTargetNode::RotationSpeed>("RotationSpeed"),
-         ValueLink<engine::Transform*, RotateToTargetNode, &RotateToTargetNode::TransformSource>("TransformSource"),
-         StepLink<RotateToTargetNode, &RotateToTargetNode::IsRotatingOut>("IsRotatingOut")});
+    static const std::vector<ConnectionField> fields = JoinFields(
+        InterDecision::ConnectionFields(), {ZEMT_VALUE_LINK(RotateToTargetNode, Target, Entity*),
+                                            ZEMT_VALUE_LINK(RotateToTargetNode, RotationSpeed, float),
+                                            ZEMT_VALUE_LINK(RotateToTargetNode, TransformSource, engine::Transform*),
+                                            ZEMT_NODE_LINK(RotateToTargetNode, IsRotatingOut)});
     return fields;
 }
 
@@ -218,9 +209,8 @@ bool RotateToTargetNode::IsRotatingComplete(Entity* entity) {
 }
 
 const std::vector<ConnectionField>& SetNavmeshAgentDistance::ConnectionFields() const {
-    static const std::vector<ConnectionField> fields = WithLinks(
-        InterDecision::ConnectionFields(),
-        {ValueLink<glm::vec3, SetNavmeshAgentDistance, &SetNavmeshAgentDistance::GetDistance>("GetDistance")});
+    static const std::vector<ConnectionField> fields = JoinFields(
+        InterDecision::ConnectionFields(), {ZEMT_VALUE_LINK(SetNavmeshAgentDistance, GetDistance, glm::vec3)});
     return fields;
 }
 
@@ -231,8 +221,8 @@ void SetNavmeshAgentDistance::Run(Entity* entity) {
 }
 
 const std::vector<ConnectionField>& SetNavmeshSpeed::ConnectionFields() const {
-    static const std::vector<ConnectionField> fields = WithLinks(
-        InterDecision::ConnectionFields(), {ValueLink<float, SetNavmeshSpeed, &SetNavmeshSpeed::GetSpeed>("GetSpeed")});
+    static const std::vector<ConnectionField> fields =
+        JoinFields(InterDecision::ConnectionFields(), {ZEMT_VALUE_LINK(SetNavmeshSpeed, GetSpeed, float)});
     return fields;
 }
 
@@ -245,9 +235,8 @@ void SetNavmeshSpeed::Run(Entity* entity) {
 }
 
 const std::vector<ConnectionField>& SetNavmeshStopingDistance::ConnectionFields() const {
-    static const std::vector<ConnectionField> fields = WithLinks(
-        InterDecision::ConnectionFields(),
-        {ValueLink<float, SetNavmeshStopingDistance, &SetNavmeshStopingDistance::SetDistance>("SetDistance")});
+    static const std::vector<ConnectionField> fields =
+        JoinFields(InterDecision::ConnectionFields(), {ZEMT_VALUE_LINK(SetNavmeshStopingDistance, SetDistance, float)});
     return fields;
 }
 
@@ -258,10 +247,8 @@ void SetNavmeshStopingDistance::Run(Entity* entity) {
 }
 
 const std::vector<ConnectionField>& NavmeshAgentEnableDisableNode::ConnectionFields() const {
-    static const std::vector<ConnectionField> fields =
-        WithLinks(InterDecision::ConnectionFields(),
-                  {ValueLink<Entity*, NavmeshAgentEnableDisableNode, &NavmeshAgentEnableDisableNode::AdditionalEntity>(
-                      "AdditionalEntity")});
+    static const std::vector<ConnectionField> fields = JoinFields(
+        InterDecision::ConnectionFields(), {ZEMT_VALUE_LINK(NavmeshAgentEnableDisableNode, AdditionalEntity, Entity*)});
     return fields;
 }
 
@@ -276,10 +263,9 @@ void NavmeshReachDistance::Run(Entity* entity) {
 
 const std::vector<ConnectionField>& Vector3DistanceNode::ConnectionFields() const {
     static const std::vector<ConnectionField> fields =
-        WithLinks(DilemmaDecision::ConnectionFields(),
-                  {ValueLink<Entity*, Vector3DistanceNode, &Vector3DistanceNode::A>("A"),
-                   ValueLink<Entity*, Vector3DistanceNode, &Vector3DistanceNode::B>("B"),
-                   ValueLink<float, Vector3DistanceNode, &Vector3DistanceNode::Distance>("Distance")});
+        JoinFields(DilemmaDecision::ConnectionFields(),
+                   {ZEMT_VALUE_LINK(Vector3DistanceNode, A, Entity*), ZEMT_VALUE_LINK(Vector3DistanceNode, B, Entity*),
+                    ZEMT_VALUE_LINK(Vector3DistanceNode, Distance, float)});
     return fields;
 }
 

@@ -9,7 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "strategies/nodes/NodeInputs-inl.h"
+#include "strategies/graph/NodeLinks.h"
 
 namespace Strategies {
 
@@ -66,8 +66,7 @@ template class ElementLookupNode<engine::RectTransform>;
 template class ElementLookupNode<engine::TextLabel>;
 
 const std::vector<ConnectionField>& GetUIAccessNode::ConnectionFields() const {
-    static const std::vector<ConnectionField> fields = {
-        ValueLink<UIAccess*, GetUIAccessNode, &GetUIAccessNode::AdditionalAccess>("AdditionalAccess")};
+    static const std::vector<ConnectionField> fields = {ZEMT_VALUE_LINK(GetUIAccessNode, AdditionalAccess, UIAccess*)};
     return fields;
 }
 
@@ -78,8 +77,8 @@ UIAccess* GetUIAccessNode::Value(Entity* entity) {
 
 const std::vector<ConnectionField>& GetUIAccessNodeGeneric::ConnectionFields() const {
     static const std::vector<ConnectionField> fields = {
-        ValueLink<UIAccess*, GetUIAccessNodeGeneric, &GetUIAccessNodeGeneric::AdditionalAccess>("AdditionalAccess"),
-        ValueLink<int, GetUIAccessNodeGeneric, &GetUIAccessNodeGeneric::ID>("ID")};
+        ZEMT_VALUE_LINK(GetUIAccessNodeGeneric, AdditionalAccess, UIAccess*),
+        ZEMT_VALUE_LINK(GetUIAccessNodeGeneric, ID, int)};
     return fields;
 }
 
@@ -90,8 +89,7 @@ UIAccess* GetUIAccessNodeGeneric::Value(Entity* entity) {
 }
 
 const std::vector<ConnectionField>& GetActorNode::ConnectionFields() const {
-    static const std::vector<ConnectionField> fields = {
-        ValueLink<UIAccess*, GetActorNode, &GetActorNode::AdditionalUIAcccess>("AdditionalUIAcccess")};
+    static const std::vector<ConnectionField> fields = {ZEMT_VALUE_LINK(GetActorNode, AdditionalUIAcccess, UIAccess*)};
     return fields;
 }
 
@@ -102,10 +100,8 @@ ZEMTFramework::Core::Actor* GetActorNode::Value(Entity* entity) {
 
 const std::vector<ConnectionField>& GetButtonNode::ConnectionFields() const {
     static const std::vector<ConnectionField> fields = {
-        ValueLink<UIAccess*, ElementLookupNode<engine::Button>, &ElementLookupNode<engine::Button>::AdditionalProvider>(
-            "AdditionalProvider"),
-        ValueLink<engine::GameObject*, ElementLookupNode<engine::Button>,
-                  &ElementLookupNode<engine::Button>::SceneObject>("SceneObject")};
+        ZEMT_VALUE_LINK(ElementLookupNode<engine::Button>, AdditionalProvider, UIAccess*),
+        ZEMT_VALUE_LINK(ElementLookupNode<engine::Button>, SceneObject, engine::GameObject*)};
     return fields;
 }
 
@@ -116,10 +112,8 @@ engine::Button* GetButtonNode::Value(Entity* entity) {
 
 const std::vector<ConnectionField>& GetImage::ConnectionFields() const {
     static const std::vector<ConnectionField> fields = {
-        ValueLink<UIAccess*, ElementLookupNode<engine::Image>, &ElementLookupNode<engine::Image>::AdditionalProvider>(
-            "AdditionalProvider"),
-        ValueLink<engine::GameObject*, ElementLookupNode<engine::Image>,
-                  &ElementLookupNode<engine::Image>::SceneObject>("SceneObject")};
+        ZEMT_VALUE_LINK(ElementLookupNode<engine::Image>, AdditionalProvider, UIAccess*),
+        ZEMT_VALUE_LINK(ElementLookupNode<engine::Image>, SceneObject, engine::GameObject*)};
     return fields;
 }
 
@@ -130,11 +124,9 @@ engine::Image* GetImage::Value(Entity* entity) {
 
 const std::vector<ConnectionField>& GetRectTransform::ConnectionFields() const {
     static const std::vector<ConnectionField> fields = {
-        ValueLink<UIAccess*, ElementLookupNode<engine::RectTransform>,
-                  &ElementLookupNode<engine::RectTransform>::AdditionalProvider>("AdditionalProvider"),
-        ValueLink<int, GetRectTransform, &GetRectTransform::GetAccessID>("GetAccessID"),
-        ValueLink<engine::GameObject*, ElementLookupNode<engine::RectTransform>,
-                  &ElementLookupNode<engine::RectTransform>::SceneObject>("SceneObject")};
+        ZEMT_VALUE_LINK(ElementLookupNode<engine::RectTransform>, AdditionalProvider, UIAccess*),
+        ZEMT_VALUE_LINK(GetRectTransform, GetAccessID, int),
+        ZEMT_VALUE_LINK(ElementLookupNode<engine::RectTransform>, SceneObject, engine::GameObject*)};
     return fields;
 }
 
@@ -146,10 +138,8 @@ engine::RectTransform* GetRectTransform::Value(Entity* entity) {
 
 const std::vector<ConnectionField>& GetTextLabel::ConnectionFields() const {
     static const std::vector<ConnectionField> fields = {
-        ValueLink<UIAccess*, ElementLookupNode<engine::TextLabel>,
-                  &ElementLookupNode<engine::TextLabel>::AdditionalProvider>("AdditionalProvider"),
-        ValueLink<engine::GameObject*, ElementLookupNode<engine::TextLabel>,
-                  &ElementLookupNode<engine::TextLabel>::SceneObject>("SceneObject")};
+        ZEMT_VALUE_LINK(ElementLookupNode<engine::TextLabel>, AdditionalProvider, UIAccess*),
+        ZEMT_VALUE_LINK(ElementLookupNode<engine::TextLabel>, SceneObject, engine::GameObject*)};
     return fields;
 }
 
@@ -159,8 +149,7 @@ engine::TextLabel* GetTextLabel::Value(Entity* entity) {
 }
 
 const std::vector<ConnectionField>& GetImageFillAmount::ConnectionFields() const {
-    static const std::vector<ConnectionField> fields = {
-        ValueLink<engine::Image*, GetImageFillAmount, &GetImageFillAmount::Image>("Image")};
+    static const std::vector<ConnectionField> fields = {ZEMT_VALUE_LINK(GetImageFillAmount, Image, engine::Image*)};
     return fields;
 }
 
@@ -170,9 +159,8 @@ float GetImageFillAmount::Value(Entity* entity) {
 
 const std::vector<ConnectionField>& SetImageFillAmountNode::ConnectionFields() const {
     static const std::vector<ConnectionField> fields =
-        WithLinks(InterDecision::ConnectionFields(),
-                  {ValueLink<engine::Image*, SetImageFillAmountNode, &SetImageFillAmountNode::Image>("Image"),
-                   ValueLink<float, SetImageFillAmountNode, &SetImageFillAmountNode::Progress>("Progress")});
+        JoinFields(InterDecision::ConnectionFields(), {ZEMT_VALUE_LINK(SetImageFillAmountNode, Image, engine::Image*),
+                                                       ZEMT_VALUE_LINK(SetImageFillAmountNode, Progress, float)});
     return fields;
 }
 
@@ -183,10 +171,9 @@ void SetImageFillAmountNode::Run(Entity* entity) {
 }
 
 const std::vector<ConnectionField>& SetImageSprite::ConnectionFields() const {
-    static const std::vector<ConnectionField> fields =
-        WithLinks(InterDecision::ConnectionFields(),
-                  {ValueLink<engine::Image*, SetImageSprite, &SetImageSprite::Image>("Image"),
-                   ValueLink<std::shared_ptr<engine::Sprite>, SetImageSprite, &SetImageSprite::Sprite>("Sprite")});
+    static const std::vector<ConnectionField> fields = JoinFields(
+        InterDecision::ConnectionFields(), {ZEMT_VALUE_LINK(SetImageSprite, Image, engine::Image*),
+                                            ZEMT_VALUE_LINK(SetImageSprite, Sprite, std::shared_ptr<engine::Sprite>)});
     return fields;
 }
 
@@ -198,9 +185,8 @@ void SetImageSprite::Run(Entity* entity) {
 
 const std::vector<ConnectionField>& SetTextLabel::ConnectionFields() const {
     static const std::vector<ConnectionField> fields =
-        WithLinks(InterDecision::ConnectionFields(),
-                  {ValueLink<engine::TextLabel*, SetTextLabel, &SetTextLabel::TextLabel>("TextLabel"),
-                   ValueLink<std::string, SetTextLabel, &SetTextLabel::Text>("Text")});
+        JoinFields(InterDecision::ConnectionFields(), {ZEMT_VALUE_LINK(SetTextLabel, TextLabel, engine::TextLabel*),
+                                                       ZEMT_VALUE_LINK(SetTextLabel, Text, std::string)});
     return fields;
 }
 
@@ -211,9 +197,8 @@ void SetTextLabel::Run(Entity* entity) {
 }
 
 const std::vector<ConnectionField>& EnableDisableGameObjectNode::ConnectionFields() const {
-    static const std::vector<ConnectionField> fields = WithLinks(
-        InterDecision::ConnectionFields(),
-        {ValueLink<engine::GameObject*, EnableDisableGameObjectNode, &EnableDisableGameObjectNode::In>("In")});
+    static const std::vector<ConnectionField> fields = JoinFields(
+        InterDecision::ConnectionFields(), {ZEMT_VALUE_LINK(EnableDisableGameObjectNode, In, engine::GameObject*)});
     return fields;
 }
 
@@ -224,9 +209,8 @@ void EnableDisableGameObjectNode::Run(Entity* entity) {
 
 const std::vector<ConnectionField>& ReactOnButtonByNode::ConnectionFields() const {
     static const std::vector<ConnectionField> fields =
-        WithLinks(InterDecision::ConnectionFields(),
-                  {ValueLink<engine::Button*, ReactOnButtonByNode, &ReactOnButtonByNode::Button>("Button"),
-                   StepLink<ReactOnButtonByNode, &ReactOnButtonByNode::ReactionNode>("ReactionNode")});
+        JoinFields(InterDecision::ConnectionFields(), {ZEMT_VALUE_LINK(ReactOnButtonByNode, Button, engine::Button*),
+                                                       ZEMT_NODE_LINK(ReactOnButtonByNode, ReactionNode)});
     return fields;
 }
 
@@ -242,9 +226,8 @@ void ReactOnButtonByNode::Run(Entity* entity) {
 }
 
 const std::vector<ConnectionField>& ReactOnButtonByStrategy::ConnectionFields() const {
-    static const std::vector<ConnectionField> fields =
-        WithLinks(InterDecision::ConnectionFields(),
-                  {ValueLink<engine::Button*, ReactOnButtonByStrategy, &ReactOnButtonByStrategy::Button>("Button")});
+    static const std::vector<ConnectionField> fields = JoinFields(
+        InterDecision::ConnectionFields(), {ZEMT_VALUE_LINK(ReactOnButtonByStrategy, Button, engine::Button*)});
     return fields;
 }
 
@@ -263,8 +246,7 @@ void ReactOnButtonByStrategy::Run(Entity* entity) {
 
 const std::vector<ConnectionField>& ExecuteShowUICommandNode::ConnectionFields() const {
     static const std::vector<ConnectionField> fields =
-        WithLinks(InterDecision::ConnectionFields(),
-                  {ValueLink<int, ExecuteShowUICommandNode, &ExecuteShowUICommandNode::UIViewType>("UIViewType")});
+        JoinFields(InterDecision::ConnectionFields(), {ZEMT_VALUE_LINK(ExecuteShowUICommandNode, UIViewType, int)});
     return fields;
 }
 
@@ -278,8 +260,7 @@ void ExecuteShowUICommandNode::Run(Entity* entity) {
 
 const std::vector<ConnectionField>& HideUINode::ConnectionFields() const {
     static const std::vector<ConnectionField> fields =
-        WithLinks(InterDecision::ConnectionFields(),
-                  {ValueLink<Entity*, HideUINode, &HideUINode::AdditionalEntity>("AdditionalEntity")});
+        JoinFields(InterDecision::ConnectionFields(), {ZEMT_VALUE_LINK(HideUINode, AdditionalEntity, Entity*)});
     return fields;
 }
 

@@ -11,7 +11,7 @@
 #include "core/ecs/EntitiesFilter.h"
 #include "engine/base/Time.h"
 #include "strategies/graph/GraphChecks.h"
-#include "strategies/nodes/NodeLinks.h"
+#include "strategies/graph/NodeLinks.h"
 
 namespace Strategies {
 

@@ -1,8 +1,8 @@
 // The custom-frame registrations, and the first group of them.
-#include "strategies/nodes/LibraryNodeResolvers.h"
-#include "strategies/nodes/NodeLibraryResolvers.h"
 #include "strategies/resolvers/CustomResolverList.h"
 #include "strategies/resolvers/StrategyResolvers.h"
+#include "strategies/nodes/ActionNodeResolvers.h"
+#include "strategies/nodes/LogicNodeResolvers.h"
 
 namespace ZEMTFramework::Core {
 

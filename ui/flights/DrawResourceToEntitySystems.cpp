@@ -1,15 +1,10 @@
 #include "ui/flights/DrawResourceToEntitySystems.h"
 
-#include <exception>
-#include <string>
-
 #include "commands/CommandBus.h"
 #include "commands/records/UICommands.h"
 #include "components/pooling/ViewReferenceComponent.h"
 #include "components/presentation/CameraComponents.h"
-#include "core/base/ZEMTDebug.h"
 #include "core/types/AliveEntity.h"
-#include "engine/base/Time.h"
 #include "engine/camera/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "ui/flights/ResourceParticles.h"
@@ -21,25 +16,7 @@ namespace Systems {
 using Components::VisualQueueLockComponent;
 using ZEMTFramework::Core::AliveEntity;
 using ZEMTFramework::Core::Entity;
-using ZEMTFramework::Core::ZEMTDebug;
 using namespace ResourceParticles;
-
-namespace {
-
-std::vector<int> SplitLoads(const Components::ParticleResourceCapacityComponent& capacity, int amount) {
-    std::vector<int> loads;
-    const int count = capacity.GetParticleCount(amount);
-    loads.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) loads.push_back(capacity.GetParticleFillAmount(i, amount));
-    return loads;
-}
-
-void ReportLanding(int counterId, int amount) {
-    ZEMTFramework::Core::EntityManager::Command(
-        Commands::UpdateVisualRewardCounterCommand{.CounterID = counterId, .Amount = amount}, 0);
-}
-
-}  // namespace
 
 // ---- entity to entity ----
 
@@ -94,18 +71,8 @@ engine::Task<> DrawResourceByPrefabFromEntityToEntitySystem::DrawGlobalResourceR
     const std::vector<int> loads = SplitLoads(Components::ParticleResourceCapacityComponent{}, reward.Amount);
 
     for (const int load : loads) {
-        engine::Transform* particle = nullptr;
-        try {
-            particle = co_await CreateResource(reference, start);
-        } catch (const std::exception& e) {
-            ZEMTDebug::LogError(std::string("[DrawResource] particle not made: ") + e.what());
-            co_return;
-        }
-        const engine::Handle<engine::Transform> made(particle);
-        if (!state->alive || !ownerAlive.IsAlive()) {
-            DestroyParticle(made);
-            co_return;
-        }
+        const engine::Handle<engine::Transform> made = co_await MakeParticle(
+            reference, start, [state, ownerAlive] { return state->alive && ownerAlive.IsAlive(); }, nullptr);
         if (!made) co_return;
         state->flights.inAir.push_back(MoveResourceContext{.Resource = made,
                                                            .CounterID = reward.CounterID,
@@ -120,20 +87,12 @@ engine::Task<> DrawResourceByPrefabFromEntityToEntitySystem::DrawGlobalResourceR
 }
 
 float DrawResourceByPrefabFromEntityToEntitySystem::MoveAnimationProcess(MoveResourceContext& context) const {
-    const float dt = engine::Time::deltaTime();
-    if (context.Delay > 0.f) {
-        context.Delay -= dt;
-        return 0.f;
-    }
-    context.CurrentTime += dt;
+    if (!TickFlight(context.Delay, context.CurrentTime)) return 0.f;
     const float progress = context.Duration > 0.f ? context.CurrentTime / context.Duration : 1.f;
     const glm::vec3 target =
         context.TargetTransform ? context.TargetTransform->position() : context.AlternativeTargetPosition;
-    const auto* config = GetOwner()->GetComponent<Components::DrawMoveConfigComponent>();
-    const glm::vec3 position =
-        config && config->IsControlledByCurves()
-            ? config->DeviationCurvesCollections().GetValueByCurves(progress, context.StartPosition, target)
-            : context.StartPosition + (target - context.StartPosition) * progress;
+    const glm::vec3 position = PathPoint(GetOwner()->GetComponent<Components::DrawMoveConfigComponent>(), progress,
+                                         context.StartPosition, target);
     if (engine::Transform* t = context.Resource.Get()) t->SetPosition(position);
     return progress;
 }
@@ -279,25 +238,14 @@ engine::Task<> DrawResourceByPrefabFromPointToCenterToEntitySystem::DrawGlobalRe
 
     if (loads.empty()) ReleaseIdleLock(owner);
     for (const int load : loads) {
-        owner->GetOrAddComponent<VisualQueueLockComponent>()->AddToWaitQueue();
-        engine::Transform* particle = nullptr;
-        try {
-            particle = co_await CreateResource(reference, start);
-        } catch (const std::exception& e) {
-            ZEMTDebug::LogError(std::string("[DrawResource] particle not made: ") + e.what());
-        }
-        const engine::Handle<engine::Transform> made(particle);
-        if (!state->alive || !ownerAlive.IsAlive() || state->resets != resetMark) {
-            // The system, its entity or the draw is gone (a reset has already
-            // dropped the lock): the particle has nowhere to fly.
-            DestroyParticle(made);
-            co_return;
-        }
-        if (!made) {
-            // The piece counted for it will never land.
-            if (auto* lock = owner->GetComponent<VisualQueueLockComponent>()) lock->Remove();
-            co_return;
-        }
+        // A reset has already dropped the lock when it ends the draw.
+        const engine::Handle<engine::Transform> made = co_await MakeParticle(
+            reference, start,
+            [state, ownerAlive, resetMark] {
+                return state->alive && ownerAlive.IsAlive() && state->resets == resetMark;
+            },
+            owner);
+        if (!made) co_return;
         const glm::vec3 center = self->CameraPosition();
         state->flights.inAir.push_back(MoveResourceToPointContext{
             .Resource = made,
@@ -313,12 +261,7 @@ engine::Task<> DrawResourceByPrefabFromPointToCenterToEntitySystem::DrawGlobalRe
 
 float DrawResourceByPrefabFromPointToCenterToEntitySystem::ProcessAnimationProcess(
     MoveResourceToPointContext& context) {
-    const float dt = engine::Time::deltaTime();
-    if (context.Delay > 0.f) {
-        context.Delay -= dt;
-        return 0.f;
-    }
-    context.CurrentTime += dt;
+    if (!TickFlight(context.Delay, context.CurrentTime)) return 0.f;
     for (const AnimationStageContext& stage : context.AnimationStages) {
         if (context.CurrentTime >= stage.StartTime + stage.Duration) continue;
         const float progress = stage.Duration > 0.f ? (context.CurrentTime - stage.StartTime) / stage.Duration : 1.f;
@@ -340,14 +283,11 @@ void DrawResourceByPrefabFromPointToCenterToEntitySystem::UpdateLocal() {
 
 void DrawResourceByPrefabFromPointToCenterToEntitySystem::OnComplete(const MoveResourceToPointContext& context) {
     ReportLanding(context.CounterID, context.Amount);
-    if (auto* lock = GetOwner()->GetComponent<VisualQueueLockComponent>()) lock->Remove();
-    else ZEMTDebug::LogError("no visual queue lock component");
+    LandPiece(GetOwner(), "no visual queue lock component");
 }
 
 void DrawResourceByPrefabFromPointToCenterToEntitySystem::CommandGlobalReact(const Commands::ResetStateCommand&) {
-    ++state->resets;
-    state->flights.CancelAll();
-    if (GetOwner()->HasComponent<VisualQueueLockComponent>()) GetOwner()->RemoveComponent<VisualQueueLockComponent>();
+    DropForReset(state->flights, state->resets, GetOwner());
 }
 
 }  // namespace Systems

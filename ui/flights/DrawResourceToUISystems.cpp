@@ -1,8 +1,5 @@
 #include "ui/flights/DrawResourceToUISystems.h"
 
-#include <exception>
-#include <string>
-
 #include "commands/CommandBus.h"
 #include "commands/records/UICommands.h"
 #include "components/pooling/ViewReferenceComponent.h"
@@ -10,7 +7,6 @@
 #include "core/base/Random.h"
 #include "core/base/ZEMTDebug.h"
 #include "core/bridge/ActorProviderComponent.h"
-#include "engine/base/Time.h"
 #include "engine/camera/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "ui/flights/ResourceParticles.h"
@@ -110,11 +106,7 @@ engine::Task<> DrawResourceToUIEntitySystemBase::DrawGlobalResourceRewardCommand
     const auto* config = owner->GetOrAddComponent<Components::DrawMoveConfigComponent>();
     const engine::AssetReference reference =
         owner->GetOrAddComponent<Components::ViewReferenceGameObjectComponent>()->ViewReference;
-    const int amount = reward.Amount;
-    const int particleCount = capacity->GetParticleCount(amount);
-    std::vector<int> loads;
-    loads.reserve(static_cast<std::size_t>(particleCount));
-    for (int i = 0; i < particleCount; ++i) loads.push_back(capacity->GetParticleFillAmount(i, amount));
+    const std::vector<int> loads = SplitLoads(*capacity, reward.Amount);
     const float duration = config->Duration();
     const float delay = config->Delay();
     const bool randomStart = config->IsStartPositionRandom();
@@ -122,25 +114,14 @@ engine::Task<> DrawResourceToUIEntitySystemBase::DrawGlobalResourceRewardCommand
 
     if (loads.empty()) self->ReleaseIdleLock();
     for (const int load : loads) {
-        owner->GetOrAddComponent<VisualQueueLockComponent>()->AddToWaitQueue();
-        engine::Transform* particle = nullptr;
-        try {
-            particle = co_await CreateResource(reference, start);
-        } catch (const std::exception& e) {
-            ZEMTFramework::Core::ZEMTDebug::LogError(std::string("[DrawResource] particle not made: ") + e.what());
-        }
-        const engine::Handle<engine::Transform> made(particle);
-        if (!state->alive || !ownerAlive.IsAlive() || state->resets != resetMark) {
-            // The system, its entity or the draw is gone (a reset has already
-            // dropped the lock): the particle has nowhere to fly.
-            if (made) engine::Object::Destroy(made->gameObject());
-            co_return;
-        }
-        if (!made) {
-            // The piece counted for it will never land.
-            if (auto* lock = owner->GetComponent<VisualQueueLockComponent>()) lock->Remove();
-            co_return;
-        }
+        // A reset has already dropped the lock when it ends the draw.
+        const engine::Handle<engine::Transform> made = co_await MakeParticle(
+            reference, start,
+            [state, ownerAlive, resetMark] {
+                return state->alive && ownerAlive.IsAlive() && state->resets == resetMark;
+            },
+            owner);
+        if (!made) co_return;
         const glm::vec2 offset = randomStart ? InsideUnitCircle() * radius : glm::vec2(0.f);
         state->flights.inAir.push_back(MoveFromPositionToPositionResourceContext{
             .Resource = made,
@@ -165,19 +146,10 @@ engine::Transform* DrawResourceToUIEntitySystemBase::GetTargetTransform(
 }
 
 float DrawResourceToUIEntitySystemBase::MoveAnimationProcess(MoveFromPositionToPositionResourceContext& context) const {
-    const float dt = engine::Time::deltaTime();
-    if (context.Delay > 0.f) {
-        context.Delay -= dt;
-        return 0.f;
-    }
-    context.CurrentTime += dt;
+    if (!TickFlight(context.Delay, context.CurrentTime)) return 0.f;
     const float progress = context.Duration > 0.f ? context.CurrentTime / context.Duration : 1.f;
-    const auto* config = GetOwner()->GetComponent<Components::DrawMoveConfigComponent>();
-    const glm::vec3 position =
-        config && config->IsControlledByCurves()
-            ? config->DeviationCurvesCollections().GetValueByCurves(progress, context.StartPosition,
-                                                                    context.TargetPosition)
-            : context.StartPosition + (context.TargetPosition - context.StartPosition) * progress;
+    const glm::vec3 position = PathPoint(GetOwner()->GetComponent<Components::DrawMoveConfigComponent>(), progress,
+                                         context.StartPosition, context.TargetPosition);
     if (engine::Transform* t = context.Resource.Get()) t->SetPosition(position);
     return progress;
 }
@@ -189,16 +161,12 @@ void DrawResourceToUIEntitySystemBase::UpdateLocal() {
 }
 
 void DrawResourceToUIEntitySystemBase::OnComplete(const MoveFromPositionToPositionResourceContext& context) {
-    ZEMTFramework::Core::EntityManager::Command(
-        Commands::UpdateVisualRewardCounterCommand{.CounterID = context.CounterID, .Amount = context.Amount}, 0);
-    if (auto* lock = GetOwner()->GetComponent<VisualQueueLockComponent>()) lock->Remove();
-    else ZEMTFramework::Core::ZEMTDebug::LogError("VisualQueueLockComponent not found");
+    ReportLanding(context.CounterID, context.Amount);
+    LandPiece(GetOwner(), "VisualQueueLockComponent not found");
 }
 
 void DrawResourceToUIEntitySystemBase::CommandGlobalReact(const Commands::ResetStateCommand&) {
-    ++state->resets;
-    state->flights.CancelAll();
-    if (GetOwner()->HasComponent<VisualQueueLockComponent>()) GetOwner()->RemoveComponent<VisualQueueLockComponent>();
+    DropForReset(state->flights, state->resets, GetOwner());
 }
 
 void DrawResourceToUIEntitySystemBase::ReleaseIdleLock() { ResourceParticles::ReleaseIdleLock(GetOwner()); }

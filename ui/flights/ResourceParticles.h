@@ -1,6 +1,9 @@
 #pragma once
 // What every reward flight shares: the particle made from the draw-rule
-// entity's view template, its end, and the small lookups around them.
+// entity's view template, its end, its clock and straight or curved path,
+// its landing and the draw's visual-queue lock, and the small lookups around
+// them.
+#include <functional>
 #include <vector>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -17,8 +20,10 @@ namespace ZEMTFramework::Core {
 class Entity;
 }
 namespace Components {
+class DrawMoveConfigComponent;
 class MainCameraComponent;
-}
+class ParticleResourceCapacityComponent;
+}  // namespace Components
 
 namespace Systems::ResourceParticles {
 
@@ -38,6 +43,34 @@ bool InResetState(ZEMTFramework::Core::Entity* owner);
 glm::vec3 MainCameraPosition(Components::MainCameraComponent*& cached);
 // Drops the visual-queue lock of `owner` when it holds no piece of work.
 void ReleaseIdleLock(ZEMTFramework::Core::Entity* owner);
+// Drops the visual-queue lock of `owner`, whatever it holds (a reset).
+void DropLock(ZEMTFramework::Core::Entity* owner);
+// The load of each particle for `amount`, as the capacity splits it.
+std::vector<int> SplitLoads(const Components::ParticleResourceCapacityComponent& capacity, int amount);
+
+// Makes one particle of a draw at `start`. With `lockOwner`, the particle is
+// first counted as a piece of that entity's visual-queue lock, and a piece
+// that will never land is taken back. Null when the draw is to stop: the
+// particle could not be made (logged), or the draw is no longer `wanted`
+// once it is (then it is destroyed, and the lock is left alone: whatever
+// ended the draw dealt with it).
+engine::Task<engine::Handle<engine::Transform>> MakeParticle(engine::AssetReference reference, glm::vec3 start,
+                                                             std::function<bool()> wanted,
+                                                             ZEMTFramework::Core::Entity* lockOwner);
+
+// Tells the counter views that `amount` of counter `counterId` landed.
+void ReportLanding(int counterId, int amount);
+// A landed particle's piece leaves the visual-queue lock of `owner`;
+// `missingLock` is logged when there is no lock.
+void LandPiece(ZEMTFramework::Core::Entity* owner, const char* missingLock);
+
+// Moves a flight's clock on by the frame: false while it still waits out its
+// delay.
+bool TickFlight(float& delay, float& currentTime);
+// The point at `progress` from `start` to `target`: on the configuration's
+// curves when it has them, else on the straight line.
+glm::vec3 PathPoint(const Components::DrawMoveConfigComponent* config, float progress, glm::vec3 start,
+                    glm::vec3 target);
 
 // The particles of one flight system: those in the air, and those landed or
 // cancelled whose objects are destroyed at the end of the step.
@@ -79,5 +112,14 @@ struct Flights {
         for (const auto& context : queue) DestroyParticle(context.Resource);
     }
 };
+
+// A reset ends every draw: the flights in the air go with the lock, and
+// `resets` counts it so a draw still making a particle sees it.
+template <class Context>
+void DropForReset(Flights<Context>& flights, int& resets, ZEMTFramework::Core::Entity* owner) {
+    ++resets;
+    flights.CancelAll();
+    DropLock(owner);
+}
 
 }  // namespace Systems::ResourceParticles

@@ -9,6 +9,7 @@
 #include <glm/vec3.hpp>
 
 #include "core/base/Event.h"
+#include "engine/base/NotCloned.h"
 #include "engine/ui/EventTrigger.h"
 
 namespace ZEMTFramework::Engine {
@@ -21,19 +22,19 @@ public:
         glm::vec3 TouchPos{0.f};
     };
 
-    Core::Event<glm::vec2> PointerDown;
-    Core::Event<glm::vec2> PointerUp;
-    Core::Event<glm::vec2> PointerClick;
-    Core::Event<glm::vec2, glm::vec2> Drag;
-    Core::Event<float> Zoom;
+    engine::NotCloned<Core::Event<glm::vec2>> PointerDown;
+    engine::NotCloned<Core::Event<glm::vec2>> PointerUp;
+    engine::NotCloned<Core::Event<glm::vec2>> PointerClick;
+    engine::NotCloned<Core::Event<glm::vec2, glm::vec2>> Drag;
+    engine::NotCloned<Core::Event<float>> Zoom;
     // Start position, delta as a fraction of the screen, seconds.
-    Core::Event<glm::vec2, glm::vec2, float> Sweep;
-    Core::Event<float> RotateVertical;
-    Core::Event<float> RotateHorizontal;
+    engine::NotCloned<Core::Event<glm::vec2, glm::vec2, float>> Sweep;
+    engine::NotCloned<Core::Event<float>> RotateVertical;
+    engine::NotCloned<Core::Event<float>> RotateHorizontal;
 
     TouchScreen() = default;
     // A copy starts with no touches and no subscribers.
-    TouchScreen(const TouchScreen& other) : engine::EventTrigger(other) {}
+    TouchScreen(const TouchScreen&) = default;
 
     void OnPointerDown(engine::PointerEventData& e) override;
     void OnPointerUp(engine::PointerEventData& e) override;
@@ -45,10 +46,10 @@ private:
     int GetIndexOfTouch(int pointerId) const;
     static std::int64_t NowMs();
 
-    std::int64_t beginDragTime = 0;
-    std::array<TouchData, 10> touches{};
-    int touchCount = 0;
-    float lastZoomDistance = 0.f;
+    engine::NotCloned<std::int64_t> beginDragTime = 0;
+    engine::NotCloned<std::array<TouchData, 10>> touches{};
+    engine::NotCloned<int> touchCount = 0;
+    engine::NotCloned<float> lastZoomDistance = 0.f;
 };
 
 }  // namespace ZEMTFramework::Engine

@@ -7,9 +7,10 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/tween/AnimationCurve.h"
 #include "engine/base/Color.h"
 #include "engine/scene/GameObject.h"
-#include "engine/tween/AnimationCurve.h"
+#include "engine/base/NotCloned.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
@@ -61,11 +62,7 @@ public:
 
     UiTweener() = default;
     // A copy plays its own tweens; elements are remapped into the clone.
-    UiTweener(const UiTweener& other)
-        : engine::Behaviour(other),
-          actionIdentifier(other.actionIdentifier),
-          m_playOnAwake(other.m_playOnAwake),
-          m_animTweenObjs(other.m_animTweenObjs) {}
+    UiTweener(const UiTweener&) = default;
 
     int ID() const override { return actionIdentifier; }
     bool IsPlaying() const { return m_isPlaying; }
@@ -95,9 +92,9 @@ private:
     void OnTweenerComplete(int id);
     void KillOn(const engine::Object* target, const TweenAnimType* kind);
 
-    std::vector<Running> m_tweensMap;
-    bool m_isPlaying = false;
-    int lastId = 0;
+    engine::NotCloned<std::vector<Running>> m_tweensMap;
+    engine::NotCloned<bool> m_isPlaying = false;
+    engine::NotCloned<int> lastId = 0;
 };
 
 }  // namespace ZEMTFramework::Engine

@@ -65,7 +65,7 @@ protected:
     // count, a countdown, a tick and the claim button.
     std::unique_ptr<engine::GameObject> FrameTemplate() {
         auto root = engine::GameObject::CreateTemplate("Frame");
-        auto* frame = root->AddComponent<UIPlaytimeRewardFrame>();
+        auto* frame = root->AddComponent<::UIPlaytimeRewardFrame>();
         auto child = [&](const char* name) { return root->CreateChild(name); };
         frame->glow = child("Glow");
         frame->availableFocus = child("Focus");
@@ -80,13 +80,13 @@ protected:
         frame->timerCounter = counter;
         return root;
     }
-    UIPlaytimeRewardFrame* Frame(PlaytimeReward* reward) {
+    ::UIPlaytimeRewardFrame* Frame(PlaytimeReward* reward) {
         templates.push_back(FrameTemplate());
-        auto* frame = engine::Instantiate(*templates.back()->GetComponent<UIPlaytimeRewardFrame>());
+        auto* frame = engine::Instantiate(*templates.back()->GetComponent<::UIPlaytimeRewardFrame>());
         frame->Init(reward);
         return frame;
     }
-    static bool ClaimShown(UIPlaytimeRewardFrame* f) { return f->claimButton->gameObject()->activeSelf(); }
+    static bool ClaimShown(::UIPlaytimeRewardFrame* f) { return f->claimButton->gameObject()->activeSelf(); }
 
     sdk::SimulatedSdks sdks;
     MorvaneFramework::IntVariable* count = nullptr;
@@ -134,7 +134,7 @@ TEST_F(PlaytimeRewardViewsTest, AClaimedOneTimeSkinRewardShowsAndGivesItsCaseRep
 
 TEST_F(PlaytimeRewardViewsTest, AFrameWaitsThenOffersTheClaimAndTurnsGainedOnce) {
     CasePlaytimeReward* reward = CaseGift("Two Cases", 2);
-    UIPlaytimeRewardFrame* frame = Frame(reward);
+    ::UIPlaytimeRewardFrame* frame = Frame(reward);
     EXPECT_TRUE(reward->unlockTimer->Started()) << "the countdown starts a timer that has neither started nor ended";
     EXPECT_EQ(frame->countMesh->text(), "2");
     EXPECT_EQ(frame->icon->sprite()->key, "Cases/Epic");
@@ -168,7 +168,7 @@ TEST_F(PlaytimeRewardViewsTest, AFrameMadeForARewardGainedEarlierShowsTheGainedL
     CasePlaytimeReward* reward = CaseGift("Two Cases", 2);
     reward->MakeAvailable();
     reward->GiveReward();
-    UIPlaytimeRewardFrame* frame = Frame(reward);
+    ::UIPlaytimeRewardFrame* frame = Frame(reward);
     EXPECT_FALSE(ClaimShown(frame));
     EXPECT_TRUE(frame->checkIcon->enabled());
     EXPECT_FALSE(frame->Listening());
@@ -182,7 +182,7 @@ TEST_F(PlaytimeRewardViewsTest, AFrameMadeForARewardGainedEarlierShowsTheGainedL
 
 TEST_F(PlaytimeRewardViewsTest, ADestroyedFrameNoLongerHearsItsReward) {
     CasePlaytimeReward* reward = CaseGift("Two Cases", 2);
-    UIPlaytimeRewardFrame* frame = Frame(reward);
+    ::UIPlaytimeRewardFrame* frame = Frame(reward);
     engine::Object::Destroy(frame->gameObject());
     engine.RunFrame(0.02f);
     EXPECT_NO_THROW(reward->MakeAvailable());
@@ -204,13 +204,13 @@ TEST_F(PlaytimeRewardViewsTest, TheScreenMakesOneFramePerRewardInListOrderAndSta
     grid->transform()->SetParent(screenObject->transform(), false);
     auto* screen = screenObject->AddComponent<Modules::UIPlaytimeRewardsScreen>();
     screen->rewardsData = data;
-    screen->frameTemplate = templates.back()->GetComponent<UIPlaytimeRewardFrame>();
+    screen->frameTemplate = templates.back()->GetComponent<::UIPlaytimeRewardFrame>();
     screen->frameGrid = grid->transform();
     screenObject->SetActive(true);
 
     ASSERT_EQ(grid->transform()->childCount(), 2);
-    auto* a = grid->transform()->GetChild(0)->gameObject()->GetComponent<UIPlaytimeRewardFrame>();
-    auto* b = grid->transform()->GetChild(1)->gameObject()->GetComponent<UIPlaytimeRewardFrame>();
+    auto* a = grid->transform()->GetChild(0)->gameObject()->GetComponent<::UIPlaytimeRewardFrame>();
+    auto* b = grid->transform()->GetChild(1)->gameObject()->GetComponent<::UIPlaytimeRewardFrame>();
     EXPECT_EQ(a->_reward, first);
     EXPECT_EQ(b->_reward, second);
     EXPECT_TRUE(first->unlockTimer->Started());

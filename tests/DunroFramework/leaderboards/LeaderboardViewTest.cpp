@@ -27,7 +27,7 @@ class LeaderboardViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
         row = engine::GameObject::CreateTemplate("Row");
-        auto* item = row->AddComponent<LeaderboardTableItem>();
+        auto* item = row->AddComponent<Game::LeaderboardTableItem>();
         item->nameMesh = row->CreateChild("Name")->AddComponent<engine::TextLabel>();
         item->scoreMesh = row->CreateChild("Score")->AddComponent<engine::TextLabel>();
         item->placeMesh = row->CreateChild("Place")->AddComponent<engine::TextLabel>();
@@ -76,7 +76,7 @@ TEST_F(LeaderboardViewTest, ThreeFakeRowsFillRowsOneToThreeOfTenAndTheRestKeepTh
     ASSERT_EQ(view->items.size(), 10u);
     for (int i = 0; i < 10; ++i) {
         SCOPED_TRACE(i);
-        LeaderboardTableItem* item = view->items[i];
+        Game::LeaderboardTableItem* item = view->items[i];
         EXPECT_EQ(Text(item->placeMesh), std::to_string(i + 1));
         EXPECT_EQ(item->inner->color, kInner);
         EXPECT_EQ(item->outer->color, kOuter);
@@ -95,7 +95,7 @@ TEST_F(LeaderboardViewTest, ThreeFakeRowsFillRowsOneToThreeOfTenAndTheRestKeepTh
 }
 
 TEST_F(LeaderboardViewTest, ItemsPastTheRowsAreSkippedAndThePlayersRowIsHighlighted) {
-    LeaderboardTableItem* item = engine::Instantiate(*row)->GetComponent<LeaderboardTableItem>();
+    Game::LeaderboardTableItem* item = engine::Instantiate(*row)->GetComponent<Game::LeaderboardTableItem>();
     item->SetData({.Id = 7, .Score = 12, .Name = "", .Position = 4, .IsPlayer = true});
     EXPECT_EQ(item->localize->term, "You");
     EXPECT_EQ(item->inner->color, kPlayerInner);

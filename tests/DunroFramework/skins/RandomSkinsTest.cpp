@@ -97,7 +97,7 @@ protected:
 
         templates.push_back(engine::GameObject::CreateTemplate("Preview"));
         engine::GameObject& figure = *templates.back();
-        auto* bot = figure.AddComponent<BotSkinHandler>();
+        auto* bot = figure.AddComponent<DunroFramework::Modules::DunroSkin::BotSkinHandler>();
         for (SkinType type : {SkinType::HEAD, SkinType::BACK, SkinType::HAIR})
             bot->targetTransformMap[type] = figure.CreateChild(std::string(ToString(type)) + "Anchor")->transform();
         bot->FillMaps();
@@ -122,7 +122,7 @@ protected:
             engine::GameObject::Create("Rarity", go->transform())->AddComponent<Game::LocalizedText>();
         screen->typeLocalize = engine::GameObject::Create("Type", go->transform())->AddComponent<Game::LocalizedText>();
     }
-    BotSkinHandler* Bot() const { return previewFigure->GetComponent<BotSkinHandler>(); }
+    DunroFramework::Modules::DunroSkin::BotSkinHandler* Bot() const { return previewFigure->GetComponent<DunroFramework::Modules::DunroSkin::BotSkinHandler>(); }
     bool Wears(SkinType type) const {
         auto it = Bot()->instancedSkinsMap.find(type);
         return it != Bot()->instancedSkinsMap.end() && it->second.Get();

@@ -27,7 +27,7 @@ using DunroFramework::MainMenuWindow;
 using engine::UITest::Click;
 
 // What the window sends to world 0, in order.
-struct FlowRecorder : Core::BaseSystem,
+struct MenuFlowRecorder : Core::BaseSystem,
                       Core::IReactGlobalCommand<Commands::AnalyticsEventCommand>,
                       Core::IReactGlobalCommand<Commands::ForceGameStateTransitionGlobalCommand> {
     std::vector<std::string> heard;
@@ -44,7 +44,7 @@ struct FlowRecorder : Core::BaseSystem,
 
 const std::string Menu = "UIRoot (Clone)/MainMenuPanel (Clone)/";
 
-class MainMenuWindowTest : public WindowTestKit::BundledWindowsFixture<FlowRecorder> {
+class MainMenuWindowTest : public WindowTestKit::BundledWindowsFixture<MenuFlowRecorder> {
 protected:
     void BeforeTemplatesLoad() override {
         previewTemplate = engine.assets().LoadAsync<engine::GameObject>("CharacterPreview");

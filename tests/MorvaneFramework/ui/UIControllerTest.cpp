@@ -164,4 +164,25 @@ TEST_F(UIControllerTest, CloseAllClosesEveryOpenScreenAndLiftsEveryEffect) {
     EXPECT_EQ(c->hudHidedCount, 0);
 }
 
+// A screen's copy (what the controller instantiates) takes every setting of
+// its template, with no field listed by hand, and none of its listeners.
+TEST_F(UIControllerTest, AScreenCloneTakesEverySettingButNoneOfTheTemplatesListeners) {
+    auto t = engine::GameObject::CreateTemplate("Shop Screen");
+    auto* screen = t->AddComponent<UIScreen>();
+    screen->LockMove = screen->HideHUD = false;
+    screen->PauseGame = screen->PauseAllSounds = screen->PauseMusic = true;
+    int opened = 0;
+    screen->OnOpened.Subscribe([&opened] { ++opened; });
+
+    auto* clone = engine::Instantiate(*t)->GetComponent<UIScreen>();
+    ASSERT_NE(clone, nullptr);
+    EXPECT_EQ(std::vector<bool>({clone->LockMove, clone->LockCamera, clone->HideHUD, clone->PauseGame,
+                                 clone->PauseAllSounds, clone->PauseMusic, clone->ShowCursor}),
+              std::vector<bool>({false, true, false, true, true, true, true}));
+    clone->OnOpened.Invoke();
+    EXPECT_EQ(opened, 0);
+    screen->OnOpened.Invoke();
+    EXPECT_EQ(opened, 1);
+}
+
 }  // namespace

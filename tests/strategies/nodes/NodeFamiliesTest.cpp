@@ -21,6 +21,7 @@
 #include "strategies/animation/AnimatorStateComponent.h"
 #include "strategies/nodes/AbilityNodes.h"
 #include "strategies/nodes/AnimationNodes.h"
+#include "strategies/nodes/CounterNodes.h"
 #include "strategies/nodes/TransformNodes.h"
 #include "support/StrategyTestKit.h"
 
@@ -134,6 +135,32 @@ TEST_F(NodeFamiliesTest, AnimationTimingAndParameterReaders) {
     SetAnimationBoolParametr setBool;
     setBool.Next = set->Next;
     EXPECT_THROW(setBool.Execute(bare), InvalidOperationException);
+}
+
+// Every node family reports a missing component the same way: the node, the
+// entity and the component.
+TEST_F(NodeFamiliesTest, AMissingRequiredComponentNamesTheNodeTheEntityAndTheComponent) {
+    Entity* bare = Plain("Bare");
+    SetOrAddIntCounterNode counter;
+    SetAnimationTriggerParametr trigger;
+    struct Case {
+        BaseDecisionNode* node;
+        Entity* entity;
+        std::string expected;
+    };
+    for (const Case& c :
+         {Case{&counter, bare,
+               "node Set or Add IntCounter: entity " + bare->GetID() + " has no CountersHolderComponent"},
+          Case{&trigger, bare,
+               "node SetAnimationTriggerParametr: entity " + bare->GetID() + " has no AnimatorStateComponent"},
+          Case{&counter, nullptr, "node Set or Add IntCounter: no entity has no CountersHolderComponent"}}) {
+        try {
+            c.node->Execute(c.entity);
+            ADD_FAILURE() << c.expected;
+        } catch (const InvalidOperationException& error) {
+            EXPECT_EQ(error.what(), c.expected);
+        }
+    }
 }
 
 TEST_F(NodeFamiliesTest, RotateToTargetStepsAtItsSpeedAndEndsExactlyOnTheLookRotation) {

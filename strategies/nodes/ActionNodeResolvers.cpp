@@ -1,4 +1,4 @@
-#include "strategies/nodes/NodeLibraryResolvers.h"
+#include "strategies/nodes/ActionNodeResolvers.h"
 
 #include <nlohmann/json.hpp>
 

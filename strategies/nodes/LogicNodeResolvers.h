@@ -1,6 +1,6 @@
 #pragma once
-// Resolver records of the decision, flow, value, counter and entity-query
-// node types: each carries the node's data fields; links travel in the
+// Resolver records of the logic nodes (the decision, flow, value, counter and
+// entity-query node types): each carries the node's data fields; links travel in the
 // graph record, and nodes that name a further graph hold its whole frame.
 #include <cstdint>
 #include <optional>

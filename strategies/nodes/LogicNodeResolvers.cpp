@@ -1,4 +1,4 @@
-#include "strategies/nodes/LibraryNodeResolvers.h"
+#include "strategies/nodes/LogicNodeResolvers.h"
 
 #include "core/base/Exceptions.h"
 #include "core/blueprints/BluePrint.h"

@@ -1,6 +1,6 @@
 #pragma once
-// Resolver records of the animation, transform and navigation, UI, ability
-// and action nodes: each carries the node's data fields, in the order the
+// Resolver records of the nodes that act (the animation, transform and
+// navigation, UI, ability and action nodes): each carries the node's data fields, in the order the
 // node declares them; links travel in the graph record.
 #include <cstdint>
 #include <optional>

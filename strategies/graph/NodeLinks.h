@@ -1,7 +1,10 @@
 #pragma once
-// Building blocks of the node library: connection-field tables and the
-// optional-entity rule shared by the node families.
+// Building blocks of every node: connection-field tables (LinkAccess,
+// JoinFields, ZEMT_NODE_LINK, ZEMT_VALUE_LINK), the optional-entity rule
+// (ChosenEntity) and the required-component input (RequireComponent).
 #include <initializer_list>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/base/Exceptions.h"
@@ -40,14 +43,19 @@ inline Entity* ChosenEntity(BaseDecisionNode* optional, const BaseDecisionNode& 
     return optional ? PullValue<Entity*>(optional, from, field, entity) : entity;
 }
 
-// Unguarded component access: a missing component is a graph error naming
-// the node and the component type.
+// Unguarded component access: a missing entity or component is a graph
+// error naming the node, the entity and the component type.
+[[noreturn]] inline void ThrowMissingComponent(Entity* entity, const BaseDecisionNode& node,
+                                               std::string_view component) {
+    const std::string who = entity ? "entity " + entity->GetID() : std::string("no entity");
+    throw ZEMTFramework::Core::InvalidOperationException("node " + NodeName(node) + ": " + who + " has no " +
+                                                         std::string(component));
+}
 template <typename T>
 T& RequireComponent(Entity* entity, const BaseDecisionNode& node) {
     T* component = nullptr;
     if (!entity || !entity->TryGetComponent(component) || !component)
-        throw ZEMTFramework::Core::InvalidOperationException("node " + NodeName(node) + ": the entity has no " +
-                                                             std::string(ZEMTFramework::Core::ShortTypeName<T>()));
+        ThrowMissingComponent(entity, node, ZEMTFramework::Core::ShortTypeName<T>());
     return *component;
 }
 

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "support/EngineTestKit.h"
+#include "engine/base/FileSafety.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace FileSafety = engine::FileSafety;
+using enginetest::ScratchFolder;
+
+std::span<const std::uint8_t> BytesOf(const std::string& text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+std::vector<std::string> NamesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(FileSafetyTest, AWriteReplacesTheFileAndLeavesNoTemporary) {
+    ScratchFolder folder{"filesafety"};
+    folder.Write("f.dat", "old contents, longer than the new");
+    FileSafety::WriteFailure failure;
+    ASSERT_TRUE(FileSafety::WriteAtomically((folder.path() / "f.dat").string(), BytesOf("new"), failure));
+    EXPECT_EQ(folder.Read("f.dat"), "new");
+    EXPECT_EQ(NamesIn(folder.path()), std::vector<std::string>{"f.dat"});
+}
+
+// A write that breaks off at any point leaves the old file whole.
+struct FailedWrite {
+    const char* name;
+    FileSafety::WriteFunction write;
+    const char* what;
+};
+void PrintTo(const FailedWrite& c, std::ostream* os) { *os << c.name; }
+
+class FileSafetyFailedWriteTest : public ::testing::TestWithParam<FailedWrite> {};
+
+TEST_P(FileSafetyFailedWriteTest, LeavesTheOldFileAndNoTemporary) {
+    ScratchFolder folder{"filesafety"};
+    folder.Write("f.dat", "old");
+    FileSafety::WriteFailure failure;
+    EXPECT_FALSE(FileSafety::WriteAtomically((folder.path() / "f.dat").string(), BytesOf(std::string(100, 'n')),
+                                             failure, GetParam().write));
+    EXPECT_EQ(failure.what, GetParam().what);
+    EXPECT_EQ(failure.path.rfind((folder.path() / "f.dat.tmp.").string(), 0), 0u) << failure.path;
+    EXPECT_NE(failure.error, 0);
+    EXPECT_EQ(folder.Read("f.dat"), "old");
+    EXPECT_EQ(NamesIn(folder.path()), std::vector<std::string>{"f.dat"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FileSafetyFailedWriteTest,
+                         ::testing::Values(FailedWrite{"DiskFull",
+                                                       [](int, const void*, std::size_t) -> long {
+                                                           errno = ENOSPC;
+                                                           return -1;
+                                                       },
+                                                       "cannot write"},
+                                           FailedWrite{"HalfWayThenNothing",
+                                                       [](int fd, const void* data, std::size_t size) -> long {
+                                                           static bool once = false;
+                                                           if (once) return 0;
+                                                           once = true;
+                                                           return static_cast<long>(::write(fd, data, size / 2));
+                                                       },
+                                                       "cannot write"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FileSafetyTest, ATargetThatCannotBeReplacedIsNamedAndLeftAlone) {
+    ScratchFolder folder{"filesafety"};
+    folder.Write("f.dat/keep", "x");
+    FileSafety::WriteFailure failure;
+    const std::string target = (folder.path() / "f.dat").string();
+    EXPECT_FALSE(FileSafety::WriteAtomically(target, BytesOf("new"), failure));
+    EXPECT_EQ(failure.what, "cannot replace");
+    EXPECT_EQ(failure.path, target);
+    EXPECT_EQ(folder.Read("f.dat/keep"), "x");
+    EXPECT_EQ(NamesIn(folder.path()), std::vector<std::string>{"f.dat"});
+}
+
+TEST(FileSafetyTest, AMissingFolderIsReportedAsCannotCreate) {
+    ScratchFolder folder{"filesafety"};
+    FileSafety::WriteFailure failure;
+    EXPECT_FALSE(FileSafety::WriteAtomically((folder.path() / "no/f.dat").string(), BytesOf("x"), failure));
+    EXPECT_EQ(failure.what, "cannot create");
+    EXPECT_EQ(failure.error, ENOENT);
+}
+
+TEST(FileSafetyTest, KeptAsideFilesGetNamesNoFileHas) {
+    ScratchFolder folder{"filesafety"};
+    const std::string path = (folder.path() / "f.dat").string();
+    // The name carries the second: retry when the clock ticks between two.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        fs::remove_all(folder.path());
+        fs::create_directories(folder.path());
+        folder.Write("f.dat", "one");
+        std::error_code ec;
+        const std::string first = FileSafety::KeepAside(path, false, ec);
+        ASSERT_FALSE(ec) << ec.message();
+        folder.Write("f.dat", "two");
+        const std::string second = FileSafety::KeepAside(path, true, ec);
+        ASSERT_FALSE(ec) << ec.message();
+        const std::string stamp = first.substr(path.size());
+        ASSERT_EQ(stamp.rfind(".corrupt-", 0), 0u) << first;
+        ASSERT_EQ(stamp.size(), std::string(".corrupt-yyyymmdd-hhmmss").size()) << first;
+        if (second.substr(0, first.size()) != first) continue;
+        EXPECT_EQ(second, first + "-1");
+        EXPECT_EQ(folder.Read(fs::path(first).filename().string()), "one");
+        EXPECT_EQ(folder.Read(fs::path(second).filename().string()), "two");
+        EXPECT_EQ(folder.Read("f.dat"), "two") << "a copy leaves the file in place";
+        return;
+    }
+    FAIL() << "the clock ticked between every pair of names";
+}
+
+TEST(FileSafetyTest, AFileThatCannotBeKeptAsideGivesNoName) {
+    ScratchFolder folder{"filesafety"};
+    std::error_code ec;
+    EXPECT_EQ(FileSafety::KeepAside((folder.path() / "missing").string(), false, ec), "");
+    EXPECT_TRUE(ec);
+}
+
+}  // namespace
