@@ -9,8 +9,8 @@
 
 #include "MorvaneFramework/channels/ScriptableActions.h"
 #include "core/base/Event.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/NotCloned.h"
+#include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenEase.h"
 #include "game/services/Initializable.h"

@@ -13,9 +13,9 @@
 #include "MorvaneFramework/ui/UIScreen.h"
 #include "core/base/Event.h"
 #include "engine/base/Color.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/NotCloned.h"
 #include "engine/base/Task.h"
+#include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {

@@ -18,8 +18,8 @@
 #include "MorvaneFramework/ui/UIScreen.h"
 #include "MorvaneFramework/variables/ScriptableVariable.h"
 #include "core/base/Event.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/NotCloned.h"
+#include "engine/scene/GameObject.h"
 #include "gameplay/course/CourseTypes.h"
 #include "ui/flights/RarityColor.h"
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/app/Addressables.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/NotCloned.h"
+#include "engine/scene/GameObject.h"
 
 namespace MorvaneFramework {
 class BoolVariable;

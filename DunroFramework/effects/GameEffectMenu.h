@@ -10,8 +10,8 @@
 
 #include "DunroFramework/windows/Window.h"
 #include "core/base/Event.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/NotCloned.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 class Image;

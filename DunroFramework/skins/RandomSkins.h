@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "DunroFramework/skins/SkinApplicator.h"
-#include "MorvaneFramework/skins/FunnySkins.h"
 #include "MorvaneFramework/rewards/PlaytimeRewards.h"
+#include "MorvaneFramework/skins/FunnySkins.h"
 #include "MorvaneFramework/ui/UIScreen.h"
 #include "engine/base/NotCloned.h"
 

@@ -12,8 +12,8 @@
 #include "DunroFramework/skins/SkinApplicator.h"
 #include "MorvaneFramework/variables/ScriptableVariable.h"
 #include "core/base/Event.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/NotCloned.h"
+#include "engine/scene/GameObject.h"
 #include "gameplay/modes/PlayerSpawner.h"
 
 namespace engine {

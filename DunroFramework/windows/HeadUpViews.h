@@ -9,8 +9,8 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Event.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/NotCloned.h"
+#include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIEvent.h"

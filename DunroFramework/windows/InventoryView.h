@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/base/IndexGenerator.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/NotCloned.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIEvent.h"
 

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "core/blueprints/IdentifierContainer.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/NotCloned.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Selectable.h"
 
 namespace DunroFramework {

@@ -17,8 +17,8 @@
 #include "MorvaneFramework/timers/Timer.h"
 #include "MorvaneFramework/ui/UIScreen.h"
 #include "core/base/Event.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/NotCloned.h"
+#include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {

@@ -8,8 +8,8 @@
 
 #include "MorvaneFramework/ui/UIScreen.h"
 #include "MorvaneFramework/variables/Variables.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/NotCloned.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvent.h"
 
 namespace engine {

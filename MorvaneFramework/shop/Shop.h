@@ -10,8 +10,8 @@
 #include "MorvaneFramework/ui/UIScreen.h"
 #include "core/base/Event.h"
 #include "core/blueprints/IdentifierKinds.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/NotCloned.h"
+#include "engine/scene/GameObject.h"
 #include "ui/flights/RarityColor.h"
 
 namespace engine {

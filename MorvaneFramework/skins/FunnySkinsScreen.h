@@ -13,8 +13,8 @@
 #include "MorvaneFramework/skins/FunnySkins.h"
 #include "MorvaneFramework/ui/UIScreen.h"
 #include "core/base/Event.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/NotCloned.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 class Button;

@@ -7,8 +7,8 @@
 
 #include "MorvaneFramework/channels/EventChannels.h"
 #include "core/base/Event.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/NotCloned.h"
+#include "engine/scene/GameObject.h"
 
 namespace MorvaneFramework {
 

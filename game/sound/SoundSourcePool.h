@@ -11,8 +11,8 @@
 #include "components/base/SoundVolumeComponent.h"
 #include "core/base/Guid.h"
 #include "engine/audio/Audio.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/Object.h"
+#include "engine/scene/GameObject.h"
 
 namespace Game {
 

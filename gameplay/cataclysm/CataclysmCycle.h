@@ -10,8 +10,8 @@
 #include <string>
 
 #include "engine/app/Addressables.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/NotCloned.h"
+#include "engine/scene/GameObject.h"
 #include "game/data/GameModes.h"
 #include "game/data/GameStaticData.h"
 #include "gameplay/cataclysm/Cataclysms.h"

@@ -12,8 +12,8 @@
 #include <glm/vec3.hpp>
 
 #include "engine/base/Event.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/Task.h"
+#include "engine/scene/GameObject.h"
 #include "game/data/GameStaticData.h"
 #include "gameplay/effects/UIEffects.h"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/base/Event.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/NotCloned.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 class Collider;

@@ -9,9 +9,9 @@
 #include "MorvaneFramework/channels/EventChannels.h"
 #include "core/base/Event.h"
 #include "engine/base/Color.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/NotCloned.h"
 #include "engine/base/Object.h"
+#include "engine/scene/GameObject.h"
 #include "gameplay/course/CourseTypes.h"
 
 namespace engine {

@@ -9,9 +9,9 @@
 #include <glm/glm.hpp>
 
 #include "core/base/Event.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/NotCloned.h"
 #include "engine/base/Object.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 class CharacterController;

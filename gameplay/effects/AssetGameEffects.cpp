@@ -4,10 +4,10 @@
 
 #include "MorvaneFramework/assets/AssetFields.h"
 #include "core/base/ZEMTDebug.h"
+#include "engine/base/Time.h"
 #include "engine/render-state/Material.h"
 #include "engine/render-state/RenderSettings.h"
 #include "engine/render-state/Rendering.h"
-#include "engine/base/Time.h"
 #include "game/data/GameModes.h"
 #include "game/data/LightningSettingsService.h"
 #include "game/services/ServiceLocator.h"

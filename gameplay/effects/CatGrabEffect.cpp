@@ -9,10 +9,10 @@
 
 #include "MorvaneFramework/assets/AssetFields.h"
 #include "core/base/ZEMTDebug.h"
-#include "engine/camera/Camera.h"
-#include "engine/physics/Physics.h"
 #include "engine/base/Time.h"
+#include "engine/camera/Camera.h"
 #include "engine/physics/CharacterActor.h"
+#include "engine/physics/Physics.h"
 #include "game/services/ServiceLocator.h"
 #include "gameplay/effects/AssetGameEffects.h"
 

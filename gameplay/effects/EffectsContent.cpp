@@ -1,7 +1,5 @@
 // The game effects as content names them (data/README.md lists the fields).
 #include "gameplay/effects/EffectsContent.h"
-#include "engine/scene/Prefab.h"
-#include "engine/render-state/Rendering.h"
 #include "engine/physics/CharacterActor.h"
 #include "engine/render-state/Rendering.h"
 #include "engine/scene/Prefab.h"

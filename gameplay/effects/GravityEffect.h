@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "MorvaneFramework/channels/EventChannels.h"
 #include "MorvaneFramework/app/SelmModifiers.h"
+#include "MorvaneFramework/channels/EventChannels.h"
 #include "engine/scene/GameObject.h"
 #include "gameplay/effects/TimedGameEffect.h"
 

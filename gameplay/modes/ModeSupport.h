@@ -10,8 +10,8 @@
 
 #include "MorvaneFramework/assets/ScriptableAssets.h"
 #include "engine/app/Addressables.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/NotCloned.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 class InputAction;

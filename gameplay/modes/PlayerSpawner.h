@@ -7,8 +7,8 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/scene/GameObject.h"
 #include "engine/base/NotCloned.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 class Camera;

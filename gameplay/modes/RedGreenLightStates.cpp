@@ -5,8 +5,8 @@
 #include <glm/glm.hpp>
 
 #include "core/base/Random.h"
-#include "game/input/InputData.h"
 #include "game/data/GameStaticData.h"
+#include "game/input/InputData.h"
 #include "gameplay/modes/RedGreenLight.h"
 
 namespace LegacyMirlo::RedGreenLight {

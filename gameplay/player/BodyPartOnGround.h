@@ -5,8 +5,8 @@
 #include <map>
 #include <memory>
 
-#include "engine/scene/GameObject.h"
 #include "engine/base/NotCloned.h"
+#include "engine/scene/GameObject.h"
 #include "game/input/InputButtons.h"
 #include "gameplay/player/BodyTypes.h"
 

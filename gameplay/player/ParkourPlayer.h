@@ -15,8 +15,8 @@
 #include "core/base/Event.h"
 #include "core/base/Guid.h"
 #include "engine/base/Event.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/NotCloned.h"
+#include "engine/scene/GameObject.h"
 #include "gameplay/course/ICoursePlayer.h"
 
 namespace engine {

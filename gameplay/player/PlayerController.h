@@ -4,8 +4,8 @@
 // and off, and a jump asked for by code.
 #include <memory>
 
-#include "engine/scene/GameObject.h"
 #include "engine/base/NotCloned.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 class CharacterActor;

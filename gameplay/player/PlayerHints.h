@@ -7,9 +7,9 @@
 #include <glm/vec3.hpp>
 
 #include "core/base/Event.h"
-#include "engine/scene/GameObject.h"
-#include "engine/render-state/LineRenderer.h"
 #include "engine/base/NotCloned.h"
+#include "engine/render-state/LineRenderer.h"
+#include "engine/scene/GameObject.h"
 
 namespace MorvaneFramework {
 class VoidEventChannel;

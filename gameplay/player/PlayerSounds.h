@@ -4,8 +4,8 @@
 // speed is back at `screamEndSpeed` or above).
 #include "core/base/Guid.h"
 #include "engine/base/Event.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/NotCloned.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 class AudioClip;

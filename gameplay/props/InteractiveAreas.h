@@ -10,9 +10,9 @@
 #include <glm/vec3.hpp>
 
 #include "engine/base/Event.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/NotCloned.h"
 #include "engine/base/Task.h"
+#include "engine/scene/GameObject.h"
 #include "gameplay/player/BodyTypes.h"
 
 namespace engine {

@@ -12,9 +12,9 @@
 #include "core/ecs/World.h"
 #include "core/types/TypesMap.h"
 #include "strategies/graph/GraphChecks.h"
+#include "strategies/graph/NodeLinks.h"
 #include "strategies/graph/ValueNodes.h"
 #include "strategies/nodes/EntityQueryNodes.h"
-#include "strategies/graph/NodeLinks.h"
 
 namespace Strategies {
 

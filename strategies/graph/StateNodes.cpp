@@ -11,9 +11,9 @@
 #include "core/update/ZEMTJob.h"
 #include "engine/base/Time.h"
 #include "strategies/graph/GraphChecks.h"
+#include "strategies/graph/NodeLinks.h"
 #include "strategies/graph/StateContextComponent.h"
 #include "strategies/graph/WaitJob.h"
-#include "strategies/graph/NodeLinks.h"
 
 namespace Strategies {
 

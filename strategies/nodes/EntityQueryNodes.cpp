@@ -15,9 +15,9 @@
 #include "core/types/TypesMap.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
+#include "strategies/graph/NodeLinks.h"
 #include "strategies/nodes/CastContexts.h"
 #include "strategies/nodes/DecisionNodes.h"
-#include "strategies/graph/NodeLinks.h"
 
 namespace Strategies {
 

@@ -12,9 +12,9 @@
 #include "core/update/GlobalUpdateSystem.h"
 #include "engine/base/Time.h"
 #include "strategies/graph/GraphChecks.h"
+#include "strategies/graph/NodeLinks.h"
 #include "strategies/graph/StateContextComponent.h"
 #include "strategies/graph/WaitJob.h"
-#include "strategies/graph/NodeLinks.h"
 #include "strategies/nodes/UINodeAccess.h"
 
 namespace Strategies {

@@ -11,9 +11,9 @@
 #include "core/base/ZEMTDebug.h"
 #include "core/bridge/ActorProviderComponent.h"
 #include "engine/base/Euler.h"
-#include "engine/scene/GameObject.h"
-#include "engine/navigation/Navigation.h"
 #include "engine/base/Time.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/scene/GameObject.h"
 #include "strategies/graph/NodeLinks.h"
 
 namespace Strategies {

@@ -1,8 +1,8 @@
 // The custom-frame registrations, and the first group of them.
-#include "strategies/resolvers/CustomResolverList.h"
-#include "strategies/resolvers/StrategyResolvers.h"
 #include "strategies/nodes/ActionNodeResolvers.h"
 #include "strategies/nodes/LogicNodeResolvers.h"
+#include "strategies/resolvers/CustomResolverList.h"
+#include "strategies/resolvers/StrategyResolvers.h"
 
 namespace ZEMTFramework::Core {
 

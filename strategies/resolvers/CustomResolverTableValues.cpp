@@ -1,8 +1,8 @@
 // A group of the custom-frame registrations (CustomResolverList.h).
-#include "strategies/resolvers/CustomResolverList.h"
-#include "strategies/resolvers/StrategyResolvers.h"
 #include "strategies/nodes/ActionNodeResolvers.h"
 #include "strategies/nodes/LogicNodeResolvers.h"
+#include "strategies/resolvers/CustomResolverList.h"
+#include "strategies/resolvers/StrategyResolvers.h"
 
 namespace ZEMTFramework::Core {
 

@@ -11,8 +11,8 @@
 #include <unordered_set>
 
 #include "engine/app/Addressables.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/Task.h"
+#include "engine/scene/GameObject.h"
 
 namespace ZEMTFramework::Engine {
 

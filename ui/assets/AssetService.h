@@ -24,8 +24,8 @@
 #include "core/bridge/IAssetInstances.h"
 #include "core/ecs/BaseSystem.h"
 #include "engine/app/Addressables.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/Task.h"
+#include "engine/scene/GameObject.h"
 #include "ui/assets/AssetContainer.h"
 
 namespace ZEMTFramework::Engine {

@@ -11,8 +11,8 @@
 #include <glm/vec3.hpp>
 
 #include "engine/base/Cancellation.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/Task.h"
+#include "engine/scene/GameObject.h"
 #include "ui/assets/AssetContainer.h"
 
 namespace ZEMTFramework::Engine {

@@ -7,10 +7,10 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/tween/AnimationCurve.h"
 #include "engine/base/Color.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/NotCloned.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {

@@ -122,7 +122,9 @@ protected:
             engine::GameObject::Create("Rarity", go->transform())->AddComponent<Game::LocalizedText>();
         screen->typeLocalize = engine::GameObject::Create("Type", go->transform())->AddComponent<Game::LocalizedText>();
     }
-    DunroFramework::Modules::DunroSkin::BotSkinHandler* Bot() const { return previewFigure->GetComponent<DunroFramework::Modules::DunroSkin::BotSkinHandler>(); }
+    DunroFramework::Modules::DunroSkin::BotSkinHandler* Bot() const {
+        return previewFigure->GetComponent<DunroFramework::Modules::DunroSkin::BotSkinHandler>();
+    }
     bool Wears(SkinType type) const {
         auto it = Bot()->instancedSkinsMap.find(type);
         return it != Bot()->instancedSkinsMap.end() && it->second.Get();

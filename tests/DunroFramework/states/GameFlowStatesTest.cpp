@@ -26,8 +26,8 @@
 #include "game/services/LockServices.h"
 #include "game/services/ObjectsCullingService.h"
 #include "game/services/ServiceLocator.h"
-#include "gameplay/factory/GameFactory.h"
 #include "gameplay/effects/GameEffectService.h"
+#include "gameplay/factory/GameFactory.h"
 #include "support/AnalyticsTestKit.h"
 #include "support/GameFlowKit.h"
 

@@ -28,8 +28,8 @@ using engine::UITest::Click;
 
 // What the window sends to world 0, in order.
 struct MenuFlowRecorder : Core::BaseSystem,
-                      Core::IReactGlobalCommand<Commands::AnalyticsEventCommand>,
-                      Core::IReactGlobalCommand<Commands::ForceGameStateTransitionGlobalCommand> {
+                          Core::IReactGlobalCommand<Commands::AnalyticsEventCommand>,
+                          Core::IReactGlobalCommand<Commands::ForceGameStateTransitionGlobalCommand> {
     std::vector<std::string> heard;
     void InitSystem() override {}
     void ListenOn(Core::World& world) {

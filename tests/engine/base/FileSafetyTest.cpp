@@ -6,8 +6,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "support/EngineTestKit.h"
 #include "engine/base/FileSafety.h"
+#include "support/EngineTestKit.h"
 
 namespace {
 
