@@ -19,8 +19,10 @@ public:
     NotCloned(T&& value) : T(std::move(value)) {}
     NotCloned(const NotCloned&) : T() {}
     NotCloned(NotCloned&&) = default;
-    NotCloned& operator=(const NotCloned&) {
-        static_cast<T&>(*this) = T();
+    // Assigning one member from another is plain code taking a value: it
+    // takes it (behaviours themselves are not assignable).
+    NotCloned& operator=(const NotCloned& other) {
+        static_cast<T&>(*this) = static_cast<const T&>(other);
         return *this;
     }
     NotCloned& operator=(NotCloned&&) = default;
@@ -43,8 +45,8 @@ public:
     NotCloned() = default;
     NotCloned(T value) : value_(value) {}
     NotCloned(const NotCloned&) {}
-    NotCloned& operator=(const NotCloned&) {
-        value_ = T{};
+    NotCloned& operator=(const NotCloned& other) {
+        value_ = other.value_;
         return *this;
     }
     NotCloned& operator=(T value) {

@@ -70,9 +70,11 @@ engine::Task<> DrawResourceByPrefabFromEntityToEntitySystem::DrawGlobalResourceR
     // One unit a particle, up to the default particle cap.
     const std::vector<int> loads = SplitLoads(Components::ParticleResourceCapacityComponent{}, reward.Amount);
 
+    // Named, not temporaries of the co_await: g++ 12 mishandles those.
+    const std::function<bool()> wanted = [state, ownerAlive] { return state->alive && ownerAlive.IsAlive(); };
     for (const int load : loads) {
-        const engine::Handle<engine::Transform> made = co_await MakeParticle(
-            reference, start, [state, ownerAlive] { return state->alive && ownerAlive.IsAlive(); }, nullptr);
+        engine::Task<engine::Handle<engine::Transform>> making = MakeParticle(reference, start, wanted, nullptr);
+        const engine::Handle<engine::Transform> made = co_await making;
         if (!made) co_return;
         state->flights.inAir.push_back(MoveResourceContext{.Resource = made,
                                                            .CounterID = reward.CounterID,
@@ -237,14 +239,14 @@ engine::Task<> DrawResourceByPrefabFromPointToCenterToEntitySystem::DrawGlobalRe
     const std::vector<int> loads = SplitLoads(*capacity, reward.Amount);
 
     if (loads.empty()) ReleaseIdleLock(owner);
+    // A reset has already dropped the lock when it ends the draw. Named, not
+    // temporaries of the co_await: g++ 12 mishandles those.
+    const std::function<bool()> wanted = [state, ownerAlive, resetMark] {
+        return state->alive && ownerAlive.IsAlive() && state->resets == resetMark;
+    };
     for (const int load : loads) {
-        // A reset has already dropped the lock when it ends the draw.
-        const engine::Handle<engine::Transform> made = co_await MakeParticle(
-            reference, start,
-            [state, ownerAlive, resetMark] {
-                return state->alive && ownerAlive.IsAlive() && state->resets == resetMark;
-            },
-            owner);
+        engine::Task<engine::Handle<engine::Transform>> making = MakeParticle(reference, start, wanted, owner);
+        const engine::Handle<engine::Transform> made = co_await making;
         if (!made) co_return;
         const glm::vec3 center = self->CameraPosition();
         state->flights.inAir.push_back(MoveResourceToPointContext{

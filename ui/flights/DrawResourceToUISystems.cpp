@@ -113,14 +113,14 @@ engine::Task<> DrawResourceToUIEntitySystemBase::DrawGlobalResourceRewardCommand
     const float radius = config->PositionRandomRadius();
 
     if (loads.empty()) self->ReleaseIdleLock();
+    // A reset has already dropped the lock when it ends the draw. Named, not
+    // temporaries of the co_await: g++ 12 mishandles those.
+    const std::function<bool()> wanted = [state, ownerAlive, resetMark] {
+        return state->alive && ownerAlive.IsAlive() && state->resets == resetMark;
+    };
     for (const int load : loads) {
-        // A reset has already dropped the lock when it ends the draw.
-        const engine::Handle<engine::Transform> made = co_await MakeParticle(
-            reference, start,
-            [state, ownerAlive, resetMark] {
-                return state->alive && ownerAlive.IsAlive() && state->resets == resetMark;
-            },
-            owner);
+        engine::Task<engine::Handle<engine::Transform>> making = MakeParticle(reference, start, wanted, owner);
+        const engine::Handle<engine::Transform> made = co_await making;
         if (!made) co_return;
         const glm::vec2 offset = randomStart ? InsideUnitCircle() * radius : glm::vec2(0.f);
         state->flights.inAir.push_back(MoveFromPositionToPositionResourceContext{

@@ -12,7 +12,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-namespace FileSafety = engine::FileSafety;
 using enginetest::ScratchFolder;
 
 std::span<const std::uint8_t> BytesOf(const std::string& text) {
@@ -29,8 +28,8 @@ std::vector<std::string> NamesIn(const fs::path& folder) {
 TEST(FileSafetyTest, AWriteReplacesTheFileAndLeavesNoTemporary) {
     ScratchFolder folder{"filesafety"};
     folder.Write("f.dat", "old contents, longer than the new");
-    FileSafety::WriteFailure failure;
-    ASSERT_TRUE(FileSafety::WriteAtomically((folder.path() / "f.dat").string(), BytesOf("new"), failure));
+    engine::FileSafety::WriteFailure failure;
+    ASSERT_TRUE(engine::FileSafety::WriteAtomically((folder.path() / "f.dat").string(), BytesOf("new"), failure));
     EXPECT_EQ(folder.Read("f.dat"), "new");
     EXPECT_EQ(NamesIn(folder.path()), std::vector<std::string>{"f.dat"});
 }
@@ -38,7 +37,7 @@ TEST(FileSafetyTest, AWriteReplacesTheFileAndLeavesNoTemporary) {
 // A write that breaks off at any point leaves the old file whole.
 struct FailedWrite {
     const char* name;
-    FileSafety::WriteFunction write;
+    engine::FileSafety::WriteFunction write;
     const char* what;
 };
 void PrintTo(const FailedWrite& c, std::ostream* os) { *os << c.name; }
@@ -48,9 +47,9 @@ class FileSafetyFailedWriteTest : public ::testing::TestWithParam<FailedWrite> {
 TEST_P(FileSafetyFailedWriteTest, LeavesTheOldFileAndNoTemporary) {
     ScratchFolder folder{"filesafety"};
     folder.Write("f.dat", "old");
-    FileSafety::WriteFailure failure;
-    EXPECT_FALSE(FileSafety::WriteAtomically((folder.path() / "f.dat").string(), BytesOf(std::string(100, 'n')),
-                                             failure, GetParam().write));
+    engine::FileSafety::WriteFailure failure;
+    EXPECT_FALSE(engine::FileSafety::WriteAtomically((folder.path() / "f.dat").string(), BytesOf(std::string(100, 'n')),
+                                                     failure, GetParam().write));
     EXPECT_EQ(failure.what, GetParam().what);
     EXPECT_EQ(failure.path.rfind((folder.path() / "f.dat.tmp.").string(), 0), 0u) << failure.path;
     EXPECT_NE(failure.error, 0);
@@ -78,9 +77,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, FileSafetyFailedWriteTest,
 TEST(FileSafetyTest, ATargetThatCannotBeReplacedIsNamedAndLeftAlone) {
     ScratchFolder folder{"filesafety"};
     folder.Write("f.dat/keep", "x");
-    FileSafety::WriteFailure failure;
+    engine::FileSafety::WriteFailure failure;
     const std::string target = (folder.path() / "f.dat").string();
-    EXPECT_FALSE(FileSafety::WriteAtomically(target, BytesOf("new"), failure));
+    EXPECT_FALSE(engine::FileSafety::WriteAtomically(target, BytesOf("new"), failure));
     EXPECT_EQ(failure.what, "cannot replace");
     EXPECT_EQ(failure.path, target);
     EXPECT_EQ(folder.Read("f.dat/keep"), "x");
@@ -89,8 +88,8 @@ TEST(FileSafetyTest, ATargetThatCannotBeReplacedIsNamedAndLeftAlone) {
 
 TEST(FileSafetyTest, AMissingFolderIsReportedAsCannotCreate) {
     ScratchFolder folder{"filesafety"};
-    FileSafety::WriteFailure failure;
-    EXPECT_FALSE(FileSafety::WriteAtomically((folder.path() / "no/f.dat").string(), BytesOf("x"), failure));
+    engine::FileSafety::WriteFailure failure;
+    EXPECT_FALSE(engine::FileSafety::WriteAtomically((folder.path() / "no/f.dat").string(), BytesOf("x"), failure));
     EXPECT_EQ(failure.what, "cannot create");
     EXPECT_EQ(failure.error, ENOENT);
 }
@@ -104,10 +103,10 @@ TEST(FileSafetyTest, KeptAsideFilesGetNamesNoFileHas) {
         fs::create_directories(folder.path());
         folder.Write("f.dat", "one");
         std::error_code ec;
-        const std::string first = FileSafety::KeepAside(path, false, ec);
+        const std::string first = engine::FileSafety::KeepAside(path, false, ec);
         ASSERT_FALSE(ec) << ec.message();
         folder.Write("f.dat", "two");
-        const std::string second = FileSafety::KeepAside(path, true, ec);
+        const std::string second = engine::FileSafety::KeepAside(path, true, ec);
         ASSERT_FALSE(ec) << ec.message();
         const std::string stamp = first.substr(path.size());
         ASSERT_EQ(stamp.rfind(".corrupt-", 0), 0u) << first;
@@ -125,7 +124,7 @@ TEST(FileSafetyTest, KeptAsideFilesGetNamesNoFileHas) {
 TEST(FileSafetyTest, AFileThatCannotBeKeptAsideGivesNoName) {
     ScratchFolder folder{"filesafety"};
     std::error_code ec;
-    EXPECT_EQ(FileSafety::KeepAside((folder.path() / "missing").string(), false, ec), "");
+    EXPECT_EQ(engine::FileSafety::KeepAside((folder.path() / "missing").string(), false, ec), "");
     EXPECT_TRUE(ec);
 }
 

@@ -28,9 +28,13 @@ TEST(NotClonedTest, ACopyStartsFreshWhileTheOriginalKeepsItsValue) {
     EXPECT_EQ(id, 7);
     EXPECT_EQ(pointer, &target);
 
+    // One member assigned from another takes its value, as code means it to.
     NotCloned<int> assigned = 5;
     assigned = id;
-    EXPECT_EQ(assigned, 0) << "assigning a copy is copying too";
+    EXPECT_EQ(assigned, 7);
+    NotCloned<std::vector<int>> listAssigned;
+    listAssigned = list;
+    EXPECT_EQ(listAssigned, std::vector<int>{3});
     NotCloned<std::vector<int>> moved = std::move(list);
     EXPECT_EQ(moved, std::vector<int>{3}) << "a move keeps the value";
 }
