@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <vector>
 
 #include "DunroFramework/course/CourseScreens.h"
+#include "DunroFramework/windows/LevelWindows.h"
 #include "DunroFramework/windows/MainMenuWindow.h"
+#include "ScriptedPlayer.h"
 #include "MorvaneFramework/assets/ScriptableAssets.h"
 #include "MorvaneFramework/channels/EventChannels.h"
 #include "MorvaneFramework/variables/Variables.h"
@@ -20,9 +23,11 @@
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UITest.h"
 #include "gameplay/cataclysm/Cataclysms.h"
 #include "gameplay/course/LevelCheckpoint.h"
+#include "gameplay/player/Body.h"
 #include "gameplay/player/ICourseFactory.h"
 
 namespace game {
@@ -36,8 +41,11 @@ std::string Name(int state) {
     return name.empty() ? std::to_string(state) : std::string(name);
 }
 
-void Tell(const std::string& line) {
-    engine::Log::Info("[" + std::to_string(engine::Time::frameCount()) + "] [Run] " + line);
+// Every line of the story goes out here: as it happens, with its frame, or
+// in the summary at the end.
+void Tell(const std::string& line, bool summary = false) {
+    engine::Log::Info(summary ? "[Run] summary: " + line
+                              : "[" + std::to_string(engine::Time::frameCount()) + "] [Run] " + line);
 }
 
 std::string At(const glm::vec3& p) {
@@ -48,6 +56,13 @@ std::string At(const glm::vec3& p) {
 
 // The scripted player reads the failed screen for a second before it taps Retry.
 constexpr int kRetryAfterFrames = 60;
+// How long it looks at the other screens before it taps them.
+constexpr int kVictoryReadFrames = 90;
+constexpr int kWinReadFrames = 120;
+constexpr int kConfirmReadFrames = 30;
+constexpr int kLoseReadFrames = 60;
+// A goal reached that no win follows within this many frames ends the story.
+constexpr int kWinWaitFrames = 900;
 
 // The path from a root object of the scene, as the UI's click helper takes it.
 std::string PathOf(engine::GameObject& go) {
@@ -59,6 +74,55 @@ std::string PathOf(engine::GameObject& go) {
 
 // The save files of the game in the persistent data folder.
 const char* const kSaves[] = {"vrkqnd.json", "save.data", "timers.json"};
+
+using SaveTimes = std::map<std::string, std::filesystem::file_time_type>;
+
+SaveTimes SaveTimesIn(const std::string& folder) {
+    SaveTimes times;
+    for (const char* name : kSaves) {
+        std::error_code error;
+        const auto time = std::filesystem::last_write_time(std::filesystem::path(folder) / name, error);
+        if (!error) times[name] = time;
+    }
+    return times;
+}
+
+// The saves that are new or changed since `before`.
+std::string SavesWritten(const SaveTimes& before, const SaveTimes& now) {
+    std::string written;
+    for (const auto& [name, time] : now) {
+        auto it = before.find(name);
+        if (it == before.end() || it->second != time) written += (written.empty() ? "" : ", ") + name;
+    }
+    return written.empty() ? "none" : written;
+}
+
+int Amount(const char* variable) {
+    auto* amount = MorvaneFramework::ScriptableAssets::Current().Get<MorvaneFramework::IntVariable>(variable);
+    return amount ? amount->Value() : 0;
+}
+
+// Taps a button by its path from the scene's root, as a finger would.
+bool TapButton(engine::GameObject& button, const std::string& what) {
+    try {
+        const bool landed = engine::UITest::Click(PathOf(button));
+        Tell(landed ? "the scripted player taps " + what : "the scripted player's tap on " + what + " hit something else");
+        return landed;
+    } catch (const engine::UITestError& e) {
+        engine::Log::Warning("[Run] no " + what + " to tap: " + e.what());
+        return false;
+    }
+}
+
+// The first open object of type T in the scene, or null.
+template <class T>
+T* OpenOne(engine::Scene& scene) {
+    std::vector<T*> found;
+    scene.FindObjectsOfType(found);
+    for (T* one : found)
+        if (one->gameObject()->activeInHierarchy()) return one;
+    return nullptr;
+}
 
 std::string SavesIn(const std::string& folder) {
     std::string found;
@@ -112,12 +176,26 @@ struct RunStory::Parts {
     std::vector<std::pair<MorvaneFramework::VoidEventChannel*, ZEMTFramework::Core::EventSubscription>> channels;
     Parkour::LevelCheckpointEvent* checkpointEvent = nullptr;
     ZEMTFramework::Core::EventSubscription checkpointSubscription;
+    // The level's end: the goal, the result, the reward and the coins.
+    int levelsStarted = 0;
+    int goalFrame = 0;
+    int secondLevelFrame = 0;
+    bool gaveUpOnWin = false;
+    std::string result = "unfinished";
+    int coinsAtStart = -1, coinsBeforeWin = 0, gemsBeforeWin = 0;
+    std::string reward = "none";
+    // The frame each screen was first seen open (0: not open), and the taps done.
+    int victorySeen = 0, winSeen = 0, confirmSeen = 0, loseSeen = 0;
+    int homeTappedFrame = 0;
+    bool exitConfirmMissingTold = false;
+    SaveTimes savesAtStart;
 };
 
 RunStory::RunStory(engine::Engine& engine, StoryOptions options)
     : engine(engine), options(options), parts(std::make_unique<Parts>()), started(std::chrono::steady_clock::now()) {
     const std::string& folder = engine::Application::persistentDataPath();
     Tell("saves in " + folder + ": " + SavesIn(folder));
+    parts->savesAtStart = SaveTimesIn(folder);
     ListenToCourse();
     if (auto* world = ZEMTFramework::Core::EntityManager::Default()) {
         Parts* p = parts.get();
@@ -126,7 +204,27 @@ RunStory::RunStory(engine::Engine& engine, StoryOptions options)
             Tell("game state " + Name(from) + " -> " + Name(to));
             p->state = to;
             p->stateFrames = 0;
-            if (to == States::MainMenuState) TellPlayer();
+            if (to == States::MainMenuState) {
+                TellPlayer();
+                // Every visit to the menu is a new pick.
+                p->menuPicked = false;
+            }
+            if (to == States::LevelInProgressState) {
+                ++p->levelsStarted;
+                if (p->coinsAtStart < 0) p->coinsAtStart = Amount("CoinsAmount");
+                if (p->levelsStarted == 2) {
+                    p->secondLevelFrame = engine::Time::frameCount();
+                    Tell("a second level is under way");
+                }
+            }
+            if (to == States::WinState) {
+                p->result = "won";
+                if (!p->goalFrame) {
+                    p->goalFrame = engine::Time::frameCount();
+                    Tell("the goal is reached: the level is won");
+                }
+            }
+            if (to == States::LoseState && p->result != "won") p->result = "lost";
         };
         ZEMTFramework::Core::Entity* entity = world->GetEntityFromPool("RunStory");
         entity->AddZemtSystem(p->transitions);
@@ -134,9 +232,11 @@ RunStory::RunStory(engine::Engine& engine, StoryOptions options)
         entity->Init();
     }
     parts->frameListener = engine.endOfFrame().Add([this] { OnFrame(); });
+    if (options.autopilot) pilot = std::make_unique<ScriptedPlayer>(engine, [](const std::string& line) { Tell(line); });
 }
 
 RunStory::~RunStory() {
+    pilot.reset();
     engine.endOfFrame().Remove(parts->frameListener);
     for (auto& [channel, subscription] : parts->channels) channel->RemoveListener(subscription);
     if (parts->checkpointEvent) parts->checkpointEvent->RemoveListener(parts->checkpointSubscription);
@@ -175,6 +275,13 @@ void RunStory::ListenToCourse() {
         ++p->finishedParts;
         Tell("big checkpoint " + std::to_string(p->finishedParts) + " reached; course part " +
              std::to_string(p->finishedParts) + " is built ahead");
+        // The end of a part, reached with every body part: what the level asks for.
+        Parkour::ICourseFactory* factory = Parkour::ICourseFactory::Current();
+        Parkour::Body* body = factory ? factory->PlayerBody() : nullptr;
+        if (p->finishedParts >= 2 && body && body->IsAllCollected() && !p->goalFrame) {
+            p->goalFrame = engine::Time::frameCount();
+            Tell("the goal is reached: the end of the part with every body part");
+        }
     });
     if ((p->checkpointEvent = assets.Get<Parkour::LevelCheckpointEvent>("OnCheckpointActivated")))
         p->checkpointSubscription = p->checkpointEvent->AddListener([p, event](Parkour::LevelCheckpoint* checkpoint) {
@@ -229,11 +336,99 @@ void RunStory::TapRetry() {
     Tell("no failed screen is open to tap Retry on; the player stays off the course");
 }
 
+void RunStory::TapScreens() {
+    Parts* p = parts.get();
+    const int frame = engine::Time::frameCount();
+    engine::Scene& scene = engine.scene();
+    auto seen = [frame](int& since, bool open) {
+        if (!open) since = 0;
+        else if (!since) since = frame;
+        return open ? frame - since : -1;
+    };
+
+    Parkour::UIVictoryScreen* victory = OpenOne<Parkour::UIVictoryScreen>(scene);
+    if (seen(p->victorySeen, victory) == kVictoryReadFrames) {
+        Tell("the victory screen says \"Part finished!\"");
+        try {
+            const bool landed = engine::UITest::Click(PathOf(*victory->gameObject()) + "/Continue");
+            Tell(landed ? "the scripted player taps Continue" : "the scripted player's tap on Continue hit something else");
+        } catch (const engine::UITestError& e) {
+            engine::Log::Warning(std::string("[Run] no Continue to tap: ") + e.what());
+        }
+    }
+
+    DunroFramework::WinWindow* win = OpenOne<DunroFramework::WinWindow>(scene);
+    const int winFor = seen(p->winSeen, win);
+    if (winFor == 0) {
+        const int coins = Amount("CoinsAmount"), gems = Amount("GemsAmount");
+        p->reward = std::to_string(coins - p->coinsBeforeWin) + " coins, " + std::to_string(gems - p->gemsBeforeWin) +
+                    " gems";
+        Tell("the win window opens; reward " + p->reward + " (coins " + std::to_string(p->coinsBeforeWin) + " -> " +
+             std::to_string(coins) + ")");
+    } else if (winFor == kWinReadFrames && !p->homeTappedFrame) {
+        // The level's home button leads back to the menu, through its confirmation.
+        std::vector<engine::Button*> buttons;
+        scene.FindObjectsOfType(buttons);
+        engine::Button* home = nullptr;
+        for (engine::Button* button : buttons)
+            if (button->gameObject()->activeInHierarchy() && button->gameObject()->name().starts_with("HomeButton"))
+                home = button;
+        if (home) {
+            p->homeTappedFrame = frame;
+            TapButton(*home->gameObject(), "the level's home button");
+        } else {
+            Tell("the level has no home button; the scripted player closes the win window");
+            if (engine::Button* close = win->closeButton.Get()) TapButton(*close->gameObject(), "Close");
+        }
+    }
+
+    DunroFramework::ExitConfirmWindow* confirm = OpenOne<DunroFramework::ExitConfirmWindow>(scene);
+    if (seen(p->confirmSeen, confirm) == kConfirmReadFrames) {
+        if (engine::Button* yes = confirm->confirmExitButton.Get())
+            TapButton(*yes->gameObject(), "the exit confirmation");
+    }
+    if (p->homeTappedFrame && !p->confirmSeen && !p->exitConfirmMissingTold &&
+        frame >= p->homeTappedFrame + kConfirmReadFrames * 2) {
+        p->exitConfirmMissingTold = true;
+        Tell("the home button opens no exit confirmation (\"ExitConfirm\") yet; the story goes on");
+    }
+
+    DunroFramework::LoseWindow* lose = OpenOne<DunroFramework::LoseWindow>(scene);
+    if (seen(p->loseSeen, lose) == kLoseReadFrames) {
+        if (engine::Button* restart = lose->restartButton.Get())
+            TapButton(*restart->gameObject(), "the lose window's restart");
+    }
+}
+
+bool RunStory::Told() const {
+    const Parts* p = parts.get();
+    const int frame = engine::Time::frameCount();
+    if (options.autopilot) {
+        if (p->secondLevelFrame) return frame >= p->secondLevelFrame + options.quitAfterEventFrames;
+        return p->gaveUpOnWin;
+    }
+    // Without the scripted player: the course's first event and, on a level
+    // with cataclysms, its first cataclysm come and gone.
+    const bool waitsForCataclysm = p->cataclysmManager && !p->firstCataclysmEndFrame;
+    const int toldAt = std::max(p->firstEventFrame, p->firstCataclysmEndFrame);
+    return p->firstEventFrame && !waitsForCataclysm && frame >= toldAt + options.quitAfterEventFrames;
+}
+
 void RunStory::OnFrame() {
     const int current = parts->state;
     ++parts->stateFrames;
     ListenToCataclysms();
     TapRetry();
+    TapScreens();
+    if (current == States::LevelInProgressState) {
+        parts->coinsBeforeWin = Amount("CoinsAmount");
+        parts->gemsBeforeWin = Amount("GemsAmount");
+    }
+    if (options.autopilot && parts->goalFrame && parts->result != "won" && !parts->gaveUpOnWin &&
+        engine::Time::frameCount() >= parts->goalFrame + kWinWaitFrames) {
+        parts->gaveUpOnWin = true;
+        Tell("no win follows the goal; the story ends here");
+    }
     if (current == States::MainMenuState && !parts->menuPicked && options.menuPickFrames > 0 &&
         parts->stateFrames >= options.menuPickFrames) {
         std::vector<DunroFramework::MainMenuWindow*> menus;
@@ -244,13 +439,7 @@ void RunStory::OnFrame() {
             menus.front()->LoadMainMode();
         }
     }
-    // The story is told once the course has had its first event and, on a
-    // level with cataclysms, its first cataclysm has come and gone.
-    const bool waitsForCataclysm = parts->cataclysmManager && !parts->firstCataclysmEndFrame;
-    const int toldAt = std::max(parts->firstEventFrame, parts->firstCataclysmEndFrame);
-    if (options.quitAfterEventFrames > 0 && parts->firstEventFrame && !waitsForCataclysm &&
-        engine::Time::frameCount() >= toldAt + options.quitAfterEventFrames &&
-        !engine::Application::isQuitRequested()) {
+    if (options.quitAfterEventFrames > 0 && Told() && !engine::Application::isQuitRequested()) {
         Tell("the course has told its story; quitting");
         engine::Application::Quit();
     }
@@ -261,13 +450,21 @@ void RunStory::Summary() const {
     char line[256];
     std::snprintf(line, sizeof line, "%d frames, %.2f s of game time, %.2f s of wall time", engine::Time::frameCount(),
                   engine::Time::time(), wall);
-    engine::Log::Info(std::string("[Run] summary: ") + line);
-    engine::Log::Info("[Run] summary: " + std::to_string(parts->checkpoints) + " checkpoints, " +
+    Tell(line, true);
+    Tell(std::to_string(parts->checkpoints) + " checkpoints, " +
                       std::to_string(parts->falls) + " falls, " + std::to_string(parts->coins) + " coins, " +
                       std::to_string(parts->cataclysms) + " cataclysms, " + std::to_string(parts->finishedParts) +
-                      " big checkpoints; last state " + Name(parts->state));
+                      " big checkpoints; last state " + Name(parts->state),
+         true);
     const std::string& folder = engine::Application::persistentDataPath();
-    engine::Log::Info("[Run] summary: saves in " + folder + ": " + SavesIn(folder));
+    const int coinsNow = Amount("CoinsAmount");
+    Tell("level " + parts->result + ", reward " + parts->reward + "; coins " +
+                      std::to_string(parts->coinsAtStart < 0 ? coinsNow : parts->coinsAtStart) + " before, " +
+                      std::to_string(coinsNow) + " after",
+         true);
+    Tell("saves in " + folder + ": " + SavesIn(folder) + "; written in this run: " +
+             SavesWritten(parts->savesAtStart, SaveTimesIn(folder)),
+         true);
 }
 
 }  // namespace game

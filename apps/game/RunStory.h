@@ -1,11 +1,15 @@
 #pragma once
 // The story of a headless run: every change of game state, the scripted
-// player's pick of the main mode on the menu and its Retry after a fall, the
-// course's checkpoints, falls, coins, finished parts and cataclysms, and at
-// the end a short summary (frames, game time, wall time, where the saves
-// are). A run without a frame count of its own ends a little after the
-// course has told its first event (a checkpoint or a fall) and, on a level
-// with cataclysms, its first cataclysm is over, or at its frame limit.
+// player's taps on the screens (the main mode on the menu, Retry after a
+// fall, the victory screen's Continue, the win window, the level's home
+// button and its confirmation, the lose window's restart), the course's
+// checkpoints, falls, coins, finished parts and cataclysms, and at the end a
+// short summary (frames, times, the level's result, its reward, the coins
+// before and after, the saves). With the scripted player at the controls
+// the run ends once it has won a level, gone back to the menu and started a
+// second level; without it, a little after the course's first event (a
+// checkpoint or a fall) and, on a level with cataclysms, its first
+// cataclysm. Either way at its frame limit at the latest.
 #include <chrono>
 #include <memory>
 #include <string>
@@ -16,13 +20,17 @@ class Engine;
 
 namespace game {
 
+class ScriptedPlayer;
+
 struct StoryOptions {
     // Frames the scripted player looks at the main menu before it starts
     // the main mode; 0 leaves the menu alone.
     int menuPickFrames = 30;
-    // Frames the run goes on after the course's first event before it
-    // quits; 0 never quits early.
+    // Frames the run goes on after its story is told before it quits; 0
+    // never quits early.
     int quitAfterEventFrames = 0;
+    // The scripted player works the controls (else a timeline does, or nobody).
+    bool autopilot = false;
 };
 
 class RunStory {
@@ -43,10 +51,15 @@ private:
     // A second after a fall the scripted player taps the failed screen's
     // Retry, as a person would; the story then tells where the player is.
     void TapRetry();
+    // The scripted player closes the other screens of a level as a person would.
+    void TapScreens();
+    // Whether the story has been told, so the run may end.
+    bool Told() const;
 
     engine::Engine& engine;
     StoryOptions options;
     std::unique_ptr<Parts> parts;
+    std::unique_ptr<ScriptedPlayer> pilot;
     std::chrono::steady_clock::time_point started;
 };
 

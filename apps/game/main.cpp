@@ -1,8 +1,8 @@
 // Boots the game headless on the bundled content: reads data/, builds the
 // main scene (whose game controller starts the framework), runs frames at a
 // fixed step and quits. On the main scene the run is a game: the boot to the
-// menu, the scripted player's pick of the main mode, a course part played
-// from the bundled input timeline, and a story of it in the log. A wrong
+// menu, the scripted player's pick of the main mode, a level played by the
+// scripted player (or from an input timeline), and a story of it in the log. A wrong
 // content file stops the boot with an error naming the file and the field,
 // and a non-zero exit status.
 #include <cctype>
@@ -45,13 +45,11 @@
 namespace {
 
 constexpr int kDefaultFrames = 300;
-// The main scene's own run: it quits a little after the course's first
-// checkpoint or fall and its first cataclysm, and at this many frames at the
-// latest.
-constexpr int kStoryFrameLimit = 6000;
+// The main scene's own run: it quits a little after its story is told, and
+// at this many frames at the latest.
+constexpr int kStoryFrameLimit = 9000;
 constexpr int kStoryQuitAfterEvent = 90;
 constexpr const char* kMainScene = "Main";
-constexpr const char* kDefaultTimeline = "InputTimelines/main-mode-run.json";
 constexpr float kFrameStep = 1.0f / 60.0f;
 
 // The scriptable framework's stores for the player's load: the global data,
@@ -66,16 +64,16 @@ void Usage() {
         "            [--screenshot-every N DIR] [--seed N]\n"
         "  --data DIR     content folder (default: data)\n"
         "  --frames N     frames to run at a fixed 1/60 s step, the last one quits (default: %d; the main\n"
-        "                 scene plays until a little after its first checkpoint or fall, at most %d)\n"
+        "                 scene plays until its story is told, at most %d)\n"
         "  --seconds S    run for S seconds of game time instead\n"
         "  --scene KEY    scene to start (default: Main, the game itself)\n"
         "%s"
-        "                 (default on the main scene: data's %s)\n"
+        "                 (default on the main scene: the scripted player plays the level)\n"
         "  --window       play in a window in real time until it is closed (keyboard and mouse)\n"
         "  --screenshot-every N DIR  write every N-th frame as DIR/frame_000N.png\n"
         "  --seed N       seed the random source (0 to 4294967295), so a run repeats its course\n"
         "  --help         this text\n",
-        kDefaultFrames, kStoryFrameLimit, DunroFramework::GameSession::InputFlagHelp, kDefaultTimeline);
+        kDefaultFrames, kStoryFrameLimit, DunroFramework::GameSession::InputFlagHelp);
 }
 
 // Before the engine's log exists, problems go to standard error.
@@ -172,9 +170,8 @@ int main(int argc, char** argv) {
         }
     }
     if (framesGiven && secondsGiven) return Fail(2, "--frames and --seconds cannot be given together");
-    // The main scene is the game: it plays the bundled timeline unless told otherwise.
+    // The main scene is the game: the scripted player plays it unless a timeline does.
     const bool story = sceneKey == kMainScene && !view.window;
-    if (story && inputTimeline.empty()) inputTimeline = data + "/" + kDefaultTimeline;
     if (story && !framesGiven && !secondsGiven) frames = kStoryFrameLimit;
 
     engine::Engine engine;
@@ -239,9 +236,11 @@ int main(int argc, char** argv) {
         if (!inputTimeline.empty()) session->LoadInputTimeline(inputTimeline);
         std::optional<game::RunStory> runStory;
         if (story)
-            runStory.emplace(engine, game::StoryOptions{.menuPickFrames = 30,
-                                                        .quitAfterEventFrames =
-                                                            framesGiven || secondsGiven ? 0 : kStoryQuitAfterEvent});
+            runStory.emplace(engine,
+                             game::StoryOptions{.menuPickFrames = 30,
+                                                .quitAfterEventFrames =
+                                                    framesGiven || secondsGiven ? 0 : kStoryQuitAfterEvent,
+                                                .autopilot = inputTimeline.empty()});
         if (view.window) {
             // Real time until the window closes, or for the frames asked for
             // (the last one quits, as headless).

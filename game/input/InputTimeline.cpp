@@ -10,6 +10,12 @@
 
 namespace Game {
 
+const engine::InputBinding* InputTimeline::ControlOf(const engine::InputAction& action) {
+    for (const auto& binding : action.bindings())
+        if (binding.kind == engine::InputBinding::Kind::Control) return &binding;
+    return nullptr;
+}
+
 void InputTimeline::LoadFile(const std::string& path, const engine::InputActionAsset* actions,
                              engine::ScriptedInput& script) {
     std::ifstream in(path);
@@ -28,12 +34,7 @@ void InputTimeline::LoadFile(const std::string& path, const engine::InputActionA
             const std::string name = step["action"].get<std::string>();
             const engine::InputAction* action = actions ? actions->FindAction(name) : nullptr;
             if (!action) throw std::invalid_argument(where + ": no input action \"" + name + "\"");
-            const engine::InputBinding* control = nullptr;
-            for (const auto& binding : action->bindings())
-                if (binding.kind == engine::InputBinding::Kind::Control) {
-                    control = &binding;
-                    break;
-                }
+            const engine::InputBinding* control = ControlOf(*action);
             if (!control) throw std::invalid_argument(where + ": \"" + name + "\" has no plain control binding");
             step["control"] = control->path;
             step.erase("action");

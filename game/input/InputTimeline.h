@@ -6,8 +6,10 @@
 #include <string>
 
 namespace engine {
+class InputAction;
 class InputActionAsset;
 class ScriptedInput;
+struct InputBinding;
 }  // namespace engine
 
 namespace Game {
@@ -17,6 +19,9 @@ struct InputTimeline {
     // the file, the step and the field; nothing is added then.
     static void LoadFile(const std::string& path, const engine::InputActionAsset* actions,
                          engine::ScriptedInput& script);
+    // The control an action stands for in a timeline: its first plain
+    // control binding, or null when it has none.
+    static const engine::InputBinding* ControlOf(const engine::InputAction& action);
 };
 
 }  // namespace Game
