@@ -9,10 +9,10 @@
 #include "DunroFramework/course/CourseScreens.h"
 #include "DunroFramework/windows/LevelWindows.h"
 #include "DunroFramework/windows/MainMenuWindow.h"
-#include "ScriptedPlayer.h"
 #include "MorvaneFramework/assets/ScriptableAssets.h"
 #include "MorvaneFramework/channels/EventChannels.h"
 #include "MorvaneFramework/variables/Variables.h"
+#include "ScriptedPlayer.h"
 #include "commands/CommandBus.h"
 #include "commands/records/GameFlowCommands.h"
 #include "commands/records/GameStateIdentifierMap.h"
@@ -106,7 +106,8 @@ int Amount(const char* variable) {
 bool TapButton(engine::GameObject& button, const std::string& what) {
     try {
         const bool landed = engine::UITest::Click(PathOf(button));
-        Tell(landed ? "the scripted player taps " + what : "the scripted player's tap on " + what + " hit something else");
+        Tell(landed ? "the scripted player taps " + what
+                    : "the scripted player's tap on " + what + " hit something else");
         return landed;
     } catch (const engine::UITestError& e) {
         engine::Log::Warning("[Run] no " + what + " to tap: " + e.what());
@@ -182,7 +183,7 @@ struct RunStory::Parts {
     int secondLevelFrame = 0;
     bool gaveUpOnWin = false;
     std::string result = "unfinished";
-    int coinsAtStart = -1, coinsBeforeWin = 0, gemsBeforeWin = 0;
+    int coinsAtStart = -1, scoreBeforeWin = 0;
     std::string reward = "none";
     // The frame each screen was first seen open (0: not open), and the taps done.
     int victorySeen = 0, winSeen = 0, confirmSeen = 0, loseSeen = 0;
@@ -232,7 +233,8 @@ RunStory::RunStory(engine::Engine& engine, StoryOptions options)
         entity->Init();
     }
     parts->frameListener = engine.endOfFrame().Add([this] { OnFrame(); });
-    if (options.autopilot) pilot = std::make_unique<ScriptedPlayer>(engine, [](const std::string& line) { Tell(line); });
+    if (options.autopilot)
+        pilot = std::make_unique<ScriptedPlayer>(engine, [](const std::string& line) { Tell(line); });
 }
 
 RunStory::~RunStory() {
@@ -351,7 +353,8 @@ void RunStory::TapScreens() {
         Tell("the victory screen says \"Part finished!\"");
         try {
             const bool landed = engine::UITest::Click(PathOf(*victory->gameObject()) + "/Continue");
-            Tell(landed ? "the scripted player taps Continue" : "the scripted player's tap on Continue hit something else");
+            Tell(landed ? "the scripted player taps Continue"
+                        : "the scripted player's tap on Continue hit something else");
         } catch (const engine::UITestError& e) {
             engine::Log::Warning(std::string("[Run] no Continue to tap: ") + e.what());
         }
@@ -359,12 +362,12 @@ void RunStory::TapScreens() {
 
     DunroFramework::WinWindow* win = OpenOne<DunroFramework::WinWindow>(scene);
     const int winFor = seen(p->winSeen, win);
+    // The win's reward is paid into the player's score.
     if (winFor == 0) {
-        const int coins = Amount("CoinsAmount"), gems = Amount("GemsAmount");
-        p->reward = std::to_string(coins - p->coinsBeforeWin) + " coins, " + std::to_string(gems - p->gemsBeforeWin) +
-                    " gems";
-        Tell("the win window opens; reward " + p->reward + " (coins " + std::to_string(p->coinsBeforeWin) + " -> " +
-             std::to_string(coins) + ")");
+        const int score = Amount("PlayerScore");
+        p->reward = "+" + std::to_string(score - p->scoreBeforeWin) + " score";
+        Tell("the win window opens; reward " + p->reward + " (score " + std::to_string(p->scoreBeforeWin) + " -> " +
+             std::to_string(score) + ")");
     } else if (winFor == kWinReadFrames && !p->homeTappedFrame) {
         // The level's home button leads back to the menu, through its confirmation.
         std::vector<engine::Button*> buttons;
@@ -377,8 +380,8 @@ void RunStory::TapScreens() {
             p->homeTappedFrame = frame;
             TapButton(*home->gameObject(), "the level's home button");
         } else {
-            Tell("the level has no home button; the scripted player closes the win window");
-            if (engine::Button* close = win->closeButton.Get()) TapButton(*close->gameObject(), "Close");
+            p->homeTappedFrame = frame;
+            Tell("the level has no home button to tap");
         }
     }
 
@@ -390,7 +393,12 @@ void RunStory::TapScreens() {
     if (p->homeTappedFrame && !p->confirmSeen && !p->exitConfirmMissingTold &&
         frame >= p->homeTappedFrame + kConfirmReadFrames * 2) {
         p->exitConfirmMissingTold = true;
-        Tell("the home button opens no exit confirmation (\"ExitConfirm\") yet; the story goes on");
+        Tell("no exit confirmation (\"ExitConfirm\") opens; the scripted player picks the next game instead");
+        for (const auto& next : win ? win->Buttons() : std::vector<engine::Handle<DunroFramework::NextGameButton>>{})
+            if (DunroFramework::NextGameButton* button = next.Get(); button && button->button) {
+                TapButton(*button->button->gameObject(), "the win window's next game");
+                break;
+            }
     }
 
     DunroFramework::LoseWindow* lose = OpenOne<DunroFramework::LoseWindow>(scene);
@@ -420,10 +428,9 @@ void RunStory::OnFrame() {
     ListenToCataclysms();
     TapRetry();
     TapScreens();
-    if (current == States::LevelInProgressState) {
-        parts->coinsBeforeWin = Amount("CoinsAmount");
-        parts->gemsBeforeWin = Amount("GemsAmount");
-    }
+    if (current == States::LevelInProgressState) parts->scoreBeforeWin = Amount("PlayerScore");
+    // The scripted player plays while a level is in progress and lets go of the controls otherwise.
+    if (pilot) pilot->SetPlaying(current == States::LevelInProgressState);
     if (options.autopilot && parts->goalFrame && parts->result != "won" && !parts->gaveUpOnWin &&
         engine::Time::frameCount() >= parts->goalFrame + kWinWaitFrames) {
         parts->gaveUpOnWin = true;
@@ -451,19 +458,18 @@ void RunStory::Summary() const {
     std::snprintf(line, sizeof line, "%d frames, %.2f s of game time, %.2f s of wall time", engine::Time::frameCount(),
                   engine::Time::time(), wall);
     Tell(line, true);
-    Tell(std::to_string(parts->checkpoints) + " checkpoints, " +
-                      std::to_string(parts->falls) + " falls, " + std::to_string(parts->coins) + " coins, " +
-                      std::to_string(parts->cataclysms) + " cataclysms, " + std::to_string(parts->finishedParts) +
-                      " big checkpoints; last state " + Name(parts->state),
+    Tell(std::to_string(parts->checkpoints) + " checkpoints, " + std::to_string(parts->falls) + " falls, " +
+             std::to_string(parts->coins) + " coins, " + std::to_string(parts->cataclysms) + " cataclysms, " +
+             std::to_string(parts->finishedParts) + " big checkpoints; last state " + Name(parts->state),
          true);
     const std::string& folder = engine::Application::persistentDataPath();
     const int coinsNow = Amount("CoinsAmount");
     Tell("level " + parts->result + ", reward " + parts->reward + "; coins " +
-                      std::to_string(parts->coinsAtStart < 0 ? coinsNow : parts->coinsAtStart) + " before, " +
-                      std::to_string(coinsNow) + " after",
+             std::to_string(parts->coinsAtStart < 0 ? coinsNow : parts->coinsAtStart) + " before, " +
+             std::to_string(coinsNow) + " after",
          true);
-    Tell("saves in " + folder + ": " + SavesIn(folder) + "; written in this run: " +
-             SavesWritten(parts->savesAtStart, SaveTimesIn(folder)),
+    Tell("saves in " + folder + ": " + SavesIn(folder) +
+             "; written in this run: " + SavesWritten(parts->savesAtStart, SaveTimesIn(folder)),
          true);
 }
 

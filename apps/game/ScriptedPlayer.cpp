@@ -47,6 +47,10 @@ constexpr int kPartRestFrames = 1200;
 constexpr int kStuckFrames = 30;
 constexpr float kStuckDistance = 0.3f;
 constexpr int kJumpCooldownFrames = 40;
+// A part this far below the character lies under the ground it stands on;
+// the detour then aims this far past it, beyond the course's edge.
+constexpr float kUnderfoot = 1.2f;
+constexpr float kPastThePart = 1.f;
 // The step off the course: this long after the first checkpoint is reached.
 constexpr int kStepOffAfterFrames = 20;
 // A move of the character by more than this in one frame is a teleport.
@@ -169,14 +173,17 @@ void ScriptedPlayer::OnFrame() {
     auto setStick = [&](glm::vec2 value) {
         if (s.moveControl.empty()) return;
         // Small wobbles are not worth a step of the device.
-        if (glm::length(value - s.stick) < 0.02f && !(glm::length(value) < 1e-3f && glm::length(s.stick) > 0.f))
-            return;
+        if (glm::length(value - s.stick) < 0.02f && !(glm::length(value) < 1e-3f && glm::length(s.stick) > 0.f)) return;
         s.stick = value;
         s.device->SetValue(next, s.moveControl, value);
     };
 
     auto* factory = Game::ServiceLocator::TryGet<Gameplay::GameFactory>();
     engine::GameObject* player = factory ? factory->Player() : nullptr;
+    if (!playing) {
+        setStick({0.f, 0.f});
+        return;
+    }
     if (!player || !player->activeInHierarchy()) {
         s.player = nullptr;
         setStick({0.f, 0.f});
@@ -205,7 +212,7 @@ void ScriptedPlayer::OnFrame() {
         if (!managers.empty()) s.level = managers.front();
     }
     Parkour::LevelManager* level = s.level.Get();
-    auto* course = player->GetComponent<Parkour::ParkourPlayer>();
+    auto* course = player->GetComponent<Parkour::Scripts::ParkourPlayer>();
     auto* actor = player->GetComponent<engine::CharacterActor>();
     auto* controls = player->GetComponentInChildren<engine::CharacterStateController>(true);
     const glm::vec3 position = player->transform()->position();
@@ -276,16 +283,20 @@ void ScriptedPlayer::OnFrame() {
                std::to_string(body->bodyPartPlaces.size()) + ")");
     s.fitting = fitting;
 
+    // A part this far below the character lies under the ground it stands on;
+    // the detour then aims this far past it, beyond the course's edge.
+    constexpr float kUnderfoot = 1.2f;
+    constexpr float kPastThePart = 1.f;
     // The step off the course, once, a little after the first checkpoint.
     Parkour::LevelCheckpoint* checkpoint = level->currentCheckpoint.Get();
     if (!s.hasFallen && checkpoint && !checkpoint->finalCheckpoint && !s.firstCheckpointFrame)
         s.firstCheckpointFrame = frame;
-    if (!s.hasFallen && !s.stepping && s.firstCheckpointFrame && frame >= s.firstCheckpointFrame + kStepOffAfterFrames &&
-        !nearestPart) {
+    if (!s.hasFallen && !s.stepping && s.firstCheckpointFrame &&
+        frame >= s.firstCheckpointFrame + kStepOffAfterFrames && !nearestPart) {
         s.stepping = true;
         const glm::vec3 forward = Flat(checkpoint ? checkpoint->transform()->forward() : glm::vec3(0, 0, 1));
-        s.stepDirection = glm::length(forward) > 1e-4f ? glm::normalize(glm::vec3(forward.z, 0.f, -forward.x))
-                                                       : glm::vec3(1, 0, 0);
+        s.stepDirection =
+            glm::length(forward) > 1e-4f ? glm::normalize(glm::vec3(forward.z, 0.f, -forward.x)) : glm::vec3(1, 0, 0);
         if (s.tell) s.tell("the scripted player steps off the course on purpose");
     }
 
@@ -302,10 +313,21 @@ void ScriptedPlayer::OnFrame() {
             s.resting[nearestPart] = frame + kPartRestFrames;
             s.chased = nullptr;
         }
-        const glm::vec3 at = nearestPart->transform()->position();
-        // Right over a part that does not offer itself (it lies below the
-        // course's edge): walk on, off the edge, and take it on the way down.
-        direction = FlatDistance(at, position) < 0.4f ? s.lastDirection : FlatDirection(position, at);
+        glm::vec3 at = nearestPart->transform()->position();
+        // A part lying below the course, under its edge, is out of reach from
+        // above: walk past it, off the edge, and take it on the way down.
+        if (at.y < position.y - kUnderfoot) {
+            // Outward: across the course's heading, from its middle line (through
+            // the current checkpoint) to the part.
+            const glm::vec3 middle = checkpoint ? checkpoint->transform()->position() : position;
+            const glm::vec3 heading =
+                FlatDirection(glm::vec3(0.f), checkpoint ? checkpoint->transform()->forward() : glm::vec3(0, 0, 1));
+            glm::vec3 across = Flat(at - middle);
+            across -= heading * glm::dot(across, heading);
+            const glm::vec3 outward = glm::length(across) > 1e-3f ? glm::normalize(across) : s.lastDirection;
+            at += outward * kPastThePart;
+        }
+        direction = FlatDirection(position, at);
     } else {
         s.chased = nullptr;
         if (!s.target) {
@@ -353,8 +375,7 @@ void ScriptedPlayer::OnFrame() {
         if (onPath) {
             engine::RaycastHit hit;
             const glm::vec3 ahead = position + direction * 1.2f + glm::vec3(0, 0.5f, 0);
-            gap = !engine::Physics::Raycast(ahead, glm::vec3(0, -1, 0), hit, 3.f,
-                                            engine::Physics::DefaultRaycastLayers,
+            gap = !engine::Physics::Raycast(ahead, glm::vec3(0, -1, 0), hit, 3.f, engine::Physics::DefaultRaycastLayers,
                                             engine::QueryTriggerInteraction::Ignore);
         }
         jump = s.nodeJump || stuck || gap;

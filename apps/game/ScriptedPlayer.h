@@ -29,6 +29,9 @@ public:
     ScriptedPlayer(const ScriptedPlayer&) = delete;
     ScriptedPlayer& operator=(const ScriptedPlayer&) = delete;
 
+    // Off, it lets go of the controls (the level is not in progress).
+    void SetPlaying(bool on) { playing = on; }
+
 private:
     struct State;
     void OnFrame();
@@ -36,6 +39,7 @@ private:
     engine::Engine& engine;
     std::unique_ptr<State> state;
     std::uint64_t frameListener = 0;
+    bool playing = true;
 };
 
 }  // namespace game

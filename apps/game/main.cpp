@@ -236,11 +236,10 @@ int main(int argc, char** argv) {
         if (!inputTimeline.empty()) session->LoadInputTimeline(inputTimeline);
         std::optional<game::RunStory> runStory;
         if (story)
-            runStory.emplace(engine,
-                             game::StoryOptions{.menuPickFrames = 30,
-                                                .quitAfterEventFrames =
-                                                    framesGiven || secondsGiven ? 0 : kStoryQuitAfterEvent,
-                                                .autopilot = inputTimeline.empty()});
+            runStory.emplace(engine, game::StoryOptions{
+                                         .menuPickFrames = 30,
+                                         .quitAfterEventFrames = framesGiven || secondsGiven ? 0 : kStoryQuitAfterEvent,
+                                         .autopilot = inputTimeline.empty()});
         if (view.window) {
             // Real time until the window closes, or for the frames asked for
             // (the last one quits, as headless).

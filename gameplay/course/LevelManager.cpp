@@ -168,9 +168,13 @@ bool LevelManager::TemplatesReady() {
         checkpointPrefab = loads->Get<LevelCheckpoint>(content.checkpointKey);
     if (!botPrefab && !content.botKey.empty()) botPrefab = loads->Get<ParkourFollowBot>(content.botKey);
     if (!coinPrefab && !content.coinKey.empty()) coinPrefab = loads->Root(content.coinKey);
-    if (levelsConfig && levelsConfig->bigCheckpointsPrefabs.empty())
+    // The config outlives a level, and the templates it named went with the
+    // last level's loads: it gets this manager's own.
+    if (levelsConfig && (levelsConfig->bigCheckpointsPrefabs.empty() || !levelsConfig->bigCheckpointKeys.empty())) {
+        levelsConfig->bigCheckpointsPrefabs.clear();
         for (const auto& k : levelsConfig->bigCheckpointKeys)
             if (auto* b = loads->Get<BigCheckpoint>(k)) levelsConfig->bigCheckpointsPrefabs.push_back(b);
+    }
     return true;
 }
 

@@ -1,6 +1,6 @@
 // The README's run: the game boots to the main menu, the scripted player
-// starts the main mode and plays a course part; a second run finds the
-// saves of the first; the same seed and timeline tell the same story.
+// starts the main mode and plays the level to its win; a second run finds
+// the saves of the first; the same seed tells the same story.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -78,18 +78,56 @@ TEST(MainModeRunTest, ASecondRunReadsTheSavesOfTheFirst) {
     EXPECT_NE(Find(second.output, "[Run] player: launch 2, first game no"), std::string::npos) << second.output;
 }
 
-TEST(MainModeRunTest, TheSameSeedAndTimelineTellTheSameStory) {
+TEST(MainModeRunTest, TheSameSeedTellsTheSameStory) {
     const GameRun a = RunGame("--seed 7", Home("main-mode-story-a"));
     const GameRun b = RunGame("--seed 7", Home("main-mode-story-b"));
     ASSERT_EQ(a.status, 0) << a.output;
     ASSERT_EQ(b.status, 0) << b.output;
     EXPECT_NE(Story(a.output).find("LevelInProgressState"), std::string::npos) << a.output;
-    // The timeline takes the player, beside the level's bots, from the part's
-    // start to its big checkpoint, and the next part is built.
+    // The scripted player takes the player, beside the level's bots, from the
+    // part's start to its big checkpoint, and the next part is built.
     EXPECT_NE(Story(a.output).find("] [Run] big checkpoint 2 reached; course part 2 is built ahead"), std::string::npos)
         << a.output;
     EXPECT_NE(Story(a.output).find("] [LevelManager] part 2: "), std::string::npos) << a.output;
     EXPECT_EQ(Story(a.output), Story(b.output));
 }
+
+// The scripted player wins the level on every course a seed builds: the
+// story runs from the menu through the checkpoints, a fall and its Retry,
+// the goal and the win window to a second level, and the run ends by
+// itself. Until the level's home button opens the exit confirmation, the
+// win window's next game starts the second level.
+class MainModeWinTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(MainModeWinTest, WinsTheLevelAndStartsASecondOne) {
+    const std::string seed = "--seed " + std::to_string(GetParam());
+    const GameRun run = RunGame(seed, Home("main-mode-win-" + std::to_string(GetParam())));
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string& out = run.output;
+    std::size_t at = 0;
+    for (const char* line :
+         {"] [Run] game state InitLegacyServicesState -> MainMenuState",
+          "] [Run] the scripted player picks the main mode",
+          "] [Run] game state LoadLevelState -> LevelInProgressState", "] [Run] checkpoint 1 reached",
+          "] [Run] the player fell off the course (1)", "] [Run] the scripted player taps Retry",
+          "] [Run] the player is back at the last checkpoint",
+          "] [Run] the scripted player picks up a body part (5 of 5)", "] [Run] the goal is reached",
+          "] [Run] game state LevelInProgressState -> WinState", "] [Run] the win window opens; reward +",
+          "] [Run] game state WinState -> ResetState", "] [Run] game state LoadLevelState -> LevelInProgressState",
+          "] [Run] a second level is under way", "] [Run] the course has told its story; quitting",
+          "[Run] summary: level won, reward +", "[Run] summary: saves in"}) {
+        at = Find(out, line, at);
+        ASSERT_NE(at, std::string::npos) << "missing, or out of order: " << line << "\n" << out;
+    }
+    // The win writes the player's save, and no fall repeats itself at one place.
+    EXPECT_NE(Find(out, "written in this run: save.data"), std::string::npos) << out;
+    EXPECT_EQ(Find(out, "the player fell off the course (4)"), std::string::npos) << out;
+    EXPECT_EQ(Find(out, "error"), std::string::npos) << out;
+
+    const GameRun again = RunGame(seed, Home("main-mode-win-again-" + std::to_string(GetParam())));
+    EXPECT_EQ(Story(out), Story(again.output));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MainModeWinTest, ::testing::Values(1, 6, 11));
 
 }  // namespace
