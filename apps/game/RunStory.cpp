@@ -37,7 +37,7 @@ std::string Name(int state) {
 }
 
 void Tell(const std::string& line) {
-    engine::Log::Info("[" + std::to_string(engine::Time::frameCount()) + "] [Run] " + line);
+    engine::Log::Notice("[" + std::to_string(engine::Time::frameCount()) + "] [Run] " + line);
 }
 
 std::string At(const glm::vec3& p) {
@@ -261,13 +261,13 @@ void RunStory::Summary() const {
     char line[256];
     std::snprintf(line, sizeof line, "%d frames, %.2f s of game time, %.2f s of wall time", engine::Time::frameCount(),
                   engine::Time::time(), wall);
-    engine::Log::Info(std::string("[Run] summary: ") + line);
-    engine::Log::Info("[Run] summary: " + std::to_string(parts->checkpoints) + " checkpoints, " +
-                      std::to_string(parts->falls) + " falls, " + std::to_string(parts->coins) + " coins, " +
-                      std::to_string(parts->cataclysms) + " cataclysms, " + std::to_string(parts->finishedParts) +
-                      " big checkpoints; last state " + Name(parts->state));
+    engine::Log::Notice(std::string("[Run] summary: ") + line);
+    engine::Log::Notice("[Run] summary: " + std::to_string(parts->checkpoints) + " checkpoints, " +
+                        std::to_string(parts->falls) + " falls, " + std::to_string(parts->coins) + " coins, " +
+                        std::to_string(parts->cataclysms) + " cataclysms, " + std::to_string(parts->finishedParts) +
+                        " big checkpoints; last state " + Name(parts->state));
     const std::string& folder = engine::Application::persistentDataPath();
-    engine::Log::Info("[Run] summary: saves in " + folder + ": " + SavesIn(folder));
+    engine::Log::Notice("[Run] summary: saves in " + folder + ": " + SavesIn(folder));
 }
 
 }  // namespace game

@@ -50,7 +50,7 @@ std::size_t Find(const std::string& text, const std::string& part, std::size_t f
 }
 
 TEST(MainModeRunTest, BootsToTheMenuStartsTheMainModeAndPlaysACoursePart) {
-    const GameRun run = RunGame("--seed 11", Home("main-mode-run-home"));
+    const GameRun run = RunGame("--seed 11 --verbose", Home("main-mode-run-home"));
     ASSERT_EQ(run.status, 0) << run.output;
     const std::string& out = run.output;
     std::size_t at = 0;
@@ -78,6 +78,10 @@ TEST(MainModeRunTest, BootsToTheMenuStartsTheMainModeAndPlaysACoursePart) {
     EXPECT_EQ(Find(out, "no failed screen is open"), std::string::npos) << out;
     EXPECT_NE(Find(out, "[Run] summary: "), std::string::npos) << out;
     EXPECT_EQ(Find(out, "error"), std::string::npos) << out;
+    // The verbose console shows the chatter too, without the editor's markup.
+    EXPECT_NE(Find(out, "Bot: deciding"), std::string::npos) << out;
+    EXPECT_NE(Find(out, " GamePhasesSystem:  loaded Player -> InitAdsSDKState"), std::string::npos) << out;
+    EXPECT_EQ(Find(out, "<color="), std::string::npos) << out;
 }
 
 TEST(MainModeRunTest, ASecondRunReadsTheSavesOfTheFirst) {
@@ -99,11 +103,21 @@ TEST(MainModeRunTest, ASecondRunReadsTheSavesOfTheFirst) {
     EXPECT_NE(Find(first.output, "[Run] player: launch 1, first game yes"), std::string::npos) << first.output;
     EXPECT_NE(Find(second.output, "vrkqnd.json"), std::string::npos) << second.output;
     EXPECT_NE(Find(second.output, "[Run] player: launch 2, first game no"), std::string::npos) << second.output;
+    // Without --verbose the console keeps to the story, warnings and errors.
+    for (const GameRun* run : {&first, &second}) {
+        std::istringstream in(run->output);
+        std::string line;
+        while (std::getline(in, line))
+            EXPECT_TRUE(line.find("] [Run] ") != std::string::npos || line.rfind("[Run] summary: ", 0) == 0 ||
+                        line.rfind("warning: ", 0) == 0 || line.rfind("error: ", 0) == 0)
+                << line;
+    }
 }
 
 TEST(MainModeRunTest, TheSameSeedAndTimelineTellTheSameStory) {
-    const GameRun a = RunGame("--seed 7", Home("main-mode-story-a"));
-    const GameRun b = RunGame("--seed 7", Home("main-mode-story-b"));
+    // The course's parts are told in the verbose log.
+    const GameRun a = RunGame("--seed 7 --verbose", Home("main-mode-story-a"));
+    const GameRun b = RunGame("--seed 7 --verbose", Home("main-mode-story-b"));
     ASSERT_EQ(a.status, 0) << a.output;
     ASSERT_EQ(b.status, 0) << b.output;
     EXPECT_NE(Story(a.output).find("LevelInProgressState"), std::string::npos) << a.output;
