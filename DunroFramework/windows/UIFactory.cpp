@@ -180,6 +180,10 @@ engine::GameObject* UIFactory::CreateInventory() { return InstantiateUnderRoot(_
 engine::GameObject* UIFactory::CreateInputUI() {
     std::shared_ptr<Game::WebInputService> input = Game::ServiceLocator::GetShared<Game::WebInputService>();
     engine::GameObject* ui = InstantiateUnderRoot(_staticData.MobileInputPrefab);
+    // Its touch zones cover the screen: under the rest of the head-up
+    // display, so the home and menu buttons made before and after it stay
+    // pressable.
+    ui->transform()->SetSiblingIndex(0);
     _inputUI = ui;
     uiVirtualJoystick = ui->GetComponentInChildren<Game::UIVirtualJoystick>(false);
     _mobileButtons = ui->GetComponent<Game::MobileButtons>();
