@@ -1,14 +1,17 @@
 #include "DunroFramework/services/GameSession.h"
 
+#include <exception>
 #include <string>
 
 #include "MorvaneFramework/app/Localization.h"
 #include "MorvaneFramework/assets/ScriptableAssets.h"
+#include "MorvaneFramework/variables/GlobalData.h"
 #include "MorvaneFramework/variables/VariableSetting.h"
 #include "MorvaneFramework/variables/Variables.h"
 #include "commands/CommandBus.h"
 #include "core/base/ZEMTDebug.h"
 #include "core/bridge/Actor.h"
+#include "engine/app/Application.h"
 #include "engine/app/Engine.h"
 #include "engine/app/Localization.h"
 #include "engine/audio/Audio.h"
@@ -26,6 +29,7 @@
 #include "game/sound/SoundCatalogue.h"
 #include "game/sound/SoundCustomGlobalSystem.h"
 #include "gameplay/controls/GestureService.h"
+#include "gameplay/course/LevelManager.h"
 
 namespace DunroFramework {
 
@@ -63,12 +67,40 @@ GameSession::GameSession(engine::Engine& engine)
     if (!Game::InputActionsContent::Load(*loadedInput)) loadedInput.reset();
     catalogue = Game::SoundCatalogue::Load();
     updateId = engine.update().Add([this] { OnUpdate(); });
+    ListenForSaves();
 }
 
 GameSession::~GameSession() {
     engine.update().Remove(updateId);
+    engine.endOfFrame().Remove(endOfFrameId);
+    engine::Application::quitting().Remove(quitId);
+    engine::Application::pauseChanged().Remove(pauseId);
+    Parkour::LevelManager::LevelCompleted().Unsubscribe(partFinished);
     script.reset();
     Game::ServiceLocator::Reset();
+}
+
+void GameSession::ListenForSaves() {
+    const auto save = [](const char* why) {
+        if (!MorvaneFramework::GlobalData::Exists() || !MorvaneFramework::CurrentSaver()) return;
+        // A failed write keeps the file on disk as it was; the game goes on.
+        try {
+            MorvaneFramework::SaveNow();
+            ZEMTDebug::Log(std::string("[Session] saved: ") + why);
+        } catch (const std::exception& e) {
+            ZEMTDebug::LogWarning(std::string("[Session] the save failed (") + why + "): " + e.what());
+        }
+    };
+    partFinished = Parkour::LevelManager::LevelCompleted().Subscribe([this] { savePending = true; });
+    endOfFrameId = engine.endOfFrame().Add([this, save] {
+        if (!savePending) return;
+        savePending = false;
+        save("a course part is finished");
+    });
+    pauseId = engine::Application::pauseChanged().Add([save](bool paused) {
+        if (paused) save("the game is paused");
+    });
+    quitId = engine::Application::quitting().Add([save] { save("the game quits"); });
 }
 
 void GameSession::LoadInputTimeline(const std::string& path) {

@@ -3,11 +3,14 @@
 // scene: the term tables and the language, the input-action asset on the
 // input entity with its listener on the player, the gesture service in the
 // service locator and ticked every frame, and the pooled sound entity with
-// its catalogue. Content problems are logged and leave that part out;
+// its catalogue; and the key-value save written when a course part is
+// finished and when the app pauses or quits, so coins and course progress
+// outlive the run. Content problems are logged and leave that part out;
 // nothing here stops the game.
 #include <memory>
 #include <string>
 
+#include "core/base/Event.h"
 #include "engine/base/Event.h"
 
 namespace engine {
@@ -53,11 +56,18 @@ public:
 
 private:
     void OnUpdate();
+    void ListenForSaves();
     void Install();
     void InstallSound();
 
     engine::Engine& engine;
     engine::Event<>::Id updateId = 0;
+    engine::Event<>::Id endOfFrameId = 0, quitId = 0;
+    engine::Event<bool>::Id pauseId = 0;
+    ZEMTFramework::Core::EventSubscription partFinished;
+    // A finished part is saved at the end of its frame, once the course and
+    // its victory screen have counted it.
+    bool savePending = false;
     bool installed = false;
     std::unique_ptr<Components::InputActionsComponent> loadedInput;
     std::unique_ptr<Game::SoundCatalogue> catalogue;

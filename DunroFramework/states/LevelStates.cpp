@@ -8,6 +8,7 @@
 #include "DunroFramework/windows/UIFactory.h"
 #include "DunroFramework/windows/WindowIds.h"
 #include "DunroFramework/windows/WindowService.h"
+#include "DunroFramework/windows/WorldCommands.h"
 #include "MorvaneFramework/assets/ScriptableAssets.h"
 #include "MorvaneFramework/channels/EventChannels.h"
 #include "MorvaneFramework/variables/GlobalData.h"
@@ -163,9 +164,12 @@ void LevelInProgressStateSystem::OnWinCheck() {
     auto* factory = StateService<Gameplay::GameFactory>("LevelInProgressStateSystem");
     Parkour::Body* body = factory ? factory->PlayerBody() : nullptr;
     if (body && body->IsAllCollected()) {
+        // A won level goes to the win state, which shows the win window, pays
+        // the reward and saves; the state's own end leads to the lose state.
         ZEMTDebug::Log(std::string("[Level] the player reached the goal with every body part"));
-        EndState();
+        DunroFramework::WorldCommands::ForceState(Commands::GameStateIdentifierMap::WinState);
     } else if (Parkour::PlayerWin* win = factory ? factory->PlayerWin() : nullptr) {
+        ZEMTDebug::Log(std::string("[Level] the player is at the goal without every body part"));
         win->ShowWhatToDoHint();
     }
 }

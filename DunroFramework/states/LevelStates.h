@@ -50,8 +50,8 @@ public:
     void InitSystem() override {}
     void ProcessState(int from, int to) override;
     void OnExitState() override;
-    // The player reached the goal: with every part the level ends, else the
-    // hint shows.
+    // The player reached the goal: with every part the game goes to the win
+    // state, else the hint shows.
     void OnWinCheck();
     // A cataclysm killed the player: the level is lost (the state's end
     // leads to LoseState).

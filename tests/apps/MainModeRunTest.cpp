@@ -4,18 +4,32 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+#include <nlohmann/json.hpp>
 
 #include "support/GameProcess.h"
 
 namespace {
 
+std::string HomeDir(const std::string& name) { return std::string(ZEMT_BINARY_DIR) + "/" + name; }
+
 std::string Home(const std::string& name) {
-    const std::string dir = std::string(ZEMT_BINARY_DIR) + "/" + name;
+    const std::string dir = HomeDir(name);
     std::filesystem::remove_all(dir);
     return "HOME=" + dir + " XDG_DATA_HOME=";
+}
+
+// One value of a table of the key-value save ("intSaveDict", ...), or null.
+nlohmann::json SavedValue(const std::string& home, const char* table, const std::string& key) {
+    std::ifstream in(HomeDir(home) + "/.local/share/zemt/vrkqnd.json");
+    const nlohmann::json save = nlohmann::json::parse(in, nullptr, false);
+    if (save.is_discarded() || !save.contains(table)) return nullptr;
+    for (const auto& entry : save[table]["_serializedList"])
+        if (entry.value("Key", "") == key) return entry["Value"];
+    return nullptr;
 }
 
 // The story lines, without what differs between machines and folders.
@@ -69,6 +83,15 @@ TEST(MainModeRunTest, BootsToTheMenuStartsTheMainModeAndPlaysACoursePart) {
 TEST(MainModeRunTest, ASecondRunReadsTheSavesOfTheFirst) {
     const std::string home = Home("main-mode-saves-home");
     const GameRun first = RunGame("--seed 3", home);
+    // The coins and the course progress of the finished part are on disk.
+    const nlohmann::json coins = SavedValue("main-mode-saves-home", "intSaveDict", "CoinsAmount");
+    ASSERT_TRUE(coins.is_number_integer()) << first.output;
+    EXPECT_GT(coins.get<int>(), 0);
+    const nlohmann::json parts = SavedValue("main-mode-saves-home", "intSaveDict", "LevelCompletedCount");
+    ASSERT_TRUE(parts.is_number_integer()) << first.output;
+    EXPECT_GE(parts.get<int>(), 1);
+    EXPECT_EQ(SavedValue("main-mode-saves-home", "boolSaveDict", "World1_WAS_FINISHED"), true);
+    EXPECT_TRUE(SavedValue("main-mode-saves-home", "stringSaveDict", "LevelProgress_World1").is_string());
     const GameRun second = RunGame("--seed 3", home);
     ASSERT_EQ(first.status, 0) << first.output;
     ASSERT_EQ(second.status, 0) << second.output;
