@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UIEvent.h"
+#include "game/states/ILoadingScreenView.h"
 
 namespace engine {
 class Button;
@@ -87,14 +88,15 @@ private:
     engine::Handle<engine::Camera> cameraToLook;
 };
 
-class LoadingScreenMonoComponent : public engine::Behaviour {
+// The loading screen's view: the loading-screen system drives its bar.
+class LoadingScreenMonoComponent : public Game::ILoadingScreenView {
 public:
     engine::Handle<engine::Slider> progressBar;
     engine::Handle<engine::TextLabel> progressText;
     std::vector<engine::Handle<engine::Image>> images;
 
     // 0..1; the text shows the whole percent below the value ("99%" for 0.999).
-    void SetProgress(float progress);
+    void SetProgress(float progress) override;
     void SetRaycastBlock(bool block);
     void RemapReferences(const engine::CloneMap& map) override;
 

@@ -34,6 +34,7 @@
 #include "gameplay/factory/GameFactory.h"
 #include "gameplay/player/Body.h"
 #include "gameplay/player/PlayerController.h"
+#include "gameplay/player/PlayerDeath.h"
 #include "gameplay/player/PlayerWin.h"
 
 namespace Systems {
@@ -122,7 +123,12 @@ void LoadLevelSystem::CreateUI(DunroFramework::UIFactory& uiFactory) {
                 controller->joystick = uiFactory.UIVirtualJoystick();
     });
     Screen("menu buttons", [&] { uiFactory.CreateIconsForMainMode(); });
+    // The menu's window openers sit in its holder.
+    Screen("game-effect menu opener", [&] { uiFactory.CreateGameEffectMenuOpenButton(); });
+    Screen("trail shop opener", [&] { uiFactory.CreateTrailShopOpenButton(); });
     Screen("what-to-do hint", [&] { uiFactory.CreateWhatToDoHint(); });
+    // The warning listens to the cataclysm manager CreateWorld made.
+    Screen("cataclysm warning", [&] { uiFactory.CreateCataclysmView(); });
 }
 
 void LevelInProgressStateSystem::ProcessState(int, int) {
@@ -132,6 +138,15 @@ void LevelInProgressStateSystem::ProcessState(int, int) {
     EntityManager::Command(Commands::HideUICommand{.UIViewType = Commands::UIIdentifierMap::LoadingScreen_UIIdentifier},
                            0);
     if (auto* leaderboard = StateService<Game::ILeaderboardService>("LevelInProgressStateSystem")) leaderboard->Fetch();
+    StopListeningForKills();
+    if (auto* factory = Game::ServiceLocator::TryGet<Gameplay::GameFactory>())
+        if (Parkour::PlayerDeath* death = factory->PlayerDeath()) {
+            const ZEMTFramework::Core::AliveEntity owner(GetOwner());
+            playerDeath = death;
+            killedListener = death->Killed.Add([owner, this](std::string_view) {
+                if (owner.IsAlive()) OnPlayerKilled();
+            });
+        }
     auto* channel = MorvaneFramework::ScriptableAssets::Current().Get<MorvaneFramework::CheckWinEvent>(
         LegacyLevelInProgressStateComponent->checkWinEvent);
     if (!channel) {
@@ -159,7 +174,21 @@ void LevelInProgressStateSystem::OnWinCheck() {
     }
 }
 
+void LevelInProgressStateSystem::OnPlayerKilled() {
+    ZEMTDebug::Log(std::string("[Level] a cataclysm killed the player; the level is lost"));
+    // One kill ends the level once, however many follow before the change.
+    StopListeningForKills();
+    EndState();
+}
+
+void LevelInProgressStateSystem::StopListeningForKills() {
+    if (Parkour::PlayerDeath* death = playerDeath.Get(); death && killedListener) death->Killed.Remove(killedListener);
+    playerDeath = nullptr;
+    killedListener = 0;
+}
+
 void LevelInProgressStateSystem::OnExitState() {
+    StopListeningForKills();
     if (winCheck)
         if (auto* channel = MorvaneFramework::ScriptableAssets::Current().Get<MorvaneFramework::CheckWinEvent>(
                 LegacyLevelInProgressStateComponent->checkWinEvent))
@@ -170,7 +199,12 @@ void LevelInProgressStateSystem::OnExitState() {
     StateAnalytics(Names::ExitLevelInProgressState);
 }
 
-void LoseStateSystem::ProcessState(int, int) { StateAnalytics(Names::EnterLoseState); }
+void LoseStateSystem::ProcessState(int, int) {
+    StateAnalytics(Names::EnterLoseState);
+    if (auto* windows = StateService<DunroFramework::WindowService>("LoseStateSystem"))
+        if (windows->OpenWindow(DunroFramework::WindowIds::LoseWindow))
+            ZEMTDebug::Log(std::string("[Level] the lose window is open"));
+}
 
 void LoseStateSystem::OnExitState() { StateAnalytics(Names::ExitLoseState); }
 

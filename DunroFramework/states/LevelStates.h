@@ -7,6 +7,7 @@
 #include "DunroFramework/states/GameFlowLinks.h"
 #include "core/base/Event.h"
 #include "core/base/Markers.h"
+#include "engine/base/Object.h"
 #include "game/sound/SoundComponents.h"
 #include "game/states/BaseGameStateSystem.h"
 
@@ -18,6 +19,9 @@ class GameFactory;
 }
 namespace Game {
 enum class BodyType : std::uint8_t;
+}
+namespace Parkour {
+class PlayerDeath;
 }
 
 namespace Systems {
@@ -49,10 +53,18 @@ public:
     // The player reached the goal: with every part the game goes to the win
     // state, else the hint shows.
     void OnWinCheck();
+    // A cataclysm killed the player: the level is lost (the state's end
+    // leads to LoseState).
+    void OnPlayerKilled();
     bool IsListening() const { return static_cast<bool>(winCheck); }
+    bool IsListeningForKills() const { return killedListener != 0; }
 
 private:
+    void StopListeningForKills();
+
     ZEMTFramework::Core::EventSubscription winCheck;
+    engine::Handle<Parkour::PlayerDeath> playerDeath;
+    std::uint64_t killedListener = 0;
 };
 
 ZEMT_SYSTEM
@@ -60,6 +72,7 @@ class LoseStateSystem : public BaseGameStateSystem {
 public:
     int State() const override { return Commands::GameStateIdentifierMap::LoseState; }
     void InitSystem() override {}
+    // Opens the lose window, whose buttons restart or leave for the menu.
     void ProcessState(int from, int to) override;
     void OnExitState() override;
 };

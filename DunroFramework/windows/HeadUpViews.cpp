@@ -5,6 +5,7 @@
 
 #include "DunroFramework/windows/WorldCommands.h"
 #include "commands/records/AdCommands.h"
+#include "core/base/ZEMTDebug.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Slider.h"
@@ -138,6 +139,7 @@ void CataclysmUIView::ShowWarning(Game::Cataclysm type, float duration) {
     engine::GameObject* shown = text->gameObject();
     shown->SetActive(true);
     text->SetText(warning);
+    ZEMTFramework::Core::ZEMTDebug::Log("[Cataclysm] warning shown: " + warning);
     engine::Transform* t = text->transform();
     engine::Handle<engine::GameObject> handle = shown;
     engine::Sequence pulse = engine::Tweens::NewSequence();

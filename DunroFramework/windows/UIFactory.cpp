@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "DunroFramework/windows/HeadUpViews.h"
 #include "DunroFramework/windows/Window.h"
 #include "DunroFramework/windows/WindowService.h"
 #include "core/base/IndexGenerator.h"
@@ -11,6 +12,8 @@
 #include "game/input/OnScreenControls.h"
 #include "game/input/WebInputService.h"
 #include "game/services/ServiceLocator.h"
+#include "gameplay/cataclysm/Cataclysms.h"
+#include "gameplay/factory/GameFactory.h"
 
 namespace DunroFramework {
 
@@ -104,7 +107,7 @@ void UIFactory::Init() {
               &_staticData.MobileInputPrefab, &_staticData.WhatToDoHintPrefab, &_staticData.HomeButtonPrefab,
               &_staticData.InventoryPrefab, &_staticData.IndicatorPanelPrefab, &_staticData.UIEffectsPrefab,
               &_staticData.RewardedContainer, &_staticData.HintRewardedPrefab, &_staticData.RedGreenUIViewPrefab,
-              &_staticData.MenuButtonsHolder})
+              &_staticData.MenuButtonsHolder, &_staticData.trailShopOpener, &_staticData.gameEffectOpener})
             if (!key->empty()) keys.push_back(*key);
         for (const auto& w : _staticData.windows) keys.push_back(w.Window);
         for (const auto& key : keys)
@@ -177,6 +180,10 @@ engine::GameObject* UIFactory::CreateInventory() { return InstantiateUnderRoot(_
 engine::GameObject* UIFactory::CreateInputUI() {
     std::shared_ptr<Game::WebInputService> input = Game::ServiceLocator::GetShared<Game::WebInputService>();
     engine::GameObject* ui = InstantiateUnderRoot(_staticData.MobileInputPrefab);
+    // Its touch zones cover the screen: under the rest of the head-up
+    // display, so the home and menu buttons made before and after it stay
+    // pressable.
+    ui->transform()->SetSiblingIndex(0);
     _inputUI = ui;
     uiVirtualJoystick = ui->GetComponentInChildren<Game::UIVirtualJoystick>(false);
     _mobileButtons = ui->GetComponent<Game::MobileButtons>();
@@ -197,6 +204,36 @@ engine::GameObject* UIFactory::CreateInputUI() {
 void UIFactory::CreateIconsForMainMode() { _menuButtonsHolder = InstantiateUnderRoot(_staticData.MenuButtonsHolder); }
 
 engine::GameObject* UIFactory::CreateWhatToDoHint() { return InstantiateUnderRoot(_staticData.WhatToDoHintPrefab); }
+
+engine::GameObject* UIFactory::CreateCataclysmView() {
+    engine::GameObject* view = InstantiateUnderRoot(_staticData.CataclysmUIViewPrefab);
+    _cataclysmView = view;
+    auto* warning = view->GetComponent<Scripts::UI::CataclysmUIView>();
+    if (!warning)
+        throw MissingTemplateError("[UIFactory] cataclysm view \"" + _staticData.CataclysmUIViewPrefab +
+                                   "\" has no CataclysmUIView");
+    auto* factory = Game::ServiceLocator::TryGet<Gameplay::GameFactory>();
+    if (Parkour::CataclysmManager* manager = factory ? factory->GetCataclysmManager() : nullptr)
+        warning->Construct(manager, manager->CataclysmStarted);
+    else
+        ZEMTFramework::Core::ZEMTDebug::LogWarning("[UIFactory] cataclysm view \"" + _staticData.CataclysmUIViewPrefab +
+                                                   "\": no cataclysm manager");
+    return view;
+}
+
+WindowOpener* UIFactory::CreateMenuOpener(const std::string& key) {
+    engine::GameObject* holder = _menuButtonsHolder.Get();
+    if (!holder) throw MissingTemplateError("[UIFactory] \"" + key + "\" needs the menu buttons holder first");
+    engine::GameObject* button = InstantiateUnderRoot(key, holder->transform());
+    auto* opener = button->GetComponent<WindowOpener>();
+    if (!opener) throw MissingTemplateError("[UIFactory] opener \"" + key + "\" has no WindowOpener");
+    opener->Construct(windowService);
+    return opener;
+}
+
+WindowOpener* UIFactory::CreateGameEffectMenuOpenButton() { return CreateMenuOpener(_staticData.gameEffectOpener); }
+
+void UIFactory::CreateTrailShopOpenButton() { CreateMenuOpener(_staticData.trailShopOpener); }
 
 engine::GameObject* UIFactory::CreateHintRewarded() {
     if (!_rightPanel) _rightPanel = InstantiateUnderRoot(_staticData.RewardedContainer);

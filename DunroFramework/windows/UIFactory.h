@@ -25,6 +25,7 @@ class UIVirtualJoystick;
 namespace DunroFramework {
 
 class Window;
+class WindowOpener;
 class WindowService;
 
 class MissingTemplateError : public std::runtime_error {
@@ -74,6 +75,13 @@ public:
     engine::GameObject* CreateInputUI();
     void CreateIconsForMainMode();
     engine::GameObject* CreateWhatToDoHint();
+    // The cataclysm warning, listening to the game factory's cataclysm
+    // manager (a level without one gets the view, which then never shows).
+    engine::GameObject* CreateCataclysmView();
+    // The menu-button openers, under the menu buttons holder (made by
+    // CreateIconsForMainMode, which must come first).
+    WindowOpener* CreateGameEffectMenuOpenButton();
+    void CreateTrailShopOpenButton();
     engine::GameObject* CreateHintRewarded();
     engine::GameObject* CreateRedGreenLightUIView();
 
@@ -83,16 +91,19 @@ public:
     // The first active joystick of the input UI, when it has one.
     Game::UIVirtualJoystick* UIVirtualJoystick() const { return uiVirtualJoystick.Get(); }
     engine::GameObject* RedGreenLightUIView() const { return redGreenLightUIView.Get(); }
+    engine::GameObject* CataclysmView() const { return _cataclysmView.Get(); }
+    engine::GameObject* MenuButtonsHolder() const { return _menuButtonsHolder.Get(); }
 
 private:
     engine::GameObject* InstantiateUnderRoot(const std::string& key, engine::Transform* parent = nullptr);
+    WindowOpener* CreateMenuOpener(const std::string& key);
     const engine::GameObject* Template(const std::string& key) const;
 
     UIFactoryStaticData _staticData;
     WindowService* windowService = nullptr;
     std::map<std::string, engine::AssetHandle<engine::GameObject>> templates;
-    engine::Handle<engine::GameObject> _UIRoot, uiEffects, _bodyPartsScheme, _inputUI, _rightPanel, _menuButtonsHolder,
-        redGreenLightUIView;
+    engine::Handle<engine::GameObject> _UIRoot, uiEffects, _bodyPartsScheme, _cataclysmView, _inputUI, _rightPanel,
+        _menuButtonsHolder, redGreenLightUIView;
     engine::Handle<Game::UIVirtualJoystick> uiVirtualJoystick;
     engine::Handle<Game::MobileButtons> _mobileButtons;
     engine::Addressables* loader = nullptr;

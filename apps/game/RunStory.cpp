@@ -44,8 +44,8 @@ std::string Name(int state) {
 // Every line of the story goes out here: as it happens, with its frame, or
 // in the summary at the end.
 void Tell(const std::string& line, bool summary = false) {
-    engine::Log::Info(summary ? "[Run] summary: " + line
-                              : "[" + std::to_string(engine::Time::frameCount()) + "] [Run] " + line);
+    engine::Log::Notice(summary ? "[Run] summary: " + line
+                                : "[" + std::to_string(engine::Time::frameCount()) + "] [Run] " + line);
 }
 
 std::string At(const glm::vec3& p) {

@@ -61,7 +61,7 @@ struct ScriptableStores : Game::ILegacySave {
 void Usage() {
     std::printf(
         "usage: game [--data DIR] [--frames N | --seconds S] [--scene KEY] [--input FILE] [--window]\n"
-        "            [--screenshot-every N DIR] [--seed N]\n"
+        "            [--screenshot-every N DIR] [--seed N] [--verbose]\n"
         "  --data DIR     content folder (default: data)\n"
         "  --frames N     frames to run at a fixed 1/60 s step, the last one quits (default: %d; the main\n"
         "                 scene plays until its story is told, at most %d)\n"
@@ -72,6 +72,8 @@ void Usage() {
         "  --window       play in a window in real time until it is closed (keyboard and mouse)\n"
         "  --screenshot-every N DIR  write every N-th frame as DIR/frame_000N.png\n"
         "  --seed N       seed the random source (0 to 4294967295), so a run repeats its course\n"
+        "  --verbose      show every log line; without it the main scene's headless run shows only its\n"
+        "                 story ([Run] lines), warnings and errors (other scenes show every line anyway)\n"
         "  --help         this text\n",
         kDefaultFrames, kStoryFrameLimit, DunroFramework::GameSession::InputFlagHelp);
 }
@@ -126,7 +128,7 @@ int main(int argc, char** argv) {
     std::string sceneKey = "Main";
     std::string inputTimeline;
     int frames = kDefaultFrames;
-    bool framesGiven = false, secondsGiven = false;
+    bool framesGiven = false, secondsGiven = false, verbose = false;
     std::optional<std::uint32_t> seed;
     game::ViewOptions view;
     for (int i = 1; i < argc; ++i) {
@@ -152,6 +154,8 @@ int main(int argc, char** argv) {
             std::uint32_t value = 0;
             if (!ParseSeed(argv[++i], value)) return Fail(2, "--seed takes a whole number from 0 to 4294967295");
             seed = value;
+        } else if (a == "--verbose") {
+            verbose = true;
         } else if (a == "--window") {
             view.window = true;
         } else if (a == "--screenshot-every") {
@@ -173,6 +177,9 @@ int main(int argc, char** argv) {
     // The main scene is the game: the scripted player plays it unless a timeline does.
     const bool story = sceneKey == kMainScene && !view.window;
     if (story && !framesGiven && !secondsGiven) frames = kStoryFrameLimit;
+    // A run that tells a story keeps its console to the story; other scenes
+    // tell theirs in ordinary information lines.
+    engine::Log::SetConsoleLevel(story && !verbose ? engine::LogLevel::Notice : engine::LogLevel::Info);
 
     engine::Engine engine;
     engine::Application::SetContentPath(data);

@@ -21,7 +21,8 @@ public:
     virtual void LogError(const std::string& info) = 0;
 };
 
-// The fallback: every message, whatever its level, one line on stdout.
+// The fallback: every message, whatever its level, one line on stdout, as
+// far as the engine console's level shows it and without rich-text tags.
 class NullDebug : public IDebugDispatcher {
 public:
     void LogDebug(const std::string& info, const void* context) override;

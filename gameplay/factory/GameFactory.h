@@ -115,6 +115,7 @@ public:
     Parkour::PlayerController* PlayerController() const { return playerController.Get(); }
     Parkour::PlayerItemEquipment* PlayerItemEquipment() const { return _playerItemEquipment.Get(); }
     Parkour::PlayerWin* PlayerWin() const { return playerWin.Get(); }
+    Parkour::PlayerDeath* PlayerDeath() const { return _playerDeath.Get(); }
     Game::CinemachineCameraController* CameraController() const override { return cameraController.Get(); }
     Parkour::CataclysmManager* GetCataclysmManager() const override { return cataclysmManager.Get(); }
     const std::vector<engine::Handle<Parkour::BodyPartOnGround>>& FillingBodyParts() const { return _fillingBodyParts; }

@@ -56,6 +56,7 @@ void PlayerDeath::KillPlayer(std::string_view killedBy, bool safeRespawn) {
     ZEMTFramework::Core::ZEMTDebug::Log("<color=yellow>" + name + "</color>");
     ZEMTFramework::Core::EntityManager::Command(
         Commands::AnalyticsEventCommand{.EventName = "Cataclysm:" + name + ":KillPlayer"}, 0);
+    Killed.Raise(killedBy);
 }
 
 void PlayerDeath::OnPlayerFalls() {

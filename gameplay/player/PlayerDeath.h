@@ -7,6 +7,8 @@
 #include <glm/vec3.hpp>
 
 #include "core/base/Event.h"
+#include "engine/base/Event.h"
+#include "engine/base/NotCloned.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -33,6 +35,9 @@ public:
     engine::Handle<Scripts::ParkourPlayer> parkourPlayer;  // or none
     // Where a fall puts the player (the factory's player spawn point).
     glm::vec3 fallSpawnPoint{0.f};
+    // Raised after a kill that took effect (not one the shield stopped),
+    // with the killer's name; the level in progress ends on it.
+    engine::NotCloned<engine::Event<std::string_view>> Killed;
 
     void Construct(const glm::vec3& resetPoint, std::vector<glm::vec3> lavaSafeResetPoints);
     // `killedBy` is the cataclysm kind's name ("Lava").

@@ -31,9 +31,10 @@ TEST_P(GameCommandLineTest, RunsOrRefusesWithAClearMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GameCommandLineTest,
-    ::testing::Values(CommandLineCase{"FramesAreExactlyTheCountGiven", "--frames 3", 0, "ran 3 frames"},
-                      CommandLineCase{"OneFrameBootsAndQuits", "--frames 1", 0, "ran 1 frames"},
-                      CommandLineCase{"SecondsBecomeFramesAtTheFixedStep", "--seconds 0.05", 0, "ran 3 frames"},
+    ::testing::Values(CommandLineCase{"FramesAreExactlyTheCountGiven", "--frames 3 --verbose", 0, "ran 3 frames"},
+                      CommandLineCase{"OneFrameBootsAndQuits", "--frames 1 --verbose", 0, "ran 1 frames"},
+                      CommandLineCase{"SecondsBecomeFramesAtTheFixedStep", "--seconds 0.05 --verbose", 0,
+                                      "ran 3 frames"},
                       CommandLineCase{"ZeroFrames", "--frames 0", 2, "error: --frames takes a whole number"},
                       CommandLineCase{"FractionalFrames", "--frames 2.5", 2, "error: --frames"},
                       CommandLineCase{"FramesPastTheLargestCount", "--frames 2147483648", 2, "error: --frames"},
@@ -49,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // The later --data wins; the error says which fault and where it looked.
                       CommandLineCase{"NoContentFolder", "--data /nonexistent/zemt --frames 1", 1,
                                       "catalogue.json: missing: no regular file at /nonexistent/zemt/catalogue.json"},
-                      CommandLineCase{"HeadlessNeedsNoDisplay", "--frames 2", 0, "ran 2 frames",
+                      CommandLineCase{"HeadlessNeedsNoDisplay", "--frames 2 --verbose", 0, "ran 2 frames",
                                       "env -u DISPLAY -u WAYLAND_DISPLAY"},
                       CommandLineCase{"WindowWithoutADisplay", "--window --frames 2", 3,
                                       "error: no display to open a window on", "env -u DISPLAY -u WAYLAND_DISPLAY"},

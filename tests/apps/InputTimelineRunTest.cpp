@@ -16,8 +16,8 @@ std::string Timeline(const std::string& name, const std::string& text) {
 }
 
 TEST(InputTimelineRunTest, TheBundledTimelineMovesThePlayersInputAsScripted) {
-    const GameRun run =
-        RunGame("--frames 60 --input " + std::string(ZEMT_SOURCE_DIR) + "/data/InputTimelines/walk-and-jump.json");
+    const GameRun run = RunGame("--frames 60 --verbose --input " + std::string(ZEMT_SOURCE_DIR) +
+                                "/data/InputTimelines/walk-and-jump.json");
     ASSERT_EQ(run.status, 0) << run.output;
     for (const char* line :
          {"[10] [Input] performed Move (0.00, 1.00)", "[20] [Input] started Jump", "[24] [Input] ended Jump",
@@ -48,6 +48,7 @@ TEST(InputTimelineRunTest, ABadTimelineStopsTheRunNamingTheFileAndTheStep) {
     EXPECT_EQ(run.status, 2) << run.output;
     run = RunGame("--help");
     EXPECT_NE(run.output.find("--input FILE"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("--verbose"), std::string::npos) << run.output;
 }
 
 }  // namespace

@@ -4,18 +4,32 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+#include <nlohmann/json.hpp>
 
 #include "support/GameProcess.h"
 
 namespace {
 
+std::string HomeDir(const std::string& name) { return std::string(ZEMT_BINARY_DIR) + "/" + name; }
+
 std::string Home(const std::string& name) {
-    const std::string dir = std::string(ZEMT_BINARY_DIR) + "/" + name;
+    const std::string dir = HomeDir(name);
     std::filesystem::remove_all(dir);
     return "HOME=" + dir + " XDG_DATA_HOME=";
+}
+
+// One value of a table of the key-value save ("intSaveDict", ...), or null.
+nlohmann::json SavedValue(const std::string& home, const char* table, const std::string& key) {
+    std::ifstream in(HomeDir(home) + "/.local/share/zemt/vrkqnd.json");
+    const nlohmann::json save = nlohmann::json::parse(in, nullptr, false);
+    if (save.is_discarded() || !save.contains(table)) return nullptr;
+    for (const auto& entry : save[table]["_serializedList"])
+        if (entry.value("Key", "") == key) return entry["Value"];
+    return nullptr;
 }
 
 // The story lines, without what differs between machines and folders.
@@ -36,7 +50,7 @@ std::size_t Find(const std::string& text, const std::string& part, std::size_t f
 }
 
 TEST(MainModeRunTest, BootsToTheMenuStartsTheMainModeAndPlaysACoursePart) {
-    const GameRun run = RunGame("--seed 11", Home("main-mode-run-home"));
+    const GameRun run = RunGame("--seed 11 --verbose", Home("main-mode-run-home"));
     ASSERT_EQ(run.status, 0) << run.output;
     const std::string& out = run.output;
     std::size_t at = 0;
@@ -64,11 +78,24 @@ TEST(MainModeRunTest, BootsToTheMenuStartsTheMainModeAndPlaysACoursePart) {
     EXPECT_EQ(Find(out, "no failed screen is open"), std::string::npos) << out;
     EXPECT_NE(Find(out, "[Run] summary: "), std::string::npos) << out;
     EXPECT_EQ(Find(out, "error"), std::string::npos) << out;
+    // The verbose console shows the chatter too, without the editor's markup.
+    EXPECT_NE(Find(out, "Bot: deciding"), std::string::npos) << out;
+    EXPECT_NE(Find(out, " GamePhasesSystem:  loaded Player -> InitAdsSDKState"), std::string::npos) << out;
+    EXPECT_EQ(Find(out, "<color="), std::string::npos) << out;
 }
 
 TEST(MainModeRunTest, ASecondRunReadsTheSavesOfTheFirst) {
     const std::string home = Home("main-mode-saves-home");
     const GameRun first = RunGame("--seed 3", home);
+    // The coins and the course progress of the finished part are on disk.
+    const nlohmann::json coins = SavedValue("main-mode-saves-home", "intSaveDict", "CoinsAmount");
+    ASSERT_TRUE(coins.is_number_integer()) << first.output;
+    EXPECT_GT(coins.get<int>(), 0);
+    const nlohmann::json parts = SavedValue("main-mode-saves-home", "intSaveDict", "LevelCompletedCount");
+    ASSERT_TRUE(parts.is_number_integer()) << first.output;
+    EXPECT_GE(parts.get<int>(), 1);
+    EXPECT_EQ(SavedValue("main-mode-saves-home", "boolSaveDict", "World1_WAS_FINISHED"), true);
+    EXPECT_TRUE(SavedValue("main-mode-saves-home", "stringSaveDict", "LevelProgress_World1").is_string());
     const GameRun second = RunGame("--seed 3", home);
     ASSERT_EQ(first.status, 0) << first.output;
     ASSERT_EQ(second.status, 0) << second.output;
@@ -76,11 +103,21 @@ TEST(MainModeRunTest, ASecondRunReadsTheSavesOfTheFirst) {
     EXPECT_NE(Find(first.output, "[Run] player: launch 1, first game yes"), std::string::npos) << first.output;
     EXPECT_NE(Find(second.output, "vrkqnd.json"), std::string::npos) << second.output;
     EXPECT_NE(Find(second.output, "[Run] player: launch 2, first game no"), std::string::npos) << second.output;
+    // Without --verbose the console keeps to the story, warnings and errors.
+    for (const GameRun* run : {&first, &second}) {
+        std::istringstream in(run->output);
+        std::string line;
+        while (std::getline(in, line))
+            EXPECT_TRUE(line.find("] [Run] ") != std::string::npos || line.rfind("[Run] summary: ", 0) == 0 ||
+                        line.rfind("warning: ", 0) == 0 || line.rfind("error: ", 0) == 0)
+                << line;
+    }
 }
 
 TEST(MainModeRunTest, TheSameSeedTellsTheSameStory) {
-    const GameRun a = RunGame("--seed 7", Home("main-mode-story-a"));
-    const GameRun b = RunGame("--seed 7", Home("main-mode-story-b"));
+    // The course's parts are told in the verbose log.
+    const GameRun a = RunGame("--seed 7 --verbose", Home("main-mode-story-a"));
+    const GameRun b = RunGame("--seed 7 --verbose", Home("main-mode-story-b"));
     ASSERT_EQ(a.status, 0) << a.output;
     ASSERT_EQ(b.status, 0) << b.output;
     EXPECT_NE(Story(a.output).find("LevelInProgressState"), std::string::npos) << a.output;

@@ -37,6 +37,8 @@ struct UISystem::State {
 struct UISystem::PendingShow {
     int viewType = 0;
     bool cancelled = false;
+    // Callbacks of shows that joined this one while it loaded.
+    std::vector<std::function<void(Entity*)>> joined;
 };
 
 namespace {
@@ -222,6 +224,8 @@ engine::Task<> UISystem::ShowByCommand(std::shared_ptr<State> state, Commands::S
     if (!state->alive) co_return;
     UISystem* self = state->self;
     if (self->HandToShownView(command)) co_return;
+    // Shown again while its first show still loads: that show stands again.
+    if (!command.MultyView && self->ResumePendingShow(command.UIViewType, command.OnUILoad)) co_return;
     UIBluePrint* bp = self->GetUIBluePrint(command.UIViewType);
     if (!bp) co_return;
     co_await SpawnUIFromBluePrint(state, bp, command.OnUILoad, self->MainCanvas());
@@ -255,29 +259,35 @@ engine::Task<> UISystem::SpawnUIFromBluePrint(std::shared_ptr<State> state, UIBl
         co_return;
     }
     if (!instance) co_return;
-    if (pending->cancelled) {
-        // Hidden before it was up: it never shows.
-        self->assetService->Release(instance);
-        Core::ZEMTDebug::Log("[UISystem] window \"" + blueprint->UIActor + "\" was hidden while it loaded; dropped");
-        co_return;
+    Entity* window = LoadUI(*state, instance, blueprint, action);
+    if (!window) co_return;
+    for (const auto& joined : pending->joined)
+        if (window->IsAlive()) joined(window);
+    if (pending->cancelled && window->IsAlive()) {
+        // Hidden before it was up: it comes up and takes the hide at once, so
+        // its own hide decides what becomes of it (kept hidden or destroyed)
+        // and nothing stays on screen.
+        window->Command(Commands::HideUICommand{.UIViewType = pending->viewType});
+        Core::ZEMTDebug::Log("[UISystem] window \"" + blueprint->UIActor +
+                             "\" was hidden while it loaded; hidden once up");
     }
-    LoadUI(*state, instance, blueprint, action);
 }
 
-void UISystem::LoadUI(State&, engine::GameObject* instance, UIBluePrint* blueprint,
-                      const std::function<void(Entity*)>& action) {
+Entity* UISystem::LoadUI(State&, engine::GameObject* instance, UIBluePrint* blueprint,
+                         const std::function<void(Entity*)>& action) {
     auto* actor = instance->GetComponent<Core::UIActor>();
-    if (!actor) return;
+    if (!actor) return nullptr;
     Core::World* world0 = Core::EntityManager::Default();
     actor->Init(world0, false, true);
     Entity* window = actor->Entity;
-    if (!window) return;
+    if (!window) return nullptr;
     TagWindow(window, blueprint);
     actor->Init(world0, true, false);
     window->Command(Commands::ShowUICommand{});
     if (action) action(window);
     Components::UIPriorityIndexComponent* priority = nullptr;
     if (window->IsAlive() && window->TryGetComponent(priority) && priority) SortUI(window, priority->Priority);
+    return window;
 }
 
 void UISystem::SortUI(Entity* window, int priority) {
@@ -304,6 +314,16 @@ engine::Task<> UISystem::HideByCommand(std::shared_ptr<State> state, Commands::H
     if (Entity* window = state->self->TryGetFromCurrentUI(command.UIViewType, true))
         window->Command(Commands::HideUICommand{.UIViewType = command.UIViewType});
     else state->self->CancelPendingShow(command.UIViewType);
+}
+
+bool UISystem::ResumePendingShow(int viewType, const std::function<void(Entity*)>& action) {
+    for (const auto& pending : pendingShows)
+        if (pending->viewType == viewType) {
+            pending->cancelled = false;
+            if (action) pending->joined.push_back(action);
+            return true;
+        }
+    return false;
 }
 
 bool UISystem::CancelPendingShow(int viewType) {
@@ -404,6 +424,8 @@ engine::Task<> UISystem::ShowOnAdditional(std::shared_ptr<State> state, Commands
     if (!state->alive) co_return;
     UISystem* self = state->self;
     if (self->HandToShownView(command)) co_return;
+    // Shown again while its first show still loads: that show stands again.
+    if (!command.MultyView && self->ResumePendingShow(command.UIViewType, command.OnUILoad)) co_return;
     UIBluePrint* bp = self->GetUIBluePrint(command.UIViewType);
     if (!bp) co_return;
     Entity* canvas = self->FindAdditionalCanvas(command.AdditionalCanvasID);

@@ -118,8 +118,9 @@ private:
     static engine::Task<Core::Entity*> ShowUIImpl(std::shared_ptr<State> state, int uiType, bool isMultiple,
                                                   int additionalCanvas, bool needInit, bool ispoolable, bool isLocked);
     static engine::Task<> ShowUIGroupImpl(std::shared_ptr<State> state, Commands::UIGroupCommand command);
-    static void LoadUI(State& state, engine::GameObject* instance, UIBluePrint* blueprint,
-                       const std::function<void(Core::Entity*)>& action);
+    // The window's entity, shown; null when the instance has no actor.
+    static Core::Entity* LoadUI(State& state, engine::GameObject* instance, UIBluePrint* blueprint,
+                                const std::function<void(Core::Entity*)>& action);
     static void SortUI(Core::Entity* window, int priority);
 
     UIBluePrint* GetUIBluePrint(int uiType) const;
@@ -130,8 +131,12 @@ private:
     bool HandToShownView(const Show& command);
     Core::Entity* FindAdditionalCanvas(int id) const;
     // A hide of a view type that has no window yet but whose show is still
-    // loading drops the oldest such show: true when there was one.
+    // loading marks the oldest such show: its window is hidden as soon as it
+    // is up. True when there was one.
     bool CancelPendingShow(int viewType);
+    // A show of a view type whose show is still loading joins it (a hide in
+    // between no longer holds): true when there was one.
+    bool ResumePendingShow(int viewType, const std::function<void(Core::Entity*)>& action);
     void AddBusy();
     void RemoveBusy();
     engine::Transform* MainCanvas() const;

@@ -75,8 +75,8 @@ TEST_F(UIFactoryTest, TheHomeButtonClickedOpensItsWindow) {
     ASSERT_NE(factory.CreateHomeButton(), nullptr);
     game.RunFrame(1.f / 60.f);
     EXPECT_TRUE(engine::UITest::Click("UIRoot (Clone)/HomeButton (Clone)"));
-    EXPECT_NO_THROW(engine::UITest::Find("UIRoot (Clone)/MainMenuPanel (Clone)"));
-    EXPECT_EQ(engine::UITest::ReadText("UIRoot (Clone)/MainMenuPanel (Clone)/Title"), "Play");
+    EXPECT_NO_THROW(engine::UITest::Find("UIRoot (Clone)/ExitConfirmPanel (Clone)"));
+    EXPECT_EQ(engine::UITest::ReadText("UIRoot (Clone)/ExitConfirmPanel (Clone)/Title"), "Leave the level?");
 }
 
 TEST_F(UIFactoryTest, TheBundledInputUIHasItsJoystickAndDrivesTheServicesButtons) {

@@ -31,6 +31,7 @@ protected:
     }
     void TearDown() override {
         engine::Log::SetSink({});
+        engine::Log::SetConsoleLevel(engine::LogLevel::Info);
         ZEMTDebug::Init(std::make_shared<ZEMTFramework::Core::NullDebug>());
         engine::Time::Reset();
     }
@@ -46,6 +47,23 @@ TEST_F(EngineLogTest, FallbackWritesPlainLinesToStdout) {
     ZEMTDebug::LogError(42);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "hello\n42\n");
     EXPECT_TRUE(lines.empty());
+}
+
+// Before the controller starts, the fallback is the console: it hides what
+// the engine console hides and shows the text without its rich-text tags.
+TEST_F(EngineLogTest, FallbackFollowsTheConsoleLevelWithoutRichText) {
+    ZEMTDebug::Init(std::make_shared<ZEMTFramework::Core::NullDebug>());
+    engine::Log::SetConsoleLevel(engine::LogLevel::Notice);
+    testing::internal::CaptureStdout();
+    ZEMTDebug::Log("Skin name: Cap Rarity: COMMON");
+    ZEMTDebug::LogDebug("detail");
+    ZEMTDebug::LogWarning("<color=yellow>low</color> fuel");
+    ZEMTDebug::LogError("<b>lost</b>");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "low fuel\nlost\n");
+    engine::Log::SetConsoleLevel(engine::LogLevel::Info);
+    testing::internal::CaptureStdout();
+    ZEMTDebug::Log("<i>Skin</i> name: Cap");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Skin name: Cap\n");
 }
 
 TEST_F(EngineLogTest, EngineSideCarriesTheFrameCountAtEachLevel) {

@@ -52,6 +52,25 @@ TEST_F(UISystemTest, ACommandSentWhileTheBlueprintsLoadRunsOnceTheyAreIn) {
     EXPECT_EQ(loaded, 2);
 }
 
+// Shown, hidden and shown again while it loads: the one load comes up shown
+// and both shows hear it.
+TEST_F(UISystemTest, AShowAfterAHideWhileItLoadsKeepsItsOneWindowUp) {
+    AddWindow("OtherWindow", "Other");
+    Start(/*loadFrames=*/4);
+    Frames(10);
+    ASSERT_FALSE(ui->IsBusy());
+    int loaded = 0;
+    const auto count = [&](Core::Entity*) { ++loaded; };
+    World()->Command(Commands::ShowUICommand{.UIViewType = Id("Other"), .OnUILoad = count});
+    World()->Command(Commands::HideUICommand{.UIViewType = Id("Other")});
+    World()->Command(Commands::ShowUICommand{.UIViewType = Id("Other"), .OnUILoad = count});
+    Frames(10);
+    EXPECT_EQ(loaded, 2);
+    ASSERT_EQ(Windows("Other").size(), 1u);
+    EXPECT_TRUE(engine::UITest::Find("UIRoot/OtherWindow (Clone)")->activeInHierarchy());
+    EXPECT_FALSE(Logged("was hidden while it loaded"));
+}
+
 TEST_F(UISystemTest, TheCloseButtonClickedEndsTheWindow) {
     AddWindow("MenuWindow", "MainMenu");
     Start();
@@ -167,7 +186,9 @@ TEST_F(UISystemTest, AHideCommandHidesOnlyTheFirstWindowOfItsType) {
     EXPECT_EQ(Windows("MainMenu").size(), 1u);
 }
 
-TEST_F(UISystemTest, AHideWhileTheWindowStillLoadsDropsThatShow) {
+// The window comes up and takes the hide (here its hide system ends it), so
+// nothing stays on screen and nothing is left loaded.
+TEST_F(UISystemTest, AHideWhileTheWindowStillLoadsHidesItOnceItIsUp) {
     AddWindow("LoadingWindow", "Loading");
     Start(/*loadFrames=*/4);
     Frames(10);
@@ -179,11 +200,12 @@ TEST_F(UISystemTest, AHideWhileTheWindowStillLoadsDropsThatShow) {
     World()->Command(Commands::HideUICommand{.UIViewType = Id("Loading")});
     Frames(10);
     EXPECT_TRUE(Windows("Loading").empty());
-    EXPECT_EQ(loaded, 0);
+    EXPECT_EQ(loaded, 1);
+    EXPECT_TRUE(Logged("[UISystem] window \"LoadingWindow\" was hidden while it loaded; hidden once up"));
     EXPECT_FALSE(ui->IsBusy());
     EXPECT_THROW(engine::UITest::Find("UIRoot/LoadingWindow (Clone)"), engine::UITestError);
 
-    // One hide drops one show: of two loading windows one comes up, and a
+    // One hide holds for one show: of two loading windows one stays up, and a
     // hide with nothing shown or loading changes nothing later on.
     World()->Command(Commands::HideUICommand{.UIViewType = Id("Loading")});
     World()->Command(Commands::ShowUICommand{.UIViewType = Id("Loading"), .MultyView = true});
