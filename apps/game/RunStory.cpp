@@ -188,6 +188,7 @@ struct RunStory::Parts {
     // The frame each screen was first seen open (0: not open), and the taps done.
     int victorySeen = 0, winSeen = 0, confirmSeen = 0, loseSeen = 0;
     int homeTappedFrame = 0;
+    bool winClosed = false, confirmOpened = false;
     bool exitConfirmMissingTold = false;
     SaveTimes savesAtStart;
 };
@@ -368,37 +369,35 @@ void RunStory::TapScreens() {
         p->reward = "+" + std::to_string(score - p->scoreBeforeWin) + " score";
         Tell("the win window opens; reward " + p->reward + " (score " + std::to_string(p->scoreBeforeWin) + " -> " +
              std::to_string(score) + ")");
-    } else if (winFor == kWinReadFrames && !p->homeTappedFrame) {
+    } else if (winFor == kWinReadFrames) {
+        // The window covers the level; closed, it uncovers the level's home button.
+        p->winClosed = true;
+        if (engine::Button* close = win->closeButton.Get()) TapButton(*close->gameObject(), "the win window's Close");
+    }
+    if (p->winClosed && !win && !p->homeTappedFrame && p->state == States::WinState) {
         // The level's home button leads back to the menu, through its confirmation.
+        p->homeTappedFrame = frame;
         std::vector<engine::Button*> buttons;
         scene.FindObjectsOfType(buttons);
         engine::Button* home = nullptr;
         for (engine::Button* button : buttons)
             if (button->gameObject()->activeInHierarchy() && button->gameObject()->name().starts_with("HomeButton"))
                 home = button;
-        if (home) {
-            p->homeTappedFrame = frame;
-            TapButton(*home->gameObject(), "the level's home button");
-        } else {
-            p->homeTappedFrame = frame;
-            Tell("the level has no home button to tap");
-        }
+        if (home) TapButton(*home->gameObject(), "the level's home button");
+        else Tell("the level has no home button to tap");
     }
 
     DunroFramework::ExitConfirmWindow* confirm = OpenOne<DunroFramework::ExitConfirmWindow>(scene);
+    if (confirm) p->confirmOpened = true;
     if (seen(p->confirmSeen, confirm) == kConfirmReadFrames) {
         if (engine::Button* yes = confirm->confirmExitButton.Get())
             TapButton(*yes->gameObject(), "the exit confirmation");
     }
-    if (p->homeTappedFrame && !p->confirmSeen && !p->exitConfirmMissingTold &&
+    if (p->homeTappedFrame && !p->confirmOpened && !p->exitConfirmMissingTold &&
         frame >= p->homeTappedFrame + kConfirmReadFrames * 2) {
         p->exitConfirmMissingTold = true;
-        Tell("no exit confirmation (\"ExitConfirm\") opens; the scripted player picks the next game instead");
-        for (const auto& next : win ? win->Buttons() : std::vector<engine::Handle<DunroFramework::NextGameButton>>{})
-            if (DunroFramework::NextGameButton* button = next.Get(); button && button->button) {
-                TapButton(*button->button->gameObject(), "the win window's next game");
-                break;
-            }
+        Tell("no exit confirmation (\"ExitConfirm\") opens; the story ends here");
+        p->gaveUpOnWin = true;
     }
 
     DunroFramework::LoseWindow* lose = OpenOne<DunroFramework::LoseWindow>(scene);

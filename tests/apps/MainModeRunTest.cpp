@@ -131,9 +131,8 @@ TEST(MainModeRunTest, TheSameSeedTellsTheSameStory) {
 
 // The scripted player wins the level on every course a seed builds: the
 // story runs from the menu through the checkpoints, a fall and its Retry,
-// the goal and the win window to a second level, and the run ends by
-// itself. Until the level's home button opens the exit confirmation, the
-// win window's next game starts the second level.
+// the goal, the win window and the home button's way back to the menu to a
+// second level, and the run ends by itself.
 class MainModeWinTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(MainModeWinTest, WinsTheLevelAndStartsASecondOne) {
@@ -142,20 +141,34 @@ TEST_P(MainModeWinTest, WinsTheLevelAndStartsASecondOne) {
     ASSERT_EQ(run.status, 0) << run.output;
     const std::string& out = run.output;
     std::size_t at = 0;
-    for (const char* line :
-         {"] [Run] game state InitLegacyServicesState -> MainMenuState",
-          "] [Run] the scripted player picks the main mode",
-          "] [Run] game state LoadLevelState -> LevelInProgressState", "] [Run] checkpoint 1 reached",
-          "] [Run] the player fell off the course (1)", "] [Run] the scripted player taps Retry",
-          "] [Run] the player is back at the last checkpoint",
-          "] [Run] the scripted player picks up a body part (5 of 5)", "] [Run] the goal is reached",
-          "] [Run] game state LevelInProgressState -> WinState", "] [Run] the win window opens; reward +",
-          "] [Run] game state WinState -> ResetState", "] [Run] game state LoadLevelState -> LevelInProgressState",
-          "] [Run] a second level is under way", "] [Run] the course has told its story; quitting",
-          "[Run] summary: level won, reward +", "[Run] summary: saves in"}) {
+    for (const char* line : {"] [Run] game state InitLegacyServicesState -> MainMenuState",
+                             "] [Run] the scripted player picks the main mode",
+                             "] [Run] game state LoadLevelState -> LevelInProgressState",
+                             "] [Run] checkpoint 1 reached",
+                             "] [Run] the player fell off the course (1)",
+                             "] [Run] the scripted player taps Retry",
+                             "] [Run] the player is back at the last checkpoint",
+
+                             "] [Run] the goal is reached",
+                             "] [Run] game state LevelInProgressState -> WinState",
+                             "] [Run] the win window opens; reward +",
+                             "] [Run] the scripted player taps the win window's Close",
+                             "] [Run] the scripted player taps the level's home button",
+                             "] [Run] the scripted player taps the exit confirmation",
+                             "] [Run] game state WinState -> ReturnToMainMenuState",
+                             "-> MainMenuState",
+                             "] [Run] the scripted player picks the main mode",
+                             "] [Run] game state LoadLevelState -> LevelInProgressState",
+                             "] [Run] a second level is under way",
+                             "] [Run] the course has told its story; quitting",
+                             "[Run] summary: level won, reward +",
+                             "[Run] summary: saves in"}) {
         at = Find(out, line, at);
         ASSERT_NE(at, std::string::npos) << "missing, or out of order: " << line << "\n" << out;
     }
+    // Every body part is picked up before the goal, whenever the fall comes.
+    const std::size_t collected = Find(out, "] [Run] the scripted player picks up a body part (5 of 5)");
+    EXPECT_LT(collected, Find(out, "] [Run] the goal is reached")) << out;
     // The win writes the player's save, and no fall repeats itself at one place.
     EXPECT_NE(Find(out, "written in this run: save.data"), std::string::npos) << out;
     EXPECT_EQ(Find(out, "the player fell off the course (4)"), std::string::npos) << out;
