@@ -147,9 +147,12 @@ void TellPlayer() {
     auto* launches = assets.Get<MorvaneFramework::IntVariable>("PlayerGameLaunchCount");
     auto* firstGame = assets.Get<MorvaneFramework::BoolVariable>("IsFirstGame");
     auto* score = assets.Get<MorvaneFramework::IntVariable>("PlayerScore");
-    Tell("player: launch " + (launches ? std::to_string(launches->Value()) : "?") + ", first game " +
-         (firstGame ? (firstGame->Value() ? "yes" : "no") : "?") + ", score " +
-         (score ? std::to_string(score->Value()) : "?"));
+    auto* coins = assets.Get<MorvaneFramework::IntVariable>("CoinsAmount");
+    auto* parts = assets.Get<MorvaneFramework::IntVariable>("LevelCompletedCount");
+    const auto number = [](MorvaneFramework::IntVariable* v) { return v ? std::to_string(v->Value()) : "?"; };
+    Tell("player: launch " + number(launches) + ", first game " +
+         (firstGame ? (firstGame->Value() ? "yes" : "no") : "?") + ", score " + number(score) + ", coins " +
+         number(coins) + ", course parts finished " + number(parts));
 }
 
 }  // namespace

@@ -54,7 +54,17 @@ WebInputService::WebInputService(std::shared_ptr<InputData> inputData, std::shar
 void WebInputService::UpdateLocal() {
     const Components::GameStateComponent* state =
         EntityManager::IsAlive() ? EntityManager::GetSingleComponent<Components::GameStateComponent>(0) : nullptr;
-    if (!state || state->CurrentState != Commands::GameStateIdentifierMap::LevelInProgressState) return;
+    if (!state || state->CurrentState != Commands::GameStateIdentifierMap::LevelInProgressState) {
+        // The level's end lets go of the controls: the character would run
+        // on with the last stick value read.
+        if (readingLevelInput) {
+            _inputData->Set(MoveAction, glm::vec2(0.f, 0.f));
+            _inputData->Set(JumpAction, false);
+        }
+        readingLevelInput = false;
+        return;
+    }
+    readingLevelInput = true;
     jumpButton->UpdateLocal();
     cameraModeButton->UpdateLocal();
     HandleMoveInput();

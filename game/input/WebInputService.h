@@ -65,6 +65,8 @@ private:
     std::shared_ptr<IBoolSetting> _isCursorHided;
     bool _isCursorHidden = false;
     bool madeFirstMove = false;
+    // Whether the last update read the controls (the level was in progress).
+    bool readingLevelInput = false;
     engine::Handle<MobileButtons> _mobileButtons;
     // Keeps the actions below, and the buttons' subscriptions to them, valid.
     std::shared_ptr<engine::InputActionAsset> actionsAsset;

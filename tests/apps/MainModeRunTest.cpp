@@ -96,13 +96,22 @@ TEST(MainModeRunTest, ASecondRunReadsTheSavesOfTheFirst) {
     EXPECT_GE(parts.get<int>(), 1);
     EXPECT_EQ(SavedValue("main-mode-saves-home", "boolSaveDict", "World1_WAS_FINISHED"), true);
     EXPECT_TRUE(SavedValue("main-mode-saves-home", "stringSaveDict", "LevelProgress_World1").is_string());
+    // The won level paid its reward into the score and wrote the player's save.
+    const nlohmann::json score = SavedValue("main-mode-saves-home", "intSaveDict", "PlayerScore");
+    ASSERT_TRUE(score.is_number_integer()) << first.output;
+    EXPECT_GT(score.get<int>(), 0);
+    EXPECT_TRUE(std::filesystem::is_regular_file(HomeDir("main-mode-saves-home") + "/.local/share/zemt/save.data"));
     const GameRun second = RunGame("--seed 3", home);
     ASSERT_EQ(first.status, 0) << first.output;
     ASSERT_EQ(second.status, 0) << second.output;
     EXPECT_NE(Find(first.output, "zemt: none"), std::string::npos) << first.output;
     EXPECT_NE(Find(first.output, "[Run] player: launch 1, first game yes"), std::string::npos) << first.output;
     EXPECT_NE(Find(second.output, "vrkqnd.json"), std::string::npos) << second.output;
-    EXPECT_NE(Find(second.output, "[Run] player: launch 2, first game no"), std::string::npos) << second.output;
+    // The second run starts from what the first one saved.
+    const std::string carried = "[Run] player: launch 2, first game no, score " + std::to_string(score.get<int>()) +
+                                ", coins " + std::to_string(coins.get<int>()) + ", course parts finished " +
+                                std::to_string(parts.get<int>());
+    EXPECT_NE(Find(second.output, carried), std::string::npos) << carried << "\n" << second.output;
     // Without --verbose the console keeps to the story, warnings and errors.
     for (const GameRun* run : {&first, &second}) {
         std::istringstream in(run->output);

@@ -67,11 +67,15 @@ TEST_F(WebInputServiceTest, WritesNothingOutsideTheLevelAndAClickWaitsForIt) {
     EXPECT_EQ(data->GetVector2("Movement"), glm::vec2(0.f, 1.f));
     EXPECT_TRUE(data->GetBool("Jump"));
 
-    // Leaving the level keeps the last values.
-    state->SetState(GameStateIdentifierMap::LoseState);
+    // Leaving the level lets go of the controls once, and reads no more.
+    state->SetState(GameStateIdentifierMap::WinState);
     script.Stick(engine::Time::frameCount() + 1, "<Gamepad>/leftStick", 1.f, 0.f);
     Tick();
-    EXPECT_EQ(data->GetVector2("Movement"), glm::vec2(0.f, 1.f));
+    EXPECT_EQ(data->GetVector2("Movement"), glm::vec2(0.f, 0.f));
+    EXPECT_FALSE(data->GetBool("Jump"));
+    data->Set("Movement", glm::vec2(0.5f, 0.5f));  // another writer, outside the level
+    Tick();
+    EXPECT_EQ(data->GetVector2("Movement"), glm::vec2(0.5f, 0.5f));
 }
 
 TEST_F(WebInputServiceTest, AnOnScreenJumpIsTrueForExactlyOneUpdateAndAHeldJumpEveryUpdate) {
