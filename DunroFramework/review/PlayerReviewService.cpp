@@ -1,5 +1,7 @@
 #include "DunroFramework/review/PlayerReviewService.h"
 
+#include <limits>
+
 #include "MorvaneFramework/variables/GlobalData.h"
 #include "MorvaneFramework/variables/Saver.h"
 #include "core/base/DebugDispatcher.h"
@@ -28,7 +30,9 @@ AndroidPlayerReviewService::AndroidPlayerReviewService(MorvaneFramework::BoolVar
       requestReviewTimer(requestReviewTimer),
       reviewPopupPrefab(std::move(reviewPopupPrefab)) {
     if (playerGameLaunchCount) {
-        playerGameLaunchCount->SetValue(playerGameLaunchCount->Value() + 1);
+        // A stored count at the top of the range stays there (no overflow).
+        const int launches = playerGameLaunchCount->Value();
+        playerGameLaunchCount->SetValue(launches < std::numeric_limits<int>::max() ? launches + 1 : launches);
         playerGameLaunchCount->SaveValue();
         SaveStore();
     }

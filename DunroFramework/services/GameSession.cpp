@@ -83,13 +83,8 @@ GameSession::~GameSession() {
 void GameSession::ListenForSaves() {
     const auto save = [](const char* why) {
         if (!MorvaneFramework::GlobalData::Exists() || !MorvaneFramework::CurrentSaver()) return;
-        // A failed write keeps the file on disk as it was; the game goes on.
-        try {
-            MorvaneFramework::SaveNow();
-            ZEMTDebug::Log(std::string("[Session] saved: ") + why);
-        } catch (const std::exception& e) {
-            ZEMTDebug::LogWarning(std::string("[Session] the save failed (") + why + "): " + e.what());
-        }
+        // A failed write keeps the file on disk as it was and is logged once; the game goes on.
+        if (MorvaneFramework::SaveNow()) ZEMTDebug::Log(std::string("[Session] saved: ") + why);
     };
     partFinished = Parkour::LevelManager::LevelCompleted().Subscribe([this] { savePending = true; });
     endOfFrameId = engine.endOfFrame().Add([this, save] {

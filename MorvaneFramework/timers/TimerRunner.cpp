@@ -42,16 +42,30 @@ void TimerRunner::Tick() {
 }
 
 bool TimerRunner::SaveDirty() {
-    bool saved = false;
+    std::vector<Timer*> saved;
     for (Timer* timer : owned) {
         if (!timer->IsDirty()) continue;
         timer->Save();
         timer->SetIsDirty(false);
-        saved = true;
+        saved.push_back(timer);
     }
-    if (saved)
-        if (ITimerSaver* store = GlobalData::Instance().TimerSaver.get()) store->Save();
-    return saved;
+    if (saved.empty()) return false;
+    ITimerSaver* store = GlobalData::Instance().TimerSaver.get();
+    if (!store) return true;
+    engine::FileSafety::FailureNotice& notice = GlobalData::Instance().timerSaveNotice;
+    try {
+        store->Save();
+    } catch (const std::exception& e) {
+        // The file keeps its last values; the timers stay dirty so the next
+        // round writes them again.
+        for (Timer* timer : saved) timer->SetIsDirty(true);
+        if (notice.Failed())
+            ZEMTFramework::Core::ZEMTDebug::LogError(std::string("[Timers] the timers could not be saved (") +
+                                                     e.what() + "); they go on and are saved again when they can");
+        return false;
+    }
+    if (notice.Succeeded()) ZEMTFramework::Core::ZEMTDebug::Log("[Timers] the timers are saved again");
+    return true;
 }
 
 }  // namespace MorvaneFramework

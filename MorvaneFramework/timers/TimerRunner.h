@@ -22,7 +22,8 @@ public:
     void Load(const std::vector<Timer*>& timers);
     void Tick();
     // Saves every dirty timer and clears its flag, in order; writes the
-    // timer file when one was saved. True when something was written.
+    // timer file when one was saved. True when something was written. A
+    // failed write is logged once in a row and leaves the timers dirty.
     bool SaveDirty();
     const std::vector<Timer*>& Timers() const { return owned; }
 

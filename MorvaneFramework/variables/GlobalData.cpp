@@ -37,6 +37,22 @@ GlobalData& GlobalData::Instance() {
     return *value;
 }
 
+bool SaveNow() {
+    Saver* saver = CurrentSaver();
+    if (!saver) return true;
+    engine::FileSafety::FailureNotice& notice = GlobalData::Instance().saveNotice;
+    try {
+        saver->Save();
+    } catch (const std::exception& e) {
+        if (notice.Failed())
+            ZEMTFramework::Core::ZEMTDebug::LogError(std::string("[Saver] the game could not be saved (") + e.what() +
+                                                     "); it goes on without saving and saves again when it can");
+        return false;
+    }
+    if (notice.Succeeded()) ZEMTFramework::Core::ZEMTDebug::Log("[Saver] the game is saved again");
+    return true;
+}
+
 void GlobalData::Reset() { instance().reset(); }
 
 void GlobalData::SetTimerSaverFactory(TimerSaverFactory factory) { TimerFactory() = std::move(factory); }

@@ -10,6 +10,7 @@
 #include "MorvaneFramework/assets/ScriptableObject.h"
 #include "MorvaneFramework/variables/ITimerSaver.h"
 #include "MorvaneFramework/variables/Saver.h"
+#include "engine/base/FileSafety.h"
 
 namespace MorvaneFramework {
 
@@ -35,6 +36,9 @@ public:
     MorvaneFramework::Saver* saver = nullptr;
     // Taken from the configuration with the saver; null when it names none.
     MorvaneFramework::Leaderboards* Leaderboards = nullptr;
+    // A failed save of either store is told once, and its recovery.
+    engine::FileSafety::FailureNotice saveNotice;
+    engine::FileSafety::FailureNotice timerSaveNotice;
 
     static GlobalData& Instance();
     static bool Exists() { return instance() != nullptr; }
@@ -56,8 +60,9 @@ private:
 // The current key-value saver; null when the configuration names none.
 inline Saver* CurrentSaver() { return GlobalData::Instance().GetSaver(); }
 // Writes what the current saver has staged, now; nothing when there is none.
-inline void SaveNow() {
-    if (Saver* saver = CurrentSaver()) saver->Save();
-}
+// A failed write (a full disk, a read-only folder) does not stop the game: the
+// file on disk stays as it was, the first failure in a row is logged, and the
+// next call tries again. False when the write failed.
+bool SaveNow();
 
 }  // namespace MorvaneFramework

@@ -1,10 +1,7 @@
 #include "MorvaneFramework/variables/SaveFiles.h"
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "core/base/ZEMTDebug.h"
+#include "engine/base/FileSafety.h"
 #include "serialization/entities/SaveManager.h"
 
 namespace MorvaneFramework::SaveFiles {
@@ -15,22 +12,13 @@ using ZEMTFramework::Engine::SaveManager;
 std::string PathOf(const char* fileName) { return SaveManager::GetPersistentDataPath() + fileName; }
 
 ReadResult ReadText(const std::string& path, std::string& text, std::string& error) {
-    text.clear();
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return ReadResult::Missing;
-    if (std::filesystem::is_directory(path, ec)) {
-        error = "it is a folder";
-        return ReadResult::Failed;
+    // Non-blocking and capped: a FIFO or a huge file at the path is refused
+    // before it is read, so neither can hang or swamp the game.
+    switch (engine::FileSafety::ReadWholeFile(path, text, error, SaveManager::MaxFileSize)) {
+        case engine::FileSafety::ReadStatus::Ok: return ReadResult::Text;
+        case engine::FileSafety::ReadStatus::Missing: return ReadResult::Missing;
+        default: return ReadResult::Failed;
     }
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream all;
-    if (in) all << in.rdbuf();
-    if (!in || in.bad()) {
-        error = "cannot be read";
-        return ReadResult::Failed;
-    }
-    text = all.str();
-    return ReadResult::Text;
 }
 
 void WriteText(const std::string& path, const std::string& text) {

@@ -34,6 +34,7 @@
 #include "core/helpers/OwnGenerators.h"
 #include "engine/app/Application.h"
 #include "engine/app/Engine.h"
+#include "engine/base/FileSafety.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Layers.h"
@@ -187,6 +188,11 @@ int main(int argc, char** argv) {
     const auto gameView = game::GameView::Open(engine, view, viewError);
     if (!gameView) return Fail(view.window ? 3 : 1, viewError);
     engine::Log::Info("ZEMT framework starting; content folder: " + data);
+    // A save killed between its temporary file and the rename leaves the
+    // temporary behind; nothing else would remove it.
+    if (const auto stale = engine::FileSafety::RemoveStaleTemporaries(engine::Application::persistentDataPath());
+        !stale.empty())
+        engine::Log::Info("removed " + std::to_string(stale.size()) + " temporary files of interrupted saves");
 
     // The game's named layers (the menu's character figure renders on its own).
     engine::Layers::SetName(8, "CharacterPreview");

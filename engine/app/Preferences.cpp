@@ -3,10 +3,8 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <map>
-#include <sstream>
 #include <system_error>
 #include <variant>
 
@@ -27,6 +25,7 @@ struct PreferencesState {
     bool dirty = false;
     // Set when a bad file could not be moved aside: saving would destroy it.
     bool saveBlocked = false;
+    FileSafety::FailureNotice writeNotice;
     fs::path file;
     std::map<std::string, Value, std::less<>> values;
 };
@@ -88,17 +87,15 @@ PreferencesState& Loaded() {
     if (s.loaded) return s;
     s.loaded = true;
     s.file = fs::path(Application::persistentDataPath()) / Preferences::kFileName;
-    std::error_code ec;
-    if (!fs::exists(s.file, ec)) return s;
-    std::ifstream in(s.file, std::ios::binary);
-    std::ostringstream text;
-    if (in) text << in.rdbuf();
-    if (!in) {
-        KeepAside(s, "cannot be read");
-        return s;
+    // Non-blocking and capped, so a FIFO or a huge file there cannot hang the game.
+    std::string text, error;
+    switch (FileSafety::ReadWholeFile(s.file.string(), text, error)) {
+        case FileSafety::ReadStatus::Ok: break;
+        case FileSafety::ReadStatus::Missing: return s;
+        default: KeepAside(s, error); return s;
     }
     std::map<std::string, Value, std::less<>> values;
-    if (std::string why = Parse(text.str(), values); !why.empty()) {
+    if (std::string why = Parse(text, values); !why.empty()) {
         KeepAside(s, why);
         return s;
     }
@@ -191,9 +188,12 @@ bool Preferences::Save() {
     }
     std::string error;
     if (!WriteAtomically(s.file, Serialize(s.values), error)) {
-        Log::Error("Preferences: not saved: " + error);
+        // Told once: a full disk fails every save until space is made.
+        if (s.writeNotice.Failed())
+            Log::Error("Preferences: not saved: " + error + "; the game goes on, and saves again when it can");
         return false;
     }
+    if (s.writeNotice.Succeeded()) Log::Info("Preferences: saved again");
     s.dirty = false;
     return true;
 }

@@ -4,7 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 
@@ -19,7 +22,132 @@ struct FileSafetyFd {
     }
 };
 
+std::string FileSafetyErrno(const char* what, const std::string& path, int error) {
+    return std::string(what) + " " + path + ": " + std::strerror(error);
+}
+
+// The one reader behind both byte containers.
+template <class Bytes>
+ReadStatus ReadWholeFileInto(const std::string& path, Bytes& bytes, std::string& error, std::size_t maxSize) {
+    bytes.clear();
+    error.clear();
+    // Non-blocking, so a FIFO or device at the path cannot hold the open; the
+    // type check below then refuses it before any read.
+    FileSafetyFd file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
+    if (file.fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return ReadStatus::Missing;
+        error = FileSafetyErrno("cannot open", path, errno);
+        return ReadStatus::CannotRead;
+    }
+    struct stat info {};
+    if (::fstat(file.fd, &info) != 0) {
+        error = FileSafetyErrno("cannot read", path, errno);
+        return ReadStatus::CannotRead;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        error = path + (S_ISDIR(info.st_mode) ? " is a folder, not a file" : " is not a file");
+        return ReadStatus::NotAFile;
+    }
+    if (static_cast<std::uint64_t>(info.st_size) > maxSize) {
+        error = path + " is too large: " + std::to_string(info.st_size) + " bytes (at most " + std::to_string(maxSize) +
+                ")";
+        return ReadStatus::TooLarge;
+    }
+    bytes.resize(static_cast<std::size_t>(info.st_size));
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const long n = static_cast<long>(::read(file.fd, bytes.data() + done, bytes.size() - done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            // An error, or the file shrank under us: what we hold is not the whole file.
+            error = n < 0 ? FileSafetyErrno("cannot read", path, errno)
+                          : path + " ended after " + std::to_string(done) + " of " + std::to_string(bytes.size()) +
+                                " bytes";
+            bytes.clear();
+            return ReadStatus::CannotRead;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return ReadStatus::Ok;
+}
+
+// Whether two regular files hold the same bytes (both read whole).
+bool FileSafetySameBytes(const std::string& a, const std::string& b) {
+    std::string left, right, ignored;
+    return ReadWholeFileInto(a, left, ignored, kMaxSaveFileSize) == ReadStatus::Ok &&
+           ReadWholeFileInto(b, right, ignored, kMaxSaveFileSize) == ReadStatus::Ok && left == right;
+}
+
+// A file already kept aside for `path` with the same bytes; empty when none.
+std::string FileSafetyKeptCopyOf(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path p(path);
+    const std::string prefix = p.filename().string() + ".corrupt";
+    const auto size = fs::file_size(p, ec);
+    if (ec) return {};
+    for (const auto& entry : fs::directory_iterator(p.parent_path().empty() ? "." : p.parent_path(), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) != 0 || !entry.is_regular_file(ec)) continue;
+        if (entry.file_size(ec) == size && FileSafetySameBytes(entry.path().string(), path))
+            return entry.path().string();
+    }
+    return {};
+}
+
+// "<name>.tmp.XXXXXX" (mkostemp's six letters and digits) or "<name>.tmp-...".
+bool FileSafetyIsOurTemporary(const std::string& name) {
+    const auto dot = name.rfind(".tmp.");
+    if (dot != std::string::npos && dot > 0 && dot + 5 + 6 == name.size())
+        return std::all_of(name.begin() + static_cast<long>(dot) + 5, name.end(),
+                           [](unsigned char c) { return std::isalnum(c) != 0; });
+    const auto dash = name.find(".tmp-");
+    return dash != std::string::npos && dash > 0 && dash + 5 < name.size();
+}
+
 }  // namespace
+
+ReadStatus ReadWholeFile(const std::string& path, std::string& bytes, std::string& error, std::size_t maxSize) {
+    return ReadWholeFileInto(path, bytes, error, maxSize);
+}
+
+ReadStatus ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& error,
+                         std::size_t maxSize) {
+    return ReadWholeFileInto(path, bytes, error, maxSize);
+}
+
+int OpenForAppend(const std::string& path, std::string& error) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
+    if (fd < 0) {
+        // A FIFO without a reader refuses a non-blocking writer with ENXIO.
+        error = errno == ENXIO ? path + " is not a file" : FileSafetyErrno("cannot open", path, errno);
+        return -1;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        error = path + " is not a file";
+        return -1;
+    }
+    // Writes to a regular file never block; keep them whole.
+    ::fcntl(fd, F_SETFL, O_WRONLY | O_APPEND);
+    return fd;
+}
+
+std::vector<std::string> RemoveStaleTemporaries(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> removed;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        std::error_code typeError;
+        if (!FileSafetyIsOurTemporary(name) || !entry.is_regular_file(typeError) || entry.is_symlink(typeError))
+            continue;
+        if (::unlink(entry.path().c_str()) == 0) removed.push_back(name);
+    }
+    std::sort(removed.begin(), removed.end());
+    return removed;
+}
 
 bool WriteAtomically(const std::string& target, std::span<const std::uint8_t> data, WriteFailure& failure,
                      const WriteFunction& write) {
@@ -75,8 +203,12 @@ std::string KeepAsideName(const std::string& path) {
 }
 
 std::string KeepAside(const std::string& path, bool copy, std::error_code& error) {
-    const std::string aside = KeepAsideName(path);
     error.clear();
+    if (const std::string kept = FileSafetyKeptCopyOf(path); !kept.empty()) {
+        if (!copy && ::unlink(path.c_str()) != 0) error = std::error_code(errno, std::generic_category());
+        return error ? std::string() : kept;
+    }
+    const std::string aside = KeepAsideName(path);
     if (copy) std::filesystem::copy_file(path, aside, error);
     else std::filesystem::rename(path, aside, error);
     return error ? std::string() : aside;

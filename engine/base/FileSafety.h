@@ -6,6 +6,8 @@
 #include <span>
 #include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -37,8 +39,56 @@ bool WriteAtomically(const std::string& target, std::span<const std::uint8_t> da
 std::string KeepAsideName(const std::string& path);
 
 // Moves (or copies) the file at `path` to its keep-aside name; the name, or
-// empty with `error` set when it could not be done.
+// empty with `error` set when it could not be done. A damaged file is kept
+// once: when a kept file beside it already holds the same bytes, no second
+// copy is made (a move then just removes the original) and that name is
+// given back.
 std::string KeepAside(const std::string& path, bool copy, std::error_code& error);
+
+// Saves larger than this are not ours: they are refused before being read.
+inline constexpr std::size_t kMaxSaveFileSize = 64u * 1024u * 1024u;
+
+enum class ReadStatus {
+    Ok,
+    Missing,     // nothing at the path
+    NotAFile,    // a folder, FIFO, device or socket (never opened blocking)
+    TooLarge,    // over the limit; `error` names the size
+    CannotRead,  // open or read failed; `error` says why
+};
+
+// Reads the whole regular file at `path`. The open is non-blocking, so a FIFO
+// or device at the path cannot hang the caller; such a file, and one over
+// `maxSize` bytes, is refused without reading it. `error` is set (naming the
+// path) for anything but Ok and Missing.
+ReadStatus ReadWholeFile(const std::string& path, std::string& bytes, std::string& error,
+                         std::size_t maxSize = kMaxSaveFileSize);
+ReadStatus ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& error,
+                         std::size_t maxSize = kMaxSaveFileSize);
+
+// Opens `path` for appending (created 0644 when missing) without blocking on
+// a FIFO; -1 with `error` set when it cannot be opened or is not a regular
+// file. The caller closes the descriptor.
+int OpenForAppend(const std::string& path, std::string& error);
+
+// Removes, from `folder` (not below it), the temporaries a killed writer
+// left: regular files named "<name>.tmp.XXXXXX" as WriteAtomically makes
+// them, and the older "<name>.tmp-<anything>". Call it at start-up, before
+// anything writes. The names removed.
+std::vector<std::string> RemoveStaleTemporaries(const std::string& folder);
+
+// Tells a save's failure once, not at every retry, and its recovery: the
+// caller words and logs the message when these say so.
+class FailureNotice {
+public:
+    // True for the first failure in a row (the one to report).
+    bool Failed() { return !std::exchange(failing_, true); }
+    // True for the first success after a failure (the recovery to report).
+    bool Succeeded() { return std::exchange(failing_, false); }
+    bool failing() const { return failing_; }
+
+private:
+    bool failing_ = false;
+};
 
 }  // namespace FileSafety
 }  // namespace engine

@@ -6,6 +6,8 @@ namespace sdk::ads {
 namespace {
 
 const std::string kWhat = "ad network settings";
+// A scripted wait longer than an hour of frames is a slip in the file.
+constexpr int kMaxFrames = 60 * 60 * 60;
 
 std::deque<LoadOutcome> ReadLoads(const nlohmann::json& json, const char* key) {
     std::deque<LoadOutcome> out;
@@ -46,9 +48,9 @@ AdScript AdScript::FromJson(std::string_view jsonText) {
     const auto json = settings::Parse(jsonText, kWhat);
     AdScript s;
     settings::Read(json, kWhat, "initSucceeds", s.initSucceeds);
-    settings::Read(json, kWhat, "initFrames", s.initFrames);
-    settings::Read(json, kWhat, "loadFrames", s.loadFrames);
-    settings::Read(json, kWhat, "showFrames", s.showFrames);
+    settings::ReadInRange(json, kWhat, "initFrames", s.initFrames, 0, kMaxFrames);
+    settings::ReadInRange(json, kWhat, "loadFrames", s.loadFrames, 0, kMaxFrames);
+    settings::ReadInRange(json, kWhat, "showFrames", s.showFrames, 0, kMaxFrames);
     settings::Read(json, kWhat, "tablet", s.tablet);
     settings::Read(json, kWhat, "networkName", s.networkName);
     settings::Read(json, kWhat, "revenue", s.revenue);

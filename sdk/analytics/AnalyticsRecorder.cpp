@@ -1,8 +1,15 @@
 #include "sdk/analytics/AnalyticsRecorder.h"
 
-#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
+#include "engine/base/FileSafety.h"
 #include "engine/base/Log.h"
 
 namespace sdk::analytics {
@@ -21,27 +28,57 @@ const ParameterValue* AnalyticsRecord::Find(const std::string& parameter) const 
 }
 
 void AnalyticsRecorder::Record(AnalyticsRecord record) {
-    if (!file_.empty()) {
-        std::ofstream out(file_, std::ios::app);
-        out << record.ToJsonLine() << '\n';
-        if (!out) engine::Log::Error("[Analytics] could not append to \"" + file_ + "\"");
-    }
+    if (!file_.empty()) Append(record.ToJsonLine() + '\n');
+    ++counts_[{record.sink, record.name}];
     records_.push_back(std::move(record));
+    if (records_.size() > kMaxRecordsKept) records_.pop_front();
+}
+
+void AnalyticsRecorder::Append(const std::string& line) {
+    std::string error;
+    int fd = engine::FileSafety::OpenForAppend(file_, error);
+    struct stat info {};
+    if (fd >= 0 && ::fstat(fd, &info) == 0 && static_cast<std::size_t>(info.st_size) + line.size() > kMaxFileBytes &&
+        info.st_size > 0) {
+        // The previous lines stay readable as "<file>.1"; older ones go.
+        ::close(fd);
+        fd =
+            ::rename(file_.c_str(), (file_ + ".1").c_str()) == 0 ? engine::FileSafety::OpenForAppend(file_, error) : -1;
+        if (fd < 0 && error.empty()) error = "cannot rotate " + file_ + ": " + std::strerror(errno);
+    }
+    bool written = fd >= 0;
+    for (std::size_t done = 0; written && done < line.size();) {
+        const long n = static_cast<long>(::write(fd, line.data() + done, line.size() - done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            error = "cannot write " + file_ + ": " + std::strerror(n < 0 ? errno : EIO);
+            written = false;
+        } else {
+            done += static_cast<std::size_t>(n);
+        }
+    }
+    if (fd >= 0) ::close(fd);
+    // Told once in a row: a full disk would otherwise log at every event.
+    if (!written && !std::exchange(appendFailed_, true))
+        engine::Log::Error("[Analytics] could not append to \"" + file_ + "\" (" + error + ")");
+    if (written) appendFailed_ = false;
 }
 
 std::size_t AnalyticsRecorder::Count(const std::string& sink, const std::string& name) const {
-    std::size_t n = 0;
-    for (const auto& r : records_) n += r.sink == sink && r.name == name ? 1 : 0;
-    return n;
+    const auto it = counts_.find({sink, name});
+    return it == counts_.end() ? 0 : it->second;
 }
 
 bool AnalyticsRecorder::AppendTo(std::string path) {
-    std::ofstream probe(path, std::ios::app);
-    if (!probe) {
-        engine::Log::Error("[Analytics] cannot open \"" + path + "\" for the event log");
+    std::string error;
+    const int fd = engine::FileSafety::OpenForAppend(path, error);
+    if (fd < 0) {
+        engine::Log::Error("[Analytics] cannot open \"" + path + "\" for the event log (" + error + ")");
         return false;
     }
+    ::close(fd);
     file_ = std::move(path);
+    appendFailed_ = false;
     return true;
 }
 

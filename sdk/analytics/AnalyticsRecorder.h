@@ -1,9 +1,15 @@
 #pragma once
-// Where the simulated analytics SDKs send what they are given: kept in memory
-// for tests and, when a file is set, appended to it as one JSON object per
-// line (the game writes it into its persistent data folder).
+// Where the simulated analytics SDKs send what they are given: the latest
+// records kept in memory for tests and, when a file is set, appended to it as
+// one JSON object per line (the game writes it into its persistent data
+// folder). Neither grows without bound: memory keeps the last
+// kMaxRecordsKept records (the counts stay exact), and a file over
+// kMaxFileBytes is rotated to "<file>.1" before the next line.
 #include <cstddef>
+#include <deque>
+#include <map>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -30,19 +36,32 @@ struct AnalyticsRecord {
 
 class AnalyticsRecorder {
 public:
+    static constexpr std::size_t kMaxRecordsKept = 4096;
+    static constexpr std::size_t kMaxFileBytes = 4u * 1024u * 1024u;
+
     void Record(AnalyticsRecord record);
-    const std::vector<AnalyticsRecord>& records() const { return records_; }
+    // The latest records, oldest first.
+    const std::deque<AnalyticsRecord>& records() const { return records_; }
+    // Every record of that sink and name since the last Clear, kept or not.
     std::size_t Count(const std::string& sink, const std::string& name) const;
-    void Clear() { records_.clear(); }
+    void Clear() {
+        records_.clear();
+        counts_.clear();
+    }
 
     // From now on every record is appended to `path` too. A file that cannot
-    // be opened is reported (false, and a logged error) and nothing is written.
+    // be opened (or is no regular file, such as a FIFO) is reported (false,
+    // and a logged error) and nothing is written.
     bool AppendTo(std::string path);
     const std::string& file() const { return file_; }
 
 private:
-    std::vector<AnalyticsRecord> records_;
+    void Append(const std::string& line);
+
+    std::deque<AnalyticsRecord> records_;
+    std::map<std::pair<std::string, std::string>, std::size_t> counts_;
     std::string file_;
+    bool appendFailed_ = false;
 };
 
 }  // namespace sdk::analytics

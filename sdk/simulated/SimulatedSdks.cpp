@@ -70,7 +70,7 @@ void SimulatedSdks::Configure(std::string_view jsonText, const std::string& cont
     std::string status = "Available", eventLog;
     int checkFrames = 1;
     settings::Read(an, kWhat, "dependencyStatus", status);
-    settings::Read(an, kWhat, "checkFrames", checkFrames);
+    settings::ReadInRange(an, kWhat, "checkFrames", checkFrames, 0, 60 * 60 * 60);
     settings::Read(an, kWhat, "eventLog", eventLog);
     const auto dependencyStatus = StatusNamed(status);
     if (!eventLog.empty()) eventLog = Inside(persistentFolder, eventLog, "eventLog");
@@ -82,6 +82,7 @@ void SimulatedSdks::Configure(std::string_view jsonText, const std::string& cont
     settings::Read(rc, kWhat, "file", remoteFile);
     settings::Read(rc, kWhat, "readyAfterSeconds", readyAfter);
     settings::Read(rc, kWhat, "never", never);
+    if (readyAfter < 0) throw std::invalid_argument(kWhat + ": \"readyAfterSeconds\" must not be negative");
     if (!remoteFile.empty()) remoteFile = Inside(contentFolder, remoteFile, "file");
 
     const auto rv = Section(json, "review");
@@ -100,6 +101,7 @@ void SimulatedSdks::Configure(std::string_view jsonText, const std::string& cont
     const auto display = Section(json, "display");
     float density = DisplayMetrics::Density();
     settings::Read(display, kWhat, "density", density);
+    if (!(density > 0)) throw std::invalid_argument(kWhat + ": \"density\" must be above 0");
 
     ads.script() = std::move(adScript);
     parameterEvents.scriptedStatus = dependencyStatus;

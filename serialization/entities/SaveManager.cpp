@@ -38,17 +38,11 @@ SaveManager::WriteFunction& WriteFn() {
     return fn;
 }
 
+std::string Corrupted(const std::string& reason) { return std::string(kCorrupted) + ": " + reason; }
+
 std::string ErrnoText(const std::string& what, const std::string& path, int error) {
     return what + " " + path + ": " + std::strerror(error);
 }
-
-// Closes on scope exit unless released.
-struct Fd {
-    int fd = -1;
-    ~Fd() {
-        if (fd >= 0) ::close(fd);
-    }
-};
 
 }  // namespace
 
@@ -64,50 +58,21 @@ void SaveManager::SetWriteFunctionForTesting(WriteFunction write) { WriteFn() = 
 
 SaveManager::ReadResult SaveManager::ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& data,
                                                    std::string& error) {
-    data.clear();
-    // Non-blocking, so a FIFO or device at the path cannot hold the open; the
-    // type check below then refuses it.
-    Fd file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
-    if (file.fd < 0) {
-        if (errno == ENOENT || errno == ENOTDIR) return ReadResult::Missing;
-        throw SaveFileException(ErrnoText("cannot open", path, errno));
+    switch (engine::FileSafety::ReadWholeFile(path, data, error, MaxFileSize)) {
+        case engine::FileSafety::ReadStatus::Ok: return ReadResult::Ok;
+        case engine::FileSafety::ReadStatus::Missing: return ReadResult::Missing;
+        case engine::FileSafety::ReadStatus::CannotRead: throw SaveFileException(error);
+        case engine::FileSafety::ReadStatus::NotAFile:
+        case engine::FileSafety::ReadStatus::TooLarge: break;
     }
-    struct stat info {};
-    if (::fstat(file.fd, &info) != 0) throw SaveFileException(ErrnoText("cannot read", path, errno));
-    if (!S_ISREG(info.st_mode)) {
-        error = " " + path + " is not a file";
-        return ReadResult::Failed;
-    }
-    if (static_cast<std::uint64_t>(info.st_size) > MaxFileSize) {
-        error = " file too large: " + std::to_string(info.st_size) + " bytes";
-        return ReadResult::Failed;
-    }
-    data.resize(static_cast<std::size_t>(info.st_size));
-    std::size_t done = 0;
-    while (done < data.size()) {
-        const long n = static_cast<long>(::read(file.fd, data.data() + done, data.size() - done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            error = ErrnoText("", path, errno);
-            data.clear();
-            return ReadResult::Failed;
-        }
-        if (n == 0) {
-            // The file shrank under us: what we hold is not the whole file.
-            error = " file ended after " + std::to_string(done) + " of " + std::to_string(data.size()) + " bytes";
-            data.clear();
-            return ReadResult::Failed;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return ReadResult::Ok;
+    return ReadResult::Failed;
 }
 
 bool SaveManager::TryLoadFromFile(const std::string& path, std::vector<std::uint8_t>& data) {
     std::string error;
     switch (ReadWholeFile(path, data, error)) {
         case ReadResult::Ok: return true;
-        case ReadResult::Failed: Core::ZEMTDebug::LogError(kCorrupted + error); [[fallthrough]];
+        case ReadResult::Failed: Core::ZEMTDebug::LogError(Corrupted(error)); [[fallthrough]];
         case ReadResult::Missing: break;
     }
     Core::ZEMTDebug::Log(kNoSaveFile);
@@ -130,36 +95,24 @@ bool SaveManager::TryLoadFromFile(const std::string& path, Core::EntityResolver&
             entityResolver = std::move(record);
             return true;
         } catch (const std::exception& e) {
-            Core::ZEMTDebug::LogError(std::string(kCorrupted) + e.what());
-            KeepDamagedCopy(path, bytes);
+            Core::ZEMTDebug::LogError(Corrupted(e.what()));
+            KeepDamagedCopy(path);
         }
     } else if (read == ReadResult::Failed) {
-        Core::ZEMTDebug::LogError(kCorrupted + error);
+        Core::ZEMTDebug::LogError(Corrupted(error));
     }
     Core::ZEMTDebug::Log(kNoSaveFile);
     entityResolver = Core::EntityResolver{};
     return false;
 }
 
-void SaveManager::KeepDamagedCopy(const std::string& path, std::span<const std::uint8_t> data) {
+void SaveManager::KeepDamagedCopy(const std::string& path) {
     // The game goes on with defaults and its next save replaces the file; the
-    // copy keeps the player's damaged data for whoever can mend it. A copy of
-    // the same bytes is not made twice.
-    for (int n = 0; n < kMaxDamagedCopies; ++n) {
-        const std::string copy = path + ".corrupt" + (n == 0 ? std::string() : "." + std::to_string(n));
-        std::vector<std::uint8_t> existing;
-        std::string ignored;
-        const ReadResult read = ReadWholeFile(copy, existing, ignored);
-        if (read == ReadResult::Ok && std::equal(existing.begin(), existing.end(), data.begin(), data.end())) return;
-        if (read != ReadResult::Missing) continue;
-        try {
-            WriteAtomically(copy, data);
-            Core::ZEMTDebug::LogWarning("kept a copy of the damaged save at " + copy);
-        } catch (const SaveFileException& e) {
-            Core::ZEMTDebug::LogWarning(std::string("could not keep a copy of the damaged save: ") + e.what());
-        }
-        return;
-    }
+    // copy keeps the player's damaged data for whoever can mend it, once.
+    std::error_code ec;
+    const std::string copy = engine::FileSafety::KeepAside(path, true, ec);
+    if (copy.empty()) Core::ZEMTDebug::LogWarning("could not keep a copy of the damaged save: " + ec.message());
+    else Core::ZEMTDebug::LogWarning("kept a copy of the damaged save at " + copy);
 }
 
 void SaveManager::WriteAtomically(const std::string& path, std::span<const std::uint8_t> data) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/base/Exceptions.h"
+#include "engine/base/FileSafety.h"
 #include "serialization/containers/EntityResolver.h"
 
 namespace ZEMTFramework::Engine {
@@ -32,9 +33,7 @@ public:
     static constexpr std::string_view PlayerSaveFileName = "/save.data";
     static constexpr std::string_view DefaultSaveFileName = "/saveData.dat";
     // Save files larger than this are not ours.
-    static constexpr std::size_t MaxFileSize = 64u * 1024u * 1024u;
-    // Damaged saves kept beside the file, at most.
-    static constexpr int kMaxDamagedCopies = 8;
+    static constexpr std::size_t MaxFileSize = engine::FileSafety::kMaxSaveFileSize;
 
     // The application's persistent data folder, unless overridden here (an
     // empty text drops the override).
@@ -46,11 +45,10 @@ public:
     static std::string DefaultSaveDataPath();
 
     // One snapshot from the file. A missing file logs "нет файла сохранения";
-    // damaged content logs "our data corrupted" with the reason, then the
+    // damaged content logs "our data corrupted: " and the reason, then the
     // same line. Both give the default record and false; the file is left
-    // alone, and damaged content is also copied beside it as
-    // "<file>.corrupt" (then ".corrupt.1", ...), so the next save cannot
-    // lose it.
+    // alone, and damaged content is also copied beside it once, under the
+    // keep-aside name (see KeepAside), so the next save cannot lose it.
     static bool TryLoadFromFile(const std::string& path, Core::EntityResolver& entityResolver);
     // The file's bytes; the same log lines on failure, and an empty array.
     static bool TryLoadFromFile(const std::string& path, std::vector<std::uint8_t>& data);
@@ -72,8 +70,9 @@ public:
     static bool TryGetSeparateFilePath(std::string_view fileName, std::string& path);
 
     // Moves (or copies) a damaged file to a name beside it that no file has
-    // yet (its name + ".corrupt-<UTC time>"), so it is never overwritten.
-    // The new path, or empty when it could not be moved.
+    // yet (its name + ".corrupt-<UTC time>"), so it is never overwritten;
+    // the same bytes are kept only once. The kept path, or empty when it
+    // could not be moved.
     static std::string KeepAside(const std::string& path, bool copy = false);
 
     // Deletes the default save file ("/saveData.dat" only).
@@ -83,7 +82,7 @@ public:
 
 private:
     static void WriteAtomically(const std::string& path, std::span<const std::uint8_t> data);
-    static void KeepDamagedCopy(const std::string& path, std::span<const std::uint8_t> data);
+    static void KeepDamagedCopy(const std::string& path);
     enum class ReadResult { Ok, Missing, Failed };
     static ReadResult ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& data, std::string& error);
 };

@@ -4,16 +4,19 @@
 // before the store's flow runs, and the popup goes whatever the flow answers.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <memory>
 
 #include "DunroFramework/boot/GameContentTypes.h"
 #include "DunroFramework/review/PlayerReviewService.h"
 #include "MorvaneFramework/assets/ScriptableAssets.h"
 #include "MorvaneFramework/variables/EditorSaver.h"
+#include "MorvaneFramework/variables/GlobalData.h"
 #include "core/bridge/EntityContainerContent.h"
 #include "engine/app/Application.h"
 #include "engine/app/Engine.h"
 #include "sdk/simulated/SimulatedSdks.h"
+#include "serialization/entities/SaveManager.h"
 #include "support/ScriptableTestKit.h"
 
 namespace {
@@ -166,6 +169,37 @@ TEST_F(PlayerReviewServiceTest, TheBundledPopupTemplateOpensWithBothButtons) {
     service->Popup()->CloseButton()->onClick.Invoke();
     Frames(1);
     EXPECT_EQ(service->Popup(), nullptr);
+}
+
+TEST_F(PlayerReviewServiceTest, ALaunchCountAtTheTopOfItsRangeStaysThere) {
+    WriteFile(SavePath(), R"({"timestamp":0,"intSaveDict":{"_serializedList":[{"Key":"PlayerGameLaunchCount",)"
+                          R"("Value":2147483647}]},"boolSaveDict":{"_serializedList":[]},)"
+                          R"("floatSaveDict":{"_serializedList":[]},"stringSaveDict":{"_serializedList":[]},)"
+                          R"("longSaveDict":{"_serializedList":[]}})");
+    Launch();
+    EXPECT_EQ(launches->Value(), 2147483647);
+    EXPECT_NE(ReadFile(SavePath()).find(R"({"Key":"PlayerGameLaunchCount","Value":2147483647})"), std::string::npos);
+}
+
+// A full disk at launch: the game goes on, says so once, and saves again later.
+TEST_F(PlayerReviewServiceTest, AFullDiskAtLaunchIsToldOnceAndTheNextLaunchSaves) {
+    Launch();
+    const std::string before = ReadFile(SavePath());
+    ZEMTFramework::Engine::SaveManager::SetWriteFunctionForTesting([](int, const void*, std::size_t) -> long {
+        errno = ENOSPC;
+        return -1;
+    });
+    EXPECT_NO_THROW(Launch());
+    EXPECT_NO_THROW(MorvaneFramework::SaveNow());
+    EXPECT_EQ(CountLogged("the game could not be saved"), 1);
+    EXPECT_TRUE(Logged("No space left on device"));
+    EXPECT_EQ(ReadFile(SavePath()), before);
+    EXPECT_EQ(launches->Value(), 2);
+
+    ZEMTFramework::Engine::SaveManager::SetWriteFunctionForTesting(nullptr);
+    EXPECT_TRUE(MorvaneFramework::SaveNow());
+    EXPECT_TRUE(Logged("the game is saved again"));
+    EXPECT_NE(ReadFile(SavePath()).find(R"({"Key":"PlayerGameLaunchCount","Value":2})"), std::string::npos);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // by the pause manager and the pause service.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <chrono>
 
 #include "DunroFramework/boot/DunroTypes.h"
@@ -17,6 +20,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Time.h"
+#include "serialization/entities/SaveManager.h"
 #include "support/ScriptableTestKit.h"
 
 namespace {
@@ -170,6 +174,42 @@ TEST_F(TimersTest, DamagedTimerFileIsKeptAsideAndLogged) {
     GlobalData::Instance();
     EXPECT_TRUE(Logged("Failed to load timer data"));
     EXPECT_EQ(FilesBeside("timers.json.corrupt-").size(), 1u);
+}
+
+TEST_F(TimersTest, AFifoAtTheTimerFileIsKeptAsideWithoutBlocking) {
+    const std::string path = (folder / "timers.json").string();
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    GlobalData::Instance();
+    EXPECT_TRUE(Logged("Failed to load timer data"));
+    EXPECT_TRUE(Logged("is not a file"));
+    EXPECT_EQ(FilesBeside("timers.json.corrupt-").size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+// A full disk: the service goes on, says so once, and writes the timers once it can.
+TEST_F(TimersTest, AFailedTimerSaveIsToldOnceAndTheTimersAreSavedLater) {
+    std::vector<Timer*> timers{MakeTimer("T", TimerMode::ONLINE, 100.f)};
+    timers[0]->StartOnAwake = true;
+    DunroFramework::TimerService service(timers, 1.f);
+    const std::string path = (folder / "timers.json").string();
+    for (int i = 0; i < 51; ++i) service.FixedUpdateLocal();
+    ASSERT_TRUE(std::filesystem::exists(path));
+    const std::string before = ReadFile(path);
+    ZEMTFramework::Engine::SaveManager::SetWriteFunctionForTesting([](int, const void*, std::size_t) -> long {
+        errno = ENOSPC;
+        return -1;
+    });
+    now += 10s;
+    for (int i = 0; i < 150; ++i) EXPECT_NO_THROW(service.FixedUpdateLocal());
+    EXPECT_EQ(CountLogged("the timers could not be saved"), 1);
+    EXPECT_EQ(ReadFile(path), before);
+    EXPECT_TRUE(timers[0]->IsDirty());
+
+    ZEMTFramework::Engine::SaveManager::SetWriteFunctionForTesting(nullptr);
+    for (int i = 0; i < 51; ++i) service.FixedUpdateLocal();
+    EXPECT_TRUE(Logged("the timers are saved again"));
+    EXPECT_FALSE(timers[0]->IsDirty());
+    EXPECT_NE(ReadFile(path), before);
 }
 
 TEST(CountdownTextTest, HoursMinutesSeconds) {

@@ -3,8 +3,11 @@
 // saved values.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cmath>
+#include <filesystem>
 #include <limits>
 
 #include "MorvaneFramework/variables/EditorSaver.h"
@@ -155,6 +158,46 @@ TEST_F(KeyValueSaveTest, OneBadEntryNeverCostsTheOthers) {
     EXPECT_TRUE(Logged("intSaveDict[1]"));
     EXPECT_TRUE(Logged("stringSaveDict"));
     EXPECT_EQ(FilesBeside("vrkqnd.json.corrupt-").size(), 1u);  // a copy of the original is kept
+    saver.Load();                                               // the game loads it twice at start-up: still one copy
+    EXPECT_EQ(FilesBeside("vrkqnd.json.corrupt-").size(), 1u);
+}
+
+// What cannot be a save is refused at once, without reading it, and kept aside
+// once; the next save writes a new file in its place.
+TEST_F(KeyValueSaveTest, AFifoOrAHugeFileIsRefusedAtOnceAndKeptAsideOnce) {
+    const struct {
+        const char* name;
+        void (*make)(const std::string& path);
+        const char* says;
+    } cases[] = {
+        {"fifo",
+         [](const std::string& path) {
+             std::filesystem::remove(path);
+             ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+         },
+         "is not a file"},
+        {"70 MB", [](const std::string& path) { std::filesystem::resize_file(path, 70u * 1024u * 1024u); },
+         "is too large: 73400320 bytes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& old : FilesBeside("vrkqnd.json")) std::filesystem::remove(old);
+        debug->lines.clear();
+        WriteFile(SavePath(), "");
+        c.make(SavePath());
+        EditorSaver saver;
+        saver.Load();
+        saver.Load();
+        EXPECT_EQ(CountLogged("we cant load player"), 1);
+        EXPECT_TRUE(Logged(c.says));
+        EXPECT_EQ(FilesBeside("vrkqnd.json.corrupt-").size(), 1u);
+        saver.SetInt("a", 1);
+        saver.Save();
+        EditorSaver reader;
+        reader.Load();
+        int a = 0;
+        EXPECT_TRUE(reader.TryGetInt("a", a));
+    }
 }
 
 TEST_F(KeyValueSaveTest, NonFiniteFloatsAreRefusedAndTheFileStaysReadable) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <string>
 
@@ -127,6 +129,36 @@ TEST_F(PreferencesTest, FailedSaveLeavesNoTemporaryFileAndStaysUnsaved) {
     EXPECT_TRUE(Preferences::Save()) << "still unsaved, so the next Save writes";
     Run();
     EXPECT_EQ(Preferences::GetInt("a"), 2);
+}
+
+TEST_F(PreferencesTest, AFifoAtTheFileIsKeptAsideWithoutBlockingAndReplaced) {
+    Run();
+    fs::create_directories(folder.path() / "data");
+    ASSERT_EQ(::mkfifo((folder.path() / "data/preferences.json").c_str(), 0600), 0);
+    LogCapture log;
+    EXPECT_EQ(Preferences::GetInt("launches", 7), 7);
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find("is not a file"), std::string::npos) << log.errors[0];
+    Preferences::SetInt("launches", 1);
+    ASSERT_TRUE(Preferences::Save());
+    Run();
+    EXPECT_EQ(Preferences::GetInt("launches"), 1);
+}
+
+TEST_F(PreferencesTest, AFailingSaveIsToldOnceAndTheNextThatWorksWrites) {
+    Run();
+    Preferences::SetInt("a", 1);
+    folder.Write("data/preferences.json/keep", "x");  // no file can be put there
+    LogCapture log;
+    for (int i = 0; i < 3; ++i) {
+        Preferences::SetInt("a", 2 + i);
+        EXPECT_FALSE(Preferences::Save());
+    }
+    EXPECT_EQ(log.errors.size(), 1u);
+    fs::remove_all(folder.path() / "data/preferences.json");
+    EXPECT_TRUE(Preferences::Save());
+    Run();
+    EXPECT_EQ(Preferences::GetInt("a"), 4);
 }
 
 }  // namespace

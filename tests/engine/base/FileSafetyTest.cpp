@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -126,6 +127,73 @@ TEST(FileSafetyTest, AFileThatCannotBeKeptAsideGivesNoName) {
     std::error_code ec;
     EXPECT_EQ(engine::FileSafety::KeepAside((folder.path() / "missing").string(), false, ec), "");
     EXPECT_TRUE(ec);
+}
+
+// Whatever stands at a save path, the read answers at once and says what it found.
+TEST(FileSafetyTest, AReadRefusesWhatIsNoSmallRegularFileWithoutBlocking) {
+    ScratchFolder folder{"filesafety"};
+    const std::string fifo = (folder.path() / "fifo").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    folder.Write("sub/x", "x");
+    folder.Write("big", std::string(101, 'b'));
+    folder.Write("small", "fine");
+    const struct {
+        const char* name;
+        engine::FileSafety::ReadStatus status;
+        const char* says;
+    } cases[] = {
+        {"fifo", engine::FileSafety::ReadStatus::NotAFile, "is not a file"},
+        {"sub", engine::FileSafety::ReadStatus::NotAFile, "is a folder"},
+        {"big", engine::FileSafety::ReadStatus::TooLarge, "is too large: 101 bytes (at most 100)"},
+        {"missing", engine::FileSafety::ReadStatus::Missing, ""},
+        {"small", engine::FileSafety::ReadStatus::Ok, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = (folder.path() / c.name).string();
+        std::string bytes, error;
+        EXPECT_EQ(engine::FileSafety::ReadWholeFile(path, bytes, error, 100), c.status);
+        if (*c.says) {
+            EXPECT_NE(error.find(path), std::string::npos) << error;
+            EXPECT_NE(error.find(c.says), std::string::npos) << error;
+        }
+        EXPECT_EQ(bytes, c.status == engine::FileSafety::ReadStatus::Ok ? "fine" : "");
+    }
+    std::string error;
+    EXPECT_EQ(engine::FileSafety::OpenForAppend(fifo, error), -1);
+    EXPECT_NE(error.find("is not a file"), std::string::npos) << error;
+}
+
+TEST(FileSafetyTest, StartUpRemovesOnlyTheTemporariesOfInterruptedWrites) {
+    ScratchFolder folder{"filesafety"};
+    const std::vector<std::string> ours = {"vrkqnd.json.tmp.aB3xYz", "save.data.tmp.000000",
+                                           "preferences.json.tmp-1234-5"};
+    const std::vector<std::string> kept = {"vrkqnd.json", "timers.json",   "notes.tmp.txt",
+                                           "a.tmp.12345", "a.tmp.1234567", ".tmp.abcdef",
+                                           "x.tmp-",      "save.data",     "vrkqnd.json.corrupt-20240101-000000"};
+    for (const auto& name : ours) folder.Write(name, "half");
+    for (const auto& name : kept) folder.Write(name, "whole " + name);
+    fs::create_directories(folder.path() / "dir.tmp.ABCDEF");
+    EXPECT_EQ(
+        engine::FileSafety::RemoveStaleTemporaries(folder.str()),
+        (std::vector<std::string>{"preferences.json.tmp-1234-5", "save.data.tmp.000000", "vrkqnd.json.tmp.aB3xYz"}));
+    for (const auto& name : ours) EXPECT_FALSE(fs::exists(folder.path() / name)) << name;
+    for (const auto& name : kept) EXPECT_EQ(folder.Read(name), "whole " + name);
+    EXPECT_TRUE(fs::is_directory(folder.path() / "dir.tmp.ABCDEF"));
+}
+
+// A file damaged in the same way is kept aside once, however often it is found.
+TEST(FileSafetyTest, TheSameDamagedBytesAreKeptAsideOnce) {
+    ScratchFolder folder{"filesafety"};
+    const std::string path = (folder.path() / "f.dat").string();
+    folder.Write("f.dat", "damaged");
+    std::error_code ec;
+    const std::string copy = engine::FileSafety::KeepAside(path, true, ec);
+    ASSERT_FALSE(copy.empty()) << ec.message();
+    EXPECT_EQ(engine::FileSafety::KeepAside(path, true, ec), copy);
+    EXPECT_EQ(engine::FileSafety::KeepAside(path, false, ec), copy) << "a move of kept bytes just removes them";
+    EXPECT_EQ(NamesIn(folder.path()), std::vector<std::string>{fs::path(copy).filename().string()});
+    EXPECT_EQ(folder.Read(fs::path(copy).filename().string()), "damaged");
 }
 
 }  // namespace

@@ -158,6 +158,11 @@ TEST_F(PlayerSaveTest, ADamagedSaveIsMovedAsideBeforeTheNextSaveReplacesIt) {
     EXPECT_EQ(aside.rfind(SavePath() + ".corrupt-", 0), 0u) << aside;
     EXPECT_EQ(ReadFile(aside), damaged);
     EXPECT_FALSE(std::filesystem::exists(SavePath()));
+    // Kept once, under one name: not a copy by the reader and a move by the loader.
+    int kept = 0;
+    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(SavePath()).parent_path()))
+        kept += e.path().string().rfind(SavePath() + ".corrupt", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(kept, 1);
 
     EntityManager::Command(Commands::SaveCommand{}, 1);
     Core::EntityResolver file;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -33,6 +36,40 @@ TEST(AnalyticsRecorderTest, AppendsOneJsonLinePerRecordInParameterOrder) {
     EXPECT_EQ(line2, R"({"sink":"ParameterEvents","kind":"event","name":"FirstMove","parameters":{}})");
     EXPECT_EQ(recorder.Count(ParameterEventAnalytics::SinkName, "FirstMove"), 1u);
     EXPECT_FALSE(recorder.AppendTo((dir.path() / "missing/folder/events.jsonl").string()));
+}
+
+TEST(AnalyticsRecorderTest, AFifoAsTheEventLogIsRefusedWithoutBlocking) {
+    enginetest::ScratchFolder dir("analytics");
+    const std::string path = (dir.path() / "analytics.jsonl").string();
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    enginetest::LogCapture log;
+    AnalyticsRecorder recorder;
+    EXPECT_FALSE(recorder.AppendTo(path));
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find("is not a file"), std::string::npos) << log.errors[0];
+    recorder.Record({"sink", "event", "e", {}});
+    EXPECT_EQ(recorder.records().size(), 1u);
+}
+
+// A long run keeps the latest records and the exact counts; the event log is
+// rotated before it outgrows its limit, the lines before it kept as "<file>.1".
+TEST(AnalyticsRecorderTest, MemoryAndTheEventLogStayBounded) {
+    enginetest::ScratchFolder dir("analytics");
+    const std::string path = (dir.path() / "analytics.jsonl").string();
+    std::ofstream(path) << std::string(AnalyticsRecorder::kMaxFileBytes - 10, 'x') << '\n';  // earlier runs
+    AnalyticsRecorder recorder;
+    ASSERT_TRUE(recorder.AppendTo(path));
+    const std::size_t total = AnalyticsRecorder::kMaxRecordsKept + 100;
+    for (std::size_t i = 0; i < total; ++i) recorder.Record({"sink", "event", i % 2 ? "odd" : "even", {}});
+    EXPECT_EQ(recorder.records().size(), AnalyticsRecorder::kMaxRecordsKept);
+    EXPECT_EQ(recorder.Count("sink", "odd") + recorder.Count("sink", "even"), total);
+    EXPECT_EQ(recorder.records().back().name, "odd");
+    EXPECT_LE(std::filesystem::file_size(path), AnalyticsRecorder::kMaxFileBytes);
+    EXPECT_EQ(std::filesystem::file_size(path + ".1"), AnalyticsRecorder::kMaxFileBytes - 9);
+    std::ifstream in(path);
+    std::size_t lines = 0;
+    for (std::string line; std::getline(in, line);) lines += line.rfind("{\"sink\":\"sink\"", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(lines, total);
 }
 
 TEST(ParameterEventAnalyticsTest, TheDependencyCheckGivesTheAppOnlyWhenAvailable) {

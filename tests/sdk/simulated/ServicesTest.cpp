@@ -87,6 +87,14 @@ TEST(SimulatedSdksTest, BadSettingsNameTheirKeyAndChangeNothing) {
         {R"({"review": {"request": 3}})", "\"request\""},
         {R"({"ads": {"initFrames": "later"}})", "\"initFrames\""},
         {R"({"ads": []})", "\"ads\""},
+        // Numbers are checked, never wrapped or taken when out of range.
+        {R"({"ads": {"loadFrames": 2147483648}})", "\"loadFrames\" must be a whole number from 0 to"},
+        {R"({"ads": {"initFrames": -5}})", "\"initFrames\" must be a whole number from 0 to"},
+        {R"({"ads": {"showFrames": 1.5}})", "\"showFrames\" must be a whole number"},
+        {R"({"analytics": {"checkFrames": -1}})", "\"checkFrames\" must be a whole number"},
+        {R"({"remoteConfig": {"readyAfterSeconds": -2}})", "\"readyAfterSeconds\""},
+        {R"({"display": {"density": 0}})", "\"density\""},
+        {R"({"display": {"density": 1e300}})", "\"density\" must be a finite number"},
     };
     for (const auto& c : cases) {
         sdk::SimulatedSdks sdks;

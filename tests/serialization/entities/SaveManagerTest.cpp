@@ -1,6 +1,7 @@
 // The player save file: round trip, missing and damaged files, failed writes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -100,10 +101,22 @@ protected:
     // The reason, where the damaged bytes were kept, then the missing-save line.
     void ExpectCorrupted(const std::string& copy) {
         ASSERT_EQ(log->lines.size(), 3u);
-        EXPECT_EQ(log->lines[0].rfind("our data corrupted", 0), 0u) << log->lines[0];
-        EXPECT_GT(log->lines[0].size(), std::string("our data corrupted").size());
+        EXPECT_EQ(log->lines[0].rfind("our data corrupted: ", 0), 0u) << log->lines[0];
+        EXPECT_GT(log->lines[0].size(), std::string("our data corrupted: ").size());
         EXPECT_EQ(log->lines[1], "kept a copy of the damaged save at " + copy);
         EXPECT_EQ(log->lines[2], kNoSave);
+    }
+    // The damaged copies kept beside `path` ("<path>.corrupt-<time>..."), by name.
+    static std::vector<std::string> KeptCopies(const std::string& path) {
+        std::vector<std::string> kept;
+        const fs::path p(path);
+        for (const auto& e : fs::directory_iterator(p.parent_path()))
+            if (e.path().filename().string().rfind(p.filename().string() + ".corrupt", 0) == 0)
+                kept.push_back(e.path().string());
+        std::sort(kept.begin(), kept.end(), [](const std::string& a, const std::string& b) {
+            return a.size() != b.size() ? a.size() < b.size() : a < b;
+        });
+        return kept;
     }
 
     fs::path folder;
@@ -188,10 +201,13 @@ TEST_F(SaveManagerTest, DamagedFilesAreRefusedAndLeftAsTheyAre) {
         EntityResolver loaded;
         EXPECT_FALSE(SaveManager::TryLoadFromFile(path, loaded));
         EXPECT_EQ(loaded, EntityResolver{});
-        ExpectCorrupted(path + ".corrupt");
+        const auto kept = KeptCopies(path);
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(kept[0].rfind(path + ".corrupt-", 0), 0u) << kept[0];
+        ExpectCorrupted(kept[0]);
         EXPECT_EQ(ReadFile(path), inputs[i]);
-        EXPECT_EQ(ReadFile(path + ".corrupt"), inputs[i]);
-        fs::remove(path + ".corrupt");
+        EXPECT_EQ(ReadFile(kept[0]), inputs[i]);
+        fs::remove(kept[0]);
     }
 
     // Every single-bit flip of the record either still decodes or is
@@ -214,14 +230,17 @@ TEST_F(SaveManagerTest, ADamagedSaveIsCopiedOnceAndSurvivesTheNextSave) {
     EXPECT_FALSE(SaveManager::TryLoadFromFile(path, loaded));
     EXPECT_FALSE(SaveManager::TryLoadFromFile(path, loaded));  // the same bytes: no second copy
     SaveManager::SaveToFile(path, PlayerSave(MakePlayer()));
-    EXPECT_EQ(ReadFile(path + ".corrupt"), damaged);
-    EXPECT_FALSE(fs::exists(path + ".corrupt.1"));
+    auto kept = KeptCopies(path);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(ReadFile(kept[0]), damaged);
 
     const Bytes otherDamage{0xFF, 0xFF};
     WriteFile(path, otherDamage);
     EXPECT_FALSE(SaveManager::TryLoadFromFile(path, loaded));
-    EXPECT_EQ(ReadFile(path + ".corrupt"), damaged);
-    EXPECT_EQ(ReadFile(path + ".corrupt.1"), otherDamage);
+    kept = KeptCopies(path);
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(ReadFile(kept[0]), damaged);
+    EXPECT_EQ(ReadFile(kept[1]), otherDamage);
 }
 
 TEST_F(SaveManagerTest, AFifoAtTheSavePathIsRefusedWithoutBlocking) {
