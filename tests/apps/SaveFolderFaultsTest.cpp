@@ -66,7 +66,7 @@ TEST(SaveFolderFaultsTest, StaleTemporariesOfKilledSavesAreRemovedAtStartUp) {
     for (const char* stale : {"vrkqnd.json.tmp.Ab12Cd", "timers.json.tmp.000000", "preferences.json.tmp-9-1"})
         std::ofstream(home.saves() / stale) << "half";
     std::ofstream(home.saves() / "notes.tmp.txt") << "not ours";
-    const GameRun run = RunGame("--frames 3", home.env());
+    const GameRun run = RunGame("--frames 3 --verbose", home.env());
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("removed 3 temporary files of interrupted saves"), std::string::npos) << run.output;
     for (const char* stale : {"vrkqnd.json.tmp.Ab12Cd", "timers.json.tmp.000000", "preferences.json.tmp-9-1"})
