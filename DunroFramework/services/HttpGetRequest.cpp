@@ -8,7 +8,6 @@ struct HttpGetRequest::State {
     std::mutex mutex;
     std::unique_ptr<httplib::Client> client;
     std::atomic<bool> done{false};
-    std::atomic<bool> workerExited{false};
     bool succeeded = false;
     std::string error;
 
@@ -57,15 +56,15 @@ HttpGetRequest::HttpGetRequest(const std::string& url, std::chrono::milliseconds
         else if (result->status < 200 || result->status > 299)
             s->Finish(false, "HTTP status " + std::to_string(result->status));
         else s->Finish(true, "");
-        s->workerExited.store(true);
     });
 }
 
 HttpGetRequest::~HttpGetRequest() {
+    // Joined, never left running: a check still going at quit would otherwise
+    // outlive the game into static destruction. The abort cuts a request in
+    // flight at once; a connect still going ends at the request's limit.
     Abort("aborted");
-    if (!worker.joinable()) return;
-    if (state->workerExited.load()) worker.join();
-    else worker.detach();
+    if (worker.joinable()) worker.join();
 }
 
 bool HttpGetRequest::Finished() {

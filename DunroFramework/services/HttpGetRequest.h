@@ -2,9 +2,8 @@
 // One HTTP GET on a worker thread, with one limit for the whole request
 // (connect, send and the full answer). The main loop polls Finished(); past
 // the limit the request is aborted and reported as timed out. Destroying the
-// request aborts it; a worker still stuck where no abort reaches (a name
-// lookup) is left to end on its own, holding only its shared state, so the
-// main loop never waits for it.
+// request aborts it and joins the worker: an answer being read ends at once,
+// a connect at the limit (keep it short), a name lookup at the resolver's.
 #include <atomic>
 #include <chrono>
 #include <memory>

@@ -9,6 +9,7 @@
 
 #include "commands/CommandBus.h"
 #include "commands/records/AnalyticsCommands.h"
+#include "core/base/TypeName.h"
 #include "core/base/ZEMTDebug.h"
 #include "game/services/ServiceLocator.h"
 
@@ -18,7 +19,8 @@ template <typename T>
 T* StateService(std::string_view reader) {
     T* service = Game::ServiceLocator::TryGet<T>();
     if (!service)
-        ZEMTFramework::Core::ZEMTDebug::LogWarning(std::string(reader) + ": no service " + typeid(T).name() +
+        ZEMTFramework::Core::ZEMTDebug::LogWarning(std::string(reader) + ": no service " +
+                                                   std::string(ZEMTFramework::Core::ShortTypeName<T>()) +
                                                    "; its step is skipped");
     return service;
 }

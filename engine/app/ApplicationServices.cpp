@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -38,13 +39,24 @@ void ReapFinished() {
     });
 }
 
+// Only web pages and mail: an address from content or a remote config must
+// not make the opener run a file, a script or another program's handler.
+bool OpenableScheme(const std::string& url) {
+    const auto colon = url.find(':');
+    if (colon == std::string::npos) return false;
+    std::string scheme = url.substr(0, colon);
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return scheme == "http" || scheme == "https" || scheme == "mailto";
+}
+
 }  // namespace
 
 bool Application::OpenURL(std::string_view url) {
     ReapFinished();
     const std::string text(url);
     const bool control = std::any_of(text.begin(), text.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; });
-    if (text.empty() || text.front() == '-' || control) {
+    if (text.empty() || text.front() == '-' || control || !OpenableScheme(text)) {
         // A leading '-' would reach the opener as an option.
         Log::Error("Application: refused to open the address \"" + text + "\"");
         return false;

@@ -1,10 +1,10 @@
 #include "game/input/InputTimeline.h"
 
-#include <fstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/FileSafety.h"
 #include "engine/input/InputActions.h"
 #include "engine/input/InputScript.h"
 
@@ -18,9 +18,12 @@ const engine::InputBinding* InputTimeline::ControlOf(const engine::InputAction& 
 
 void InputTimeline::LoadFile(const std::string& path, const engine::InputActionAsset* actions,
                              engine::ScriptedInput& script) {
-    std::ifstream in(path);
-    if (!in) throw std::invalid_argument(path + ": cannot be read");
-    nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+    std::string text, error;
+    const auto status = engine::FileSafety::ReadWholeFile(path, text, error);
+    if (status == engine::FileSafety::ReadStatus::Missing) throw std::invalid_argument(path + ": cannot be read");
+    // The reader's own message names the file (a folder, a FIFO, too large).
+    if (status != engine::FileSafety::ReadStatus::Ok) throw std::invalid_argument(error);
+    nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded()) throw std::invalid_argument(path + ": not JSON");
     if (json.is_object() && json.contains("steps") && json["steps"].is_array()) {
         auto& steps = json["steps"];

@@ -9,6 +9,8 @@
 #include <typeinfo>
 #include <unordered_map>
 
+#include "core/base/TypeName.h"
+
 namespace Game {
 
 class ServiceLocator {
@@ -22,7 +24,9 @@ public:
     template <typename T>
     static T& Get() {
         T* service = TryGet<T>();
-        if (!service) throw std::out_of_range("ServiceLocator: no service " + std::string(typeid(T).name()));
+        if (!service)
+            throw std::out_of_range("ServiceLocator: no service " +
+                                    std::string(ZEMTFramework::Core::ShortTypeName<T>()));
         return *service;
     }
 

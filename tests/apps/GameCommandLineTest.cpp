@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "support/GameProcess.h"
@@ -54,11 +55,24 @@ INSTANTIATE_TEST_SUITE_P(
                                       "env -u DISPLAY -u WAYLAND_DISPLAY"},
                       CommandLineCase{"WindowWithoutADisplay", "--window --frames 2", 3,
                                       "error: no display to open a window on", "env -u DISPLAY -u WAYLAND_DISPLAY"},
+                      CommandLineCase{"InputTimelineIsAFolder", "--frames 1 --input " ZEMT_SOURCE_DIR "/data", 1,
+                                      ZEMT_SOURCE_DIR "/data is a folder, not a file"},
                       CommandLineCase{"ScreenshotsWithoutTheirFolder", "--frames 2 --screenshot-every 5", 2,
                                       "error: --screenshot-every takes a whole number of frames from 1 and a folder"},
                       CommandLineCase{"ScreenshotsEveryZeroFrames", "--frames 2 --screenshot-every 0 shots", 2,
                                       "error: --screenshot-every"}),
     [](const ::testing::TestParamInfo<CommandLineCase>& info) { return std::string(info.param.name); });
+
+TEST(GameCommandLineQuitTest, QuittingAfterOneFrameLogsNoErrorAndNoMangledTypeName) {
+    // Loads still running when the game quits are cancelled, not failed.
+    const GameRun run = RunGame("--frames 1 --verbose");
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::istringstream lines(run.output);
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_EQ(line.find("error"), std::string::npos) << line;
+        EXPECT_EQ(line.find("ZEMTFramework"), std::string::npos) << line;
+    }
+}
 
 TEST(GameScreenshotsTest, EveryNthFrameIsWrittenHeadless) {
     namespace fs = std::filesystem;

@@ -2,9 +2,9 @@
 // The template bodies of the asset containers.
 #include <array>
 #include <exception>
-#include <typeinfo>
 #include <vector>
 
+#include "core/base/TypeName.h"
 #include "core/base/ZEMTDebug.h"
 #include "ui/assets/AssetContainer.h"
 
@@ -108,6 +108,7 @@ engine::Task<T*> AssetContainer<T>::LoadAsset(
     std::shared_ptr<std::unordered_set<std::shared_ptr<AssetContainer<>>>> set, ProgressUpdate progress,
     engine::CancellationToken cancellationToken) {
     std::string failure;
+    bool canceled = false;
     try {
         engine::Addressables* loader = engine::Addressables::Current();
         if (!loader) throw AssetServiceException("no asset loader is running");
@@ -129,11 +130,19 @@ engine::Task<T*> AssetContainer<T>::LoadAsset(
         self->ObjectID = self->currentObject->GetInstanceID();
         (*map)[self->ObjectID] = self;
         set->insert(self);
+    } catch (const engine::OperationCanceledException&) {
+        // The scheduler ends its waits when the game quits: not a failure.
+        canceled = true;
     } catch (const std::exception& e) {
         failure = e.what();
     }
+    if (canceled) {
+        self->Dispose();
+        throw engine::OperationCanceledException();
+    }
     if (!failure.empty()) {
-        Core::ZEMTDebug::LogError("[AssetService] addressable load failed " + failure + " " + typeid(T).name());
+        Core::ZEMTDebug::LogError("[AssetService] addressable load failed " + failure + " " +
+                                  std::string(Core::ShortTypeName<T>()));
         self->Dispose();
         throw AssetServiceException("[AssetService] we dont have addressable for " + self->ObjectKey);
     }

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <filesystem>
 #include <mutex>
 #include <thread>
 
@@ -163,6 +164,27 @@ TEST_F(InternetConnectionTest, AHangEndsAtTheLimitWhileTheServerStillHoldsTheReq
     EXPECT_GE(std::chrono::steady_clock::now() - start, 300ms);
     EXPECT_EQ(popups.size(), 1u);
     EXPECT_NE(debug->lines.back().find("timed out"), std::string::npos) << debug->lines.back();
+}
+
+// The process's threads, from the kernel's list of them.
+std::size_t InternetCheckThreadCount() {
+    std::size_t n = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) ++n;
+    return n;
+}
+
+TEST_F(InternetConnectionTest, ACheckStillRunningWhenTheGameQuitsLeavesNoThreadBehind) {
+    const std::size_t before = InternetCheckThreadCount();
+    auto service = Service("/hang", 60.f, 10s);
+    while (server.served.load() == 0) {
+        game.RunFrame(1.f / 60.f);
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_TRUE(service->Check().ProbeRunning());
+    service.reset();
+    game.RunFrame(1.f / 60.f);
+    EXPECT_EQ(InternetCheckThreadCount(), before);
+    EXPECT_TRUE(popups.empty());
 }
 
 TEST_F(InternetConnectionTest, OfflineAtStartShowsOnePopupAndProbesAgainOnlyOnConfirm) {

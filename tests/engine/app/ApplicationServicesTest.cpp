@@ -37,12 +37,21 @@ TEST_F(OpenUrlTest, UrlWithSemicolonsSpacesAndQuotesReachesTheProgramAsOneArgume
 
 TEST_F(OpenUrlTest, RefusesWhatTheOpenerWouldMisreadAndReportsAMissingProgram) {
     LogCapture log;
-    for (const char* bad : {"", "--help", "https://x/\nsecond line", "https://x/\x1b[2J"})
+    for (const char* bad :
+         {"", "--help", "https://x/\nsecond line", "https://x/\x1b[2J", "file:///etc/passwd", "javascript:alert(1)",
+          "ftp://example.com/", "intent://x#Intent;end", "example.com", "/usr/bin/xterm"})
         EXPECT_FALSE(Application::OpenURL(bad)) << bad;
-    EXPECT_EQ(log.errors.size(), 4u);
+    EXPECT_EQ(log.errors.size(), 10u);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "args"));
+    for (const char* good : {"http://example.com/", "HTTPS://example.com/", "mailto:team@example.com"}) {
+        EXPECT_TRUE(Application::OpenURL(good)) << good;
+        EXPECT_EQ(Application::WaitForUrlOpeners(), std::vector<int>{0}) << good;
+        EXPECT_EQ(folder.Read("args"), "1\n" + std::string(good) + "\n");
+    }
+    std::filesystem::remove(folder.path() / "args");
     Application::SetUrlOpener((folder.path() / "no-such-program").string());
     EXPECT_FALSE(Application::OpenURL("https://example.com"));
-    EXPECT_EQ(log.errors.size(), 5u);
+    EXPECT_EQ(log.errors.size(), 11u);
     EXPECT_NE(log.errors.back().find("no-such-program"), std::string::npos) << log.errors.back();
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "args"));
 }
