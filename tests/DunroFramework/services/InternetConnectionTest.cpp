@@ -174,9 +174,16 @@ std::size_t InternetCheckThreadCount() {
 }
 
 TEST_F(InternetConnectionTest, ACheckStillRunningWhenTheGameQuitsLeavesNoThreadBehind) {
+    // The loopback server's worker threads may start after it reports
+    // running: one answered check first, so the count below is theirs too.
+    {
+        auto warm = Service("/ok");
+        RunUntilIdle(warm->Check());
+    }
     const std::size_t before = InternetCheckThreadCount();
+    const int servedBefore = server.served.load();
     auto service = Service("/hang", 60.f, 10s);
-    while (server.served.load() == 0) {
+    while (server.served.load() == servedBefore) {
         game.RunFrame(1.f / 60.f);
         std::this_thread::sleep_for(1ms);
     }
