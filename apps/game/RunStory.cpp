@@ -144,15 +144,14 @@ struct TransitionListener : ZEMTFramework::Core::BaseSystem,
 // What the player brings from earlier runs, as the boot has read it.
 void TellPlayer() {
     auto& assets = MorvaneFramework::ScriptableAssets::Current();
-    auto* launches = assets.Get<MorvaneFramework::IntVariable>("PlayerGameLaunchCount");
+    const auto number = [&assets](const char* name) {
+        auto* value = assets.Get<MorvaneFramework::IntVariable>(name);
+        return value ? std::to_string(value->Value()) : std::string("?");
+    };
     auto* firstGame = assets.Get<MorvaneFramework::BoolVariable>("IsFirstGame");
-    auto* score = assets.Get<MorvaneFramework::IntVariable>("PlayerScore");
-    auto* coins = assets.Get<MorvaneFramework::IntVariable>("CoinsAmount");
-    auto* parts = assets.Get<MorvaneFramework::IntVariable>("LevelCompletedCount");
-    const auto number = [](MorvaneFramework::IntVariable* v) { return v ? std::to_string(v->Value()) : "?"; };
-    Tell("player: launch " + number(launches) + ", first game " +
-         (firstGame ? (firstGame->Value() ? "yes" : "no") : "?") + ", score " + number(score) + ", coins " +
-         number(coins) + ", course parts finished " + number(parts));
+    Tell("player: launch " + number("PlayerGameLaunchCount") + ", first game " +
+         (firstGame ? (firstGame->Value() ? "yes" : "no") : "?") + ", score " + number("PlayerScore") + ", coins " +
+         number("CoinsAmount") + ", course parts finished " + number("LevelCompletedCount"));
 }
 
 }  // namespace
@@ -281,10 +280,14 @@ void RunStory::ListenToCourse() {
         ++p->finishedParts;
         Tell("big checkpoint " + std::to_string(p->finishedParts) + " reached; course part " +
              std::to_string(p->finishedParts) + " is built ahead");
-        // The end of a part, reached with every body part: what the level asks for.
+    });
+    // The goal's trigger asks the level to check the win; the story hears the same ask.
+    listen("CheckWinEvent", [p] {
         Parkour::ICourseFactory* factory = Parkour::ICourseFactory::Current();
         Parkour::Body* body = factory ? factory->PlayerBody() : nullptr;
-        if (p->finishedParts >= 2 && body && body->IsAllCollected() && !p->goalFrame) {
+        if (!body || !body->IsAllCollected()) {
+            Tell("the player is at the goal without every body part");
+        } else if (!p->goalFrame) {
             p->goalFrame = engine::Time::frameCount();
             Tell("the goal is reached: the end of the part with every body part");
         }
