@@ -106,16 +106,15 @@ void RegisterInterstitialAds() {
             Content::LinkTo(go, j, "coinsRewardCountText", &InterstitialAdsManager::coinsRewardCountText);
             Content::LinkTo(go, j, "rewardsRoot", &InterstitialAdsManager::rewardsRoot);
         });
-    Content::Register<InterstitialAdsAutoTriggerer>(
-        "InterstitialAdsAutoTriggerer",
-        [](engine::GameObject& go, InterstitialAdsAutoTriggerer& t, const nlohmann::json& j) {
-            Content::Only(j, {"triggerAdsEveryNSeconds", "adTriggerLockers", "adTriggerEventChannel",
-                              "cooldownAtStart"});
-            Content::Get(j, "triggerAdsEveryNSeconds", t.triggerAdsEveryNSeconds);
-            Content::Get(j, "cooldownAtStart", t.cooldownAtStart);
-            StartUpAssetList(go, j, "adTriggerLockers", &InterstitialAdsAutoTriggerer::adTriggerLockers);
-            StartUpAsset(go, j, "adTriggerEventChannel", &InterstitialAdsAutoTriggerer::adTriggerEventChannel);
-        });
+    Content::Register<InterstitialAdsAutoTriggerer>("InterstitialAdsAutoTriggerer", [](engine::GameObject& go,
+                                                                                       InterstitialAdsAutoTriggerer& t,
+                                                                                       const nlohmann::json& j) {
+        Content::Only(j, {"triggerAdsEveryNSeconds", "adTriggerLockers", "adTriggerEventChannel", "cooldownAtStart"});
+        Content::Get(j, "triggerAdsEveryNSeconds", t.triggerAdsEveryNSeconds);
+        Content::Get(j, "cooldownAtStart", t.cooldownAtStart);
+        StartUpAssetList(go, j, "adTriggerLockers", &InterstitialAdsAutoTriggerer::adTriggerLockers);
+        StartUpAsset(go, j, "adTriggerEventChannel", &InterstitialAdsAutoTriggerer::adTriggerEventChannel);
+    });
     Content::Register<InterstitialAdsScreen>(
         "InterstitialAdsScreen", [](engine::GameObject& go, InterstitialAdsScreen&, const nlohmann::json& j) {
             Content::Only(j, {"adsTimerText", "coinsRewardCountText", "rewardsRoot"});
@@ -128,10 +127,8 @@ void RegisterInterstitialAds() {
 }  // namespace
 
 void RegisterStartUpContent() {
-    Content::Register<ApplicationSetter>("ApplicationSetter",
-                                         [](engine::GameObject&, ApplicationSetter&, const nlohmann::json& j) {
-                                             Content::Only(j, {});
-                                         });
+    Content::Register<ApplicationSetter>("ApplicationSetter", [](engine::GameObject&, ApplicationSetter&,
+                                                                 const nlohmann::json& j) { Content::Only(j, {}); });
     Content::Register<EnvironmentSetter>(
         "EnvironmentSetter", [](engine::GameObject& go, EnvironmentSetter&, const nlohmann::json& j) {
             Content::Only(j, {"isMobile", "localizationData"});
