@@ -1,5 +1,6 @@
 #include "DunroFramework/boot/GameContentTypes.h"
 
+#include "DunroFramework/boot/StartUpContent.h"
 #include "DunroFramework/course/CourseScreensContent.h"
 #include "DunroFramework/course/UIControllerContent.h"
 #include "DunroFramework/effects/GameEffectMenu.h"
@@ -24,6 +25,7 @@ void RegisterGameContentTypes() {
     Parkour::RegisterGameplayBehaviours();
     Game::RegisterReviewContent();
     RegisterCosmeticsBehaviours();
+    RegisterStartUpContent();
 }
 
 }  // namespace DunroFramework

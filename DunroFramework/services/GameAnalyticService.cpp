@@ -163,10 +163,11 @@ void GameAnalyticService::NewImpressionEvent(const AdData& data) {
                                                   {"value", data.Revenue}});
 }
 
-void InstallAnalyticsAndAdsSteps(Game::ServiceLocatorInitializer& initializer) {
-    initializer.createAnalyticsService = [] {
+void InstallAnalyticsAndAdsSteps(Game::ServiceLocatorInitializer& initializer, const std::string& bannerUnit,
+                                 const std::string& interstitialUnit, const std::string& rewardedUnit) {
+    initializer.createAnalyticsService = [bannerUnit, interstitialUnit, rewardedUnit] {
         Game::ServiceLocator::SetService<GameAnalyticService>(std::make_shared<GameAnalyticService>());
-        RegisterSimulatedAdsService();
+        RegisterSimulatedAdsService(bannerUnit, interstitialUnit, rewardedUnit);
     };
     initializer.connectAdImpressions = [] {
         IAdsService* ads = Game::ServiceLocator::TryGet<IAdsService>();

@@ -65,6 +65,9 @@ private:
 // creates GameAnalyticService (registered under its class) and the ads
 // service over the simulated network (under IAdsService); the ads step routes
 // the ads service's interstitial and rewarded ad data to NewImpressionEvent.
-void InstallAnalyticsAndAdsSteps(Game::ServiceLocatorInitializer& initializer);
+// The ads service shows the network's ads of the units given.
+void InstallAnalyticsAndAdsSteps(Game::ServiceLocatorInitializer& initializer, const std::string& bannerUnit = "banner",
+                                 const std::string& interstitialUnit = "interstitial",
+                                 const std::string& rewardedUnit = "rewarded");
 
 }  // namespace DunroFramework

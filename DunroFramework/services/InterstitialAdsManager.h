@@ -18,6 +18,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/services/Initializable.h"
+#include "ui/system/AdBreakWindowSystem.h"
 
 namespace DunroFramework {
 
@@ -90,8 +91,8 @@ public:
     bool IsLocked() const;
 };
 
-// The countdown screen's view.
-class InterstitialAdsScreen : public engine::Behaviour {
+// The countdown screen's view; the ad-break window writes its countdown here.
+class InterstitialAdsScreen : public Game::IAdBreakTimerView {
 public:
     engine::Handle<engine::TextLabel> adsTimerText;
     engine::Handle<engine::TextLabel> coinsRewardCountText;
@@ -99,7 +100,7 @@ public:
 
     void Show(bool show) { gameObject()->SetActive(show); }
     void SetRewardCount(int count);
-    void SetTimerText(const std::string& text);
+    void SetTimerText(const std::string& text) override;
     void ShowRewardText(bool show);
 };
 

@@ -7,10 +7,13 @@
 #include "MorvaneFramework/timers/Timer.h"
 #include "MorvaneFramework/timers/TimerManager.h"
 #include "MorvaneFramework/variables/Variables.h"
+#include "core/base/ZEMTDebug.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 
 namespace MorvaneFramework {
 
+using ZEMTFramework::Core::ZEMTDebug;
 using ZEMTFramework::Engine::ContentError;
 
 void ScriptableBootSetup::ReadFields(const nlohmann::json& fields, const ScriptableAssets& assets,
@@ -38,9 +41,10 @@ void ScriptableBootSetup::ReadFields(const nlohmann::json& fields, const Scripta
             AssetFields::RefList(spec, "timerArray", e.timerArray, assets, where);
         } else if (e.type == "SOInitializer") {
             AssetFields::RefList(spec, "scriptableObjects", e.scriptableObjects, assets, where);
-        } else if (e.type != "None") {
+        } else if (e.type != "None" && e.type != "SceneObject") {
             throw ContentError(file, at + ".type",
-                               "expected \"PauseManager\", \"TimerManager\", \"SOInitializer\" or \"None\"");
+                               "expected \"PauseManager\", \"TimerManager\", \"SOInitializer\", \"SceneObject\" "
+                               "or \"None\"");
         }
         initializableObjectList.push_back(std::move(e));
     }
@@ -51,6 +55,14 @@ GameInitializer* ScriptableBootSetup::Start(const ScriptableAssets& assets) {
     if (!setup) return nullptr;
     std::vector<engine::Handle<engine::GameObject>> objects;
     for (const Entry& e : setup->initializableObjectList) {
+        if (e.type == "SceneObject") {
+            engine::Scene* scene = engine::Scene::Active();
+            engine::GameObject* found = scene ? scene->Find(e.name) : nullptr;
+            // A scene without it passes the entry over.
+            if (!found) ZEMTDebug::LogWarning("GameInitializer: no scene object \"" + e.name + "\"");
+            objects.push_back(found);
+            continue;
+        }
         engine::GameObject* object = engine::GameObject::Create(e.name);
         if (e.type == "PauseManager") {
             auto* pause = object->AddComponent<PauseManager>();

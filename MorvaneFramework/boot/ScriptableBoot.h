@@ -2,8 +2,10 @@
 // Starts the scriptable side in a scene from the authored set-up asset
 // "GameInitializer" (type ScriptableBootSetup): it makes one scene object
 // per listed manager (pause manager, timer manager, asset initializer, or a
-// plain object), configured from the entry's fields, and the initializer
-// object that walks them, in list order, from its first frame.
+// plain object), configured from the entry's fields, or takes the scene's
+// own object of that name ("SceneObject": start-up objects authored in the
+// scene), and the initializer object that walks them, in list order, from
+// its first frame.
 #include <string>
 #include <vector>
 
@@ -23,7 +25,7 @@ public:
 
     struct Entry {
         std::string name;
-        std::string type;  // "PauseManager", "TimerManager", "SOInitializer" or "None"
+        std::string type;  // "PauseManager", "TimerManager", "SOInitializer", "SceneObject" or "None"
         BoolVariable* IsGamePaused = nullptr;
         BoolVariable* PlayerLookLocked = nullptr;
         VoidEventChannel* OnPaused = nullptr;

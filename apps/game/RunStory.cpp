@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include "AdBreakStory.h"
 #include "DunroFramework/course/CourseScreens.h"
 #include "DunroFramework/windows/LevelWindows.h"
 #include "DunroFramework/windows/MainMenuWindow.h"
@@ -158,6 +159,7 @@ void TellPlayer() {
 
 struct RunStory::Parts {
     std::shared_ptr<TransitionListener> transitions;
+    AdBreakStory adBreaks{[](const std::string& line) { Tell(line); }};
     std::uint64_t frameListener = 0;
     int state = 0;
     int stateFrames = 0;
@@ -430,6 +432,7 @@ bool RunStory::Told() const {
 void RunStory::OnFrame() {
     const int current = parts->state;
     ++parts->stateFrames;
+    parts->adBreaks.OnFrame();
     ListenToCataclysms();
     TapRetry();
     TapScreens();

@@ -10,6 +10,7 @@ struct ScreenState {
     int width = 1920;
     int height = 1080;
     float dpi = 96.f;
+    int sleepTimeout = Screen::SystemSetting;
 };
 ScreenState& ScreenGlobals() {
     static ScreenState state;
@@ -28,6 +29,9 @@ void Screen::SetResolution(int width, int height) {
 }
 
 void Screen::SetDpi(float dpi) { ScreenGlobals().dpi = dpi > 0.f ? dpi : 96.f; }
+
+int Screen::sleepTimeout() { return ScreenGlobals().sleepTimeout; }
+void Screen::SetSleepTimeout(int seconds) { ScreenGlobals().sleepTimeout = seconds; }
 
 void Screen::Reset() {
     ScreenGlobals() = ScreenState{};

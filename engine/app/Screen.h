@@ -15,6 +15,12 @@ public:
     // Sizes below 1 pixel are refused (kept at 1).
     static void SetResolution(int width, int height);
     static void SetDpi(float dpi);
+    // Idle seconds before the display dims; NeverSleep keeps it lit, and
+    // SystemSetting (the default) leaves it to the device.
+    static constexpr int NeverSleep = -1;
+    static constexpr int SystemSetting = -2;
+    static int sleepTimeout();
+    static void SetSleepTimeout(int seconds);
     static void Reset();
 };
 

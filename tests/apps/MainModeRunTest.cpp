@@ -141,7 +141,7 @@ TEST(MainModeRunTest, TheSameSeedTellsTheSameStory) {
 // The scripted player wins the level on every course a seed builds: the
 // story runs from the menu through the checkpoints, a fall and its Retry,
 // the goal, the win window and the home button's way back to the menu to a
-// second level, and the run ends by itself.
+// second level, and the run ends by itself; interstitials come on the way.
 class MainModeWinTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(MainModeWinTest, WinsTheLevelAndStartsASecondOne) {
@@ -175,6 +175,19 @@ TEST_P(MainModeWinTest, WinsTheLevelAndStartsASecondOne) {
         at = Find(out, line, at);
         ASSERT_NE(at, std::string::npos) << "missing, or out of order: " << line << "\n" << out;
     }
+    // The interstitial gate's periodic request counts down with the game
+    // paused, then shows its ad; the way back to the menu shows one too.
+    std::size_t ad = 0;
+    for (const char* line :
+         {"] [Run] the ad-break countdown opens and the game pauses: 3", "] [Run] the ad-break countdown reads 2",
+          "] [Run] the ad-break countdown reads 1", "] [Run] the ad-break countdown ends: \"Loading ad...\"",
+          "] [Run] an interstitial ad is shown (1)", "] [Run] the interstitial ad is closed"}) {
+        ad = Find(out, line, ad);
+        ASSERT_NE(ad, std::string::npos) << "missing, or out of order: " << line << "\n" << out;
+    }
+    const std::size_t second = Find(out, "] [Run] an interstitial ad is shown (2)");
+    EXPECT_LT(Find(out, "] [Run] game state WinState -> ReturnToMainMenuState"), second) << out;
+    EXPECT_LT(second, Find(out, "] [Run] a second level is under way")) << out;
     // Every body part is picked up before the goal, whenever the fall comes.
     const std::size_t collected = Find(out, "] [Run] the scripted player picks up a body part (5 of 5)");
     EXPECT_LT(collected, Find(out, "] [Run] the goal is reached")) << out;

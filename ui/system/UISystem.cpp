@@ -65,7 +65,10 @@ bool InGroup(Entity* e, int group) {
 // view type or groups gets the blueprint's.
 void TagWindow(Entity* window, UIBluePrint* blueprint) {
     if (!window || !blueprint) return;
-    if (!window->ContainsMask<UITagComponent>()) window->AddComponent<UITagComponent>()->ViewType = blueprint->UIType;
+    // A system that requires the tag may have added it empty.
+    UITagComponent* tag = window->ContainsMask<UITagComponent>() ? window->GetComponent<UITagComponent>()
+                                                                 : window->AddComponent<UITagComponent>();
+    if (!tag->ViewType) tag->ViewType = blueprint->UIType;
     if (!blueprint->GroupIdentifiers.empty() && !window->ContainsMask<Components::UIGroupTagComponent>())
         window->AddComponent<Components::UIGroupTagComponent>()->SetGroups(blueprint->GroupIdentifiers);
 }

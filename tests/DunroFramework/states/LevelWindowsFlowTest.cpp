@@ -43,6 +43,7 @@
 #include "gameplay/player/PlayerDeath.h"
 #include "sdk/simulated/SimulatedSdks.h"
 #include "strategies/runners/StrategyLibrary.h"
+#include "support/BootedGameKit.h"
 #include "ui/system/UIComponents.h"
 
 namespace {
@@ -54,69 +55,9 @@ using engine::UITest::Click;
 const std::string LevelRoot = "UIRoot (Clone)/";
 const std::string MenuButtons = LevelRoot + "MenuButtonsHolder (Clone)/";
 
-struct FlowScriptableStores : Game::ILegacySave {
-    void Load() override { MorvaneFramework::GlobalData::Instance(); }
-};
-
 // The game as the executable boots it on data/, with a save folder of its own.
-class BootedGameTest : public ::testing::Test {
+class BootedGameTest : public TestSupport::BootedGame {
 protected:
-    static constexpr float kStep = 1.f / 60.f;
-
-    void SetUp() override {
-        folder =
-            std::filesystem::temp_directory_path() / ("zemt-levelflow-" + std::to_string(::getpid()) + "-" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        const std::string data = std::string(ZEMT_SOURCE_DIR) + "/data";
-        game = std::make_unique<engine::Engine>();
-        engine::Log::SetSink([this](engine::LogLevel, std::string_view line) { log.emplace_back(line); });
-        engine::Application::SetContentPath(data);
-        engine::Application::SetPersistentDataPath(folder.string());
-        engine::Layers::SetName(8, "CharacterPreview");
-        DunroFramework::RegisterGameContentTypes();
-        Strategies::StrategyLibrary::Current().EnsureLoaded();
-        content.Load();
-        DunroFramework::RegisterDunroTypes();
-        MorvaneFramework::ScriptableAssets::Current().Load();
-        content.RegisterAssets(game->assets());
-        std::ifstream in(data + "/Sdk/SimulatedSdks.json");
-        std::stringstream settings;
-        settings << in.rdbuf();
-        sdks.Configure(settings.str(), data, folder.string());
-        ZEMTFramework::Core::BaseGameController::ConfigureExecutionOrder();
-        Game::ServiceLocator::SetService<Game::ILegacySave>(std::make_shared<FlowScriptableStores>());
-        content.BuildScene("Main", game->scene());
-        MorvaneFramework::ScriptableBootSetup::Start(MorvaneFramework::ScriptableAssets::Current());
-        session.emplace(*game);
-        ASSERT_TRUE(RunUntil(States::MainMenuState, 300));
-    }
-    void TearDown() override {
-        session.reset();
-        game->scene().Clear();
-        MorvaneFramework::GlobalData::Reset();
-        MorvaneFramework::ScriptableAssets::Reset();
-        Strategies::StrategyLibrary::Reset();
-        Game::ServiceLocator::Reset();
-        game.reset();
-        engine::Log::SetSink({});
-        std::filesystem::remove_all(folder);
-    }
-
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) game->RunFrame(kStep);
-    }
-    int State() const {
-        auto* world = ZEMTFramework::Core::EntityManager::Default();
-        auto* state = world ? world->GetSingleComponent<Components::GameStateComponent>() : nullptr;
-        return state ? state->CurrentState : 0;
-    }
-    // Frame by frame until `state` is current, at most `frames` frames.
-    bool RunUntil(int state, int frames) {
-        for (int i = 0; i < frames && State() != state; ++i) Frames(1);
-        return State() == state;
-    }
     // From the main menu, as the player does: confirm the character, play the main mode.
     void PlayTheMainMode() {
         const std::string menu = "UIRoot (Clone)/MainMenuPanel (Clone)/";
@@ -137,11 +78,6 @@ protected:
         int count = 0;
         for (auto* w : windows) count += w->gameObject()->name() == key + " (Clone)" ? 1 : 0;
         return count;
-    }
-    bool Logged(const std::string& text) const {
-        for (const auto& line : log)
-            if (line.find(text) != std::string::npos) return true;
-        return false;
     }
     // A cataclysm's touch, as its trigger calls it.
     void ACataclysmKillsThePlayer() {
@@ -166,13 +102,6 @@ protected:
         engine::GameObject* screen = game->scene().Find("LoadingScreen (Clone)");
         return screen && screen->activeInHierarchy();
     }
-
-    std::filesystem::path folder;
-    std::unique_ptr<engine::Engine> game;
-    ZEMTFramework::Engine::ContentStore content;
-    sdk::SimulatedSdks sdks;
-    std::optional<DunroFramework::GameSession> session;
-    std::vector<std::string> log;
 };
 
 struct PlayerWay {
