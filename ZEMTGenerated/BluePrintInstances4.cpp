@@ -94,7 +94,7 @@ namespace ZEMTFramework::Engine
 		out.push_back({"AdditionalCanvasesSystem", "AdditionalCanvasesSystemBluePrint", -2039659862, typeid(::ZEMTFramework::Engine::AdditionalCanvasesSystem), typeid(AdditionalCanvasesSystemBluePrint),
 			nullptr, &MakeSystemBluePrintOf<AdditionalCanvasesSystemBluePrint>,
 			{}, {},
-			{"BaseSystem", "ISystem", "IDisposable", "IHaveOwner", "IBeforeEntityDispose", "IGlobalStart", "IRegisterUpdatable"}});
+			{"ActorSideSystem", "BaseSystem", "ISystem", "IDisposable", "IHaveOwner", "IBeforeEntityDispose", "IHaveActor", "INotCore", "IGlobalStart", "IRegisterUpdatable"}});
 		out.push_back({"UpdateActorByTranformSystem", "UpdateActorByTranformSystemBluePrint", -1270739706, typeid(::Systems::UpdateActorByTranformSystem), typeid(UpdateActorByTranformSystemBluePrint),
 			nullptr, &MakeSystemBluePrintOf<UpdateActorByTranformSystemBluePrint>,
 			{}, {"TransformComponent"},

@@ -30,6 +30,7 @@
 #include "serialization/entities/ResolversMap.h"
 #include "serialization/wire/MessagePackSerializer.h"
 #include "support/SerializationTestSupport.h"
+#include "ui/system/UISystem.h"
 
 using namespace ZEMTFramework::Core;
 using Components::PlayerPointsComponent;
@@ -107,6 +108,7 @@ TEST_F(EntitySnapshotTest, ActorSideComponentsAndSystemsStayOutOfTheSnapshot) {
     e->AddZemtSystem(std::make_shared<Components::ActorAfterViewSystem>());
     e->AddZemtSystem(std::make_shared<Components::InitChildActorsSystem>());
     e->AddZemtSystem(std::make_shared<Components::InjectComponentsFromActorSystem>());
+    e->AddZemtSystem(std::make_shared<ZEMTFramework::Engine::AdditionalCanvasesSystem>());
 
     const EntityResolver snapshot = EntityResolver{}.GetEntityResolver(*e);
     ASSERT_TRUE(snapshot.Components && snapshot.Systems);
