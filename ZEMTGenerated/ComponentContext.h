@@ -114,6 +114,8 @@ namespace Components
 	class ResourceDropPointProviderComponent;
 	class TweenSequencerProviderComponent;
 	class ActionsWithPredicateHolderComponent;
+	class LocalShowUICommandToStrategyComponent;
+	class GlobalShowUICommandToStrategyComponent;
 	class ActionsHolderComponent;
 	class AsyncActionsHolderComponent;
 	class PlayerPointsComponent;
@@ -287,6 +289,8 @@ namespace ZEMTFramework::Core
 		static ::Components::ResourceDropPointProviderComponent* GetResourceDropPointProviderComponent(const Entity* entity);
 		static ::Components::TweenSequencerProviderComponent* GetTweenSequencerProviderComponent(const Entity* entity);
 		static ::Components::ActionsWithPredicateHolderComponent* GetActionsWithPredicateHolderComponent(const Entity* entity);
+		static ::Components::LocalShowUICommandToStrategyComponent* GetLocalShowUICommandToStrategyComponent(const Entity* entity);
+		static ::Components::GlobalShowUICommandToStrategyComponent* GetGlobalShowUICommandToStrategyComponent(const Entity* entity);
 		static ::Components::ActionsHolderComponent* GetActionsHolderComponent(const Entity* entity);
 		static ::Components::AsyncActionsHolderComponent* GetAsyncActionsHolderComponent(const Entity* entity);
 		static ::Components::PlayerPointsComponent* GetPlayerPointsComponent(const Entity* entity);

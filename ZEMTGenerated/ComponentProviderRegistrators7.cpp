@@ -8,6 +8,7 @@
 #include "game/ads/AdPlacementComponents.h"
 #include "strategies/abilities/Actions.h"
 #include "strategies/predicates/AsyncActions.h"
+#include "strategies/runners/StrategyByCommand.h"
 #include "ui/flights/ResourceRewardComponents.h"
 #include "ui/system/UIAccessProviderComponent.h"
 #include "ui/tweens/TweenSequencerProvider.h"
@@ -19,6 +20,8 @@ namespace ZEMTFramework::Core
 	template class ComponentProvider<::Components::ResourceDropPointProviderComponent>;
 	template class ComponentProvider<::Components::TweenSequencerProviderComponent>;
 	template class ComponentProvider<::Components::ActionsWithPredicateHolderComponent>;
+	template class ComponentProvider<::Components::LocalShowUICommandToStrategyComponent>;
+	template class ComponentProvider<::Components::GlobalShowUICommandToStrategyComponent>;
 	template class ComponentProvider<::Components::ActionsHolderComponent>;
 	template class ComponentProvider<::Components::AsyncActionsHolderComponent>;
 	template class ComponentProvider<::Components::PlayerPointsComponent>;
@@ -36,6 +39,8 @@ namespace ZEMTFramework::Core
 			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ResourceDropPointProviderComponent>>());
 			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::TweenSequencerProviderComponent>>());
 			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ActionsWithPredicateHolderComponent>>());
+			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::LocalShowUICommandToStrategyComponent>>());
+			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::GlobalShowUICommandToStrategyComponent>>());
 			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ActionsHolderComponent>>());
 			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::AsyncActionsHolderComponent>>());
 			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::PlayerPointsComponent>>());

@@ -399,6 +399,12 @@ namespace ZEMTFramework::Core
 		static ::Components::ActionsWithPredicateHolderComponent* AddActionsWithPredicateHolderComponent(Entity* entity, const std::shared_ptr<::Components::ActionsWithPredicateHolderComponent>& actionswithpredicateholdercomponentComponent);
 		static ::Components::ActionsWithPredicateHolderComponent* GetActionsWithPredicateHolderComponent(const Entity* entity);
 		static void RemoveActionsWithPredicateHolderComponent(Entity* entity);
+		static ::Components::LocalShowUICommandToStrategyComponent* AddLocalShowUICommandToStrategyComponent(Entity* entity, const std::shared_ptr<::Components::LocalShowUICommandToStrategyComponent>& localshowuicommandtostrategycomponentComponent);
+		static ::Components::LocalShowUICommandToStrategyComponent* GetLocalShowUICommandToStrategyComponent(const Entity* entity);
+		static void RemoveLocalShowUICommandToStrategyComponent(Entity* entity);
+		static ::Components::GlobalShowUICommandToStrategyComponent* AddGlobalShowUICommandToStrategyComponent(Entity* entity, const std::shared_ptr<::Components::GlobalShowUICommandToStrategyComponent>& globalshowuicommandtostrategycomponentComponent);
+		static ::Components::GlobalShowUICommandToStrategyComponent* GetGlobalShowUICommandToStrategyComponent(const Entity* entity);
+		static void RemoveGlobalShowUICommandToStrategyComponent(Entity* entity);
 		static ::Components::ActionsHolderComponent* AddActionsHolderComponent(Entity* entity, const std::shared_ptr<::Components::ActionsHolderComponent>& actionsholdercomponentComponent);
 		static ::Components::ActionsHolderComponent* GetActionsHolderComponent(const Entity* entity);
 		static void RemoveActionsHolderComponent(Entity* entity);

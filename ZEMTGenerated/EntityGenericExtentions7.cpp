@@ -6,6 +6,7 @@
 #include "game/ads/AdPlacementComponents.h"
 #include "strategies/abilities/Actions.h"
 #include "strategies/predicates/AsyncActions.h"
+#include "strategies/runners/StrategyByCommand.h"
 #include "ui/flights/ResourceRewardComponents.h"
 #include "ui/system/UIAccessProviderComponent.h"
 #include "ui/tweens/TweenSequencerProvider.h"
@@ -35,6 +36,16 @@ namespace ZEMTFramework::Core
 	::Components::ActionsWithPredicateHolderComponent* EntityComponentExtentions::GetActionsWithPredicateHolderComponent(const Entity* entity)
 	{
 		return StandartEntitiesExtentions::GetComponent<::Components::ActionsWithPredicateHolderComponent>(entity);
+	}
+
+	::Components::LocalShowUICommandToStrategyComponent* EntityComponentExtentions::GetLocalShowUICommandToStrategyComponent(const Entity* entity)
+	{
+		return StandartEntitiesExtentions::GetComponent<::Components::LocalShowUICommandToStrategyComponent>(entity);
+	}
+
+	::Components::GlobalShowUICommandToStrategyComponent* EntityComponentExtentions::GetGlobalShowUICommandToStrategyComponent(const Entity* entity)
+	{
+		return StandartEntitiesExtentions::GetComponent<::Components::GlobalShowUICommandToStrategyComponent>(entity);
 	}
 
 	::Components::ActionsHolderComponent* EntityComponentExtentions::GetActionsHolderComponent(const Entity* entity)
@@ -145,6 +156,36 @@ namespace ZEMTFramework::Core
 	void EntityGenericExtentions::RemoveActionsWithPredicateHolderComponent(Entity* entity)
 	{
 		StandartEntitiesExtentions::RemoveComponent<::Components::ActionsWithPredicateHolderComponent>(entity);
+	}
+
+	::Components::LocalShowUICommandToStrategyComponent* EntityGenericExtentions::AddLocalShowUICommandToStrategyComponent(Entity* entity, const std::shared_ptr<::Components::LocalShowUICommandToStrategyComponent>& localshowuicommandtostrategycomponentComponent)
+	{
+		return StandartEntitiesExtentions::AddComponent<::Components::LocalShowUICommandToStrategyComponent>(entity, localshowuicommandtostrategycomponentComponent);
+	}
+
+	::Components::LocalShowUICommandToStrategyComponent* EntityGenericExtentions::GetLocalShowUICommandToStrategyComponent(const Entity* entity)
+	{
+		return StandartEntitiesExtentions::GetComponent<::Components::LocalShowUICommandToStrategyComponent>(entity);
+	}
+
+	void EntityGenericExtentions::RemoveLocalShowUICommandToStrategyComponent(Entity* entity)
+	{
+		StandartEntitiesExtentions::RemoveComponent<::Components::LocalShowUICommandToStrategyComponent>(entity);
+	}
+
+	::Components::GlobalShowUICommandToStrategyComponent* EntityGenericExtentions::AddGlobalShowUICommandToStrategyComponent(Entity* entity, const std::shared_ptr<::Components::GlobalShowUICommandToStrategyComponent>& globalshowuicommandtostrategycomponentComponent)
+	{
+		return StandartEntitiesExtentions::AddComponent<::Components::GlobalShowUICommandToStrategyComponent>(entity, globalshowuicommandtostrategycomponentComponent);
+	}
+
+	::Components::GlobalShowUICommandToStrategyComponent* EntityGenericExtentions::GetGlobalShowUICommandToStrategyComponent(const Entity* entity)
+	{
+		return StandartEntitiesExtentions::GetComponent<::Components::GlobalShowUICommandToStrategyComponent>(entity);
+	}
+
+	void EntityGenericExtentions::RemoveGlobalShowUICommandToStrategyComponent(Entity* entity)
+	{
+		StandartEntitiesExtentions::RemoveComponent<::Components::GlobalShowUICommandToStrategyComponent>(entity);
 	}
 
 	::Components::ActionsHolderComponent* EntityGenericExtentions::AddActionsHolderComponent(Entity* entity, const std::shared_ptr<::Components::ActionsHolderComponent>& actionsholdercomponentComponent)

@@ -723,40 +723,50 @@ namespace ZEMTFramework::Core
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 10;
 					break;
-				case 131: // ActionsHolderComponent
+				case 131: // LocalShowUICommandToStrategyComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 11;
 					break;
-				case 132: // AsyncActionsHolderComponent
+				case 132: // GlobalShowUICommandToStrategyComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 12;
 					break;
-				case 133: // PlayerPointsComponent
+				case 133: // ActionsHolderComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 13;
 					break;
-				case 134: // DrawRuleEntitiesHolderComponent
+				case 134: // AsyncActionsHolderComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 14;
 					break;
-				case 135: // CooldownComponent
+				case 135: // PlayerPointsComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 15;
 					break;
-				case 136: // TestComponent
+				case 136: // DrawRuleEntitiesHolderComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 16;
 					break;
-				case 137: // TestWorldSingleComponent
+				case 137: // CooldownComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 17;
+					break;
+				case 138: // TestComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 18;
+					break;
+				case 139: // TestWorldSingleComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 19;
 					break;
 				default:
 					break;

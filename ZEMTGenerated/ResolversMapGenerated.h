@@ -41,6 +41,7 @@
 #include "ZEMTGenerated/Resolvers/GameLogicTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/GameStateComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/GlobalCooldownTagComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/GlobalShowUICommandToStrategyComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/IgnoreReferenceContainerTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/InitOnAddAbilityTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/InjectMoveAnimatorUpdateContextComponentResolver.h"
@@ -52,6 +53,7 @@
 #include "ZEMTGenerated/Resolvers/ItemTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/LayerInfoComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/LayerProviderComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/LocalShowUICommandToStrategyComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/MainCameraComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/MainCanvasTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/MultipleStrategiesOnInitComponentResolver.h"
@@ -254,6 +256,8 @@
 	X(::Components::ResourceDropPointProviderComponent, ::ZEMTFramework::Core::ResourceDropPointProviderComponentResolver) \
 	X(::Components::TweenSequencerProviderComponent, ::ZEMTFramework::Core::TweenSequencerProviderComponentResolver) \
 	X(::Components::ActionsWithPredicateHolderComponent, ::ZEMTFramework::Core::ActionsWithPredicateHolderComponentResolver) \
+	X(::Components::LocalShowUICommandToStrategyComponent, ::ZEMTFramework::Core::LocalShowUICommandToStrategyComponentResolver) \
+	X(::Components::GlobalShowUICommandToStrategyComponent, ::ZEMTFramework::Core::GlobalShowUICommandToStrategyComponentResolver) \
 	X(::Components::ActionsHolderComponent, ::ZEMTFramework::Core::ActionsHolderComponentResolver) \
 	X(::Components::AsyncActionsHolderComponent, ::ZEMTFramework::Core::AsyncActionsHolderComponentResolver) \
 	X(::Components::PlayerPointsComponent, ::ZEMTFramework::Core::PlayerPointsComponentResolver) \
@@ -388,8 +392,10 @@
 	X(::ZEMTFramework::Core::UIAccessPrfbProviderComponentResolver, 128) \
 	X(::ZEMTFramework::Core::TweenSequencerProviderComponentResolver, 129) \
 	X(::ZEMTFramework::Core::PlayerPointsComponentResolver, 130) \
+	X(::ZEMTFramework::Core::LocalShowUICommandToStrategyComponentResolver, 131) \
 	X(::ZEMTFramework::Core::CooldownComponentResolver, 132) \
 	X(::ZEMTFramework::Core::TestComponentResolver, 133) \
 	X(::ZEMTFramework::Core::TestWorldSingleComponentResolver, 134) \
 	X(::ZEMTFramework::Core::ActionsWithPredicateHolderComponentResolver, 135) \
-	X(::ZEMTFramework::Core::DrawRuleEntitiesHolderComponentResolver, 136)
+	X(::ZEMTFramework::Core::DrawRuleEntitiesHolderComponentResolver, 136) \
+	X(::ZEMTFramework::Core::GlobalShowUICommandToStrategyComponentResolver, 137)

@@ -56,6 +56,7 @@
 #include "strategies/predicates/AsyncActions.h"
 #include "strategies/predicates/Predicates.h"
 #include "strategies/runners/CoroutineStrategies.h"
+#include "strategies/runners/StrategyByCommand.h"
 #include "ui/flights/ResourceRewardComponents.h"
 #include "ui/flights/VisualQueue.h"
 #include "ui/system/UIAccessProviderComponent.h"
@@ -209,6 +210,8 @@ namespace ZEMTFramework::Core
 		AddUnique(map, 1171798791, ComponentMaskAndIndex{ZEMTMask{136, 1171798791}, "ResourceDropPointProviderComponent"});
 		AddUnique(map, 620932980, ComponentMaskAndIndex{ZEMTMask{137, 620932980}, "TweenSequencerProviderComponent"});
 		AddUnique(map, -567824871, ComponentMaskAndIndex{ZEMTMask{138, -567824871}, "ActionsWithPredicateHolderComponent"});
+		AddUnique(map, 881940527, ComponentMaskAndIndex{ZEMTMask{139, 881940527}, "LocalShowUICommandToStrategyComponent"});
+		AddUnique(map, 1920812150, ComponentMaskAndIndex{ZEMTMask{140, 1920812150}, "GlobalShowUICommandToStrategyComponent"});
 		AddUnique(map, -935377654, ComponentMaskAndIndex{ZEMTMask{141, -935377654}, "ActionsHolderComponent"});
 		AddUnique(map, -1615763523, ComponentMaskAndIndex{ZEMTMask{142, -1615763523}, "AsyncActionsHolderComponent"});
 		AddUnique(map, 442527377, ComponentMaskAndIndex{ZEMTMask{143, 442527377}, "PlayerPointsComponent"});
@@ -353,6 +356,8 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::ResourceDropPointProviderComponent)), 136);
 		AddUnique(map, std::type_index(typeid(::Components::TweenSequencerProviderComponent)), 137);
 		AddUnique(map, std::type_index(typeid(::Components::ActionsWithPredicateHolderComponent)), 138);
+		AddUnique(map, std::type_index(typeid(::Components::LocalShowUICommandToStrategyComponent)), 139);
+		AddUnique(map, std::type_index(typeid(::Components::GlobalShowUICommandToStrategyComponent)), 140);
 		AddUnique(map, std::type_index(typeid(::Components::ActionsHolderComponent)), 141);
 		AddUnique(map, std::type_index(typeid(::Components::AsyncActionsHolderComponent)), 142);
 		AddUnique(map, std::type_index(typeid(::Components::PlayerPointsComponent)), 143);
@@ -497,6 +502,8 @@ namespace ZEMTFramework::Core
 		AddUnique(map, 1171798791, std::type_index(typeid(::Components::ResourceDropPointProviderComponent)));
 		AddUnique(map, 620932980, std::type_index(typeid(::Components::TweenSequencerProviderComponent)));
 		AddUnique(map, -567824871, std::type_index(typeid(::Components::ActionsWithPredicateHolderComponent)));
+		AddUnique(map, 881940527, std::type_index(typeid(::Components::LocalShowUICommandToStrategyComponent)));
+		AddUnique(map, 1920812150, std::type_index(typeid(::Components::GlobalShowUICommandToStrategyComponent)));
 		AddUnique(map, -935377654, std::type_index(typeid(::Components::ActionsHolderComponent)));
 		AddUnique(map, -1615763523, std::type_index(typeid(::Components::AsyncActionsHolderComponent)));
 		AddUnique(map, 442527377, std::type_index(typeid(::Components::PlayerPointsComponent)));
@@ -641,6 +648,8 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::ResourceDropPointProviderComponent)), 1171798791);
 		AddUnique(map, std::type_index(typeid(::Components::TweenSequencerProviderComponent)), 620932980);
 		AddUnique(map, std::type_index(typeid(::Components::ActionsWithPredicateHolderComponent)), -567824871);
+		AddUnique(map, std::type_index(typeid(::Components::LocalShowUICommandToStrategyComponent)), 881940527);
+		AddUnique(map, std::type_index(typeid(::Components::GlobalShowUICommandToStrategyComponent)), 1920812150);
 		AddUnique(map, std::type_index(typeid(::Components::ActionsHolderComponent)), -935377654);
 		AddUnique(map, std::type_index(typeid(::Components::AsyncActionsHolderComponent)), -1615763523);
 		AddUnique(map, std::type_index(typeid(::Components::PlayerPointsComponent)), 442527377);
