@@ -27,6 +27,7 @@
 #include "ZEMTGenerated/BluePrints/QuestInfoComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/LayerProviderComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/StateContextComponentBluePrint.h"
+#include "ZEMTGenerated/BluePrints/VisualLocalLockComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/TestReactComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/SoundVolumeComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/DrawMoveConfigComponentBluePrint.h"
@@ -37,7 +38,6 @@
 #include "ZEMTGenerated/BluePrints/AbilityPredicateComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/MainCanvasTagComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/RadiusComponentBluePrint.h"
-#include "ZEMTGenerated/BluePrints/CameraTagComponentBluePrint.h"
 
 namespace ZEMTFramework::Engine
 {
@@ -114,6 +114,7 @@ namespace ZEMTFramework::Engine
 	template class ComponentBluePrintContainer<::Components::QuestInfoComponent>;
 	template class ComponentBluePrintContainer<::Components::LayerProviderComponent>;
 	template class ComponentBluePrintContainer<::Strategies::StateContextComponent>;
+	template class ComponentBluePrintContainer<::Components::VisualLocalLockComponent>;
 	template class ComponentBluePrintContainer<::Components::TestReactComponent>;
 	template class ComponentBluePrintContainer<::Components::SoundVolumeComponent>;
 	template class ComponentBluePrintContainer<::Components::DrawMoveConfigComponent>;
@@ -124,7 +125,6 @@ namespace ZEMTFramework::Engine
 	template class ComponentBluePrintContainer<::Components::AbilityPredicateComponent>;
 	template class ComponentBluePrintContainer<::Components::MainCanvasTagComponent>;
 	template class ComponentBluePrintContainer<::Components::RadiusComponent>;
-	template class ComponentBluePrintContainer<::Components::CameraTagComponent>;
 
 	void AddBluePrintShard2(std::vector<BluePrintEntry>& out)
 	{
@@ -232,6 +232,10 @@ namespace ZEMTFramework::Engine
 			&MakeComponentBluePrintOf<StateContextComponentBluePrint>, nullptr,
 			{}, {},
 			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "IDisposable"}});
+		out.push_back({"VisualLocalLockComponent", "VisualLocalLockComponentBluePrint", 1748049870, typeid(::Components::VisualLocalLockComponent), typeid(VisualLocalLockComponentBluePrint),
+			&MakeComponentBluePrintOf<VisualLocalLockComponentBluePrint>, nullptr,
+			{}, {},
+			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "IDisposable"}});
 		out.push_back({"TestReactComponent", "TestReactComponentBluePrint", 823529355, typeid(::Components::TestReactComponent), typeid(TestReactComponentBluePrint),
 			&MakeComponentBluePrintOf<TestReactComponentBluePrint>, nullptr,
 			{}, {},
@@ -272,9 +276,5 @@ namespace ZEMTFramework::Engine
 			&MakeComponentBluePrintOf<RadiusComponentBluePrint>, nullptr,
 			{}, {},
 			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
-		out.push_back({"CameraTagComponent", "CameraTagComponentBluePrint", 718339690, typeid(::Components::CameraTagComponent), typeid(CameraTagComponentBluePrint),
-			&MakeComponentBluePrintOf<CameraTagComponentBluePrint>, nullptr,
-			{}, {},
-			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "IHaveActor", "INotCore"}});
 	}
 }

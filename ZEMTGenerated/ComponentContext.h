@@ -87,6 +87,7 @@ namespace Components
 	class RunTimeQuestTagComponent;
 	class QuestInfoComponent;
 	class LayerProviderComponent;
+	class VisualLocalLockComponent;
 	class TestReactComponent;
 	class SoundVolumeComponent;
 	class DrawMoveConfigComponent;
@@ -258,6 +259,7 @@ namespace ZEMTFramework::Core
 		static ::Components::QuestInfoComponent* GetQuestInfoComponent(const Entity* entity);
 		static ::Components::LayerProviderComponent* GetLayerProviderComponent(const Entity* entity);
 		static ::Strategies::StateContextComponent* GetStateContextComponent(const Entity* entity);
+		static ::Components::VisualLocalLockComponent* GetVisualLocalLockComponent(const Entity* entity);
 		static ::Components::TestReactComponent* GetTestReactComponent(const Entity* entity);
 		static ::Components::SoundVolumeComponent* GetSoundVolumeComponent(const Entity* entity);
 		static ::Components::DrawMoveConfigComponent* GetDrawMoveConfigComponent(const Entity* entity);

@@ -6,6 +6,7 @@
 #include "components/base/PlayerPointsComponent.h"
 #include "components/physics/StressTestComponents.h"
 #include "game/ads/AdPlacementComponents.h"
+#include "game/ads/AdsSdkComponents.h"
 #include "strategies/abilities/Actions.h"
 #include "strategies/predicates/AsyncActions.h"
 #include "strategies/runners/StrategyByCommand.h"
@@ -15,6 +16,7 @@
 
 namespace ZEMTFramework::Core
 {
+	template class ComponentProvider<::Components::AppLovinInfoComponent>;
 	template class ComponentProvider<::Components::UIAccessProviderComponent>;
 	template class ComponentProvider<::Components::UIAccessPrfbProviderComponent>;
 	template class ComponentProvider<::Components::ResourceDropPointProviderComponent>;
@@ -34,6 +36,7 @@ namespace ZEMTFramework::Core
 	{
 		void FillRegistratorsShard7(std::vector<std::unique_ptr<ComponentProviderRegistratorBase>>& registrators)
 		{
+			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::AppLovinInfoComponent>>());
 			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::UIAccessProviderComponent>>());
 			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::UIAccessPrfbProviderComponent>>());
 			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ResourceDropPointProviderComponent>>());

@@ -306,6 +306,9 @@ namespace ZEMTFramework::Core
 		static ::Strategies::StateContextComponent* AddStateContextComponent(Entity* entity, const std::shared_ptr<::Strategies::StateContextComponent>& statecontextcomponentComponent);
 		static ::Strategies::StateContextComponent* GetStateContextComponent(const Entity* entity);
 		static void RemoveStateContextComponent(Entity* entity);
+		static ::Components::VisualLocalLockComponent* AddVisualLocalLockComponent(Entity* entity, const std::shared_ptr<::Components::VisualLocalLockComponent>& visuallocallockcomponentComponent);
+		static ::Components::VisualLocalLockComponent* GetVisualLocalLockComponent(const Entity* entity);
+		static void RemoveVisualLocalLockComponent(Entity* entity);
 		static ::Components::TestReactComponent* AddTestReactComponent(Entity* entity, const std::shared_ptr<::Components::TestReactComponent>& testreactcomponentComponent);
 		static ::Components::TestReactComponent* GetTestReactComponent(const Entity* entity);
 		static void RemoveTestReactComponent(Entity* entity);

@@ -4,6 +4,7 @@
 #include "components/base/PlayerPointsComponent.h"
 #include "components/physics/StressTestComponents.h"
 #include "game/ads/AdPlacementComponents.h"
+#include "game/ads/AdsSdkComponents.h"
 #include "strategies/abilities/Actions.h"
 #include "strategies/predicates/AsyncActions.h"
 #include "strategies/runners/StrategyByCommand.h"
@@ -13,6 +14,11 @@
 
 namespace ZEMTFramework::Core
 {
+	::Components::AppLovinInfoComponent* EntityComponentExtentions::GetAppLovinInfoComponent(const Entity* entity)
+	{
+		return StandartEntitiesExtentions::GetComponent<::Components::AppLovinInfoComponent>(entity);
+	}
+
 	::Components::UIAccessProviderComponent* EntityComponentExtentions::GetUIAccessProviderComponent(const Entity* entity)
 	{
 		return StandartEntitiesExtentions::GetComponent<::Components::UIAccessProviderComponent>(entity);
@@ -81,6 +87,21 @@ namespace ZEMTFramework::Core
 	::Components::TestWorldSingleComponent* EntityComponentExtentions::GetTestWorldSingleComponent(const Entity* entity)
 	{
 		return StandartEntitiesExtentions::GetComponent<::Components::TestWorldSingleComponent>(entity);
+	}
+
+	::Components::AppLovinInfoComponent* EntityGenericExtentions::AddAppLovinInfoComponent(Entity* entity, const std::shared_ptr<::Components::AppLovinInfoComponent>& applovininfocomponentComponent)
+	{
+		return StandartEntitiesExtentions::AddComponent<::Components::AppLovinInfoComponent>(entity, applovininfocomponentComponent);
+	}
+
+	::Components::AppLovinInfoComponent* EntityGenericExtentions::GetAppLovinInfoComponent(const Entity* entity)
+	{
+		return StandartEntitiesExtentions::GetComponent<::Components::AppLovinInfoComponent>(entity);
+	}
+
+	void EntityGenericExtentions::RemoveAppLovinInfoComponent(Entity* entity)
+	{
+		StandartEntitiesExtentions::RemoveComponent<::Components::AppLovinInfoComponent>(entity);
 	}
 
 	::Components::UIAccessProviderComponent* EntityGenericExtentions::AddUIAccessProviderComponent(Entity* entity, const std::shared_ptr<::Components::UIAccessProviderComponent>& uiaccessprovidercomponentComponent)

@@ -127,6 +127,7 @@
 #include "ZEMTGenerated/Resolvers/ViewReadyTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/ViewReferenceComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/ViewReferenceGameObjectComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/VisualLocalLockComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/VisualQueueLockComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/WaitStateComponentResolver.h"
 #include "components/base/AppVersionComponentResolver.h"
@@ -227,6 +228,7 @@
 	X(::Components::QuestInfoComponent, ::ZEMTFramework::Core::QuestInfoComponentResolver) \
 	X(::Components::LayerProviderComponent, ::ZEMTFramework::Core::LayerProviderComponentResolver) \
 	X(::Strategies::StateContextComponent, ::ZEMTFramework::Core::StateContextComponentResolver) \
+	X(::Components::VisualLocalLockComponent, ::ZEMTFramework::Core::VisualLocalLockComponentResolver) \
 	X(::Components::TestReactComponent, ::ZEMTFramework::Core::TestReactComponentResolver) \
 	X(::Components::SoundVolumeComponent, ::ZEMTFramework::Core::SoundVolumeComponentResolver) \
 	X(::Components::DrawMoveConfigComponent, ::ZEMTFramework::Core::DrawMoveConfigComponentResolver) \
@@ -338,6 +340,7 @@
 	X(::ZEMTFramework::Core::ViewReadyTagComponentResolver, 71) \
 	X(::ZEMTFramework::Core::GameStateComponentResolver, 72) \
 	X(::ZEMTFramework::Core::PassiveAbilityTagResolver, 73) \
+	X(::ZEMTFramework::Core::VisualLocalLockComponentResolver, 74) \
 	X(::ZEMTFramework::Core::TestReactComponentResolver, 75) \
 	X(::ZEMTFramework::Core::CheckTwoComponentResolver, 76) \
 	X(::ZEMTFramework::Core::EngineTransformComponentResolver, 77) \

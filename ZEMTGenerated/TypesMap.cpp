@@ -179,6 +179,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, 848629766, ComponentMaskAndIndex{ZEMTMask{101, 848629766}, "QuestInfoComponent"});
 		AddUnique(map, -800034049, ComponentMaskAndIndex{ZEMTMask{102, -800034049}, "LayerProviderComponent"});
 		AddUnique(map, 395292664, ComponentMaskAndIndex{ZEMTMask{103, 395292664}, "StateContextComponent"});
+		AddUnique(map, 1748049870, ComponentMaskAndIndex{ZEMTMask{104, 1748049870}, "VisualLocalLockComponent"});
 		AddUnique(map, 823529355, ComponentMaskAndIndex{ZEMTMask{105, 823529355}, "TestReactComponent"});
 		AddUnique(map, 1595419259, ComponentMaskAndIndex{ZEMTMask{106, 1595419259}, "SoundVolumeComponent"});
 		AddUnique(map, -1833314714, ComponentMaskAndIndex{ZEMTMask{107, -1833314714}, "DrawMoveConfigComponent"});
@@ -325,6 +326,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::QuestInfoComponent)), 101);
 		AddUnique(map, std::type_index(typeid(::Components::LayerProviderComponent)), 102);
 		AddUnique(map, std::type_index(typeid(::Strategies::StateContextComponent)), 103);
+		AddUnique(map, std::type_index(typeid(::Components::VisualLocalLockComponent)), 104);
 		AddUnique(map, std::type_index(typeid(::Components::TestReactComponent)), 105);
 		AddUnique(map, std::type_index(typeid(::Components::SoundVolumeComponent)), 106);
 		AddUnique(map, std::type_index(typeid(::Components::DrawMoveConfigComponent)), 107);
@@ -471,6 +473,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, 848629766, std::type_index(typeid(::Components::QuestInfoComponent)));
 		AddUnique(map, -800034049, std::type_index(typeid(::Components::LayerProviderComponent)));
 		AddUnique(map, 395292664, std::type_index(typeid(::Strategies::StateContextComponent)));
+		AddUnique(map, 1748049870, std::type_index(typeid(::Components::VisualLocalLockComponent)));
 		AddUnique(map, 823529355, std::type_index(typeid(::Components::TestReactComponent)));
 		AddUnique(map, 1595419259, std::type_index(typeid(::Components::SoundVolumeComponent)));
 		AddUnique(map, -1833314714, std::type_index(typeid(::Components::DrawMoveConfigComponent)));
@@ -617,6 +620,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::QuestInfoComponent)), 848629766);
 		AddUnique(map, std::type_index(typeid(::Components::LayerProviderComponent)), -800034049);
 		AddUnique(map, std::type_index(typeid(::Strategies::StateContextComponent)), 395292664);
+		AddUnique(map, std::type_index(typeid(::Components::VisualLocalLockComponent)), 1748049870);
 		AddUnique(map, std::type_index(typeid(::Components::TestReactComponent)), 823529355);
 		AddUnique(map, std::type_index(typeid(::Components::SoundVolumeComponent)), 1595419259);
 		AddUnique(map, std::type_index(typeid(::Components::DrawMoveConfigComponent)), -1833314714);

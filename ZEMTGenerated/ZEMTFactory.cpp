@@ -418,6 +418,9 @@ namespace ZEMTFramework::Core
 			case 395292664:
 				return std::make_shared<::Strategies::StateContextComponent>();
 
+			case 1748049870:
+				return std::make_shared<::Components::VisualLocalLockComponent>();
+
 			case 823529355:
 				return std::make_shared<::Components::TestReactComponent>();
 
