@@ -37,6 +37,7 @@
 #include "ZEMTGenerated/BluePrints/ResourceDropRewardComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/ParticleResourceCapacityComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/CompositeDrawConfigComponentBluePrint.h"
+#include "ZEMTGenerated/BluePrints/LoadingRemoteConfigInfoComponentBluePrint.h"
 
 namespace ZEMTFramework::Engine
 {
@@ -69,6 +70,17 @@ namespace ZEMTFramework::Engine
 		{
 			static const FieldList<::ZEMTFramework::Core::ActorContainerID> list{
 				MakeField("id", &::ZEMTFramework::Core::ActorContainerID::id)};
+			return list;
+		}
+	};
+
+	template <>
+	struct StoredFields<::Components::LoadingRemoteConfigInfoComponent>
+	{
+		static const FieldList<::Components::LoadingRemoteConfigInfoComponent>& Get()
+		{
+			static const FieldList<::Components::LoadingRemoteConfigInfoComponent> list{
+				MakeField("enable", &::Components::LoadingRemoteConfigInfoComponent::enable)};
 			return list;
 		}
 	};
@@ -109,6 +121,7 @@ namespace ZEMTFramework::Engine
 	template class ComponentBluePrintContainer<::Components::ResourceDropRewardComponent>;
 	template class ComponentBluePrintContainer<::Components::ParticleResourceCapacityComponent>;
 	template class ComponentBluePrintContainer<::Components::CompositeDrawConfigComponent>;
+	template class ComponentBluePrintContainer<::Components::LoadingRemoteConfigInfoComponent>;
 
 	void AddBluePrintShard0(std::vector<BluePrintEntry>& out)
 	{
@@ -254,6 +267,10 @@ namespace ZEMTFramework::Engine
 			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
 		out.push_back({"CompositeDrawConfigComponent", "CompositeDrawConfigComponentBluePrint", -1032217349, typeid(::Components::CompositeDrawConfigComponent), typeid(CompositeDrawConfigComponentBluePrint),
 			&MakeComponentBluePrintOf<CompositeDrawConfigComponentBluePrint>, nullptr,
+			{}, {},
+			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
+		out.push_back({"LoadingRemoteConfigInfoComponent", "LoadingRemoteConfigInfoComponentBluePrint", 1876659858, typeid(::Components::LoadingRemoteConfigInfoComponent), typeid(LoadingRemoteConfigInfoComponentBluePrint),
+			&MakeComponentBluePrintOf<LoadingRemoteConfigInfoComponentBluePrint>, nullptr,
 			{}, {},
 			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
 	}

@@ -13,6 +13,7 @@
 #include "ZEMTGenerated/BluePrints/BannerAdsGlobalSystemBluePrint.h"
 #include "ZEMTGenerated/BluePrints/StickFollowSystemBluePrint.h"
 #include "ZEMTGenerated/BluePrints/AnimationDoneCheckOutSystemBluePrint.h"
+#include "ZEMTGenerated/BluePrints/LocalShowUICommandToStrategySystemBluePrint.h"
 #include "ZEMTGenerated/BluePrints/AdditionalCanvasesSystemBluePrint.h"
 #include "ZEMTGenerated/BluePrints/UpdateActorByTranformSystemBluePrint.h"
 #include "ZEMTGenerated/BluePrints/HideUISystemBluePrint.h"
@@ -91,10 +92,14 @@ namespace ZEMTFramework::Engine
 			nullptr, &MakeSystemBluePrintOf<AnimationDoneCheckOutSystemBluePrint>,
 			{}, {"AnimationCheckOutsHolderComponent"},
 			{"BaseSystem", "ISystem", "IDisposable", "IHaveOwner", "IBeforeEntityDispose", "IUpdatable", "IRegisterUpdatable", "IReactCommand"}});
+		out.push_back({"LocalShowUICommandToStrategySystem", "LocalShowUICommandToStrategySystemBluePrint", 809182164, typeid(::Components::LocalShowUICommandToStrategySystem), typeid(LocalShowUICommandToStrategySystemBluePrint),
+			nullptr, &MakeSystemBluePrintOf<LocalShowUICommandToStrategySystemBluePrint>,
+			{}, {},
+			{"BaseSystem", "ISystem", "IDisposable", "IHaveOwner", "IBeforeEntityDispose", "IReactCommand"}});
 		out.push_back({"AdditionalCanvasesSystem", "AdditionalCanvasesSystemBluePrint", -2039659862, typeid(::ZEMTFramework::Engine::AdditionalCanvasesSystem), typeid(AdditionalCanvasesSystemBluePrint),
 			nullptr, &MakeSystemBluePrintOf<AdditionalCanvasesSystemBluePrint>,
 			{}, {},
-			{"BaseSystem", "ISystem", "IDisposable", "IHaveOwner", "IBeforeEntityDispose", "IGlobalStart", "IRegisterUpdatable"}});
+			{"ActorSideSystem", "BaseSystem", "ISystem", "IDisposable", "IHaveOwner", "IBeforeEntityDispose", "IHaveActor", "INotCore", "IGlobalStart", "IRegisterUpdatable"}});
 		out.push_back({"UpdateActorByTranformSystem", "UpdateActorByTranformSystemBluePrint", -1270739706, typeid(::Systems::UpdateActorByTranformSystem), typeid(UpdateActorByTranformSystemBluePrint),
 			nullptr, &MakeSystemBluePrintOf<UpdateActorByTranformSystemBluePrint>,
 			{}, {"TransformComponent"},

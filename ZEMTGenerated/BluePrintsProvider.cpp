@@ -13,7 +13,7 @@ namespace ZEMTFramework::Engine
 	std::vector<BluePrintEntry> BluePrintsProvider::BuildGenerated()
 	{
 		std::vector<BluePrintEntry> out;
-		out.reserve(213);
+		out.reserve(218);
 		AddBluePrintShard0(out);
 		AddBluePrintShard1(out);
 		AddBluePrintShard2(out);

@@ -87,6 +87,7 @@ namespace Components
 	class RunTimeQuestTagComponent;
 	class QuestInfoComponent;
 	class LayerProviderComponent;
+	class VisualLocalLockComponent;
 	class TestReactComponent;
 	class SoundVolumeComponent;
 	class DrawMoveConfigComponent;
@@ -114,6 +115,8 @@ namespace Components
 	class ResourceDropPointProviderComponent;
 	class TweenSequencerProviderComponent;
 	class ActionsWithPredicateHolderComponent;
+	class LocalShowUICommandToStrategyComponent;
+	class GlobalShowUICommandToStrategyComponent;
 	class ActionsHolderComponent;
 	class AsyncActionsHolderComponent;
 	class PlayerPointsComponent;
@@ -256,6 +259,7 @@ namespace ZEMTFramework::Core
 		static ::Components::QuestInfoComponent* GetQuestInfoComponent(const Entity* entity);
 		static ::Components::LayerProviderComponent* GetLayerProviderComponent(const Entity* entity);
 		static ::Strategies::StateContextComponent* GetStateContextComponent(const Entity* entity);
+		static ::Components::VisualLocalLockComponent* GetVisualLocalLockComponent(const Entity* entity);
 		static ::Components::TestReactComponent* GetTestReactComponent(const Entity* entity);
 		static ::Components::SoundVolumeComponent* GetSoundVolumeComponent(const Entity* entity);
 		static ::Components::DrawMoveConfigComponent* GetDrawMoveConfigComponent(const Entity* entity);
@@ -287,6 +291,8 @@ namespace ZEMTFramework::Core
 		static ::Components::ResourceDropPointProviderComponent* GetResourceDropPointProviderComponent(const Entity* entity);
 		static ::Components::TweenSequencerProviderComponent* GetTweenSequencerProviderComponent(const Entity* entity);
 		static ::Components::ActionsWithPredicateHolderComponent* GetActionsWithPredicateHolderComponent(const Entity* entity);
+		static ::Components::LocalShowUICommandToStrategyComponent* GetLocalShowUICommandToStrategyComponent(const Entity* entity);
+		static ::Components::GlobalShowUICommandToStrategyComponent* GetGlobalShowUICommandToStrategyComponent(const Entity* entity);
 		static ::Components::ActionsHolderComponent* GetActionsHolderComponent(const Entity* entity);
 		static ::Components::AsyncActionsHolderComponent* GetAsyncActionsHolderComponent(const Entity* entity);
 		static ::Components::PlayerPointsComponent* GetPlayerPointsComponent(const Entity* entity);

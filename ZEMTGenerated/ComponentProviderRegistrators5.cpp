@@ -13,10 +13,10 @@
 #include "components/view/ViewTags.h"
 #include "game/ads/AdPlacementComponents.h"
 #include "game/ads/AdsSdkComponents.h"
-#include "strategies/abilities/AbilityBaseComponents.h"
 #include "strategies/graph/StateContextComponent.h"
 #include "strategies/graph/StrategyComponents.h"
 #include "ui/flights/ResourceRewardComponents.h"
+#include "ui/flights/VisualQueue.h"
 
 namespace ZEMTFramework::Core
 {
@@ -30,6 +30,7 @@ namespace ZEMTFramework::Core
 	template class ComponentProvider<::Components::QuestInfoComponent>;
 	template class ComponentProvider<::Components::LayerProviderComponent>;
 	template class ComponentProvider<::Strategies::StateContextComponent>;
+	template class ComponentProvider<::Components::VisualLocalLockComponent>;
 	template class ComponentProvider<::Components::TestReactComponent>;
 	template class ComponentProvider<::Components::SoundVolumeComponent>;
 	template class ComponentProvider<::Components::DrawMoveConfigComponent>;
@@ -37,7 +38,6 @@ namespace ZEMTFramework::Core
 	template class ComponentProvider<::Components::UIViewReferenceComponent>;
 	template class ComponentProvider<::Components::SingleContainerHolderComponent>;
 	template class ComponentProvider<::Strategies::AIStrategyComponent>;
-	template class ComponentProvider<::Components::AbilityPredicateComponent>;
 
 	namespace ZEMTGenerated
 	{
@@ -53,6 +53,7 @@ namespace ZEMTFramework::Core
 			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::QuestInfoComponent>>());
 			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::LayerProviderComponent>>());
 			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Strategies::StateContextComponent>>());
+			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::VisualLocalLockComponent>>());
 			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::TestReactComponent>>());
 			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::SoundVolumeComponent>>());
 			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::DrawMoveConfigComponent>>());
@@ -60,7 +61,6 @@ namespace ZEMTFramework::Core
 			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::UIViewReferenceComponent>>());
 			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::SingleContainerHolderComponent>>());
 			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Strategies::AIStrategyComponent>>());
-			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::AbilityPredicateComponent>>());
 		}
 	}
 }

@@ -6,19 +6,24 @@
 #include "components/base/PlayerPointsComponent.h"
 #include "components/physics/StressTestComponents.h"
 #include "game/ads/AdPlacementComponents.h"
+#include "game/ads/AdsSdkComponents.h"
 #include "strategies/abilities/Actions.h"
 #include "strategies/predicates/AsyncActions.h"
+#include "strategies/runners/StrategyByCommand.h"
 #include "ui/flights/ResourceRewardComponents.h"
 #include "ui/system/UIAccessProviderComponent.h"
 #include "ui/tweens/TweenSequencerProvider.h"
 
 namespace ZEMTFramework::Core
 {
+	template class ComponentProvider<::Components::AppLovinInfoComponent>;
 	template class ComponentProvider<::Components::UIAccessProviderComponent>;
 	template class ComponentProvider<::Components::UIAccessPrfbProviderComponent>;
 	template class ComponentProvider<::Components::ResourceDropPointProviderComponent>;
 	template class ComponentProvider<::Components::TweenSequencerProviderComponent>;
 	template class ComponentProvider<::Components::ActionsWithPredicateHolderComponent>;
+	template class ComponentProvider<::Components::LocalShowUICommandToStrategyComponent>;
+	template class ComponentProvider<::Components::GlobalShowUICommandToStrategyComponent>;
 	template class ComponentProvider<::Components::ActionsHolderComponent>;
 	template class ComponentProvider<::Components::AsyncActionsHolderComponent>;
 	template class ComponentProvider<::Components::PlayerPointsComponent>;
@@ -31,11 +36,14 @@ namespace ZEMTFramework::Core
 	{
 		void FillRegistratorsShard7(std::vector<std::unique_ptr<ComponentProviderRegistratorBase>>& registrators)
 		{
+			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::AppLovinInfoComponent>>());
 			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::UIAccessProviderComponent>>());
 			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::UIAccessPrfbProviderComponent>>());
 			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ResourceDropPointProviderComponent>>());
 			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::TweenSequencerProviderComponent>>());
 			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ActionsWithPredicateHolderComponent>>());
+			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::LocalShowUICommandToStrategyComponent>>());
+			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::GlobalShowUICommandToStrategyComponent>>());
 			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ActionsHolderComponent>>());
 			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::AsyncActionsHolderComponent>>());
 			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::PlayerPointsComponent>>());

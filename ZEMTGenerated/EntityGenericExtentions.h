@@ -306,6 +306,9 @@ namespace ZEMTFramework::Core
 		static ::Strategies::StateContextComponent* AddStateContextComponent(Entity* entity, const std::shared_ptr<::Strategies::StateContextComponent>& statecontextcomponentComponent);
 		static ::Strategies::StateContextComponent* GetStateContextComponent(const Entity* entity);
 		static void RemoveStateContextComponent(Entity* entity);
+		static ::Components::VisualLocalLockComponent* AddVisualLocalLockComponent(Entity* entity, const std::shared_ptr<::Components::VisualLocalLockComponent>& visuallocallockcomponentComponent);
+		static ::Components::VisualLocalLockComponent* GetVisualLocalLockComponent(const Entity* entity);
+		static void RemoveVisualLocalLockComponent(Entity* entity);
 		static ::Components::TestReactComponent* AddTestReactComponent(Entity* entity, const std::shared_ptr<::Components::TestReactComponent>& testreactcomponentComponent);
 		static ::Components::TestReactComponent* GetTestReactComponent(const Entity* entity);
 		static void RemoveTestReactComponent(Entity* entity);
@@ -399,6 +402,12 @@ namespace ZEMTFramework::Core
 		static ::Components::ActionsWithPredicateHolderComponent* AddActionsWithPredicateHolderComponent(Entity* entity, const std::shared_ptr<::Components::ActionsWithPredicateHolderComponent>& actionswithpredicateholdercomponentComponent);
 		static ::Components::ActionsWithPredicateHolderComponent* GetActionsWithPredicateHolderComponent(const Entity* entity);
 		static void RemoveActionsWithPredicateHolderComponent(Entity* entity);
+		static ::Components::LocalShowUICommandToStrategyComponent* AddLocalShowUICommandToStrategyComponent(Entity* entity, const std::shared_ptr<::Components::LocalShowUICommandToStrategyComponent>& localshowuicommandtostrategycomponentComponent);
+		static ::Components::LocalShowUICommandToStrategyComponent* GetLocalShowUICommandToStrategyComponent(const Entity* entity);
+		static void RemoveLocalShowUICommandToStrategyComponent(Entity* entity);
+		static ::Components::GlobalShowUICommandToStrategyComponent* AddGlobalShowUICommandToStrategyComponent(Entity* entity, const std::shared_ptr<::Components::GlobalShowUICommandToStrategyComponent>& globalshowuicommandtostrategycomponentComponent);
+		static ::Components::GlobalShowUICommandToStrategyComponent* GetGlobalShowUICommandToStrategyComponent(const Entity* entity);
+		static void RemoveGlobalShowUICommandToStrategyComponent(Entity* entity);
 		static ::Components::ActionsHolderComponent* AddActionsHolderComponent(Entity* entity, const std::shared_ptr<::Components::ActionsHolderComponent>& actionsholdercomponentComponent);
 		static ::Components::ActionsHolderComponent* GetActionsHolderComponent(const Entity* entity);
 		static void RemoveActionsHolderComponent(Entity* entity);

@@ -11,10 +11,10 @@
 #include "components/view/ViewTags.h"
 #include "game/ads/AdPlacementComponents.h"
 #include "game/ads/AdsSdkComponents.h"
-#include "strategies/abilities/AbilityBaseComponents.h"
 #include "strategies/graph/StateContextComponent.h"
 #include "strategies/graph/StrategyComponents.h"
 #include "ui/flights/ResourceRewardComponents.h"
+#include "ui/flights/VisualQueue.h"
 
 namespace ZEMTFramework::Core
 {
@@ -68,6 +68,11 @@ namespace ZEMTFramework::Core
 		return StandartEntitiesExtentions::GetComponent<::Strategies::StateContextComponent>(entity);
 	}
 
+	::Components::VisualLocalLockComponent* EntityComponentExtentions::GetVisualLocalLockComponent(const Entity* entity)
+	{
+		return StandartEntitiesExtentions::GetComponent<::Components::VisualLocalLockComponent>(entity);
+	}
+
 	::Components::TestReactComponent* EntityComponentExtentions::GetTestReactComponent(const Entity* entity)
 	{
 		return StandartEntitiesExtentions::GetComponent<::Components::TestReactComponent>(entity);
@@ -101,11 +106,6 @@ namespace ZEMTFramework::Core
 	::Strategies::AIStrategyComponent* EntityComponentExtentions::GetAIStrategyComponent(const Entity* entity)
 	{
 		return StandartEntitiesExtentions::GetComponent<::Strategies::AIStrategyComponent>(entity);
-	}
-
-	::Components::AbilityPredicateComponent* EntityComponentExtentions::GetAbilityPredicateComponent(const Entity* entity)
-	{
-		return StandartEntitiesExtentions::GetComponent<::Components::AbilityPredicateComponent>(entity);
 	}
 
 	::Components::GlobalCooldownTagComponent* EntityGenericExtentions::AddGlobalCooldownTagComponent(Entity* entity, const std::shared_ptr<::Components::GlobalCooldownTagComponent>& globalcooldowntagcomponentComponent)
@@ -258,6 +258,21 @@ namespace ZEMTFramework::Core
 		StandartEntitiesExtentions::RemoveComponent<::Strategies::StateContextComponent>(entity);
 	}
 
+	::Components::VisualLocalLockComponent* EntityGenericExtentions::AddVisualLocalLockComponent(Entity* entity, const std::shared_ptr<::Components::VisualLocalLockComponent>& visuallocallockcomponentComponent)
+	{
+		return StandartEntitiesExtentions::AddComponent<::Components::VisualLocalLockComponent>(entity, visuallocallockcomponentComponent);
+	}
+
+	::Components::VisualLocalLockComponent* EntityGenericExtentions::GetVisualLocalLockComponent(const Entity* entity)
+	{
+		return StandartEntitiesExtentions::GetComponent<::Components::VisualLocalLockComponent>(entity);
+	}
+
+	void EntityGenericExtentions::RemoveVisualLocalLockComponent(Entity* entity)
+	{
+		StandartEntitiesExtentions::RemoveComponent<::Components::VisualLocalLockComponent>(entity);
+	}
+
 	::Components::TestReactComponent* EntityGenericExtentions::AddTestReactComponent(Entity* entity, const std::shared_ptr<::Components::TestReactComponent>& testreactcomponentComponent)
 	{
 		return StandartEntitiesExtentions::AddComponent<::Components::TestReactComponent>(entity, testreactcomponentComponent);
@@ -361,20 +376,5 @@ namespace ZEMTFramework::Core
 	void EntityGenericExtentions::RemoveAIStrategyComponent(Entity* entity)
 	{
 		StandartEntitiesExtentions::RemoveComponent<::Strategies::AIStrategyComponent>(entity);
-	}
-
-	::Components::AbilityPredicateComponent* EntityGenericExtentions::AddAbilityPredicateComponent(Entity* entity, const std::shared_ptr<::Components::AbilityPredicateComponent>& abilitypredicatecomponentComponent)
-	{
-		return StandartEntitiesExtentions::AddComponent<::Components::AbilityPredicateComponent>(entity, abilitypredicatecomponentComponent);
-	}
-
-	::Components::AbilityPredicateComponent* EntityGenericExtentions::GetAbilityPredicateComponent(const Entity* entity)
-	{
-		return StandartEntitiesExtentions::GetComponent<::Components::AbilityPredicateComponent>(entity);
-	}
-
-	void EntityGenericExtentions::RemoveAbilityPredicateComponent(Entity* entity)
-	{
-		StandartEntitiesExtentions::RemoveComponent<::Components::AbilityPredicateComponent>(entity);
 	}
 }

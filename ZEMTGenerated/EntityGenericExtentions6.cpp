@@ -9,16 +9,21 @@
 #include "components/transform/EngineRectTransformComponent.h"
 #include "core/bridge/ActorProviderComponent.h"
 #include "game/ads/AdPlacementComponents.h"
-#include "game/ads/AdsSdkComponents.h"
 #include "game/input/InputOverUIComponent.h"
 #include "game/sound/SoundComponents.h"
 #include "strategies/abilities/AbilitiesHolderComponent.h"
+#include "strategies/abilities/AbilityBaseComponents.h"
 #include "strategies/graph/StateDataComponents.h"
 #include "strategies/graph/StrategyScratchComponents.h"
 #include "ui/system/UIComponents.h"
 
 namespace ZEMTFramework::Core
 {
+	::Components::AbilityPredicateComponent* EntityComponentExtentions::GetAbilityPredicateComponent(const Entity* entity)
+	{
+		return StandartEntitiesExtentions::GetComponent<::Components::AbilityPredicateComponent>(entity);
+	}
+
 	::Components::MainCanvasTagComponent* EntityComponentExtentions::GetMainCanvasTagComponent(const Entity* entity)
 	{
 		return StandartEntitiesExtentions::GetComponent<::Components::MainCanvasTagComponent>(entity);
@@ -104,9 +109,19 @@ namespace ZEMTFramework::Core
 		return StandartEntitiesExtentions::GetComponent<::Components::OnCooldownTagComponent>(entity);
 	}
 
-	::Components::AppLovinInfoComponent* EntityComponentExtentions::GetAppLovinInfoComponent(const Entity* entity)
+	::Components::AbilityPredicateComponent* EntityGenericExtentions::AddAbilityPredicateComponent(Entity* entity, const std::shared_ptr<::Components::AbilityPredicateComponent>& abilitypredicatecomponentComponent)
 	{
-		return StandartEntitiesExtentions::GetComponent<::Components::AppLovinInfoComponent>(entity);
+		return StandartEntitiesExtentions::AddComponent<::Components::AbilityPredicateComponent>(entity, abilitypredicatecomponentComponent);
+	}
+
+	::Components::AbilityPredicateComponent* EntityGenericExtentions::GetAbilityPredicateComponent(const Entity* entity)
+	{
+		return StandartEntitiesExtentions::GetComponent<::Components::AbilityPredicateComponent>(entity);
+	}
+
+	void EntityGenericExtentions::RemoveAbilityPredicateComponent(Entity* entity)
+	{
+		StandartEntitiesExtentions::RemoveComponent<::Components::AbilityPredicateComponent>(entity);
 	}
 
 	::Components::MainCanvasTagComponent* EntityGenericExtentions::AddMainCanvasTagComponent(Entity* entity, const std::shared_ptr<::Components::MainCanvasTagComponent>& maincanvastagcomponentComponent)
@@ -362,20 +377,5 @@ namespace ZEMTFramework::Core
 	void EntityGenericExtentions::RemoveOnCooldownTagComponent(Entity* entity)
 	{
 		StandartEntitiesExtentions::RemoveComponent<::Components::OnCooldownTagComponent>(entity);
-	}
-
-	::Components::AppLovinInfoComponent* EntityGenericExtentions::AddAppLovinInfoComponent(Entity* entity, const std::shared_ptr<::Components::AppLovinInfoComponent>& applovininfocomponentComponent)
-	{
-		return StandartEntitiesExtentions::AddComponent<::Components::AppLovinInfoComponent>(entity, applovininfocomponentComponent);
-	}
-
-	::Components::AppLovinInfoComponent* EntityGenericExtentions::GetAppLovinInfoComponent(const Entity* entity)
-	{
-		return StandartEntitiesExtentions::GetComponent<::Components::AppLovinInfoComponent>(entity);
-	}
-
-	void EntityGenericExtentions::RemoveAppLovinInfoComponent(Entity* entity)
-	{
-		StandartEntitiesExtentions::RemoveComponent<::Components::AppLovinInfoComponent>(entity);
 	}
 }

@@ -4,14 +4,21 @@
 #include "components/base/PlayerPointsComponent.h"
 #include "components/physics/StressTestComponents.h"
 #include "game/ads/AdPlacementComponents.h"
+#include "game/ads/AdsSdkComponents.h"
 #include "strategies/abilities/Actions.h"
 #include "strategies/predicates/AsyncActions.h"
+#include "strategies/runners/StrategyByCommand.h"
 #include "ui/flights/ResourceRewardComponents.h"
 #include "ui/system/UIAccessProviderComponent.h"
 #include "ui/tweens/TweenSequencerProvider.h"
 
 namespace ZEMTFramework::Core
 {
+	::Components::AppLovinInfoComponent* EntityComponentExtentions::GetAppLovinInfoComponent(const Entity* entity)
+	{
+		return StandartEntitiesExtentions::GetComponent<::Components::AppLovinInfoComponent>(entity);
+	}
+
 	::Components::UIAccessProviderComponent* EntityComponentExtentions::GetUIAccessProviderComponent(const Entity* entity)
 	{
 		return StandartEntitiesExtentions::GetComponent<::Components::UIAccessProviderComponent>(entity);
@@ -35,6 +42,16 @@ namespace ZEMTFramework::Core
 	::Components::ActionsWithPredicateHolderComponent* EntityComponentExtentions::GetActionsWithPredicateHolderComponent(const Entity* entity)
 	{
 		return StandartEntitiesExtentions::GetComponent<::Components::ActionsWithPredicateHolderComponent>(entity);
+	}
+
+	::Components::LocalShowUICommandToStrategyComponent* EntityComponentExtentions::GetLocalShowUICommandToStrategyComponent(const Entity* entity)
+	{
+		return StandartEntitiesExtentions::GetComponent<::Components::LocalShowUICommandToStrategyComponent>(entity);
+	}
+
+	::Components::GlobalShowUICommandToStrategyComponent* EntityComponentExtentions::GetGlobalShowUICommandToStrategyComponent(const Entity* entity)
+	{
+		return StandartEntitiesExtentions::GetComponent<::Components::GlobalShowUICommandToStrategyComponent>(entity);
 	}
 
 	::Components::ActionsHolderComponent* EntityComponentExtentions::GetActionsHolderComponent(const Entity* entity)
@@ -70,6 +87,21 @@ namespace ZEMTFramework::Core
 	::Components::TestWorldSingleComponent* EntityComponentExtentions::GetTestWorldSingleComponent(const Entity* entity)
 	{
 		return StandartEntitiesExtentions::GetComponent<::Components::TestWorldSingleComponent>(entity);
+	}
+
+	::Components::AppLovinInfoComponent* EntityGenericExtentions::AddAppLovinInfoComponent(Entity* entity, const std::shared_ptr<::Components::AppLovinInfoComponent>& applovininfocomponentComponent)
+	{
+		return StandartEntitiesExtentions::AddComponent<::Components::AppLovinInfoComponent>(entity, applovininfocomponentComponent);
+	}
+
+	::Components::AppLovinInfoComponent* EntityGenericExtentions::GetAppLovinInfoComponent(const Entity* entity)
+	{
+		return StandartEntitiesExtentions::GetComponent<::Components::AppLovinInfoComponent>(entity);
+	}
+
+	void EntityGenericExtentions::RemoveAppLovinInfoComponent(Entity* entity)
+	{
+		StandartEntitiesExtentions::RemoveComponent<::Components::AppLovinInfoComponent>(entity);
 	}
 
 	::Components::UIAccessProviderComponent* EntityGenericExtentions::AddUIAccessProviderComponent(Entity* entity, const std::shared_ptr<::Components::UIAccessProviderComponent>& uiaccessprovidercomponentComponent)
@@ -145,6 +177,36 @@ namespace ZEMTFramework::Core
 	void EntityGenericExtentions::RemoveActionsWithPredicateHolderComponent(Entity* entity)
 	{
 		StandartEntitiesExtentions::RemoveComponent<::Components::ActionsWithPredicateHolderComponent>(entity);
+	}
+
+	::Components::LocalShowUICommandToStrategyComponent* EntityGenericExtentions::AddLocalShowUICommandToStrategyComponent(Entity* entity, const std::shared_ptr<::Components::LocalShowUICommandToStrategyComponent>& localshowuicommandtostrategycomponentComponent)
+	{
+		return StandartEntitiesExtentions::AddComponent<::Components::LocalShowUICommandToStrategyComponent>(entity, localshowuicommandtostrategycomponentComponent);
+	}
+
+	::Components::LocalShowUICommandToStrategyComponent* EntityGenericExtentions::GetLocalShowUICommandToStrategyComponent(const Entity* entity)
+	{
+		return StandartEntitiesExtentions::GetComponent<::Components::LocalShowUICommandToStrategyComponent>(entity);
+	}
+
+	void EntityGenericExtentions::RemoveLocalShowUICommandToStrategyComponent(Entity* entity)
+	{
+		StandartEntitiesExtentions::RemoveComponent<::Components::LocalShowUICommandToStrategyComponent>(entity);
+	}
+
+	::Components::GlobalShowUICommandToStrategyComponent* EntityGenericExtentions::AddGlobalShowUICommandToStrategyComponent(Entity* entity, const std::shared_ptr<::Components::GlobalShowUICommandToStrategyComponent>& globalshowuicommandtostrategycomponentComponent)
+	{
+		return StandartEntitiesExtentions::AddComponent<::Components::GlobalShowUICommandToStrategyComponent>(entity, globalshowuicommandtostrategycomponentComponent);
+	}
+
+	::Components::GlobalShowUICommandToStrategyComponent* EntityGenericExtentions::GetGlobalShowUICommandToStrategyComponent(const Entity* entity)
+	{
+		return StandartEntitiesExtentions::GetComponent<::Components::GlobalShowUICommandToStrategyComponent>(entity);
+	}
+
+	void EntityGenericExtentions::RemoveGlobalShowUICommandToStrategyComponent(Entity* entity)
+	{
+		StandartEntitiesExtentions::RemoveComponent<::Components::GlobalShowUICommandToStrategyComponent>(entity);
 	}
 
 	::Components::ActionsHolderComponent* EntityGenericExtentions::AddActionsHolderComponent(Entity* entity, const std::shared_ptr<::Components::ActionsHolderComponent>& actionsholdercomponentComponent)

@@ -568,195 +568,210 @@ namespace ZEMTFramework::Core
 					m.Mask02 = 1ull << 40;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 100: // TestReactComponent
+				case 100: // VisualLocalLockComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 41;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 101: // SoundVolumeComponent
+				case 101: // TestReactComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 42;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 102: // DrawMoveConfigComponent
+				case 102: // SoundVolumeComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 43;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 103: // ViewDependencyTagComponent
+				case 103: // DrawMoveConfigComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 44;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 104: // UIViewReferenceComponent
+				case 104: // ViewDependencyTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 45;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 105: // SingleContainerHolderComponent
+				case 105: // UIViewReferenceComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 46;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 106: // AIStrategyComponent
+				case 106: // SingleContainerHolderComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 47;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 107: // AbilityPredicateComponent
+				case 107: // AIStrategyComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 48;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 108: // MainCanvasTagComponent
+				case 108: // AbilityPredicateComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 49;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 109: // RadiusComponent
+				case 109: // MainCanvasTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 50;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 110: // CameraTagComponent
+				case 110: // RadiusComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 51;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 111: // StateDataComponent
+				case 111: // CameraTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 52;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 112: // AbilityByGuidTagComponent
+				case 112: // StateDataComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 53;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 113: // EngineRectTransformComponent
+				case 113: // AbilityByGuidTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 54;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 114: // TextComponent
+				case 114: // EngineRectTransformComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 55;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 115: // OnApplicationQuitTagComponent
+				case 115: // TextComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 56;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 116: // NPCTagComponent
+				case 116: // OnApplicationQuitTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 57;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 117: // NetworkEntityTagComponent
+				case 117: // NPCTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 58;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 118: // NameComponent
+				case 118: // NetworkEntityTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 59;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 119: // InputOverUIComponent
+				case 119: // NameComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 60;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 120: // ChildActorsHolderComponent
+				case 120: // InputOverUIComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 61;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 121: // AfterLifeCompleteTagComponent
+				case 121: // ChildActorsHolderComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 62;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 122: // StrategySideExecuteComponent
+				case 122: // AfterLifeCompleteTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 63;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 123: // CustomVolumeSoundsHolderComponent
+				case 123: // StrategySideExecuteComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 3;
 					break;
-				case 124: // OnCooldownTagComponent
+				case 124: // CustomVolumeSoundsHolderComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 4;
 					break;
-				case 125: // AppLovinInfoComponent
+				case 125: // OnCooldownTagComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 5;
 					break;
-				case 126: // UIAccessProviderComponent
+				case 126: // AppLovinInfoComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 6;
 					break;
-				case 127: // UIAccessPrfbProviderComponent
+				case 127: // UIAccessProviderComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 7;
 					break;
-				case 128: // ResourceDropPointProviderComponent
+				case 128: // UIAccessPrfbProviderComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 8;
 					break;
-				case 129: // TweenSequencerProviderComponent
+				case 129: // ResourceDropPointProviderComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 9;
 					break;
-				case 130: // ActionsWithPredicateHolderComponent
+				case 130: // TweenSequencerProviderComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 10;
 					break;
-				case 131: // ActionsHolderComponent
+				case 131: // ActionsWithPredicateHolderComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 11;
 					break;
-				case 132: // AsyncActionsHolderComponent
+				case 132: // LocalShowUICommandToStrategyComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 12;
 					break;
-				case 133: // PlayerPointsComponent
+				case 133: // GlobalShowUICommandToStrategyComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 13;
 					break;
-				case 134: // DrawRuleEntitiesHolderComponent
+				case 134: // ActionsHolderComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 14;
 					break;
-				case 135: // CooldownComponent
+				case 135: // AsyncActionsHolderComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 15;
 					break;
-				case 136: // TestComponent
+				case 136: // PlayerPointsComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 16;
 					break;
-				case 137: // TestWorldSingleComponent
+				case 137: // DrawRuleEntitiesHolderComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 17;
+					break;
+				case 138: // CooldownComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 18;
+					break;
+				case 139: // TestComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 19;
+					break;
+				case 140: // TestWorldSingleComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 20;
 					break;
 				default:
 					break;

@@ -13,13 +13,11 @@
 #include "ZEMTGenerated/Resolvers/ActorProviderComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/AdditionalAbilityIndexComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/AdditionalCanvasTagComponentResolver.h"
-#include "ZEMTGenerated/Resolvers/AdsManagerTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/AdsSDKReadyTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/AfterLifeCompleteTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/AfterLifeTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/AnimationCheckOutsHolderComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/AnimatorStateComponentResolver.h"
-#include "ZEMTGenerated/Resolvers/AppLovinInfoComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/AsyncActionsHolderComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/BannerSizeInfoComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/CacheCounterValuesComponentResolver.h"
@@ -31,10 +29,8 @@
 #include "ZEMTGenerated/Resolvers/CooldownComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/CounterUITagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/CountersHolderComponentResolver.h"
-#include "ZEMTGenerated/Resolvers/CustomVolumeSoundsHolderComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/DailyQuestsHolderComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/DailyQuestsStateComponentResolver.h"
-#include "ZEMTGenerated/Resolvers/DescriptionsLibraryComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/DrawMoveConfigComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/DrawRuleEntitiesHolderComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/DrawRuleTagComponentResolver.h"
@@ -45,6 +41,7 @@
 #include "ZEMTGenerated/Resolvers/GameLogicTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/GameStateComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/GlobalCooldownTagComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/GlobalShowUICommandToStrategyComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/IgnoreReferenceContainerTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/InitOnAddAbilityTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/InjectMoveAnimatorUpdateContextComponentResolver.h"
@@ -56,11 +53,7 @@
 #include "ZEMTGenerated/Resolvers/ItemTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/LayerInfoComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/LayerProviderComponentResolver.h"
-#include "ZEMTGenerated/Resolvers/LegacyLevelInProgressStateComponentResolver.h"
-#include "ZEMTGenerated/Resolvers/LegacyMainMenuStateComponentResolver.h"
-#include "ZEMTGenerated/Resolvers/LegacyVolumeComponentResolver.h"
-#include "ZEMTGenerated/Resolvers/LegacyWinStateComponentResolver.h"
-#include "ZEMTGenerated/Resolvers/LoadingRemoteConfigInfoComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/LocalShowUICommandToStrategyComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/MainCameraComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/MainCanvasTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/MultipleStrategiesOnInitComponentResolver.h"
@@ -134,6 +127,7 @@
 #include "ZEMTGenerated/Resolvers/ViewReadyTagComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/ViewReferenceComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/ViewReferenceGameObjectComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/VisualLocalLockComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/VisualQueueLockComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/WaitStateComponentResolver.h"
 #include "components/base/AppVersionComponentResolver.h"
@@ -177,7 +171,6 @@
 	X(::Components::ResourceDropRewardComponent, ::ZEMTFramework::Core::ResourceDropRewardComponentResolver) \
 	X(::Components::ParticleResourceCapacityComponent, ::ZEMTFramework::Core::ParticleResourceCapacityComponentResolver) \
 	X(::Components::CompositeDrawConfigComponent, ::ZEMTFramework::Core::CompositeDrawConfigComponentResolver) \
-	X(::Components::LoadingRemoteConfigInfoComponent, ::ZEMTFramework::Core::LoadingRemoteConfigInfoComponentResolver) \
 	X(::Components::CheckTwoComponent, ::ZEMTFramework::Core::CheckTwoComponentResolver) \
 	X(::ZEMTFramework::Core::PoolableTagComponent, ::ZEMTFramework::Core::PoolableTagComponentResolver) \
 	X(::Components::PlayerTagComponent, ::ZEMTFramework::Core::PlayerTagComponentResolver) \
@@ -195,7 +188,6 @@
 	X(::Strategies::StrategiesToIdentifierComponent, ::ZEMTFramework::Core::StrategiesToIdentifierComponentResolver) \
 	X(::Components::SoundLockerTagComponent, ::ZEMTFramework::Core::SoundLockerTagComponentResolver) \
 	X(::Components::SavePositionComponent, ::ZEMTFramework::Core::SavePositionComponentResolver) \
-	X(::Components::LegacyMainMenuStateComponent, ::ZEMTFramework::Core::LegacyMainMenuStateComponentResolver) \
 	X(::Components::QuestTagComponent, ::ZEMTFramework::Core::QuestTagComponentResolver) \
 	X(::Components::QuestManualStartTagComponent, ::ZEMTFramework::Core::QuestManualStartTagComponentResolver) \
 	X(::Components::InitOnAddAbilityTagComponent, ::ZEMTFramework::Core::InitOnAddAbilityTagComponentResolver) \
@@ -210,12 +202,10 @@
 	X(::Strategies::AnimatorStateComponent, ::ZEMTFramework::Core::AnimatorStateComponentResolver) \
 	X(::Components::AppVersionComponent, ::ZEMTFramework::Core::AppVersionComponentResolver) \
 	X(::Components::AbilityOwnerComponent, ::ZEMTFramework::Core::AbilityOwnerComponentResolver) \
-	X(::Components::DescriptionsLibraryComponent, ::ZEMTFramework::Core::DescriptionsLibraryComponentResolver) \
 	X(::Components::TestInitComponent, ::ZEMTFramework::Core::TestInitComponentResolver) \
 	X(::Strategies::UntilSuccessStrategyNodeComponent, ::ZEMTFramework::Core::UntilSuccessStrategyNodeComponentResolver) \
 	X(::Components::ActionsExecuteHelperComponent, ::ZEMTFramework::Core::ActionsExecuteHelperComponentResolver) \
 	X(::Components::SoundCustomVolumeComponent, ::ZEMTFramework::Core::SoundCustomVolumeComponentResolver) \
-	X(::Components::LegacyVolumeComponent, ::ZEMTFramework::Core::LegacyVolumeComponentResolver) \
 	X(::Components::QuestsStateComponent, ::ZEMTFramework::Core::QuestsStateComponentResolver) \
 	X(::Strategies::OverlapSphereCastContext, ::ZEMTFramework::Core::OverlapSphereCastContextResolver) \
 	X(::Components::GameStateComponent, ::ZEMTFramework::Core::GameStateComponentResolver) \
@@ -223,7 +213,6 @@
 	X(::Components::TestSerializationComponent, ::ZEMTFramework::Core::TestSerializationComponentResolver) \
 	X(::Components::RewardTagComponent, ::ZEMTFramework::Core::RewardTagComponentResolver) \
 	X(::Components::IsDeadTagComponent, ::ZEMTFramework::Core::IsDeadTagComponentResolver) \
-	X(::Components::LegacyLevelInProgressStateComponent, ::ZEMTFramework::Core::LegacyLevelInProgressStateComponentResolver) \
 	X(::Components::FollowCameraTagComponent, ::ZEMTFramework::Core::FollowCameraTagComponentResolver) \
 	X(::Strategies::OverrideAnimatorComponent, ::ZEMTFramework::Core::OverrideAnimatorComponentResolver) \
 	X(::Strategies::SphereCastContext, ::ZEMTFramework::Core::SphereCastContextResolver) \
@@ -234,13 +223,12 @@
 	X(::Components::GlobalCooldownTagComponent, ::ZEMTFramework::Core::GlobalCooldownTagComponentResolver) \
 	X(::Components::AdsSDKReadyTagComponent, ::ZEMTFramework::Core::AdsSDKReadyTagComponentResolver) \
 	X(::Components::NoAdsGlobalTagComponent, ::ZEMTFramework::Core::NoAdsGlobalTagComponentResolver) \
-	X(::Components::AdsManagerTagComponent, ::ZEMTFramework::Core::AdsManagerTagComponentResolver) \
 	X(::Components::SetupAfterViewTagComponent, ::ZEMTFramework::Core::SetupAfterViewTagComponentResolver) \
-	X(::Components::LegacyWinStateComponent, ::ZEMTFramework::Core::LegacyWinStateComponentResolver) \
 	X(::Components::RunTimeQuestTagComponent, ::ZEMTFramework::Core::RunTimeQuestTagComponentResolver) \
 	X(::Components::QuestInfoComponent, ::ZEMTFramework::Core::QuestInfoComponentResolver) \
 	X(::Components::LayerProviderComponent, ::ZEMTFramework::Core::LayerProviderComponentResolver) \
 	X(::Strategies::StateContextComponent, ::ZEMTFramework::Core::StateContextComponentResolver) \
+	X(::Components::VisualLocalLockComponent, ::ZEMTFramework::Core::VisualLocalLockComponentResolver) \
 	X(::Components::TestReactComponent, ::ZEMTFramework::Core::TestReactComponentResolver) \
 	X(::Components::SoundVolumeComponent, ::ZEMTFramework::Core::SoundVolumeComponentResolver) \
 	X(::Components::DrawMoveConfigComponent, ::ZEMTFramework::Core::DrawMoveConfigComponentResolver) \
@@ -264,14 +252,14 @@
 	X(::Components::ChildActorsHolderComponent, ::ZEMTFramework::Core::ChildActorsHolderComponentResolver) \
 	X(::Components::AfterLifeCompleteTagComponent, ::ZEMTFramework::Core::AfterLifeCompleteTagComponentResolver) \
 	X(::Strategies::StrategySideExecuteComponent, ::ZEMTFramework::Core::StrategySideExecuteComponentResolver) \
-	X(::Components::CustomVolumeSoundsHolderComponent, ::ZEMTFramework::Core::CustomVolumeSoundsHolderComponentResolver) \
 	X(::Components::OnCooldownTagComponent, ::ZEMTFramework::Core::OnCooldownTagComponentResolver) \
-	X(::Components::AppLovinInfoComponent, ::ZEMTFramework::Core::AppLovinInfoComponentResolver) \
 	X(::Components::UIAccessProviderComponent, ::ZEMTFramework::Core::UIAccessProviderComponentResolver) \
 	X(::Components::UIAccessPrfbProviderComponent, ::ZEMTFramework::Core::UIAccessPrfbProviderComponentResolver) \
 	X(::Components::ResourceDropPointProviderComponent, ::ZEMTFramework::Core::ResourceDropPointProviderComponentResolver) \
 	X(::Components::TweenSequencerProviderComponent, ::ZEMTFramework::Core::TweenSequencerProviderComponentResolver) \
 	X(::Components::ActionsWithPredicateHolderComponent, ::ZEMTFramework::Core::ActionsWithPredicateHolderComponentResolver) \
+	X(::Components::LocalShowUICommandToStrategyComponent, ::ZEMTFramework::Core::LocalShowUICommandToStrategyComponentResolver) \
+	X(::Components::GlobalShowUICommandToStrategyComponent, ::ZEMTFramework::Core::GlobalShowUICommandToStrategyComponentResolver) \
 	X(::Components::ActionsHolderComponent, ::ZEMTFramework::Core::ActionsHolderComponentResolver) \
 	X(::Components::AsyncActionsHolderComponent, ::ZEMTFramework::Core::AsyncActionsHolderComponentResolver) \
 	X(::Components::PlayerPointsComponent, ::ZEMTFramework::Core::PlayerPointsComponentResolver) \
@@ -352,6 +340,7 @@
 	X(::ZEMTFramework::Core::ViewReadyTagComponentResolver, 71) \
 	X(::ZEMTFramework::Core::GameStateComponentResolver, 72) \
 	X(::ZEMTFramework::Core::PassiveAbilityTagResolver, 73) \
+	X(::ZEMTFramework::Core::VisualLocalLockComponentResolver, 74) \
 	X(::ZEMTFramework::Core::TestReactComponentResolver, 75) \
 	X(::ZEMTFramework::Core::CheckTwoComponentResolver, 76) \
 	X(::ZEMTFramework::Core::EngineTransformComponentResolver, 77) \
@@ -406,17 +395,10 @@
 	X(::ZEMTFramework::Core::UIAccessPrfbProviderComponentResolver, 128) \
 	X(::ZEMTFramework::Core::TweenSequencerProviderComponentResolver, 129) \
 	X(::ZEMTFramework::Core::PlayerPointsComponentResolver, 130) \
+	X(::ZEMTFramework::Core::LocalShowUICommandToStrategyComponentResolver, 131) \
 	X(::ZEMTFramework::Core::CooldownComponentResolver, 132) \
 	X(::ZEMTFramework::Core::TestComponentResolver, 133) \
 	X(::ZEMTFramework::Core::TestWorldSingleComponentResolver, 134) \
 	X(::ZEMTFramework::Core::ActionsWithPredicateHolderComponentResolver, 135) \
 	X(::ZEMTFramework::Core::DrawRuleEntitiesHolderComponentResolver, 136) \
-	X(::ZEMTFramework::Core::LegacyVolumeComponentResolver, 138) \
-	X(::ZEMTFramework::Core::CustomVolumeSoundsHolderComponentResolver, 139) \
-	X(::ZEMTFramework::Core::AppLovinInfoComponentResolver, 320) \
-	X(::ZEMTFramework::Core::AdsManagerTagComponentResolver, 321) \
-	X(::ZEMTFramework::Core::LoadingRemoteConfigInfoComponentResolver, 340) \
-	X(::ZEMTFramework::Core::DescriptionsLibraryComponentResolver, 480) \
-	X(::ZEMTFramework::Core::LegacyMainMenuStateComponentResolver, 481) \
-	X(::ZEMTFramework::Core::LegacyLevelInProgressStateComponentResolver, 482) \
-	X(::ZEMTFramework::Core::LegacyWinStateComponentResolver, 483)
+	X(::ZEMTFramework::Core::GlobalShowUICommandToStrategyComponentResolver, 137)

@@ -16,7 +16,7 @@
 #include "components/view/ActorViewSystems.h"
 #include "game/input/StickSystems.h"
 #include "game/save/SaveAndLoadToSeparateFileLocalSystem.h"
-#include "game/states/LoadingScreenUISystem.h"
+#include "strategies/runners/StrategyByCommand.h"
 #include "ui/flights/DrawResourceToEntitySystems.h"
 #include "ui/flights/DrawResourceToUISystems.h"
 #include "ui/pooling/PoolingSystem.h"
@@ -65,6 +65,34 @@ namespace ZEMTFramework::Core
 		void UnBindSystem(ISystem* system) override
 		{
 			(void)system;
+		}
+	};
+
+	class GlobalShowUICommandToStrategySystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::GlobalShowUICommandToStrategySystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { world.AddGlobalReactCommand<::Commands::ShowUICommand>(static_cast<IReactGlobalCommand<::Commands::ShowUICommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::ShowUICommand>(static_cast<IReactGlobalCommand<::Commands::ShowUICommand>*>(&s)); });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::GlobalShowUICommandToStrategySystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				world.RemoveGlobalReactCommand<::Commands::ShowUICommand>(static_cast<IReactGlobalCommand<::Commands::ShowUICommand>*>(&s));
+			}
 		}
 	};
 
@@ -234,43 +262,6 @@ namespace ZEMTFramework::Core
 		}
 	};
 
-	class LoadingScreenUISystemBindContainerForSys final : public ISystemSetter
-	{
-	public:
-		void BindSystem(ISystem* system) override
-		{
-			auto& s = SystemSetterHelpers::As<::Systems::LoadingScreenUISystem>(system);
-			Entity& owner = SystemSetterHelpers::OwnerOf(s);
-			World& world = *owner.GetWorld();
-			(void)owner;
-			(void)world;
-			SystemSetterHelpers::RunSteps(
-				[&] { LocalCommandListener<::Commands::ShowUICommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::ShowUICommand>*>(&s)); },
-				[&] { LocalCommandListener<::Commands::ShowUICommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
-				[&] { LocalCommandListener<::Commands::HideUICommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::HideUICommand>*>(&s)); },
-				[&] { LocalCommandListener<::Commands::HideUICommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
-				[&] { world.AddGlobalReactCommand<::Commands::SetLoadingProgressMaxCommand>(static_cast<IReactGlobalCommand<::Commands::SetLoadingProgressMaxCommand>*>(&s)); },
-				[&] { world.RemoveGlobalReactCommand<::Commands::SetLoadingProgressMaxCommand>(static_cast<IReactGlobalCommand<::Commands::SetLoadingProgressMaxCommand>*>(&s)); },
-				[&] { world.AddGlobalReactCommand<::Commands::AddLoadingProgressCommand>(static_cast<IReactGlobalCommand<::Commands::AddLoadingProgressCommand>*>(&s)); },
-				[&] { world.RemoveGlobalReactCommand<::Commands::AddLoadingProgressCommand>(static_cast<IReactGlobalCommand<::Commands::AddLoadingProgressCommand>*>(&s)); });
-		}
-
-		void UnBindSystem(ISystem* system) override
-		{
-			auto& s = SystemSetterHelpers::As<::Systems::LoadingScreenUISystem>(system);
-			Entity* owner = s.GetOwner();
-			if (owner && owner->GetWorld())
-			{
-				World& world = *owner->GetWorld();
-				(void)world;
-				LocalCommandListener<::Commands::ShowUICommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
-				LocalCommandListener<::Commands::HideUICommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
-				world.RemoveGlobalReactCommand<::Commands::SetLoadingProgressMaxCommand>(static_cast<IReactGlobalCommand<::Commands::SetLoadingProgressMaxCommand>*>(&s));
-				world.RemoveGlobalReactCommand<::Commands::AddLoadingProgressCommand>(static_cast<IReactGlobalCommand<::Commands::AddLoadingProgressCommand>*>(&s));
-			}
-		}
-	};
-
 	namespace ZEMTGenerated
 	{
 		void SetSystemSettersShard0(TypesMap::SystemSetters& setters)
@@ -278,6 +269,8 @@ namespace ZEMTFramework::Core
 			if (!setters.emplace(std::type_index(typeid(::Components::GameObjectLayersSystem)), std::make_unique<GameObjectLayersSystemBindContainerForSys>()).second)
 				throw ArgumentException("An item with the same key has already been added.");
 			if (!setters.emplace(std::type_index(typeid(::Systems::StickInputSystem)), std::make_unique<StickInputSystemBindContainerForSys>()).second)
+				throw ArgumentException("An item with the same key has already been added.");
+			if (!setters.emplace(std::type_index(typeid(::Components::GlobalShowUICommandToStrategySystem)), std::make_unique<GlobalShowUICommandToStrategySystemBindContainerForSys>()).second)
 				throw ArgumentException("An item with the same key has already been added.");
 			if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Engine::PoolingSystem)), std::make_unique<PoolingSystemBindContainerForSys>()).second)
 				throw ArgumentException("An item with the same key has already been added.");
@@ -292,8 +285,6 @@ namespace ZEMTFramework::Core
 			if (!setters.emplace(std::type_index(typeid(::Systems::TimersGlobalSystem)), std::make_unique<TimersGlobalSystemBindContainerForSys>()).second)
 				throw ArgumentException("An item with the same key has already been added.");
 			if (!setters.emplace(std::type_index(typeid(::Systems::DrawResourceByPrefabFromPointToCenterToEntitySystem)), std::make_unique<DrawResourceByPrefabFromPointToCenterToEntitySystemBindContainerForSys>()).second)
-				throw ArgumentException("An item with the same key has already been added.");
-			if (!setters.emplace(std::type_index(typeid(::Systems::LoadingScreenUISystem)), std::make_unique<LoadingScreenUISystemBindContainerForSys>()).second)
 				throw ArgumentException("An item with the same key has already been added.");
 		}
 	}

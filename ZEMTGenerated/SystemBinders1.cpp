@@ -12,24 +12,61 @@
 #include "commands/records/AnimationCommands.h"
 #include "commands/records/GameFlowCommands.h"
 #include "commands/records/RewardCommands.h"
+#include "commands/records/UICommands.h"
 #include "commands/records/WorldCommands.h"
 #include "components/base/RadiusComponent.h"
 #include "components/base/RemoveComponentWorldSystem.h"
-#include "components/transform/TransformComponent.h"
-#include "components/transform/TransformSyncSystems.h"
 #include "game/ads/AdPlacementSystems.h"
 #include "game/ads/AdsRemoteDataParsingSystem.h"
 #include "game/ads/AdsSdkComponents.h"
 #include "game/ads/AppLovinAdsGlobalSystem.h"
 #include "game/analytics/FirebaseAnalyticsSystem.h"
 #include "game/input/StickSystems.h"
+#include "game/states/LoadingScreenUISystem.h"
 #include "strategies/animation/AnimationCheckOutsHolderComponent.h"
 #include "strategies/animation/AnimationSystems.h"
+#include "strategies/runners/StrategyByCommand.h"
 #include "ui/flights/DrawResourceToUISystems.h"
-#include "ui/system/UISystem.h"
 
 namespace ZEMTFramework::Core
 {
+	class LoadingScreenUISystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::LoadingScreenUISystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { LocalCommandListener<::Commands::ShowUICommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::ShowUICommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::ShowUICommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { LocalCommandListener<::Commands::HideUICommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::HideUICommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::HideUICommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::SetLoadingProgressMaxCommand>(static_cast<IReactGlobalCommand<::Commands::SetLoadingProgressMaxCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::SetLoadingProgressMaxCommand>(static_cast<IReactGlobalCommand<::Commands::SetLoadingProgressMaxCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::AddLoadingProgressCommand>(static_cast<IReactGlobalCommand<::Commands::AddLoadingProgressCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::AddLoadingProgressCommand>(static_cast<IReactGlobalCommand<::Commands::AddLoadingProgressCommand>*>(&s)); });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::LoadingScreenUISystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				LocalCommandListener<::Commands::ShowUICommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				LocalCommandListener<::Commands::HideUICommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::SetLoadingProgressMaxCommand>(static_cast<IReactGlobalCommand<::Commands::SetLoadingProgressMaxCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::AddLoadingProgressCommand>(static_cast<IReactGlobalCommand<::Commands::AddLoadingProgressCommand>*>(&s));
+			}
+		}
+	};
+
 	class FirebaseAnalyticsSystemBindContainerForSys final : public ISystemSetter
 	{
 	public:
@@ -279,39 +316,31 @@ namespace ZEMTFramework::Core
 		}
 	};
 
-	class AdditionalCanvasesSystemBindContainerForSys final : public ISystemSetter
+	class LocalShowUICommandToStrategySystemBindContainerForSys final : public ISystemSetter
 	{
 	public:
 		void BindSystem(ISystem* system) override
 		{
-			(void)system;
-		}
-
-		void UnBindSystem(ISystem* system) override
-		{
-			(void)system;
-		}
-	};
-
-	class UpdateActorByTranformSystemBindContainerForSys final : public ISystemSetter
-	{
-	public:
-		void BindSystem(ISystem* system) override
-		{
-			auto& s = SystemSetterHelpers::As<::Systems::UpdateActorByTranformSystem>(system);
+			auto& s = SystemSetterHelpers::As<::Components::LocalShowUICommandToStrategySystem>(system);
 			Entity& owner = SystemSetterHelpers::OwnerOf(s);
 			World& world = *owner.GetWorld();
 			(void)owner;
 			(void)world;
 			SystemSetterHelpers::RunSteps(
-				[&] { SystemSetterHelpers::FillRequired(s.transformComponent, owner); },
-				[&] { s.transformComponent = nullptr; });
+				[&] { LocalCommandListener<::Commands::ShowUICommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::ShowUICommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::ShowUICommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); });
 		}
 
 		void UnBindSystem(ISystem* system) override
 		{
-			auto& s = SystemSetterHelpers::As<::Systems::UpdateActorByTranformSystem>(system);
-			s.transformComponent = nullptr;
+			auto& s = SystemSetterHelpers::As<::Components::LocalShowUICommandToStrategySystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				LocalCommandListener<::Commands::ShowUICommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+			}
 		}
 	};
 
@@ -319,6 +348,8 @@ namespace ZEMTFramework::Core
 	{
 		void SetSystemSettersShard1(TypesMap::SystemSetters& setters)
 		{
+			if (!setters.emplace(std::type_index(typeid(::Systems::LoadingScreenUISystem)), std::make_unique<LoadingScreenUISystemBindContainerForSys>()).second)
+				throw ArgumentException("An item with the same key has already been added.");
 			if (!setters.emplace(std::type_index(typeid(::Systems::FirebaseAnalyticsSystem)), std::make_unique<FirebaseAnalyticsSystemBindContainerForSys>()).second)
 				throw ArgumentException("An item with the same key has already been added.");
 			if (!setters.emplace(std::type_index(typeid(::Systems::AdsRemoteDataParsingSystem)), std::make_unique<AdsRemoteDataParsingSystemBindContainerForSys>()).second)
@@ -335,9 +366,7 @@ namespace ZEMTFramework::Core
 				throw ArgumentException("An item with the same key has already been added.");
 			if (!setters.emplace(std::type_index(typeid(::Components::AnimationDoneCheckOutSystem)), std::make_unique<AnimationDoneCheckOutSystemBindContainerForSys>()).second)
 				throw ArgumentException("An item with the same key has already been added.");
-			if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Engine::AdditionalCanvasesSystem)), std::make_unique<AdditionalCanvasesSystemBindContainerForSys>()).second)
-				throw ArgumentException("An item with the same key has already been added.");
-			if (!setters.emplace(std::type_index(typeid(::Systems::UpdateActorByTranformSystem)), std::make_unique<UpdateActorByTranformSystemBindContainerForSys>()).second)
+			if (!setters.emplace(std::type_index(typeid(::Components::LocalShowUICommandToStrategySystem)), std::make_unique<LocalShowUICommandToStrategySystemBindContainerForSys>()).second)
 				throw ArgumentException("An item with the same key has already been added.");
 		}
 	}

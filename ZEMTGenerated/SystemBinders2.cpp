@@ -5,18 +5,18 @@
 #include "core/types/TypesMap.h"
 #include "commands/queue/SystemSetterHelpers.h"
 #include "commands/bus/LocalCommandListener.h"
-#include "commands/records/AbilityCommands.h"
 #include "commands/records/ComponentReactCommands.h"
 #include "commands/records/GameFlowCommands.h"
 #include "commands/records/RewardCommands.h"
 #include "commands/records/SoundCommands.h"
 #include "commands/records/UICommands.h"
+#include "components/transform/TransformComponent.h"
+#include "components/transform/TransformSyncSystems.h"
 #include "game/ads/AdPlacementComponents.h"
 #include "game/ads/CooldownGlobalSystem.h"
 #include "game/input/InputListenSystem.h"
 #include "game/sound/SoundComponents.h"
 #include "game/sound/SoundCustomGlobalSystem.h"
-#include "strategies/abilities/Actions.h"
 #include "strategies/runners/StrategyRunnerSystems.h"
 #include "ui/assets/AssetService.h"
 #include "ui/flights/DrawResourceToEntitySystems.h"
@@ -25,6 +25,42 @@
 
 namespace ZEMTFramework::Core
 {
+	class AdditionalCanvasesSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+	};
+
+	class UpdateActorByTranformSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::UpdateActorByTranformSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { SystemSetterHelpers::FillRequired(s.transformComponent, owner); },
+				[&] { s.transformComponent = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::UpdateActorByTranformSystem>(system);
+			s.transformComponent = nullptr;
+		}
+	};
+
 	class HideUISystemBindContainerForSys final : public ISystemSetter
 	{
 	public:
@@ -220,55 +256,14 @@ namespace ZEMTFramework::Core
 		}
 	};
 
-	class ExecuteActionsHelperSystemBindContainerForSys final : public ISystemSetter
-	{
-	public:
-		void BindSystem(ISystem* system) override
-		{
-			auto& s = SystemSetterHelpers::As<::Components::ExecuteActionsHelperSystem>(system);
-			Entity& owner = SystemSetterHelpers::OwnerOf(s);
-			World& world = *owner.GetWorld();
-			(void)owner;
-			(void)world;
-			SystemSetterHelpers::RunSteps(
-				[&] { LocalCommandListener<::Commands::ExecuteActionCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::ExecuteActionCommand>*>(&s)); },
-				[&] { LocalCommandListener<::Commands::ExecuteActionCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
-				[&] { SystemSetterHelpers::FillRequired(s.actionsExecuteHelperComponent, owner); },
-				[&] { s.actionsExecuteHelperComponent = nullptr; });
-		}
-
-		void UnBindSystem(ISystem* system) override
-		{
-			auto& s = SystemSetterHelpers::As<::Components::ExecuteActionsHelperSystem>(system);
-			Entity* owner = s.GetOwner();
-			if (owner && owner->GetWorld())
-			{
-				World& world = *owner->GetWorld();
-				(void)world;
-				LocalCommandListener<::Commands::ExecuteActionCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
-			}
-			s.actionsExecuteHelperComponent = nullptr;
-		}
-	};
-
-	class CloseButtonSystemBindContainerForSys final : public ISystemSetter
-	{
-	public:
-		void BindSystem(ISystem* system) override
-		{
-			(void)system;
-		}
-
-		void UnBindSystem(ISystem* system) override
-		{
-			(void)system;
-		}
-	};
-
 	namespace ZEMTGenerated
 	{
 		void SetSystemSettersShard2(TypesMap::SystemSetters& setters)
 		{
+			if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Engine::AdditionalCanvasesSystem)), std::make_unique<AdditionalCanvasesSystemBindContainerForSys>()).second)
+				throw ArgumentException("An item with the same key has already been added.");
+			if (!setters.emplace(std::type_index(typeid(::Systems::UpdateActorByTranformSystem)), std::make_unique<UpdateActorByTranformSystemBindContainerForSys>()).second)
+				throw ArgumentException("An item with the same key has already been added.");
 			if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Engine::HideUISystem)), std::make_unique<HideUISystemBindContainerForSys>()).second)
 				throw ArgumentException("An item with the same key has already been added.");
 			if (!setters.emplace(std::type_index(typeid(::Systems::InputListenSystem)), std::make_unique<InputListenSystemBindContainerForSys>()).second)
@@ -284,10 +279,6 @@ namespace ZEMTFramework::Core
 			if (!setters.emplace(std::type_index(typeid(::Systems::TouchScreenSystem)), std::make_unique<TouchScreenSystemBindContainerForSys>()).second)
 				throw ArgumentException("An item with the same key has already been added.");
 			if (!setters.emplace(std::type_index(typeid(::Strategies::StrategiesMainServiceSystem)), std::make_unique<StrategiesMainServiceSystemBindContainerForSys>()).second)
-				throw ArgumentException("An item with the same key has already been added.");
-			if (!setters.emplace(std::type_index(typeid(::Components::ExecuteActionsHelperSystem)), std::make_unique<ExecuteActionsHelperSystemBindContainerForSys>()).second)
-				throw ArgumentException("An item with the same key has already been added.");
-			if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Engine::CloseButtonSystem)), std::make_unique<CloseButtonSystemBindContainerForSys>()).second)
 				throw ArgumentException("An item with the same key has already been added.");
 		}
 	}

@@ -8,26 +8,69 @@
 #include "commands/queue/WaitingCommandsSystems.h"
 #include "commands/records/AbilityCommands.h"
 #include "commands/records/ComponentReactCommands.h"
-#include "commands/records/RewardCommands.h"
-#include "commands/records/SoundCommands.h"
 #include "commands/records/StrategyCommands.h"
 #include "commands/records/WaitCommands.h"
 #include "components/transform/TransformComponent.h"
 #include "components/transform/TransformSyncSystems.h"
 #include "game/ads/AdPlacementComponents.h"
 #include "game/sound/LegacyVolumeSystem.h"
-#include "game/sound/SoundGlobalSystem.h"
 #include "strategies/abilities/AbilitiesHolderComponent.h"
 #include "strategies/abilities/AbilitySystems.h"
+#include "strategies/abilities/Actions.h"
 #include "strategies/graph/StrategyComponents.h"
 #include "strategies/runners/StrategyRunnerSystems.h"
-#include "ui/flights/ResourceRewardSystems.h"
 #include "ui/flights/VisualQueue.h"
 #include "ui/system/AdBreakWindowSystem.h"
 #include "ui/system/UIComponents.h"
+#include "ui/system/UISystem.h"
 
 namespace ZEMTFramework::Core
 {
+	class ExecuteActionsHelperSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::ExecuteActionsHelperSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { LocalCommandListener<::Commands::ExecuteActionCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::ExecuteActionCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::ExecuteActionCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { SystemSetterHelpers::FillRequired(s.actionsExecuteHelperComponent, owner); },
+				[&] { s.actionsExecuteHelperComponent = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::ExecuteActionsHelperSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				LocalCommandListener<::Commands::ExecuteActionCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+			}
+			s.actionsExecuteHelperComponent = nullptr;
+		}
+	};
+
+	class CloseButtonSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+	};
+
 	class UpdateTranformFromActorSystemBindContainerForSys final : public ISystemSetter
 	{
 	public:
@@ -264,75 +307,14 @@ namespace ZEMTFramework::Core
 		}
 	};
 
-	class SoundGlobalSystemBindContainerForSys final : public ISystemSetter
-	{
-	public:
-		void BindSystem(ISystem* system) override
-		{
-			auto& s = SystemSetterHelpers::As<::Systems::SoundGlobalSystem>(system);
-			Entity& owner = SystemSetterHelpers::OwnerOf(s);
-			World& world = *owner.GetWorld();
-			(void)owner;
-			(void)world;
-			SystemSetterHelpers::RunSteps(
-				[&] { world.AddGlobalReactCommand<::Commands::PlaySoundCommand>(static_cast<IReactGlobalCommand<::Commands::PlaySoundCommand>*>(&s)); },
-				[&] { world.RemoveGlobalReactCommand<::Commands::PlaySoundCommand>(static_cast<IReactGlobalCommand<::Commands::PlaySoundCommand>*>(&s)); },
-				[&] { world.AddGlobalReactCommand<::Commands::StopSoundCommand>(static_cast<IReactGlobalCommand<::Commands::StopSoundCommand>*>(&s)); },
-				[&] { world.RemoveGlobalReactCommand<::Commands::StopSoundCommand>(static_cast<IReactGlobalCommand<::Commands::StopSoundCommand>*>(&s)); },
-				[&] { world.AddGlobalReactCommand<::Commands::UpdateSoundOptionsCommand>(static_cast<IReactGlobalCommand<::Commands::UpdateSoundOptionsCommand>*>(&s)); },
-				[&] { world.RemoveGlobalReactCommand<::Commands::UpdateSoundOptionsCommand>(static_cast<IReactGlobalCommand<::Commands::UpdateSoundOptionsCommand>*>(&s)); },
-				[&] { world.AddGlobalReactCommand<::Commands::ChangeVolumeCommand>(static_cast<IReactGlobalCommand<::Commands::ChangeVolumeCommand>*>(&s)); },
-				[&] { world.RemoveGlobalReactCommand<::Commands::ChangeVolumeCommand>(static_cast<IReactGlobalCommand<::Commands::ChangeVolumeCommand>*>(&s)); });
-		}
-
-		void UnBindSystem(ISystem* system) override
-		{
-			auto& s = SystemSetterHelpers::As<::Systems::SoundGlobalSystem>(system);
-			Entity* owner = s.GetOwner();
-			if (owner && owner->GetWorld())
-			{
-				World& world = *owner->GetWorld();
-				(void)world;
-				world.RemoveGlobalReactCommand<::Commands::PlaySoundCommand>(static_cast<IReactGlobalCommand<::Commands::PlaySoundCommand>*>(&s));
-				world.RemoveGlobalReactCommand<::Commands::StopSoundCommand>(static_cast<IReactGlobalCommand<::Commands::StopSoundCommand>*>(&s));
-				world.RemoveGlobalReactCommand<::Commands::UpdateSoundOptionsCommand>(static_cast<IReactGlobalCommand<::Commands::UpdateSoundOptionsCommand>*>(&s));
-				world.RemoveGlobalReactCommand<::Commands::ChangeVolumeCommand>(static_cast<IReactGlobalCommand<::Commands::ChangeVolumeCommand>*>(&s));
-			}
-		}
-	};
-
-	class GlobalCounterRewardSystemBindContainerForSys final : public ISystemSetter
-	{
-	public:
-		void BindSystem(ISystem* system) override
-		{
-			auto& s = SystemSetterHelpers::As<::Systems::GlobalCounterRewardSystem>(system);
-			Entity& owner = SystemSetterHelpers::OwnerOf(s);
-			World& world = *owner.GetWorld();
-			(void)owner;
-			(void)world;
-			SystemSetterHelpers::RunSteps(
-				[&] { world.AddGlobalReactCommand<::Commands::GlobalResourceRewardCommand>(static_cast<IReactGlobalCommand<::Commands::GlobalResourceRewardCommand>*>(&s)); },
-				[&] { world.RemoveGlobalReactCommand<::Commands::GlobalResourceRewardCommand>(static_cast<IReactGlobalCommand<::Commands::GlobalResourceRewardCommand>*>(&s)); });
-		}
-
-		void UnBindSystem(ISystem* system) override
-		{
-			auto& s = SystemSetterHelpers::As<::Systems::GlobalCounterRewardSystem>(system);
-			Entity* owner = s.GetOwner();
-			if (owner && owner->GetWorld())
-			{
-				World& world = *owner->GetWorld();
-				(void)world;
-				world.RemoveGlobalReactCommand<::Commands::GlobalResourceRewardCommand>(static_cast<IReactGlobalCommand<::Commands::GlobalResourceRewardCommand>*>(&s));
-			}
-		}
-	};
-
 	namespace ZEMTGenerated
 	{
 		void SetSystemSettersShard3(TypesMap::SystemSetters& setters)
 		{
+			if (!setters.emplace(std::type_index(typeid(::Components::ExecuteActionsHelperSystem)), std::make_unique<ExecuteActionsHelperSystemBindContainerForSys>()).second)
+				throw ArgumentException("An item with the same key has already been added.");
+			if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Engine::CloseButtonSystem)), std::make_unique<CloseButtonSystemBindContainerForSys>()).second)
+				throw ArgumentException("An item with the same key has already been added.");
 			if (!setters.emplace(std::type_index(typeid(::Systems::UpdateTranformFromActorSystem)), std::make_unique<UpdateTranformFromActorSystemBindContainerForSys>()).second)
 				throw ArgumentException("An item with the same key has already been added.");
 			if (!setters.emplace(std::type_index(typeid(::Components::AbilitiesSystem)), std::make_unique<AbilitiesSystemBindContainerForSys>()).second)
@@ -348,10 +330,6 @@ namespace ZEMTFramework::Core
 			if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Core::WaitingCommandsSystems)), std::make_unique<WaitingCommandsSystemsBindContainerForSys>()).second)
 				throw ArgumentException("An item with the same key has already been added.");
 			if (!setters.emplace(std::type_index(typeid(::Systems::LegacyVolumeSystem)), std::make_unique<LegacyVolumeSystemBindContainerForSys>()).second)
-				throw ArgumentException("An item with the same key has already been added.");
-			if (!setters.emplace(std::type_index(typeid(::Systems::SoundGlobalSystem)), std::make_unique<SoundGlobalSystemBindContainerForSys>()).second)
-				throw ArgumentException("An item with the same key has already been added.");
-			if (!setters.emplace(std::type_index(typeid(::Systems::GlobalCounterRewardSystem)), std::make_unique<GlobalCounterRewardSystemBindContainerForSys>()).second)
 				throw ArgumentException("An item with the same key has already been added.");
 		}
 	}

@@ -10,32 +10,94 @@
 #include "commands/records/ComponentReactCommands.h"
 #include "commands/records/CounterCommands.h"
 #include "commands/records/QuestCommands.h"
+#include "commands/records/RewardCommands.h"
+#include "commands/records/SoundCommands.h"
 #include "commands/records/StressTestCommands.h"
 #include "commands/records/UICommands.h"
-#include "commands/records/ViewCommands.h"
-#include "commands/records/WorldCommands.h"
 #include "components/counters/CountersHolderComponent.h"
 #include "components/counters/CountersHolderSystem.h"
 #include "components/physics/StressTestReactsSystem.h"
-#include "components/pooling/ViewReferenceComponent.h"
 #include "components/quests/QuestComponents.h"
 #include "components/quests/QuestsHistoryComponent.h"
 #include "components/quests/QuestsStateComponent.h"
 #include "components/quests/QuestsSystem.h"
-#include "components/view/SpawnViewSystem.h"
-#include "core/bridge/ActorProviderComponent.h"
 #include "core/counters/ICounter.h"
 #include "game/ads/AdPlacementComponents.h"
 #include "game/ads/AdPlacementSystems.h"
+#include "game/sound/SoundGlobalSystem.h"
 #include "strategies/predicates/Predicates.h"
 #include "strategies/predicates/QuestForceCompleteAndRewardSystem.h"
 #include "strategies/runners/CoroutineStrategies.h"
 #include "strategies/runners/StrategyRunnerSystems.h"
 #include "ui/flights/ResourceRewardSystems.h"
-#include "ui/system/UISystem.h"
 
 namespace ZEMTFramework::Core
 {
+	class SoundGlobalSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::SoundGlobalSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { world.AddGlobalReactCommand<::Commands::PlaySoundCommand>(static_cast<IReactGlobalCommand<::Commands::PlaySoundCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::PlaySoundCommand>(static_cast<IReactGlobalCommand<::Commands::PlaySoundCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::StopSoundCommand>(static_cast<IReactGlobalCommand<::Commands::StopSoundCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::StopSoundCommand>(static_cast<IReactGlobalCommand<::Commands::StopSoundCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::UpdateSoundOptionsCommand>(static_cast<IReactGlobalCommand<::Commands::UpdateSoundOptionsCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::UpdateSoundOptionsCommand>(static_cast<IReactGlobalCommand<::Commands::UpdateSoundOptionsCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::ChangeVolumeCommand>(static_cast<IReactGlobalCommand<::Commands::ChangeVolumeCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::ChangeVolumeCommand>(static_cast<IReactGlobalCommand<::Commands::ChangeVolumeCommand>*>(&s)); });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::SoundGlobalSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				world.RemoveGlobalReactCommand<::Commands::PlaySoundCommand>(static_cast<IReactGlobalCommand<::Commands::PlaySoundCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::StopSoundCommand>(static_cast<IReactGlobalCommand<::Commands::StopSoundCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::UpdateSoundOptionsCommand>(static_cast<IReactGlobalCommand<::Commands::UpdateSoundOptionsCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::ChangeVolumeCommand>(static_cast<IReactGlobalCommand<::Commands::ChangeVolumeCommand>*>(&s));
+			}
+		}
+	};
+
+	class GlobalCounterRewardSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::GlobalCounterRewardSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { world.AddGlobalReactCommand<::Commands::GlobalResourceRewardCommand>(static_cast<IReactGlobalCommand<::Commands::GlobalResourceRewardCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::GlobalResourceRewardCommand>(static_cast<IReactGlobalCommand<::Commands::GlobalResourceRewardCommand>*>(&s)); });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::GlobalCounterRewardSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				world.RemoveGlobalReactCommand<::Commands::GlobalResourceRewardCommand>(static_cast<IReactGlobalCommand<::Commands::GlobalResourceRewardCommand>*>(&s));
+			}
+		}
+	};
+
 	class RewardedAdsGlobalSystemBindContainerForSys final : public ISystemSetter
 	{
 	public:
@@ -315,87 +377,14 @@ namespace ZEMTFramework::Core
 		}
 	};
 
-	class UISystemBindContainerForSys final : public ISystemSetter
-	{
-	public:
-		void BindSystem(ISystem* system) override
-		{
-			auto& s = SystemSetterHelpers::As<::ZEMTFramework::Engine::UISystem>(system);
-			Entity& owner = SystemSetterHelpers::OwnerOf(s);
-			World& world = *owner.GetWorld();
-			(void)owner;
-			(void)world;
-			SystemSetterHelpers::RunSteps(
-				[&] { world.AddGlobalReactCommand<::Commands::ShowUICommand>(static_cast<IReactGlobalCommand<::Commands::ShowUICommand>*>(&s)); },
-				[&] { world.RemoveGlobalReactCommand<::Commands::ShowUICommand>(static_cast<IReactGlobalCommand<::Commands::ShowUICommand>*>(&s)); },
-				[&] { world.AddGlobalReactCommand<::Commands::HideUICommand>(static_cast<IReactGlobalCommand<::Commands::HideUICommand>*>(&s)); },
-				[&] { world.RemoveGlobalReactCommand<::Commands::HideUICommand>(static_cast<IReactGlobalCommand<::Commands::HideUICommand>*>(&s)); },
-				[&] { world.AddGlobalReactCommand<::Commands::UIGroupCommand>(static_cast<IReactGlobalCommand<::Commands::UIGroupCommand>*>(&s)); },
-				[&] { world.RemoveGlobalReactCommand<::Commands::UIGroupCommand>(static_cast<IReactGlobalCommand<::Commands::UIGroupCommand>*>(&s)); },
-				[&] { world.AddGlobalReactCommand<::Commands::CanvasReadyCommand>(static_cast<IReactGlobalCommand<::Commands::CanvasReadyCommand>*>(&s)); },
-				[&] { world.RemoveGlobalReactCommand<::Commands::CanvasReadyCommand>(static_cast<IReactGlobalCommand<::Commands::CanvasReadyCommand>*>(&s)); },
-				[&] { world.AddRequestProvider<::engine::Task<::ZEMTFramework::Core::Entity*>, ::Commands::ShowUICommand>(static_cast<IRequestProvider<::engine::Task<::ZEMTFramework::Core::Entity*>, ::Commands::ShowUICommand>*>(&s)); },
-				[&] { world.RemoveRequestProvider<::engine::Task<::ZEMTFramework::Core::Entity*>, ::Commands::ShowUICommand>(static_cast<IRequestProvider<::engine::Task<::ZEMTFramework::Core::Entity*>, ::Commands::ShowUICommand>*>(&s)); });
-		}
-
-		void UnBindSystem(ISystem* system) override
-		{
-			auto& s = SystemSetterHelpers::As<::ZEMTFramework::Engine::UISystem>(system);
-			Entity* owner = s.GetOwner();
-			if (owner && owner->GetWorld())
-			{
-				World& world = *owner->GetWorld();
-				(void)world;
-				world.RemoveGlobalReactCommand<::Commands::ShowUICommand>(static_cast<IReactGlobalCommand<::Commands::ShowUICommand>*>(&s));
-				world.RemoveGlobalReactCommand<::Commands::HideUICommand>(static_cast<IReactGlobalCommand<::Commands::HideUICommand>*>(&s));
-				world.RemoveGlobalReactCommand<::Commands::UIGroupCommand>(static_cast<IReactGlobalCommand<::Commands::UIGroupCommand>*>(&s));
-				world.RemoveGlobalReactCommand<::Commands::CanvasReadyCommand>(static_cast<IReactGlobalCommand<::Commands::CanvasReadyCommand>*>(&s));
-				world.RemoveRequestProvider<::engine::Task<::ZEMTFramework::Core::Entity*>, ::Commands::ShowUICommand>(static_cast<IRequestProvider<::engine::Task<::ZEMTFramework::Core::Entity*>, ::Commands::ShowUICommand>*>(&s));
-			}
-		}
-	};
-
-	class SpawnViewSystemBindContainerForSys final : public ISystemSetter
-	{
-	public:
-		void BindSystem(ISystem* system) override
-		{
-			auto& s = SystemSetterHelpers::As<::Components::SpawnViewSystem>(system);
-			Entity& owner = SystemSetterHelpers::OwnerOf(s);
-			World& world = *owner.GetWorld();
-			(void)owner;
-			(void)world;
-			SystemSetterHelpers::RunSteps(
-				[&] { LocalCommandListener<::Commands::RespawnViewCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::RespawnViewCommand>*>(&s)); },
-				[&] { LocalCommandListener<::Commands::RespawnViewCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
-				[&] { LocalCommandListener<::Commands::DeleteActorCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::DeleteActorCommand>*>(&s)); },
-				[&] { LocalCommandListener<::Commands::DeleteActorCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
-				[&] { SystemSetterHelpers::FillRequired(s.viewReferenceGameObject, owner); },
-				[&] { s.viewReferenceGameObject = nullptr; },
-				[&] { SystemSetterHelpers::FillRequired(s.engineTransform, owner); },
-				[&] { s.engineTransform = nullptr; });
-		}
-
-		void UnBindSystem(ISystem* system) override
-		{
-			auto& s = SystemSetterHelpers::As<::Components::SpawnViewSystem>(system);
-			Entity* owner = s.GetOwner();
-			if (owner && owner->GetWorld())
-			{
-				World& world = *owner->GetWorld();
-				(void)world;
-				LocalCommandListener<::Commands::RespawnViewCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
-				LocalCommandListener<::Commands::DeleteActorCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
-			}
-			s.viewReferenceGameObject = nullptr;
-			s.engineTransform = nullptr;
-		}
-	};
-
 	namespace ZEMTGenerated
 	{
 		void SetSystemSettersShard4(TypesMap::SystemSetters& setters)
 		{
+			if (!setters.emplace(std::type_index(typeid(::Systems::SoundGlobalSystem)), std::make_unique<SoundGlobalSystemBindContainerForSys>()).second)
+				throw ArgumentException("An item with the same key has already been added.");
+			if (!setters.emplace(std::type_index(typeid(::Systems::GlobalCounterRewardSystem)), std::make_unique<GlobalCounterRewardSystemBindContainerForSys>()).second)
+				throw ArgumentException("An item with the same key has already been added.");
 			if (!setters.emplace(std::type_index(typeid(::Systems::RewardedAdsGlobalSystem)), std::make_unique<RewardedAdsGlobalSystemBindContainerForSys>()).second)
 				throw ArgumentException("An item with the same key has already been added.");
 			if (!setters.emplace(std::type_index(typeid(::Strategies::StateUpdateSystem)), std::make_unique<StateUpdateSystemBindContainerForSys>()).second)
@@ -411,10 +400,6 @@ namespace ZEMTFramework::Core
 			if (!setters.emplace(std::type_index(typeid(::Strategies::ExecuteStrategiesByCoroutineSystem)), std::make_unique<ExecuteStrategiesByCoroutineSystemBindContainerForSys>()).second)
 				throw ArgumentException("An item with the same key has already been added.");
 			if (!setters.emplace(std::type_index(typeid(::Systems::GlobalUICountersSystem)), std::make_unique<GlobalUICountersSystemBindContainerForSys>()).second)
-				throw ArgumentException("An item with the same key has already been added.");
-			if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Engine::UISystem)), std::make_unique<UISystemBindContainerForSys>()).second)
-				throw ArgumentException("An item with the same key has already been added.");
-			if (!setters.emplace(std::type_index(typeid(::Components::SpawnViewSystem)), std::make_unique<SpawnViewSystemBindContainerForSys>()).second)
 				throw ArgumentException("An item with the same key has already been added.");
 		}
 	}

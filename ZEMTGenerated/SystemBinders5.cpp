@@ -8,25 +8,105 @@
 #include "commands/bus/RequestWorld.h"
 #include "commands/records/AdCommands.h"
 #include "commands/records/AnalyticsCommands.h"
-#include "commands/records/AnimationCommands.h"
 #include "commands/records/GameFlowCommands.h"
 #include "commands/records/RewardCommands.h"
+#include "commands/records/UICommands.h"
+#include "commands/records/ViewCommands.h"
+#include "commands/records/WorldCommands.h"
 #include "components/base/AwaitersUpdateSystem.h"
+#include "components/pooling/ViewReferenceComponent.h"
 #include "components/view/ActorViewSystems.h"
+#include "components/view/SpawnViewSystem.h"
+#include "core/bridge/ActorProviderComponent.h"
 #include "core/bridge/BaseGameController.h"
 #include "game/ads/AdPlacementComponents.h"
 #include "game/ads/AdPlacementSystems.h"
 #include "game/analytics/GameAnalyticsAnalyticSystem.h"
 #include "strategies/abilities/AbilitiesHolderComponent.h"
 #include "strategies/abilities/InitAbilitiesAfterSpawnViewSystem.h"
-#include "strategies/animation/AnimationSystems.h"
-#include "strategies/animation/AnimatorMoveUpdate.h"
-#include "strategies/animation/AnimatorStateComponent.h"
 #include "strategies/predicates/Predicates.h"
 #include "ui/flights/ResourceRewardSystems.h"
+#include "ui/system/UISystem.h"
 
 namespace ZEMTFramework::Core
 {
+	class UISystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::ZEMTFramework::Engine::UISystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { world.AddGlobalReactCommand<::Commands::ShowUICommand>(static_cast<IReactGlobalCommand<::Commands::ShowUICommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::ShowUICommand>(static_cast<IReactGlobalCommand<::Commands::ShowUICommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::HideUICommand>(static_cast<IReactGlobalCommand<::Commands::HideUICommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::HideUICommand>(static_cast<IReactGlobalCommand<::Commands::HideUICommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::UIGroupCommand>(static_cast<IReactGlobalCommand<::Commands::UIGroupCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::UIGroupCommand>(static_cast<IReactGlobalCommand<::Commands::UIGroupCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::CanvasReadyCommand>(static_cast<IReactGlobalCommand<::Commands::CanvasReadyCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::CanvasReadyCommand>(static_cast<IReactGlobalCommand<::Commands::CanvasReadyCommand>*>(&s)); },
+				[&] { world.AddRequestProvider<::engine::Task<::ZEMTFramework::Core::Entity*>, ::Commands::ShowUICommand>(static_cast<IRequestProvider<::engine::Task<::ZEMTFramework::Core::Entity*>, ::Commands::ShowUICommand>*>(&s)); },
+				[&] { world.RemoveRequestProvider<::engine::Task<::ZEMTFramework::Core::Entity*>, ::Commands::ShowUICommand>(static_cast<IRequestProvider<::engine::Task<::ZEMTFramework::Core::Entity*>, ::Commands::ShowUICommand>*>(&s)); });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::ZEMTFramework::Engine::UISystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				world.RemoveGlobalReactCommand<::Commands::ShowUICommand>(static_cast<IReactGlobalCommand<::Commands::ShowUICommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::HideUICommand>(static_cast<IReactGlobalCommand<::Commands::HideUICommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::UIGroupCommand>(static_cast<IReactGlobalCommand<::Commands::UIGroupCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::CanvasReadyCommand>(static_cast<IReactGlobalCommand<::Commands::CanvasReadyCommand>*>(&s));
+				world.RemoveRequestProvider<::engine::Task<::ZEMTFramework::Core::Entity*>, ::Commands::ShowUICommand>(static_cast<IRequestProvider<::engine::Task<::ZEMTFramework::Core::Entity*>, ::Commands::ShowUICommand>*>(&s));
+			}
+		}
+	};
+
+	class SpawnViewSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::SpawnViewSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { LocalCommandListener<::Commands::RespawnViewCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::RespawnViewCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::RespawnViewCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { LocalCommandListener<::Commands::DeleteActorCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::DeleteActorCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::DeleteActorCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { SystemSetterHelpers::FillRequired(s.viewReferenceGameObject, owner); },
+				[&] { s.viewReferenceGameObject = nullptr; },
+				[&] { SystemSetterHelpers::FillRequired(s.engineTransform, owner); },
+				[&] { s.engineTransform = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::SpawnViewSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				LocalCommandListener<::Commands::RespawnViewCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				LocalCommandListener<::Commands::DeleteActorCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+			}
+			s.viewReferenceGameObject = nullptr;
+			s.engineTransform = nullptr;
+		}
+	};
+
 	class InitAbilitiesAfterSpawnViewSystemBindContainerForSys final : public ISystemSetter
 	{
 	public:
@@ -231,64 +311,14 @@ namespace ZEMTFramework::Core
 		}
 	};
 
-	class InjectAnimatorMoveUpdateSystemBindContainerForSys final : public ISystemSetter
-	{
-	public:
-		void BindSystem(ISystem* system) override
-		{
-			(void)system;
-		}
-
-		void UnBindSystem(ISystem* system) override
-		{
-			(void)system;
-		}
-	};
-
-	class AnimationSystemBindContainerForSys final : public ISystemSetter
-	{
-	public:
-		void BindSystem(ISystem* system) override
-		{
-			auto& s = SystemSetterHelpers::As<::Components::AnimationSystem>(system);
-			Entity& owner = SystemSetterHelpers::OwnerOf(s);
-			World& world = *owner.GetWorld();
-			(void)owner;
-			(void)world;
-			SystemSetterHelpers::RunSteps(
-				[&] { LocalCommandListener<::Commands::BoolAnimationCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::BoolAnimationCommand>*>(&s)); },
-				[&] { LocalCommandListener<::Commands::BoolAnimationCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
-				[&] { LocalCommandListener<::Commands::FloatAnimationCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::FloatAnimationCommand>*>(&s)); },
-				[&] { LocalCommandListener<::Commands::FloatAnimationCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
-				[&] { LocalCommandListener<::Commands::TriggerAnimationCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::TriggerAnimationCommand>*>(&s)); },
-				[&] { LocalCommandListener<::Commands::TriggerAnimationCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
-				[&] { LocalCommandListener<::Commands::PlayAnimationCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::PlayAnimationCommand>*>(&s)); },
-				[&] { LocalCommandListener<::Commands::PlayAnimationCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
-				[&] { SystemSetterHelpers::FillRequired(s.AnimatorStateComponent, owner); },
-				[&] { s.AnimatorStateComponent = nullptr; });
-		}
-
-		void UnBindSystem(ISystem* system) override
-		{
-			auto& s = SystemSetterHelpers::As<::Components::AnimationSystem>(system);
-			Entity* owner = s.GetOwner();
-			if (owner && owner->GetWorld())
-			{
-				World& world = *owner->GetWorld();
-				(void)world;
-				LocalCommandListener<::Commands::BoolAnimationCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
-				LocalCommandListener<::Commands::FloatAnimationCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
-				LocalCommandListener<::Commands::TriggerAnimationCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
-				LocalCommandListener<::Commands::PlayAnimationCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
-			}
-			s.AnimatorStateComponent = nullptr;
-		}
-	};
-
 	namespace ZEMTGenerated
 	{
 		void SetSystemSettersShard5(TypesMap::SystemSetters& setters)
 		{
+			if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Engine::UISystem)), std::make_unique<UISystemBindContainerForSys>()).second)
+				throw ArgumentException("An item with the same key has already been added.");
+			if (!setters.emplace(std::type_index(typeid(::Components::SpawnViewSystem)), std::make_unique<SpawnViewSystemBindContainerForSys>()).second)
+				throw ArgumentException("An item with the same key has already been added.");
 			if (!setters.emplace(std::type_index(typeid(::Components::InitAbilitiesAfterSpawnViewSystem)), std::make_unique<InitAbilitiesAfterSpawnViewSystemBindContainerForSys>()).second)
 				throw ArgumentException("An item with the same key has already been added.");
 			if (!setters.emplace(std::type_index(typeid(::Systems::ResourceDropRewardSystem)), std::make_unique<ResourceDropRewardSystemBindContainerForSys>()).second)
@@ -304,10 +334,6 @@ namespace ZEMTFramework::Core
 			if (!setters.emplace(std::type_index(typeid(::Systems::GameAnalyticsAnalyticSystem)), std::make_unique<GameAnalyticsAnalyticSystemBindContainerForSys>()).second)
 				throw ArgumentException("An item with the same key has already been added.");
 			if (!setters.emplace(std::type_index(typeid(::Systems::InterstitialAdsGlobalSystem)), std::make_unique<InterstitialAdsGlobalSystemBindContainerForSys>()).second)
-				throw ArgumentException("An item with the same key has already been added.");
-			if (!setters.emplace(std::type_index(typeid(::Components::InjectAnimatorMoveUpdateSystem)), std::make_unique<InjectAnimatorMoveUpdateSystemBindContainerForSys>()).second)
-				throw ArgumentException("An item with the same key has already been added.");
-			if (!setters.emplace(std::type_index(typeid(::Components::AnimationSystem)), std::make_unique<AnimationSystemBindContainerForSys>()).second)
 				throw ArgumentException("An item with the same key has already been added.");
 		}
 	}

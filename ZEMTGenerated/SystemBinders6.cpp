@@ -9,15 +9,73 @@
 #include "DunroFramework/states/LevelStates.h"
 #include "DunroFramework/states/MenuFlowStates.h"
 #include "commands/records/AbilityCommands.h"
+#include "commands/records/AnimationCommands.h"
 #include "commands/records/GameFlowCommands.h"
 #include "game/sound/SoundComponents.h"
 #include "game/states/GamePhasesSystem.h"
 #include "game/states/GameStateComponent.h"
 #include "game/states/SdkBootStates.h"
 #include "strategies/abilities/AbilitySystems.h"
+#include "strategies/animation/AnimationSystems.h"
+#include "strategies/animation/AnimatorMoveUpdate.h"
+#include "strategies/animation/AnimatorStateComponent.h"
 
 namespace ZEMTFramework::Core
 {
+	class InjectAnimatorMoveUpdateSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+	};
+
+	class AnimationSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::AnimationSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { LocalCommandListener<::Commands::BoolAnimationCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::BoolAnimationCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::BoolAnimationCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { LocalCommandListener<::Commands::FloatAnimationCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::FloatAnimationCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::FloatAnimationCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { LocalCommandListener<::Commands::TriggerAnimationCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::TriggerAnimationCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::TriggerAnimationCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { LocalCommandListener<::Commands::PlayAnimationCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::PlayAnimationCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::PlayAnimationCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { SystemSetterHelpers::FillRequired(s.AnimatorStateComponent, owner); },
+				[&] { s.AnimatorStateComponent = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::AnimationSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				LocalCommandListener<::Commands::BoolAnimationCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				LocalCommandListener<::Commands::FloatAnimationCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				LocalCommandListener<::Commands::TriggerAnimationCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				LocalCommandListener<::Commands::PlayAnimationCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+			}
+			s.AnimatorStateComponent = nullptr;
+		}
+	};
+
 	class GamePhasesSystemBindContainerForSys final : public ISystemSetter
 	{
 	public:
@@ -296,78 +354,14 @@ namespace ZEMTFramework::Core
 		}
 	};
 
-	class ResetStateSystemBindContainerForSys final : public ISystemSetter
-	{
-	public:
-		void BindSystem(ISystem* system) override
-		{
-			auto& s = SystemSetterHelpers::As<::Systems::ResetStateSystem>(system);
-			Entity& owner = SystemSetterHelpers::OwnerOf(s);
-			World& world = *owner.GetWorld();
-			(void)owner;
-			(void)world;
-			SystemSetterHelpers::RunSteps(
-				[&] { world.AddGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s)); },
-				[&] { world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s)); },
-				[&] { world.AddGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s)); },
-				[&] { world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s)); },
-				[&] { world.AddGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s)); },
-				[&] { world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s)); });
-		}
-
-		void UnBindSystem(ISystem* system) override
-		{
-			auto& s = SystemSetterHelpers::As<::Systems::ResetStateSystem>(system);
-			Entity* owner = s.GetOwner();
-			if (owner && owner->GetWorld())
-			{
-				World& world = *owner->GetWorld();
-				(void)world;
-				world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s));
-				world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s));
-				world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s));
-			}
-		}
-	};
-
-	class InitAdsSDKStateSystemBindContainerForSys final : public ISystemSetter
-	{
-	public:
-		void BindSystem(ISystem* system) override
-		{
-			auto& s = SystemSetterHelpers::As<::Systems::InitAdsSDKStateSystem>(system);
-			Entity& owner = SystemSetterHelpers::OwnerOf(s);
-			World& world = *owner.GetWorld();
-			(void)owner;
-			(void)world;
-			SystemSetterHelpers::RunSteps(
-				[&] { world.AddGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s)); },
-				[&] { world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s)); },
-				[&] { world.AddGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s)); },
-				[&] { world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s)); },
-				[&] { world.AddGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s)); },
-				[&] { world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s)); });
-		}
-
-		void UnBindSystem(ISystem* system) override
-		{
-			auto& s = SystemSetterHelpers::As<::Systems::InitAdsSDKStateSystem>(system);
-			Entity* owner = s.GetOwner();
-			if (owner && owner->GetWorld())
-			{
-				World& world = *owner->GetWorld();
-				(void)world;
-				world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s));
-				world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s));
-				world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s));
-			}
-		}
-	};
-
 	namespace ZEMTGenerated
 	{
 		void SetSystemSettersShard6(TypesMap::SystemSetters& setters)
 		{
+			if (!setters.emplace(std::type_index(typeid(::Components::InjectAnimatorMoveUpdateSystem)), std::make_unique<InjectAnimatorMoveUpdateSystemBindContainerForSys>()).second)
+				throw ArgumentException("An item with the same key has already been added.");
+			if (!setters.emplace(std::type_index(typeid(::Components::AnimationSystem)), std::make_unique<AnimationSystemBindContainerForSys>()).second)
+				throw ArgumentException("An item with the same key has already been added.");
 			if (!setters.emplace(std::type_index(typeid(::Systems::GamePhasesSystem)), std::make_unique<GamePhasesSystemBindContainerForSys>()).second)
 				throw ArgumentException("An item with the same key has already been added.");
 			if (!setters.emplace(std::type_index(typeid(::Components::CompositeAbilitiesSystem)), std::make_unique<CompositeAbilitiesSystemBindContainerForSys>()).second)
@@ -383,10 +377,6 @@ namespace ZEMTFramework::Core
 			if (!setters.emplace(std::type_index(typeid(::Systems::LoseStateSystem)), std::make_unique<LoseStateSystemBindContainerForSys>()).second)
 				throw ArgumentException("An item with the same key has already been added.");
 			if (!setters.emplace(std::type_index(typeid(::Systems::ReturnToMainMenuStateSystem)), std::make_unique<ReturnToMainMenuStateSystemBindContainerForSys>()).second)
-				throw ArgumentException("An item with the same key has already been added.");
-			if (!setters.emplace(std::type_index(typeid(::Systems::ResetStateSystem)), std::make_unique<ResetStateSystemBindContainerForSys>()).second)
-				throw ArgumentException("An item with the same key has already been added.");
-			if (!setters.emplace(std::type_index(typeid(::Systems::InitAdsSDKStateSystem)), std::make_unique<InitAdsSDKStateSystemBindContainerForSys>()).second)
 				throw ArgumentException("An item with the same key has already been added.");
 		}
 	}

@@ -8,6 +8,7 @@
 #include "DunroFramework/states/GameFlowLinks.h"
 #include "DunroFramework/states/LegacyServicesBoot.h"
 #include "DunroFramework/states/LevelStates.h"
+#include "DunroFramework/states/MenuFlowStates.h"
 #include "commands/records/GameFlowCommands.h"
 #include "commands/records/InputCommands.h"
 #include "game/input/PlayerInputLogSystem.h"
@@ -18,6 +19,74 @@
 
 namespace ZEMTFramework::Core
 {
+	class ResetStateSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::ResetStateSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { world.AddGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s)); });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::ResetStateSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s));
+			}
+		}
+	};
+
+	class InitAdsSDKStateSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::InitAdsSDKStateSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { world.AddGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s)); });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::InitAdsSDKStateSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s));
+			}
+		}
+	};
+
 	class PlayerLoadSaveSystemBindContainerForSys final : public ISystemSetter
 	{
 	public:
@@ -210,6 +279,10 @@ namespace ZEMTFramework::Core
 	{
 		void SetSystemSettersShard7(TypesMap::SystemSetters& setters)
 		{
+			if (!setters.emplace(std::type_index(typeid(::Systems::ResetStateSystem)), std::make_unique<ResetStateSystemBindContainerForSys>()).second)
+				throw ArgumentException("An item with the same key has already been added.");
+			if (!setters.emplace(std::type_index(typeid(::Systems::InitAdsSDKStateSystem)), std::make_unique<InitAdsSDKStateSystemBindContainerForSys>()).second)
+				throw ArgumentException("An item with the same key has already been added.");
 			if (!setters.emplace(std::type_index(typeid(::Systems::PlayerLoadSaveSystem)), std::make_unique<PlayerLoadSaveSystemBindContainerForSys>()).second)
 				throw ArgumentException("An item with the same key has already been added.");
 			if (!setters.emplace(std::type_index(typeid(::Systems::LevelInProgressStateSystem)), std::make_unique<LevelInProgressStateSystemBindContainerForSys>()).second)

@@ -56,6 +56,7 @@
 #include "strategies/predicates/AsyncActions.h"
 #include "strategies/predicates/Predicates.h"
 #include "strategies/runners/CoroutineStrategies.h"
+#include "strategies/runners/StrategyByCommand.h"
 #include "ui/flights/ResourceRewardComponents.h"
 #include "ui/flights/VisualQueue.h"
 #include "ui/system/UIAccessProviderComponent.h"
@@ -178,6 +179,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, 848629766, ComponentMaskAndIndex{ZEMTMask{101, 848629766}, "QuestInfoComponent"});
 		AddUnique(map, -800034049, ComponentMaskAndIndex{ZEMTMask{102, -800034049}, "LayerProviderComponent"});
 		AddUnique(map, 395292664, ComponentMaskAndIndex{ZEMTMask{103, 395292664}, "StateContextComponent"});
+		AddUnique(map, 1748049870, ComponentMaskAndIndex{ZEMTMask{104, 1748049870}, "VisualLocalLockComponent"});
 		AddUnique(map, 823529355, ComponentMaskAndIndex{ZEMTMask{105, 823529355}, "TestReactComponent"});
 		AddUnique(map, 1595419259, ComponentMaskAndIndex{ZEMTMask{106, 1595419259}, "SoundVolumeComponent"});
 		AddUnique(map, -1833314714, ComponentMaskAndIndex{ZEMTMask{107, -1833314714}, "DrawMoveConfigComponent"});
@@ -209,6 +211,8 @@ namespace ZEMTFramework::Core
 		AddUnique(map, 1171798791, ComponentMaskAndIndex{ZEMTMask{136, 1171798791}, "ResourceDropPointProviderComponent"});
 		AddUnique(map, 620932980, ComponentMaskAndIndex{ZEMTMask{137, 620932980}, "TweenSequencerProviderComponent"});
 		AddUnique(map, -567824871, ComponentMaskAndIndex{ZEMTMask{138, -567824871}, "ActionsWithPredicateHolderComponent"});
+		AddUnique(map, 881940527, ComponentMaskAndIndex{ZEMTMask{139, 881940527}, "LocalShowUICommandToStrategyComponent"});
+		AddUnique(map, 1920812150, ComponentMaskAndIndex{ZEMTMask{140, 1920812150}, "GlobalShowUICommandToStrategyComponent"});
 		AddUnique(map, -935377654, ComponentMaskAndIndex{ZEMTMask{141, -935377654}, "ActionsHolderComponent"});
 		AddUnique(map, -1615763523, ComponentMaskAndIndex{ZEMTMask{142, -1615763523}, "AsyncActionsHolderComponent"});
 		AddUnique(map, 442527377, ComponentMaskAndIndex{ZEMTMask{143, 442527377}, "PlayerPointsComponent"});
@@ -322,6 +326,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::QuestInfoComponent)), 101);
 		AddUnique(map, std::type_index(typeid(::Components::LayerProviderComponent)), 102);
 		AddUnique(map, std::type_index(typeid(::Strategies::StateContextComponent)), 103);
+		AddUnique(map, std::type_index(typeid(::Components::VisualLocalLockComponent)), 104);
 		AddUnique(map, std::type_index(typeid(::Components::TestReactComponent)), 105);
 		AddUnique(map, std::type_index(typeid(::Components::SoundVolumeComponent)), 106);
 		AddUnique(map, std::type_index(typeid(::Components::DrawMoveConfigComponent)), 107);
@@ -353,6 +358,8 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::ResourceDropPointProviderComponent)), 136);
 		AddUnique(map, std::type_index(typeid(::Components::TweenSequencerProviderComponent)), 137);
 		AddUnique(map, std::type_index(typeid(::Components::ActionsWithPredicateHolderComponent)), 138);
+		AddUnique(map, std::type_index(typeid(::Components::LocalShowUICommandToStrategyComponent)), 139);
+		AddUnique(map, std::type_index(typeid(::Components::GlobalShowUICommandToStrategyComponent)), 140);
 		AddUnique(map, std::type_index(typeid(::Components::ActionsHolderComponent)), 141);
 		AddUnique(map, std::type_index(typeid(::Components::AsyncActionsHolderComponent)), 142);
 		AddUnique(map, std::type_index(typeid(::Components::PlayerPointsComponent)), 143);
@@ -466,6 +473,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, 848629766, std::type_index(typeid(::Components::QuestInfoComponent)));
 		AddUnique(map, -800034049, std::type_index(typeid(::Components::LayerProviderComponent)));
 		AddUnique(map, 395292664, std::type_index(typeid(::Strategies::StateContextComponent)));
+		AddUnique(map, 1748049870, std::type_index(typeid(::Components::VisualLocalLockComponent)));
 		AddUnique(map, 823529355, std::type_index(typeid(::Components::TestReactComponent)));
 		AddUnique(map, 1595419259, std::type_index(typeid(::Components::SoundVolumeComponent)));
 		AddUnique(map, -1833314714, std::type_index(typeid(::Components::DrawMoveConfigComponent)));
@@ -497,6 +505,8 @@ namespace ZEMTFramework::Core
 		AddUnique(map, 1171798791, std::type_index(typeid(::Components::ResourceDropPointProviderComponent)));
 		AddUnique(map, 620932980, std::type_index(typeid(::Components::TweenSequencerProviderComponent)));
 		AddUnique(map, -567824871, std::type_index(typeid(::Components::ActionsWithPredicateHolderComponent)));
+		AddUnique(map, 881940527, std::type_index(typeid(::Components::LocalShowUICommandToStrategyComponent)));
+		AddUnique(map, 1920812150, std::type_index(typeid(::Components::GlobalShowUICommandToStrategyComponent)));
 		AddUnique(map, -935377654, std::type_index(typeid(::Components::ActionsHolderComponent)));
 		AddUnique(map, -1615763523, std::type_index(typeid(::Components::AsyncActionsHolderComponent)));
 		AddUnique(map, 442527377, std::type_index(typeid(::Components::PlayerPointsComponent)));
@@ -610,6 +620,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::QuestInfoComponent)), 848629766);
 		AddUnique(map, std::type_index(typeid(::Components::LayerProviderComponent)), -800034049);
 		AddUnique(map, std::type_index(typeid(::Strategies::StateContextComponent)), 395292664);
+		AddUnique(map, std::type_index(typeid(::Components::VisualLocalLockComponent)), 1748049870);
 		AddUnique(map, std::type_index(typeid(::Components::TestReactComponent)), 823529355);
 		AddUnique(map, std::type_index(typeid(::Components::SoundVolumeComponent)), 1595419259);
 		AddUnique(map, std::type_index(typeid(::Components::DrawMoveConfigComponent)), -1833314714);
@@ -641,6 +652,8 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::ResourceDropPointProviderComponent)), 1171798791);
 		AddUnique(map, std::type_index(typeid(::Components::TweenSequencerProviderComponent)), 620932980);
 		AddUnique(map, std::type_index(typeid(::Components::ActionsWithPredicateHolderComponent)), -567824871);
+		AddUnique(map, std::type_index(typeid(::Components::LocalShowUICommandToStrategyComponent)), 881940527);
+		AddUnique(map, std::type_index(typeid(::Components::GlobalShowUICommandToStrategyComponent)), 1920812150);
 		AddUnique(map, std::type_index(typeid(::Components::ActionsHolderComponent)), -935377654);
 		AddUnique(map, std::type_index(typeid(::Components::AsyncActionsHolderComponent)), -1615763523);
 		AddUnique(map, std::type_index(typeid(::Components::PlayerPointsComponent)), 442527377);

@@ -90,6 +90,7 @@
 #include "strategies/predicates/Predicates.h"
 #include "strategies/predicates/QuestForceCompleteAndRewardSystem.h"
 #include "strategies/runners/CoroutineStrategies.h"
+#include "strategies/runners/StrategyByCommand.h"
 #include "strategies/runners/StrategyRunnerSystems.h"
 #include "ui/assets/AssetService.h"
 #include "ui/flights/DrawResourceToEntitySystems.h"
@@ -417,6 +418,9 @@ namespace ZEMTFramework::Core
 			case 395292664:
 				return std::make_shared<::Strategies::StateContextComponent>();
 
+			case 1748049870:
+				return std::make_shared<::Components::VisualLocalLockComponent>();
+
 			case 823529355:
 				return std::make_shared<::Components::TestReactComponent>();
 
@@ -510,6 +514,12 @@ namespace ZEMTFramework::Core
 			case -567824871:
 				return std::make_shared<::Components::ActionsWithPredicateHolderComponent>();
 
+			case 881940527:
+				return std::make_shared<::Components::LocalShowUICommandToStrategyComponent>();
+
+			case 1920812150:
+				return std::make_shared<::Components::GlobalShowUICommandToStrategyComponent>();
+
 			case -935377654:
 				return std::make_shared<::Components::ActionsHolderComponent>();
 
@@ -546,6 +556,9 @@ namespace ZEMTFramework::Core
 
 			case 1151533224:
 				return std::make_shared<::Systems::StickInputSystem>();
+
+			case 385902614:
+				return std::make_shared<::Components::GlobalShowUICommandToStrategySystem>();
 
 			case 896721938:
 				return std::make_shared<::ZEMTFramework::Engine::PoolingSystem>();
@@ -594,6 +607,9 @@ namespace ZEMTFramework::Core
 
 			case 2122600040:
 				return std::make_shared<::Components::AnimationDoneCheckOutSystem>();
+
+			case 809182164:
+				return std::make_shared<::Components::LocalShowUICommandToStrategySystem>();
 
 			case -2039659862:
 				return std::make_shared<::ZEMTFramework::Engine::AdditionalCanvasesSystem>();

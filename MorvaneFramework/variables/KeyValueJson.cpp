@@ -8,6 +8,21 @@
 
 namespace MorvaneFramework::KeyValueJson {
 
+namespace {
+
+// The single-precision value a double read from the file stands for. Every
+// double below FLT_MAX plus half a step rounds to a finite float: the text
+// of FLT_MAX itself ("3.4028235e+38") reads as a double just above it.
+bool KeyValueFloatFromDouble(double d, float& out) {
+    constexpr double kMax = std::numeric_limits<float>::max();
+    constexpr double kHalfStep = 0x1p103;  // half the distance from FLT_MAX to the next power of two
+    if (!std::isfinite(d) || std::fabs(d) >= kMax + kHalfStep) return false;
+    out = std::fabs(d) > kMax ? static_cast<float>(std::copysign(kMax, d)) : static_cast<float>(d);
+    return true;
+}
+
+}  // namespace
+
 void AppendString(std::string& out, const std::string& text) {
     // Bad UTF-8 is replaced rather than failing the whole save.
     out += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
@@ -22,9 +37,16 @@ void AppendValue(std::string& out, float value) {
     // Non-finite values are refused where they are set; a 0 here keeps the
     // file readable should one slip through.
     if (!std::isfinite(value)) value = 0.f;
-    char buffer[32];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.append(buffer, ec == std::errc() ? end : buffer);
+    // The shortest text of the float, unless reading it as a double (as the
+    // JSON reader does) would land on another float; then the exact double.
+    char buffer[40];
+    std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    double read = 0;
+    float back = 0;
+    if (written.ec != std::errc() || std::from_chars(buffer, written.ptr, read).ec != std::errc() ||
+        !KeyValueFloatFromDouble(read, back) || back != value)
+        written = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value));
+    out.append(buffer, written.ec == std::errc() ? written.ptr : buffer);
 }
 
 bool ReadValue(const nlohmann::json& value, std::int64_t& out) {
@@ -56,10 +78,7 @@ bool ReadValue(const nlohmann::json& value, bool& out) {
 
 bool ReadValue(const nlohmann::json& value, float& out) {
     if (!value.is_number()) return false;
-    const double d = value.get<double>();
-    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return false;
-    out = static_cast<float>(d);
-    return true;
+    return KeyValueFloatFromDouble(value.get<double>(), out);
 }
 
 bool ReadValue(const nlohmann::json& value, std::string& out) {

@@ -12,12 +12,9 @@ namespace ZEMTFramework::Core
 	// copied here; the component's save hooks fill the others.
 	struct CooldownComponentResolver : IData
 	{
-		float value{};
-
 		CooldownComponentResolver In(::Components::CooldownComponent& cooldowncomponent)
 		{
 			ZEMTFramework::Serialize::CallBeforeSyncAndSave(cooldowncomponent, *this);
-			this->value = cooldowncomponent.value;
 			return *this;
 		}
 		// Into the entity's component of this type; an entity without one is left alone.
@@ -25,13 +22,12 @@ namespace ZEMTFramework::Core
 		void Out(::Components::CooldownComponent& cooldowncomponent)
 		{
 			ZEMTFramework::Serialize::CallLoad(cooldowncomponent, *this);
-			cooldowncomponent.value = this->value;
 			ZEMTFramework::Serialize::CallAfterSync(cooldowncomponent);
 		}
 
 		static constexpr auto MessagePackFields()
 		{
-			return std::tuple{&CooldownComponentResolver::value};
+			return std::tuple{};
 		}
 	};
 }

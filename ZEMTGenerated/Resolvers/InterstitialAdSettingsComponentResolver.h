@@ -12,12 +12,9 @@ namespace ZEMTFramework::Core
 	// copied here; the component's save hooks fill the others.
 	struct InterstitialAdSettingsComponentResolver : IData
 	{
-		bool UseTimerToShowAds{};
-
 		InterstitialAdSettingsComponentResolver In(::Components::InterstitialAdSettingsComponent& interstitialadsettingscomponent)
 		{
 			ZEMTFramework::Serialize::CallBeforeSyncAndSave(interstitialadsettingscomponent, *this);
-			this->UseTimerToShowAds = interstitialadsettingscomponent.UseTimerToShowAds;
 			return *this;
 		}
 		// Into the entity's component of this type; an entity without one is left alone.
@@ -25,13 +22,12 @@ namespace ZEMTFramework::Core
 		void Out(::Components::InterstitialAdSettingsComponent& interstitialadsettingscomponent)
 		{
 			ZEMTFramework::Serialize::CallLoad(interstitialadsettingscomponent, *this);
-			interstitialadsettingscomponent.UseTimerToShowAds = this->UseTimerToShowAds;
 			ZEMTFramework::Serialize::CallAfterSync(interstitialadsettingscomponent);
 		}
 
 		static constexpr auto MessagePackFields()
 		{
-			return std::tuple{&InterstitialAdSettingsComponentResolver::UseTimerToShowAds};
+			return std::tuple{};
 		}
 	};
 }

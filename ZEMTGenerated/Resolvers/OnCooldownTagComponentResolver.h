@@ -12,12 +12,9 @@ namespace ZEMTFramework::Core
 	// copied here; the component's save hooks fill the others.
 	struct OnCooldownTagComponentResolver : IData
 	{
-		float cooldown{};
-
 		OnCooldownTagComponentResolver In(::Components::OnCooldownTagComponent& oncooldowntagcomponent)
 		{
 			ZEMTFramework::Serialize::CallBeforeSyncAndSave(oncooldowntagcomponent, *this);
-			this->cooldown = oncooldowntagcomponent.cooldown;
 			return *this;
 		}
 		// Into the entity's component of this type; an entity without one is left alone.
@@ -25,13 +22,12 @@ namespace ZEMTFramework::Core
 		void Out(::Components::OnCooldownTagComponent& oncooldowntagcomponent)
 		{
 			ZEMTFramework::Serialize::CallLoad(oncooldowntagcomponent, *this);
-			oncooldowntagcomponent.cooldown = this->cooldown;
 			ZEMTFramework::Serialize::CallAfterSync(oncooldowntagcomponent);
 		}
 
 		static constexpr auto MessagePackFields()
 		{
-			return std::tuple{&OnCooldownTagComponentResolver::cooldown};
+			return std::tuple{};
 		}
 	};
 }

@@ -14,7 +14,7 @@ ZEMT_COMPONENT
 class InterstitialAdSettingsComponent : public ZEMTFramework::Core::BaseComponent {
 public:
     // The timer path offers an ad break every second it finds the gates open.
-    ZEMT_FIELD(0) ZEMT_STORED bool UseTimerToShowAds = false;
+    ZEMT_STORED bool UseTimerToShowAds = false;
 };
 
 // Ads are switched off for the run.
@@ -27,7 +27,7 @@ ZEMT_COMPONENT
 class CooldownComponent : public ModifiableFloatCounterComponent {
 public:
     static constexpr int CounterId = 1242219013;
-    ZEMT_FIELD(0) ZEMT_STORED float value = 0.7f;
+    ZEMT_STORED float value = 0.7f;
 
     int Id() const override { return CounterId; }
     float SetupValue() const override { return value; }
@@ -38,7 +38,7 @@ ZEMT_COMPONENT
 class OnCooldownTagComponent : public ZEMTFramework::Core::BaseComponent, public ZEMTFramework::Core::ICounter<float> {
 public:
     static constexpr int CounterId = -1891142754;
-    ZEMT_FIELD(0) float cooldown = 0.f;
+    float cooldown = 0.f;
 
     int Id() const override { return CounterId; }
     float Value() const override { return cooldown; }

@@ -40,6 +40,19 @@ struct StoredFields<::Strategies::AIStrategyComponent> {
 
 namespace Strategies {
 
+// The base of components that hold one strategy asset; the holder's Init
+// prepares it. Made only as a part of a concrete holder.
+class BaseStrategyHolderComponent : public ZEMTFramework::Core::BaseComponent {
+public:
+    std::shared_ptr<::Strategies::Strategy> Strategy;
+    void Init() override {
+        if (Strategy) Strategy->Init();
+    }
+
+protected:
+    BaseStrategyHolderComponent() = default;
+};
+
 class IStrategyOnInit {
 public:
     virtual ~IStrategyOnInit() = default;

@@ -14,6 +14,7 @@
 #include "commands/CommandBus.h"
 #include "commands/bus/CommandInterfaces.h"
 #include "commands/records/UICommands.h"
+#include "core/base/Markers.h"
 #include "core/base/TypeName.h"
 #include "core/base/ZEMTDebug.h"
 #include "core/ecs/BaseSystem.h"
@@ -107,8 +108,10 @@ protected:
     StrategyByLocalCommandComponent() = default;
 };
 
+ZEMT_COMPONENT
 class GlobalShowUICommandToStrategyComponent : public StrategyByGlobalCommandComponent<Commands::ShowUICommand> {};
 
+ZEMT_COMPONENT
 class LocalShowUICommandToStrategyComponent : public StrategyByLocalCommandComponent<Commands::ShowUICommand> {};
 
 namespace StrategyByCommandDetail {
@@ -146,14 +149,14 @@ class StrategyByGlobalCommandSystem : public ZEMTFramework::Core::BaseSystem,
                                       public ZEMTFramework::Core::IReactGlobalCommand<T> {
 public:
     void InitSystem() override {
-        executor = StrategyByCommandDetail::FindExecutor<T, IStrategyGlobalExecutor<T>>(GetOwner());
+        strategyExecutor = StrategyByCommandDetail::FindExecutor<T, IStrategyGlobalExecutor<T>>(GetOwner());
     }
     void CommandGlobalReact(const T& command) override {
-        StrategyByCommandDetail::Handle(executor.get(), command, GetOwner());
+        StrategyByCommandDetail::Handle(strategyExecutor.get(), command, GetOwner());
     }
 
 private:
-    std::shared_ptr<IStrategyGlobalExecutor<T>> executor;
+    std::shared_ptr<IStrategyGlobalExecutor<T>> strategyExecutor;
 };
 
 // The system paired with StrategyByLocalCommandComponent<T>.
@@ -162,14 +165,50 @@ class StrategyByLocalCommandSystem : public ZEMTFramework::Core::BaseSystem,
                                      public ZEMTFramework::Core::IReactCommand<T> {
 public:
     void InitSystem() override {
-        executor = StrategyByCommandDetail::FindExecutor<T, IStrategyLocalExecutor<T>>(GetOwner());
+        strategyExecutor = StrategyByCommandDetail::FindExecutor<T, IStrategyLocalExecutor<T>>(GetOwner());
     }
     void CommandReact(const T& command) override {
-        StrategyByCommandDetail::Handle(executor.get(), command, GetOwner());
+        StrategyByCommandDetail::Handle(strategyExecutor.get(), command, GetOwner());
     }
 
 private:
-    std::shared_ptr<IStrategyLocalExecutor<T>> executor;
+    std::shared_ptr<IStrategyLocalExecutor<T>> strategyExecutor;
+};
+
+// The game's pair, for the UI show command. Each names its reaction in its
+// own base list, where the generated binder finds it.
+ZEMT_SYSTEM
+class GlobalShowUICommandToStrategySystem : public ZEMTFramework::Core::BaseSystem,
+                                            public ZEMTFramework::Core::IReactGlobalCommand<Commands::ShowUICommand> {
+public:
+    void InitSystem() override {
+        strategyExecutor =
+            StrategyByCommandDetail::FindExecutor<Commands::ShowUICommand,
+                                                  IStrategyGlobalExecutor<Commands::ShowUICommand>>(GetOwner());
+    }
+    void CommandGlobalReact(const Commands::ShowUICommand& command) override {
+        StrategyByCommandDetail::Handle(strategyExecutor.get(), command, GetOwner());
+    }
+
+private:
+    std::shared_ptr<IStrategyGlobalExecutor<Commands::ShowUICommand>> strategyExecutor;
+};
+
+ZEMT_SYSTEM
+class LocalShowUICommandToStrategySystem : public ZEMTFramework::Core::BaseSystem,
+                                           public ZEMTFramework::Core::IReactCommand<Commands::ShowUICommand> {
+public:
+    void InitSystem() override {
+        strategyExecutor =
+            StrategyByCommandDetail::FindExecutor<Commands::ShowUICommand,
+                                                  IStrategyLocalExecutor<Commands::ShowUICommand>>(GetOwner());
+    }
+    void CommandReact(const Commands::ShowUICommand& command) override {
+        StrategyByCommandDetail::Handle(strategyExecutor.get(), command, GetOwner());
+    }
+
+private:
+    std::shared_ptr<IStrategyLocalExecutor<Commands::ShowUICommand>> strategyExecutor;
 };
 
 }  // namespace Components

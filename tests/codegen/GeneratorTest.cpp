@@ -170,6 +170,13 @@ TEST(GeneratorErrors, RefusesWhatItCannotReadOrAccept) {
         {"namespace A {\nclass C : public BaseComponent {\n", "unbalanced brace"},
         {"}\n", "x.h:2: unbalanced brace: '}' without '{'"},
         {"const char* s = \"open\n\";\n", "x.h:2: unterminated literal"},
+        // A concrete component or system that forgot its marker would be missing from every table.
+        {"namespace Components {\nclass Planted : public BaseComponent {};\n}\n",
+         "x.h:3: 'Planted' implements IComponent but has no ZEMT_COMPONENT marker before its class head"},
+        {"class Mid : public BaseSystem {};\nZEMT_SYSTEM\nclass Leaf : public Mid {};\nclass Stray : public Mid {};\n",
+         "x.h:5: 'Stray' implements ISystem but has no ZEMT_SYSTEM marker"},
+        {"ZEMT_COMPONENT\nclass Prot : public BaseComponent {\nprotected:\n  Prot() = default;\n};\n",
+         "ZEMT_COMPONENT on the abstract class 'Prot'"},
     };
     for (const auto& c : cases) {
         CodeGenerator gen;
@@ -181,6 +188,25 @@ TEST(GeneratorErrors, RefusesWhatItCannotReadOrAccept) {
             EXPECT_TRUE(TestSupport::Contains(e.what(), c.message)) << e.what() << "\nexpected: " << c.message;
         }
     }
+}
+
+// Bases, templates and abstract classes need no marker: they are never made on their own.
+TEST(GeneratorErrors, UnmarkedBasesTemplatesAndAbstractClassesAreAccepted) {
+    CodeGenerator gen;
+    gen.AddSource(
+        "class Middle : public BaseComponent {};\n"
+        "ZEMT_COMPONENT\nclass Leaf : public Middle {};\n"
+        "template <class T>\nclass Generic : public BaseComponent {};\n"
+        "class Pure : public BaseSystem {\npublic:\n  virtual void Run() = 0;\n};\n"
+        "class Half : public BaseSystem {\nprotected:\n  Half() = default;\npublic:\n  ~Half() override = default;\n};\n"
+        "class Open : public BaseComponent {\nprotected:\n  void Helper();\npublic:\n  Open() = default;\n};\n"
+        "ZEMT_COMPONENT\nclass OpenLeaf : public Open {};\n"
+        "namespace {\nclass Local : public BaseComponent {};\n}\n",
+        "x.h");
+    EXPECT_NO_THROW(gen.GatherAssembly());
+    std::vector<std::string> names;
+    for (const auto* c : gen.componentTypes) names.push_back(c->name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Leaf", "OpenLeaf"}));
 }
 
 TEST(GeneratorErrors, ManifestLinesAreChecked) {

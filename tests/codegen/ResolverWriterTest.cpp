@@ -46,6 +46,7 @@ const char* const kManifest = R"(key 9 HandComponentResolver
 key 5 HookedComponentResolver
 key 2 MarkTagComponentResolver
 key 7 UnusedResolver     # a key of a record not in this tree
+retired 3 BareComponentResolver
 tag MarkTagComponent
 manual HandComponent hand/HandComponentResolver.h
 field HookedComponent.Nested NS::NestedRecord rec/Nested.h
@@ -136,6 +137,7 @@ TEST_F(ResolverWriter, MapListsEveryRecordWithItsFixedUnionKey) {
                                       "\tX(::ZEMTFramework::Core::HookedComponentResolver, 5) \\\r"
                                       "\tX(::ZEMTFramework::Core::HandComponentResolver, 9)\r"));
     EXPECT_FALSE(TestSupport::Contains(map, "UnusedResolver"));
+    EXPECT_FALSE(TestSupport::Contains(map, "BareComponent"));  // retired: no record, no case, no key
 }
 
 TEST(ResolverWriterEmpty, NoRecordsGiveEmptyLists) {
@@ -164,6 +166,11 @@ TEST(ResolverWriterErrors, RefusesRecordsThatWouldNotRoundTrip) {
         {"private:\nZEMT_FIELD(0) int a;\n", "key 1 CResolver", "x.h:6: 'C.a' is marked but not public"},
         {"ZEMT_FIELD(0) int a;\n", "", "the record 'CResolver' has no IData union key"},
         {"ZEMT_FIELD(0) int a;\n", "key 1 CResolver\nfield C.b R r.h", "'C.b' is no marked field"},
+        // A retired record stays gone: neither marks nor a tag bring it back.
+        {"ZEMT_FIELD(0) int a;\n", "retired 4 CResolver",
+         "x.h:3: 'C' would travel as a record, but its record "
+         "'CResolver' is retired (key 4)"},
+        {"int a;\n", "retired 4 CResolver\ntag C", "its record 'CResolver' is retired"},
     };
     for (const auto& c : cases) {
         CodeGenerator gen;
@@ -180,6 +187,10 @@ TEST(ResolverWriterErrors, RefusesRecordsThatWouldNotRoundTrip) {
 
     const char* const badManifests[] = {"key 1 A\nkey 1 B",
                                         "key 1 A\nkey 2 A",
+                                        "retired 1 A\nkey 1 B",  // a retired key is never given again
+                                        "key 1 A\nretired 2 A",
+                                        "retired 1 A\nretired 2 A",
+                                        "retired A",
                                         "key x A",
                                         "tag",
                                         "manual A",

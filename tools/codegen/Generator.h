@@ -194,6 +194,7 @@ private:
     std::map<const ClassInfo*, int> denseIndex;
     std::multimap<std::string, const ClassInfo*> byShortName;
     std::map<std::string, int> unionKeys;              // record name -> wire key
+    std::map<std::string, int> retiredKeys;            // record name -> its former wire key
     std::vector<std::string> tagRecords;               // component names
     std::map<std::string, std::string> manualRecords;  // component name -> header of its record
     struct FieldRecord {

@@ -52,6 +52,7 @@ void CodeGenerator::LoadSystemFolders(const std::string& text) {
 
 void CodeGenerator::LoadResolverManifest(const std::string& text) {
     unionKeys.clear();
+    retiredKeys.clear();
     tagRecords.clear();
     manualRecords.clear();
     fieldRecords.clear();
@@ -61,11 +62,14 @@ void CodeGenerator::LoadResolverManifest(const std::string& text) {
         std::string kind, a, b, c, extra;
         in >> kind;
         auto fail = [&]() { throw GeneratorError("resolver manifest: cannot read the line '" + line + "'"); };
-        if (kind == "key") {
+        if (kind == "key" || kind == "retired") {
             int key = -1;
             if (!(in >> key >> a) || (in >> extra) || key < 0) fail();
-            if (!keys.insert(key).second || !unionKeys.emplace(a, key).second)
+            // A retired key stays taken: a reader of an old save must never
+            // meet it naming another record.
+            if (!keys.insert(key).second || unionKeys.count(a) || retiredKeys.count(a))
                 throw GeneratorError("resolver manifest: '" + line + "' repeats a key or a record");
+            (kind == "key" ? unionKeys : retiredKeys).emplace(a, key);
         } else if (kind == "tag") {
             if (!(in >> a) || (in >> extra)) fail();
             tagRecords.push_back(a);

@@ -34,6 +34,11 @@ void CodeGenerator::GatherResolvers() {
         const bool manual = manualRecords.count(c->name) != 0;
         const bool tag = std::find(tagRecords.begin(), tagRecords.end(), c->name) != tagRecords.end();
         if (!manual && !tag && marked.empty()) continue;
+        const auto retired = retiredKeys.find(c->name + "Resolver");
+        if (retired != retiredKeys.end())
+            throw GeneratorError(c->Where() + ": '" + c->name + "' would travel as a record, but its record '" +
+                                 retired->first + "' is retired (key " + std::to_string(retired->second) +
+                                 ") in resolvers.txt: drop its marks and its tag or manual entry");
         containersSolve.push_back(c);
         if (manual) continue;
 

@@ -26,7 +26,8 @@ struct Scope {
     enum Kind { Namespace, Class, Other } kind;
     std::vector<std::string> names;  // a namespace may open several levels
     int classIndex = -1;
-    bool isPublic = false;  // current access inside a class
+    bool isPublic = false;     // current access inside a class
+    bool isProtected = false;  // the same: protected
 };
 
 class Parser {
@@ -274,7 +275,15 @@ private:
             }
             if (InClassBody() && (x == "public" || x == "private" || x == "protected") && Is(i + 1, ":")) {
                 stack.back().isPublic = x == "public";
+                stack.back().isProtected = x == "protected";
                 i += 2;
+                return;
+            }
+            // A protected constructor: the class is made only as a part of a subclass.
+            if (InClassBody() && stack.back().isProtected && Is(i + 1, "(") &&
+                x == classes[stack.back().classIndex].name && (i == 0 || t[i - 1].text != "~")) {
+                classes[stack.back().classIndex].isAbstract = true;
+                ++i;
                 return;
             }
             if (x == "static_assert" || x == "decltype" || x == "alignas" || x == "requires") {

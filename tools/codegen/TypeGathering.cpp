@@ -157,10 +157,33 @@ void CodeGenerator::GatherAssembly() {
     bindings.clear();
     denseIndex.clear();
 
+    // The classes some other scanned class derives from: bases, not types of their own.
+    std::set<const ClassInfo*> bases;
+    for (const auto& c : classes)
+        for (const auto& b : c.bases)
+            if (const ClassInfo* r = Resolve(b.path, b.hasTemplateArgs, &c)) bases.insert(r);
+
     std::vector<const ClassInfo*> foundComponents, foundSystems;
+    std::string unmarked;
     for (const auto& c : classes) {
         if (c.marker == TypeMarker::None) {
             if (c.isTemplate || c.name == "ICommand" || c.name == "IGlobalCommand") continue;
+            // A concrete component or system without its marker would have no
+            // registry entry, mask, factory, binder or blueprint, and nothing
+            // would say so until the game met it.
+            if (!c.isAbstract && !bases.count(&c) &&
+                std::find(c.scope.begin(), c.scope.end(), kAnonymousNamespace) == c.scope.end()) {
+                const std::vector<std::string> componentRoots{"IComponent", "BaseComponent"},
+                    systemRoots{"ISystem", "BaseSystem"};
+                for (const auto* roots : {&componentRoots, &systemRoots}) {
+                    const bool isRoot = std::find(roots->begin(), roots->end(), c.name) != roots->end();
+                    if (isRoot || !DerivesFrom(&c, *roots)) continue;
+                    const bool component = roots == &componentRoots;
+                    unmarked += (unmarked.empty() ? "" : "\n") + c.Where() + ": '" + c.name + "' implements " +
+                                (*roots)[0] + " but has no " + (component ? "ZEMT_COMPONENT" : "ZEMT_SYSTEM") +
+                                " marker before its class head: mark it, or make it abstract";
+                }
+            }
             if (DerivesFrom(&c, {"ICommand", "IGlobalCommand"})) {
                 localSystemBind.push_back(&c);
                 if (DerivesFrom(&c, {"IGlobalCommand"})) globalSystemBind.push_back(&c);
@@ -183,6 +206,7 @@ void CodeGenerator::GatherAssembly() {
                                  roots[0] + " or " + roots[1] + " through its base list");
         (component ? foundComponents : foundSystems).push_back(&c);
     }
+    if (!unmarked.empty()) throw GeneratorError(unmarked);
 
     // Type identity is the short name's hash: refuse anything that would clash.
     std::map<std::string, const ClassInfo*> names, lowerNames;

@@ -39,6 +39,11 @@ void VisualQueueLockComponent::Remove() {
         GetOwner()->RemoveComponent<VisualQueueLockComponent>();
 }
 
+void VisualLocalLockComponent::Remove() {
+    if (--LockCount <= 0 && GetOwner() && GetOwner()->IsAlive())
+        GetOwner()->RemoveComponent<VisualLocalLockComponent>();
+}
+
 engine::Task<> VisualQueueGlobalSystem::WaitQueueComplete() {
     ZEMTFramework::Core::AliveEntity owner = GetOwner()->GetAliveEntity();
     VisualQueueGlobalSystem* self = this;

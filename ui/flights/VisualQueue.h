@@ -30,6 +30,19 @@ public:
     void Remove();
 };
 
+// A plain per-entity lock counter, without a queue: the entity is locked
+// while it holds the component.
+ZEMT_COMPONENT
+class VisualLocalLockComponent : public ZEMTFramework::Core::BaseComponent, public ZEMTFramework::Core::IDisposable {
+public:
+    int LockCount = 0;
+
+    void AddLock() { ++LockCount; }
+    // One lock released; the last one removes the component from its entity.
+    void Remove();
+    void Dispose() override { LockCount = 0; }
+};
+
 ZEMT_SYSTEM
 class VisualQueueGlobalSystem : public ZEMTFramework::Core::BaseSystem,
                                 public ZEMTFramework::Core::IReactGlobalCommand<

@@ -17,6 +17,7 @@
 
 #include "commands/bus/RequestProvider.h"
 #include "commands/records/UICommands.h"
+#include "components/view/ActorViewSystems.h"
 #include "core/base/Markers.h"
 #include "core/blueprints/UIBluePrint.h"
 #include "core/collections/ZEMTPooledArray.h"
@@ -188,9 +189,10 @@ void UISystem::SendContextToGroup(int groupID, const T& context) {
 }
 
 // Gathers the additional canvases under the main canvas at the world's
-// global start (announcing CanvasReadyCommand first).
+// global start (announcing CanvasReadyCommand first). It works on the main
+// canvas's actor, so it stays out of snapshots like the canvas does.
 ZEMT_SYSTEM
-class AdditionalCanvasesSystem : public Core::BaseSystem, public Core::IGlobalStart {
+class AdditionalCanvasesSystem : public ::Components::ActorSideSystem, public Core::IGlobalStart {
 public:
     void InitSystem() override {}
     void GlobalStart() override;

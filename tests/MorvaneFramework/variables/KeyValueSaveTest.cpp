@@ -5,8 +5,10 @@
 
 #include <sys/stat.h>
 
+#include <bit>
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <limits>
 
@@ -216,6 +218,66 @@ TEST_F(KeyValueSaveTest, NonFiniteFloatsAreRefusedAndTheFileStaysReadable) {
     EXPECT_EQ(speed, 2.5f);
     EXPECT_FALSE(reader.TryGetFloat("other", speed));
     EXPECT_EQ(CountLogged("refused a non-finite value"), 4);
+}
+
+// Every finite float reads back as itself, the extremes included: the reader
+// takes a double as the float it rounds to, so nothing is refused, logged as
+// a damaged load or copied aside.
+TEST_F(KeyValueSaveTest, EveryFiniteFloatReadsBackAsItself) {
+    const float cases[] = {std::numeric_limits<float>::max(),
+                           -std::numeric_limits<float>::max(),
+                           std::numeric_limits<float>::min(),
+                           std::numeric_limits<float>::denorm_min(),
+                           0.1f,
+                           1e-45f,
+                           -std::numeric_limits<float>::denorm_min(),
+                           16777217.f};
+    EditorSaver saver;
+    saver.Load();
+    for (std::size_t i = 0; i < std::size(cases); ++i) saver.SetFloat("f" + std::to_string(i), cases[i]);
+    saver.Save();
+    EditorSaver reader;
+    reader.Load();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        float back = 0;
+        EXPECT_TRUE(reader.TryGetFloat("f" + std::to_string(i), back)) << cases[i];
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(back), std::bit_cast<std::uint32_t>(cases[i])) << cases[i];
+    }
+    EXPECT_FALSE(Logged("floatSaveDict"));
+    EXPECT_FALSE(Logged("we cant load player"));
+    EXPECT_TRUE(FilesBeside("vrkqnd.json.corrupt-").empty());
+    EXPECT_EQ(ToJson(reader.Data()), ReadFile(SavePath()));  // and writes the same text again
+}
+
+// Texts written elsewhere: a double counts when it rounds to a finite float.
+TEST_F(KeyValueSaveTest, AFloatTextIsReadAsTheFloatItRoundsTo) {
+    struct Case {
+        const char* text;
+        bool accepted;
+        float value;
+    };
+    const Case cases[] = {
+        {"3.4028235e38", true, std::numeric_limits<float>::max()},
+        {"3.402823567e38", true, std::numeric_limits<float>::max()},  // just under the rounding midpoint
+        {"-3.402823567e38", true, -std::numeric_limits<float>::max()},
+        {"3.4028236e38", false, 0.f},  // beyond it: infinity as a float
+        {"1e39", false, 0.f},
+        {"7e-46", true, 0.f},  // below half the smallest denormal: rounds to 0, still finite
+        {"0.10000000149011612", true, 0.1f},
+        {"8e-46", true, std::numeric_limits<float>::denorm_min()},
+    };
+    for (const Case& c : cases) {
+        WriteFile(SavePath(),
+                  std::string(R"({"timestamp":0,"intSaveDict":{"_serializedList":[]},)") +
+                      R"("boolSaveDict":{"_serializedList":[]},"floatSaveDict":{"_serializedList":[)" +
+                      R"({"Key":"f","Value":)" + c.text +
+                      R"(}]},"stringSaveDict":{"_serializedList":[]},"longSaveDict":{"_serializedList":[]}})");
+        EditorSaver reader;
+        reader.Load();
+        float back = -1;
+        EXPECT_EQ(reader.TryGetFloat("f", back), c.accepted) << c.text;
+        if (c.accepted) EXPECT_EQ(back, c.value) << c.text;
+    }
 }
 
 TEST_F(KeyValueSaveTest, RepeatedLoadKeepsUnsavedChanges) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "DunroFramework/states/GameFlowLinks.h"
 #include "components/base/ActorChildrenComponents.h"
 #include "components/base/PlayerPointsComponent.h"
 #include "components/base/SoundVolumeComponent.h"
@@ -20,10 +21,16 @@
 #include "core/ecs/StandartEntitiesExtentions.h"
 #include "core/types/ActorContainerID.h"
 #include "core/types/INotCore.h"
+#include "core/types/TypesMap.h"
+#include "game/ads/AdsSdkComponents.h"
+#include "game/sound/LegacyVolumeSystem.h"
+#include "game/sound/SoundComponents.h"
+#include "game/states/SdkBootComponents.h"
 #include "serialization/entities/EntitySerializeExtentions.h"
 #include "serialization/entities/ResolversMap.h"
 #include "serialization/wire/MessagePackSerializer.h"
 #include "support/SerializationTestSupport.h"
+#include "ui/system/UISystem.h"
 
 using namespace ZEMTFramework::Core;
 using Components::PlayerPointsComponent;
@@ -101,6 +108,7 @@ TEST_F(EntitySnapshotTest, ActorSideComponentsAndSystemsStayOutOfTheSnapshot) {
     e->AddZemtSystem(std::make_shared<Components::ActorAfterViewSystem>());
     e->AddZemtSystem(std::make_shared<Components::InitChildActorsSystem>());
     e->AddZemtSystem(std::make_shared<Components::InjectComponentsFromActorSystem>());
+    e->AddZemtSystem(std::make_shared<ZEMTFramework::Engine::AdditionalCanvasesSystem>());
 
     const EntityResolver snapshot = EntityResolver{}.GetEntityResolver(*e);
     ASSERT_TRUE(snapshot.Components && snapshot.Systems);
@@ -118,6 +126,62 @@ TEST_F(EntitySnapshotTest, ActorSideComponentsAndSystemsStayOutOfTheSnapshot) {
     EXPECT_FALSE(rebuilt->HasComponent<Components::NavMeshAgentComponent>());
     EXPECT_FALSE(rebuilt->HasComponent<EngineTransformComponent>());
     EXPECT_EQ(rebuilt->GetSystems().size(), 1u);
+}
+
+// The registered components whose state comes from content or the run, never
+// from a save: they have no record.
+template <class... T>
+std::vector<std::shared_ptr<IComponent>> MakeUnsavedSnapshotComponents() {
+    return {std::make_shared<T>()...};
+}
+std::vector<std::shared_ptr<IComponent>> UnsavedSnapshotComponents() {
+    using namespace Components;
+    return MakeUnsavedSnapshotComponents<
+        AdsManagerTagComponent, AppLovinInfoComponent, CustomVolumeSoundsHolderComponent, DescriptionsLibraryComponent,
+        LegacyLevelInProgressStateComponent, LegacyMainMenuStateComponent, LegacyVolumeComponent,
+        LegacyWinStateComponent, LoadingRemoteConfigInfoComponent>();
+}
+
+TEST_F(EntitySnapshotTest, ComponentsWithoutARecordTravelAsEmptyContainersAndAreDropped) {
+    Entity* e = MakeSource();
+    auto* winState = StandartEntitiesExtentions::AddComponent<Components::LegacyWinStateComponent>(e);
+    winState->rewardAmount = 7;  // state it holds must not leak into any container
+    for (const auto& c : UnsavedSnapshotComponents())
+        if (!e->ContainsMask(c->GetTypeHashCode())) StandartEntitiesExtentions::AddComponent(e, c);
+    for (const auto& c : UnsavedSnapshotComponents()) {
+        ASSERT_TRUE(TypesMap::ContainsComponent(c->GetTypeHashCode())) << "a registered type";
+        EXPECT_FALSE(ResolversMap::HasResolver(c->GetTypeHashCode()));
+    }
+    auto zeros = [](const std::vector<ResolverDataContainer>& list) {
+        return std::count(list.begin(), list.end(), ResolverDataContainer{});
+    };
+
+    // The snapshot: id and points, and nine inert containers.
+    const EntityResolver snapshot = EntityResolver{}.GetEntityResolver(*e);
+    ASSERT_TRUE(snapshot.Components);
+    EXPECT_EQ(snapshot.Components->size(), 11u);
+    EXPECT_EQ(zeros(*snapshot.Components), 9);
+
+    // The player save packs each component the same way, with no systems and no guid.
+    EntityResolver save;
+    save.Components.emplace();
+    for (IComponent* c : e->GetComponentsByType<IComponent>())
+        save.Components->push_back(EntityManager::GetResolversMap()->GetComponentContainer(*c));
+    const auto bytes = ZEMTFramework::Serialize::MessagePackSerializer::Serialize(save);
+    const auto loaded = ZEMTFramework::Serialize::MessagePackSerializer::Deserialize<EntityResolver>(bytes);
+    ASSERT_TRUE(loaded.Components);
+    EXPECT_EQ(zeros(*loaded.Components), 9);
+
+    // Rebuilt from either, and loaded onto a plain entity, none of the nine comes back.
+    Entity* rebuilt = EntitySerializeExtentions::GetEntityFromResolver(snapshot, 1, true);
+    Entity* fromSave = Entity::Get(EntityManager::Default(), "FromSave");
+    for (const auto& container : *loaded.Components)
+        EntityManager::GetResolversMap()->LoadComponentFromContainer(container, *fromSave, false);
+    for (Entity* out : {rebuilt, fromSave}) {
+        EXPECT_EQ(Points(out), 42);
+        for (const auto& c : UnsavedSnapshotComponents())
+            EXPECT_FALSE(out->ContainsMask(c->GetTypeHashCode())) << c->GetTypeHashCode();
+    }
 }
 
 TEST_F(EntitySnapshotTest, RebuildKeepsTheRecordsGuidAndNamesTheEntity) {
@@ -372,10 +436,20 @@ TEST_F(WholeEntitySnapshotTest, EveryCoreComponentAndSystemComesBackAndNothingEl
     ASSERT_TRUE(coreComponents.count(IndexGenerator::GetIndexForType<OnApplicationQuitTagComponent>()));
     ASSERT_FALSE(coreComponents.count(IndexGenerator::GetIndexForType<EngineTransformComponent>()));
 
+    // The nine without a record pack as the inert all-zero container and are
+    // not rebuilt; every other type packs as itself.
+    std::set<int> unsaved;
+    for (const auto& c : UnsavedSnapshotComponents()) unsaved.insert(c->GetTypeHashCode());
+    for (int hash : unsaved) ASSERT_EQ(coreComponents.erase(hash), 1u);
+
     const EntityResolver snapshot = EntityResolver{}.GetEntityResolver(*source);
     ASSERT_TRUE(snapshot.Components && snapshot.Systems);
-    for (const ResolverDataContainer& c : *snapshot.Components)
-        EXPECT_NE(c, ResolverDataContainer{}) << "a component packed as the inert all-zero container";
+    std::set<int> packed;
+    for (const ResolverDataContainer& c : *snapshot.Components) packed.insert(c.TypeHashCode);
+    EXPECT_EQ(std::count(snapshot.Components->begin(), snapshot.Components->end(), ResolverDataContainer{}),
+              static_cast<long>(unsaved.size()));
+    packed.erase(0);
+    EXPECT_EQ(packed, coreComponents);
     const auto wire = ZEMTFramework::Serialize::MessagePackSerializer::Serialize(snapshot);
     const auto decoded = ZEMTFramework::Serialize::MessagePackSerializer::Deserialize<EntityResolver>(wire);
 

@@ -11,6 +11,7 @@
 #include "core/ecs/ComponentProvider-inl.h"
 #include "core/ecs/Entity.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
+#include "game/ads/AdPlacementComponents.h"
 #include "serialization/entities/ResolversMap.h"
 #include "serialization/resolvers/PlayerPointsComponentResolver.h"
 #include "serialization/wire/MessagePackSerializer.h"
@@ -41,6 +42,44 @@ protected:
     ResolversMap& map() { return *EntityManager::GetResolversMap(); }
     Entity* NewEntity(const std::string& id = "Test") { return Entity::Get(EntityManager::Default(), id); }
 };
+
+// The ad settings and cooldowns travel as empty records: their values come
+// from content and the remote configuration. A save written while they still
+// carried a field loads too, the field passed over.
+TEST_F(ResolversMapTest, AdSettingsAndCooldownsPackEmptyAndStillReadTheirOldFields) {
+    Entity* e = NewEntity();
+    auto* settings = StandartEntitiesExtentions::AddComponent<Components::InterstitialAdSettingsComponent>(e);
+    settings->UseTimerToShowAds = true;
+    auto* cooldown = StandartEntitiesExtentions::AddComponent<Components::CooldownComponent>(e);
+    cooldown->value = 3.f;
+    auto* running = StandartEntitiesExtentions::AddComponent<Components::OnCooldownTagComponent>(e);
+    running->cooldown = 2.f;
+
+    struct Case {
+        IComponent* component;
+        Bytes oldData;  // as the field-carrying record wrote it
+    };
+    const Case cases[] = {
+        {settings, {0x91, 0xC3}},
+        {cooldown, {0x91, 0xCA, 0x40, 0x40, 0x00, 0x00}},
+        {running, {0x91, 0xCA, 0x40, 0x00, 0x00, 0x00}},
+    };
+    for (const Case& c : cases) {
+        const int hash = c.component->GetTypeHashCode();
+        const ResolverDataContainer packed = map().GetComponentContainer(*c.component);
+        EXPECT_EQ(packed.TypeHashCode, hash);
+        EXPECT_EQ(packed.Data, Bytes{0x90}) << hash;
+
+        ResolverDataContainer old = packed;
+        old.Data = c.oldData;
+        Entity* target = NewEntity("Old");
+        EXPECT_NO_THROW(map().LoadComponentFromContainer(old, *target, true)) << hash;
+        EXPECT_TRUE(target->ContainsMask(hash)) << hash;
+    }
+    Entity* target = NewEntity("Defaults");
+    map().LoadComponentFromContainer(map().GetComponentContainer(*cooldown), *target, true);
+    EXPECT_EQ(StandartEntitiesExtentions::GetComponent<Components::CooldownComponent>(target)->value, 0.7f);
+}
 
 TEST_F(ResolversMapTest, PlayerPointsPackToTheGoldenContainer) {
     Entity* e = NewEntity();

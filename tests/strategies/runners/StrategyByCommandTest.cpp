@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "core/base/IndexGenerator.h"
 #include "core/ecs/ComponentProvider-inl.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
+#include "core/types/TypesMap.h"
 #include "engine/base/Log.h"
+#include "serialization/entities/ResolversMap.h"
 #include "strategies/runners/StrategyByCommand.h"
 #include "support/Ecs2TestSupport.h"
 
@@ -79,6 +82,44 @@ TEST_F(StrategyByCommandTest, SystemWithoutItsComponentLogsAndStaysInert) {
     e->Init();
     EXPECT_EQ(log->lines, std::vector<std::string>{"we dont have needed type ShowUICommand on Bare"});
     system->CommandReact(ShowUICommand{.UIViewType = 3});
+}
+
+// The game's pair for the UI show command are registered types: made by the
+// factory, given a record, and bound by their binders to the command, so a
+// show sent to the world (or to the entity) reaches the strategy's component.
+TEST_F(StrategyByCommandTest, TheShowUIPairIsMadeAndBoundFromTheGeneratedTables) {
+    struct Case {
+        int component;
+        int system;
+        bool global;
+    };
+    const Case cases[] = {
+        {IndexGenerator::GetIndexForType<GlobalShowUICommandToStrategyComponent>(),
+         IndexGenerator::GetIndexForType<Components::GlobalShowUICommandToStrategySystem>(), true},
+        {IndexGenerator::GetIndexForType<LocalShowUICommandToStrategyComponent>(),
+         IndexGenerator::GetIndexForType<Components::LocalShowUICommandToStrategySystem>(), false},
+    };
+    std::vector<std::shared_ptr<Components::IStrategyProvider>> made;
+    for (const Case& c : cases) {
+        ASSERT_TRUE(TypesMap::ContainsComponent(c.component));
+        EXPECT_TRUE(ResolversMap::HasResolver(c.component));
+        std::shared_ptr<IComponent> component = TypesMap::GetComponentFromFactory(c.component);
+        std::shared_ptr<ISystem> system = TypesMap::GetSystemFromFactory(c.system);
+        ASSERT_NE(component, nullptr);
+        ASSERT_NE(system, nullptr);
+        made.push_back(std::dynamic_pointer_cast<Components::IStrategyProvider>(component));
+        ASSERT_NE(made.back(), nullptr);
+        Entity* e = Entity::Get(w0, c.global ? "GlobalListener" : "Window");
+        StandartEntitiesExtentions::AddComponent(e, component);
+        e->AddZemtSystem(system);
+        e->Init();
+        if (!c.global) e->Command(ShowUICommand{.UIViewType = 21});
+    }
+    EntityManager::Command(ShowUICommand{.UIViewType = 22}, 0);
+    auto& global = dynamic_cast<GlobalShowUICommandToStrategyComponent&>(*made[0]);
+    auto& local = dynamic_cast<LocalShowUICommandToStrategyComponent&>(*made[1]);
+    EXPECT_EQ(global.GetValue().UIViewType, 22);
+    EXPECT_EQ(local.GetValue().UIViewType, 21);  // a show to the world is no show to the window
 }
 
 }  // namespace

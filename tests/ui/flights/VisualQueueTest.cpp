@@ -84,3 +84,29 @@ TEST_F(VisualQueueTest, LocksMoveUpAsTheOnesAheadFinish) {
 }
 
 }  // namespace
+
+namespace {
+
+// The local lock has no queue: it counts its entity's locks and leaves with
+// the last one.
+TEST_F(VisualQueueTest, ALocalLockLeavesItsEntityWithItsLastLock) {
+    Core::Entity* e = world->GetEntityFromPool("Local");
+    e->Init();
+    auto* lock = e->GetOrAddComponent<Components::VisualLocalLockComponent>();
+    lock->AddLock();
+    lock->AddLock();
+    lock->Remove();
+    ASSERT_TRUE(e->HasComponent<Components::VisualLocalLockComponent>());
+    EXPECT_EQ(lock->LockCount, 1);
+    lock->Remove();
+    EXPECT_FALSE(e->HasComponent<Components::VisualLocalLockComponent>());
+    EXPECT_EQ(holder->CurrentLockQueue.size(), 0u);  // nothing queued on its account
+
+    // Released without a lock held, it leaves at once.
+    auto* again = e->GetOrAddComponent<Components::VisualLocalLockComponent>();
+    EXPECT_EQ(again->LockCount, 0);
+    again->Remove();
+    EXPECT_FALSE(e->HasComponent<Components::VisualLocalLockComponent>());
+}
+
+}  // namespace
