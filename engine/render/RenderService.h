@@ -61,9 +61,11 @@ private:
 };
 
 // Writes every `every`-th frame (by Time::frameCount) as
-// "<dir>/frame_000100.png".
+// "<dir>/frame_000100.png", and warns of every label in it whose text
+// stands out from what is behind it by less than kLegibleContrast.
 class FrameRecorder {
 public:
+    static constexpr float kLegibleContrast = 3.f;
     FrameRecorder(Engine& engine, RenderService& service, int every, std::string dir);
     ~FrameRecorder();
     FrameRecorder(const FrameRecorder&) = delete;
