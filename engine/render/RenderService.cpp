@@ -127,9 +127,10 @@ std::string FrameRecorder::FileName(int frame) {
     return name;
 }
 
-FrameRecorder::FrameRecorder(Engine& engine, RenderService& service, int every, std::string dir) : engine_(engine) {
+FrameRecorder::FrameRecorder(Engine& engine, RenderService& service, int every, std::string dir, int width, int height)
+    : engine_(engine) {
     if (every < 1) throw std::invalid_argument("pictures are taken every 1 or more frames");
-    listener_ = engine.endOfFrame().Add([this, &service, every, dir = std::move(dir)] {
+    listener_ = engine.endOfFrame().Add([this, &service, every, dir = std::move(dir), width, height] {
         const int frame = Time::frameCount();
         if (frame % every != 0) return;
         std::string error;
@@ -137,6 +138,8 @@ FrameRecorder::FrameRecorder(Engine& engine, RenderService& service, int every, 
         SceneRenderer* renderer = service.Renderer(error);
         RenderOptions options;
         options.sampleLabels = true;
+        options.width = width;
+        options.height = height;
         if (!renderer || !WritePng(renderer->Render(options), path, error)) {
             Log::Error("frame picture " + path + " not written: " + error);
             return;

@@ -66,7 +66,8 @@ private:
 class FrameRecorder {
 public:
     static constexpr float kLegibleContrast = 3.f;
-    FrameRecorder(Engine& engine, RenderService& service, int every, std::string dir);
+    // `width` x `height` pixels (0: the Screen's size); the UI scales with them.
+    FrameRecorder(Engine& engine, RenderService& service, int every, std::string dir, int width = 0, int height = 0);
     ~FrameRecorder();
     FrameRecorder(const FrameRecorder&) = delete;
     FrameRecorder& operator=(const FrameRecorder&) = delete;
