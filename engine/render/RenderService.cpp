@@ -23,14 +23,14 @@ void Install(RenderService* service) {
 // Labels fading in or out are not judged until they settle.
 constexpr float kSteadyLabelAlpha = 0.9f;
 
-std::string DescribeColor(const Color& c) {
+std::string LabelColorText(const Color& c) {
     char text[48];
     std::snprintf(text, sizeof text, "rgb(%d, %d, %d)", static_cast<int>(std::lround(c.r * 255.f)),
                   static_cast<int>(std::lround(c.g * 255.f)), static_cast<int>(std::lround(c.b * 255.f)));
     return text;
 }
 
-std::string FormatRatio(float ratio) {
+std::string LabelContrastText(float ratio) {
     char text[16];
     std::snprintf(text, sizeof text, "%.1f", ratio);
     return text;
@@ -150,8 +150,8 @@ FrameRecorder::FrameRecorder(Engine& engine, RenderService& service, int every, 
         for (const LabelSample& label : renderer->stats().labels) {
             if (label.color.a < kSteadyLabelAlpha || label.Contrast() >= kLegibleContrast) continue;
             Log::Warning("frame picture " + path + ": the label \"" + label.text + "\" is hard to read (" +
-                         DescribeColor(label.color) + " on " + DescribeColor(label.background) + ", contrast " +
-                         FormatRatio(label.Contrast()) + ")");
+                         LabelColorText(label.color) + " on " + LabelColorText(label.background) + ", contrast " +
+                         LabelContrastText(label.Contrast()) + ")");
         }
     });
 }
