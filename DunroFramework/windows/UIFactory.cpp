@@ -166,6 +166,17 @@ engine::GameObject* UIFactory::CreateUIEffects() {
 
 engine::GameObject* UIFactory::CreateBodyPartsScheme() {
     _bodyPartsScheme = InstantiateUnderRoot(_staticData.BodyPartsUIWidgetPrefab);
+    auto* factory = Game::ServiceLocator::TryGet<Gameplay::GameFactory>();
+    Parkour::Body* body = factory ? factory->PlayerBody() : nullptr;
+    auto* widget = _bodyPartsScheme ? _bodyPartsScheme->GetComponent<Scripts::UI::BodyPartsUIWidget>() : nullptr;
+    if (widget && body) {
+        widget->Construct(body);
+        // The scheme starts from the body as it is, not blank until the first pick-up.
+        Parkour::Body::PlacesMap placed;
+        for (const auto& [part, place] : body->bodyPartPlaces)
+            if (body->IsPartPlaced(part)) placed[part] = place.Get();
+        widget->OnBodyPartsChanged(placed);
+    }
     return _bodyPartsScheme.Get();
 }
 

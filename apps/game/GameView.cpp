@@ -52,7 +52,8 @@ std::unique_ptr<GameView> GameView::Open(engine::Engine& engine, const ViewOptio
         // not a log line every N frames.
         if (!p.service->Renderer(error)) return nullptr;
         p.recorder = std::make_unique<engine::render::FrameRecorder>(engine, *p.service, options.screenshotEvery,
-                                                                     options.screenshotDir);
+                                                                     options.screenshotDir, options.screenshotWidth,
+                                                                     options.screenshotHeight);
     }
     return view;
 }

@@ -15,6 +15,8 @@ struct ViewOptions {
     bool window = false;
     int screenshotEvery = 0;  // 0: none
     std::string screenshotDir;
+    int screenshotWidth = 0;  // 0: the screen's size
+    int screenshotHeight = 0;
 };
 
 class GameView {

@@ -72,6 +72,7 @@ void Usage() {
         "                 (default on the main scene: the scripted player plays the level)\n"
         "  --window       play in a window in real time until it is closed (keyboard and mouse)\n"
         "  --screenshot-every N DIR  write every N-th frame as DIR/frame_000N.png\n"
+        "  --screenshot-size WxH     draw those pictures W x H pixels (default: the screen's size)\n"
         "  --seed N       seed the random source (0 to 4294967295), so a run repeats its course\n"
         "  --verbose      show every log line; without it the main scene's headless run shows only its\n"
         "                 story ([Run] lines), warnings and errors (other scenes show every line anyway)\n"
@@ -164,6 +165,15 @@ int main(int argc, char** argv) {
                 return Fail(2, "--screenshot-every takes a whole number of frames from 1 and a folder");
             view.screenshotDir = argv[i + 2];
             i += 2;
+        } else if (a == "--screenshot-size") {
+            int w = 0, h = 0;
+            char x = 0, rest = 0;
+            if (i + 1 >= argc || std::sscanf(argv[i + 1], "%d%c%d%c", &w, &x, &h, &rest) != 3 || x != 'x' || w < 16 ||
+                h < 16 || w > 8192 || h > 8192)
+                return Fail(2, "--screenshot-size takes WxH, each from 16 to 8192 pixels");
+            view.screenshotWidth = w;
+            view.screenshotHeight = h;
+            ++i;
         } else if (a == "--seconds") {
             if (!ParseSeconds(argv[++i], frames))
                 return Fail(2, "--seconds takes a finite number of seconds above 0 that fits in " +

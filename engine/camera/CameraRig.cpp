@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/camera/Camera.h"
+#include "engine/scene/Scene.h"
 #include "engine/tween/TweenEase.h"
 
 namespace engine {
@@ -107,7 +108,30 @@ glm::vec3 VirtualCamera::DesiredPosition() const {
     return transform()->position();
 }
 
+namespace {
+GameObject* FirstTaggedIn(Transform* t, const std::string& tag) {
+    if (t->gameObject()->activeInHierarchy() && t->gameObject()->CompareTag(tag)) return t->gameObject();
+    for (Transform* child : t->children())
+        if (GameObject* found = FirstTaggedIn(child, tag)) return found;
+    return nullptr;
+}
+}  // namespace
+
+void VirtualCamera::FindNamedTarget() {
+    Scene* scene = gameObject()->scene();
+    if (!scene) return;
+    GameObject* target = targetName.empty() ? nullptr : scene->Find(targetName);
+    if (!target && !targetTag.empty())
+        for (Transform* root : scene->roots())
+            if ((target = FirstTaggedIn(root, targetTag))) break;
+    if (!target) return;
+    follow = target->transform();
+    if (aimAtTarget) lookAt = target->transform();
+    hasState_ = false;  // land on the target, not sweep from where the camera was
+}
+
 void VirtualCamera::UpdateCameraState(float deltaTime) {
+    if (!follow.Get() && (!targetName.empty() || !targetTag.empty())) FindNamedTarget();
     const float dt = hasState_ ? deltaTime : -1.f;
     const glm::vec3 desired = DesiredPosition();
     glm::vec3 position = desired;

@@ -61,6 +61,13 @@ public:
     int priority = 10;
     Handle<Transform> follow;
     Handle<Transform> lookAt;
+    // A scene's own camera names its target instead, as the target may be
+    // made after the camera (a spawned player): the first scene object of
+    // that name, else of that tag, becomes `follow` (and `lookAt` with
+    // aimAtTarget) once it exists.
+    std::string targetName;
+    std::string targetTag;
+    bool aimAtTarget = false;
     CameraFollowMode followMode = CameraFollowMode::Offset;
     glm::vec3 followOffset{0.f, 0.f, -10.f};
     bool offsetInTargetSpace = false;  // Offset mode: turn the offset with the target
@@ -96,6 +103,7 @@ public:
 
 private:
     glm::vec3 DesiredPosition() const;
+    void FindNamedTarget();
     CameraState state_;
     bool hasState_ = false;
     long long activation_ = 0;

@@ -1,6 +1,7 @@
 #include "engine/render-state/PresentationContent.h"
 
 #include <stdexcept>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -30,6 +31,12 @@ void ReadPresentationField(const json& j, const char* field, bool& out) {
     if (!j.contains(field)) return;
     if (!j.at(field).is_boolean()) Bad(field, "true or false");
     out = j.at(field).get<bool>();
+}
+
+void ReadPresentationField(const json& j, const char* field, std::string& out) {
+    if (!j.contains(field)) return;
+    if (!j.at(field).is_string()) Bad(field, "a string");
+    out = j.at(field).get<std::string>();
 }
 
 void ReadPresentationField(const json& j, const char* field, Color& out) {
@@ -132,7 +139,8 @@ std::vector<std::pair<std::string, ComponentRegistry::Builder>> PresentationComp
                        ReadPresentationField(j, "depth", c.depth);
                        ReadPresentationField(j, "backgroundColor", c.backgroundColor);
                    }));
-    // The follow and look-at targets are set by the code that owns the camera.
+    // The follow and look-at targets are set by the code that owns the camera,
+    // or named here ("targetName", "targetTag") for a scene's own camera.
     b.emplace_back("VirtualCamera", ComponentRegistry::MakeBuilder<VirtualCamera>([](VirtualCamera& c, const json& j) {
                        if (j.contains("priority")) {
                            if (!j.at("priority").is_number_integer()) Bad("priority", "an integer");
@@ -151,6 +159,9 @@ std::vector<std::pair<std::string, ComponentRegistry::Builder>> PresentationComp
                        ReadPresentationField(j, "distance", c.distance);
                        ReadPresentationField(j, "shoulderOffset", c.shoulderOffset);
                        ReadPresentationField(j, "fieldOfView", c.fieldOfView);
+                       ReadPresentationField(j, "targetName", c.targetName);
+                       ReadPresentationField(j, "targetTag", c.targetTag);
+                       ReadPresentationField(j, "aimAtTarget", c.aimAtTarget);
                    }));
     b.emplace_back("CameraBrain", ComponentRegistry::MakeBuilder<CameraBrain>([](CameraBrain& brain, const json& j) {
                        ReadPresentationField(j, "ignoreTimeScale", brain.ignoreTimeScale);

@@ -1,5 +1,6 @@
 #include "engine/render/RenderService.h"
 
+#include <cmath>
 #include <cstdio>
 #include <stdexcept>
 
@@ -17,6 +18,22 @@ void Install(RenderService* service) {
     ScreenCapture::SetProvider([service](const std::string& path, const CaptureRequest& request, std::string& error) {
         return service->Capture(path, request, error);
     });
+}
+
+// Labels fading in or out are not judged until they settle.
+constexpr float kSteadyLabelAlpha = 0.9f;
+
+std::string LabelColorText(const Color& c) {
+    char text[48];
+    std::snprintf(text, sizeof text, "rgb(%d, %d, %d)", static_cast<int>(std::lround(c.r * 255.f)),
+                  static_cast<int>(std::lround(c.g * 255.f)), static_cast<int>(std::lround(c.b * 255.f)));
+    return text;
+}
+
+std::string LabelContrastText(float ratio) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.1f", ratio);
+    return text;
 }
 
 RenderOptions OptionsFor(const CaptureRequest& request) {
@@ -110,15 +127,32 @@ std::string FrameRecorder::FileName(int frame) {
     return name;
 }
 
-FrameRecorder::FrameRecorder(Engine& engine, RenderService& service, int every, std::string dir) : engine_(engine) {
+FrameRecorder::FrameRecorder(Engine& engine, RenderService& service, int every, std::string dir, int width, int height)
+    : engine_(engine) {
     if (every < 1) throw std::invalid_argument("pictures are taken every 1 or more frames");
-    listener_ = engine.endOfFrame().Add([this, &service, every, dir = std::move(dir)] {
+    listener_ = engine.endOfFrame().Add([this, &service, every, dir = std::move(dir), width, height] {
         const int frame = Time::frameCount();
         if (frame % every != 0) return;
         std::string error;
         const std::string path = dir + "/" + FileName(frame);
-        if (service.Capture(path, {}, error)) ++written_;
-        else Log::Error("frame picture " + path + " not written: " + error);
+        SceneRenderer* renderer = service.Renderer(error);
+        RenderOptions options;
+        options.sampleLabels = true;
+        options.width = width;
+        options.height = height;
+        if (!renderer || !WritePng(renderer->Render(options), path, error)) {
+            Log::Error("frame picture " + path + " not written: " + error);
+            return;
+        }
+        ++written_;
+        // A label that does not stand out from what is behind it is a fault
+        // of the content's colours; say so while the picture is at hand.
+        for (const LabelSample& label : renderer->stats().labels) {
+            if (label.color.a < kSteadyLabelAlpha || label.Contrast() >= kLegibleContrast) continue;
+            Log::Warning("frame picture " + path + ": the label \"" + label.text + "\" is hard to read (" +
+                         LabelColorText(label.color) + " on " + LabelColorText(label.background) + ", contrast " +
+                         LabelContrastText(label.Contrast()) + ")");
+        }
     });
 }
 

@@ -61,10 +61,13 @@ private:
 };
 
 // Writes every `every`-th frame (by Time::frameCount) as
-// "<dir>/frame_000100.png".
+// "<dir>/frame_000100.png", and warns of every label in it whose text
+// stands out from what is behind it by less than kLegibleContrast.
 class FrameRecorder {
 public:
-    FrameRecorder(Engine& engine, RenderService& service, int every, std::string dir);
+    static constexpr float kLegibleContrast = 3.f;
+    // `width` x `height` pixels (0: the Screen's size); the UI scales with them.
+    FrameRecorder(Engine& engine, RenderService& service, int every, std::string dir, int width = 0, int height = 0);
     ~FrameRecorder();
     FrameRecorder(const FrameRecorder&) = delete;
     FrameRecorder& operator=(const FrameRecorder&) = delete;

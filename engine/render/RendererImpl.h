@@ -91,6 +91,7 @@ struct SceneRenderer::Impl {
     std::unordered_map<int, CachedTexture> textures;  // by the texture's instance id
     long frame = 0;
     RenderStats stats;
+    bool sampleLabels = false;
 
     const GpuMesh& Primitive(PrimitiveType type);
     const GpuMesh& Capsule(float radius, float height);
@@ -106,6 +107,10 @@ struct SceneRenderer::Impl {
     void DrawWorldCanvases(Camera& camera, const glm::mat4& viewProj);
     void DrawScreenCanvases();
     void DrawCanvasTree(Transform* root, bool screenSpace);
+    // Notes the label whose glyph quads are `vertices` (layout pixels scaled
+    // by sx, sy to the target) before they are drawn.
+    void SampleLabel(const std::vector<ColorVertex>& vertices, const std::string& text, const Color& color, float sx,
+                     float sy);
 
     // The unlit shader: set the view once, then draw vertex lists.
     void BeginFlat(const glm::mat4& viewProj, const glm::vec3& cameraPos, bool fog);

@@ -544,6 +544,31 @@ void SceneRenderer::Impl::DrawParticles(Camera& camera, const glm::mat4& viewPro
     DrawFlat(vertices, FlatMode::RoundSprite, 0);
 }
 
+namespace {
+// The relative luminance of a colour whose channels are as the picture
+// stores them (sRGB-encoded, 0..1).
+float RelativeLuminanceOf(const Color& c) {
+    auto linear = [](float v) {
+        v = std::clamp(v, 0.f, 1.f);
+        return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+}
+}  // namespace
+
+float ContrastRatio(const Color& a, const Color& b) {
+    const float la = RelativeLuminanceOf(a), lb = RelativeLuminanceOf(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+Color LabelSample::Seen() const {
+    const float a = std::clamp(color.a, 0.f, 1.f);
+    return {color.r * a + background.r * (1.f - a), color.g * a + background.g * (1.f - a),
+            color.b * a + background.b * (1.f - a), 1.f};
+}
+
+float LabelSample::Contrast() const { return ContrastRatio(Seen(), background); }
+
 SceneRenderer::SceneRenderer() : impl_(std::make_unique<Impl>()) {}
 SceneRenderer::~SceneRenderer() = default;
 
@@ -552,6 +577,7 @@ const RenderStats& SceneRenderer::stats() const { return impl_->stats; }
 void SceneRenderer::Draw(const RenderOptions& options) {
     Impl& d = *impl_;
     d.stats = {};
+    d.sampleLabels = options.sampleLabels;
     ++d.frame;
     const int w = options.width > 0 ? options.width : Screen::width();
     const int h = options.height > 0 ? options.height : Screen::height();

@@ -7,7 +7,10 @@
 // It needs a current context (GLContext or GLWindow) for its whole life;
 // GL stays inside the .cpp files.
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "engine/base/Color.h"
 #include "engine/render/Picture.h"
 
 namespace engine {
@@ -25,12 +28,34 @@ struct RenderOptions {
     // Clears to transparent black instead of the sky, so nothing drawn reads
     // as alpha 0.
     bool transparentBackground = false;
+    // Notes every screen-space label drawn with what lies under its glyphs
+    // (RenderStats::labels); it reads back pixels, so only for checks.
+    bool sampleLabels = false;
 };
+
+// A label as drawn: its text, the box its glyphs cover (target pixels from
+// the bottom-left), the colour they were drawn in and the mean colour of
+// what was under them just before.
+struct LabelSample {
+    std::string text;
+    int x = 0, y = 0, width = 0, height = 0;
+    Color color;
+    Color background;  // opaque
+    // The glyphs' colour as it lands on the background (alpha blended).
+    Color Seen() const;
+    // The contrast ratio of Seen() to the background: 1 (none) to 21
+    // (black on white); text reads well from about 3 at these sizes.
+    float Contrast() const;
+};
+
+// The contrast ratio of two opaque colours, from their relative luminance.
+float ContrastRatio(const Color& a, const Color& b);
 
 struct RenderStats {
     int drawCalls = 0;
     int meshes = 0;
     int graphics = 0;
+    std::vector<LabelSample> labels;  // with RenderOptions::sampleLabels
 };
 
 class SceneRenderer {

@@ -4,6 +4,9 @@
 // the tints the widgets put on their graphics.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -168,6 +171,7 @@ void SceneRenderer::Impl::DrawCanvasTree(Transform* root, bool screenSpace) {
             if (auto* label = dynamic_cast<TextLabel*>(graphic)) {
                 if (!font) continue;
                 AddText(vertices, *font, *label, toTarget, r, ToVec4(c));
+                if (sampleLabels && screenSpace) SampleLabel(vertices, label->visibleText(), c, sx, sy);
                 DrawFlat(vertices, FlatMode::Glyphs, fontTexture);
             } else if (auto* image = dynamic_cast<engine::Image*>(graphic)) {
                 AddQuad(vertices, toTarget, Filled(*image, r), ToVec4(c));
@@ -188,6 +192,38 @@ void SceneRenderer::Impl::DrawCanvasTree(Transform* root, bool screenSpace) {
     };
     visit(visit, root, {});
     glDisable(GL_SCISSOR_TEST);
+}
+
+void SceneRenderer::Impl::SampleLabel(const std::vector<ColorVertex>& vertices, const std::string& text,
+                                      const Color& color, float sx, float sy) {
+    if (vertices.empty()) return;
+    glm::vec2 lo(vertices.front().position), hi = lo;
+    for (const ColorVertex& v : vertices) {
+        lo = glm::min(lo, glm::vec2(v.position));
+        hi = glm::max(hi, glm::vec2(v.position));
+    }
+    const int x0 = std::clamp(static_cast<int>(std::floor(lo.x * sx)), 0, width);
+    const int y0 = std::clamp(static_cast<int>(std::floor(lo.y * sy)), 0, height);
+    const int x1 = std::clamp(static_cast<int>(std::ceil(hi.x * sx)), 0, width);
+    const int y1 = std::clamp(static_cast<int>(std::ceil(hi.y * sy)), 0, height);
+    if (x1 <= x0 || y1 <= y0) return;  // off the picture
+    std::vector<std::uint8_t> under(static_cast<std::size_t>(x1 - x0) * static_cast<std::size_t>(y1 - y0) * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x0, y0, x1 - x0, y1 - y0, GL_RGBA, GL_UNSIGNED_BYTE, under.data());
+    double sum[3] = {0, 0, 0};
+    for (std::size_t i = 0; i < under.size(); i += 4)
+        for (int k = 0; k < 3; ++k) sum[k] += under[i + static_cast<std::size_t>(k)];
+    const double n = static_cast<double>(under.size() / 4) * 255.0;
+    LabelSample sample;
+    sample.text = text;
+    sample.x = x0;
+    sample.y = y0;
+    sample.width = x1 - x0;
+    sample.height = y1 - y0;
+    sample.color = color;
+    sample.background = {static_cast<float>(sum[0] / n), static_cast<float>(sum[1] / n), static_cast<float>(sum[2] / n),
+                         1.f};
+    stats.labels.push_back(std::move(sample));
 }
 
 void SceneRenderer::Impl::DrawScreenCanvases() {

@@ -60,7 +60,11 @@ INSTANTIATE_TEST_SUITE_P(
                       CommandLineCase{"ScreenshotsWithoutTheirFolder", "--frames 2 --screenshot-every 5", 2,
                                       "error: --screenshot-every takes a whole number of frames from 1 and a folder"},
                       CommandLineCase{"ScreenshotsEveryZeroFrames", "--frames 2 --screenshot-every 0 shots", 2,
-                                      "error: --screenshot-every"}),
+                                      "error: --screenshot-every"},
+                      CommandLineCase{"ScreenshotSizeWithoutItsHeight", "--frames 1 --screenshot-size 640", 2,
+                                      "error: --screenshot-size takes WxH"},
+                      CommandLineCase{"ScreenshotSizeTooSmall", "--frames 1 --screenshot-size 8x8", 2,
+                                      "error: --screenshot-size takes WxH"}),
     [](const ::testing::TestParamInfo<CommandLineCase>& info) { return std::string(info.param.name); });
 
 TEST(GameCommandLineQuitTest, QuittingAfterOneFrameLogsNoErrorAndNoMangledTypeName) {

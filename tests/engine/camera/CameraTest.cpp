@@ -199,6 +199,45 @@ TEST_F(RigFixture, ThirdPersonCameraSitsBehindTheRotatedTarget) {
     ExpectNear(v->state().rotation * glm::vec3(0, 0, 1), target->forward());
 }
 
+// A scene's own camera names its target; the target may be made after the
+// camera (a spawned player), and is then met where it stands, not swept to.
+TEST_F(RigFixture, ANamedTargetIsTakenOnceItExistsAndTheNameComesBeforeTheTag) {
+    struct Case {
+        const char* name;
+        const char* tag;
+        const char* expected;  // the object followed
+    };
+    const Case cases[] = {{"Runner", "", "Runner"}, {"", "Player", "Tagged"}, {"Runner", "Player", "Runner"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + "/" + c.tag);
+        VirtualCamera* v = MakeVirtual("follow", {0, 0, 0}, 10);
+        v->followMode = CameraFollowMode::Offset;
+        v->followOffset = {0, 2, -6};
+        v->targetName = c.name;
+        v->targetTag = c.tag;
+        v->aimAtTarget = true;
+        engine.RunFrames(2, 1.f / 60.f);
+        EXPECT_EQ(v->follow.Get(), nullptr);  // nothing of that name or tag yet
+
+        GameObject* tagged = GameObject::Create("Tagged");
+        tagged->SetTag("Player");
+        tagged->transform()->SetPosition({20, 0, 0});
+        GameObject* runner = GameObject::Create("Runner");
+        runner->transform()->SetPosition({-20, 0, 0});
+        engine.RunFrames(1, 1.f / 60.f);
+        Transform* followed = v->follow.Get();
+        ASSERT_NE(followed, nullptr);
+        EXPECT_EQ(followed->gameObject()->name(), c.expected);
+        EXPECT_EQ(v->lookAt.Get(), followed);
+        ExpectNear(v->state().position, followed->position() + glm::vec3(0, 2, -6));
+
+        for (Object* gone :
+             {static_cast<Object*>(v->gameObject()), static_cast<Object*>(tagged), static_cast<Object*>(runner)})
+            Object::Destroy(gone);
+        engine.RunFrames(1, 1.f / 60.f);
+    }
+}
+
 TEST_F(RigFixture, CameraConvertsBetweenWorldAndScreen) {
     Screen::SetResolution(1920, 1080);
     cameraObject->transform()->SetPosition({0, 1, 0});

@@ -18,6 +18,7 @@
 namespace {
 
 using namespace engine;
+using engine::render::LabelSample;
 using engine::render::Picture;
 using engine::render::RenderOptions;
 using rendertest::Describe;
@@ -336,6 +337,58 @@ TEST_F(CanvasFixture, TextIsDrawnInsideItsRectangle) {
         }
     EXPECT_GT(bright, 30);
     EXPECT_EQ(outside, 0);
+}
+
+// A label over a button: the sample names the label, covers its glyphs and
+// reads the button's colour under them, so white on white shows as no
+// contrast and white on a dark button as plenty.
+TEST_F(CanvasFixture, ASampledLabelReportsTheColourUnderItsGlyphs) {
+    struct Case {
+        Color button;
+        Color text;
+        float minContrast, maxContrast;
+    };
+    const Case cases[] = {
+        {{1.f, 1.f, 1.f, 1.f}, {1.f, 1.f, 1.f, 1.f}, 1.f, 1.05f},        // white on white
+        {{0.15f, 0.45f, 0.85f, 1.f}, {1.f, 1.f, 1.f, 1.f}, 4.f, 6.f},    // white on blue
+        {{1.f, 1.f, 1.f, 1.f}, {0.1f, 0.1f, 0.15f, 1.f}, 15.f, 21.f},    // dark on white
+        {{0.15f, 0.45f, 0.85f, 1.f}, {1.f, 1.f, 1.f, 0.f}, 1.f, 1.01f},  // invisible text
+    };
+    RectTransform* button = Box("Button", {0.5f, 0.5f}, {120.f, 60.f}, {});
+    RectTransform* rt = RectTransform::Create("Label", button);
+    rt->SetAnchors({0.f, 0.f}, {1.f, 1.f});
+    rt->SetSizeDelta({0.f, 0.f});
+    auto* label = rt->gameObject()->AddComponent<TextLabel>();
+    label->SetText("OK");
+    label->SetFontSize(30.f);
+    label->alignment = TextAlignment::Center;
+    Canvas::ForceUpdateCanvases();
+    RenderOptions sampling;
+    sampling.sampleLabels = true;
+    for (const Case& c : cases) {
+        button->GetComponent<engine::Image>()->color = c.button;
+        label->color = c.text;
+        renderer->Render(sampling);
+        const std::vector<LabelSample>& labels = renderer->stats().labels;
+        if (c.text.a <= 0.f) {
+            EXPECT_TRUE(labels.empty()) << "a label that draws nothing is not sampled";
+            continue;
+        }
+        ASSERT_EQ(labels.size(), 1u);
+        const LabelSample& sample = labels.front();
+        EXPECT_EQ(sample.text, "OK");
+        // The glyphs sit inside the button (60..100 x 30..60 of 160 x 90).
+        EXPECT_GE(sample.x, 20);
+        EXPECT_LE(sample.x + sample.width, 140);
+        EXPECT_GT(sample.width, 10);
+        EXPECT_GT(sample.height, 10);
+        EXPECT_NEAR(sample.background.r, c.button.r, 0.02f);
+        EXPECT_NEAR(sample.background.b, c.button.b, 0.02f);
+        EXPECT_GE(sample.Contrast(), c.minContrast);
+        EXPECT_LE(sample.Contrast(), c.maxContrast);
+    }
+    renderer->Render();
+    EXPECT_TRUE(renderer->stats().labels.empty()) << "without sampleLabels nothing is read back";
 }
 
 TEST_F(SceneFixture, TransparentScreenshotHasAlphaZeroWhereNothingIsDrawn) {
