@@ -339,6 +339,8 @@ void RunStory::TapRetry() {
         try {
             const bool landed = engine::UITest::Click(retry);
             Tell(landed ? "the scripted player taps Retry" : "the scripted player's tap on Retry hit something else");
+            // Something covers the screen (an ad's countdown): tap again a little later.
+            if (!landed) p->retryFallFrame = engine::Time::frameCount();
         } catch (const engine::UITestError& e) {
             engine::Log::Warning(std::string("[Run] no Retry to tap: ") + e.what());
         }
