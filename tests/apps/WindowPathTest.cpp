@@ -24,6 +24,7 @@
 #include "DunroFramework/boot/DunroTypes.h"
 #include "DunroFramework/boot/GameContentTypes.h"
 #include "DunroFramework/services/GameSession.h"
+#include "DunroFramework/windows/UIFactory.h"
 #include "GameView.h"
 #include "MorvaneFramework/assets/ScriptableAssets.h"
 #include "MorvaneFramework/boot/ScriptableBoot.h"
@@ -40,6 +41,7 @@
 #include "engine/scene/Layers.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UITest.h"
+#include "game/input/OnScreenControls.h"
 #include "game/save/ILegacySave.h"
 #include "game/services/ServiceLocator.h"
 #include "game/states/GameStateComponent.h"
@@ -227,6 +229,70 @@ TEST_F(WindowPathTest, ClicksAndTapsWorkTheMenuAndKeysMoveThePlayer) {
     ASSERT_GE(open.x, 0.f) << "the level's screen has no spot without a control";
     MouseClickAt(open);
     EXPECT_GT(Logged("[Input] started Fire"), 0);
+}
+
+// The on-screen stick (left half of the level's screen) follows a drag by
+// the mouse and by a finger, and lets go at the release.
+TEST_F(WindowPathTest, TheOnScreenStickFollowsAMouseDragAndAFingerDrag) {
+    PlayTheMainMode();
+    Game::UIVirtualJoystick* stick = Game::ServiceLocator::TryGet<DunroFramework::UIFactory>()->UIVirtualJoystick();
+    ASSERT_NE(stick, nullptr);
+    const glm::vec2 from(engine::Screen::width() * 0.2f, engine::Screen::height() * 0.3f);
+    const glm::vec2 to = from + glm::vec2(60.f, 0.f);
+    SDL_Event e{};
+    // The mouse: move, press, drag right in steps.
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = WindowX(from);
+    e.motion.y = WindowY(from);
+    Push(e);
+    e = {};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = SDL_PRESSED;
+    e.button.x = WindowX(from);
+    e.button.y = WindowY(from);
+    Push(e);
+    Frames(1);
+    for (int step = 1; step <= 4; ++step) {
+        const glm::vec2 at = from + (to - from) * (static_cast<float>(step) / 4.f);
+        e = {};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = WindowX(at);
+        e.motion.y = WindowY(at);
+        Push(e);
+        Frames(1);
+    }
+    EXPECT_TRUE(stick->IsJoystickDragging());
+    EXPECT_GT(stick->JoystickInput().x, 0.5f);
+    e = {};
+    e.type = SDL_MOUSEBUTTONUP;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = SDL_RELEASED;
+    e.button.x = WindowX(to);
+    e.button.y = WindowY(to);
+    Push(e);
+    Frames(2);
+    EXPECT_FALSE(stick->IsJoystickDragging());
+
+    // A finger: down, drag left, up.
+    const auto finger = [&](Uint32 type, glm::vec2 at) {
+        SDL_Event f{};
+        f.type = type;
+        f.tfinger.touchId = 1;
+        f.tfinger.fingerId = 3;
+        f.tfinger.x = at.x / static_cast<float>(engine::Screen::width());
+        f.tfinger.y = 1.f - at.y / static_cast<float>(engine::Screen::height());
+        Push(f);
+        Frames(1);
+    };
+    finger(SDL_FINGERDOWN, to);
+    for (int step = 1; step <= 4; ++step)
+        finger(SDL_FINGERMOTION, to - glm::vec2(30.f * static_cast<float>(step), 0.f));
+    EXPECT_TRUE(stick->IsJoystickDragging());
+    EXPECT_LT(stick->JoystickInput().x, -0.5f);
+    finger(SDL_FINGERUP, from);
+    Frames(1);
+    EXPECT_FALSE(stick->IsJoystickDragging());
 }
 
 TEST_F(WindowPathTest, TheLoseWindowsRestartAndTheHomeButtonsConfirmationWorkByMouse) {
