@@ -38,6 +38,7 @@
 #include "engine/app/Engine.h"
 #include "engine/app/Screen.h"
 #include "engine/base/Log.h"
+#include "engine/input/InputSystem.h"
 #include "engine/scene/Layers.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UITest.h"
@@ -69,6 +70,11 @@ protected:
 
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        // The software rasteriser draws on the test's own thread and keeps
+        // no shader cache thread, so no thread of Mesa's runs while the
+        // sanitizers check the process at exit.
+        setenv("LP_NUM_THREADS", "0", 0);
+        setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
         folder =
             std::filesystem::temp_directory_path() / ("zemt-window-" + std::to_string(::getpid()) + "-" +
                                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -81,6 +87,8 @@ protected:
         engine::Application::SetPersistentDataPath(folder.string());
         std::string error;
         view = game::GameView::Open(*game, {.window = true, .windowWidth = 640, .windowHeight = 360}, error);
+        if (!view && error.find("OpenGL") != std::string::npos)
+            GTEST_SKIP() << "no OpenGL context can be made here: " << error;
         ASSERT_TRUE(view) << error;
         engine::Layers::SetName(8, "CharacterPreview");
         DunroFramework::RegisterGameContentTypes();
@@ -229,6 +237,43 @@ TEST_F(WindowPathTest, ClicksAndTapsWorkTheMenuAndKeysMoveThePlayer) {
     ASSERT_GE(open.x, 0.f) << "the level's screen has no spot without a control";
     MouseClickAt(open);
     EXPECT_GT(Logged("[Input] started Fire"), 0);
+}
+
+// A gamepad's stick and buttons reach the player's actions.
+TEST_F(WindowPathTest, AGamepadsStickAndButtonsReachThePlayersActions) {
+    PlayTheMainMode();
+    const auto axis = [](Uint8 which, Sint16 value) {
+        SDL_Event e{};
+        e.type = SDL_CONTROLLERAXISMOTION;
+        e.caxis.axis = which;
+        e.caxis.value = value;
+        Push(e);
+    };
+    const auto button = [](Uint8 which, bool down) {
+        SDL_Event e{};
+        e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+        e.cbutton.button = which;
+        e.cbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
+        Push(e);
+    };
+    // Up on SDL's stick is negative; the game's is positive.
+    axis(SDL_CONTROLLER_AXIS_LEFTY, -32767);
+    Frames(2);
+    EXPECT_EQ(game->input().gamepad().leftStick(), glm::vec2(0.f, 1.f));
+    EXPECT_GT(Logged("[Input] started Move"), 0);
+    axis(SDL_CONTROLLER_AXIS_LEFTY, 1000);  // inside the dead zone: at rest
+    Frames(2);
+    EXPECT_EQ(game->input().gamepad().leftStick(), glm::vec2(0.f));
+
+    for (const auto& [pad, action] :
+         {std::pair{SDL_CONTROLLER_BUTTON_A, "Jump"}, std::pair{SDL_CONTROLLER_BUTTON_X, "Interact"},
+          std::pair{SDL_CONTROLLER_BUTTON_Y, "CamModeChange"}}) {
+        button(static_cast<Uint8>(pad), true);
+        Frames(1);
+        button(static_cast<Uint8>(pad), false);
+        Frames(1);
+        EXPECT_EQ(Logged(std::string("[Input] started ") + action), 1) << action;
+    }
 }
 
 // The on-screen stick (left half of the level's screen) follows a drag by
@@ -405,6 +450,8 @@ TEST(WindowProcessTest, ATerminateSignalEndsTheWindowRunWithStatusZero) {
         dup2(out[1], STDERR_FILENO);
         close(out[0]);
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("LP_NUM_THREADS", "0", 0);
+        setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
         setenv("XDG_DATA_HOME", home.c_str(), 1);
         const std::string exe = std::string(ZEMT_BINARY_DIR) + "/apps/game/game";
         const std::string data = std::string(ZEMT_SOURCE_DIR) + "/data";
