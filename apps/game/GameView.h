@@ -1,7 +1,9 @@
 #pragma once
 // What the game shows: headless nothing is drawn (a screenshot key still
 // works, the renderer being made on first use); `--window` opens a window
-// drawn every frame; `--screenshot-every N DIR` writes every N-th frame.
+// drawn every frame, whose keys, mouse, touches and gamepads play, and
+// which ends the run when it is closed or Escape is pressed on the main
+// menu; `--screenshot-every N DIR` writes every N-th frame.
 #include <memory>
 #include <string>
 
@@ -13,6 +15,7 @@ namespace game {
 
 struct ViewOptions {
     bool window = false;
+    int windowWidth = 1280, windowHeight = 720;
     int screenshotEvery = 0;  // 0: none
     std::string screenshotDir;
     int screenshotWidth = 0;  // 0: the screen's size

@@ -70,7 +70,8 @@ void Usage() {
         "  --scene KEY    scene to start (default: Main, the game itself)\n"
         "%s"
         "                 (default on the main scene: the scripted player plays the level)\n"
-        "  --window       play in a window in real time until it is closed (keyboard and mouse)\n"
+        "  --window       play in a window in real time until it is closed (keyboard, mouse, touch and\n"
+        "                 gamepad; with --input the timeline plays and the run ends as headless)\n"
         "  --screenshot-every N DIR  write every N-th frame as DIR/frame_000N.png\n"
         "  --screenshot-size WxH     draw those pictures W x H pixels (default: the screen's size)\n"
         "  --seed N       seed the random source (0 to 4294967295), so a run repeats its course\n"
@@ -185,8 +186,9 @@ int main(int argc, char** argv) {
         }
     }
     if (framesGiven && secondsGiven) return Fail(2, "--frames and --seconds cannot be given together");
-    // The main scene is the game: the scripted player plays it unless a timeline does.
-    const bool story = sceneKey == kMainScene && !view.window;
+    // The main scene is the game: the scripted player plays it unless a
+    // timeline does. In a window a person plays, unless a timeline is given.
+    const bool story = sceneKey == kMainScene && (!view.window || !inputTimeline.empty());
     if (story && !framesGiven && !secondsGiven) frames = kStoryFrameLimit;
     // A run that tells a story keeps its console to the story; other scenes
     // tell theirs in ordinary information lines.
@@ -265,8 +267,8 @@ int main(int argc, char** argv) {
                                          .autopilot = inputTimeline.empty()});
         if (view.window) {
             // Real time until the window closes, or for the frames asked for
-            // (the last one quits, as headless).
-            if (framesGiven || secondsGiven)
+            // (the last one quits, as headless), or as long as a story may run.
+            if (framesGiven || secondsGiven || story)
                 engine.endOfFrame().Add([frames] {
                     if (engine::Time::frameCount() >= frames) engine::Application::Quit();
                 });

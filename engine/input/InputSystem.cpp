@@ -62,7 +62,11 @@ void InputSystem::BeginDeviceFrame() {
     mouse_.scroll_ = glm::vec2(0.f);
     gamepad_.buttons_.BeginFrame();
     auto& touches = touchscreen_.touches_;
-    std::erase_if(touches, [](const Touch& t) { return !t.IsInProgress(); });
+    std::erase_if(touches, [this](const Touch& t) {
+        if (t.IsInProgress()) return false;
+        touchesHeldByUI_.erase(t.touchId);
+        return true;
+    });
     for (Touch& t : touches) {
         t.phase = TouchPhase::Stationary;
         t.delta = glm::vec2(0.f);
@@ -81,10 +85,13 @@ bool InputSystem::ButtonChangedThisFrame(const ControlPath& c) const {
 void InputSystem::SetButton(const ControlPath& c, bool down) {
     switch (c.device) {
         case DeviceKind::Keyboard: keyboard_.keys_.now[c.control] = down; break;
-        case DeviceKind::Mouse:
-            mouse_.buttons_.now[c.control - static_cast<int>(MouseControl::LeftButton)] = down;
+        case DeviceKind::Mouse: {
+            const int button = c.control - static_cast<int>(MouseControl::LeftButton);
+            mouse_.buttons_.now[button] = down;
+            mouseHeldByUI_[button] = down && overUI_ && overUI_(mouse_.position_);
             pointerIsTouch_ = false;
             break;
+        }
         case DeviceKind::Gamepad: gamepad_.buttons_.now[c.control] = down; break;
         default: break;
     }
@@ -155,6 +162,7 @@ bool InputSystem::ApplyTouch(const QueuedEvent& e) {
         t.position = t.startPosition = e.value;
         t.startTime = Time::unscaledTimeAsDouble();
         touches.push_back(t);
+        if (overUI_ && overUI_(e.value)) touchesHeldByUI_.insert(e.touchId);
         return true;
     }
     Touch* t = touchscreen_.Find(e.touchId);
@@ -231,6 +239,10 @@ bool InputSystem::pointerReleasedThisFrame() const {
     return mouse_.WasReleasedThisFrame(MouseButton::Left);
 }
 
+bool InputSystem::MouseHeldByUI() const {
+    return std::find(mouseHeldByUI_.begin(), mouseHeldByUI_.end(), true) != mouseHeldByUI_.end();
+}
+
 glm::vec2 InputSystem::ReadControl(const ControlPath& c) const {
     auto scalar = [](bool b) { return glm::vec2(b ? 1.f : 0.f, 0.f); };
     switch (c.device) {
@@ -238,9 +250,12 @@ glm::vec2 InputSystem::ReadControl(const ControlPath& c) const {
         case DeviceKind::Mouse:
             switch (static_cast<MouseControl>(c.control)) {
                 case MouseControl::Position: return mouse_.position();
-                case MouseControl::Delta: return mouse_.delta();
+                case MouseControl::Delta: return MouseHeldByUI() ? glm::vec2(0.f) : mouse_.delta();
                 case MouseControl::Scroll: return mouse_.scroll();
-                default: return scalar(mouse_.buttons_.now[c.control - static_cast<int>(MouseControl::LeftButton)]);
+                default: {
+                    const int button = c.control - static_cast<int>(MouseControl::LeftButton);
+                    return scalar(mouse_.buttons_.now[button] && !mouseHeldByUI_[button]);
+                }
             }
         case DeviceKind::Gamepad:
             switch (static_cast<GamepadControl>(c.control)) {
@@ -253,18 +268,25 @@ glm::vec2 InputSystem::ReadControl(const ControlPath& c) const {
             }
         case DeviceKind::Touchscreen: {
             const Touch* t = c.index < 0 ? touchscreen_.primaryTouch() : touchscreen_.FindFinger(c.index);
+            const bool free = t && !IsTouchHeldByUI(t->touchId);
             switch (static_cast<TouchControl>(c.control)) {
                 case TouchControl::Position: return t ? t->position : glm::vec2(0.f);
-                case TouchControl::Delta: return t ? t->delta : glm::vec2(0.f);
-                case TouchControl::Press: return scalar(t && t->IsInProgress());
+                case TouchControl::Delta: return free ? t->delta : glm::vec2(0.f);
+                case TouchControl::Press: return scalar(free && t->IsInProgress());
             }
             return glm::vec2(0.f);
         }
         case DeviceKind::Pointer:
             switch (static_cast<PointerControl>(c.control)) {
                 case PointerControl::Position: return pointerPosition();
-                case PointerControl::Delta: return pointerDelta();
-                case PointerControl::Press: return scalar(pointerPressed());
+                case PointerControl::Delta:
+                    return pointerIsTouch_
+                               ? ReadControl({DeviceKind::Touchscreen, static_cast<std::uint8_t>(TouchControl::Delta)})
+                               : ReadControl({DeviceKind::Mouse, static_cast<std::uint8_t>(MouseControl::Delta)});
+                case PointerControl::Press:
+                    return pointerIsTouch_
+                               ? ReadControl({DeviceKind::Touchscreen, static_cast<std::uint8_t>(TouchControl::Press)})
+                               : ReadControl({DeviceKind::Mouse, static_cast<std::uint8_t>(MouseControl::LeftButton)});
             }
             return glm::vec2(0.f);
     }

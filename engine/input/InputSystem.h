@@ -10,7 +10,9 @@
 //
 // Read API for the UI event system: pointerPosition/pointerPressed (the
 // mouse, or the primary touch once touches are used) and touches by id.
+#include <functional>
 #include <memory>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -93,8 +95,17 @@ public:
     const std::vector<Touch>& touches() const { return touchscreen_.touches(); }
     const Touch* FindTouch(int touchId) const { return touchscreen_.FindTouch(touchId); }
 
-    // A control's value now: (x, y) for sticks and positions, (v, 0) for
-    // buttons and triggers.
+    // Whether a press at a screen point lands on a UI control (the UI event
+    // system answers). A mouse button or touch that goes down there belongs
+    // to the UI until it is released: the devices still show it, but the actions
+    // read it (and the mouse's movement while it is held) as idle, so a tap
+    // on a button is not also the player's fire.
+    void SetUIPressFilter(std::function<bool(glm::vec2)> overUI) { overUI_ = std::move(overUI); }
+    bool IsHeldByUI(MouseButton button) const { return mouseHeldByUI_[static_cast<std::size_t>(button)]; }
+    bool IsTouchHeldByUI(int touchId) const { return touchesHeldByUI_.count(touchId) != 0; }
+
+    // A control's value now as the actions read it: (x, y) for sticks and
+    // positions, (v, 0) for buttons and triggers.
     glm::vec2 ReadControl(const ControlPath& control) const;
     // How far a control is actuated: the length of a vector, else |value|.
     float Actuation(const ControlPath& control) const;
@@ -122,8 +133,13 @@ private:
     void SetButton(const ControlPath& control, bool down);
     bool ButtonChangedThisFrame(const ControlPath& control) const;
 
+    bool MouseHeldByUI() const;
+
     Engine* engine_;
     Event<>::Id earlyUpdate_ = 0;
+    std::function<bool(glm::vec2)> overUI_;
+    std::array<bool, 3> mouseHeldByUI_{};
+    std::set<int> touchesHeldByUI_;
     Keyboard keyboard_;
     Mouse mouse_;
     Touchscreen touchscreen_;

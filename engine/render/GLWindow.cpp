@@ -3,7 +3,11 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <string_view>
+#include <vector>
 
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
@@ -14,10 +18,21 @@ namespace engine::render {
 struct GLWindow::Handles {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
+    std::vector<SDL_GameController*> pads;
+    // The context goes first, finished and no longer current, while its
+    // window still exists: a driver that flushes on release must not draw
+    // into a window that is gone. The video and controller subsystems stay
+    // up until the process ends: shutting them down unloads the GL driver,
+    // whose leftovers would then read as leaks, and a later window shares
+    // them.
     ~Handles() {
-        if (context) SDL_GL_DeleteContext(context);
+        for (SDL_GameController* pad : pads) SDL_GameControllerClose(pad);
+        if (context) {
+            if (window && SDL_GL_MakeCurrent(window, context) == 0) glFinish();
+            SDL_GL_MakeCurrent(window, nullptr);
+            SDL_GL_DeleteContext(context);
+        }
         if (window) SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 };
 
@@ -54,6 +69,30 @@ Key KeyOf(SDL_Scancode code) {
     }
 }
 
+const char* PadButtonPath(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A: return "<Gamepad>/buttonSouth";
+        case SDL_CONTROLLER_BUTTON_B: return "<Gamepad>/buttonEast";
+        case SDL_CONTROLLER_BUTTON_X: return "<Gamepad>/buttonWest";
+        case SDL_CONTROLLER_BUTTON_Y: return "<Gamepad>/buttonNorth";
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return "<Gamepad>/leftShoulder";
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return "<Gamepad>/rightShoulder";
+        case SDL_CONTROLLER_BUTTON_START: return "<Gamepad>/start";
+        case SDL_CONTROLLER_BUTTON_BACK: return "<Gamepad>/select";
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK: return "<Gamepad>/leftStickPress";
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return "<Gamepad>/rightStickPress";
+        default: return nullptr;
+    }
+}
+
+// An axis of SDL's range as -1..1, with a small dead zone so a stick at
+// rest reads zero; up is positive, as the game's sticks read it.
+float PadAxis(Sint16 raw) {
+    constexpr float kDeadZone = 0.15f;
+    const float v = std::clamp(static_cast<float>(raw) / 32767.f, -1.f, 1.f);
+    return std::abs(v) < kDeadZone ? 0.f : v;
+}
+
 const char* MouseButtonPath(Uint8 button) {
     switch (button) {
         case SDL_BUTTON_LEFT: return "<Mouse>/leftButton";
@@ -68,7 +107,10 @@ const char* MouseButtonPath(Uint8 button) {
 std::unique_ptr<GLWindow> GLWindow::Open(const std::string& title, int width, int height, std::string& error) {
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    if ((!display || !*display) && (!wayland || !*wayland)) {
+    // SDL's own drivers ("offscreen" draws into memory) need no display.
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    const bool displayless = driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
+    if ((!display || !*display) && (!wayland || !*wayland) && !displayless) {
         error =
             "no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset); run it in a desktop "
             "session or under xvfb-run, or leave out --window to run headless";
@@ -81,6 +123,9 @@ std::unique_ptr<GLWindow> GLWindow::Open(const std::string& title, int width, in
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
+    // Gamepads are welcome, not needed: without the subsystem the keyboard,
+    // mouse and touches still play.
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     auto handles = std::make_unique<Handles>();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -114,7 +159,9 @@ std::string GLWindow::Describe() const {
     return std::string("SDL window (") + SDL_GetCurrentVideoDriver() + ", " + (renderer ? renderer : "unknown") + ")";
 }
 
-void GLWindow::Swap() { SDL_GL_SwapWindow(handles_->window); }
+void GLWindow::Swap() {
+    if (!closed_) SDL_GL_SwapWindow(handles_->window);
+}
 
 glm::ivec2 GLWindow::drawableSize() const {
     int w = 0, h = 0;
@@ -156,6 +203,12 @@ void GLWindow::Poll(InputSystem& input, int /*frame*/) {
         switch (e.type) {
             case SDL_QUIT: Application::Quit(); break;
             case SDL_WINDOWEVENT:
+                // Closed: nothing more is drawn into it; the run ends at
+                // the end of this frame.
+                if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+                    closed_ = true;
+                    Application::Quit();
+                }
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreen();
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::SetFocused(true);
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Application::SetFocused(false);
@@ -182,6 +235,45 @@ void GLWindow::Poll(InputSystem& input, int /*frame*/) {
             case SDL_MOUSEWHEEL:
                 input.QueueScroll({static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)});
                 break;
+            case SDL_CONTROLLERDEVICEADDED:
+                if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which)) handles_->pads.push_back(pad);
+                break;
+            case SDL_CONTROLLERDEVICEREMOVED:
+                std::erase_if(handles_->pads, [&](SDL_GameController* pad) {
+                    const bool gone = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad)) == e.cdevice.which;
+                    if (gone) SDL_GameControllerClose(pad);
+                    return gone;
+                });
+                break;
+            case SDL_CONTROLLERBUTTONDOWN:
+            case SDL_CONTROLLERBUTTONUP: {
+                const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
+                if (const char* path = PadButtonPath(e.cbutton.button)) input.QueueButton(path, down);
+                else if (e.cbutton.button >= SDL_CONTROLLER_BUTTON_DPAD_UP &&
+                         e.cbutton.button <= SDL_CONTROLLER_BUTTON_DPAD_RIGHT) {
+                    dpad_[e.cbutton.button - SDL_CONTROLLER_BUTTON_DPAD_UP] = down;
+                    input.QueueValue("<Gamepad>/dpad", glm::vec2((dpad_[3] ? 1.f : 0.f) - (dpad_[2] ? 1.f : 0.f),
+                                                                 (dpad_[0] ? 1.f : 0.f) - (dpad_[1] ? 1.f : 0.f)));
+                }
+                break;
+            }
+            case SDL_CONTROLLERAXISMOTION: {
+                const int axis = e.caxis.axis;
+                if (axis < 0 || axis >= static_cast<int>(axes_.size())) break;
+                axes_[static_cast<std::size_t>(axis)] = PadAxis(e.caxis.value);
+                // SDL's y axes grow downwards.
+                if (axis == SDL_CONTROLLER_AXIS_LEFTX || axis == SDL_CONTROLLER_AXIS_LEFTY)
+                    input.QueueValue("<Gamepad>/leftStick",
+                                     glm::vec2(axes_[SDL_CONTROLLER_AXIS_LEFTX], -axes_[SDL_CONTROLLER_AXIS_LEFTY]));
+                else if (axis == SDL_CONTROLLER_AXIS_RIGHTX || axis == SDL_CONTROLLER_AXIS_RIGHTY)
+                    input.QueueValue("<Gamepad>/rightStick",
+                                     glm::vec2(axes_[SDL_CONTROLLER_AXIS_RIGHTX], -axes_[SDL_CONTROLLER_AXIS_RIGHTY]));
+                else if (axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT)
+                    input.QueueValue("<Gamepad>/leftTrigger", glm::vec2(std::max(0.f, axes_[axis]), 0.f));
+                else if (axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT)
+                    input.QueueValue("<Gamepad>/rightTrigger", glm::vec2(std::max(0.f, axes_[axis]), 0.f));
+                break;
+            }
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {

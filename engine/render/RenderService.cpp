@@ -106,6 +106,7 @@ bool RenderService::Capture(const std::string& path, const CaptureRequest& reque
 
 WindowPresenter::WindowPresenter(Engine& engine, GLWindow& window, RenderService& service) : engine_(engine) {
     listener_ = engine.endOfFrame().Add([&window, &service] {
+        if (window.closed()) return;
         std::string error;
         SceneRenderer* renderer = service.Renderer(error);
         if (!renderer) return;

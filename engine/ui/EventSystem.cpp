@@ -1,6 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 #include "engine/base/Log.h"
@@ -9,6 +10,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem-inl.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine {
 namespace {
@@ -108,6 +111,10 @@ RaycastResult EventSystem::RaycastTop(const glm::vec2& position) const {
 
 bool EventSystem::IsPointerOverUI(const glm::vec2& position) const { return RaycastTop(position).isValid(); }
 
+bool EventSystem::IsPointerOverControl(const glm::vec2& position) const {
+    return ExecuteEvents::GetEventHandler<ISelectHandler>(RaycastTop(position).gameObject.Get()) != nullptr;
+}
+
 bool EventSystem::IsPointerOverUI(int pointerId) const {
     auto it = pointers_.find(pointerId);
     return it != pointers_.end() && IsPointerOverUI(it->second.position);
@@ -126,6 +133,53 @@ void EventSystem::SetSelectedGameObject(GameObject* object) {
     selected_ = object;
     if (old) ExecuteEvents::Execute<IDeselectHandler>(old, [](IDeselectHandler& h) { h.OnDeselect(); });
     if (object) ExecuteEvents::Execute<ISelectHandler>(object, [](ISelectHandler& h) { h.OnSelect(); });
+}
+
+void EventSystem::MoveSelection(int step) {
+    Scene* scene = gameObject() ? gameObject()->scene() : nullptr;
+    if (!scene || step == 0) return;
+    Canvas::ForceUpdateCanvases();
+    struct Reachable {
+        GameObject* object;
+        glm::vec2 centre;
+    };
+    std::vector<Reachable> reachable;
+    std::vector<Selectable*> selectables;
+    for (Transform* root : scene->roots()) {
+        selectables.clear();
+        root->gameObject()->GetComponentsInChildren(selectables);
+        for (Selectable* s : selectables) {
+            auto* rect = s->GetComponent<RectTransform>();
+            if (!rect || !s->IsInteractable()) continue;
+            const glm::vec2 centre = rect->screenRect().center();
+            // Only what a click at its centre would reach: a popup covers
+            // the window below it.
+            GameObject* hit = RaycastTop(centre).gameObject.Get();
+            bool inside = false;
+            for (Transform* t = hit ? hit->transform() : nullptr; t && !inside; t = t->parent())
+                inside = t->gameObject() == s->gameObject();
+            if (inside) reachable.push_back({s->gameObject(), centre});
+        }
+    }
+    if (reachable.empty()) return;
+    // Rows a few pixels apart still read as one row.
+    constexpr float kRowPixels = 8.f;
+    std::stable_sort(reachable.begin(), reachable.end(), [](const Reachable& a, const Reachable& b) {
+        if (std::abs(a.centre.y - b.centre.y) > kRowPixels) return a.centre.y > b.centre.y;
+        return a.centre.x < b.centre.x;
+    });
+    const int count = static_cast<int>(reachable.size());
+    int at = -1;
+    for (int i = 0; i < count; ++i)
+        if (reachable[static_cast<std::size_t>(i)].object == selected_.Get()) at = i;
+    const int next = at < 0 ? (step > 0 ? 0 : count - 1) : ((at + (step > 0 ? 1 : -1)) % count + count) % count;
+    SetSelectedGameObject(reachable[static_cast<std::size_t>(next)].object);
+}
+
+bool EventSystem::Submit() {
+    GameObject* selected = selected_.Get();
+    if (!selected || !selected->activeInHierarchy()) return false;
+    return ExecuteEvents::Execute<ISubmitHandler>(selected, [](ISubmitHandler& h) { h.OnSubmit(); });
 }
 
 // ---- pointer processing --------------------------------------------------------

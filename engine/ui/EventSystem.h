@@ -110,6 +110,11 @@ class IDeselectHandler : public virtual IEventSystemHandler {
 public:
     virtual void OnDeselect() = 0;
 };
+// The selected object's answer to the keyboard's Enter or a gamepad's Start.
+class ISubmitHandler : public virtual IEventSystemHandler {
+public:
+    virtual void OnSubmit() = 0;
+};
 
 class EventSystem : public Behaviour {
 public:
@@ -135,6 +140,10 @@ public:
     // released touch is over nothing.
     bool IsPointerOverUI(int pointerId) const;
     bool IsPointerOverUI(const glm::vec2& screenPosition) const;
+    // Whether the top-most target under the point is, or is inside, a
+    // control (a selectable: button, toggle, slider, input field); a bare
+    // panel or a touch zone is not one.
+    bool IsPointerOverControl(const glm::vec2& screenPosition) const;
     // Every raycast target under the point, top-most first.
     void RaycastAll(const glm::vec2& screenPosition, std::vector<RaycastResult>& results) const;
     // The pointer's state; null when the event system does not know it.
@@ -142,6 +151,15 @@ public:
 
     GameObject* currentSelectedGameObject() const { return selected_.Get(); }
     void SetSelectedGameObject(GameObject* object);
+
+    // ---- navigation without a pointer (keyboard, gamepad) -----------------
+    // Selects the next (step > 0) or previous (step < 0) selectable that a
+    // click could reach now: interactable, on a screen canvas, not covered at
+    // its centre. They go in reading order (rows from the top, then left to
+    // right) and wrap; with nothing selected, the first (or the last).
+    void MoveSelection(int step);
+    // Hands the selected object a submit; false when nothing took it.
+    bool Submit();
 
 protected:
     void OnDestroy() override;

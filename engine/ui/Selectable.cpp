@@ -87,4 +87,9 @@ void Button::OnPointerClick(PointerEventData&) {
     onClick.Invoke();
 }
 
+void Button::OnSubmit() {
+    if (!IsInteractable()) return;
+    onClick.Invoke();
+}
+
 }  // namespace engine

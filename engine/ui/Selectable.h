@@ -76,11 +76,13 @@ private:
     bool selected_ = false;
 };
 
-class Button : public Selectable, public IPointerClickHandler {
+class Button : public Selectable, public IPointerClickHandler, public ISubmitHandler {
 public:
     UIEvent<> onClick;
-    // Heard only when the button is interactable.
+    // Heard only when the button is interactable; a submit (Enter on the
+    // selected button) is a click.
     void OnPointerClick(PointerEventData& e) override;
+    void OnSubmit() override;
 };
 
 }  // namespace engine

@@ -1,0 +1,486 @@
+// The game in its window, played through real window events: SDL mouse,
+// key, touch and window events pushed into the window's own event queue
+// reach the menu's and the level's buttons through the scene's event system
+// and the player through the input actions, and the ways out of a window
+// (its close, the platform's quit, Escape on the menu) end the run with the
+// saves written. SDL's "offscreen" driver draws without a display.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "DunroFramework/boot/DunroTypes.h"
+#include "DunroFramework/boot/GameContentTypes.h"
+#include "DunroFramework/services/GameSession.h"
+#include "DunroFramework/windows/UIFactory.h"
+#include "GameView.h"
+#include "MorvaneFramework/assets/ScriptableAssets.h"
+#include "MorvaneFramework/boot/ScriptableBoot.h"
+#include "MorvaneFramework/variables/GlobalData.h"
+#include "commands/records/GameStateIdentifierMap.h"
+#include "core/bridge/BaseGameController.h"
+#include "core/bridge/EntityContainerContent.h"
+#include "core/ecs/EntityManager.h"
+#include "core/ecs/World-inl.h"
+#include "engine/app/Application.h"
+#include "engine/app/Engine.h"
+#include "engine/app/Screen.h"
+#include "engine/base/Log.h"
+#include "engine/input/InputSystem.h"
+#include "engine/scene/Layers.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UITest.h"
+#include "game/input/OnScreenControls.h"
+#include "game/save/ILegacySave.h"
+#include "game/services/ServiceLocator.h"
+#include "game/states/GameStateComponent.h"
+#include "gameplay/factory/GameFactory.h"
+#include "gameplay/player/PlayerDeath.h"
+#include "sdk/simulated/SimulatedSdks.h"
+#include "strategies/runners/StrategyLibrary.h"
+
+namespace {
+
+using WindowStates = Commands::GameStateIdentifierMap;
+
+const std::string WindowMenu = "UIRoot (Clone)/MainMenuPanel (Clone)/";
+const std::string WindowLevel = "UIRoot (Clone)/";
+
+struct WindowPathStores : Game::ILegacySave {
+    void Load() override { MorvaneFramework::GlobalData::Instance(); }
+};
+
+// The bundled game booted as the executable boots it, in a small offscreen
+// window, with a save folder of its own.
+class WindowPathTest : public ::testing::Test {
+protected:
+    static constexpr float kStep = 1.f / 60.f;
+
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        // The software rasteriser draws on the test's own thread and keeps
+        // no shader cache thread, so no thread of Mesa's runs while the
+        // sanitizers check the process at exit.
+        setenv("LP_NUM_THREADS", "0", 0);
+        setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
+        folder =
+            std::filesystem::temp_directory_path() / ("zemt-window-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        const std::string data = std::string(ZEMT_SOURCE_DIR) + "/data";
+        game = std::make_unique<engine::Engine>();
+        engine::Log::SetSink([this](engine::LogLevel, std::string_view line) { log.emplace_back(line); });
+        engine::Application::SetContentPath(data);
+        engine::Application::SetPersistentDataPath(folder.string());
+        std::string error;
+        view = game::GameView::Open(*game, {.window = true, .windowWidth = 640, .windowHeight = 360}, error);
+        if (!view && error.find("OpenGL") != std::string::npos)
+            GTEST_SKIP() << "no OpenGL context can be made here: " << error;
+        ASSERT_TRUE(view) << error;
+        engine::Layers::SetName(8, "CharacterPreview");
+        DunroFramework::RegisterGameContentTypes();
+        Strategies::StrategyLibrary::Current().EnsureLoaded();
+        content.Load();
+        DunroFramework::RegisterDunroTypes();
+        MorvaneFramework::ScriptableAssets::Current().Load();
+        content.RegisterAssets(game->assets());
+        std::ifstream in(data + "/Sdk/SimulatedSdks.json");
+        std::stringstream settings;
+        settings << in.rdbuf();
+        sdks.Configure(settings.str(), data, folder.string());
+        ZEMTFramework::Core::BaseGameController::ConfigureExecutionOrder();
+        Game::ServiceLocator::SetService<Game::ILegacySave>(std::make_shared<WindowPathStores>());
+        content.BuildScene("Main", game->scene());
+        MorvaneFramework::ScriptableBootSetup::Start(MorvaneFramework::ScriptableAssets::Current());
+        session.emplace(*game);
+        ASSERT_TRUE(RunUntil(WindowStates::MainMenuState, 300));
+    }
+    void TearDown() override {
+        session.reset();
+        view.reset();
+        game->scene().Clear();
+        MorvaneFramework::GlobalData::Reset();
+        MorvaneFramework::ScriptableAssets::Reset();
+        Strategies::StrategyLibrary::Reset();
+        Game::ServiceLocator::Reset();
+        game.reset();
+        engine::Log::SetSink({});
+        std::filesystem::remove_all(folder);
+    }
+
+    void Frames(int n) {
+        for (int i = 0; i < n && !game->isQuitting(); ++i) game->RunFrame(kStep);
+    }
+    int State() const {
+        auto* world = ZEMTFramework::Core::EntityManager::Default();
+        auto* state = world ? world->GetSingleComponent<Components::GameStateComponent>() : nullptr;
+        return state ? state->CurrentState : 0;
+    }
+    bool RunUntil(int state, int frames) {
+        for (int i = 0; i < frames && State() != state; ++i) Frames(1);
+        return State() == state;
+    }
+    int Logged(const std::string& text) const {
+        int count = 0;
+        for (const auto& line : log) count += line.find(text) != std::string::npos ? 1 : 0;
+        return count;
+    }
+
+    // Screen pixels (origin bottom left) as window points (origin top left):
+    // the offscreen window's drawable is its size.
+    static int WindowX(glm::vec2 at) { return static_cast<int>(at.x); }
+    static int WindowY(glm::vec2 at) { return engine::Screen::height() - static_cast<int>(at.y); }
+    static void Push(SDL_Event& e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
+
+    // A left click at the widget's centre: the mouse moves there and
+    // presses, one frame later it lets go.
+    void MouseClick(const std::string& path) { MouseClickAt(engine::UITest::ScreenCenter(path)); }
+    void MouseClickAt(glm::vec2 at) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = WindowX(at);
+        e.motion.y = WindowY(at);
+        Push(e);
+        for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            e = {};
+            e.type = type;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            e.button.x = WindowX(at);
+            e.button.y = WindowY(at);
+            Push(e);
+            Frames(1);
+        }
+    }
+    // A point of the screen that no control covers, or (-1, -1).
+    glm::vec2 OpenSpot() const {
+        engine::EventSystem* events = engine::EventSystem::Find(game->scene());
+        for (int y = 1; y < 8 && events; ++y)
+            for (int x = 1; x < 8; ++x) {
+                const glm::vec2 at(engine::Screen::width() * x / 8.f, engine::Screen::height() * y / 8.f);
+                if (!events->IsPointerOverControl(at)) return at;
+            }
+        return glm::vec2(-1.f);
+    }
+    // A finger's tap at the widget's centre.
+    void Tap(const std::string& path) {
+        const glm::vec2 at = engine::UITest::ScreenCenter(path);
+        for (const Uint32 type : {SDL_FINGERDOWN, SDL_FINGERUP}) {
+            SDL_Event e{};
+            e.type = type;
+            e.tfinger.touchId = 1;
+            e.tfinger.fingerId = 7;
+            e.tfinger.x = at.x / static_cast<float>(engine::Screen::width());
+            e.tfinger.y = 1.f - at.y / static_cast<float>(engine::Screen::height());
+            Push(e);
+            Frames(1);
+        }
+    }
+    static void Key(SDL_Scancode code, bool down) {
+        SDL_Event e{};
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.scancode = code;
+        Push(e);
+    }
+    // From the menu, as a person does: a finger confirms the character, the
+    // mouse clicks Play.
+    void PlayTheMainMode() {
+        Tap(WindowMenu + "CharacterPick/Confirm");
+        MouseClick(WindowMenu + "ModePick/Play");
+        ASSERT_TRUE(RunUntil(WindowStates::LevelInProgressState, 10));
+        Frames(2);
+    }
+    Gameplay::GameFactory& Factory() const { return *Game::ServiceLocator::TryGet<Gameplay::GameFactory>(); }
+    bool Saved(const char* file) const { return std::filesystem::exists(folder / file); }
+
+    std::filesystem::path folder;
+    std::vector<std::string> log;
+    std::unique_ptr<engine::Engine> game;
+    std::unique_ptr<game::GameView> view;
+    ZEMTFramework::Engine::ContentStore content;
+    sdk::SimulatedSdks sdks;
+    std::optional<DunroFramework::GameSession> session;
+};
+
+TEST_F(WindowPathTest, ClicksAndTapsWorkTheMenuAndKeysMoveThePlayer) {
+    PlayTheMainMode();
+    // The presses went to the buttons, not also to the player's fire.
+    EXPECT_EQ(Logged("[Input] started Fire"), 0);
+
+    engine::GameObject* player = Factory().Player();
+    ASSERT_NE(player, nullptr);
+    const glm::vec3 before = player->transform()->position();
+    Key(SDL_SCANCODE_W, true);
+    Frames(40);
+    Key(SDL_SCANCODE_W, false);
+    Frames(2);
+    const glm::vec3 moved = player->transform()->position() - before;
+    EXPECT_GT(moved.x * moved.x + moved.z * moved.z, 0.25f) << "W moved the player by " << moved.x << ", " << moved.z;
+    EXPECT_GT(Logged("[Input] started Move"), 0);
+
+    // Where no control is, the same click is the player's fire.
+    const glm::vec2 open = OpenSpot();
+    ASSERT_GE(open.x, 0.f) << "the level's screen has no spot without a control";
+    MouseClickAt(open);
+    EXPECT_GT(Logged("[Input] started Fire"), 0);
+}
+
+// A gamepad's stick and buttons reach the player's actions.
+TEST_F(WindowPathTest, AGamepadsStickAndButtonsReachThePlayersActions) {
+    PlayTheMainMode();
+    const auto axis = [](Uint8 which, Sint16 value) {
+        SDL_Event e{};
+        e.type = SDL_CONTROLLERAXISMOTION;
+        e.caxis.axis = which;
+        e.caxis.value = value;
+        Push(e);
+    };
+    const auto button = [](Uint8 which, bool down) {
+        SDL_Event e{};
+        e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+        e.cbutton.button = which;
+        e.cbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
+        Push(e);
+    };
+    // Up on SDL's stick is negative; the game's is positive.
+    axis(SDL_CONTROLLER_AXIS_LEFTY, -32767);
+    Frames(2);
+    EXPECT_EQ(game->input().gamepad().leftStick(), glm::vec2(0.f, 1.f));
+    EXPECT_GT(Logged("[Input] started Move"), 0);
+    axis(SDL_CONTROLLER_AXIS_LEFTY, 1000);  // inside the dead zone: at rest
+    Frames(2);
+    EXPECT_EQ(game->input().gamepad().leftStick(), glm::vec2(0.f));
+
+    for (const auto& [pad, action] :
+         {std::pair{SDL_CONTROLLER_BUTTON_A, "Jump"}, std::pair{SDL_CONTROLLER_BUTTON_X, "Interact"},
+          std::pair{SDL_CONTROLLER_BUTTON_Y, "CamModeChange"}}) {
+        button(static_cast<Uint8>(pad), true);
+        Frames(1);
+        button(static_cast<Uint8>(pad), false);
+        Frames(1);
+        EXPECT_EQ(Logged(std::string("[Input] started ") + action), 1) << action;
+    }
+}
+
+// The on-screen stick (left half of the level's screen) follows a drag by
+// the mouse and by a finger, and lets go at the release.
+TEST_F(WindowPathTest, TheOnScreenStickFollowsAMouseDragAndAFingerDrag) {
+    PlayTheMainMode();
+    Game::UIVirtualJoystick* stick = Game::ServiceLocator::TryGet<DunroFramework::UIFactory>()->UIVirtualJoystick();
+    ASSERT_NE(stick, nullptr);
+    const glm::vec2 from(engine::Screen::width() * 0.2f, engine::Screen::height() * 0.3f);
+    const glm::vec2 to = from + glm::vec2(60.f, 0.f);
+    SDL_Event e{};
+    // The mouse: move, press, drag right in steps.
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = WindowX(from);
+    e.motion.y = WindowY(from);
+    Push(e);
+    e = {};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = SDL_PRESSED;
+    e.button.x = WindowX(from);
+    e.button.y = WindowY(from);
+    Push(e);
+    Frames(1);
+    for (int step = 1; step <= 4; ++step) {
+        const glm::vec2 at = from + (to - from) * (static_cast<float>(step) / 4.f);
+        e = {};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = WindowX(at);
+        e.motion.y = WindowY(at);
+        Push(e);
+        Frames(1);
+    }
+    EXPECT_TRUE(stick->IsJoystickDragging());
+    EXPECT_GT(stick->JoystickInput().x, 0.5f);
+    e = {};
+    e.type = SDL_MOUSEBUTTONUP;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = SDL_RELEASED;
+    e.button.x = WindowX(to);
+    e.button.y = WindowY(to);
+    Push(e);
+    Frames(2);
+    EXPECT_FALSE(stick->IsJoystickDragging());
+
+    // A finger: down, drag left, up.
+    const auto finger = [&](Uint32 type, glm::vec2 at) {
+        SDL_Event f{};
+        f.type = type;
+        f.tfinger.touchId = 1;
+        f.tfinger.fingerId = 3;
+        f.tfinger.x = at.x / static_cast<float>(engine::Screen::width());
+        f.tfinger.y = 1.f - at.y / static_cast<float>(engine::Screen::height());
+        Push(f);
+        Frames(1);
+    };
+    finger(SDL_FINGERDOWN, to);
+    for (int step = 1; step <= 4; ++step)
+        finger(SDL_FINGERMOTION, to - glm::vec2(30.f * static_cast<float>(step), 0.f));
+    EXPECT_TRUE(stick->IsJoystickDragging());
+    EXPECT_LT(stick->JoystickInput().x, -0.5f);
+    finger(SDL_FINGERUP, from);
+    Frames(1);
+    EXPECT_FALSE(stick->IsJoystickDragging());
+}
+
+TEST_F(WindowPathTest, TheLoseWindowsRestartAndTheHomeButtonsConfirmationWorkByMouse) {
+    PlayTheMainMode();
+    Parkour::PlayerDeath* death = Factory().PlayerDeath();
+    ASSERT_NE(death, nullptr);
+    death->KillPlayer("Tornado", false);
+    Frames(2);
+    ASSERT_EQ(State(), WindowStates::LoseState);
+    MouseClick(WindowLevel + "LosePanel (Clone)/Restart");
+    ASSERT_TRUE(RunUntil(WindowStates::LevelInProgressState, 10));
+    Frames(2);
+
+    MouseClick(WindowLevel + "HomeButton (Clone)");
+    MouseClick(WindowLevel + "ExitConfirmPanel (Clone)/ConfirmExit");
+    EXPECT_TRUE(RunUntil(WindowStates::MainMenuState, 10));
+    EXPECT_EQ(Logged("[Input] started Fire"), 0);
+}
+
+TEST_F(WindowPathTest, TabWalksTheMenusButtonsAndEnterPressesTheSelectedOne) {
+    // Tab until `name` is selected, at most a few rounds of the menu.
+    const auto tabTo = [this](const std::string& name) {
+        for (int i = 0; i < 30; ++i) {
+            Key(SDL_SCANCODE_TAB, true);
+            Frames(1);
+            Key(SDL_SCANCODE_TAB, false);
+            Frames(1);
+            engine::EventSystem* events = engine::EventSystem::Find(game->scene());
+            engine::GameObject* selected = events ? events->currentSelectedGameObject() : nullptr;
+            if (selected && selected->name() == name) return true;
+        }
+        return false;
+    };
+    const auto enter = [this] {
+        Key(SDL_SCANCODE_RETURN, true);
+        Frames(1);
+        Key(SDL_SCANCODE_RETURN, false);
+        Frames(1);
+    };
+    ASSERT_TRUE(tabTo("Confirm"));
+    enter();
+    EXPECT_EQ(State(), WindowStates::MainMenuState);
+    ASSERT_TRUE(tabTo("Play"));
+    enter();
+    EXPECT_TRUE(RunUntil(WindowStates::LevelInProgressState, 10));
+}
+
+// Each way a window run ends: the run stops at the end of the frame, after
+// the key-value save was written.
+struct WindowQuitCase {
+    const char* name;
+    void (*push)();
+};
+
+class WindowQuitTest : public WindowPathTest, public ::testing::WithParamInterface<WindowQuitCase> {};
+
+TEST_P(WindowQuitTest, EndsTheRunWithTheSavesWritten) {
+    std::filesystem::remove(folder / "vrkqnd.json");
+    GetParam().push();
+    Frames(3);
+    EXPECT_TRUE(game->isQuitting());
+    EXPECT_TRUE(Saved("vrkqnd.json"));
+    EXPECT_EQ(Logged("[Session] saved: the game quits"), 1);
+}
+
+void PushWindowClose() {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_CLOSE;
+    SDL_PushEvent(&e);
+}
+void PushPlatformQuit() {
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
+}
+void PushEscape() {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+    SDL_PushEvent(&e);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, WindowQuitTest,
+                         ::testing::Values(WindowQuitCase{"TheWindowsClose", PushWindowClose},
+                                           WindowQuitCase{"ThePlatformsQuit", PushPlatformQuit},
+                                           WindowQuitCase{"EscapeOnTheMenu", PushEscape}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WindowPathTest, EscapeInTheLevelDoesNotQuit) {
+    PlayTheMainMode();
+    PushEscape();
+    Frames(3);
+    EXPECT_FALSE(engine::Application::isQuitRequested());
+}
+
+// The executable itself: a terminate signal to a window run (SDL makes it
+// a quit request) ends it with status 0 and the saves written.
+TEST(WindowProcessTest, ATerminateSignalEndsTheWindowRunWithStatusZero) {
+    const std::filesystem::path home = std::filesystem::path(ZEMT_BINARY_DIR) / "window-process-home";
+    std::filesystem::remove_all(home);
+    std::filesystem::create_directories(home);
+    int out[2];
+    ASSERT_EQ(pipe(out), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        dup2(out[1], STDERR_FILENO);
+        close(out[0]);
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("LP_NUM_THREADS", "0", 0);
+        setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
+        setenv("XDG_DATA_HOME", home.c_str(), 1);
+        const std::string exe = std::string(ZEMT_BINARY_DIR) + "/apps/game/game";
+        const std::string data = std::string(ZEMT_SOURCE_DIR) + "/data";
+        execl(exe.c_str(), exe.c_str(), "--data", data.c_str(), "--window", "--verbose", "--frames", "3000",
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(out[1]);
+    // The signal goes once the menu is up, so the run has something to save.
+    std::string output;
+    bool signalled = false;
+    char buffer[4096];
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) {
+        output.append(buffer, static_cast<std::size_t>(n));
+        if (!signalled && output.find("-> MainMenuState") != std::string::npos) {
+            signalled = true;
+            kill(child, SIGTERM);
+        }
+    }
+    close(out[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(signalled) << output;
+    ASSERT_TRUE(WIFEXITED(status)) << output;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << output;
+    EXPECT_NE(output.find("[Session] saved: the game quits"), std::string::npos) << output;
+    EXPECT_TRUE(std::filesystem::exists(home / "zemt" / "vrkqnd.json")) << output;
+    EXPECT_EQ(output.find("X Error"), std::string::npos) << output;
+    std::filesystem::remove_all(home);
+}
+
+}  // namespace
