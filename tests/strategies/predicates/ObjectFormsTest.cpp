@@ -26,6 +26,12 @@
 #include "strategies/predicates/Predicates.h"
 #include "support/StrategyTestKit.h"
 
+namespace ObjectFormsNames {
+struct SilentAction : ZEMTFramework::Core::IAction {
+    void Execute(ZEMTFramework::Core::Entity*, ZEMTFramework::Core::Entity*) override {}
+};
+}  // namespace ObjectFormsNames
+
 namespace {
 
 using namespace StrategyTest;
@@ -235,6 +241,15 @@ TEST_F(ObjectFormsTest, AnActionWithoutAContentFormMakesTheGraphUnsaveable) {
     auto* node = Add<ExecuteActionNode>(graph);
     node->ActionBluePrint = std::make_shared<HeldActionBluePrint>(std::make_shared<Unregistered>());
     EXPECT_THROW(EntityManager::GetResolversMap()->SerializeCustom<Strategy>(&graph), InvalidOperationException);
+}
+
+TEST_F(ObjectFormsTest, AnObjectWithoutAContentFormIsNamedAsCodeWritesIt) {
+    try {
+        Strategies::ActionForms::Write(ObjectFormsNames::SilentAction{});
+        FAIL() << "no exception";
+    } catch (const InvalidOperationException& e) {
+        EXPECT_STREQ(e.what(), "action type ObjectFormsNames::SilentAction has no content form");
+    }
 }
 
 // The families of the node library as data/README.md lists them: the rows
