@@ -43,6 +43,7 @@
 #include "gameplay/player/PlayerDeath.h"
 #include "sdk/simulated/SimulatedSdks.h"
 #include "strategies/runners/StrategyLibrary.h"
+#include "support/ScratchFolder.h"
 #include "ui/system/UIComponents.h"
 
 namespace {
@@ -64,11 +65,6 @@ protected:
     static constexpr float kStep = 1.f / 60.f;
 
     void SetUp() override {
-        folder =
-            std::filesystem::temp_directory_path() / ("zemt-levelflow-" + std::to_string(::getpid()) + "-" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
         const std::string data = std::string(ZEMT_SOURCE_DIR) + "/data";
         game = std::make_unique<engine::Engine>();
         engine::Log::SetSink([this](engine::LogLevel, std::string_view line) { log.emplace_back(line); });
@@ -101,7 +97,6 @@ protected:
         Game::ServiceLocator::Reset();
         game.reset();
         engine::Log::SetSink({});
-        std::filesystem::remove_all(folder);
     }
 
     void Frames(int n) {
@@ -167,7 +162,9 @@ protected:
         return screen && screen->activeInHierarchy();
     }
 
-    std::filesystem::path folder;
+    // Removed when the fixture goes, however the test ended.
+    TestSupport::ScratchFolder scratch{"levelflow"};
+    std::filesystem::path folder = scratch.path();
     std::unique_ptr<engine::Engine> game;
     ZEMTFramework::Engine::ContentStore content;
     sdk::SimulatedSdks sdks;
