@@ -13,7 +13,8 @@
 # --kills N   how many kills (default 200; 1000 for a long soak)
 # --game P    the built game (default build/default/apps/game/game)
 # --data D    the content folder (default data)
-# --seed N    one seed for every run (default: each run its own)
+# --seed N    the seed of every run (default 11, the bundled run's); "random"
+#             gives each run its own, and kills land less evenly over a run
 # --keep      keep the folder and the logs after a clean soak too
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -21,7 +22,7 @@ cd "$(dirname "$0")/.."
 kills=200
 game=build/default/apps/game/game
 data=data
-seed=""
+seed=11
 keep=0
 while [[ $# -gt 0 ]]; do
     case "$1" in
@@ -30,7 +31,7 @@ while [[ $# -gt 0 ]]; do
         --data) data="$2"; shift 2 ;;
         --seed) seed="$2"; shift 2 ;;
         --keep) keep=1; shift ;;
-        -h|--help) sed -n '2,17p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+        -h|--help) sed -n '2,18p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
         *) echo "kill-soak: unknown option $1 (see --help)" >&2; exit 2 ;;
     esac
 done
@@ -70,7 +71,7 @@ json_parses() {
 
 run_args() {
     run=(--data "$data" --verbose)
-    if [[ -n "$seed" ]]; then run+=(--seed "$seed"); else run+=(--seed "$RANDOM"); fi
+    if [[ "$seed" == random ]]; then run+=(--seed "$RANDOM"); else run+=(--seed "$seed"); fi
 }
 
 # A run to its end (bounded); its exit status in $status.
@@ -87,9 +88,9 @@ check_folder() {
     temporaries=$(find "$saves" -maxdepth 1 -name '*.tmp*' | wc -l)
     (( temporaries > most_temporaries )) && most_temporaries=$temporaries
     (( temporaries <= max_temporaries )) ||
-        fault "$what: $temporaries temporaries in the save folder (stale ones pile up): $(ls "$saves")"
+        fault "$what: $temporaries temporaries in the save folder (stale ones pile up): $(ls "$saves" | tr "\n" " ")"
     damaged=$(find "$saves" -maxdepth 1 -name '*.corrupt*' | wc -l)
-    (( damaged == 0 )) || fault "$what: a save was put aside as damaged: $(ls "$saves")"
+    (( damaged == 0 )) || fault "$what: a save was put aside as damaged: $(ls "$saves" | tr "\n" " ")"
     for file in vrkqnd.json timers.json preferences.json; do
         [[ ! -e "$saves/$file" ]] || json_parses "$saves/$file" || fault "$what: $file does not parse"
     done
@@ -103,17 +104,20 @@ check_log() {
 $lines"
 }
 
-# One whole run first: it writes every save and shows how long a run takes,
-# so the kills fall anywhere from the start to the end of a run.
-log="$root/run-0.log"
-t0=$(now_ms)
-whole_run "$log"
-run_ms=$(( $(now_ms) - t0 ))
-(( status == 0 )) || fault "the first whole run ended with status $status (log $log)"
-check_log "the first whole run" "$log"
-check_folder "the first whole run"
+# Two whole runs first: the first writes every save, the second (from those
+# saves, with warm caches) shows how long a run takes, so the kills fall
+# anywhere from the start to the end of a run.
+for first in 1 2; do
+    log="$root/run-0-$first.log"
+    t0=$(now_ms)
+    whole_run "$log"
+    run_ms=$(( $(now_ms) - t0 ))
+    (( status == 0 )) || fault "whole run $first ended with status $status (log $log)"
+    check_log "whole run $first" "$log"
+    check_folder "whole run $first"
+done
 for file in vrkqnd.json timers.json save.data; do
-    [[ -s "$saves/$file" ]] || fault "the first whole run wrote no $file"
+    [[ -s "$saves/$file" ]] || fault "the whole runs wrote no $file"
 done
 window_ms=$(( run_ms + run_ms / 5 + 50 ))
 echo "kill-soak: a whole run takes ${run_ms} ms; $kills kills at random moments within ${window_ms} ms, saves in $saves"

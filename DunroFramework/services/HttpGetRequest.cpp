@@ -116,8 +116,8 @@ void HttpGetRequest::Run(State& s, Resolver& resolve, const std::string& path,
         if (s.liveSocket >= 0) ::close(s.liveSocket);
         s.liveSocket = -1;
     }
-    // The library's own read limit can fire a moment before the main loop's
-    // deadline check: past the deadline, it is the time-out.
+    // Past the deadline a failure is the time-out, whether the library's
+    // limit or the main loop's abort noticed it first.
     if (!result && std::chrono::steady_clock::now() >= deadline) s.Finish(false, s.TimedOut());
     else if (!result) s.Finish(false, httplib::to_string(result.error()));
     else if (result->status < 200 || result->status > 299)
