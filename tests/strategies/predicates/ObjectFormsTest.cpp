@@ -30,6 +30,9 @@ namespace ObjectFormsNames {
 struct SilentAction : ZEMTFramework::Core::IAction {
     void Execute(ZEMTFramework::Core::Entity*, ZEMTFramework::Core::Entity*) override {}
 };
+struct SilentPredicate : ZEMTFramework::Core::IPredicate {
+    bool IsReady(ZEMTFramework::Core::Entity*, ZEMTFramework::Core::Entity*) override { return true; }
+};
 }  // namespace ObjectFormsNames
 
 namespace {
@@ -243,12 +246,19 @@ TEST_F(ObjectFormsTest, AnActionWithoutAContentFormMakesTheGraphUnsaveable) {
     EXPECT_THROW(EntityManager::GetResolversMap()->SerializeCustom<Strategy>(&graph), InvalidOperationException);
 }
 
-TEST_F(ObjectFormsTest, AnObjectWithoutAContentFormIsNamedAsCodeWritesIt) {
+TEST_F(ObjectFormsTest, AnObjectWithoutAContentFormOrSavedFormIsNamedAsCodeWritesIt) {
     try {
         Strategies::ActionForms::Write(ObjectFormsNames::SilentAction{});
         FAIL() << "no exception";
     } catch (const InvalidOperationException& e) {
         EXPECT_STREQ(e.what(), "action type ObjectFormsNames::SilentAction has no content form");
+    }
+    ObjectFormsNames::SilentPredicate unsaved;
+    try {
+        ZEMTFramework::Serialize::PredicateTypes::SerializeList({&unsaved});
+        FAIL() << "no exception";
+    } catch (const InvalidOperationException& e) {
+        EXPECT_STREQ(e.what(), "predicate type ObjectFormsNames::SilentPredicate is not registered for saving");
     }
 }
 
