@@ -1,8 +1,5 @@
 #include "core/base/RuntimeTypeHash.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <mutex>
 #include <string>
 #include <typeindex>
@@ -20,11 +17,7 @@ int RuntimeTypeHash(const std::type_info& type) {
     const auto found = cache.find(std::type_index(type));
     if (found != cache.end()) return found->second;
 
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string name = (status == 0 && demangled) ? demangled : type.name();
-    std::free(demangled);
-    const int hash = IndexGenerator::GetIndexForType(detail::StripScope(name));
+    const int hash = IndexGenerator::GetIndexForType(RuntimeShortTypeName(type));
     cache.emplace(std::type_index(type), hash);
     return hash;
 }

@@ -1,6 +1,9 @@
 #pragma once
-// A type's short name (no namespace, no enclosing type) at compile time.
+// A type's short name (no namespace, no enclosing type) at compile time, and
+// a run-time type's name as written in code, for messages.
+#include <string>
 #include <string_view>
+#include <typeindex>
 
 namespace ZEMTFramework::Core {
 
@@ -35,5 +38,12 @@ template <typename T>
 constexpr std::string_view ShortTypeName() {
     return detail::StripScope(detail::RawTypeName<T>());
 }
+
+// The run-time type's qualified name as code writes it
+// ("ZEMTFramework::Engine::UIBluePrint"), never the compiler's mangled form;
+// the mangled form only when it cannot be read back.
+std::string RuntimeTypeName(std::type_index type);
+// The same without namespace and enclosing type ("UIBluePrint").
+std::string RuntimeShortTypeName(std::type_index type);
 
 }  // namespace ZEMTFramework::Core

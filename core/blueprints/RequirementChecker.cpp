@@ -1,10 +1,7 @@
 #include "core/blueprints/RequirementChecker.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <typeinfo>
 #include <nlohmann/json.hpp>
 
@@ -16,14 +13,6 @@ namespace ZEMTFramework::Engine {
 namespace {
 
 bool Present(const engine::Object* o) { return engine::Object::IsAlive(o); }
-
-std::string ShortName(const std::type_info& type) {
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string name = (status == 0 && demangled) ? demangled : type.name();
-    std::free(demangled);
-    return std::string(Core::detail::StripScope(name));
-}
 
 void AppendNeeds(const BluePrintEntry* e, std::vector<std::string>& required) {
     if (!e) return;  // a type outside the tables asks for nothing it could name
@@ -118,20 +107,20 @@ bool RequirementChecker::IsAlrdyHaveAbilityuBluePrint(const std::vector<const Bl
 
 ComponentHistory::ComponentHistory(const ComponentBluePrint& bluePrint) {
     const IComponent* held = bluePrint.GetZEMTComponent();
-    Name = held ? ShortName(typeid(*held)) : std::string();
+    Name = held ? Core::RuntimeShortTypeName(typeid(*held)) : std::string();
     Index = Core::IndexGenerator::GenerateIndex(Name);
     nlohmann::ordered_json j;
-    j["class"] = ShortName(typeid(bluePrint));
+    j["class"] = Core::RuntimeShortTypeName(typeid(bluePrint));
     j["fields"] = held ? bluePrint.StoredData() : nlohmann::json::object();
     JSON = j.dump(4);
 }
 
 SystemHistory::SystemHistory(const SystemBaseBluePrint& bluePrint) {
     const ISystem* held = bluePrint.GetSystem();
-    Name = held ? ShortName(typeid(*held)) : std::string();
+    Name = held ? Core::RuntimeShortTypeName(typeid(*held)) : std::string();
     Index = held ? held->GetTypeHashCode() : 0;
     nlohmann::ordered_json j;
-    j["class"] = ShortName(typeid(bluePrint));
+    j["class"] = Core::RuntimeShortTypeName(typeid(bluePrint));
     JSON = j.dump(4);
 }
 

@@ -4,10 +4,6 @@
 
 namespace ZEMTFramework::Core {
 
-namespace {
-std::string TypeText(std::type_index type) { return type.name(); }
-}  // namespace
-
 TypesMap::Data::Data() {
     sizeOfComponents = provider.Count;
     SetSystemSetters(systemsSetters);
@@ -35,7 +31,7 @@ int TypesMap::GetHashOfComponentByType(std::type_index type) {
     const auto& map = Get().provider.TypeToHash;
     const auto it = map.find(type);
     if (it == map.end())
-        throw KeyNotFoundException("The given key '" + TypeText(type) + "' was not present in the dictionary.");
+        throw KeyNotFoundException("The given key '" + RuntimeTypeName(type) + "' was not present in the dictionary.");
     return it->second;
 }
 
@@ -43,7 +39,7 @@ int TypesMap::GetIndexByType(std::type_index type) {
     const auto& map = Get().provider.TypeToComponentIndex;
     const auto it = map.find(type);
     if (it == map.end())
-        throw KeyNotFoundException("The given key '" + TypeText(type) + "' was not present in the dictionary.");
+        throw KeyNotFoundException("The given key '" + RuntimeTypeName(type) + "' was not present in the dictionary.");
     return it->second;
 }
 
@@ -62,7 +58,7 @@ void TypesMap::BindSystem(ISystem* system) {
     const auto& setters = Get().systemsSetters;
     const auto it = setters.find(std::type_index(typeid(*system)));
     if (it == setters.end())
-        throw KeyNotFoundException("The given key '" + TypeText(typeid(*system)) +
+        throw KeyNotFoundException("The given key '" + RuntimeTypeName(typeid(*system)) +
                                    "' was not present in the dictionary.");
     it->second->BindSystem(system);
 }
@@ -72,7 +68,7 @@ void TypesMap::UnBindSystem(ISystem* system) {
     const auto& setters = Get().systemsSetters;
     const auto it = setters.find(std::type_index(typeid(*system)));
     if (it == setters.end())
-        throw KeyNotFoundException("The given key '" + TypeText(typeid(*system)) +
+        throw KeyNotFoundException("The given key '" + RuntimeTypeName(typeid(*system)) +
                                    "' was not present in the dictionary.");
     it->second->UnBindSystem(system);
 }

@@ -1,12 +1,9 @@
 #include "serialization/entities/JSONResolvers.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-
 #include <nlohmann/json.hpp>
 
 #include "commands/CommandBus.h"
+#include "core/base/TypeName.h"
 #include "core/ecs/ComponentProvider.h"
 #include "core/ecs/Entity.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
@@ -21,14 +18,6 @@ namespace {
 
 using nlohmann::ordered_json;
 
-std::string NameOf(const std::type_info& type) {
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string name = (status == 0 && demangled) ? demangled : type.name();
-    std::free(demangled);
-    return std::string(detail::StripScope(name));
-}
-
 const JSONResolverTables& Tables() { return EntityManager::RequireResolversMap().JSONTables(); }
 
 IComponent* ComponentOf(Entity& entity, int typeHash) {
@@ -42,7 +31,8 @@ void Append(std::vector<std::string>& list, const IHaveOwner& object, bool logMi
     std::string text = Tables().GetJSONResolverContainer(object);
     if (!text.empty()) list.push_back(std::move(text));
     else if (logMissing)
-        ZEMTDebug::LogWarning("no JSON resolver for " + NameOf(typeid(object)) + ", left out of the entity's JSON");
+        ZEMTDebug::LogWarning("no JSON resolver for " + RuntimeShortTypeName(typeid(object)) +
+                              ", left out of the entity's JSON");
 }
 
 }  // namespace
@@ -68,7 +58,7 @@ std::optional<JSONContainer> JSONContainer::Parse(const std::string& text) {
 std::string JSONResolverTables::GetJSONResolver(const IHaveOwner& data) const {
     const auto it = typeToJSONResolver.find(std::type_index(typeid(data)));
     if (it == typeToJSONResolver.end()) return {};
-    return it->second->SerializeToJSON(data, NameOf(typeid(data))).value_or(std::string());
+    return it->second->SerializeToJSON(data, RuntimeShortTypeName(typeid(data))).value_or(std::string());
 }
 
 std::string JSONResolverTables::GetJSONResolverContainer(const IHaveOwner& data) const {
@@ -76,7 +66,7 @@ std::string JSONResolverTables::GetJSONResolverContainer(const IHaveOwner& data)
     const auto it = typeToJSONResolver.find(type);
     if (it == typeToJSONResolver.end()) return {};
     JSONContainer container;
-    container.JSON = it->second->SerializeToJSON(data, NameOf(typeid(data))).value_or(std::string());
+    container.JSON = it->second->SerializeToJSON(data, RuntimeShortTypeName(typeid(data))).value_or(std::string());
     container.TypeIndex = typeToIndexJSON.at(type);
     return container.ToJSON();
 }
@@ -96,7 +86,7 @@ void JSONResolverTables::DeserializeJSONContainerToObject(IHaveOwner* object, co
                                                           int index) const {
     const auto it = typeCodeToJSONResolver.find(index);
     if (it == typeCodeToJSONResolver.end()) return;
-    it->second->DeserializeJSONTo(object, data, object ? NameOf(typeid(*object)) : std::string("null"));
+    it->second->DeserializeJSONTo(object, data, object ? RuntimeShortTypeName(typeid(*object)) : std::string("null"));
 }
 
 JSONEntityContainer& JSONEntityContainer::SerializeEntity(Entity& entity) {

@@ -1,10 +1,7 @@
 #include "serialization/entities/ResolversMap.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-
 #include "commands/CommandBus.h"
+#include "core/base/TypeName.h"
 #include "core/ecs/Entity.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
 #include "core/types/IComponent.h"
@@ -92,13 +89,7 @@ ResolversMap::SystemFactory& ResolversMap::Factory() {
 
 void ResolversMap::SetSystemFactory(SystemFactory factory) { Factory() = std::move(factory); }
 
-std::string ResolversMap::RuntimeShortName(const std::type_info& type) {
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string name = (status == 0 && demangled) ? demangled : type.name();
-    std::free(demangled);
-    return std::string(detail::StripScope(name));
-}
+std::string ResolversMap::RuntimeShortName(const std::type_info& type) { return RuntimeShortTypeName(type); }
 
 const Serialize::CustomResolverProviderBase& ResolversMap::ProviderFor(std::span<const std::uint8_t> frame) const {
     const int code = Serialize::ReadTypeCode(frame);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/base/Exceptions.h"
+#include "core/base/TypeName.h"
 #include "serialization/wire/MessagePackSerializer.h"
 
 namespace ZEMTFramework::Serialize {
@@ -35,7 +36,7 @@ void PredicateTypes::Write(MessagePackWriter& writer, const Core::IPredicate& pr
             e.write(writer, predicate);
             return;
         }
-    throw Core::InvalidOperationException(std::string("predicate type ") + type.name() +
+    throw Core::InvalidOperationException("predicate type " + Core::RuntimeTypeName(type) +
                                           " is not registered for saving");
 }
 

@@ -24,6 +24,7 @@
 
 #include "core/base/Exceptions.h"
 #include "core/base/IndexGenerator.h"
+#include "core/base/TypeName.h"
 #include "core/blueprints/BluePrint.h"
 #include "core/blueprints/BluePrintFields.h"
 
@@ -93,7 +94,8 @@ public:
             if (e.type == std::type_index(typeid(object)))
                 return nlohmann::json{{"type", e.name}, {"fields", e.write(object)}};
         throw ZEMTFramework::Core::InvalidOperationException(std::string(FormKind<I>()) + " type " +
-                                                             typeid(object).name() + " has no content form");
+                                                             ZEMTFramework::Core::RuntimeTypeName(typeid(object)) +
+                                                             " has no content form");
     }
 
     static std::optional<std::string> NameOf(const I& object) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "support/GameProcess.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -80,8 +81,9 @@ TEST(GameCommandLineQuitTest, QuittingAfterOneFrameLogsNoErrorAndNoMangledTypeNa
 
 TEST(GameScreenshotsTest, EveryNthFrameIsWrittenHeadless) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("zemt-game-shots-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
+    // Removed however the test ends (a skip included).
+    const TestSupport::ScratchFolder shots("game-shots");
+    const fs::path dir = shots.path();
     const GameRun run = RunGame("--frames 5 --screenshot-every 2 " + dir.string(),
                                 "env -u DISPLAY LP_NUM_THREADS=0 MESA_SHADER_CACHE_DISABLE=true");
     if (run.status == 1 && run.output.find("no offscreen OpenGL") != std::string::npos)
@@ -90,7 +92,6 @@ TEST(GameScreenshotsTest, EveryNthFrameIsWrittenHeadless) {
     EXPECT_TRUE(fs::exists(dir / "frame_000002.png")) << run.output;
     EXPECT_TRUE(fs::exists(dir / "frame_000004.png")) << run.output;
     EXPECT_FALSE(fs::exists(dir / "frame_000005.png"));
-    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "serialization/entities/SaveManager.h"
 #include "support/AnalyticsTestKit.h"
 #include "support/GameTestKit.h"
+#include "support/ScratchFolder.h"
 
 namespace TestSupport {
 
@@ -29,11 +30,6 @@ class CosmeticsFixture : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        folder =
-            std::filesystem::temp_directory_path() / ("zemt-cosmetics-" + std::to_string(::getpid()) + "-" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
         engine::Application::SetPersistentDataPath(folder.string());
         ZEMTFramework::Engine::SaveManager::SetPersistentDataPath(folder.string());
         auto& assets = MorvaneFramework::ScriptableAssets::Current();
@@ -52,8 +48,6 @@ protected:
         MorvaneFramework::ScriptableAssets::Reset();
         ZEMTFramework::Engine::SaveManager::SetPersistentDataPath("");
         GameFixture::TearDown();
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
     }
 
     template <class T>
@@ -101,7 +95,9 @@ protected:
         return value;
     }
 
-    std::filesystem::path folder;
+    // Removed when the fixture goes, however the test ended.
+    TestSupport::ScratchFolder scratch{"cosmetics"};
+    std::filesystem::path folder = scratch.path();
     DunroFramework::JsonSaver* saver = nullptr;
     MorvaneFramework::IntVariable* newCount = nullptr;
     SkinQueueVariable* queue = nullptr;

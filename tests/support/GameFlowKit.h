@@ -19,6 +19,7 @@
 #include "game/states/GameStateComponent.h"
 #include "serialization/entities/SaveManager.h"
 #include "support/GameTestKit.h"
+#include "support/ScratchFolder.h"
 
 namespace GameFlowTest {
 
@@ -88,11 +89,6 @@ protected:
 
     void SetUp() override {
         GameFixture::SetUp();
-        folder =
-            std::filesystem::temp_directory_path() / ("zemt-gameflow-" + std::to_string(::getpid()) + "-" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
         Engine::SaveManager::SetPersistentDataPath(folder.string());
         engine::Log::SetSink([this](engine::LogLevel, std::string_view line) { engineLog.emplace_back(line); });
         recorder = std::make_shared<FlowRecorder>();
@@ -101,7 +97,6 @@ protected:
         engine::Log::SetSink({});
         Engine::SaveManager::SetPersistentDataPath("");
         GameFixture::TearDown();
-        std::filesystem::remove_all(folder);
     }
 
     // The logic entity of world 0 with the driver, the player's load and the
@@ -156,7 +151,9 @@ protected:
     }
     std::string SavePath() const { return (folder / "save.data").string(); }
 
-    std::filesystem::path folder;
+    // Removed when the fixture goes, however the test ended.
+    TestSupport::ScratchFolder scratch{"gameflow"};
+    std::filesystem::path folder = scratch.path();
     std::vector<std::string> engineLog;
     std::shared_ptr<FlowRecorder> recorder;
     std::vector<std::shared_ptr<SelfEndingState>> sdkStates;

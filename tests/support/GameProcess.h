@@ -7,15 +7,20 @@
 #include <cstdio>
 #include <string>
 
+#include "support/ScratchFolder.h"
+
 struct GameRun {
     int status = -1;
     std::string output;
 };
 
 // `prefix` goes before the program (an `env` that changes the environment).
+// The run saves into a folder of its own, never the user's, removed after.
 inline GameRun RunGame(const std::string& args, const std::string& prefix = "") {
-    const std::string command = prefix + " " + std::string(ZEMT_BINARY_DIR) + "/apps/game/game --data " +
-                                ZEMT_SOURCE_DIR + "/data " + args + " 2>&1";
+    const TestSupport::ScratchFolder dataHome("game-run");
+    const std::string command = "XDG_DATA_HOME='" + dataHome.str() + "' " + prefix + " " +
+                                std::string(ZEMT_BINARY_DIR) + "/apps/game/game --data " + ZEMT_SOURCE_DIR + "/data " +
+                                args + " 2>&1";
     GameRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;

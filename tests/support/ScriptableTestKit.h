@@ -19,17 +19,13 @@
 #include "engine/base/Time.h"
 #include "serialization/entities/SaveManager.h"
 #include "support/RecordingDebug.h"
+#include "support/ScratchFolder.h"
 
 namespace TestSupport {
 
 class ScriptableFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder =
-            std::filesystem::temp_directory_path() / ("zemt-scriptable-" + std::to_string(::getpid()) + "-" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
         engine::Application::SetPersistentDataPath(folder.string());
         ZEMTFramework::Engine::SaveManager::SetPersistentDataPath(folder.string());
         debug = std::make_shared<RecordingDebug>();
@@ -44,8 +40,6 @@ protected:
         engine::Application::SetSystemTimeSource(nullptr);
         engine::Time::Reset();
         ZEMTFramework::Core::ZEMTDebug::Init(std::make_shared<ZEMTFramework::Core::NullDebug>());
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
     }
 
     // Makes `T` the configured saver (asset name "Saver").
@@ -90,7 +84,9 @@ protected:
         return found;
     }
 
-    std::filesystem::path folder;
+    // Removed when the fixture goes, however the test ended.
+    TestSupport::ScratchFolder scratch{"scriptable"};
+    std::filesystem::path folder = scratch.path();
     std::shared_ptr<RecordingDebug> debug;
 };
 

@@ -15,6 +15,7 @@
 #include "engine/app/Engine.h"
 #include "game/services/DescriptionsContent.h"
 #include "game/services/ServiceLocator.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -141,8 +142,8 @@ TEST(LeaderboardDescriptionsTest, TheFakeServiceDescriptionReadsItsRowsAndNamesA
     EXPECT_EQ(service->GetLeaderboardItems()[0].Position, 1);
     EXPECT_FALSE(service->GetLeaderboardItems()[0].IsPlayer);
 
-    const auto folder = std::filesystem::temp_directory_path() / ("zemt-leaderboards-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
+    const TestSupport::ScratchFolder scratch("leaderboards");
+    const auto folder = scratch.path();
     std::ofstream(folder / "Bad.json") << R"({"type": "FakeLeaderboardLeaderboardServiceDescriptionContainer",
         "description": {"serviceIdentifier": "LeaderboardService", "data": [{"id": 1, "score": "lots", "position": 1}]}})";
     engine::Application::SetContentPath(folder.string());
@@ -153,7 +154,6 @@ TEST(LeaderboardDescriptionsTest, TheFakeServiceDescriptionReadsItsRowsAndNamesA
         EXPECT_NE(std::string(e.what()).find("score"), std::string::npos) << e.what();
     }
     engine::Application::SetContentPath("");
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

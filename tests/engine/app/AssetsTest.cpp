@@ -10,6 +10,7 @@
 #include "engine/app/Engine.h"
 #include "engine/app/Resources.h"
 #include "engine/scene/JsonAsset.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -154,22 +155,18 @@ TEST_F(AssetsTest, ReleasingALoadInFlightDropsItsResult) {
 class CatalogueTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() /
-               ("zemt-engine-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-                std::to_string(::getpid()));
         fs::create_directories(root / "Sprites");
         Application::SetContentPath(root.string());
         Log::SetSink([this](LogLevel level, std::string_view text) {
             if (level == LogLevel::Error) errors.emplace_back(text);
         });
     }
-    void TearDown() override {
-        Log::SetSink(nullptr);
-        fs::remove_all(root);
-    }
+    void TearDown() override { Log::SetSink(nullptr); }
     void Write(const std::string& relative, const std::string& text) { std::ofstream(root / relative) << text; }
+    // Removed when the fixture goes, however the test ended.
+    TestSupport::ScratchFolder scratch{"engine"};
     Engine engine;
-    fs::path root;
+    fs::path root = scratch.path();
     std::vector<std::string> errors;
 };
 

@@ -24,6 +24,7 @@
 #include "serialization/entities/ResolversMap.h"
 #include "serialization/entities/SaveManager.h"
 #include "serialization/wire/MessagePackSerializer.h"
+#include "support/ScratchFolder.h"
 #include "support/SerializationTestSupport.h"
 
 using namespace ZEMTFramework::Core;
@@ -50,16 +51,11 @@ class SaveManagerTest : public SerializationTest::WithWorld {
 protected:
     void SetUp() override {
         WithWorld::SetUp();
-        folder = fs::temp_directory_path() / ("zemt_save_" + std::to_string(::getpid()) + "_" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
         SaveManager::SetPersistentDataPath(folder.string());
     }
     void TearDown() override {
         SaveManager::SetWriteFunctionForTesting(nullptr);
         SaveManager::SetPersistentDataPath("");
-        fs::remove_all(folder);
         WithWorld::TearDown();
     }
 
@@ -119,7 +115,9 @@ protected:
         return kept;
     }
 
-    fs::path folder;
+    // Removed when the fixture goes, however the test ended.
+    TestSupport::ScratchFolder scratch{"save"};
+    fs::path folder = scratch.path();
 };
 
 TEST_F(SaveManagerTest, PlayerSaveRoundTripsTheFourSaveableComponents) {

@@ -26,6 +26,15 @@
 #include "strategies/predicates/Predicates.h"
 #include "support/StrategyTestKit.h"
 
+namespace ObjectFormsNames {
+struct SilentAction : ZEMTFramework::Core::IAction {
+    void Execute(ZEMTFramework::Core::Entity*, ZEMTFramework::Core::Entity*) override {}
+};
+struct SilentPredicate : ZEMTFramework::Core::IPredicate {
+    bool IsReady(ZEMTFramework::Core::Entity*, ZEMTFramework::Core::Entity*) override { return true; }
+};
+}  // namespace ObjectFormsNames
+
 namespace {
 
 using namespace StrategyTest;
@@ -235,6 +244,22 @@ TEST_F(ObjectFormsTest, AnActionWithoutAContentFormMakesTheGraphUnsaveable) {
     auto* node = Add<ExecuteActionNode>(graph);
     node->ActionBluePrint = std::make_shared<HeldActionBluePrint>(std::make_shared<Unregistered>());
     EXPECT_THROW(EntityManager::GetResolversMap()->SerializeCustom<Strategy>(&graph), InvalidOperationException);
+}
+
+TEST_F(ObjectFormsTest, AnObjectWithoutAContentFormOrSavedFormIsNamedAsCodeWritesIt) {
+    try {
+        Strategies::ActionForms::Write(ObjectFormsNames::SilentAction{});
+        FAIL() << "no exception";
+    } catch (const InvalidOperationException& e) {
+        EXPECT_STREQ(e.what(), "action type ObjectFormsNames::SilentAction has no content form");
+    }
+    ObjectFormsNames::SilentPredicate unsaved;
+    try {
+        ZEMTFramework::Serialize::PredicateTypes::SerializeList({&unsaved});
+        FAIL() << "no exception";
+    } catch (const InvalidOperationException& e) {
+        EXPECT_STREQ(e.what(), "predicate type ObjectFormsNames::SilentPredicate is not registered for saving");
+    }
 }
 
 // The families of the node library as data/README.md lists them: the rows

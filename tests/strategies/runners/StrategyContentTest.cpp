@@ -12,6 +12,7 @@
 #include "engine/app/Application.h"
 #include "serialization/entities/ResolversMap.h"
 #include "strategies/runners/StrategyRunnerSystems.h"
+#include "support/ScratchFolder.h"
 #include "support/StrategyTestKit.h"
 
 namespace {
@@ -109,7 +110,8 @@ TEST_F(StrategyContentTest, AGraphFromJsonEqualsOneRebuiltFromItsFrame) {
 }
 
 TEST_F(StrategyContentTest, AWrongCatalogueFileLeavesNoGraphBehind) {
-    const auto folder = std::filesystem::temp_directory_path() / ("zemt-strategies-" + std::to_string(::getpid()));
+    const TestSupport::ScratchFolder scratch("strategies");
+    const auto folder = scratch.path();
     std::filesystem::create_directories(folder / "S");
     auto write = [&](const char* name, const char* text) { std::ofstream(folder / name) << text; };
     write("Strategies.json", R"({"assets": [{"key": "Good", "type": "Strategy", "path": "S/Good.json"},
@@ -125,7 +127,6 @@ TEST_F(StrategyContentTest, AWrongCatalogueFileLeavesNoGraphBehind) {
         EXPECT_EQ(e.Field, "nodes[0].links.Next");
     }
     EXPECT_EQ(library.Count(), 0u);
-    std::filesystem::remove_all(folder);
 }
 
 TEST_F(StrategyContentTest, TheBundledBotStrategyRunsAThousandFrames) {

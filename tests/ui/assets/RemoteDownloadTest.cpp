@@ -9,6 +9,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/Engine.h"
 #include "support/RecordingDebug.h"
+#include "support/ScratchFolder.h"
 #include "ui/assets/AssetService.h"
 #include "ui/assets/RemoteContent.h"
 
@@ -21,9 +22,6 @@ using ZEMTFramework::Engine::RemoteContent;
 class RemoteDownloadTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() / ("zemt-remote-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
         Write("content/Remote/Levels/a.bin", 2000);
         Write("content/Remote/Levels/sub/b.bin", 1000);
         Write("content/Remote/Skins/c.bin", 1000);
@@ -36,7 +34,6 @@ protected:
     void TearDown() override {
         RemoteContent::BytesPerFrame() = 256 * 1024;
         ZEMTFramework::Core::ZEMTDebug::Init(std::make_shared<ZEMTFramework::Core::NullDebug>());
-        fs::remove_all(root);
     }
     void Write(const std::string& path, int bytes) {
         fs::create_directories((root / path).parent_path());
@@ -47,8 +44,10 @@ protected:
         for (int i = 0; i < 20 && !task.IsCompleted(); ++i) game.RunFrame(1.f / 60.f);
     }
 
+    // Removed when the fixture goes, however the test ended.
+    TestSupport::ScratchFolder scratch{"remote"};
     engine::Engine game;
-    fs::path root;
+    fs::path root = scratch.path();
     std::shared_ptr<TestSupport::RecordingDebug> debug;
 };
 
