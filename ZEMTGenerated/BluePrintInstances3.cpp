@@ -238,7 +238,7 @@ namespace ZEMTFramework::Engine
 		out.push_back({"ActionsWithPredicateHolderComponent", "ActionsWithPredicateHolderComponentBluePrint", -567824871, typeid(::Components::ActionsWithPredicateHolderComponent), typeid(ActionsWithPredicateHolderComponentBluePrint),
 			&MakeComponentBluePrintOf<ActionsWithPredicateHolderComponentBluePrint>, nullptr,
 			{}, {},
-			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "IActionsHolderComponent"}});
+			{"BaseActionsWithPredicateHolderComponent", "BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "IActionsHolderComponent"}});
 		out.push_back({"ActionsHolderComponent", "ActionsHolderComponentBluePrint", -935377654, typeid(::Components::ActionsHolderComponent), typeid(ActionsHolderComponentBluePrint),
 			&MakeComponentBluePrintOf<ActionsHolderComponentBluePrint>, nullptr,
 			{}, {},
