@@ -184,7 +184,7 @@ namespace ZEMTFramework::Engine
 		out.push_back({"DailyQuestsHolderComponent", "DailyQuestsHolderComponentBluePrint", -2097488177, typeid(::Components::DailyQuestsHolderComponent), typeid(DailyQuestsHolderComponentBluePrint),
 			&MakeComponentBluePrintOf<DailyQuestsHolderComponentBluePrint>, nullptr,
 			{}, {},
-			{"BaseQuestsHolderComponent", "BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
+			{"BaseQuestsHolderComponent", "BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "IValidate"}});
 		out.push_back({"UITagComponent", "UITagComponentBluePrint", -2116444766, typeid(::Components::UITagComponent), typeid(UITagComponentBluePrint),
 			&MakeComponentBluePrintOf<UITagComponentBluePrint>, nullptr,
 			{}, {},
@@ -200,7 +200,7 @@ namespace ZEMTFramework::Engine
 		out.push_back({"QuestsHolderComponent", "QuestsHolderComponentBluePrint", 260678858, typeid(::Components::QuestsHolderComponent), typeid(QuestsHolderComponentBluePrint),
 			&MakeComponentBluePrintOf<QuestsHolderComponentBluePrint>, nullptr,
 			{}, {},
-			{"BaseQuestsHolderComponent", "BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
+			{"BaseQuestsHolderComponent", "BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "IValidate"}});
 		out.push_back({"DailyQuestsStateComponent", "DailyQuestsStateComponentBluePrint", 2087857267, typeid(::Components::DailyQuestsStateComponent), typeid(DailyQuestsStateComponentBluePrint),
 			&MakeComponentBluePrintOf<DailyQuestsStateComponentBluePrint>, nullptr,
 			{}, {},

@@ -223,7 +223,7 @@ namespace ZEMTFramework::Engine
 		out.push_back({"QuestInfoComponent", "QuestInfoComponentBluePrint", 848629766, typeid(::Components::QuestInfoComponent), typeid(QuestInfoComponentBluePrint),
 			&MakeComponentBluePrintOf<QuestInfoComponentBluePrint>, nullptr,
 			{}, {},
-			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
+			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "IValidate"}});
 		out.push_back({"LayerProviderComponent", "LayerProviderComponentBluePrint", -800034049, typeid(::Components::LayerProviderComponent), typeid(LayerProviderComponentBluePrint),
 			&MakeComponentBluePrintOf<LayerProviderComponentBluePrint>, nullptr,
 			{}, {},

@@ -39,8 +39,6 @@ using ZEMTFramework::Core::ZEMTDebug;
 
 namespace {
 
-constexpr float kTwistThreshold = 10.f;
-
 template <typename T>
 T* Asset(const char* name) {
     return MorvaneFramework::ScriptableAssets::Current().Get<T>(name);
@@ -132,7 +130,7 @@ void GameSession::Install() {
     }
 
     // Registered before anything that looks for it on its first frame.
-    auto gestures = std::make_shared<Gameplay::GestureService>(kTwistThreshold);
+    auto gestures = Gameplay::GestureServiceDescription{}.MakeService();
     Game::ServiceLocator::SetService<Game::IGestureService>(gestures);
     Game::ServiceLocator::SetService<Gameplay::GestureService>(gestures);
     updateService->Register(gestures);

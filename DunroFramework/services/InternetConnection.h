@@ -15,6 +15,7 @@
 #include "engine/base/Cancellation.h"
 #include "engine/base/Task.h"
 #include "engine/scene/GameObject.h"
+#include "game/services/ServiceDescriptions.h"
 #include "game/services/UpdateService.h"
 
 namespace DunroFramework {
@@ -86,6 +87,19 @@ private:
     std::shared_ptr<InternetConnectionCheck> check = std::make_shared<InternetConnectionCheck>();
     engine::CancellationTokenSource lifetime;
     bool alive = true;
+};
+
+// The designer's settings of the connection check.
+class InternetConnectionServiceDescription final : public Game::ServiceDescriptionRecord,
+                                                   public Game::IInternetConnectionServiceDescription {
+public:
+    std::shared_ptr<InternetConnectionService> GetService() const override {
+        return std::make_shared<InternetConnectionService>(infoPopupEventChannel, checkInterval);
+    }
+
+    ShowInfoPopupEventChannel* infoPopupEventChannel = nullptr;
+    // Seconds between checks.
+    float checkInterval = 60.f;
 };
 
 }  // namespace DunroFramework

@@ -85,11 +85,16 @@ void RegisterFrameworkTypes() {
     A::RegisterType<FunnySkinsData>("FunnySkinsData");
     A::RegisterType<FunnySkinApplicator>("FunnySkinApplicator");
     A::RegisterType<FunnySkinQueueVariable>("FunnySkinQueueVariable");
+    A::RegisterType<FunnySkinListVariable>("FunnySkinListVariable");
+    A::RegisterType<FunnySkinVariable>("FunnySkinVariable");
+    A::RegisterType<FunnySkinTypeVariable>("FunnySkinTypeVariable");
+    A::RegisterType<RarityVariable>("RarityVariable");
     A::RegisterType<UnlockAllSkins>("UnlockAllSkins");
     A::RegisterType<CurrencyReward>("CurrencyReward");
     A::RegisterType<CurrencyPlaytimeReward>("CurrencyPlaytimeReward");
     A::RegisterType<RandomSkinPlaytimeReward>("RandomSkinPlaytimeReward");
     A::RegisterType<PlaytimeRewardVariable>("PlaytimeRewardVariable");
+    A::RegisterType<RewardVariable>("RewardVariable");
     A::RegisterType<PlaytimeRewardsData>("PlaytimeRewardsData");
     A::RegisterType<EndNextPlaytimeRewardAction>("EndNextPlaytimeRewardAction");
     A::RegisterType<PickerWheelConfig>("PickerWheelConfig");

@@ -57,4 +57,13 @@ public:
     }
 };
 
+// Keeps the variables registry referenced from a scene.
+class GlobalVariablesReference : public engine::Behaviour {
+public:
+    GlobalVariablesData* data = nullptr;
+};
+
+// A scene object's marker for the actions wired to it in the editor.
+class ActionDispatcher : public engine::Behaviour {};
+
 }  // namespace MorvaneFramework

@@ -15,6 +15,7 @@
 namespace MorvaneFramework {
 
 template class ScriptableVariable<PlaytimeReward*>;
+template class ScriptableVariable<Reward*>;
 
 using ZEMTFramework::Core::ZEMTDebug;
 using ZEMTFramework::Engine::ContentError;

@@ -107,6 +107,16 @@ public:
 };
 
 // The reward offered now; never saved.
+// One reward, never saved: every load takes the default.
+class RewardVariable : public ScriptableVariable<Reward*> {
+public:
+    void SaveValue() override {}
+    bool TryLoadFromSaveSystem(Reward*& value) override {
+        value = nullptr;
+        return false;
+    }
+};
+
 class PlaytimeRewardVariable : public ScriptableVariable<PlaytimeReward*> {
 public:
     void SaveValue() override {}

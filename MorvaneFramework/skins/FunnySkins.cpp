@@ -20,6 +20,10 @@
 namespace MorvaneFramework {
 
 template class ScriptableVariable<std::deque<FunnySkin*>>;
+template class ScriptableVariable<std::vector<FunnySkin*>>;
+template class ScriptableVariable<FunnySkin*>;
+template class ScriptableVariable<FunnySkinType>;
+template class ScriptableVariable<Rarity>;
 
 using ZEMTFramework::Core::Random;
 using ZEMTFramework::Engine::ContentError;

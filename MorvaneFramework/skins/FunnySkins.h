@@ -54,6 +54,38 @@ std::string ToEventName(const std::string& assetName);
 
 class FunnySkin;
 
+// A list of skins; one that persists starts every load empty.
+class FunnySkinListVariable : public ScriptableVariable<std::vector<FunnySkin*>> {
+public:
+    void SaveValue() override {}
+    bool TryLoadFromSaveSystem(std::vector<FunnySkin*>& value) override {
+        value.clear();
+        return true;
+    }
+};
+
+// One skin, never saved: every load takes the default.
+class FunnySkinVariable : public ScriptableVariable<FunnySkin*> {
+public:
+    void SaveValue() override {}
+    bool TryLoadFromSaveSystem(FunnySkin*& value) override {
+        value = nullptr;
+        return false;
+    }
+};
+
+class FunnySkinTypeVariable : public ScriptableVariable<FunnySkinType> {
+public:
+    void SaveValue() override {}
+    bool TryLoadFromSaveSystem(FunnySkinType&) override { return false; }
+};
+
+class RarityVariable : public ScriptableVariable<Rarity> {
+public:
+    void SaveValue() override {}
+    bool TryLoadFromSaveSystem(Rarity&) override { return false; }
+};
+
 // A variable holding the skins waiting to be presented; never saved.
 class FunnySkinQueueVariable : public ScriptableVariable<std::deque<FunnySkin*>> {
 public:

@@ -7,10 +7,27 @@
 #include "core/ecs/EntityManager.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
 #include "core/ecs/World.h"
+#include "engine/base/Log.h"
 
 namespace Components {
 
 using ZEMTFramework::Core::AliveEntity;
+
+bool QuestInfoComponent::IsValid() {
+    for (const RequiredQuest& required : RequiredQuestsForStart)
+        if (!required.IsValid()) {
+            engine::Log::Error("we have invalid id " + std::to_string(required.QuestContainerIndex));
+            return false;
+        }
+    return true;
+}
+
+bool BaseQuestsHolderComponent::IsValid() {
+    // A reference field always exists once authored; an unset one has no id.
+    if (!QuestsHolderBluePrintReference.assetGUID.empty()) return true;
+    engine::Log::Warning(std::string("we dont have valid asset reference on ") + HolderKind());
+    return false;
+}
 
 engine::Task<Components::QuestsHolderBluePrint*> BaseQuestsHolderComponent::GetQuestsHolder() {
     if (QuestsHolderBluePrint) return Ready(QuestsHolderBluePrint.get());

@@ -20,10 +20,14 @@ class EntityContainer;
 namespace Components {
 
 ZEMT_COMPONENT
-class QuestInfoComponent : public ZEMTFramework::Core::BaseComponent {
+class QuestInfoComponent : public ZEMTFramework::Core::BaseComponent, public ZEMTFramework::Core::IValidate {
 public:
     Components::QuestDataInfo QuestDataInfo;
     std::vector<RequiredQuest> RequiredQuestsForStart;
+
+    // Every required quest names a known container; the first that does not
+    // is logged ("we have invalid id ...").
+    bool IsValid() override;
 };
 
 ZEMT_COMPONENT
@@ -39,7 +43,7 @@ class RunTimeQuestTagComponent : public ZEMTFramework::Core::BaseComponent {};
 
 // The quests of the manager entity: set in code or content, or loaded
 // through the asset reference on first use.
-class BaseQuestsHolderComponent : public ZEMTFramework::Core::BaseComponent {
+class BaseQuestsHolderComponent : public ZEMTFramework::Core::BaseComponent, public ZEMTFramework::Core::IValidate {
 public:
     engine::AssetReference QuestsHolderBluePrintReference;
     std::shared_ptr<Components::QuestsHolderBluePrint> QuestsHolderBluePrint;
@@ -50,6 +54,11 @@ public:
     void ChangeQuests(std::shared_ptr<Components::QuestsHolderBluePrint> holder) {
         QuestsHolderBluePrint = std::move(holder);
     }
+    // The reference has an asset id; warns, naming the component, without one.
+    bool IsValid() override;
+
+protected:
+    virtual const char* HolderKind() const = 0;
 
 private:
     struct Loaded {
@@ -63,9 +72,15 @@ private:
 };
 
 ZEMT_COMPONENT
-class QuestsHolderComponent : public BaseQuestsHolderComponent {};
+class QuestsHolderComponent : public BaseQuestsHolderComponent {
+protected:
+    const char* HolderKind() const override { return "QuestsHolderComponent"; }
+};
 ZEMT_COMPONENT
-class DailyQuestsHolderComponent : public BaseQuestsHolderComponent {};
+class DailyQuestsHolderComponent : public BaseQuestsHolderComponent {
+protected:
+    const char* HolderKind() const override { return "DailyQuestsHolderComponent"; }
+};
 
 // State of the daily quest set; nothing drives it yet.
 ZEMT_COMPONENT

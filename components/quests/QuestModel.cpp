@@ -1,8 +1,10 @@
 #include "components/quests/QuestModel.h"
 
 #include "components/quests/QuestsHistoryComponent.h"
+#include "core/base/Exceptions.h"
 #include "core/blueprints/BluePrint.h"
 #include "core/bridge/EntityContainer.h"
+#include "core/bridge/EntityContainersMap.h"
 #include "core/ecs/Entity.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
 #include "engine/app/Addressables.h"
@@ -81,6 +83,106 @@ bool QuestsHolderBluePrint::TryGetQuestData(const Components::QuestDataInfo& inf
             return true;
         }
     return false;
+}
+
+bool RequiredQuest::IsValid() const {
+    return ZEMTFramework::Core::EntityContainersMap::EntityContainersIDtoString().count(QuestContainerIndex) != 0;
+}
+
+bool QuestData::IsValid() {
+    // A reference field always exists once authored; an unset one has no id.
+    if (!QuestContainer.assetGUID.empty()) return true;
+    engine::Log::Warning("we dont have valid quest container " + name());
+    return false;
+}
+
+namespace {
+
+// Editor placement relies on indices that fit the array; one that does not
+// is an authoring error the slot checks cannot report.
+void RequireQuestSlot(int index, std::size_t size, const std::string& what, const std::string& name) {
+    if (index < 0 || static_cast<std::size_t>(index) >= size)
+        throw ZEMTFramework::Core::ArgumentOutOfRangeException(what + " index " + std::to_string(index) + " of " +
+                                                               name + " is outside 0.." +
+                                                               std::to_string(static_cast<long>(size) - 1));
+}
+
+}  // namespace
+
+bool QuestGroup::IsValid(const QuestAssets& assets) {
+    QuestDatas.clear();
+    for (const auto& data : assets.Datas)
+        if (data && SameGroup(GroupQuestInfo, data->QuestDataInfo)) QuestDatas.push_back(data);
+    if (QuestDatas.empty()) {
+        engine::Log::Warning("we dont have any quest datas in " + name());
+        return false;
+    }
+    for (const auto& data : QuestDatas)
+        if (!data) {
+            engine::Log::Warning("we have null in " + name());
+            return false;
+        }
+    return true;
+}
+
+bool QuestStage::IsValid(const QuestAssets& assets) {
+    std::vector<std::shared_ptr<QuestGroup>> found;
+    for (const auto& group : assets.Groups)
+        if (group && SameStage(QuestStageInfo, group->GroupQuestInfo)) found.push_back(group);
+    if (found.empty()) {
+        engine::Log::Warning("stage: we dont have any group in " + name());
+        return false;
+    }
+    QuestsGroups.assign(found.size(), nullptr);
+    for (const auto& group : found) {
+        const int index = group->GroupQuestInfo.QuestGroupIndex;
+        if (index >= 0 && static_cast<std::size_t>(index) >= QuestsGroups.size()) QuestsGroups.resize(index + 1);
+        RequireQuestSlot(index, QuestsGroups.size(), "group", group->name());
+        if (QuestsGroups[index]) {
+            engine::Log::Error("stage: this slot is busy by " + QuestsGroups[index]->name() + " " + "we try put here " +
+                               std::to_string(index) + " " + group->name());
+            return false;
+        }
+        QuestsGroups[index] = group;
+    }
+    for (const auto& group : QuestsGroups) {
+        if (!group) {
+            engine::Log::Error("stage: we have null group at here ");
+            return false;
+        }
+        if (group->QuestDatas.empty()) {
+            engine::Log::Warning("stage: we dont have quests in group in " + group->name());
+            return false;
+        }
+    }
+    return true;
+}
+
+bool QuestsHolderBluePrint::IsValid(const QuestAssets& assets) {
+    std::vector<std::shared_ptr<QuestStage>> found;
+    for (const auto& stage : assets.Stages)
+        if (stage && stage->QuestStageInfo.QuestsHolderIndex == QuestsHolderIndex) found.push_back(stage);
+    QuestStages.assign(found.size(), nullptr);
+    for (const auto& stage : found) {
+        const int index = stage->QuestStageInfo.QuestStageIndex;
+        RequireQuestSlot(index, QuestStages.size(), "stage", stage->name());
+        if (QuestStages[index]) {
+            engine::Log::Warning("this slot is busy by " + QuestStages[index]->name() + " we try put here " +
+                                 std::to_string(index) + " " + stage->name());
+            return false;
+        }
+        QuestStages[index] = stage;
+    }
+    if (QuestStages.empty()) {
+        engine::Log::Warning("we dont have any quests stages in " + name());
+        return false;
+    }
+    for (const auto& stage : QuestStages)
+        if (stage->QuestsGroups.empty()) {
+            engine::Log::Warning("we dont have groups in " + stage->name());
+            return false;
+        }
+    return true;
 }
 
 bool RequiredQuestHelper::IsQuestsReady(const std::vector<RequiredQuest>* requiredQuests, Entity* questManager) {

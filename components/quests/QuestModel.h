@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "commands/records/QuestInfos.h"
+#include "core/base/Identifier.h"
 #include "core/bridge/EntityContainerReference.h"
 #include "engine/base/Object.h"
 #include "engine/base/Task.h"
@@ -25,6 +26,10 @@ namespace Components {
 
 using ZEMTFramework::Core::Entity;
 
+class QuestData;
+class QuestGroup;
+class QuestStage;
+
 // A stage equals a group of its own position; a group equals a quest of
 // its own position (the container index is not compared).
 bool SameStage(const QuestStageInfo& stage, const QuestGroupInfo& group);
@@ -38,14 +43,26 @@ std::string ToString(const QuestDataInfo& info);
 struct RequiredQuest {
     Components::QuestDataInfo QuestDataInfo;
     int QuestContainerIndex = 0;
+
+    // The container index names an entity container the game knows.
+    bool IsValid() const;
 };
 
 using Predicates = std::vector<ZEMTFramework::Engine::PredicateBluePrint*>;
 // Ready when every predicate is, asked in order; an empty list is ready.
 bool ArePredicatesReady(const Predicates& predicates, Entity* target, Entity* owner);
 
-class QuestData {
+// The quest assets of the project as the editor's asset search finds them:
+// the holder, its stages and groups rebuild their arrays from these.
+struct QuestAssets {
+    std::vector<std::shared_ptr<QuestStage>> Stages;
+    std::vector<std::shared_ptr<QuestGroup>> Groups;
+    std::vector<std::shared_ptr<QuestData>> Datas;
+};
+
+class QuestData : public engine::Object, public ZEMTFramework::Core::IValidate {
 public:
+    using engine::Object::Object;
     Components::QuestDataInfo QuestDataInfo;
     std::vector<RequiredQuest> RequiredQuestsForStart;
     // Authored with the quest; the quest system does not ask them.
@@ -56,30 +73,42 @@ public:
     bool IsRequiredCompleted(Entity* questManager) const;
     // Starts a load of its own; a failed load fails the task.
     engine::Task<ZEMTFramework::Engine::EntityContainer*> GetContainer() const;
+    // The quest container has an asset id; warns without one.
+    bool IsValid() override;
 };
 
-class QuestGroup {
+class QuestGroup : public engine::Object {
 public:
+    using engine::Object::Object;
     QuestGroupInfo GroupQuestInfo;
     Components::Predicates Predicates;
     std::vector<std::shared_ptr<QuestData>> QuestDatas;
 
     bool IsReady(Entity* target, Entity* owner) const { return ArePredicatesReady(Predicates, target, owner); }
     QuestData* GetDataByContainerIndex(int containerIndex) const;
+    // QuestDatas := the quest datas of this group, in the assets' order;
+    // false, with a warning, when there are none or one is missing.
+    bool IsValid(const QuestAssets& assets);
 };
 
-class QuestStage {
+class QuestStage : public engine::Object {
 public:
+    using engine::Object::Object;
     Components::QuestStageInfo QuestStageInfo;
     Components::Predicates Predicates;
     // The group with QuestGroupIndex i at index i.
     std::vector<std::shared_ptr<QuestGroup>> QuestsGroups;
 
     bool IsReady(Entity* target, Entity* owner) const { return ArePredicatesReady(Predicates, target, owner); }
+    // QuestsGroups := the groups of this stage, each at its QuestGroupIndex;
+    // false, with a log, when there are none, two share a slot, a slot stays
+    // empty or a group holds no quest.
+    bool IsValid(const QuestAssets& assets);
 };
 
 class QuestsHolderBluePrint : public engine::Object {
 public:
+    using engine::Object::Object;
     int QuestsHolderIndex = 0;
     // The stage with QuestStageIndex i at index i.
     std::vector<std::shared_ptr<QuestStage>> QuestStages;
@@ -91,6 +120,10 @@ public:
     // The group at the indices, or null when they lie outside the arrays.
     QuestGroup* GroupAt(int stageIndex, int groupIndex) const;
     QuestStage* StageAt(int stageIndex) const;
+    // QuestStages := the stages of this holder, each at its QuestStageIndex;
+    // false, with a warning, when two share a slot, there are none, or a
+    // stage has no groups.
+    bool IsValid(const QuestAssets& assets);
 };
 
 class RequiredQuestHelper {

@@ -17,12 +17,7 @@ void ActorAfterViewSystem::AfterEntityInit() {
 }
 
 void InitChildActorsSystem::InitSystem() {
-    engine::GameObject* body = ActorExtentions::LiveGameObject(actor);
-    if (!body) return;
-    std::vector<Actor*> found;
-    body->GetComponentsInChildren<Actor>(found, false);
-    for (Actor* child : found)
-        if (child != actor && !child->IsInited()) child->InitWithContainer(nullptr);
+    ActorExtentions::InitChildActorsOf(ActorExtentions::LiveGameObject(actor), actor);
 }
 
 void InjectComponentsFromActorSystem::InitSystem() {

@@ -21,6 +21,14 @@ Actor* ActorExtentions::AsActor(Entity* entity) {
     return ComponentProvider<ActorProviderComponent>::Of(entity).Get(entity->GetIndex())->Actor;
 }
 
+void ActorExtentions::InitChildActorsOf(engine::GameObject* body, const Actor* own) {
+    if (!body) return;
+    std::vector<Actor*> found;
+    body->GetComponentsInChildren<Actor>(found, false);
+    for (Actor* child : found)
+        if (child != own && !child->IsInited()) child->InitWithContainer(nullptr);
+}
+
 Entity* ActorExtentions::GetEntity(Engine::EntityContainer* entityContainer, World* world, bool needInit) {
     if (!world) world = EntityManager::Default();
     Entity* entity = world->GetEntityFromPool(entityContainer->CachedName());

@@ -37,6 +37,10 @@ struct ActorExtentions {
     }
     // The actor in the entity's ActorProviderComponent.
     static Actor* AsActor(Entity* entity);
+    // Initialises, each from its own container in the default world, the
+    // actors on `body` and its active children that are not initialised yet,
+    // leaving `own` alone.
+    static void InitChildActorsOf(engine::GameObject* body, const Actor* own);
     // A pooled entity named after the container, filled from it when
     // `needInit` (not initialised), with its ActorContainerID and a new GUID.
     static Entity* GetEntity(Engine::EntityContainer* entityContainer, World* world = nullptr, bool needInit = true);

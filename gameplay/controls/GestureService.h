@@ -3,10 +3,12 @@
 // listeners, unless a registered filter rejects the gesture. A twist is
 // reported in every frame in which the fingers' distance differs from the
 // reference by more than the threshold.
+#include <memory>
 #include <vector>
 
 #include "core/base/Event.h"
 #include "game/input/Gestures.h"
+#include "game/services/ServiceDescriptions.h"
 #include "game/services/UpdateService.h"
 
 namespace Gameplay {
@@ -32,6 +34,17 @@ private:
     ZEMTFramework::Core::Event<const Game::Gesture&> OnTwistGestureDetected;
     float twistThreshold = 10.f;
     std::vector<Game::IGestureFilter*> filters;
+};
+
+// The designer's settings of the gesture service.
+class GestureServiceDescription final : public Game::ServiceDescriptionRecord, public Game::IGestureServiceDescription {
+public:
+    std::shared_ptr<Game::IGestureService> GetService() const override { return MakeService(); }
+    // The service as its own class, for the registries that want it so.
+    std::shared_ptr<GestureService> MakeService() const { return std::make_shared<GestureService>(twistThreshold); }
+
+    // Pixels the fingers' distance must change by to count as a twist.
+    float twistThreshold = 15.f;
 };
 
 }  // namespace Gameplay

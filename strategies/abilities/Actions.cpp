@@ -22,10 +22,11 @@ namespace {
                              ZEMTFramework::Engine::MakeField("IsMultyple", &ShowHideUIAction::IsMultyple),
                              ZEMTFramework::Engine::MakeField("Show", &ShowHideUIAction::Show)});
     ActionForms::Register<SetAnimationBoolean>(
-        "SetAnimationBoolean", {MakeIdField("TriggerParameter", &SetAnimationBoolean::TriggerParameter),
+        "SetAnimationBoolean", {MakeAnimatorParameterField("TriggerParameter", &SetAnimationBoolean::TriggerParameter),
                                 ZEMTFramework::Engine::MakeField("Value", &SetAnimationBoolean::Value)});
     ActionForms::Register<SetAnimationTrigger>(
-        "SetAnimationTrigger", {MakeIdField("TriggerParameter", &SetAnimationTrigger::TriggerParameter)});
+        "SetAnimationTrigger",
+        {MakeAnimatorParameterField("TriggerParameter", &SetAnimationTrigger::TriggerParameter)});
     return true;
 }();
 
@@ -55,7 +56,7 @@ void BaseActionsHolderComponent::ExecuteAction(int Index, Entity* entity) {
             for (auto* action : entry.Actions) action->Execute(on, nullptr);
 }
 
-void ActionsWithPredicateHolderComponent::ExecuteAction(int Index, Entity* entity) {
+void BaseActionsWithPredicateHolderComponent::ExecuteAction(int Index, Entity* entity) {
     Entity* on = entity ? entity : GetOwner();
     for (const ActionAndPredicateBPToIdentifier& entry : ActionAndPredicateBPToIdentifiers) {
         if (entry.ActionIdentifier != Index) continue;

@@ -59,12 +59,15 @@ struct ActionAndPredicateBPToIdentifier {
 };
 
 // Each action runs only when its own predicates hold for the entity.
-ZEMT_COMPONENT
-class ActionsWithPredicateHolderComponent : public ZEMTFramework::Core::BaseComponent, public IActionsHolderComponent {
+class BaseActionsWithPredicateHolderComponent : public ZEMTFramework::Core::BaseComponent,
+                                                public IActionsHolderComponent {
 public:
     std::vector<ActionAndPredicateBPToIdentifier> ActionAndPredicateBPToIdentifiers;
     void ExecuteAction(int Index, Entity* entity) override;
 };
+
+ZEMT_COMPONENT
+class ActionsWithPredicateHolderComponent : public BaseActionsWithPredicateHolderComponent {};
 
 // Every action holder of the entity, collected once it is initialised.
 ZEMT_COMPONENT
@@ -96,6 +99,7 @@ public:
 // Set an animator parameter on the entity, or on the owner of an ability entity.
 class SetAnimationBoolean : public ZEMTFramework::Core::IAction {
 public:
+    // The parameter's id (AnimatorParameterIdentifier::Id).
     int TriggerParameter = 0;
     bool Value = false;
     void Execute(Entity* target, Entity* owner) override;

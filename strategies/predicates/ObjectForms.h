@@ -27,6 +27,7 @@
 #include "core/base/TypeName.h"
 #include "core/blueprints/BluePrint.h"
 #include "core/blueprints/BluePrintFields.h"
+#include "strategies/animation/AnimatorParameterIdentifier.h"
 
 namespace Strategies {
 
@@ -151,6 +152,23 @@ ZEMTFramework::Engine::StoredField<T> MakeIdField(std::string name, int T::*memb
         else
             throw ZEMTFramework::Engine::ContentFieldError(
                 name, std::string("expected a name or an integer id, got ") + j.type_name());
+    };
+    return f;
+}
+
+// An animator parameter: the name of its parameter asset, taken as the
+// animator's hash of the name, or the number itself. Written as the number.
+template <class T>
+ZEMTFramework::Engine::StoredField<T> MakeAnimatorParameterField(std::string name, int T::*member) {
+    ZEMTFramework::Engine::StoredField<T> f;
+    f.Name = name;
+    f.Write = [member](const T& t) { return nlohmann::json(t.*member); };
+    f.Read = [member, name](T& t, const nlohmann::json& j) {
+        if (j.is_string()) t.*member = ZEMTFramework::Engine::AnimatorParameterIdentifier(j.get<std::string>()).Id();
+        else if (j.is_number_integer()) ZEMTFramework::Engine::FieldJson::Read(j, t.*member, name);
+        else
+            throw ZEMTFramework::Engine::ContentFieldError(
+                name, std::string("expected a parameter name or an integer id, got ") + j.type_name());
     };
     return f;
 }

@@ -13,6 +13,7 @@
 #include "core/bridge/EntityContainerContent.h"
 #include "engine/app/Resources.h"
 #include "engine/ui/Graphic.h"
+#include "strategies/animation/AnimatorParameterIdentifier.h"
 #include "strategies/graph/GraphChecks.h"
 #include "strategies/graph/StateNodes.h"
 #include "strategies/graph/ValueNodes.h"
@@ -106,6 +107,23 @@ template <class N>
 std::pair<std::string, FieldReader> IdField(std::string name, int N::*member) {
     return {std::move(name), [member](BaseDecisionNode& node, const json& value, const Context& c) {
                 static_cast<N&>(node).*member = ReadId(value, c);
+            }};
+}
+
+// An animator parameter: the name of its parameter asset (the animator's
+// hash of the name), or the number.
+template <class N>
+std::pair<std::string, FieldReader> ParameterField(std::string name, int N::*member) {
+    return {std::move(name), [member](BaseDecisionNode& node, const json& value, const Context& c) {
+                if (value.is_string()) {
+                    static_cast<N&>(node).*member =
+                        ZEMTFramework::Engine::AnimatorParameterIdentifier(value.get<std::string>()).Id();
+                    return;
+                }
+                Require(value.is_number_integer() && value >= std::numeric_limits<int>::min() &&
+                            value <= std::numeric_limits<int>::max(),
+                        c, "expected a parameter name or an integer id");
+                static_cast<N&>(node).*member = value.get<int>();
             }};
 }
 
@@ -333,18 +351,19 @@ const std::unordered_map<std::string, NodeType>& NodeTypes() {
                                       {IdField("ComponentMask", &RemoveComponentNode::ComponentMask)}));
         add(Type<InitActorNode>("InitActorNode", {Field("InitWithContainer", &InitActorNode::InitWithContainer)}));
         // Animation nodes.
-        add(Type<SetAnimationBoolParametr>("SetAnimationBoolParametr",
-                                           {Field("boolWithIdentifier", &SetAnimationBoolParametr::boolWithIdentifier),
-                                            Field("Value", &SetAnimationBoolParametr::Value)}));
+        add(Type<SetAnimationBoolParametr>(
+            "SetAnimationBoolParametr",
+            {ParameterField("boolWithIdentifier", &SetAnimationBoolParametr::boolWithIdentifier),
+             Field("Value", &SetAnimationBoolParametr::Value)}));
         add(Type<SetAnimationFloatInterDecision>(
             "SetAnimationFloatInterDecision",
-            {Field("AnimParameter", &SetAnimationFloatInterDecision::AnimParameter)}));
+            {ParameterField("AnimParameter", &SetAnimationFloatInterDecision::AnimParameter)}));
         add(Type<SetAnimationTriggerParametr>(
             "SetAnimationTriggerParametr",
-            {Field("TriggerIdentifier", &SetAnimationTriggerParametr::TriggerIdentifier)}));
+            {ParameterField("TriggerIdentifier", &SetAnimationTriggerParametr::TriggerIdentifier)}));
         add(Type<::GetFloatAnimParameterValueFrom>(
             "GetFloatAnimParameterValueFrom",
-            {Field("AnimIdentifer", &::GetFloatAnimParameterValueFrom::AnimIdentifer)}));
+            {ParameterField("AnimIdentifer", &::GetFloatAnimParameterValueFrom::AnimIdentifer)}));
         add(Type<GetCurrentAnimationNormalizedTimeNode>(
             "GetCurrentAnimationNormalizedTimeNode",
             {Field("AnimationLayer", &GetCurrentAnimationNormalizedTimeNode::AnimationLayer)}));

@@ -54,14 +54,15 @@ void UiTweener::ApplyTweenAnim(const UiAnimTweenObj& entry) {
     engine::Tween tween;
     switch (entry.m_tweenAnimType) {
         case TweenAnimType::Rotate:
-            KillOn(rect, &entry.m_tweenAnimType);
+            // Rotation and scale tweens are recorded on the element's transform.
+            KillOn(rect->transform(), &entry.m_tweenAnimType);
             rect->transform()->SetLocalRotation(glm::quat(glm::radians(entry.m_startValue)));
             tween = engine::Tweens::LocalRotate(rect->transform(), entry.m_endValue, entry.m_time,
                                                 engine::RotateMode::FastBeyond360);
             target = rect->transform();
             break;
         case TweenAnimType::Scale:
-            KillOn(rect, &entry.m_tweenAnimType);
+            KillOn(rect->transform(), &entry.m_tweenAnimType);
             rect->SetLocalScale(entry.m_startValue);
             tween = engine::Tweens::Scale(rect->transform(), entry.m_endValue, entry.m_time);
             target = rect->transform();

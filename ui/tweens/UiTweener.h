@@ -39,7 +39,7 @@ public:
     };
 
     struct UiAnimTweenObj {
-        TweenAnimType m_tweenAnimType = TweenAnimType::Rotate;
+        UiTweener::TweenAnimType m_tweenAnimType = UiTweener::TweenAnimType::Rotate;
         engine::RectTransform* m_rect = nullptr;
         glm::vec3 m_startValue{0.f};
         glm::vec3 m_endValue{0.f};
@@ -54,6 +54,21 @@ public:
         bool m_needLoop = false;
         engine::LoopType m_loopType = engine::LoopType::Restart;
         engine::AnimationCurve m_animCurveType = engine::AnimationCurve::Linear(0.f, 0.f, 1.f, 1.f);
+
+        engine::RectTransform* Rect() const { return m_rect; }
+        const glm::vec3& StartValue() const { return m_startValue; }
+        const glm::vec3& EndValue() const { return m_endValue; }
+        const engine::Color& StartColor() const { return m_startColor; }
+        const engine::Color& EndColor() const { return m_endColor; }
+        float StartAlpha() const { return m_startAlpha; }
+        float EndAlpha() const { return m_endAlpha; }
+        bool ChangeInteractable() const { return m_changeInteractable; }
+        float Time() const { return m_time; }
+        float Delay() const { return m_delay; }
+        bool NeedLoop() const { return m_needLoop; }
+        const engine::AnimationCurve& AnimCurveType() const { return m_animCurveType; }
+        engine::LoopType LoopTweenType() const { return m_loopType; }
+        UiTweener::TweenAnimType TweenAnimType() const { return m_tweenAnimType; }
     };
 
     int actionIdentifier = 0;

@@ -11,6 +11,8 @@
 #include "core/fast/WorldMigration.h"
 #include "support/Ecs2TestSupport.h"
 
+// Named, so the directive stays out of the files it is batched with.
+namespace WorldMigrationTest {
 using namespace ZEMTFramework::Core;
 
 namespace {
@@ -220,3 +222,4 @@ TEST_F(WorldMigrationTest, MovingBackAndForthKeepsOneLiveCopy) {
 }
 
 }  // namespace
+}  // namespace WorldMigrationTest

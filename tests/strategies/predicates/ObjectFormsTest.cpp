@@ -14,6 +14,7 @@
 #include "commands/bus/LocalCommandListener.h"
 #include "commands/records/AnimationCommands.h"
 #include "core/bridge/EntityContainerContent.h"
+#include "engine/animation/Animator.h"
 #include "game/ads/IsAdAvailablePredicate.h"
 #include "game/states/GameStatePredicate.h"
 #include "serialization/entities/ResolversMap.h"
@@ -92,7 +93,8 @@ TEST_F(ObjectFormsTest, PredicateFormsRoundTripThroughJsonAndTheirSavedRecord) {
 
 TEST_F(ObjectFormsTest, ActionFormsRoundTripThroughJson) {
     const std::string shop = std::to_string(Hash("ShopWindow"));
-    const std::string run = std::to_string(Hash("IsRunning"));
+    // Animator parameters are keyed by the animator's hash of their name.
+    const std::string run = std::to_string(engine::Animator::NameId("IsRunning"));
     const FormCase cases[] = {
         {"window shown many times", typeid(Components::ShowHideUIAction),
          R"({"type": "ShowHideUIAction", "fields": {"UIIdentifier": "ShopWindow", "IsMultyple": true}})",

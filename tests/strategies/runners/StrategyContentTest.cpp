@@ -8,9 +8,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "components/view/ViewReadyTagComponent.h"
 #include "core/bridge/EntityContainerContent.h"
+#include "engine/animation/Animator.h"
 #include "engine/app/Application.h"
+#include "engine/app/Engine.h"
 #include "serialization/entities/ResolversMap.h"
+#include "strategies/animation/AnimationSystems.h"
+#include "strategies/nodes/AnimationNodes.h"
 #include "strategies/runners/StrategyRunnerSystems.h"
 #include "support/ScratchFolder.h"
 #include "support/StrategyTestKit.h"
@@ -149,6 +154,83 @@ TEST_F(StrategyContentTest, TheBundledBotStrategyRunsAThousandFrames) {
     EXPECT_GE(decisions, 8);  // about one a second over 16.7 seconds
     EXPECT_GE(runs, 1);
     EXPECT_TRUE(bot->IsAlive());
+}
+
+// The run state names its animator parameter "IsRunning" in content; the id
+// it sends must be the one the animator keys that parameter by.
+TEST_F(StrategyContentTest, TheBundledBotsRunStateReachesItsAnimator) {
+    engine::Engine engine;
+    engine::Application::SetContentPath(std::string(ZEMT_SOURCE_DIR) + "/data");
+    library.Load();
+    auto strategy = library.Find<Strategy>("BotStrategy");
+    ASSERT_NE(strategy, nullptr);
+    engine::GameObject* body = engine::GameObject::Create("BotView");
+    auto* animator = body->AddComponent<engine::Animator>();
+    animator->SetController(engine::AnimatorController::FromJson(json::parse(R"({
+        "name": "Bot", "parameters": [{"name": "IsRunning", "type": "bool"}],
+        "clips": [{"name": "IdleClip", "length": 1.0, "loop": true}, {"name": "RunClip", "length": 1.0, "loop": true}],
+        "states": [{"name": "Idle", "clip": "IdleClip"}, {"name": "Run", "clip": "RunClip"}],
+        "transitions": [{"from": "Idle", "to": "Run", "conditions": [{"parameter": "IsRunning", "mode": "if"}]},
+                        {"from": "Run", "to": "Idle", "conditions": [{"parameter": "IsRunning", "mode": "ifNot"}]}],
+        "defaultState": "Idle"})")));
+    Entity* bot = Entity::Get(w0, "Bot");
+    bot->AddComponent<Components::ViewReadyTagComponent>()->View = body;
+    bot->AddComponent<AIStrategyComponent>()->baseStrategy = strategy;
+    bot->AddZemtSystem(std::make_shared<AINPCSystem>());
+    bot->AddZemtSystem(std::make_shared<Components::AnimationSystem>());
+    bot->Init();
+    auto* state = bot->GetComponent<AnimatorStateComponent>();
+    ASSERT_NE(state, nullptr);
+    ASSERT_TRUE(state->Activated);
+
+    int starts = 0, stops = 0;
+    bool running = animator->GetBool("IsRunning");
+    for (int frame = 0; frame < 600; ++frame) {
+        Tick(1.f / 60.f);
+        animator->Advance(1.f / 60.f);
+        const bool now = animator->GetBool("IsRunning");
+        if (now && !running) ++starts;
+        if (!now && running) {
+            ++stops;
+            EXPECT_TRUE(Logged("Bot: stopped running"));
+        }
+        if (now) {
+            EXPECT_EQ(animator->currentStateName(), "Run");
+        }
+        running = now;
+    }
+    EXPECT_GE(starts, 1);
+    EXPECT_GE(stops, 1);
+    bool recorded = false;
+    EXPECT_TRUE(state->State.TryGetBool(engine::Animator::NameId("IsRunning"), recorded));
+}
+
+TEST_F(StrategyContentTest, NodesNamingAnAnimatorParameterTakeTheAnimatorsId) {
+    library.LoadGraph("Anim", "Strategy", json::parse(R"({"nodes": [
+        {"id": "b", "type": "SetAnimationBoolParametr", "fields": {"boolWithIdentifier": "IsRunning"}},
+        {"id": "f", "type": "SetAnimationFloatInterDecision", "fields": {"AnimParameter": "Speed"}},
+        {"id": "t", "type": "SetAnimationTriggerParametr", "fields": {"TriggerIdentifier": "Jump"}},
+        {"id": "g", "type": "GetFloatAnimParameterValueFrom", "fields": {"AnimIdentifer": 7}}]})"),
+                      "Strategies/Anim.json");
+    auto graph = library.Find<Strategy>("Anim");
+    ASSERT_NE(graph, nullptr);
+    EXPECT_EQ(static_cast<SetAnimationBoolParametr&>(*graph->nodes[0]).boolWithIdentifier,
+              engine::Animator::NameId("IsRunning"));
+    EXPECT_EQ(static_cast<SetAnimationFloatInterDecision&>(*graph->nodes[1]).AnimParameter,
+              engine::Animator::NameId("Speed"));
+    EXPECT_EQ(static_cast<SetAnimationTriggerParametr&>(*graph->nodes[2]).TriggerIdentifier,
+              engine::Animator::NameId("Jump"));
+    EXPECT_EQ(static_cast<::GetFloatAnimParameterValueFrom&>(*graph->nodes[3]).AnimIdentifer, 7);
+    try {
+        library.LoadGraph("Bad", "Strategy",
+                          json::parse(R"({"nodes": [{"id": "t", "type": "SetAnimationTriggerParametr",
+                                                     "fields": {"TriggerIdentifier": 1.5}}]})"),
+                          "Strategies/Bad.json");
+        ADD_FAILURE() << "no error";
+    } catch (const ContentError& e) {
+        EXPECT_EQ(e.Field, "nodes[0].fields.TriggerIdentifier");
+        EXPECT_NE(e.Message.find("expected a parameter name or an integer id"), std::string::npos) << e.Message;
+    }
 }
 
 }  // namespace
