@@ -135,6 +135,29 @@ void RegisterCourseScreenContent() {
                                        LinkTo(go, j, "textMesh", &UI_FloatTimerCounter::textMesh);
                                    });
 
+    using Parkour::IndicatorWidget;
+    using Parkour::UIIndicatorController;
+    Register<IndicatorWidget>("IndicatorWidget", [](engine::GameObject& go, IndicatorWidget&, const json& j) {
+        Only(j, {"iconImage", "nameValueMesh", "progressBar"});
+        LinkTo(go, j, "iconImage", &IndicatorWidget::iconImage);
+        LinkTo(go, j, "nameValueMesh", &IndicatorWidget::nameValueMesh);
+        LinkTo(go, j, "progressBar", &IndicatorWidget::progressBar);
+    });
+    Register<UIIndicatorController>(
+        "UIIndicatorController", [](engine::GameObject& go, UIIndicatorController&, const json& j) {
+            Only(j, {"container", "aimIndicatorPanel", "indicatorPrefab", "enableAimIndicatorEvent"});
+            LinkTo(go, j, "container", &UIIndicatorController::container);
+            LinkTo(go, j, "aimIndicatorPanel", &UIIndicatorController::aimIndicatorPanel);
+            AssetTo(go, j, "enableAimIndicatorEvent", &UIIndicatorController::enableAimIndicatorEvent);
+            // The widget template is a switched-off object of the panel's own.
+            Link(go, j, "indicatorPrefab", [](engine::GameObject& self, engine::GameObject* target) {
+                auto* widget = target ? target->GetComponent<IndicatorWidget>() : nullptr;
+                if (!widget)
+                    engine::Log::Error("link \"indicatorPrefab\" of '" + self.name() + "': no IndicatorWidget");
+                if (auto* owner = self.GetComponent<UIIndicatorController>()) owner->indicatorPrefab = widget;
+            });
+        });
+
     using MorvaneFramework::UICurrencyBuyButton;
     using MorvaneFramework::UICurrencyCounter;
     Register<UICurrencyCounter>("UICurrencyCounter", [](engine::GameObject& go, UICurrencyCounter&, const json& j) {

@@ -168,6 +168,19 @@ TEST_F(GameFactoryTest, TheCataclysmManagerTakesTheKindsOfTheModeAndGoesWithTheC
     }
 }
 
+// The main mode's cycle holds all four kinds: one pass spawns each once,
+// MrBlack among them.
+TEST_F(GameFactoryTest, OnePassOfTheMainModesCycleSpawnsEveryKindMrBlackIncluded) {
+    modes->SetMode(Game::ModeId::MainMode);
+    Parkour::CataclysmManager* manager = factory->CreateCataclysmManager();
+    ASSERT_NE(manager, nullptr);
+    std::vector<Game::Cataclysm> spawned;
+    manager->CataclysmStarted.Add([&spawned](Game::Cataclysm kind) { spawned.push_back(kind); });
+    for (std::size_t i = 0; i < manager->Cataclysms().size(); ++i) manager->SpawnCataclysm();
+    EXPECT_EQ(Sorted(spawned), (std::vector<Game::Cataclysm>{Game::Cataclysm::Tornado, Game::Cataclysm::Tsunami,
+                                                             Game::Cataclysm::Lava, Game::Cataclysm::MrBlack}));
+}
+
 TEST_F(GameFactoryTest, MrBlackRoamsTheTornadosWaypointsWithItsOwnSpeedAndLifetime) {
     const Game::CataclysmStaticData& data = *Game::ServiceLocator::Get<Game::ConfigService>().GetCataclysmStaticData();
     ASSERT_NE(data.TornadoSpeed, data.MrBlackSpeed);
