@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "DunroFramework/boot/DunroTypes.h"
+#include "DunroFramework/skins/CosmeticsContent.h"
 #include "core/bridge/EntityContainerContent.h"
 #include "game/data/ConfigService.h"
 #include "game/data/GameModes.h"
@@ -40,6 +41,8 @@ protected:
         engine::Application::SetContentPath(std::string(ZEMT_SOURCE_DIR) + "/data");
         DunroFramework::RegisterDunroTypes();
         Parkour::RegisterGameplayBehaviours();
+        // The course's stands and figures carry the cosmetics' behaviours.
+        DunroFramework::RegisterCosmeticsBehaviours();
         MorvaneFramework::ScriptableAssets::Current().Load();
         content.LoadAsset("PartOnGround", "Template",
                           TestSupport::ReadBundledJson("Templates/Course/PartOnGround.json"), "PartOnGround");
