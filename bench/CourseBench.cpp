@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "DunroFramework/skins/CosmeticsContent.h"
 #include "MorvaneFramework/assets/ScriptableAssets.h"
 #include "MorvaneFramework/channels/EventChannels.h"
 #include "MorvaneFramework/variables/EditorSaver.h"
@@ -50,8 +51,9 @@ struct CourseScene {
         engine = std::make_unique<engine::Engine>();
         std::filesystem::create_directories(folder);
         engine::Application::SetPersistentDataPath(folder.string());
-        engine::Time::SetFixedDeltaTime(kStep);  // one physics step a frame
-        Parkour::RegisterGameplayBehaviours();   // the elements carry props (culling) too
+        engine::Time::SetFixedDeltaTime(kStep);         // one physics step a frame
+        Parkour::RegisterGameplayBehaviours();          // the elements carry props (culling) too
+        DunroFramework::RegisterCosmeticsBehaviours();  // and the big checkpoints skin stands
         auto& assets = MorvaneFramework::ScriptableAssets::Current();
         auto* saver = assets.Add<MorvaneFramework::EditorSaver>("Saver");
         assets.Add<MorvaneFramework::GameConfiguration>(MorvaneFramework::GlobalData::CONFIG_PATH)->saver = saver;

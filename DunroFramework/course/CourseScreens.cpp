@@ -340,6 +340,8 @@ void UIIndicatorController::Update() {
             activeIndicators.erase(it);
         } else if (effect->State() == Gameplay::EffectState::Active && !shown && indicatorPrefab) {
             auto* widget = engine::Instantiate(*indicatorPrefab, container.Get());
+            // The template may be a switched-off object of the panel itself.
+            widget->gameObject()->SetActive(true);
             widget->Initialize(effect);
             activeIndicators[effect->Id()] = widget;
         }

@@ -21,6 +21,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/localization/LocalizedText.h"
+#include "gameplay/boosters/Boosters.h"
 #include "gameplay/course/LevelCheckpoint.h"
 
 namespace DunroFramework {
@@ -68,9 +69,41 @@ void ReadScreenFlags(S& s, const json& j) {
     Get(j, "ShowCursor", s.ShowCursor);
 }
 
+// The editor's wiring of a HUD button's click to an asset: the button at
+// `button` (default the object itself) calls `act` with the asset named by
+// `asset`, looked up when the object wakes. It adds no behaviour.
+template <class A>
+void RegisterClickWiring(const char* type, const char* asset, void (*act)(A&)) {
+    engine::ComponentRegistry::Register(type, [type, asset, act](engine::GameObject& go, const json& j) {
+        Only(j, {"button", asset});
+        if (!j.contains(asset) || !j.at(asset).is_string())
+            throw std::runtime_error(std::string(type) + ": field \"" + asset + "\" must name an asset");
+        const std::string name = j.at(asset).get<std::string>();
+        PrepareLinks(go);
+        json wiring = j;
+        if (!wiring.contains("button")) wiring["button"] = ".";
+        Link(go, wiring, "button", [name, act](engine::GameObject& self, engine::GameObject* target) {
+            auto* button = target ? target->GetComponent<engine::Button>() : nullptr;
+            A* found = MorvaneFramework::ScriptableAssets::Current().Get<A>(name);
+            if (!button || !found) {
+                engine::Log::Error("click wiring of '" + self.name() +
+                                   "': " + (button ? "no asset \"" + name + "\"" : std::string("no button")));
+                return;
+            }
+            // Assets outlive the scene's objects.
+            button->onClick.AddListener([found, act] { act(*found); });
+        });
+    });
+}
+
 }  // namespace
 
 void RegisterCourseScreenContent() {
+    RegisterClickWiring<MorvaneFramework::VoidEventChannel>("RaiseOnClick", "channel",
+                                                            [](MorvaneFramework::VoidEventChannel& c) { c.Invoke(); });
+    RegisterClickWiring<DunroFramework::RewardedBooster>("OpenBoosterPopupOnClick", "booster",
+                                                         [](DunroFramework::RewardedBooster& b) { b.OpenPopup(); });
+
     using Parkour::UIFailedScreen;
     using Parkour::UIVictoryScreen;
     Register<UIVictoryScreen>("UIVictoryScreen", [](engine::GameObject& go, UIVictoryScreen& s, const json& j) {
@@ -134,6 +167,29 @@ void RegisterCourseScreenContent() {
                                        AssetTo(go, j, "variable", &UI_FloatTimerCounter::variable);
                                        LinkTo(go, j, "textMesh", &UI_FloatTimerCounter::textMesh);
                                    });
+
+    using Parkour::IndicatorWidget;
+    using Parkour::UIIndicatorController;
+    Register<IndicatorWidget>("IndicatorWidget", [](engine::GameObject& go, IndicatorWidget&, const json& j) {
+        Only(j, {"iconImage", "nameValueMesh", "progressBar"});
+        LinkTo(go, j, "iconImage", &IndicatorWidget::iconImage);
+        LinkTo(go, j, "nameValueMesh", &IndicatorWidget::nameValueMesh);
+        LinkTo(go, j, "progressBar", &IndicatorWidget::progressBar);
+    });
+    Register<UIIndicatorController>(
+        "UIIndicatorController", [](engine::GameObject& go, UIIndicatorController&, const json& j) {
+            Only(j, {"container", "aimIndicatorPanel", "indicatorPrefab", "enableAimIndicatorEvent"});
+            LinkTo(go, j, "container", &UIIndicatorController::container);
+            LinkTo(go, j, "aimIndicatorPanel", &UIIndicatorController::aimIndicatorPanel);
+            AssetTo(go, j, "enableAimIndicatorEvent", &UIIndicatorController::enableAimIndicatorEvent);
+            // The widget template is a switched-off object of the panel's own.
+            Link(go, j, "indicatorPrefab", [](engine::GameObject& self, engine::GameObject* target) {
+                auto* widget = target ? target->GetComponent<IndicatorWidget>() : nullptr;
+                if (!widget)
+                    engine::Log::Error("link \"indicatorPrefab\" of '" + self.name() + "': no IndicatorWidget");
+                if (auto* owner = self.GetComponent<UIIndicatorController>()) owner->indicatorPrefab = widget;
+            });
+        });
 
     using MorvaneFramework::UICurrencyBuyButton;
     using MorvaneFramework::UICurrencyCounter;

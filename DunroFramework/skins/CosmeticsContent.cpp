@@ -14,6 +14,7 @@
 #include "MorvaneFramework/assets/ScriptableAssets.h"
 #include "MorvaneFramework/ui/UITimerViews.h"
 #include "core/bridge/EntityContainerContent.h"
+#include "engine/render-state/Rendering.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
@@ -156,9 +157,111 @@ void RegisterPlaytimeRewardViews() {
         });
 }
 
+// {"TYPE": path, ...}: the anchor of each mesh-worn skin type.
+template <class Owner>
+void ReadAnchors(engine::GameObject& go, const nlohmann::json& j, AnchorMap Owner::*member) {
+    if (!j.contains("targetTransformMap")) return;
+    const nlohmann::json& map = j.at("targetTransformMap");
+    if (!map.is_object()) throw std::runtime_error("field \"targetTransformMap\": expected {\"TYPE\": path}");
+    for (const auto& [name, path] : map.items()) {
+        SkinType type{};
+        if (!TryParseSkinType(name, type) || !path.is_string())
+            throw std::runtime_error("field \"targetTransformMap." + name + "\": expected a skin type and a path");
+        Content::Link(go, nlohmann::json{{"anchor", path}}, "anchor",
+                      [member, type](engine::GameObject& self, engine::GameObject* target) {
+                          if (Owner* owner = self.GetComponent<Owner>())
+                              (owner->*member)[type] = target ? target->transform() : nullptr;
+                      });
+    }
+}
+
+// A list of paths to renderers.
+template <class Owner>
+void ReadRenderers(engine::GameObject& go, const nlohmann::json& j, const char* field,
+                   std::vector<engine::Handle<engine::Renderer>> Owner::*member) {
+    if (!j.contains(field)) return;
+    if (!j.at(field).is_array()) throw std::runtime_error(std::string("field \"") + field + "\": expected paths");
+    for (const nlohmann::json& path : j.at(field))
+        Content::Link(go, nlohmann::json{{"renderer", path}}, "renderer",
+                      [member](engine::GameObject& self, engine::GameObject* target) {
+                          auto* renderer = target ? target->GetComponent<engine::Renderer>() : nullptr;
+                          if (Owner* owner = self.GetComponent<Owner>(); owner && renderer)
+                              (owner->*member).push_back(renderer);
+                      });
+}
+
+std::vector<SkinType> SkinTypesOf(const nlohmann::json& j, const char* field) {
+    std::vector<SkinType> types;
+    if (!j.contains(field)) return types;
+    if (!j.at(field).is_array()) throw std::runtime_error(std::string("field \"") + field + "\": expected types");
+    for (const nlohmann::json& name : j.at(field)) {
+        SkinType type{};
+        if (!name.is_string() || !TryParseSkinType(name.get<std::string>(), type))
+            throw std::runtime_error(std::string("field \"") + field + "\": no skin type " + name.dump());
+        types.push_back(type);
+    }
+    return types;
+}
+
+// The handlers that dress the player's figure and the bots, and the course's
+// skin stands.
+void RegisterSkinHandlers() {
+    Content::Register<PlayerSkinHandler>(
+        "PlayerSkinHandler", [](engine::GameObject& go, PlayerSkinHandler& h, const nlohmann::json& j) {
+            Content::Only(j, {"skinApplicator", "meshRenderer", "targetTransformMap", "loadApplicator"});
+            AssetTo(go, j, "skinApplicator", &PlayerSkinHandler::skinApplicator);
+            ReadRenderers(go, j, "meshRenderer", &PlayerSkinHandler::meshRenderer);
+            ReadAnchors(go, j, &PlayerSkinHandler::targetTransformMap);
+            Content::Get(j, "loadApplicator", h.loadApplicator);
+        });
+    Content::Register<BotSkinHandler>("BotSkinHandler", [](engine::GameObject& go, BotSkinHandler& h,
+                                                           const nlohmann::json& j) {
+        Content::Only(j, {"meshRenderer", "meshRendererList", "skinsData", "shader", "emptySkinChanceMap",
+                          "targetTransformMap", "createRandomSkinOnCreate"});
+        Content::LinkTo(go, j, "meshRenderer", &BotSkinHandler::meshRenderer);
+        ReadRenderers(go, j, "meshRendererList", &BotSkinHandler::meshRendererList);
+        AssetTo(go, j, "skinsData", &BotSkinHandler::skinsData);
+        Content::Get(j, "shader", h.shader);
+        ReadAnchors(go, j, &BotSkinHandler::targetTransformMap);
+        if (j.contains("emptySkinChanceMap")) {
+            const nlohmann::json& map = j.at("emptySkinChanceMap");
+            if (!map.is_object()) throw std::runtime_error("field \"emptySkinChanceMap\": expected {\"TYPE\": 0..100}");
+            for (const auto& [name, chance] : map.items()) {
+                SkinType type{};
+                if (!TryParseSkinType(name, type) || !chance.is_number_integer())
+                    throw std::runtime_error("field \"emptySkinChanceMap." + name + "\": expected a type and a chance");
+                h.emptySkinChanceMap[type] = chance.get<int>();
+            }
+        }
+        Content::Get(j, "createRandomSkinOnCreate", h.createRandomSkinOnCreate);
+    });
+    Content::Register<ShopStand>("ShopStand", [](engine::GameObject& go, ShopStand& s, const nlohmann::json& j) {
+        Content::Only(
+            j, {"playerTag", "currency", "price", "targetTransformMap", "skinTypes", "currencyIcon", "currencyMesh",
+                "rarityLocalize", "typeLocalize", "onSkinUnlocked", "currentStand", "skinsData", "worldCanvas"});
+        Content::Get(j, "playerTag", s.playerTag);
+        AssetTo(go, j, "currency", &ShopStand::currency);
+        if (j.contains("price")) {
+            if (!j.at("price").is_number_integer()) throw std::runtime_error("field \"price\": expected an integer");
+            s.price = j.at("price").get<std::int32_t>();
+        }
+        ReadAnchors(go, j, &ShopStand::targetTransformMap);
+        s.skinTypes = SkinTypesOf(j, "skinTypes");
+        Content::LinkTo(go, j, "currencyIcon", &ShopStand::currencyIcon);
+        Content::LinkTo(go, j, "currencyMesh", &ShopStand::currencyMesh);
+        Content::LinkTo(go, j, "rarityLocalize", &ShopStand::rarityLocalize);
+        Content::LinkTo(go, j, "typeLocalize", &ShopStand::typeLocalize);
+        AssetTo(go, j, "onSkinUnlocked", &ShopStand::onSkinUnlocked);
+        AssetTo(go, j, "currentStand", &ShopStand::currentStand);
+        AssetTo(go, j, "skinsData", &ShopStand::skinsData);
+        Content::LinkTo(go, j, "worldCanvas", &ShopStand::worldCanvas);
+    });
+}
+
 }  // namespace
 
 void RegisterCosmeticsBehaviours() {
+    RegisterSkinHandlers();
     RegisterSkinModelBehaviours();
     RegisterPlaytimeRewardViews();
     // {"type": "Player", "CameraFollowRoot": path, "playerTransform": asset key}: the player's root.

@@ -14,6 +14,7 @@
 #include "core/base/Event.h"
 #include "engine/base/NotCloned.h"
 #include "engine/scene/GameObject.h"
+#include "gameplay/course/LevelCheckpoint.h"
 #include "gameplay/modes/PlayerSpawner.h"
 
 namespace engine {
@@ -139,8 +140,9 @@ namespace DunroFramework::Modules::DunroSkin {
 
 using Parkour::Scripts::Variables::ShopStandVariable;
 
-// A stand on the course offering one random locked skin of one of its types.
-class ShopStand : public engine::Behaviour {
+// A stand on the course offering one random locked skin of one of its types;
+// its big checkpoint sets it up.
+class ShopStand : public engine::Behaviour, public Parkour::ICheckpointStand {
 public:
     std::string playerTag = "Player";
     MorvaneFramework::CurrencyDefinition* currency = nullptr;
@@ -161,7 +163,7 @@ public:
     ShopStand() = default;
     ShopStand(const ShopStand&) = default;
 
-    void Init();
+    void Init() override;
     void GenerateRandomSkin();
     void OnSkinUnlockedByStand();
     void RemapReferences(const engine::CloneMap& map) override;

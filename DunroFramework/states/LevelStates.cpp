@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "DunroFramework/course/CourseScreens.h"
 #include "DunroFramework/leaderboards/LeaderboardService.h"
 #include "DunroFramework/states/StateServices.h"
 #include "DunroFramework/windows/FactoryPlayerSource.h"
@@ -46,6 +47,9 @@ namespace Names = Commands::AnalyticsEventNames;
 namespace {
 
 void SaveKeyValueStore() { MorvaneFramework::SaveNow(); }
+
+// The collection of the level's game effects, as the game-effect menu shows it.
+constexpr const char* LevelEffectCollection = "GameEffects";
 
 // One screen of the level: content that lacks its template leaves it out.
 template <typename F>
@@ -126,6 +130,17 @@ void LoadLevelSystem::CreateUI(DunroFramework::UIFactory& uiFactory) {
     // The menu's window openers sit in its holder.
     Screen("game-effect menu opener", [&] { uiFactory.CreateGameEffectMenuOpenButton(); });
     Screen("trail shop opener", [&] { uiFactory.CreateTrailShopOpenButton(); });
+    // The rewarded booster buttons sit in the same holder.
+    Screen("move-speed booster button", [&] { uiFactory.CreateMoveSpeedRewardButton(); });
+    Screen("jump booster button", [&] { uiFactory.CreateJumpBoostRewardButton(); });
+    Screen("shield booster button", [&] { uiFactory.CreateShieldRewardButton(); });
+    Screen("effect indicators", [&] {
+        engine::GameObject* panel = uiFactory.CreateIndicatorPanel();
+        // The indicators follow the effects the game-effect menu offers.
+        if (auto* indicators = panel->GetComponent<Parkour::UIIndicatorController>())
+            indicators->Init(MorvaneFramework::ScriptableAssets::Current().Get<Gameplay::GameEffectCollection>(
+                LevelEffectCollection));
+    });
     Screen("what-to-do hint", [&] { uiFactory.CreateWhatToDoHint(); });
     // The warning listens to the cataclysm manager CreateWorld made.
     Screen("cataclysm warning", [&] { uiFactory.CreateCataclysmView(); });

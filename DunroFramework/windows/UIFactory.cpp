@@ -8,10 +8,13 @@
 #include "core/base/IndexGenerator.h"
 #include "core/base/ZEMTDebug.h"
 #include "engine/app/Resources.h"
+#include "game/data/ProgressService.h"
+#include "game/data/RewardBoosters.h"
 #include "game/input/MobileButtons.h"
 #include "game/input/OnScreenControls.h"
 #include "game/input/WebInputService.h"
 #include "game/services/ServiceLocator.h"
+#include "game/services/SettingVariable.h"
 #include "gameplay/cataclysm/Cataclysms.h"
 #include "gameplay/factory/GameFactory.h"
 
@@ -106,7 +109,8 @@ void UIFactory::Init() {
              {&_staticData.UIRootPrefab, &_staticData.BodyPartsUIWidgetPrefab, &_staticData.CataclysmUIViewPrefab,
               &_staticData.MobileInputPrefab, &_staticData.WhatToDoHintPrefab, &_staticData.HomeButtonPrefab,
               &_staticData.InventoryPrefab, &_staticData.IndicatorPanelPrefab, &_staticData.UIEffectsPrefab,
-              &_staticData.RewardedContainer, &_staticData.HintRewardedPrefab, &_staticData.RedGreenUIViewPrefab,
+              &_staticData.RewardedContainer, &_staticData.MoveSpeedButtonPrefab, &_staticData.JumpSpeedButtonPrefab,
+              &_staticData.ShieldButtonPrefab, &_staticData.HintRewardedPrefab, &_staticData.RedGreenUIViewPrefab,
               &_staticData.MenuButtonsHolder, &_staticData.trailShopOpener, &_staticData.gameEffectOpener})
             if (!key->empty()) keys.push_back(*key);
         for (const auto& w : _staticData.windows) keys.push_back(w.Window);
@@ -232,10 +236,14 @@ engine::GameObject* UIFactory::CreateCataclysmView() {
     return view;
 }
 
-WindowOpener* UIFactory::CreateMenuOpener(const std::string& key) {
+engine::Transform* UIFactory::MenuHolderFor(const std::string& key) const {
     engine::GameObject* holder = _menuButtonsHolder.Get();
     if (!holder) throw MissingTemplateError("[UIFactory] \"" + key + "\" needs the menu buttons holder first");
-    engine::GameObject* button = InstantiateUnderRoot(key, holder->transform());
+    return holder->transform();
+}
+
+WindowOpener* UIFactory::CreateMenuOpener(const std::string& key) {
+    engine::GameObject* button = InstantiateUnderRoot(key, MenuHolderFor(key));
     auto* opener = button->GetComponent<WindowOpener>();
     if (!opener) throw MissingTemplateError("[UIFactory] opener \"" + key + "\" has no WindowOpener");
     opener->Construct(windowService);
@@ -246,11 +254,48 @@ WindowOpener* UIFactory::CreateGameEffectMenuOpenButton() { return CreateMenuOpe
 
 void UIFactory::CreateTrailShopOpenButton() { CreateMenuOpener(_staticData.trailShopOpener); }
 
+engine::GameObject* UIFactory::CreateIndicatorPanel() {
+    _indicatorPanel = InstantiateUnderRoot(_staticData.IndicatorPanelPrefab);
+    return _indicatorPanel.Get();
+}
+
+namespace {
+
+Scripts::UI::RewardedView* BindRewardedView(engine::GameObject& button, const std::string& key) {
+    auto* view = button.GetComponentInChildren<Scripts::UI::RewardedView>(true);
+    if (!view) throw MissingTemplateError("[UIFactory] rewarded button \"" + key + "\" has no RewardedView");
+    // Without the service the button stays inert, as it would on its own.
+    view->Construct(Game::ServiceLocator::TryGet<Services::RewardBoosters::RewardBoosterService>());
+    return view;
+}
+
+}  // namespace
+
+Scripts::UI::RewardedView* UIFactory::CreateRewardedButton(const std::string& templateKey) {
+    engine::GameObject* button = InstantiateUnderRoot(templateKey, MenuHolderFor(templateKey));
+    return BindRewardedView(*button, templateKey);
+}
+
+Scripts::UI::RewardedView* UIFactory::CreateMoveSpeedRewardButton() {
+    return CreateRewardedButton(_staticData.MoveSpeedButtonPrefab);
+}
+
+Scripts::UI::RewardedView* UIFactory::CreateJumpBoostRewardButton() {
+    return CreateRewardedButton(_staticData.JumpSpeedButtonPrefab);
+}
+
+Scripts::UI::RewardedView* UIFactory::CreateShieldRewardButton() {
+    return CreateRewardedButton(_staticData.ShieldButtonPrefab);
+}
+
 engine::GameObject* UIFactory::CreateHintRewarded() {
     if (!_rightPanel) _rightPanel = InstantiateUnderRoot(_staticData.RewardedContainer);
-    engine::GameObject* holder = _menuButtonsHolder.Get();
-    if (!holder) throw MissingTemplateError("[UIFactory] the hint button needs the menu buttons holder first");
-    return InstantiateUnderRoot(_staticData.HintRewardedPrefab, holder->transform());
+    engine::GameObject* hint =
+        InstantiateUnderRoot(_staticData.HintRewardedPrefab, MenuHolderFor(_staticData.HintRewardedPrefab));
+    Scripts::UI::RewardedView* view = BindRewardedView(*hint, _staticData.HintRewardedPrefab);
+    auto* progress = Game::ServiceLocator::TryGet<Game::ProgressService>();
+    if (progress && progress->IsFirstGame() && progress->IsFirstGame()->GetValue()) view->SetFree(true);
+    return hint;
 }
 
 engine::GameObject* UIFactory::CreateRedGreenLightUIView() {

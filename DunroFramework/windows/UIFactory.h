@@ -21,6 +21,9 @@ namespace Game {
 class MobileButtons;
 class UIVirtualJoystick;
 }  // namespace Game
+namespace Scripts::UI {
+class RewardedView;
+}
 
 namespace DunroFramework {
 
@@ -82,6 +85,16 @@ public:
     // CreateIconsForMainMode, which must come first).
     WindowOpener* CreateGameEffectMenuOpenButton();
     void CreateTrailShopOpenButton();
+    // The panel of the active game effects' indicators; its
+    // UIIndicatorController (a course screen, above this room) is started by
+    // the caller.
+    engine::GameObject* CreateIndicatorPanel();
+    // A rewarded booster button under the menu buttons holder: the template's
+    // first RewardedView (inactive ones too) bound to the RewardBoosterService.
+    Scripts::UI::RewardedView* CreateRewardedButton(const std::string& templateKey);
+    Scripts::UI::RewardedView* CreateMoveSpeedRewardButton();
+    Scripts::UI::RewardedView* CreateJumpBoostRewardButton();
+    Scripts::UI::RewardedView* CreateShieldRewardButton();
     engine::GameObject* CreateHintRewarded();
     engine::GameObject* CreateRedGreenLightUIView();
 
@@ -93,10 +106,12 @@ public:
     engine::GameObject* RedGreenLightUIView() const { return redGreenLightUIView.Get(); }
     engine::GameObject* CataclysmView() const { return _cataclysmView.Get(); }
     engine::GameObject* MenuButtonsHolder() const { return _menuButtonsHolder.Get(); }
+    engine::GameObject* IndicatorPanel() const { return _indicatorPanel.Get(); }
 
 private:
     engine::GameObject* InstantiateUnderRoot(const std::string& key, engine::Transform* parent = nullptr);
     WindowOpener* CreateMenuOpener(const std::string& key);
+    engine::Transform* MenuHolderFor(const std::string& key) const;
     const engine::GameObject* Template(const std::string& key) const;
 
     UIFactoryStaticData _staticData;
@@ -106,6 +121,7 @@ private:
         _menuButtonsHolder, redGreenLightUIView;
     engine::Handle<Game::UIVirtualJoystick> uiVirtualJoystick;
     engine::Handle<Game::MobileButtons> _mobileButtons;
+    engine::Handle<engine::GameObject> _indicatorPanel;
     engine::Addressables* loader = nullptr;
     std::uint64_t loaderGeneration = 0;
     bool initialized = false;

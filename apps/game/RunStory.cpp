@@ -10,6 +10,7 @@
 #include "DunroFramework/course/CourseScreens.h"
 #include "DunroFramework/windows/LevelWindows.h"
 #include "DunroFramework/windows/MainMenuWindow.h"
+#include "LevelSights.h"
 #include "MorvaneFramework/assets/ScriptableAssets.h"
 #include "MorvaneFramework/channels/EventChannels.h"
 #include "MorvaneFramework/variables/Variables.h"
@@ -238,11 +239,16 @@ RunStory::RunStory(engine::Engine& engine, StoryOptions options)
         entity->Init();
     }
     parts->frameListener = engine.endOfFrame().Add([this] { OnFrame(); });
-    if (options.autopilot)
+    if (options.autopilot) {
         pilot = std::make_unique<ScriptedPlayer>(engine, [](const std::string& line) { Tell(line); });
+        sights = std::make_unique<LevelSights>(
+            engine, [](const std::string& line) { Tell(line); },
+            [](engine::GameObject& button, const std::string& what) { return TapButton(button, what); });
+    }
 }
 
 RunStory::~RunStory() {
+    sights.reset();
     pilot.reset();
     engine.endOfFrame().Remove(parts->frameListener);
     for (auto& [channel, subscription] : parts->channels) channel->RemoveListener(subscription);
@@ -441,6 +447,8 @@ void RunStory::OnFrame() {
     if (current == States::LevelInProgressState) parts->scoreBeforeWin = Amount("PlayerScore");
     // The scripted player plays while a level is in progress and lets go of the controls otherwise.
     if (pilot) pilot->SetPlaying(current == States::LevelInProgressState);
+    if (sights)
+        sights->OnFrame(current == States::LevelInProgressState ? parts->stateFrames : 0, parts->levelsStarted == 1);
     if (options.autopilot && parts->goalFrame && parts->result != "won" && !parts->gaveUpOnWin &&
         engine::Time::frameCount() >= parts->goalFrame + kWinWaitFrames) {
         parts->gaveUpOnWin = true;

@@ -21,6 +21,7 @@ class Engine;
 namespace game {
 
 class ScriptedPlayer;
+class LevelSights;
 
 struct StoryOptions {
     // Frames the scripted player looks at the main menu before it starts
@@ -60,6 +61,8 @@ private:
     StoryOptions options;
     std::unique_ptr<Parts> parts;
     std::unique_ptr<ScriptedPlayer> pilot;
+    // What the first level shows within the scripted player's reach.
+    std::unique_ptr<LevelSights> sights;
     std::chrono::steady_clock::time_point started;
 };
 

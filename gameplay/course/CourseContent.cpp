@@ -70,7 +70,7 @@ void ReadCheckpoint(LevelCheckpoint& c, const json& j, bool big) {
     if (big)
         OnlyFields(j, {"BotSpawnStartPoint", "StartPathNodes", "EndPathNodes", "EndPoint", "StartPoint",
                        "playerTeleportPoint", "cubeVisual", "arrow", "border", "onFinishedSource", "activeColor",
-                       "playerTag", "activationEvent", "onPlayerFinished", "fxHeightOffset"});
+                       "playerTag", "activationEvent", "onPlayerFinished", "fxHeightOffset", "stands"});
     else
         OnlyFields(j, {"finalCheckpoint", "BotSpawnStartPoint", "StartPathNodes", "EndPathNodes", "EndPoint",
                        "StartPoint", "playerTeleportPoint", "cubeVisual", "arrow", "border", "onFinishedSource",
@@ -199,8 +199,10 @@ void RegisterCourseBehaviours() {
     ComponentRegistry::Register<LevelElement>("LevelElement", ReadElement);
     ComponentRegistry::Register<LevelCheckpoint>(
         "LevelCheckpoint", [](LevelCheckpoint& c, const json& j) { ReadCheckpoint(c, j, false); });
-    ComponentRegistry::Register<BigCheckpoint>("BigCheckpoint",
-                                               [](BigCheckpoint& c, const json& j) { ReadCheckpoint(c, j, true); });
+    ComponentRegistry::Register<BigCheckpoint>("BigCheckpoint", [](BigCheckpoint& c, const json& j) {
+        ReadCheckpoint(c, j, true);
+        Read(j, "stands", c.stands);
+    });
     ComponentRegistry::Register<LevelManager>("LevelManager", ReadManager);
     ComponentRegistry::Register<CourseAutoRunner>("CourseAutoRunner", [](CourseAutoRunner& r, const json& j) {
         Content::Only(j, {"playerTag", "playerTransform", "currency"});

@@ -64,6 +64,15 @@ void LevelCheckpoint::Awake() {
     }
 }
 
+void BigCheckpoint::Start() {
+    for (const std::string& path : stands) {
+        engine::Transform* found = path.empty() ? nullptr : transform()->Find(path);
+        auto* stand = found ? found->gameObject()->GetComponent<ICheckpointStand>() : nullptr;
+        if (!stand) break;
+        stand->Init();
+    }
+}
+
 void LevelCheckpoint::ActivateCheckpoint() {
     if (activated) return;
     if (!finalCheckpoint) {

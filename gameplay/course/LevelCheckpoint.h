@@ -77,10 +77,24 @@ public:
     void RemapReferences(const engine::CloneMap& map) override;
 };
 
-// Every big checkpoint is final; its skin stands belong to the cosmetics.
+// A stand on a big checkpoint; the cosmetics' skin stands implement it.
+class ICheckpointStand {
+public:
+    virtual ~ICheckpointStand() = default;
+    // Made ready when its checkpoint is created.
+    virtual void Init() = 0;
+};
+
+// Every big checkpoint is final. Its stands are set up on its first frame,
+// when the stands' own links hold, in list order; the walk stops at the
+// first entry that leads to no stand.
 class BigCheckpoint : public LevelCheckpoint {
 public:
     BigCheckpoint() { finalCheckpoint = true; }
+    // Paths from the checkpoint's root to the stands.
+    std::vector<std::string> stands;
+
+    void Start() override;
 };
 
 }  // namespace Parkour

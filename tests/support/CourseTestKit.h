@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "DunroFramework/skins/CosmeticsContent.h"
 #include "MorvaneFramework/channels/EventChannels.h"
 #include "MorvaneFramework/variables/EditorSaver.h"
 #include "MorvaneFramework/variables/ScriptableVariable-inl.h"
@@ -45,6 +46,8 @@ protected:
         engine::Application::SetPersistentDataPath(folder.string());
         // Every course behaviour: the templates carry props and cataclysm parts too.
         Parkour::RegisterGameplayBehaviours();
+        // The course's stands and figures carry the cosmetics' behaviours.
+        DunroFramework::RegisterCosmeticsBehaviours();
         saver = UseSaver<MorvaneFramework::EditorSaver>();
         auto& a = MorvaneFramework::ScriptableAssets::Current();
         onCheckpointActivated = a.Add<Parkour::LevelCheckpointEvent>("OnCheckpointActivated");

@@ -13,12 +13,16 @@
 #include "DunroFramework/course/CourseScreens.h"
 #include "DunroFramework/course/UIControllerContent.h"
 #include "MorvaneFramework/channels/EventChannels.h"
+#include "MorvaneFramework/rewards/RewardedBoosterPopup.h"
+#include "MorvaneFramework/shop/Shop.h"
 #include "MorvaneFramework/ui/UIController.h"
 #include "MorvaneFramework/ui/UIScreen.h"
 #include "MorvaneFramework/variables/Variables.h"
 #include "core/bridge/EntityContainerContent.h"
 #include "engine/app/Engine.h"
 #include "engine/scene/Prefab.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "support/ScriptableTestKit.h"
 
 namespace {
@@ -112,6 +116,42 @@ TEST_F(UIControllerContentTest, TheBundledContextOpensTheFailedScreenOnAFallAndT
     EXPECT_FALSE(failed->gameObject()->activeSelf());
     EXPECT_TRUE(controller->OpenedScreens().empty());
     EXPECT_FALSE(shown->Value());
+}
+
+// The level's HUD: its counters follow the wallet; its Shop button opens the
+// shop screen and its Boost button the rewarded popup of the speed booster.
+TEST_F(UIControllerContentTest, TheBundledHUDCountsTheWalletAndOpensTheShopAndTheBoosterPopup) {
+    engine::GameObject* canvas = Canvas({{"context", "CourseSceneContext"}, {"levelCanvas", "."}});
+    auto* builder = canvas->GetComponent<DunroFramework::UIControllerBuilder>();
+    for (int i = 0; i < 5 && !builder->Controller(); ++i) game->RunFrame(1.f / 60.f);
+    MorvaneFramework::UIController* controller = builder->Controller();
+    ASSERT_NE(controller, nullptr);
+    engine::Transform* hud = canvas->transform()->Find("CourseHUD (Clone)");
+    ASSERT_NE(hud, nullptr);
+    auto text = [hud](const char* path) { return hud->Find(path)->gameObject()->GetComponent<engine::TextLabel>(); };
+    auto& assets = ScriptableAssets::Current();
+    auto* coins = assets.Get<MorvaneFramework::IntVariable>("CoinsAmount");
+    auto* gems = assets.Get<MorvaneFramework::IntVariable>("GemsAmount");
+    for (const int amount : {0, 12, 3}) {
+        coins->SetValue(amount);
+        gems->SetValue(amount * 2);
+        EXPECT_EQ(text("Coins/Amount")->text(), std::to_string(amount));
+        EXPECT_EQ(text("Gems/Amount")->text(), std::to_string(amount * 2));
+    }
+
+    auto click = [hud](const char* path) {
+        hud->Find(path)->gameObject()->GetComponent<engine::Button>()->onClick.Invoke();
+    };
+    auto* shop = ScreenOn<MorvaneFramework::UIShopScreen>(*controller, "OpenShopScreen");
+    auto* popup = ScreenOn<MorvaneFramework::UIRewardedBoosterPopup>(*controller, "OpenRewardedBoosterPopup");
+    ASSERT_TRUE(shop && popup);
+    click("Shop");
+    EXPECT_TRUE(shop->gameObject()->activeInHierarchy());
+    // The popup is a layer of its own: it closes the shop.
+    click("Boost");
+    EXPECT_TRUE(popup->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(shop->gameObject()->activeSelf());
+    EXPECT_EQ(popup->Booster(), assets.Get<MorvaneFramework::IRewardedBooster>("SpeedBooster"));
 }
 
 TEST_F(UIControllerContentTest, AControllerFieldItCannotUseStopsTheBuild) {

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "DunroFramework/boot/DunroTypes.h"
+#include "DunroFramework/skins/CosmeticsContent.h"
 #include "DunroFramework/windows/FactoryPlayerSource.h"
 #include "core/bridge/EntityContainerContent.h"
 #include "game/data/ConfigService.h"
@@ -33,6 +34,8 @@ protected:
         engine::Application::SetContentPath(std::string(ZEMT_SOURCE_DIR) + "/data");
         DunroFramework::RegisterDunroTypes();
         Parkour::RegisterGameplayBehaviours();
+        // The course's stands and figures carry the cosmetics' behaviours.
+        DunroFramework::RegisterCosmeticsBehaviours();
         MorvaneFramework::ScriptableAssets::Current().Load();
         std::ifstream in(std::string(ZEMT_SOURCE_DIR) + "/data/Templates/Course/PlayerCharacter.json");
         content.LoadAsset("PlayerCharacter", "Template", nlohmann::json::parse(in), "PlayerCharacter");

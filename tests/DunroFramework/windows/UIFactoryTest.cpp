@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "DunroFramework/boot/GameContentTypes.h"
+#include "DunroFramework/course/CourseScreens.h"
+#include "DunroFramework/windows/HeadUpViews.h"
 #include "DunroFramework/windows/UIFactory.h"
 #include "DunroFramework/windows/Window.h"
 #include "DunroFramework/windows/WindowService.h"
@@ -14,6 +16,7 @@
 #include "engine/scene/Prefab.h"
 #include "engine/ui/UI.h"
 #include "engine/ui/UITest.h"
+#include "game/data/RewardBoosters.h"
 #include "game/input/MobileButtons.h"
 #include "game/input/OnScreenControls.h"
 #include "game/input/WebInputService.h"
@@ -111,6 +114,54 @@ TEST_F(UIFactoryTest, TheBundledInputUIHasItsJoystickAndDrivesTheServicesButtons
     // Off the phone, the camera-mode button names its key.
     EXPECT_EQ(engine::UITest::ReadText("UIRoot (Clone)/MobileInput (Clone)/CameraMode/Key"), "C");
     Game::ServiceLocator::Reset();
+}
+
+// The three booster buttons go into the menu holder, each bound to its own
+// booster of the service; a free press switches that booster on.
+TEST_F(UIFactoryTest, TheRewardedBoosterButtonsSitInTheMenuHolderBoundToTheirBoosters) {
+    using Services::RewardBoosters::RewardedId;
+    auto boosters = std::make_shared<Services::RewardBoosters::RewardBoosterService>(Game::ServiceAssets{});
+    boosters->Init();
+    Game::ServiceLocator::SetService(boosters);
+    factory.CreateUIRoot();
+    EXPECT_THROW(factory.CreateMoveSpeedRewardButton(), DunroFramework::MissingTemplateError)
+        << "the buttons need the menu buttons holder first";
+    factory.CreateIconsForMainMode();
+    const struct {
+        Scripts::UI::RewardedView* view;
+        RewardedId id;
+    } made[] = {{factory.CreateMoveSpeedRewardButton(), RewardedId::MoveSpeed},
+                {factory.CreateJumpBoostRewardButton(), RewardedId::JumpForce},
+                {factory.CreateShieldRewardButton(), RewardedId::Shield}};
+    for (const auto& [view, id] : made) {
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->id, id);
+        EXPECT_TRUE(view->IsInitialized());
+        EXPECT_EQ(view->transform()->parent(), factory.MenuButtonsHolder()->transform());
+    }
+    game.RunFrame(1.f / 60.f);
+    made[2].view->SetFree(true);
+    made[2].view->activateButton->onClick.Invoke();
+    EXPECT_TRUE(boosters->GetRewardedBooster(RewardedId::Shield)->IsActive());
+    EXPECT_FALSE(boosters->GetRewardedBooster(RewardedId::MoveSpeed)->IsActive());
+    Game::ServiceLocator::Reset();
+}
+
+// The bundled panel carries its controller and a switched-off widget
+// template of its own, which the controller clones per active effect.
+TEST_F(UIFactoryTest, TheIndicatorPanelHoldsItsControllerAndItsWidgetTemplate) {
+    EXPECT_THROW(factory.CreateIndicatorPanel(), DunroFramework::MissingTemplateError);
+    factory.CreateUIRoot();
+    engine::GameObject* panel = factory.CreateIndicatorPanel();
+    ASSERT_EQ(panel, factory.IndicatorPanel());
+    EXPECT_EQ(panel->transform()->parent(), factory.UIRoot()->transform());
+    game.RunFrame(1.f / 60.f);
+    auto* indicators = panel->GetComponent<Parkour::UIIndicatorController>();
+    ASSERT_NE(indicators, nullptr);
+    ASSERT_NE(indicators->indicatorPrefab, nullptr);
+    EXPECT_FALSE(indicators->indicatorPrefab->gameObject()->activeSelf());
+    EXPECT_EQ(indicators->indicatorPrefab->transform()->parent(), panel->transform());
+    EXPECT_EQ(indicators->container.Get(), panel->transform());
 }
 
 TEST(UIFactoryStaticDataTest, AWindowListedTwiceIsRefusedByName) {

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "DunroFramework/boot/DunroTypes.h"
+#include "DunroFramework/skins/CosmeticsContent.h"
 #include "MorvaneFramework/assets/ScriptableAssets.h"
 #include "core/base/Random.h"
 #include "core/bridge/EntityContainerContent.h"
@@ -327,6 +328,8 @@ TEST_F(CataclysmOnCourseTest, ACataclysmKillsThePlayerByItsRuleAndTheCourseGoesO
     engine::Application::SetContentPath(std::string(ZEMT_SOURCE_DIR) + "/data");
     DunroFramework::RegisterDunroTypes();
     RegisterGameplayBehaviours();
+    // The course's stands and figures carry the cosmetics' behaviours.
+    DunroFramework::RegisterCosmeticsBehaviours();
     auto& assets = MorvaneFramework::ScriptableAssets::Current();
     assets.Load();
     ZEMTFramework::Engine::ContentStore content;

@@ -240,3 +240,31 @@ TEST(PathNodeTest, PauseHoldsInputThenTheJumpFiresOnTheFirstFreeTick) {
 }
 
 }  // namespace
+
+namespace {
+
+struct CountingStand : engine::Behaviour, Parkour::ICheckpointStand {
+    int inits = 0;
+    void Init() override { ++inits; }
+};
+
+// The stands come up on the checkpoint's first frame, in order, up to the
+// first entry that leads to no stand.
+TEST_F(CheckpointTest, ABigCheckpointSetsUpItsStandsUpToTheFirstEntryWithoutOne) {
+    auto made = engine::GameObject::CreateTemplate("Big");
+    auto* big = made->AddComponent<Parkour::BigCheckpoint>();
+    big->stands = {"A", "Plain", "B"};
+    made->CreateChild("A")->AddComponent<CountingStand>();
+    made->CreateChild("Plain");
+    made->CreateChild("B")->AddComponent<CountingStand>();
+    engine::GameObject* copy = engine::Instantiate(*made);
+    auto* a = copy->transform()->Find("A")->gameObject()->GetComponent<CountingStand>();
+    auto* b = copy->transform()->Find("B")->gameObject()->GetComponent<CountingStand>();
+    EXPECT_EQ(a->inits, 0) << "not before the first frame, when the stands' own links hold";
+    engine->RunFrame(kFrame);
+    engine->RunFrame(kFrame);
+    EXPECT_EQ(a->inits, 1);
+    EXPECT_EQ(b->inits, 0);
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "DunroFramework/boot/DunroTypes.h"
+#include "DunroFramework/skins/CosmeticsContent.h"
 #include "MorvaneFramework/shop/Currency.h"
 #include "MorvaneFramework/variables/GlobalData.h"
 #include "core/base/Random.h"
@@ -32,6 +33,8 @@ TEST_F(CourseCoinsRunTest, TheRunnerCollectsCoinsAndAFinishedPartSavesThem) {
     engine::Application::SetPersistentDataPath(folder.string());
     DunroFramework::RegisterDunroTypes();
     RegisterGameplayBehaviours();  // the course templates carry culling and cataclysm parts
+    // The course's stands and figures carry the cosmetics' behaviours.
+    DunroFramework::RegisterCosmeticsBehaviours();
     auto& assets = MorvaneFramework::ScriptableAssets::Current();
     assets.Load();
     for (const char* key : TestSupport::kCourseTemplates)

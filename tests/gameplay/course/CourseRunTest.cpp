@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "DunroFramework/boot/DunroTypes.h"
+#include "DunroFramework/skins/CosmeticsContent.h"
 #include "MorvaneFramework/variables/GlobalData.h"
 #include "core/base/Random.h"
 #include "core/bridge/EntityContainerContent.h"
@@ -48,6 +49,8 @@ protected:
         engine::Application::SetPersistentDataPath(folder.string());
         DunroFramework::RegisterDunroTypes();
         RegisterGameplayBehaviours();
+        // The course's stands and figures carry the cosmetics' behaviours.
+        DunroFramework::RegisterCosmeticsBehaviours();
         auto& assets = MorvaneFramework::ScriptableAssets::Current();
         assets.Load();
         for (const char* key : TestSupport::kCourseTemplates)

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "DunroFramework/boot/DunroTypes.h"
+#include "DunroFramework/skins/CosmeticsContent.h"
 #include "MorvaneFramework/channels/EventChannels.h"
 #include "MorvaneFramework/variables/Variables.h"
 #include "core/base/Random.h"
@@ -32,6 +33,8 @@ TEST_F(PlayerOnCourseTest, TheManagerPlacesTheCoursePlayerAndItsFallFailsAndResp
     engine::Application::SetContentPath(std::string(ZEMT_SOURCE_DIR) + "/data");
     DunroFramework::RegisterDunroTypes();
     RegisterGameplayBehaviours();
+    // The course's stands and figures carry the cosmetics' behaviours.
+    DunroFramework::RegisterCosmeticsBehaviours();
     auto& assets = MorvaneFramework::ScriptableAssets::Current();
     assets.Load();
     ZEMTFramework::Engine::ContentStore content;

@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "DunroFramework/boot/DunroTypes.h"
+#include "DunroFramework/skins/CosmeticsContent.h"
 #include "core/bridge/EntityContainerContent.h"
 #include "game/data/ConfigService.h"
 #include "game/data/GameModes.h"
@@ -40,6 +41,8 @@ protected:
         engine::Application::SetContentPath(std::string(ZEMT_SOURCE_DIR) + "/data");
         DunroFramework::RegisterDunroTypes();
         Parkour::RegisterGameplayBehaviours();
+        // The course's stands and figures carry the cosmetics' behaviours.
+        DunroFramework::RegisterCosmeticsBehaviours();
         MorvaneFramework::ScriptableAssets::Current().Load();
         content.LoadAsset("PartOnGround", "Template",
                           TestSupport::ReadBundledJson("Templates/Course/PartOnGround.json"), "PartOnGround");
@@ -166,6 +169,19 @@ TEST_F(GameFactoryTest, TheCataclysmManagerTakesTheKindsOfTheModeAndGoesWithTheC
         Frames(1);
         EXPECT_FALSE(made);
     }
+}
+
+// The main mode's cycle holds all four kinds: one pass spawns each once,
+// MrBlack among them.
+TEST_F(GameFactoryTest, OnePassOfTheMainModesCycleSpawnsEveryKindMrBlackIncluded) {
+    modes->SetMode(Game::ModeId::MainMode);
+    Parkour::CataclysmManager* manager = factory->CreateCataclysmManager();
+    ASSERT_NE(manager, nullptr);
+    std::vector<Game::Cataclysm> spawned;
+    manager->CataclysmStarted.Add([&spawned](Game::Cataclysm kind) { spawned.push_back(kind); });
+    for (std::size_t i = 0; i < manager->Cataclysms().size(); ++i) manager->SpawnCataclysm();
+    EXPECT_EQ(Sorted(spawned), (std::vector<Game::Cataclysm>{Game::Cataclysm::Tornado, Game::Cataclysm::Tsunami,
+                                                             Game::Cataclysm::Lava, Game::Cataclysm::MrBlack}));
 }
 
 TEST_F(GameFactoryTest, MrBlackRoamsTheTornadosWaypointsWithItsOwnSpeedAndLifetime) {

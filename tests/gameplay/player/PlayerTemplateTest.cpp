@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "DunroFramework/boot/DunroTypes.h"
+#include "DunroFramework/skins/CosmeticsContent.h"
 #include "MorvaneFramework/variables/Variables.h"
 #include "core/bridge/EntityContainerContent.h"
 #include "engine/camera/Camera.h"
@@ -46,6 +47,8 @@ protected:
         engine::Application::SetContentPath(std::string(ZEMT_SOURCE_DIR) + "/data");
         DunroFramework::RegisterDunroTypes();
         RegisterGameplayBehaviours();
+        // The course's stands and figures carry the cosmetics' behaviours.
+        DunroFramework::RegisterCosmeticsBehaviours();
         MorvaneFramework::ScriptableAssets::Current().Load();
     }
 };

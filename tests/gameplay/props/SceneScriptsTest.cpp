@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "DunroFramework/skins/CosmeticsContent.h"
 #include "MorvaneFramework/assets/ScriptableAssets.h"
 #include "MorvaneFramework/variables/ScriptableVariable-inl.h"
 #include "MorvaneFramework/variables/Variables.h"
@@ -119,6 +120,8 @@ TEST_F(SceneScriptsTest, DesktopInputWritesItsActionsAndHonoursTheLocks) {
 TEST_F(SceneScriptsTest, CourseElementsRegisterWithTheCullingServiceAndHideTheirDrawnParts) {
     engine::Application::SetContentPath(std::string(ZEMT_SOURCE_DIR) + "/data");
     RegisterGameplayBehaviours();
+    // The course's stands and figures carry the cosmetics' behaviours.
+    DunroFramework::RegisterCosmeticsBehaviours();
     ZEMTFramework::Engine::ContentStore content;
     std::ifstream in(std::string(ZEMT_SOURCE_DIR) + "/data/Templates/Course/ElementBridge.json");
     content.LoadAsset("ElementBridge", "Template", nlohmann::json::parse(in), "ElementBridge");

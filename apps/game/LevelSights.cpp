@@ -1,0 +1,173 @@
+#include "LevelSights.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "DunroFramework/skins/Skin.h"
+#include "DunroFramework/skins/SkinHandlers.h"
+#include "DunroFramework/windows/HeadUpViews.h"
+#include "MorvaneFramework/assets/ScriptableAssets.h"
+#include "MorvaneFramework/shop/Currency.h"
+#include "MorvaneFramework/variables/Variables.h"
+#include "engine/app/Engine.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "game/data/RewardBoosters.h"
+#include "game/services/ServiceLocator.h"
+#include "gameplay/props/TriggerProps.h"
+
+namespace game {
+
+namespace {
+
+namespace Skins = DunroFramework::Modules::DunroSkin;
+using Services::RewardBoosters::RewardedId;
+
+// The scripted player presses the booster button this many frames into the
+// first level, and waits this long for the ad's answer.
+constexpr int kBoosterPressFrame = 240;
+constexpr int kBoosterAnswerFrames = 300;
+
+std::string Where(const glm::vec3& p) {
+    char text[64];
+    std::snprintf(text, sizeof text, "(%.1f, %.1f, %.1f)", p.x, p.y, p.z);
+    return text;
+}
+
+// A model's name without the copy mark the engine gives it.
+std::string ModelName(const engine::GameObject& model) {
+    std::string name = model.name();
+    const std::string mark = " (Clone)";
+    if (name.size() > mark.size() && name.compare(name.size() - mark.size(), mark.size(), mark) == 0)
+        name.resize(name.size() - mark.size());
+    return name;
+}
+
+}  // namespace
+
+struct LevelSights::State {
+    // The last text each counter showed, by currency.
+    std::vector<std::pair<engine::Handle<MorvaneFramework::UICurrencyCounter>, std::string>> counters;
+    std::vector<engine::Handle<Skins::ShopStand>> standsTold;
+    bool playerSkinsTold = false, botSkinsTold = false;
+    bool crystalCollected = false;
+    int boosterPressedAt = 0;
+    bool boosterTold = false;
+};
+
+LevelSights::LevelSights(engine::Engine& engine, TellFn tell, TapFn tap)
+    : engine(engine), tell(std::move(tell)), tap(std::move(tap)), state(std::make_unique<State>()) {}
+
+LevelSights::~LevelSights() = default;
+
+void LevelSights::OnFrame(int levelFrames, bool firstLevel) {
+    if (!firstLevel || levelFrames <= 0) return;
+    WatchCounters();
+    WatchStands();
+    WatchSkins();
+    WatchCrystals();
+    PressBoosterButton(levelFrames);
+}
+
+void LevelSights::WatchCounters() {
+    std::vector<MorvaneFramework::UICurrencyCounter*> found;
+    engine.scene().FindObjectsOfType(found);
+    for (MorvaneFramework::UICurrencyCounter* counter : found) {
+        engine::TextLabel* label = counter->textMesh.Get();
+        if (!label || !counter->definition || !counter->gameObject()->activeInHierarchy()) continue;
+        auto it = state->counters.begin();
+        while (it != state->counters.end() && it->first.Get() != counter) ++it;
+        if (it == state->counters.end()) {
+            state->counters.emplace_back(counter, label->text());
+            tell("the HUD counts " + label->text() + " " + counter->definition->name());
+        } else if (it->second != label->text()) {
+            it->second = label->text();
+            tell("the HUD's " + counter->definition->name() + " counter reads " + label->text());
+        }
+    }
+}
+
+void LevelSights::WatchStands() {
+    std::vector<Skins::ShopStand*> found;
+    engine.scene().FindObjectsOfType(found);
+    for (Skins::ShopStand* stand : found) {
+        Skins::Skin* skin = stand->skin.get();
+        if (!skin) continue;
+        bool told = false;
+        for (const auto& handle : state->standsTold) told = told || handle.Get() == stand;
+        if (told) continue;
+        state->standsTold.emplace_back(stand);
+        tell("a shop stand at the big checkpoint at " + Where(stand->transform()->position()) + " offers " +
+             skin->name() + " (" + Skins::ToString(skin->type) + ") for " + std::to_string(stand->price) + " " +
+             (stand->currency ? stand->currency->name() : std::string("?")));
+    }
+}
+
+void LevelSights::WatchSkins() {
+    if (!state->playerSkinsTold) {
+        std::vector<Skins::PlayerSkinHandler*> found;
+        engine.scene().FindObjectsOfType(found);
+        if (!found.empty() && found.front()->skinApplicator) {
+            state->playerSkinsTold = true;
+            std::string worn;
+            for (const auto& [type, skin] : found.front()->skinApplicator->skinsMap)
+                if (skin) worn += (worn.empty() ? "" : ", ") + std::string(Skins::ToString(type)) + " " + skin->name();
+            tell("the player's figure wears " + (worn.empty() ? std::string("no skin") : worn));
+        }
+    }
+    if (!state->botSkinsTold) {
+        std::vector<Skins::BotSkinHandler*> found;
+        engine.scene().FindObjectsOfType(found);
+        for (Skins::BotSkinHandler* bot : found) {
+            std::string worn;
+            for (const auto& [type, model] : bot->instancedSkinsMap)
+                if (const engine::GameObject* m = model.Get())
+                    worn += (worn.empty() ? "" : ", ") + std::string(Skins::ToString(type)) + " " + ModelName(*m);
+            if (worn.empty()) continue;
+            state->botSkinsTold = true;
+            tell("a bot wears its own outfit: " + worn);
+            break;
+        }
+    }
+}
+
+void LevelSights::WatchCrystals() {
+    if (state->crystalCollected || !Parkour::Crystal::_collected) return;
+    state->crystalCollected = true;
+    auto* gems = MorvaneFramework::ScriptableAssets::Current().Get<MorvaneFramework::IntVariable>("GemsAmount");
+    tell("a crystal is collected; gems " + (gems ? std::to_string(gems->Value()) : std::string("?")));
+}
+
+void LevelSights::PressBoosterButton(int levelFrames) {
+    auto* boosters = Game::ServiceLocator::TryGet<Services::RewardBoosters::RewardBoosterService>();
+    Services::RewardBoosters::RewardedBooster* booster =
+        boosters ? boosters->GetRewardedBooster(RewardedId::MoveSpeed) : nullptr;
+    if (!state->boosterPressedAt && levelFrames >= kBoosterPressFrame) {
+        std::vector<Scripts::UI::RewardedView*> views;
+        engine.scene().FindObjectsOfType(views);
+        for (Scripts::UI::RewardedView* view : views) {
+            engine::Button* button = view->activateButton.Get();
+            if (view->id != RewardedId::MoveSpeed || !button) continue;
+            state->boosterPressedAt = levelFrames;
+            tap(*button->gameObject(), "the move-speed booster button");
+            break;
+        }
+        if (!state->boosterPressedAt) {
+            state->boosterPressedAt = levelFrames;
+            state->boosterTold = true;
+            tell("the level has no move-speed booster button to press");
+        }
+        return;
+    }
+    if (!state->boosterPressedAt || state->boosterTold) return;
+    if (booster && booster->IsActive()) {
+        state->boosterTold = true;
+        tell("the rewarded ad played to its end: the move-speed booster is on");
+    } else if (levelFrames >= state->boosterPressedAt + kBoosterAnswerFrames) {
+        state->boosterTold = true;
+        tell("no rewarded ad was shown: the move-speed booster stays off");
+    }
+}
+
+}  // namespace game
