@@ -1,6 +1,7 @@
 #include "DunroFramework/boot/GameContentTypes.h"
 
 #include "DunroFramework/course/CourseScreensContent.h"
+#include "DunroFramework/course/MenuScreensContent.h"
 #include "DunroFramework/course/UIControllerContent.h"
 #include "DunroFramework/effects/GameEffectMenu.h"
 #include "DunroFramework/review/PlayerReviewPopup.h"
@@ -18,6 +19,7 @@ void RegisterGameContentTypes() {
     RegisterWindowContent();
     RegisterCourseScreenContent();
     RegisterUIControllerContent();
+    RegisterMenuScreensContent();
     RegisterLevelWindowContent();
     RegisterInputUIContent();
     RegisterGameEffectMenuContent();

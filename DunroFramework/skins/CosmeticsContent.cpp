@@ -27,6 +27,27 @@ using MorvaneFramework::ScriptableAssets;
 
 namespace {
 // What the skins' own models carry; their templates are built as the skins load.
+// The skins screen's pick button: the pool asset builds its template as
+// the assets load, so it is known with the asset types.
+void RegisterSkinPickButton() {
+    using Modules::DunroSkin::UISkinPickButton;
+    Content::Register<UISkinPickButton>(
+        "UISkinPickButton", [](engine::GameObject& go, UISkinPickButton& b, const nlohmann::json& j) {
+            Content::Only(j, {"button", "lockedIcon", "selectedFrame", "background", "border", "glow", "icon",
+                              "alertNewIcon", "noneBackgroundColor", "noneBorderColor"});
+            Content::Get(j, "noneBackgroundColor", b.noneBackgroundColor);
+            Content::Get(j, "noneBorderColor", b.noneBorderColor);
+            Content::LinkTo(go, j, "button", &UISkinPickButton::button);
+            Content::LinkTo(go, j, "lockedIcon", &UISkinPickButton::lockedIcon);
+            Content::LinkTo(go, j, "selectedFrame", &UISkinPickButton::selectedFrame);
+            Content::LinkTo(go, j, "background", &UISkinPickButton::background);
+            Content::LinkTo(go, j, "border", &UISkinPickButton::border);
+            Content::LinkTo(go, j, "glow", &UISkinPickButton::glow);
+            Content::LinkTo(go, j, "icon", &UISkinPickButton::icon);
+            Content::LinkTo(go, j, "alertNewIcon", &UISkinPickButton::alertNewIcon);
+        });
+}
+
 void RegisterSkinModelBehaviours() {
     engine::ComponentRegistry::Register<Pet>("Pet", [](Pet& pet, const nlohmann::json& j) {
         for (const auto& [key, value] : j.items()) {
@@ -42,6 +63,7 @@ void RegisterSkinModelBehaviours() {
 
 void RegisterCosmeticsAssetTypes() {
     RegisterSkinModelBehaviours();
+    RegisterSkinPickButton();
     ScriptableAssets::RegisterType<FaceSkin>("FaceSkin");
     ScriptableAssets::RegisterType<BodySkin>("BodySkin");
     ScriptableAssets::RegisterType<LegsSkin>("LegsSkin");
@@ -160,6 +182,7 @@ void RegisterPlaytimeRewardViews() {
 
 void RegisterCosmeticsBehaviours() {
     RegisterSkinModelBehaviours();
+    RegisterSkinPickButton();
     RegisterPlaytimeRewardViews();
     // {"type": "Player", "CameraFollowRoot": path, "playerTransform": asset key}: the player's root.
     Content::Register<Modules::DunroCharacter::Player>(

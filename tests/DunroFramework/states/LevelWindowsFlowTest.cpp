@@ -18,12 +18,19 @@
 
 #include "DunroFramework/boot/DunroTypes.h"
 #include "DunroFramework/boot/GameContentTypes.h"
+#include "DunroFramework/cases/LanguagePopup.h"
+#include "DunroFramework/cases/PlaytimeRewardViews.h"
 #include "DunroFramework/services/GameSession.h"
+#include "DunroFramework/skins/SkinApplicator.h"
+#include "DunroFramework/skins/SkinsScreen.h"
 #include "DunroFramework/windows/UIFactory.h"
 #include "DunroFramework/windows/Window.h"
 #include "DunroFramework/windows/WindowIds.h"
+#include "MorvaneFramework/app/Localization.h"
 #include "MorvaneFramework/assets/ScriptableAssets.h"
 #include "MorvaneFramework/boot/ScriptableBoot.h"
+#include "MorvaneFramework/rewards/PickerWheel.h"
+#include "MorvaneFramework/ui/UISettingsScreen.h"
 #include "MorvaneFramework/variables/GlobalData.h"
 #include "commands/records/GameFlowCommands.h"
 #include "commands/records/UICommands.h"
@@ -310,6 +317,142 @@ TEST_F(BootedGameTest, TheLoadingScreenComesUpAroundALevelLoadAndIsKept) {
     EXPECT_TRUE(shown);
     EXPECT_FALSE(LoadingScreenShows());
     EXPECT_EQ(LoadingScreens().size(), 1u);
+}
+
+// The main menu's own screens, walked as a player walks them: each opens from
+// its button in the menu's column and closes by its own close button, and
+// the menu stays usable after each.
+class MenuScreensTest : public BootedGameTest {
+protected:
+    const std::string Menu = "UIRoot (Clone)/MainMenuPanel (Clone)/";
+    template <class T>
+    T* OpenScreen() const {
+        std::vector<T*> found;
+        game->scene().FindObjectsOfType(found);
+        for (T* one : found)
+            if (one->gameObject()->activeInHierarchy()) return one;
+        return nullptr;
+    }
+    std::string PathOf(engine::GameObject& go) const {
+        std::string path = go.name();
+        for (engine::Transform* t = go.transform()->parent(); t; t = t->parent())
+            path = t->gameObject()->name() + "/" + path;
+        return path;
+    }
+    void Tap(const std::string& path) {
+        ASSERT_TRUE(Click(path)) << path;
+        Frames(1);
+    }
+};
+
+TEST_F(MenuScreensTest, EachMenuScreenOpensFromItsButtonAndClosesByItsOwn) {
+    Frames(2);  // the menu's screen controller loads its templates
+    using PlaytimeScreen = DunroFramework::Modules::UIPlaytimeRewardsScreen;
+    using Wheel = MorvaneFramework::UIRouletteScreen;
+    using Settings = MorvaneFramework::UISettingsScreen;
+    ASSERT_EQ(OpenScreen<PlaytimeScreen>(), nullptr);
+    ASSERT_EQ(OpenScreen<Wheel>(), nullptr);
+    ASSERT_EQ(OpenScreen<Settings>(), nullptr);
+
+    Tap(Menu + "MenuScreens/Rewards");
+    PlaytimeScreen* rewards = OpenScreen<PlaytimeScreen>();
+    ASSERT_NE(rewards, nullptr);
+    std::vector<::UIPlaytimeRewardFrame*> frames;
+    rewards->gameObject()->GetComponentsInChildren(frames, false);
+    EXPECT_EQ(frames.size(), rewards->rewardsData->Rewards.size());
+    Tap(PathOf(*rewards->gameObject()) + "/Close");
+    EXPECT_EQ(OpenScreen<PlaytimeScreen>(), nullptr);
+
+    Tap(Menu + "MenuScreens/Wheel");
+    Wheel* wheel = OpenScreen<Wheel>();
+    ASSERT_NE(wheel, nullptr);
+    ASSERT_NE(wheel->roulette, nullptr);
+    // One piece view per configured slot; on a first launch the cooldown shows, not the spin.
+    EXPECT_EQ(wheel->roulette->PieceViews().size(), wheel->slots.size());
+    EXPECT_FALSE(wheel->spinButton->activeSelf());
+    EXPECT_TRUE(wheel->cooldownVisual->activeSelf());
+    Tap(PathOf(*wheel->gameObject()) + "/Close");
+    EXPECT_EQ(OpenScreen<Wheel>(), nullptr);
+
+    // The wheel spins once its cooldown has ended, and pays the piece it stops on.
+    wheel->timer->EndTimer();
+    Tap(Menu + "MenuScreens/Wheel");
+    ASSERT_TRUE(wheel->spinButton->activeSelf());
+    auto* coins = MorvaneFramework::ScriptableAssets::Current().Get<MorvaneFramework::IntVariable>("CoinsAmount");
+    auto* gems = MorvaneFramework::ScriptableAssets::Current().Get<MorvaneFramework::IntVariable>("GemsAmount");
+    const int wealth = coins->Value() + gems->Value();
+    Tap(PathOf(*wheel->spinButton));
+    EXPECT_TRUE(wheel->isSpining);
+    EXPECT_FALSE(wheel->closeButton->activeSelf());
+    for (int i = 0; i < 900 && wheel->isSpining; ++i) Frames(1);
+    EXPECT_FALSE(wheel->isSpining);
+    EXPECT_TRUE(wheel->closeButton->activeSelf());
+    EXPECT_GT(coins->Value() + gems->Value(), wealth);
+    Tap(PathOf(*wheel->gameObject()) + "/Close");
+
+    Tap(Menu + "MenuScreens/Settings");
+    Settings* settings = OpenScreen<Settings>();
+    ASSERT_NE(settings, nullptr);
+    Tap(PathOf(*settings->gameObject()) + "/Language");
+    auto* popup = OpenScreen<DunroFramework::UILanguagePopup>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->Buttons().size(), popup->localizationData->LanguagesList.size());
+    // The popup's buttons share one name; each is pressed as itself.
+    popup->Buttons()[1]->button->onClick.Invoke();
+    EXPECT_EQ(popup->localizationData->CurrentLanguage()->name(), "Russian");
+    popup->Buttons()[0]->button->onClick.Invoke();
+    EXPECT_EQ(popup->localizationData->CurrentLanguage()->name(), "English");
+    Tap(PathOf(*popup->gameObject()) + "/Close");
+    EXPECT_EQ(OpenScreen<DunroFramework::UILanguagePopup>(), nullptr);
+    Tap(PathOf(*settings->gameObject()) + "/Close");
+    EXPECT_EQ(OpenScreen<Settings>(), nullptr);
+
+    // The two window openers of the column: each tap a new window, closed by its own button.
+    for (const auto& [button, id] : {std::pair{"Trails", WindowIds::TrailShop}, {"More", WindowIds::InDevelopment}}) {
+        Tap(Menu + "MenuScreens/" + button);
+        EXPECT_EQ(OpenCount(id), 1) << button;
+        std::vector<DunroFramework::Window*> windows;
+        UIFactory().UIRoot()->GetComponentsInChildren(windows, false);
+        for (auto* w : windows)
+            if (w->gameObject()->name() != "MainMenuPanel (Clone)" && w->closeButton)
+                Tap(PathOf(*w->closeButton->gameObject()));
+        Frames(1);
+        EXPECT_EQ(OpenCount(id), 0) << button;
+    }
+
+    // The skins: a head skin bought with coins is worn after the screen closes and is in the save.
+    using namespace DunroFramework::Modules::DunroSkin;
+    Tap(Menu + "MenuScreens/Skins");
+    auto* skins = OpenScreen<UISkinsScreen>();
+    ASSERT_NE(skins, nullptr);
+    Tap(PathOf(*skins->gameObject()) + "/Types/Head");
+    UISkinSelector* selector = skins->skinSelector.Get();
+    ASSERT_NE(selector, nullptr);
+    UISkinPickButton* cap = nullptr;
+    for (auto* button : selector->instancedButtons)
+        if (button->GetSkin() && button->GetSkin()->name() == "Cap") cap = button;
+    ASSERT_NE(cap, nullptr);
+    ASSERT_FALSE(cap->GetSkin()->Unlocked());
+    coins->SetValue(cap->GetSkin()->UnlockPrice);
+    cap->button->onClick.Invoke();  // the grid's buttons share one name
+    Frames(1);
+    EXPECT_EQ(selector->applicator->GetSkin(SkinType::HEAD), cap->GetSkin());  // previewed
+    Tap(PathOf(*selector->gameObject()) + "/Buy");
+    EXPECT_TRUE(cap->GetSkin()->Unlocked());
+    EXPECT_EQ(coins->Value(), 0);
+    EXPECT_FALSE(skins->mainBackButton->activeSelf());  // the type's grid goes back to the list first
+    Tap(PathOf(*skins->backToTypeButton));
+    Tap(PathOf(*skins->mainBackButton));
+    EXPECT_EQ(OpenScreen<UISkinsScreen>(), nullptr);
+    EXPECT_EQ(selector->applicator->GetSkin(SkinType::HEAD)->name(), "Cap");
+    std::string saved;
+    ASSERT_NE(MorvaneFramework::CurrentSaver(), nullptr);
+    EXPECT_TRUE(MorvaneFramework::CurrentSaver()->TryGetString("PLAYERSKINS_HEAD", saved));
+    EXPECT_EQ(saved, "head_cap");
+
+    // The menu still leads into a level.
+    PlayTheMainMode();
+    EXPECT_EQ(State(), States::LevelInProgressState);
 }
 
 }  // namespace
