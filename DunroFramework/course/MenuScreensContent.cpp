@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "DunroFramework/cases/CaseScreens.h"
+#include "DunroFramework/cases/Cases.h"
 #include "DunroFramework/cases/Popups.h"
 #include "DunroFramework/skins/SkinApplicator.h"
 #include "DunroFramework/skins/SkinsScreen.h"
@@ -241,6 +243,96 @@ void RegisterSkinsScreen() {
     });
 }
 
+void RegisterCaseScreens() {
+    Content::Register<UICaseFrame>("UICaseFrame", [](engine::GameObject& go, UICaseFrame& f, const json& j) {
+        Content::Only(j, {"skinCase", "countTerm", "titleMesh", "priceMesh", "countMesh", "icon", "price", "count",
+                          "currentSelectedCase", "openCasePreviewEvent", "button"});
+        Content::Get(j, "countTerm", f.countTerm);
+        MenuAssetTo(go, j, "skinCase", &UICaseFrame::skinCase);
+        MenuAssetTo(go, j, "currentSelectedCase", &UICaseFrame::currentSelectedCase);
+        MenuAssetTo(go, j, "openCasePreviewEvent", &UICaseFrame::openCasePreviewEvent);
+        Content::LinkTo(go, j, "titleMesh", &UICaseFrame::titleMesh);
+        Content::LinkTo(go, j, "priceMesh", &UICaseFrame::priceMesh);
+        Content::LinkTo(go, j, "countMesh", &UICaseFrame::countMesh);
+        Content::LinkTo(go, j, "icon", &UICaseFrame::icon);
+        Content::LinkTo(go, j, "price", &UICaseFrame::price);
+        Content::LinkTo(go, j, "count", &UICaseFrame::count);
+        MenuClickTo(go, j, "button", &UICaseFrame::OnFrameClicked);
+    });
+    Content::Register<UICasePreviewScreen>(
+        "UICasePreviewScreen", [](engine::GameObject& go, UICasePreviewScreen& s, const json& j) {
+            Content::Only(j, {"LockMove", "LockCamera", "HideHUD", "ShowCursor", "PauseGame", "PauseMusic", "icon",
+                              "titleMesh", "countMesh", "previewGrid", "openButton", "buyButton", "itemFramePool",
+                              "currentCase", "shopSelectedPage", "shopOpen", "closeButton"});
+            ReadScreenFlags(j, s);
+            Content::LinkTo(go, j, "icon", &UICasePreviewScreen::icon);
+            Content::LinkTo(go, j, "titleMesh", &UICasePreviewScreen::titleMesh);
+            Content::LinkTo(go, j, "countMesh", &UICasePreviewScreen::countMesh);
+            Content::LinkTo(go, j, "previewGrid", &UICasePreviewScreen::previewGrid);
+            Content::LinkTo(go, j, "openButton", &UICasePreviewScreen::openButton);
+            Content::LinkTo(go, j, "buyButton", &UICasePreviewScreen::buyButton);
+            MenuAssetTo(go, j, "itemFramePool", &UICasePreviewScreen::itemFramePool);
+            MenuAssetTo(go, j, "currentCase", &UICasePreviewScreen::currentCase);
+            MenuAssetTo(go, j, "shopSelectedPage", &UICasePreviewScreen::shopSelectedPage);
+            MenuAssetTo(go, j, "shopOpen", &UICasePreviewScreen::shopOpen);
+            MenuClickTo(go, j, "closeButton", &UICasePreviewScreen::Close);
+        });
+    Content::Register<UICaseOpenScreen>(
+        "UICaseOpenScreen", [](engine::GameObject& go, UICaseOpenScreen& s, const json& j) {
+            Content::Only(j, {"LockMove",
+                              "LockCamera",
+                              "HideHUD",
+                              "ShowCursor",
+                              "PauseGame",
+                              "PauseMusic",
+                              "shakeCount",
+                              "shakeCooldown",
+                              "shakeDuration",
+                              "backgroundChangeDuration",
+                              "defaultBackgroundColor",
+                              "rarityTermsMap",
+                              "framePoint",
+                              "fxMainObject",
+                              "background",
+                              "caseIcon",
+                              "clickToOpenText",
+                              "openingText",
+                              "openMoreButton",
+                              "claimButton",
+                              "rarityMesh",
+                              "framePool",
+                              "currentCase"});
+            ReadScreenFlags(j, s);
+            if (j.contains("shakeCount")) s.shakeCount = j.at("shakeCount").get<int>();
+            Content::Get(j, "shakeCooldown", s.shakeCooldown);
+            Content::Get(j, "shakeDuration", s.shakeDuration);
+            Content::Get(j, "backgroundChangeDuration", s.backgroundChangeDuration);
+            Content::Get(j, "defaultBackgroundColor", s.defaultBackgroundColor);
+            if (j.contains("rarityTermsMap"))
+                for (const auto& [name, term] : j.at("rarityTermsMap").items()) {
+                    Modules::DunroSkin::Rarity rarity{};
+                    if (!Modules::DunroSkin::TryParseRarity(name, rarity) || !term.is_string())
+                        throw std::runtime_error("field \"rarityTermsMap\": expected {rarity: term}");
+                    s.rarityTermsMap[rarity] = term.get<std::string>();
+                }
+            Content::LinkTo(go, j, "framePoint", &UICaseOpenScreen::framePoint);
+            Content::LinkTo(go, j, "fxMainObject", &UICaseOpenScreen::fxMainObject);
+            Content::LinkTo(go, j, "background", &UICaseOpenScreen::background);
+            Content::LinkTo(go, j, "caseIcon", &UICaseOpenScreen::caseIcon);
+            Content::LinkTo(go, j, "clickToOpenText", &UICaseOpenScreen::clickToOpenText);
+            Content::LinkTo(go, j, "openingText", &UICaseOpenScreen::openingText);
+            Content::LinkTo(go, j, "openMoreButton", &UICaseOpenScreen::openMoreButton);
+            Content::LinkTo(go, j, "claimButton", &UICaseOpenScreen::claimButton);
+            Content::LinkTo(go, j, "rarityMesh", &UICaseOpenScreen::rarityMesh);
+            MenuAssetTo(go, j, "framePool", &UICaseOpenScreen::framePool);
+            MenuAssetTo(go, j, "currentCase", &UICaseOpenScreen::currentCase);
+            // As the editor wires them: a tap on the background opens, claim closes, open-more starts again.
+            MenuClickTo(go, j, "background", &UICaseOpenScreen::OnBackgroundClicked);
+            MenuClickTo(go, j, "claimButton", &UICaseOpenScreen::Close);
+            MenuClickTo(go, j, "openMoreButton", &UICaseOpenScreen::Open);
+        });
+}
+
 }  // namespace
 
 void RegisterMenuScreensContent() {
@@ -248,6 +340,7 @@ void RegisterMenuScreensContent() {
     RegisterWheel();
     RegisterSettings();
     RegisterSkinsScreen();
+    RegisterCaseScreens();
 }
 
 }  // namespace DunroFramework

@@ -48,6 +48,35 @@ void RegisterSkinPickButton() {
         });
 }
 
+// {"COMMON": [r, g, b, a], ...}: a colour per rarity.
+void ReadRarityColors(const nlohmann::json& j, const char* field, std::map<Rarity, engine::Color>& out) {
+    if (!j.contains(field)) return;
+    if (!j.at(field).is_object())
+        throw std::runtime_error(std::string("field \"") + field + "\": expected {rarity: colour}");
+    for (const auto& [name, value] : j.at(field).items()) {
+        Rarity rarity{};
+        if (!TryParseRarity(name, rarity))
+            throw std::runtime_error(std::string("field \"") + field + "\": unknown rarity \"" + name + "\"");
+        engine::Color color;
+        Content::Get(nlohmann::json{{"c", value}}, "c", color);
+        out[rarity] = color;
+    }
+}
+
+// The case item frame: its pool asset builds the template as the assets load.
+void RegisterCaseItemFrame() {
+    Content::Register<UICaseItemFrame>(
+        "UICaseItemFrame", [](engine::GameObject& go, UICaseItemFrame& f, const nlohmann::json& j) {
+            Content::Only(j, {"backgroundColorMap", "borderColorMap", "countMesh", "background", "border", "icon"});
+            ReadRarityColors(j, "backgroundColorMap", f.backgroundColorMap);
+            ReadRarityColors(j, "borderColorMap", f.borderColorMap);
+            Content::LinkTo(go, j, "countMesh", &UICaseItemFrame::countMesh);
+            Content::LinkTo(go, j, "background", &UICaseItemFrame::background);
+            Content::LinkTo(go, j, "border", &UICaseItemFrame::border);
+            Content::LinkTo(go, j, "icon", &UICaseItemFrame::icon);
+        });
+}
+
 void RegisterSkinModelBehaviours() {
     engine::ComponentRegistry::Register<Pet>("Pet", [](Pet& pet, const nlohmann::json& j) {
         for (const auto& [key, value] : j.items()) {
@@ -64,6 +93,7 @@ void RegisterSkinModelBehaviours() {
 void RegisterCosmeticsAssetTypes() {
     RegisterSkinModelBehaviours();
     RegisterSkinPickButton();
+    RegisterCaseItemFrame();
     ScriptableAssets::RegisterType<FaceSkin>("FaceSkin");
     ScriptableAssets::RegisterType<BodySkin>("BodySkin");
     ScriptableAssets::RegisterType<LegsSkin>("LegsSkin");
@@ -183,6 +213,7 @@ void RegisterPlaytimeRewardViews() {
 void RegisterCosmeticsBehaviours() {
     RegisterSkinModelBehaviours();
     RegisterSkinPickButton();
+    RegisterCaseItemFrame();
     RegisterPlaytimeRewardViews();
     // {"type": "Player", "CameraFollowRoot": path, "playerTransform": asset key}: the player's root.
     Content::Register<Modules::DunroCharacter::Player>(

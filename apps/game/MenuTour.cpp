@@ -1,7 +1,10 @@
 #include "MenuTour.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "DunroFramework/cases/CaseScreens.h"
+#include "DunroFramework/cases/Cases.h"
 #include "DunroFramework/cases/PlaytimeRewardViews.h"
 #include "DunroFramework/skins/Skin.h"
 #include "DunroFramework/skins/SkinApplicator.h"
@@ -20,6 +23,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UITest.h"
 
 namespace game {
@@ -65,6 +69,8 @@ struct MenuTour::Walk {
     int wait = 0;
     int spinFrames = 0;
     bool done = false;
+    // The case's skins the player owned before opening it.
+    std::vector<const DunroFramework::Modules::DunroSkin::Skin*> ownedBefore;
 
     bool Tap(const std::string& path, const std::string& what) {
         try {
@@ -294,10 +300,68 @@ bool MenuTour::Step() {
             next(0);
             break;
         case 14:
-            w.Tap(std::string(kMenuButtons) + "More", "the menu's More");
+            w.Tap(std::string(kMenuButtons) + "Cases", "the menu's case");
             next();
             break;
         case 15: {
+            auto* preview = TourOpenOne<DunroFramework::UICasePreviewScreen>(scene);
+            if (!preview || !preview->_currentCase) {
+                w.tell("no case preview opens");
+                w.step = 18;
+                break;
+            }
+            const int held = preview->_currentCase->AvailableCount ? preview->_currentCase->AvailableCount->Value() : 0;
+            w.tell("the case preview shows " + preview->_currentCase->name() + ": " +
+                   std::to_string(preview->_frames.size()) + " possible items, " + std::to_string(held) + " held");
+            if (held < 1) {
+                w.tell("no case to open");
+                w.step = 17;
+                break;
+            }
+            w.ownedBefore.clear();
+            if (auto* skinCase = dynamic_cast<DunroFramework::SkinCase*>(preview->_currentCase))
+                for (auto* skin : skinCase->SkinList)
+                    if (skin && skin->Unlocked()) w.ownedBefore.push_back(skin);
+            w.Tap(TourPathOf(*preview->gameObject()) + "/Open", "the preview's Open");
+            next();
+            break;
+        }
+        case 16: {
+            auto* opening = TourOpenOne<DunroFramework::UICaseOpenScreen>(scene);
+            if (!opening) {
+                w.tell("no case opening screen opens");
+                w.step = 17;
+                break;
+            }
+            if (!opening->_opening) {
+                w.tell("the case opening screen is open (" + Wallet() + ")");
+                w.Tap(TourPathOf(*opening->gameObject()), "the case");
+                break;
+            }
+            engine::GameObject* claim = opening->claimButton.Get();
+            if (!claim || !claim->activeInHierarchy()) break;  // still shaking
+            engine::TextLabel* rarity = opening->rarityMesh.Get();
+            std::string won;
+            if (auto* skinCase = dynamic_cast<DunroFramework::SkinCase*>(opening->currentCase->Value()))
+                for (auto* skin : skinCase->SkinList)
+                    if (skin && skin->Unlocked() &&
+                        std::find(w.ownedBefore.begin(), w.ownedBefore.end(), skin) == w.ownedBefore.end())
+                        won = "the skin " + skin->name() + ", ";
+            w.tell("the case opens: " + (rarity ? rarity->text() : std::string("?")) + ", " + won + Wallet());
+            w.TapObject(claim, "the case's Claim");
+            next();
+            break;
+        }
+        case 17:
+            if (auto* preview = TourOpenOne<DunroFramework::UICasePreviewScreen>(scene))
+                w.Tap(TourPathOf(*preview->gameObject()) + "/Close", "the case preview's Close");
+            next(0);
+            break;
+        case 18:
+            w.Tap(std::string(kMenuButtons) + "More", "the menu's More");
+            next();
+            break;
+        case 19: {
             auto* notice = TourOpenOne<DunroFramework::InDevelopmentWindow>(scene);
             w.tell(notice ? "the in-development notice is open" : "no in-development notice opens");
             if (notice && notice->closeButton)

@@ -4,7 +4,8 @@
 // the wheel of fortune (a spin, when it is not cooling down), the trail
 // shop, the settings with the language popup (Russian, then back to
 // English), the skins (the cheapest head skin bought with the coins the
-// level paid, and worn) and the in-development notice. Each screen is opened by the
+// level paid, and worn), the case the player holds (previewed and opened)
+// and the in-development notice. Each screen is opened by the
 // menu's own button and closed by its own close button, as a finger would.
 #include <functional>
 #include <memory>

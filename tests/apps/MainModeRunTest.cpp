@@ -104,6 +104,8 @@ TEST(MainModeRunTest, ASecondRunReadsTheSavesOfTheFirst) {
     // The menu tour bought the cap with the level's coins and wears it.
     EXPECT_EQ(SavedValue("main-mode-saves-home", "boolSaveDict", "head_cap"), true) << first.output;
     EXPECT_EQ(SavedValue("main-mode-saves-home", "stringSaveDict", "PLAYERSKINS_HEAD"), "head_cap") << first.output;
+    // Its one case was opened: none is left, and the case's first, scripted draw gave the epic hat.
+    EXPECT_EQ(SavedValue("main-mode-saves-home", "intSaveDict", "EpicCaseCount"), 0) << first.output;
     const GameRun second = RunGame("--seed 3", home);
     ASSERT_EQ(first.status, 0) << first.output;
     ASSERT_EQ(second.status, 0) << second.output;
@@ -182,6 +184,8 @@ TEST_P(MainModeWinTest, WinsTheLevelAndStartsASecondOne) {
                              "] [Run] the skins screen is open",
                              "] [Run] bought and equipped Cap",
                              "] [Run] the player wears on the head: Cap",
+                             "] [Run] the case preview shows Epic Case: 8 possible items, 1 held",
+                             "] [Run] the case opens: EPIC, the skin Cool Hat",
                              "] [Run] the in-development notice is open",
                              "] [Run] the menu tour is over",
                              "] [Run] the scripted player picks the main mode",

@@ -18,6 +18,8 @@
 
 #include "DunroFramework/boot/DunroTypes.h"
 #include "DunroFramework/boot/GameContentTypes.h"
+#include "DunroFramework/cases/CaseScreens.h"
+#include "DunroFramework/cases/Cases.h"
 #include "DunroFramework/cases/LanguagePopup.h"
 #include "DunroFramework/cases/PlaytimeRewardViews.h"
 #include "DunroFramework/services/GameSession.h"
@@ -449,6 +451,31 @@ TEST_F(MenuScreensTest, EachMenuScreenOpensFromItsButtonAndClosesByItsOwn) {
     ASSERT_NE(MorvaneFramework::CurrentSaver(), nullptr);
     EXPECT_TRUE(MorvaneFramework::CurrentSaver()->TryGetString("PLAYERSKINS_HEAD", saved));
     EXPECT_EQ(saved, "head_cap");
+
+    // The case the player holds: previewed with every item it can give, then
+    // opened by a tap; the first, scripted draw is epic and gives the case's epic hat.
+    Tap(Menu + "MenuScreens/Cases");
+    auto* preview = OpenScreen<DunroFramework::UICasePreviewScreen>();
+    ASSERT_NE(preview, nullptr);
+    ASSERT_NE(preview->_currentCase, nullptr);
+    EXPECT_EQ(preview->_frames.size(), preview->_currentCase->Items.size());
+    ASSERT_EQ(preview->_currentCase->AvailableCount->Value(), 1);
+    Tap(PathOf(*preview->gameObject()) + "/Open");
+    auto* opening = OpenScreen<DunroFramework::UICaseOpenScreen>();
+    ASSERT_NE(opening, nullptr);
+    Tap(PathOf(*opening->gameObject()));
+    EXPECT_EQ(preview->_currentCase->AvailableCount->Value(), 0);  // consumed at the tap
+    for (int i = 0; i < 300 && !opening->claimButton->activeSelf(); ++i) Frames(1);
+    ASSERT_TRUE(opening->claimButton->activeSelf());
+    EXPECT_FALSE(opening->openMoreButton->activeSelf());  // none left
+    EXPECT_EQ(opening->rarityMesh->text(), "EPIC");
+    auto* hat = MorvaneFramework::ScriptableAssets::Current().Get<HeadSkin>("Cool Hat");
+    ASSERT_NE(hat, nullptr);
+    EXPECT_TRUE(hat->Unlocked());
+    Tap(PathOf(*opening->claimButton));
+    EXPECT_EQ(OpenScreen<DunroFramework::UICaseOpenScreen>(), nullptr);
+    Tap(PathOf(*preview->gameObject()) + "/Close");
+    EXPECT_EQ(OpenScreen<DunroFramework::UICasePreviewScreen>(), nullptr);
 
     // The menu still leads into a level.
     PlayTheMainMode();
