@@ -4,6 +4,7 @@
 #include "DunroFramework/course/MenuScreensContent.h"
 #include "DunroFramework/course/UIControllerContent.h"
 #include "DunroFramework/effects/GameEffectMenu.h"
+#include "DunroFramework/leaderboards/LeaderboardsContent.h"
 #include "DunroFramework/review/PlayerReviewPopup.h"
 #include "DunroFramework/skins/CosmeticsContent.h"
 #include "DunroFramework/windows/InputUIContent.h"
@@ -20,6 +21,7 @@ void RegisterGameContentTypes() {
     RegisterCourseScreenContent();
     RegisterUIControllerContent();
     RegisterMenuScreensContent();
+    RegisterLeaderboardsContent();
     RegisterLevelWindowContent();
     RegisterInputUIContent();
     RegisterGameEffectMenuContent();

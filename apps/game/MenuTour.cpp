@@ -6,6 +6,7 @@
 #include "DunroFramework/cases/CaseScreens.h"
 #include "DunroFramework/cases/Cases.h"
 #include "DunroFramework/cases/PlaytimeRewardViews.h"
+#include "DunroFramework/leaderboards/LeaderboardView.h"
 #include "DunroFramework/skins/Skin.h"
 #include "DunroFramework/skins/SkinApplicator.h"
 #include "DunroFramework/skins/SkinsScreen.h"
@@ -357,11 +358,25 @@ bool MenuTour::Step() {
                 w.Tap(TourPathOf(*preview->gameObject()) + "/Close", "the case preview's Close");
             next(0);
             break;
-        case 18:
+        case 18: {
+            w.Tap(std::string(kMenuButtons) + "Leaders", "the menu's Leaders");
+            auto* table = TourOpenOne<Game::LeaderboardView>(scene);
+            w.tell(table ? "the leaderboard is open with " + std::to_string(table->items.size()) + " rows"
+                         : "no leaderboard opens");
+            if (table)
+                if (engine::Transform* like = table->transform()->parent()->Find("Like");
+                    like && like->gameObject()->activeInHierarchy())
+                    w.TapObject(like->gameObject(), "the leaderboard's Like");
+            next();
+            break;
+        }
+        case 19:
+            if (auto* table = TourOpenOne<Game::LeaderboardView>(scene))
+                w.Tap(TourPathOf(*table->transform()->parent()->gameObject()) + "/Close", "the leaderboard's Close");
             w.Tap(std::string(kMenuButtons) + "More", "the menu's More");
             next();
             break;
-        case 19: {
+        case 20: {
             auto* notice = TourOpenOne<DunroFramework::InDevelopmentWindow>(scene);
             w.tell(notice ? "the in-development notice is open" : "no in-development notice opens");
             if (notice && notice->closeButton)

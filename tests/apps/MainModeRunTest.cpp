@@ -186,6 +186,8 @@ TEST_P(MainModeWinTest, WinsTheLevelAndStartsASecondOne) {
                              "] [Run] the player wears on the head: Cap",
                              "] [Run] the case preview shows Epic Case: 8 possible items, 1 held",
                              "] [Run] the case opens: EPIC, the skin Cool Hat",
+                             "] [Run] the leaderboard is open with 10 rows",
+                             "] [Run] the scripted player taps the leaderboard's Like",
                              "] [Run] the in-development notice is open",
                              "] [Run] the menu tour is over",
                              "] [Run] the scripted player picks the main mode",

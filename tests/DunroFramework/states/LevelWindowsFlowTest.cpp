@@ -22,6 +22,8 @@
 #include "DunroFramework/cases/Cases.h"
 #include "DunroFramework/cases/LanguagePopup.h"
 #include "DunroFramework/cases/PlaytimeRewardViews.h"
+#include "DunroFramework/leaderboards/LeaderboardView.h"
+#include "DunroFramework/leaderboards/LikeButton.h"
 #include "DunroFramework/services/GameSession.h"
 #include "DunroFramework/skins/SkinApplicator.h"
 #include "DunroFramework/skins/SkinsScreen.h"
@@ -476,6 +478,21 @@ TEST_F(MenuScreensTest, EachMenuScreenOpensFromItsButtonAndClosesByItsOwn) {
     EXPECT_EQ(OpenScreen<DunroFramework::UICaseOpenScreen>(), nullptr);
     Tap(PathOf(*preview->gameObject()) + "/Close");
     EXPECT_EQ(OpenScreen<DunroFramework::UICasePreviewScreen>(), nullptr);
+
+    // The leaderboard: its fixed rows, numbered, and the one-time like button.
+    Tap(Menu + "MenuScreens/Leaders");
+    auto* table = OpenScreen<Game::LeaderboardView>();
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->items.size(), 10u);
+    EXPECT_EQ(table->items[2]->placeMesh->text(), "3");
+    const std::string board = PathOf(*table->transform()->parent()->gameObject());
+    auto* like = OpenScreen<Game::LikeButton>();
+    ASSERT_NE(like, nullptr);
+    Tap(board + "/Like");
+    EXPECT_FALSE(like->isShowLikeBtn->Value());
+    EXPECT_EQ(OpenScreen<Game::LikeButton>(), nullptr);  // hidden for good
+    Tap(board + "/Close");
+    EXPECT_EQ(OpenScreen<Game::LeaderboardView>(), nullptr);
 
     // The menu still leads into a level.
     PlayTheMainMode();
