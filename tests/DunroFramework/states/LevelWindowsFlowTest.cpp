@@ -35,6 +35,7 @@
 #include "MorvaneFramework/boot/ScriptableBoot.h"
 #include "MorvaneFramework/rewards/PickerWheel.h"
 #include "MorvaneFramework/ui/UISettingsScreen.h"
+#include "MorvaneFramework/ui/UITimerViews.h"
 #include "MorvaneFramework/variables/GlobalData.h"
 #include "commands/records/GameFlowCommands.h"
 #include "commands/records/UICommands.h"
@@ -358,6 +359,11 @@ TEST_F(MenuScreensTest, EachMenuScreenOpensFromItsButtonAndClosesByItsOwn) {
     ASSERT_EQ(OpenScreen<Wheel>(), nullptr);
     ASSERT_EQ(OpenScreen<Settings>(), nullptr);
 
+    // The Rewards button carries the countdown to the next playtime reward.
+    std::vector<MorvaneFramework::UINextPlaytimeRewardTimer*> timers;
+    game->scene().FindObjectsOfType(timers);
+    ASSERT_EQ(timers.size(), 1u);
+    EXPECT_TRUE(timers[0]->transform()->IsChildOf(engine::UITest::Find(Menu + "MenuScreens/Rewards")->transform()));
     Tap(Menu + "MenuScreens/Rewards");
     PlaytimeScreen* rewards = OpenScreen<PlaytimeScreen>();
     ASSERT_NE(rewards, nullptr);
