@@ -2,8 +2,10 @@
 
 #include "DunroFramework/boot/StartUpContent.h"
 #include "DunroFramework/course/CourseScreensContent.h"
+#include "DunroFramework/course/MenuScreensContent.h"
 #include "DunroFramework/course/UIControllerContent.h"
 #include "DunroFramework/effects/GameEffectMenu.h"
+#include "DunroFramework/leaderboards/LeaderboardsContent.h"
 #include "DunroFramework/review/PlayerReviewPopup.h"
 #include "DunroFramework/skins/CosmeticsContent.h"
 #include "DunroFramework/windows/InputUIContent.h"
@@ -19,6 +21,8 @@ void RegisterGameContentTypes() {
     RegisterWindowContent();
     RegisterCourseScreenContent();
     RegisterUIControllerContent();
+    RegisterMenuScreensContent();
+    RegisterLeaderboardsContent();
     RegisterLevelWindowContent();
     RegisterInputUIContent();
     RegisterGameEffectMenuContent();

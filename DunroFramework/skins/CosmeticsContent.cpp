@@ -28,6 +28,56 @@ using MorvaneFramework::ScriptableAssets;
 
 namespace {
 // What the skins' own models carry; their templates are built as the skins load.
+// The skins screen's pick button: the pool asset builds its template as
+// the assets load, so it is known with the asset types.
+void RegisterSkinPickButton() {
+    using Modules::DunroSkin::UISkinPickButton;
+    Content::Register<UISkinPickButton>(
+        "UISkinPickButton", [](engine::GameObject& go, UISkinPickButton& b, const nlohmann::json& j) {
+            Content::Only(j, {"button", "lockedIcon", "selectedFrame", "background", "border", "glow", "icon",
+                              "alertNewIcon", "noneBackgroundColor", "noneBorderColor"});
+            Content::Get(j, "noneBackgroundColor", b.noneBackgroundColor);
+            Content::Get(j, "noneBorderColor", b.noneBorderColor);
+            Content::LinkTo(go, j, "button", &UISkinPickButton::button);
+            Content::LinkTo(go, j, "lockedIcon", &UISkinPickButton::lockedIcon);
+            Content::LinkTo(go, j, "selectedFrame", &UISkinPickButton::selectedFrame);
+            Content::LinkTo(go, j, "background", &UISkinPickButton::background);
+            Content::LinkTo(go, j, "border", &UISkinPickButton::border);
+            Content::LinkTo(go, j, "glow", &UISkinPickButton::glow);
+            Content::LinkTo(go, j, "icon", &UISkinPickButton::icon);
+            Content::LinkTo(go, j, "alertNewIcon", &UISkinPickButton::alertNewIcon);
+        });
+}
+
+// {"COMMON": [r, g, b, a], ...}: a colour per rarity.
+void ReadRarityColors(const nlohmann::json& j, const char* field, std::map<Rarity, engine::Color>& out) {
+    if (!j.contains(field)) return;
+    if (!j.at(field).is_object())
+        throw std::runtime_error(std::string("field \"") + field + "\": expected {rarity: colour}");
+    for (const auto& [name, value] : j.at(field).items()) {
+        Rarity rarity{};
+        if (!TryParseRarity(name, rarity))
+            throw std::runtime_error(std::string("field \"") + field + "\": unknown rarity \"" + name + "\"");
+        engine::Color color;
+        Content::Get(nlohmann::json{{"c", value}}, "c", color);
+        out[rarity] = color;
+    }
+}
+
+// The case item frame: its pool asset builds the template as the assets load.
+void RegisterCaseItemFrame() {
+    Content::Register<UICaseItemFrame>(
+        "UICaseItemFrame", [](engine::GameObject& go, UICaseItemFrame& f, const nlohmann::json& j) {
+            Content::Only(j, {"backgroundColorMap", "borderColorMap", "countMesh", "background", "border", "icon"});
+            ReadRarityColors(j, "backgroundColorMap", f.backgroundColorMap);
+            ReadRarityColors(j, "borderColorMap", f.borderColorMap);
+            Content::LinkTo(go, j, "countMesh", &UICaseItemFrame::countMesh);
+            Content::LinkTo(go, j, "background", &UICaseItemFrame::background);
+            Content::LinkTo(go, j, "border", &UICaseItemFrame::border);
+            Content::LinkTo(go, j, "icon", &UICaseItemFrame::icon);
+        });
+}
+
 void RegisterSkinModelBehaviours() {
     engine::ComponentRegistry::Register<Pet>("Pet", [](Pet& pet, const nlohmann::json& j) {
         for (const auto& [key, value] : j.items()) {
@@ -43,6 +93,8 @@ void RegisterSkinModelBehaviours() {
 
 void RegisterCosmeticsAssetTypes() {
     RegisterSkinModelBehaviours();
+    RegisterSkinPickButton();
+    RegisterCaseItemFrame();
     ScriptableAssets::RegisterType<FaceSkin>("FaceSkin");
     ScriptableAssets::RegisterType<BodySkin>("BodySkin");
     ScriptableAssets::RegisterType<LegsSkin>("LegsSkin");
@@ -263,6 +315,8 @@ void RegisterSkinHandlers() {
 void RegisterCosmeticsBehaviours() {
     RegisterSkinHandlers();
     RegisterSkinModelBehaviours();
+    RegisterSkinPickButton();
+    RegisterCaseItemFrame();
     RegisterPlaytimeRewardViews();
     // {"type": "Player", "CameraFollowRoot": path, "playerTransform": asset key}: the player's root.
     Content::Register<Modules::DunroCharacter::Player>(

@@ -11,6 +11,7 @@
 #include "DunroFramework/windows/LevelWindows.h"
 #include "DunroFramework/windows/MainMenuWindow.h"
 #include "LevelSights.h"
+#include "MenuTour.h"
 #include "MorvaneFramework/assets/ScriptableAssets.h"
 #include "MorvaneFramework/channels/EventChannels.h"
 #include "MorvaneFramework/variables/Variables.h"
@@ -196,6 +197,8 @@ struct RunStory::Parts {
     bool winClosed = false, confirmOpened = false;
     bool exitConfirmMissingTold = false;
     SaveTimes savesAtStart;
+    // Back at the menu after the first level, the player tours its screens before the next pick.
+    std::unique_ptr<MenuTour> tour;
 };
 
 RunStory::RunStory(engine::Engine& engine, StoryOptions options)
@@ -453,6 +456,11 @@ void RunStory::OnFrame() {
         engine::Time::frameCount() >= parts->goalFrame + kWinWaitFrames) {
         parts->gaveUpOnWin = true;
         Tell("no win follows the goal; the story ends here");
+    }
+    if (current == States::MainMenuState && options.autopilot && parts->levelsStarted == 1 &&
+        parts->stateFrames >= options.menuPickFrames) {
+        if (!parts->tour) parts->tour = std::make_unique<MenuTour>(engine, [](const std::string& line) { Tell(line); });
+        if (!parts->tour->Step()) return;
     }
     if (current == States::MainMenuState && !parts->menuPicked && options.menuPickFrames > 0 &&
         parts->stateFrames >= options.menuPickFrames) {

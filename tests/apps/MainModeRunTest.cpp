@@ -101,6 +101,11 @@ TEST(MainModeRunTest, ASecondRunReadsTheSavesOfTheFirst) {
     ASSERT_TRUE(score.is_number_integer()) << first.output;
     EXPECT_GT(score.get<int>(), 0);
     EXPECT_TRUE(std::filesystem::is_regular_file(HomeDir("main-mode-saves-home") + "/.local/share/zemt/save.data"));
+    // The menu tour bought the cap with the level's coins and wears it.
+    EXPECT_EQ(SavedValue("main-mode-saves-home", "boolSaveDict", "head_cap"), true) << first.output;
+    EXPECT_EQ(SavedValue("main-mode-saves-home", "stringSaveDict", "PLAYERSKINS_HEAD"), "head_cap") << first.output;
+    // Its one case was opened: none is left, and the case's first, scripted draw gave the epic hat.
+    EXPECT_EQ(SavedValue("main-mode-saves-home", "intSaveDict", "EpicCaseCount"), 0) << first.output;
     const GameRun second = RunGame("--seed 3", home);
     ASSERT_EQ(first.status, 0) << first.output;
     ASSERT_EQ(second.status, 0) << second.output;
@@ -112,6 +117,9 @@ TEST(MainModeRunTest, ASecondRunReadsTheSavesOfTheFirst) {
                                 ", coins " + std::to_string(coins.get<int>()) + ", course parts finished " +
                                 std::to_string(parts.get<int>());
     EXPECT_NE(Find(second.output, carried), std::string::npos) << carried << "\n" << second.output;
+    // It comes back wearing the cap, which it does not buy again.
+    EXPECT_NE(Find(second.output, "] [Run] the player wears on the head: Cap"), std::string::npos) << second.output;
+    EXPECT_EQ(Find(second.output, "] [Run] bought and equipped Cap"), std::string::npos) << second.output;
     // Without --verbose the console keeps to the story, warnings and errors.
     for (const GameRun* run : {&first, &second}) {
         std::istringstream in(run->output);
@@ -166,6 +174,22 @@ TEST_P(MainModeWinTest, WinsTheLevelAndStartsASecondOne) {
                              "] [Run] the scripted player taps the exit confirmation",
                              "] [Run] game state WinState -> ReturnToMainMenuState",
                              "-> MainMenuState",
+                             "] [Run] the scripted player tours the main menu's screens",
+                             "] [Run] the playtime rewards screen is open",
+                             "] [Run] the wheel of fortune is open",
+                             "] [Run] the trail shop is open",
+                             "] [Run] the settings screen is open; language English",
+                             "] [Run] the language is now Russian",
+                             "] [Run] the language is now English",
+                             "] [Run] the skins screen is open",
+                             "] [Run] bought and equipped Cap",
+                             "] [Run] the player wears on the head: Cap",
+                             "] [Run] the case preview shows Epic Case: 8 possible items, 1 held",
+                             "] [Run] the case opens: EPIC, the skin Cool Hat",
+                             "] [Run] the leaderboard is open with 10 rows",
+                             "] [Run] the scripted player taps the leaderboard's Like",
+                             "] [Run] the in-development notice is open",
+                             "] [Run] the menu tour is over",
                              "] [Run] the scripted player picks the main mode",
                              "] [Run] game state LoadLevelState -> LevelInProgressState",
                              "] [Run] a second level is under way",

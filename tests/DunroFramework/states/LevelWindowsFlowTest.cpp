@@ -18,12 +18,24 @@
 
 #include "DunroFramework/boot/DunroTypes.h"
 #include "DunroFramework/boot/GameContentTypes.h"
+#include "DunroFramework/cases/CaseScreens.h"
+#include "DunroFramework/cases/Cases.h"
+#include "DunroFramework/cases/LanguagePopup.h"
+#include "DunroFramework/cases/PlaytimeRewardViews.h"
+#include "DunroFramework/leaderboards/LeaderboardView.h"
+#include "DunroFramework/leaderboards/LikeButton.h"
 #include "DunroFramework/services/GameSession.h"
+#include "DunroFramework/skins/SkinApplicator.h"
+#include "DunroFramework/skins/SkinsScreen.h"
 #include "DunroFramework/windows/UIFactory.h"
 #include "DunroFramework/windows/Window.h"
 #include "DunroFramework/windows/WindowIds.h"
+#include "MorvaneFramework/app/Localization.h"
 #include "MorvaneFramework/assets/ScriptableAssets.h"
 #include "MorvaneFramework/boot/ScriptableBoot.h"
+#include "MorvaneFramework/rewards/PickerWheel.h"
+#include "MorvaneFramework/ui/UISettingsScreen.h"
+#include "MorvaneFramework/ui/UITimerViews.h"
 #include "MorvaneFramework/variables/GlobalData.h"
 #include "commands/records/GameFlowCommands.h"
 #include "commands/records/UICommands.h"
@@ -239,6 +251,187 @@ TEST_F(BootedGameTest, TheLoadingScreenComesUpAroundALevelLoadAndIsKept) {
     EXPECT_TRUE(shown);
     EXPECT_FALSE(LoadingScreenShows());
     EXPECT_EQ(LoadingScreens().size(), 1u);
+}
+
+// The main menu's own screens, walked as a player walks them: each opens from
+// its button in the menu's column and closes by its own close button, and
+// the menu stays usable after each.
+class MenuScreensTest : public BootedGameTest {
+protected:
+    const std::string Menu = "UIRoot (Clone)/MainMenuPanel (Clone)/";
+    template <class T>
+    T* OpenScreen() const {
+        std::vector<T*> found;
+        game->scene().FindObjectsOfType(found);
+        for (T* one : found)
+            if (one->gameObject()->activeInHierarchy()) return one;
+        return nullptr;
+    }
+    std::string PathOf(engine::GameObject& go) const {
+        std::string path = go.name();
+        for (engine::Transform* t = go.transform()->parent(); t; t = t->parent())
+            path = t->gameObject()->name() + "/" + path;
+        return path;
+    }
+    void Tap(const std::string& path) {
+        ASSERT_TRUE(Click(path)) << path;
+        Frames(1);
+    }
+};
+
+TEST_F(MenuScreensTest, EachMenuScreenOpensFromItsButtonAndClosesByItsOwn) {
+    Frames(2);  // the menu's screen controller loads its templates
+    using PlaytimeScreen = DunroFramework::Modules::UIPlaytimeRewardsScreen;
+    using Wheel = MorvaneFramework::UIRouletteScreen;
+    using Settings = MorvaneFramework::UISettingsScreen;
+    ASSERT_EQ(OpenScreen<PlaytimeScreen>(), nullptr);
+    ASSERT_EQ(OpenScreen<Wheel>(), nullptr);
+    ASSERT_EQ(OpenScreen<Settings>(), nullptr);
+
+    // The Rewards button carries the countdown to the next playtime reward.
+    std::vector<MorvaneFramework::UINextPlaytimeRewardTimer*> timers;
+    game->scene().FindObjectsOfType(timers);
+    ASSERT_EQ(timers.size(), 1u);
+    EXPECT_TRUE(timers[0]->transform()->IsChildOf(engine::UITest::Find(Menu + "MenuScreens/Rewards")->transform()));
+    Tap(Menu + "MenuScreens/Rewards");
+    PlaytimeScreen* rewards = OpenScreen<PlaytimeScreen>();
+    ASSERT_NE(rewards, nullptr);
+    std::vector<::UIPlaytimeRewardFrame*> frames;
+    rewards->gameObject()->GetComponentsInChildren(frames, false);
+    EXPECT_EQ(frames.size(), rewards->rewardsData->Rewards.size());
+    Tap(PathOf(*rewards->gameObject()) + "/Close");
+    EXPECT_EQ(OpenScreen<PlaytimeScreen>(), nullptr);
+
+    Tap(Menu + "MenuScreens/Wheel");
+    Wheel* wheel = OpenScreen<Wheel>();
+    ASSERT_NE(wheel, nullptr);
+    ASSERT_NE(wheel->roulette, nullptr);
+    // One piece view per configured slot; on a first launch the cooldown shows, not the spin.
+    EXPECT_EQ(wheel->roulette->PieceViews().size(), wheel->slots.size());
+    EXPECT_FALSE(wheel->spinButton->activeSelf());
+    EXPECT_TRUE(wheel->cooldownVisual->activeSelf());
+    Tap(PathOf(*wheel->gameObject()) + "/Close");
+    EXPECT_EQ(OpenScreen<Wheel>(), nullptr);
+
+    // The wheel spins once its cooldown has ended, and pays the piece it stops on.
+    wheel->timer->EndTimer();
+    Tap(Menu + "MenuScreens/Wheel");
+    ASSERT_TRUE(wheel->spinButton->activeSelf());
+    auto* coins = MorvaneFramework::ScriptableAssets::Current().Get<MorvaneFramework::IntVariable>("CoinsAmount");
+    auto* gems = MorvaneFramework::ScriptableAssets::Current().Get<MorvaneFramework::IntVariable>("GemsAmount");
+    const int wealth = coins->Value() + gems->Value();
+    Tap(PathOf(*wheel->spinButton));
+    EXPECT_TRUE(wheel->isSpining);
+    EXPECT_FALSE(wheel->closeButton->activeSelf());
+    for (int i = 0; i < 900 && wheel->isSpining; ++i) Frames(1);
+    EXPECT_FALSE(wheel->isSpining);
+    EXPECT_TRUE(wheel->closeButton->activeSelf());
+    EXPECT_GT(coins->Value() + gems->Value(), wealth);
+    Tap(PathOf(*wheel->gameObject()) + "/Close");
+
+    Tap(Menu + "MenuScreens/Settings");
+    Settings* settings = OpenScreen<Settings>();
+    ASSERT_NE(settings, nullptr);
+    Tap(PathOf(*settings->gameObject()) + "/Language");
+    auto* popup = OpenScreen<DunroFramework::UILanguagePopup>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->Buttons().size(), popup->localizationData->LanguagesList.size());
+    // The popup's buttons share one name; each is pressed as itself.
+    popup->Buttons()[1]->button->onClick.Invoke();
+    EXPECT_EQ(popup->localizationData->CurrentLanguage()->name(), "Russian");
+    popup->Buttons()[0]->button->onClick.Invoke();
+    EXPECT_EQ(popup->localizationData->CurrentLanguage()->name(), "English");
+    Tap(PathOf(*popup->gameObject()) + "/Close");
+    EXPECT_EQ(OpenScreen<DunroFramework::UILanguagePopup>(), nullptr);
+    Tap(PathOf(*settings->gameObject()) + "/Close");
+    EXPECT_EQ(OpenScreen<Settings>(), nullptr);
+
+    // The two window openers of the column: each tap a new window, closed by its own button.
+    for (const auto& [button, id] : {std::pair{"Trails", WindowIds::TrailShop}, {"More", WindowIds::InDevelopment}}) {
+        Tap(Menu + "MenuScreens/" + button);
+        EXPECT_EQ(OpenCount(id), 1) << button;
+        std::vector<DunroFramework::Window*> windows;
+        UIFactory().UIRoot()->GetComponentsInChildren(windows, false);
+        for (auto* w : windows)
+            if (w->gameObject()->name() != "MainMenuPanel (Clone)" && w->closeButton)
+                Tap(PathOf(*w->closeButton->gameObject()));
+        Frames(1);
+        EXPECT_EQ(OpenCount(id), 0) << button;
+    }
+
+    // The skins: a head skin bought with coins is worn after the screen closes and is in the save.
+    using namespace DunroFramework::Modules::DunroSkin;
+    Tap(Menu + "MenuScreens/Skins");
+    auto* skins = OpenScreen<UISkinsScreen>();
+    ASSERT_NE(skins, nullptr);
+    Tap(PathOf(*skins->gameObject()) + "/Types/Head");
+    UISkinSelector* selector = skins->skinSelector.Get();
+    ASSERT_NE(selector, nullptr);
+    UISkinPickButton* cap = nullptr;
+    for (auto* button : selector->instancedButtons)
+        if (button->GetSkin() && button->GetSkin()->name() == "Cap") cap = button;
+    ASSERT_NE(cap, nullptr);
+    ASSERT_FALSE(cap->GetSkin()->Unlocked());
+    coins->SetValue(cap->GetSkin()->UnlockPrice);
+    cap->button->onClick.Invoke();  // the grid's buttons share one name
+    Frames(1);
+    EXPECT_EQ(selector->applicator->GetSkin(SkinType::HEAD), cap->GetSkin());  // previewed
+    Tap(PathOf(*selector->gameObject()) + "/Buy");
+    EXPECT_TRUE(cap->GetSkin()->Unlocked());
+    EXPECT_EQ(coins->Value(), 0);
+    EXPECT_FALSE(skins->mainBackButton->activeSelf());  // the type's grid goes back to the list first
+    Tap(PathOf(*skins->backToTypeButton));
+    Tap(PathOf(*skins->mainBackButton));
+    EXPECT_EQ(OpenScreen<UISkinsScreen>(), nullptr);
+    EXPECT_EQ(selector->applicator->GetSkin(SkinType::HEAD)->name(), "Cap");
+    std::string saved;
+    ASSERT_NE(MorvaneFramework::CurrentSaver(), nullptr);
+    EXPECT_TRUE(MorvaneFramework::CurrentSaver()->TryGetString("PLAYERSKINS_HEAD", saved));
+    EXPECT_EQ(saved, "head_cap");
+
+    // The case the player holds: previewed with every item it can give, then
+    // opened by a tap; the first, scripted draw is epic and gives the case's epic hat.
+    Tap(Menu + "MenuScreens/Cases");
+    auto* preview = OpenScreen<DunroFramework::UICasePreviewScreen>();
+    ASSERT_NE(preview, nullptr);
+    ASSERT_NE(preview->_currentCase, nullptr);
+    EXPECT_EQ(preview->_frames.size(), preview->_currentCase->Items.size());
+    ASSERT_EQ(preview->_currentCase->AvailableCount->Value(), 1);
+    Tap(PathOf(*preview->gameObject()) + "/Open");
+    auto* opening = OpenScreen<DunroFramework::UICaseOpenScreen>();
+    ASSERT_NE(opening, nullptr);
+    Tap(PathOf(*opening->gameObject()));
+    EXPECT_EQ(preview->_currentCase->AvailableCount->Value(), 0);  // consumed at the tap
+    for (int i = 0; i < 300 && !opening->claimButton->activeSelf(); ++i) Frames(1);
+    ASSERT_TRUE(opening->claimButton->activeSelf());
+    EXPECT_FALSE(opening->openMoreButton->activeSelf());  // none left
+    EXPECT_EQ(opening->rarityMesh->text(), "EPIC");
+    auto* hat = MorvaneFramework::ScriptableAssets::Current().Get<HeadSkin>("Cool Hat");
+    ASSERT_NE(hat, nullptr);
+    EXPECT_TRUE(hat->Unlocked());
+    Tap(PathOf(*opening->claimButton));
+    EXPECT_EQ(OpenScreen<DunroFramework::UICaseOpenScreen>(), nullptr);
+    Tap(PathOf(*preview->gameObject()) + "/Close");
+    EXPECT_EQ(OpenScreen<DunroFramework::UICasePreviewScreen>(), nullptr);
+
+    // The leaderboard: its fixed rows, numbered, and the one-time like button.
+    Tap(Menu + "MenuScreens/Leaders");
+    auto* table = OpenScreen<Game::LeaderboardView>();
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->items.size(), 10u);
+    EXPECT_EQ(table->items[2]->placeMesh->text(), "3");
+    const std::string board = PathOf(*table->transform()->parent()->gameObject());
+    auto* like = OpenScreen<Game::LikeButton>();
+    ASSERT_NE(like, nullptr);
+    Tap(board + "/Like");
+    EXPECT_FALSE(like->isShowLikeBtn->Value());
+    EXPECT_EQ(OpenScreen<Game::LikeButton>(), nullptr);  // hidden for good
+    Tap(board + "/Close");
+    EXPECT_EQ(OpenScreen<Game::LeaderboardView>(), nullptr);
+
+    // The menu still leads into a level.
+    PlayTheMainMode();
+    EXPECT_EQ(State(), States::LevelInProgressState);
 }
 
 }  // namespace

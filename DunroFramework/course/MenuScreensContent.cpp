@@ -1,0 +1,346 @@
+#include "DunroFramework/course/MenuScreensContent.h"
+
+#include <nlohmann/json.hpp>
+
+#include "DunroFramework/cases/CaseScreens.h"
+#include "DunroFramework/cases/Cases.h"
+#include "DunroFramework/cases/Popups.h"
+#include "DunroFramework/skins/SkinApplicator.h"
+#include "DunroFramework/skins/SkinsScreen.h"
+#include "DunroFramework/windows/WindowContent-inl.h"
+#include "MorvaneFramework/app/Localization.h"
+#include "MorvaneFramework/assets/ScriptableAssets.h"
+#include "MorvaneFramework/channels/EventChannels.h"
+#include "MorvaneFramework/rewards/PickerWheel.h"
+#include "MorvaneFramework/shop/Currency.h"
+#include "MorvaneFramework/timers/Timer.h"
+#include "MorvaneFramework/ui/UISettingsScreen.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Prefab.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+
+namespace DunroFramework {
+
+namespace {
+
+using MorvaneFramework::ScriptableAssets;
+using nlohmann::json;
+
+template <class Owner, class A>
+void MenuAssetTo(engine::GameObject& go, const json& j, const char* field, A* Owner::*member) {
+    Content::LinkAsset(go, j, field, [member](engine::GameObject& self, const std::string& name) {
+        A* asset = ScriptableAssets::Current().Get<A>(name);
+        if (Owner* owner = self.GetComponent<Owner>()) owner->*member = asset;
+        return asset != nullptr;
+    });
+}
+
+// A scene-object link into a plain pointer member: the object itself (V =
+// GameObject), its transform (V = Transform) or its component V.
+template <class Owner, class V, class M>
+void MenuLinkRaw(engine::GameObject& go, const json& j, const char* field, M Owner::*member) {
+    Content::Link(go, j, field, [member, f = std::string(field)](engine::GameObject& self, engine::GameObject* target) {
+        V* value = nullptr;
+        if constexpr (std::is_same_v<V, engine::GameObject>) value = target;
+        else if constexpr (std::is_same_v<V, engine::Transform>) value = target ? target->transform() : nullptr;
+        else value = target ? target->template GetComponent<V>() : nullptr;
+        if (!value) engine::Log::Error("link \"" + f + "\" of '" + self.name() + "': nothing fitting there");
+        if (Owner* owner = self.GetComponent<Owner>()) owner->*member = value;
+    });
+}
+
+// A button (at the path `field` names) whose click runs `handler` on the owner.
+template <class Owner>
+void MenuClickTo(engine::GameObject& go, const json& j, const char* field, void (Owner::*handler)()) {
+    Content::Link(go, j, field, [handler](engine::GameObject& self, engine::GameObject* target) {
+        auto* button = target ? target->GetComponent<engine::Button>() : nullptr;
+        Owner* owner = self.GetComponent<Owner>();
+        if (!button || !owner) return;
+        button->onClick.AddListener([o = engine::Handle<Owner>(owner), handler] {
+            if (Owner* live = o.Get()) (live->*handler)();
+        });
+    });
+}
+
+template <class S>
+void ReadScreenFlags(const json& j, S& s) {
+    Content::Get(j, "LockMove", s.LockMove);
+    Content::Get(j, "LockCamera", s.LockCamera);
+    Content::Get(j, "HideHUD", s.HideHUD);
+    Content::Get(j, "ShowCursor", s.ShowCursor);
+    Content::Get(j, "PauseGame", s.PauseGame);
+    Content::Get(j, "PauseMusic", s.PauseMusic);
+}
+
+// {"type": "ClickBinding", "raise": channel, "openPopup": path, "closePopup": path}:
+// what the button on the same object's click does, each part optional.
+void RegisterClickBinding() {
+    engine::ComponentRegistry::Register("ClickBinding", [](engine::GameObject& go, const json& j) {
+        Content::Only(j, {"raise", "openPopup", "closePopup"});
+        Content::PrepareLinks(go);
+        if (j.contains("raise"))
+            Content::LinkAsset(go, j, "raise", [](engine::GameObject& self, const std::string& name) {
+                auto* channel = ScriptableAssets::Current().Get<MorvaneFramework::VoidEventChannel>(name);
+                auto* button = self.GetComponent<engine::Button>();
+                if (!channel || !button) return channel != nullptr;
+                button->onClick.AddListener([channel] { channel->Invoke(); });
+                return true;
+            });
+        for (const char* field : {"openPopup", "closePopup"}) {
+            const bool open = std::string(field) == "openPopup";
+            Content::Link(go, j, field, [open](engine::GameObject& self, engine::GameObject* target) {
+                auto* popup = target ? target->GetComponent<UIPopup>() : nullptr;
+                auto* button = self.GetComponent<engine::Button>();
+                if (!popup || !button) {
+                    engine::Log::Error("click binding of '" + self.name() + "': no button, or no popup there");
+                    return;
+                }
+                button->onClick.AddListener([p = engine::Handle<UIPopup>(popup), open] {
+                    if (UIPopup* live = p.Get()) open ? live->Open() : live->Close();
+                });
+            });
+        }
+    });
+}
+
+void RegisterWheel() {
+    using MorvaneFramework::PickerWheel;
+    using MorvaneFramework::PickerWheelConfig;
+    using MorvaneFramework::UIRouletteScreen;
+    using MorvaneFramework::UIWheelPiece;
+    Content::Register<UIWheelPiece>("UIWheelPiece", [](engine::GameObject& go, UIWheelPiece&, const json& j) {
+        Content::Only(j, {"background", "icon", "countMesh"});
+        MenuLinkRaw<UIWheelPiece, engine::Image>(go, j, "background", &UIWheelPiece::background);
+        MenuLinkRaw<UIWheelPiece, engine::Image>(go, j, "icon", &UIWheelPiece::icon);
+        MenuLinkRaw<UIWheelPiece, engine::TextLabel>(go, j, "countMesh", &UIWheelPiece::countMesh);
+    });
+    Content::Register<PickerWheel>("PickerWheel", [](engine::GameObject& go, PickerWheel& w, const json& j) {
+        Content::Only(j, {"config", "wheelSize", "linePrefab", "linesParent", "PickerWheelTransform", "wheelCircle",
+                          "wheelPiecePrefab", "wheelPiecesParent", "onSpinStartEvent", "onSpinEndEvent"});
+        Content::Get(j, "wheelSize", w.wheelSize);
+        // The pieces come before the wheel wakes: it draws them then.
+        Content::LinkAsset(go, j, "config", [](engine::GameObject& self, const std::string& name) {
+            auto* config = ScriptableAssets::Current().Get<PickerWheelConfig>(name);
+            if (auto* wheel = self.GetComponent<PickerWheel>(); wheel && config) {
+                wheel->wheelPieces = config->slots;
+                wheel->randomList = config->randomList;
+                wheel->spinDuration = config->spinDuration;
+            }
+            return config != nullptr;
+        });
+        Content::Link(go, j, "linePrefab", [](engine::GameObject& self, engine::GameObject* target) {
+            if (auto* wheel = self.GetComponent<PickerWheel>()) wheel->linePrefab = target;
+        });
+        Content::Link(go, j, "wheelPiecePrefab", [](engine::GameObject& self, engine::GameObject* target) {
+            auto* piece = target ? target->GetComponent<UIWheelPiece>() : nullptr;
+            if (!piece) engine::Log::Error("link \"wheelPiecePrefab\" of '" + self.name() + "': no UIWheelPiece there");
+            if (auto* wheel = self.GetComponent<PickerWheel>()) wheel->wheelPiecePrefab = piece;
+        });
+        MenuLinkRaw<PickerWheel, engine::Transform>(go, j, "linesParent", &PickerWheel::linesParent);
+        MenuLinkRaw<PickerWheel, engine::Transform>(go, j, "PickerWheelTransform", &PickerWheel::PickerWheelTransform);
+        MenuLinkRaw<PickerWheel, engine::Transform>(go, j, "wheelCircle", &PickerWheel::wheelCircle);
+        MenuLinkRaw<PickerWheel, engine::Transform>(go, j, "wheelPiecesParent", &PickerWheel::wheelPiecesParent);
+        MenuAssetTo(go, j, "onSpinStartEvent", &PickerWheel::onSpinStartEvent);
+        MenuAssetTo(go, j, "onSpinEndEvent", &PickerWheel::onSpinEndEvent);
+    });
+    Content::Register<UIRouletteScreen>("UIRouletteScreen", [](engine::GameObject& go, UIRouletteScreen& s,
+                                                               const json& j) {
+        Content::Only(j,
+                      {"LockMove", "LockCamera", "HideHUD", "ShowCursor", "PauseGame", "PauseMusic", "config", "timer",
+                       "roulette", "spinButton", "closeButton", "onRouletteSpinEnd", "cooldownVisual", "spinningText"});
+        ReadScreenFlags(j, s);
+        Content::LinkAsset(go, j, "config", [](engine::GameObject& self, const std::string& name) {
+            auto* config = ScriptableAssets::Current().Get<PickerWheelConfig>(name);
+            if (auto* screen = self.GetComponent<UIRouletteScreen>(); screen && config) {
+                screen->slots = config->slots;
+                screen->randomList = config->randomList;
+            }
+            return config != nullptr;
+        });
+        MenuAssetTo(go, j, "timer", &UIRouletteScreen::timer);
+        MenuAssetTo(go, j, "onRouletteSpinEnd", &UIRouletteScreen::onRouletteSpinEnd);
+        MenuLinkRaw<UIRouletteScreen, PickerWheel>(go, j, "roulette", &UIRouletteScreen::roulette);
+        MenuLinkRaw<UIRouletteScreen, engine::GameObject>(go, j, "spinButton", &UIRouletteScreen::spinButton);
+        MenuLinkRaw<UIRouletteScreen, engine::GameObject>(go, j, "closeButton", &UIRouletteScreen::closeButton);
+        MenuLinkRaw<UIRouletteScreen, engine::GameObject>(go, j, "cooldownVisual", &UIRouletteScreen::cooldownVisual);
+        MenuLinkRaw<UIRouletteScreen, engine::GameObject>(go, j, "spinningText", &UIRouletteScreen::spinningText);
+        MenuClickTo(go, j, "spinButton", &UIRouletteScreen::OnSpinButtonClicked);
+        MenuClickTo(go, j, "closeButton", &UIRouletteScreen::Close);
+    });
+}
+
+void RegisterSettings() {
+    using MorvaneFramework::UISettingsScreen;
+    Content::Register<UISettingsScreen>(
+        "UISettingsScreen", [](engine::GameObject& go, UISettingsScreen& s, const json& j) {
+            Content::Only(j, {"LockMove", "LockCamera", "HideHUD", "ShowCursor", "PauseGame", "PauseMusic",
+                              "localizationData", "closeButton"});
+            ReadScreenFlags(j, s);
+            MenuAssetTo(go, j, "localizationData", &UISettingsScreen::localizationData);
+            MenuClickTo(go, j, "closeButton", &UISettingsScreen::Close);
+        });
+}
+
+void RegisterSkinsScreen() {
+    using namespace Modules::DunroSkin;
+    using Modules::UISkinTypePickButton;
+    Content::Register<UISkinUnlockDescription>(
+        "UISkinUnlockDescription", [](engine::GameObject& go, UISkinUnlockDescription&, const json& j) {
+            Content::Only(j, {"textMesh"});
+            Content::LinkTo(go, j, "textMesh", &UISkinUnlockDescription::textMesh);
+        });
+    Content::Register<UISkinUnlockedCounter>("UISkinUnlockedCounter",
+                                             [](engine::GameObject& go, UISkinUnlockedCounter&, const json& j) {
+                                                 Content::Only(j, {"textMesh"});
+                                                 Content::LinkTo(go, j, "textMesh", &UISkinUnlockedCounter::textMesh);
+                                             });
+    Content::Register<UISkinSelector>("UISkinSelector", [](engine::GameObject& go, UISkinSelector& s, const json& j) {
+        Content::Only(j, {"unlockedCounter", "buyButton", "unlockDescription", "pickButtonsPool", "skinsData",
+                          "applicator", "scrollRect", "scrollSensitivity", "grid"});
+        Content::Get(j, "scrollSensitivity", s.scrollSensitivity);
+        Content::LinkTo(go, j, "unlockedCounter", &UISkinSelector::unlockedCounter);
+        Content::LinkTo(go, j, "buyButton", &UISkinSelector::buyButton);
+        Content::LinkTo(go, j, "unlockDescription", &UISkinSelector::unlockDescription);
+        Content::LinkTo(go, j, "scrollRect", &UISkinSelector::scrollRect);
+        Content::LinkTo(go, j, "grid", &UISkinSelector::grid);
+        MenuAssetTo(go, j, "pickButtonsPool", &UISkinSelector::pickButtonsPool);
+        MenuAssetTo(go, j, "skinsData", &UISkinSelector::skinsData);
+        MenuAssetTo(go, j, "applicator", &UISkinSelector::applicator);
+    });
+    Content::Register<UISkinsScreen>("UISkinsScreen", [](engine::GameObject& go, UISkinsScreen& s, const json& j) {
+        Content::Only(j,
+                      {"LockMove", "LockCamera", "HideHUD", "ShowCursor", "PauseGame", "PauseMusic", "mainBackButton",
+                       "backToTypeButton", "currentTypeMesh", "typeSelector", "skinSelector", "hideCursorEvent"});
+        ReadScreenFlags(j, s);
+        Content::LinkTo(go, j, "mainBackButton", &UISkinsScreen::mainBackButton);
+        Content::LinkTo(go, j, "backToTypeButton", &UISkinsScreen::backToTypeButton);
+        Content::LinkTo(go, j, "currentTypeMesh", &UISkinsScreen::currentTypeMesh);
+        Content::LinkTo(go, j, "typeSelector", &UISkinsScreen::typeSelector);
+        Content::LinkTo(go, j, "skinSelector", &UISkinsScreen::skinSelector);
+        MenuAssetTo(go, j, "hideCursorEvent", &UISkinsScreen::hideCursorEvent);
+        // The back buttons as the screen's editor wires them: the main one
+        // closes, the other returns to the list of types.
+        MenuClickTo(go, j, "mainBackButton", &UISkinsScreen::Close);
+        MenuClickTo(go, j, "backToTypeButton", &UISkinsScreen::ShowTypeSelector);
+    });
+    Content::Register<UISkinTypePickButton>("UISkinTypePickButton", [](engine::GameObject& go, UISkinTypePickButton& b,
+                                                                       const json& j) {
+        Content::Only(j, {"skinType", "typeTerm", "applicator", "nameMesh", "screen", "icon", "defualtIcon", "button"});
+        std::string type;
+        Content::Get(j, "skinType", type);
+        if (!type.empty() && !TryParseSkinType(type, b.type))
+            throw std::runtime_error("field \"skinType\": unknown skin type \"" + type + "\"");
+        Content::Get(j, "typeTerm", b.typeTerm);
+        MenuAssetTo(go, j, "applicator", &UISkinTypePickButton::applicator);
+        Content::LinkTo(go, j, "nameMesh", &UISkinTypePickButton::nameMesh);
+        Content::LinkTo(go, j, "screen", &UISkinTypePickButton::screen);
+        Content::LinkTo(go, j, "icon", &UISkinTypePickButton::icon);
+        Content::LinkTo(go, j, "defualtIcon", &UISkinTypePickButton::defualtIcon);
+        Content::LinkTo(go, j, "button", &UISkinTypePickButton::button);
+    });
+}
+
+void RegisterCaseScreens() {
+    Content::Register<UICaseFrame>("UICaseFrame", [](engine::GameObject& go, UICaseFrame& f, const json& j) {
+        Content::Only(j, {"skinCase", "countTerm", "titleMesh", "priceMesh", "countMesh", "icon", "price", "count",
+                          "currentSelectedCase", "openCasePreviewEvent", "button"});
+        Content::Get(j, "countTerm", f.countTerm);
+        MenuAssetTo(go, j, "skinCase", &UICaseFrame::skinCase);
+        MenuAssetTo(go, j, "currentSelectedCase", &UICaseFrame::currentSelectedCase);
+        MenuAssetTo(go, j, "openCasePreviewEvent", &UICaseFrame::openCasePreviewEvent);
+        Content::LinkTo(go, j, "titleMesh", &UICaseFrame::titleMesh);
+        Content::LinkTo(go, j, "priceMesh", &UICaseFrame::priceMesh);
+        Content::LinkTo(go, j, "countMesh", &UICaseFrame::countMesh);
+        Content::LinkTo(go, j, "icon", &UICaseFrame::icon);
+        Content::LinkTo(go, j, "price", &UICaseFrame::price);
+        Content::LinkTo(go, j, "count", &UICaseFrame::count);
+        MenuClickTo(go, j, "button", &UICaseFrame::OnFrameClicked);
+    });
+    Content::Register<UICasePreviewScreen>(
+        "UICasePreviewScreen", [](engine::GameObject& go, UICasePreviewScreen& s, const json& j) {
+            Content::Only(j, {"LockMove", "LockCamera", "HideHUD", "ShowCursor", "PauseGame", "PauseMusic", "icon",
+                              "titleMesh", "countMesh", "previewGrid", "openButton", "buyButton", "itemFramePool",
+                              "currentCase", "shopSelectedPage", "shopOpen", "closeButton"});
+            ReadScreenFlags(j, s);
+            Content::LinkTo(go, j, "icon", &UICasePreviewScreen::icon);
+            Content::LinkTo(go, j, "titleMesh", &UICasePreviewScreen::titleMesh);
+            Content::LinkTo(go, j, "countMesh", &UICasePreviewScreen::countMesh);
+            Content::LinkTo(go, j, "previewGrid", &UICasePreviewScreen::previewGrid);
+            Content::LinkTo(go, j, "openButton", &UICasePreviewScreen::openButton);
+            Content::LinkTo(go, j, "buyButton", &UICasePreviewScreen::buyButton);
+            MenuAssetTo(go, j, "itemFramePool", &UICasePreviewScreen::itemFramePool);
+            MenuAssetTo(go, j, "currentCase", &UICasePreviewScreen::currentCase);
+            MenuAssetTo(go, j, "shopSelectedPage", &UICasePreviewScreen::shopSelectedPage);
+            MenuAssetTo(go, j, "shopOpen", &UICasePreviewScreen::shopOpen);
+            MenuClickTo(go, j, "closeButton", &UICasePreviewScreen::Close);
+        });
+    Content::Register<UICaseOpenScreen>(
+        "UICaseOpenScreen", [](engine::GameObject& go, UICaseOpenScreen& s, const json& j) {
+            Content::Only(j, {"LockMove",
+                              "LockCamera",
+                              "HideHUD",
+                              "ShowCursor",
+                              "PauseGame",
+                              "PauseMusic",
+                              "shakeCount",
+                              "shakeCooldown",
+                              "shakeDuration",
+                              "backgroundChangeDuration",
+                              "defaultBackgroundColor",
+                              "rarityTermsMap",
+                              "framePoint",
+                              "fxMainObject",
+                              "background",
+                              "caseIcon",
+                              "clickToOpenText",
+                              "openingText",
+                              "openMoreButton",
+                              "claimButton",
+                              "rarityMesh",
+                              "framePool",
+                              "currentCase"});
+            ReadScreenFlags(j, s);
+            if (j.contains("shakeCount")) s.shakeCount = j.at("shakeCount").get<int>();
+            Content::Get(j, "shakeCooldown", s.shakeCooldown);
+            Content::Get(j, "shakeDuration", s.shakeDuration);
+            Content::Get(j, "backgroundChangeDuration", s.backgroundChangeDuration);
+            Content::Get(j, "defaultBackgroundColor", s.defaultBackgroundColor);
+            if (j.contains("rarityTermsMap"))
+                for (const auto& [name, term] : j.at("rarityTermsMap").items()) {
+                    Modules::DunroSkin::Rarity rarity{};
+                    if (!Modules::DunroSkin::TryParseRarity(name, rarity) || !term.is_string())
+                        throw std::runtime_error("field \"rarityTermsMap\": expected {rarity: term}");
+                    s.rarityTermsMap[rarity] = term.get<std::string>();
+                }
+            Content::LinkTo(go, j, "framePoint", &UICaseOpenScreen::framePoint);
+            Content::LinkTo(go, j, "fxMainObject", &UICaseOpenScreen::fxMainObject);
+            Content::LinkTo(go, j, "background", &UICaseOpenScreen::background);
+            Content::LinkTo(go, j, "caseIcon", &UICaseOpenScreen::caseIcon);
+            Content::LinkTo(go, j, "clickToOpenText", &UICaseOpenScreen::clickToOpenText);
+            Content::LinkTo(go, j, "openingText", &UICaseOpenScreen::openingText);
+            Content::LinkTo(go, j, "openMoreButton", &UICaseOpenScreen::openMoreButton);
+            Content::LinkTo(go, j, "claimButton", &UICaseOpenScreen::claimButton);
+            Content::LinkTo(go, j, "rarityMesh", &UICaseOpenScreen::rarityMesh);
+            MenuAssetTo(go, j, "framePool", &UICaseOpenScreen::framePool);
+            MenuAssetTo(go, j, "currentCase", &UICaseOpenScreen::currentCase);
+            // As the editor wires them: a tap on the background opens, claim closes, open-more starts again.
+            MenuClickTo(go, j, "background", &UICaseOpenScreen::OnBackgroundClicked);
+            MenuClickTo(go, j, "claimButton", &UICaseOpenScreen::Close);
+            MenuClickTo(go, j, "openMoreButton", &UICaseOpenScreen::Open);
+        });
+}
+
+}  // namespace
+
+void RegisterMenuScreensContent() {
+    RegisterClickBinding();
+    RegisterWheel();
+    RegisterSettings();
+    RegisterSkinsScreen();
+    RegisterCaseScreens();
+}
+
+}  // namespace DunroFramework

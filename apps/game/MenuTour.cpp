@@ -1,0 +1,393 @@
+#include "MenuTour.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "DunroFramework/cases/CaseScreens.h"
+#include "DunroFramework/cases/Cases.h"
+#include "DunroFramework/cases/PlaytimeRewardViews.h"
+#include "DunroFramework/leaderboards/LeaderboardView.h"
+#include "DunroFramework/skins/Skin.h"
+#include "DunroFramework/skins/SkinApplicator.h"
+#include "DunroFramework/skins/SkinsScreen.h"
+#include "DunroFramework/windows/LevelWindows.h"
+#include "DunroFramework/windows/TrailShop.h"
+#include "MorvaneFramework/app/Localization.h"
+#include "MorvaneFramework/assets/ScriptableAssets.h"
+#include "MorvaneFramework/rewards/PickerWheel.h"
+#include "MorvaneFramework/ui/UISettingsScreen.h"
+#include "MorvaneFramework/variables/Variables.h"
+#include "engine/app/Engine.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UITest.h"
+
+namespace game {
+
+namespace {
+
+// Frames the player looks at a screen before the next tap.
+constexpr int kTourReadFrames = 20;
+// The longest a spin of the wheel is waited for.
+constexpr int kTourSpinFrames = 900;
+const char* const kMenuButtons = "UIRoot (Clone)/MainMenuPanel (Clone)/MenuScreens/";
+
+std::string TourPathOf(engine::GameObject& go) {
+    std::string path = go.name();
+    for (engine::Transform* t = go.transform()->parent(); t; t = t->parent())
+        path = t->gameObject()->name() + "/" + path;
+    return path;
+}
+
+template <class T>
+T* TourOpenOne(engine::Scene& scene) {
+    std::vector<T*> found;
+    scene.FindObjectsOfType(found);
+    for (T* one : found)
+        if (one->gameObject()->activeInHierarchy()) return one;
+    return nullptr;
+}
+
+int TourAmount(const char* variable) {
+    auto* amount = MorvaneFramework::ScriptableAssets::Current().Get<MorvaneFramework::IntVariable>(variable);
+    return amount ? amount->Value() : 0;
+}
+
+std::string Wallet() {
+    return std::to_string(TourAmount("CoinsAmount")) + " coins, " + std::to_string(TourAmount("GemsAmount")) + " gems";
+}
+
+}  // namespace
+
+struct MenuTour::Walk {
+    std::function<void(const std::string&)> tell;
+    int step = 0;
+    int wait = 0;
+    int spinFrames = 0;
+    bool done = false;
+    // The case's skins the player owned before opening it.
+    std::vector<const DunroFramework::Modules::DunroSkin::Skin*> ownedBefore;
+
+    bool Tap(const std::string& path, const std::string& what) {
+        try {
+            if (engine::UITest::Click(path)) {
+                tell("the scripted player taps " + what);
+                return true;
+            }
+            tell("the scripted player's tap on " + what + " hit something else");
+        } catch (const engine::UITestError& e) {
+            engine::Log::Warning("[Run] no " + what + " to tap: " + e.what());
+        }
+        return false;
+    }
+    // A tap on the object's own place on the screen: for one of several
+    // objects of the same name, which a path cannot tell apart.
+    bool TapObject(engine::GameObject* go, const std::string& what) {
+        auto* rect = go && go->activeInHierarchy() ? go->GetComponent<engine::RectTransform>() : nullptr;
+        engine::EventSystem* events = engine::EventSystem::current();
+        if (!rect || !events) {
+            engine::Log::Warning("[Run] no " + what + " to tap");
+            return false;
+        }
+        engine::Canvas::ForceUpdateCanvases();
+        const glm::vec2 at = rect->screenRect().center();
+        events->PointerDown(0, at);
+        const engine::PointerEventData* e = events->GetPointer(0);
+        engine::GameObject* hit = e ? e->pointerCurrentRaycast.gameObject.Get() : nullptr;
+        const bool landed = hit && hit->transform()->IsChildOf(go->transform());
+        events->PointerUp(0, at);
+        tell(landed ? "the scripted player taps " + what
+                    : "the scripted player's tap on " + what + " hit something else");
+        return landed;
+    }
+};
+
+MenuTour::MenuTour(engine::Engine& engine, std::function<void(const std::string&)> tell)
+    : engine(engine), walk(std::make_unique<Walk>()) {
+    walk->tell = std::move(tell);
+}
+
+MenuTour::~MenuTour() = default;
+
+bool MenuTour::Done() const { return walk->done; }
+
+bool MenuTour::Step() {
+    Walk& w = *walk;
+    if (w.done) return true;
+    if (w.wait > 0) {
+        --w.wait;
+        return false;
+    }
+    engine::Scene& scene = engine.scene();
+    auto* localization =
+        MorvaneFramework::ScriptableAssets::Current().Get<MorvaneFramework::LocalizationData>("LocalizationData");
+    auto language = [localization] {
+        MorvaneFramework::Language* current = localization ? localization->CurrentLanguage() : nullptr;
+        return current ? current->name() : std::string("?");
+    };
+    auto next = [&w](int frames = kTourReadFrames) {
+        ++w.step;
+        w.wait = frames;
+    };
+    switch (w.step) {
+        case 0:
+            w.tell("the scripted player tours the main menu's screens (" + Wallet() + ")");
+            w.Tap(std::string(kMenuButtons) + "Rewards", "the menu's Rewards");
+            next();
+            break;
+        case 1: {
+            auto* screen = TourOpenOne<DunroFramework::Modules::UIPlaytimeRewardsScreen>(scene);
+            if (!screen) {
+                w.tell("no playtime rewards screen opens");
+                next(0);
+                break;
+            }
+            w.tell("the playtime rewards screen is open");
+            std::vector<::UIPlaytimeRewardFrame*> frames;
+            screen->gameObject()->GetComponentsInChildren(frames, false);
+            engine::Button* claim = nullptr;
+            for (auto* frame : frames)
+                if (engine::Button* b = frame->claimButton.Get();
+                    !claim && b && b->gameObject()->activeInHierarchy() && b->IsInteractable())
+                    claim = b;
+            const std::string before = Wallet();
+            if (claim && w.TapObject(claim->gameObject(), "a playtime reward's Claim"))
+                w.tell("playtime reward claimed: " + before + " -> " + Wallet());
+            else w.tell("no playtime reward is ready to claim");
+            next();
+            break;
+        }
+        case 2:
+            if (auto* screen = TourOpenOne<DunroFramework::Modules::UIPlaytimeRewardsScreen>(scene))
+                w.Tap(TourPathOf(*screen->gameObject()) + "/Close", "the playtime rewards' Close");
+            w.Tap(std::string(kMenuButtons) + "Wheel", "the menu's Wheel");
+            next();
+            break;
+        case 3: {
+            auto* wheel = TourOpenOne<MorvaneFramework::UIRouletteScreen>(scene);
+            if (!wheel) {
+                w.tell("no wheel of fortune opens");
+                next(0);
+                w.step = 5;
+                break;
+            }
+            w.tell("the wheel of fortune is open");
+            if (wheel->spinButton && wheel->spinButton->activeInHierarchy()) {
+                w.TapObject(wheel->spinButton, "the wheel's Spin");
+                w.spinFrames = 0;
+                next(0);
+            } else {
+                w.tell("the wheel is cooling down: no spin now");
+                w.step = 5;
+            }
+            break;
+        }
+        case 4: {
+            auto* wheel = TourOpenOne<MorvaneFramework::UIRouletteScreen>(scene);
+            if (wheel && wheel->isSpining && ++w.spinFrames < kTourSpinFrames) break;
+            const std::string before = Wallet();
+            next(1);
+            w.tell(wheel && wheel->wasSpined ? "the wheel stops; the player now has " + Wallet()
+                                             : "the wheel did not stop in time (" + before + ")");
+            break;
+        }
+        case 5:
+            if (auto* wheel = TourOpenOne<MorvaneFramework::UIRouletteScreen>(scene))
+                w.TapObject(wheel->closeButton, "the wheel's Close");
+            w.Tap(std::string(kMenuButtons) + "Trails", "the menu's Trails");
+            next();
+            break;
+        case 6: {
+            auto* shop = TourOpenOne<Scripts::UI::Windows::Trails::TrailShopWindow>(scene);
+            w.tell(shop ? "the trail shop is open" : "no trail shop opens");
+            if (shop && shop->closeButton) w.TapObject(shop->closeButton->gameObject(), "the trail shop's Close");
+            w.Tap(std::string(kMenuButtons) + "Settings", "the menu's Settings");
+            next();
+            break;
+        }
+        case 7: {
+            auto* settings = TourOpenOne<MorvaneFramework::UISettingsScreen>(scene);
+            if (!settings) {
+                w.tell("no settings screen opens");
+                w.step = 10;
+                break;
+            }
+            w.tell("the settings screen is open; language " + language());
+            w.Tap(TourPathOf(*settings->gameObject()) + "/Language", "the settings' Language");
+            next();
+            break;
+        }
+        case 8:
+        case 9: {
+            // Russian first, then back to the language the player had.
+            auto* settings = TourOpenOne<MorvaneFramework::UISettingsScreen>(scene);
+            const std::string pick = w.step == 8 ? "Russian" : "English";
+            engine::Transform* grid = settings ? settings->transform()->Find("LanguagePopup/Grid") : nullptr;
+            bool tapped = false;
+            // The popup makes one button per language, in the list's order.
+            if (grid && localization)
+                for (std::size_t i = 0; i < localization->LanguagesList.size(); ++i)
+                    if (localization->LanguagesList[i] && localization->LanguagesList[i]->name() == pick &&
+                        static_cast<int>(i) < grid->childCount())
+                        tapped = w.TapObject(grid->GetChild(static_cast<int>(i))->gameObject(), "the language " + pick);
+            w.tell(tapped ? "the language is now " + language() : "no " + pick + " button to tap");
+            next();
+            break;
+        }
+        case 10:
+            if (auto* settings = TourOpenOne<MorvaneFramework::UISettingsScreen>(scene)) {
+                w.Tap(TourPathOf(*settings->gameObject()) + "/LanguagePopup/Close", "the language popup's OK");
+                w.Tap(TourPathOf(*settings->gameObject()) + "/Close", "the settings' Close");
+            }
+            w.Tap(std::string(kMenuButtons) + "Skins", "the menu's Skins");
+            next();
+            break;
+        case 11: {
+            auto* skins = TourOpenOne<DunroFramework::Modules::DunroSkin::UISkinsScreen>(scene);
+            if (!skins) {
+                w.tell("no skins screen opens");
+                w.step = 14;
+                break;
+            }
+            w.tell("the skins screen is open");
+            w.Tap(TourPathOf(*skins->gameObject()) + "/Types/Head", "the skins' Head");
+            next();
+            break;
+        }
+        case 12: {
+            // The cheapest head skin the player does not own yet: bought with the coins the level paid.
+            auto* skins = TourOpenOne<DunroFramework::Modules::DunroSkin::UISkinsScreen>(scene);
+            auto* selector = skins ? skins->skinSelector.Get() : nullptr;
+            DunroFramework::Modules::DunroSkin::UISkinPickButton* cheapest = nullptr;
+            if (selector)
+                for (auto* button : selector->instancedButtons)
+                    if (button && button->GetSkin() && !button->GetSkin()->Unlocked() &&
+                        (!cheapest || button->GetSkin()->UnlockPrice < cheapest->GetSkin()->UnlockPrice))
+                        cheapest = button;
+            if (!cheapest) {
+                w.tell("every head skin is owned already");
+                w.step = 13;
+                break;
+            }
+            const std::string skin = cheapest->GetSkin()->name();
+            w.TapObject(cheapest->gameObject(), "the skin " + skin);
+            w.tell("the skin " + skin + " costs " + std::to_string(cheapest->GetSkin()->UnlockPrice) + " coins");
+            const std::string before = Wallet();
+            if (w.Tap(TourPathOf(*selector->gameObject()) + "/Buy", "the skin's Buy"))
+                w.tell(std::string(cheapest->GetSkin()->Unlocked() ? "bought and equipped " : "could not buy ") + skin +
+                       ": " + before + " -> " + Wallet());
+            next();
+            break;
+        }
+        case 13:
+            if (auto* skins = TourOpenOne<DunroFramework::Modules::DunroSkin::UISkinsScreen>(scene)) {
+                auto* selector = skins->skinSelector.Get();
+                auto* worn = selector && selector->applicator
+                                 ? selector->applicator->GetSkin(DunroFramework::Modules::DunroSkin::SkinType::HEAD)
+                                 : nullptr;
+                // Closing puts the recorded choice back on, so what is worn after it is what was bought.
+                if (engine::GameObject* back = skins->backToTypeButton.Get()) w.TapObject(back, "the skins' Back");
+                if (engine::GameObject* close = skins->mainBackButton.Get()) w.TapObject(close, "the skins' Close");
+                worn = selector && selector->applicator
+                           ? selector->applicator->GetSkin(DunroFramework::Modules::DunroSkin::SkinType::HEAD)
+                           : nullptr;
+                w.tell("the player wears on the head: " + (worn ? worn->name() : std::string("nothing")));
+            }
+            next(0);
+            break;
+        case 14:
+            w.Tap(std::string(kMenuButtons) + "Cases", "the menu's case");
+            next();
+            break;
+        case 15: {
+            auto* preview = TourOpenOne<DunroFramework::UICasePreviewScreen>(scene);
+            if (!preview || !preview->_currentCase) {
+                w.tell("no case preview opens");
+                w.step = 18;
+                break;
+            }
+            const int held = preview->_currentCase->AvailableCount ? preview->_currentCase->AvailableCount->Value() : 0;
+            w.tell("the case preview shows " + preview->_currentCase->name() + ": " +
+                   std::to_string(preview->_frames.size()) + " possible items, " + std::to_string(held) + " held");
+            if (held < 1) {
+                w.tell("no case to open");
+                w.step = 17;
+                break;
+            }
+            w.ownedBefore.clear();
+            if (auto* skinCase = dynamic_cast<DunroFramework::SkinCase*>(preview->_currentCase))
+                for (auto* skin : skinCase->SkinList)
+                    if (skin && skin->Unlocked()) w.ownedBefore.push_back(skin);
+            w.Tap(TourPathOf(*preview->gameObject()) + "/Open", "the preview's Open");
+            next();
+            break;
+        }
+        case 16: {
+            auto* opening = TourOpenOne<DunroFramework::UICaseOpenScreen>(scene);
+            if (!opening) {
+                w.tell("no case opening screen opens");
+                w.step = 17;
+                break;
+            }
+            if (!opening->_opening) {
+                w.tell("the case opening screen is open (" + Wallet() + ")");
+                w.Tap(TourPathOf(*opening->gameObject()), "the case");
+                break;
+            }
+            engine::GameObject* claim = opening->claimButton.Get();
+            if (!claim || !claim->activeInHierarchy()) break;  // still shaking
+            engine::TextLabel* rarity = opening->rarityMesh.Get();
+            std::string won;
+            if (auto* skinCase = dynamic_cast<DunroFramework::SkinCase*>(opening->currentCase->Value()))
+                for (auto* skin : skinCase->SkinList)
+                    if (skin && skin->Unlocked() &&
+                        std::find(w.ownedBefore.begin(), w.ownedBefore.end(), skin) == w.ownedBefore.end())
+                        won = "the skin " + skin->name() + ", ";
+            w.tell("the case opens: " + (rarity ? rarity->text() : std::string("?")) + ", " + won + Wallet());
+            w.TapObject(claim, "the case's Claim");
+            next();
+            break;
+        }
+        case 17:
+            if (auto* preview = TourOpenOne<DunroFramework::UICasePreviewScreen>(scene))
+                w.Tap(TourPathOf(*preview->gameObject()) + "/Close", "the case preview's Close");
+            next(0);
+            break;
+        case 18: {
+            w.Tap(std::string(kMenuButtons) + "Leaders", "the menu's Leaders");
+            auto* table = TourOpenOne<Game::LeaderboardView>(scene);
+            w.tell(table ? "the leaderboard is open with " + std::to_string(table->items.size()) + " rows"
+                         : "no leaderboard opens");
+            if (table)
+                if (engine::Transform* like = table->transform()->parent()->Find("Like");
+                    like && like->gameObject()->activeInHierarchy())
+                    w.TapObject(like->gameObject(), "the leaderboard's Like");
+            next();
+            break;
+        }
+        case 19:
+            if (auto* table = TourOpenOne<Game::LeaderboardView>(scene))
+                w.Tap(TourPathOf(*table->transform()->parent()->gameObject()) + "/Close", "the leaderboard's Close");
+            w.Tap(std::string(kMenuButtons) + "More", "the menu's More");
+            next();
+            break;
+        case 20: {
+            auto* notice = TourOpenOne<DunroFramework::InDevelopmentWindow>(scene);
+            w.tell(notice ? "the in-development notice is open" : "no in-development notice opens");
+            if (notice && notice->closeButton)
+                w.TapObject(notice->closeButton->gameObject(), "the in-development notice's Close");
+            w.tell("the menu tour is over (" + Wallet() + ")");
+            w.done = true;
+            break;
+        }
+        default: w.done = true;
+    }
+    return w.done;
+}
+
+}  // namespace game
