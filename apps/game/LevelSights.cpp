@@ -25,9 +25,11 @@ namespace Skins = DunroFramework::Modules::DunroSkin;
 using Services::RewardBoosters::RewardedId;
 
 // The scripted player presses the booster button this many frames into the
-// first level, and waits this long for the ad's answer.
-constexpr int kBoosterPressFrame = 240;
+// first level (after the first interstitial: a rewarded ad restarts the
+// interstitials' cooldown), and waits this long for the ad's answer.
+constexpr int kBoosterPressFrame = 640;
 constexpr int kBoosterAnswerFrames = 300;
+constexpr int kBoosterRetryFrames = 90;
 
 std::string Where(const glm::vec3& p) {
     char text[64];
@@ -53,6 +55,7 @@ struct LevelSights::State {
     bool playerSkinsTold = false, botSkinsTold = false;
     bool crystalCollected = false;
     int boosterPressedAt = 0;
+    int boosterRetryAt = 0;
     bool boosterTold = false;
 };
 
@@ -61,13 +64,14 @@ LevelSights::LevelSights(engine::Engine& engine, TellFn tell, TapFn tap)
 
 LevelSights::~LevelSights() = default;
 
-void LevelSights::OnFrame(int levelFrames, bool firstLevel) {
+void LevelSights::OnFrame(int levelFrames, bool firstLevel, bool settled) {
     if (!firstLevel || levelFrames <= 0) return;
     WatchCounters();
     WatchStands();
     WatchSkins();
     WatchCrystals();
-    PressBoosterButton(levelFrames);
+    // Pressed on the course, not while the player falls or the failed screen is up.
+    if (settled) PressBoosterButton(levelFrames);
 }
 
 void LevelSights::WatchCounters() {
@@ -143,17 +147,20 @@ void LevelSights::PressBoosterButton(int levelFrames) {
     auto* boosters = Game::ServiceLocator::TryGet<Services::RewardBoosters::RewardBoosterService>();
     Services::RewardBoosters::RewardedBooster* booster =
         boosters ? boosters->GetRewardedBooster(RewardedId::MoveSpeed) : nullptr;
-    if (!state->boosterPressedAt && levelFrames >= kBoosterPressFrame) {
+    if (!state->boosterPressedAt && levelFrames >= kBoosterPressFrame && levelFrames >= state->boosterRetryAt) {
+        bool found = false;
         std::vector<Scripts::UI::RewardedView*> views;
         engine.scene().FindObjectsOfType(views);
         for (Scripts::UI::RewardedView* view : views) {
             engine::Button* button = view->activateButton.Get();
             if (view->id != RewardedId::MoveSpeed || !button) continue;
-            state->boosterPressedAt = levelFrames;
-            tap(*button->gameObject(), "the move-speed booster button");
+            found = true;
+            // A screen over the button (the failed screen, an ad's countdown): try again later.
+            if (tap(*button->gameObject(), "the move-speed booster button")) state->boosterPressedAt = levelFrames;
+            else state->boosterRetryAt = levelFrames + kBoosterRetryFrames;
             break;
         }
-        if (!state->boosterPressedAt) {
+        if (!found) {
             state->boosterPressedAt = levelFrames;
             state->boosterTold = true;
             tell("the level has no move-speed booster button to press");

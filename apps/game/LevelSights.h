@@ -28,7 +28,8 @@ public:
 
     // Once a frame; `levelFrames` counts the frames of the level in progress
     // (0 outside one), `firstLevel` tells the first level of the run.
-    void OnFrame(int levelFrames, bool firstLevel);
+    // `settled`: the story's one fall is over and the player is back on the course.
+    void OnFrame(int levelFrames, bool firstLevel, bool settled);
 
 private:
     struct State;

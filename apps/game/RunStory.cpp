@@ -172,6 +172,7 @@ struct RunStory::Parts {
     // The frame of the fall whose failed screen waits for Retry (0: none),
     // and whether the player was sent back this frame.
     int retryFallFrame = 0;
+    bool backOnCourse = false;
     bool sentBack = false;
     // The level's cataclysm manager once it exists, and the frame the first
     // cataclysm ended on.
@@ -337,6 +338,7 @@ void RunStory::TapRetry() {
         Parkour::ICourseFactory* factory = Parkour::ICourseFactory::Current();
         engine::GameObject* player = factory ? factory->Player() : nullptr;
         if (player) Tell("the player is back at the last checkpoint, at " + At(player->transform()->position()));
+        p->backOnCourse = true;
     }
     if (!p->retryFallFrame || engine::Time::frameCount() < p->retryFallFrame + kRetryAfterFrames) return;
     p->retryFallFrame = 0;
@@ -451,7 +453,8 @@ void RunStory::OnFrame() {
     // The scripted player plays while a level is in progress and lets go of the controls otherwise.
     if (pilot) pilot->SetPlaying(current == States::LevelInProgressState);
     if (sights)
-        sights->OnFrame(current == States::LevelInProgressState ? parts->stateFrames : 0, parts->levelsStarted == 1);
+        sights->OnFrame(current == States::LevelInProgressState ? parts->stateFrames : 0, parts->levelsStarted == 1,
+                        parts->backOnCourse);
     if (options.autopilot && parts->goalFrame && parts->result != "won" && !parts->gaveUpOnWin &&
         engine::Time::frameCount() >= parts->goalFrame + kWinWaitFrames) {
         parts->gaveUpOnWin = true;

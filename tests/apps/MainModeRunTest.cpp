@@ -165,7 +165,8 @@ TEST_P(MainModeWinTest, WinsTheLevelAndStartsASecondOne) {
                              "] [Run] the player fell off the course (1)",
                              "] [Run] the scripted player taps Retry",
                              "] [Run] the player is back at the last checkpoint",
-
+                             "] [Run] the scripted player taps the move-speed booster button",
+                             "] [Run] the rewarded ad played to its end: the move-speed booster is on",
                              "] [Run] the goal is reached",
                              "] [Run] game state LevelInProgressState -> WinState",
                              "] [Run] the win window opens; reward +",

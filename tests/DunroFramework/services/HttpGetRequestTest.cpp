@@ -82,8 +82,9 @@ struct HangingLookup {
     }
 };
 
-std::chrono::steady_clock::duration HttpRequestRunTime(HttpGetRequest& request) {
-    const auto start = std::chrono::steady_clock::now();
+// From `start`, taken before the request is made (it starts on construction).
+std::chrono::steady_clock::duration HttpRequestRunTime(
+    HttpGetRequest& request, std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now()) {
     while (!request.Finished() && std::chrono::steady_clock::now() - start < 10s) std::this_thread::sleep_for(5ms);
     return std::chrono::steady_clock::now() - start;
 }
@@ -98,8 +99,9 @@ bool HttpWorkerLetGo(const std::shared_ptr<HangingLookup>& gate) {
 TEST(HttpGetRequestStuck, AConnectThatHangsFailsAtTheLimit) {
     FullListener silent;
     ASSERT_NE(silent.port, 0);
+    const auto start = std::chrono::steady_clock::now();
     HttpGetRequest request(silent.Url(), 300ms);
-    const auto took = HttpRequestRunTime(request);
+    const auto took = HttpRequestRunTime(request, start);
     EXPECT_GE(took, 300ms);
     EXPECT_LT(took, 3s);
     EXPECT_FALSE(request.Succeeded());
@@ -109,8 +111,9 @@ TEST(HttpGetRequestStuck, AConnectThatHangsFailsAtTheLimit) {
 TEST(HttpGetRequestStuck, ANameLookupThatHangsFailsAtTheLimitAndSaysSo) {
     auto gate = std::make_shared<HangingLookup>();
     {
+        const auto start = std::chrono::steady_clock::now();
         HttpGetRequest request("http://probe.example:8080/x", 300ms, HangingLookup::For(gate));
-        const auto took = HttpRequestRunTime(request);
+        const auto took = HttpRequestRunTime(request, start);
         EXPECT_GE(took, 300ms);
         EXPECT_LT(took, 3s);
         EXPECT_EQ(request.Error(), "timed out after 300 ms looking up the host name \"probe.example\"");
@@ -124,8 +127,9 @@ TEST(HttpGetRequestStuck, ANameLookupThatHangsFailsAtTheLimitAndSaysSo) {
 TEST(HttpGetRequestStuck, ALimitOverFiveSecondsIsCutToFive) {
     FullListener silent;
     ASSERT_NE(silent.port, 0);
+    const auto start = std::chrono::steady_clock::now();
     HttpGetRequest request(silent.Url(), 60s);
-    const auto took = HttpRequestRunTime(request);
+    const auto took = HttpRequestRunTime(request, start);
     EXPECT_GE(took, 5s);
     EXPECT_LT(took, 8s);
     EXPECT_EQ(request.Error(), "timed out after 5000 ms");
