@@ -149,7 +149,9 @@ public:
 TEST_P(EveryWindowOpensInTheGame, TheWayAPlayerMeetsIt) {
     const PlayerWay& way = GetParam();
     if (way.inLevel) PlayTheMainMode();
-    if (way.id != WindowIds::MainMenu) EXPECT_EQ(OpenCount(way.id), 0) << way.window << " open too early";
+    if (way.id != WindowIds::MainMenu) {
+        EXPECT_EQ(OpenCount(way.id), 0) << way.window << " open too early";
+    }
     OpenTheWayAPlayerDoes();
     EXPECT_EQ(OpenCount(way.id), 1) << way.window;
 }
