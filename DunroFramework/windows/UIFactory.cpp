@@ -209,8 +209,10 @@ engine::GameObject* UIFactory::CreateInputUI() {
             "\": " + (buttons ? "no web input service" : "no MobileButtons on its root"));
         return ui;
     }
-    // Binds the jump, camera-mode and pick-up buttons to the service's buttons.
+    // Binds the jump, camera-mode and pick-up buttons to the service's
+    // buttons, and the look zone to its "Look".
     input->SetMobileButtons(buttons);
+    input->SetOnScreenControls(ui->GetComponentInChildren<Game::UIVirtualTouchZone>(false), uiVirtualJoystick.Get());
     ZEMTFramework::Core::ZEMTDebug::Log(std::string("[UIFactory] input UI \"") + _staticData.MobileInputPrefab +
                                         "\" created" + (uiVirtualJoystick ? " with its joystick" : ""));
     return ui;

@@ -157,6 +157,11 @@ std::vector<std::pair<std::string, ComponentRegistry::Builder>> PresentationComp
                        ReadPresentationField(j, "damping", c.damping);
                        ReadPresentationField(j, "aimDamping", c.aimDamping);
                        ReadPresentationField(j, "distance", c.distance);
+                       // Orbital: the starting yaw and pitch, which are also where a recentre returns.
+                       ReadPresentationField(j, "horizontalAxis", c.horizontalAxis.value);
+                       ReadPresentationField(j, "verticalAxis", c.verticalAxis.value);
+                       c.horizontalAxis.center = c.horizontalAxis.value;
+                       c.verticalAxis.center = c.verticalAxis.value;
                        ReadPresentationField(j, "shoulderOffset", c.shoulderOffset);
                        ReadPresentationField(j, "fieldOfView", c.fieldOfView);
                        ReadPresentationField(j, "targetName", c.targetName);

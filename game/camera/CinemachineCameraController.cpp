@@ -13,6 +13,8 @@ void CinemachineCameraController::Construct(WebInputService* service, engine::Tr
     firstPersonFollow = firstPersonTarget;
     thirdPersonFollow = thirdPersonTarget;
     currentFollow = thirdPersonTarget;
+    // The rig reads the look the service's producers write.
+    if (!data && service) data = service->SharedData();
     if (engine::VirtualCamera* tps = thirdPersonCamera.Get()) tps->follow = thirdPersonTarget;
 }
 

@@ -13,6 +13,11 @@ float ManualInputAxisController::AxisReader::GetValue(engine::AxisHint hint) {
     return value;
 }
 
+void ManualInputAxisController::Start() {
+    if (engine::VirtualCamera* camera = orbitCamera.Get(); camera && controllers.empty()) AddOrbitControllers(*camera);
+    if (readers.size() != controllers.size()) AttachReaders();
+}
+
 void ManualInputAxisController::AttachReaders() {
     readers.clear();
     for (auto& controller : controllers) {

@@ -32,6 +32,11 @@ public:
         float verticalAxis = 0.f;
     };
 
+    // The camera whose orbit this drives: set, its yaw and pitch get
+    // controllers and readers at the start.
+    engine::Handle<engine::VirtualCamera> orbitCamera;
+
+    void Start() override;
     // One reader for each controller, joined to it.
     void AttachReaders();
     AxisReader* Reader(std::size_t index) const { return index < readers.size() ? readers[index].get() : nullptr; }

@@ -48,6 +48,7 @@ WebInputService::WebInputService(std::shared_ptr<InputData> inputData, std::shar
         std::make_unique<HybridButton>(FindAction(actions, InputIdentifierMap::CamModeChange, "CamModeChange"));
     moveActionInput = FindAction(actions, InputIdentifierMap::Move, "Move");
     lookActionInput = FindAction(actions, InputIdentifierMap::Delta, "Delta");
+    stickLookActionInput = FindAction(actions, InputIdentifierMap::Look, "Look");
     fireActionInput = FindAction(actions, InputIdentifierMap::Fire, "Fire");
 }
 
@@ -60,7 +61,9 @@ void WebInputService::UpdateLocal() {
         if (readingLevelInput) {
             _inputData->Set(MoveAction, glm::vec2(0.f, 0.f));
             _inputData->Set(JumpAction, false);
+            _inputData->Set(LookAction, glm::vec2(0.f, 0.f));
         }
+        touchLook = glm::vec2(0.f);
         readingLevelInput = false;
         return;
     }
@@ -69,6 +72,7 @@ void WebInputService::UpdateLocal() {
     cameraModeButton->UpdateLocal();
     HandleMoveInput();
     HandleJumpInput();
+    HandleLookInput();
 }
 
 void WebInputService::HandleMoveInput() {
@@ -88,15 +92,37 @@ void WebInputService::HandleJumpInput() {
 }
 
 void WebInputService::HandleLookInput() {
-    const bool cursorHided = IsSet(_isCursorHided);
-    if (IsSet(_playerLookLocked) || (!cursorHided && !IsMouseButtonPressed())) {
+    if (IsSet(_playerLookLocked)) {
         _inputData->Set(LookAction, glm::vec2(0.f, 0.f));
+        return;
+    }
+    // A drag in the look zone is also mouse movement with the button held:
+    // it counts once, as the zone's. Read once, so a zone that goes away
+    // mid-drag leaves no turn behind.
+    const glm::vec2 drag = touchLook;
+    touchLook = glm::vec2(0.f);
+    if (drag.x * drag.x + drag.y * drag.y >= 1e-10f) {
+        _inputData->Set(LookAction, drag);
         return;
     }
     const float scale = (_pcSensitivityMultiplier ? _pcSensitivityMultiplier->GetValue() : 1.f) *
                         (_sensitivity ? _sensitivity->GetValue() : 1.f);
-    const glm::vec2 look = lookActionInput ? lookActionInput->ReadValue<glm::vec2>() : glm::vec2(0.f);
+    glm::vec2 look{0.f, 0.f};
+    const UIVirtualJoystick* stick = _virtualJoystick.Get();
+    const bool draggingStick = stick && stick->IsJoystickDragging();
+    if (lookActionInput && (IsSet(_isCursorHided) || (IsMouseButtonPressed() && !draggingStick)))
+        look = lookActionInput->ReadValue<glm::vec2>();
+    // The stick holds a rate, the mouse a distance per frame.
+    if (stickLookActionInput) look += stickLookActionInput->ReadValue<glm::vec2>() * StickLookPerFrame;
     _inputData->Set(LookAction, look * scale);
+}
+
+void WebInputService::SetOnScreenControls(UIVirtualTouchZone* lookZone, UIVirtualJoystick* stick) {
+    _virtualJoystick = stick;
+    if (!lookZone) return;
+    lookZone->touchZoneOutputEvent.Add([this, guard = std::weak_ptr<bool>(lifeToken)](glm::vec2 value) {
+        if (!guard.expired()) touchLook = value;
+    });
 }
 
 void WebInputService::SetPlayerMoveEnabled(bool enabled) {

@@ -324,12 +324,23 @@ void RegisterPlayerBehaviours() {
     // the controller points them at the player.
     ComponentRegistry::Register<Game::CinemachineCameraController>(
         "CinemachineCameraController", [](Game::CinemachineCameraController& c, const json& j) {
-            Only(j, {"thirdPersonCamera", "firstPersonCamera", "TopClamp"});
+            Only(j, {"thirdPersonCamera", "firstPersonCamera", "tpsInputAxisController", "fpsInputAxisController",
+                     "TopClamp"});
             Read(j, "TopClamp", c.TopClamp);
+            ObjectLink(c, j, "tpsInputAxisController", &Game::CinemachineCameraController::tpsInputAxisController,
+                       "CinemachineCameraController");
+            ObjectLink(c, j, "fpsInputAxisController", &Game::CinemachineCameraController::fpsInputAxisController,
+                       "CinemachineCameraController");
             ObjectLink(c, j, "thirdPersonCamera", &Game::CinemachineCameraController::thirdPersonCamera,
                        "CinemachineCameraController");
             ObjectLink(c, j, "firstPersonCamera", &Game::CinemachineCameraController::firstPersonCamera,
                        "CinemachineCameraController");
+        });
+    // The look axes of a follow camera: "Look" turns its orbit.
+    ComponentRegistry::Register<Game::ManualInputAxisController>(
+        "ManualInputAxisController", [](Game::ManualInputAxisController& c, const json& j) {
+            Only(j, {"orbitCamera"});
+            ObjectLink(c, j, "orbitCamera", &Game::ManualInputAxisController::orbitCamera, "ManualInputAxisController");
         });
     ComponentRegistry::Register<Flying>("Flying", ReadFlying);
     ComponentRegistry::Register<PlayerItemEquipment>("PlayerItemEquipment", ReadEquipment);

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -38,10 +39,12 @@
 #include "engine/app/Engine.h"
 #include "engine/app/Screen.h"
 #include "engine/base/Log.h"
+#include "engine/camera/CameraRig.h"
 #include "engine/input/InputSystem.h"
 #include "engine/scene/Layers.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UITest.h"
+#include "game/camera/CinemachineCameraController.h"
 #include "game/input/OnScreenControls.h"
 #include "game/save/ILegacySave.h"
 #include "game/services/ServiceLocator.h"
@@ -338,6 +341,89 @@ TEST_F(WindowPathTest, TheOnScreenStickFollowsAMouseDragAndAFingerDrag) {
     finger(SDL_FINGERUP, from);
     Frames(1);
     EXPECT_FALSE(stick->IsJoystickDragging());
+}
+
+// A mouse drag in the look zone (right half of the level's screen) and the
+// gamepad's right stick turn the follow camera; untouched, it holds still.
+TEST_F(WindowPathTest, AMouseDragInTheLookZoneAndTheRightStickTurnTheCamera) {
+    PlayTheMainMode();
+    Game::CinemachineCameraController* controller = Factory().CameraController();
+    ASSERT_NE(controller, nullptr);
+    engine::VirtualCamera* camera = controller->thirdPersonCamera.Get();
+    ASSERT_NE(camera, nullptr);
+    // A spot of the look zone that no button covers, with room to drag right.
+    glm::vec2 from(-1.f);
+    engine::EventSystem* events = engine::EventSystem::Find(game->scene());
+    ASSERT_NE(events, nullptr);
+    for (int y = 7; y >= 1 && from.x < 0.f; --y)
+        for (int x = 9; x <= 12 && from.x < 0.f; ++x) {
+            const glm::vec2 at(engine::Screen::width() * x / 16.f, engine::Screen::height() * y / 8.f);
+            if (!events->IsPointerOverControl(at) && !events->IsPointerOverControl(at + glm::vec2(90.f, 0.f)))
+                from = at;
+        }
+    ASSERT_GE(from.x, 0.f) << "the look zone is covered by buttons";
+    const auto mouseDrag = [this, from] {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = WindowX(from);
+        e.motion.y = WindowY(from);
+        Push(e);
+        e = {};
+        e.type = SDL_MOUSEBUTTONDOWN;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = SDL_PRESSED;
+        e.button.x = WindowX(from);
+        e.button.y = WindowY(from);
+        Push(e);
+        Frames(1);
+        glm::vec2 at = from;
+        for (int step = 0; step < 6; ++step) {
+            at.x += 15.f;
+            e = {};
+            e.type = SDL_MOUSEMOTION;
+            e.motion.x = WindowX(at);
+            e.motion.y = WindowY(at);
+            e.motion.xrel = 15;
+            e.motion.state = SDL_BUTTON_LMASK;
+            Push(e);
+            Frames(1);
+        }
+        e = {};
+        e.type = SDL_MOUSEBUTTONUP;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = SDL_RELEASED;
+        e.button.x = WindowX(at);
+        e.button.y = WindowY(at);
+        Push(e);
+        Frames(2);
+    };
+    const auto rightStick = [this] {
+        SDL_Event e{};
+        e.type = SDL_CONTROLLERAXISMOTION;
+        e.caxis.axis = SDL_CONTROLLER_AXIS_RIGHTX;
+        e.caxis.value = 32767;
+        Push(e);
+        Frames(10);
+        e.caxis.value = 0;
+        Push(e);
+        Frames(2);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> turn;
+    } cases[] = {{"a mouse drag in the look zone", mouseDrag}, {"the right stick", rightStick}};
+    for (const auto& c : cases) {
+        Frames(20);
+        const float still = camera->horizontalAxis.value;
+        Frames(20);
+        EXPECT_FLOAT_EQ(camera->horizontalAxis.value, still) << "before " << c.name;
+        c.turn();
+        EXPECT_GT(camera->horizontalAxis.value, still + 1.f)
+            << c.name << " turned the camera to " << camera->horizontalAxis.value;
+        const float turned = camera->horizontalAxis.value;
+        Frames(10);
+        EXPECT_FLOAT_EQ(camera->horizontalAxis.value, turned) << "after " << c.name;
+    }
 }
 
 TEST_F(WindowPathTest, TheLoseWindowsRestartAndTheHomeButtonsConfirmationWorkByMouse) {

@@ -1,7 +1,7 @@
 #pragma once
 // The game's input asset as tests use it: Move (left stick), Jump (space),
 // Interact (e), CamModeChange (c), Delta (mouse delta), Fire (left mouse
-// button), all in the first map, on world 0's input entity.
+// button), Look (right stick), all in the first map, on world 0's input entity.
 #include <memory>
 
 #include "core/ecs/World.h"
@@ -19,6 +19,7 @@ inline std::shared_ptr<engine::InputActionAsset> MakeGameInputAsset() {
     map.AddAction("CamModeChange", engine::InputActionType::Button, "<Keyboard>/c");
     map.AddAction("Delta", engine::InputActionType::PassThrough, "<Mouse>/delta");
     map.AddAction("Fire", engine::InputActionType::Button, "<Mouse>/leftButton");
+    map.AddAction("Look", engine::InputActionType::Value, "<Gamepad>/rightStick");
     return asset;
 }
 

@@ -9,6 +9,7 @@
 #include "commands/records/AnalyticsCommands.h"
 #include "commands/records/GameStateIdentifierMap.h"
 #include "engine/input/InputScript.h"
+#include "game/input/OnScreenControls.h"
 #include "game/input/WebInputService.h"
 #include "game/states/GameStateComponent.h"
 #include "support/AnalyticsTestKit.h"
@@ -76,6 +77,47 @@ TEST_F(WebInputServiceTest, WritesNothingOutsideTheLevelAndAClickWaitsForIt) {
     data->Set("Movement", glm::vec2(0.5f, 0.5f));  // another writer, outside the level
     Tick();
     EXPECT_EQ(data->GetVector2("Movement"), glm::vec2(0.5f, 0.5f));
+}
+
+// "Look" in the level: the look zone's drag when it moved, else the right
+// stick; nothing while the look is locked or nobody touches anything.
+TEST_F(WebInputServiceTest, LookIsTheZonesDragElseTheStickAndZeroWhenLockedOrUntouched) {
+    auto lookLocked = std::make_shared<Game::SettingValue<bool>>(false);
+    service = std::make_unique<Game::WebInputService>(data, moveLocked, lookLocked, nullptr, nullptr, nullptr);
+    auto* zone = engine::GameObject::Create("LookZone")->AddComponent<Game::UIVirtualTouchZone>();
+    service->SetOnScreenControls(zone, nullptr);
+    state->SetState(GameStateIdentifierMap::LevelInProgressState);
+    engine::ScriptedInput script(&engine.input());
+    const struct {
+        glm::vec2 stick;
+        glm::vec2 drag;
+        bool locked;
+        glm::vec2 look;
+    } cases[] = {
+        {{0.f, 0.f}, {0.f, 0.f}, false, {0.f, 0.f}},
+        {{1.f, 0.f}, {0.f, 0.f}, false, {Game::WebInputService::StickLookPerFrame, 0.f}},
+        {{0.f, -1.f}, {0.f, 0.f}, false, {0.f, -Game::WebInputService::StickLookPerFrame}},
+        {{1.f, 0.f}, {2.f, 3.f}, false, {2.f, 3.f}},
+        {{0.f, 0.f}, {-5.f, 0.f}, false, {-5.f, 0.f}},
+        {{1.f, 0.f}, {2.f, 3.f}, true, {0.f, 0.f}},
+    };
+    for (const auto& c : cases) {
+        lookLocked->SetValue(c.locked);
+        script.Stick(engine::Time::frameCount() + 1, "<Gamepad>/rightStick", c.stick.x, c.stick.y);
+        Frame();
+        // The zone speaks in its own Update; a drag arrives between frames.
+        zone->touchZoneOutputEvent.Raise(c.drag);
+        service->UpdateLocal();
+        EXPECT_EQ(data->GetVector2("Look"), c.look)
+            << "stick " << c.stick.x << "," << c.stick.y << " drag " << c.drag.x << "," << c.drag.y;
+    }
+    // Leaving the level lets go of the look too.
+    script.Stick(engine::Time::frameCount() + 1, "<Gamepad>/rightStick", 1.f, 0.f);
+    lookLocked->SetValue(false);
+    Tick();
+    state->SetState(GameStateIdentifierMap::WinState);
+    Tick();
+    EXPECT_EQ(data->GetVector2("Look"), glm::vec2(0.f, 0.f));
 }
 
 TEST_F(WebInputServiceTest, AnOnScreenJumpIsTrueForExactlyOneUpdateAndAHeldJumpEveryUpdate) {
