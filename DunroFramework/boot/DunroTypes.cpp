@@ -4,6 +4,7 @@
 #include "DunroFramework/leaderboards/LocalLeaderboards.h"
 #include "DunroFramework/services/JsonSaver.h"
 #include "DunroFramework/services/TimerSaver.h"
+#include "DunroFramework/services/TimerSaverTool.h"
 #include "DunroFramework/skins/CosmeticsContent.h"
 #include "MorvaneFramework/assets/ScriptableAssets.h"
 #include "MorvaneFramework/variables/GlobalData.h"
@@ -14,6 +15,7 @@ namespace DunroFramework {
 
 void RegisterDunroTypes() {
     MorvaneFramework::ScriptableAssets::RegisterType<JsonSaver>("JsonSaver");
+    MorvaneFramework::ScriptableAssets::RegisterType<TimerSaverTool>("TimerSaverTool");
     MorvaneFramework::ScriptableAssets::RegisterType<EditorLeaderboard>("EditorLeaderboard");
     MorvaneFramework::ScriptableAssets::RegisterType<ComingSoonLeaderboard>("ComingSoonLeaderboard");
 

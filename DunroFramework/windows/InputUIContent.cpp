@@ -18,6 +18,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/input/MobileButtons.h"
+#include "game/input/MobileViewWidgets.h"
 #include "game/input/OnScreenControls.h"
 #include "ui/system/LayoutWidgets.h"
 #include "ui/touch/TouchScreen.h"
@@ -51,6 +52,28 @@ void GetKey(const json& j, const char* field, engine::Key& out) {
     out = engine::KeyFromName(name);
     if (out == engine::Key::None)
         throw std::runtime_error(std::string("field \"") + field + "\": no key \"" + name + "\"");
+}
+
+// The image takes its tint, both graphics whether they catch the pointer;
+// the zone gets its service from code, the click logger has no fields.
+void RegisterMobileViewWidgets() {
+    using Game::ButtonPointClickHandler;
+    using Game::EmptyGraphics;
+    using Game::PassThroughImage;
+    using Game::PointerUpDownHandleZone;
+    Register<PassThroughImage>("PassThroughImage", [](engine::GameObject&, PassThroughImage& g, const json& j) {
+        Only(j, {"color", "raycastTarget"});
+        Get(j, "color", g.color);
+        Get(j, "raycastTarget", g.raycastTarget);
+    });
+    Register<EmptyGraphics>("EmptyGraphics", [](engine::GameObject&, EmptyGraphics& g, const json& j) {
+        Only(j, {"raycastTarget"});
+        Get(j, "raycastTarget", g.raycastTarget);
+    });
+    Register<ButtonPointClickHandler>(
+        "ButtonPointClickHandler", [](engine::GameObject&, ButtonPointClickHandler&, const json& j) { Only(j, {}); });
+    Register<PointerUpDownHandleZone>(
+        "PointerUpDownHandleZone", [](engine::GameObject&, PointerUpDownHandleZone&, const json& j) { Only(j, {}); });
 }
 
 void RegisterOnScreenControls() {
@@ -88,6 +111,7 @@ void RegisterOnScreenControls() {
                     owner.sensitivity = MorvaneFramework::MakeSetting<float>(v);
                 });
         });
+    RegisterMobileViewWidgets();
 }
 
 void RegisterTouchAndLayoutWidgets() {

@@ -10,6 +10,7 @@
 #include "DunroFramework/boot/DunroTypes.h"
 #include "DunroFramework/services/AppServices.h"
 #include "DunroFramework/services/TimerSaver.h"
+#include "DunroFramework/services/TimerSaverTool.h"
 #include "MorvaneFramework/channels/EventChannels.h"
 #include "MorvaneFramework/timers/PauseManager.h"
 #include "MorvaneFramework/timers/Timer.h"
@@ -116,6 +117,30 @@ TEST_F(TimersTest, StoresItsThreeKeysAndRestoresTheEndedState) {
     t->Load();
     EXPECT_TRUE(t->Ended());
     EXPECT_EQ(ended, 1);
+}
+
+TEST_F(TimersTest, TheResetToolEmptiesTheStoreOnlyWhileTheGameRuns) {
+    auto* store = dynamic_cast<DunroFramework::TimerSaver*>(GlobalData::Instance().TimerSaver.get());
+    ASSERT_NE(store, nullptr);
+    store->SetLong("Wheel", 5);
+    store->Save();
+    const std::string saved = ReadFile(store->SavePath());
+    DunroFramework::TimerSaverTool tool;
+
+    ASSERT_EQ(engine::Engine::Current(), nullptr);
+    tool.ResetSave();
+    EXPECT_TRUE(Logged("Reset data! Only Runtime"));
+    EXPECT_FALSE(Logged("Reset All Timers"));
+    std::int64_t value = 0;
+    EXPECT_TRUE(store->TryGetLong("Wheel", value));
+    EXPECT_EQ(ReadFile(store->SavePath()), saved);
+
+    engine::Engine running;
+    tool.ResetSave();
+    EXPECT_TRUE(Logged("Reset All Timers"));
+    EXPECT_FALSE(store->SaveData().has_value());
+    EXPECT_FALSE(store->TryGetLong("Wheel", value));
+    EXPECT_EQ(ReadFile(store->SavePath()), "");
 }
 
 TEST_F(TimersTest, EndsOnTheTickThatCompletesItsRefresh) {
