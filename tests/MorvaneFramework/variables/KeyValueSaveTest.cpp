@@ -276,7 +276,9 @@ TEST_F(KeyValueSaveTest, AFloatTextIsReadAsTheFloatItRoundsTo) {
         reader.Load();
         float back = -1;
         EXPECT_EQ(reader.TryGetFloat("f", back), c.accepted) << c.text;
-        if (c.accepted) EXPECT_EQ(back, c.value) << c.text;
+        if (c.accepted) {
+            EXPECT_EQ(back, c.value) << c.text;
+        }
     }
 }
 
