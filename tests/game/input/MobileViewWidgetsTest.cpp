@@ -66,7 +66,7 @@ TEST_F(MobileViewWidgetsTest, AnEmptyGraphicStillCatchesThePointerAboveWhatLiesU
 }
 
 TEST_F(MobileViewWidgetsTest, APassThroughImageIsAnOrdinaryImage) {
-    auto* image = Widget<Game::PassThroughImage>("Plain", 0.f);
+    ASSERT_NE(Widget<Game::PassThroughImage>("Plain", 0.f), nullptr);
     EXPECT_TRUE(engine::UITest::Click("View/Plain"));
     EXPECT_TRUE(debug->lines.empty());
 }
