@@ -123,6 +123,10 @@ std::unique_ptr<GLWindow> GLWindow::Open(const std::string& title, int width, in
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
+    // Holds the GL library for the life of the process: SDL unloads it with
+    // the last GL window otherwise, and the driver's own allocations then
+    // look leaked to a leak checker.
+    SDL_GL_LoadLibrary(nullptr);
     // Gamepads are welcome, not needed: without the subsystem the keyboard,
     // mouse and touches still play.
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
