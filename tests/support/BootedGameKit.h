@@ -4,6 +4,7 @@
 // simulated SDKs and the session, run frame by frame to the main menu.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -46,9 +47,11 @@ protected:
     static constexpr float kStep = 1.f / 60.f;
 
     void SetUp() override {
-        folder =
-            std::filesystem::temp_directory_path() / ("zemt-booted-" + std::to_string(::getpid()) + "-" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        // A parameterised test's name holds a '/': flattened, the folder is
+        // one level deep and removing it leaves no parent behind.
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        folder = std::filesystem::temp_directory_path() / ("zemt-booted-" + std::to_string(::getpid()) + "-" + name);
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         const std::string data = std::string(ZEMT_SOURCE_DIR) + "/data";
