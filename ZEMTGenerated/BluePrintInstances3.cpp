@@ -283,7 +283,7 @@ namespace ZEMTFramework::Engine
 			{"BaseSystem", "ISystem", "IDisposable", "IHaveOwner", "IBeforeEntityDispose", "IReactGlobalCommand"}});
 		out.push_back({"DrawResourceByPrefabFromEntityToUIEntitySystem", "DrawResourceByPrefabFromEntityToUIEntitySystemBluePrint", -1671222786, typeid(::Systems::DrawResourceByPrefabFromEntityToUIEntitySystem), typeid(DrawResourceByPrefabFromEntityToUIEntitySystemBluePrint),
 			nullptr, &MakeSystemBluePrintOf<DrawResourceByPrefabFromEntityToUIEntitySystemBluePrint>,
-			{}, {},
+			{}, {"ViewReferenceGameObjectComponent", "DrawMoveConfigComponent", "ParticleResourceCapacityComponent"},
 			{"DrawResourceToUIEntitySystemBase", "BaseSystem", "ISystem", "IDisposable", "IHaveOwner", "IBeforeEntityDispose", "IUpdatable", "IRegisterUpdatable", "ILateStart", "IReactCommand", "IReactGlobalCommand"}});
 	}
 }

@@ -54,7 +54,7 @@ namespace ZEMTFramework::Engine
 			{"BaseSystem", "ISystem", "IDisposable", "IHaveOwner", "IBeforeEntityDispose", "IPriorityUpdatable", "IRegisterUpdatable"}});
 		out.push_back({"DrawResourceByPrefabFromPointToCenterToEntitySystem", "DrawResourceByPrefabFromPointToCenterToEntitySystemBluePrint", -779894253, typeid(::Systems::DrawResourceByPrefabFromPointToCenterToEntitySystem), typeid(DrawResourceByPrefabFromPointToCenterToEntitySystemBluePrint),
 			nullptr, &MakeSystemBluePrintOf<DrawResourceByPrefabFromPointToCenterToEntitySystemBluePrint>,
-			{}, {},
+			{}, {"ViewReferenceGameObjectComponent", "CompositeDrawConfigComponent", "ParticleResourceCapacityComponent"},
 			{"BaseSystem", "ISystem", "IDisposable", "IHaveOwner", "IBeforeEntityDispose", "IUpdatable", "IRegisterUpdatable", "ILateStart", "IReactCommand", "IReactGlobalCommand"}});
 		out.push_back({"LoadingScreenUISystem", "LoadingScreenUISystemBluePrint", -613459994, typeid(::Systems::LoadingScreenUISystem), typeid(LoadingScreenUISystemBluePrint),
 			nullptr, &MakeSystemBluePrintOf<LoadingScreenUISystemBluePrint>,
@@ -74,7 +74,7 @@ namespace ZEMTFramework::Engine
 			{"BaseSystem", "ISystem", "IDisposable", "IHaveOwner", "IBeforeEntityDispose", "IReactGlobalCommand"}});
 		out.push_back({"DrawResourceByPrefabFromScreenCenterToUIEntitySystem", "DrawResourceByPrefabFromScreenCenterToUIEntitySystemBluePrint", -391071869, typeid(::Systems::DrawResourceByPrefabFromScreenCenterToUIEntitySystem), typeid(DrawResourceByPrefabFromScreenCenterToUIEntitySystemBluePrint),
 			nullptr, &MakeSystemBluePrintOf<DrawResourceByPrefabFromScreenCenterToUIEntitySystemBluePrint>,
-			{}, {},
+			{}, {"ViewReferenceGameObjectComponent", "DrawMoveConfigComponent", "ParticleResourceCapacityComponent"},
 			{"DrawResourceToUIEntitySystemBase", "BaseSystem", "ISystem", "IDisposable", "IHaveOwner", "IBeforeEntityDispose", "IUpdatable", "IRegisterUpdatable", "ILateStart", "IReactCommand", "IReactGlobalCommand"}});
 		out.push_back({"AppLovinAdsGlobalSystem", "AppLovinAdsGlobalSystemBluePrint", -2130301650, typeid(::Systems::AppLovinAdsGlobalSystem), typeid(AppLovinAdsGlobalSystemBluePrint),
 			nullptr, &MakeSystemBluePrintOf<AppLovinAdsGlobalSystemBluePrint>,
@@ -98,7 +98,7 @@ namespace ZEMTFramework::Engine
 			{"BaseSystem", "ISystem", "IDisposable", "IHaveOwner", "IBeforeEntityDispose", "IReactCommand"}});
 		out.push_back({"AdditionalCanvasesSystem", "AdditionalCanvasesSystemBluePrint", -2039659862, typeid(::ZEMTFramework::Engine::AdditionalCanvasesSystem), typeid(AdditionalCanvasesSystemBluePrint),
 			nullptr, &MakeSystemBluePrintOf<AdditionalCanvasesSystemBluePrint>,
-			{}, {},
+			{}, {"MainCanvasTagComponent"},
 			{"ActorSideSystem", "BaseSystem", "ISystem", "IDisposable", "IHaveOwner", "IBeforeEntityDispose", "IHaveActor", "INotCore", "IGlobalStart", "IRegisterUpdatable"}});
 		out.push_back({"UpdateActorByTranformSystem", "UpdateActorByTranformSystemBluePrint", -1270739706, typeid(::Systems::UpdateActorByTranformSystem), typeid(UpdateActorByTranformSystemBluePrint),
 			nullptr, &MakeSystemBluePrintOf<UpdateActorByTranformSystemBluePrint>,
@@ -122,7 +122,7 @@ namespace ZEMTFramework::Engine
 			{"ActorSideSystem", "BaseSystem", "ISystem", "IDisposable", "IHaveOwner", "IBeforeEntityDispose", "IHaveActor", "INotCore", "IUpdatable", "IRegisterUpdatable", "IReactGlobalCommand"}});
 		out.push_back({"DrawResourceByPrefabFromEntityToEntitySystem", "DrawResourceByPrefabFromEntityToEntitySystemBluePrint", -304679181, typeid(::Systems::DrawResourceByPrefabFromEntityToEntitySystem), typeid(DrawResourceByPrefabFromEntityToEntitySystemBluePrint),
 			nullptr, &MakeSystemBluePrintOf<DrawResourceByPrefabFromEntityToEntitySystemBluePrint>,
-			{}, {},
+			{}, {"ViewReferenceGameObjectComponent", "DrawMoveConfigComponent"},
 			{"BaseSystem", "ISystem", "IDisposable", "IHaveOwner", "IBeforeEntityDispose", "IReactCommand", "IUpdatable", "IRegisterUpdatable"}});
 		out.push_back({"CooldownGlobalSystem", "CooldownGlobalSystemBluePrint", 1382079240, typeid(::Systems::CooldownGlobalSystem), typeid(CooldownGlobalSystemBluePrint),
 			nullptr, &MakeSystemBluePrintOf<CooldownGlobalSystemBluePrint>,
@@ -142,7 +142,7 @@ namespace ZEMTFramework::Engine
 			{"BaseSystem", "ISystem", "IDisposable", "IHaveOwner", "IBeforeEntityDispose", "IReactCommand"}});
 		out.push_back({"CloseButtonSystem", "CloseButtonSystemBluePrint", -1188025939, typeid(::ZEMTFramework::Engine::CloseButtonSystem), typeid(CloseButtonSystemBluePrint),
 			nullptr, &MakeSystemBluePrintOf<CloseButtonSystemBluePrint>,
-			{}, {},
+			{}, {"UIAccessProviderComponent"},
 			{"BaseSystem", "ISystem", "IDisposable", "IHaveOwner", "IBeforeEntityDispose", "IAfterEntityInit"}});
 		out.push_back({"UpdateTranformFromActorSystem", "UpdateTranformFromActorSystemBluePrint", 619296063, typeid(::Systems::UpdateTranformFromActorSystem), typeid(UpdateTranformFromActorSystemBluePrint),
 			nullptr, &MakeSystemBluePrintOf<UpdateTranformFromActorSystemBluePrint>,
@@ -182,7 +182,7 @@ namespace ZEMTFramework::Engine
 			{"ActorSideSystem", "BaseSystem", "ISystem", "IDisposable", "IHaveOwner", "IBeforeEntityDispose", "IHaveActor", "INotCore", "ISoundGlobalSystem", "IReactGlobalCommand"}});
 		out.push_back({"GlobalCounterRewardSystem", "GlobalCounterRewardSystemBluePrint", 2072749035, typeid(::Systems::GlobalCounterRewardSystem), typeid(GlobalCounterRewardSystemBluePrint),
 			nullptr, &MakeSystemBluePrintOf<GlobalCounterRewardSystemBluePrint>,
-			{}, {},
+			{}, {"DrawRuleEntitiesHolderComponent"},
 			{"BaseSystem", "ISystem", "IDisposable", "IHaveOwner", "IBeforeEntityDispose", "IReactGlobalCommand"}});
 		out.push_back({"RewardedAdsGlobalSystem", "RewardedAdsGlobalSystemBluePrint", -2140460645, typeid(::Systems::RewardedAdsGlobalSystem), typeid(RewardedAdsGlobalSystemBluePrint),
 			nullptr, &MakeSystemBluePrintOf<RewardedAdsGlobalSystemBluePrint>,

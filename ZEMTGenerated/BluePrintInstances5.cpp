@@ -78,7 +78,7 @@ namespace ZEMTFramework::Engine
 			{"BaseSystem", "ISystem", "IDisposable", "IHaveOwner", "IBeforeEntityDispose", "IAfterEntityInit", "IInitAfterView"}});
 		out.push_back({"ResourceDropRewardSystem", "ResourceDropRewardSystemBluePrint", 2044009749, typeid(::Systems::ResourceDropRewardSystem), typeid(ResourceDropRewardSystemBluePrint),
 			nullptr, &MakeSystemBluePrintOf<ResourceDropRewardSystemBluePrint>,
-			{}, {},
+			{}, {"ResourceDropRewardComponent"},
 			{"BaseSystem", "ISystem", "IDisposable", "IHaveOwner", "IBeforeEntityDispose", "IReactCommand"}});
 		out.push_back({"StartSystem", "StartSystemBluePrint", -1080668100, typeid(::Systems::StartSystem), typeid(StartSystemBluePrint),
 			nullptr, &MakeSystemBluePrintOf<StartSystemBluePrint>,

@@ -12,13 +12,16 @@
 #include "commands/records/WorldCommands.h"
 #include "components/base/ActorChildrenComponents.h"
 #include "components/base/DestroyEntityWorldSystem.h"
+#include "components/pooling/ViewReferenceComponent.h"
 #include "components/timers/TimersGlobalSystem.h"
 #include "components/view/ActorViewSystems.h"
 #include "game/input/StickSystems.h"
 #include "game/save/SaveAndLoadToSeparateFileLocalSystem.h"
+#include "game/states/GameStateComponent.h"
 #include "strategies/runners/StrategyByCommand.h"
 #include "ui/flights/DrawResourceToEntitySystems.h"
 #include "ui/flights/DrawResourceToUISystems.h"
+#include "ui/flights/ResourceRewardComponents.h"
 #include "ui/pooling/PoolingSystem.h"
 
 namespace ZEMTFramework::Core
@@ -169,7 +172,15 @@ namespace ZEMTFramework::Core
 				[&] { LocalCommandListener<::Commands::DrawGlobalResourceRewardCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::DrawGlobalResourceRewardCommand>*>(&s)); },
 				[&] { LocalCommandListener<::Commands::DrawGlobalResourceRewardCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
 				[&] { world.AddGlobalReactCommand<::Commands::ResetStateCommand>(static_cast<IReactGlobalCommand<::Commands::ResetStateCommand>*>(&s)); },
-				[&] { world.RemoveGlobalReactCommand<::Commands::ResetStateCommand>(static_cast<IReactGlobalCommand<::Commands::ResetStateCommand>*>(&s)); });
+				[&] { world.RemoveGlobalReactCommand<::Commands::ResetStateCommand>(static_cast<IReactGlobalCommand<::Commands::ResetStateCommand>*>(&s)); },
+				[&] { SystemSetterHelpers::FillRequired(s.ViewReferenceGameObjectComponent, owner); },
+				[&] { s.ViewReferenceGameObjectComponent = nullptr; },
+				[&] { SystemSetterHelpers::FillRequired(s.DrawMoveConfigComponent, owner); },
+				[&] { s.DrawMoveConfigComponent = nullptr; },
+				[&] { SystemSetterHelpers::FillRequired(s.ParticleResourceCapacityComponent, owner); },
+				[&] { s.ParticleResourceCapacityComponent = nullptr; },
+				[&] { SystemSetterHelpers::FillSingle(s.GameStateComponent, world); },
+				[&] { s.GameStateComponent = nullptr; });
 		}
 
 		void UnBindSystem(ISystem* system) override
@@ -183,6 +194,10 @@ namespace ZEMTFramework::Core
 				LocalCommandListener<::Commands::DrawGlobalResourceRewardCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
 				world.RemoveGlobalReactCommand<::Commands::ResetStateCommand>(static_cast<IReactGlobalCommand<::Commands::ResetStateCommand>*>(&s));
 			}
+			s.ViewReferenceGameObjectComponent = nullptr;
+			s.DrawMoveConfigComponent = nullptr;
+			s.ParticleResourceCapacityComponent = nullptr;
+			s.GameStateComponent = nullptr;
 		}
 	};
 
@@ -245,7 +260,15 @@ namespace ZEMTFramework::Core
 				[&] { LocalCommandListener<::Commands::DrawGlobalResourceRewardCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::DrawGlobalResourceRewardCommand>*>(&s)); },
 				[&] { LocalCommandListener<::Commands::DrawGlobalResourceRewardCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
 				[&] { world.AddGlobalReactCommand<::Commands::ResetStateCommand>(static_cast<IReactGlobalCommand<::Commands::ResetStateCommand>*>(&s)); },
-				[&] { world.RemoveGlobalReactCommand<::Commands::ResetStateCommand>(static_cast<IReactGlobalCommand<::Commands::ResetStateCommand>*>(&s)); });
+				[&] { world.RemoveGlobalReactCommand<::Commands::ResetStateCommand>(static_cast<IReactGlobalCommand<::Commands::ResetStateCommand>*>(&s)); },
+				[&] { SystemSetterHelpers::FillRequired(s.ViewReferenceGameObjectComponent, owner); },
+				[&] { s.ViewReferenceGameObjectComponent = nullptr; },
+				[&] { SystemSetterHelpers::FillRequired(s.CompositeDrawConfigComponent, owner); },
+				[&] { s.CompositeDrawConfigComponent = nullptr; },
+				[&] { SystemSetterHelpers::FillRequired(s.ParticleResourceCapacityComponent, owner); },
+				[&] { s.ParticleResourceCapacityComponent = nullptr; },
+				[&] { SystemSetterHelpers::FillSingle(s.GameStateComponent, world); },
+				[&] { s.GameStateComponent = nullptr; });
 		}
 
 		void UnBindSystem(ISystem* system) override
@@ -259,6 +282,10 @@ namespace ZEMTFramework::Core
 				LocalCommandListener<::Commands::DrawGlobalResourceRewardCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
 				world.RemoveGlobalReactCommand<::Commands::ResetStateCommand>(static_cast<IReactGlobalCommand<::Commands::ResetStateCommand>*>(&s));
 			}
+			s.ViewReferenceGameObjectComponent = nullptr;
+			s.CompositeDrawConfigComponent = nullptr;
+			s.ParticleResourceCapacityComponent = nullptr;
+			s.GameStateComponent = nullptr;
 		}
 	};
 

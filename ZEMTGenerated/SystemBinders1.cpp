@@ -16,17 +16,20 @@
 #include "commands/records/WorldCommands.h"
 #include "components/base/RadiusComponent.h"
 #include "components/base/RemoveComponentWorldSystem.h"
+#include "components/pooling/ViewReferenceComponent.h"
 #include "game/ads/AdPlacementSystems.h"
 #include "game/ads/AdsRemoteDataParsingSystem.h"
 #include "game/ads/AdsSdkComponents.h"
 #include "game/ads/AppLovinAdsGlobalSystem.h"
 #include "game/analytics/FirebaseAnalyticsSystem.h"
 #include "game/input/StickSystems.h"
+#include "game/states/GameStateComponent.h"
 #include "game/states/LoadingScreenUISystem.h"
 #include "strategies/animation/AnimationCheckOutsHolderComponent.h"
 #include "strategies/animation/AnimationSystems.h"
 #include "strategies/runners/StrategyByCommand.h"
 #include "ui/flights/DrawResourceToUISystems.h"
+#include "ui/flights/ResourceRewardComponents.h"
 
 namespace ZEMTFramework::Core
 {
@@ -41,14 +44,14 @@ namespace ZEMTFramework::Core
 			(void)owner;
 			(void)world;
 			SystemSetterHelpers::RunSteps(
-				[&] { LocalCommandListener<::Commands::ShowUICommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::ShowUICommand>*>(&s)); },
-				[&] { LocalCommandListener<::Commands::ShowUICommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
 				[&] { LocalCommandListener<::Commands::HideUICommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::HideUICommand>*>(&s)); },
 				[&] { LocalCommandListener<::Commands::HideUICommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
-				[&] { world.AddGlobalReactCommand<::Commands::SetLoadingProgressMaxCommand>(static_cast<IReactGlobalCommand<::Commands::SetLoadingProgressMaxCommand>*>(&s)); },
-				[&] { world.RemoveGlobalReactCommand<::Commands::SetLoadingProgressMaxCommand>(static_cast<IReactGlobalCommand<::Commands::SetLoadingProgressMaxCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::ShowUICommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::ShowUICommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::ShowUICommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
 				[&] { world.AddGlobalReactCommand<::Commands::AddLoadingProgressCommand>(static_cast<IReactGlobalCommand<::Commands::AddLoadingProgressCommand>*>(&s)); },
-				[&] { world.RemoveGlobalReactCommand<::Commands::AddLoadingProgressCommand>(static_cast<IReactGlobalCommand<::Commands::AddLoadingProgressCommand>*>(&s)); });
+				[&] { world.RemoveGlobalReactCommand<::Commands::AddLoadingProgressCommand>(static_cast<IReactGlobalCommand<::Commands::AddLoadingProgressCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::SetLoadingProgressMaxCommand>(static_cast<IReactGlobalCommand<::Commands::SetLoadingProgressMaxCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::SetLoadingProgressMaxCommand>(static_cast<IReactGlobalCommand<::Commands::SetLoadingProgressMaxCommand>*>(&s)); });
 		}
 
 		void UnBindSystem(ISystem* system) override
@@ -59,10 +62,10 @@ namespace ZEMTFramework::Core
 			{
 				World& world = *owner->GetWorld();
 				(void)world;
-				LocalCommandListener<::Commands::ShowUICommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
 				LocalCommandListener<::Commands::HideUICommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
-				world.RemoveGlobalReactCommand<::Commands::SetLoadingProgressMaxCommand>(static_cast<IReactGlobalCommand<::Commands::SetLoadingProgressMaxCommand>*>(&s));
+				LocalCommandListener<::Commands::ShowUICommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
 				world.RemoveGlobalReactCommand<::Commands::AddLoadingProgressCommand>(static_cast<IReactGlobalCommand<::Commands::AddLoadingProgressCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::SetLoadingProgressMaxCommand>(static_cast<IReactGlobalCommand<::Commands::SetLoadingProgressMaxCommand>*>(&s));
 			}
 		}
 	};
@@ -163,7 +166,15 @@ namespace ZEMTFramework::Core
 				[&] { LocalCommandListener<::Commands::DrawGlobalResourceRewardCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::DrawGlobalResourceRewardCommand>*>(&s)); },
 				[&] { LocalCommandListener<::Commands::DrawGlobalResourceRewardCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
 				[&] { world.AddGlobalReactCommand<::Commands::ResetStateCommand>(static_cast<IReactGlobalCommand<::Commands::ResetStateCommand>*>(&s)); },
-				[&] { world.RemoveGlobalReactCommand<::Commands::ResetStateCommand>(static_cast<IReactGlobalCommand<::Commands::ResetStateCommand>*>(&s)); });
+				[&] { world.RemoveGlobalReactCommand<::Commands::ResetStateCommand>(static_cast<IReactGlobalCommand<::Commands::ResetStateCommand>*>(&s)); },
+				[&] { SystemSetterHelpers::FillRequired(s.ViewReferenceGameObjectComponent, owner); },
+				[&] { s.ViewReferenceGameObjectComponent = nullptr; },
+				[&] { SystemSetterHelpers::FillRequired(s.DrawMoveConfigComponent, owner); },
+				[&] { s.DrawMoveConfigComponent = nullptr; },
+				[&] { SystemSetterHelpers::FillRequired(s.ParticleResourceCapacityComponent, owner); },
+				[&] { s.ParticleResourceCapacityComponent = nullptr; },
+				[&] { SystemSetterHelpers::FillSingle(s.GameStateComponent, world); },
+				[&] { s.GameStateComponent = nullptr; });
 		}
 
 		void UnBindSystem(ISystem* system) override
@@ -177,6 +188,10 @@ namespace ZEMTFramework::Core
 				LocalCommandListener<::Commands::DrawGlobalResourceRewardCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
 				world.RemoveGlobalReactCommand<::Commands::ResetStateCommand>(static_cast<IReactGlobalCommand<::Commands::ResetStateCommand>*>(&s));
 			}
+			s.ViewReferenceGameObjectComponent = nullptr;
+			s.DrawMoveConfigComponent = nullptr;
+			s.ParticleResourceCapacityComponent = nullptr;
+			s.GameStateComponent = nullptr;
 		}
 	};
 

@@ -10,6 +10,7 @@
 #include "commands/records/RewardCommands.h"
 #include "commands/records/SoundCommands.h"
 #include "commands/records/UICommands.h"
+#include "components/pooling/ViewReferenceComponent.h"
 #include "components/transform/TransformComponent.h"
 #include "components/transform/TransformSyncSystems.h"
 #include "game/ads/AdPlacementComponents.h"
@@ -20,6 +21,7 @@
 #include "strategies/runners/StrategyRunnerSystems.h"
 #include "ui/assets/AssetService.h"
 #include "ui/flights/DrawResourceToEntitySystems.h"
+#include "ui/flights/ResourceRewardComponents.h"
 #include "ui/system/UISystem.h"
 #include "ui/touch/TouchScreenSystem.h"
 
@@ -30,12 +32,20 @@ namespace ZEMTFramework::Core
 	public:
 		void BindSystem(ISystem* system) override
 		{
-			(void)system;
+			auto& s = SystemSetterHelpers::As<::ZEMTFramework::Engine::AdditionalCanvasesSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { SystemSetterHelpers::FillRequired(s.MainCanvasTagComponent, owner); },
+				[&] { s.MainCanvasTagComponent = nullptr; });
 		}
 
 		void UnBindSystem(ISystem* system) override
 		{
-			(void)system;
+			auto& s = SystemSetterHelpers::As<::ZEMTFramework::Engine::AdditionalCanvasesSystem>(system);
+			s.MainCanvasTagComponent = nullptr;
 		}
 	};
 
@@ -178,7 +188,11 @@ namespace ZEMTFramework::Core
 			(void)world;
 			SystemSetterHelpers::RunSteps(
 				[&] { LocalCommandListener<::Commands::DrawGlobalResourceRewardCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::DrawGlobalResourceRewardCommand>*>(&s)); },
-				[&] { LocalCommandListener<::Commands::DrawGlobalResourceRewardCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); });
+				[&] { LocalCommandListener<::Commands::DrawGlobalResourceRewardCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { SystemSetterHelpers::FillRequired(s.ViewReferenceGameObjectComponent, owner); },
+				[&] { s.ViewReferenceGameObjectComponent = nullptr; },
+				[&] { SystemSetterHelpers::FillRequired(s.DrawMoveConfigComponent, owner); },
+				[&] { s.DrawMoveConfigComponent = nullptr; });
 		}
 
 		void UnBindSystem(ISystem* system) override
@@ -191,6 +205,8 @@ namespace ZEMTFramework::Core
 				(void)world;
 				LocalCommandListener<::Commands::DrawGlobalResourceRewardCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
 			}
+			s.ViewReferenceGameObjectComponent = nullptr;
+			s.DrawMoveConfigComponent = nullptr;
 		}
 	};
 

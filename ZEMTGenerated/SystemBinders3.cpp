@@ -62,12 +62,20 @@ namespace ZEMTFramework::Core
 	public:
 		void BindSystem(ISystem* system) override
 		{
-			(void)system;
+			auto& s = SystemSetterHelpers::As<::ZEMTFramework::Engine::CloseButtonSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { SystemSetterHelpers::FillRequired(s.UIAccessProviderComponent, owner); },
+				[&] { s.UIAccessProviderComponent = nullptr; });
 		}
 
 		void UnBindSystem(ISystem* system) override
 		{
-			(void)system;
+			auto& s = SystemSetterHelpers::As<::ZEMTFramework::Engine::CloseButtonSystem>(system);
+			s.UIAccessProviderComponent = nullptr;
 		}
 	};
 

@@ -14,6 +14,7 @@
 #include "commands/records/SoundCommands.h"
 #include "commands/records/StressTestCommands.h"
 #include "commands/records/UICommands.h"
+#include "components/base/EntityTags.h"
 #include "components/counters/CountersHolderComponent.h"
 #include "components/counters/CountersHolderSystem.h"
 #include "components/physics/StressTestReactsSystem.h"
@@ -29,6 +30,7 @@
 #include "strategies/predicates/QuestForceCompleteAndRewardSystem.h"
 #include "strategies/runners/CoroutineStrategies.h"
 #include "strategies/runners/StrategyRunnerSystems.h"
+#include "ui/flights/ResourceRewardComponents.h"
 #include "ui/flights/ResourceRewardSystems.h"
 
 namespace ZEMTFramework::Core
@@ -82,7 +84,11 @@ namespace ZEMTFramework::Core
 			(void)world;
 			SystemSetterHelpers::RunSteps(
 				[&] { world.AddGlobalReactCommand<::Commands::GlobalResourceRewardCommand>(static_cast<IReactGlobalCommand<::Commands::GlobalResourceRewardCommand>*>(&s)); },
-				[&] { world.RemoveGlobalReactCommand<::Commands::GlobalResourceRewardCommand>(static_cast<IReactGlobalCommand<::Commands::GlobalResourceRewardCommand>*>(&s)); });
+				[&] { world.RemoveGlobalReactCommand<::Commands::GlobalResourceRewardCommand>(static_cast<IReactGlobalCommand<::Commands::GlobalResourceRewardCommand>*>(&s)); },
+				[&] { SystemSetterHelpers::FillRequired(s.DrawRuleEntitiesHolderComponent, owner); },
+				[&] { s.DrawRuleEntitiesHolderComponent = nullptr; },
+				[&] { SystemSetterHelpers::FillSingle(s.PlayerTagComponent, world); },
+				[&] { s.PlayerTagComponent = nullptr; });
 		}
 
 		void UnBindSystem(ISystem* system) override
@@ -95,6 +101,8 @@ namespace ZEMTFramework::Core
 				(void)world;
 				world.RemoveGlobalReactCommand<::Commands::GlobalResourceRewardCommand>(static_cast<IReactGlobalCommand<::Commands::GlobalResourceRewardCommand>*>(&s));
 			}
+			s.DrawRuleEntitiesHolderComponent = nullptr;
+			s.PlayerTagComponent = nullptr;
 		}
 	};
 

@@ -25,7 +25,10 @@
 #include "strategies/abilities/AbilitiesHolderComponent.h"
 #include "strategies/abilities/InitAbilitiesAfterSpawnViewSystem.h"
 #include "strategies/predicates/Predicates.h"
+#include "ui/assets/AssetService.h"
+#include "ui/flights/ResourceRewardComponents.h"
 #include "ui/flights/ResourceRewardSystems.h"
+#include "ui/pooling/PoolingSystem.h"
 #include "ui/system/UISystem.h"
 
 namespace ZEMTFramework::Core
@@ -50,7 +53,11 @@ namespace ZEMTFramework::Core
 				[&] { world.AddGlobalReactCommand<::Commands::CanvasReadyCommand>(static_cast<IReactGlobalCommand<::Commands::CanvasReadyCommand>*>(&s)); },
 				[&] { world.RemoveGlobalReactCommand<::Commands::CanvasReadyCommand>(static_cast<IReactGlobalCommand<::Commands::CanvasReadyCommand>*>(&s)); },
 				[&] { world.AddRequestProvider<::engine::Task<::ZEMTFramework::Core::Entity*>, ::Commands::ShowUICommand>(static_cast<IRequestProvider<::engine::Task<::ZEMTFramework::Core::Entity*>, ::Commands::ShowUICommand>*>(&s)); },
-				[&] { world.RemoveRequestProvider<::engine::Task<::ZEMTFramework::Core::Entity*>, ::Commands::ShowUICommand>(static_cast<IRequestProvider<::engine::Task<::ZEMTFramework::Core::Entity*>, ::Commands::ShowUICommand>*>(&s)); });
+				[&] { world.RemoveRequestProvider<::engine::Task<::ZEMTFramework::Core::Entity*>, ::Commands::ShowUICommand>(static_cast<IRequestProvider<::engine::Task<::ZEMTFramework::Core::Entity*>, ::Commands::ShowUICommand>*>(&s)); },
+				[&] { SystemSetterHelpers::FillSingle(s.assetService, world); },
+				[&] { s.assetService = nullptr; },
+				[&] { SystemSetterHelpers::FillSingle(s.poolingSystem, world); },
+				[&] { s.poolingSystem = nullptr; });
 		}
 
 		void UnBindSystem(ISystem* system) override
@@ -67,6 +74,8 @@ namespace ZEMTFramework::Core
 				world.RemoveGlobalReactCommand<::Commands::CanvasReadyCommand>(static_cast<IReactGlobalCommand<::Commands::CanvasReadyCommand>*>(&s));
 				world.RemoveRequestProvider<::engine::Task<::ZEMTFramework::Core::Entity*>, ::Commands::ShowUICommand>(static_cast<IRequestProvider<::engine::Task<::ZEMTFramework::Core::Entity*>, ::Commands::ShowUICommand>*>(&s));
 			}
+			s.assetService = nullptr;
+			s.poolingSystem = nullptr;
 		}
 	};
 
@@ -141,7 +150,9 @@ namespace ZEMTFramework::Core
 			(void)world;
 			SystemSetterHelpers::RunSteps(
 				[&] { LocalCommandListener<::Commands::ExecuteReward>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::ExecuteReward>*>(&s)); },
-				[&] { LocalCommandListener<::Commands::ExecuteReward>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); });
+				[&] { LocalCommandListener<::Commands::ExecuteReward>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { SystemSetterHelpers::FillRequired(s.ResourceDropRewardComponent, owner); },
+				[&] { s.ResourceDropRewardComponent = nullptr; });
 		}
 
 		void UnBindSystem(ISystem* system) override
@@ -154,6 +165,7 @@ namespace ZEMTFramework::Core
 				(void)world;
 				LocalCommandListener<::Commands::ExecuteReward>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
 			}
+			s.ResourceDropRewardComponent = nullptr;
 		}
 	};
 

@@ -122,7 +122,9 @@ namespace ZEMTFramework::Core
 			(void)world;
 			SystemSetterHelpers::RunSteps(
 				[&] { LocalCommandListener<::Commands::ExecuteAbilityCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::ExecuteAbilityCommand>*>(&s)); },
-				[&] { LocalCommandListener<::Commands::ExecuteAbilityCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); });
+				[&] { LocalCommandListener<::Commands::ExecuteAbilityCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
+				[&] { LocalCommandListener<::Commands::ExecutePassiveAbilityCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::ExecutePassiveAbilityCommand>*>(&s)); },
+				[&] { LocalCommandListener<::Commands::ExecutePassiveAbilityCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); });
 		}
 
 		void UnBindSystem(ISystem* system) override
@@ -134,6 +136,7 @@ namespace ZEMTFramework::Core
 				World& world = *owner->GetWorld();
 				(void)world;
 				LocalCommandListener<::Commands::ExecuteAbilityCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
+				LocalCommandListener<::Commands::ExecutePassiveAbilityCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
 			}
 		}
 	};
@@ -226,7 +229,9 @@ namespace ZEMTFramework::Core
 				[&] { world.AddGlobalReactCommand<::Commands::NextGameSelectedCommand>(static_cast<IReactGlobalCommand<::Commands::NextGameSelectedCommand>*>(&s)); },
 				[&] { world.RemoveGlobalReactCommand<::Commands::NextGameSelectedCommand>(static_cast<IReactGlobalCommand<::Commands::NextGameSelectedCommand>*>(&s)); },
 				[&] { SystemSetterHelpers::FillRequired(s.LegacyWinStateComponent, owner); },
-				[&] { s.LegacyWinStateComponent = nullptr; });
+				[&] { s.LegacyWinStateComponent = nullptr; },
+				[&] { SystemSetterHelpers::FillSingle(s.GameStateComponent, world); },
+				[&] { s.GameStateComponent = nullptr; });
 		}
 
 		void UnBindSystem(ISystem* system) override
@@ -243,6 +248,7 @@ namespace ZEMTFramework::Core
 				world.RemoveGlobalReactCommand<::Commands::NextGameSelectedCommand>(static_cast<IReactGlobalCommand<::Commands::NextGameSelectedCommand>*>(&s));
 			}
 			s.LegacyWinStateComponent = nullptr;
+			s.GameStateComponent = nullptr;
 		}
 	};
 

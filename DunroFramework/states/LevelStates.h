@@ -11,6 +11,9 @@
 #include "game/sound/SoundComponents.h"
 #include "game/states/BaseGameStateSystem.h"
 
+namespace Components {
+class GameStateComponent;
+}
 namespace DunroFramework {
 class UIFactory;
 }
@@ -82,6 +85,8 @@ class WinStateSystem : public BaseGameStateSystem,
                        public ZEMTFramework::Core::IReactGlobalCommand<Commands::NextGameSelectedCommand> {
 public:
     ZEMT_REQUIRED std::shared_ptr<Components::LegacyWinStateComponent> LegacyWinStateComponent;
+    // The world's game state as it was at binding (the win reads the live one).
+    ZEMT_SINGLE Components::GameStateComponent* GameStateComponent = nullptr;
 
     int State() const override { return Commands::GameStateIdentifierMap::WinState; }
     void InitSystem() override {}

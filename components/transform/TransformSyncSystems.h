@@ -16,6 +16,10 @@ namespace engine {
 class Transform;
 }
 
+namespace ZEMTFramework::Core {
+class UpdateActorByTranformSystemBindContainerForSys;
+}
+
 namespace Systems {
 
 ZEMT_SYSTEM
@@ -37,7 +41,6 @@ private:
 ZEMT_SYSTEM
 class UpdateActorByTranformSystem : public Components::ActorSideSystem, public ZEMTFramework::Core::ILateUpdatable {
 public:
-    ZEMT_REQUIRED Components::TransformComponent* transformComponent = nullptr;
     int Priority = -100;
 
     void InitSystem() override;
@@ -46,6 +49,9 @@ public:
     void UpdateLateLocal() override;
 
 private:
+    // The entity's transform, filled by the binder when the system is bound.
+    friend class ZEMTFramework::Core::UpdateActorByTranformSystemBindContainerForSys;
+    ZEMT_REQUIRED Components::TransformComponent* transformComponent = nullptr;
     engine::Handle<engine::Transform> transform;
 };
 

@@ -42,6 +42,13 @@ public:
     virtual void Execute(Entity* target, Entity* owner) = 0;
 };
 
+// An asset that holds a predicate and hands out that very instance.
+class IPredicateContainer {
+public:
+    virtual ~IPredicateContainer() = default;
+    virtual IPredicate* GetPredicate() const = 0;
+};
+
 // An action that runs over frames: `to` is the entity acted on, `from` the
 // one acting; the token stops it.
 class IAsyncAction {
@@ -211,9 +218,25 @@ private:
     std::shared_ptr<T> system;
 };
 
-class PredicateBluePrint : public engine::Object {
+class PredicateBluePrint : public engine::Object, public Core::IPredicateContainer {
 public:
-    virtual Core::IPredicate* GetPredicate() const = 0;
+    Core::IPredicate* GetPredicate() const override = 0;
+};
+
+class EntityContainer;
+
+// A condition over an entity container and an owner entity. Nothing in the
+// game implements it yet; it is the held type of PredicateContainerBluePrint.
+class IPredicateEntityContainer {
+public:
+    virtual ~IPredicateEntityContainer() = default;
+    virtual bool IsReady(EntityContainer* target, Entity* owner) = 0;
+};
+
+// An asset holding a container predicate; no kind of it exists yet.
+class PredicateContainerBluePrint : public engine::Object {
+public:
+    virtual IPredicateEntityContainer* GetPredicate() const = 0;
 };
 
 template <class T>

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/base/Attributes.h"
 #include "core/base/Markers.h"
 #include "core/blueprints/EngineIdentifierKinds.h"
 #include "core/types/BaseComponent.h"
@@ -26,6 +27,7 @@ struct InputActionSettings {
     std::shared_ptr<ZEMTFramework::Engine::InputIdentifier> Identifier;
 };
 
+ZEMT_BLUEPRINT()
 ZEMT_COMPONENT
 class InputActionsComponent : public ZEMTFramework::Core::BaseComponent,
                               public ZEMTFramework::Core::IWorldSingleComponent {

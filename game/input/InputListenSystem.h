@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "commands/records/InputCommands.h"
+#include "core/base/Attributes.h"
 #include "core/base/Markers.h"
 #include "core/ecs/BaseSystem.h"
 #include "core/update/IUpdatable.h"
@@ -17,6 +18,7 @@ class InputActionAsset;
 
 namespace Systems {
 
+ZEMT_BLUEPRINT()
 ZEMT_SYSTEM
 class InputListenSystem : public ZEMTFramework::Core::BaseSystem, public ZEMTFramework::Core::IPriorityUpdatable {
 public:

@@ -10,6 +10,7 @@
 
 #include "components/base/RadiusComponent.h"
 #include "components/view/ActorViewSystems.h"
+#include "core/base/Attributes.h"
 #include "core/base/Markers.h"
 #include "core/types/EntityInterfaces.h"
 #include "core/update/IUpdatable.h"
@@ -29,14 +30,21 @@ public:
 
 class StickInputSystem;
 
+}  // namespace Systems
+
+namespace ZEMTFramework::Core {
+class StickFollowSystemBindContainerForSys;
+}
+
+namespace Systems {
+
+ZEMT_BLUEPRINT()
 ZEMT_SYSTEM
 class StickFollowSystem : public Components::ActorSideSystem,
                           public IStickFollowSystem,
                           public ZEMTFramework::Core::IUpdatable,
                           public ZEMTFramework::Core::IAfterEntityInit {
 public:
-    ZEMT_REQUIRED std::shared_ptr<Components::RadiusComponent> radiusComponent;
-
     void InitSystem() override {}
     void AfterEntityInit() override;
     void UpdateLocal() override;
@@ -52,11 +60,16 @@ public:
 private:
     float Radius() const { return radiusComponent ? radiusComponent->Radius : 0.f; }
 
+    // The stick's radius, filled by the binder when the system is bound.
+    friend class ZEMTFramework::Core::StickFollowSystemBindContainerForSys;
+    ZEMT_REQUIRED std::shared_ptr<Components::RadiusComponent> radiusComponent;
+
     glm::vec2 lastCursorPos{0.f, 0.f};
     engine::Handle<Game::StickWidget> stick;
     StickInputSystem* stickInputSystem = nullptr;
 };
 
+ZEMT_BLUEPRINT()
 ZEMT_SYSTEM
 class StickInputSystem : public Components::ActorSideSystem, public ZEMTFramework::Core::IAfterEntityInit {
 public:

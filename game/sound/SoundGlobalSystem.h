@@ -11,6 +11,7 @@
 #include "commands/records/SoundCommands.h"
 #include "components/base/SoundVolumeComponent.h"
 #include "components/view/ActorViewSystems.h"
+#include "core/base/Attributes.h"
 #include "core/base/Guid.h"
 #include "core/base/Markers.h"
 #include "engine/audio/Audio.h"
@@ -39,6 +40,7 @@ public:
     virtual ~ISoundGlobalSystem() = default;
 };
 
+ZEMT_BLUEPRINT()
 ZEMT_SYSTEM
 class SoundGlobalSystem : public Components::ActorSideSystem,
                           public ISoundGlobalSystem,

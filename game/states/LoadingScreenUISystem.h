@@ -16,10 +16,10 @@ namespace Systems {
 
 ZEMT_SYSTEM
 class LoadingScreenUISystem : public Components::ActorSideSystem,
-                              public ZEMTFramework::Core::IReactCommand<Commands::ShowUICommand>,
                               public ZEMTFramework::Core::IReactCommand<Commands::HideUICommand>,
-                              public ZEMTFramework::Core::IReactGlobalCommand<Commands::SetLoadingProgressMaxCommand>,
-                              public ZEMTFramework::Core::IReactGlobalCommand<Commands::AddLoadingProgressCommand> {
+                              public ZEMTFramework::Core::IReactCommand<Commands::ShowUICommand>,
+                              public ZEMTFramework::Core::IReactGlobalCommand<Commands::AddLoadingProgressCommand>,
+                              public ZEMTFramework::Core::IReactGlobalCommand<Commands::SetLoadingProgressMaxCommand> {
 public:
     // Takes the view from the actor's scene object or its children.
     void InitSystem() override;

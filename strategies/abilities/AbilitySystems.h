@@ -38,11 +38,15 @@ public:
 // enable value; each sub-ability's owner is the character that owns the
 // composite (or the composite itself when it has none).
 ZEMT_SYSTEM
-class CompositeAbilitiesSystem : public ZEMTFramework::Core::BaseAbilityNoPredicatesSystem {
+class CompositeAbilitiesSystem : public ZEMTFramework::Core::BaseAbilityNoPredicatesSystem,
+                                 public ZEMTFramework::Core::IReactCommand<Commands::ExecutePassiveAbilityCommand> {
 public:
     void InitSystem() override;
     void Execute(ZEMTFramework::Core::Entity* owner, ZEMTFramework::Core::Entity* target, bool enable) override;
-    // Reached only by a direct call; the passive sub-abilities.
+    using BaseAbilityNoPredicatesSystem::CommandReact;
+    // The composite added as a passive ability runs its passive sub-abilities.
+    void CommandReact(const Commands::ExecutePassiveAbilityCommand& command) override { ExecutePassive(command); }
+    // The passive sub-abilities.
     void ExecutePassive(const Commands::ExecutePassiveAbilityCommand& command);
 
 private:

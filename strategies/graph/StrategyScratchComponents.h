@@ -6,6 +6,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "core/base/Attributes.h"
 #include "core/base/IDisposable.h"
 #include "core/base/Markers.h"
 #include "core/types/BaseComponent.h"
@@ -27,6 +28,7 @@ public:
     void Dispose() override { StrategyOwner = StrategyTarget = StrategyInitiation = nullptr; }
 };
 
+ZEMT_BLUEPRINT()
 ZEMT_COMPONENT
 class UntilSuccessStrategyNodeComponent : public ZEMTFramework::Core::BaseComponent {
 public:

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 #include "support/TestFiles.h"
@@ -122,7 +123,7 @@ TEST(BluePrintWriter, NoTypesStillWritesTheShardsAndTheProvider) {
     EXPECT_TRUE(TestSupport::Contains(files.at("BluePrintsProvider.cpp"), "out.reserve(0);"));
 }
 
-TEST(BluePrintWriter, PredicatesThatCanBeMadeGetABluePrint) {
+TEST(BluePrintWriter, PredicatesAndActionsThatCanBeMadeGetABlueprint) {
     const auto gen = Make(R"(namespace Predicates {
 struct IsReadyPredicate : public ZEMTFramework::Core::IPredicate {};
 class NeverPredicate : public IsReadyPredicate {};
@@ -130,16 +131,28 @@ template <class T>
 class HasPredicate : public IPredicate {};
 class AbstractPredicate : public IPredicate { virtual bool Check() = 0; };
 class Unrelated {};
+class Wave : public ZEMTFramework::Core::IAction {};
+class AbstractAction : public IAction { virtual void Run() = 0; };
 }
 )");
     const auto files = gen.GetPredicatesBluePrints();
-    ASSERT_EQ(files.size(), 2u);
-    EXPECT_EQ(files[0].first, "BluePrints/IsReadyPredicateBluePrint.h");
-    EXPECT_TRUE(TestSupport::Contains(
-        files[0].second,
-        "class IsReadyPredicateBluePrint : public PredicateBluePrintContainer<::Predicates::IsReadyPredicate>"));
-    EXPECT_EQ(files[1].first, "BluePrints/NeverPredicateBluePrint.h");  // through its base
-    EXPECT_TRUE(gen.GenerateFiles().count("BluePrints/NeverPredicateBluePrint.h"));
+    ASSERT_EQ(files.size(), 3u);
+    const struct {
+        const char* file;
+        const char* head;
+    } expected[] = {
+        {"BluePrints/IsReadyPredicateBlueprint.h",
+         "class IsReadyPredicateBlueprint : public PredicateBluePrintContainer<::Predicates::IsReadyPredicate>"},
+        // through its base
+        {"BluePrints/NeverPredicateBlueprint.h",
+         "class NeverPredicateBlueprint : public PredicateBluePrintContainer<::Predicates::NeverPredicate>"},
+        {"BluePrints/WaveBlueprint.h", "class WaveBlueprint : public ActionBluePrint<::Predicates::Wave>"},
+    };
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(files[i].first, expected[i].file);
+        EXPECT_TRUE(TestSupport::Contains(files[i].second, expected[i].head)) << files[i].second;
+        EXPECT_TRUE(gen.GenerateFiles().count(expected[i].file)) << expected[i].file;
+    }
 }
 
 // Each store and each binder is written, and instantiated, in exactly one

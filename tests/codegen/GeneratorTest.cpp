@@ -132,6 +132,18 @@ TEST_F(FixtureTree, WritersEmitTheTables) {
     }
 }
 
+// StartGeneration is a hook with nothing to do: the files written before and
+// after it are the same, and so are two runs of the writers.
+TEST_F(FixtureTree, StartGenerationChangesNoOutput) {
+    const auto before = gen.GenerateFiles();
+    gen.StartGeneration();
+    EXPECT_TRUE(gen.GenerateFiles() == before);
+    gen.StartGeneration();
+    gen.StartGeneration();
+    EXPECT_TRUE(gen.GenerateFiles() == before);
+    for (const auto& [name, text] : before) EXPECT_EQ(text.find('\r'), std::string::npos) << name;
+}
+
 TEST(GeneratorErrors, RefusesWhatItCannotReadOrAccept) {
     const std::string base = "#include \"core/types/BaseComponent.h\"\n";
     struct Case {

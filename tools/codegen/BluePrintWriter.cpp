@@ -172,37 +172,45 @@ std::string CodeGenerator::GetBluePrintsProvider() const {
     return w.Text();
 }
 
-std::vector<const ClassInfo*> CodeGenerator::PredicateTypes() const {
+std::vector<const ClassInfo*> CodeGenerator::ImplementersOf(const std::string& interfaceName) const {
     std::vector<const ClassInfo*> out;
     for (const auto& c : classes) {
-        if (c.isTemplate || c.isAbstract || c.name == "IPredicate" || c.marker != TypeMarker::None) continue;
+        if (c.isTemplate || c.isAbstract || c.name == interfaceName || c.marker != TypeMarker::None) continue;
         if (std::find(c.scope.begin(), c.scope.end(), kAnonymousNamespace) != c.scope.end()) continue;
-        if (DerivesFrom(&c, {"IPredicate"})) out.push_back(&c);
+        if (DerivesFrom(&c, {interfaceName})) out.push_back(&c);
     }
     return out;
 }
 
+std::vector<const ClassInfo*> CodeGenerator::PredicateTypes() const { return ImplementersOf("IPredicate"); }
+
+std::vector<const ClassInfo*> CodeGenerator::ActionTypes() const { return ImplementersOf("IAction"); }
+
+// The predicate and action blueprints end in "Blueprint", unlike the
+// component and system ones: the names the authored assets use.
 std::vector<std::pair<std::string, std::string>> CodeGenerator::GetPredicatesBluePrints() const {
     std::vector<std::pair<std::string, std::string>> out;
     std::set<std::string> names;
-    for (const auto* c : BluePrintTypes()) names.insert(c->name);
-    for (const auto* p : PredicateTypes()) {
-        if (!names.insert(p->name).second)
-            throw GeneratorError(p->Where() + ": the predicate '" + p->name +
-                                 "' shares its short name with another blueprint's type");
+    for (const auto* c : BluePrintTypes()) names.insert(c->name + "BluePrint");
+    auto write = [&](const ClassInfo* p, const std::string& container, const char* kind) {
+        const std::string b = p->name + "Blueprint", base = container + "<" + p->QualifiedName() + ">";
+        if (!names.insert(b).second)
+            throw GeneratorError(p->Where() + ": the " + kind + " '" + p->name +
+                                 "' shares its blueprint's name with another blueprint");
         SourceWriter w;
         w.Head({"#pragma once"});
         w.Includes({"core/blueprints/BluePrint.h", p->file});
         w.B();
         w.Namespace("ZEMTFramework::Engine");
-        const std::string b = p->name + "BluePrint", base = "PredicateBluePrintContainer<" + p->QualifiedName() + ">";
         w.Class(1, "class " + b + " : public " + base, [&] {
             w.L(1, "public:");
             w.L(2, b + "() : " + base + "() {}");
         });
         w.C(0);
-        out.emplace_back(BluePrintHeaderName(p), w.Text());
-    }
+        out.emplace_back("BluePrints/" + b + ".h", w.Text());
+    };
+    for (const auto* p : PredicateTypes()) write(p, "PredicateBluePrintContainer", "predicate");
+    for (const auto* a : ActionTypes()) write(a, "ActionBluePrint", "action");
     return out;
 }
 

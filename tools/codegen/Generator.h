@@ -113,6 +113,9 @@ public:
 
     // Builds the gathered lists; GeneratorError on what it cannot accept.
     void GatherAssembly();
+    // The hook before the writers run. Nothing needs preparing: the writers
+    // read the gathered lists and keep nothing, so it changes nothing.
+    void StartGeneration() const {}
 
     // Gathered lists, in their fixed order.
     std::vector<const ClassInfo*> componentTypes;         // dense-index order
@@ -171,10 +174,14 @@ public:
     std::string GenerateBluePrintHeader(const ClassInfo* type) const;
     std::string GenerateBluePrintShard(int shard) const;  // BluePrintInstances<shard>.cpp
     std::string GetBluePrintsProvider() const;            // BluePrintsProvider.cpp
-    // Every scanned class deriving from IPredicate that can be made (no
-    // template, not abstract), in scan order, and its blueprint header
-    // (BluePrints/<Type>BluePrint.h, a PredicateBluePrintContainer<Type>).
-    std::vector<const ClassInfo*> PredicateTypes() const;
+    // Every scanned class deriving from `interfaceName` that can be made (no
+    // template, not abstract, no marker), in scan order.
+    std::vector<const ClassInfo*> ImplementersOf(const std::string& interfaceName) const;
+    std::vector<const ClassInfo*> PredicateTypes() const;  // IPredicate
+    std::vector<const ClassInfo*> ActionTypes() const;     // IAction
+    // The blueprint headers of the predicates and then of the actions:
+    // BluePrints/<Type>Blueprint.h, a PredicateBluePrintContainer<Type> or
+    // an ActionBluePrint<Type>.
     std::vector<std::pair<std::string, std::string>> GetPredicatesBluePrints() const;
     TypeRequirements RequirementsOf(const ClassInfo* type) const;
 

@@ -32,7 +32,11 @@ class Transform;
 
 namespace Components {
 class CompositeDrawConfigComponent;
-}
+class ViewReferenceGameObjectComponent;
+class DrawMoveConfigComponent;
+class ParticleResourceCapacityComponent;
+class GameStateComponent;
+}  // namespace Components
 
 namespace Systems {
 
@@ -66,6 +70,10 @@ public:
     const std::vector<MoveResourceContext>& Resources() const;
     // Advances one flight by the frame time; its progress (not clamped).
     float MoveAnimationProcess(MoveResourceContext& context) const;
+
+    // Filled when the system is bound: the particle template and the flight's timing.
+    ZEMT_REQUIRED Components::ViewReferenceGameObjectComponent* ViewReferenceGameObjectComponent = nullptr;
+    ZEMT_REQUIRED Components::DrawMoveConfigComponent* DrawMoveConfigComponent = nullptr;
 
 private:
     struct State;
@@ -125,6 +133,13 @@ public:
     // Advances one flight by the frame time; its progress over the whole
     // flight (not clamped).
     static float ProcessAnimationProcess(MoveResourceToPointContext& context);
+
+    // Filled when the system is bound: the particle template, the three
+    // stages' shape and the particle cap of this entity, and the world's game state.
+    ZEMT_REQUIRED Components::ViewReferenceGameObjectComponent* ViewReferenceGameObjectComponent = nullptr;
+    ZEMT_REQUIRED Components::CompositeDrawConfigComponent* CompositeDrawConfigComponent = nullptr;
+    ZEMT_REQUIRED Components::ParticleResourceCapacityComponent* ParticleResourceCapacityComponent = nullptr;
+    ZEMT_SINGLE Components::GameStateComponent* GameStateComponent = nullptr;
 
 private:
     struct State;

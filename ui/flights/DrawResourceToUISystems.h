@@ -28,7 +28,11 @@ class Transform;
 
 namespace Components {
 class MainCameraComponent;
-}
+class ViewReferenceGameObjectComponent;
+class DrawMoveConfigComponent;
+class ParticleResourceCapacityComponent;
+class GameStateComponent;
+}  // namespace Components
 
 namespace Systems {
 
@@ -66,6 +70,13 @@ public:
     const std::vector<MoveFromPositionToPositionResourceContext>& Resources() const;
     // Advances one flight by the frame time; its progress (not clamped).
     float MoveAnimationProcess(MoveFromPositionToPositionResourceContext& context) const;
+
+    // Filled when the system is bound: the particle template, the flight's
+    // shape and the particle cap of this entity, and the world's game state.
+    ZEMT_REQUIRED Components::ViewReferenceGameObjectComponent* ViewReferenceGameObjectComponent = nullptr;
+    ZEMT_REQUIRED Components::DrawMoveConfigComponent* DrawMoveConfigComponent = nullptr;
+    ZEMT_REQUIRED Components::ParticleResourceCapacityComponent* ParticleResourceCapacityComponent = nullptr;
+    ZEMT_SINGLE Components::GameStateComponent* GameStateComponent = nullptr;
 
 protected:
     struct State;

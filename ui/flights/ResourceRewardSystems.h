@@ -14,6 +14,12 @@ namespace ZEMTFramework::Core {
 class EntitiesFilter;
 }
 
+namespace Components {
+class ResourceDropRewardComponent;
+class DrawRuleEntitiesHolderComponent;
+class PlayerTagComponent;
+}  // namespace Components
+
 namespace Systems {
 
 ZEMT_SYSTEM
@@ -22,6 +28,9 @@ class ResourceDropRewardSystem : public ZEMTFramework::Core::BaseSystem,
 public:
     void InitSystem() override {}
     void CommandReact(const Commands::ExecuteReward& command) override;
+
+    // The drops this entity pays, filled when the system is bound.
+    ZEMT_REQUIRED Components::ResourceDropRewardComponent* ResourceDropRewardComponent = nullptr;
 };
 
 ZEMT_SYSTEM
@@ -31,6 +40,11 @@ class GlobalCounterRewardSystem
 public:
     void InitSystem() override {}
     void CommandGlobalReact(const Commands::GlobalResourceRewardCommand& command) override;
+
+    // Filled when the system is bound. The player is looked up again at each
+    // reward: the player's entity usually joins the world after this one.
+    ZEMT_REQUIRED Components::DrawRuleEntitiesHolderComponent* DrawRuleEntitiesHolderComponent = nullptr;
+    ZEMT_SINGLE Components::PlayerTagComponent* PlayerTagComponent = nullptr;
 };
 
 ZEMT_SYSTEM

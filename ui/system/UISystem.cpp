@@ -103,8 +103,6 @@ void UISystem::InitSystem() {
     Core::World* world = GetOwner()->GetWorld();
     uiCurrents = world->GetFilter<UITagComponent>();
     additionalCanvases = world->GetFilter<Components::AdditionalCanvasTagComponent>();
-    assetService = world->GetSingleSystem<AssetService>();
-    poolingSystem = world->GetSingleSystem<PoolingSystem>();
     AddBusy();
     Core::ZEMTDebug::Log("[UISystem] up on \"" + GetOwner()->GetID() + "\"; loading the blueprints of \"" +
                          std::string(UIBluePrints) + "\"");
@@ -527,7 +525,8 @@ engine::Task<Entity*> UISystem::Request(const Commands::ShowUICommand& request) 
 // ---- window systems ------------------------------------------------------------
 
 void AdditionalCanvasesSystem::GlobalStart() {
-    auto* canvas = GetOwner()->GetOrAddComponent<Components::MainCanvasTagComponent>();
+    auto* canvas = MainCanvasTagComponent ? MainCanvasTagComponent
+                                          : GetOwner()->GetOrAddComponent<Components::MainCanvasTagComponent>();
     if (!canvas->GetActor()) canvas->SetActor(Core::ActorExtentions::AsActor(GetOwner()));
     canvas->GatherAdditionalCanvases();
 }

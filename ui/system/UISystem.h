@@ -18,6 +18,7 @@
 #include "commands/bus/RequestProvider.h"
 #include "commands/records/UICommands.h"
 #include "components/view/ActorViewSystems.h"
+#include "core/base/Attributes.h"
 #include "core/base/Markers.h"
 #include "core/blueprints/UIBluePrint.h"
 #include "core/collections/ZEMTPooledArray.h"
@@ -27,6 +28,8 @@
 #include "core/update/IUpdatable.h"
 #include "engine/base/Task.h"
 #include "engine/ui/Selectable.h"
+#include "ui/system/UIAccessProviderComponent.h"
+#include "ui/system/UIComponents.h"
 
 namespace engine {
 class Transform;
@@ -35,6 +38,7 @@ class Transform;
 namespace ZEMTFramework::Core {
 class EntitiesFilter;
 class EngineTransformComponent;
+class UISystemBindContainerForSys;
 }  // namespace ZEMTFramework::Core
 
 namespace ZEMTFramework::Engine {
@@ -48,6 +52,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+ZEMT_BLUEPRINT()
 ZEMT_SYSTEM
 class UISystem
     : public Core::BaseSystem,
@@ -147,8 +152,10 @@ private:
     Core::EngineTransformComponent* mainCanvasTransform = nullptr;
     Core::AliveEntity mainCanvasEntity;
     std::vector<UIBluePrint*> uIBluePrints;
-    AssetService* assetService = nullptr;
-    PoolingSystem* poolingSystem = nullptr;
+    // The world's services, filled by the binder when the system is bound.
+    friend class ZEMTFramework::Core::UISystemBindContainerForSys;
+    ZEMT_SINGLE AssetService* assetService = nullptr;
+    ZEMT_SINGLE PoolingSystem* poolingSystem = nullptr;
     bool isReady = false;
     bool isLoaded = false;
     std::vector<engine::Task<Core::Entity*>> cached;
@@ -196,6 +203,9 @@ class AdditionalCanvasesSystem : public ::Components::ActorSideSystem, public Co
 public:
     void InitSystem() override {}
     void GlobalStart() override;
+
+    // The main canvas's tag on this entity, filled when the system is bound.
+    ZEMT_REQUIRED ::Components::MainCanvasTagComponent* MainCanvasTagComponent = nullptr;
 };
 
 // A window's "Close" button hides the window.
@@ -207,6 +217,9 @@ public:
     void AfterEntityInit() override;
     void Dispose() override;
 
+    // The window's UI access, filled when the system is bound.
+    ZEMT_REQUIRED ::Components::UIAccessProviderComponent* UIAccessProviderComponent = nullptr;
+
 private:
     void CloseReact();
     engine::Handle<engine::Button> button;
@@ -214,6 +227,7 @@ private:
 };
 
 // A local hide ends the window's entity (at world 0's next pre-finish step).
+ZEMT_BLUEPRINT()
 ZEMT_SYSTEM
 class HideUISystem : public Core::BaseSystem, public Core::IReactCommand<Commands::HideUICommand> {
 public:

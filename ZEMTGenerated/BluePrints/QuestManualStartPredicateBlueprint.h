@@ -5,9 +5,9 @@
 
 namespace ZEMTFramework::Engine
 {
-	class IsHaveTimerPredicateBluePrint : public PredicateBluePrintContainer<::Strategies::IsHaveTimerPredicate>
+	class QuestManualStartPredicateBlueprint : public PredicateBluePrintContainer<::Strategies::QuestManualStartPredicate>
 	{
 	public:
-		IsHaveTimerPredicateBluePrint() : PredicateBluePrintContainer<::Strategies::IsHaveTimerPredicate>() {}
+		QuestManualStartPredicateBlueprint() : PredicateBluePrintContainer<::Strategies::QuestManualStartPredicate>() {}
 	};
 }

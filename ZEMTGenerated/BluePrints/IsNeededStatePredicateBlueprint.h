@@ -5,9 +5,9 @@
 
 namespace ZEMTFramework::Engine
 {
-	class IsNeededStatePredicateBluePrint : public PredicateBluePrintContainer<::Strategies::IsNeededStatePredicate>
+	class IsNeededStatePredicateBlueprint : public PredicateBluePrintContainer<::Strategies::IsNeededStatePredicate>
 	{
 	public:
-		IsNeededStatePredicateBluePrint() : PredicateBluePrintContainer<::Strategies::IsNeededStatePredicate>() {}
+		IsNeededStatePredicateBlueprint() : PredicateBluePrintContainer<::Strategies::IsNeededStatePredicate>() {}
 	};
 }

@@ -5,9 +5,9 @@
 
 namespace ZEMTFramework::Engine
 {
-	class HasComponentPredicateBluePrint : public PredicateBluePrintContainer<::Strategies::HasComponentPredicate>
+	class IsHaveTimerPredicateBlueprint : public PredicateBluePrintContainer<::Strategies::IsHaveTimerPredicate>
 	{
 	public:
-		HasComponentPredicateBluePrint() : PredicateBluePrintContainer<::Strategies::HasComponentPredicate>() {}
+		IsHaveTimerPredicateBlueprint() : PredicateBluePrintContainer<::Strategies::IsHaveTimerPredicate>() {}
 	};
 }

@@ -5,9 +5,9 @@
 
 namespace ZEMTFramework::Engine
 {
-	class IsAdAvailablePredicateBluePrint : public PredicateBluePrintContainer<::Strategies::IsAdAvailablePredicate>
+	class IsAdAvailablePredicateBlueprint : public PredicateBluePrintContainer<::Strategies::IsAdAvailablePredicate>
 	{
 	public:
-		IsAdAvailablePredicateBluePrint() : PredicateBluePrintContainer<::Strategies::IsAdAvailablePredicate>() {}
+		IsAdAvailablePredicateBlueprint() : PredicateBluePrintContainer<::Strategies::IsAdAvailablePredicate>() {}
 	};
 }

@@ -5,9 +5,9 @@
 
 namespace ZEMTFramework::Engine
 {
-	class QuestManualStartPredicateBluePrint : public PredicateBluePrintContainer<::Strategies::QuestManualStartPredicate>
+	class HasComponentPredicateBlueprint : public PredicateBluePrintContainer<::Strategies::HasComponentPredicate>
 	{
 	public:
-		QuestManualStartPredicateBluePrint() : PredicateBluePrintContainer<::Strategies::QuestManualStartPredicate>() {}
+		HasComponentPredicateBlueprint() : PredicateBluePrintContainer<::Strategies::HasComponentPredicate>() {}
 	};
 }
