@@ -25,6 +25,39 @@ std::string NameOf(const EntityContainer* c) {
 }
 }  // namespace
 
+engine::Color ComponentsSystemsHolder::GetColor(int index, engine::Color defaultColor,
+                                                const std::vector<ComponentBluePrint*>& list) {
+    if (index < 0 || static_cast<std::size_t>(index) >= list.size()) return defaultColor;
+    const ComponentBluePrint* row = list[static_cast<std::size_t>(index)];
+    if (IsMissing(row) || !row->IsColorNeeded()) return defaultColor;
+    constexpr float kTint = 0.0375f;
+    return {row->IsOverride() ? kTint : 0.f, kTint, 0.f, 1.f};
+}
+
+bool ComponentsSystemsHolder::RemoveComponentBluePrintOfHash(int typeHash) {
+    const auto at = std::find_if(components.begin(), components.end(), [typeHash](const ComponentBluePrint* b) {
+        const IComponent* held = IsMissing(b) ? nullptr : b->GetZEMTComponent();
+        return held && held->GetTypeHashCode() == typeHash;
+    });
+    if (at == components.end()) return false;
+    components.erase(at);
+    return true;
+}
+
+bool ComponentsSystemsHolder::RemoveComponent(ComponentBluePrint* blueprint) {
+    const auto at = std::find(components.begin(), components.end(), blueprint);
+    if (at == components.end()) return false;
+    components.erase(at);
+    return true;
+}
+
+bool ComponentsSystemsHolder::RemoveSystem(SystemBaseBluePrint* blueprint) {
+    const auto at = std::find(systems.begin(), systems.end(), blueprint);
+    if (at == systems.end()) return false;
+    systems.erase(at);
+    return true;
+}
+
 ContainerCycleGuard::ContainerCycleGuard(const EntityContainer* container) : container(container) {
     const auto at = std::find(walking.begin(), walking.end(), container);
     entered = at == walking.end();

@@ -21,8 +21,10 @@
 
 #include "core/base/Attributes.h"
 #include "core/base/Identifier.h"
+#include "core/base/RuntimeTypeHash.h"
 #include "core/blueprints/BluePrint.h"
 #include "core/ecs/Entity.h"
+#include "engine/base/Color.h"
 #include "engine/base/Object.h"
 
 namespace ZEMTFramework::Engine {
@@ -34,6 +36,26 @@ public:
     std::vector<ComponentBluePrint*> components;
     std::vector<SystemBaseBluePrint*> systems;
     EntityContainer* Parent = nullptr;
+
+    // The editor's colour of row `index` of `list`: a row a reference
+    // container marked is green, with some red when it overrides a
+    // referenced container's blueprint; any other row (or an index outside
+    // the list, or a missing entry) keeps `defaultColor`.
+    static engine::Color GetColor(int index, engine::Color defaultColor, const std::vector<ComponentBluePrint*>& list);
+
+    // Removes the first component blueprint that holds a T; false when none does.
+    template <class T>
+    bool RemoveComponentBluePrint(const T& component) {
+        (void)component;
+        return RemoveComponentBluePrintOfHash(Core::RuntimeTypeHash(typeid(T)));
+    }
+    // One entry out of its list (the first equal pointer); false when absent.
+    // Public: the editor's row buttons have no home in the game but tests.
+    bool RemoveComponent(ComponentBluePrint* blueprint);
+    bool RemoveSystem(SystemBaseBluePrint* blueprint);
+
+private:
+    bool RemoveComponentBluePrintOfHash(int typeHash);
 };
 
 // A missing list entry: null, or an asset whose destruction was asked for.

@@ -187,3 +187,74 @@ TEST_F(EntityContainerTest, UnpackingAPlainContainerAddsItsNameAndInitEntityRefu
 
 }  // namespace
 }  // namespace BridgeTest
+
+namespace BridgeTest {
+namespace {
+
+// The editor's row colour: marked rows are green, overriding ones tinted red.
+struct EditorColorCase {
+    const char* name;
+    int index;
+    bool colorNeeded;
+    bool isOverride;
+    engine::Color expected;
+};
+void PrintTo(const EditorColorCase& c, std::ostream* os) { *os << c.name; }
+
+constexpr engine::Color kEditorDefault{0.2f, 0.4f, 0.6f, 0.8f};
+
+class EditorRowColor : public EntityContainerTest, public ::testing::WithParamInterface<EditorColorCase> {};
+
+TEST_P(EditorRowColor, FollowsTheReferenceMarks) {
+    const EditorColorCase& p = GetParam();
+    auto* row = Asset<ProbeBluePrint>(1);
+    row->SetIsColorNeeded(p.colorNeeded);
+    row->SetIsOverride(p.isOverride);
+    const std::vector<Engine::ComponentBluePrint*> list{nullptr, row};
+    EXPECT_EQ(Engine::ComponentsSystemsHolder::GetColor(p.index, kEditorDefault, list), p.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EditorRowColor,
+                         ::testing::Values(EditorColorCase{"Unmarked", 1, false, false, kEditorDefault},
+                                           EditorColorCase{"UnmarkedOverride", 1, false, true, kEditorDefault},
+                                           EditorColorCase{"Marked", 1, true, false, {0.f, 0.0375f, 0.f, 1.f}},
+                                           EditorColorCase{
+                                               "MarkedOverride", 1, true, true, {0.0375f, 0.0375f, 0.f, 1.f}},
+                                           EditorColorCase{"MissingRow", 0, true, true, kEditorDefault},
+                                           EditorColorCase{"PastTheEnd", 2, true, true, kEditorDefault},
+                                           EditorColorCase{"Negative", -1, true, true, kEditorDefault}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EntityContainerTest, EditorRemovalsTakeOneEntryOutOfTheirList) {
+    auto* probe = Asset<ProbeBluePrint>(1);
+    auto* poolable = Asset<PoolableProbeBluePrint>(2);
+    auto* probeAgain = Asset<ProbeBluePrint>(3);
+    auto* trace = Asset<TraceSystemBluePrint>();
+    auto* traceAgain = Asset<TraceSystemBluePrint>();
+    auto* c = Container("Edited", {nullptr, probe, poolable, probeAgain}, {trace, traceAgain});
+    Engine::ComponentsSystemsHolder& holder = c->Holder();
+
+    // By the held type: the first blueprint of it goes, the missing entry is passed over.
+    EXPECT_TRUE(holder.RemoveComponentBluePrint(ProbeComponent{}));
+    EXPECT_EQ(holder.components, (std::vector<Engine::ComponentBluePrint*>{nullptr, poolable, probeAgain}));
+    EXPECT_FALSE(holder.RemoveComponentBluePrint(ActorBoundComponent{}));
+    EXPECT_EQ(holder.components.size(), 3u);
+
+    // By the entry itself.
+    EXPECT_TRUE(holder.RemoveComponent(probeAgain));
+    EXPECT_FALSE(holder.RemoveComponent(probe));
+    EXPECT_EQ(holder.components, (std::vector<Engine::ComponentBluePrint*>{nullptr, poolable}));
+    EXPECT_TRUE(holder.RemoveSystem(traceAgain));
+    EXPECT_FALSE(holder.RemoveSystem(traceAgain));
+    EXPECT_EQ(holder.systems, (std::vector<Engine::SystemBaseBluePrint*>{trace}));
+
+    // The container fills from what is left.
+    Entity* e = NewEntity();
+    c->Init(e, false);
+    EXPECT_FALSE(e->HasComponent<ProbeComponent>());
+    EXPECT_EQ(e->GetComponent<PoolableProbeComponent>()->Value, 2);
+    EXPECT_NE(e->GetSystem<TraceSystem>(), nullptr);
+}
+
+}  // namespace
+}  // namespace BridgeTest
