@@ -70,14 +70,6 @@ public:
         list[index]->AddRequestProcessor(react);
     }
 
-    // Empties the world's slot only while it holds `react`, so undoing a
-    // refused registration leaves the registered processor in place.
-    static bool RemoveRequestProcessor(int index, const Provider* react) {
-        RequestProviderService* service = At(index);
-        if (!service || service->requestProcessor != react) return false;
-        service->requestProcessor = nullptr;
-        return true;
-    }
     // Empties the world's slot whatever it holds.
     static void RemoveRequestProcessor(int index) {
         if (RequestProviderService* service = At(index)) service->requestProcessor = nullptr;

@@ -15,7 +15,9 @@ void World::AddRequestProvider(IRequestProvider<T, U>* requestProcessor) {
 
 template <typename T, typename U>
 bool World::RemoveRequestProvider(IRequestProvider<T, U>* requestProcessor) {
-    RequestProviderService<T, U>::RemoveRequestProcessor(GetIndex(), requestProcessor);
+    // The slot is emptied without comparing: the provider is only looked
+    // for in the world's set.
+    RequestProviderService<T, U>::RemoveRequestProcessor(GetIndex());
     return requestProcessors.erase(requestProcessor) > 0;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <new>
 #include <string>
@@ -416,8 +417,23 @@ void World::RegisterComponentProvider(std::unique_ptr<ComponentProviderBase> com
     if (FindProvider(key))
         throw ArgumentException("An item with the same key has already been added. Key: " + std::to_string(key));
     InsertProvider(key, componentProvider.get());
-    providers.push_back(componentProvider.get());
+    // Stores are made on first use, yet the list (and so the stores'
+    // disposal) keeps the generated type table's order, the order a world
+    // that made every store at construction would have: a store goes before
+    // the first one of a later type. Types outside the table follow, in the
+    // order they were made.
+    const int position = ProviderPosition(key);
+    const auto at = std::upper_bound(
+        providers.begin(), providers.end(), position,
+        [](int p, const ComponentProviderBase* other) { return p < ProviderPosition(other->TypeIndexProvider()); });
+    providers.insert(at, componentProvider.get());
     providerStorage.push_back(std::move(componentProvider));
+}
+
+int World::ProviderPosition(int typeHash) {
+    ComponentMaskAndIndex record;
+    if (typeHash == -1 || !TypesMap::GetComponentInfo(typeHash, record)) return std::numeric_limits<int>::max();
+    return record.ComponentsMask.Index;
 }
 
 ComponentProviderBase* World::MakeComponentProvider(int typeHash) const {

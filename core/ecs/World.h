@@ -164,6 +164,7 @@ public:
         return MakeComponentProvider(typeHash);
     }
     bool TryGetComponentProvider(int typeHash, ComponentProviderBase*& provider) const;
+    // In the generated type table's order (then the types it does not know).
     const std::vector<ComponentProviderBase*>& GetComponentProviders() const { return providers; }
     // The store of T in this world, made on first use for a type the
     // generated table does not list.
@@ -202,6 +203,14 @@ public:
     template <typename T>
     bool TryGetSystemFromEntity(int componentTypeIndex, T*& system) const;
 
+    // --- The fast part (core/fast) ---
+
+    // What the fast part runs in the finishing step. Its slot there is taken
+    // at construction, right after ProcessDirtyEntities, so that it runs
+    // before anything subscribed later (DestroyEntityWorldSystem's actor
+    // release among them) though the fast part itself is made on first use.
+    void SetFastFinishUpdate(std::function<void()> update) { fastFinishUpdate = std::move(update); }
+
     // --- Moving entities between worlds (core/fast/WorldMigration.cpp) ---
 
     // Re-seats the same entity object, with its components and systems, in
@@ -237,7 +246,7 @@ public:
     // is registered already (the first stays).
     template <typename T, typename U>
     void AddRequestProvider(IRequestProvider<T, U>* requestProcessor);
-    // Empties the kind's slot when it holds this provider; true when the
+    // Empties the kind's slot, whichever provider it holds; true when the
     // provider was in the world's set.
     template <typename T, typename U>
     bool RemoveRequestProvider(IRequestProvider<T, U>* requestProcessor);
@@ -350,6 +359,9 @@ private:
             if (entry.typeHash == typeHash) return entry.provider;
         }
     }
+    // A type's place in the generated table; past every table type when it is not there.
+    std::function<void()> fastFinishUpdate;
+    static int ProviderPosition(int typeHash);
     void InsertProvider(int typeHash, ComponentProviderBase* provider);
     // The store made on first untyped use; throws when the hash has none.
     ComponentProviderBase* MakeComponentProvider(int typeHash) const;

@@ -210,13 +210,12 @@ void FastWorld::FastWorldDispose() {
     providers.clear();
 }
 
-// Subscribes UpdateFilters to the world's finishing step, after the full
-// entities' processing that the world subscribed at construction.
+// Puts UpdateFilters in the slot the world keeps for it in the finishing
+// step, right after the full entities' processing.
 void FastWorld::ConnectFinishUpdate() {
-    GlobalUpdateSystem* hub = world->GetGlobalUpdateSystem();
-    if (!hub) return;
+    if (!world->GetGlobalUpdateSystem()) return;
     subscriptionToken = std::make_shared<FastWorld*>(this);
-    hub->FinishUpdate.Subscribe([token = std::weak_ptr<FastWorld*>(subscriptionToken)] {
+    world->SetFastFinishUpdate([token = std::weak_ptr<FastWorld*>(subscriptionToken)] {
         if (const auto part = token.lock()) (*part)->UpdateFilters();
     });
 }

@@ -11,10 +11,13 @@
 namespace ZEMTFramework::Core {
 
 // Constructs the world's GlobalUpdateSystem and subscribes
-// ProcessDirtyEntities to its FinishUpdate.
+// ProcessDirtyEntities to its FinishUpdate, then the fast part's slot.
 void World::ConnectUpdateSystem() {
     globalUpdateSystem = std::make_shared<GlobalUpdateSystem>();
     globalUpdateSystem->FinishUpdate.Subscribe([this] { ProcessDirtyEntities(); });
+    globalUpdateSystem->FinishUpdate.Subscribe([this] {
+        if (fastFinishUpdate) fastFinishUpdate();
+    });
 }
 
 // Hands the system to the update hub, which tests each update interface.

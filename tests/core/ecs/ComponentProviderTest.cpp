@@ -109,3 +109,49 @@ TEST_F(ComponentProviderTest, LivenessTests) {
 
 }  // namespace
 }  // namespace EcsTest
+
+#include <algorithm>
+
+#include "core/bridge/ActorProviderComponent.h"
+#include "core/types/ActorContainerID.h"
+#include "core/types/TypesMap.h"
+
+namespace EcsTest {
+namespace {
+
+// Where a store stands in the generated type table; past it for test types.
+int TablePosition(const ComponentProviderBase* provider) {
+    ComponentMaskAndIndex record;
+    return TypesMap::GetComponentInfo(provider->TypeIndexProvider(), record) ? record.ComponentsMask.Index : 1 << 30;
+}
+
+// Stores are made on first use, in any order; the world lists them (and
+// disposes them) in the table's order, the types it does not know last.
+TEST_F(ComponentProviderTest, StoresAreListedInTheTypeTablesOrderWhateverOrderTheyWereMadeIn) {
+    Entity* e = Make<>("late stores");
+    e->AddComponent<CompB>();
+    e->AddComponent<ActorContainerID>();        // table position 34
+    e->AddComponent<ActorProviderComponent>();  // 18
+    e->AddComponent<CompA>();
+    e->AddComponent<ZEMTFramework::Core::EngineTransformComponent>();  // 6
+
+    const auto& providers = world->GetComponentProviders();
+    std::vector<int> positions;
+    for (const ComponentProviderBase* p : providers) positions.push_back(TablePosition(p));
+    EXPECT_TRUE(std::is_sorted(positions.begin(), positions.end())) << ::testing::PrintToString(positions);
+    // The two test types close the list, in the order they were made.
+    ASSERT_GE(providers.size(), 2u);
+    EXPECT_EQ(providers[providers.size() - 2]->TypeIndexProvider(), ComponentProvider<CompB>::TypeIndex);
+    EXPECT_EQ(providers.back()->TypeIndexProvider(), ComponentProvider<CompA>::TypeIndex);
+    const auto at = [&](int hash) {
+        return std::find_if(providers.begin(), providers.end(),
+                            [hash](const ComponentProviderBase* p) { return p->TypeIndexProvider() == hash; });
+    };
+    EXPECT_LT(at(ComponentProvider<ZEMTFramework::Core::EngineTransformComponent>::TypeIndex),
+              at(ComponentProvider<ActorProviderComponent>::TypeIndex));
+    EXPECT_LT(at(ComponentProvider<ActorProviderComponent>::TypeIndex),
+              at(ComponentProvider<ActorContainerID>::TypeIndex));
+}
+
+}  // namespace
+}  // namespace EcsTest

@@ -185,5 +185,21 @@ TEST_F(FastEntityTest, FiltersRefreshAtTheWorldsFinishingStep) {
     EXPECT_TRUE(Fast().UpdatedEntities().empty());
 }
 
+// The fast part is made on first use, after the world's own subscribers to
+// the finishing step (DestroyEntityWorldSystem's actor release among them),
+// yet its filters are refreshed before those run.
+TEST_F(FastEntityTest, FiltersRefreshBeforeEarlierMadeFinishingStepSubscribers) {
+    FastEntitiesFilter* tagged = nullptr;
+    std::vector<int> seenByLater;
+    auto later = w0->GetGlobalUpdateSystem()->FinishUpdate.Subscribe([&] {
+        if (tagged) seenByLater = Listed(tagged);
+    });
+    tagged = &Fast().GetFastFilter()->With<FastTag>();
+    FastEntity e = FastEntity::Get(w0);
+    FastEntityExtentions::AddComponent<FastTag>(e);
+    w0->GetGlobalUpdateSystem()->FinishUpdate.Invoke();
+    EXPECT_EQ(seenByLater, (std::vector<int>{e.Index}));
+}
+
 }  // namespace
 #endif
