@@ -222,10 +222,10 @@ namespace ZEMTFramework::Core
 			SystemSetterHelpers::RunSteps(
 				[&] { LocalCommandListener<::Commands::ForceCompleteQuestCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::ForceCompleteQuestCommand>*>(&s)); },
 				[&] { LocalCommandListener<::Commands::ForceCompleteQuestCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
-				[&] { SystemSetterHelpers::FillRequired(s.predicatesComponent, owner); },
-				[&] { s.predicatesComponent = nullptr; },
-				[&] { SystemSetterHelpers::FillRequired(s.rewardsLocalHolderComponent, owner); },
-				[&] { s.rewardsLocalHolderComponent = nullptr; });
+				[&] { SystemSetterHelpers::FillRequired(s.Predicates, owner); },
+				[&] { s.Predicates = nullptr; },
+				[&] { SystemSetterHelpers::FillRequired(s.RewardsLocal, owner); },
+				[&] { s.RewardsLocal = nullptr; });
 		}
 
 		void UnBindSystem(ISystem* system) override
@@ -238,8 +238,8 @@ namespace ZEMTFramework::Core
 				(void)world;
 				LocalCommandListener<::Commands::ForceCompleteQuestCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
 			}
-			s.predicatesComponent = nullptr;
-			s.rewardsLocalHolderComponent = nullptr;
+			s.Predicates = nullptr;
+			s.RewardsLocal = nullptr;
 		}
 	};
 

@@ -7,11 +7,11 @@ namespace Components {
 
 void QuestForceCompleteAndRewardSystem::CommandReact(const Commands::ForceCompleteQuestCommand& command) {
     ZEMTFramework::Core::Entity* quest = GetOwner();
-    if (completed || !quest || !predicatesComponent || !rewardsLocalHolderComponent) return;
-    if (!predicatesComponent->IsReady(quest, nullptr)) return;
+    if (completed || !quest || !Predicates || !RewardsLocal) return;
+    if (!Predicates->IsReady(quest, nullptr)) return;
     // Paid once: a second request before the quest is gone finds it done.
     completed = true;
-    rewardsLocalHolderComponent->ExecuteRewards(command.From, command.To);
+    RewardsLocal->ExecuteRewards(command.From, command.To);
     if (quest->GetWorld()) quest->GetWorld()->Command(Commands::QuestCompleteGlobalCommand{.Quest = quest});
 }
 

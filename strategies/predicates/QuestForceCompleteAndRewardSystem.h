@@ -17,8 +17,8 @@ class QuestForceCompleteAndRewardSystem
     : public ZEMTFramework::Core::BaseSystem,
       public ZEMTFramework::Core::IReactCommand<Commands::ForceCompleteQuestCommand> {
 public:
-    ZEMT_REQUIRED PredicatesComponent* predicatesComponent = nullptr;
-    ZEMT_REQUIRED RewardsLocalHolderComponent* rewardsLocalHolderComponent = nullptr;
+    ZEMT_REQUIRED PredicatesComponent* Predicates = nullptr;
+    ZEMT_REQUIRED RewardsLocalHolderComponent* RewardsLocal = nullptr;
 
     void InitSystem() override {}
     void CommandReact(const Commands::ForceCompleteQuestCommand& command) override;
