@@ -34,6 +34,7 @@
 #include "MorvaneFramework/assets/ScriptableAssets.h"
 #include "MorvaneFramework/boot/ScriptableBoot.h"
 #include "MorvaneFramework/rewards/PickerWheel.h"
+#include "MorvaneFramework/shop/Shop.h"
 #include "MorvaneFramework/ui/UISettingsScreen.h"
 #include "MorvaneFramework/ui/UITimerViews.h"
 #include "MorvaneFramework/variables/GlobalData.h"
@@ -434,6 +435,31 @@ TEST_F(MenuScreensTest, EachMenuScreenOpensFromItsButtonAndClosesByItsOwn) {
     // The menu still leads into a level.
     PlayTheMainMode();
     EXPECT_EQ(State(), States::LevelInProgressState);
+}
+
+// A player short of gems goes from the case preview to the shop's currency
+// page, and the shop's close brings back the menu, whose case button still works.
+TEST_F(MenuScreensTest, TheCasePreviewsShopButtonOpensTheShopOnItsCurrencyPage) {
+    Frames(2);
+    auto* page = MorvaneFramework::ScriptableAssets::Current().Get<MorvaneFramework::IntVariable>("ShopSelectedPage");
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(OpenScreen<MorvaneFramework::UIShopScreen>(), nullptr);
+    for (int round = 0; round < 2; ++round) {  // the second time, the page is already the currency's
+        Tap(Menu + "MenuScreens/Cases");
+        auto* preview = OpenScreen<DunroFramework::UICasePreviewScreen>();
+        ASSERT_NE(preview, nullptr) << round;
+        Tap(PathOf(*preview->gameObject()) + "/Shop");
+        EXPECT_EQ(OpenScreen<DunroFramework::UICasePreviewScreen>(), nullptr) << round;
+        auto* shop = OpenScreen<MorvaneFramework::UIShopScreen>();
+        ASSERT_NE(shop, nullptr) << round;
+        ASSERT_TRUE(shop->snap) << round;
+        EXPECT_EQ(shop->snap->CurrentPage(), MorvaneFramework::UIShopScreen::CurrencyPage) << round;
+        EXPECT_EQ(page->Value(), MorvaneFramework::UIShopScreen::CurrencyPage) << round;
+        Tap(PathOf(*shop->gameObject()) + "/Close");
+        EXPECT_EQ(OpenScreen<MorvaneFramework::UIShopScreen>(), nullptr) << round;
+        EXPECT_EQ(page->Value(), 0) << round;  // the next opening starts on the first page
+        if (round == 0) page->SetValue(MorvaneFramework::UIShopScreen::CurrencyPage);
+    }
 }
 
 }  // namespace
