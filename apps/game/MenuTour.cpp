@@ -16,6 +16,7 @@
 #include "MorvaneFramework/assets/ScriptableAssets.h"
 #include "MorvaneFramework/rewards/PickerWheel.h"
 #include "MorvaneFramework/rewards/PlaytimeRewards.h"
+#include "MorvaneFramework/shop/Shop.h"
 #include "MorvaneFramework/timers/Timer.h"
 #include "MorvaneFramework/ui/UISettingsScreen.h"
 #include "MorvaneFramework/variables/Variables.h"
@@ -90,6 +91,7 @@ struct MenuTour::Walk {
     int spinFrames = 0;
     int playtimeWaitFrames = 0;
     bool playtimeClaimed = false;
+    bool shopVisited = false;
     bool done = false;
     // The case's skins the player owned before opening it.
     std::vector<const DunroFramework::Modules::DunroSkin::Skin*> ownedBefore;
@@ -370,6 +372,21 @@ bool MenuTour::Step() {
             break;
         }
         case 17:
+            // For more gems: the preview's way to the shop's currency page, and back out.
+            if (!w.shopVisited) {
+                w.shopVisited = true;
+                if (auto* preview = TourOpenOne<DunroFramework::UICasePreviewScreen>(scene)) {
+                    w.Tap(TourPathOf(*preview->gameObject()) + "/Shop", "the case preview's Get gems");
+                    w.wait = kTourReadFrames;
+                    break;
+                }
+            } else if (auto* shop = TourOpenOne<MorvaneFramework::UIShopScreen>(scene)) {
+                const int page = shop->snap ? shop->snap->CurrentPage() : -1;
+                w.tell("the shop screen is open on " + (page == MorvaneFramework::UIShopScreen::CurrencyPage
+                                                            ? std::string("its currency page")
+                                                            : "page " + std::to_string(page)));
+                w.Tap(TourPathOf(*shop->gameObject()) + "/Close", "the shop's Close");
+            } else w.tell("no shop screen opens");
             if (auto* preview = TourOpenOne<DunroFramework::UICasePreviewScreen>(scene))
                 w.Tap(TourPathOf(*preview->gameObject()) + "/Close", "the case preview's Close");
             next(0);

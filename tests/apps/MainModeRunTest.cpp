@@ -200,6 +200,7 @@ TEST_P(MainModeWinTest, WinsTheLevelAndStartsASecondOne) {
                              "] [Run] the player wears on the head: Cap",
                              "] [Run] the case preview shows Epic Case: 8 possible items, 1 held",
                              "] [Run] the case opens: EPIC, the skin Cool Hat",
+                             "] [Run] the shop screen is open on its currency page",
                              "] [Run] the leaderboard is open with 10 rows",
                              "] [Run] the scripted player taps the leaderboard's Like",
                              "] [Run] the in-development notice is open",
