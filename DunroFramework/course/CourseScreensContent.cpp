@@ -96,6 +96,25 @@ void RegisterClickWiring(const char* type, const char* asset, void (*act)(A&)) {
     });
 }
 
+// The frame a player at a shop stand sees: the stand's skin, its price and
+// the button that buys it.
+void RegisterBuySkinFrameContent() {
+    using Parkour::UIBuySkinFrame;
+    Register<UIBuySkinFrame>("UIBuySkinFrame", [](engine::GameObject& go, UIBuySkinFrame&, const json& j) {
+        Only(j, {"showReceiveSkinScreen", "content", "activeStand", "skinIcon", "skinFrameBackground",
+                 "skinFrameBorder", "buyButton", "skinUnlockedByStand", "cursorRequestHolder"});
+        AssetTo(go, j, "showReceiveSkinScreen", &UIBuySkinFrame::showReceiveSkinScreen);
+        AssetTo(go, j, "activeStand", &UIBuySkinFrame::activeStand);
+        AssetTo(go, j, "skinUnlockedByStand", &UIBuySkinFrame::skinUnlockedByStand);
+        AssetTo(go, j, "cursorRequestHolder", &UIBuySkinFrame::cursorRequestHolder);
+        LinkTo(go, j, "content", &UIBuySkinFrame::content);
+        LinkTo(go, j, "skinIcon", &UIBuySkinFrame::skinIcon);
+        LinkTo(go, j, "skinFrameBackground", &UIBuySkinFrame::skinFrameBackground);
+        LinkTo(go, j, "skinFrameBorder", &UIBuySkinFrame::skinFrameBorder);
+        LinkTo(go, j, "buyButton", &UIBuySkinFrame::buyButton);
+    });
+}
+
 }  // namespace
 
 void RegisterCourseScreenContent() {
@@ -226,6 +245,7 @@ void RegisterCourseScreenContent() {
         LinkTo(go, j, "snap", &UIShopScreen::snap);
         ClickTo(go, j, "closeButton", &UIShopScreen::Close);
     });
+    RegisterBuySkinFrameContent();
 }
 
 }  // namespace DunroFramework

@@ -263,7 +263,7 @@ void RegisterCaseScreens() {
         "UICasePreviewScreen", [](engine::GameObject& go, UICasePreviewScreen& s, const json& j) {
             Content::Only(j, {"LockMove", "LockCamera", "HideHUD", "ShowCursor", "PauseGame", "PauseMusic", "icon",
                               "titleMesh", "countMesh", "previewGrid", "openButton", "buyButton", "itemFramePool",
-                              "currentCase", "shopSelectedPage", "shopOpen", "closeButton"});
+                              "currentCase", "shopSelectedPage", "shopOpen", "shopButton", "closeButton"});
             ReadScreenFlags(j, s);
             Content::LinkTo(go, j, "icon", &UICasePreviewScreen::icon);
             Content::LinkTo(go, j, "titleMesh", &UICasePreviewScreen::titleMesh);
@@ -275,6 +275,8 @@ void RegisterCaseScreens() {
             MenuAssetTo(go, j, "currentCase", &UICasePreviewScreen::currentCase);
             MenuAssetTo(go, j, "shopSelectedPage", &UICasePreviewScreen::shopSelectedPage);
             MenuAssetTo(go, j, "shopOpen", &UICasePreviewScreen::shopOpen);
+            // The way to the shop's currency page when the player cannot pay for a case.
+            MenuClickTo(go, j, "shopButton", &UICasePreviewScreen::MoveToShopCurrencies);
             MenuClickTo(go, j, "closeButton", &UICasePreviewScreen::Close);
         });
     Content::Register<UICaseOpenScreen>(

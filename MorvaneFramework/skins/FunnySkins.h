@@ -90,7 +90,11 @@ public:
 class FunnySkinQueueVariable : public ScriptableVariable<std::deque<FunnySkin*>> {
 public:
     void SaveValue() override {}
-    bool TryLoadFromSaveSystem(std::deque<FunnySkin*>&) override { return false; }
+    // Nothing is stored: a load always starts the queue afresh, empty.
+    bool TryLoadFromSaveSystem(std::deque<FunnySkin*>& value) override {
+        value = {};
+        return true;
+    }
     // Changes the queue in place, then notifies.
     void Enqueue(FunnySkin* skin);
     FunnySkin* Dequeue();

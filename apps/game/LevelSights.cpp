@@ -3,11 +3,13 @@
 #include <cstdio>
 #include <vector>
 
+#include "DunroFramework/course/CourseScreens.h"
 #include "DunroFramework/skins/Skin.h"
 #include "DunroFramework/skins/SkinHandlers.h"
 #include "DunroFramework/windows/HeadUpViews.h"
 #include "MorvaneFramework/assets/ScriptableAssets.h"
 #include "MorvaneFramework/shop/Currency.h"
+#include "MorvaneFramework/shop/Shop.h"
 #include "MorvaneFramework/variables/Variables.h"
 #include "engine/app/Engine.h"
 #include "engine/scene/Scene.h"
@@ -52,6 +54,8 @@ struct LevelSights::State {
     // The last text each counter showed, by currency.
     std::vector<std::pair<engine::Handle<MorvaneFramework::UICurrencyCounter>, std::string>> counters;
     std::vector<engine::Handle<Skins::ShopStand>> standsTold;
+    // The stand whose buy frame was told last; the frame tells again only for another stand.
+    engine::Handle<Skins::ShopStand> buyFrameTold;
     bool playerSkinsTold = false, botSkinsTold = false;
     bool crystalCollected = false;
     int boosterPressedAt = 0;
@@ -68,6 +72,7 @@ void LevelSights::OnFrame(int levelFrames, bool firstLevel, bool settled) {
     if (!firstLevel || levelFrames <= 0) return;
     WatchCounters();
     WatchStands();
+    WatchBuySkinFrame();
     WatchSkins();
     WatchCrystals();
     // Pressed on the course, not while the player falls or the failed screen is up.
@@ -104,6 +109,23 @@ void LevelSights::WatchStands() {
         state->standsTold.emplace_back(stand);
         tell("a shop stand at the big checkpoint at " + Where(stand->transform()->position()) + " offers " +
              skin->name() + " (" + Skins::ToString(skin->type) + ") for " + std::to_string(stand->price) + " " +
+             (stand->currency ? stand->currency->name() : std::string("?")));
+    }
+}
+
+void LevelSights::WatchBuySkinFrame() {
+    std::vector<Parkour::UIBuySkinFrame*> found;
+    engine.scene().FindObjectsOfType(found);
+    for (Parkour::UIBuySkinFrame* frame : found) {
+        engine::GameObject* content = frame->content.Get();
+        Skins::ShopStand* stand = frame->activeStand ? frame->activeStand->Value() : nullptr;
+        if (!content || !content->activeInHierarchy() || !stand || state->buyFrameTold.Get() == stand) continue;
+        state->buyFrameTold = stand;
+        const MorvaneFramework::UICurrencyBuyButton* buy = frame->buyButton.Get();
+        const engine::TextLabel* price = buy ? buy->textMesh.Get() : nullptr;
+        tell("the player is at a shop stand: its buy frame shows " +
+             (frame->skin ? frame->skin->name() : std::string("no skin")) + " for " +
+             (price ? price->text() : std::string("?")) + " " +
              (stand->currency ? stand->currency->name() : std::string("?")));
     }
 }

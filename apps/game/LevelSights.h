@@ -35,6 +35,7 @@ private:
     struct State;
     void WatchCounters();
     void WatchStands();
+    void WatchBuySkinFrame();
     void WatchSkins();
     void WatchCrystals();
     void PressBoosterButton(int levelFrames);

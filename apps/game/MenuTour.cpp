@@ -15,6 +15,9 @@
 #include "MorvaneFramework/app/Localization.h"
 #include "MorvaneFramework/assets/ScriptableAssets.h"
 #include "MorvaneFramework/rewards/PickerWheel.h"
+#include "MorvaneFramework/rewards/PlaytimeRewards.h"
+#include "MorvaneFramework/shop/Shop.h"
+#include "MorvaneFramework/timers/Timer.h"
 #include "MorvaneFramework/ui/UISettingsScreen.h"
 #include "MorvaneFramework/variables/Variables.h"
 #include "engine/app/Engine.h"
@@ -35,6 +38,9 @@ namespace {
 constexpr int kTourReadFrames = 20;
 // The longest a spin of the wheel is waited for.
 constexpr int kTourSpinFrames = 900;
+// The longest the player waits in the menu for the first playtime reward
+// (two minutes of play in all; the first level leaves well under that to go).
+constexpr int kTourPlaytimeWaitFrames = 7200;
 const char* const kMenuButtons = "UIRoot (Clone)/MainMenuPanel (Clone)/MenuScreens/";
 
 std::string TourPathOf(engine::GameObject& go) {
@@ -62,6 +68,20 @@ std::string Wallet() {
     return std::to_string(TourAmount("CoinsAmount")) + " coins, " + std::to_string(TourAmount("GemsAmount")) + " gems";
 }
 
+// The Claim of the first frame whose reward is ready, if any.
+engine::Button* TourReadyClaim(DunroFramework::Modules::UIPlaytimeRewardsScreen& screen,
+                               MorvaneFramework::PlaytimeReward** reward = nullptr) {
+    std::vector<::UIPlaytimeRewardFrame*> frames;
+    screen.gameObject()->GetComponentsInChildren(frames, false);
+    for (auto* frame : frames)
+        if (engine::Button* b = frame->claimButton.Get();
+            b && b->gameObject()->activeInHierarchy() && b->IsInteractable()) {
+            if (reward) *reward = frame->_reward;
+            return b;
+        }
+    return nullptr;
+}
+
 }  // namespace
 
 struct MenuTour::Walk {
@@ -69,6 +89,9 @@ struct MenuTour::Walk {
     int step = 0;
     int wait = 0;
     int spinFrames = 0;
+    int playtimeWaitFrames = 0;
+    bool playtimeClaimed = false;
+    bool shopVisited = false;
     bool done = false;
     // The case's skins the player owned before opening it.
     std::vector<const DunroFramework::Modules::DunroSkin::Skin*> ownedBefore;
@@ -148,17 +171,12 @@ bool MenuTour::Step() {
                 break;
             }
             w.tell("the playtime rewards screen is open");
-            std::vector<::UIPlaytimeRewardFrame*> frames;
-            screen->gameObject()->GetComponentsInChildren(frames, false);
-            engine::Button* claim = nullptr;
-            for (auto* frame : frames)
-                if (engine::Button* b = frame->claimButton.Get();
-                    !claim && b && b->gameObject()->activeInHierarchy() && b->IsInteractable())
-                    claim = b;
+            engine::Button* claim = TourReadyClaim(*screen);
             const std::string before = Wallet();
-            if (claim && w.TapObject(claim->gameObject(), "a playtime reward's Claim"))
+            if (claim && w.TapObject(claim->gameObject(), "a playtime reward's Claim")) {
                 w.tell("playtime reward claimed: " + before + " -> " + Wallet());
-            else w.tell("no playtime reward is ready to claim");
+                w.playtimeClaimed = true;
+            } else w.tell("no playtime reward is ready to claim");
             next();
             break;
         }
@@ -354,6 +372,21 @@ bool MenuTour::Step() {
             break;
         }
         case 17:
+            // For more gems: the preview's way to the shop's currency page, and back out.
+            if (!w.shopVisited) {
+                w.shopVisited = true;
+                if (auto* preview = TourOpenOne<DunroFramework::UICasePreviewScreen>(scene)) {
+                    w.Tap(TourPathOf(*preview->gameObject()) + "/Shop", "the case preview's Get gems");
+                    w.wait = kTourReadFrames;
+                    break;
+                }
+            } else if (auto* shop = TourOpenOne<MorvaneFramework::UIShopScreen>(scene)) {
+                const int page = shop->snap ? shop->snap->CurrentPage() : -1;
+                w.tell("the shop screen is open on " + (page == MorvaneFramework::UIShopScreen::CurrencyPage
+                                                            ? std::string("its currency page")
+                                                            : "page " + std::to_string(page)));
+                w.Tap(TourPathOf(*shop->gameObject()) + "/Close", "the shop's Close");
+            } else w.tell("no shop screen opens");
             if (auto* preview = TourOpenOne<DunroFramework::UICasePreviewScreen>(scene))
                 w.Tap(TourPathOf(*preview->gameObject()) + "/Close", "the case preview's Close");
             next(0);
@@ -381,10 +414,61 @@ bool MenuTour::Step() {
             w.tell(notice ? "the in-development notice is open" : "no in-development notice opens");
             if (notice && notice->closeButton)
                 w.TapObject(notice->closeButton->gameObject(), "the in-development notice's Close");
+            if (w.playtimeClaimed) {
+                w.step = 23;
+                break;
+            }
+            // The first playtime reward comes after two minutes of play: the
+            // player comes back to the rewards and waits there for it.
+            w.Tap(std::string(kMenuButtons) + "Rewards", "the menu's Rewards");
+            w.playtimeWaitFrames = 0;
+            next();
+            break;
+        }
+        case 21: {
+            auto* screen = TourOpenOne<DunroFramework::Modules::UIPlaytimeRewardsScreen>(scene);
+            MorvaneFramework::PlaytimeReward* ready = nullptr;
+            if (!screen) {
+                w.tell("no playtime rewards screen opens");
+                w.step = 23;
+                break;
+            }
+            if (w.playtimeWaitFrames == 0) {
+                auto* data = screen->rewardsData;
+                auto* offered = data && data->NextReward ? data->NextReward->Value() : nullptr;
+                MorvaneFramework::Timer* timer = offered ? offered->unlockTimer : nullptr;
+                w.tell("the player waits in the menu for the playtime reward" +
+                       (timer && timer->Started()
+                            ? " (" + std::to_string(static_cast<int>(timer->Value())) + " s to go)"
+                            : std::string()));
+            }
+            engine::Button* claim = TourReadyClaim(*screen, &ready);
+            if (!claim) {
+                if (++w.playtimeWaitFrames >= kTourPlaytimeWaitFrames) {
+                    w.tell("no playtime reward is ready in time");
+                    w.step = 22;
+                }
+                break;
+            }
+            // A one-time reward claimed in an earlier run gives its replacer.
+            MorvaneFramework::PlaytimeReward* given =
+                ready && ready->Replaced && ready->Replacer ? ready->Replacer : ready;
+            const std::string reward = given ? given->name() + ", " + given->CountText() : std::string("?");
+            const std::string before = Wallet();
+            if (w.TapObject(claim->gameObject(), "a playtime reward's Claim"))
+                w.tell("the scripted player claims the playtime reward: " + reward + ": " + before + " -> " + Wallet());
+            next();
+            break;
+        }
+        case 22:
+            if (auto* screen = TourOpenOne<DunroFramework::Modules::UIPlaytimeRewardsScreen>(scene))
+                w.Tap(TourPathOf(*screen->gameObject()) + "/Close", "the playtime rewards' Close");
+            next(0);
+            break;
+        case 23:
             w.tell("the menu tour is over (" + Wallet() + ")");
             w.done = true;
             break;
-        }
         default: w.done = true;
     }
     return w.done;

@@ -106,6 +106,13 @@ TEST(MainModeRunTest, ASecondRunReadsTheSavesOfTheFirst) {
     EXPECT_EQ(SavedValue("main-mode-saves-home", "stringSaveDict", "PLAYERSKINS_HEAD"), "head_cap") << first.output;
     // Its one case was opened: none is left, and the case's first, scripted draw gave the epic hat.
     EXPECT_EQ(SavedValue("main-mode-saves-home", "intSaveDict", "EpicCaseCount"), 0) << first.output;
+    // It waited in the menu for the first playtime reward, the one-time welcome
+    // coins, and claimed it: the claim is saved and its coins are in the balance.
+    EXPECT_NE(Find(first.output, "] [Run] the scripted player claims the playtime reward: PlaytimeWelcomeCoins, 300: "),
+              std::string::npos)
+        << first.output;
+    EXPECT_EQ(SavedValue("main-mode-saves-home", "boolSaveDict", "PlaytimeWelcomeCoins"), true) << first.output;
+    EXPECT_GE(coins.get<int>(), 300) << first.output;
     const GameRun second = RunGame("--seed 3", home);
     ASSERT_EQ(first.status, 0) << first.output;
     ASSERT_EQ(second.status, 0) << second.output;
@@ -120,6 +127,12 @@ TEST(MainModeRunTest, ASecondRunReadsTheSavesOfTheFirst) {
     // It comes back wearing the cap, which it does not buy again.
     EXPECT_NE(Find(second.output, "] [Run] the player wears on the head: Cap"), std::string::npos) << second.output;
     EXPECT_EQ(Find(second.output, "] [Run] bought and equipped Cap"), std::string::npos) << second.output;
+    // The welcome coins are given once ever: the second run's first reward is their replacer.
+    EXPECT_NE(Find(second.output, "] [Run] the scripted player claims the playtime reward: PlaytimeCoins50, 50: "),
+              std::string::npos)
+        << second.output;
+    EXPECT_EQ(Find(second.output, "claims the playtime reward: PlaytimeWelcomeCoins"), std::string::npos)
+        << second.output;
     // Without --verbose the console keeps to the story, warnings and errors.
     for (const GameRun* run : {&first, &second}) {
         std::istringstream in(run->output);
@@ -187,9 +200,12 @@ TEST_P(MainModeWinTest, WinsTheLevelAndStartsASecondOne) {
                              "] [Run] the player wears on the head: Cap",
                              "] [Run] the case preview shows Epic Case: 8 possible items, 1 held",
                              "] [Run] the case opens: EPIC, the skin Cool Hat",
+                             "] [Run] the shop screen is open on its currency page",
                              "] [Run] the leaderboard is open with 10 rows",
                              "] [Run] the scripted player taps the leaderboard's Like",
                              "] [Run] the in-development notice is open",
+                             "] [Run] the player waits in the menu for the playtime reward",
+                             "] [Run] the scripted player claims the playtime reward: PlaytimeWelcomeCoins, 300",
                              "] [Run] the menu tour is over",
                              "] [Run] the scripted player picks the main mode",
                              "] [Run] game state LoadLevelState -> LevelInProgressState",
@@ -213,6 +229,8 @@ TEST_P(MainModeWinTest, WinsTheLevelAndStartsASecondOne) {
     const std::size_t second = Find(out, "] [Run] an interstitial ad is shown (2)");
     EXPECT_LT(Find(out, "] [Run] game state WinState -> ReturnToMainMenuState"), second) << out;
     EXPECT_LT(second, Find(out, "] [Run] a second level is under way")) << out;
+    // The player starts at the first big checkpoint's stand, whose buy frame offers its skin.
+    EXPECT_NE(Find(out, "] [Run] the player is at a shop stand: its buy frame shows "), std::string::npos) << out;
     // Every body part is picked up before the goal, whenever the fall comes.
     const std::size_t collected = Find(out, "] [Run] the scripted player picks up a body part (5 of 5)");
     EXPECT_LT(collected, Find(out, "] [Run] the goal is reached")) << out;

@@ -431,6 +431,51 @@ TEST_F(BundledScreensTest, TheBundledFailedAndShopScreensAreWired) {
     EXPECT_EQ(shopScreen->snap->CurrentPage(), 0);
 }
 
+// The course HUD's buy frame: hidden until the player stands at a stand, then
+// the stand's skin at its price, bought by its button; leaving hides it.
+TEST_F(BundledScreensTest, TheBundledHUDsBuyFrameOffersTheStandsSkinWhileThePlayerIsThere) {
+    engine::GameObject* hud = Make("CourseHUD");
+    engine::Transform* at = hud->transform()->Find("BuySkinFrame");
+    ASSERT_NE(at, nullptr);
+    auto* frame = at->gameObject()->GetComponent<UIBuySkinFrame>();
+    ASSERT_NE(frame, nullptr);
+    auto& assets = ScriptableAssets::Current();
+    ASSERT_EQ(frame->activeStand, assets.Get<Scripts::Variables::ShopStandVariable>("CurrentStand"));
+    ASSERT_NE(frame->skinUnlockedByStand, nullptr);
+    ASSERT_TRUE(frame->content && frame->skinIcon && frame->skinFrameBackground && frame->skinFrameBorder &&
+                frame->buyButton);
+    EXPECT_FALSE(frame->content->activeSelf()) << "no stand, no frame";
+    int unlocked = 0;
+    frame->skinUnlockedByStand->AddListener([&] { ++unlocked; });
+
+    auto* cap = assets.Get<DunroFramework::Modules::DunroSkin::HeadSkin>("Cap");
+    auto* coinsCurrency = assets.Get<MorvaneFramework::CurrencyDefinition>("Coins");
+    ASSERT_TRUE(cap && coinsCurrency && coinsCurrency->playerAmount);
+    ASSERT_FALSE(cap->Unlocked());
+    auto* stand = engine::GameObject::Create("Stand")->AddComponent<DunroFramework::Modules::DunroSkin::ShopStand>();
+    stand->skin = cap;
+    stand->price = 100;
+    stand->currency = coinsCurrency;
+    coinsCurrency->playerAmount->SetValue(150);
+    for (int visit = 0; visit < 2; ++visit) {  // the player comes back to the same stand
+        frame->activeStand->SetValue(stand);
+        EXPECT_TRUE(frame->content->activeSelf()) << visit;
+        EXPECT_EQ(frame->skin, cap);
+        EXPECT_EQ(frame->skinIcon->sprite(), cap->icon) << visit;
+        ASSERT_TRUE(frame->buyButton->textMesh) << visit;
+        EXPECT_EQ(frame->buyButton->textMesh->text(), "100") << visit;
+        frame->activeStand->SetValue(nullptr);
+        EXPECT_FALSE(frame->content->activeSelf()) << visit;
+    }
+    frame->activeStand->SetValue(stand);
+    ButtonAt(hud, "BuySkinFrame/Content/Buy")->onClick.Invoke();
+    EXPECT_TRUE(cap->Unlocked());
+    EXPECT_EQ(coinsCurrency->playerAmount->Value(), 50);
+    EXPECT_EQ(unlocked, 1);
+    EXPECT_FALSE(frame->content->activeSelf());
+    frame->activeStand->SetValue(nullptr);
+}
+
 // The bundled failed screen over the bundled course: a fall opens it (here in
 // place of the UI controller), and its Retry closes it and puts the player
 // back at the current checkpoint, shown again.

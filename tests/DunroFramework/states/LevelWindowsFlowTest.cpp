@@ -34,6 +34,7 @@
 #include "MorvaneFramework/assets/ScriptableAssets.h"
 #include "MorvaneFramework/boot/ScriptableBoot.h"
 #include "MorvaneFramework/rewards/PickerWheel.h"
+#include "MorvaneFramework/shop/Shop.h"
 #include "MorvaneFramework/ui/UISettingsScreen.h"
 #include "MorvaneFramework/ui/UITimerViews.h"
 #include "MorvaneFramework/variables/GlobalData.h"
@@ -46,8 +47,11 @@
 #include "engine/app/Application.h"
 #include "engine/app/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/CameraRig.h"
 #include "engine/scene/Layers.h"
 #include "engine/ui/UITest.h"
+#include "game/camera/CinemachineCameraController.h"
 #include "game/save/ILegacySave.h"
 #include "game/services/ServiceLocator.h"
 #include "game/states/GameStateComponent.h"
@@ -199,6 +203,45 @@ TEST_F(BootedGameTest, ACataclysmKillLosesTheLevelIntoTheLoseWindowOnce) {
     ACataclysmKillsThePlayer();
     EXPECT_EQ(State(), States::LoseState);
     EXPECT_EQ(OpenCount(WindowIds::LoseWindow), 1);
+}
+
+// The level's View button turns the follow camera to the player's eyes and,
+// tapped again, back behind the player; each tap switches exactly once.
+TEST_F(BootedGameTest, TheViewButtonTurnsTheCameraToThePlayersEyesAndBack) {
+    PlayTheMainMode();
+    Game::CinemachineCameraController* controller = GameFactory().CameraController();
+    ASSERT_NE(controller, nullptr);
+    engine::VirtualCamera* third = controller->thirdPersonCamera.Get();
+    engine::VirtualCamera* first = controller->firstPersonCamera.Get();
+    ASSERT_NE(third, nullptr);
+    ASSERT_NE(first, nullptr) << "the rig has a first-person camera";
+    ASSERT_NE(controller->fpsInputAxisController.Get(), nullptr) << "the look turns the first-person camera too";
+    std::vector<engine::Camera*> cameras;
+    game->scene().FindObjectsOfType(cameras);
+    ASSERT_FALSE(cameras.empty());
+    engine::Camera* shown = cameras.front();
+    EXPECT_EQ(controller->CurrentMode(), Game::CamMode::ThirdPerson);
+    EXPECT_FALSE(first->gameObject()->activeSelf());
+    struct ViewCase {
+        Game::CamMode mode;
+        const char* follow;
+        bool nearTheTarget;
+    };
+    for (const ViewCase& view : {ViewCase{Game::CamMode::FirstPerson, "FirstPersonCamRoot", true},
+                                 ViewCase{Game::CamMode::ThirdPerson, "CameraRoot", false}}) {
+        ASSERT_TRUE(Click(LevelRoot + "MobileInput (Clone)/CameraMode"));
+        Frames(60);
+        const bool eyes = view.mode == Game::CamMode::FirstPerson;
+        EXPECT_EQ(controller->CurrentMode(), view.mode) << view.follow;
+        EXPECT_EQ(first->gameObject()->activeSelf(), eyes) << view.follow;
+        EXPECT_EQ(third->gameObject()->activeSelf(), !eyes) << view.follow;
+        engine::Transform* target = controller->CurrentFollow();
+        ASSERT_NE(target, nullptr) << view.follow;
+        EXPECT_EQ(target->gameObject()->name(), view.follow);
+        const float away = glm::distance(shown->transform()->position(), target->position());
+        if (view.nearTheTarget) EXPECT_LT(away, 0.2f) << "the camera sits at the eyes";
+        else EXPECT_GT(away, 3.f) << "the camera is back behind the player";
+    }
 }
 
 TEST_F(BootedGameTest, TheExitConfirmationLeavesForTheMenuAndItsCloseKeepsTheLevel) {
@@ -434,6 +477,31 @@ TEST_F(MenuScreensTest, EachMenuScreenOpensFromItsButtonAndClosesByItsOwn) {
     // The menu still leads into a level.
     PlayTheMainMode();
     EXPECT_EQ(State(), States::LevelInProgressState);
+}
+
+// A player short of gems goes from the case preview to the shop's currency
+// page, and the shop's close brings back the menu, whose case button still works.
+TEST_F(MenuScreensTest, TheCasePreviewsShopButtonOpensTheShopOnItsCurrencyPage) {
+    Frames(2);
+    auto* page = MorvaneFramework::ScriptableAssets::Current().Get<MorvaneFramework::IntVariable>("ShopSelectedPage");
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(OpenScreen<MorvaneFramework::UIShopScreen>(), nullptr);
+    for (int round = 0; round < 2; ++round) {  // the second time, the page is already the currency's
+        Tap(Menu + "MenuScreens/Cases");
+        auto* preview = OpenScreen<DunroFramework::UICasePreviewScreen>();
+        ASSERT_NE(preview, nullptr) << round;
+        Tap(PathOf(*preview->gameObject()) + "/Shop");
+        EXPECT_EQ(OpenScreen<DunroFramework::UICasePreviewScreen>(), nullptr) << round;
+        auto* shop = OpenScreen<MorvaneFramework::UIShopScreen>();
+        ASSERT_NE(shop, nullptr) << round;
+        ASSERT_TRUE(shop->snap) << round;
+        EXPECT_EQ(shop->snap->CurrentPage(), MorvaneFramework::UIShopScreen::CurrencyPage) << round;
+        EXPECT_EQ(page->Value(), MorvaneFramework::UIShopScreen::CurrencyPage) << round;
+        Tap(PathOf(*shop->gameObject()) + "/Close");
+        EXPECT_EQ(OpenScreen<MorvaneFramework::UIShopScreen>(), nullptr) << round;
+        EXPECT_EQ(page->Value(), 0) << round;  // the next opening starts on the first page
+        if (round == 0) page->SetValue(MorvaneFramework::UIShopScreen::CurrencyPage);
+    }
 }
 
 }  // namespace

@@ -72,6 +72,21 @@ TEST_F(FunnySkinsTest, UnlockingTwiceQueuesTwiceButCountsNewOnce) {
     EXPECT_EQ(ToEventName(hat->name()), "COOL_HAT");
 }
 
+// A saving queue never keeps what it held: each load hands it a new, empty
+// queue, whatever its default or its contents before.
+TEST_F(FunnySkinsTest, ALoadingQueueStartsEmptyWhateverItHeldOrDefaultsTo) {
+    FunnySkin* hat = Skin("Cool Hat", FunnySkinType::HAT);
+    queue->saving = true;
+    queue->_defaultValue = {hat};
+    std::deque<FunnySkin*> stale = {hat, hat};
+    EXPECT_TRUE(queue->TryLoadFromSaveSystem(stale));
+    EXPECT_TRUE(stale.empty());
+    hat->Unlock();
+    ASSERT_EQ(queue->Value().size(), 1u);
+    queue->Load();
+    EXPECT_TRUE(queue->Empty());
+}
+
 class FunnySkinAnalyticsTest : public TestSupport::PlayerFixture {};
 
 TEST_F(FunnySkinAnalyticsTest, EveryUnlockReportsTheSkinsNameUpperCasedWithUnderscores) {

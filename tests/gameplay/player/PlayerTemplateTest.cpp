@@ -16,12 +16,15 @@
 #include "engine/camera/CameraRig.h"
 #include "engine/physics/CharacterActor.h"
 #include "engine/physics/Colliders.h"
+#include "engine/render-state/Rendering.h"
 #include "game/camera/CinemachineCameraController.h"
 #include "gameplay/course/TransformVariable.h"
 #include "gameplay/factory/GameplayContent.h"
 #include "gameplay/player/Body.h"
 #include "gameplay/player/BodyPartPlace.h"
 #include "gameplay/player/ParkourPlayer.h"
+#include "gameplay/player/SoccerBall.h"
+#include "gameplay/props/TriggerProps.h"
 #include "support/GameplayTestKit.h"
 
 namespace {
@@ -124,6 +127,49 @@ TEST_F(PlayerTemplateTest, EveryBundledCourseTemplateBuildsAndWakesWithItsLinks)
         }
     }
     Frames(5);
+    EXPECT_FALSE(Logged("[Content]"));
+}
+
+// The cubes element's fenced pitch beside the path: its ball rests on the
+// pitch, a push of any strength towards the path or the far end stays behind
+// the fence, and a push down the pitch puts it in the goal.
+TEST_F(PlayerTemplateTest, TheCubesElementsPitchKeepsItsBallOffThePathAndItsGoalSeesTheBall) {
+    ZEMTFramework::Engine::ContentStore store;
+    auto prefab = Template(store, "ElementBlocks", ReadContent("Templates/Course/ElementBlocks.json"));
+    struct Push {
+        const char* where;
+        glm::vec3 force;
+        bool scores;
+    };
+    for (const Push& push :
+         {Push{"towards the path", {40.f, 0.f, 0.f}, false}, Push{"away from the path", {-40.f, 0.f, 0.f}, false},
+          Push{"back", {0.f, 0.f, -40.f}, false}, Push{"down the pitch", {0.f, 0.f, 6.f}, true}}) {
+        engine::GameObject* element = engine::Instantiate(*prefab);
+        engine::Transform* ballAt = element->transform()->Find("Pitch/SoccerBall");
+        engine::Transform* goalAt = element->transform()->Find("Pitch/Goal");
+        engine::Transform* hazard = element->transform()->Find("Pitch/DamageBlock");
+        ASSERT_TRUE(ballAt && goalAt && hazard) << push.where;
+        auto* ball = ballAt->gameObject()->GetComponent<Scripts::SoccerBall>();
+        auto* goal = goalAt->gameObject()->GetComponent<Parkour::GoalDetect>();
+        ASSERT_TRUE(ball && goal) << push.where;
+        EXPECT_TRUE(ballAt->gameObject()->CompareTag(Parkour::GoalDetect::BallTag));
+        EXPECT_TRUE(hazard->gameObject()->CompareTag("Damage"));
+        auto* burst = goalAt->gameObject()->AddComponent<engine::ParticleSystem>();
+        goal->goalEffects.emplace_back(burst);
+        Frames(30);
+        const glm::vec3 rest = ballAt->position();
+        EXPECT_LT(rest.x, -3.5f) << push.where << ": the ball starts on the pitch, beside the path";
+        for (int frame = 0; frame < 180; ++frame) {
+            ball->PushTo(push.force);
+            Frames(1);
+            // The path's floor is 4 m wide around x = 0; the pitch lies from -8 to -4.
+            ASSERT_LT(ballAt->position().x, -3.9f) << push.where << " at frame " << frame;
+            ASSERT_GT(ballAt->position().y, -0.1f) << push.where << ": it stays on the pitch";
+        }
+        EXPECT_EQ(burst->playCount() > 0, push.scores) << push.where;
+        engine::Object::Destroy(element);
+        Frames(1);
+    }
     EXPECT_FALSE(Logged("[Content]"));
 }
 
