@@ -106,8 +106,13 @@ void RegisterModeBehaviours() {
                                                  [](ModePlayerInput&, const json& j) { Only(j, {}); });
     ComponentRegistry::Register<RG::RedGreenLightGame>(
         "RedGreenLightGame", [](RG::RedGreenLightGame& g, const json& j) {
-            Only(j, {"prepareTime", "colliders", "girlAnimator", "player"});
+            Only(j, {"prepareTime", "colliders", "girlAnimator", "player", "redLightSource", "greenLightSource",
+                     "tickSource", "shotSource"});
             Read(j, "prepareTime", g.prepareTimer.duration);
+            Read(j, "redLightSource", g.redLightClip);
+            Read(j, "greenLightSource", g.greenLightClip);
+            Read(j, "tickSource", g.tickClip);
+            Read(j, "shotSource", g.shotClip);
             Read(j, "colliders", g.collidersPath);
             Read(j, "girlAnimator", g.girlPath);
             Read(j, "player", g.playerPath);
@@ -125,6 +130,20 @@ void RegisterModeBehaviours() {
     });
     ComponentRegistry::Register<RG::RedGreenWinZone>("RedGreenWinZone",
                                                      [](RG::RedGreenWinZone&, const json& j) { Only(j, {}); });
+    ComponentRegistry::Register<RG::PlayerKillAnimator>("PlayerKillAnimator",
+                                                        [](RG::PlayerKillAnimator& k, const json& j) {
+                                                            Only(j, {"animateTransform", "duration"});
+                                                            Read(j, "animateTransform", k.animateTransformPath);
+                                                            Read(j, "duration", k.duration);
+                                                        });
+    ComponentRegistry::Register<RG::BotMovePoint>("BotMovePoint",
+                                                  [](RG::BotMovePoint&, const json& j) { Only(j, {}); });
+    ComponentRegistry::Register<RG::Scripts::Player::PlayerNumber>(
+        "PlayerNumber", [](RG::Scripts::Player::PlayerNumber& n, const json& j) {
+            Only(j, {"numberText", "showOnStart"});
+            Read(j, "numberText", n.numberTextPath);
+            Read(j, "showOnStart", n.showOnStart);
+        });
     ComponentRegistry::Register<RG::BotMove>("BotMove", [](RG::BotMove&, const json& j) { Only(j, {}); });
     ComponentRegistry::Register<RG::RedGreenLightBotBehaviour>("RedGreenLightBotBehaviour",
                                                                [](RG::RedGreenLightBotBehaviour& b, const json& j) {

@@ -1,7 +1,7 @@
 // The mini-games' display and reward pieces: the level-end popup's flying
 // gems and its analytics, the race's coins and bot names, the colour
-// swatch, the tower progress bar, the countdown labels and camera-facing
-// labels.
+// swatch, the tower progress bar, camera-facing labels, and red light, green
+// light's sounds, joystick, kill animation, runner numbers and move points.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -393,6 +393,172 @@ TEST_F(ModePiecesTest, TheCountdownLabelsFollowTheStartAndTheCalls) {
     ASSERT_GE(timerShown.size(), 4u);
     EXPECT_EQ(std::vector<bool>(timerShown.begin(), timerShown.begin() + 4),
               (std::vector<bool>{false, true, false, true}));
+}
+
+// ---- red light, green light ------------------------------------------------------
+
+Game::RedGreenLightConfig PiecesPhases() {
+    Game::RedGreenLightConfig c;
+    c.MinGreenLightDuration = c.MaxGreenLightDuration = 1.f;
+    c.MinRedLightDuration = c.MaxRedLightDuration = 2.f;
+    c.TimeForKill = 0.5f;
+    c.MaxFakeShots = 0;
+    c.FakeShotRollInterval = 1.f;
+    return c;
+}
+
+struct RedGreenPiecesRig {
+    engine::GameObject* level = nullptr;
+    PiecesRG::RedGreenLightGame* game = nullptr;
+    engine::GameObject* player = nullptr;
+    engine::Animator* animator = nullptr;
+    std::shared_ptr<Game::InputData> input = std::make_shared<Game::InputData>();
+
+    RedGreenPiecesRig() {
+        input->Set("Movement", glm::vec2(0.f));
+        input->Set("Jump", false);
+        level = engine::GameObject::Create("RedGreenLight");
+        player = engine::GameObject::Create("Player", level->transform());
+        player->SetActive(false);
+        engine::GameObject::Create("Body", player->transform());
+        animator = player->AddComponent<engine::Animator>();
+        auto* killer = player->AddComponent<PiecesRG::PlayerKillAnimator>();
+        killer->animateTransformPath = "Body";
+        killer->duration = 0.2f;
+        player->SetActive(true);
+        game = level->AddComponent<PiecesRG::RedGreenLightGame>();
+        game->playerPath = "Player";
+        game->redLightClip = "Sounds/RedLight";
+        game->greenLightClip = "Sounds/GreenLight";
+        game->tickClip = "Sounds/Tick";
+        game->shotClip = "Sounds/Shot";
+        game->prepareTimer.duration = 1.f;
+        // Sources of the test's own (the clip files are the scene's).
+        for (auto* source : {&game->redLightSource, &game->greenLightSource, &game->tickSource, &game->shotSource}) {
+            auto* holder = engine::GameObject::Create("Source", level->transform());
+            auto* audio = holder->AddComponent<engine::AudioSource>();
+            audio->clip = clip.get();
+            *source = audio;
+        }
+    }
+    std::unique_ptr<engine::AudioClip> clip = engine::AudioClip::Create("Sound", 10.f);
+};
+
+TEST_F(ModePiecesTest, EachLightPlaysItsOwnSoundsAndStopsTheOthers) {
+    RedGreenPiecesRig rig;
+    rig.game->Initialize(PiecesPhases(), rig.input);
+    ASSERT_TRUE(rig.game->redLightSource && rig.game->greenLightSource && rig.game->tickSource && rig.game->shotSource)
+        << "the bundled sound files did not load";
+    Frames(51);  // the preparation, then green
+    ASSERT_FALSE(rig.game->IsRedLight);
+    EXPECT_TRUE(rig.game->greenLightSource->isPlaying());
+    EXPECT_TRUE(rig.game->tickSource->isPlaying());
+    EXPECT_FALSE(rig.game->redLightSource->isPlaying());
+    Frames(50);
+    ASSERT_TRUE(rig.game->IsRedLight);
+    EXPECT_TRUE(rig.game->redLightSource->isPlaying());
+    EXPECT_FALSE(rig.game->greenLightSource->isPlaying());
+    EXPECT_FALSE(rig.game->tickSource->isPlaying());
+    EXPECT_EQ(rig.game->shotSource->playCount(), 0);
+    rig.game->PlayGunshotAudio();
+    EXPECT_EQ(rig.game->shotSource->playCount(), 1);
+}
+
+TEST_F(ModePiecesTest, TheKillStopsTheBodysAnimatorAndTipsItOverBackwards) {
+    RedGreenPiecesRig rig;
+    rig.game->Initialize(PiecesPhases(), rig.input);
+    Frames(101);  // into red
+    ASSERT_TRUE(rig.game->IsRedLight);
+    ASSERT_TRUE(rig.game->shotSource);
+    const int shotsBefore = rig.game->shotSource->playCount();
+    rig.input->Set("Jump", true);
+    Frames(1);
+    rig.input->Set("Jump", false);
+    ASSERT_TRUE(rig.game->MainState()->PlayerDead());
+    auto* killer = rig.player->GetComponent<PiecesRG::PlayerKillAnimator>();
+    EXPECT_TRUE(killer->Played());
+    EXPECT_EQ(rig.animator->speed, 0.f);
+    ASSERT_TRUE(rig.game->shotSource);
+    EXPECT_EQ(rig.game->shotSource->playCount(), shotsBefore + 1);
+    Frames(20);  // past the 0.2 s fall
+    const glm::vec3 tipped = engine::QuatToEuler(rig.player->transform()->Find("Body")->localRotation());
+    EXPECT_NEAR(std::fmod(tipped.x + 360.f, 360.f), 270.f, 0.5f);
+    EXPECT_EQ(rig.player->transform()->localRotation(), glm::quat(1.f, 0.f, 0.f, 0.f)) << "only the body tips";
+}
+
+TEST_F(ModePiecesTest, ADraggedJoystickCountsAsMovingInRedAndAnIdleOneDoesNot) {
+    struct Case {
+        bool dragged;
+        glm::vec2 to;
+        bool killed;
+    };
+    for (const Case c :
+         {Case{true, {500.f, 0.f}, true}, Case{false, {0.f, 0.f}, false}, Case{true, {0.f, 0.f}, false}}) {
+        RedGreenPiecesRig rig;
+        engine::GameObject* stickObject = engine::GameObject::Create("Joystick");
+        engine::RectTransform::Of(stickObject);
+        engine::GameObject* container = engine::GameObject::Create("Container", stickObject->transform());
+        engine::RectTransform* rect = engine::RectTransform::Of(container);
+        rect->SetSizeDelta({100.f, 100.f});
+        auto* stick = stickObject->AddComponent<Game::UIVirtualJoystick>();
+        stick->containerRect = rect;
+        rig.game->joystick = stick;
+        rig.game->Initialize(PiecesPhases(), rig.input);
+        Frames(101);  // into red
+        ASSERT_TRUE(rig.game->IsRedLight);
+        if (c.dragged) {
+            engine::PointerEventData e;
+            e.position = c.to;
+            stick->OnBeginDrag(e);
+        }
+        Frames(30);  // 0.6 s, past the time for a kill
+        EXPECT_EQ(rig.game->MainState()->PlayerDead(), c.killed) << "dragged " << c.dragged << " to " << c.to.x;
+        engine::Object::Destroy(rig.level);
+        engine::Object::Destroy(stickObject);
+        Frames(1);
+    }
+}
+
+TEST_F(ModePiecesTest, EveryRunnerShowsANumberFromZeroTo249OnItsOwnLabel) {
+    Gameplay::RegisterModeBehaviours();
+    auto runner = engine::BuildTemplate(
+        {{"name", "Runner"},
+         {"components", {{{"type", "PlayerNumber"}}}},
+         {"children", {{{"name", "Number"}, {"active", false}, {"components", {{{"type", "Text"}}}}}}}});
+    std::set<std::string> seen;
+    for (std::uint32_t seed = 0; seed < 30; ++seed) {
+        Random::Seed(seed);
+        engine::GameObject* one = engine::Instantiate(*runner);
+        Frames(1);
+        engine::Transform* label = one->transform()->Find("Number");
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(label->gameObject()->activeSelf());
+        const std::string text = label->gameObject()->GetComponent<engine::TextLabel>()->text();
+        const int number = std::stoi(text);
+        EXPECT_GE(number, 0);
+        EXPECT_LE(number, 249);
+        seen.insert(text);
+        engine::Object::Destroy(one);
+    }
+    EXPECT_GT(seen.size(), 10u) << "the numbers hardly vary";
+    EXPECT_EQ(runner->transform()->Find("Number")->gameObject()->GetComponent<engine::TextLabel>()->text(), "");
+}
+
+TEST_F(ModePiecesTest, BotsWanderBetweenTheScenesMovePointsWhenTheConfigurationListsNone) {
+    RedGreenPiecesRig rig;
+    Game::RedGreenLightConfig c = PiecesPhases();
+    c.BotMovePoints.clear();
+    rig.game->Initialize(c, rig.input);
+    engine::GameObject* point = engine::GameObject::Create("Point");
+    point->transform()->SetPosition({6.f, 0.f, 0.f});
+    point->AddComponent<PiecesRG::BotMovePoint>();
+    engine::GameObject* botObject = engine::GameObject::Create("Bot", rig.level->transform());
+    botObject->AddComponent<PiecesRG::BotMove>();
+    auto* bot = botObject->AddComponent<PiecesRG::RedGreenLightBotBehaviour>();
+    bot->gamePath = ".";
+    Frames(2);
+    EXPECT_NEAR(bot->Movement().x, 1.f, 1e-4f);
+    EXPECT_NEAR(bot->Movement().y, 0.f, 1e-4f);
 }
 
 }  // namespace
