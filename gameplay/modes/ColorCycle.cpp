@@ -14,9 +14,11 @@
 #include "core/base/ZEMTDebug.h"
 #include "engine/app/Resources.h"
 #include "engine/base/Time.h"
+#include "engine/camera/CameraRig.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "engine/render-state/Rendering.h"
+#include "engine/ui/Text.h"
 #include "game/services/ServiceContent.h"
 #include "gameplay/modes/ColorBotTransitions.h"
 #include "gameplay/modes/ColorModesDetail.h"
@@ -85,7 +87,10 @@ ColorGameManager::ColorGameManager(const ColorGameManager& other)
       hardBotKey(other.hardBotKey),
       navDataPath(other.navDataPath),
       generatorPath(other.generatorPath),
-      assetKeys(other.assetKeys) {}
+      assetKeys(other.assetKeys),
+      gameStartTimerPath(other.gameStartTimerPath),
+      nextColorTimerPath(other.nextColorTimerPath),
+      skinsCameraPath(other.skinsCameraPath) {}
 
 void ColorGameManager::Log(const std::string& text) const { Gameplay::ModeLog(LogSource(), text); }
 
@@ -115,6 +120,11 @@ void ColorGameManager::Awake() {
     colorsData = LoadPalette(palette);
     if (engine::GameObject* nav = FindPath(navDataPath)) navData = nav->GetComponent<AINavigationData>();
     for (const std::string* key : {&playerPrefabKey, &easyBotKey, &mediumBotKey, &hardBotKey}) templates.Request(*key);
+    if (engine::GameObject* label = FindPath(gameStartTimerPath))
+        gameStartTimerLabel = label->GetComponent<engine::TextLabel>();
+    if (engine::GameObject* display = FindPath(nextColorTimerPath)) nextColorTimer = display;
+    if (engine::GameObject* camera = FindPath(skinsCameraPath))
+        skinsCamera = camera->GetComponent<engine::VirtualCamera>();
 }
 
 void ColorGameManager::Start() {
@@ -134,6 +144,7 @@ void ColorGameManager::StartGame() {
     gameStartTimer.clear();
     state = GameState::WAITING_FOR_BOTS_SPAWN;
     Write(levelTimer, 0.f);
+    SpawnCoins();
     SpawnPlayer();
     int spawned = 0, total = 0;
     spawnPlan = BotSpawnPlan(spawned, total);
@@ -147,6 +158,12 @@ void ColorGameManager::StartGame() {
     Log("spawning " + std::to_string(spawnPlan.size()) + " bots for " + std::to_string(total) + " players");
     // The bot counter follows the passes, the player's turn included.
     Write(spawnedBots, spawned);
+}
+
+void ColorGameManager::SpawnCoins() {
+    for (const auto& coin : spawnedCoins)
+        if (engine::GameObject* object = coin.Get()) engine::Object::Destroy(object);
+    spawnedCoins.clear();
 }
 
 std::vector<std::pair<int, int>> ColorGameManager::BotSpawnPlan(int& spawned, int& total) const {
@@ -179,7 +196,14 @@ std::vector<std::pair<int, int>> ColorGameManager::BotSpawnPlan(int& spawned, in
 void ColorGameManager::SpawnPlayer() {
     engine::GameObject* prefab = templates.Root(playerPrefabKey, LogSource());
     if (!prefab || !HasPlayerSpawnPoint()) return;
-    TakePlayer(*engine::Instantiate(*prefab, spawnPoints[playerSpawnIndex], glm::quat(1.f, 0.f, 0.f, 0.f)));
+    engine::GameObject* spawned =
+        engine::Instantiate(*prefab, spawnPoints[playerSpawnIndex], glm::quat(1.f, 0.f, 0.f, 0.f));
+    TakePlayer(*spawned);
+    if (engine::VirtualCamera* camera = skinsCamera.Get()) {
+        camera->follow = spawned->transform();
+        camera->lookAt = spawned->transform();
+        Log("the skins camera follows the player");
+    }
 }
 
 bool ColorGameManager::HasPlayerSpawnPoint() const {
@@ -274,6 +298,25 @@ void ColorGameManager::Update() {
         return;
     }
     Tick(engine::Time::deltaTime());
+    ShowTimers();
+}
+
+void ColorGameManager::ShowTimers() {
+    if (engine::TextLabel* label = gameStartTimerLabel.Get(); label && shownStartTimer != gameStartTimer) {
+        shownStartTimer = gameStartTimer;
+        label->SetText(gameStartTimer);
+        label->gameObject()->SetActive(!gameStartTimer.empty());
+    }
+    engine::GameObject* display = nextColorTimer.Get();
+    if (!display) return;
+    if (shownNextColorTimer != nextColorTimerShown) {
+        shownNextColorTimer = nextColorTimerShown;
+        display->SetActive(nextColorTimerShown);
+    }
+    const int seconds = static_cast<int>(ElapsedTimeToRemoveBlock());
+    if (seconds == shownSeconds) return;
+    shownSeconds = seconds;
+    if (auto* label = display->GetComponentInChildren<engine::TextLabel>(true)) label->SetText(std::to_string(seconds));
 }
 
 void ColorGameManager::Tick(float dt) {

@@ -20,7 +20,9 @@
 
 namespace engine {
 class CharacterController;
-}
+class TextLabel;
+class VirtualCamera;
+}  // namespace engine
 
 namespace MorvaneFramework {
 class IntVariable;
@@ -117,6 +119,13 @@ public:
     std::string playerPrefabKey, easyBotKey, mediumBotKey, hardBotKey;
     std::string navDataPath, generatorPath;
     std::map<std::string, std::string> assetKeys;  // field -> asset key
+    // The scene's countdown displays (paths from the root): the start
+    // countdown's label, and the call's display object with a label of the
+    // whole seconds left; and the camera that shows the player's skin.
+    std::string gameStartTimerPath, nextColorTimerPath, skinsCameraPath;
+    engine::Handle<engine::TextLabel> gameStartTimerLabel;
+    engine::Handle<engine::GameObject> nextColorTimer;
+    engine::Handle<engine::VirtualCamera> skinsCamera;
 
     // Links (variables and channels, by asset key).
     MorvaneFramework::IntVariable *nextColorIndex = nullptr, *playerHeightVar = nullptr, *playerPosition = nullptr,
@@ -138,6 +147,8 @@ public:
     engine::Handle<ColorPlayer> player;
     std::map<ColorBotBase*, int> botHeight;
     int playerHeight = 0;
+    // The coins placed on the course, removed when a game starts.
+    std::vector<engine::Handle<engine::GameObject>> spawnedCoins;
 
     void Awake() override;
     void Start() override;
@@ -166,6 +177,8 @@ protected:
     virtual void LinkOwnAssets() {}
     virtual void BuildCourse() = 0;
     virtual void StartGame();
+    // Removes the coins left from an earlier game; a mode may place new ones.
+    virtual void SpawnCoins();
     virtual void SpawnPlayer();
     // Sets up one spawned bot (the mode's own links).
     virtual void SetUpBot(ColorBotBase& bot, int spawnIndex);
@@ -221,6 +234,8 @@ private:
     void SpawnBotsStep(float dt);
     void CountdownStep(float dt);
     void ReportCourseMissing(const char* course, const char* pieceName) const;
+    // Brings the countdown displays in line with the cycle.
+    void ShowTimers();
 
     bool started = false;
     std::vector<std::pair<int, int>> spawnPlan;  // (bot kind, spawn index)
@@ -229,6 +244,9 @@ private:
     bool spawning = false, countingDown = false;
     float countdown = 0.f;
     int lastElapsed = -1;
+    std::string shownStartTimer;
+    int shownSeconds = -1;
+    bool shownNextColorTimer = true;
     ZEMTFramework::Core::EventSubscription playerHeightSubscription{};
 };
 

@@ -18,6 +18,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render-state/Rendering.h"
 #include "game/services/ServiceContent.h"
+#include "gameplay/coins/Coins.h"
 #include "gameplay/modes/ColorBotTransitions.h"
 #include "gameplay/modes/ColorModesDetail.h"
 
@@ -82,6 +83,7 @@ void ColorFinishManager::LinkOwnAssets() {
     LinkAsset(closePopup, "closePopup");
     LinkAsset(showTimerPopup, "showTimerPopup");
     RequestCourseTemplates<ColorFinishGenerator>();
+    if (!coinPrefab.empty()) templates.Request(coinPrefab);
     if (!playerSpawner)
         if (engine::GameObject* s = FindPath(playerSpawnerPath))
             playerSpawner = s->GetComponent<ColorTower::PlayerSpawner>();
@@ -125,6 +127,24 @@ void ColorFinishManager::StartGame() {
     startBorder = true;
     playerSpawnIndex = Random::Range(0, 20);
     ColorGameManager::StartGame();
+}
+
+void ColorFinishManager::SpawnCoins() {
+    ColorGameManager::SpawnCoins();
+    if (coinSpacing <= 0) return;
+    engine::GameObject* coin = coinTemplate ? coinTemplate.Get() : templates.Root(coinPrefab, LogSource());
+    const AINavigationData* nav = navData.Get();
+    if (!coin || !nav) return;
+    const int top = nav->MaxY();
+    for (int row = coinSpacing; row < top; row += coinSpacing) {
+        const engine::Transform* tile = nav->At(Random::Range(0, ColorFinishGenerator::TilesPerRow), row);
+        if (!tile) continue;
+        engine::GameObject* placed =
+            engine::Instantiate(*coin, tile->position() + glm::vec3(0.f, offsetY, 0.f), glm::quat(1.f, 0.f, 0.f, 0.f));
+        if (auto* paying = placed->GetComponent<Parkour::Coin>()) paying->amount = coinAmount;
+        spawnedCoins.emplace_back(placed);
+    }
+    Log(std::to_string(spawnedCoins.size()) + " coins on the course, " + std::to_string(coinAmount) + " each");
 }
 
 void ColorFinishManager::BuildCourse() {}
@@ -183,6 +203,14 @@ void ColorFinishManager::WriteElapsed(int seconds) { Write(elapsedTimeToRemoveBl
 
 void ColorFinishBot::Init(ColorGameManager* owner, AINavigationData* nav, const std::string& name) {
     displayName = name;
+    // The bot's own label (a copied link would name the template's).
+    engine::Transform* label = transform()->Find(nameTextPath);
+    NameText = label ? label->gameObject()->GetComponent<engine::TextLabel>() : nullptr;
+    if (engine::TextLabel* text = NameText.Get()) {
+        text->SetText(name);
+        text->gameObject()->SetActive(true);
+        Gameplay::ModeLog("ColorFinish", gameObject()->name() + " wears the name \"" + name + "\"");
+    }
     randomOffset =
         glm::vec3(Random::Range(-randomXoffset, randomXoffset), 0.f, Random::Range(-randomxZoffset, randomxZoffset));
     MoveSpeed = Random::Range(0.8f * speed, 1.2f * speed);

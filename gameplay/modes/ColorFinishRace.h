@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
 #include "gameplay/modes/ColorCycle.h"
 
 namespace ColorModes {
@@ -46,11 +47,20 @@ public:
     bool seedFromClock = true;
     bool startBorder = false;
     int rows = 0;  // fixed row count; 0 draws it
+    // Coins: one on a random tile of every `coinSpacing`-th row below the
+    // top one (none when it is 0), raised by `offsetY`, each paying `coinAmount`.
+    std::string coinPrefab;
+    // The coin template itself, when given; else the loaded `coinPrefab`.
+    engine::Handle<engine::GameObject> coinTemplate;
+    int coinAmount = 1;
+    int coinSpacing = 0;
+    float offsetY = 0.5f;
 
     float ElapsedTimeToRemoveBlock() const override;
     void ReadBotNamesToList(const std::string& text);
     std::string GetRandomName() const;
     int DrawNextColor() const override;
+    void SpawnCoins() override;
 
 protected:
     const char* LogSource() const override { return "ColorFinish"; }
@@ -77,6 +87,9 @@ public:
     int spawnedIndex = 0;
     std::vector<glm::vec3> randomPath;
     MorvaneFramework::IntVariable* finishedBots = nullptr;
+    // The name label, a child found by this path when the bot is set up.
+    std::string nameTextPath = "NameText";
+    engine::Handle<engine::TextLabel> NameText;
 
     ColorFinishBot() { passThrough = true; }
     void Init(ColorGameManager* manager, AINavigationData* nav, const std::string& name);

@@ -179,30 +179,6 @@ void ColorBot::OnOtherGround(bool wasAirborne) {
     OnHeightChanged.Invoke();
 }
 
-void UI_LevelEndScreen::Awake() {
-    assets.Link(gemsAmount, gemsAmountKey, "UI_LevelEndScreen");
-    assets.Link(playerPositionVar, playerPositionKey, "UI_LevelEndScreen");
-    if (!openOn && !openOnKey.empty()) assets.Link(openOn, openOnKey, "UI_LevelEndScreen");
-    if (openOn) {
-        engine::Handle<UI_LevelEndScreen> self = this;
-        openOn->AddListener([self] {
-            if (auto* s = self.Get()) s->Open();
-        });
-    }
-}
-
-void UI_LevelEndScreen::Open() {
-    const int place = playerPositionVar ? playerPositionVar->Value() : 1;
-    Gameplay::ModeLog("LevelEnd", "COLORTOWER_LEVEL_COMPLETED " + std::to_string(place));
-    gemsReward = GemsReward(baseGemsReward, placeGemsBase, placeGemsPenalty, place);
-    playerPosition = place;
-    continueButton = false;
-    // The flying gems are drawn by the screen; the reward is counted at once.
-    if (gemsAmount) gemsAmount->SetValue(gemsAmount->Value() + gemsReward);
-    continueButton = true;
-    Gameplay::ModeLog("LevelEnd", "place " + std::to_string(place) + " earns " + std::to_string(gemsReward) + " gems");
-}
-
 void ColorTowerFinish::Awake() { assets.Link(OnPlayerEntered, onPlayerEnteredKey, "ColorTowerFinish"); }
 
 void ColorTowerFinish::OnTriggerEnter(engine::Component& other) {

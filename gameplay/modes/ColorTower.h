@@ -6,6 +6,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "gameplay/modes/ColorCycle.h"
+#include "gameplay/modes/LevelEndScreen.h"
 
 namespace ColorModes {
 
@@ -60,23 +61,8 @@ private:
     void CalculatePathToTower();
 };
 
-// The level-end popup of the tower: the place becomes a gem reward.
-class UI_LevelEndScreen : public engine::Behaviour {
-public:
-    int baseGemsReward = 5, placeGemsBase = 10, placeGemsPenalty = 3;
-    MorvaneFramework::IntVariable *gemsAmount = nullptr, *playerPositionVar = nullptr;
-    std::string gemsAmountKey, playerPositionKey, openOnKey;
-    // The channel that opens the popup (the finish's player-entered one).
-    MorvaneFramework::VoidEventChannel* openOn = nullptr;
-    int playerPosition = 0, gemsReward = 0;
-    bool continueButton = false;
-
-    void Awake() override;
-    void Open();
-
-private:
-    Gameplay::ModeAssets assets;
-};
+// The level-end popup of the tower (its own file).
+using UI_LevelEndScreen = DunroFramework::Modules::Level::UI_LevelEndScreen;
 
 class ColorTowerFinish : public engine::Behaviour {
 public:

@@ -1,6 +1,7 @@
 #include "gameplay/modes/ModesContent.h"
 
 #include "engine/scene/Prefab.h"
+#include "gameplay/modes/ColorDisplays.h"
 #include "gameplay/modes/ColorFinishRace.h"
 #include "gameplay/modes/ColorTower.h"
 #include "gameplay/modes/ModeSupport.h"
@@ -61,6 +62,9 @@ void ReadManager(ColorModes::ColorGameManager& m, const json& j, std::initialize
     Read(j, "hardBotPrefab", m.hardBotKey);
     Read(j, "navData", m.navDataPath);
     Read(j, "generator", m.generatorPath);
+    Read(j, "gameStartTimer", m.gameStartTimerPath);
+    Read(j, "nextColorTimer", m.nextColorTimerPath);
+    Read(j, "skinsCamera", m.skinsCameraPath);
     std::vector<const char*> all = {"nextColorIndex",       "playerHeightVar", "playerPosition", "totalPlayers",
                                     "spawnedBots",          "isWaitingPaused", "levelTimer",     "showBotsPopup",
                                     "OnGameWaitingStarted", "OnGameStarted"};
@@ -102,8 +106,13 @@ void RegisterModeBehaviours() {
                                                  [](ModePlayerInput&, const json& j) { Only(j, {}); });
     ComponentRegistry::Register<RG::RedGreenLightGame>(
         "RedGreenLightGame", [](RG::RedGreenLightGame& g, const json& j) {
-            Only(j, {"prepareTime", "colliders", "girlAnimator", "player"});
+            Only(j, {"prepareTime", "colliders", "girlAnimator", "player", "redLightSource", "greenLightSource",
+                     "tickSource", "shotSource"});
             Read(j, "prepareTime", g.prepareTimer.duration);
+            Read(j, "redLightSource", g.redLightClip);
+            Read(j, "greenLightSource", g.greenLightClip);
+            Read(j, "tickSource", g.tickClip);
+            Read(j, "shotSource", g.shotClip);
             Read(j, "colliders", g.collidersPath);
             Read(j, "girlAnimator", g.girlPath);
             Read(j, "player", g.playerPath);
@@ -121,6 +130,20 @@ void RegisterModeBehaviours() {
     });
     ComponentRegistry::Register<RG::RedGreenWinZone>("RedGreenWinZone",
                                                      [](RG::RedGreenWinZone&, const json& j) { Only(j, {}); });
+    ComponentRegistry::Register<RG::PlayerKillAnimator>("PlayerKillAnimator",
+                                                        [](RG::PlayerKillAnimator& k, const json& j) {
+                                                            Only(j, {"animateTransform", "duration"});
+                                                            Read(j, "animateTransform", k.animateTransformPath);
+                                                            Read(j, "duration", k.duration);
+                                                        });
+    ComponentRegistry::Register<RG::BotMovePoint>("BotMovePoint",
+                                                  [](RG::BotMovePoint&, const json& j) { Only(j, {}); });
+    ComponentRegistry::Register<RG::Scripts::Player::PlayerNumber>(
+        "PlayerNumber", [](RG::Scripts::Player::PlayerNumber& n, const json& j) {
+            Only(j, {"numberText", "showOnStart"});
+            Read(j, "numberText", n.numberTextPath);
+            Read(j, "showOnStart", n.showOnStart);
+        });
     ComponentRegistry::Register<RG::BotMove>("BotMove", [](RG::BotMove&, const json& j) { Only(j, {}); });
     ComponentRegistry::Register<RG::RedGreenLightBotBehaviour>("RedGreenLightBotBehaviour",
                                                                [](RG::RedGreenLightBotBehaviour& b, const json& j) {
@@ -163,7 +186,8 @@ void RegisterModeBehaviours() {
         "ColorTowerManager", [](CM::ColorTowerManager& m, const json& j) {
             Only(j, {"gameplayPauseDuraion", "waitingForRemoveBlockDuration", "playerSpawnIndex", "easyBotsCount",
                      "mediumBotsCount", "hardBotsCount", "spawnPoints", "colorsData", "playerPrefab", "easyBotPrefab",
-                     "mediumBotPrefab", "hardBotPrefab", "navData", "generator", "assets"});
+                     "mediumBotPrefab", "hardBotPrefab", "navData", "generator", "assets", "gameStartTimer",
+                     "nextColorTimer", "skinsCamera"});
             ReadManager(m, j, {"elapsedTimeToRemoveBlock", "OnBotSpawnStarted", "closeBotsPopup", "onPlayerFinished"});
         });
     ComponentRegistry::Register<CM::ColorBot>("ColorBot", [](CM::ColorBot& b, const json& j) {
@@ -176,16 +200,44 @@ void RegisterModeBehaviours() {
         Only(j, {"OnPlayerEntered"});
         Read(j, "OnPlayerEntered", f.onPlayerEnteredKey);
     });
-    ComponentRegistry::Register<CM::UI_LevelEndScreen>("UI_LevelEndScreen", [](CM::UI_LevelEndScreen& s,
-                                                                               const json& j) {
-        Only(j, {"baseGemsReward", "placeGemsBase", "placeGemsPenalty", "gemsAmount", "playerPositionVar", "openOn"});
-        Read(j, "openOn", s.openOnKey);
-        Read(j, "baseGemsReward", s.baseGemsReward);
-        Read(j, "placeGemsBase", s.placeGemsBase);
-        Read(j, "placeGemsPenalty", s.placeGemsPenalty);
-        Read(j, "gemsAmount", s.gemsAmountKey);
-        Read(j, "playerPositionVar", s.playerPositionKey);
+    ComponentRegistry::Register<CM::UI_LevelEndScreen>(
+        "UI_LevelEndScreen", [](CM::UI_LevelEndScreen& s, const json& j) {
+            Only(j, {"baseGemsReward", "placeGemsBase", "placeGemsPenalty", "gemsAmount", "playerPositionVar", "openOn",
+                     "continueButton", "gemsImage", "gemsCounterImage", "gemsRewardImage", "gemsRewardMesh",
+                     "collectingSpawnOffset", "collectingOnSpawnDuration", "collectingTargetDuration", "LockMove",
+                     "LockCamera", "HideHUD", "ShowCursor"});
+            Read(j, "openOn", s.openOnKey);
+            Read(j, "baseGemsReward", s.baseGemsReward);
+            Read(j, "placeGemsBase", s.placeGemsBase);
+            Read(j, "placeGemsPenalty", s.placeGemsPenalty);
+            Read(j, "gemsAmount", s.gemsAmountKey);
+            Read(j, "playerPositionVar", s.playerPositionKey);
+            Read(j, "continueButton", s.continueButtonPath);
+            Read(j, "gemsImage", s.gemsImagePath);
+            Read(j, "gemsCounterImage", s.gemsCounterImagePath);
+            Read(j, "gemsRewardImage", s.gemsRewardImagePath);
+            Read(j, "gemsRewardMesh", s.gemsRewardMeshPath);
+            Read(j, "collectingSpawnOffset", s.collectingSpawnOffset);
+            Read(j, "collectingOnSpawnDuration", s.collectingOnSpawnDuration);
+            Read(j, "collectingTargetDuration", s.collectingTargetDuration);
+            Read(j, "LockMove", s.LockMove);
+            Read(j, "LockCamera", s.LockCamera);
+            Read(j, "HideHUD", s.HideHUD);
+            Read(j, "ShowCursor", s.ShowCursor);
+        });
+    ComponentRegistry::Register<CM::ColorUICounter>("ColorUICounter", [](CM::ColorUICounter& c, const json& j) {
+        Only(j, {"colorsData", "nextColorIndex"});
+        Read(j, "colorsData", c.palette);
+        Read(j, "nextColorIndex", c.nextColorIndexKey);
     });
+    ComponentRegistry::Register<CM::UI_TowerProgressCounter>("UI_TowerProgressCounter",
+                                                             [](CM::UI_TowerProgressCounter& c, const json& j) {
+                                                                 Only(j, {"playerHeight", "navDataMaxY"});
+                                                                 Read(j, "playerHeight", c.playerHeightKey);
+                                                                 Read(j, "navDataMaxY", c.navDataMaxYKey);
+                                                             });
+    ComponentRegistry::Register<CM::LookAtCamera>("LookAtCamera",
+                                                  [](CM::LookAtCamera&, const json& j) { Only(j, {}); });
     ComponentRegistry::Register<CM::ColorFinishGenerator>(
         "ColorFinishGenerator", [](CM::ColorFinishGenerator& g, const json& j) {
             Only(j, {"finish", "prefab", "finishForwardOffset", "towerParent", "scale", "finishScale"});
@@ -199,15 +251,37 @@ void RegisterModeBehaviours() {
     ComponentRegistry::Register<CM::ColorFinishManager>(
         "ColorFinishManager", [](CM::ColorFinishManager& m, const json& j) {
             // The race's player is the scene's, placed by its spawner.
-            Only(j, {"gameplayPauseDuraion", "waitingForRemoveBlockDuration", "playerSpawnIndex", "easyBotsCount",
-                     "mediumBotsCount", "hardBotsCount", "spawnPoints", "colorsData", "playerSpawner", "easyBotPrefab",
-                     "mediumBotPrefab", "hardBotPrefab", "navData", "generator", "assets", "botNames", "seedFromClock",
-                     "rows"});
+            Only(j, {"gameplayPauseDuraion",
+                     "waitingForRemoveBlockDuration",
+                     "playerSpawnIndex",
+                     "easyBotsCount",
+                     "mediumBotsCount",
+                     "hardBotsCount",
+                     "spawnPoints",
+                     "colorsData",
+                     "playerSpawner",
+                     "easyBotPrefab",
+                     "mediumBotPrefab",
+                     "hardBotPrefab",
+                     "navData",
+                     "generator",
+                     "assets",
+                     "botNames",
+                     "seedFromClock",
+                     "rows",
+                     "coinPrefab",
+                     "coinAmount",
+                     "coinSpacing",
+                     "offsetY"});
             ReadManager(m, j, {"elapsedTimeToRemoveBlock", "finishedBots", "closePopup", "showTimerPopup"});
             Read(j, "playerSpawner", m.playerSpawnerPath);
             Read(j, "botNames", m.botNamesKey);
             Read(j, "seedFromClock", m.seedFromClock);
             Read(j, "rows", m.rows);
+            Read(j, "coinPrefab", m.coinPrefab);
+            Read(j, "coinAmount", m.coinAmount);
+            Read(j, "coinSpacing", m.coinSpacing);
+            Read(j, "offsetY", m.offsetY);
         });
     ComponentRegistry::Register<ColorTower::PlayerSpawner>("PlayerSpawner",
                                                            [](ColorTower::PlayerSpawner& s, const json& j) {
@@ -217,8 +291,9 @@ void RegisterModeBehaviours() {
                                                            });
     ComponentRegistry::Register<CM::ColorFinishBot>("ColorFinishBot", [](CM::ColorFinishBot& b, const json& j) {
         Only(j, {"speed", "needTimeForColor", "wrongColorChance", "continueMovingChance", "GroundLayers", "state",
-                 "MotionSpeedMultiplier", "playerLayer", "passThrough"});
+                 "MotionSpeedMultiplier", "playerLayer", "passThrough", "NameText"});
         ReadBot(b, j);
+        Read(j, "NameText", b.nameTextPath);
         Read(j, "speed", b.speed);
         Read(j, "MotionSpeedMultiplier", b.MotionSpeedMultiplier);
     });

@@ -7,13 +7,21 @@
 
 #include "core/base/Random.h"
 #include "core/base/ZEMTDebug.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/base/Euler.h"
 #include "engine/base/Time.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Text.h"
 #include "game/data/ConfigService.h"
 #include "game/input/InputData.h"
+#include "game/input/OnScreenControls.h"
 #include "game/input/WebInputService.h"
 #include "game/services/ServiceContent.h"
 #include "game/services/ServiceLocator.h"
+#include "game/sound/SoundCatalogue.h"
 #include "gameplay/modes/ModeSupport.h"
 #include "gameplay/player/ScriptableInputHandler.h"
 
@@ -110,6 +118,27 @@ void GirlAnimator::Update() {
     turning = k < 1.f;
 }
 
+// ---- the shot player ----------------------------------------------------------
+
+void PlayerKillAnimator::Awake() {
+    if (!animateTransform) {
+        engine::Transform* found = animateTransformPath.empty() ? nullptr : transform()->Find(animateTransformPath);
+        animateTransform = found ? found : transform();
+    }
+    if (!mainAnimator) mainAnimator = gameObject()->GetComponentInChildren<engine::Animator>();
+}
+
+void PlayerKillAnimator::Play() {
+    // The body's animator may have come after this behaviour woke.
+    if (!mainAnimator) mainAnimator = gameObject()->GetComponentInChildren<engine::Animator>();
+    if (engine::Animator* animator = mainAnimator.Get()) animator->speed = 0.f;
+    played = true;
+    engine::Transform* body = animateTransform.Get();
+    if (!body) return;
+    engine::Tweens::LocalRotate(body, glm::vec3(-90.f, 0.f, 0.f), duration).SetTarget(gameObject());
+    Gameplay::ModeLog(kLog, "the kill animation plays on " + gameObject()->name());
+}
+
 // ---- the game ---------------------------------------------------------------
 
 RedGreenLightGame::RedGreenLightGame() = default;
@@ -119,7 +148,11 @@ RedGreenLightGame::RedGreenLightGame(const RedGreenLightGame& other)
       prepareTimer(other.prepareTimer),
       collidersPath(other.collidersPath),
       girlPath(other.girlPath),
-      playerPath(other.playerPath) {}
+      playerPath(other.playerPath),
+      redLightClip(other.redLightClip),
+      greenLightClip(other.greenLightClip),
+      tickClip(other.tickClip),
+      shotClip(other.shotClip) {}
 
 RedGreenLightGame::~RedGreenLightGame() = default;
 
@@ -161,6 +194,9 @@ void RedGreenLightGame::Initialize(const Game::RedGreenLightConfig& configuratio
     if (engine::GameObject* c = FindFrom(*gameObject(), collidersPath)) colliders = c->GetComponent<LevelColliders>();
     if (engine::GameObject* g = FindFrom(*gameObject(), girlPath)) girlAnimator = g->GetComponent<GirlAnimator>();
     if (colliders) colliders->SetPlayZoneBlocked(true);
+    if (engine::GameObject* player = FindFrom(*gameObject(), playerPath))
+        _killAnimator = player->GetComponent<PlayerKillAnimator>();
+    MakeAudioSources();
     _preparingState = std::make_unique<PreparingState>(
         &_redGreenUIView, &prepareTimer, [this] { StartMainGame(); }, colliders.Get(), &frameTime);
     MainGameActions actions;
@@ -173,11 +209,52 @@ void RedGreenLightGame::Initialize(const Game::RedGreenLightConfig& configuratio
         if (onKill) onKill();
         Gameplay::ModeLog(kLog, "player killed");
     };
+    actions.playKillAnimation = [this] {
+        if (PlayerKillAnimator* animator = _killAnimator.Get()) animator->Play();
+    };
     _mainGameState = std::make_unique<MainGameState>(&_redGreenUIView, std::move(actions), config,
                                                      playerInputData.get(), &frameTime);
+    _mainGameState->SetJoystick([this]() -> const Game::UIVirtualJoystick* { return joystick.Get(); });
+    if (!FindJoystick()) Gameplay::ModeLog(kLog, "no on-screen joystick: the movement check reads the input values");
     _stateMachine.EnterState(_preparingState.get());
     _isInit = true;
     Gameplay::ModeLog(kLog, "preparing, " + std::to_string(static_cast<int>(prepareTimer.duration)) + " s");
+}
+
+void RedGreenLightGame::MakeAudioSources() {
+    struct Sound {
+        engine::Handle<engine::AudioSource>* source;
+        const std::string* clip;
+        const char* name;
+    };
+    const Sound sounds[] = {{&redLightSource, &redLightClip, "RedLightSource"},
+                            {&greenLightSource, &greenLightClip, "GreenLightSource"},
+                            {&tickSource, &tickClip, "TickSource"},
+                            {&shotSource, &shotClip, "ShotSource"}};
+    int made = 0;
+    for (const Sound& sound : sounds) {
+        if (*sound.source || sound.clip->empty()) continue;
+        std::shared_ptr<engine::AudioClip> clip = Game::SoundCatalogue::LoadClip(*sound.clip);
+        if (!clip) continue;
+        engine::GameObject* holder = engine::GameObject::Create(sound.name);
+        holder->transform()->SetParent(transform(), false);
+        auto* source = holder->AddComponent<engine::AudioSource>();
+        source->clip = clip.get();
+        *sound.source = source;
+        clips.push_back(std::move(clip));
+        ++made;
+    }
+    if (made > 0) Gameplay::ModeLog(kLog, std::to_string(made) + " sound sources ready");
+}
+
+const Game::UIVirtualJoystick* RedGreenLightGame::FindJoystick() {
+    if (!joystick)
+        if (engine::Scene* scene = engine::Scene::Active()) {
+            std::vector<Game::UIVirtualJoystick*> found;
+            scene->FindObjectsOfType(found);
+            if (!found.empty()) joystick = found.front();
+        }
+    return joystick.Get();
 }
 
 void RedGreenLightGame::Update() {
@@ -203,25 +280,34 @@ void RedGreenLightGame::OnDestroy() {
 void RedGreenLightGame::GreenLight() {
     _redGreenUIView.ShowGreenLight();
     if (girlAnimator) girlAnimator->TurnAway();
+    if (engine::AudioSource* a = greenLightSource.Get()) a->Play();
+    if (engine::AudioSource* a = tickSource.Get()) a->Play();
+    if (engine::AudioSource* a = redLightSource.Get()) a->Stop();
     IsRedLight = false;
-    Gameplay::ModeLog(kLog, "green light");
+    Gameplay::ModeLog(kLog, std::string("green light") + (greenLightSource ? " (its sound and the tick play)" : ""));
     OnLightChanged.Invoke(Light::Green);
 }
 
 void RedGreenLightGame::RedLight() {
     _redGreenUIView.ShowRedLight();
     if (girlAnimator) girlAnimator->TurnToPlayer();
+    if (engine::AudioSource* a = redLightSource.Get()) a->Play();
+    if (engine::AudioSource* a = greenLightSource.Get()) a->Stop();
+    if (engine::AudioSource* a = tickSource.Get()) a->Stop();
     IsRedLight = true;
-    Gameplay::ModeLog(kLog, "red light");
+    Gameplay::ModeLog(kLog, std::string("red light") + (redLightSource ? " (its sound plays)" : ""));
     OnLightChanged.Invoke(Light::Red);
 }
 
 void RedGreenLightGame::PlayGunshotAudio() {
     ++gunshots;
-    Gameplay::ModeLog(kLog, "gunshot");
+    if (engine::AudioSource* a = shotSource.Get()) a->Play();
+    Gameplay::ModeLog(kLog, shotSource ? "gunshot (the shot sound plays)" : "gunshot");
 }
 
 void RedGreenLightGame::StartMainGame() {
+    // The head-up controls may have come up during the preparation.
+    FindJoystick();
     Gameplay::ModeLog(kLog, "main game");
     _stateMachine.EnterState(_mainGameState.get());
 }
@@ -259,6 +345,13 @@ void RedGreenLightBotBehaviour::Start() {
         _minBotDelay = c.MinBotDelay;
         _maxBotDelay = c.MaxBotDelay;
         _botMovePoints = c.BotMovePoints;
+        if (_botMovePoints.empty())
+            if (engine::Scene* scene = engine::Scene::Active()) {
+                std::vector<BotMovePoint*> markers;
+                scene->FindObjectsOfType(markers);
+                for (const BotMovePoint* marker : markers)
+                    _botMovePoints.push_back(const_cast<BotMovePoint*>(marker)->transform()->position());
+            }
         engine::Handle<RedGreenLightBotBehaviour> self = this;
         lightSubscription = g->OnLightChanged.Subscribe([self](const Light& light) {
             if (auto* bot = self.Get()) bot->OnLightChanged(light);
@@ -344,3 +437,26 @@ void RedGreenLightBotBehaviour::OnTriggerEnter(engine::Component& other) {
 }
 
 }  // namespace LegacyMirlo::RedGreenLight
+
+namespace LegacyMirlo::RedGreenLight::Scripts::Player {
+
+void PlayerNumber::Awake() {
+    // The runner's own label (a copied link would name the template's).
+    engine::Transform* t = transform()->Find(numberTextPath);
+    numberText = t ? t->gameObject()->GetComponent<engine::TextLabel>() : nullptr;
+}
+
+void PlayerNumber::Start() {
+    if (showOnStart) SetRandomNumberAndShow();
+}
+
+void PlayerNumber::SetRandomNumberAndShow() {
+    engine::TextLabel* text = numberText.Get();
+    if (!text) return;
+    text->SetText(std::to_string(Random::Range(0, 250)));
+    text->gameObject()->SetActive(true);
+    text->SetEnabled(true);
+    Gameplay::ModeLog(kLog, gameObject()->name() + " wears number " + text->text());
+}
+
+}  // namespace LegacyMirlo::RedGreenLight::Scripts::Player

@@ -19,7 +19,15 @@
 
 namespace Game {
 class InputData;
-}
+class UIVirtualJoystick;
+}  // namespace Game
+
+namespace engine {
+class Animator;
+class AudioClip;
+class AudioSource;
+class TextLabel;
+}  // namespace engine
 
 namespace LegacyMirlo::RedGreenLight {
 
@@ -70,6 +78,27 @@ private:
     bool turning = false;
 };
 
+// On the player's body: the fall of a shot player.
+class PlayerKillAnimator : public engine::Behaviour {
+public:
+    engine::Handle<engine::Transform> animateTransform;
+    engine::Handle<engine::Animator> mainAnimator;
+    float duration = 0.4f;
+    std::string animateTransformPath;
+
+    void Awake() override;
+    // Stops the body's animation and tips it over backwards.
+    void Play();
+    bool Played() const { return played; }
+
+private:
+    bool played = false;
+};
+
+// Marks a point the bots wander between before the first light change (the
+// configuration's points, when it lists none).
+class BotMovePoint : public engine::Behaviour {};
+
 class RedGreenLightGame : public engine::Behaviour {
 public:
     static constexpr float LoseScreenDelay = 3.f;
@@ -80,6 +109,12 @@ public:
     bool IsRedLight = false;
     // Object paths from this one.
     std::string collidersPath, girlPath, playerPath;
+    // The four sounds, each a source of its own below the game's object,
+    // playing the clip of its resource path.
+    engine::Handle<engine::AudioSource> redLightSource, greenLightSource, tickSource, shotSource;
+    std::string redLightClip, greenLightClip, tickClip, shotClip;
+    // The on-screen joystick; unset, the first active one in the scene.
+    engine::Handle<Game::UIVirtualJoystick> joystick;
 
     RedGreenLightGame();
     RedGreenLightGame(const RedGreenLightGame& other);
@@ -107,6 +142,10 @@ public:
     std::function<void()> onKill;
 
 private:
+    void MakeAudioSources();
+    // The given joystick, else the first one in the scene (looked for once
+    // per call, not every frame).
+    const Game::UIVirtualJoystick* FindJoystick();
     RedGreenUIView _redGreenUIView;
     RedGreenLightStateMachine _stateMachine;
     std::unique_ptr<PreparingState> _preparingState;
@@ -115,6 +154,8 @@ private:
     std::shared_ptr<Game::InputData> playerInputData;
     engine::Handle<LevelColliders> colliders;
     engine::Handle<GirlAnimator> girlAnimator;
+    engine::Handle<PlayerKillAnimator> _killAnimator;
+    std::vector<std::shared_ptr<engine::AudioClip>> clips;
     float frameTime = 0.f;
     float loseScreenIn = -1.f;
     int gunshots = 0;
@@ -184,3 +225,21 @@ private:
 };
 
 }  // namespace LegacyMirlo::RedGreenLight
+
+namespace LegacyMirlo::RedGreenLight::Scripts::Player {
+
+// The number on a runner's back.
+class PlayerNumber : public engine::Behaviour {
+public:
+    engine::Handle<engine::TextLabel> numberText;
+    std::string numberTextPath = "Number";
+    // Shows a number when the runner first appears.
+    bool showOnStart = true;
+
+    void Awake() override;
+    void Start() override;
+    // A uniform number from 0 to 249, written and shown.
+    void SetRandomNumberAndShow();
+};
+
+}  // namespace LegacyMirlo::RedGreenLight::Scripts::Player

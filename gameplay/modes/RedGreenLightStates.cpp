@@ -7,6 +7,7 @@
 #include "core/base/Random.h"
 #include "game/data/GameStaticData.h"
 #include "game/input/InputData.h"
+#include "game/input/OnScreenControls.h"
 #include "gameplay/modes/RedGreenLight.h"
 
 namespace LegacyMirlo::RedGreenLight {
@@ -125,8 +126,9 @@ void MainGameState::OnUpdate() {
 }
 
 void MainGameState::CheckMovement() {
-    // The on-screen stick writes into the same input values here.
-    const bool moving = glm::length(ReadPlayerMovement(_playerInputData)) >= 0.1f;
+    const Game::UIVirtualJoystick* stick = _joystick ? _joystick() : nullptr;
+    const bool dragged = stick && stick->IsJoystickDragging() && glm::length(stick->JoystickInput()) >= 0.1f;
+    const bool moving = glm::length(ReadPlayerMovement(_playerInputData)) >= 0.1f || dragged;
     if (moving) _moveWhenRedTime += *_frameTime;
     if (!_playerDead && (_moveWhenRedTime >= _timeForKill || ReadPlayerJump(_playerInputData))) Kill();
 }

@@ -2,10 +2,12 @@
 // The states of red light, green light: the preparation countdown, then the
 // main game of green and red phases, run by a small state machine.
 #include <functional>
+#include <utility>
 
 namespace Game {
 class InputData;
 struct RedGreenLightConfig;
+class UIVirtualJoystick;
 }  // namespace Game
 
 namespace LegacyMirlo::RedGreenLight {
@@ -82,6 +84,8 @@ public:
     void OnEnter() override;
     void OnUpdate() override;
     void OnExit() override {}
+    // The on-screen stick: a drag of it counts as moving too (null: none).
+    void SetJoystick(std::function<const Game::UIVirtualJoystick*()> joystick) { _joystick = std::move(joystick); }
 
     bool PlayerDead() const { return _playerDead; }
     bool IsRed() const { return _isRed; }
@@ -99,6 +103,7 @@ private:
     RedGreenUIView* _redGreenUIView;
     MainGameActions _actions;
     const Game::InputData* _playerInputData;
+    std::function<const Game::UIVirtualJoystick*()> _joystick;
     const float* _frameTime;
     float _maxGreenLightDuration, _minGreenLightDuration, _maxRedLightDuration, _minRedLightDuration;
     int _maxFakeShots;

@@ -312,8 +312,9 @@ TEST_F(ColorModesTest, ThePlaceBecomesGems) {
     screen->gemsAmount->SetValue(2);
     screen->Open();
     EXPECT_EQ(screen->gemsReward, 9);
+    // Without gem images nothing flies, so the reward counts at once.
     EXPECT_EQ(screen->gemsAmount->Value(), 11);
-    EXPECT_TRUE(screen->continueButton);
+    EXPECT_TRUE(screen->ContinueShown());
 }
 
 TEST_F(ColorModesTest, APlayerIsRankedBelowEveryBotOnAHigherRow) {
