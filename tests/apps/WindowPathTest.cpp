@@ -26,6 +26,7 @@
 #include "DunroFramework/boot/DunroTypes.h"
 #include "DunroFramework/boot/GameContentTypes.h"
 #include "DunroFramework/services/GameSession.h"
+#include "DunroFramework/windows/MiniGameLauncher.h"
 #include "DunroFramework/windows/UIFactory.h"
 #include "GameView.h"
 #include "MorvaneFramework/assets/ScriptableAssets.h"
@@ -444,6 +445,31 @@ TEST_F(WindowPathTest, TheLoseWindowsRestartAndTheHomeButtonsConfirmationWorkByM
     MouseClick(WindowLevel + "ExitConfirmPanel (Clone)/ConfirmExit");
     EXPECT_TRUE(RunUntil(WindowStates::MainMenuState, 10));
     EXPECT_EQ(Logged("[Input] started Fire"), 0);
+}
+
+// The menu's Games leads into a mini-game over the hidden menu; its home
+// button's confirmation comes back, and the menu's Play still starts a level.
+TEST_F(WindowPathTest, AMiniGameIsEnteredFromTheMenuAndLeftByItsHomeButtonByMouse) {
+    MouseClick(WindowMenu + "MenuScreens/Games");
+    MouseClick(WindowLevel + "MiniGamesPanel (Clone)/RedLightGreenLight");
+    Frames(5);
+    auto* launcher = DunroFramework::MiniGameLauncher::Current();
+    ASSERT_NE(launcher, nullptr);
+    ASSERT_TRUE(launcher->Loaded());
+    EXPECT_NE(game->scene().Find("RedGreenLight"), nullptr);
+    EXPECT_FALSE(engine::UITest::Find(WindowLevel + "MainMenuPanel (Clone)")->activeInHierarchy());
+    EXPECT_EQ(State(), WindowStates::MainMenuState);
+
+    MouseClick(WindowLevel + "HomeButton (Clone)");
+    MouseClick(WindowLevel + "ExitConfirmPanel (Clone)/ConfirmExit");
+    Frames(2);
+    EXPECT_FALSE(launcher->InTrip());
+    EXPECT_EQ(game->scene().Find("RedGreenLight"), nullptr);
+    EXPECT_EQ(game->scene().Find("HomeButton (Clone)"), nullptr);
+    EXPECT_TRUE(engine::UITest::Find(WindowLevel + "MainMenuPanel (Clone)")->activeInHierarchy());
+    EXPECT_EQ(State(), WindowStates::MainMenuState);
+    PlayTheMainMode();
+    EXPECT_EQ(State(), WindowStates::LevelInProgressState);
 }
 
 TEST_F(WindowPathTest, TabWalksTheMenusButtonsAndEnterPressesTheSelectedOne) {
