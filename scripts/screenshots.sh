@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes the README's pictures with a game that is already built: the main
-# menu, a level with its HUD, the lose window ("You fell!"), the win window
-# and a mini-game, small PNGs in docs/pictures/. It builds nothing.
+# menu, a level with its HUD, the lose window ("You fell!"), the win window,
+# the mini-game the story enters from the menu and a stand-alone mini-game,
+# small PNGs in docs/pictures/. It builds nothing.
 #   scripts/screenshots.sh [GAME]   (default: build/default/apps/game/game)
 # The main run is the scripted player's story; its [Run] lines say at which
 # frame each screen is up, and the picture just before that moment is kept.
@@ -45,6 +46,7 @@ keep "$work/main" $(($(frame_of "the scripted player picks the main mode") - 2))
 keep "$work/main" $(($(frame_of "[Run] checkpoint 1 reached at") + 10)) level
 keep "$work/main" $(($(frame_of "the scripted player taps Retry") - 2)) lose-window
 keep "$work/main" $(($(frame_of "the scripted player taps the win window's Close") - 2)) win-window
+keep "$work/main" $(($(frame_of "red light: the scripted player does not stop in time") - 2)) menu-mini-game
 
 echo "screenshots: a mini-game ..."
 run_game --scene RedLightGreenLight --seed 3 --frames 240 --input "$root/data/InputTimelines/red-light-green-light.json" \

@@ -7,6 +7,7 @@
 #include "DunroFramework/review/PlayerReviewService.h"
 #include "DunroFramework/services/AppServices.h"
 #include "DunroFramework/windows/CharacterSetup.h"
+#include "DunroFramework/windows/MiniGameLauncher.h"
 #include "DunroFramework/windows/ModeWindowOpener.h"
 #include "DunroFramework/windows/UIFactory.h"
 #include "DunroFramework/windows/WindowService.h"
@@ -270,6 +271,8 @@ void InitLegacyServicesStateSystem::SetUIServices() {
         std::make_shared<DunroFramework::ChangeCharacterWindows>(windows.get()));
     uiFactory->SetWindowService(windows.get());
     uiFactory->Init();
+    // The menu's mini-games.
+    ServiceLocator::SetService<DunroFramework::MiniGameLauncher>(std::make_shared<DunroFramework::MiniGameLauncher>());
     ServiceLocator::SetService<DunroFramework::UIFactory>(uiFactory);
     // The menus' character roster.
     ServiceLocator::SetService<DunroFramework::CharacterSelectWindowConfig>(

@@ -1,6 +1,7 @@
 #include "DunroFramework/windows/LevelWindows.h"
 
 #include "DunroFramework/windows/CharacterPreview.h"
+#include "DunroFramework/windows/MiniGameLauncher.h"
 #include "DunroFramework/windows/WorldCommands.h"
 #include "commands/records/GameStateIdentifierMap.h"
 #include "core/base/ZEMTDebug.h"
@@ -125,9 +126,16 @@ void LoseWindow::Initialize() {
     });
 }
 
-void LoseWindow::OpenMainMenu() { WorldCommands::ForceState(GameStateIdentifierMap::ReturnToMainMenuState); }
+// In a mini-game entered from the menu, the way back is the trip's, not the level's.
+void LoseWindow::OpenMainMenu() {
+    if (MiniGameLauncher* trip = MiniGameLauncher::Current(); trip && trip->InTrip()) trip->Leave();
+    else WorldCommands::ForceState(GameStateIdentifierMap::ReturnToMainMenuState);
+}
 
-void LoseWindow::Restart() { WorldCommands::ForceState(GameStateIdentifierMap::ResetState); }
+void LoseWindow::Restart() {
+    if (MiniGameLauncher* trip = MiniGameLauncher::Current(); trip && trip->InTrip()) trip->Restart();
+    else WorldCommands::ForceState(GameStateIdentifierMap::ResetState);
+}
 
 void LoseWindow::OnDestroy() {
     Window::OnDestroy();
@@ -146,7 +154,10 @@ void ExitConfirmWindow::Initialize() {
     });
 }
 
-void ExitConfirmWindow::OpenMainMenu() { WorldCommands::ForceState(GameStateIdentifierMap::ReturnToMainMenuState); }
+void ExitConfirmWindow::OpenMainMenu() {
+    if (MiniGameLauncher* trip = MiniGameLauncher::Current(); trip && trip->InTrip()) trip->Leave();
+    else WorldCommands::ForceState(GameStateIdentifierMap::ReturnToMainMenuState);
+}
 
 void ExitConfirmWindow::OnDestroy() {
     Window::OnDestroy();

@@ -7,6 +7,7 @@
 #include "DunroFramework/services/SmallUIComponents.h"
 #include "DunroFramework/windows/CharacterPreview.h"
 #include "DunroFramework/windows/MainMenuWindow.h"
+#include "DunroFramework/windows/MiniGameLauncher.h"
 #include "DunroFramework/windows/Window.h"
 #include "DunroFramework/windows/WindowContent-inl.h"
 #include "MorvaneFramework/app/Localization.h"
@@ -152,6 +153,10 @@ void RegisterWindowContent() {
         if (!window.empty()) o.windowIdentifier = std::make_shared<WindowIdentifier>(window);
         Get(j, "selfInitialized", o.selfInitialized);
         LinkTo(go, j, "openButton", &WindowOpener::openButton);
+    });
+    Register<UIMiniGameButton>("UIMiniGameButton", [](engine::GameObject&, UIMiniGameButton& b, const json& j) {
+        Only(j, {"sceneName"});
+        Get(j, "sceneName", b.sceneName);
     });
     Register<MainMenuWindow>("MainMenuWindow", [](engine::GameObject& go, MainMenuWindow& w, const json& j) {
         Only(j, {"closeButton", "confirmCharacterButton", "elementTemplate", "elementParent", "previewTouchRotator",

@@ -72,6 +72,14 @@ void SceneLoader::OnDestroy() {
     if (Current() == this) Current() = nullptr;
 }
 
+engine::Task<engine::SceneInstance> SceneLoader::LoadAdditive(std::string name) {
+    SendAnalytics("SCENE_LOAD_STARTED_" + EventName(name));
+    engine::SceneInstance instance =
+        co_await engine::SceneLoader::LoadSceneAsync(name, engine::LoadSceneMode::Additive);
+    SendAnalytics("SCENE_LOAD_ENDED_" + EventName(name));
+    co_return instance;
+}
+
 engine::Task<> SceneLoader::StartLoad(std::string name) {
     return Load(std::move(name), OnSceneLoadStarted, OnSceneLoadFinished, loadingScreen, canvasGroup, percentLoaded,
                 slider);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "MorvaneFramework/channels/EventChannels.h"
+#include "engine/app/SceneLoading.h"
 #include "engine/base/Task.h"
 #include "engine/scene/GameObject.h"
 
@@ -32,6 +33,10 @@ public:
     // The loading routine; it outlives the loader's own object, which the
     // new scene replaces with the others.
     engine::Task<> StartLoad(std::string name);
+    // A scene played beside the open one (a mini-game over the menu): the
+    // same analytics, no loading screen, the current scene name unchanged;
+    // the instance comes back so that its caller can unload it.
+    static engine::Task<engine::SceneInstance> LoadAdditive(std::string name);
 
 protected:
     void Awake() override;

@@ -10,8 +10,10 @@
 #include "DunroFramework/course/CourseScreens.h"
 #include "DunroFramework/windows/LevelWindows.h"
 #include "DunroFramework/windows/MainMenuWindow.h"
+#include "DunroFramework/windows/MiniGameLauncher.h"
 #include "LevelSights.h"
 #include "MenuTour.h"
+#include "MiniGameTrip.h"
 #include "MorvaneFramework/assets/ScriptableAssets.h"
 #include "MorvaneFramework/channels/EventChannels.h"
 #include "MorvaneFramework/variables/Variables.h"
@@ -198,8 +200,10 @@ struct RunStory::Parts {
     bool winClosed = false, confirmOpened = false;
     bool exitConfirmMissingTold = false;
     SaveTimes savesAtStart;
-    // Back at the menu after the first level, the player tours its screens before the next pick.
+    // Back at the menu after the first level, the player tours its screens
+    // and takes a trip into a mini-game before the next pick.
     std::unique_ptr<MenuTour> tour;
+    std::unique_ptr<MiniGameTrip> trip;
 };
 
 RunStory::RunStory(engine::Engine& engine, StoryOptions options)
@@ -252,6 +256,7 @@ RunStory::RunStory(engine::Engine& engine, StoryOptions options)
 }
 
 RunStory::~RunStory() {
+    parts->trip.reset();
     sights.reset();
     pilot.reset();
     engine.endOfFrame().Remove(parts->frameListener);
@@ -421,7 +426,9 @@ void RunStory::TapScreens() {
         p->gaveUpOnWin = true;
     }
 
-    DunroFramework::LoseWindow* lose = OpenOne<DunroFramework::LoseWindow>(scene);
+    // A mini-game's lose window is the trip's to tap.
+    DunroFramework::MiniGameLauncher* trips = DunroFramework::MiniGameLauncher::Current();
+    DunroFramework::LoseWindow* lose = trips && trips->InTrip() ? nullptr : OpenOne<DunroFramework::LoseWindow>(scene);
     if (seen(p->loseSeen, lose) == kLoseReadFrames) {
         if (engine::Button* restart = lose->restartButton.Get())
             TapButton(*restart->gameObject(), "the lose window's restart");
@@ -464,6 +471,11 @@ void RunStory::OnFrame() {
         parts->stateFrames >= options.menuPickFrames) {
         if (!parts->tour) parts->tour = std::make_unique<MenuTour>(engine, [](const std::string& line) { Tell(line); });
         if (!parts->tour->Step()) return;
+        if (!parts->trip)
+            parts->trip = std::make_unique<MiniGameTrip>(
+                engine, *pilot, [](const std::string& line) { Tell(line); },
+                [](engine::GameObject& button, const std::string& what) { return TapButton(button, what); });
+        if (!parts->trip->Step()) return;
     }
     if (current == States::MainMenuState && !parts->menuPicked && options.menuPickFrames > 0 &&
         parts->stateFrames >= options.menuPickFrames) {

@@ -181,7 +181,8 @@ void ScriptedPlayer::OnFrame() {
     auto* factory = Game::ServiceLocator::TryGet<Gameplay::GameFactory>();
     engine::GameObject* player = factory ? factory->Player() : nullptr;
     if (!playing) {
-        setStick({0.f, 0.f});
+        if (held && s.moveControl.empty()) s.moveControl = ControlOfAction("Move");
+        setStick(held.value_or(glm::vec2(0.f)));
         return;
     }
     if (!player || !player->activeInHierarchy()) {

@@ -12,7 +12,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+
+#include <glm/vec2.hpp>
 
 namespace engine {
 class Engine;
@@ -31,6 +34,9 @@ public:
 
     // Off, it lets go of the controls (the level is not in progress).
     void SetPlaying(bool on) { playing = on; }
+    // Off the course (a mini-game), it holds the move stick where it is
+    // told, until told to let go (nullopt).
+    void HoldStick(std::optional<glm::vec2> stick) { held = stick; }
 
 private:
     struct State;
@@ -40,6 +46,7 @@ private:
     std::unique_ptr<State> state;
     std::uint64_t frameListener = 0;
     bool playing = true;
+    std::optional<glm::vec2> held;
 };
 
 }  // namespace game

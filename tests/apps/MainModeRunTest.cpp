@@ -161,8 +161,9 @@ TEST(MainModeRunTest, TheSameSeedTellsTheSameStory) {
 
 // The scripted player wins the level on every course a seed builds: the
 // story runs from the menu through the checkpoints, a fall and its Retry,
-// the goal, the win window and the home button's way back to the menu to a
-// second level, and the run ends by itself; interstitials come on the way.
+// the goal, the win window and the home button's way back to the menu, the
+// menu's screens and a mini-game entered from it, to a second level, and the
+// run ends by itself; interstitials come on the way.
 class MainModeWinTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(MainModeWinTest, WinsTheLevelAndStartsASecondOne) {
@@ -207,6 +208,14 @@ TEST_P(MainModeWinTest, WinsTheLevelAndStartsASecondOne) {
                              "] [Run] the player waits in the menu for the playtime reward",
                              "] [Run] the scripted player claims the playtime reward: PlaytimeWelcomeCoins, 300",
                              "] [Run] the menu tour is over",
+                             "] [Run] the scripted player taps the menu's Games",
+                             "] [Run] the player enters red light, green light from the menu",
+                             "] [Run] red light, green light is on: ",
+                             "] [Run] the scripted player walks at the doll",
+                             "] [Run] red light: the scripted player does not stop in time",
+                             "] [Run] red light, green light ends: the doll caught the player moving on red; lost",
+                             "] [Run] the scripted player taps the lose window's menu button",
+                             "] [Run] back in the menu",
                              "] [Run] the scripted player picks the main mode",
                              "] [Run] game state LoadLevelState -> LevelInProgressState",
                              "] [Run] a second level is under way",
@@ -238,6 +247,11 @@ TEST_P(MainModeWinTest, WinsTheLevelAndStartsASecondOne) {
     EXPECT_NE(Find(out, "written in this run: save.data"), std::string::npos) << out;
     EXPECT_EQ(Find(out, "the player fell off the course (4)"), std::string::npos) << out;
     EXPECT_EQ(Find(out, "error"), std::string::npos) << out;
+    // The mini-game's scene is played with the menu's put away, and the
+    // menu is whole again after it: the game flow never left the menu.
+    EXPECT_NE(Find(out, "objects of its scene, the menu put away"), std::string::npos) << out;
+    EXPECT_EQ(Find(out, "the player is still in"), std::string::npos) << out;
+    EXPECT_EQ(Find(out, "MainMenuState -> ReturnToMainMenuState"), std::string::npos) << out;
 
     const GameRun again = RunGame(seed, Home("main-mode-win-again-" + std::to_string(GetParam())));
     EXPECT_EQ(Story(out), Story(again.output));

@@ -26,6 +26,7 @@
 #include "DunroFramework/boot/DunroTypes.h"
 #include "DunroFramework/boot/GameContentTypes.h"
 #include "DunroFramework/services/GameSession.h"
+#include "DunroFramework/windows/MiniGameLauncher.h"
 #include "DunroFramework/windows/UIFactory.h"
 #include "GameView.h"
 #include "MorvaneFramework/assets/ScriptableAssets.h"
@@ -444,6 +445,38 @@ TEST_F(WindowPathTest, TheLoseWindowsRestartAndTheHomeButtonsConfirmationWorkByM
     MouseClick(WindowLevel + "ExitConfirmPanel (Clone)/ConfirmExit");
     EXPECT_TRUE(RunUntil(WindowStates::MainMenuState, 10));
     EXPECT_EQ(Logged("[Input] started Fire"), 0);
+}
+
+// The menu's Games leads into each mini-game over the hidden menu; its home
+// button's confirmation comes back, and the menu's Play still starts a level.
+TEST_F(WindowPathTest, EachMiniGameIsEnteredFromTheMenuAndLeftByItsHomeButtonByMouse) {
+    const struct {
+        const char* button;
+        const char* root;
+    } games[] = {{"RedLightGreenLight", "RedGreenLight"}, {"ColorTower", "ColorTower"}, {"ColorFinish", "ColorFinish"}};
+    auto* launcher = DunroFramework::MiniGameLauncher::Current();
+    ASSERT_NE(launcher, nullptr);
+    for (const auto& g : games) {
+        SCOPED_TRACE(g.button);
+        MouseClick(WindowMenu + "MenuScreens/Games");
+        MouseClick(WindowLevel + "MiniGamesPanel (Clone)/" + g.button);
+        Frames(5);
+        ASSERT_TRUE(launcher->Loaded());
+        EXPECT_NE(game->scene().Find(g.root), nullptr);
+        EXPECT_FALSE(engine::UITest::Find(WindowLevel + "MainMenuPanel (Clone)")->activeInHierarchy());
+        EXPECT_EQ(State(), WindowStates::MainMenuState);
+
+        MouseClick(WindowLevel + "HomeButton (Clone)");
+        MouseClick(WindowLevel + "ExitConfirmPanel (Clone)/ConfirmExit");
+        Frames(2);
+        EXPECT_FALSE(launcher->InTrip());
+        EXPECT_EQ(game->scene().Find(g.root), nullptr);
+        EXPECT_EQ(game->scene().Find("HomeButton (Clone)"), nullptr);
+        EXPECT_TRUE(engine::UITest::Find(WindowLevel + "MainMenuPanel (Clone)")->activeInHierarchy());
+        EXPECT_EQ(State(), WindowStates::MainMenuState);
+    }
+    PlayTheMainMode();
+    EXPECT_EQ(State(), WindowStates::LevelInProgressState);
 }
 
 TEST_F(WindowPathTest, TabWalksTheMenusButtonsAndEnterPressesTheSelectedOne) {

@@ -27,6 +27,7 @@
 #include "DunroFramework/services/GameSession.h"
 #include "DunroFramework/skins/SkinApplicator.h"
 #include "DunroFramework/skins/SkinsScreen.h"
+#include "DunroFramework/windows/MiniGameLauncher.h"
 #include "DunroFramework/windows/UIFactory.h"
 #include "DunroFramework/windows/Window.h"
 #include "DunroFramework/windows/WindowIds.h"
@@ -40,6 +41,7 @@
 #include "MorvaneFramework/variables/GlobalData.h"
 #include "commands/records/GameFlowCommands.h"
 #include "commands/records/UICommands.h"
+#include "core/base/IndexGenerator.h"
 #include "core/bridge/BaseGameController.h"
 #include "core/bridge/EntityContainerContent.h"
 #include "core/ecs/EntityManager.h"
@@ -56,6 +58,7 @@
 #include "game/services/ServiceLocator.h"
 #include "game/states/GameStateComponent.h"
 #include "gameplay/factory/GameFactory.h"
+#include "gameplay/modes/ModeSupport.h"
 #include "gameplay/player/PlayerDeath.h"
 #include "sdk/simulated/SimulatedSdks.h"
 #include "strategies/runners/StrategyLibrary.h"
@@ -190,8 +193,42 @@ INSTANTIATE_TEST_SUITE_P(
         PlayerWay{"GameEffectMenu", WindowIds::GameEffectMenu, true,
                   [](BootedGameTest& t) {
                       static_cast<EveryWindowOpensInTheGame&>(t).ClickOpener(MenuButtons + "GameEffectOpener (Clone)");
+                  }},
+        PlayerWay{"MiniGames", ZEMTFramework::Core::IndexGenerator::GetIndexForType("MiniGames"), false,
+                  [](BootedGameTest& t) {
+                      static_cast<EveryWindowOpensInTheGame&>(t).ClickOpener(LevelRoot +
+                                                                             "MainMenuPanel (Clone)/MenuScreens/Games");
                   }}),
     [](const auto& info) { return std::string(info.param.window); });
+
+// Red light from the menu, twice: the game's lose window (opened as the
+// mode opens it) leads back by its menu button, the game flow stays in the
+// menu, and the menu's Play still starts a level.
+TEST_F(BootedGameTest, RedLightFromTheMenuLosesIntoItsLoseWindowAndTheMenuButtonBringsTheMenuBack) {
+    auto* trips = DunroFramework::MiniGameLauncher::Current();
+    ASSERT_NE(trips, nullptr);
+    for (int trip = 1; trip <= 2; ++trip) {
+        SCOPED_TRACE("trip " + std::to_string(trip));
+        ASSERT_TRUE(Click(LevelRoot + "MainMenuPanel (Clone)/MenuScreens/Games"));
+        Frames(1);
+        ASSERT_TRUE(Click(LevelRoot + "MiniGamesPanel (Clone)/RedLightGreenLight"));
+        Frames(5);
+        ASSERT_TRUE(trips->Loaded());
+        EXPECT_NE(game->scene().Find("RedGreenLight"), nullptr);
+        auto* opener = Game::ServiceLocator::TryGet<Gameplay::IWindowOpener>();
+        ASSERT_NE(opener, nullptr);
+        ASSERT_TRUE(opener->OpenWindow("LoseWindow"));
+        Frames(1);
+        EXPECT_EQ(OpenCount(WindowIds::LoseWindow), 1);
+        ASSERT_TRUE(Click(LevelRoot + "LosePanel (Clone)/MainMenu"));
+        Frames(2);
+        EXPECT_FALSE(trips->InTrip());
+        EXPECT_EQ(game->scene().Find("RedGreenLight"), nullptr);
+        EXPECT_EQ(OpenCount(WindowIds::LoseWindow), 0);
+        EXPECT_EQ(State(), States::MainMenuState);
+    }
+    PlayTheMainMode();
+}
 
 TEST_F(BootedGameTest, ACataclysmKillLosesTheLevelIntoTheLoseWindowOnce) {
     PlayTheMainMode();
