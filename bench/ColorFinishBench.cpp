@@ -116,7 +116,8 @@ void BM_ColorFinishRaceFrame(benchmark::State& state) {
         }
         const auto begin = std::chrono::steady_clock::now();
         race->Frame();
-        frameMicros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count());
+        frameMicros.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count());
     }
     if (frameMicros.empty()) return;
     std::sort(frameMicros.begin(), frameMicros.end());
@@ -126,10 +127,6 @@ void BM_ColorFinishRaceFrame(benchmark::State& state) {
 }
 // Whole boots of frames, so every measurement covers the same mix of the
 // wait, the countdown and the race.
-BENCHMARK(BM_ColorFinishRaceFrame)
-    ->Arg(20)
-    ->Arg(79)
-    ->Iterations(2 * kRaceFramesPerBoot)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ColorFinishRaceFrame)->Arg(20)->Arg(79)->Iterations(2 * kRaceFramesPerBoot)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -101,6 +101,7 @@ const glm::mat4& Transform::WorldInverse() const {
 void Transform::MarkWorldDirty() {
     if (worldDirty_) return;
     worldDirty_ = true;
+    ++worldVersion_;
     for (Transform* child : children_) child->MarkWorldDirty();
 }
 

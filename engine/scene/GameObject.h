@@ -173,6 +173,13 @@ public:
     // Grows whenever any transform changes parent or sibling order (layout
     // code watches it).
     static unsigned long long hierarchyVersion();
+    // Grows whenever the world pose may have changed since the last call (a
+    // change of this transform or of one above it), so a reader that keeps
+    // it can skip a pose that stayed the same.
+    unsigned long long worldVersion() const {
+        (void)World();
+        return worldVersion_;
+    }
 
 protected:
     bool AcceptsDestroy() const override;
@@ -205,6 +212,7 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     mutable WorldPose world_;
+    unsigned long long worldVersion_ = 0;
     mutable bool worldDirty_ = true;
     mutable bool inverseDirty_ = true;
 };

@@ -97,21 +97,30 @@ TEST_F(TransformWorldPoseTest, EveryChangeReachesEveryPoseBelowIt) {
     // Each step changes one thing after every pose was read; the steps build
     // on one another, so later ones move hierarchies reshaped by earlier ones.
     const std::vector<WorldPoseStep> steps = {
-        {"a root moves", [](TransformWorldPoseTest& f) { f.root->SetLocalPosition({5, 0, 1}); }},
+        {"a root moves",
+         [](TransformWorldPoseTest& f) {
+             f.root->SetLocalPosition({5, 0, 1});
+         }},
         {"a root turns",
          [](TransformWorldPoseTest& f) {
              f.root->SetLocalRotation(glm::angleAxis(glm::radians(45.f), glm::vec3(0, 1, 0)));
          }},
         {"a root is scaled",
-         [](TransformWorldPoseTest& f) { f.root->SetLocalScale({3, 3, 1}); }},
+         [](TransformWorldPoseTest& f) {
+             f.root->SetLocalScale({3, 3, 1});
+         }},
         {"a middle transform turns",
          [](TransformWorldPoseTest& f) {
              f.a->SetLocalRotation(glm::angleAxis(glm::radians(10.f), glm::vec3(1, 0, 0)));
          }},
         {"a leaf moves in its parent",
-         [](TransformWorldPoseTest& f) { f.c->SetLocalPosition({1, -1, 0}); }},
+         [](TransformWorldPoseTest& f) {
+             f.c->SetLocalPosition({1, -1, 0});
+         }},
         {"a middle transform is placed in the world",
-         [](TransformWorldPoseTest& f) { f.b->SetPosition({-2, 7, 0.25f}); }},
+         [](TransformWorldPoseTest& f) {
+             f.b->SetPosition({-2, 7, 0.25f});
+         }},
         {"a middle transform is turned in the world",
          [](TransformWorldPoseTest& f) {
              f.b->SetRotation(glm::angleAxis(glm::radians(200.f), glm::normalize(glm::vec3(1, 1, 1))));
@@ -125,11 +134,12 @@ TEST_F(TransformWorldPoseTest, EveryChangeReachesEveryPoseBelowIt) {
         {"a subtree moves under another hierarchy, keeping its world pose",
          [](TransformWorldPoseTest& f) { ASSERT_TRUE(f.b->SetParent(f.d)); }},
         {"the hierarchy it joined moves",
-         [](TransformWorldPoseTest& f) { f.other->SetLocalPosition({0, 0, -3}); }},
+         [](TransformWorldPoseTest& f) {
+             f.other->SetLocalPosition({0, 0, -3});
+         }},
         {"a subtree moves, keeping its local pose",
          [](TransformWorldPoseTest& f) { ASSERT_TRUE(f.a->SetParent(f.c, false)); }},
-        {"a subtree goes to the scene root",
-         [](TransformWorldPoseTest& f) { ASSERT_TRUE(f.b->SetParent(nullptr)); }},
+        {"a subtree goes to the scene root", [](TransformWorldPoseTest& f) { ASSERT_TRUE(f.b->SetParent(nullptr)); }},
         {"the hierarchy it left moves",
          [](TransformWorldPoseTest& f) {
              f.other->SetLocalRotation(glm::angleAxis(glm::radians(-90.f), glm::vec3(1, 0, 0)));
@@ -144,8 +154,21 @@ TEST_F(TransformWorldPoseTest, EveryChangeReachesEveryPoseBelowIt) {
     for (const Transform* t : All()) ExpectWorldPoseOfWalk(t, "as built");
     for (const WorldPoseStep& step : steps) {
         ReadAll();
+        std::vector<unsigned long long> versions;
+        std::vector<glm::mat4> matrices;
+        for (const Transform* t : All()) {
+            versions.push_back(t->worldVersion());
+            matrices.push_back(t->localToWorldMatrix());
+            EXPECT_EQ(t->worldVersion(), versions.back()) << step.what << ": a read alone keeps the version";
+        }
         step.change(*this);
         for (const Transform* t : All()) ExpectWorldPoseOfWalk(t, step.what);
+        // A pose that changed has a new version, so whoever kept the old one
+        // reads it anew.
+        const std::vector<Transform*> all = All();
+        for (std::size_t i = 0; i < all.size(); ++i)
+            if (WorldPoseWalkMatrix(all[i]) != matrices[i])
+                EXPECT_NE(all[i]->worldVersion(), versions[i]) << step.what << ": " << all[i]->gameObject()->name();
         // A second read gives what the first gave.
         for (const Transform* t : All()) ExpectWorldPoseOfWalk(t, std::string(step.what) + ", read again");
     }
