@@ -167,8 +167,9 @@ TEST_F(TransformWorldPoseTest, EveryChangeReachesEveryPoseBelowIt) {
         // reads it anew.
         const std::vector<Transform*> all = All();
         for (std::size_t i = 0; i < all.size(); ++i)
-            if (WorldPoseWalkMatrix(all[i]) != matrices[i])
+            if (WorldPoseWalkMatrix(all[i]) != matrices[i]) {
                 EXPECT_NE(all[i]->worldVersion(), versions[i]) << step.what << ": " << all[i]->gameObject()->name();
+            }
         // A second read gives what the first gave.
         for (const Transform* t : All()) ExpectWorldPoseOfWalk(t, std::string(step.what) + ", read again");
     }
