@@ -54,6 +54,7 @@ detail::PhysicsEntry* PhysicsWorld::Impl::Build(Collider& collider, std::uint32_
     auto owned = std::make_unique<detail::PhysicsEntry>();
     detail::PhysicsEntry& e = *owned;
     e.collider = &collider;
+    e.transform = go->transform();
     e.handle = &collider;
     e.id = id ? id : nextId++;
     e.index = entries.size();
@@ -221,12 +222,17 @@ void PhysicsWorld::Impl::PushBody(detail::PhysicsBody& b, bool force) {
 }
 
 void PhysicsWorld::Impl::Push(detail::PhysicsEntry& e, bool force) {
-    const Transform* t = e.collider->transform();
-    // Roots (most colliders) read their pose directly: queries sync often.
-    const bool root = t->parent() == nullptr;
-    const glm::vec3 position = root ? t->localPosition() : t->position();
-    const glm::quat rotation = root ? t->localRotation() : t->rotation();
-    const glm::vec3 scale = root ? t->localScale() : t->lossyScale();
+    const Transform* t = e.transform;
+    // Queries sync often and most colliders stay put: one whose transform
+    // did not move since it was last synced, with its collider as built,
+    // has nothing to push.
+    const unsigned long long version = t->worldVersion();
+    if (!force && version == e.syncedWorldVersion && e.collider->isTrigger == e.trigger &&
+        ShapeDimsOf(*e.collider, e.syncedScale) == e.dims)
+        return;
+    const glm::vec3 position = t->position();
+    const glm::quat rotation = t->rotation();
+    const glm::vec3 scale = t->lossyScale();
     if (e.collider->isTrigger != e.trigger) {
         // A body's part turning trigger becomes a follower, and back.
         if (e.attached) {
@@ -258,10 +264,14 @@ void PhysicsWorld::Impl::Push(detail::PhysicsEntry& e, bool force) {
         }
         force = true;
     }
-    if (!force && position == e.syncedPosition && rotation == e.syncedRotation && scale == e.syncedScale) return;
+    if (!force && position == e.syncedPosition && rotation == e.syncedRotation && scale == e.syncedScale) {
+        e.syncedWorldVersion = version;
+        return;
+    }
     e.syncedPosition = position;
     e.syncedRotation = rotation;
     e.syncedScale = scale;
+    e.syncedWorldVersion = version;
     const btTransform pose = PoseOf(e);
     if (e.host) {
         // Moved with its body (the usual case) it keeps its place in it.

@@ -32,7 +32,8 @@ struct PhysicsBody;
 // own object placed after the body (triggers and meshes, which the compound
 // cannot carry: contact response and child lookup are per object there).
 struct PhysicsEntry {
-    Collider* collider = nullptr;  // valid while the entry exists
+    Collider* collider = nullptr;          // valid while the entry exists
+    const Transform* transform = nullptr;  // the collider's
     Handle<Collider> handle;
     Rigidbody* attached = nullptr;  // the rigid body moving it, if any
     PhysicsBody* host = nullptr;    // the body whose compound holds it (a part)
@@ -48,6 +49,8 @@ struct PhysicsEntry {
     glm::vec3 syncedPosition{0.f};
     glm::quat syncedRotation{1.f, 0.f, 0.f, 0.f};
     glm::vec3 syncedScale{1.f};
+    // The transform's world version the synced pose was read at.
+    unsigned long long syncedWorldVersion = ~0ull;
     std::array<float, 6> dims{};  // the shape's own sizes when built
     bool trigger = false;
     glm::vec3 characterVelocity{0.f};

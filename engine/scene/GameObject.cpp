@@ -68,32 +68,59 @@ bool Transform::AcceptsDestroy() const {
     return false;
 }
 
-glm::mat4 Transform::localToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.f), localPosition_) * glm::mat4_cast(localRotation_) *
-                      glm::scale(glm::mat4(1.f), localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+void Transform::RefreshWorld() const {
+    // The same sums the pose had when each read walked the parents, so the
+    // kept pose is exactly the one a walk would give.
+    const glm::mat4 local = glm::translate(glm::mat4(1.f), localPosition_) * glm::mat4_cast(localRotation_) *
+                            glm::scale(glm::mat4(1.f), localScale_);
+    if (parent_) {
+        const WorldPose& above = parent_->World();
+        world_.matrix = above.matrix * local;
+        world_.position = glm::vec3(above.matrix * glm::vec4(localPosition_, 1.f));
+        world_.rotation = above.rotation * localRotation_;
+        world_.scale = above.scale * localScale_;
+    } else {
+        world_.matrix = local;
+        world_.position = localPosition_;
+        world_.rotation = localRotation_;
+        world_.scale = localScale_;
+    }
+    worldDirty_ = false;
+    inverseDirty_ = true;
+}
+
+const glm::mat4& Transform::WorldInverse() const {
+    const WorldPose& pose = World();
+    if (inverseDirty_) {
+        world_.inverse = glm::inverse(pose.matrix);
+        inverseDirty_ = false;
+    }
+    return world_.inverse;
+}
+
+void Transform::MarkWorldDirty() {
+    if (worldDirty_) return;
+    worldDirty_ = true;
+    ++worldVersion_;
+    for (Transform* child : children_) child->MarkWorldDirty();
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
-    return glm::vec3(localToWorldMatrix() * glm::vec4(local, 1.f));
+    return glm::vec3(World().matrix * glm::vec4(local, 1.f));
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
-    return glm::vec3(worldToLocalMatrix() * glm::vec4(world, 1.f));
+    return glm::vec3(WorldInverse() * glm::vec4(world, 1.f));
 }
-
-glm::vec3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
-
-glm::quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
-
-glm::vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
 
 void Transform::SetPosition(const glm::vec3& world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    MarkWorldDirty();
 }
 
 void Transform::SetRotation(const glm::quat& world) {
     localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * world : world);
+    MarkWorldDirty();
 }
 
 void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
@@ -195,6 +222,7 @@ bool Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     std::erase(oldList, this);
     parent_ = newParent;
     (newParent ? newParent->children_ : scene->roots_).push_back(this);
+    MarkWorldDirty();
 
     if (worldPositionStays) {
         SetPosition(worldPosition);
@@ -202,6 +230,7 @@ bool Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         const glm::vec3 parentScale = newParent ? newParent->lossyScale() : glm::vec3(1.f);
         for (int i = 0; i < 3; ++i)
             localScale_[i] = parentScale[i] != 0.f ? worldScale[i] / parentScale[i] : worldScale[i];
+        MarkWorldDirty();
     }
 
     const bool nowActive = go->activeInHierarchy();

@@ -112,14 +112,23 @@ public:
     const glm::vec3& localPosition() const { return localPosition_; }
     const glm::quat& localRotation() const { return localRotation_; }
     const glm::vec3& localScale() const { return localScale_; }
-    void SetLocalPosition(const glm::vec3& p) { localPosition_ = p; }
-    void SetLocalRotation(const glm::quat& r) { localRotation_ = glm::normalize(r); }
-    void SetLocalScale(const glm::vec3& s) { localScale_ = s; }
+    void SetLocalPosition(const glm::vec3& p) {
+        localPosition_ = p;
+        MarkWorldDirty();
+    }
+    void SetLocalRotation(const glm::quat& r) {
+        localRotation_ = glm::normalize(r);
+        MarkWorldDirty();
+    }
+    void SetLocalScale(const glm::vec3& s) {
+        localScale_ = s;
+        MarkWorldDirty();
+    }
 
-    glm::vec3 position() const;
-    glm::quat rotation() const;
+    glm::vec3 position() const { return World().position; }
+    glm::quat rotation() const { return World().rotation; }
     // World scale, ignoring the skew that rotated parents can add.
-    glm::vec3 lossyScale() const;
+    glm::vec3 lossyScale() const { return World().scale; }
     void SetPosition(const glm::vec3& worldPosition);
     void SetRotation(const glm::quat& worldRotation);
     void SetPositionAndRotation(const glm::vec3& p, const glm::quat& r) {
@@ -132,8 +141,8 @@ public:
     glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
     glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
 
-    glm::mat4 localToWorldMatrix() const;
-    glm::mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+    glm::mat4 localToWorldMatrix() const { return World().matrix; }
+    glm::mat4 worldToLocalMatrix() const { return WorldInverse(); }
     glm::vec3 TransformPoint(const glm::vec3& local) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
     glm::vec3 TransformDirection(const glm::vec3& local) const { return rotation() * local; }
@@ -164,6 +173,13 @@ public:
     // Grows whenever any transform changes parent or sibling order (layout
     // code watches it).
     static unsigned long long hierarchyVersion();
+    // Grows whenever the world pose may have changed since the last call (a
+    // change of this transform or of one above it), so a reader that keeps
+    // it can skip a pose that stayed the same.
+    unsigned long long worldVersion() const {
+        (void)World();
+        return worldVersion_;
+    }
 
 protected:
     bool AcceptsDestroy() const override;
@@ -171,11 +187,34 @@ protected:
 private:
     friend class GameObject;
     friend class Scene;
+    // The world pose, made from the parent's on first use after this
+    // transform or one above it changed. A dirty transform has only dirty
+    // transforms below it, so marking stops at the first one already dirty.
+    struct WorldPose {
+        glm::mat4 matrix{1.f};
+        glm::mat4 inverse{1.f};
+        glm::quat rotation{1.f, 0.f, 0.f, 0.f};
+        glm::vec3 position{0.f};
+        glm::vec3 scale{1.f};
+    };
+    const WorldPose& World() const {
+        if (worldDirty_) RefreshWorld();
+        return world_;
+    }
+    void RefreshWorld() const;
+    const glm::mat4& WorldInverse() const;
+    // This transform's and its descendants' world poses are to be made anew.
+    void MarkWorldDirty();
+
     glm::vec3 localPosition_{0.f};
     glm::quat localRotation_{1.f, 0.f, 0.f, 0.f};
     glm::vec3 localScale_{1.f};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    mutable WorldPose world_;
+    unsigned long long worldVersion_ = 0;
+    mutable bool worldDirty_ = true;
+    mutable bool inverseDirty_ = true;
 };
 
 class Behaviour : public Component {

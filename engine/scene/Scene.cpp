@@ -394,6 +394,7 @@ void Scene::DestroyNow(GameObject* root) {
     Transform* t = root->transform_;
     std::erase(t->parent_ ? t->parent_->children_ : roots_, t);
     t->parent_ = nullptr;
+    t->MarkWorldDirty();
     for (GameObject* o : subtree) {
         const std::size_t index = o->sceneIndex_;
         std::unique_ptr<GameObject> owned = std::move(objects_[index]);

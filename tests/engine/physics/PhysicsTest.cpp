@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -256,6 +257,88 @@ TEST_F(PhysicsTest, RaycastHonoursTheMaskAndTheTriggerChoice) {
     // From inside Mid, the ray starts outside it.
     ASSERT_TRUE(Physics::Raycast({0, 0, 6}, {0, 0, 1}, hit));
     EXPECT_EQ(hit.collider->gameObject()->name(), "Far");
+}
+
+struct QuerySyncStep {
+    const char* what;
+    std::function<void(Transform& holder, BoxCollider& tile, Transform& other)> change;
+    float distance;  // along the ray to the tile; below 0: the ray misses it
+};
+
+TEST_F(PhysicsTest, QueriesSeeEveryChangeToAColliderSinceTheLastQuery) {
+    // A tile under a holder, on a ray along +Z; each step changes one thing
+    // after a query synced everything, and the next query must see it.
+    Transform* holder = GameObject::Create("Holder")->transform();
+    Transform* other = GameObject::Create("Other")->transform();
+    GameObject* tileObject = holder->gameObject()->CreateChild("Tile");
+    tileObject->transform()->SetLocalPosition({0, 0, 5});
+    auto* tile = tileObject->AddComponent<BoxCollider>();
+    tile->size = {2, 2, 1};
+    const std::vector<QuerySyncStep> steps = {
+        {"as built", [](Transform&, BoxCollider&, Transform&) {}, 4.5f},
+        {"the holder moves along the ray",
+         [](Transform& h, BoxCollider&, Transform&) {
+             h.SetPosition({0, 0, 2});
+         },
+         6.5f},
+        {"the holder moves off the ray",
+         [](Transform& h, BoxCollider&, Transform&) {
+             h.SetPosition({5, 0, 2});
+         },
+         -1.f},
+        {"the holder turns the tile back onto the ray",
+         [](Transform& h, BoxCollider&, Transform&) {
+             h.SetRotation(glm::angleAxis(glm::radians(-90.f), glm::vec3(0, 1, 0)));
+         },
+         1.f},
+        {"the holder comes back unturned, the tile moves in it",
+         [](Transform& h, BoxCollider& t, Transform&) {
+             h.SetPositionAndRotation({0, 0, 0}, glm::quat(1, 0, 0, 0));
+             t.transform()->SetLocalPosition({0, 0, 8});
+         },
+         7.5f},
+        {"the holder is scaled",
+         [](Transform& h, BoxCollider&, Transform&) {
+             h.SetLocalScale({1, 1, 2});
+         },
+         15.f},
+        {"the tile grows with nothing moving",
+         [](Transform&, BoxCollider& t, Transform&) {
+             t.size = {2, 2, 4};
+         },
+         12.f},
+        {"the tile turns trigger", [](Transform&, BoxCollider& t, Transform&) { t.isTrigger = true; }, -1.f},
+        {"the tile is solid again under another parent, where it was",
+         [](Transform&, BoxCollider& t, Transform& o) {
+             t.isTrigger = false;
+             o.SetPosition({0, 0, -10});
+             ASSERT_TRUE(t.transform()->SetParent(&o));
+         },
+         12.f},
+        {"its new parent moves",
+         [](Transform&, BoxCollider&, Transform& o) {
+             o.SetPosition({0, 0, -7});
+         },
+         15.f},
+        {"its old one moves",
+         [](Transform& h, BoxCollider&, Transform&) {
+             h.SetPosition({0, 0, 30});
+         },
+         15.f},
+    };
+    for (const QuerySyncStep& step : steps) {
+        step.change(*holder, *tile, *other);
+        RaycastHit hit;
+        const bool hits = Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, Physics::Infinity, Physics::AllLayers,
+                                           QueryTriggerInteraction::Ignore);
+        if (step.distance < 0.f) {
+            EXPECT_FALSE(hits) << step.what;
+            continue;
+        }
+        ASSERT_TRUE(hits) << step.what;
+        EXPECT_EQ(hit.collider, tile) << step.what;
+        EXPECT_NEAR(hit.distance, step.distance, 1e-3f) << step.what;
+    }
 }
 
 TEST_F(PhysicsTest, NonAllocatingSphereCastFillsAShortBufferAndOverlapsAreOrdered) {
