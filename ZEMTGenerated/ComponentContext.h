@@ -38,6 +38,7 @@ namespace Components
 	class ParticleResourceCapacityComponent;
 	class CompositeDrawConfigComponent;
 	class LoadingRemoteConfigInfoComponent;
+	class VisualQueueGlobalHolderComponent;
 	class CheckTwoComponent;
 	class PlayerTagComponent;
 	class NavMeshAgentComponent;
@@ -196,6 +197,7 @@ namespace ZEMTFramework::Core
 		static ::Components::ParticleResourceCapacityComponent* GetParticleResourceCapacityComponent(const Entity* entity);
 		static ::Components::CompositeDrawConfigComponent* GetCompositeDrawConfigComponent(const Entity* entity);
 		static ::Components::LoadingRemoteConfigInfoComponent* GetLoadingRemoteConfigInfoComponent(const Entity* entity);
+		static ::Components::VisualQueueGlobalHolderComponent* GetVisualQueueGlobalHolderComponent(const Entity* entity);
 		static ::Components::CheckTwoComponent* GetCheckTwoComponent(const Entity* entity);
 		static ::ZEMTFramework::Core::PoolableTagComponent* GetPoolableTagComponent(const Entity* entity);
 		static ::Components::PlayerTagComponent* GetPlayerTagComponent(const Entity* entity);

@@ -18,7 +18,7 @@ namespace ZEMTFramework::Core::ZEMTGenerated
 
 	void FillRegistrators(std::vector<std::unique_ptr<ComponentProviderRegistratorBase>>& registrators)
 	{
-		registrators.reserve(registrators.size() + 141);
+		registrators.reserve(registrators.size() + 142);
 		FillRegistratorsShard0(registrators);
 		FillRegistratorsShard1(registrators);
 		FillRegistratorsShard2(registrators);

@@ -9,7 +9,6 @@
 #include "components/quests/QuestComponents.h"
 #include "components/quests/QuestsHistoryComponent.h"
 #include "components/timers/TimersHolderComponent.h"
-#include "components/transform/SavePositionComponent.h"
 #include "components/transform/TransformComponent.h"
 #include "core/bridge/ActorProviderComponent.h"
 #include "game/input/InputTags.h"
@@ -19,10 +18,12 @@
 #include "strategies/animation/AnimatorMoveUpdate.h"
 #include "strategies/graph/StrategyComponents.h"
 #include "strategies/runners/CoroutineStrategies.h"
+#include "ui/flights/VisualQueue.h"
 
 namespace ZEMTFramework::Core
 {
 	template class ComponentProvider<::Components::LoadingRemoteConfigInfoComponent>;
+	template class ComponentProvider<::Components::VisualQueueGlobalHolderComponent>;
 	template class ComponentProvider<::Components::CheckTwoComponent>;
 	template class ComponentProvider<::ZEMTFramework::Core::PoolableTagComponent>;
 	template class ComponentProvider<::Components::PlayerTagComponent>;
@@ -39,13 +40,13 @@ namespace ZEMTFramework::Core
 	template class ComponentProvider<::Strategies::AnimationCheckOutsHolderComponent>;
 	template class ComponentProvider<::Strategies::StrategiesToIdentifierComponent>;
 	template class ComponentProvider<::Components::SoundLockerTagComponent>;
-	template class ComponentProvider<::Components::SavePositionComponent>;
 
 	namespace ZEMTGenerated
 	{
 		void FillRegistratorsShard2(std::vector<std::unique_ptr<ComponentProviderRegistratorBase>>& registrators)
 		{
 			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::LoadingRemoteConfigInfoComponent>>());
+			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::VisualQueueGlobalHolderComponent>>());
 			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::CheckTwoComponent>>());
 			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::ZEMTFramework::Core::PoolableTagComponent>>());
 			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::PlayerTagComponent>>());
@@ -62,7 +63,6 @@ namespace ZEMTFramework::Core
 			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Strategies::AnimationCheckOutsHolderComponent>>());
 			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Strategies::StrategiesToIdentifierComponent>>());
 			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::SoundLockerTagComponent>>());
-			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::SavePositionComponent>>());
 		}
 	}
 }

@@ -11,15 +11,16 @@
 #include "components/pooling/ViewReferenceComponent.h"
 #include "components/presentation/UIWindowComponents.h"
 #include "components/quests/QuestComponents.h"
+#include "components/transform/SavePositionComponent.h"
 #include "components/view/PoolableViewsProviderComponent.h"
 #include "strategies/abilities/AbilitiesHolderComponent.h"
 #include "strategies/abilities/AbilityBaseComponents.h"
 #include "strategies/animation/AnimatorStateComponent.h"
-#include "strategies/graph/StrategyScratchComponents.h"
 #include "ui/flights/VisualQueue.h"
 
 namespace ZEMTFramework::Core
 {
+	template class ComponentProvider<::Components::SavePositionComponent>;
 	template class ComponentProvider<::Components::LegacyMainMenuStateComponent>;
 	template class ComponentProvider<::Components::QuestTagComponent>;
 	template class ComponentProvider<::Components::QuestManualStartTagComponent>;
@@ -37,12 +38,12 @@ namespace ZEMTFramework::Core
 	template class ComponentProvider<::Components::AbilityOwnerComponent>;
 	template class ComponentProvider<::Components::DescriptionsLibraryComponent>;
 	template class ComponentProvider<::Components::TestInitComponent>;
-	template class ComponentProvider<::Strategies::UntilSuccessStrategyNodeComponent>;
 
 	namespace ZEMTGenerated
 	{
 		void FillRegistratorsShard3(std::vector<std::unique_ptr<ComponentProviderRegistratorBase>>& registrators)
 		{
+			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::SavePositionComponent>>());
 			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::LegacyMainMenuStateComponent>>());
 			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::QuestTagComponent>>());
 			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::QuestManualStartTagComponent>>());
@@ -60,7 +61,6 @@ namespace ZEMTFramework::Core
 			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::AbilityOwnerComponent>>());
 			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::DescriptionsLibraryComponent>>());
 			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::TestInitComponent>>());
-			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Strategies::UntilSuccessStrategyNodeComponent>>());
 		}
 	}
 }

@@ -17,11 +17,12 @@
 #include "strategies/animation/OverrideAnimatorComponent.h"
 #include "strategies/graph/StateContextComponent.h"
 #include "strategies/graph/StrategyComponents.h"
+#include "strategies/graph/StrategyScratchComponents.h"
 #include "strategies/nodes/CastContexts.h"
-#include "ui/flights/ResourceRewardComponents.h"
 
 namespace ZEMTFramework::Core
 {
+	template class ComponentProvider<::Strategies::UntilSuccessStrategyNodeComponent>;
 	template class ComponentProvider<::Components::ActionsExecuteHelperComponent>;
 	template class ComponentProvider<::Components::SoundCustomVolumeComponent>;
 	template class ComponentProvider<::Components::LegacyVolumeComponent>;
@@ -39,12 +40,12 @@ namespace ZEMTFramework::Core
 	template class ComponentProvider<::Strategies::ScenarioAnimationComponent>;
 	template class ComponentProvider<::Strategies::MultipleStrategiesOnInitComponent>;
 	template class ComponentProvider<::Components::CacheCounterValuesComponent>;
-	template class ComponentProvider<::Components::DrawRuleTagComponent>;
 
 	namespace ZEMTGenerated
 	{
 		void FillRegistratorsShard4(std::vector<std::unique_ptr<ComponentProviderRegistratorBase>>& registrators)
 		{
+			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Strategies::UntilSuccessStrategyNodeComponent>>());
 			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ActionsExecuteHelperComponent>>());
 			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::SoundCustomVolumeComponent>>());
 			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::LegacyVolumeComponent>>());
@@ -62,7 +63,6 @@ namespace ZEMTFramework::Core
 			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Strategies::ScenarioAnimationComponent>>());
 			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Strategies::MultipleStrategiesOnInitComponent>>());
 			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::CacheCounterValuesComponent>>());
-			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::DrawRuleTagComponent>>());
 		}
 	}
 }

@@ -14,12 +14,12 @@
 #include "game/ads/AdPlacementComponents.h"
 #include "game/ads/AdsSdkComponents.h"
 #include "strategies/graph/StateContextComponent.h"
-#include "strategies/graph/StrategyComponents.h"
 #include "ui/flights/ResourceRewardComponents.h"
 #include "ui/flights/VisualQueue.h"
 
 namespace ZEMTFramework::Core
 {
+	template class ComponentProvider<::Components::DrawRuleTagComponent>;
 	template class ComponentProvider<::Components::GlobalCooldownTagComponent>;
 	template class ComponentProvider<::Components::AdsSDKReadyTagComponent>;
 	template class ComponentProvider<::Components::NoAdsGlobalTagComponent>;
@@ -37,12 +37,12 @@ namespace ZEMTFramework::Core
 	template class ComponentProvider<::Components::ViewDependencyTagComponent>;
 	template class ComponentProvider<::Components::UIViewReferenceComponent>;
 	template class ComponentProvider<::Components::SingleContainerHolderComponent>;
-	template class ComponentProvider<::Strategies::AIStrategyComponent>;
 
 	namespace ZEMTGenerated
 	{
 		void FillRegistratorsShard5(std::vector<std::unique_ptr<ComponentProviderRegistratorBase>>& registrators)
 		{
+			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::DrawRuleTagComponent>>());
 			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::GlobalCooldownTagComponent>>());
 			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::AdsSDKReadyTagComponent>>());
 			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::NoAdsGlobalTagComponent>>());
@@ -60,7 +60,6 @@ namespace ZEMTFramework::Core
 			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::ViewDependencyTagComponent>>());
 			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::UIViewReferenceComponent>>());
 			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::SingleContainerHolderComponent>>());
-			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Strategies::AIStrategyComponent>>());
 		}
 	}
 }

@@ -10,17 +10,18 @@
 #include "components/presentation/CameraComponents.h"
 #include "components/transform/EngineRectTransformComponent.h"
 #include "core/bridge/ActorProviderComponent.h"
-#include "game/ads/AdPlacementComponents.h"
 #include "game/input/InputOverUIComponent.h"
 #include "game/sound/SoundComponents.h"
 #include "strategies/abilities/AbilitiesHolderComponent.h"
 #include "strategies/abilities/AbilityBaseComponents.h"
 #include "strategies/graph/StateDataComponents.h"
+#include "strategies/graph/StrategyComponents.h"
 #include "strategies/graph/StrategyScratchComponents.h"
 #include "ui/system/UIComponents.h"
 
 namespace ZEMTFramework::Core
 {
+	template class ComponentProvider<::Strategies::AIStrategyComponent>;
 	template class ComponentProvider<::Components::AbilityPredicateComponent>;
 	template class ComponentProvider<::Components::MainCanvasTagComponent>;
 	template class ComponentProvider<::Components::RadiusComponent>;
@@ -38,12 +39,12 @@ namespace ZEMTFramework::Core
 	template class ComponentProvider<::Components::AfterLifeCompleteTagComponent>;
 	template class ComponentProvider<::Strategies::StrategySideExecuteComponent>;
 	template class ComponentProvider<::Components::CustomVolumeSoundsHolderComponent>;
-	template class ComponentProvider<::Components::OnCooldownTagComponent>;
 
 	namespace ZEMTGenerated
 	{
 		void FillRegistratorsShard6(std::vector<std::unique_ptr<ComponentProviderRegistratorBase>>& registrators)
 		{
+			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Strategies::AIStrategyComponent>>());
 			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::AbilityPredicateComponent>>());
 			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::MainCanvasTagComponent>>());
 			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::RadiusComponent>>());
@@ -61,7 +62,6 @@ namespace ZEMTFramework::Core
 			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::AfterLifeCompleteTagComponent>>());
 			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Strategies::StrategySideExecuteComponent>>());
 			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::CustomVolumeSoundsHolderComponent>>());
-			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::OnCooldownTagComponent>>());
 		}
 	}
 }

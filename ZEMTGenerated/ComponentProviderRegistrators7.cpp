@@ -16,6 +16,7 @@
 
 namespace ZEMTFramework::Core
 {
+	template class ComponentProvider<::Components::OnCooldownTagComponent>;
 	template class ComponentProvider<::Components::AppLovinInfoComponent>;
 	template class ComponentProvider<::Components::UIAccessProviderComponent>;
 	template class ComponentProvider<::Components::UIAccessPrfbProviderComponent>;
@@ -36,6 +37,7 @@ namespace ZEMTFramework::Core
 	{
 		void FillRegistratorsShard7(std::vector<std::unique_ptr<ComponentProviderRegistratorBase>>& registrators)
 		{
+			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::OnCooldownTagComponent>>());
 			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::AppLovinInfoComponent>>());
 			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::UIAccessProviderComponent>>());
 			registrators.push_back(std::make_unique<ComponentProviderRegistrator<::Components::UIAccessPrfbProviderComponent>>());

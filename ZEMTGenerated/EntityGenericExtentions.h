@@ -117,6 +117,9 @@ namespace ZEMTFramework::Core
 		static ::Components::LoadingRemoteConfigInfoComponent* AddLoadingRemoteConfigInfoComponent(Entity* entity, const std::shared_ptr<::Components::LoadingRemoteConfigInfoComponent>& loadingremoteconfiginfocomponentComponent);
 		static ::Components::LoadingRemoteConfigInfoComponent* GetLoadingRemoteConfigInfoComponent(const Entity* entity);
 		static void RemoveLoadingRemoteConfigInfoComponent(Entity* entity);
+		static ::Components::VisualQueueGlobalHolderComponent* AddVisualQueueGlobalHolderComponent(Entity* entity, const std::shared_ptr<::Components::VisualQueueGlobalHolderComponent>& visualqueueglobalholdercomponentComponent);
+		static ::Components::VisualQueueGlobalHolderComponent* GetVisualQueueGlobalHolderComponent(const Entity* entity);
+		static void RemoveVisualQueueGlobalHolderComponent(Entity* entity);
 		static ::Components::CheckTwoComponent* AddCheckTwoComponent(Entity* entity, const std::shared_ptr<::Components::CheckTwoComponent>& checktwocomponentComponent);
 		static ::Components::CheckTwoComponent* GetCheckTwoComponent(const Entity* entity);
 		static void RemoveCheckTwoComponent(Entity* entity);

@@ -7,7 +7,6 @@
 #include "components/quests/QuestComponents.h"
 #include "components/quests/QuestsHistoryComponent.h"
 #include "components/timers/TimersHolderComponent.h"
-#include "components/transform/SavePositionComponent.h"
 #include "components/transform/TransformComponent.h"
 #include "core/bridge/ActorProviderComponent.h"
 #include "game/input/InputTags.h"
@@ -17,12 +16,18 @@
 #include "strategies/animation/AnimatorMoveUpdate.h"
 #include "strategies/graph/StrategyComponents.h"
 #include "strategies/runners/CoroutineStrategies.h"
+#include "ui/flights/VisualQueue.h"
 
 namespace ZEMTFramework::Core
 {
 	::Components::LoadingRemoteConfigInfoComponent* EntityComponentExtentions::GetLoadingRemoteConfigInfoComponent(const Entity* entity)
 	{
 		return StandartEntitiesExtentions::GetComponent<::Components::LoadingRemoteConfigInfoComponent>(entity);
+	}
+
+	::Components::VisualQueueGlobalHolderComponent* EntityComponentExtentions::GetVisualQueueGlobalHolderComponent(const Entity* entity)
+	{
+		return StandartEntitiesExtentions::GetComponent<::Components::VisualQueueGlobalHolderComponent>(entity);
 	}
 
 	::Components::CheckTwoComponent* EntityComponentExtentions::GetCheckTwoComponent(const Entity* entity)
@@ -105,11 +110,6 @@ namespace ZEMTFramework::Core
 		return StandartEntitiesExtentions::GetComponent<::Components::SoundLockerTagComponent>(entity);
 	}
 
-	::Components::SavePositionComponent* EntityComponentExtentions::GetSavePositionComponent(const Entity* entity)
-	{
-		return StandartEntitiesExtentions::GetComponent<::Components::SavePositionComponent>(entity);
-	}
-
 	::Components::LoadingRemoteConfigInfoComponent* EntityGenericExtentions::AddLoadingRemoteConfigInfoComponent(Entity* entity, const std::shared_ptr<::Components::LoadingRemoteConfigInfoComponent>& loadingremoteconfiginfocomponentComponent)
 	{
 		return StandartEntitiesExtentions::AddComponent<::Components::LoadingRemoteConfigInfoComponent>(entity, loadingremoteconfiginfocomponentComponent);
@@ -123,6 +123,21 @@ namespace ZEMTFramework::Core
 	void EntityGenericExtentions::RemoveLoadingRemoteConfigInfoComponent(Entity* entity)
 	{
 		StandartEntitiesExtentions::RemoveComponent<::Components::LoadingRemoteConfigInfoComponent>(entity);
+	}
+
+	::Components::VisualQueueGlobalHolderComponent* EntityGenericExtentions::AddVisualQueueGlobalHolderComponent(Entity* entity, const std::shared_ptr<::Components::VisualQueueGlobalHolderComponent>& visualqueueglobalholdercomponentComponent)
+	{
+		return StandartEntitiesExtentions::AddComponent<::Components::VisualQueueGlobalHolderComponent>(entity, visualqueueglobalholdercomponentComponent);
+	}
+
+	::Components::VisualQueueGlobalHolderComponent* EntityGenericExtentions::GetVisualQueueGlobalHolderComponent(const Entity* entity)
+	{
+		return StandartEntitiesExtentions::GetComponent<::Components::VisualQueueGlobalHolderComponent>(entity);
+	}
+
+	void EntityGenericExtentions::RemoveVisualQueueGlobalHolderComponent(Entity* entity)
+	{
+		StandartEntitiesExtentions::RemoveComponent<::Components::VisualQueueGlobalHolderComponent>(entity);
 	}
 
 	::Components::CheckTwoComponent* EntityGenericExtentions::AddCheckTwoComponent(Entity* entity, const std::shared_ptr<::Components::CheckTwoComponent>& checktwocomponentComponent)
@@ -363,20 +378,5 @@ namespace ZEMTFramework::Core
 	void EntityGenericExtentions::RemoveSoundLockerTagComponent(Entity* entity)
 	{
 		StandartEntitiesExtentions::RemoveComponent<::Components::SoundLockerTagComponent>(entity);
-	}
-
-	::Components::SavePositionComponent* EntityGenericExtentions::AddSavePositionComponent(Entity* entity, const std::shared_ptr<::Components::SavePositionComponent>& savepositioncomponentComponent)
-	{
-		return StandartEntitiesExtentions::AddComponent<::Components::SavePositionComponent>(entity, savepositioncomponentComponent);
-	}
-
-	::Components::SavePositionComponent* EntityGenericExtentions::GetSavePositionComponent(const Entity* entity)
-	{
-		return StandartEntitiesExtentions::GetComponent<::Components::SavePositionComponent>(entity);
-	}
-
-	void EntityGenericExtentions::RemoveSavePositionComponent(Entity* entity)
-	{
-		StandartEntitiesExtentions::RemoveComponent<::Components::SavePositionComponent>(entity);
 	}
 }

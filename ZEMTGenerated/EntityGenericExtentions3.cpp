@@ -9,15 +9,20 @@
 #include "components/pooling/ViewReferenceComponent.h"
 #include "components/presentation/UIWindowComponents.h"
 #include "components/quests/QuestComponents.h"
+#include "components/transform/SavePositionComponent.h"
 #include "components/view/PoolableViewsProviderComponent.h"
 #include "strategies/abilities/AbilitiesHolderComponent.h"
 #include "strategies/abilities/AbilityBaseComponents.h"
 #include "strategies/animation/AnimatorStateComponent.h"
-#include "strategies/graph/StrategyScratchComponents.h"
 #include "ui/flights/VisualQueue.h"
 
 namespace ZEMTFramework::Core
 {
+	::Components::SavePositionComponent* EntityComponentExtentions::GetSavePositionComponent(const Entity* entity)
+	{
+		return StandartEntitiesExtentions::GetComponent<::Components::SavePositionComponent>(entity);
+	}
+
 	::Components::LegacyMainMenuStateComponent* EntityComponentExtentions::GetLegacyMainMenuStateComponent(const Entity* entity)
 	{
 		return StandartEntitiesExtentions::GetComponent<::Components::LegacyMainMenuStateComponent>(entity);
@@ -103,9 +108,19 @@ namespace ZEMTFramework::Core
 		return StandartEntitiesExtentions::GetComponent<::Components::TestInitComponent>(entity);
 	}
 
-	::Strategies::UntilSuccessStrategyNodeComponent* EntityComponentExtentions::GetUntilSuccessStrategyNodeComponent(const Entity* entity)
+	::Components::SavePositionComponent* EntityGenericExtentions::AddSavePositionComponent(Entity* entity, const std::shared_ptr<::Components::SavePositionComponent>& savepositioncomponentComponent)
 	{
-		return StandartEntitiesExtentions::GetComponent<::Strategies::UntilSuccessStrategyNodeComponent>(entity);
+		return StandartEntitiesExtentions::AddComponent<::Components::SavePositionComponent>(entity, savepositioncomponentComponent);
+	}
+
+	::Components::SavePositionComponent* EntityGenericExtentions::GetSavePositionComponent(const Entity* entity)
+	{
+		return StandartEntitiesExtentions::GetComponent<::Components::SavePositionComponent>(entity);
+	}
+
+	void EntityGenericExtentions::RemoveSavePositionComponent(Entity* entity)
+	{
+		StandartEntitiesExtentions::RemoveComponent<::Components::SavePositionComponent>(entity);
 	}
 
 	::Components::LegacyMainMenuStateComponent* EntityGenericExtentions::AddLegacyMainMenuStateComponent(Entity* entity, const std::shared_ptr<::Components::LegacyMainMenuStateComponent>& legacymainmenustatecomponentComponent)
@@ -361,20 +376,5 @@ namespace ZEMTFramework::Core
 	void EntityGenericExtentions::RemoveTestInitComponent(Entity* entity)
 	{
 		StandartEntitiesExtentions::RemoveComponent<::Components::TestInitComponent>(entity);
-	}
-
-	::Strategies::UntilSuccessStrategyNodeComponent* EntityGenericExtentions::AddUntilSuccessStrategyNodeComponent(Entity* entity, const std::shared_ptr<::Strategies::UntilSuccessStrategyNodeComponent>& untilsuccessstrategynodecomponentComponent)
-	{
-		return StandartEntitiesExtentions::AddComponent<::Strategies::UntilSuccessStrategyNodeComponent>(entity, untilsuccessstrategynodecomponentComponent);
-	}
-
-	::Strategies::UntilSuccessStrategyNodeComponent* EntityGenericExtentions::GetUntilSuccessStrategyNodeComponent(const Entity* entity)
-	{
-		return StandartEntitiesExtentions::GetComponent<::Strategies::UntilSuccessStrategyNodeComponent>(entity);
-	}
-
-	void EntityGenericExtentions::RemoveUntilSuccessStrategyNodeComponent(Entity* entity)
-	{
-		StandartEntitiesExtentions::RemoveComponent<::Strategies::UntilSuccessStrategyNodeComponent>(entity);
 	}
 }

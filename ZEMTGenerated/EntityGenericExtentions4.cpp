@@ -15,11 +15,16 @@
 #include "strategies/animation/OverrideAnimatorComponent.h"
 #include "strategies/graph/StateContextComponent.h"
 #include "strategies/graph/StrategyComponents.h"
+#include "strategies/graph/StrategyScratchComponents.h"
 #include "strategies/nodes/CastContexts.h"
-#include "ui/flights/ResourceRewardComponents.h"
 
 namespace ZEMTFramework::Core
 {
+	::Strategies::UntilSuccessStrategyNodeComponent* EntityComponentExtentions::GetUntilSuccessStrategyNodeComponent(const Entity* entity)
+	{
+		return StandartEntitiesExtentions::GetComponent<::Strategies::UntilSuccessStrategyNodeComponent>(entity);
+	}
+
 	::Components::ActionsExecuteHelperComponent* EntityComponentExtentions::GetActionsExecuteHelperComponent(const Entity* entity)
 	{
 		return StandartEntitiesExtentions::GetComponent<::Components::ActionsExecuteHelperComponent>(entity);
@@ -105,9 +110,19 @@ namespace ZEMTFramework::Core
 		return StandartEntitiesExtentions::GetComponent<::Components::CacheCounterValuesComponent>(entity);
 	}
 
-	::Components::DrawRuleTagComponent* EntityComponentExtentions::GetDrawRuleTagComponent(const Entity* entity)
+	::Strategies::UntilSuccessStrategyNodeComponent* EntityGenericExtentions::AddUntilSuccessStrategyNodeComponent(Entity* entity, const std::shared_ptr<::Strategies::UntilSuccessStrategyNodeComponent>& untilsuccessstrategynodecomponentComponent)
 	{
-		return StandartEntitiesExtentions::GetComponent<::Components::DrawRuleTagComponent>(entity);
+		return StandartEntitiesExtentions::AddComponent<::Strategies::UntilSuccessStrategyNodeComponent>(entity, untilsuccessstrategynodecomponentComponent);
+	}
+
+	::Strategies::UntilSuccessStrategyNodeComponent* EntityGenericExtentions::GetUntilSuccessStrategyNodeComponent(const Entity* entity)
+	{
+		return StandartEntitiesExtentions::GetComponent<::Strategies::UntilSuccessStrategyNodeComponent>(entity);
+	}
+
+	void EntityGenericExtentions::RemoveUntilSuccessStrategyNodeComponent(Entity* entity)
+	{
+		StandartEntitiesExtentions::RemoveComponent<::Strategies::UntilSuccessStrategyNodeComponent>(entity);
 	}
 
 	::Components::ActionsExecuteHelperComponent* EntityGenericExtentions::AddActionsExecuteHelperComponent(Entity* entity, const std::shared_ptr<::Components::ActionsExecuteHelperComponent>& actionsexecutehelpercomponentComponent)
@@ -363,20 +378,5 @@ namespace ZEMTFramework::Core
 	void EntityGenericExtentions::RemoveCacheCounterValuesComponent(Entity* entity)
 	{
 		StandartEntitiesExtentions::RemoveComponent<::Components::CacheCounterValuesComponent>(entity);
-	}
-
-	::Components::DrawRuleTagComponent* EntityGenericExtentions::AddDrawRuleTagComponent(Entity* entity, const std::shared_ptr<::Components::DrawRuleTagComponent>& drawruletagcomponentComponent)
-	{
-		return StandartEntitiesExtentions::AddComponent<::Components::DrawRuleTagComponent>(entity, drawruletagcomponentComponent);
-	}
-
-	::Components::DrawRuleTagComponent* EntityGenericExtentions::GetDrawRuleTagComponent(const Entity* entity)
-	{
-		return StandartEntitiesExtentions::GetComponent<::Components::DrawRuleTagComponent>(entity);
-	}
-
-	void EntityGenericExtentions::RemoveDrawRuleTagComponent(Entity* entity)
-	{
-		StandartEntitiesExtentions::RemoveComponent<::Components::DrawRuleTagComponent>(entity);
 	}
 }

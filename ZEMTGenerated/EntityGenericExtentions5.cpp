@@ -12,12 +12,16 @@
 #include "game/ads/AdPlacementComponents.h"
 #include "game/ads/AdsSdkComponents.h"
 #include "strategies/graph/StateContextComponent.h"
-#include "strategies/graph/StrategyComponents.h"
 #include "ui/flights/ResourceRewardComponents.h"
 #include "ui/flights/VisualQueue.h"
 
 namespace ZEMTFramework::Core
 {
+	::Components::DrawRuleTagComponent* EntityComponentExtentions::GetDrawRuleTagComponent(const Entity* entity)
+	{
+		return StandartEntitiesExtentions::GetComponent<::Components::DrawRuleTagComponent>(entity);
+	}
+
 	::Components::GlobalCooldownTagComponent* EntityComponentExtentions::GetGlobalCooldownTagComponent(const Entity* entity)
 	{
 		return StandartEntitiesExtentions::GetComponent<::Components::GlobalCooldownTagComponent>(entity);
@@ -103,9 +107,19 @@ namespace ZEMTFramework::Core
 		return StandartEntitiesExtentions::GetComponent<::Components::SingleContainerHolderComponent>(entity);
 	}
 
-	::Strategies::AIStrategyComponent* EntityComponentExtentions::GetAIStrategyComponent(const Entity* entity)
+	::Components::DrawRuleTagComponent* EntityGenericExtentions::AddDrawRuleTagComponent(Entity* entity, const std::shared_ptr<::Components::DrawRuleTagComponent>& drawruletagcomponentComponent)
 	{
-		return StandartEntitiesExtentions::GetComponent<::Strategies::AIStrategyComponent>(entity);
+		return StandartEntitiesExtentions::AddComponent<::Components::DrawRuleTagComponent>(entity, drawruletagcomponentComponent);
+	}
+
+	::Components::DrawRuleTagComponent* EntityGenericExtentions::GetDrawRuleTagComponent(const Entity* entity)
+	{
+		return StandartEntitiesExtentions::GetComponent<::Components::DrawRuleTagComponent>(entity);
+	}
+
+	void EntityGenericExtentions::RemoveDrawRuleTagComponent(Entity* entity)
+	{
+		StandartEntitiesExtentions::RemoveComponent<::Components::DrawRuleTagComponent>(entity);
 	}
 
 	::Components::GlobalCooldownTagComponent* EntityGenericExtentions::AddGlobalCooldownTagComponent(Entity* entity, const std::shared_ptr<::Components::GlobalCooldownTagComponent>& globalcooldowntagcomponentComponent)
@@ -361,20 +375,5 @@ namespace ZEMTFramework::Core
 	void EntityGenericExtentions::RemoveSingleContainerHolderComponent(Entity* entity)
 	{
 		StandartEntitiesExtentions::RemoveComponent<::Components::SingleContainerHolderComponent>(entity);
-	}
-
-	::Strategies::AIStrategyComponent* EntityGenericExtentions::AddAIStrategyComponent(Entity* entity, const std::shared_ptr<::Strategies::AIStrategyComponent>& aistrategycomponentComponent)
-	{
-		return StandartEntitiesExtentions::AddComponent<::Strategies::AIStrategyComponent>(entity, aistrategycomponentComponent);
-	}
-
-	::Strategies::AIStrategyComponent* EntityGenericExtentions::GetAIStrategyComponent(const Entity* entity)
-	{
-		return StandartEntitiesExtentions::GetComponent<::Strategies::AIStrategyComponent>(entity);
-	}
-
-	void EntityGenericExtentions::RemoveAIStrategyComponent(Entity* entity)
-	{
-		StandartEntitiesExtentions::RemoveComponent<::Strategies::AIStrategyComponent>(entity);
 	}
 }

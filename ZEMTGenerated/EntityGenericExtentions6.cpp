@@ -8,17 +8,22 @@
 #include "components/presentation/CameraComponents.h"
 #include "components/transform/EngineRectTransformComponent.h"
 #include "core/bridge/ActorProviderComponent.h"
-#include "game/ads/AdPlacementComponents.h"
 #include "game/input/InputOverUIComponent.h"
 #include "game/sound/SoundComponents.h"
 #include "strategies/abilities/AbilitiesHolderComponent.h"
 #include "strategies/abilities/AbilityBaseComponents.h"
 #include "strategies/graph/StateDataComponents.h"
+#include "strategies/graph/StrategyComponents.h"
 #include "strategies/graph/StrategyScratchComponents.h"
 #include "ui/system/UIComponents.h"
 
 namespace ZEMTFramework::Core
 {
+	::Strategies::AIStrategyComponent* EntityComponentExtentions::GetAIStrategyComponent(const Entity* entity)
+	{
+		return StandartEntitiesExtentions::GetComponent<::Strategies::AIStrategyComponent>(entity);
+	}
+
 	::Components::AbilityPredicateComponent* EntityComponentExtentions::GetAbilityPredicateComponent(const Entity* entity)
 	{
 		return StandartEntitiesExtentions::GetComponent<::Components::AbilityPredicateComponent>(entity);
@@ -104,9 +109,19 @@ namespace ZEMTFramework::Core
 		return StandartEntitiesExtentions::GetComponent<::Components::CustomVolumeSoundsHolderComponent>(entity);
 	}
 
-	::Components::OnCooldownTagComponent* EntityComponentExtentions::GetOnCooldownTagComponent(const Entity* entity)
+	::Strategies::AIStrategyComponent* EntityGenericExtentions::AddAIStrategyComponent(Entity* entity, const std::shared_ptr<::Strategies::AIStrategyComponent>& aistrategycomponentComponent)
 	{
-		return StandartEntitiesExtentions::GetComponent<::Components::OnCooldownTagComponent>(entity);
+		return StandartEntitiesExtentions::AddComponent<::Strategies::AIStrategyComponent>(entity, aistrategycomponentComponent);
+	}
+
+	::Strategies::AIStrategyComponent* EntityGenericExtentions::GetAIStrategyComponent(const Entity* entity)
+	{
+		return StandartEntitiesExtentions::GetComponent<::Strategies::AIStrategyComponent>(entity);
+	}
+
+	void EntityGenericExtentions::RemoveAIStrategyComponent(Entity* entity)
+	{
+		StandartEntitiesExtentions::RemoveComponent<::Strategies::AIStrategyComponent>(entity);
 	}
 
 	::Components::AbilityPredicateComponent* EntityGenericExtentions::AddAbilityPredicateComponent(Entity* entity, const std::shared_ptr<::Components::AbilityPredicateComponent>& abilitypredicatecomponentComponent)
@@ -362,20 +377,5 @@ namespace ZEMTFramework::Core
 	void EntityGenericExtentions::RemoveCustomVolumeSoundsHolderComponent(Entity* entity)
 	{
 		StandartEntitiesExtentions::RemoveComponent<::Components::CustomVolumeSoundsHolderComponent>(entity);
-	}
-
-	::Components::OnCooldownTagComponent* EntityGenericExtentions::AddOnCooldownTagComponent(Entity* entity, const std::shared_ptr<::Components::OnCooldownTagComponent>& oncooldowntagcomponentComponent)
-	{
-		return StandartEntitiesExtentions::AddComponent<::Components::OnCooldownTagComponent>(entity, oncooldowntagcomponentComponent);
-	}
-
-	::Components::OnCooldownTagComponent* EntityGenericExtentions::GetOnCooldownTagComponent(const Entity* entity)
-	{
-		return StandartEntitiesExtentions::GetComponent<::Components::OnCooldownTagComponent>(entity);
-	}
-
-	void EntityGenericExtentions::RemoveOnCooldownTagComponent(Entity* entity)
-	{
-		StandartEntitiesExtentions::RemoveComponent<::Components::OnCooldownTagComponent>(entity);
 	}
 }

@@ -14,6 +14,11 @@
 
 namespace ZEMTFramework::Core
 {
+	::Components::OnCooldownTagComponent* EntityComponentExtentions::GetOnCooldownTagComponent(const Entity* entity)
+	{
+		return StandartEntitiesExtentions::GetComponent<::Components::OnCooldownTagComponent>(entity);
+	}
+
 	::Components::AppLovinInfoComponent* EntityComponentExtentions::GetAppLovinInfoComponent(const Entity* entity)
 	{
 		return StandartEntitiesExtentions::GetComponent<::Components::AppLovinInfoComponent>(entity);
@@ -87,6 +92,21 @@ namespace ZEMTFramework::Core
 	::Components::TestWorldSingleComponent* EntityComponentExtentions::GetTestWorldSingleComponent(const Entity* entity)
 	{
 		return StandartEntitiesExtentions::GetComponent<::Components::TestWorldSingleComponent>(entity);
+	}
+
+	::Components::OnCooldownTagComponent* EntityGenericExtentions::AddOnCooldownTagComponent(Entity* entity, const std::shared_ptr<::Components::OnCooldownTagComponent>& oncooldowntagcomponentComponent)
+	{
+		return StandartEntitiesExtentions::AddComponent<::Components::OnCooldownTagComponent>(entity, oncooldowntagcomponentComponent);
+	}
+
+	::Components::OnCooldownTagComponent* EntityGenericExtentions::GetOnCooldownTagComponent(const Entity* entity)
+	{
+		return StandartEntitiesExtentions::GetComponent<::Components::OnCooldownTagComponent>(entity);
+	}
+
+	void EntityGenericExtentions::RemoveOnCooldownTagComponent(Entity* entity)
+	{
+		StandartEntitiesExtentions::RemoveComponent<::Components::OnCooldownTagComponent>(entity);
 	}
 
 	::Components::AppLovinInfoComponent* EntityGenericExtentions::AddAppLovinInfoComponent(Entity* entity, const std::shared_ptr<::Components::AppLovinInfoComponent>& applovininfocomponentComponent)

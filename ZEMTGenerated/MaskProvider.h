@@ -253,525 +253,530 @@ namespace ZEMTFramework::Core
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 37: // CheckTwoComponent
+				case 37: // VisualQueueGlobalHolderComponent
 					m.Mask01 = 1ull << 39;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 38: // PoolableTagComponent
+				case 38: // CheckTwoComponent
 					m.Mask01 = 1ull << 40;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 39: // PlayerTagComponent
+				case 39: // PoolableTagComponent
 					m.Mask01 = 1ull << 41;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 40: // NavMeshAgentComponent
+				case 40: // PlayerTagComponent
 					m.Mask01 = 1ull << 42;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 41: // ItemTagComponent
+				case 41: // NavMeshAgentComponent
 					m.Mask01 = 1ull << 43;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 42: // InputListenerTagComponent
+				case 42: // ItemTagComponent
 					m.Mask01 = 1ull << 44;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 43: // StrategiesForCoroutineUpdateHolder
+				case 43: // InputListenerTagComponent
 					m.Mask01 = 1ull << 45;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 44: // StrategyOnInitComponent
+				case 44: // StrategiesForCoroutineUpdateHolder
 					m.Mask01 = 1ull << 46;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 45: // TransformComponent
+				case 45: // StrategyOnInitComponent
 					m.Mask01 = 1ull << 47;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 46: // TimersHolderComponent
+				case 46: // TransformComponent
 					m.Mask01 = 1ull << 48;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 47: // QuestsHistoryComponent
+				case 47: // TimersHolderComponent
 					m.Mask01 = 1ull << 49;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 48: // RewardsLocalHolderComponent
+				case 48: // QuestsHistoryComponent
 					m.Mask01 = 1ull << 50;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 49: // InjectMoveAnimatorUpdateContextComponent
+				case 49: // RewardsLocalHolderComponent
 					m.Mask01 = 1ull << 51;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 50: // AnimationCheckOutsHolderComponent
+				case 50: // InjectMoveAnimatorUpdateContextComponent
 					m.Mask01 = 1ull << 52;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 51: // StrategiesToIdentifierComponent
+				case 51: // AnimationCheckOutsHolderComponent
 					m.Mask01 = 1ull << 53;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 52: // SoundLockerTagComponent
+				case 52: // StrategiesToIdentifierComponent
 					m.Mask01 = 1ull << 54;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 53: // SavePositionComponent
+				case 53: // SoundLockerTagComponent
 					m.Mask01 = 1ull << 55;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 54: // LegacyMainMenuStateComponent
+				case 54: // SavePositionComponent
 					m.Mask01 = 1ull << 56;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 55: // QuestTagComponent
+				case 55: // LegacyMainMenuStateComponent
 					m.Mask01 = 1ull << 57;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 56: // QuestManualStartTagComponent
+				case 56: // QuestTagComponent
 					m.Mask01 = 1ull << 58;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 57: // InitOnAddAbilityTagComponent
+				case 57: // QuestManualStartTagComponent
 					m.Mask01 = 1ull << 59;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 58: // PassiveAbilityTag
+				case 58: // InitOnAddAbilityTagComponent
 					m.Mask01 = 1ull << 60;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 59: // VisualQueueLockComponent
+				case 59: // PassiveAbilityTag
 					m.Mask01 = 1ull << 61;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 60: // ViewReferenceComponent
+				case 60: // VisualQueueLockComponent
 					m.Mask01 = 1ull << 62;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 61: // UIPriorityIndexComponent
+				case 61: // ViewReferenceComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 62: // PoolableViewsProviderComponent
+				case 62: // UIPriorityIndexComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 3;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 63: // LayerInfoComponent
+				case 63: // PoolableViewsProviderComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 4;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 64: // IgnoreReferenceContainerTagComponent
+				case 64: // LayerInfoComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 5;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 65: // AfterLifeTagComponent
+				case 65: // IgnoreReferenceContainerTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 6;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 66: // AnimatorStateComponent
+				case 66: // AfterLifeTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 7;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 67: // AppVersionComponent
+				case 67: // AnimatorStateComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 8;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 68: // AbilityOwnerComponent
+				case 68: // AppVersionComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 9;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 69: // DescriptionsLibraryComponent
+				case 69: // AbilityOwnerComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 10;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 70: // TestInitComponent
+				case 70: // DescriptionsLibraryComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 11;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 71: // UntilSuccessStrategyNodeComponent
+				case 71: // TestInitComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 12;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 72: // ActionsExecuteHelperComponent
+				case 72: // UntilSuccessStrategyNodeComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 13;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 73: // SoundCustomVolumeComponent
+				case 73: // ActionsExecuteHelperComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 14;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 74: // LegacyVolumeComponent
+				case 74: // SoundCustomVolumeComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 15;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 75: // QuestsStateComponent
+				case 75: // LegacyVolumeComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 16;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 76: // OverlapSphereCastContext
+				case 76: // QuestsStateComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 17;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 77: // GameStateComponent
+				case 77: // OverlapSphereCastContext
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 18;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 78: // WaitStateComponent
+				case 78: // GameStateComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 19;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 79: // TestSerializationComponent
+				case 79: // WaitStateComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 20;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 80: // RewardTagComponent
+				case 80: // TestSerializationComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 21;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 81: // IsDeadTagComponent
+				case 81: // RewardTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 22;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 82: // LegacyLevelInProgressStateComponent
+				case 82: // IsDeadTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 23;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 83: // FollowCameraTagComponent
+				case 83: // LegacyLevelInProgressStateComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 24;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 84: // OverrideAnimatorComponent
+				case 84: // FollowCameraTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 25;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 85: // SphereCastContext
+				case 85: // OverrideAnimatorComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 26;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 86: // ScenarioAnimationComponent
+				case 86: // SphereCastContext
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 27;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 87: // MultipleStrategiesOnInitComponent
+				case 87: // ScenarioAnimationComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 28;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 88: // CacheCounterValuesComponent
+				case 88: // MultipleStrategiesOnInitComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 29;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 89: // DrawRuleTagComponent
+				case 89: // CacheCounterValuesComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 30;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 90: // GlobalCooldownTagComponent
+				case 90: // DrawRuleTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 31;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 91: // AdsSDKReadyTagComponent
+				case 91: // GlobalCooldownTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 32;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 92: // NoAdsGlobalTagComponent
+				case 92: // AdsSDKReadyTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 33;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 93: // AdsManagerTagComponent
+				case 93: // NoAdsGlobalTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 34;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 94: // SetupAfterViewTagComponent
+				case 94: // AdsManagerTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 35;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 95: // LegacyWinStateComponent
+				case 95: // SetupAfterViewTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 36;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 96: // RunTimeQuestTagComponent
+				case 96: // LegacyWinStateComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 37;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 97: // QuestInfoComponent
+				case 97: // RunTimeQuestTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 38;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 98: // LayerProviderComponent
+				case 98: // QuestInfoComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 39;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 99: // StateContextComponent
+				case 99: // LayerProviderComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 40;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 100: // VisualLocalLockComponent
+				case 100: // StateContextComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 41;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 101: // TestReactComponent
+				case 101: // VisualLocalLockComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 42;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 102: // SoundVolumeComponent
+				case 102: // TestReactComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 43;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 103: // DrawMoveConfigComponent
+				case 103: // SoundVolumeComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 44;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 104: // ViewDependencyTagComponent
+				case 104: // DrawMoveConfigComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 45;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 105: // UIViewReferenceComponent
+				case 105: // ViewDependencyTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 46;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 106: // SingleContainerHolderComponent
+				case 106: // UIViewReferenceComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 47;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 107: // AIStrategyComponent
+				case 107: // SingleContainerHolderComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 48;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 108: // AbilityPredicateComponent
+				case 108: // AIStrategyComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 49;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 109: // MainCanvasTagComponent
+				case 109: // AbilityPredicateComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 50;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 110: // RadiusComponent
+				case 110: // MainCanvasTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 51;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 111: // CameraTagComponent
+				case 111: // RadiusComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 52;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 112: // StateDataComponent
+				case 112: // CameraTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 53;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 113: // AbilityByGuidTagComponent
+				case 113: // StateDataComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 54;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 114: // EngineRectTransformComponent
+				case 114: // AbilityByGuidTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 55;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 115: // TextComponent
+				case 115: // EngineRectTransformComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 56;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 116: // OnApplicationQuitTagComponent
+				case 116: // TextComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 57;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 117: // NPCTagComponent
+				case 117: // OnApplicationQuitTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 58;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 118: // NetworkEntityTagComponent
+				case 118: // NPCTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 59;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 119: // NameComponent
+				case 119: // NetworkEntityTagComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 60;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 120: // InputOverUIComponent
+				case 120: // NameComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 61;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 121: // ChildActorsHolderComponent
+				case 121: // InputOverUIComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 62;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 122: // AfterLifeCompleteTagComponent
+				case 122: // ChildActorsHolderComponent
 					m.Mask01 = 1ull << 63;
 					m.Mask02 = 1ull << 63;
 					m.Mask03 = 1ull << 0;
 					break;
-				case 123: // StrategySideExecuteComponent
+				case 123: // AfterLifeCompleteTagComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 3;
 					break;
-				case 124: // CustomVolumeSoundsHolderComponent
+				case 124: // StrategySideExecuteComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 4;
 					break;
-				case 125: // OnCooldownTagComponent
+				case 125: // CustomVolumeSoundsHolderComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 5;
 					break;
-				case 126: // AppLovinInfoComponent
+				case 126: // OnCooldownTagComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 6;
 					break;
-				case 127: // UIAccessProviderComponent
+				case 127: // AppLovinInfoComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 7;
 					break;
-				case 128: // UIAccessPrfbProviderComponent
+				case 128: // UIAccessProviderComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 8;
 					break;
-				case 129: // ResourceDropPointProviderComponent
+				case 129: // UIAccessPrfbProviderComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 9;
 					break;
-				case 130: // TweenSequencerProviderComponent
+				case 130: // ResourceDropPointProviderComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 10;
 					break;
-				case 131: // ActionsWithPredicateHolderComponent
+				case 131: // TweenSequencerProviderComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 11;
 					break;
-				case 132: // LocalShowUICommandToStrategyComponent
+				case 132: // ActionsWithPredicateHolderComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 12;
 					break;
-				case 133: // GlobalShowUICommandToStrategyComponent
+				case 133: // LocalShowUICommandToStrategyComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 13;
 					break;
-				case 134: // ActionsHolderComponent
+				case 134: // GlobalShowUICommandToStrategyComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 14;
 					break;
-				case 135: // AsyncActionsHolderComponent
+				case 135: // ActionsHolderComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 15;
 					break;
-				case 136: // PlayerPointsComponent
+				case 136: // AsyncActionsHolderComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 16;
 					break;
-				case 137: // DrawRuleEntitiesHolderComponent
+				case 137: // PlayerPointsComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 17;
 					break;
-				case 138: // CooldownComponent
+				case 138: // DrawRuleEntitiesHolderComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 18;
 					break;
-				case 139: // TestComponent
+				case 139: // CooldownComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 19;
 					break;
-				case 140: // TestWorldSingleComponent
+				case 140: // TestComponent
 					m.Mask01 = 1ull << 0;
 					m.Mask02 = 1ull << 0;
 					m.Mask03 = 1ull << 20;
+					break;
+				case 141: // TestWorldSingleComponent
+					m.Mask01 = 1ull << 0;
+					m.Mask02 = 1ull << 0;
+					m.Mask03 = 1ull << 21;
 					break;
 				default:
 					break;

@@ -128,6 +128,7 @@
 #include "ZEMTGenerated/Resolvers/ViewReferenceComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/ViewReferenceGameObjectComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/VisualLocalLockComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/VisualQueueGlobalHolderComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/VisualQueueLockComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/WaitStateComponentResolver.h"
 #include "components/base/AppVersionComponentResolver.h"
@@ -171,6 +172,7 @@
 	X(::Components::ResourceDropRewardComponent, ::ZEMTFramework::Core::ResourceDropRewardComponentResolver) \
 	X(::Components::ParticleResourceCapacityComponent, ::ZEMTFramework::Core::ParticleResourceCapacityComponentResolver) \
 	X(::Components::CompositeDrawConfigComponent, ::ZEMTFramework::Core::CompositeDrawConfigComponentResolver) \
+	X(::Components::VisualQueueGlobalHolderComponent, ::ZEMTFramework::Core::VisualQueueGlobalHolderComponentResolver) \
 	X(::Components::CheckTwoComponent, ::ZEMTFramework::Core::CheckTwoComponentResolver) \
 	X(::ZEMTFramework::Core::PoolableTagComponent, ::ZEMTFramework::Core::PoolableTagComponentResolver) \
 	X(::Components::PlayerTagComponent, ::ZEMTFramework::Core::PlayerTagComponentResolver) \
@@ -382,6 +384,7 @@
 	X(::ZEMTFramework::Core::FollowCameraTagComponentResolver, 114) \
 	X(::ZEMTFramework::Core::AnimationCheckOutsHolderComponentResolver, 115) \
 	X(::ZEMTFramework::Core::SphereCastContextResolver, 116) \
+	X(::ZEMTFramework::Core::VisualQueueGlobalHolderComponentResolver, 117) \
 	X(::ZEMTFramework::Core::UIPriorityIndexComponentResolver, 118) \
 	X(::ZEMTFramework::Core::UIGroupTagComponentResolver, 119) \
 	X(::ZEMTFramework::Core::SingleContainerHolderComponentResolver, 120) \

@@ -223,7 +223,9 @@ namespace ZEMTFramework::Core
 				[&] { world.AddGlobalReactCommand<::Commands::AddComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>(static_cast<IReactGlobalCommand<::Commands::AddComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>*>(&s)); },
 				[&] { world.RemoveGlobalReactCommand<::Commands::AddComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>(static_cast<IReactGlobalCommand<::Commands::AddComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>*>(&s)); },
 				[&] { world.AddGlobalReactCommand<::Commands::RemoveComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>(static_cast<IReactGlobalCommand<::Commands::RemoveComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>*>(&s)); },
-				[&] { world.RemoveGlobalReactCommand<::Commands::RemoveComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>(static_cast<IReactGlobalCommand<::Commands::RemoveComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>*>(&s)); });
+				[&] { world.RemoveGlobalReactCommand<::Commands::RemoveComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>(static_cast<IReactGlobalCommand<::Commands::RemoveComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>*>(&s)); },
+				[&] { SystemSetterHelpers::FillRequired(s.VisualQueueGlobalHolderComponent, owner); },
+				[&] { s.VisualQueueGlobalHolderComponent = nullptr; });
 		}
 
 		void UnBindSystem(ISystem* system) override
@@ -237,6 +239,7 @@ namespace ZEMTFramework::Core
 				world.RemoveGlobalReactCommand<::Commands::AddComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>(static_cast<IReactGlobalCommand<::Commands::AddComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>*>(&s));
 				world.RemoveGlobalReactCommand<::Commands::RemoveComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>(static_cast<IReactGlobalCommand<::Commands::RemoveComponentReactGlobalCommand<::Components::VisualQueueLockComponent>>*>(&s));
 			}
+			s.VisualQueueGlobalHolderComponent = nullptr;
 		}
 	};
 

@@ -9,8 +9,11 @@
 #include "DunroFramework/states/LevelStates.h"
 #include "DunroFramework/states/MenuFlowStates.h"
 #include "commands/records/AbilityCommands.h"
+#include "commands/records/AdCommands.h"
 #include "commands/records/AnimationCommands.h"
 #include "commands/records/GameFlowCommands.h"
+#include "game/ads/AdPlacementComponents.h"
+#include "game/ads/AdPlacementSystems.h"
 #include "game/sound/SoundComponents.h"
 #include "game/states/GamePhasesSystem.h"
 #include "game/states/GameStateComponent.h"
@@ -19,9 +22,59 @@
 #include "strategies/animation/AnimationSystems.h"
 #include "strategies/animation/AnimatorMoveUpdate.h"
 #include "strategies/animation/AnimatorStateComponent.h"
+#include "strategies/predicates/Predicates.h"
 
 namespace ZEMTFramework::Core
 {
+	class InterstitialAdsGlobalSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::InterstitialAdsGlobalSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { world.AddGlobalReactCommand<::Commands::ShowInterAdCommand>(static_cast<IReactGlobalCommand<::Commands::ShowInterAdCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::ShowInterAdCommand>(static_cast<IReactGlobalCommand<::Commands::ShowInterAdCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::InterstitialAdClosedCommand>(static_cast<IReactGlobalCommand<::Commands::InterstitialAdClosedCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::InterstitialAdClosedCommand>(static_cast<IReactGlobalCommand<::Commands::InterstitialAdClosedCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::InterstitialAdFailedToLoadCommand>(static_cast<IReactGlobalCommand<::Commands::InterstitialAdFailedToLoadCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::InterstitialAdFailedToLoadCommand>(static_cast<IReactGlobalCommand<::Commands::InterstitialAdFailedToLoadCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::InterstitialAdFailedToShowCommand>(static_cast<IReactGlobalCommand<::Commands::InterstitialAdFailedToShowCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::InterstitialAdFailedToShowCommand>(static_cast<IReactGlobalCommand<::Commands::InterstitialAdFailedToShowCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::LevelStartedCommand>(static_cast<IReactGlobalCommand<::Commands::LevelStartedCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::LevelStartedCommand>(static_cast<IReactGlobalCommand<::Commands::LevelStartedCommand>*>(&s)); },
+				[&] { SystemSetterHelpers::FillRequired(s.CooldownComponent, owner); },
+				[&] { s.CooldownComponent = nullptr; },
+				[&] { SystemSetterHelpers::FillRequired(s.PredicatesComponent, owner); },
+				[&] { s.PredicatesComponent = nullptr; },
+				[&] { SystemSetterHelpers::FillRequired(s.InterstitialAdSettingsComponent, owner); },
+				[&] { s.InterstitialAdSettingsComponent = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::InterstitialAdsGlobalSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				world.RemoveGlobalReactCommand<::Commands::ShowInterAdCommand>(static_cast<IReactGlobalCommand<::Commands::ShowInterAdCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::InterstitialAdClosedCommand>(static_cast<IReactGlobalCommand<::Commands::InterstitialAdClosedCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::InterstitialAdFailedToLoadCommand>(static_cast<IReactGlobalCommand<::Commands::InterstitialAdFailedToLoadCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::InterstitialAdFailedToShowCommand>(static_cast<IReactGlobalCommand<::Commands::InterstitialAdFailedToShowCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::LevelStartedCommand>(static_cast<IReactGlobalCommand<::Commands::LevelStartedCommand>*>(&s));
+			}
+			s.CooldownComponent = nullptr;
+			s.PredicatesComponent = nullptr;
+			s.InterstitialAdSettingsComponent = nullptr;
+		}
+	};
+
 	class InjectAnimatorMoveUpdateSystemBindContainerForSys final : public ISystemSetter
 	{
 	public:
@@ -326,44 +379,12 @@ namespace ZEMTFramework::Core
 		}
 	};
 
-	class ReturnToMainMenuStateSystemBindContainerForSys final : public ISystemSetter
-	{
-	public:
-		void BindSystem(ISystem* system) override
-		{
-			auto& s = SystemSetterHelpers::As<::Systems::ReturnToMainMenuStateSystem>(system);
-			Entity& owner = SystemSetterHelpers::OwnerOf(s);
-			World& world = *owner.GetWorld();
-			(void)owner;
-			(void)world;
-			SystemSetterHelpers::RunSteps(
-				[&] { world.AddGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s)); },
-				[&] { world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s)); },
-				[&] { world.AddGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s)); },
-				[&] { world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s)); },
-				[&] { world.AddGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s)); },
-				[&] { world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s)); });
-		}
-
-		void UnBindSystem(ISystem* system) override
-		{
-			auto& s = SystemSetterHelpers::As<::Systems::ReturnToMainMenuStateSystem>(system);
-			Entity* owner = s.GetOwner();
-			if (owner && owner->GetWorld())
-			{
-				World& world = *owner->GetWorld();
-				(void)world;
-				world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s));
-				world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s));
-				world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s));
-			}
-		}
-	};
-
 	namespace ZEMTGenerated
 	{
 		void SetSystemSettersShard6(TypesMap::SystemSetters& setters)
 		{
+			if (!setters.emplace(std::type_index(typeid(::Systems::InterstitialAdsGlobalSystem)), std::make_unique<InterstitialAdsGlobalSystemBindContainerForSys>()).second)
+				throw ArgumentException("An item with the same key has already been added.");
 			if (!setters.emplace(std::type_index(typeid(::Components::InjectAnimatorMoveUpdateSystem)), std::make_unique<InjectAnimatorMoveUpdateSystemBindContainerForSys>()).second)
 				throw ArgumentException("An item with the same key has already been added.");
 			if (!setters.emplace(std::type_index(typeid(::Components::AnimationSystem)), std::make_unique<AnimationSystemBindContainerForSys>()).second)
@@ -381,8 +402,6 @@ namespace ZEMTFramework::Core
 			if (!setters.emplace(std::type_index(typeid(::Systems::MainMenuStateSystem)), std::make_unique<MainMenuStateSystemBindContainerForSys>()).second)
 				throw ArgumentException("An item with the same key has already been added.");
 			if (!setters.emplace(std::type_index(typeid(::Systems::LoseStateSystem)), std::make_unique<LoseStateSystemBindContainerForSys>()).second)
-				throw ArgumentException("An item with the same key has already been added.");
-			if (!setters.emplace(std::type_index(typeid(::Systems::ReturnToMainMenuStateSystem)), std::make_unique<ReturnToMainMenuStateSystemBindContainerForSys>()).second)
 				throw ArgumentException("An item with the same key has already been added.");
 		}
 	}

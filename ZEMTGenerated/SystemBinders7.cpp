@@ -19,6 +19,40 @@
 
 namespace ZEMTFramework::Core
 {
+	class ReturnToMainMenuStateSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::ReturnToMainMenuStateSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { world.AddGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s)); });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Systems::ReturnToMainMenuStateSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::StopGameStateGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StopGameStateGlobalCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::ForceEndCurrentGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::ForceEndCurrentGameStateCommand>*>(&s));
+			}
+		}
+	};
+
 	class ResetStateSystemBindContainerForSys final : public ISystemSetter
 	{
 	public:
@@ -279,6 +313,8 @@ namespace ZEMTFramework::Core
 	{
 		void SetSystemSettersShard7(TypesMap::SystemSetters& setters)
 		{
+			if (!setters.emplace(std::type_index(typeid(::Systems::ReturnToMainMenuStateSystem)), std::make_unique<ReturnToMainMenuStateSystemBindContainerForSys>()).second)
+				throw ArgumentException("An item with the same key has already been added.");
 			if (!setters.emplace(std::type_index(typeid(::Systems::ResetStateSystem)), std::make_unique<ResetStateSystemBindContainerForSys>()).second)
 				throw ArgumentException("An item with the same key has already been added.");
 			if (!setters.emplace(std::type_index(typeid(::Systems::InitAdsSDKStateSystem)), std::make_unique<InitAdsSDKStateSystemBindContainerForSys>()).second)

@@ -116,6 +116,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, 1507833701, ComponentMaskAndIndex{ZEMTMask{36, 1507833701}, "ParticleResourceCapacityComponent"});
 		AddUnique(map, -1032217349, ComponentMaskAndIndex{ZEMTMask{37, -1032217349}, "CompositeDrawConfigComponent"});
 		AddUnique(map, 1876659858, ComponentMaskAndIndex{ZEMTMask{38, 1876659858}, "LoadingRemoteConfigInfoComponent"});
+		AddUnique(map, -2102930354, ComponentMaskAndIndex{ZEMTMask{39, -2102930354}, "VisualQueueGlobalHolderComponent"});
 		AddUnique(map, -1318011602, ComponentMaskAndIndex{ZEMTMask{40, -1318011602}, "CheckTwoComponent"});
 		AddUnique(map, 1361661120, ComponentMaskAndIndex{ZEMTMask{41, 1361661120}, "PoolableTagComponent"});
 		AddUnique(map, 768213039, ComponentMaskAndIndex{ZEMTMask{42, 768213039}, "PlayerTagComponent"});
@@ -263,6 +264,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::ParticleResourceCapacityComponent)), 36);
 		AddUnique(map, std::type_index(typeid(::Components::CompositeDrawConfigComponent)), 37);
 		AddUnique(map, std::type_index(typeid(::Components::LoadingRemoteConfigInfoComponent)), 38);
+		AddUnique(map, std::type_index(typeid(::Components::VisualQueueGlobalHolderComponent)), 39);
 		AddUnique(map, std::type_index(typeid(::Components::CheckTwoComponent)), 40);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::PoolableTagComponent)), 41);
 		AddUnique(map, std::type_index(typeid(::Components::PlayerTagComponent)), 42);
@@ -410,6 +412,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, 1507833701, std::type_index(typeid(::Components::ParticleResourceCapacityComponent)));
 		AddUnique(map, -1032217349, std::type_index(typeid(::Components::CompositeDrawConfigComponent)));
 		AddUnique(map, 1876659858, std::type_index(typeid(::Components::LoadingRemoteConfigInfoComponent)));
+		AddUnique(map, -2102930354, std::type_index(typeid(::Components::VisualQueueGlobalHolderComponent)));
 		AddUnique(map, -1318011602, std::type_index(typeid(::Components::CheckTwoComponent)));
 		AddUnique(map, 1361661120, std::type_index(typeid(::ZEMTFramework::Core::PoolableTagComponent)));
 		AddUnique(map, 768213039, std::type_index(typeid(::Components::PlayerTagComponent)));
@@ -557,6 +560,7 @@ namespace ZEMTFramework::Core
 		AddUnique(map, std::type_index(typeid(::Components::ParticleResourceCapacityComponent)), 1507833701);
 		AddUnique(map, std::type_index(typeid(::Components::CompositeDrawConfigComponent)), -1032217349);
 		AddUnique(map, std::type_index(typeid(::Components::LoadingRemoteConfigInfoComponent)), 1876659858);
+		AddUnique(map, std::type_index(typeid(::Components::VisualQueueGlobalHolderComponent)), -2102930354);
 		AddUnique(map, std::type_index(typeid(::Components::CheckTwoComponent)), -1318011602);
 		AddUnique(map, std::type_index(typeid(::ZEMTFramework::Core::PoolableTagComponent)), 1361661120);
 		AddUnique(map, std::type_index(typeid(::Components::PlayerTagComponent)), 768213039);

@@ -54,6 +54,7 @@
 #include "game/ads/CooldownGlobalSystem.h"
 #include "game/analytics/FirebaseAnalyticsSystem.h"
 #include "game/analytics/GameAnalyticsAnalyticSystem.h"
+#include "game/data/LegacyInventorySystem.h"
 #include "game/input/InputActionsComponent.h"
 #include "game/input/InputListenSystem.h"
 #include "game/input/InputOverUIComponent.h"
@@ -228,6 +229,9 @@ namespace ZEMTFramework::Core
 
 			case 1876659858:
 				return std::make_shared<::Components::LoadingRemoteConfigInfoComponent>();
+
+			case -2102930354:
+				return std::make_shared<::Components::VisualQueueGlobalHolderComponent>();
 
 			case -1318011602:
 				return std::make_shared<::Components::CheckTwoComponent>();
@@ -700,6 +704,9 @@ namespace ZEMTFramework::Core
 
 			case -797850771:
 				return std::make_shared<::Systems::GlobalUICountersSystem>();
+
+			case 674516642:
+				return std::make_shared<::Systems::LegacyInventorySystem>();
 
 			case 1264037982:
 				return std::make_shared<::ZEMTFramework::Engine::UISystem>();

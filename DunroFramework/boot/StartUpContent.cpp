@@ -9,6 +9,7 @@
 #include "DunroFramework/services/GameAnalyticService.h"
 #include "DunroFramework/services/InterstitialAdsManager.h"
 #include "DunroFramework/windows/WindowContent-inl.h"
+#include "MorvaneFramework/app/InitializeEngineServices.h"
 #include "MorvaneFramework/app/Localization.h"
 #include "MorvaneFramework/assets/ScriptableAssets.h"
 #include "MorvaneFramework/boot/ServiceAssetsFromScriptables.h"
@@ -134,6 +135,12 @@ void RegisterStartUpContent() {
             Content::Only(j, {"isMobile", "localizationData"});
             StartUpAsset(go, j, "isMobile", &EnvironmentSetter::isMobile);
             StartUpAsset(go, j, "localizationData", &EnvironmentSetter::localizationData);
+        });
+    Content::Register<MorvaneFramework::InitializeEngineServices>(
+        "InitializeEngineServices",
+        [](engine::GameObject&, MorvaneFramework::InitializeEngineServices& s, const nlohmann::json& j) {
+            Content::Only(j, {"environment"});
+            Content::Get(j, "environment", s.environment);
         });
     RegisterServiceLocatorInitializer();
     RegisterInterstitialAds();

@@ -1,5 +1,7 @@
 #include "components/quests/QuestModel.h"
 
+#include <set>
+
 #include "components/quests/QuestsHistoryComponent.h"
 #include "core/base/Exceptions.h"
 #include "core/blueprints/BluePrint.h"
@@ -7,6 +9,7 @@
 #include "core/bridge/EntityContainersMap.h"
 #include "core/ecs/Entity.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
+#include "core/types/StaticRegistries.h"
 #include "engine/app/Addressables.h"
 #include "engine/base/Log.h"
 
@@ -48,6 +51,7 @@ bool QuestData::IsRequiredCompleted(Entity* questManager) const {
 }
 
 engine::Task<ZEMTFramework::Engine::EntityContainer*> QuestData::GetContainer() const {
+    if (Container) co_return Container;
     engine::AssetHandle<ZEMTFramework::Engine::EntityContainer> handle;
     ZEMTFramework::Engine::EntityContainer* container = co_await QuestContainer.LoadAssetAsync(handle);
     co_return container;
@@ -85,8 +89,27 @@ bool QuestsHolderBluePrint::TryGetQuestData(const Components::QuestDataInfo& inf
     return false;
 }
 
+namespace {
+
+// Content is read once per process and its container ids are name hashes,
+// so the set outlives worlds; a full reset empties it for the next test.
+std::set<int>& ContentQuestContainers() {
+    static std::set<int> ids = [] {
+        ZEMTFramework::Core::StaticRegistries::RegisterResetHook([](int world) {
+            if (world == ZEMTFramework::Core::StaticRegistries::AllWorlds) ContentQuestContainers().clear();
+        });
+        return std::set<int>{};
+    }();
+    return ids;
+}
+
+}  // namespace
+
+void RequiredQuest::AddContentContainer(int containerIndex) { ContentQuestContainers().insert(containerIndex); }
+
 bool RequiredQuest::IsValid() const {
-    return ZEMTFramework::Core::EntityContainersMap::EntityContainersIDtoString().count(QuestContainerIndex) != 0;
+    return ZEMTFramework::Core::EntityContainersMap::EntityContainersIDtoString().count(QuestContainerIndex) != 0 ||
+           ContentQuestContainers().count(QuestContainerIndex) != 0;
 }
 
 bool QuestData::IsValid() {

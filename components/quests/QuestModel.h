@@ -44,8 +44,10 @@ struct RequiredQuest {
     Components::QuestDataInfo QuestDataInfo;
     int QuestContainerIndex = 0;
 
-    // The container index names an entity container the game knows.
+    // The container index names an entity container the game knows: one of
+    // the generated table, or one that content read (AddContentContainer).
     bool IsValid() const;
+    static void AddContentContainer(int containerIndex);
 };
 
 using Predicates = std::vector<ZEMTFramework::Engine::PredicateBluePrint*>;
@@ -68,10 +70,14 @@ public:
     // Authored with the quest; the quest system does not ask them.
     Components::Predicates Predicates;
     ZEMTFramework::Engine::Helpers::EntityContainerReference QuestContainer;
+    // Set when the quest was read from content, which names its container
+    // directly; GetContainer then gives it without a load.
+    ZEMTFramework::Engine::EntityContainer* Container = nullptr;
     bool IsManualyStarted = false;
 
     bool IsRequiredCompleted(Entity* questManager) const;
-    // Starts a load of its own; a failed load fails the task.
+    // Starts a load of its own (none for a content quest); a failed load
+    // fails the task.
     engine::Task<ZEMTFramework::Engine::EntityContainer*> GetContainer() const;
     // The quest container has an asset id; warns without one.
     bool IsValid() override;

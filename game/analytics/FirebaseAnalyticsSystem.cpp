@@ -1,5 +1,9 @@
 #include "game/analytics/FirebaseAnalyticsSystem.h"
 
+#include "core/ecs/Entity.h"
+#include "core/ecs/World.h"
+#include "game/analytics/HeldAnalyticsEvents.h"
+
 #include "sdk/simulated/SimulatedSdks.h"
 
 namespace Systems {
@@ -11,6 +15,10 @@ sdk::analytics::ParameterEventAnalytics* FirstSdk() {
 }
 
 }  // namespace
+
+void FirebaseAnalyticsSystem::InitSystem() {
+    if (GetOwner() && GetOwner()->GetWorld()) HeldAnalyticsEvents::Release(GetOwner()->GetWorld()->GetIndex());
+}
 
 void FirebaseAnalyticsSystem::CommandGlobalReact(const Commands::AnalyticsEventCommand& command) {
     if (auto* first = FirstSdk()) first->LogEvent(command.EventName);

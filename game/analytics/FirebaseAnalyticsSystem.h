@@ -17,7 +17,8 @@ class FirebaseAnalyticsSystem
       public ZEMTFramework::Core::IReactGlobalCommand<Commands::RewardedAdImpressionCommand>,
       public ZEMTFramework::Core::IReactGlobalCommand<Commands::BannerAdImpressionCommand> {
 public:
-    void InitSystem() override {}
+    // Delivers what the world held for its sinks (HeldAnalyticsEvents).
+    void InitSystem() override;
 
     void CommandGlobalReact(const Commands::AnalyticsEventCommand& command) override;
     void CommandGlobalReact(const Commands::InterstitialAdImpressionCommand& command) override;

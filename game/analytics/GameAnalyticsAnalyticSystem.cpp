@@ -1,6 +1,9 @@
 #include "game/analytics/GameAnalyticsAnalyticSystem.h"
 
 #include "core/base/ZEMTDebug.h"
+#include "core/ecs/Entity.h"
+#include "core/ecs/World.h"
+#include "game/analytics/HeldAnalyticsEvents.h"
 #include "sdk/simulated/SimulatedSdks.h"
 
 namespace Systems {
@@ -21,6 +24,7 @@ void GameAnalyticsAnalyticSystem::InitSystem() {
     subscribedTo = sdk::SimulatedSdks::Current();
     if (subscribedTo)
         subscription = subscribedTo->designEvents.remoteConfigsUpdated.Add([this] { OnRemoteConfigsUpdated(); });
+    if (GetOwner() && GetOwner()->GetWorld()) HeldAnalyticsEvents::Release(GetOwner()->GetWorld()->GetIndex());
 }
 
 void GameAnalyticsAnalyticSystem::Dispose() {

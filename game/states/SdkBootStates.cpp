@@ -16,6 +16,7 @@
 #include "engine/base/Time.h"
 #include "game/ads/AdsSdkComponents.h"
 #include "game/ads/IConfigParserSystem.h"
+#include "game/analytics/HeldAnalyticsEvents.h"
 #include "sdk/simulated/SimulatedSdks.h"
 
 namespace Systems {
@@ -25,8 +26,10 @@ using ZEMTFramework::Core::ZEMTDebug;
 
 namespace {
 
+// Held while world 0 has no sink yet: the state system initialises before
+// the sinks' entity.
 void Analytics(std::string_view name) {
-    EntityManager::Command(Commands::AnalyticsEventCommand{.EventName = std::string(name)}, 0);
+    HeldAnalyticsEvents::Send(Commands::AnalyticsEventCommand{.EventName = std::string(name)}, 0);
 }
 
 void AddProgress(float weight) {

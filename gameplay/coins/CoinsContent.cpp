@@ -11,12 +11,13 @@
 
 namespace Parkour {
 
-using namespace Content;
 using engine::ComponentRegistry;
 using GemCoin = DunroFramework::Modules::Coin::Coin;
 using DunroFramework::Modules::Coin::PlayerCoinCollector;
 
 void RegisterCoinBehaviours() {
+    // Inside the function: the unity batch's neighbours have readers of the same names.
+    using namespace Content;
     ComponentRegistry::Register<Coin>("Coin", [](Coin& c, const json& j) {
         Only(j, {"playerTag", "currency", "amount", "heightOffset", "collectedVariable", "onCoinCollected"});
         Read(j, "playerTag", c.playerTag);

@@ -17,6 +17,9 @@ DesignEventAnalytics::~DesignEventAnalytics() { *alive_ = false; }
 void DesignEventAnalytics::Initialize() {
     if (initialized_) return;
     initialized_ = true;
+    std::vector<AnalyticsRecord> waiting;
+    waiting.swap(beforeInitialize_);
+    for (auto& record : waiting) recorder_.Record(std::move(record));
     StartRemoteCountdown();
 }
 
@@ -125,10 +128,7 @@ const std::string& DesignEventAnalytics::CustomDimension(int index) const {
 
 void DesignEventAnalytics::Send(AnalyticsRecord record) {
     if (!initialized_) {
-        if (!warnedUninitialised_)
-            engine::Log::Warning("[DesignAnalytics] events before Initialize are dropped (first: \"" + record.name +
-                                 "\")");
-        warnedUninitialised_ = true;
+        beforeInitialize_.push_back(std::move(record));
         return;
     }
     recorder_.Record(std::move(record));

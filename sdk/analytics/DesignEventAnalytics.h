@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/Event.h"
 #include "sdk/analytics/AnalyticsRecorder.h"
@@ -48,7 +49,7 @@ public:
     DesignEventAnalytics(const DesignEventAnalytics&) = delete;
     DesignEventAnalytics& operator=(const DesignEventAnalytics&) = delete;
 
-    // Events sent before Initialize are dropped (one warning says so).
+    // Events sent before Initialize wait and are recorded, in order, by it.
     void Initialize();
     bool IsInitialized() const { return initialized_; }
 
@@ -85,7 +86,7 @@ private:
 
     AnalyticsRecorder& recorder_;
     bool initialized_ = false;
-    bool warnedUninitialised_ = false;
+    std::vector<AnalyticsRecord> beforeInitialize_;
     std::map<std::string, std::string> remote_;
     double remoteDelay_ = -1;
     bool remoteReady_ = false;

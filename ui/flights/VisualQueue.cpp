@@ -1,12 +1,11 @@
 #include "ui/flights/VisualQueue.h"
 
-#include <algorithm>
-#include <functional>
-
 #include "commands/CommandBus.h"
 #include "core/ecs/Entity.h"
+#include "core/ecs/EntityManager.h"
 #include "core/ecs/World.h"
 #include "core/types/AliveEntity.h"
+#include "core/update/GlobalUpdateSystem.h"
 
 namespace Components {
 
@@ -21,17 +20,24 @@ void VisualQueueLockComponent::Dispose() {
     LockCount = 0;
 }
 
+namespace {
+
+// Awaits the run on the coroutine's own frame; the run goes back to its pool
+// right after it resumes the waiter, so it is not touched afterwards.
+template <typename Job>
+engine::Task<> AwaitVisualQueueJob(ZEMTFramework::Core::ZEMTJobRun<Job>& run) {
+    co_await run;
+}
+
+}  // namespace
+
 engine::Task<> VisualQueueLockComponent::GetWaitForQueue() {
     ++LockCount;
-    ZEMTFramework::Core::AliveEntity owner = GetOwner()->GetAliveEntity();
-    VisualQueueLockComponent* self = this;
-    // A source that dies while it waits stops waiting.
-    return [](ZEMTFramework::Core::AliveEntity owner, VisualQueueLockComponent* self) -> engine::Task<> {
-        std::function<bool()> turn = [owner, self] { return !owner.IsAlive() || self->QueueIndex == 0; };
-        if (turn()) co_return;  // the head goes on at once
-        engine::WaitUntil wait(std::move(turn));
-        co_await wait;
-    }(owner, self);
+    auto* world = ZEMTFramework::Core::EntityManager::Default();
+    WaitForVisualQueue job;
+    job.visualQueueLockComponent = this;
+    job.owner = GetOwner() ? GetOwner()->GetAliveEntity() : ZEMTFramework::Core::AliveEntity{};
+    return AwaitVisualQueueJob(ZEMTFramework::Core::GlobalUpdateExtentions::RunJob(job, world));
 }
 
 void VisualQueueLockComponent::Remove() {
@@ -44,32 +50,33 @@ void VisualLocalLockComponent::Remove() {
         GetOwner()->RemoveComponent<VisualLocalLockComponent>();
 }
 
-engine::Task<> VisualQueueGlobalSystem::WaitQueueComplete() {
-    ZEMTFramework::Core::AliveEntity owner = GetOwner()->GetAliveEntity();
-    VisualQueueGlobalSystem* self = this;
-    return [](ZEMTFramework::Core::AliveEntity owner, VisualQueueGlobalSystem* self) -> engine::Task<> {
-        std::function<bool()> empty = [owner, self] { return !owner.IsAlive() || self->CurrentLockQueue.empty(); };
-        if (empty()) co_return;
-        engine::WaitUntil wait(std::move(empty));
-        co_await wait;
-    }(owner, self);
+engine::Task<> VisualQueueGlobalHolderComponent::WaitQueueComplete() {
+    WaitForVisualQueueComplete job;
+    job.VisualQueueGlobalHolderComponent = this;
+    job.owner = GetOwner() ? GetOwner()->GetAliveEntity() : ZEMTFramework::Core::AliveEntity{};
+    auto* world =
+        GetOwner() && GetOwner()->GetWorld() ? GetOwner()->GetWorld() : ZEMTFramework::Core::EntityManager::Default();
+    return AwaitVisualQueueJob(ZEMTFramework::Core::GlobalUpdateExtentions::RunJob(job, world));
 }
 
 void VisualQueueGlobalSystem::CommandGlobalReact(
     const Commands::AddComponentReactGlobalCommand<VisualQueueLockComponent>& command) {
-    auto& queue = CurrentLockQueue;
-    if (!command.Value || std::find(queue.begin(), queue.end(), command.Value) != queue.end()) return;
-    command.Value->QueueIndex = static_cast<int>(queue.size());
-    queue.push_back(command.Value);
+    if (!VisualQueueGlobalHolderComponent || !command.Value) return;
+    auto& queue = VisualQueueGlobalHolderComponent->CurrentLockQueue;
+    // A lock announces itself once per stay on its entity; a repeat keeps its place.
+    if (queue.Contains(command.Value)) return;
+    command.Value->QueueIndex = queue.Count();
+    queue.Add(command.Value);
 }
 
 void VisualQueueGlobalSystem::CommandGlobalReact(
     const Commands::RemoveComponentReactGlobalCommand<VisualQueueLockComponent>& command) {
-    auto& queue = CurrentLockQueue;
-    auto it = std::find(queue.begin(), queue.end(), command.Value);
-    if (it == queue.end()) return;
-    queue.erase(it);
-    for (std::size_t k = 0; k < queue.size(); ++k) queue[k]->QueueIndex = static_cast<int>(k);
+    if (!VisualQueueGlobalHolderComponent) return;
+    auto& queue = VisualQueueGlobalHolderComponent->CurrentLockQueue;
+    const int at = queue.IndexOf(command.Value);
+    if (at < 0) return;
+    queue.RemoveAt(at);
+    for (int k = 0; k < queue.Count(); ++k) queue[k]->QueueIndex = k;
 }
 
 }  // namespace Components

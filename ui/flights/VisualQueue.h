@@ -4,13 +4,16 @@
 // lock at the head (QueueIndex 0) has its turn. A lock counts its source's
 // pieces of visual work; at 0 it removes itself and the locks behind it
 // move up.
-#include <vector>
+#include <memory>
 
 #include "commands/records/ComponentReactCommands.h"
 #include "core/base/IDisposable.h"
 #include "core/base/Markers.h"
+#include "core/collections/ZEMTList.h"
 #include "core/ecs/BaseSystem.h"
+#include "core/types/AliveEntity.h"
 #include "core/types/BaseComponent.h"
+#include "core/update/ZEMTJob.h"
 #include "engine/base/Task.h"
 
 namespace Components {
@@ -24,7 +27,8 @@ public:
     void AfterInit() override;
     void Dispose() override;
     void AddToWaitQueue() { ++LockCount; }
-    // Counts one piece, then completes once the lock has its turn.
+    // Counts one piece, then completes once the lock has its turn (a
+    // WaitForVisualQueue job in world 0's executor).
     engine::Task<> GetWaitForQueue();
     // One piece done; the last one removes the lock from its entity.
     void Remove();
@@ -43,6 +47,44 @@ public:
     void Dispose() override { LockCount = 0; }
 };
 
+// The world's locks in queue order, head first: each lock's QueueIndex is its
+// place in CurrentLockQueue.
+ZEMT_COMPONENT
+class VisualQueueGlobalHolderComponent : public ZEMTFramework::Core::BaseComponent {
+public:
+    ZEMTFramework::Core::ZEMTList<VisualQueueLockComponent*> CurrentLockQueue;
+
+    void Init() override { CurrentLockQueue.Clear(); }
+    // Completes once no source holds a lock (a WaitForVisualQueueComplete
+    // job in the executor of the holder's world).
+    engine::Task<> WaitQueueComplete();
+};
+
+// Done when the lock has its turn. The owner's handle ends the wait of a
+// source that dies meanwhile, whose pooled lock may already serve another.
+struct WaitForVisualQueue : ZEMTFramework::Core::IZemtJob {
+    VisualQueueLockComponent* visualQueueLockComponent = nullptr;
+    ZEMTFramework::Core::AliveEntity owner;
+
+    void Run() {}
+    bool IsComplete() const {
+        return !visualQueueLockComponent || !owner.IsAlive() || visualQueueLockComponent->QueueIndex == 0;
+    }
+};
+
+// Done when the queue has run empty (or its holder's entity is gone).
+struct WaitForVisualQueueComplete : ZEMTFramework::Core::IZemtJob {
+    Components::VisualQueueGlobalHolderComponent* VisualQueueGlobalHolderComponent = nullptr;
+    ZEMTFramework::Core::AliveEntity owner;
+
+    void Run() {}
+    bool IsComplete() const {
+        return !VisualQueueGlobalHolderComponent || !owner.IsAlive() ||
+               VisualQueueGlobalHolderComponent->CurrentLockQueue.Count() == 0;
+    }
+};
+
+// Keeps its world's queue from the locks' add and remove announcements.
 ZEMT_SYSTEM
 class VisualQueueGlobalSystem : public ZEMTFramework::Core::BaseSystem,
                                 public ZEMTFramework::Core::IReactGlobalCommand<
@@ -50,12 +92,9 @@ class VisualQueueGlobalSystem : public ZEMTFramework::Core::BaseSystem,
                                 public ZEMTFramework::Core::IReactGlobalCommand<
                                     Commands::RemoveComponentReactGlobalCommand<VisualQueueLockComponent>> {
 public:
-    // The world's locks in queue order, head first. Kept by the system
-    // itself (not a holder component) to stay within one mask word.
-    std::vector<VisualQueueLockComponent*> CurrentLockQueue;
-    void InitSystem() override { CurrentLockQueue.clear(); }
-    // Completes once no source holds a lock.
-    engine::Task<> WaitQueueComplete();
+    ZEMT_REQUIRED std::shared_ptr<Components::VisualQueueGlobalHolderComponent> VisualQueueGlobalHolderComponent;
+
+    void InitSystem() override {}
     void CommandGlobalReact(const Commands::AddComponentReactGlobalCommand<VisualQueueLockComponent>& command) override;
     void CommandGlobalReact(
         const Commands::RemoveComponentReactGlobalCommand<VisualQueueLockComponent>& command) override;

@@ -101,14 +101,14 @@ TEST_F(ServiceContentTest, TheBundledConfigurationAnswersItsLookups) {
     EXPECT_NE(boosters.GetRewardedBooster(Services::RewardBoosters::RewardedId::Shield), nullptr);
 }
 
-struct BadFile {
+struct BadServiceFile {
     const char* name;
     const char* path;
     const char* text;
     const char* field;
 };
 
-class BadServiceContentTest : public ServiceContentTest, public ::testing::WithParamInterface<BadFile> {
+class BadServiceContentTest : public ServiceContentTest, public ::testing::WithParamInterface<BadServiceFile> {
 protected:
     void SetUp() override {
         ServiceContentTest::SetUp();
@@ -137,17 +137,18 @@ TEST_P(BadServiceContentTest, IsRefusedNamingTheFileAndTheField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BadServiceContentTest,
-    ::testing::Values(BadFile{"LibraryNotAList", "StaticData/Services/DescriptionsLibrary.json",
-                              R"({"Descriptions": 3})", "Descriptions"},
-                      BadFile{"LibraryEntryNotAName", "StaticData/Services/DescriptionsLibrary.json",
-                              R"({"Descriptions": [1]})", "Descriptions[0]"},
-                      BadFile{"BoosterUnknownId", "StaticData/RewardBoosters.json",
-                              R"({"Boosters": [{"Id": "Speed", "CoolDown": 1, "Duration": 1}]})", "Boosters[0].Id"},
-                      BadFile{"BoosterUnknownAction", "StaticData/RewardBoosters.json",
-                              R"({"Boosters": [{"Id": "Hint", "CoolDown": 1, "Duration": 1, "EnableActions": ["x"]}]})",
-                              "Boosters[0].EnableActions[0]"},
-                      BadFile{"BoosterWithoutDuration", "StaticData/RewardBoosters.json",
-                              R"({"Boosters": [{"Id": "Hint", "CoolDown": 1}]})", "Boosters[0].Duration"}),
+    ::testing::Values(
+        BadServiceFile{"LibraryNotAList", "StaticData/Services/DescriptionsLibrary.json", R"({"Descriptions": 3})",
+                       "Descriptions"},
+        BadServiceFile{"LibraryEntryNotAName", "StaticData/Services/DescriptionsLibrary.json",
+                       R"({"Descriptions": [1]})", "Descriptions[0]"},
+        BadServiceFile{"BoosterUnknownId", "StaticData/RewardBoosters.json",
+                       R"({"Boosters": [{"Id": "Speed", "CoolDown": 1, "Duration": 1}]})", "Boosters[0].Id"},
+        BadServiceFile{"BoosterUnknownAction", "StaticData/RewardBoosters.json",
+                       R"({"Boosters": [{"Id": "Hint", "CoolDown": 1, "Duration": 1, "EnableActions": ["x"]}]})",
+                       "Boosters[0].EnableActions[0]"},
+        BadServiceFile{"BoosterWithoutDuration", "StaticData/RewardBoosters.json",
+                       R"({"Boosters": [{"Id": "Hint", "CoolDown": 1}]})", "Boosters[0].Duration"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ServiceContentTest, AWrongDescriptionNamesItsField) {

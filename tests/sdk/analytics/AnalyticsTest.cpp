@@ -98,17 +98,22 @@ TEST(ParameterEventAnalyticsTest, EventsAreDroppedWhileCollectionIsOff) {
     EXPECT_EQ(recorder.records()[0].name, "kept");
 }
 
-TEST(DesignEventAnalyticsTest, DropsEventsBeforeInitialiseAndRecordsAfter) {
+TEST(DesignEventAnalyticsTest, KeepsEventsBeforeInitialiseAndRecordsThemFirstInOrder) {
     AnalyticsRecorder recorder;
     DesignEventAnalytics second(recorder);
     second.NewDesignEvent("early");
+    second.NewErrorEvent(ErrorSeverity::Warning, "early error");
+    EXPECT_TRUE(recorder.records().empty()) << "nothing is recorded before Initialize";
+    second.Initialize();
     second.Initialize();
     second.NewDesignEvent("Level:Complete", 1.5f);
     second.NewAdEvent(AdAction::Show, AdType::RewardedVideo, "Applovin", "booster");
-    ASSERT_EQ(recorder.records().size(), 2u);
-    EXPECT_EQ(std::get<double>(*recorder.records()[0].Find("value")), 1.5);
-    EXPECT_EQ(std::get<double>(*recorder.records()[1].Find("type")), 2.0);
-    EXPECT_EQ(std::get<std::string>(*recorder.records()[1].Find("placement")), "booster");
+    ASSERT_EQ(recorder.records().size(), 4u) << "a second Initialize records nothing twice";
+    EXPECT_EQ(recorder.records()[0].name, "early");
+    EXPECT_EQ(recorder.records()[1].kind, "error");
+    EXPECT_EQ(std::get<double>(*recorder.records()[2].Find("value")), 1.5);
+    EXPECT_EQ(std::get<double>(*recorder.records()[3].Find("type")), 2.0);
+    EXPECT_EQ(std::get<std::string>(*recorder.records()[3].Find("placement")), "booster");
 }
 
 TEST(DesignEventAnalyticsTest, TheRemoteConfigurationIsReadyAfterItsDelayOrNever) {

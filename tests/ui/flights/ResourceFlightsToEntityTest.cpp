@@ -214,7 +214,7 @@ TEST_F(ThreeStageFlightTest, SevenByThreeGoesOutHoldsAtTheCentreAndLandsOnTheTar
     EXPECT_TRUE(system->Resources().empty());
     EXPECT_EQ(label->text(), "7");
     EXPECT_FALSE(rule->HasComponent<VisualQueueLockComponent>());
-    EXPECT_TRUE(queueSystem->CurrentLockQueue.empty());
+    EXPECT_EQ(queueSystem->VisualQueueGlobalHolderComponent->CurrentLockQueue.Count(), 0);
     ASSERT_FALSE(probes->empty());
     for (float p : *probes) {
         EXPECT_GE(p, 0.f);
@@ -247,7 +247,7 @@ TEST_F(ThreeStageFlightTest, ADeadSourceLeavesNoLock) {
     Frames(3);
     EXPECT_TRUE(system->Resources().empty());
     EXPECT_FALSE(rule->HasComponent<VisualQueueLockComponent>());
-    EXPECT_TRUE(queueSystem->CurrentLockQueue.empty());
+    EXPECT_EQ(queueSystem->VisualQueueGlobalHolderComponent->CurrentLockQueue.Count(), 0);
 }
 
 }  // namespace

@@ -175,7 +175,7 @@ TEST_F(ResourceRewardTest, SevenByThreeFliesThreeLoadsAndTheLabelClimbsToSeven) 
     EXPECT_TRUE(drawSystem->Resources().empty());
     EXPECT_EQ(label->text(), "7");
     EXPECT_FALSE(drawRule->HasComponent<VisualQueueLockComponent>());
-    EXPECT_TRUE(queueSystem->CurrentLockQueue.empty());
+    EXPECT_EQ(queueSystem->VisualQueueGlobalHolderComponent->CurrentLockQueue.Count(), 0);
     EXPECT_FALSE(Logged("VisualQueueLockComponent not found"));
 }
 
@@ -225,7 +225,7 @@ TEST_P(NoParticleDrawTest, TheLockIsGivenBackAtOnce) {
     EXPECT_EQ(PlayerCoins(), c.amount);  // the counter is paid all the same
     EXPECT_TRUE(drawSystem->Resources().empty());
     EXPECT_FALSE(drawRule->HasComponent<VisualQueueLockComponent>());
-    EXPECT_TRUE(queueSystem->CurrentLockQueue.empty());
+    EXPECT_EQ(queueSystem->VisualQueueGlobalHolderComponent->CurrentLockQueue.Count(), 0);
     if (*c.logLine) {
         EXPECT_TRUE(Logged(c.logLine));
     }

@@ -14,6 +14,7 @@
 namespace {
 
 using namespace ZEMTFramework;
+using Components::VisualQueueGlobalHolderComponent;
 using Components::VisualQueueGlobalSystem;
 using Components::VisualQueueLockComponent;
 
@@ -24,9 +25,16 @@ protected:
         Core::EntityManager::RecreateInstance();
         world = Core::EntityManager::Default();
         Core::Entity* queueEntity = world->GetEntityFromPool("Queue");
-        holder = std::make_shared<VisualQueueGlobalSystem>();
-        queueEntity->AddZemtSystem(holder);
+        queueEntity->AddZemtSystem(std::make_shared<VisualQueueGlobalSystem>());
         queueEntity->Init();
+        // The system's binding adds the holder it needs.
+        holder = queueEntity->GetComponent<VisualQueueGlobalHolderComponent>();
+        ASSERT_NE(holder, nullptr);
+    }
+    // One frame: the engine's, then the world's update, which runs its jobs.
+    void Frame() {
+        game.RunFrame(1.f / 60.f);
+        world->GetGlobalUpdateSystem()->Update();
     }
     void TearDown() override {
         game.scene().Clear();
@@ -44,7 +52,7 @@ protected:
 
     engine::Engine game;
     Core::World* world = nullptr;
-    std::shared_ptr<VisualQueueGlobalSystem> holder;
+    VisualQueueGlobalHolderComponent* holder = nullptr;
 };
 
 TEST_F(VisualQueueTest, LocksMoveUpAsTheOnesAheadFinish) {
@@ -60,10 +68,10 @@ TEST_F(VisualQueueTest, LocksMoveUpAsTheOnesAheadFinish) {
 
     auto cTurn = c->GetWaitForQueue();
     b->Remove();
-    EXPECT_EQ(holder->CurrentLockQueue.size(), 2u);
+    EXPECT_EQ(holder->CurrentLockQueue.Count(), 2);
     EXPECT_EQ(a->QueueIndex, 0);
     EXPECT_EQ(c->QueueIndex, 1);
-    game.RunFrame(1.f / 60.f);
+    Frame();
     EXPECT_FALSE(cTurn.IsCompleted());
 
     // Getting the lock again while held keeps its place.
@@ -73,14 +81,44 @@ TEST_F(VisualQueueTest, LocksMoveUpAsTheOnesAheadFinish) {
     auto allDone = holder->WaitQueueComplete();
     a->Remove();
     EXPECT_EQ(c->QueueIndex, 0);
-    game.RunFrame(1.f / 60.f);
+    Frame();
     EXPECT_TRUE(cTurn.IsCompleted());
     EXPECT_FALSE(allDone.IsCompleted());
     c->Remove();
     c->Remove();
-    game.RunFrame(1.f / 60.f);
+    Frame();
     EXPECT_TRUE(allDone.IsCompleted());
-    EXPECT_TRUE(holder->CurrentLockQueue.empty());
+    EXPECT_EQ(holder->CurrentLockQueue.Count(), 0);
+}
+
+TEST_F(VisualQueueTest, WaitsOnAnEmptyQueueOrForTheHeadEndAtOnceAndTheQueueFollowsItsLocks) {
+    EXPECT_TRUE(holder->WaitQueueComplete().IsCompleted()) << "an empty queue is complete without waiting";
+
+    VisualQueueLockComponent* a = Source("A");
+    VisualQueueLockComponent* b = Source("B");
+    ASSERT_EQ(holder->CurrentLockQueue.Count(), 2);
+    EXPECT_EQ(holder->CurrentLockQueue[0], a);
+    EXPECT_EQ(holder->CurrentLockQueue[1], b);
+    auto bTurn = b->GetWaitForQueue();
+    EXPECT_FALSE(bTurn.IsCompleted());
+
+    // A dies with its lock: the lock leaves the queue and B has its turn.
+    a->GetOwner()->Dispose();
+    Frame();
+    EXPECT_EQ(holder->CurrentLockQueue.Count(), 1);
+    EXPECT_EQ(b->QueueIndex, 0);
+    EXPECT_TRUE(bTurn.IsCompleted());
+}
+
+TEST_F(VisualQueueTest, WithoutTheQueueSystemEveryLockHasItsTurnAtOnce) {
+    Core::StaticRegistries::ResetAll();
+    Core::EntityManager::RecreateInstance();
+    world = Core::EntityManager::Default();
+    VisualQueueLockComponent* a = Source("A");
+    VisualQueueLockComponent* b = Source("B");
+    EXPECT_EQ(a->QueueIndex, 0);
+    EXPECT_EQ(b->QueueIndex, 0);
+    EXPECT_TRUE(b->GetWaitForQueue().IsCompleted());
 }
 
 }  // namespace
@@ -100,7 +138,7 @@ TEST_F(VisualQueueTest, ALocalLockLeavesItsEntityWithItsLastLock) {
     EXPECT_EQ(lock->LockCount, 1);
     lock->Remove();
     EXPECT_FALSE(e->HasComponent<Components::VisualLocalLockComponent>());
-    EXPECT_EQ(holder->CurrentLockQueue.size(), 0u);  // nothing queued on its account
+    EXPECT_EQ(holder->CurrentLockQueue.Count(), 0);  // nothing queued on its account
 
     // Released without a lock held, it leaves at once.
     auto* again = e->GetOrAddComponent<Components::VisualLocalLockComponent>();
