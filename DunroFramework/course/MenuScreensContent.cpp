@@ -13,6 +13,7 @@
 #include "MorvaneFramework/channels/EventChannels.h"
 #include "MorvaneFramework/rewards/PickerWheel.h"
 #include "MorvaneFramework/shop/Currency.h"
+#include "MorvaneFramework/skins/FunnySkinsScreen.h"
 #include "MorvaneFramework/timers/Timer.h"
 #include "MorvaneFramework/ui/UISettingsScreen.h"
 #include "engine/base/Log.h"
@@ -243,6 +244,102 @@ void RegisterSkinsScreen() {
     });
 }
 
+// The funny-skins screen: its behaviours keep plain pointers, so the links
+// go through MenuLinkRaw and the assets through MenuAssetTo.
+void RegisterFunnySkinsScreen() {
+    using namespace MorvaneFramework;
+    Content::Register<UIFunnySkinUnlockDescription>(
+        "UIFunnySkinUnlockDescription", [](engine::GameObject& go, UIFunnySkinUnlockDescription&, const json& j) {
+            Content::Only(j, {"textMesh"});
+            MenuLinkRaw<UIFunnySkinUnlockDescription, engine::TextLabel>(go, j, "textMesh",
+                                                                         &UIFunnySkinUnlockDescription::textMesh);
+        });
+    Content::Register<UIFunnySkinUnlockedCounter>(
+        "UIFunnySkinUnlockedCounter", [](engine::GameObject& go, UIFunnySkinUnlockedCounter&, const json& j) {
+            Content::Only(j, {"textMesh"});
+            MenuLinkRaw<UIFunnySkinUnlockedCounter, engine::TextLabel>(go, j, "textMesh",
+                                                                       &UIFunnySkinUnlockedCounter::textMesh);
+        });
+    Content::Register<UIFunnySkinColorPick>(
+        "UIFunnySkinColorPick", [](engine::GameObject& go, UIFunnySkinColorPick&, const json& j) {
+            Content::Only(j, {"selector"});
+            MenuLinkRaw<UIFunnySkinColorPick, UIFunnySkinSelector>(go, j, "selector", &UIFunnySkinColorPick::selector);
+        });
+    // A colour button takes its place in its row's `buttons` at its `index`.
+    Content::Register<UIFunnySkinColorPickButton>(
+        "UIFunnySkinColorPickButton", [](engine::GameObject& go, UIFunnySkinColorPickButton& b, const json& j) {
+            Content::Only(j, {"colorPick", "focus", "index", "button"});
+            if (j.contains("index")) {
+                if (!j.at("index").is_number_integer() || j.at("index").get<int>() < 0)
+                    throw std::runtime_error("field \"index\": expected a colour index (0 or more)");
+                b.index = j.at("index").get<int>();
+            }
+            MenuLinkRaw<UIFunnySkinColorPickButton, engine::GameObject>(go, j, "focus",
+                                                                        &UIFunnySkinColorPickButton::focus);
+            Content::Link(go, j, "colorPick", [](engine::GameObject& self, engine::GameObject* target) {
+                auto* row = target ? target->GetComponent<UIFunnySkinColorPick>() : nullptr;
+                auto* button = self.GetComponent<UIFunnySkinColorPickButton>();
+                if (!row || !button) {
+                    engine::Log::Error("link \"colorPick\" of '" + self.name() + "': no UIFunnySkinColorPick there");
+                    return;
+                }
+                button->colorPick = row;
+                const auto at = static_cast<std::size_t>(button->index);
+                if (row->buttons.size() <= at) row->buttons.resize(at + 1, nullptr);
+                row->buttons[at] = button;
+            });
+            MenuClickTo(go, j, "button", &UIFunnySkinColorPickButton::OnButtonClicked);
+        });
+    Content::Register<UIFunnySkinSelector>(
+        "UIFunnySkinSelector", [](engine::GameObject& go, UIFunnySkinSelector&, const json& j) {
+            Content::Only(j, {"unlockedCounter", "unlockDescription", "shopButton", "colorPick", "pickButtonsPool",
+                              "skinsData", "applicator", "grid"});
+            MenuLinkRaw<UIFunnySkinSelector, UIFunnySkinUnlockedCounter>(go, j, "unlockedCounter",
+                                                                         &UIFunnySkinSelector::unlockedCounter);
+            MenuLinkRaw<UIFunnySkinSelector, UIFunnySkinUnlockDescription>(go, j, "unlockDescription",
+                                                                           &UIFunnySkinSelector::unlockDescription);
+            MenuLinkRaw<UIFunnySkinSelector, engine::GameObject>(go, j, "shopButton", &UIFunnySkinSelector::shopButton);
+            MenuLinkRaw<UIFunnySkinSelector, UIFunnySkinColorPick>(go, j, "colorPick", &UIFunnySkinSelector::colorPick);
+            MenuLinkRaw<UIFunnySkinSelector, engine::Transform>(go, j, "grid", &UIFunnySkinSelector::grid);
+            MenuAssetTo(go, j, "pickButtonsPool", &UIFunnySkinSelector::pickButtonsPool);
+            MenuAssetTo(go, j, "skinsData", &UIFunnySkinSelector::skinsData);
+            MenuAssetTo(go, j, "applicator", &UIFunnySkinSelector::applicator);
+        });
+    Content::Register<UIFunnySkinsScreen>("UIFunnySkinsScreen", [](engine::GameObject& go, UIFunnySkinsScreen& s,
+                                                                   const json& j) {
+        Content::Only(j, {"LockMove", "LockCamera", "HideHUD", "ShowCursor", "PauseGame", "PauseMusic",
+                          "mainBackButton", "backToTypeButton", "currentTypeMesh", "typeSelector", "skinSelector"});
+        ReadScreenFlags(j, s);
+        MenuLinkRaw<UIFunnySkinsScreen, engine::GameObject>(go, j, "mainBackButton",
+                                                            &UIFunnySkinsScreen::mainBackButton);
+        MenuLinkRaw<UIFunnySkinsScreen, engine::GameObject>(go, j, "backToTypeButton",
+                                                            &UIFunnySkinsScreen::backToTypeButton);
+        MenuLinkRaw<UIFunnySkinsScreen, engine::TextLabel>(go, j, "currentTypeMesh",
+                                                           &UIFunnySkinsScreen::currentTypeMesh);
+        MenuLinkRaw<UIFunnySkinsScreen, engine::GameObject>(go, j, "typeSelector", &UIFunnySkinsScreen::typeSelector);
+        MenuLinkRaw<UIFunnySkinsScreen, UIFunnySkinSelector>(go, j, "skinSelector", &UIFunnySkinsScreen::skinSelector);
+        // As the skins screen wires its back buttons: the main one closes,
+        // the other returns to the row of slots.
+        MenuClickTo(go, j, "mainBackButton", &UIFunnySkinsScreen::Close);
+        MenuClickTo(go, j, "backToTypeButton", &UIFunnySkinsScreen::ShowTypeSelector);
+    });
+    Content::Register<UIFunnySkinTypePickButton>(
+        "UIFunnySkinTypePickButton", [](engine::GameObject& go, UIFunnySkinTypePickButton& b, const json& j) {
+            // The slot is "skinType" here: "type" names the behaviour.
+            Content::Only(j, {"skinType", "screen", "button"});
+            std::string type;
+            Content::Get(j, "skinType", type);
+            if (!type.empty()) {
+                auto parsed = FunnySkinTypeFromName(type);
+                if (!parsed) throw std::runtime_error("field \"skinType\": unknown skin slot \"" + type + "\"");
+                b.type = *parsed;
+            }
+            MenuLinkRaw<UIFunnySkinTypePickButton, UIFunnySkinsScreen>(go, j, "screen",
+                                                                       &UIFunnySkinTypePickButton::screen);
+            MenuLinkRaw<UIFunnySkinTypePickButton, engine::Button>(go, j, "button", &UIFunnySkinTypePickButton::button);
+        });
+}
+
 void RegisterCaseScreens() {
     Content::Register<UICaseFrame>("UICaseFrame", [](engine::GameObject& go, UICaseFrame& f, const json& j) {
         Content::Only(j, {"skinCase", "countTerm", "titleMesh", "priceMesh", "countMesh", "icon", "price", "count",
@@ -342,6 +439,7 @@ void RegisterMenuScreensContent() {
     RegisterWheel();
     RegisterSettings();
     RegisterSkinsScreen();
+    RegisterFunnySkinsScreen();
     RegisterCaseScreens();
 }
 

@@ -12,6 +12,7 @@
 #include "DunroFramework/skins/SkinsScreen.h"
 #include "DunroFramework/windows/WindowContent-inl.h"
 #include "MorvaneFramework/assets/ScriptableAssets.h"
+#include "MorvaneFramework/skins/FunnySkinsScreen.h"
 #include "MorvaneFramework/ui/UITimerViews.h"
 #include "core/bridge/EntityContainerContent.h"
 #include "engine/render-state/Rendering.h"
@@ -46,6 +47,40 @@ void RegisterSkinPickButton() {
             Content::LinkTo(go, j, "glow", &UISkinPickButton::glow);
             Content::LinkTo(go, j, "icon", &UISkinPickButton::icon);
             Content::LinkTo(go, j, "alertNewIcon", &UISkinPickButton::alertNewIcon);
+        });
+}
+
+// The funny-skins screen's pick button, built with its pool asset's template
+// like the one above. Its links are plain pointers, copied by the clone's remap.
+template <class V>
+void LinkFunnyPickPart(engine::GameObject& go, const nlohmann::json& j, const char* field,
+                       V* MorvaneFramework::UIFunnySkinPickButton::*member) {
+    Content::Link(go, j, field, [member, f = std::string(field)](engine::GameObject& self, engine::GameObject* target) {
+        V* value = nullptr;
+        if constexpr (std::is_same_v<V, engine::GameObject>) value = target;
+        else value = target ? target->template GetComponent<V>() : nullptr;
+        if (!value) engine::Log::Error("link \"" + f + "\" of '" + self.name() + "': nothing fitting there");
+        if (auto* owner = self.GetComponent<MorvaneFramework::UIFunnySkinPickButton>()) owner->*member = value;
+    });
+}
+
+void RegisterFunnySkinPickButton() {
+    using MorvaneFramework::UIFunnySkinPickButton;
+    Content::Register<UIFunnySkinPickButton>(
+        "UIFunnySkinPickButton", [](engine::GameObject& go, UIFunnySkinPickButton& b, const nlohmann::json& j) {
+            Content::Only(j, {"removeIcon", "lockedIcon", "newIcon", "selectedFrame", "noneBackgroundColor",
+                              "noneBorderColor", "button", "background", "border", "glow", "icon"});
+            Content::Get(j, "removeIcon", b.removeIcon);
+            Content::Get(j, "noneBackgroundColor", b.noneBackgroundColor);
+            Content::Get(j, "noneBorderColor", b.noneBorderColor);
+            LinkFunnyPickPart(go, j, "lockedIcon", &UIFunnySkinPickButton::lockedIcon);
+            LinkFunnyPickPart(go, j, "newIcon", &UIFunnySkinPickButton::newIcon);
+            LinkFunnyPickPart(go, j, "selectedFrame", &UIFunnySkinPickButton::selectedFrame);
+            LinkFunnyPickPart(go, j, "button", &UIFunnySkinPickButton::button);
+            LinkFunnyPickPart(go, j, "background", &UIFunnySkinPickButton::background);
+            LinkFunnyPickPart(go, j, "border", &UIFunnySkinPickButton::border);
+            LinkFunnyPickPart(go, j, "glow", &UIFunnySkinPickButton::glow);
+            LinkFunnyPickPart(go, j, "icon", &UIFunnySkinPickButton::icon);
         });
 }
 
@@ -94,6 +129,7 @@ void RegisterSkinModelBehaviours() {
 void RegisterCosmeticsAssetTypes() {
     RegisterSkinModelBehaviours();
     RegisterSkinPickButton();
+    RegisterFunnySkinPickButton();
     RegisterCaseItemFrame();
     ScriptableAssets::RegisterType<FaceSkin>("FaceSkin");
     ScriptableAssets::RegisterType<BodySkin>("BodySkin");
@@ -126,6 +162,7 @@ void RegisterCosmeticsAssetTypes() {
     ScriptableAssets::RegisterType<CanAddShortcutCondition>("CanAddShortcutCondition");
     ScriptableAssets::RegisterType<OpenURLAction>("OpenURLAction");
     ScriptableAssets::RegisterType<UISkinPickButtonPool>("UISkinPickButtonPool");
+    ScriptableAssets::RegisterType<MorvaneFramework::UIFunnySkinPickButtonPool>("UIFunnySkinPickButtonPool");
     ScriptableAssets::RegisterType<UICaseItemFramePool>("UICaseItemFramePool");
 }
 

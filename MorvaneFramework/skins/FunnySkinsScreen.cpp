@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
+#include "MorvaneFramework/assets/AssetFields.h"
 #include "MorvaneFramework/skins/SkinScreenViews.h"
 #include "engine/app/Localization.h"
+#include "engine/scene/Prefab.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -67,7 +71,23 @@ void UIFunnySkinPickButton::RemapReferences(const engine::CloneMap& map) {
     clickListener = 0;
 }
 
-UIFunnySkinPickButton* UIFunnySkinPickButtonPool::CreatePooledItem() { return engine::Instantiate(*prefab); }
+UIFunnySkinPickButton* UIFunnySkinPickButtonPool::CreatePooledItem() {
+    if (prefab) return engine::Instantiate(*prefab);
+    if (!buttonTemplate) return nullptr;
+    return engine::Instantiate(*buttonTemplate)->GetComponent<UIFunnySkinPickButton>();
+}
+
+void UIFunnySkinPickButtonPool::ReadFields(const nlohmann::json& fields, const ScriptableAssets&,
+                                           const std::string& file) {
+    if (auto it = fields.find("maxSize"); it != fields.end() && it->is_number_integer()) maxSize = it->get<int>();
+    if (auto it = fields.find("buttonTemplate"); it != fields.end() && !it->is_null()) {
+        try {
+            buttonTemplate = engine::BuildTemplate(*it, file + ": field \"buttonTemplate\"");
+        } catch (const std::exception& e) {
+            throw AssetFields::ContentError(file, "buttonTemplate", e.what());
+        }
+    }
+}
 
 void UIFunnySkinPickButtonPool::OnReturnedToPool(UIFunnySkinPickButton* item) {
     item->transform()->SetParent(nullptr);

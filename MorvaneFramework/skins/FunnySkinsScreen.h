@@ -7,6 +7,8 @@
 // saved outfit back on; closing the screen writes the save when the outfit
 // or an unlock changed during the visit.
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "MorvaneFramework/app/ScriptablePool.h"
@@ -64,8 +66,12 @@ class UIFunnySkinPickButtonPool : public ScriptablePool<UIFunnySkinPickButton> {
 public:
     // The template; owned by whoever made it.
     const UIFunnySkinPickButton* prefab = nullptr;
+    // The template content gives ("buttonTemplate"), owned by the pool; used
+    // when no `prefab` is set.
+    std::shared_ptr<engine::GameObject> buttonTemplate;
     UIFunnySkinPickButton* Get() override { return PoolGet(); }
     void Release(UIFunnySkinPickButton* item) override { PoolRelease(item); }
+    void ReadFields(const nlohmann::json& fields, const ScriptableAssets& assets, const std::string& file) override;
 
 protected:
     UIFunnySkinPickButton* CreatePooledItem() override;

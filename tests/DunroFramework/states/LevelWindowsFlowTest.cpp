@@ -36,6 +36,7 @@
 #include "MorvaneFramework/boot/ScriptableBoot.h"
 #include "MorvaneFramework/rewards/PickerWheel.h"
 #include "MorvaneFramework/shop/Shop.h"
+#include "MorvaneFramework/skins/FunnySkinsScreen.h"
 #include "MorvaneFramework/ui/UISettingsScreen.h"
 #include "MorvaneFramework/ui/UITimerViews.h"
 #include "MorvaneFramework/variables/GlobalData.h"
@@ -514,6 +515,127 @@ TEST_F(MenuScreensTest, EachMenuScreenOpensFromItsButtonAndClosesByItsOwn) {
     // The menu still leads into a level.
     PlayTheMainMode();
     EXPECT_EQ(State(), States::LevelInProgressState);
+}
+
+// The funny skins, from the column's Funny button: a slot lists its skins
+// unlocked first, each group in rarity order; a locked pick is only
+// previewed and undone on leaving the slot; an unlocked hat empties the
+// saved hair and the other way round; closing writes the save.
+TEST_F(MenuScreensTest, TheFunnySkinsScreenKeepsOnlyUnlockedPicksInTheOutfit) {
+    Frames(2);
+    using namespace MorvaneFramework;
+    auto& assets = ScriptableAssets::Current();
+    auto* outfit = assets.Get<FunnySkinApplicator>("PlayerFunnySkins");
+    ASSERT_NE(outfit, nullptr);
+    ASSERT_NE(CurrentSaver(), nullptr);
+    outfit->Load();  // as the dressed figure does: the defaults are worn, and so unlocked
+    CurrentSaver()->SetBool("BaseballCap", true);
+    ASSERT_EQ(OpenScreen<UIFunnySkinsScreen>(), nullptr);
+
+    Tap(Menu + "MenuScreens/Funny");
+    auto* screen = OpenScreen<UIFunnySkinsScreen>();
+    ASSERT_NE(screen, nullptr);
+    const std::string at = PathOf(*screen->gameObject());
+    UIFunnySkinSelector* selector = screen->skinSelector;
+    ASSERT_NE(selector, nullptr);
+    EXPECT_FALSE(selector->gameObject()->activeSelf());
+    const auto gridIds = [&] {
+        std::vector<std::string> ids;
+        for (auto* b : selector->instancedButtons) ids.push_back(b->Skin() ? b->Skin()->ID : "-");
+        return ids;
+    };
+    const auto pick = [&](const std::string& id) {
+        for (auto* b : selector->instancedButtons)
+            if (b->Skin() && b->Skin()->ID == id) {
+                b->button->onClick.Invoke();  // the grid's buttons share one name
+                Frames(1);
+                return true;
+            }
+        return false;
+    };
+    const auto savedSlot = [](const char* key) {
+        std::string value = "(none)";
+        CurrentSaver()->TryGetString(key, value);
+        return value;
+    };
+
+    struct SlotCase {
+        const char* button;
+        FunnySkinType slot;
+        std::vector<std::string> grid;  // "-" is the empty button
+        const char* counter;
+        std::string selected;  // the worn skin's button starts picked
+    };
+    const SlotCase slots[] = {
+        {"Hat", FunnySkinType::HAT, {"-", "BaseballCap", "CowboyHat", "Crown"}, "1/3", "-"},
+        {"Shoes", FunnySkinType::SHOE, {"Sneakers", "GoldenBoots"}, "1/2", "Sneakers"},
+        // The cap, worn above, took the default short hair off.
+        {"Hair", FunnySkinType::HAIR, {"-", "ShortHair", "CurlyHair", "Mohawk"}, "1/3", "-"},
+    };
+    for (const SlotCase& c : slots) {
+        Tap(at + "/Types/" + c.button);
+        EXPECT_TRUE(selector->gameObject()->activeSelf()) << c.button;
+        EXPECT_FALSE(screen->mainBackButton->activeSelf()) << c.button;
+        EXPECT_EQ(selector->currentCategory, c.slot) << c.button;
+        EXPECT_EQ(gridIds(), c.grid) << c.button;
+        ASSERT_NE(selector->unlockedCounter, nullptr);
+        EXPECT_EQ(selector->unlockedCounter->textMesh->text(), c.counter) << c.button;
+        ASSERT_NE(selector->selectedButton, nullptr) << c.button;
+        EXPECT_EQ(selector->selectedSkin ? selector->selectedSkin->ID : "-", c.selected) << c.button;
+        if (c.slot == FunnySkinType::HAT) {
+            // A skin that is not sold tells how to get it; the unlocked cap is worn and saved.
+            ASSERT_TRUE(pick("Crown"));
+            EXPECT_TRUE(selector->unlockDescription->gameObject()->activeSelf());
+            EXPECT_FALSE(selector->shopButton->activeSelf());
+            EXPECT_EQ(savedSlot("PLAYERFUNNYSKINS_HAT"), "");
+            ASSERT_TRUE(pick("BaseballCap"));
+            EXPECT_FALSE(selector->unlockDescription->gameObject()->activeSelf());
+            EXPECT_EQ(savedSlot("PLAYERFUNNYSKINS_HAT"), "BaseballCap");
+            EXPECT_EQ(outfit->GetSkin(FunnySkinType::HAIR), nullptr);
+            EXPECT_EQ(savedSlot("PLAYERFUNNYSKINS_HAIR"), "");
+        }
+        Tap(PathOf(*screen->backToTypeButton));
+        EXPECT_FALSE(selector->gameObject()->activeSelf()) << c.button;
+        EXPECT_TRUE(screen->typeSelector->activeSelf()) << c.button;
+    }
+    // An unlocked hair takes the cap off in turn.
+    Tap(at + "/Types/Hair");
+    ASSERT_TRUE(pick("ShortHair"));
+    EXPECT_EQ(outfit->GetSkin(FunnySkinType::HAT), nullptr);
+    EXPECT_EQ(savedSlot("PLAYERFUNNYSKINS_HAT"), "");
+    EXPECT_EQ(savedSlot("PLAYERFUNNYSKINS_HAIR"), "ShortHair");
+
+    // A locked, colourable hair: previewed with its colour row and the shop, not saved.
+    ASSERT_TRUE(pick("CurlyHair"));
+    EXPECT_EQ(outfit->GetSkin(FunnySkinType::HAIR)->ID, "CurlyHair");
+    EXPECT_EQ(savedSlot("PLAYERFUNNYSKINS_HAIR"), "ShortHair");
+    EXPECT_TRUE(selector->shopButton->activeSelf());
+    ASSERT_NE(selector->colorPick, nullptr);
+    EXPECT_TRUE(selector->colorPick->gameObject()->activeSelf());
+    ASSERT_EQ(selector->colorPick->buttons.size(), 3u);
+    Tap(PathOf(*selector->colorPick->buttons[2]->gameObject()));
+    EXPECT_EQ(assets.Get<FunnySkin>("CurlyHair")->ColorIndex(), 2);
+    EXPECT_TRUE(selector->colorPick->buttons[2]->focus->activeSelf());
+    // Bought while picked: worn and saved.
+    selector->OnBuyButtonSuccess();
+    EXPECT_TRUE(assets.Get<FunnySkin>("CurlyHair")->Unlocked());
+    EXPECT_EQ(savedSlot("PLAYERFUNNYSKINS_HAIR"), "CurlyHair");
+    EXPECT_FALSE(selector->shopButton->activeSelf());
+
+    // Leaving the slot puts the saved outfit back; a locked pick would have been undone.
+    ASSERT_TRUE(pick("Mohawk"));
+    Tap(PathOf(*screen->backToTypeButton));
+    EXPECT_EQ(outfit->GetSkin(FunnySkinType::HAIR)->ID, "CurlyHair");
+    EXPECT_TRUE(selector->saveRequired);
+    EXPECT_EQ(selector->instancedButtons.size(), 0u);
+
+    Tap(PathOf(*screen->mainBackButton));
+    EXPECT_EQ(OpenScreen<UIFunnySkinsScreen>(), nullptr);
+    EXPECT_FALSE(selector->saveRequired);  // written
+    // The menu still answers.
+    Tap(Menu + "MenuScreens/Funny");
+    EXPECT_EQ(OpenScreen<UIFunnySkinsScreen>(), screen);
+    Tap(PathOf(*screen->mainBackButton));
 }
 
 // A player short of gems goes from the case preview to the shop's currency
