@@ -46,7 +46,7 @@ namespace ZEMTFramework::Engine
 	{
 		out.push_back({"DrawResourceByPrefabFromEntityToUIEntitySystem", "DrawResourceByPrefabFromEntityToUIEntitySystemBluePrint", -1671222786, typeid(::Systems::DrawResourceByPrefabFromEntityToUIEntitySystem), typeid(DrawResourceByPrefabFromEntityToUIEntitySystemBluePrint),
 			nullptr, &MakeSystemBluePrintOf<DrawResourceByPrefabFromEntityToUIEntitySystemBluePrint>,
-			{}, {},
+			{}, {"ViewReferenceGameObjectComponent", "DrawMoveConfigComponent", "ParticleResourceCapacityComponent"},
 			{"DrawResourceToUIEntitySystemBase", "BaseSystem", "ISystem", "IDisposable", "IHaveOwner", "IBeforeEntityDispose", "IUpdatable", "IRegisterUpdatable", "ILateStart", "IReactCommand", "IReactGlobalCommand"}});
 		out.push_back({"SaveAndLoadToSeparateFileLocalSystem", "SaveAndLoadToSeparateFileLocalSystemBluePrint", 2008095890, typeid(::Systems::SaveAndLoadToSeparateFileLocalSystem), typeid(SaveAndLoadToSeparateFileLocalSystemBluePrint),
 			nullptr, &MakeSystemBluePrintOf<SaveAndLoadToSeparateFileLocalSystemBluePrint>,

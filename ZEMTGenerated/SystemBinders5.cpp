@@ -8,7 +8,6 @@
 #include "commands/bus/RequestWorld.h"
 #include "commands/records/AdCommands.h"
 #include "commands/records/AnalyticsCommands.h"
-#include "commands/records/GameFlowCommands.h"
 #include "commands/records/RewardCommands.h"
 #include "commands/records/UICommands.h"
 #include "commands/records/ViewCommands.h"
@@ -19,12 +18,10 @@
 #include "components/view/SpawnViewSystem.h"
 #include "core/bridge/ActorProviderComponent.h"
 #include "core/bridge/BaseGameController.h"
-#include "game/ads/AdPlacementComponents.h"
-#include "game/ads/AdPlacementSystems.h"
 #include "game/analytics/GameAnalyticsAnalyticSystem.h"
+#include "game/data/LegacyInventorySystem.h"
 #include "strategies/abilities/AbilitiesHolderComponent.h"
 #include "strategies/abilities/InitAbilitiesAfterSpawnViewSystem.h"
-#include "strategies/predicates/Predicates.h"
 #include "ui/assets/AssetService.h"
 #include "ui/flights/ResourceRewardComponents.h"
 #include "ui/flights/ResourceRewardSystems.h"
@@ -33,6 +30,20 @@
 
 namespace ZEMTFramework::Core
 {
+	class LegacyInventorySystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			(void)system;
+		}
+	};
+
 	class UISystemBindContainerForSys final : public ISystemSetter
 	{
 	public:
@@ -274,59 +285,12 @@ namespace ZEMTFramework::Core
 		}
 	};
 
-	class InterstitialAdsGlobalSystemBindContainerForSys final : public ISystemSetter
-	{
-	public:
-		void BindSystem(ISystem* system) override
-		{
-			auto& s = SystemSetterHelpers::As<::Systems::InterstitialAdsGlobalSystem>(system);
-			Entity& owner = SystemSetterHelpers::OwnerOf(s);
-			World& world = *owner.GetWorld();
-			(void)owner;
-			(void)world;
-			SystemSetterHelpers::RunSteps(
-				[&] { world.AddGlobalReactCommand<::Commands::ShowInterAdCommand>(static_cast<IReactGlobalCommand<::Commands::ShowInterAdCommand>*>(&s)); },
-				[&] { world.RemoveGlobalReactCommand<::Commands::ShowInterAdCommand>(static_cast<IReactGlobalCommand<::Commands::ShowInterAdCommand>*>(&s)); },
-				[&] { world.AddGlobalReactCommand<::Commands::InterstitialAdClosedCommand>(static_cast<IReactGlobalCommand<::Commands::InterstitialAdClosedCommand>*>(&s)); },
-				[&] { world.RemoveGlobalReactCommand<::Commands::InterstitialAdClosedCommand>(static_cast<IReactGlobalCommand<::Commands::InterstitialAdClosedCommand>*>(&s)); },
-				[&] { world.AddGlobalReactCommand<::Commands::InterstitialAdFailedToLoadCommand>(static_cast<IReactGlobalCommand<::Commands::InterstitialAdFailedToLoadCommand>*>(&s)); },
-				[&] { world.RemoveGlobalReactCommand<::Commands::InterstitialAdFailedToLoadCommand>(static_cast<IReactGlobalCommand<::Commands::InterstitialAdFailedToLoadCommand>*>(&s)); },
-				[&] { world.AddGlobalReactCommand<::Commands::InterstitialAdFailedToShowCommand>(static_cast<IReactGlobalCommand<::Commands::InterstitialAdFailedToShowCommand>*>(&s)); },
-				[&] { world.RemoveGlobalReactCommand<::Commands::InterstitialAdFailedToShowCommand>(static_cast<IReactGlobalCommand<::Commands::InterstitialAdFailedToShowCommand>*>(&s)); },
-				[&] { world.AddGlobalReactCommand<::Commands::LevelStartedCommand>(static_cast<IReactGlobalCommand<::Commands::LevelStartedCommand>*>(&s)); },
-				[&] { world.RemoveGlobalReactCommand<::Commands::LevelStartedCommand>(static_cast<IReactGlobalCommand<::Commands::LevelStartedCommand>*>(&s)); },
-				[&] { SystemSetterHelpers::FillRequired(s.CooldownComponent, owner); },
-				[&] { s.CooldownComponent = nullptr; },
-				[&] { SystemSetterHelpers::FillRequired(s.PredicatesComponent, owner); },
-				[&] { s.PredicatesComponent = nullptr; },
-				[&] { SystemSetterHelpers::FillRequired(s.InterstitialAdSettingsComponent, owner); },
-				[&] { s.InterstitialAdSettingsComponent = nullptr; });
-		}
-
-		void UnBindSystem(ISystem* system) override
-		{
-			auto& s = SystemSetterHelpers::As<::Systems::InterstitialAdsGlobalSystem>(system);
-			Entity* owner = s.GetOwner();
-			if (owner && owner->GetWorld())
-			{
-				World& world = *owner->GetWorld();
-				(void)world;
-				world.RemoveGlobalReactCommand<::Commands::ShowInterAdCommand>(static_cast<IReactGlobalCommand<::Commands::ShowInterAdCommand>*>(&s));
-				world.RemoveGlobalReactCommand<::Commands::InterstitialAdClosedCommand>(static_cast<IReactGlobalCommand<::Commands::InterstitialAdClosedCommand>*>(&s));
-				world.RemoveGlobalReactCommand<::Commands::InterstitialAdFailedToLoadCommand>(static_cast<IReactGlobalCommand<::Commands::InterstitialAdFailedToLoadCommand>*>(&s));
-				world.RemoveGlobalReactCommand<::Commands::InterstitialAdFailedToShowCommand>(static_cast<IReactGlobalCommand<::Commands::InterstitialAdFailedToShowCommand>*>(&s));
-				world.RemoveGlobalReactCommand<::Commands::LevelStartedCommand>(static_cast<IReactGlobalCommand<::Commands::LevelStartedCommand>*>(&s));
-			}
-			s.CooldownComponent = nullptr;
-			s.PredicatesComponent = nullptr;
-			s.InterstitialAdSettingsComponent = nullptr;
-		}
-	};
-
 	namespace ZEMTGenerated
 	{
 		void SetSystemSettersShard5(TypesMap::SystemSetters& setters)
 		{
+			if (!setters.emplace(std::type_index(typeid(::Systems::LegacyInventorySystem)), std::make_unique<LegacyInventorySystemBindContainerForSys>()).second)
+				throw ArgumentException("An item with the same key has already been added.");
 			if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Engine::UISystem)), std::make_unique<UISystemBindContainerForSys>()).second)
 				throw ArgumentException("An item with the same key has already been added.");
 			if (!setters.emplace(std::type_index(typeid(::Components::SpawnViewSystem)), std::make_unique<SpawnViewSystemBindContainerForSys>()).second)
@@ -344,8 +308,6 @@ namespace ZEMTFramework::Core
 			if (!setters.emplace(std::type_index(typeid(::ZEMTFramework::Core::AwaitersUpdateSystem)), std::make_unique<AwaitersUpdateSystemBindContainerForSys>()).second)
 				throw ArgumentException("An item with the same key has already been added.");
 			if (!setters.emplace(std::type_index(typeid(::Systems::GameAnalyticsAnalyticSystem)), std::make_unique<GameAnalyticsAnalyticSystemBindContainerForSys>()).second)
-				throw ArgumentException("An item with the same key has already been added.");
-			if (!setters.emplace(std::type_index(typeid(::Systems::InterstitialAdsGlobalSystem)), std::make_unique<InterstitialAdsGlobalSystemBindContainerForSys>()).second)
 				throw ArgumentException("An item with the same key has already been added.");
 		}
 	}
