@@ -54,21 +54,6 @@ void ClickTo(engine::GameObject& go, const json& j, const char* field, void (Own
     });
 }
 
-void GetInt(const json& j, const char* field, int& out) {
-    if (!j.contains(field)) return;
-    if (!j.at(field).is_number_integer())
-        throw std::runtime_error(std::string("field \"") + field + "\" must be an integer");
-    out = j.at(field).get<int>();
-}
-
-template <class S>
-void ReadScreenFlags(S& s, const json& j) {
-    Get(j, "LockMove", s.LockMove);
-    Get(j, "LockCamera", s.LockCamera);
-    Get(j, "HideHUD", s.HideHUD);
-    Get(j, "ShowCursor", s.ShowCursor);
-}
-
 // The editor's wiring of a HUD button's click to an asset: the button at
 // `button` (default the object itself) calls `act` with the asset named by
 // `asset`, looked up when the object wakes. It adds no behaviour.
@@ -117,11 +102,11 @@ void RegisterCourseScreenContent() {
                  "gemAmountMesh",    "trophyAmountMesh",
                  "gemBonusMesh",     "coinAmountMesh",
                  "rewardedButton",   "continueButton"});
-        ReadScreenFlags(s, j);
-        GetInt(j, "baseReward", s.baseReward);
-        GetInt(j, "gemBonus", s.gemBonus);
-        GetInt(j, "trophyForCompleted", s.trophyForCompleted);
-        GetInt(j, "coinForCompleted", s.coinForCompleted);
+        ReadScreenFlags(j, s);
+        Get(j, "baseReward", s.baseReward);
+        Get(j, "gemBonus", s.gemBonus);
+        Get(j, "trophyForCompleted", s.trophyForCompleted);
+        Get(j, "coinForCompleted", s.coinForCompleted);
         LinkTo(go, j, "starSoundSource", &UIVictoryScreen::starSoundSource);
         LinkTo(go, j, "gemAmountMesh", &UIVictoryScreen::gemAmountMesh);
         LinkTo(go, j, "trophyAmountMesh", &UIVictoryScreen::trophyAmountMesh);
@@ -138,7 +123,7 @@ void RegisterCourseScreenContent() {
     Register<UIFailedScreen>("UIFailedScreen", [](engine::GameObject& go, UIFailedScreen& s, const json& j) {
         Only(j, {"LockMove", "LockCamera", "HideHUD", "ShowCursor", "skipElementEvent", "showInfoPopupEventChannel",
                  "retryEvent", "skipButton", "closeButton"});
-        ReadScreenFlags(s, j);
+        ReadScreenFlags(j, s);
         AssetTo(go, j, "skipElementEvent", &UIFailedScreen::skipElementEvent);
         AssetTo(go, j, "showInfoPopupEventChannel", &UIFailedScreen::showInfoPopupEventChannel);
         AssetTo(go, j, "retryEvent", &UIFailedScreen::retryEvent);
@@ -220,7 +205,7 @@ void RegisterCourseScreenContent() {
     Register<UIShopScreen>("UIShopScreen", [](engine::GameObject& go, UIShopScreen& s, const json& j) {
         Only(j, {"LockMove", "LockCamera", "HideHUD", "ShowCursor", "selectedPage", "snap", "openCurrencyScreenEvent",
                  "closeButton"});
-        ReadScreenFlags(s, j);
+        ReadScreenFlags(j, s);
         AssetTo(go, j, "selectedPage", &UIShopScreen::selectedPage);
         AssetTo(go, j, "openCurrencyScreenEvent", &UIShopScreen::openCurrencyScreenEvent);
         LinkTo(go, j, "snap", &UIShopScreen::snap);

@@ -65,16 +65,6 @@ void MenuClickTo(engine::GameObject& go, const json& j, const char* field, void 
     });
 }
 
-template <class S>
-void ReadScreenFlags(const json& j, S& s) {
-    Content::Get(j, "LockMove", s.LockMove);
-    Content::Get(j, "LockCamera", s.LockCamera);
-    Content::Get(j, "HideHUD", s.HideHUD);
-    Content::Get(j, "ShowCursor", s.ShowCursor);
-    Content::Get(j, "PauseGame", s.PauseGame);
-    Content::Get(j, "PauseMusic", s.PauseMusic);
-}
-
 // {"type": "ClickBinding", "raise": channel, "openPopup": path, "closePopup": path}:
 // what the button on the same object's click does, each part optional.
 void RegisterClickBinding() {
@@ -151,7 +141,7 @@ void RegisterWheel() {
         Content::Only(j,
                       {"LockMove", "LockCamera", "HideHUD", "ShowCursor", "PauseGame", "PauseMusic", "config", "timer",
                        "roulette", "spinButton", "closeButton", "onRouletteSpinEnd", "cooldownVisual", "spinningText"});
-        ReadScreenFlags(j, s);
+        Content::ReadScreenFlags(j, s);
         Content::LinkAsset(go, j, "config", [](engine::GameObject& self, const std::string& name) {
             auto* config = ScriptableAssets::Current().Get<PickerWheelConfig>(name);
             if (auto* screen = self.GetComponent<UIRouletteScreen>(); screen && config) {
@@ -178,7 +168,7 @@ void RegisterSettings() {
         "UISettingsScreen", [](engine::GameObject& go, UISettingsScreen& s, const json& j) {
             Content::Only(j, {"LockMove", "LockCamera", "HideHUD", "ShowCursor", "PauseGame", "PauseMusic",
                               "localizationData", "closeButton"});
-            ReadScreenFlags(j, s);
+            Content::ReadScreenFlags(j, s);
             MenuAssetTo(go, j, "localizationData", &UISettingsScreen::localizationData);
             MenuClickTo(go, j, "closeButton", &UISettingsScreen::Close);
         });
@@ -214,7 +204,7 @@ void RegisterSkinsScreen() {
         Content::Only(j,
                       {"LockMove", "LockCamera", "HideHUD", "ShowCursor", "PauseGame", "PauseMusic", "mainBackButton",
                        "backToTypeButton", "currentTypeMesh", "typeSelector", "skinSelector", "hideCursorEvent"});
-        ReadScreenFlags(j, s);
+        Content::ReadScreenFlags(j, s);
         Content::LinkTo(go, j, "mainBackButton", &UISkinsScreen::mainBackButton);
         Content::LinkTo(go, j, "backToTypeButton", &UISkinsScreen::backToTypeButton);
         Content::LinkTo(go, j, "currentTypeMesh", &UISkinsScreen::currentTypeMesh);
@@ -264,7 +254,7 @@ void RegisterCaseScreens() {
             Content::Only(j, {"LockMove", "LockCamera", "HideHUD", "ShowCursor", "PauseGame", "PauseMusic", "icon",
                               "titleMesh", "countMesh", "previewGrid", "openButton", "buyButton", "itemFramePool",
                               "currentCase", "shopSelectedPage", "shopOpen", "closeButton"});
-            ReadScreenFlags(j, s);
+            Content::ReadScreenFlags(j, s);
             Content::LinkTo(go, j, "icon", &UICasePreviewScreen::icon);
             Content::LinkTo(go, j, "titleMesh", &UICasePreviewScreen::titleMesh);
             Content::LinkTo(go, j, "countMesh", &UICasePreviewScreen::countMesh);
@@ -302,7 +292,7 @@ void RegisterCaseScreens() {
                               "rarityMesh",
                               "framePool",
                               "currentCase"});
-            ReadScreenFlags(j, s);
+            Content::ReadScreenFlags(j, s);
             if (j.contains("shakeCount")) s.shakeCount = j.at("shakeCount").get<int>();
             Content::Get(j, "shakeCooldown", s.shakeCooldown);
             Content::Get(j, "shakeDuration", s.shakeDuration);
