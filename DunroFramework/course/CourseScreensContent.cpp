@@ -21,7 +21,6 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/localization/LocalizedText.h"
-#include "gameplay/boosters/Boosters.h"
 #include "gameplay/course/LevelCheckpoint.h"
 
 namespace DunroFramework {
@@ -54,41 +53,9 @@ void ClickTo(engine::GameObject& go, const json& j, const char* field, void (Own
     });
 }
 
-// The editor's wiring of a HUD button's click to an asset: the button at
-// `button` (default the object itself) calls `act` with the asset named by
-// `asset`, looked up when the object wakes. It adds no behaviour.
-template <class A>
-void RegisterClickWiring(const char* type, const char* asset, void (*act)(A&)) {
-    engine::ComponentRegistry::Register(type, [type, asset, act](engine::GameObject& go, const json& j) {
-        Only(j, {"button", asset});
-        if (!j.contains(asset) || !j.at(asset).is_string())
-            throw std::runtime_error(std::string(type) + ": field \"" + asset + "\" must name an asset");
-        const std::string name = j.at(asset).get<std::string>();
-        PrepareLinks(go);
-        json wiring = j;
-        if (!wiring.contains("button")) wiring["button"] = ".";
-        Link(go, wiring, "button", [name, act](engine::GameObject& self, engine::GameObject* target) {
-            auto* button = target ? target->GetComponent<engine::Button>() : nullptr;
-            A* found = MorvaneFramework::ScriptableAssets::Current().Get<A>(name);
-            if (!button || !found) {
-                engine::Log::Error("click wiring of '" + self.name() +
-                                   "': " + (button ? "no asset \"" + name + "\"" : std::string("no button")));
-                return;
-            }
-            // Assets outlive the scene's objects.
-            button->onClick.AddListener([found, act] { act(*found); });
-        });
-    });
-}
-
 }  // namespace
 
 void RegisterCourseScreenContent() {
-    RegisterClickWiring<MorvaneFramework::VoidEventChannel>("RaiseOnClick", "channel",
-                                                            [](MorvaneFramework::VoidEventChannel& c) { c.Invoke(); });
-    RegisterClickWiring<DunroFramework::RewardedBooster>("OpenBoosterPopupOnClick", "booster",
-                                                         [](DunroFramework::RewardedBooster& b) { b.OpenPopup(); });
-
     using Parkour::UIFailedScreen;
     using Parkour::UIVictoryScreen;
     Register<UIVictoryScreen>("UIVictoryScreen", [](engine::GameObject& go, UIVictoryScreen& s, const json& j) {

@@ -21,6 +21,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "gameplay/boosters/Boosters.h"
 
 namespace DunroFramework {
 
@@ -65,20 +66,30 @@ void MenuClickTo(engine::GameObject& go, const json& j, const char* field, void 
     });
 }
 
-// {"type": "ClickBinding", "raise": channel, "openPopup": path, "closePopup": path}:
-// what the button on the same object's click does, each part optional.
+// The click of the button on the same object calls `act` with the asset
+// `field` names, looked up when the object wakes.
+template <class A>
+void ClickToAsset(engine::GameObject& go, const json& j, const char* field, void (*act)(A&)) {
+    Content::LinkAsset(go, j, field, [act](engine::GameObject& self, const std::string& name) {
+        A* asset = ScriptableAssets::Current().Get<A>(name);
+        auto* button = self.GetComponent<engine::Button>();
+        if (!button) engine::Log::Error("click binding of '" + self.name() + "': no button");
+        // Assets outlive the scene's objects.
+        if (asset && button) button->onClick.AddListener([asset, act] { act(*asset); });
+        return asset != nullptr;
+    });
+}
+
+// {"type": "ClickBinding", "raise": channel, "openBooster": booster, "openPopup": path,
+// "closePopup": path}: what the button on the same object's click does, each part optional.
 void RegisterClickBinding() {
     engine::ComponentRegistry::Register("ClickBinding", [](engine::GameObject& go, const json& j) {
-        Content::Only(j, {"raise", "openPopup", "closePopup"});
+        Content::Only(j, {"raise", "openBooster", "openPopup", "closePopup"});
         Content::PrepareLinks(go);
-        if (j.contains("raise"))
-            Content::LinkAsset(go, j, "raise", [](engine::GameObject& self, const std::string& name) {
-                auto* channel = ScriptableAssets::Current().Get<MorvaneFramework::VoidEventChannel>(name);
-                auto* button = self.GetComponent<engine::Button>();
-                if (!channel || !button) return channel != nullptr;
-                button->onClick.AddListener([channel] { channel->Invoke(); });
-                return true;
-            });
+        ClickToAsset<MorvaneFramework::VoidEventChannel>(go, j, "raise",
+                                                         [](MorvaneFramework::VoidEventChannel& c) { c.Invoke(); });
+        ClickToAsset<DunroFramework::RewardedBooster>(go, j, "openBooster",
+                                                      [](DunroFramework::RewardedBooster& b) { b.OpenPopup(); });
         for (const char* field : {"openPopup", "closePopup"}) {
             const bool open = std::string(field) == "openPopup";
             Content::Link(go, j, field, [open](engine::GameObject& self, engine::GameObject* target) {
