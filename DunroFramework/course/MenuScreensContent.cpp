@@ -311,10 +311,10 @@ void RegisterCaseScreens() {
             Content::Get(j, "defaultBackgroundColor", s.defaultBackgroundColor);
             if (j.contains("rarityTermsMap"))
                 for (const auto& [name, term] : j.at("rarityTermsMap").items()) {
-                    Modules::DunroSkin::Rarity rarity{};
-                    if (!Modules::DunroSkin::TryParseRarity(name, rarity) || !term.is_string())
+                    const auto rarity = Modules::DunroSkin::RarityFromName(name);
+                    if (!rarity || !term.is_string())
                         throw std::runtime_error("field \"rarityTermsMap\": expected {rarity: term}");
-                    s.rarityTermsMap[rarity] = term.get<std::string>();
+                    s.rarityTermsMap[*rarity] = term.get<std::string>();
                 }
             Content::LinkTo(go, j, "framePoint", &UICaseOpenScreen::framePoint);
             Content::LinkTo(go, j, "fxMainObject", &UICaseOpenScreen::fxMainObject);
