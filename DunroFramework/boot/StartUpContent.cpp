@@ -51,13 +51,6 @@ void StartUpAssetList(engine::GameObject& go, const nlohmann::json& j, const cha
     }
 }
 
-void StartUpInt(const nlohmann::json& j, const char* field, int& out) {
-    if (!j.contains(field)) return;
-    if (!j.at(field).is_number_integer())
-        throw std::runtime_error(std::string("field \"") + field + "\": must be a whole number");
-    out = j.at(field).get<int>();
-}
-
 void RegisterServiceLocatorInitializer() {
     Content::Register<Game::ServiceLocatorInitializer>(
         "ServiceLocatorInitializer",
@@ -92,7 +85,7 @@ void RegisterInterstitialAds() {
             Content::Only(j, {"coinsReward", "adsCooldown", "loadingAdTerm", "timerDuration", "onAdRequestWithBonus",
                               "onAdRequestNoBonus", "onInterAdShowed", "onAdRequestNoScreenTimer", "eventsToShowAd",
                               "coinsAmount", "adsTimerScreen", "adsTimerText", "coinsRewardCountText", "rewardsRoot"});
-            StartUpInt(j, "coinsReward", m.coinsReward);
+            Content::Get(j, "coinsReward", m.coinsReward);
             Content::Get(j, "adsCooldown", m.adsCooldown);
             Content::Get(j, "loadingAdTerm", m.loadingAdTerm);
             Content::Get(j, "timerDuration", m.timerDuration);

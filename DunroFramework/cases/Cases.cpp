@@ -12,6 +12,7 @@
 #include "MorvaneFramework/variables/Variables.h"
 #include "core/base/Random.h"
 #include "core/base/ZEMTDebug.h"
+#include "core/helpers/StringExtensions.h"
 #include "engine/app/Localization.h"
 #include "engine/ui/Graphic.h"
 
@@ -20,8 +21,8 @@ template class MorvaneFramework::ScriptableVariable<DunroFramework::Case*>;
 namespace DunroFramework {
 
 using Modules::DunroSkin::RaritiesHighestFirst;
+using Modules::DunroSkin::RarityFromName;
 using Modules::DunroSkin::ToString;
-using Modules::DunroSkin::TryParseRarity;
 using ZEMTFramework::Core::ZEMTDebug;
 using ZEMTFramework::Engine::ContentError;
 namespace Fields = MorvaneFramework::AssetFields;
@@ -29,9 +30,9 @@ namespace Fields = MorvaneFramework::AssetFields;
 namespace {
 
 Rarity RarityKey(const std::string& text, const std::string& file, const std::string& field) {
-    Rarity rarity{};
-    if (!TryParseRarity(text, rarity)) throw ContentError(file, field, "unknown rarity \"" + text + "\"");
-    return rarity;
+    const std::optional<Rarity> rarity = RarityFromName(text);
+    if (!rarity) throw ContentError(file, field, "unknown rarity \"" + text + "\"");
+    return *rarity;
 }
 
 std::shared_ptr<engine::Sprite> SpriteField(const nlohmann::json& fields, const char* name, const std::string& file) {
@@ -130,7 +131,7 @@ Skin* SkinCase::GenerateSkin(Rarity rarity) const {
 
 CaseItem SkinCase::Open() {
     if (AvailableCount) AvailableCount->SetValue(AvailableCount->Value() - 1);
-    SkinAnalytics::DesignEvent("CASE_OPENED" + Modules::DunroSkin::EventName(name()));
+    SkinAnalytics::DesignEvent("CASE_OPENED" + Helpers::StringExtensions::ToEventName(name()));
     CaseItem result;
     const Rarity rarity = GenerateRarity();
     if (Skin* skin = GenerateSkin(rarity)) {

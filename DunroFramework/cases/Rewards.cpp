@@ -16,8 +16,11 @@ void Reward::ReadFields(const nlohmann::json& fields, const MorvaneFramework::Sc
                         const std::string& file) {
     std::string rarity;
     Fields::Read(fields, "Rarity", rarity, file);
-    if (!rarity.empty() && !DunroSkin::TryParseRarity(rarity, Rarity))
-        throw ContentError(file, "Rarity", "unknown rarity \"" + rarity + "\"");
+    if (!rarity.empty()) {
+        const std::optional<DunroSkin::Rarity> parsed = DunroSkin::RarityFromName(rarity);
+        if (!parsed) throw ContentError(file, "Rarity", "unknown rarity \"" + rarity + "\"");
+        Rarity = *parsed;
+    }
     Fields::Read(fields, "CountText", _countText, file);
 }
 

@@ -1,7 +1,6 @@
 #include "DunroFramework/course/CourseScreens.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 #include "DunroFramework/cases/InfoPopupCommand.h"
@@ -14,6 +13,7 @@
 #include "MorvaneFramework/variables/ScriptableVariable-inl.h"
 #include "MorvaneFramework/variables/Variables.h"
 #include "core/base/ZEMTDebug.h"
+#include "core/helpers/StringExtensions.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/Audio.h"
 #include "engine/ui/Graphic.h"
@@ -269,9 +269,7 @@ void UIBuySkinFrame::Close() {
 }
 
 std::string UIBuySkinFrame::PurchaseEventName() const {
-    std::string name = gameObject()->name();
-    for (char& c : name) c = c == ' ' ? '_' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return PurchaseEventPrefix + name;
+    return PurchaseEventPrefix + Helpers::StringExtensions::ToEventName(gameObject()->name());
 }
 
 void UIBuySkinFrame::OnBuyButtonSuccess() {

@@ -21,7 +21,6 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/localization/LocalizedText.h"
-#include "gameplay/boosters/Boosters.h"
 #include "gameplay/course/LevelCheckpoint.h"
 
 namespace DunroFramework {
@@ -54,48 +53,6 @@ void ClickTo(engine::GameObject& go, const json& j, const char* field, void (Own
     });
 }
 
-void GetInt(const json& j, const char* field, int& out) {
-    if (!j.contains(field)) return;
-    if (!j.at(field).is_number_integer())
-        throw std::runtime_error(std::string("field \"") + field + "\" must be an integer");
-    out = j.at(field).get<int>();
-}
-
-template <class S>
-void ReadScreenFlags(S& s, const json& j) {
-    Get(j, "LockMove", s.LockMove);
-    Get(j, "LockCamera", s.LockCamera);
-    Get(j, "HideHUD", s.HideHUD);
-    Get(j, "ShowCursor", s.ShowCursor);
-}
-
-// The editor's wiring of a HUD button's click to an asset: the button at
-// `button` (default the object itself) calls `act` with the asset named by
-// `asset`, looked up when the object wakes. It adds no behaviour.
-template <class A>
-void RegisterClickWiring(const char* type, const char* asset, void (*act)(A&)) {
-    engine::ComponentRegistry::Register(type, [type, asset, act](engine::GameObject& go, const json& j) {
-        Only(j, {"button", asset});
-        if (!j.contains(asset) || !j.at(asset).is_string())
-            throw std::runtime_error(std::string(type) + ": field \"" + asset + "\" must name an asset");
-        const std::string name = j.at(asset).get<std::string>();
-        PrepareLinks(go);
-        json wiring = j;
-        if (!wiring.contains("button")) wiring["button"] = ".";
-        Link(go, wiring, "button", [name, act](engine::GameObject& self, engine::GameObject* target) {
-            auto* button = target ? target->GetComponent<engine::Button>() : nullptr;
-            A* found = MorvaneFramework::ScriptableAssets::Current().Get<A>(name);
-            if (!button || !found) {
-                engine::Log::Error("click wiring of '" + self.name() +
-                                   "': " + (button ? "no asset \"" + name + "\"" : std::string("no button")));
-                return;
-            }
-            // Assets outlive the scene's objects.
-            button->onClick.AddListener([found, act] { act(*found); });
-        });
-    });
-}
-
 // The frame a player at a shop stand sees: the stand's skin, its price and
 // the button that buys it.
 void RegisterBuySkinFrameContent() {
@@ -118,11 +75,6 @@ void RegisterBuySkinFrameContent() {
 }  // namespace
 
 void RegisterCourseScreenContent() {
-    RegisterClickWiring<MorvaneFramework::VoidEventChannel>("RaiseOnClick", "channel",
-                                                            [](MorvaneFramework::VoidEventChannel& c) { c.Invoke(); });
-    RegisterClickWiring<DunroFramework::RewardedBooster>("OpenBoosterPopupOnClick", "booster",
-                                                         [](DunroFramework::RewardedBooster& b) { b.OpenPopup(); });
-
     using Parkour::UIFailedScreen;
     using Parkour::UIVictoryScreen;
     Register<UIVictoryScreen>("UIVictoryScreen", [](engine::GameObject& go, UIVictoryScreen& s, const json& j) {
@@ -136,11 +88,11 @@ void RegisterCourseScreenContent() {
                  "gemAmountMesh",    "trophyAmountMesh",
                  "gemBonusMesh",     "coinAmountMesh",
                  "rewardedButton",   "continueButton"});
-        ReadScreenFlags(s, j);
-        GetInt(j, "baseReward", s.baseReward);
-        GetInt(j, "gemBonus", s.gemBonus);
-        GetInt(j, "trophyForCompleted", s.trophyForCompleted);
-        GetInt(j, "coinForCompleted", s.coinForCompleted);
+        ReadScreenFlags(j, s);
+        Get(j, "baseReward", s.baseReward);
+        Get(j, "gemBonus", s.gemBonus);
+        Get(j, "trophyForCompleted", s.trophyForCompleted);
+        Get(j, "coinForCompleted", s.coinForCompleted);
         LinkTo(go, j, "starSoundSource", &UIVictoryScreen::starSoundSource);
         LinkTo(go, j, "gemAmountMesh", &UIVictoryScreen::gemAmountMesh);
         LinkTo(go, j, "trophyAmountMesh", &UIVictoryScreen::trophyAmountMesh);
@@ -157,7 +109,7 @@ void RegisterCourseScreenContent() {
     Register<UIFailedScreen>("UIFailedScreen", [](engine::GameObject& go, UIFailedScreen& s, const json& j) {
         Only(j, {"LockMove", "LockCamera", "HideHUD", "ShowCursor", "skipElementEvent", "showInfoPopupEventChannel",
                  "retryEvent", "skipButton", "closeButton"});
-        ReadScreenFlags(s, j);
+        ReadScreenFlags(j, s);
         AssetTo(go, j, "skipElementEvent", &UIFailedScreen::skipElementEvent);
         AssetTo(go, j, "showInfoPopupEventChannel", &UIFailedScreen::showInfoPopupEventChannel);
         AssetTo(go, j, "retryEvent", &UIFailedScreen::retryEvent);
@@ -239,7 +191,7 @@ void RegisterCourseScreenContent() {
     Register<UIShopScreen>("UIShopScreen", [](engine::GameObject& go, UIShopScreen& s, const json& j) {
         Only(j, {"LockMove", "LockCamera", "HideHUD", "ShowCursor", "selectedPage", "snap", "openCurrencyScreenEvent",
                  "closeButton"});
-        ReadScreenFlags(s, j);
+        ReadScreenFlags(j, s);
         AssetTo(go, j, "selectedPage", &UIShopScreen::selectedPage);
         AssetTo(go, j, "openCurrencyScreenEvent", &UIShopScreen::openCurrencyScreenEvent);
         LinkTo(go, j, "snap", &UIShopScreen::snap);

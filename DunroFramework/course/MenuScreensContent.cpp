@@ -22,6 +22,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "gameplay/boosters/Boosters.h"
 
 namespace DunroFramework {
 
@@ -66,30 +67,30 @@ void MenuClickTo(engine::GameObject& go, const json& j, const char* field, void 
     });
 }
 
-template <class S>
-void ReadScreenFlags(const json& j, S& s) {
-    Content::Get(j, "LockMove", s.LockMove);
-    Content::Get(j, "LockCamera", s.LockCamera);
-    Content::Get(j, "HideHUD", s.HideHUD);
-    Content::Get(j, "ShowCursor", s.ShowCursor);
-    Content::Get(j, "PauseGame", s.PauseGame);
-    Content::Get(j, "PauseMusic", s.PauseMusic);
+// The click of the button on the same object calls `act` with the asset
+// `field` names, looked up when the object wakes.
+template <class A>
+void ClickToAsset(engine::GameObject& go, const json& j, const char* field, void (*act)(A&)) {
+    Content::LinkAsset(go, j, field, [act](engine::GameObject& self, const std::string& name) {
+        A* asset = ScriptableAssets::Current().Get<A>(name);
+        auto* button = self.GetComponent<engine::Button>();
+        if (!button) engine::Log::Error("click binding of '" + self.name() + "': no button");
+        // Assets outlive the scene's objects.
+        if (asset && button) button->onClick.AddListener([asset, act] { act(*asset); });
+        return asset != nullptr;
+    });
 }
 
-// {"type": "ClickBinding", "raise": channel, "openPopup": path, "closePopup": path}:
-// what the button on the same object's click does, each part optional.
+// {"type": "ClickBinding", "raise": channel, "openBooster": booster, "openPopup": path,
+// "closePopup": path}: what the button on the same object's click does, each part optional.
 void RegisterClickBinding() {
     engine::ComponentRegistry::Register("ClickBinding", [](engine::GameObject& go, const json& j) {
-        Content::Only(j, {"raise", "openPopup", "closePopup"});
+        Content::Only(j, {"raise", "openBooster", "openPopup", "closePopup"});
         Content::PrepareLinks(go);
-        if (j.contains("raise"))
-            Content::LinkAsset(go, j, "raise", [](engine::GameObject& self, const std::string& name) {
-                auto* channel = ScriptableAssets::Current().Get<MorvaneFramework::VoidEventChannel>(name);
-                auto* button = self.GetComponent<engine::Button>();
-                if (!channel || !button) return channel != nullptr;
-                button->onClick.AddListener([channel] { channel->Invoke(); });
-                return true;
-            });
+        ClickToAsset<MorvaneFramework::VoidEventChannel>(go, j, "raise",
+                                                         [](MorvaneFramework::VoidEventChannel& c) { c.Invoke(); });
+        ClickToAsset<DunroFramework::RewardedBooster>(go, j, "openBooster",
+                                                      [](DunroFramework::RewardedBooster& b) { b.OpenPopup(); });
         for (const char* field : {"openPopup", "closePopup"}) {
             const bool open = std::string(field) == "openPopup";
             Content::Link(go, j, field, [open](engine::GameObject& self, engine::GameObject* target) {
@@ -152,7 +153,7 @@ void RegisterWheel() {
         Content::Only(j,
                       {"LockMove", "LockCamera", "HideHUD", "ShowCursor", "PauseGame", "PauseMusic", "config", "timer",
                        "roulette", "spinButton", "closeButton", "onRouletteSpinEnd", "cooldownVisual", "spinningText"});
-        ReadScreenFlags(j, s);
+        Content::ReadScreenFlags(j, s);
         Content::LinkAsset(go, j, "config", [](engine::GameObject& self, const std::string& name) {
             auto* config = ScriptableAssets::Current().Get<PickerWheelConfig>(name);
             if (auto* screen = self.GetComponent<UIRouletteScreen>(); screen && config) {
@@ -179,7 +180,7 @@ void RegisterSettings() {
         "UISettingsScreen", [](engine::GameObject& go, UISettingsScreen& s, const json& j) {
             Content::Only(j, {"LockMove", "LockCamera", "HideHUD", "ShowCursor", "PauseGame", "PauseMusic",
                               "localizationData", "closeButton"});
-            ReadScreenFlags(j, s);
+            Content::ReadScreenFlags(j, s);
             MenuAssetTo(go, j, "localizationData", &UISettingsScreen::localizationData);
             MenuClickTo(go, j, "closeButton", &UISettingsScreen::Close);
         });
@@ -215,7 +216,7 @@ void RegisterSkinsScreen() {
         Content::Only(j,
                       {"LockMove", "LockCamera", "HideHUD", "ShowCursor", "PauseGame", "PauseMusic", "mainBackButton",
                        "backToTypeButton", "currentTypeMesh", "typeSelector", "skinSelector", "hideCursorEvent"});
-        ReadScreenFlags(j, s);
+        Content::ReadScreenFlags(j, s);
         Content::LinkTo(go, j, "mainBackButton", &UISkinsScreen::mainBackButton);
         Content::LinkTo(go, j, "backToTypeButton", &UISkinsScreen::backToTypeButton);
         Content::LinkTo(go, j, "currentTypeMesh", &UISkinsScreen::currentTypeMesh);
@@ -361,7 +362,7 @@ void RegisterCaseScreens() {
             Content::Only(j, {"LockMove", "LockCamera", "HideHUD", "ShowCursor", "PauseGame", "PauseMusic", "icon",
                               "titleMesh", "countMesh", "previewGrid", "openButton", "buyButton", "itemFramePool",
                               "currentCase", "shopSelectedPage", "shopOpen", "shopButton", "closeButton"});
-            ReadScreenFlags(j, s);
+            Content::ReadScreenFlags(j, s);
             Content::LinkTo(go, j, "icon", &UICasePreviewScreen::icon);
             Content::LinkTo(go, j, "titleMesh", &UICasePreviewScreen::titleMesh);
             Content::LinkTo(go, j, "countMesh", &UICasePreviewScreen::countMesh);
@@ -401,7 +402,7 @@ void RegisterCaseScreens() {
                               "rarityMesh",
                               "framePool",
                               "currentCase"});
-            ReadScreenFlags(j, s);
+            Content::ReadScreenFlags(j, s);
             if (j.contains("shakeCount")) s.shakeCount = j.at("shakeCount").get<int>();
             Content::Get(j, "shakeCooldown", s.shakeCooldown);
             Content::Get(j, "shakeDuration", s.shakeDuration);
@@ -409,10 +410,10 @@ void RegisterCaseScreens() {
             Content::Get(j, "defaultBackgroundColor", s.defaultBackgroundColor);
             if (j.contains("rarityTermsMap"))
                 for (const auto& [name, term] : j.at("rarityTermsMap").items()) {
-                    Modules::DunroSkin::Rarity rarity{};
-                    if (!Modules::DunroSkin::TryParseRarity(name, rarity) || !term.is_string())
+                    const auto rarity = Modules::DunroSkin::RarityFromName(name);
+                    if (!rarity || !term.is_string())
                         throw std::runtime_error("field \"rarityTermsMap\": expected {rarity: term}");
-                    s.rarityTermsMap[rarity] = term.get<std::string>();
+                    s.rarityTermsMap[*rarity] = term.get<std::string>();
                 }
             Content::LinkTo(go, j, "framePoint", &UICaseOpenScreen::framePoint);
             Content::LinkTo(go, j, "fxMainObject", &UICaseOpenScreen::fxMainObject);

@@ -39,8 +39,7 @@ void RegisterLeaderboardTable() {
     Content::Register<LeaderboardView>("LeaderboardView",
                                        [](engine::GameObject& go, LeaderboardView& v, const json& j) {
                                            Content::Only(j, {"tableItem", "layoutParent", "positionsLimit"});
-                                           if (j.contains("positionsLimit"))
-                                               v.positionsLimit = j.at("positionsLimit").get<int>();
+                                           Content::Get(j, "positionsLimit", v.positionsLimit);
                                            Content::LinkTo(go, j, "tableItem", &LeaderboardView::tableItem);
                                            Content::LinkTo(go, j, "layoutParent", &LeaderboardView::layoutParent);
                                        });
@@ -61,12 +60,7 @@ void RegisterPlainScreen() {
     using MorvaneFramework::UIScreen;
     Content::Register<UIScreen>("UIScreen", [](engine::GameObject& go, UIScreen& s, const json& j) {
         Content::Only(j, {"LockMove", "LockCamera", "HideHUD", "ShowCursor", "PauseGame", "PauseMusic", "closeButton"});
-        Content::Get(j, "LockMove", s.LockMove);
-        Content::Get(j, "LockCamera", s.LockCamera);
-        Content::Get(j, "HideHUD", s.HideHUD);
-        Content::Get(j, "ShowCursor", s.ShowCursor);
-        Content::Get(j, "PauseGame", s.PauseGame);
-        Content::Get(j, "PauseMusic", s.PauseMusic);
+        Content::ReadScreenFlags(j, s);
         Content::Link(go, j, "closeButton", [](engine::GameObject& self, engine::GameObject* target) {
             auto* button = target ? target->GetComponent<engine::Button>() : nullptr;
             auto* screen = self.GetComponent<UIScreen>();

@@ -90,12 +90,11 @@ void ReadRarityColors(const nlohmann::json& j, const char* field, std::map<Rarit
     if (!j.at(field).is_object())
         throw std::runtime_error(std::string("field \"") + field + "\": expected {rarity: colour}");
     for (const auto& [name, value] : j.at(field).items()) {
-        Rarity rarity{};
-        if (!TryParseRarity(name, rarity))
-            throw std::runtime_error(std::string("field \"") + field + "\": unknown rarity \"" + name + "\"");
+        const std::optional<Rarity> rarity = RarityFromName(name);
+        if (!rarity) throw std::runtime_error(std::string("field \"") + field + "\": unknown rarity \"" + name + "\"");
         engine::Color color;
         Content::Get(nlohmann::json{{"c", value}}, "c", color);
-        out[rarity] = color;
+        out[*rarity] = color;
     }
 }
 

@@ -40,8 +40,10 @@ namespace {
 void ReadRarity(const nlohmann::json& fields, const char* name, Rarity& rarity, const std::string& file) {
     std::string text;
     AssetFields::Read(fields, name, text, file);
-    if (!text.empty() && !TryParseRarity(text, rarity))
-        throw ContentError(file, name, "unknown rarity \"" + text + "\"");
+    if (text.empty()) return;
+    const std::optional<Rarity> parsed = RarityFromName(text);
+    if (!parsed) throw ContentError(file, name, "unknown rarity \"" + text + "\"");
+    rarity = *parsed;
 }
 
 void SetColor(const engine::Handle<engine::Image>& image, const engine::Color& color) {

@@ -10,6 +10,7 @@
 #include "commands/bus/EntityManagerCommand.h"
 #include "commands/records/AnalyticsCommands.h"
 #include "core/base/ZEMTDebug.h"
+#include "core/helpers/StringExtensions.h"
 #include "engine/app/Localization.h"
 #include "engine/render-state/Material.h"
 #include "engine/render-state/Texture2D.h"
@@ -93,7 +94,7 @@ bool Skin::Unlocked() const {
 }
 
 std::string Skin::UnlockEventName() const {
-    return std::string("SKIN_UNLOCK_") + ToString(type) + ":" + EventName(name());
+    return std::string("SKIN_UNLOCK_") + ToString(type) + ":" + Helpers::StringExtensions::ToEventName(name());
 }
 
 void Skin::Unlock() {
@@ -126,8 +127,11 @@ void Skin::ReadFields(const nlohmann::json& fields, const ScriptableAssets& asse
         throw ContentError(file, "type", "unknown skin type \"" + text + "\"");
     text.clear();
     Fields::Read(fields, "rarity", text, file);
-    if (!text.empty() && !TryParseRarity(text, rarity))
-        throw ContentError(file, "rarity", "unknown rarity \"" + text + "\"");
+    if (!text.empty()) {
+        const std::optional<Rarity> parsed = RarityFromName(text);
+        if (!parsed) throw ContentError(file, "rarity", "unknown rarity \"" + text + "\"");
+        rarity = *parsed;
+    }
     Fields::Ref(fields, "newCount", newCount, assets, file);
     Fields::Read(fields, "isNew", isNew, file);
     Fields::Read(fields, "notBuyable", notBuyable, file);

@@ -1,7 +1,5 @@
 #include "DunroFramework/skins/SkinTypes.h"
 
-#include <cctype>
-
 namespace DunroFramework::Modules::DunroSkin {
 
 const char* ToString(SkinType type) {
@@ -30,21 +28,6 @@ bool TryParseSkinType(const std::string& text, SkinType& type) {
             return true;
         }
     return false;
-}
-
-bool TryParseRarity(const std::string& text, Rarity& rarity) {
-    for (Rarity r : RaritiesHighestFirst)
-        if (text == ToString(r)) {
-            rarity = r;
-            return true;
-        }
-    return false;
-}
-
-std::string EventName(const std::string& assetName) {
-    std::string text = assetName;
-    for (char& c : text) c = c == ' ' ? '_' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
 }
 
 }  // namespace DunroFramework::Modules::DunroSkin

@@ -40,10 +40,6 @@ inline constexpr std::array<Rarity, 4> RaritiesHighestFirst = {Rarity::LEGENDARY
 const char* ToString(SkinType type);
 using ZEMTFramework::Engine::ToString;
 bool TryParseSkinType(const std::string& text, SkinType& type);
-bool TryParseRarity(const std::string& text, Rarity& rarity);
-
-// Upper case with every blank replaced by "_": how asset names appear in
-// analytics events ("Cool Hat" -> "COOL_HAT").
-std::string EventName(const std::string& assetName);
+using ZEMTFramework::Engine::RarityFromName;
 
 }  // namespace DunroFramework::Modules::DunroSkin

@@ -61,13 +61,6 @@ void ReadColors(const json& j, BodyPartColors& colors) {
     Get(j, "notFittablePartColor", colors.notFittablePartColor);
 }
 
-int IntField(const json& j, const char* field, int fallback) {
-    if (!j.contains(field)) return fallback;
-    if (!j.at(field).is_number_integer())
-        throw std::runtime_error(std::string("field \"") + field + "\" must be an integer");
-    return j.at(field).get<int>();
-}
-
 void RegisterLevelWindows() {
     Register<NextGameButton>("NextGameButton", [](engine::GameObject& go, NextGameButton&, const json& j) {
         Only(j, {"image", "button"});
@@ -139,7 +132,7 @@ void RegisterTrailShop() {
         ReadWindow(go, j);
         LinkTo(go, j, "trailItemTemplate", &TrailShopWindow::trailItemTemplate);
         LinkTo(go, j, "contentParent", &TrailShopWindow::contentParent);
-        w.noTrailConfig = IntField(j, "noTrailConfig", w.noTrailConfig);
+        Get(j, "noTrailConfig", w.noTrailConfig);
         if (j.contains("trailPurchasesConfigs")) {
             const json& list = j.at("trailPurchasesConfigs");
             if (!list.is_array())
@@ -242,7 +235,7 @@ void RegisterInventoryView() {
         LinkTo(go, j, "slotTemplate", &InventoryView::slotTemplate);
         LinkTo(go, j, "vehicleItemTemplate", &InventoryView::vehicleItemTemplate);
         LinkTo(go, j, "grabHookItemTemplate", &InventoryView::grabHookItemTemplate);
-        v.defaultSlotCount = IntField(j, "defaultSlotCount", v.defaultSlotCount);
+        Get(j, "defaultSlotCount", v.defaultSlotCount);
         if (v.defaultSlotCount < 0) throw std::runtime_error("field \"defaultSlotCount\" must not be negative");
         LinkAsset(go, j, "enableAimIndicatorEvent", [](engine::GameObject& self, const std::string& name) {
             auto* channel =

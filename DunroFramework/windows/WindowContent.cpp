@@ -1,5 +1,7 @@
 #include "DunroFramework/windows/WindowContent.h"
 
+#include <climits>
+#include <cstdint>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -37,6 +39,17 @@ void Get(const nlohmann::json& j, const char* f, bool& out) {
     if (!j.contains(f)) return;
     if (!j.at(f).is_boolean()) Bad(f, "must be true or false");
     out = j.at(f).get<bool>();
+}
+
+void Get(const nlohmann::json& j, const char* f, int& out) {
+    if (!j.contains(f)) return;
+    const nlohmann::json& v = j.at(f);
+    if (!v.is_number_integer()) Bad(f, "must be an integer");
+    // A value past int's range would wrap quietly in get<int>().
+    if (v.is_number_unsigned() ? v.get<std::uint64_t>() > static_cast<std::uint64_t>(INT_MAX)
+                               : v.get<std::int64_t>() < INT_MIN || v.get<std::int64_t>() > INT_MAX)
+        Bad(f, "must be an integer from " + std::to_string(INT_MIN) + " to " + std::to_string(INT_MAX));
+    out = v.get<int>();
 }
 
 void Get(const nlohmann::json& j, const char* f, std::string& out) {

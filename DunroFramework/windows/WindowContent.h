@@ -18,6 +18,8 @@ namespace DunroFramework::Content {
 void Only(const nlohmann::json& j, std::initializer_list<const char*> fields);
 void Get(const nlohmann::json& j, const char* field, float& out);
 void Get(const nlohmann::json& j, const char* field, bool& out);
+// A whole number that fits an int.
+void Get(const nlohmann::json& j, const char* field, int& out);
 void Get(const nlohmann::json& j, const char* field, std::string& out);
 // [r, g, b] or [r, g, b, a], 0..1.
 void Get(const nlohmann::json& j, const char* field, engine::Color& out);
@@ -41,5 +43,10 @@ void Register(const char* type, std::function<void(engine::GameObject&, T&, cons
 // fitting there is logged.
 template <class Owner, class V>
 void LinkTo(engine::GameObject& go, const nlohmann::json& j, const char* field, engine::Handle<V> Owner::*member);
+// The flags of a screen or popup (LockMove, LockCamera, HideHUD, ShowCursor,
+// PauseGame, PauseAllSounds, PauseMusic), each optional; the caller's Only
+// says which of them its type takes from content.
+template <class S>
+void ReadScreenFlags(const nlohmann::json& j, S& s);
 
 }  // namespace DunroFramework::Content

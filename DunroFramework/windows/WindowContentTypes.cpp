@@ -55,17 +55,6 @@ A* FindAsset(const std::string& name) {
     return MorvaneFramework::ScriptableAssets::Current().Get<A>(name);
 }
 
-template <class P>
-void ReadPopupFlags(P& p, const json& j) {
-    Get(j, "LockMove", p.LockMove);
-    Get(j, "LockCamera", p.LockCamera);
-    Get(j, "PauseGame", p.PauseGame);
-    Get(j, "PauseAllSounds", p.PauseAllSounds);
-    Get(j, "PauseMusic", p.PauseMusic);
-    Get(j, "HideHUD", p.HideHUD);
-    Get(j, "ShowCursor", p.ShowCursor);
-}
-
 void RegisterSmallComponents() {
     Register<LoadingScreenMonoComponent>("LoadingScreenMonoComponent",
                                          [](engine::GameObject& go, LoadingScreenMonoComponent&, const json& j) {
@@ -125,7 +114,7 @@ void RegisterSmallComponents() {
     Register<UILanguagePopup>("UILanguagePopup", [](engine::GameObject& go, UILanguagePopup& p, const json& j) {
         Only(j, {"LockMove", "LockCamera", "PauseGame", "PauseAllSounds", "PauseMusic", "HideHUD", "ShowCursor",
                  "buttonTemplate", "gridParent", "localizationData"});
-        ReadPopupFlags(p, j);
+        ReadScreenFlags(j, p);
         LinkTo(go, j, "buttonTemplate", &UILanguagePopup::buttonTemplate);
         LinkTo(go, j, "gridParent", &UILanguagePopup::gridParent);
         LinkAsset(go, j, "localizationData", [](engine::GameObject& self, const std::string& name) {
@@ -235,13 +224,13 @@ void RegisterWindowContent() {
     });
     Register<UIPopup>("UIPopup", [](engine::GameObject&, UIPopup& p, const json& j) {
         Only(j, {"LockMove", "LockCamera", "PauseGame", "PauseAllSounds", "PauseMusic", "HideHUD", "ShowCursor"});
-        ReadPopupFlags(p, j);
+        ReadScreenFlags(j, p);
     });
     Register<InfoPopup>("InfoPopup", [](engine::GameObject& go, InfoPopup& p, const json& j) {
         Only(j, {"LockMove", "LockCamera", "HideHUD", "PauseGame", "PauseAllSounds", "PauseMusic", "ShowCursor",
                  "description", "confirmButton", "showEventChannel", "background", "icon", "buttonImage",
                  "visualTypeContainers", "changeWindowColor", "changeButtonSprite", "changeIconSprite"});
-        ReadPopupFlags(p, j);
+        ReadScreenFlags(j, p);
         Get(j, "changeWindowColor", p.changeWindowColor);
         Get(j, "changeButtonSprite", p.changeButtonSprite);
         Get(j, "changeIconSprite", p.changeIconSprite);

@@ -1,12 +1,12 @@
 #include "MorvaneFramework/channels/SceneLoader.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 #include "commands/CommandBus.h"
 #include "commands/records/AnalyticsCommands.h"
 #include "core/ecs/EntityManager.h"
+#include "core/helpers/StringExtensions.h"
 #include "engine/app/SceneLoading.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
@@ -24,11 +24,6 @@ SceneLoader*& Current() {
     return instance;
 }
 
-std::string EventName(std::string name) {
-    for (char& c : name) c = c == ' ' ? '_' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return name;
-}
-
 void SendAnalytics(const std::string& eventName) {
     if (ZEMTFramework::Core::EntityManager::IsAlive() && ZEMTFramework::Core::EntityManager::Default())
         ZEMTFramework::Core::EntityManager::Default()->Command(Commands::AnalyticsEventCommand{.EventName = eventName});
@@ -38,7 +33,7 @@ void SendAnalytics(const std::string& eventName) {
 engine::Task<> Load(std::string name, VoidEventChannel* started, VoidEventChannel* finished,
                     engine::Handle<engine::GameObject> screen, engine::Handle<engine::CanvasGroup> group,
                     engine::Handle<engine::TextLabel> percent, engine::Handle<engine::Slider> slider) {
-    SendAnalytics("SCENE_LOAD_STARTED_" + EventName(name));
+    SendAnalytics("SCENE_LOAD_STARTED_" + Helpers::StringExtensions::ToEventName(name));
     if (started) started->Invoke();
     if (screen) screen.Get()->SetActive(true);
     if (group) group.Get()->alpha = 1.f;
@@ -50,7 +45,7 @@ engine::Task<> Load(std::string name, VoidEventChannel* started, VoidEventChanne
         co_await engine::NextFrame();
     }
     load.Result();  // a scene that cannot load fails the routine
-    SendAnalytics("SCENE_LOAD_ENDED_" + EventName(name));
+    SendAnalytics("SCENE_LOAD_ENDED_" + Helpers::StringExtensions::ToEventName(name));
     SceneLoader::CurrentSceneName = name;
     if (finished) finished->Invoke();
     if (screen) screen.Get()->SetActive(false);

@@ -7,6 +7,7 @@
 #include "MorvaneFramework/variables/GlobalData.h"
 #include "MorvaneFramework/variables/ScriptableVariable-inl.h"
 #include "core/base/ZEMTDebug.h"
+#include "core/helpers/StringExtensions.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -101,7 +102,7 @@ void PlaytimeReward::GiveReward() {
     OnGained.Invoke();
     PlaytimeReward* given = Replaced ? Replacer : this;
     if (auto* sdks = sdk::SimulatedSdks::Current())
-        sdks->designEvents.NewDesignEvent("PLAYTIME_REWARD:" + ToEventName(given->name()));
+        sdks->designEvents.NewDesignEvent("PLAYTIME_REWARD:" + Helpers::StringExtensions::ToEventName(given->name()));
     given->GivePlaytimeReward();
     if (OneTime)
         if (Saver* saver = CurrentSaver()) saver->SetBool(name(), true);

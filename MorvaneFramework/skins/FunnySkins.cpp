@@ -1,7 +1,6 @@
 #include "MorvaneFramework/skins/FunnySkins.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include <nlohmann/json.hpp>
 
@@ -87,12 +86,6 @@ const std::vector<Rarity>& AllRarities() {
     return all;
 }
 
-std::string ToEventName(const std::string& assetName) {
-    std::string text = Helpers::StringExtensions::ToUpper(assetName);
-    std::replace(text.begin(), text.end(), ' ', '_');
-    return text;
-}
-
 std::optional<FunnySkinType> ExcludedSlot(FunnySkinType type) {
     if (type == FunnySkinType::HAIR) return FunnySkinType::HAT;
     if (type == FunnySkinType::HAT) return FunnySkinType::HAIR;
@@ -133,7 +126,9 @@ void FunnySkin::Unlock() {
     if (Saver* saver = CurrentSaver()) saver->SetBool(ID, true);
     if (ZEMTFramework::Core::EntityManager::IsAlive())
         ZEMTFramework::Core::EntityManager::Command(
-            Commands::AnalyticsEventCommand{.EventName = "SKIN_UNLOCK_" + ToEventName(name())}, 0);
+            Commands::AnalyticsEventCommand{.EventName =
+                                                "SKIN_UNLOCK_" + Helpers::StringExtensions::ToEventName(name())},
+            0);
     SetIsNew(true);
     if (onSkinUnlocked) onSkinUnlocked->Invoke();
     if (unlockedQueue) unlockedQueue->Enqueue(this);

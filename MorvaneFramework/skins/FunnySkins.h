@@ -49,8 +49,6 @@ std::optional<FunnySkinType> FunnySkinTypeFromName(const std::string& name);
 using ZEMTFramework::Engine::RarityFromName;
 using ZEMTFramework::Engine::ToString;
 const std::vector<Rarity>& AllRarities();
-// An asset name as analytics events carry it: upper case, blanks as "_".
-std::string ToEventName(const std::string& assetName);
 
 class FunnySkin;
 

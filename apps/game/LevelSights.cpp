@@ -48,9 +48,49 @@ std::string ModelName(const engine::GameObject& model) {
     return name;
 }
 
+// The behaviours of type T in the active scene, as its own search finds them
+// (on active objects, in tree order). The search runs again only when the
+// scene changes its objects (another scene, another count of objects or of
+// roots) and once a second besides, for a swap that keeps the counts; in
+// between the behaviours found are kept and each is checked for life and
+// activity when asked for.
+template <class T>
+class SightsSceneCache {
+public:
+    const std::vector<T*>& Live(const engine::Scene& scene) {
+        if (&scene != scene_ || scene.objectCount() != objects_ || scene.roots().size() != roots_ ||
+            ++framesSinceSearch_ >= kSightsSearchFrames) {
+            scene_ = &scene;
+            objects_ = scene.objectCount();
+            roots_ = scene.roots().size();
+            framesSinceSearch_ = 0;
+            std::vector<T*> found;
+            scene.FindObjectsOfType(found, true);
+            kept_.assign(found.begin(), found.end());
+        }
+        live_.clear();
+        for (const engine::Handle<T>& handle : kept_)
+            if (T* behaviour = handle.Get(); behaviour && behaviour->gameObject()->activeInHierarchy())
+                live_.push_back(behaviour);
+        return live_;
+    }
+
+private:
+    static constexpr int kSightsSearchFrames = 60;
+    const engine::Scene* scene_ = nullptr;
+    std::size_t objects_ = 0, roots_ = 0;
+    int framesSinceSearch_ = 0;
+    std::vector<engine::Handle<T>> kept_;
+    std::vector<T*> live_;
+};
+
 }  // namespace
 
 struct LevelSights::State {
+    SightsSceneCache<MorvaneFramework::UICurrencyCounter> counterCache;
+    SightsSceneCache<Skins::ShopStand> standCache;
+    SightsSceneCache<Skins::PlayerSkinHandler> playerSkinCache;
+    SightsSceneCache<Skins::BotSkinHandler> botSkinCache;
     // The last text each counter showed, by currency.
     std::vector<std::pair<engine::Handle<MorvaneFramework::UICurrencyCounter>, std::string>> counters;
     std::vector<engine::Handle<Skins::ShopStand>> standsTold;
@@ -80,9 +120,7 @@ void LevelSights::OnFrame(int levelFrames, bool firstLevel, bool settled) {
 }
 
 void LevelSights::WatchCounters() {
-    std::vector<MorvaneFramework::UICurrencyCounter*> found;
-    engine.scene().FindObjectsOfType(found);
-    for (MorvaneFramework::UICurrencyCounter* counter : found) {
+    for (MorvaneFramework::UICurrencyCounter* counter : state->counterCache.Live(engine.scene())) {
         engine::TextLabel* label = counter->textMesh.Get();
         if (!label || !counter->definition || !counter->gameObject()->activeInHierarchy()) continue;
         auto it = state->counters.begin();
@@ -98,9 +136,7 @@ void LevelSights::WatchCounters() {
 }
 
 void LevelSights::WatchStands() {
-    std::vector<Skins::ShopStand*> found;
-    engine.scene().FindObjectsOfType(found);
-    for (Skins::ShopStand* stand : found) {
+    for (Skins::ShopStand* stand : state->standCache.Live(engine.scene())) {
         Skins::Skin* skin = stand->skin.get();
         if (!skin) continue;
         bool told = false;
@@ -132,8 +168,7 @@ void LevelSights::WatchBuySkinFrame() {
 
 void LevelSights::WatchSkins() {
     if (!state->playerSkinsTold) {
-        std::vector<Skins::PlayerSkinHandler*> found;
-        engine.scene().FindObjectsOfType(found);
+        const std::vector<Skins::PlayerSkinHandler*>& found = state->playerSkinCache.Live(engine.scene());
         if (!found.empty() && found.front()->skinApplicator) {
             state->playerSkinsTold = true;
             std::string worn;
@@ -143,9 +178,7 @@ void LevelSights::WatchSkins() {
         }
     }
     if (!state->botSkinsTold) {
-        std::vector<Skins::BotSkinHandler*> found;
-        engine.scene().FindObjectsOfType(found);
-        for (Skins::BotSkinHandler* bot : found) {
+        for (Skins::BotSkinHandler* bot : state->botSkinCache.Live(engine.scene())) {
             std::string worn;
             for (const auto& [type, model] : bot->instancedSkinsMap)
                 if (const engine::GameObject* m = model.Get())

@@ -1,6 +1,6 @@
 #pragma once
 // Rich-text decoration for the engine's text display, and the ASCII upper
-// case the game's keys and labels use. Each returns a new string; the
+// case the game's keys, labels and event names use. Each returns a new string; the
 // arguments are inserted unchanged.
 #include <cctype>
 #include <string>
@@ -25,6 +25,12 @@ public:
     // ASCII letters upper-cased; other bytes (UTF-8 included) unchanged.
     static std::string ToUpper(std::string text) {
         for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return text;
+    }
+    // The form analytics events and their keys give a name: ToUpper, each
+    // blank as "_" ("Cool Hat" -> "COOL_HAT").
+    static std::string ToEventName(std::string text) {
+        for (char& c : text) c = c == ' ' ? '_' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         return text;
     }
 

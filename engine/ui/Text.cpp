@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/base/RichText.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
@@ -76,22 +77,7 @@ void TextLabel::SetRichText(bool value) {
     Canvas::SetLayoutDirty();
 }
 
-std::string TextLabel::visibleText() const {
-    if (!richText_) return text_;
-    std::string out;
-    out.reserve(text_.size());
-    for (std::size_t i = 0; i < text_.size(); ++i) {
-        if (text_[i] == '<') {
-            const std::size_t close = text_.find('>', i);
-            if (close != std::string::npos) {
-                i = close;
-                continue;
-            }
-        }
-        out += text_[i];
-    }
-    return out;
-}
+std::string TextLabel::visibleText() const { return richText_ ? StripRichText(text_) : text_; }
 
 float TextLabel::preferredWidth() const {
     std::size_t longest = 0;

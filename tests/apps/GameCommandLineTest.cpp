@@ -55,7 +55,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CommandLineCase{"HeadlessNeedsNoDisplay", "--frames 2 --verbose", 0, "ran 2 frames",
                                       "env -u DISPLAY -u WAYLAND_DISPLAY"},
                       CommandLineCase{"WindowWithoutADisplay", "--window --frames 2", 3,
-                                      "error: no display to open a window on", "env -u DISPLAY -u WAYLAND_DISPLAY"},
+                                      // SDL_VIDEODRIVER=offscreen (the window tests' setting) opens a window anyway.
+                                      "error: no display to open a window on",
+                                      "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER"},
                       CommandLineCase{"InputTimelineIsAFolder", "--frames 1 --input " ZEMT_SOURCE_DIR "/data", 1,
                                       ZEMT_SOURCE_DIR "/data is a folder, not a file"},
                       CommandLineCase{"ScreenshotsWithoutTheirFolder", "--frames 2 --screenshot-every 5", 2,

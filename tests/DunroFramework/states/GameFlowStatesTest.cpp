@@ -18,6 +18,7 @@
 #include "DunroFramework/states/MenuFlowStates.h"
 #include "DunroFramework/windows/ModeWindowOpener.h"
 #include "MorvaneFramework/assets/ScriptableAssets.h"
+#include "MorvaneFramework/variables/GlobalData.h"
 #include "MorvaneFramework/variables/Variables.h"
 #include "commands/records/AnalyticsCommands.h"
 #include "engine/app/Application.h"
@@ -45,12 +46,21 @@ struct EffectsRecorder : Gameplay::IGameEffectService {
     Strings& heard;
 };
 
-class GameFlowStatesTest : public GameFlowFixture {
+// These tests load scriptable assets and boot services that make the global
+// data (its saver, its timer store): all of it goes with the test, so a later
+// suite in the same process starts without this one's saves.
+class ScriptableFlowFixture : public GameFlowFixture {
 protected:
     void TearDown() override {
+        MorvaneFramework::GlobalData::Reset();
         MorvaneFramework::ScriptableAssets::Reset();
+        MorvaneFramework::GlobalData::SetTimerSaverFactory(nullptr);
         GameFlowFixture::TearDown();
     }
+};
+
+class GameFlowStatesTest : public ScriptableFlowFixture {
+protected:
     // The flow with the real menu and level states, at the main menu.
     void ToMainMenu() {
         analytics = std::make_shared<TestSupport::AnalyticsHeard>();
@@ -147,12 +157,8 @@ TEST_F(GameFlowStatesTest, TheWinSavesThePlayerAndEndsOnlyOnTheNextGameWhileItIs
 }
 
 // The service boot on an entity of its own, with the flow's recorder.
-class LegacyBootTest : public GameFlowFixture {
+class LegacyBootTest : public ScriptableFlowFixture {
 protected:
-    void TearDown() override {
-        MorvaneFramework::ScriptableAssets::Reset();
-        GameFlowFixture::TearDown();
-    }
     Systems::InitLegacyServicesStateSystem* MakeBoot() {
         Core::Entity* entity = WorldAt(0)->GetEntityFromPool("GameLogic");
         boot = std::make_shared<Systems::InitLegacyServicesStateSystem>();

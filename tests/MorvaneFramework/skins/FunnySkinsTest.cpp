@@ -7,6 +7,7 @@
 #include "MorvaneFramework/skins/FunnySkins.h"
 #include "MorvaneFramework/skins/RandomFunnySkinFrame.h"
 #include "MorvaneFramework/variables/EditorSaver.h"
+#include "core/helpers/StringExtensions.h"
 #include "engine/app/Engine.h"
 #include "engine/ui/Selectable.h"
 #include "support/GameplayTestKit.h"
@@ -69,7 +70,7 @@ TEST_F(FunnySkinsTest, UnlockingTwiceQueuesTwiceButCountsNewOnce) {
     EXPECT_EQ(newCount->Value(), 1);
     hat->SetIsNew(false);
     EXPECT_EQ(newCount->Value(), 0);
-    EXPECT_EQ(ToEventName(hat->name()), "COOL_HAT");
+    EXPECT_EQ(Helpers::StringExtensions::ToEventName(hat->name()), "COOL_HAT");
 }
 
 // A saving queue never keeps what it held: each load hands it a new, empty

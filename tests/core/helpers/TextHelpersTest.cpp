@@ -27,6 +27,24 @@ TEST(TextHelpersTest, RichTextTags) {
     for (const auto& c : cases) EXPECT_EQ(c.got, c.want);
 }
 
+TEST(TextHelpersTest, EventNamesAreUpperCaseWithBlanksAsUnderscores) {
+    struct Case {
+        const char* name;
+        const char* want;
+    };
+    const Case cases[] = {
+        {"Cool Hat", "COOL_HAT"},
+        {"Main Menu", "MAIN_MENU"},
+        {"  Two  Blanks ", "__TWO__BLANKS_"},
+        {"Already_UPPER", "ALREADY_UPPER"},
+        {"Cap 2", "CAP_2"},
+        {"", ""},
+        // Bytes past ASCII (UTF-8) and tabs stay as they are.
+        {"Кепка\tb", "Кепка\tB"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(StringExtensions::ToEventName(c.name), c.want) << c.name;
+}
+
 TEST(TextHelpersTest, ClockFormats) {
     struct Case {
         float seconds;

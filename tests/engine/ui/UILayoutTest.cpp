@@ -150,6 +150,30 @@ TEST_F(UILayoutTest, SizeFitterSizesALabelFromItsText) {
     EXPECT_FLOAT_EQ(rt->rect().height, 48.f);
 }
 
+// What a label shows: the decoration tags go, other text with '<' stays.
+TEST_F(UILayoutTest, ALabelShowsItsTextWithoutTheDecorationTags) {
+    struct Case {
+        const char* text;
+        bool richText;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"<b>Hello</b> you", true, "Hello you"},
+        {"<color=#FFD700>100</color> <size=30>Coins</size>", true, "100 Coins"},
+        {"<i>x</i>", false, "<i>x</i>"},
+        {"a < b > c", true, "a < b > c"},
+        {"<Gamepad>/buttonSouth", true, "<Gamepad>/buttonSouth"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto* label = Box("Label", canvas, {10.f, 10.f})->gameObject()->AddComponent<TextLabel>();
+        label->SetRichText(c.richText);
+        label->SetText(c.text);
+        EXPECT_EQ(label->visibleText(), c.shown);
+        EXPECT_EQ(label->text(), c.text);
+    }
+}
+
 TEST_F(UILayoutTest, OffsetsAndStretchedAnchorsFollowTheParent) {
     RectTransform* panel = Panel("Panel", canvas);
     panel->SetOffsetMin({10.f, 20.f});
