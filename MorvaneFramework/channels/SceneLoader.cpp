@@ -68,10 +68,10 @@ void SceneLoader::OnDestroy() {
 }
 
 engine::Task<engine::SceneInstance> SceneLoader::LoadAdditive(std::string name) {
-    SendAnalytics("SCENE_LOAD_STARTED_" + EventName(name));
+    SendAnalytics("SCENE_LOAD_STARTED_" + Helpers::StringExtensions::ToEventName(name));
     engine::SceneInstance instance =
         co_await engine::SceneLoader::LoadSceneAsync(name, engine::LoadSceneMode::Additive);
-    SendAnalytics("SCENE_LOAD_ENDED_" + EventName(name));
+    SendAnalytics("SCENE_LOAD_ENDED_" + Helpers::StringExtensions::ToEventName(name));
     co_return instance;
 }
 
