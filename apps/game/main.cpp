@@ -48,7 +48,7 @@ namespace {
 constexpr int kDefaultFrames = 300;
 // The main scene's own run: it quits a little after its story is told, and
 // at this many frames at the latest.
-constexpr int kStoryFrameLimit = 9000;
+constexpr int kStoryFrameLimit = 12000;
 constexpr int kStoryQuitAfterEvent = 90;
 constexpr const char* kMainScene = "Main";
 constexpr float kFrameStep = 1.0f / 60.0f;

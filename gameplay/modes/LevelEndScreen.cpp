@@ -59,6 +59,8 @@ void UI_LevelEndScreen::Awake() {
         });
         listening = true;
     }
+    // Hidden until the channel opens it; its listener works while hidden.
+    gameObject()->SetActive(false);
 }
 
 void UI_LevelEndScreen::OnDestroy() {

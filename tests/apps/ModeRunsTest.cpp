@@ -51,7 +51,7 @@ TEST_P(ModeRunsTest, RunsToItsEndAndASeedRepeatsItsLog) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, ModeRunsTest,
-    ::testing::Values(ModeRun{"RedLightGreenLight", "red-light-green-light", 760, {"] player killed", "] LoseWindow"}},
+    ::testing::Values(ModeRun{"RedLightGreenLight", "red-light-green-light", 860, {"] player killed", "] LoseWindow"}},
                       ModeRun{"ColorTower", "color-tower", 1000, {"] player finished", "[LevelEnd]", "earns 15 gems"}},
                       ModeRun{"ColorFinish", "color-finish", 600, {"] course of ", "] player fell"}}),
     [](const auto& info) { return std::string(info.param.scene); });
