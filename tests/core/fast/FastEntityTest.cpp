@@ -191,7 +191,7 @@ TEST_F(FastEntityTest, FiltersRefreshAtTheWorldsFinishingStep) {
 TEST_F(FastEntityTest, FiltersRefreshBeforeEarlierMadeFinishingStepSubscribers) {
     FastEntitiesFilter* tagged = nullptr;
     std::vector<int> seenByLater;
-    auto later = w0->GetGlobalUpdateSystem()->FinishUpdate.Subscribe([&] {
+    [[maybe_unused]] auto later = w0->GetGlobalUpdateSystem()->FinishUpdate.Subscribe([&] {
         if (tagged) seenByLater = Listed(tagged);
     });
     tagged = &Fast().GetFastFilter()->With<FastTag>();
