@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "DunroFramework/windows/MainMenuWindow.h"
 #include "DunroFramework/windows/UIFactory.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/Selectable.h"
 #include "game/input/WebInputService.h"
 #include "game/services/ServiceLocator.h"
+#include "gameplay/modes/LevelEndScreen.h"
 
 namespace DunroFramework {
 
@@ -31,6 +33,8 @@ struct MiniGameLauncher::Trip {
     // is not among them when it ends came with it.
     std::vector<engine::Handle<engine::GameObject>> rootsBefore, uiBefore;
     engine::Handle<engine::GameObject> uiRoot;
+    // The game's own end buttons, led back to the menu for the trip.
+    std::vector<std::pair<engine::Handle<engine::Button>, engine::UIEvent<>::Id>> ends;
 };
 
 namespace {
@@ -60,6 +64,24 @@ bool Among(const std::vector<engine::Handle<engine::GameObject>>& objects, const
     return std::any_of(objects.begin(), objects.end(), [go](const auto& h) { return h.Get() == go; });
 }
 
+// A mini-game's end that, played alone, only closes its popup: on a trip it
+// is also the way back to the menu.
+void BindTripEnds(MiniGameLauncher::Trip& trip) {
+    for (engine::GameObject* root : trip.instance.GetRootGameObjects()) {
+        std::vector<Modules::Level::UI_LevelEndScreen*> screens;
+        root->GetComponentsInChildren(screens, true);
+        for (Modules::Level::UI_LevelEndScreen* screen : screens) {
+            engine::GameObject* continueObject = screen->continueButton.Get();
+            auto* button = continueObject ? continueObject->GetComponent<engine::Button>() : nullptr;
+            if (!button) continue;
+            trip.ends.emplace_back(button, button->onClick.AddListener([] {
+                if (MiniGameLauncher* launcher = MiniGameLauncher::Current(); launcher && launcher->InTrip())
+                    launcher->Leave();
+            }));
+        }
+    }
+}
+
 // The routine holds the trip, never the launcher: a trip left before its
 // scene has loaded unloads it as soon as it is there.
 engine::Task<> LoadTrip(std::shared_ptr<MiniGameLauncher::Trip> trip) {
@@ -71,6 +93,7 @@ engine::Task<> LoadTrip(std::shared_ptr<MiniGameLauncher::Trip> trip) {
         }
         trip->instance = std::move(instance);
         trip->loaded = true;
+        BindTripEnds(*trip);
         LauncherLog("\"" + trip->scene + "\" is loaded");
     } catch (const std::exception& e) {
         ZEMTFramework::Core::ZEMTDebug::LogError("[MiniGameLauncher] \"" + trip->scene +
@@ -128,6 +151,9 @@ bool MiniGameLauncher::Leave() {
     const std::shared_ptr<Trip> done = std::move(trip);
     trip.reset();
     done->left = true;
+    for (auto& [button, id] : done->ends)
+        if (engine::Button* b = button.Get()) b->onClick.RemoveListener(id);
+    done->ends.clear();
     if (done->loaded) engine::SceneLoader::UnloadScene(done->instance);
     std::string removed;
     const auto removeAdded = [&removed](engine::GameObject* go) {

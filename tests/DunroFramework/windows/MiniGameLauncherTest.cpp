@@ -2,7 +2,7 @@
 // game's button closes it and loads the game's scene beside the menu's,
 // announcing the load; the menu's window and what it shows and collides
 // with are put away meanwhile. Leaving (the lose window's menu button, the
-// home button's confirmation) unloads the scene and removes whatever the
+// home button's confirmation, the colour tower's continue button) unloads the scene and removes whatever the
 // trip added, so the menu is as it was and a second trip goes the same way.
 #include <gtest/gtest.h>
 
@@ -19,8 +19,10 @@
 #include "engine/camera/Camera.h"
 #include "engine/physics/Colliders.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UITest.h"
 #include "game/services/ServiceLocator.h"
+#include "gameplay/modes/LevelEndScreen.h"
 
 #include "support/WindowTestKit.h"
 
@@ -234,6 +236,32 @@ TEST_F(MiniGameLauncherTest, AGameThatDoesNotLoadGivesTheMenuBackWhenLeft) {
     Frame();
     EXPECT_EQ(Held(), before);
     EXPECT_FALSE(Launcher().Enter(""));
+}
+
+// The colour tower's level-end popup: once its gems have landed, its
+// continue button is the trip's way back.
+TEST_F(MiniGameLauncherTest, TheColourTowersContinueButtonLeavesTheTrip) {
+    const std::vector<std::string> before = Held();
+    ASSERT_TRUE(Launcher().Enter("ColorTower"));
+    for (int i = 0; i < 20 && !Launcher().Loaded(); ++i) Frame();
+    ASSERT_TRUE(Launcher().Loaded());
+    std::vector<DunroFramework::Modules::Level::UI_LevelEndScreen*> screens;
+    for (engine::GameObject* root : Launcher().Roots()) root->GetComponentsInChildren(screens, true);
+    ASSERT_EQ(screens.size(), 1u);
+    engine::Handle<DunroFramework::Modules::Level::UI_LevelEndScreen> screen = screens.front();
+    screen.Get()->Open();
+    for (int i = 0; i < 600 && screen.Get() && !screen.Get()->ContinueShown(); ++i) Frame();
+    ASSERT_TRUE(screen.Get() && screen.Get()->ContinueShown());
+    auto* button = screen.Get()->continueButton.Get()->GetComponent<engine::Button>();
+    ASSERT_NE(button, nullptr);
+    button->onClick.Invoke();
+    Frame();
+    EXPECT_FALSE(Launcher().InTrip());
+    EXPECT_EQ(Held(), before);
+    EXPECT_TRUE(menu->gameObject()->activeSelf());
+    EXPECT_TRUE(Shown("Main Camera"));
+    EXPECT_EQ(screen.Get(), nullptr);
+    EXPECT_EQ(recorder->forcedStates, 0);
 }
 
 TEST_F(MiniGameLauncherTest, WithoutATripTheLoseWindowsMenuButtonIsTheLevelsWayBack) {
