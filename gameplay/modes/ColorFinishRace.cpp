@@ -18,6 +18,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render-state/Rendering.h"
 #include "game/services/ServiceContent.h"
+#include "game/services/ServiceLocator.h"
 #include "gameplay/coins/Coins.h"
 #include "gameplay/modes/ColorBotTransitions.h"
 #include "gameplay/modes/ColorModesDetail.h"
@@ -357,6 +358,23 @@ void ColorFinishFloor::OnTriggerEnter(engine::Component& other) {
         Raise(OnPlayerLosed);
         Raise(ShowLosePopup);
     }
+}
+
+void ColorFinishLosePopup::Awake() {
+    assets.Link(openOn, openOnKey, "ColorFinishLosePopup");
+    if (listening) return;
+    const std::string name = window;
+    subscription = openOn->AddListener([name] {
+        auto* opener = Game::ServiceLocator::TryGet<Gameplay::IWindowOpener>();
+        const bool opened = opener && opener->OpenWindow(name);
+        Gameplay::ModeLog("ColorFinish", name + (opened ? " opened" : " asked for (no window service)"));
+    });
+    listening = true;
+}
+
+void ColorFinishLosePopup::OnDestroy() {
+    if (listening && openOn) openOn->RemoveListener(subscription);
+    listening = false;
 }
 
 }  // namespace ColorModes

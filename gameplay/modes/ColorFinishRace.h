@@ -6,9 +6,11 @@
 
 #include <glm/glm.hpp>
 
+#include "core/base/Event.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "gameplay/modes/ColorCycle.h"
+#include "gameplay/modes/ModeSupport.h"
 
 namespace ColorModes {
 
@@ -135,6 +137,23 @@ public:
 
 private:
     Gameplay::ModeAssets assets;
+};
+
+// The race's lose popup: the floor's `ShowLosePopup` opens `window` through
+// the game's window service when there is one (a race run on its own has
+// none and only logs the request).
+class ColorFinishLosePopup : public engine::Behaviour {
+public:
+    MorvaneFramework::VoidEventChannel* openOn = nullptr;
+    std::string openOnKey;
+    std::string window = "LoseWindow";
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    Gameplay::ModeAssets assets;
+    ZEMTFramework::Core::EventSubscription subscription{};
+    bool listening = false;
 };
 
 }  // namespace ColorModes

@@ -306,6 +306,12 @@ void RegisterModeBehaviours() {
         Only(j, {"assets"});
         ReadKeys(j, {"OnPlayerLosed", "ShowLosePopup"}, f.assetKeys);
     });
+    ComponentRegistry::Register<CM::ColorFinishLosePopup>("ColorFinishLosePopup",
+                                                          [](CM::ColorFinishLosePopup& p, const json& j) {
+                                                              Only(j, {"openOn", "window"});
+                                                              Read(j, "openOn", p.openOnKey);
+                                                              Read(j, "window", p.window);
+                                                          });
 }
 
 }  // namespace Gameplay

@@ -34,6 +34,7 @@
 #include "MorvaneFramework/app/Localization.h"
 #include "MorvaneFramework/assets/ScriptableAssets.h"
 #include "MorvaneFramework/boot/ScriptableBoot.h"
+#include "MorvaneFramework/channels/EventChannels.h"
 #include "MorvaneFramework/rewards/PickerWheel.h"
 #include "MorvaneFramework/shop/Shop.h"
 #include "MorvaneFramework/skins/FunnySkinsScreen.h"
@@ -59,6 +60,7 @@
 #include "game/services/ServiceLocator.h"
 #include "game/states/GameStateComponent.h"
 #include "gameplay/factory/GameFactory.h"
+#include "gameplay/modes/LevelEndScreen.h"
 #include "gameplay/modes/ModeSupport.h"
 #include "gameplay/player/PlayerDeath.h"
 #include "sdk/simulated/SimulatedSdks.h"
@@ -229,6 +231,45 @@ TEST_F(BootedGameTest, RedLightFromTheMenuLosesIntoItsLoseWindowAndTheMenuButton
         EXPECT_EQ(State(), States::MainMenuState);
     }
     PlayTheMainMode();
+}
+
+// The colour race from the menu: a fall raises the floor's lose popup, which
+// opens the game's lose window, whose menu button brings the menu back; the
+// finish opens the race's level-end popup.
+TEST_F(BootedGameTest, TheColourRacesFallOpensTheLoseWindowAndItsFinishTheLevelEndPopup) {
+    auto* trips = DunroFramework::MiniGameLauncher::Current();
+    ASSERT_NE(trips, nullptr);
+    auto& assets = MorvaneFramework::ScriptableAssets::Current();
+    auto* fell = assets.Get<MorvaneFramework::VoidEventChannel>("FinishShowLosePopup");
+    auto* finished = assets.Get<MorvaneFramework::VoidEventChannel>("FinishOnPlayerEntered");
+    ASSERT_TRUE(fell && finished);
+    ASSERT_TRUE(Click(LevelRoot + "MainMenuPanel (Clone)/MenuScreens/Games"));
+    Frames(1);
+    ASSERT_TRUE(Click(LevelRoot + "MiniGamesPanel (Clone)/ColorFinish"));
+    Frames(5);
+    ASSERT_TRUE(trips->Loaded());
+
+    std::vector<DunroFramework::Modules::Level::UI_LevelEndScreen*> screens;
+    for (engine::GameObject* root : trips->Roots()) root->GetComponentsInChildren(screens, true);
+    ASSERT_EQ(screens.size(), 1u);
+    EXPECT_FALSE(screens.front()->gameObject()->activeSelf());
+    finished->Invoke();
+    Frames(1);
+    EXPECT_TRUE(screens.front()->gameObject()->activeSelf());
+
+    fell->Invoke();
+    Frames(1);
+    EXPECT_EQ(OpenCount(WindowIds::LoseWindow), 1);
+    ASSERT_TRUE(Click(LevelRoot + "LosePanel (Clone)/MainMenu"));
+    Frames(2);
+    EXPECT_FALSE(trips->InTrip());
+    EXPECT_EQ(game->scene().Find("ColorFinish"), nullptr);
+    EXPECT_EQ(OpenCount(WindowIds::LoseWindow), 0);
+    EXPECT_EQ(State(), States::MainMenuState);
+    // The race's popup listened only while its scene was there.
+    fell->Invoke();
+    Frames(1);
+    EXPECT_EQ(OpenCount(WindowIds::LoseWindow), 0);
 }
 
 TEST_F(BootedGameTest, ACataclysmKillLosesTheLevelIntoTheLoseWindowOnce) {
