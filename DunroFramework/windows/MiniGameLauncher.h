@@ -4,7 +4,7 @@
 // and the boot's objects with the menu. While a trip is on, what the menu
 // scene shows and collides with is put away (the menu window and the roots
 // with a camera, a light, a collider or a renderer) and a home button sits
-// over the mini-game (the colour tower's continue button leads back too);
+// over the mini-game (a level-end popup's continue button leads back too);
 // leaving unloads the mini-game's scene, removes what the trip added to the
 // scene and the UI root (its windows among them), gives the player's
 // movement back and shows the menu again.
