@@ -343,6 +343,9 @@ TEST_F(ModePiecesTest, TheProgressBarShowsTheShareOfTheTowerClimbed) {
     bar->SetActive(true);
     playerHeight->SetValue(20);
     EXPECT_NEAR(slider->value(), 20.f / 29.f, 1e-5f);
+    // The bar goes before the variables it listens to.
+    engine::Object::Destroy(bar);
+    Frames(1);
 }
 
 TEST_F(ModePiecesTest, ALabelFacesTheWayTheCameraLooks) {
