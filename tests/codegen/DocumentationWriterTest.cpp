@@ -97,6 +97,33 @@ TEST(DocumentationWriter, MarkdownListsTheTypesByKind) {
     EXPECT_LT(md.find("## Components"), md.find("## Systems"));
 }
 
+// A generic type is named with a backtick and the number of its parameters
+// that have no default.
+TEST(DocumentationWriter, GenericNamesCarryTheirArity) {
+    struct Case {
+        const char* head;
+        const char* name;
+    } const cases[] = {
+        {"class Plain {};", "Plain"},
+        {"template <typename T>\nstruct WaitFor {};", "WaitFor`1"},
+        {"template <class K, int N>\nclass Table {};", "Table`2"},
+        {"template <typename T, typename Traits = Traits<T, 2>>\nclass SyncPool {};", "SyncPool`1"},
+        {"template <typename T, typename U = std::pair<T, int>, int N = (1, 2)>\nclass Defaults {};", "Defaults`1"},
+        {"template <typename... Ts>\nclass Pack {};", "Pack`1"},
+        {"template <typename T>\nclass Outer {\n  ZEMT_DOC(\"ZEMT\", \"x\")\n  class Inner {};\n};", "Inner"},
+    };
+    for (const auto& c : cases) {
+        const std::string source = std::string("ZEMT_DOC(\"ZEMT\", \"x\")\n") + c.head + "\n";
+        const auto records = MakeDocGenerator(source).GatherDocumentation();
+        ASSERT_FALSE(records.empty()) << c.head;
+        EXPECT_EQ(*records.back().DataType, c.name) << c.head;
+    }
+    // The Markdown fences a name that holds a backtick with two.
+    const std::string md =
+        MakeDocGenerator("ZEMT_DOC(\"ZEMT\", \"x\")\ntemplate <typename T>\nclass Pool {};\n").DocumentationMarkdown();
+    EXPECT_TRUE(TestSupport::Contains(md, "| `` Pool`1 `` | ZEMT | x |\n")) << md;
+}
+
 TEST(DocumentationWriter, RefusesMarksItCannotRead) {
     struct Case {
         const char* source;

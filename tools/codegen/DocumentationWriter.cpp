@@ -61,7 +61,9 @@ std::vector<DocumentationRepresentation> CodeGenerator::GatherDocumentation() co
         if (std::find(componentTypes.begin(), componentTypes.end(), &c) != componentTypes.end())
             kind = DocumentationType::Component;
         else if (std::find(systems.begin(), systems.end(), &c) != systems.end()) kind = DocumentationType::System;
-        records.push_back(MakeDocumentation(std::move(tags), std::move(comments), c.name, kind));
+        // A generic type is named with its arity, `ObjectPool`1`.
+        const std::string name = c.templateArity > 0 ? c.name + "`" + std::to_string(c.templateArity) : c.name;
+        records.push_back(MakeDocumentation(std::move(tags), std::move(comments), name, kind));
     }
     return records;
 }
@@ -101,7 +103,10 @@ std::string CodeGenerator::DocumentationMarkdown() const {
             std::string tags, comments;
             for (const auto& t : *r.SegmentTypes) tags += (tags.empty() ? "" : ", ") + Cell(t);
             for (const auto& t : *r.Comments) comments += (comments.empty() ? "" : "<br>") + Cell(t);
-            rows += "| `" + *r.DataType + "` | " + tags + " | " + comments + " |\n";
+            // A generic's name holds a backtick: fence it with two.
+            const std::string fence = r.DataType->find('`') == std::string::npos ? "`" : "`` ";
+            const std::string close = fence == "`" ? "`" : " ``";
+            rows += "| " + fence + *r.DataType + close + " | " + tags + " | " + comments + " |\n";
         }
         if (rows.empty()) continue;
         s += std::string("\n## ") + KindName(kind) + (kind == DocumentationType::Common ? " types" : "s") + "\n\n";

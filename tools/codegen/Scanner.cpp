@@ -52,6 +52,7 @@ private:
     TypeMarker pendingMarker = TypeMarker::None;
     int pendingMarkerLine = 0;
     bool pendingTemplate = false;
+    int pendingTemplateArity = 0;
     // Editor markers waiting for the class head they stand before.
     std::vector<DocMark> pendingDocs;
     std::vector<std::vector<std::string>> pendingRequired;
@@ -177,6 +178,27 @@ private:
         stack.push_back(std::move(s));
     }
 
+    // The parameters without a default between the angles at t[open] and
+    // t[close]: a defaulted parameter is a tuning knob, not part of how the
+    // type is named where it is used.
+    int CountTemplateParameters(std::size_t open, std::size_t close) const {
+        if (close <= open + 1) return 0;
+        int count = 0, depth = 0;
+        bool defaulted = false;
+        for (std::size_t k = open + 1; k <= close; ++k) {
+            const std::string& x = t[k].text;
+            if (k == close || (depth == 0 && x == ",")) {
+                if (!defaulted) ++count;
+                defaulted = false;
+                continue;
+            }
+            if (x == "<" || x == "(" || x == "[" || x == "{") ++depth;
+            else if (x == ">" || x == ")" || x == "]" || x == "}") --depth;
+            else if (depth == 0 && x == "=") defaulted = true;
+        }
+        return count;
+    }
+
     // Skips a balanced <...> group starting at t[i] == "<".
     void SkipAngles() {
         int depth = 0;
@@ -247,7 +269,12 @@ private:
             }
             if (x == "template") {
                 ++i;
-                if (Is(i, "<")) SkipAngles();
+                pendingTemplateArity = 0;
+                if (Is(i, "<")) {
+                    const std::size_t open = i;
+                    SkipAngles();
+                    pendingTemplateArity = CountTemplateParameters(open, i - 1);
+                }
                 pendingTemplate = true;
                 return;
             }
@@ -343,6 +370,7 @@ private:
     void ParseClassHead(bool isStruct, bool isUnion) {
         const int line = LineAt(i);
         const bool isTemplate = pendingTemplate;
+        const int templateArity = isTemplate ? pendingTemplateArity : 0;
         pendingTemplate = false;
         const TypeMarker marker = pendingMarker;
         pendingMarker = TypeMarker::None;
@@ -392,6 +420,7 @@ private:
         info.line = line;
         info.isStruct = isStruct;
         info.isTemplate = isTemplate || specialization;
+        info.templateArity = templateArity;
         info.marker = marker;
         info.docs = std::move(docs);
         info.requiredAtContainer = std::move(required);

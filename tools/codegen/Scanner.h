@@ -61,6 +61,7 @@ struct ClassInfo {
     int line = 0;
     bool isStruct = false;
     bool isTemplate = false;
+    int templateArity = 0;    // template parameters without a default
     bool isAbstract = false;  // a pure virtual member or a protected constructor: made only through a subclass
     bool hasBaseList = false;
     TypeMarker marker = TypeMarker::None;
