@@ -9,6 +9,576 @@ namespace ZEMTFramework::Core
 		{
 			MakeDocumentation(
 				{
+					"UI",
+					"Visual",
+				},
+				{
+					"hides a UI panel by moving it up or down",
+				},
+				"VerticalUIHider", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"GameLogic",
+					"Legacy",
+				},
+				{
+					"the library of descriptions",
+				},
+				"DescriptionsLibraryComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"GameState",
+					"Legacy",
+				},
+				{
+					"links the legacy main menu to its game state",
+				},
+				"LegacyMainMenuStateComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"GameState",
+					"Legacy",
+				},
+				{
+					"game state that starts the legacy game services",
+				},
+				"InitLegacyServicesStateSystem", DocumentationType::System),
+			MakeDocumentation(
+				{
+					"GameState",
+					"Legacy",
+				},
+				{
+					"game state that loads the level",
+				},
+				"LoadLevelSystem", DocumentationType::System),
+			MakeDocumentation(
+				{
+					"GameState",
+					"Legacy",
+				},
+				{
+					"game state of a level in progress",
+				},
+				"LevelInProgressStateSystem", DocumentationType::System),
+			MakeDocumentation(
+				{
+					"GameState",
+					"Legacy",
+				},
+				{
+					"game state of a lost level",
+				},
+				"LoseStateSystem", DocumentationType::System),
+			MakeDocumentation(
+				{
+					"GameState",
+					"Legacy",
+				},
+				{
+					"game state of a won level",
+				},
+				"WinStateSystem", DocumentationType::System),
+			MakeDocumentation(
+				{
+					"GameState",
+					"Legacy",
+				},
+				{
+					"game state of the main menu",
+				},
+				"MainMenuStateSystem", DocumentationType::System),
+			MakeDocumentation(
+				{
+					"GameState",
+					"Reset",
+				},
+				{
+					"game state that resets the game for the next level",
+				},
+				"ResetStateSystem", DocumentationType::System),
+			MakeDocumentation(
+				{
+					"ZEMT",
+					"Provider",
+				},
+				{
+					"provides a scriptable asset",
+				},
+				"SOProvider`1", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Variables",
+					"Bool",
+				},
+				{
+					"whether the jump boost lasts without end",
+				},
+				"HasInfinityJumpBoostVariable", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Variables",
+					"Bool",
+				},
+				{
+					"whether the move speed boost lasts without end",
+				},
+				"HasInfinityMoveSpeedBoostVariable", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Variables",
+					"Bool",
+				},
+				{
+					"whether the jump boost is on",
+				},
+				"IsJumpBoostOnVariable", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Variables",
+					"Bool",
+				},
+				{
+					"whether the move speed boost is on",
+				},
+				"IsMoveSpeedBoostOnVariable", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Variables",
+					"Float",
+					"Player",
+				},
+				{
+					"the player's jump speed",
+				},
+				"PlayerJumpSpeedVariable", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Variables",
+					"Float",
+					"Player",
+				},
+				{
+					"the player's move speed",
+				},
+				"PlayerMoveSpeedVariable", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Abilities",
+				},
+				{
+					"the entity's abilities are ready",
+				},
+				"AbilitiesReadyCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Abilities",
+				},
+				{
+					"adds an ability to the entity",
+				},
+				"AddAbilityCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Abilities",
+				},
+				{
+					"executes an ability of the entity",
+				},
+				"ExecuteAbilityCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Abilities",
+				},
+				{
+					"executes a passive ability of the entity",
+				},
+				"ExecutePassiveAbilityCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Ads",
+				},
+				{
+					"asks to show a rewarded ad",
+				},
+				"ShowRewardedAdCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Ads",
+				},
+				{
+					"asks to show an interstitial ad",
+				},
+				"ShowInterAdCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Ads",
+				},
+				{
+					"asks to show the banner ad",
+				},
+				"ShowBannerAdCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Ads",
+				},
+				{
+					"starts an ad break",
+				},
+				"StartAdBreakCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Ads",
+				},
+				{
+					"asks to show an ad",
+				},
+				"ShowAdCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Ads",
+				},
+				{
+					"asks to hide the banner ad",
+				},
+				"HideBannerAdCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Ads",
+					"Client",
+				},
+				{
+					"asks to initialise the ads SDK",
+				},
+				"InitAdSDKCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Ads",
+				},
+				{
+					"asks whether an ad is available",
+				},
+				"RequestIsAdsAvailableCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Ads",
+				},
+				{
+					"asks for the banner size in pixels",
+				},
+				"RequestBannerSizeInPixelsCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Ads",
+				},
+				{
+					"the banner ad made an impression",
+				},
+				"BannerAdImpressionCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Ads",
+				},
+				{
+					"an interstitial ad is loaded",
+				},
+				"InterstitialAdLoadedCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Ads",
+				},
+				{
+					"an interstitial ad is shown",
+				},
+				"InterstitialAdShownCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Ads",
+				},
+				{
+					"an interstitial ad is clicked",
+				},
+				"InterstitialAdClickedCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Ads",
+				},
+				{
+					"an interstitial ad is closed",
+				},
+				"InterstitialAdClosedCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Ads",
+				},
+				{
+					"an interstitial ad failed to load",
+				},
+				"InterstitialAdFailedToLoadCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Ads",
+				},
+				{
+					"an interstitial ad failed to show",
+				},
+				"InterstitialAdFailedToShowCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Ads",
+				},
+				{
+					"an interstitial ad made an impression",
+				},
+				"InterstitialAdImpressionCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Ads",
+				},
+				{
+					"a rewarded ad is loaded",
+				},
+				"RewardedAdLoadedCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Ads",
+				},
+				{
+					"a rewarded ad failed to load",
+				},
+				"RewardedAdFailedToLoadCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Ads",
+				},
+				{
+					"a rewarded ad failed to show",
+				},
+				"RewardedAdFailedToShowCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Ads",
+				},
+				{
+					"a rewarded ad is clicked",
+				},
+				"RewardedAdClickedCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Ads",
+				},
+				{
+					"a rewarded ad played to its end",
+				},
+				"RewardedAdCompletedCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Ads",
+				},
+				{
+					"a rewarded ad is closed",
+				},
+				"RewardedAdClosedCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Ads",
+				},
+				{
+					"a rewarded ad made an impression",
+				},
+				"RewardedAdImpressionCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Analytics",
+				},
+				{
+					"an analytics event to send",
+				},
+				"AnalyticsEventCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Animation",
+				},
+				{
+					"sets a bool parameter of the animator",
+				},
+				"BoolAnimationCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Animation",
+				},
+				{
+					"sets a float parameter of the animator",
+				},
+				"FloatAnimationCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Animation",
+				},
+				{
+					"sets a trigger of the animator",
+				},
+				"TriggerAnimationCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Animation",
+				},
+				{
+					"plays an animation state",
+				},
+				"PlayAnimationCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Animation",
+				},
+				{
+					"an event of an animation clip",
+				},
+				"AnimationEventCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Animation",
+				},
+				{
+					"an animator state was entered or left",
+				},
+				"EventStateAnimationCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Animation",
+				},
+				{
+					"an animation reached its checkout",
+				},
+				"AnimationDoneCheckOut", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Animation",
+				},
+				{
+					"an animation passed a checkout of its cycle",
+				},
+				"AnimationCycleCheckout", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"GameLogic",
+					"Input",
+				},
+				{
+					"the application gained or lost focus",
+				},
+				"ApplicationFocusChangedCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"GameLogic",
+					"Input",
+				},
+				{
+					"the application was paused or resumed",
+				},
+				"ApplicationPauseChangedCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Physics",
+				},
+				{
+					"a collision began",
+				},
+				"CollisionCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Physics",
+				},
+				{
+					"a 2D collision began",
+				},
+				"Collision2dCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Physics",
+				},
+				{
+					"a collision ended",
+				},
+				"CollisionExitCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Physics",
+				},
+				{
+					"a 2D collision ended",
+				},
+				"Collision2dExitCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Physics",
+				},
+				{
+					"something entered a trigger",
+				},
+				"TriggerEnterCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Physics",
+				},
+				{
+					"something left a trigger",
+				},
+				"TriggerExitCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Physics",
+				},
+				{
+					"something entered a 2D trigger",
+				},
+				"Trigger2dEnterCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Physics",
+				},
+				{
+					"something left a 2D trigger",
+				},
+				"Trigger2dExitCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Counters",
+					"Modifiers",
+				},
+				{
+					"adds a modifier to a counter",
+				},
+				"AddCounterModifierCommand`1", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Counters",
+					"Modifiers",
+				},
+				{
+					"adds a modifier to a counter under a sub id",
+				},
+				"AddCounterModifierBySubIDCommand`1", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Counters",
+					"Modifiers",
+				},
+				{
+					"removes a modifier from a counter",
+				},
+				"RemoveCounterModifierCommand`1", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Counters",
+					"Modifiers",
+				},
+				{
+					"changes a counter by a difference",
+				},
+				"DiffCounterCommand`1", DocumentationType::Common),
+			MakeDocumentation(
+				{
 					"GameState",
 					"GameLogic",
 				},
@@ -18,13 +588,397 @@ namespace ZEMTFramework::Core
 				"EndGameStateCommand", DocumentationType::Common),
 			MakeDocumentation(
 				{
+					"GameState",
+					"GameLogic",
+				},
+				{
+					"forces the game into a state",
+				},
+				"ForceGameStateTransitionGlobalCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"GameState",
+					"GameLogic",
+				},
+				{
+					"the game moves from one state to another",
+				},
+				"TransitionGameStateCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"GameState",
+					"GameLogic",
+				},
+				{
+					"stops the current game state",
+				},
+				"StopGameStateGlobalCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"GameState",
+					"GameLogic",
+				},
+				{
+					"asks the game to reset its state",
+				},
+				"ResetStateCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"GameState",
+					"GameLogic",
+				},
+				{
+					"LoadCommand",
+				},
+				"LoadCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Player",
+					"Load",
+				},
+				{
+					"the player's save is loaded",
+				},
+				"PlayerWasLoadedCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Save",
+				},
+				{
+					"asks to save",
+				},
+				"SaveCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"UI",
+					"Load",
+				},
+				{
+					"sets the loading progress maximum",
+				},
+				"SetLoadingProgressMaxCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Input",
+				},
+				{
+					"an input action started",
+				},
+				"InputStartedCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Input",
+				},
+				{
+					"an input action was performed",
+				},
+				"InputPerformedCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Input",
+				},
+				{
+					"an input action changed",
+				},
+				"InputCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Input",
+				},
+				{
+					"an input action ended",
+				},
+				"InputEndedCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Quests",
+				},
+				{
+					"runs after the given command",
+				},
+				"AfterCommand`1", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Quests",
+				},
+				{
+					"asks to check the quests",
+				},
+				"CheckQuestsGlobalCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Quests",
+				},
+				{
+					"completes a quest by force",
+				},
+				"ForceCompleteQuestCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Quests",
+				},
+				{
+					"starts a quest by force",
+				},
+				"ForceStartQuestCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Quests",
+				},
+				{
+					"a quest is complete",
+				},
+				"QuestCompleteGlobalCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Quests",
+				},
+				{
+					"starts a quest",
+				},
+				"StartQuestCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Quests",
+				},
+				{
+					"a quest's progress changed",
+				},
+				"UpdateQuestGlobalCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Rewards",
+					"Global",
+				},
+				{
+					"pays a global resource reward",
+				},
+				"GlobalResourceRewardCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Rewards",
+					"DrawRule",
+				},
+				{
+					"asks to fly the particles of a global resource reward",
+				},
+				"DrawGlobalResourceRewardCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"UI",
+				},
+				{
+				},
+				"ScreenDragCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"UI",
+				},
+				{
+					"a pinch zoom on the screen",
+				},
+				"ScreenZoomCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Sound",
+				},
+				{
+					"changes the sound volume",
+				},
+				"ChangeVolumeCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Sound",
+				},
+				{
+					"plays a sound",
+				},
+				"PlaySoundCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Sound",
+				},
+				{
+					"plays a sound with a custom volume",
+				},
+				"PlaySoundWithCustomVolumeCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Sound",
+				},
+				{
+					"stops a sound",
+				},
+				"StopSoundCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Sound",
+				},
+				{
+					"the sound options changed",
+				},
+				"UpdateSoundOptionsCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"AI",
+					"Strategy",
+				},
+				{
+					"changes the entity's strategy",
+				},
+				"ChangeStrategyCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"AI",
+					"Strategy",
+				},
+				{
+					"asks the entity's AI for a new decision",
+				},
+				"NeedDecisionCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"AI",
+					"NPC",
+				},
+				{
+					"starts the entity's AI by force",
+				},
+				"ForceStartAICommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"AI",
+					"NPC",
+				},
+				{
+					"stops the entity's AI by force",
+				},
+				"ForceStopAICommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"UI",
+				},
+				{
+					"hides a window",
+				},
+				"HideUICommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"UI",
+				},
+				{
+					"shows or hides a group of windows",
+				},
+				"UIGroupCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"UI",
+					"Load",
+				},
+				{
+					"adds to the loading progress",
+				},
+				"AddLoadingProgressCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Rewards",
+					"Visual",
+				},
+				{
+					"updates the shown value of a reward counter",
+				},
+				"UpdateVisualRewardCounterCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Visual",
+					"Actor",
+				},
+				{
+					"asks to spawn the entity's view anew",
+				},
+				"RespawnViewCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
 					"ZEMT",
 					"Job",
 				},
 				{
-					"runs the world's awaiters every frame; lives on the world's own entity",
+					"waits and then calls back",
+				},
+				"WaitAndCallbackCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"ZEMT",
+					"Job",
+				},
+				{
+					"waits and then calls back with the entity",
+				},
+				"WaitAndEntityCallbackCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Actor",
+					"Visual",
+				},
+				{
+					"the view of an actor was disposed",
+				},
+				"ActorViewDisposedCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Actor",
+					"Holder",
+				},
+				{
+					"the child actors of the actor",
+				},
+				"ChildActorsHolderComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Actor",
+					"Provider",
+				},
+				{
+					"the transforms of the actor's children",
+				},
+				"ActorChildsProviderComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"ZEMT",
+					"Layer",
+				},
+				{
+					"puts the entity's scene objects on their layers",
+				},
+				"GameObjectLayersSystem", DocumentationType::System),
+			MakeDocumentation(
+				{
+					"ZEMT",
+					"Save",
+				},
+				{
+					"the application version the data was written with",
+				},
+				"AppVersionComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"ZEMT",
+					"Job",
+				},
+				{
+					"runs the world's awaiters every frame",
 				},
 				"AwaitersUpdateSystem", DocumentationType::System),
+			MakeDocumentation(
+				{
+					"ZEMT",
+					"Global",
+					"Holder",
+				},
+				{
+					"entities cached for the world",
+				},
+				"CachedEntitiesGlobalHolderComponent", DocumentationType::Component),
 			MakeDocumentation(
 				{
 					"GameLogic",
@@ -32,8 +986,93 @@ namespace ZEMTFramework::Core
 				},
 				{
 					"this system provides functionality for destroying entities in the end of frame",
+					"Эта система живет в самом мире, отвечает за то что после всех апдейтов вызовется эта система, и почистит ентити которые мы просим удалить",
 				},
 				"DestroyEntityWorldSystem", DocumentationType::System),
+			MakeDocumentation(
+				{
+					"Tag",
+					"ZEMT",
+				},
+				{
+					"marks a dead entity",
+				},
+				"IsDeadTagComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"ZEMT",
+					"Actor",
+				},
+				{
+					"the parent entity",
+				},
+				"ParentComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"ZEMT",
+					"Containers",
+					"Holder",
+				},
+				{
+					"one entity container",
+				},
+				"SingleContainerHolderComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"ZEMT",
+					"Name",
+				},
+				{
+					"the name of the entity",
+				},
+				"NameComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"ZEMT",
+					"Text",
+				},
+				{
+					"a text of the entity",
+				},
+				"TextComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"ZEMT",
+					"Time",
+				},
+				{
+					"the time source of a world",
+				},
+				"ITimeProvider", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"ZEMT",
+					"Time",
+					"Provider",
+				},
+				{
+					"the frame time of the world",
+				},
+				"TimeProviderComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"ZEMT",
+					"Layer",
+					"Provider",
+				},
+				{
+					"the layers of the entity",
+				},
+				"LayerProviderComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"ZEMT",
+					"Layer",
+				},
+				{
+					"the layer of the entity",
+				},
+				"LayerInfoComponent", DocumentationType::Component),
 			MakeDocumentation(
 				{
 					"Tag",
@@ -52,6 +1091,51 @@ namespace ZEMTFramework::Core
 					"GameLogicTagComponent",
 				},
 				"GameLogicTagComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Tag",
+					"NPC",
+				},
+				{
+					"marks an NPC",
+				},
+				"NPCTagComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Tag",
+					"ZEMT",
+				},
+				{
+					"marks a reward entity",
+				},
+				"RewardTagComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Tag",
+					"ZEMT",
+				},
+				{
+					"the entity is in its after life",
+				},
+				"AfterLifeTagComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Tag",
+					"ZEMT",
+				},
+				{
+					"the entity's after life is complete",
+				},
+				"AfterLifeCompleteTagComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Tag",
+					"ZEMT",
+				},
+				{
+					"the entity ignores its reference containers",
+				},
+				"IgnoreReferenceContainerTagComponent", DocumentationType::Component),
 			MakeDocumentation(
 				{
 					"Player",
@@ -80,6 +1164,51 @@ namespace ZEMTFramework::Core
 				"SoundVolumeComponent", DocumentationType::Component),
 			MakeDocumentation(
 				{
+					"Test",
+					"Serialization",
+				},
+				{
+					"a component for serialization tests",
+				},
+				"TestSerializationComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"ZEMT",
+					"Counters",
+				},
+				{
+					"this component is base for all counters components with modifiable values. this component holds modifier container",
+				},
+				"ModifiableFloatCounterComponent", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"ZEMT",
+					"Counters",
+				},
+				{
+					"a float counter with modifiable values on a base value",
+				},
+				"ModifiableFloatOnBaseValueCounterComponent", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"ZEMT",
+					"Counters",
+				},
+				{
+					"an int counter with modifiable values",
+				},
+				"ModifiableIntCounterComponent", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"ZEMT",
+					"Counters",
+				},
+				{
+					"a simple int counter that tells its owner of each change",
+				},
+				"SimpleIntCounterWithDiffBaseComponent", DocumentationType::Common),
+			MakeDocumentation(
+				{
 					"Counters",
 					"Holder",
 				},
@@ -87,6 +1216,15 @@ namespace ZEMTFramework::Core
 					"the entity's int and float counters by counter id, with their modifier stacks",
 				},
 				"CountersHolderComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"ZEMT",
+					"Counters",
+				},
+				{
+					"cached counter values",
+				},
+				"CacheCounterValuesComponent", DocumentationType::Component),
 			MakeDocumentation(
 				{
 					"Counters",
@@ -97,11 +1235,428 @@ namespace ZEMTFramework::Core
 				"CountersHolderSystem", DocumentationType::System),
 			MakeDocumentation(
 				{
+					"ZEMT",
+					"Counters",
+				},
+				{
+					"a float counter with modifiable values from its container",
+				},
+				"ModifiableFloatCounterGeneric`1", DocumentationType::Common),
+			MakeDocumentation(
+				{
 					"Test",
+				},
+				{
+					"a component for tests",
+				},
+				"TestComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Test",
+					"Global",
+				},
+				{
+					"a world single component for tests",
+				},
+				"TestWorldSingleComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Test",
+				},
+				{
+					"a component for initialisation tests",
+				},
+				"TestInitComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"NONE",
 				},
 				{
 				},
 				"CheckTwoComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Test",
+					"Debug",
+				},
+				{
+					"reacts to commands in the stress test",
+				},
+				"StressTestReactsSystem", DocumentationType::System),
+			MakeDocumentation(
+				{
+					"Abilities",
+					"ZEMT",
+					"Helpers",
+					"Abilities",
+					"ZEMT",
+					"Helpers",
+				},
+				{
+					"this class contains some heplers usable in various object",
+					"TryGetClosestEntity return closest entity by mask and physics sphere overlap",
+				},
+				"ZEMTPhysicHelper", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Poolable",
+					"FX",
+				},
+				{
+					"turns the view's effects on when it is taken from the pool",
+				},
+				"EnableFxOnPoolingComponent", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Poolable",
+					"FX",
+				},
+				{
+					"a pooled view with its renderers",
+				},
+				"PoolViewWithRender", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Poolable",
+					"ZEMT",
+				},
+				{
+					"scene behaviour of a view that goes back to the pool instead of being destroyed",
+				},
+				"PoolableMonoComponent", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Poolable",
+					"ZEMT",
+				},
+				{
+					"marks components that matter while their entity is disposed",
+				},
+				"IAfterLife", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Poolable",
+					"ZEMT",
+				},
+				{
+					"returns the view to the pool after a delay",
+				},
+				"RemoveToPoolAfterDelay", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Visual",
+					"Poolable",
+				},
+				{
+					"the view template of the entity",
+				},
+				"ViewReferenceComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Camera",
+					"Tag",
+				},
+				{
+					"the camera of the actor",
+				},
+				"CameraTagComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Camera",
+					"ZEMT",
+				},
+				{
+					"the world's main camera",
+				},
+				"MainCameraComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Camera",
+					"Tag",
+				},
+				{
+					"marks the follow camera",
+				},
+				"FollowCameraTagComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"UI",
+					"Tag",
+				},
+				{
+					"tags a UI element with its kind and identifier for lookup",
+				},
+				"UIAccessGenericTagMonoComponent", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Resources",
+					"Rewards",
+				},
+				{
+					"marks the scene point where dropped resources appear",
+				},
+				"ResourceDropPointMonoComponent", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"UI",
+					"Tag",
+				},
+				{
+					"the UI groups of a window",
+				},
+				"UIGroupTagComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"UI",
+					"ZEMT",
+				},
+				{
+					"the order of a window among its siblings",
+				},
+				"UIPriorityIndexComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"UI",
+					"Tag",
+				},
+				{
+					"marks an additional canvas",
+				},
+				"AdditionalCanvasTagComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Quests",
+				},
+				{
+					"the data of a quest",
+				},
+				"QuestInfoComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Quests",
+					"Tag",
+				},
+				{
+					"marks a quest",
+				},
+				"QuestTagComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Quests",
+					"Tag",
+				},
+				{
+					"marks a completed quest",
+				},
+				"QuestCompletedTagComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Quests",
+					"Tag",
+				},
+				{
+					"the quest is started by hand",
+				},
+				"QuestManualStartTagComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Quests",
+					"Tag",
+				},
+				{
+					"the quest lives for the current run only",
+				},
+				"RunTimeQuestTagComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Quests",
+				},
+				{
+					"the quests of the entity",
+				},
+				"QuestsHolderComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Quests",
+					"DailyQuests",
+				},
+				{
+					"the daily quests",
+				},
+				"DailyQuestsHolderComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Quests",
+					"DailyQuests",
+				},
+				{
+					"the state of the daily quests",
+				},
+				"DailyQuestsStateComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Quests",
+				},
+				{
+					"the rewards of the entity",
+				},
+				"RewardsLocalHolderComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Quests",
+				},
+				{
+					"the data of one quest: its id, goal and rewards",
+				},
+				"QuestData", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Quests",
+				},
+				{
+					"a group of quests",
+				},
+				"QuestGroup", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Quests",
+				},
+				{
+					"a stage of a quest",
+				},
+				"QuestStage", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Quests",
+				},
+				{
+					"the quests of a holder",
+				},
+				"QuestsHolderBluePrint", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Quests",
+				},
+				{
+					"the completed quests",
+				},
+				"QuestsHistoryComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Quests",
+				},
+				{
+					"the quests under way",
+				},
+				"QuestsStateComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Quests",
+				},
+				{
+					"starts, updates and completes the quests",
+				},
+				"QuestsSystem", DocumentationType::System),
+			MakeDocumentation(
+				{
+					"Timers",
+					"Global",
+				},
+				{
+					"counts down the entity timers",
+				},
+				"TimersGlobalSystem", DocumentationType::System),
+			MakeDocumentation(
+				{
+					"Timers",
+					"ZEMT",
+				},
+				{
+					"the entity's timers",
+				},
+				"TimersHolderComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"ZEMT",
+					"UI",
+					"Provider",
+				},
+				{
+					"the rect transform of the entity's actor",
+				},
+				"EngineRectTransformComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"ZEMT",
+					"Save",
+				},
+				{
+					"a saved position and rotation",
+				},
+				"SavePositionComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"ZEMT",
+					"Helpers",
+				},
+				{
+					"helpers for the entity's components",
+				},
+				"ComponentsHelper", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Actor",
+					"ZEMT",
+				},
+				{
+					"copies the actor's position into the entity's transform",
+				},
+				"UpdateTranformFromActorSystem", DocumentationType::System),
+			MakeDocumentation(
+				{
+					"Actor",
+					"ZEMT",
+				},
+				{
+					"moves the actor to the entity's transform",
+				},
+				"UpdateActorByTranformSystem", DocumentationType::System),
+			MakeDocumentation(
+				{
+					"Visual",
+					"ZEMT",
+				},
+				{
+					"finishes setting up the actor once its view is ready",
+				},
+				"ActorAfterViewSystem", DocumentationType::System),
+			MakeDocumentation(
+				{
+					"Visual",
+					"ZEMT",
+				},
+				{
+					"initialises the child actors of the entity",
+				},
+				"InitChildActorsSystem", DocumentationType::System),
+			MakeDocumentation(
+				{
+					"Visual",
+					"ZEMT",
+				},
+				{
+					"adds to the entity the components its actor provides",
+				},
+				"InjectComponentsFromActorSystem", DocumentationType::System),
+			MakeDocumentation(
+				{
+					"Visual",
+					"ZEMT",
+				},
+				{
+					"base of components that provide a scene object's part",
+				},
+				"BaseProviderComponent`1", DocumentationType::Common),
 			MakeDocumentation(
 				{
 					"Visual",
@@ -113,19 +1668,134 @@ namespace ZEMTFramework::Core
 				"BaseViewSystem", DocumentationType::Common),
 			MakeDocumentation(
 				{
+					"Poolable",
+					"Provider",
+				},
+				{
+					"the poolable views of the entity",
+				},
+				"PoolableViewsProviderComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Visual",
+					"Tag",
+				},
+				{
+					"set up the entity once its view is ready",
+				},
+				"SetupAfterViewTagComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
 					"Visual",
 					"ZEMT",
 				},
 				{
-					"spawns the entity's view from its view reference under its transform",
+					"spawns the entity's view from its view reference",
 				},
 				"SpawnViewSystem", DocumentationType::System),
 			MakeDocumentation(
 				{
+					"Visual",
+					"Tag",
+				},
+				{
+					"the entity's view is ready",
+				},
+				"ViewReadyTagComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Visual",
+					"Tag",
+				},
+				{
+					"the entity's view comes from elsewhere",
+				},
+				"ViewDependencyTagComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Visual",
+					"ZEMT",
+				},
+				{
+					"the delay before the view is destroyed",
+				},
+				"ViewDestructionDelayedComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"ZEMT",
+					"Helpers",
+					"Containers",
+				},
+				{
+					"helpers for entity containers",
+				},
+				"EntityContainerExtensions", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"ZEMT",
+					"ZEMT",
+				},
+				{
+					"links the entity to the actor that carries it",
+					"links the entity to the actor that carries it",
+				},
+				"ActorProviderComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"ZEMT",
+					"Provider",
+				},
+				{
+					"the transform of the entity's actor",
+				},
+				"EngineTransformComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"GameLogic",
+					"Tag",
+					"ZEMT",
+					"Application",
+				},
+				{
+					"we add this tag when application quit",
+				},
+				"OnApplicationQuitTagComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Poolable",
+					"Tag",
+				},
+				{
+					"marks an entity whose view goes back to the pool",
+				},
+				"PoolableTagComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Animation",
+					"ZEMT",
+				},
+				{
+					"identifier of an animator state",
+				},
+				"AnimatorStateIdentifier", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Animation",
+					"ZEMT",
+				},
+				{
+					"the checkouts of an animation",
+				},
+				"AnimationDoneCheckOutInfo", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"ZEMT",
+					"Containers",
 					"ZEMT",
 					"Containers",
 				},
 				{
+					"this container can inject containers depends from predicates, attention pls - we not overlook is have components in conditionals containers ",
 					"we inject first container with all predicates ready",
 				},
 				"ConditionalContainer", DocumentationType::Common),
@@ -136,7 +1806,581 @@ namespace ZEMTFramework::Core
 				{
 					"This is base for all reference containers, reference container also contain references to other containers, and init entity from itself first and after init from references",
 				},
-				"ReferenceContainerBase", DocumentationType::Common),
+				"ReferenceContainerBase`1", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"ZEMT",
+					"Containers",
+				},
+				{
+					"entity container that refers to other containers",
+				},
+				"ActorReferenceContainer", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"ZEMT",
+					"Helpers",
+				},
+				{
+					"helpers for worlds",
+				},
+				"WorldHelpers", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"ZEMT",
+					"Poolable",
+				},
+				{
+					"a pool shared across threads",
+				},
+				"ZEMTSyncPool`1", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"ZEMT",
+				},
+				{
+					"adds and removes items of a list after the iteration over it",
+				},
+				"AddAndRemoveHelper`1", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"ZEMT",
+					"Poolable",
+				},
+				{
+					"a pool of reusable objects",
+				},
+				"ObjectPool`1", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"ZEMT",
+				},
+				{
+					"removes items from a list after the iteration over it",
+				},
+				"Remover`1", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"ZEMT",
+					"Helpers",
+					"Time",
+				},
+				{
+					"helpers for dates and times",
+				},
+				"DateTimeHelpers", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"ZEMT",
+					"Helpers",
+				},
+				{
+					"helpers for the members of types by name",
+				},
+				"ReflectionHelpers", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"ZEMT",
+					"Actor",
+				},
+				{
+					"the entity container the entity was built from",
+				},
+				"ActorContainerID", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"ZEMT",
+				},
+				{
+					"Interface tag for singleton components at the world",
+				},
+				"IWorldSingleComponent", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"ZEMT",
+				},
+				{
+					"Interface tag for components what we need to repool",
+				},
+				"IPoolableComponent", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"ZEMT",
+					"Global",
+				},
+				{
+					"Main update system, have many modules, every program tick passes through this object, every world have own instance of this system",
+				},
+				"GlobalUpdateSystem", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"ZEMT",
+					"FSM",
+				},
+				{
+					"base of the states of a state machine",
+				},
+				"BaseFSMState", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"ZEMT",
+					"FSM",
+				},
+				{
+					"a finite state machine",
+				},
+				"StateMachine", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"ZEMT",
+					"Job",
+				},
+				{
+					"job that completes once the entity holds a component of the given type",
+				},
+				"WaitFor`1", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"ZEMT",
+					"Job",
+				},
+				{
+					"job that completes once the entity no longer holds a component of the given type",
+				},
+				"WaitRemove`1", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Ads",
+				},
+				{
+					"the settings of the interstitial ads",
+				},
+				"InterstitialAdSettingsComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Ads",
+					"Tag",
+					"Global",
+				},
+				{
+					"the player has no ads",
+				},
+				"NoAdsGlobalTagComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Ads",
+					"Timers",
+				},
+				{
+					"a cooldown counting down",
+				},
+				"CooldownComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Ads",
+					"Tag",
+				},
+				{
+					"marks what is on cooldown",
+				},
+				"OnCooldownTagComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Ads",
+					"Tag",
+					"Global",
+				},
+				{
+					"marks the global ad cooldown",
+				},
+				"GlobalCooldownTagComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Ads",
+				},
+				{
+					"shows and hides the banner ad",
+				},
+				"BannerAdsGlobalSystem", DocumentationType::System),
+			MakeDocumentation(
+				{
+					"Ads",
+				},
+				{
+					"shows interstitial ads when asked and reports their events",
+				},
+				"InterstitialAdsGlobalSystem", DocumentationType::System),
+			MakeDocumentation(
+				{
+					"Ads",
+				},
+				{
+					"shows rewarded ads when asked and reports their events",
+				},
+				"RewardedAdsGlobalSystem", DocumentationType::System),
+			MakeDocumentation(
+				{
+					"Ads",
+					"Server",
+				},
+				{
+					"the AppLovin ad unit ids",
+				},
+				"AppLovinInfoComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Ads",
+					"Ads",
+				},
+				{
+					"This component provides size of banner",
+					"This component provides size of banner",
+				},
+				"BannerSizeInfoComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Ads",
+					"Tag",
+				},
+				{
+					"the ads SDK is ready",
+				},
+				"AdsSDKReadyTagComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Ads",
+				},
+				{
+					"connects the ad commands to the AppLovin mediation network",
+				},
+				"AppLovinAdsGlobalSystem", DocumentationType::System),
+			MakeDocumentation(
+				{
+					"Ads",
+				},
+				{
+					"counts down the ad cooldowns",
+				},
+				"CooldownGlobalSystem", DocumentationType::System),
+			MakeDocumentation(
+				{
+					"Predicates",
+					"Ads",
+				},
+				{
+					"checks whether an ad of the given kind can be shown",
+				},
+				"IsAdAvailablePredicate", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Analytics",
+				},
+				{
+					"sends analytics events to Firebase",
+				},
+				"FirebaseAnalyticsSystem", DocumentationType::System),
+			MakeDocumentation(
+				{
+					"Analytics",
+				},
+				{
+					"sends analytics events to GameAnalytics",
+				},
+				"GameAnalyticsAnalyticSystem", DocumentationType::System),
+			MakeDocumentation(
+				{
+					"Input",
+				},
+				{
+					"the input actions of the entity",
+				},
+				"InputActionsComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Input",
+					"ZEMT",
+				},
+				{
+					"turns the input actions into input commands",
+				},
+				"InputListenSystem", DocumentationType::System),
+			MakeDocumentation(
+				{
+					"Input",
+				},
+				{
+					"whether the input is over the UI",
+				},
+				"InputOverUIComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Input",
+					"Tag",
+				},
+				{
+					"the entity receives the input commands",
+				},
+				"InputListenerTagComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"UI",
+				},
+				{
+				},
+				"StickTagComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Input",
+					"UI",
+				},
+				{
+					"moves the on-screen stick to where the finger touches",
+				},
+				"StickFollowSystem", DocumentationType::System),
+			MakeDocumentation(
+				{
+					"Stick",
+				},
+				{
+					"Система которая перехватывает нажатия на область действия экранного стика",
+				},
+				"StickInputSystem", DocumentationType::System),
+			MakeDocumentation(
+				{
+					"Save",
+					"ZEMT",
+				},
+				{
+					"marks data changed since the last save",
+				},
+				"IDirty", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Save",
+					"Load",
+					"Player",
+				},
+				{
+					"loads the player's save and writes it on request",
+				},
+				"PlayerLoadSaveSystem", DocumentationType::System),
+			MakeDocumentation(
+				{
+					"Save",
+					"Load",
+				},
+				{
+					"saves and loads the entity's components to a file of their own",
+				},
+				"SaveAndLoadToSeparateFileLocalSystem", DocumentationType::System),
+			MakeDocumentation(
+				{
+					"Sound",
+					"Tag",
+				},
+				{
+					"mutes all sound while present",
+				},
+				"SoundLockerTagComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Sound",
+					"Audio",
+				},
+				{
+					"the custom volume of the entity's sounds",
+				},
+				"SoundCustomVolumeComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Sound",
+					"Audio",
+				},
+				{
+					"plays sounds with a custom volume",
+				},
+				"SoundCustomGlobalSystem", DocumentationType::System),
+			MakeDocumentation(
+				{
+					"Sound",
+					"Audio",
+				},
+				{
+					"plays and stops sounds on command",
+				},
+				"SoundGlobalSystem", DocumentationType::System),
+			MakeDocumentation(
+				{
+					"GameState",
+					"GameLogic",
+				},
+				{
+					"this system participate at the game loop with TransitionGameStateCommand",
+				},
+				"BaseGameStateSystem", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"GameState",
+					"GameLogic",
+				},
+				{
+					"base of the main game logic systems of a game state",
+				},
+				"BaseMainGameLogicSystem", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"GameState",
+					"GameLogic",
+				},
+				{
+					"moves the game through its states",
+				},
+				"GamePhasesSystem", DocumentationType::System),
+			MakeDocumentation(
+				{
+					"GameState",
+					"GameLogic",
+				},
+				{
+					"the current game state",
+				},
+				"GameStateComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"UI",
+					"Load",
+				},
+				{
+					"shows the loading screen and its progress",
+				},
+				"LoadingScreenUISystem", DocumentationType::System),
+			MakeDocumentation(
+				{
+					"Analytics",
+					"Tag",
+				},
+				{
+					"Firebase is ready",
+				},
+				"FirebaseReadyTagComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"GameState",
+					"GameLogic",
+				},
+				{
+					"game state that initialises the ads SDK",
+				},
+				"InitAdsSDKStateSystem", DocumentationType::System),
+			MakeDocumentation(
+				{
+					"GameState",
+					"GameLogic",
+				},
+				{
+					"game state that initialises the analytics SDKs",
+				},
+				"InitAnalyticsSDKStateSystem", DocumentationType::System),
+			MakeDocumentation(
+				{
+					"Character",
+					"Modifiers",
+					"Physics",
+				},
+				{
+					"modifies the gravity of the normal movement",
+				},
+				"NormalMovementGravityModifier", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Animation",
+					"JSONSerialization",
+				},
+				{
+					"the saved state of an animator",
+				},
+				"AnimatorState", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"ZEMT",
+					"JSONSerialization",
+				},
+				{
+					"maps component types to their resolvers",
+				},
+				"ResolversMap", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"ZEMT",
+					"JSONSerialization",
+					"Save",
+				},
+				{
+					"saves and loads the entities",
+				},
+				"SaveManager", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"ZEMT",
+					"Serialization",
+				},
+				{
+					"We mark components whom need to be in save file",
+				},
+				"ISavebleComponent", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Abilities",
+					"Tag",
+				},
+				{
+					"marks an entity as an ability",
+				},
+				"AbilityTagComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Abilities",
+					"Tag",
+				},
+				{
+					"marks a passive ability",
+				},
+				"PassiveAbilityTag", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Abilities",
+					"Tag",
+				},
+				{
+					"the ability is reached by its GUID",
+				},
+				"AbilityByGuidTagComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Abilities",
+					"Tag",
+				},
+				{
+					"the ability is initialised when added",
+				},
+				"InitOnAddAbilityTagComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Abilities",
+				},
+				{
+					"further indices the ability answers to",
+				},
+				"AdditionalAbilityIndexComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Abilities",
+					"Holder",
+				},
+				{
+					"the entity's abilities by index",
+				},
+				"AbilitiesHolderComponent", DocumentationType::Component),
 			MakeDocumentation(
 				{
 					"Abilities",
@@ -155,12 +2399,1938 @@ namespace ZEMTFramework::Core
 				"BasePassiveAbilitySystem", DocumentationType::Common),
 			MakeDocumentation(
 				{
+					"Abilities",
+					"Predicates",
+				},
+				{
+					"the predicates of the ability",
+				},
+				"AbilityPredicateComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Abilities",
+					"Actor",
+				},
+				{
+					"the owner of the ability",
+				},
+				"AbilityOwnerComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Abilities",
+					"ZEMT",
+				},
+				{
+					"executes the entity's abilities on command",
+				},
+				"AbilitiesSystem", DocumentationType::System),
+			MakeDocumentation(
+				{
+					"Abilities",
+					"ZEMT",
+				},
+				{
+					"runs every sub-ability of a composite ability",
+				},
+				"CompositeAbilitiesSystem", DocumentationType::System),
+			MakeDocumentation(
+				{
+					"Action",
+					"Holder",
+				},
+				{
+					"actions held under identifiers",
+				},
+				"ActionsHolderComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Action",
+					"Predicates",
+				},
+				{
+					"base of the holders of actions with predicates",
+				},
+				"BaseActionsWithPredicateHolderComponent", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Action",
+					"Predicates",
+				},
+				{
+					"actions that run when their predicates hold",
+				},
+				"ActionsWithPredicateHolderComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Action",
+					"Helpers",
+				},
+				{
+					"the entity's action holders",
+				},
+				"ActionsExecuteHelperComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Action",
+					"Helpers",
+				},
+				{
+					"runs the actions of the entity's action holders",
+				},
+				"ExecuteActionsHelperSystem", DocumentationType::System),
+			MakeDocumentation(
+				{
+					"UI",
+					"Action",
+				},
+				{
+					"shows or hides a window",
+				},
+				"ShowHideUIAction", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Abilities",
+					"ZEMT",
+				},
+				{
+					"initialises the entity's abilities after its view is spawned",
+				},
+				"InitAbilitiesAfterSpawnViewSystem", DocumentationType::System),
+			MakeDocumentation(
+				{
+					"Animation",
+					"ZEMT",
+				},
+				{
+					"the animation checkouts of the entity",
+				},
+				"AnimationCheckOutsHolderComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Animation",
+					"ZEMT",
+				},
+				{
+					"applies animation commands to the entity's animator",
+				},
+				"AnimationSystem", DocumentationType::System),
+			MakeDocumentation(
+				{
+					"Animation",
+					"ZEMT",
+				},
+				{
+					"reports when an animation reaches its checkout",
+				},
+				"AnimationDoneCheckOutSystem", DocumentationType::System),
+			MakeDocumentation(
+				{
+					"Animation",
+					"OnAnimatorMoveUpdate",
+				},
+				{
+					"interface for what updates on the animator's move step",
+				},
+				"IUpdateOnAnimatorMove", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Animation",
+					"OnAnimatorMoveUpdate",
+				},
+				{
+					"forwards the animator's move step of the view to its listeners",
+				},
+				"OnAnimatorMoveUpdateProviderMonoComponent", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Animation",
+					"OnAnimatorMoveUpdate",
+				},
+				{
+					"what updates on the view's animator move step",
+				},
+				"InjectMoveAnimatorUpdateContextComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Animation",
+					"OnAnimatorMoveUpdate",
+				},
+				{
+					"connects the entity to its view's animator move step",
+				},
+				"InjectAnimatorMoveUpdateSystem", DocumentationType::System),
+			MakeDocumentation(
+				{
+					"Animation",
+					"ZEMT",
+				},
+				{
+					"the state of the entity's animator",
+				},
+				"AnimatorStateComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Animation",
+					"ZEMT",
+				},
+				{
+					"an animator override of the entity",
+				},
+				"OverrideAnimatorComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Animation",
+					"ZEMT",
+				},
+				{
+					"the animations of a scenario",
+				},
+				"ScenarioAnimationComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"ZEMT",
+				},
+				{
+					"writes a message to the log and goes on",
+				},
+				"LogNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
 					"GameLogic",
 				},
 				{
+					"Это корневой объект для визуального редактора Decision Tree",
+				},
+				"Strategy", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"ZEMT",
+				},
+				{
+					"strategy that ends in a positive or a negative exit",
+				},
+				"DilemmaStrategy", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"ZEMT",
+				},
+				{
+					"runs when the strategy is stopped by force",
+				},
+				"OnForceStopNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"ZEMT",
+				},
+				{
+					"final node: the strategy is complete and the runner decides again",
+				},
+				"CompleteFinalNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"ZEMT",
+				},
+				{
+					"decides positive when the entity has the component",
+				},
+				"IsHaveComponentNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"ZEMT",
+				},
+				{
+					"decides positive when the world has the single component",
+				},
+				"IsHaveWorldSingleComponentNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"State",
+				},
+				{
+					"the context of the running state",
+				},
+				"StateContextComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"State",
+				},
+				{
+					"the countdown of the wait states",
+				},
+				"WaitStateComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"State",
+				},
+				{
+					"the data of the states",
+				},
+				"StateDataComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"State",
+				},
+				{
+					"the running state",
+				},
+				"StateInfoComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"AI",
+				},
+				{
+					"Это подвид стратегии - FSM",
+				},
+				"State", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"AI",
+					"Strategy",
+					"AI",
+					"Strategy",
+				},
+				{
+					"эта нода для стейтов, для стратегий должна использоваться нода Strategy Complete",
+					"Это нода пустышка которую мы ставим в конце цепочки для того чтобы не проверять на налл каждую следующую ноду, отличает от Complete ноды тем, что также содержит дебаг функционал для стака выполнения стейта",
+				},
+				"ChainEnd", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"AI",
+				},
+				{
+					"the positive exit of a dilemma strategy",
+				},
+				"PositiveExitNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"AI",
+				},
+				{
+					"the negative exit of a dilemma strategy",
+				},
+				"NegativeExitNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"AI",
+					"NPC",
+					"Strategy",
+				},
+				{
+					"the settings of the AI runner",
+				},
+				"AIStrategyComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"ZEMT",
+				},
+				{
+					"base of components that hold a strategy",
+				},
+				"BaseStrategyHolderComponent", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"ZEMT",
+				},
+				{
+					"the strategy run once the entity is initialised",
+				},
+				"StrategyOnInitComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"ZEMT",
+				},
+				{
+					"strategies run once the entity is initialised",
+				},
+				"MultipleStrategiesOnInitComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"ZEMT",
+				},
+				{
+					"strategies by identifier",
+				},
+				"StrategiesToIdentifierComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"Action",
+				},
+				{
+					"runs the strategies listed under an identifier",
+				},
+				"ExecuteStrategyByIDAction", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"ZEMT",
+				},
+				{
+					"strategies run beside the main one",
+				},
+				"StrategySideExecuteComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"ZEMT",
+					"Strategy",
+				},
+				{
+					"this is base for providing value by other node",
+				},
+				"GenericNode`1", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"ZEMT",
+				},
+				{
+					"gives the entity the strategy runs on",
+				},
+				"GetStrategyOwner", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"UniversalNodes",
+				},
+				{
+					"feeds one entity to two consumers",
+				},
+				"SplitEntityNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"UniversalNodes",
+				},
+				{
+					"gives a float value set in the graph",
+				},
+				"FloatNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"UniversalNodes",
+				},
+				{
+					"multiplies two float values",
+				},
+				"FloatMultiplier", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"UniversalNodes",
+				},
+				{
+					"compares two float values",
+				},
+				"CompareFloatNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"UniversalNodes",
+				},
+				{
+					"RandomDecisionNode",
+				},
+				"RandomDecisionNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"Abilities",
+				},
+				{
+					"gives an ability of the entity by its id",
+				},
+				"GetAbilityNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"Abilities",
+				},
+				{
+					"gives the ability found by its additional id",
+				},
+				"GetAbilityByAdditionalIDNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"Abilities",
+				},
+				{
+					"gives the owner of the ability",
+				},
+				"GetAbilityOwnerNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"Abilities",
+				},
+				{
+					"executes an ability by sending its command",
+				},
+				"ExecuteAbilityByCommandNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"Abilities",
+				},
+				{
+					"executes an ability by its id",
+				},
+				"ExecuteAbilityByIDNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"Abilities",
+				},
+				{
+					"executes an ability on a chosen entity",
+				},
+				"ExecuteAbilityOnEntity", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"Abilities",
+				},
+				{
+					"executes the ability found by its additional id",
+				},
+				"ExecuteAbilityOnByAdditionalID", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"Abilities",
+				},
+				{
+					"runs the actions held under an identifier",
+				},
+				"ExecuteActionByIdentifierNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"Abilities",
+				},
+				{
+					"checks whether the entity's ability is ready to be executed",
+				},
+				"CheckAbilityIsReady", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"Abilities",
+				},
+				{
+					"checks whether the ability found by its additional id is ready",
+				},
+				"CheckAbilityIsReadyByAdditionaID", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"Animation",
+				},
+				{
+					"sets a bool parameter of the animator",
+				},
+				"SetAnimationBoolParametr", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"Animation",
+				},
+				{
+					"SetAnimationFloatInterDecision",
+				},
+				"SetAnimationFloatInterDecision", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"Animation",
+				},
+				{
+					"sets a trigger of the animator",
+				},
+				"SetAnimationTriggerParametr", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"Animation",
+				},
+				{
+					"gives the time of an animation checkout as a fraction of its clip",
+				},
+				"GetAnimationCheckoutNormalizedTime", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"Animation",
+				},
+				{
+					"gives the time from an animation event to the end of its clip",
+				},
+				"GetTimeFromEventToEndOfClip", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"Animation",
+				},
+				{
+					"gives the time of an animation event from the clip start",
+				},
+				"GetAnimationEventTime", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"Physics",
+				},
+				{
+					"the setup of a sphere cast",
+				},
+				"SphereCastContext", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"Physics",
+				},
+				{
+					"the setup of a sphere overlap",
+				},
+				"OverlapSphereCastContext", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"Counters",
+				},
+				{
+					"GetFloatCounterNode",
+				},
+				"GetFloatCounterNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"Counters",
+				},
+				{
+					"GetIntCounterNode",
+				},
+				"GetIntCounterNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"Counters",
+				},
+				{
+					"GetIntGenericCounterNode",
+				},
+				"GetIntGenericCounterNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"Counters",
+				},
+				{
+					"gives a float counter value from the cache",
+				},
+				"GetFloatValueFromCacheCounter", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"Counters",
+				},
+				{
+					"sets a float counter from its cached value",
+				},
+				"SetFloatFromCounterCacheNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"Counters",
+				},
+				{
+					"ChangeFloatCounterWithValueNode",
+				},
+				"ChangeFloatCounterWithValueNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"Counters",
+				},
+				{
+					"ChangeIntCounterNode",
+				},
+				"ChangeIntCounterNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"Counters",
+				},
+				{
+					"SetIntCounterGenericNode",
+				},
+				"SetIntCounterGenericNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"Counters",
+				},
+				{
+					"SetIntCounterGenericNode",
+				},
+				"GetOrSetIntCounterGenericNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"Counters",
+				},
+				{
+					"SetOrAddIntCounterNode",
+				},
+				"SetOrAddIntCounterNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"Counters",
+				},
+				{
+					"gives the entity's float counter, adding it when missing",
+				},
+				"GetOrAddFloatCounterNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"Counters",
+				},
+				{
+					"stores the current value of a float counter in the cache",
+				},
+				"CacheFloatCounterNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"Counters",
+				},
+				{
+					"DebugCounterNode",
+				},
+				"DebugCounterNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"Counters",
+				},
+				{
+					"gives the base value of a float counter",
+				},
+				"GetBaseFloatValueFromCounterNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"Counters",
+				},
+				{
+					"gives the maximum value of a float counter",
+				},
+				"GetMaxFloatValueFromCounterNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"ZEMT",
+				},
+				{
+					"decides by a bool value",
+				},
+				"BoolDecisionNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"ZEMT",
+				},
+				{
+					"compares two int values",
+				},
+				"CompareIntGenericNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"ZEMT",
+				},
+				{
+					"PredicateNode continue with results of predicate ",
+				},
+				"PredicateNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"ZEMT",
+				},
+				{
+					"IsStateNode",
+				},
+				"IsStateNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"ZEMT",
+				},
+				{
+					"decides positive when the entity is alive",
+				},
+				"IsEntityAlive", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"ZEMT",
+				},
+				{
+					"decides positive when the entity is alive and not dead",
+				},
+				"IsEntityAliveAndNotDead", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"ZEMT",
+				},
+				{
+					"AliveEntityCheckAlive",
+				},
+				"AliveEntityCheckAlive", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"ZEMT",
+				},
+				{
+					"AliveEntityCheckAlive",
+				},
+				"AliveEntityCheckAliveAndNotDead", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"ZEMT",
+				},
+				{
+					"an entities filter by included and excluded components",
+				},
+				"FilterNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"ZEMT",
+				},
+				{
+					"gives the world's entities filter for the given components",
+				},
+				"GetEntitiesFilterNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"ZEMT",
+				},
+				{
+					"gives the number of entities in a filter",
+				},
+				"GetEntitiesFilterCountNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"ZEMT",
+				},
+				{
+					"gives the first entity of a filter, or none",
+				},
+				"GetFirstOrDefaultFromFilter", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"ZEMT",
+					"Strategy",
+				},
+				{
+					"this node return random entity from entities filter",
+				},
+				"GetRandomEntityFromEntitiesFilter", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"ZEMT",
+				},
+				{
+					"gives the number of entities in a list",
+				},
+				"GetZemtListEntityCountNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"ZEMT",
+				},
+				{
+					"gives a random entity of a list",
+				},
+				"GetRandomFromEntitiesListNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"ZEMT",
+				},
+				{
+					"gives the entity of a list closest to a position",
+				},
+				"GetClosestEntityFromZemtList", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"ZEMT",
+				},
+				{
+					"gives the entities hit by a sphere cast",
+				},
+				"GetEntitiesBySphereCast", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"ZEMT",
+				},
+				{
+					"gives the entities overlapping a sphere",
+				},
+				"GetEntitiesOverlapSphereCast", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"ZEMT",
+				},
+				{
+					"GetEntityBySingleComponent",
+				},
+				"GetEntityBySingleComponent", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"ZEMT",
+				},
+				{
+					"gives the entity's component, adding it when missing",
+				},
+				"GetOrAddComponentNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"ZEMT",
+				},
+				{
+					"InitActorNode",
+				},
+				"InitActorNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"ZEMT",
+				},
+				{
+					"removes a component from the entity",
+				},
+				"RemoveComponentNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"ZEMT",
+				},
+				{
+					"final node that does nothing",
+				},
+				"EmptyFinalNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"ZEMT",
+				},
+				{
+					"ReturnToPoolNode",
+				},
+				"ReturnToPoolNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"ZEMT",
+				},
+				{
+					"runs another strategy and goes on",
+				},
+				"ExecuteStrategyNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"ZEMT",
+				},
+				{
+					"ChangeGameStateNode",
+				},
+				"ChangeGameStateNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"ZEMT",
+				},
+				{
+					"AwaitTweenSequencerScenarioNode",
+				},
+				"AwaitTweenSequencerScenarioNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"ZEMT",
+				},
+				{
+					"decides positive when the wait state's timer has run out",
+				},
+				"IsWaitStateComplete", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"UniversalNodes",
+				},
+				{
+					"gives the transform of the entity",
+				},
+				"GetTransformNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"UniversalNodes",
+				},
+				{
+					"gives the position of the entity's transform",
+				},
+				"GetPositionEngineNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"Character",
+				},
+				{
+					"gives the radius of the entity's navmesh agent",
+				},
+				"GetNavmeshRadius", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"UniversalNodes",
+				},
+				{
+					"SetPositionNode",
+				},
+				"SetPositionNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"UniversalNodes",
+				},
+				{
+					"SetRotationAxisNode",
+				},
+				"SetRotationAxisNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"UniversalNodes",
+				},
+				{
+					"SetScaleByVector3Node",
+				},
+				"SetScaleByVector3Node", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"UniversalNodes",
+				},
+				{
+					"RotateToTargetNode",
+				},
+				"RotateInstantNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"UniversalNodes",
+				},
+				{
+					"RotateToTargetNode",
+				},
+				"RotateToTargetNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"Character",
+				},
+				{
+					"SetNavmeshAgentDistance",
+				},
+				"SetNavmeshAgentDistance", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"Character",
+				},
+				{
+					"SetNavmeshAgentDistance",
+				},
+				"SetNavmeshSpeed", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"Character",
+				},
+				{
+					"SetNavmeshStopingDistance",
+				},
+				"SetNavmeshStopingDistance", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"Character",
+				},
+				{
+					"NavmeshAgentEnableDisableNode",
+				},
+				"NavmeshAgentEnableDisableNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"Character",
+				},
+				{
+					"decides positive when the navmesh agent is near enough to its destination",
+				},
+				"NavmeshReachDistance", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"UI",
+				},
+				{
+					"gives the scene object of a UI element",
+				},
+				"GetGameObjectMetaNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"UI",
+				},
+				{
+					"gives the UI access of the entity",
+				},
+				"GetUIAccessNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"UI",
+				},
+				{
+					"gives a UI element of the entity's UI access by its kind",
+				},
+				"GetUIAccessNodeGeneric", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"UI",
+				},
+				{
+					"gives the actor of the graph entity",
+				},
+				"GetActorNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"UI",
+				},
+				{
+					"gives a button of the entity's UI access",
+				},
+				"GetButtonNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"UI",
+				},
+				{
+					"gives an image of the entity's UI access",
+				},
+				"GetImage", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"UI",
+				},
+				{
+					"gives a rect transform of the entity's UI access",
+				},
+				"GetRectTransform", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"UI",
+				},
+				{
+					"gives a text label of the entity's UI access",
+				},
+				"GetTextLabel", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"UI",
+				},
+				{
+					"GetImageFillAmount",
+				},
+				"GetImageFillAmount", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"UI",
+				},
+				{
+					"SetImageFillAmountNode",
+				},
+				"SetImageFillAmountNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"UI",
+				},
+				{
+					"sets the sprite of an image",
+				},
+				"SetImageSprite", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"UI",
+				},
+				{
+					"SetTextLabel",
+				},
+				"SetTextLabel", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"UI",
+				},
+				{
+					"EnableDisableGameObjectNode",
+				},
+				"EnableDisableGameObjectNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"UI",
+				},
+				{
+					"runs a node when a button is clicked",
+				},
+				"ReactOnButtonByNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"UI",
+				},
+				{
+					"ReactOnButtonByStrategy",
+				},
+				"ReactOnButtonByStrategy", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"UI",
+				},
+				{
+					"sends the show UI command of a window",
+				},
+				"ExecuteShowUICommandNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"UI",
+				},
+				{
+					"HideUINode",
+				},
+				"HideUINode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"UniversalNodes",
+				},
+				{
+					"gives an int value set in the graph",
+				},
+				"IntNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"UniversalNodes",
+				},
+				{
+					"StringNode",
+				},
+				"StringNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"UniversalNodes",
+				},
+				{
+					"gives a vector value set in the graph",
+				},
+				"Vector3Node", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"UniversalNodes",
+				},
+				{
+					"gives the id of an identifier",
+				},
+				"IdentifierNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"UniversalNodes",
+				},
+				{
+					"SpriteNode",
+				},
+				"SpriteNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"UniversalNodes",
+				},
+				{
+					"CounterIdentifierToInt",
+				},
+				"CounterIdentifierToInt", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"UniversalNodes",
+				},
+				{
+					"IntToFloat",
+				},
+				"IntToFloat", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"UniversalNodes",
+				},
+				{
+					"IntToString",
+				},
+				"IntToString", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"UniversalNodes",
+				},
+				{
+					"gives the text of a float value",
+				},
+				"FloatToString", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"UniversalNodes",
+				},
+				{
+					"joins two texts into one",
+				},
+				"CombineString", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"UniversalNodes",
+				},
+				{
+					"gives the entity of an actor",
+				},
+				"ActorToEntity", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"UniversalNodes",
+				},
+				{
+					"divides one float value by another",
+				},
+				"FloatDivideNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"UniversalNodes",
+				},
+				{
+					"applies an arithmetic operation to two float values",
+				},
+				"MathFloatOperationsNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"UniversalNodes",
+				},
+				{
+					"applies an arithmetic operation to two int values",
+				},
+				"MathIntOperationsNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"UniversalNodes",
+				},
+				{
+					"LerpFloatNode",
+				},
+				"LerpFloatNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"UniversalNodes",
+				},
+				{
+					"LerpVector3",
+				},
+				"LerpVector3", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"UniversalNodes",
+				},
+				{
+					"gives the direction from one point to another",
+				},
+				"DirectionNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"UniversalNodes",
+				},
+				{
+					"feeds one value to two consumers",
+				},
+				"SplitGenericNode`1", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"UniversalNodes",
+				},
+				{
+					"feeds one actor value to two consumers",
+				},
+				"SplitActorNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"UniversalNodes",
+				},
+				{
+					"feeds one entities filter to two consumers",
+				},
+				"SplitEntitiesFilterNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"UniversalNodes",
+				},
+				{
+					"feeds one list of entities to two consumers",
+				},
+				"SplitZEMTListWithEntitiesNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"UniversalNodes",
+				},
+				{
+					"gives the frame delta time",
+				},
+				"GetDeltaTimeNode", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Action",
+					"ZEMT",
+				},
+				{
+					"asynchronous actions held under identifiers",
+				},
+				"AsyncActionsHolderComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Predicates",
+					"ZEMT",
+				},
+				{
+					"the entity's predicates",
+				},
+				"PredicatesComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Predicates",
+					"ZEMT",
+				},
+				{
+					"checks whether the target has the component",
+				},
+				"HasComponentPredicate", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Predicates",
+					"ZEMT",
+				},
+				{
+					"checks whether the target's world has the single component",
+				},
+				"HasWorldSingleComponentPredicate", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Predicates",
+					"Timers",
+				},
+				{
+					"checks whether the target has the timer running",
+				},
+				"IsHaveTimerPredicate", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Predicates",
+					"Quests",
+				},
+				{
+					"never ready: the quest is started by hand",
+				},
+				"QuestManualStartPredicate", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Quests",
+					"Rewards",
+				},
+				{
+					"completes a quest by force and pays its reward",
+				},
+				"QuestForceCompleteAndRewardSystem", DocumentationType::System),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"ZEMT",
+				},
+				{
+					"the strategies that run as coroutines",
+				},
+				"StrategiesForCoroutineUpdateHolder", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"ZEMT",
+				},
+				{
+					"runs strategies as coroutines, a step every frame",
+				},
+				"ExecuteStrategiesByCoroutineSystem", DocumentationType::System),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"UI",
+				},
+				{
+					"the strategies run on global show UI commands",
+				},
+				"GlobalShowUICommandToStrategyComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"UI",
+				},
+				{
+					"the strategies run on local show UI commands",
+				},
+				"LocalShowUICommandToStrategyComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"UI",
+				},
+				{
+					"runs a strategy when a global show UI command arrives",
+				},
+				"GlobalShowUICommandToStrategySystem", DocumentationType::System),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"UI",
+				},
+				{
+					"runs a strategy when a local show UI command arrives",
+				},
+				"LocalShowUICommandToStrategySystem", DocumentationType::System),
+			MakeDocumentation(
+				{
+					"AI",
+					"NPC",
+					"Strategy",
+				},
+				{
+					"runs the decision strategies of the NPCs",
+				},
+				"AINPCSystem", DocumentationType::System),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"ZEMT",
+				},
+				{
+					"runs the world's strategies",
+				},
+				"StrategiesMainServiceSystem", DocumentationType::System),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"ZEMT",
+				},
+				{
+					"updates the running state of the entity's state machine",
+				},
+				"StateUpdateSystem", DocumentationType::System),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"ZEMT",
+				},
+				{
+					"runs the entity's strategy once it is initialised",
+				},
+				"StrategyOnInitSystem", DocumentationType::System),
+			MakeDocumentation(
+				{
+					"ZEMT",
+					"Containers",
+					"Holder",
+				},
+				{
+					"base of components that hold an asset container",
+				},
+				"BaseContainerHolderComponent`1", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"DrawRule",
+					"Visual",
+				},
+				{
+					"flies resource particles from one entity to another",
+				},
+				"DrawResourceByPrefabFromEntityToEntitySystem", DocumentationType::System),
+			MakeDocumentation(
+				{
+					"DrawRule",
+					"Visual",
+				},
+				{
+					"flies resource particles from a point through the screen centre to an entity",
+				},
+				"DrawResourceByPrefabFromPointToCenterToEntitySystem", DocumentationType::System),
+			MakeDocumentation(
+				{
+					"DrawRule",
+					"Visual",
+				},
+				{
+					"flies resource particles from an entity to a UI element",
+				},
+				"DrawResourceByPrefabFromEntityToUIEntitySystem", DocumentationType::System),
+			MakeDocumentation(
+				{
+					"DrawRule",
+					"Visual",
+				},
+				{
+					"flies resource particles from the screen centre to a UI element",
+				},
+				"DrawResourceByPrefabFromScreenCenterToUIEntitySystem", DocumentationType::System),
+			MakeDocumentation(
+				{
+					"Rewards",
+					"Resources",
+				},
+				{
+					"what a reward entity pays",
+				},
+				"ResourceDropRewardComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"DrawRule",
+					"Tag",
+				},
+				{
+					"marks a resource flight rule",
+				},
+				"DrawRuleTagComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"DrawRule",
+					"Rewards",
+				},
+				{
+					"DrawRuleEntitiesHolderComponent",
+				},
+				"DrawRuleEntitiesHolderComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"DrawRule",
+					"Visual",
+				},
+				{
+					"the motion of a resource flight",
+				},
+				"DrawMoveConfigComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"DrawRule",
+					"Rewards",
+				},
+				{
+					"the setup of a resource flight made of several draws",
+				},
+				"CompositeDrawConfigComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"DrawRule",
+					"FX",
+				},
+				{
+					"how much of an amount one particle carries",
+				},
+				"ParticleResourceCapacityComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Rewards",
+					"Provider",
+				},
+				{
+					"where resources leave a source's view",
+				},
+				"ResourceDropPointProviderComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"DrawRule",
+					"UI",
+					"Tag",
+				},
+				{
+					"marks the UI element of a counter",
+				},
+				"CounterUITagComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"Rewards",
+					"Resources",
+				},
+				{
+					"pays the reward of a resource drop",
+				},
+				"ResourceDropRewardSystem", DocumentationType::System),
+			MakeDocumentation(
+				{
+					"Rewards",
+					"ZEMT",
+				},
+				{
+					"pays resource rewards into the global counters",
+				},
+				"GlobalCounterRewardSystem", DocumentationType::System),
+			MakeDocumentation(
+				{
+					"Rewards",
+					"ZEMT",
+				},
+				{
+					"keeps the UI counters in step with the global counters",
+				},
+				"GlobalUICountersSystem", DocumentationType::System),
+			MakeDocumentation(
+				{
+					"VisualQueue",
+					"Visual",
+				},
+				{
+					"a place in the visual queue",
+				},
+				"VisualQueueLockComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"VisualQueue",
+					"Visual",
+				},
+				{
+					"a lock on the entity's visuals",
+				},
+				"VisualLocalLockComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"VisualQueue",
+					"Visual",
+				},
+				{
+					"the world's visual queue",
+				},
+				"VisualQueueGlobalHolderComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"VisualQueue",
+					"Global",
+				},
+				{
+					"lets visual effects run one after another",
+				},
+				"VisualQueueGlobalSystem", DocumentationType::System),
+			MakeDocumentation(
+				{
+					"Serialization",
+					"GameLogic",
+					"ZEMT",
+				},
+				{
+					"this part of pooling system have responsibility for pooling of thread safe  component copy processor",
 					"Global pooling system, contains pooling views, containers, actors",
 				},
 				"PoolingSystem", DocumentationType::System),
+			MakeDocumentation(
+				{
+					"UI",
+					"ZEMT",
+				},
+				{
+					"the UI elements of a view by identifier",
+				},
+				"UIAccessMonoComponent", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"UI",
+					"Provider",
+				},
+				{
+					"the UI access of the view",
+				},
+				"UIAccessProviderComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"UI",
+					"Provider",
+				},
+				{
+					"the UI templates of the view",
+				},
+				"UIAccessPrfbProviderComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"UI",
+					"Tag",
+				},
+				{
+					"the view type of a window",
+				},
+				"UITagComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"UI",
+					"Tag",
+				},
+				{
+					"the UI is busy",
+				},
+				"UIBusyTagComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"UI",
+					"Tag",
+				},
+				{
+					"marks a shown window",
+				},
+				"UIShowedTagComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"UI",
+					"Tag",
+				},
+				{
+					"marks the main canvas",
+				},
+				"MainCanvasTagComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"UI",
+					"ZEMT",
+				},
+				{
+					"shows and hides the windows",
+				},
+				"UISystem", DocumentationType::System),
+			MakeDocumentation(
+				{
+					"UI",
+				},
+				{
+					"closes a window when its close button is clicked",
+				},
+				"CloseButtonSystem", DocumentationType::System),
+			MakeDocumentation(
+				{
+					"UI",
+					"ZEMT",
+				},
+				{
+					"hides windows on command",
+				},
+				"HideUISystem", DocumentationType::System),
+			MakeDocumentation(
+				{
+					"Input",
+					"UI",
+				},
+				{
+					"turns touches into screen drag and zoom commands",
+				},
+				"TouchScreenSystem", DocumentationType::System),
+			MakeDocumentation(
+				{
+					"UI",
+					"Provider",
+				},
+				{
+					"the tween sequencer of the entity",
+				},
+				"TweenSequencerProviderComponent", DocumentationType::Component),
+			MakeDocumentation(
+				{
+					"UI",
+					"Visual",
+				},
+				{
+					"tweens a UI element",
+				},
+				"UiTweener", DocumentationType::Common),
 		};
 	}
 }

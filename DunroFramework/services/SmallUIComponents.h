@@ -52,6 +52,7 @@ protected:
 
 // Slides a panel down (offset minus its height) and back. A new slide kills
 // the running one; the button is bound while the hider is enabled.
+ZEMT_DOC(Doc::UI, Doc::Visual, "hides a UI panel by moving it up or down")
 class VerticalUIHider : public engine::Behaviour {
 public:
     engine::Handle<engine::Button> hideButton;

@@ -17,6 +17,7 @@ class InitializableSO;
 
 namespace Components {
 
+ZEMT_DOC(Doc::GameLogic, Doc::Legacy, "the library of descriptions")
 ZEMT_COMPONENT
 class DescriptionsLibraryComponent : public ZEMTFramework::Core::BaseComponent {
 public:
@@ -31,6 +32,7 @@ public:
     std::vector<MorvaneFramework::InitializableSO*> InitializableSO;
 };
 
+ZEMT_DOC(Doc::GameState, Doc::Legacy, "links the legacy main menu to its game state")
 ZEMT_COMPONENT
 class LegacyMainMenuStateComponent : public ZEMTFramework::Core::BaseComponent {
 public:

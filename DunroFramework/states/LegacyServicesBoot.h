@@ -21,6 +21,7 @@
 
 namespace Systems {
 
+ZEMT_DOC(Doc::GameState, Doc::Legacy, "game state that starts the legacy game services")
 ZEMT_SYSTEM
 class InitLegacyServicesStateSystem : public BaseGameStateSystem,
                                       public ZEMTFramework::Core::IUpdatable,

@@ -29,6 +29,7 @@ class PlayerDeath;
 
 namespace Systems {
 
+ZEMT_DOC(Doc::GameState, Doc::Legacy, "game state that loads the level")
 ZEMT_SYSTEM
 class LoadLevelSystem : public BaseGameStateSystem {
 public:
@@ -43,6 +44,7 @@ public:
     void CreateUI(DunroFramework::UIFactory& uiFactory);
 };
 
+ZEMT_DOC(Doc::GameState, Doc::Legacy, "game state of a level in progress")
 ZEMT_SYSTEM
 class LevelInProgressStateSystem : public BaseGameStateSystem {
 public:
@@ -70,6 +72,7 @@ private:
     std::uint64_t killedListener = 0;
 };
 
+ZEMT_DOC(Doc::GameState, Doc::Legacy, "game state of a lost level")
 ZEMT_SYSTEM
 class LoseStateSystem : public BaseGameStateSystem {
 public:
@@ -80,6 +83,7 @@ public:
     void OnExitState() override;
 };
 
+ZEMT_DOC(Doc::GameState, Doc::Legacy, "game state of a won level")
 ZEMT_SYSTEM
 class WinStateSystem : public BaseGameStateSystem,
                        public ZEMTFramework::Core::IReactGlobalCommand<Commands::NextGameSelectedCommand> {

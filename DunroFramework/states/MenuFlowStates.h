@@ -18,6 +18,7 @@ class MainMenuWindow;
 
 namespace Systems {
 
+ZEMT_DOC(Doc::GameState, Doc::Legacy, "game state of the main menu")
 ZEMT_SYSTEM
 class MainMenuStateSystem : public BaseGameStateSystem {
 public:
@@ -42,6 +43,7 @@ private:
     engine::AssetHandle<engine::GameObject> previewTemplate;
 };
 
+ZEMT_DOC(Doc::GameState, Doc::Reset, "game state that resets the game for the next level")
 ZEMT_SYSTEM
 class ResetStateSystem : public BaseGameStateSystem {
 public:

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/base/Attributes.h"
 #include "core/base/ZEMTDebug.h"
 
 namespace Scripts {
@@ -38,6 +39,7 @@ public:
 namespace MorvaneFramework {
 
 // An editor-only lister of assets; the running game gets nothing.
+ZEMT_DOC(Doc::ZEMT, Doc::Provider, "provides a scriptable asset")
 template <typename T>
 class SOProvider {
 public:

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "MorvaneFramework/variables/ScriptableVariable.h"
+#include "core/base/Attributes.h"
 
 namespace MorvaneFramework {
 
@@ -72,13 +73,19 @@ class HasPlayerLeftReviewVariable : public BoolVariable {};
 class NoAdsActiveVariable : public BoolVariable {};
 class PlayerCameraLockVariable : public BoolVariable {};
 class PlayerMoveLockVariable : public BoolVariable {};
+ZEMT_DOC(Doc::Variables, Doc::Bool, "whether the jump boost lasts without end")
 class HasInfinityJumpBoostVariable : public BoolVariable {};
+ZEMT_DOC(Doc::Variables, Doc::Bool, "whether the move speed boost lasts without end")
 class HasInfinityMoveSpeedBoostVariable : public BoolVariable {};
+ZEMT_DOC(Doc::Variables, Doc::Bool, "whether the jump boost is on")
 class IsJumpBoostOnVariable : public BoolVariable {};
+ZEMT_DOC(Doc::Variables, Doc::Bool, "whether the move speed boost is on")
 class IsMoveSpeedBoostOnVariable : public BoolVariable {};
 class PlayerGameLaunchCountVariable : public IntVariable {};
 class PlayerScoreVariable : public IntVariable {};
+ZEMT_DOC(Doc::Variables, Doc::Float, Doc::Player, "the player's jump speed")
 class PlayerJumpSpeedVariable : public FloatVariable {};
+ZEMT_DOC(Doc::Variables, Doc::Float, Doc::Player, "the player's move speed")
 class PlayerMoveSpeedVariable : public FloatVariable {};
 
 }  // namespace MorvaneFramework

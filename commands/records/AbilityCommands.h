@@ -2,10 +2,12 @@
 // Abilities and actions of an entity. An ability is an entity of its own;
 // the entity that uses it holds it and serves requests for it. Local only.
 #include "commands/records/RecordRefs.h"
+#include "core/base/Attributes.h"
 
 namespace Commands {
 
 // The abilities of the receiving entity are set up.
+ZEMT_DOC(Doc::Abilities, "the entity's abilities are ready")
 struct AbilitiesReadyCommand : ZEMTFramework::Core::ICommand {};
 
 // The ability system `Ability` (the sender) has just executed.
@@ -15,6 +17,7 @@ struct AbilityWasExecutedCommand : ZEMTFramework::Core::ICommand {
 };
 
 // Adopt the ability entity `Entity` as an active ability (not initialised).
+ZEMT_DOC(Doc::Abilities, "adds an ability to the entity")
 struct AddAbilityCommand : ZEMTFramework::Core::ICommand {
     ZEMTFramework::Core::Entity* Entity = nullptr;
 };
@@ -40,6 +43,7 @@ struct ExecuteAbilityByGuidCommand : ZEMTFramework::Core::ICommand {
 
 // Execute (Enabled) or switch off the active ability of the receiving
 // ability entity.
+ZEMT_DOC(Doc::Abilities, "executes an ability of the entity")
 struct ExecuteAbilityCommand : ZEMTFramework::Core::ICommand {
     ZEMTFramework::Core::Entity* Target = nullptr;
     ZEMTFramework::Core::Entity* Owner = nullptr;
@@ -48,6 +52,7 @@ struct ExecuteAbilityCommand : ZEMTFramework::Core::ICommand {
 };
 
 // Start the passive ability of the receiving ability entity.
+ZEMT_DOC(Doc::Abilities, "executes a passive ability of the entity")
 struct ExecutePassiveAbilityCommand : ZEMTFramework::Core::ICommand {
     ZEMTFramework::Core::Entity* Target = nullptr;
     ZEMTFramework::Core::Entity* Owner = nullptr;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "commands/records/RecordRefs.h"
+#include "core/base/Attributes.h"
 
 namespace Systems {
 
@@ -36,6 +37,7 @@ struct RequestRemoteConfigCommand : ZEMTFramework::Core::IGlobalCommand {
 };
 
 // Passed on unchanged: neither reactor checks or shortens the name.
+ZEMT_DOC(Doc::Analytics, "an analytics event to send")
 struct AnalyticsEventCommand : ZEMTFramework::Core::IGlobalCommand {
     std::string EventName;
 };

@@ -10,10 +10,12 @@
 #include <utility>
 
 #include "commands/records/RecordRefs.h"
+#include "core/base/Attributes.h"
 
 namespace Commands {
 
 // Set a bool parameter.
+ZEMT_DOC(Doc::Animation, "sets a bool parameter of the animator")
 struct BoolAnimationCommand : ZEMTFramework::Core::ICommand {
     int Index = 0;
     bool Value = false;
@@ -21,6 +23,7 @@ struct BoolAnimationCommand : ZEMTFramework::Core::ICommand {
 };
 
 // Drive a float parameter towards `Value` with damping time `Damp`.
+ZEMT_DOC(Doc::Animation, "sets a float parameter of the animator")
 struct FloatAnimationCommand : ZEMTFramework::Core::ICommand {
     int Index = 0;
     float Value = 0.f;
@@ -29,11 +32,13 @@ struct FloatAnimationCommand : ZEMTFramework::Core::ICommand {
 };
 
 // Fire a trigger parameter.
+ZEMT_DOC(Doc::Animation, "sets a trigger of the animator")
 struct TriggerAnimationCommand : ZEMTFramework::Core::ICommand {
     int Index = 0;
 };
 
 // Play the state `Index` on `Layer` from `NormalizedTime`.
+ZEMT_DOC(Doc::Animation, "plays an animation state")
 struct PlayAnimationCommand : ZEMTFramework::Core::ICommand {
     int Index = 0;
     int Layer = 0;
@@ -41,12 +46,14 @@ struct PlayAnimationCommand : ZEMTFramework::Core::ICommand {
 };
 
 // Playback has reached the animation event `Id`.
+ZEMT_DOC(Doc::Animation, "an event of an animation clip")
 struct AnimationEventCommand : ZEMTFramework::Core::ICommand {
     int Id = 0;
 };
 
 // Playback has reached the event `AnimationId` of the animator state
 // `StateId`.
+ZEMT_DOC(Doc::Animation, "an animator state was entered or left")
 struct EventStateAnimationCommand : ZEMTFramework::Core::ICommand {
     int AnimationId = 0;
     int StateId = 0;
@@ -54,6 +61,7 @@ struct EventStateAnimationCommand : ZEMTFramework::Core::ICommand {
 
 // Wait once for the animation event `AnimationEventID`, or until `Timing`
 // seconds have run out. Check-outs waiting for the same event are equal.
+ZEMT_DOC(Doc::Animation, "an animation reached its checkout")
 struct AnimationDoneCheckOut : ZEMTFramework::Core::ICommand {
     int AnimationEventID = 0;
     float Timing = 0.f;
@@ -69,6 +77,7 @@ struct AnimationDoneCheckOut : ZEMTFramework::Core::ICommand {
 
 // Count `CycleCount` whole cycles of a clip `ClipTime` long, running `Action`
 // at `ActionTime` within each. Check-outs of one owner and event are equal.
+ZEMT_DOC(Doc::Animation, "an animation passed a checkout of its cycle")
 struct AnimationCycleCheckout : ZEMTFramework::Core::ICommand {
     ZEMTFramework::Core::Guid Owner;
     int AnimationEventID = 0;

@@ -6,11 +6,13 @@
 #include <type_traits>
 
 #include "commands/records/RecordRefs.h"
+#include "core/base/Attributes.h"
 
 namespace Commands {
 
 // Add `Modifier` under the owner key `Owner` to the receiving entity's
 // counter `Id`; as a unique modifier when `IsUnique`.
+ZEMT_DOC(Doc::Counters, Doc::Modifiers, "adds a modifier to a counter")
 template <typename T>
     requires std::is_arithmetic_v<T>
 struct AddCounterModifierCommand : ZEMTFramework::Core::ICommand {
@@ -22,6 +24,7 @@ struct AddCounterModifierCommand : ZEMTFramework::Core::ICommand {
 
 // Add `Modifier` to every counter of the receiving entity whose sub-counter
 // id is `Id`.
+ZEMT_DOC(Doc::Counters, Doc::Modifiers, "adds a modifier to a counter under a sub id")
 template <typename T>
     requires std::is_arithmetic_v<T>
 struct AddCounterModifierBySubIDCommand : ZEMTFramework::Core::ICommand {
@@ -32,6 +35,7 @@ struct AddCounterModifierBySubIDCommand : ZEMTFramework::Core::ICommand {
 };
 
 // Remove `Modifier` of owner `Owner` from the receiving entity's counter `Id`.
+ZEMT_DOC(Doc::Counters, Doc::Modifiers, "removes a modifier from a counter")
 template <typename T>
     requires std::is_arithmetic_v<T>
 struct RemoveCounterModifierCommand : ZEMTFramework::Core::ICommand {
@@ -42,6 +46,7 @@ struct RemoveCounterModifierCommand : ZEMTFramework::Core::ICommand {
 
 // Counter `Id` of the receiving entity went from `PreviousValue` to `Value`;
 // `MaxValue` is its calculated maximum, 0 when the sender has none.
+ZEMT_DOC(Doc::Counters, Doc::Modifiers, "changes a counter by a difference")
 template <typename T>
     requires std::is_arithmetic_v<T>
 struct DiffCounterCommand : ZEMTFramework::Core::ICommand {

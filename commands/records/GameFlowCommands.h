@@ -37,12 +37,14 @@ struct ForceEndCurrentGameStateCommand : ZEMTFramework::Core::IGlobalCommand {
 };
 
 // Leave the current state, whatever it is, and enter `GameState`.
+ZEMT_DOC(Doc::GameState, Doc::GameLogic, "forces the game into a state")
 struct ForceGameStateTransitionGlobalCommand : ZEMTFramework::Core::IGlobalCommand {
     int GameState = 0;
 };
 
 // The driver has just moved from `From` (0 at the first transition of a
 // run) to `To`, which is already current.
+ZEMT_DOC(Doc::GameState, Doc::GameLogic, "the game moves from one state to another")
 struct TransitionGameStateCommand : ZEMTFramework::Core::IGlobalCommand {
     int From = 0;
     int To = 0;
@@ -50,6 +52,7 @@ struct TransitionGameStateCommand : ZEMTFramework::Core::IGlobalCommand {
 
 // Stop the state system of `GameState` at once, ahead of a forced
 // transition.
+ZEMT_DOC(Doc::GameState, Doc::GameLogic, "stops the current game state")
 struct StopGameStateGlobalCommand : ZEMTFramework::Core::IGlobalCommand {
     int GameState = 0;
 
@@ -58,18 +61,23 @@ struct StopGameStateGlobalCommand : ZEMTFramework::Core::IGlobalCommand {
 };
 
 // Notices: the type is the whole message.
+ZEMT_DOC(Doc::GameState, Doc::GameLogic, "asks the game to reset its state")
 struct ResetStateCommand : ZEMTFramework::Core::IGlobalCommand {};
 struct LevelStartedCommand : ZEMTFramework::Core::IGlobalCommand {};
 struct NextGameSelectedCommand : ZEMTFramework::Core::IGlobalCommand {};
 // Load saved data now (components saved to files of their own).
+ZEMT_DOC(Doc::GameState, Doc::GameLogic, "LoadCommand")
 struct LoadCommand : ZEMTFramework::Core::IGlobalCommand {};
 // The player's saved components are in place.
+ZEMT_DOC(Doc::Player, Doc::Load, "the player's save is loaded")
 struct PlayerWasLoadedCommand : ZEMTFramework::Core::IGlobalCommand {};
 
 // Save the player's progress.
+ZEMT_DOC(Doc::Save, "asks to save")
 struct SaveCommand : ZEMTFramework::Core::IGlobalCommand {};
 
 // The total the loading bar counts up to; resets the progress to 0.
+ZEMT_DOC(Doc::UI, Doc::Load, "sets the loading progress maximum")
 struct SetLoadingProgressMaxCommand : ZEMTFramework::Core::IGlobalCommand {
     float ProgressMax = 0.f;
 };

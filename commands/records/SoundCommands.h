@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "commands/records/RecordRefs.h"
+#include "core/base/Attributes.h"
 
 namespace Commands {
 
@@ -24,6 +25,7 @@ struct ChangeGlobalVolumeCommand : ZEMTFramework::Core::IGlobalCommand {
 };
 
 // Set the music volume (IsMusic) or the sound-effect volume.
+ZEMT_DOC(Doc::Sound, "changes the sound volume")
 struct ChangeVolumeCommand : ZEMTFramework::Core::IGlobalCommand {
     bool IsMusic = false;
     float Volume = 0.f;
@@ -31,6 +33,7 @@ struct ChangeVolumeCommand : ZEMTFramework::Core::IGlobalCommand {
 
 // Play `Clip` for `Owner`; a StopSoundCommand with the same owner and clip
 // stops it. No clip: no sound.
+ZEMT_DOC(Doc::Sound, "plays a sound")
 struct PlaySoundCommand : ZEMTFramework::Core::IGlobalCommand {
     ZEMTFramework::Core::Guid Owner;
     engine::AudioClip* Clip = nullptr;
@@ -40,6 +43,7 @@ struct PlaySoundCommand : ZEMTFramework::Core::IGlobalCommand {
 
 // As PlaySoundCommand, with the volume scaled by the custom volume of the
 // identifier `CustomVolumeId` when one is set.
+ZEMT_DOC(Doc::Sound, "plays a sound with a custom volume")
 struct PlaySoundWithCustomVolumeCommand : ZEMTFramework::Core::IGlobalCommand {
     ZEMTFramework::Core::Guid Owner;
     engine::AudioClip* Clip = nullptr;
@@ -50,12 +54,14 @@ struct PlaySoundWithCustomVolumeCommand : ZEMTFramework::Core::IGlobalCommand {
 
 // Stop the first source that plays `Clip` (compared by identity) for
 // `Owner`.
+ZEMT_DOC(Doc::Sound, "stops a sound")
 struct StopSoundCommand : ZEMTFramework::Core::IGlobalCommand {
     ZEMTFramework::Core::Guid Owner;
     engine::AudioClip* Clip = nullptr;
 };
 
 // Switch sound on or off.
+ZEMT_DOC(Doc::Sound, "the sound options changed")
 struct UpdateSoundOptionsCommand : ZEMTFramework::Core::IGlobalCommand {
     bool IsSoundOn = false;
 };

@@ -6,6 +6,7 @@
 
 #include "commands/records/RecordRefs.h"
 #include "commands/records/UIIdentifierMap.h"
+#include "core/base/Attributes.h"
 
 namespace Commands {
 
@@ -35,11 +36,13 @@ struct ShowUIOnAdditionalCommand : ZEMTFramework::Core::IGlobalCommand {
 // the first shown window of that type; locally the receiving entity is the
 // window (local senders put 0, except the UI system, which puts the id it
 // matched).
+ZEMT_DOC(Doc::UI, "hides a window")
 struct HideUICommand : ZEMTFramework::Core::IGlobalCommand {
     int UIViewType = 0;
 };
 
 // Show (or hide) every window of the group `UIGroup`.
+ZEMT_DOC(Doc::UI, "shows or hides a group of windows")
 struct UIGroupCommand : ZEMTFramework::Core::IGlobalCommand {
     bool Show = false;
     int UIGroup = 0;
@@ -50,6 +53,7 @@ struct UIGroupCommand : ZEMTFramework::Core::IGlobalCommand {
 
 // Add `ProgressWeight` to the loading screen's progress (in the units of
 // the maximum SetLoadingProgressMaxCommand sets; not clamped).
+ZEMT_DOC(Doc::UI, Doc::Load, "adds to the loading progress")
 struct AddLoadingProgressCommand : ZEMTFramework::Core::IGlobalCommand {
     float ProgressWeight = 0.f;
 };
@@ -59,6 +63,7 @@ struct CanvasReadyCommand : ZEMTFramework::Core::IGlobalCommand {};
 
 // One flying reward resource has reached its counter on screen: add
 // `Amount` to the displayed counter `CounterID`.
+ZEMT_DOC(Doc::Rewards, Doc::Visual, "updates the shown value of a reward counter")
 struct UpdateVisualRewardCounterCommand : ZEMTFramework::Core::IGlobalCommand {
     int CounterID = 0;
     int Amount = 0;

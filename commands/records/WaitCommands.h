@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "commands/records/RecordRefs.h"
+#include "core/base/Attributes.h"
 #include "core/base/SharedCallback.h"
 
 namespace Commands {
@@ -13,6 +14,7 @@ namespace Commands {
 // Call `CallBack` once `Timer` seconds have passed (0: at the next
 // count-down). A record is identified by `Commandguid` alone; an empty one
 // is replaced by a fresh guid when the waiting system takes the record.
+ZEMT_DOC(Doc::ZEMT, Doc::Job, "waits and then calls back")
 struct WaitAndCallbackCommand : ZEMTFramework::Core::IGlobalCommand {
     float Timer = 0.f;
     // Kept until the wait fires, frames later: capture a handle
@@ -35,6 +37,7 @@ struct WaitAndCallbackCommand : ZEMTFramework::Core::IGlobalCommand {
 
 // Call `CallBack` with `CallBackWaiter` once `Timer` seconds have passed;
 // only counted down while `IsOnRun` is set, and cleared when it fires.
+ZEMT_DOC(Doc::ZEMT, Doc::Job, "waits and then calls back with the entity")
 struct WaitAndEntityCallbackCommand : ZEMTFramework::Core::IGlobalCommand {
     float Timer = 0.f;
     // Compared by identity: copies of one callback are the same callback.

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "commands/records/RecordRefs.h"
+#include "core/base/Attributes.h"
 
 namespace Commands {
 
@@ -36,6 +37,7 @@ struct DeleteActorCommand : ZEMTFramework::Core::IGlobalCommand {
 
 // An actor's view is going away, so its asset references and poolable views
 // can be released. No system reacts to it.
+ZEMT_DOC(Doc::Actor, Doc::Visual, "the view of an actor was disposed")
 struct ActorViewDisposedCommand : ZEMTFramework::Core::IGlobalCommand {
     ZEMTFramework::Core::Actor* Actor = nullptr;
 };

@@ -25,6 +25,7 @@ namespace Components {
 
 // Every actor on the actor's scene object and all its children, the actor
 // itself and inactive ones included.
+ZEMT_DOC(Doc::Actor, Doc::Holder, "the child actors of the actor")
 ZEMT_COMPONENT
 class ChildActorsHolderComponent : public ZEMTFramework::Core::BaseComponent,
                                    public ZEMTFramework::Core::IHaveActor,
@@ -43,6 +44,7 @@ private:
 };
 
 // The transforms of the actor's scene object and its active children.
+ZEMT_DOC(Doc::Actor, Doc::Provider, "the transforms of the actor's children")
 ZEMT_COMPONENT
 class ActorChildsProviderComponent : public ZEMTFramework::Core::BaseComponent,
                                      public ZEMTFramework::Core::IInitAfterView,
@@ -61,6 +63,7 @@ private:
 };
 
 // Puts the gathered objects of the entity on a layer.
+ZEMT_DOC(Doc::ZEMT, Doc::Layer, "puts the entity's scene objects on their layers")
 ZEMT_SYSTEM
 class GameObjectLayersSystem : public ZEMTFramework::Core::BaseSystem,
                                public ZEMTFramework::Core::IReactCommand<Commands::SetLayerCommand> {

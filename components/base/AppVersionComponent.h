@@ -10,6 +10,7 @@ struct StoredFields;
 namespace Components {
 
 // The application version the entity's data was written with.
+ZEMT_DOC(Doc::ZEMT, Doc::Save, "the application version the data was written with")
 ZEMT_COMPONENT
 class AppVersionComponent : public ZEMTFramework::Core::BaseComponent {
 public:

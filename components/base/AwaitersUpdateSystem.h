@@ -11,7 +11,7 @@
 
 namespace ZEMTFramework::Core {
 
-ZEMT_DOC(Doc::ZEMT, Doc::Job, "runs the world's awaiters every frame; lives on the world's own entity")
+ZEMT_DOC(Doc::ZEMT, Doc::Job, "runs the world's awaiters every frame")
 ZEMT_SYSTEM
 class AwaitersUpdateSystem final : public BaseSystem, public IUpdatable, public IOnThreadStartInit {
 public:

@@ -15,6 +15,7 @@ class EntityContainer;
 
 namespace ZEMTFramework::Core {
 
+ZEMT_DOC(Doc::ZEMT, Doc::Global, Doc::Holder, "entities cached for the world")
 ZEMT_COMPONENT
 class CachedEntitiesGlobalHolderComponent : public BaseComponent, public IWorldSingleComponent {
 public:

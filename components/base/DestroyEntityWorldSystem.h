@@ -18,8 +18,10 @@ namespace ZEMTFramework::Core {
 
 class IViewPool;
 
-ZEMT_DOC(Doc::GameLogic, Doc::GameLogic,
-         "this system provides functionality for destroying entities in the end of frame")
+ZEMT_DOC(Doc::GameLogic, "this system provides functionality for destroying entities in the end of frame")
+ZEMT_DOC(
+    Doc::GameLogic,
+    "Эта система живет в самом мире, отвечает за то что после всех апдейтов вызовется эта система, и почистит ентити которые мы просим удалить")
 ZEMT_SYSTEM
 class DestroyEntityWorldSystem : public BaseSystem,
                                  public IReactGlobalCommand<Commands::DestroyEntityWorldCommand>,

@@ -18,6 +18,7 @@ class LayerIdentifier;
 namespace Components {
 
 // A dead character; removed a few frames after death by whoever counts down.
+ZEMT_DOC(Doc::Tag, Doc::ZEMT, "marks a dead entity")
 ZEMT_COMPONENT
 class IsDeadTagComponent : public ZEMTFramework::Core::BaseComponent {
 public:
@@ -25,18 +26,21 @@ public:
     void Reset() { FrameToDeath = 3; }
 };
 
+ZEMT_DOC(Doc::ZEMT, Doc::Actor, "the parent entity")
 ZEMT_COMPONENT
 class ParentComponent : public ZEMTFramework::Core::BaseComponent {
 public:
     ZEMTFramework::Core::AliveEntity Parent;
 };
 
+ZEMT_DOC(Doc::ZEMT, Doc::Containers, Doc::Holder, "one entity container")
 ZEMT_COMPONENT
 class SingleContainerHolderComponent : public ZEMTFramework::Core::BaseComponent {
 public:
     ZEMTFramework::Engine::EntityContainer* EntityContainer = nullptr;
 };
 
+ZEMT_DOC(Doc::ZEMT, Doc::Name, "the name of the entity")
 ZEMT_COMPONENT
 class NameComponent : public ZEMTFramework::Core::BaseComponent {
 public:
@@ -44,6 +48,7 @@ public:
     ZEMT_STORED std::string DefaultName;
 };
 
+ZEMT_DOC(Doc::ZEMT, Doc::Text, "a text of the entity")
 ZEMT_COMPONENT
 class TextComponent : public ZEMTFramework::Core::BaseComponent {
 public:
@@ -52,6 +57,7 @@ public:
 };
 
 // The time source of a world's systems.
+ZEMT_DOC(Doc::ZEMT, Doc::Time, "the time source of a world")
 class ITimeProvider {
 public:
     virtual ~ITimeProvider() = default;
@@ -59,6 +65,7 @@ public:
 };
 
 // The engine's frame time, as a world single component.
+ZEMT_DOC(Doc::ZEMT, Doc::Time, Doc::Provider, "the frame time of the world")
 ZEMT_COMPONENT
 class TimeProviderComponent : public ZEMTFramework::Core::BaseComponent,
                               public ZEMTFramework::Core::IWorldSingleComponent,
@@ -68,6 +75,7 @@ public:
 };
 
 // The layers an entity may put its objects on, by identifier.
+ZEMT_DOC(Doc::ZEMT, Doc::Layer, Doc::Provider, "the layers of the entity")
 ZEMT_COMPONENT
 class LayerProviderComponent : public ZEMTFramework::Core::BaseComponent {
 public:
@@ -77,6 +85,7 @@ public:
     int GetLayerIndex(int identifierId) const;
 };
 
+ZEMT_DOC(Doc::ZEMT, Doc::Layer, "the layer of the entity")
 ZEMT_COMPONENT
 class LayerInfoComponent : public ZEMTFramework::Core::BaseComponent {
 public:

@@ -13,6 +13,7 @@ struct TestSerializationComponentResolver;
 
 namespace Components {
 
+ZEMT_DOC(Doc::Test, Doc::Serialization, "a component for serialization tests")
 ZEMT_COMPONENT
 class TestSerializationComponent : public ZEMTFramework::Core::BaseComponent,
                                    public ZEMTFramework::Core::IBeforeSerializationComponent,

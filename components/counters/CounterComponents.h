@@ -116,6 +116,9 @@ private:
 
 // A float counter with a modifier-shaped maximum. Poolable: a pooled
 // instance keeps its old values until its next Init seeds it anew.
+ZEMT_DOC(
+    Doc::ZEMT, Doc::Counters,
+    "this component is base for all counters components with modifiable values. this component holds modifier container")
 class ModifiableFloatCounterComponent
     : public BasicModifiableCounterComponent<float, ZEMTFramework::Core::ModifiableFloatCounter>,
       public ZEMTFramework::Core::IPoolableComponent {
@@ -126,6 +129,7 @@ protected:
 
 // The same with the maximum from the base-value container: percentages and
 // products all take their share of the base value.
+ZEMT_DOC(Doc::ZEMT, Doc::Counters, "a float counter with modifiable values on a base value")
 class ModifiableFloatOnBaseValueCounterComponent
     : public BasicModifiableCounterComponent<float, ZEMTFramework::Core::ModifiableFloatCounterGeneric<
                                                         ZEMTFramework::Core::BaseValueModifiersFloatContainer>>,
@@ -136,6 +140,7 @@ protected:
 
 // An int counter with a modifier-shaped maximum; its base value can be set
 // up anew. Not poolable.
+ZEMT_DOC(Doc::ZEMT, Doc::Counters, "an int counter with modifiable values")
 class ModifiableIntCounterComponent
     : public BasicModifiableCounterComponent<int, ZEMTFramework::Core::ModifiableIntCounter>,
       public ZEMTFramework::Core::IBaseValue<int> {
@@ -177,6 +182,7 @@ protected:
 
 // Like the simple int counter, and ChangeValue first tells the owner entity
 // {Id, new value, old value, 0}; SetValue tells nothing.
+ZEMT_DOC(Doc::ZEMT, Doc::Counters, "a simple int counter that tells its owner of each change")
 class SimpleIntCounterWithDiffBaseComponent : public ZEMTFramework::Core::BaseComponent,
                                               public ZEMTFramework::Core::ICounter<int> {
 public:

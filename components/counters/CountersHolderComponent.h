@@ -189,6 +189,7 @@ private:
 };
 
 // Snapshots of counter values (copies, not counters) for decision graphs.
+ZEMT_DOC(Doc::ZEMT, Doc::Counters, "cached counter values")
 ZEMT_COMPONENT
 class CacheCounterValuesComponent : public ZEMTFramework::Core::BaseComponent, public ZEMTFramework::Core::IDisposable {
 public:

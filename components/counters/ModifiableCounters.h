@@ -13,6 +13,7 @@
 
 #include "components/counters/CounterInterfaces.h"
 #include "components/counters/ModifiersContainer.h"
+#include "core/base/Attributes.h"
 #include "core/base/IDisposable.h"
 
 namespace ZEMTFramework::Core {
@@ -123,6 +124,7 @@ class ModifiableFloatCounter : public BasicModifiableCounter<float, ModifiersFlo
 class ModifiableIntCounter : public BasicModifiableCounter<int, ModifiersIntContainer> {};
 
 // A float counter whose maximum comes from the container T.
+ZEMT_DOC(Doc::ZEMT, Doc::Counters, "a float counter with modifiable values from its container")
 template <typename T>
     requires std::is_base_of_v<ModifiersContainer<float>, T> && std::is_default_constructible_v<T>
 class ModifiableFloatCounterGeneric : public BasicModifiableCounter<float, T> {

@@ -18,6 +18,7 @@ class Strategy;
 namespace Components {
 
 // A float counter (id 10, set up with 11) that counts its Init and AfterInit.
+ZEMT_DOC(Doc::Test, "a component for tests")
 ZEMT_COMPONENT
 class TestComponent : public ModifiableFloatCounterComponent {
 public:
@@ -35,6 +36,7 @@ public:
 
 // The same as the world's single component; counts AfterInit and
 // AfterEntityInit.
+ZEMT_DOC(Doc::Test, Doc::Global, "a world single component for tests")
 ZEMT_COMPONENT
 class TestWorldSingleComponent : public ModifiableFloatCounterComponent,
                                  public ZEMTFramework::Core::IWorldSingleComponent,
@@ -49,6 +51,7 @@ public:
     void AfterEntityInit() override { ++InitCount; }
 };
 
+ZEMT_DOC(Doc::Test, "a component for initialisation tests")
 ZEMT_COMPONENT
 class TestInitComponent : public ZEMTFramework::Core::BaseComponent {
 public:
@@ -62,7 +65,7 @@ public:
     int Id() const override { return 0; }
 };
 
-ZEMT_DOC(Doc::Test, "")
+ZEMT_DOC(Doc::NONE, "")
 ZEMT_COMPONENT
 class CheckTwoComponent : public ZEMTFramework::Core::BaseComponent {
 public:

@@ -13,6 +13,7 @@
 
 namespace Components {
 
+ZEMT_DOC(Doc::Test, Doc::Debug, "reacts to commands in the stress test")
 ZEMT_SYSTEM
 class StressTestReactsSystem
     : public ZEMTFramework::Core::BaseSystem,

@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "core/base/Attributes.h"
 #include "core/ecs/Filter.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Physics.h"
@@ -18,6 +19,9 @@ namespace ZEMTFramework::Core {
 class Actor;
 class Entity;
 
+ZEMT_DOC(Doc::Abilities, Doc::ZEMT, Doc::Helpers, "this class contains some heplers usable in various object")
+ZEMT_DOC(Doc::Abilities, Doc::ZEMT, Doc::Helpers,
+         "TryGetClosestEntity return closest entity by mask and physics sphere overlap")
 class ZEMTPhysicHelper {
 public:
     // The entity closest to `position` among the actors behind the colliders

@@ -11,6 +11,7 @@ namespace Components {
 
 enum class ObjectsToEnable { ParticlesOnly = 0, ParticlesAndAnimationClip = 1, AnimationClipOnly = 2 };
 
+ZEMT_DOC(Doc::Poolable, Doc::FX, "turns the view's effects on when it is taken from the pool")
 class EnableFxOnPoolingComponent : public engine::Behaviour, public IStartOnPooling, public IStopOnPooling {
 public:
     EnableFxOnPoolingComponent() = default;

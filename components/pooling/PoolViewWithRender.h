@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "core/base/Attributes.h"
 #include "engine/app/Addressables.h"
 #include "engine/render-state/Rendering.h"
 #include "engine/scene/GameObject.h"
 
 namespace Components {
 
+ZEMT_DOC(Doc::Poolable, Doc::FX, "a pooled view with its renderers")
 class PoolViewWithRender : public engine::Behaviour {
 public:
     PoolViewWithRender() = default;

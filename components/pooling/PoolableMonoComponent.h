@@ -23,6 +23,7 @@ protected:
 };
 }  // namespace Detail
 
+ZEMT_DOC(Doc::Poolable, Doc::ZEMT, "scene behaviour of a view that goes back to the pool instead of being destroyed")
 class PoolableMonoComponent : public engine::Behaviour, public Detail::PoolableViewHooks {
 public:
     engine::AssetReference AssetReference;

@@ -2,6 +2,7 @@
 // Hooks of engine components on pooled views, and the pooled view itself.
 #include <string>
 
+#include "core/base/Attributes.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -39,6 +40,7 @@ public:
 };
 
 // Marks components that still matter while their entity is being disposed.
+ZEMT_DOC(Doc::Poolable, Doc::ZEMT, "marks components that matter while their entity is disposed")
 class IAfterLife {
 public:
     virtual ~IAfterLife() = default;

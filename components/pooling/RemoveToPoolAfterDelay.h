@@ -7,6 +7,7 @@
 
 namespace Components {
 
+ZEMT_DOC(Doc::Poolable, Doc::ZEMT, "returns the view to the pool after a delay")
 class RemoveToPoolAfterDelay : public engine::Behaviour, public IStartOnPooling {
 public:
     RemoveToPoolAfterDelay() = default;

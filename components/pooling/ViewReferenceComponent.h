@@ -15,6 +15,7 @@ namespace Components {
 
 // The actor template of the entity. Saved as the template's GUID text and
 // rebuilt from it after loading; content sets the GUID text.
+ZEMT_DOC(Doc::Visual, Doc::Poolable, "the view template of the entity")
 ZEMT_BLUEPRINT()
 ZEMT_COMPONENT
 class ViewReferenceComponent : public ZEMTFramework::Core::BaseComponent,

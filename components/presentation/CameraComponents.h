@@ -15,6 +15,7 @@ namespace Components {
 
 // The first camera on the actor's scene object or below it (inactive ones
 // too), taken at Init; null when there is none.
+ZEMT_DOC(Doc::Camera, Doc::Tag, "the camera of the actor")
 ZEMT_COMPONENT
 class CameraTagComponent : public ZEMTFramework::Core::BaseComponent, public ZEMTFramework::Core::IHaveActor {
 public:
@@ -32,6 +33,7 @@ private:
 };
 
 // The world's main camera, found as CameraTagComponent finds its camera.
+ZEMT_DOC(Doc::Camera, Doc::ZEMT, "the world's main camera")
 ZEMT_COMPONENT
 class MainCameraComponent : public ZEMTFramework::Core::BaseComponent,
                             public ZEMTFramework::Core::IWorldSingleComponent,
@@ -48,6 +50,7 @@ private:
 };
 
 // Marks the follow camera's entity.
+ZEMT_DOC(Doc::Camera, Doc::Tag, "marks the follow camera")
 ZEMT_COMPONENT
 class FollowCameraTagComponent : public ZEMTFramework::Core::BaseComponent {};
 

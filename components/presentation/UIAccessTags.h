@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/base/Attributes.h"
 #include "core/blueprints/IdentifierContainer.h"
 #include "engine/scene/GameObject.h"
 
@@ -26,6 +27,7 @@ public:
 };
 
 // Data only (editor-set): the element kind and its identifier.
+ZEMT_DOC(Doc::UI, Doc::Tag, "tags a UI element with its kind and identifier for lookup")
 class UIAccessGenericTagMonoComponent : public engine::Behaviour {
 public:
     Components::UIAccessType UIAccessType = Components::UIAccessType::Image;
@@ -33,6 +35,7 @@ public:
 };
 
 // Marks a scene point where resources are dropped.
+ZEMT_DOC(Doc::Resources, Doc::Rewards, "marks the scene point where dropped resources appear")
 class ResourceDropPointMonoComponent : public engine::Behaviour {};
 
 }  // namespace Components

@@ -11,6 +11,7 @@
 namespace Components {
 
 // The UI groups a window belongs to.
+ZEMT_DOC(Doc::UI, Doc::Tag, "the UI groups of a window")
 ZEMT_COMPONENT
 class UIGroupTagComponent : public ZEMTFramework::Core::BaseComponent {
 public:
@@ -27,6 +28,7 @@ private:
 };
 
 // Windows are kept in order of this among their canvas siblings.
+ZEMT_DOC(Doc::UI, Doc::ZEMT, "the order of a window among its siblings")
 ZEMT_COMPONENT
 class UIPriorityIndexComponent : public ZEMTFramework::Core::BaseComponent {
 public:
@@ -35,6 +37,7 @@ public:
 
 // Names an additional canvas: windows whose blueprint names the same
 // identifier go under its entity's transform.
+ZEMT_DOC(Doc::UI, Doc::Tag, "marks an additional canvas")
 ZEMT_COMPONENT
 class AdditionalCanvasTagComponent : public ZEMTFramework::Core::BaseComponent {
 public:

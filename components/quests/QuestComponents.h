@@ -19,6 +19,7 @@ class EntityContainer;
 
 namespace Components {
 
+ZEMT_DOC(Doc::Quests, "the data of a quest")
 ZEMT_COMPONENT
 class QuestInfoComponent : public ZEMTFramework::Core::BaseComponent, public ZEMTFramework::Core::IValidate {
 public:
@@ -30,14 +31,18 @@ public:
     bool IsValid() override;
 };
 
+ZEMT_DOC(Doc::Quests, Doc::Tag, "marks a quest")
 ZEMT_COMPONENT
 class QuestTagComponent : public ZEMTFramework::Core::BaseComponent {};
 // Finished, waiting for the player to claim it.
+ZEMT_DOC(Doc::Quests, Doc::Tag, "marks a completed quest")
 ZEMT_COMPONENT
 class QuestCompletedTagComponent : public ZEMTFramework::Core::BaseComponent {};
+ZEMT_DOC(Doc::Quests, Doc::Tag, "the quest is started by hand")
 ZEMT_COMPONENT
 class QuestManualStartTagComponent : public ZEMTFramework::Core::BaseComponent {};
 // Lives for the current run only: left out when the active quests are saved.
+ZEMT_DOC(Doc::Quests, Doc::Tag, "the quest lives for the current run only")
 ZEMT_COMPONENT
 class RunTimeQuestTagComponent : public ZEMTFramework::Core::BaseComponent {};
 
@@ -71,11 +76,13 @@ private:
     std::shared_ptr<Loaded> loaded = std::make_shared<Loaded>();
 };
 
+ZEMT_DOC(Doc::Quests, "the quests of the entity")
 ZEMT_COMPONENT
 class QuestsHolderComponent : public BaseQuestsHolderComponent {
 protected:
     const char* HolderKind() const override { return "QuestsHolderComponent"; }
 };
+ZEMT_DOC(Doc::Quests, Doc::DailyQuests, "the daily quests")
 ZEMT_COMPONENT
 class DailyQuestsHolderComponent : public BaseQuestsHolderComponent {
 protected:
@@ -83,6 +90,7 @@ protected:
 };
 
 // State of the daily quest set; nothing drives it yet.
+ZEMT_DOC(Doc::Quests, Doc::DailyQuests, "the state of the daily quests")
 ZEMT_COMPONENT
 class DailyQuestsStateComponent : public ZEMTFramework::Core::BaseComponent {
 public:
@@ -93,6 +101,7 @@ public:
 
 // The reward entities of a quest, built from `Rewards` when it initialises
 // and destroyed with it.
+ZEMT_DOC(Doc::Quests, "the rewards of the entity")
 ZEMT_COMPONENT
 class RewardsLocalHolderComponent : public ZEMTFramework::Core::BaseComponent, public ZEMTFramework::Core::IDisposable {
 public:

@@ -62,6 +62,7 @@ struct QuestAssets {
     std::vector<std::shared_ptr<QuestData>> Datas;
 };
 
+ZEMT_DOC(Doc::Quests, "the data of one quest: its id, goal and rewards")
 class QuestData : public engine::Object, public ZEMTFramework::Core::IValidate {
 public:
     using engine::Object::Object;
@@ -83,6 +84,7 @@ public:
     bool IsValid() override;
 };
 
+ZEMT_DOC(Doc::Quests, "a group of quests")
 class QuestGroup : public engine::Object {
 public:
     using engine::Object::Object;
@@ -97,6 +99,7 @@ public:
     bool IsValid(const QuestAssets& assets);
 };
 
+ZEMT_DOC(Doc::Quests, "a stage of a quest")
 class QuestStage : public engine::Object {
 public:
     using engine::Object::Object;
@@ -112,6 +115,7 @@ public:
     bool IsValid(const QuestAssets& assets);
 };
 
+ZEMT_DOC(Doc::Quests, "the quests of a holder")
 class QuestsHolderBluePrint : public engine::Object {
 public:
     using engine::Object::Object;

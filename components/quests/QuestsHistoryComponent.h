@@ -9,6 +9,7 @@
 namespace Components {
 
 // The quests, groups and stages the player has completed.
+ZEMT_DOC(Doc::Quests, "the completed quests")
 ZEMT_COMPONENT
 class QuestsHistoryComponent : public ZEMTFramework::Core::BaseComponent, public ISavebleComponent {
 public:

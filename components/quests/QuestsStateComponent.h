@@ -17,6 +17,7 @@ namespace Components {
 
 // The quests the player has under way. The quest entities themselves are
 // rebuilt from `QuestIndeces` after a load.
+ZEMT_DOC(Doc::Quests, "the quests under way")
 ZEMT_COMPONENT
 class QuestsStateComponent : public ZEMTFramework::Core::BaseComponent,
                              public ISavebleComponent,

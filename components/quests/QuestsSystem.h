@@ -22,6 +22,7 @@ public:
     virtual ~IQuestSystem() = default;
 };
 
+ZEMT_DOC(Doc::Quests, "starts, updates and completes the quests")
 ZEMT_SYSTEM
 class QuestsSystem : public ZEMTFramework::Core::BaseSystem,
                      public IQuestSystem,

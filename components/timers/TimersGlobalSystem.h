@@ -11,6 +11,7 @@ class EntitiesFilter;
 
 namespace Systems {
 
+ZEMT_DOC(Doc::Timers, Doc::Global, "counts down the entity timers")
 ZEMT_SYSTEM
 class TimersGlobalSystem : public ZEMTFramework::Core::BaseSystem, public ZEMTFramework::Core::IPriorityUpdatable {
 public:

@@ -9,6 +9,7 @@
 
 namespace Components {
 
+ZEMT_DOC(Doc::Timers, Doc::ZEMT, "the entity's timers")
 ZEMT_COMPONENT
 class TimersHolderComponent : public ZEMTFramework::Core::BaseComponent {
 public:

@@ -12,6 +12,7 @@ class RectTransform;
 
 namespace Components {
 
+ZEMT_DOC(Doc::ZEMT, Doc::UI, Doc::Provider, "the rect transform of the entity's actor")
 ZEMT_COMPONENT
 class EngineRectTransformComponent : public ZEMTFramework::Core::BaseComponent,
                                      public ZEMTFramework::Core::IHaveActor,

@@ -8,6 +8,7 @@ namespace Components {
 
 // A saved position and rotation (Euler degrees), taken from the owner's
 // TransformComponent when it has one.
+ZEMT_DOC(Doc::ZEMT, Doc::Save, "a saved position and rotation")
 ZEMT_COMPONENT
 class SavePositionComponent : public ZEMTFramework::Core::BaseComponent,
                               public ZEMTFramework::Core::IBeforeSerializationComponent {

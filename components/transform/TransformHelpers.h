@@ -4,6 +4,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "core/base/Attributes.h"
+
 namespace engine {
 class Transform;
 }
@@ -14,6 +16,7 @@ class Entity;
 namespace Components {
 
 // The entity must have an EngineTransformComponent.
+ZEMT_DOC(Doc::ZEMT, Doc::Helpers, "helpers for the entity's components")
 class ComponentsHelper {
 public:
     static engine::Transform* GetTransform(ZEMTFramework::Core::Entity* entity);

@@ -22,6 +22,7 @@ class UpdateActorByTranformSystemBindContainerForSys;
 
 namespace Systems {
 
+ZEMT_DOC(Doc::Actor, Doc::ZEMT, "copies the actor's position into the entity's transform")
 ZEMT_SYSTEM
 class UpdateTranformFromActorSystem : public Components::ActorSideSystem,
                                       public ZEMTFramework::Core::IPriorityUpdatable {
@@ -38,6 +39,7 @@ private:
     engine::Handle<engine::Transform> transform;
 };
 
+ZEMT_DOC(Doc::Actor, Doc::ZEMT, "moves the actor to the entity's transform")
 ZEMT_SYSTEM
 class UpdateActorByTranformSystem : public Components::ActorSideSystem, public ZEMTFramework::Core::ILateUpdatable {
 public:

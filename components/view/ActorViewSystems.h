@@ -21,6 +21,7 @@ protected:
 
 // Declares the actor's scene object the entity's view once the entity is
 // initialised.
+ZEMT_DOC(Doc::Visual, Doc::ZEMT, "finishes setting up the actor once its view is ready")
 ZEMT_SYSTEM
 class ActorAfterViewSystem : public ActorSideSystem, public ZEMTFramework::Core::IAfterEntityInit {
 public:
@@ -30,6 +31,7 @@ public:
 
 // Initialises the actors on the actor's active children that are not
 // initialised yet, each from its own container in the default world.
+ZEMT_DOC(Doc::Visual, Doc::ZEMT, "initialises the child actors of the entity")
 ZEMT_SYSTEM
 class InitChildActorsSystem : public ActorSideSystem {
 public:
@@ -38,6 +40,7 @@ public:
 
 // Lets every IComponentsProvider on the actor's scene object and its children
 // (inactive ones too) fill the entity.
+ZEMT_DOC(Doc::Visual, Doc::ZEMT, "adds to the entity the components its actor provides")
 ZEMT_SYSTEM
 class InjectComponentsFromActorSystem : public ActorSideSystem {
 public:

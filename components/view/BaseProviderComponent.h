@@ -12,6 +12,7 @@
 
 namespace Components {
 
+ZEMT_DOC(Doc::Visual, Doc::ZEMT, "base of components that provide a scene object's part")
 template <class T>
 class BaseProviderComponent : public ZEMTFramework::Core::BaseComponent,
                               public ZEMTFramework::Core::IDisposable,

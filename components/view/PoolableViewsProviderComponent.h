@@ -14,6 +14,7 @@
 
 namespace Components {
 
+ZEMT_DOC(Doc::Poolable, Doc::Provider, "the poolable views of the entity")
 ZEMT_COMPONENT
 class PoolableViewsProviderComponent : public ZEMTFramework::Core::BaseComponent,
                                        public ZEMTFramework::Core::IHaveActor,

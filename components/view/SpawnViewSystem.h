@@ -21,7 +21,7 @@
 
 namespace Components {
 
-ZEMT_DOC(Doc::Visual, Doc::ZEMT, "spawns the entity's view from its view reference under its transform")
+ZEMT_DOC(Doc::Visual, Doc::ZEMT, "spawns the entity's view from its view reference")
 ZEMT_SYSTEM
 class SpawnViewSystem : public ZEMTFramework::Core::BaseSystem,
                         public ZEMTFramework::Core::IAfterEntityInit,

@@ -9,6 +9,7 @@ namespace Components {
 
 // The entity's view is loaded and set up. It tells the systems of its own
 // entity when it comes and goes (the local component reactions).
+ZEMT_DOC(Doc::Visual, Doc::Tag, "the entity's view is ready")
 ZEMT_COMPONENT
 class ViewReadyTagComponent : public ZEMTFramework::Core::BaseComponent, public ZEMTFramework::Core::IDisposable {
 public:

@@ -174,6 +174,7 @@ private:
     }
 };
 
+ZEMT_DOC(Doc::ZEMT, Doc::Helpers, Doc::Containers, "helpers for entity containers")
 struct EntityContainerExtensions {
     // Asks the world to take off, before the end of the frame, every
     // component of the entity that the container (references included) does

@@ -20,6 +20,8 @@ class Actor;
 // The actor that carries the entity. The actor adds it before filling the
 // entity; its presence lets actor-bound blueprints apply, and the entity's
 // initialisation hands `Actor` to actor-bound components and systems.
+ZEMT_DOC(Doc::ZEMT, "links the entity to the actor that carries it")
+ZEMT_DOC(Doc::ZEMT, "links the entity to the actor that carries it")
 ZEMT_COMPONENT
 class ActorProviderComponent : public BaseComponent {
 public:
@@ -29,6 +31,7 @@ public:
 };
 
 // Gives systems the transform of the entity's actor.
+ZEMT_DOC(Doc::ZEMT, Doc::Provider, "the transform of the entity's actor")
 ZEMT_COMPONENT
 class EngineTransformComponent : public BaseComponent, public IHaveActor {
 public:
@@ -45,6 +48,7 @@ private:
 };
 
 // A world-single tag on the "OnQuit" entity made when the application quits.
+ZEMT_DOC(Doc::GameLogic, Doc::Tag, Doc::ZEMT, "Application", "we add this tag when application quit")
 ZEMT_COMPONENT
 class OnApplicationQuitTagComponent : public BaseComponent, public IWorldSingleComponent {};
 
@@ -52,6 +56,7 @@ class OnApplicationQuitTagComponent : public BaseComponent, public IWorldSingleC
 // destroyed. It also gathers the pooling hooks of the actor's scene object
 // and its children (inactive ones too): when the entity is initialised, or,
 // on an entity tagged SetupAfterViewTagComponent, once the view is ready.
+ZEMT_DOC(Doc::Poolable, Doc::Tag, "marks an entity whose view goes back to the pool")
 ZEMT_COMPONENT
 class PoolableTagComponent : public BaseComponent, public IInitAfterView, public Components::IAfterLife {
 public:

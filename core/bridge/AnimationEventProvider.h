@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/base/Attributes.h"
 #include "core/blueprints/IdentifierContainer.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
@@ -32,6 +33,7 @@ class AnimationEventIdentifier : public AnimationIdentifierAsset {
 public:
     using AnimationIdentifierAsset::AnimationIdentifierAsset;
 };
+ZEMT_DOC(Doc::Animation, Doc::ZEMT, "identifier of an animator state")
 class AnimatorStateIdentifier : public AnimationIdentifierAsset {
 public:
     using AnimationIdentifierAsset::AnimationIdentifierAsset;
@@ -68,6 +70,7 @@ public:
 };
 
 // One awaited event on a clip, and when into the clip it fires.
+ZEMT_DOC(Doc::Animation, Doc::ZEMT, "the checkouts of an animation")
 struct AnimationDoneCheckOutInfo {
     engine::AnimationClip* AnimationClip = nullptr;
     AnimationEventIdentifier* AnimationEventID = nullptr;

@@ -175,6 +175,9 @@ struct ConditionsAndContainer {
     EntityContainer* Container = nullptr;
 };
 
+ZEMT_DOC(
+    Doc::ZEMT, Doc::Containers,
+    "this container can inject containers depends from predicates, attention pls - we not overlook is have components in conditionals containers ")
 ZEMT_DOC(Doc::ZEMT, Doc::Containers, "we inject first container with all predicates ready")
 class ConditionalContainer : public ActorContainer {
 public:
@@ -255,6 +258,7 @@ private:
     std::vector<SystemBaseBluePrint*> systemBaseBluePrints;
 };
 
+ZEMT_DOC(Doc::ZEMT, Doc::Containers, "entity container that refers to other containers")
 class ActorReferenceContainer final : public ReferenceContainerBase<ActorContainer> {};
 
 // A container turned into fresh component and system instances, references

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/Attributes.h"
 #include "engine/app/Addressables.h"
 #include "engine/app/SceneLoading.h"
 #include "engine/base/Task.h"
@@ -21,6 +22,7 @@ public:
     virtual void StartOnScene() = 0;
 };
 
+ZEMT_DOC(Doc::ZEMT, Doc::Helpers, "helpers for worlds")
 struct WorldHelpers {
     // Loads the scene under `location` beside the open one, then inits its
     // actors into the world. A failed load fails the task and inits nothing.

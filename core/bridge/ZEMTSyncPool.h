@@ -23,6 +23,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include "core/base/Attributes.h"
 #include "core/collections/ZEMTList.h"
 
 namespace Helpers {
@@ -30,6 +31,7 @@ namespace Helpers {
 template <typename T>
 struct SyncPoolTraits;  // specialised by the scene layer per view component
 
+ZEMT_DOC(Doc::ZEMT, Doc::Poolable, "a pool shared across threads")
 template <typename T, typename Traits = SyncPoolTraits<T>>
 class ZEMTSyncPool {
 public:

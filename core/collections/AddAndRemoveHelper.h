@@ -4,10 +4,12 @@
 // walk, so the walk itself is never disturbed. Same-thread only.
 #include <vector>
 
+#include "core/base/Attributes.h"
 #include "core/collections/ZEMTList.h"
 
 namespace ZEMTFramework::Core {
 
+ZEMT_DOC(Doc::ZEMT, "adds and removes items of a list after the iteration over it")
 template <typename T>
 class AddAndRemoveHelper {
 public:

@@ -6,10 +6,12 @@
 #include <mutex>
 #include <vector>
 
+#include "core/base/Attributes.h"
 #include "core/base/Exceptions.h"
 
 namespace ZEMTFramework::Core {
 
+ZEMT_DOC(Doc::ZEMT, Doc::Poolable, "a pool of reusable objects")
 template <typename T>
 class ObjectPool final {
 public:

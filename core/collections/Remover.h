@@ -3,10 +3,12 @@
 // and applied in one batch after the walk. Same-thread only.
 #include <vector>
 
+#include "core/base/Attributes.h"
 #include "core/collections/ZEMTList.h"
 
 namespace ZEMTFramework::Core {
 
+ZEMT_DOC(Doc::ZEMT, "removes items from a list after the iteration over it")
 template <typename T>
 class Remover {
 public:

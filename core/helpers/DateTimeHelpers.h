@@ -2,8 +2,11 @@
 // Intervals measured against the current UTC time.
 #include <chrono>
 
+#include "core/base/Attributes.h"
+
 namespace Helpers {
 
+ZEMT_DOC(Doc::ZEMT, Doc::Helpers, Doc::Time, "helpers for dates and times")
 class DateTimeHelpers {
 public:
     using DateTime = std::chrono::system_clock::time_point;

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/Attributes.h"
 #include "core/base/Exceptions.h"
 #include "core/blueprints/BluePrintFields.h"
 
@@ -45,6 +46,7 @@ struct StoredMethods {
 
 namespace ZEMTFramework::Core::Helpers {
 
+ZEMT_DOC(Doc::ZEMT, Doc::Helpers, "helpers for the members of types by name")
 struct ReflectionHelpers {
     // Invokes the named method with `args`; nothing when there is none. A
     // failure inside the method reaches the caller.

@@ -12,6 +12,7 @@ struct StoredFields;
 namespace ZEMTFramework::Core {
 
 // The name of the entity container the entity was built from.
+ZEMT_DOC(Doc::ZEMT, Doc::Actor, "the entity container the entity was built from")
 ZEMT_COMPONENT
 class ActorContainerID : public BaseComponent {
 public:

@@ -1,6 +1,7 @@
 #pragma once
 // The interface of every component. Components are plain data; they run no
 // per-frame code. The store of their type in each world holds them.
+#include "core/base/Attributes.h"
 #include "core/types/EntityInterfaces.h"
 #include "core/types/IHaveOwner.h"
 
@@ -19,6 +20,7 @@ public:
 
 // Marks a component type the world also keeps as its single component of
 // that type.
+ZEMT_DOC(Doc::ZEMT, "Interface tag for singleton components at the world")
 class IWorldSingleComponent {
 public:
     virtual ~IWorldSingleComponent() = default;
@@ -26,6 +28,7 @@ public:
 
 // Marks a component type whose instance an entity keeps when it is filled
 // again from a container.
+ZEMT_DOC(Doc::ZEMT, "Interface tag for components what we need to repool")
 class IPoolableComponent {
 public:
     virtual ~IPoolableComponent() = default;

@@ -26,6 +26,9 @@
 
 namespace ZEMTFramework::Core {
 
+ZEMT_DOC(
+    Doc::ZEMT, Doc::Global,
+    "Main update system, have many modules, every program tick passes through this object, every world have own instance of this system")
 class GlobalUpdateSystem final : public IDisposable {
 public:
     GlobalUpdateSystem() = default;

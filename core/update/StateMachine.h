@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/base/Attributes.h"
 #include "core/base/IDisposable.h"
 #include "core/update/IUpdatable.h"
 
@@ -29,6 +30,7 @@ public:
     virtual bool IsReady() = 0;
 };
 
+ZEMT_DOC(Doc::ZEMT, Doc::FSM, "base of the states of a state machine")
 class BaseFSMState : public IDisposable {
 public:
     BaseFSMState(StateMachine* stateMachine, int nextDefaultState)
@@ -56,6 +58,7 @@ protected:
     StateMachine* stateMachine;
 };
 
+ZEMT_DOC(Doc::ZEMT, Doc::FSM, "a finite state machine")
 class StateMachine : public IUpdatable, public IDisposable {
 public:
     // With manualUpdate false the machine ticks itself through the owner

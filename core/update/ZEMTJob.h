@@ -167,6 +167,7 @@ private:
 };
 
 // Completes once the entity holds a component of type T.
+ZEMT_DOC(Doc::ZEMT, Doc::Job, "job that completes once the entity holds a component of the given type")
 template <typename T>
 struct WaitFor : IZemtJob {
     Core::Entity* Entity = nullptr;
@@ -177,6 +178,7 @@ struct WaitFor : IZemtJob {
 };
 
 // Completes once the entity no longer holds a component of type T.
+ZEMT_DOC(Doc::ZEMT, Doc::Job, "job that completes once the entity no longer holds a component of the given type")
 template <typename T>
 struct WaitRemove : IZemtJob {
     Core::Entity* Entity = nullptr;

@@ -10,6 +10,7 @@
 
 namespace Components {
 
+ZEMT_DOC(Doc::Ads, "the settings of the interstitial ads")
 ZEMT_COMPONENT
 class InterstitialAdSettingsComponent : public ZEMTFramework::Core::BaseComponent {
 public:
@@ -18,11 +19,13 @@ public:
 };
 
 // Ads are switched off for the run.
+ZEMT_DOC(Doc::Ads, Doc::Tag, Doc::Global, "the player has no ads")
 ZEMT_COMPONENT
 class NoAdsGlobalTagComponent : public ZEMTFramework::Core::BaseComponent,
                                 public ZEMTFramework::Core::IWorldSingleComponent {};
 
 // The ad cooldown in seconds; the remote configuration sets its base value.
+ZEMT_DOC(Doc::Ads, Doc::Timers, "a cooldown counting down")
 ZEMT_COMPONENT
 class CooldownComponent : public ModifiableFloatCounterComponent {
 public:
@@ -34,6 +37,7 @@ public:
 };
 
 // A running cooldown: seconds left. Removed from the entity when it ends.
+ZEMT_DOC(Doc::Ads, Doc::Tag, "marks what is on cooldown")
 ZEMT_COMPONENT
 class OnCooldownTagComponent : public ZEMTFramework::Core::BaseComponent, public ZEMTFramework::Core::ICounter<float> {
 public:
@@ -47,6 +51,7 @@ public:
 };
 
 // The entity keeps its running cooldown when the game resets.
+ZEMT_DOC(Doc::Ads, Doc::Tag, Doc::Global, "marks the global ad cooldown")
 ZEMT_COMPONENT
 class GlobalCooldownTagComponent : public ZEMTFramework::Core::BaseComponent {};
 

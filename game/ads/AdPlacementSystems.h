@@ -26,6 +26,7 @@ std::string PlacementName(int placementId);
 // announces it so that the cooldown system counts it down.
 void StartAdCooldown(ZEMTFramework::Core::Entity* owner, const Components::CooldownComponent& length);
 
+ZEMT_DOC(Doc::Ads, "shows and hides the banner ad")
 ZEMT_SYSTEM
 class BannerAdsGlobalSystem : public ZEMTFramework::Core::BaseSystem,
                               public ZEMTFramework::Core::IReactGlobalCommand<Commands::ShowBannerAdCommand> {
@@ -36,6 +37,7 @@ public:
     void CommandGlobalReact(const Commands::ShowBannerAdCommand& command) override;
 };
 
+ZEMT_DOC(Doc::Ads, "shows interstitial ads when asked and reports their events")
 ZEMT_SYSTEM
 class InterstitialAdsGlobalSystem
     : public ZEMTFramework::Core::BaseSystem,
@@ -76,6 +78,7 @@ private:
     bool waitingForShownAd = false;
 };
 
+ZEMT_DOC(Doc::Ads, "shows rewarded ads when asked and reports their events")
 ZEMT_SYSTEM
 class RewardedAdsGlobalSystem
     : public ZEMTFramework::Core::BaseSystem,

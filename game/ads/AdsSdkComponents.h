@@ -31,6 +31,7 @@ struct DefaultBannerSize {
 
 namespace Components {
 
+ZEMT_DOC(Doc::Ads, Doc::Server, "the AppLovin ad unit ids")
 ZEMT_COMPONENT
 class AppLovinInfoComponent : public ZEMTFramework::Core::BaseComponent,
                               public ZEMTFramework::Core::IWorldSingleComponent {
@@ -48,6 +49,8 @@ public:
     const std::string& BannerID() const { return bannerID; }
 };
 
+ZEMT_DOC(Doc::Ads, "This component provides size of banner")
+ZEMT_DOC(Doc::Ads, "This component provides size of banner")
 ZEMT_COMPONENT
 class BannerSizeInfoComponent : public ZEMTFramework::Core::BaseComponent,
                                 public ZEMTFramework::Core::IWorldSingleComponent {
@@ -64,6 +67,7 @@ public:
 };
 
 // Present once the SDK reported a successful start.
+ZEMT_DOC(Doc::Ads, Doc::Tag, "the ads SDK is ready")
 ZEMT_COMPONENT
 class AdsSDKReadyTagComponent : public ZEMTFramework::Core::BaseComponent,
                                 public ZEMTFramework::Core::IWorldSingleComponent {};

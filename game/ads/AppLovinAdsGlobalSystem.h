@@ -23,6 +23,7 @@ class AdMediation;
 
 namespace Systems {
 
+ZEMT_DOC(Doc::Ads, "connects the ad commands to the AppLovin mediation network")
 ZEMT_SYSTEM
 class AppLovinAdsGlobalSystem : public ZEMTFramework::Core::BaseSystem, public IGlobalAdsSystem {
 public:

@@ -14,6 +14,7 @@
 
 namespace Systems {
 
+ZEMT_DOC(Doc::Ads, "counts down the ad cooldowns")
 ZEMT_SYSTEM
 class CooldownGlobalSystem : public ZEMTFramework::Core::BaseSystem,
                              public ZEMTFramework::Core::ILateUpdatable,

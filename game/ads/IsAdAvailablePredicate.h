@@ -8,6 +8,7 @@
 
 namespace Strategies {
 
+ZEMT_DOC(Doc::Predicates, Doc::Ads, "checks whether an ad of the given kind can be shown")
 class IsAdAvailablePredicate : public ZEMTFramework::Core::IPredicate {
 public:
     Systems::AdType type = Systems::AdType::Banner;

@@ -9,6 +9,7 @@
 
 namespace Systems {
 
+ZEMT_DOC(Doc::Analytics, "sends analytics events to Firebase")
 ZEMT_SYSTEM
 class FirebaseAnalyticsSystem
     : public ZEMTFramework::Core::BaseSystem,

@@ -18,6 +18,7 @@ class SimulatedSdks;
 
 namespace Systems {
 
+ZEMT_DOC(Doc::Analytics, "sends analytics events to GameAnalytics")
 ZEMT_SYSTEM
 class GameAnalyticsAnalyticSystem
     : public ZEMTFramework::Core::BaseSystem,

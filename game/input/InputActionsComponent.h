@@ -27,6 +27,7 @@ struct InputActionSettings {
     std::shared_ptr<ZEMTFramework::Engine::InputIdentifier> Identifier;
 };
 
+ZEMT_DOC(Doc::Input, "the input actions of the entity")
 ZEMT_BLUEPRINT()
 ZEMT_COMPONENT
 class InputActionsComponent : public ZEMTFramework::Core::BaseComponent,

@@ -18,6 +18,7 @@ class InputActionAsset;
 
 namespace Systems {
 
+ZEMT_DOC(Doc::Input, Doc::ZEMT, "turns the input actions into input commands")
 ZEMT_BLUEPRINT()
 ZEMT_SYSTEM
 class InputListenSystem : public ZEMTFramework::Core::BaseSystem, public ZEMTFramework::Core::IPriorityUpdatable {

@@ -19,6 +19,7 @@ class InputAction;
 
 namespace Components {
 
+ZEMT_DOC(Doc::Input, "whether the input is over the UI")
 ZEMT_COMPONENT
 class InputOverUIComponent : public ZEMTFramework::Core::BaseComponent,
                              public ZEMTFramework::Core::IWorldSingleComponent {

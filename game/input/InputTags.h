@@ -7,10 +7,12 @@
 namespace Components {
 
 // The entity receives the input commands (InputStartedCommand and kin).
+ZEMT_DOC(Doc::Input, Doc::Tag, "the entity receives the input commands")
 ZEMT_COMPONENT
 class InputListenerTagComponent : public ZEMTFramework::Core::BaseComponent {};
 
 // Marks a virtual-stick entity; nothing reads it.
+ZEMT_DOC(Doc::UI, "")
 ZEMT_COMPONENT
 class StickTagComponent : public ZEMTFramework::Core::BaseComponent {};
 

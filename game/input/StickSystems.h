@@ -38,6 +38,7 @@ class StickFollowSystemBindContainerForSys;
 
 namespace Systems {
 
+ZEMT_DOC(Doc::Input, Doc::UI, "moves the on-screen stick to where the finger touches")
 ZEMT_BLUEPRINT()
 ZEMT_SYSTEM
 class StickFollowSystem : public Components::ActorSideSystem,
@@ -69,6 +70,7 @@ private:
     StickInputSystem* stickInputSystem = nullptr;
 };
 
+ZEMT_DOC("Stick", "Система которая перехватывает нажатия на область действия экранного стика")
 ZEMT_BLUEPRINT()
 ZEMT_SYSTEM
 class StickInputSystem : public Components::ActorSideSystem, public ZEMTFramework::Core::IAfterEntityInit {

@@ -7,6 +7,7 @@
 
 namespace Components {
 
+ZEMT_DOC(Doc::Save, Doc::ZEMT, "marks data changed since the last save")
 class IDirty {
 public:
     virtual ~IDirty() = default;

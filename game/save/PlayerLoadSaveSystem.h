@@ -18,6 +18,7 @@ struct EntityResolver;
 
 namespace Systems {
 
+ZEMT_DOC(Doc::Save, Doc::Load, Doc::Player, "loads the player's save and writes it on request")
 ZEMT_SYSTEM
 class PlayerLoadSaveSystem : public BaseGameStateSystem,
                              public ZEMTFramework::Core::IReactGlobalCommand<Commands::SaveCommand> {

@@ -18,6 +18,7 @@ class ResolversMap;
 
 namespace Systems {
 
+ZEMT_DOC(Doc::Save, Doc::Load, "saves and loads the entity's components to a file of their own")
 ZEMT_SYSTEM
 class SaveAndLoadToSeparateFileLocalSystem : public ZEMTFramework::Core::BaseSystem,
                                              public ZEMTFramework::Core::IUpdatable,

@@ -16,6 +16,7 @@ class AudioClip;
 namespace Components {
 
 // While an entity of the sound system's world carries it, all sound is muted.
+ZEMT_DOC(Doc::Sound, Doc::Tag, "mutes all sound while present")
 ZEMT_COMPONENT
 class SoundLockerTagComponent : public ZEMTFramework::Core::BaseComponent {};
 
@@ -24,6 +25,7 @@ struct IdToVolumeContainer {
     float Volume = 1.f;
 };
 
+ZEMT_DOC(Doc::Sound, Doc::Audio, "the custom volume of the entity's sounds")
 ZEMT_COMPONENT
 class SoundCustomVolumeComponent : public ZEMTFramework::Core::BaseComponent {
 public:

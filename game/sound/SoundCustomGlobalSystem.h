@@ -43,6 +43,7 @@ struct CustomSoundSourceContainer : PooledSoundSource {
 
 namespace Systems {
 
+ZEMT_DOC(Doc::Sound, Doc::Audio, "plays sounds with a custom volume")
 ZEMT_SYSTEM
 class SoundCustomGlobalSystem
     : public Components::ActorSideSystem,

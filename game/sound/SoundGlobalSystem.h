@@ -40,6 +40,7 @@ public:
     virtual ~ISoundGlobalSystem() = default;
 };
 
+ZEMT_DOC(Doc::Sound, Doc::Audio, "plays and stops sounds on command")
 ZEMT_BLUEPRINT()
 ZEMT_SYSTEM
 class SoundGlobalSystem : public Components::ActorSideSystem,

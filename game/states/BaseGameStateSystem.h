@@ -21,6 +21,7 @@ public:
     virtual bool ForceTransitionComplete(ZEMTFramework::Core::Entity* owner, int state) = 0;
 };
 
+ZEMT_DOC(Doc::GameState, Doc::GameLogic, "this system participate at the game loop with TransitionGameStateCommand")
 class BaseGameStateSystem : public ZEMTFramework::Core::BaseSystem,
                             public ZEMTFramework::Core::IReactGlobalCommand<Commands::TransitionGameStateCommand>,
                             public ZEMTFramework::Core::IReactGlobalCommand<Commands::StopGameStateGlobalCommand>,

@@ -18,6 +18,7 @@
 
 namespace Systems {
 
+ZEMT_DOC(Doc::GameState, Doc::GameLogic, "base of the main game logic systems of a game state")
 class BaseMainGameLogicSystem
     : public ZEMTFramework::Core::BaseSystem,
       public ZEMTFramework::Core::IReactGlobalCommand<Commands::EndGameStateCommand>,
@@ -56,6 +57,7 @@ private:
     std::deque<Commands::ForceGameStateTransitionGlobalCommand> forceStateCommands;
 };
 
+ZEMT_DOC(Doc::GameState, Doc::GameLogic, "moves the game through its states")
 ZEMT_SYSTEM
 class GamePhasesSystem : public BaseMainGameLogicSystem {
 public:

@@ -10,6 +10,7 @@
 
 namespace Components {
 
+ZEMT_DOC(Doc::GameState, Doc::GameLogic, "the current game state")
 ZEMT_COMPONENT
 class GameStateComponent : public ZEMTFramework::Core::BaseComponent,
                            public ZEMTFramework::Core::IWorldSingleComponent,

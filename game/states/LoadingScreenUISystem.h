@@ -14,6 +14,7 @@
 
 namespace Systems {
 
+ZEMT_DOC(Doc::UI, Doc::Load, "shows the loading screen and its progress")
 ZEMT_SYSTEM
 class LoadingScreenUISystem : public Components::ActorSideSystem,
                               public ZEMTFramework::Core::IReactCommand<Commands::HideUICommand>,

@@ -8,6 +8,7 @@
 namespace Components {
 
 // The first analytics SDK is ready to use.
+ZEMT_DOC(Doc::Analytics, Doc::Tag, "Firebase is ready")
 ZEMT_COMPONENT
 class FirebaseReadyTagComponent : public ZEMTFramework::Core::BaseComponent,
                                   public ZEMTFramework::Core::IWorldSingleComponent {

@@ -19,6 +19,7 @@ namespace Systems {
 
 inline constexpr float SdkBootTimeLimit = 10.f;
 
+ZEMT_DOC(Doc::GameState, Doc::GameLogic, "game state that initialises the ads SDK")
 ZEMT_SYSTEM
 class InitAdsSDKStateSystem : public BaseGameStateSystem {
 public:
@@ -33,6 +34,7 @@ private:
     std::unique_ptr<engine::CancellationTokenSource> waiting;
 };
 
+ZEMT_DOC(Doc::GameState, Doc::GameLogic, "game state that initialises the analytics SDKs")
 ZEMT_SYSTEM
 class InitAnalyticsSDKStateSystem : public BaseGameStateSystem {
 public:

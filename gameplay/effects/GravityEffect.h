@@ -5,6 +5,7 @@
 
 #include "MorvaneFramework/app/SelmModifiers.h"
 #include "MorvaneFramework/channels/EventChannels.h"
+#include "core/base/Attributes.h"
 #include "engine/scene/GameObject.h"
 #include "gameplay/effects/TimedGameEffect.h"
 
@@ -20,6 +21,7 @@ struct ChangeGravityCommand {
     SelmFramework::Core::ModifierCalculationType CalculationType = SelmFramework::Core::ModifierCalculationType::Add;
 };
 
+ZEMT_DOC(Doc::Character, Doc::Modifiers, Doc::Physics, "modifies the gravity of the normal movement")
 class NormalMovementGravityModifier : public MorvaneFramework::GenericEventChannel<ChangeGravityCommand> {};
 
 class GravityEffect final : public TimedGameEffect {

@@ -5,6 +5,7 @@
 #include <map>
 #include <tuple>
 
+#include "core/base/Attributes.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Object.h"
 #include "serialization/wire/IResolver.h"
@@ -50,6 +51,7 @@ struct AnimatorStateResolver {
     }
 };
 
+ZEMT_DOC(Doc::Animation, Doc::JSONSerialization, "the saved state of an animator")
 class AnimatorState : public ISaveToResolver<AnimatorStateResolver>, public ILoadFromResolver<AnimatorStateResolver> {
 public:
     AnimatorState() = default;

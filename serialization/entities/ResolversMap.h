@@ -19,6 +19,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/base/Attributes.h"
 #include "core/base/Exceptions.h"
 #include "core/base/TypeName.h"
 #include "core/base/ZEMTDebug.h"
@@ -35,6 +36,7 @@ class Entity;
 class IComponent;
 class ISystem;
 
+ZEMT_DOC(Doc::ZEMT, Doc::JSONSerialization, "maps component types to their resolvers")
 class ResolversMap {
 public:
     // Makes a system from its type hash; the generated factory unless one is set.

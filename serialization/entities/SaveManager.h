@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/base/Attributes.h"
 #include "core/base/Exceptions.h"
 #include "engine/base/FileSafety.h"
 #include "serialization/containers/EntityResolver.h"
@@ -24,6 +25,7 @@ public:
     using Core::ZEMTException::ZEMTException;
 };
 
+ZEMT_DOC(Doc::ZEMT, Doc::JSONSerialization, Doc::Save, "saves and loads the entities")
 class SaveManager {
 public:
     // The low-level write; tests replace it to fail part-way. Same contract

@@ -19,18 +19,23 @@ class EntityContainer;
 namespace Components {
 
 // Marks an entity container as an ability.
+ZEMT_DOC(Doc::Abilities, Doc::Tag, "marks an entity as an ability")
 ZEMT_COMPONENT
 class AbilityTagComponent : public ZEMTFramework::Core::BaseComponent {};
+ZEMT_DOC(Doc::Abilities, Doc::Tag, "marks a passive ability")
 ZEMT_COMPONENT
 class PassiveAbilityTag : public ZEMTFramework::Core::BaseComponent {};
 // The ability is reached by GUID, not by index.
+ZEMT_DOC(Doc::Abilities, Doc::Tag, "the ability is reached by its GUID")
 ZEMT_COMPONENT
 class AbilityByGuidTagComponent : public ZEMTFramework::Core::BaseComponent {};
 // A default ability that is initialised and made active when loaded.
+ZEMT_DOC(Doc::Abilities, Doc::Tag, "the ability is initialised when added")
 ZEMT_COMPONENT
 class InitOnAddAbilityTagComponent : public ZEMTFramework::Core::BaseComponent {};
 
 // Further indices the ability answers to.
+ZEMT_DOC(Doc::Abilities, "further indices the ability answers to")
 ZEMT_COMPONENT
 class AdditionalAbilityIndexComponent : public ZEMTFramework::Core::BaseComponent {
 public:
@@ -42,6 +47,7 @@ public:
     }
 };
 
+ZEMT_DOC(Doc::Abilities, Doc::Holder, "the entity's abilities by index")
 ZEMT_COMPONENT
 class AbilitiesHolderComponent : public ZEMTFramework::Core::BaseComponent, public ZEMTFramework::Core::IDisposable {
 public:

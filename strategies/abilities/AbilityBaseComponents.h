@@ -13,6 +13,7 @@ class Entity;
 
 namespace Components {
 
+ZEMT_DOC(Doc::Abilities, Doc::Predicates, "the predicates of the ability")
 ZEMT_COMPONENT
 class AbilityPredicateComponent : public ZEMTFramework::Core::BaseComponent, public ZEMTFramework::Core::IDisposable {
 public:
@@ -37,6 +38,7 @@ public:
     }
 };
 
+ZEMT_DOC(Doc::Abilities, Doc::Actor, "the owner of the ability")
 ZEMT_COMPONENT
 class AbilityOwnerComponent : public ZEMTFramework::Core::BaseComponent {
 public:

@@ -13,6 +13,7 @@
 
 namespace Components {
 
+ZEMT_DOC(Doc::Abilities, Doc::ZEMT, "executes the entity's abilities on command")
 ZEMT_SYSTEM
 class AbilitiesSystem : public ZEMTFramework::Core::BaseSystem,
                         public ZEMTFramework::Core::IAfterEntityInit,
@@ -37,6 +38,7 @@ public:
 // Runs every sub-ability of its own holder with the same target, owner and
 // enable value; each sub-ability's owner is the character that owns the
 // composite (or the composite itself when it has none).
+ZEMT_DOC(Doc::Abilities, Doc::ZEMT, "runs every sub-ability of a composite ability")
 ZEMT_SYSTEM
 class CompositeAbilitiesSystem : public ZEMTFramework::Core::BaseAbilityNoPredicatesSystem,
                                  public ZEMTFramework::Core::IReactCommand<Commands::ExecutePassiveAbilityCommand> {

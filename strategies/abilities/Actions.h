@@ -45,6 +45,7 @@ public:
     void ExecuteAction(int Index, Entity* entity) override;
 };
 
+ZEMT_DOC(Doc::Action, Doc::Holder, "actions held under identifiers")
 ZEMT_COMPONENT
 class ActionsHolderComponent : public BaseActionsHolderComponent {};
 
@@ -59,6 +60,7 @@ struct ActionAndPredicateBPToIdentifier {
 };
 
 // Each action runs only when its own predicates hold for the entity.
+ZEMT_DOC(Doc::Action, Doc::Predicates, "base of the holders of actions with predicates")
 class BaseActionsWithPredicateHolderComponent : public ZEMTFramework::Core::BaseComponent,
                                                 public IActionsHolderComponent {
 public:
@@ -66,10 +68,12 @@ public:
     void ExecuteAction(int Index, Entity* entity) override;
 };
 
+ZEMT_DOC(Doc::Action, Doc::Predicates, "actions that run when their predicates hold")
 ZEMT_COMPONENT
 class ActionsWithPredicateHolderComponent : public BaseActionsWithPredicateHolderComponent {};
 
 // Every action holder of the entity, collected once it is initialised.
+ZEMT_DOC(Doc::Action, Doc::Helpers, "the entity's action holders")
 ZEMT_COMPONENT
 class ActionsExecuteHelperComponent : public ZEMTFramework::Core::BaseComponent {
 public:
@@ -78,6 +82,7 @@ public:
     void ExecuteAction(int id, Entity* entity);
 };
 
+ZEMT_DOC(Doc::Action, Doc::Helpers, "runs the actions of the entity's action holders")
 ZEMT_SYSTEM
 class ExecuteActionsHelperSystem : public ZEMTFramework::Core::BaseSystem,
                                    public ZEMTFramework::Core::IReactCommand<Commands::ExecuteActionCommand> {
@@ -88,6 +93,7 @@ public:
 };
 
 // Shows or hides a window of the entity's world.
+ZEMT_DOC(Doc::UI, Doc::Action, "shows or hides a window")
 class ShowHideUIAction : public ZEMTFramework::Core::IAction {
 public:
     int UIIdentifier = 0;

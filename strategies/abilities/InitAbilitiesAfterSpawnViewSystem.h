@@ -8,6 +8,7 @@
 
 namespace Components {
 
+ZEMT_DOC(Doc::Abilities, Doc::ZEMT, "initialises the entity's abilities after its view is spawned")
 ZEMT_SYSTEM
 class InitAbilitiesAfterSpawnViewSystem : public ZEMTFramework::Core::BaseSystem,
                                           public ZEMTFramework::Core::IAfterEntityInit,

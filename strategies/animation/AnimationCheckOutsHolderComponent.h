@@ -16,6 +16,7 @@ namespace Strategies {
 
 using ZEMTFramework::Engine::AnimationDoneCheckOutInfo;
 
+ZEMT_DOC(Doc::Animation, Doc::ZEMT, "the animation checkouts of the entity")
 ZEMT_COMPONENT
 class AnimationCheckOutsHolderComponent : public ZEMTFramework::Core::BaseComponent {
 public:

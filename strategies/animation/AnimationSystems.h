@@ -17,6 +17,7 @@ namespace Components {
 
 class IAnimationSystem {};
 
+ZEMT_DOC(Doc::Animation, Doc::ZEMT, "applies animation commands to the entity's animator")
 ZEMT_SYSTEM
 class AnimationSystem : public BaseViewSystem,
                         public IAnimationSystem,
@@ -41,6 +42,7 @@ private:
     engine::Animator* BoundAnimator() const;
 };
 
+ZEMT_DOC(Doc::Animation, Doc::ZEMT, "reports when an animation reaches its checkout")
 ZEMT_SYSTEM
 class AnimationDoneCheckOutSystem : public ZEMTFramework::Core::BaseSystem,
                                     public ZEMTFramework::Core::IUpdatable,

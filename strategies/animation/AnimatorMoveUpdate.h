@@ -12,6 +12,7 @@
 
 namespace Components {
 
+ZEMT_DOC(Doc::Animation, Doc::OnAnimatorMoveUpdate, "interface for what updates on the animator's move step")
 class IUpdateOnAnimatorMove {
 public:
     virtual ~IUpdateOnAnimatorMove() = default;
@@ -19,6 +20,7 @@ public:
 };
 
 // On the view's scene object.
+ZEMT_DOC(Doc::Animation, Doc::OnAnimatorMoveUpdate, "forwards the animator's move step of the view to its listeners")
 class OnAnimatorMoveUpdateProviderMonoComponent : public engine::Behaviour {
 public:
     // Systems of the entity, which clears this before they go.
@@ -26,12 +28,14 @@ public:
     void OnAnimatorMove() override;
 };
 
+ZEMT_DOC(Doc::Animation, Doc::OnAnimatorMoveUpdate, "what updates on the view's animator move step")
 ZEMT_COMPONENT
 class InjectMoveAnimatorUpdateContextComponent : public ZEMTFramework::Core::BaseComponent {
 public:
     engine::Handle<::Components::OnAnimatorMoveUpdateProviderMonoComponent> OnAnimatorMoveUpdateProviderMonoComponent;
 };
 
+ZEMT_DOC(Doc::Animation, Doc::OnAnimatorMoveUpdate, "connects the entity to its view's animator move step")
 ZEMT_SYSTEM
 class InjectAnimatorMoveUpdateSystem : public BaseViewSystem {
 public:

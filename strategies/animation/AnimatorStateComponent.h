@@ -12,6 +12,7 @@
 
 namespace Strategies {
 
+ZEMT_DOC(Doc::Animation, Doc::ZEMT, "the state of the entity's animator")
 ZEMT_COMPONENT
 class AnimatorStateComponent : public ZEMTFramework::Core::BaseComponent,
                                public ZEMTFramework::Core::IHaveActor,

@@ -19,6 +19,7 @@ struct OverrideAnimatonClip {
     std::shared_ptr<engine::AnimationClip> AnimationClip;
 };
 
+ZEMT_DOC(Doc::Animation, Doc::ZEMT, "an animator override of the entity")
 ZEMT_COMPONENT
 class OverrideAnimatorComponent : public ZEMTFramework::Core::BaseComponent,
                                   public ZEMTFramework::Core::IHaveActor,
@@ -65,6 +66,7 @@ struct ScenarioAnimation {
     float GetScenarioLenght() const;
 };
 
+ZEMT_DOC(Doc::Animation, Doc::ZEMT, "the animations of a scenario")
 ZEMT_COMPONENT
 class ScenarioAnimationComponent : public ZEMTFramework::Core::BaseComponent, public ZEMTFramework::Core::IValidate {
 public:

@@ -12,6 +12,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "core/base/Attributes.h"
 #include "serialization/wire/CustomResolvers.h"
 
 namespace ZEMTFramework::Core {
@@ -89,6 +90,7 @@ inline void ExecuteOptional(BaseDecisionNode* link, Entity* entity) {
 }
 
 // The base of every flow node: Execute runs Run.
+ZEMT_DOC(Doc::Strategy, Doc::ZEMT, "writes a message to the log and goes on")
 class LogNode : public BaseDecisionNode {
 public:
     void Execute(Entity* entity) override { Run(entity); }
@@ -165,7 +167,9 @@ private:
     BaseDecisionNode* onForceStopNode = nullptr;
 };
 
+ZEMT_DOC(Doc::GameLogic, "Это корневой объект для визуального редактора Decision Tree")
 class Strategy : public BaseStrategy {};
+ZEMT_DOC(Doc::Strategy, Doc::ZEMT, "strategy that ends in a positive or a negative exit")
 class DilemmaStrategy : public Strategy {};
 
 class StartDecision : public BaseDecisionNode {
@@ -176,6 +180,7 @@ public:
     void Execute(Entity* entity) override { ExecuteOptional(startDecision, entity); }
 };
 
+ZEMT_DOC(Doc::Strategy, Doc::ZEMT, "runs when the strategy is stopped by force")
 class OnForceStopNode : public BaseDecisionNode {
 public:
     NodeLink Stop = nullptr;
@@ -185,6 +190,7 @@ public:
 };
 
 // Asks the entity's runner to decide again from the start.
+ZEMT_DOC(Doc::Strategy, Doc::ZEMT, "final node: the strategy is complete and the runner decides again")
 class CompleteFinalNode : public FinalDecision {
 public:
     std::string TitleOfNode() const override { return "Strategy Complete"; }
@@ -233,6 +239,7 @@ protected:
     void Run(Entity* entity) override;
 };
 
+ZEMT_DOC(Doc::Strategy, Doc::ZEMT, "decides positive when the entity has the component")
 class IsHaveComponentNode : public DilemmaDecision, public IInitable {
 public:
     int ComponentMask = 0;
@@ -247,6 +254,7 @@ protected:
     void Run(Entity* entity) override;
 };
 
+ZEMT_DOC(Doc::Strategy, Doc::ZEMT, "decides positive when the world has the single component")
 class IsHaveWorldSingleComponentNode : public DilemmaDecision, public IInitable {
 public:
     int ComponentMask = 0;

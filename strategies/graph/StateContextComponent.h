@@ -28,6 +28,7 @@ struct DilemmaStrategyExit {
     friend bool operator==(const DilemmaStrategyExit&, const DilemmaStrategyExit&) = default;
 };
 
+ZEMT_DOC(Doc::Strategy, Doc::State, "the context of the running state")
 ZEMT_COMPONENT
 class StateContextComponent : public ZEMTFramework::Core::BaseComponent, public ZEMTFramework::Core::IDisposable {
 public:
@@ -61,6 +62,7 @@ public:
 };
 
 // The countdown of the wait-state nodes.
+ZEMT_DOC(Doc::Strategy, Doc::State, "the countdown of the wait states")
 ZEMT_COMPONENT
 class WaitStateComponent : public ZEMTFramework::Core::BaseComponent {
 public:

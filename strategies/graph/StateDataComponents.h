@@ -13,6 +13,7 @@
 
 namespace Strategies {
 
+ZEMT_DOC(Doc::Strategy, Doc::State, "the data of the states")
 ZEMT_COMPONENT
 class StateDataComponent : public ZEMTFramework::Core::BaseComponent {
 public:
@@ -43,6 +44,7 @@ private:
     ::Strategies::StrategyState state = StrategyState::Stop;
 };
 
+ZEMT_DOC(Doc::Strategy, Doc::State, "the running state")
 ZEMT_COMPONENT
 class StateInfoComponent : public ZEMTFramework::Core::BaseComponent, public ZEMTFramework::Core::IDisposable {
 public:

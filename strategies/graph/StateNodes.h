@@ -23,6 +23,7 @@ public:
     virtual void Stop(Entity* entity) = 0;
 };
 
+ZEMT_DOC(Doc::Strategy, Doc::AI, "Это подвид стратегии - FSM")
 class State : public BaseStrategy, public IState {
 public:
     // Its own initialisation: finds the start and update nodes, hands itself
@@ -82,6 +83,10 @@ protected:
 
 // The last node of a state's chain: keeps (or makes) its state current and
 // running, unless the context was stopped.
+ZEMT_DOC(Doc::AI, Doc::Strategy, "эта нода для стейтов, для стратегий должна использоваться нода Strategy Complete")
+ZEMT_DOC(
+    Doc::AI, Doc::Strategy,
+    "Это нода пустышка которую мы ставим в конце цепочки для того чтобы не проверять на налл каждую следующую ноду, отличает от Complete ноды тем, что также содержит дебаг функционал для стака выполнения стейта")
 class ChainEnd : public LogNode, public IAddStateNode {
 public:
     NodeLink inputNode = nullptr;
@@ -112,6 +117,7 @@ private:
 };
 
 // The two exits of a dilemma strategy.
+ZEMT_DOC(Doc::Strategy, Doc::AI, "the positive exit of a dilemma strategy")
 class PositiveExitNode : public FinalDecision {
 public:
     std::string TitleOfNode() const override { return "PositiveExitNode"; }
@@ -120,6 +126,7 @@ protected:
     void Run(Entity* entity) override;
 };
 
+ZEMT_DOC(Doc::Strategy, Doc::AI, "the negative exit of a dilemma strategy")
 class NegativeExitNode : public FinalDecision {
 public:
     std::string TitleOfNode() const override { return "NegativeExitNode"; }

@@ -14,6 +14,7 @@ namespace Strategies {
 
 // The AI runner's settings: the default strategy, and whether the runner
 // starts stopped (until ForceStartAICommand).
+ZEMT_DOC(Doc::AI, Doc::NPC, Doc::Strategy, "the settings of the AI runner")
 ZEMT_COMPONENT
 class AIStrategyComponent : public ZEMTFramework::Core::BaseComponent {
 public:
@@ -42,6 +43,7 @@ namespace Strategies {
 
 // The base of components that hold one strategy asset; the holder's Init
 // prepares it. Made only as a part of a concrete holder.
+ZEMT_DOC(Doc::Strategy, Doc::ZEMT, "base of components that hold a strategy")
 class BaseStrategyHolderComponent : public ZEMTFramework::Core::BaseComponent {
 public:
     std::shared_ptr<::Strategies::Strategy> Strategy;
@@ -60,6 +62,7 @@ public:
 };
 
 // Run once by StrategyOnInitSystem after the entity is initialised.
+ZEMT_DOC(Doc::Strategy, Doc::ZEMT, "the strategy run once the entity is initialised")
 ZEMT_COMPONENT
 class StrategyOnInitComponent : public ZEMTFramework::Core::BaseComponent {
 public:
@@ -69,6 +72,7 @@ public:
     }
 };
 
+ZEMT_DOC(Doc::Strategy, Doc::ZEMT, "strategies run once the entity is initialised")
 ZEMT_COMPONENT
 class MultipleStrategiesOnInitComponent : public ZEMTFramework::Core::BaseComponent, public IStrategyOnInit {
 public:
@@ -84,6 +88,7 @@ struct StrategyToIdentifier {
     std::shared_ptr<BaseStrategy> Strategy;
 };
 
+ZEMT_DOC(Doc::Strategy, Doc::ZEMT, "strategies by identifier")
 ZEMT_COMPONENT
 class StrategiesToIdentifierComponent : public ZEMTFramework::Core::BaseComponent {
 public:
@@ -95,6 +100,7 @@ public:
 };
 
 // Runs the strategies listed under an identifier on the entity.
+ZEMT_DOC(Doc::Strategy, Doc::Action, "runs the strategies listed under an identifier")
 class ExecuteStrategyByIDAction : public ZEMTFramework::Core::IAction {
 public:
     int StrategyIdentifier = 0;

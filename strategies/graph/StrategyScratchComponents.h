@@ -16,6 +16,7 @@
 
 namespace Strategies {
 
+ZEMT_DOC(Doc::Strategy, Doc::ZEMT, "strategies run beside the main one")
 ZEMT_COMPONENT
 class StrategySideExecuteComponent : public ZEMTFramework::Core::BaseComponent,
                                      public ZEMTFramework::Core::IPoolableComponent,

@@ -16,6 +16,7 @@ public:
     virtual T Value(Entity* entity) = 0;
 };
 
+ZEMT_DOC(Doc::ZEMT, Doc::Strategy, "this is base for providing value by other node")
 template <typename T>
 class GenericNode : public BaseDecisionNode, public IGenericNode<T> {
 public:
@@ -41,6 +42,7 @@ T PullValue(BaseDecisionNode* link, const BaseDecisionNode& from, const char* fi
     return static_cast<GenericNode<T>*>(link)->Value(entity);
 }
 
+ZEMT_DOC(Doc::Strategy, Doc::ZEMT, "gives the entity the strategy runs on")
 class GetStrategyOwner : public GenericNode<Entity*> {
 public:
     std::string TitleOfNode() const override { return "GetStrategyOwner"; }
@@ -48,6 +50,7 @@ public:
 };
 
 // One computed entity fed to two consumers.
+ZEMT_DOC(Doc::Strategy, Doc::UniversalNodes, "feeds one entity to two consumers")
 class SplitEntityNode : public GenericNode<Entity*> {
 public:
     NodeLink In = nullptr;
@@ -58,6 +61,7 @@ public:
     Entity* Value(Entity* entity) override;
 };
 
+ZEMT_DOC(Doc::Strategy, Doc::UniversalNodes, "gives a float value set in the graph")
 class FloatNode : public GenericNode<float> {
 public:
     float SetValue = 1.0f;
@@ -65,6 +69,7 @@ public:
     float Value(Entity*) override { return SetValue; }
 };
 
+ZEMT_DOC(Doc::Strategy, Doc::UniversalNodes, "multiplies two float values")
 class FloatMultiplier : public GenericNode<float> {
 public:
     NodeLink ValueA = nullptr;
@@ -76,6 +81,7 @@ public:
 
 enum class CompareOperations { InEqual = 0, InMore = 1, InLess = 2, MoreOrEqual = 3, LessOrEqual = 4 };
 
+ZEMT_DOC(Doc::Strategy, Doc::UniversalNodes, "compares two float values")
 class CompareFloatNode : public DilemmaDecision {
 public:
     NodeLink ValueA = nullptr;
@@ -89,6 +95,7 @@ protected:
 };
 
 // Positive when a roll of 0..99 is above 50.
+ZEMT_DOC(Doc::Strategy, Doc::UniversalNodes, "RandomDecisionNode")
 class RandomDecisionNode : public DilemmaDecision {
 public:
     std::string TitleOfNode() const override { return "RandomDecisionNode"; }

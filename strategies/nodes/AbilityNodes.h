@@ -19,6 +19,7 @@ namespace Strategies {
 bool IsAbilityReady(Entity* owner, int abilityIndex, BaseDecisionNode* target, const BaseDecisionNode& from,
                     Entity* graphEntity);
 
+ZEMT_DOC(Doc::Strategy, Doc::Abilities, "gives an ability of the entity by its id")
 class GetAbilityNode : public GenericNode<Entity*> {
 public:
     NodeLink AdditionalEntity = nullptr;
@@ -31,6 +32,7 @@ public:
     void Execute(Entity* entity) override;
 };
 
+ZEMT_DOC(Doc::Strategy, Doc::Abilities, "gives the ability found by its additional id")
 class GetAbilityByAdditionalIDNode : public GetAbilityNode {
 public:
     std::string TitleOfNode() const override { return "Get Ability by additional ID"; }
@@ -38,6 +40,7 @@ public:
 };
 
 // The holder of the ability the graph runs on.
+ZEMT_DOC(Doc::Strategy, Doc::Abilities, "gives the owner of the ability")
 class GetAbilityOwnerNode : public GenericNode<Entity*> {
 public:
     NodeLink Out = nullptr;
@@ -46,6 +49,7 @@ public:
     Entity* Value(Entity* entity) override;
 };
 
+ZEMT_DOC(Doc::Strategy, Doc::Abilities, "executes an ability by sending its command")
 class ExecuteAbilityByCommandNode : public InterDecision {
 public:
     NodeLink Target = nullptr;
@@ -60,6 +64,7 @@ protected:
 };
 
 // Always sends Enable true, from the graph entity to itself.
+ZEMT_DOC(Doc::Strategy, Doc::Abilities, "executes an ability by its id")
 class ExecuteAbilityByIDNode : public InterDecision {
 public:
     int AbilityId = 0;
@@ -72,6 +77,7 @@ protected:
     void Run(Entity* entity) override;
 };
 
+ZEMT_DOC(Doc::Strategy, Doc::Abilities, "executes an ability on a chosen entity")
 class ExecuteAbilityOnEntity : public InterDecision {
 public:
     NodeLink EntityWithAbility = nullptr;
@@ -86,6 +92,7 @@ protected:
     void Run(Entity* entity) override;
 };
 
+ZEMT_DOC(Doc::Strategy, Doc::Abilities, "executes the ability found by its additional id")
 class ExecuteAbilityOnByAdditionalID : public ExecuteAbilityOnEntity {
 public:
     std::string TitleOfNode() const override { return "ExecuteAbilityOnByAdditionalID"; }
@@ -103,6 +110,7 @@ protected:
 
 // Runs the actions held under ActionIdentifier on the chosen entity, when it
 // has an ActionsHolderComponent.
+ZEMT_DOC(Doc::Strategy, Doc::Abilities, "runs the actions held under an identifier")
 class ExecuteActionByIdentifierNode : public InterDecision {
 public:
     int ActionIdentifier = 0;
@@ -116,6 +124,7 @@ protected:
 
 }  // namespace Strategies
 
+ZEMT_DOC(Doc::Strategy, Doc::Abilities, "checks whether the entity's ability is ready to be executed")
 class CheckAbilityIsReady : public Strategies::DilemmaDecision {
 public:
     Strategies::NodeLink Target = nullptr;
@@ -128,6 +137,7 @@ protected:
     void Run(Strategies::Entity* entity) override;
 };
 
+ZEMT_DOC(Doc::Strategy, Doc::Abilities, "checks whether the ability found by its additional id is ready")
 class CheckAbilityIsReadyByAdditionaID : public CheckAbilityIsReady {
 public:
     std::string TitleOfNode() const override { return "Check Ability Is Ready By AdditionaID"; }

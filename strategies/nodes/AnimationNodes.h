@@ -8,6 +8,7 @@
 
 namespace Strategies {
 
+ZEMT_DOC(Doc::Strategy, Doc::Animation, "sets a bool parameter of the animator")
 class SetAnimationBoolParametr : public InterDecision {
 public:
     NodeLink AnimatorOwner = nullptr;
@@ -21,6 +22,7 @@ protected:
 };
 
 // The value takes effect at once (no damping).
+ZEMT_DOC(Doc::Strategy, Doc::Animation, "SetAnimationFloatInterDecision")
 class SetAnimationFloatInterDecision : public InterDecision {
 public:
     NodeLink AnimatorOwner = nullptr;
@@ -34,6 +36,7 @@ protected:
 };
 
 // Always on the graph entity; triggers are not remembered.
+ZEMT_DOC(Doc::Strategy, Doc::Animation, "sets a trigger of the animator")
 class SetAnimationTriggerParametr : public InterDecision {
 public:
     int TriggerIdentifier = 0;
@@ -66,6 +69,7 @@ public:
 
 // The event's timing as a fraction of its clip; 0 with an engine-log
 // warning when the owner has no checkout holder.
+ZEMT_DOC(Doc::Strategy, Doc::Animation, "gives the time of an animation checkout as a fraction of its clip")
 class GetAnimationCheckoutNormalizedTime : public GenericNode<float> {
 public:
     NodeLink AnimatorOwner = nullptr;
@@ -77,6 +81,7 @@ public:
 
 // Seconds from the event to the end of its clip; 0 with an error log when
 // the entity has no checkout holder.
+ZEMT_DOC(Doc::Strategy, Doc::Animation, "gives the time from an animation event to the end of its clip")
 class GetTimeFromEventToEndOfClip : public GenericNode<float> {
 public:
     int AnimationEventID = 0;
@@ -102,6 +107,7 @@ public:
 // Seconds from the clip start to the event, divided by Multiplier (a
 // playback speed; 0 counts as 1) when that is connected. A missing holder or
 // checkout is an error.
+ZEMT_DOC(Doc::Strategy, Doc::Animation, "gives the time of an animation event from the clip start")
 class GetAnimationEventTime : public Strategies::GenericNode<float> {
 public:
     int AnimationEventID = 0;

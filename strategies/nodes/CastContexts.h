@@ -13,6 +13,7 @@
 
 namespace Strategies {
 
+ZEMT_DOC(Doc::Strategy, Doc::Physics, "the setup of a sphere cast")
 ZEMT_COMPONENT
 class SphereCastContext : public ZEMTFramework::Core::BaseComponent {
 public:
@@ -22,6 +23,7 @@ public:
     void CheckCount(int count);
 };
 
+ZEMT_DOC(Doc::Strategy, Doc::Physics, "the setup of a sphere overlap")
 ZEMT_COMPONENT
 class OverlapSphereCastContext : public ZEMTFramework::Core::BaseComponent {
 public:

@@ -10,6 +10,7 @@
 
 namespace Strategies {
 
+ZEMT_DOC(Doc::Strategy, Doc::Counters, "GetFloatCounterNode")
 class GetFloatCounterNode : public GenericNode<float> {
 public:
     NodeLink AdditionalEntity = nullptr;
@@ -19,6 +20,7 @@ public:
     float Value(Entity* entity) override;
 };
 
+ZEMT_DOC(Doc::Strategy, Doc::Counters, "GetIntCounterNode")
 class GetIntCounterNode : public GenericNode<int> {
 public:
     NodeLink AdditionalEntity = nullptr;
@@ -28,6 +30,7 @@ public:
     int Value(Entity* entity) override;
 };
 
+ZEMT_DOC(Doc::Strategy, Doc::Counters, "GetIntGenericCounterNode")
 class GetIntGenericCounterNode : public GenericNode<int> {
 public:
     NodeLink AdditionalEntity = nullptr;
@@ -38,6 +41,7 @@ public:
 };
 
 // The cached value of CounterID on the graph entity; 0 when none is cached.
+ZEMT_DOC(Doc::Strategy, Doc::Counters, "gives a float counter value from the cache")
 class GetFloatValueFromCacheCounter : public GenericNode<float> {
 public:
     int CounterID = 0;
@@ -45,6 +49,7 @@ public:
     float Value(Entity* entity) override;
 };
 
+ZEMT_DOC(Doc::Strategy, Doc::Counters, "sets a float counter from its cached value")
 class SetFloatFromCounterCacheNode : public GenericNode<float> {
 public:
     int CounterID = 0;
@@ -83,6 +88,7 @@ protected:
     void Run(Entity* entity) override;
 };
 
+ZEMT_DOC(Doc::Strategy, Doc::Counters, "ChangeFloatCounterWithValueNode")
 class ChangeFloatCounterWithValueNode : public InterDecision {
 public:
     int Counter = 0;
@@ -94,6 +100,7 @@ protected:
     void Run(Entity* entity) override;
 };
 
+ZEMT_DOC(Doc::Strategy, Doc::Counters, "ChangeIntCounterNode")
 class ChangeIntCounterNode : public InterDecision {
 public:
     NodeLink AdditonalEntity = nullptr;
@@ -106,6 +113,7 @@ protected:
     void Run(Entity* entity) override;
 };
 
+ZEMT_DOC(Doc::Strategy, Doc::Counters, "SetIntCounterGenericNode")
 class SetIntCounterGenericNode : public InterDecision {
 public:
     NodeLink AdditonalEntity = nullptr;
@@ -118,6 +126,7 @@ protected:
     void Run(Entity* entity) override;
 };
 
+ZEMT_DOC(Doc::Strategy, Doc::Counters, "SetIntCounterGenericNode")
 class GetOrSetIntCounterGenericNode : public InterDecision {
 public:
     NodeLink AdditonalEntity = nullptr;
@@ -140,6 +149,7 @@ protected:
     void Run(Entity* entity) override;
 };
 
+ZEMT_DOC(Doc::Strategy, Doc::Counters, "SetOrAddIntCounterNode")
 class SetOrAddIntCounterNode : public InterDecision {
 public:
     int Counter = 0;
@@ -151,6 +161,7 @@ protected:
 };
 
 // Adds a float counter (value 0) when no counter of any kind has the id.
+ZEMT_DOC(Doc::Strategy, Doc::Counters, "gives the entity's float counter, adding it when missing")
 class GetOrAddFloatCounterNode : public InterDecision {
 public:
     int CounterID = 0;
@@ -162,6 +173,7 @@ protected:
 
 // Stores the float counter's current value in the entity's cache (replacing
 // an earlier one); an absent counter stores nothing.
+ZEMT_DOC(Doc::Strategy, Doc::Counters, "stores the current value of a float counter in the cache")
 class CacheFloatCounterNode : public InterDecision {
 public:
     int CounterID = 0;
@@ -172,6 +184,7 @@ protected:
 };
 
 // Logs the connected inputs as warnings.
+ZEMT_DOC(Doc::Strategy, Doc::Counters, "DebugCounterNode")
 class DebugCounterNode : public InterDecision {
 public:
     NodeLink FloatIn = nullptr;
@@ -190,6 +203,7 @@ int SaturatedDelta(int value, int delta);
 }  // namespace Strategies
 
 // The base value of a counter that has one.
+ZEMT_DOC(Doc::Strategy, Doc::Counters, "gives the base value of a float counter")
 class GetBaseFloatValueFromCounterNode : public Strategies::GenericNode<float> {
 public:
     int CounterID = 0;
@@ -198,6 +212,7 @@ public:
 };
 
 // The maximum of a counter that has one; otherwise logs and gives its value.
+ZEMT_DOC(Doc::Strategy, Doc::Counters, "gives the maximum value of a float counter")
 class GetMaxFloatValueFromCounterNode : public Strategies::GenericNode<float> {
 public:
     Strategies::NodeLink GetAdditionalEntity = nullptr;

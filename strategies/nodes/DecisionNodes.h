@@ -14,6 +14,7 @@ class PredicateBluePrint;
 
 namespace Strategies {
 
+ZEMT_DOC(Doc::Strategy, Doc::ZEMT, "decides by a bool value")
 class BoolDecisionNode : public DilemmaDecision {
 public:
     NodeLink OuterDecision = nullptr;
@@ -37,6 +38,7 @@ protected:
     void Run(Entity* entity) override;
 };
 
+ZEMT_DOC(Doc::Strategy, Doc::ZEMT, "compares two int values")
 class CompareIntGenericNode : public DilemmaDecision {
 public:
     NodeLink A = nullptr;
@@ -49,6 +51,7 @@ protected:
 };
 
 // The blueprint's predicate asked for (Target, Owner); both links required.
+ZEMT_DOC(Doc::Strategy, Doc::ZEMT, "PredicateNode continue with results of predicate ")
 class PredicateNode : public DilemmaDecision {
 public:
     NodeLink Owner = nullptr;
@@ -63,6 +66,7 @@ protected:
 
 // Whether the world's game state is StateID; the world must have a live
 // GameStateComponent.
+ZEMT_DOC(Doc::Strategy, Doc::ZEMT, "IsStateNode")
 class IsStateNode : public DilemmaDecision {
 public:
     int StateID = 0;
@@ -72,6 +76,7 @@ protected:
     void Run(Entity* entity) override;
 };
 
+ZEMT_DOC(Doc::Strategy, Doc::ZEMT, "decides positive when the entity is alive")
 class IsEntityAlive : public DilemmaDecision {
 public:
     NodeLink OptionalEntity = nullptr;
@@ -82,6 +87,7 @@ protected:
     void Run(Entity* entity) override;
 };
 
+ZEMT_DOC(Doc::Strategy, Doc::ZEMT, "decides positive when the entity is alive and not dead")
 class IsEntityAliveAndNotDead : public DilemmaDecision {
 public:
     NodeLink AdditionalNode = nullptr;
@@ -92,6 +98,7 @@ protected:
     void Run(Entity* entity) override;
 };
 
+ZEMT_DOC(Doc::Strategy, Doc::ZEMT, "AliveEntityCheckAlive")
 class AliveEntityCheckAlive : public DilemmaDecision {
 public:
     NodeLink AliveEntity = nullptr;
@@ -102,6 +109,7 @@ protected:
     void Run(Entity* entity) override;
 };
 
+ZEMT_DOC(Doc::Strategy, Doc::ZEMT, "AliveEntityCheckAlive")
 class AliveEntityCheckAliveAndNotDead : public DilemmaDecision {
 public:
     NodeLink AliveEntity = nullptr;

@@ -15,6 +15,7 @@ namespace Strategies {
 using ZEMTFramework::Core::Filter;
 
 // A component filter; its value is the node itself.
+ZEMT_DOC(Doc::Strategy, Doc::ZEMT, "an entities filter by included and excluded components")
 class FilterNode : public StrictValueNode<FilterNode*> {
 public:
     Filter Include;
@@ -26,6 +27,7 @@ public:
 };
 
 // The world's live filter for (Include, Exclude), updated first on request.
+ZEMT_DOC(Doc::Strategy, Doc::ZEMT, "gives the world's entities filter for the given components")
 class GetEntitiesFilterNode : public GenericNode<EntitiesFilter*> {
 public:
     Filter Include;
@@ -37,6 +39,7 @@ public:
     EntitiesFilter* Value(Entity* entity) override;
 };
 
+ZEMT_DOC(Doc::Strategy, Doc::ZEMT, "gives the number of entities in a filter")
 class GetEntitiesFilterCountNode : public GenericNode<int> {
 public:
     NodeLink Filter = nullptr;
@@ -45,6 +48,7 @@ public:
     int Value(Entity* entity) override;
 };
 
+ZEMT_DOC(Doc::Strategy, Doc::ZEMT, "gives the first entity of a filter, or none")
 class GetFirstOrDefaultFromFilter : public GenericNode<Entity*> {
 public:
     NodeLink Filter = nullptr;
@@ -54,6 +58,7 @@ public:
 };
 
 // A uniformly random member; null for an empty filter.
+ZEMT_DOC(Doc::Strategy, Doc::ZEMT, Doc::Strategy, "this node return random entity from entities filter")
 class GetRandomEntityFromEntitiesFilter : public StrictValueNode<Entity*> {
 public:
     NodeLink In = nullptr;
@@ -62,6 +67,7 @@ public:
     Entity* Value(Entity* entity) override;
 };
 
+ZEMT_DOC(Doc::Strategy, Doc::ZEMT, "gives the number of entities in a list")
 class GetZemtListEntityCountNode : public StrictValueNode<int> {
 public:
     NodeLink In = nullptr;
@@ -71,6 +77,7 @@ public:
 };
 
 // A uniformly random element; an empty list is a graph error.
+ZEMT_DOC(Doc::Strategy, Doc::ZEMT, "gives a random entity of a list")
 class GetRandomFromEntitiesListNode : public StrictValueNode<Entity*> {
 public:
     NodeLink In = nullptr;
@@ -81,6 +88,7 @@ public:
 
 // The list's entity nearest to Position (the earliest on a tie; null for
 // an empty list). Every entity needs an EngineTransformComponent.
+ZEMT_DOC(Doc::Strategy, Doc::ZEMT, "gives the entity of a list closest to a position")
 class GetClosestEntityFromZemtList : public GenericNode<Entity*> {
 public:
     NodeLink List = nullptr;
@@ -92,6 +100,7 @@ public:
 
 // The live entities hit by a sphere cast, one entry per hit collider. The
 // list is the graph entity's SphereCastContext's, refilled by every pull.
+ZEMT_DOC(Doc::Strategy, Doc::ZEMT, "gives the entities hit by a sphere cast")
 class GetEntitiesBySphereCast : public GenericNode<EntityList*> {
 public:
     NodeLink Filter = nullptr;
@@ -105,6 +114,7 @@ public:
 };
 
 // The live entities whose colliders touch a sphere (OverlapSphereCastContext).
+ZEMT_DOC(Doc::Strategy, Doc::ZEMT, "gives the entities overlapping a sphere")
 class GetEntitiesOverlapSphereCast : public GenericNode<EntityList*> {
 public:
     NodeLink Filter = nullptr;
@@ -117,6 +127,7 @@ public:
 };
 
 // The owner of the world single registered under ComponentID.
+ZEMT_DOC(Doc::Strategy, Doc::ZEMT, "GetEntityBySingleComponent")
 class GetEntityBySingleComponent : public GenericNode<Entity*> {
 public:
     int ComponentID = 0;
@@ -125,6 +136,7 @@ public:
 };
 
 // Adds a new component of type ComponentIndex when the entity lacks it.
+ZEMT_DOC(Doc::Strategy, Doc::ZEMT, "gives the entity's component, adding it when missing")
 class GetOrAddComponentNode : public InterDecision {
 public:
     NodeLink AdditionalEntity = nullptr;
@@ -137,6 +149,7 @@ protected:
 };
 
 // Initialises a pulled actor that is not initialised yet, in the default world.
+ZEMT_DOC(Doc::Strategy, Doc::ZEMT, "InitActorNode")
 class InitActorNode : public InterDecision {
 public:
     NodeLink Actor = nullptr;
@@ -154,6 +167,7 @@ void CheckComponentMask(int mask);
 
 // Asks the component store of ComponentMask in the chosen entity's world to
 // remove it from the entity; a type without a store is a graph error.
+ZEMT_DOC(Doc::Strategy, Doc::ZEMT, "removes a component from the entity")
 class RemoveComponentNode : public InterDecision, public IInitable {
 public:
     NodeLink OptionalTarget = nullptr;

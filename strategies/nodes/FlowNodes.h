@@ -21,6 +21,7 @@ public:
     void Execute(Entity* entity) override { ExecuteRequired(Exit, *this, "Exit", entity); }
 };
 
+ZEMT_DOC(Doc::Strategy, Doc::ZEMT, "final node that does nothing")
 class EmptyFinalNode : public BaseDecisionNode {
 public:
     NodeLink Input = nullptr;
@@ -30,6 +31,7 @@ public:
 };
 
 // Gives the graph entity's actor back to the world's view pool.
+ZEMT_DOC(Doc::Strategy, Doc::ZEMT, "ReturnToPoolNode")
 class ReturnToPoolNode : public FinalDecision {
 public:
     std::string TitleOfNode() const override { return "ReturnToPoolNode"; }
@@ -39,6 +41,7 @@ protected:
 };
 
 // Runs BaseStrategy inline (as far as it gets), then Next.
+ZEMT_DOC(Doc::Strategy, Doc::ZEMT, "runs another strategy and goes on")
 class ExecuteStrategyNode : public InterDecision, public IInitable {
 public:
     std::shared_ptr<::Strategies::BaseStrategy> BaseStrategy;
@@ -62,6 +65,7 @@ protected:
 };
 
 // Forces the graph entity's world into the game state ToState yields.
+ZEMT_DOC(Doc::Strategy, Doc::ZEMT, "ChangeGameStateNode")
 class ChangeGameStateNode : public InterDecision {
 public:
     NodeLink ToState = nullptr;
@@ -101,6 +105,7 @@ protected:
 // pulled sequencer and, once it ends, resumes and goes on with Next: with a
 // context only while the strategy's iteration is the one it paused, without
 // one whenever the entity still lives.
+ZEMT_DOC(Doc::Strategy, Doc::ZEMT, "AwaitTweenSequencerScenarioNode")
 class AwaitTweenSequencerScenarioNode : public InterDecision {
 public:
     NodeLink TweenSequencer = nullptr;
@@ -116,6 +121,7 @@ protected:
 
 // Positive once the wait timer is at or below zero; otherwise counts it
 // down by the frame delta and takes Negative.
+ZEMT_DOC(Doc::Strategy, Doc::ZEMT, "decides positive when the wait state's timer has run out")
 class IsWaitStateComplete : public Strategies::DilemmaDecision {
 public:
     std::string TitleOfNode() const override { return "Is wait state complete?"; }

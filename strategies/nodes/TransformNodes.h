@@ -22,6 +22,7 @@ glm::quat LookRotation(const glm::vec3& direction);
 // `target` when the remaining angle fits in the step.
 glm::quat RotateTowards(const glm::quat& current, const glm::quat& target, float maxDegrees);
 
+ZEMT_DOC(Doc::Strategy, Doc::UniversalNodes, "gives the transform of the entity")
 class GetTransformNode : public GenericNode<engine::Transform*> {
 public:
     NodeLink AdditionalEntity = nullptr;
@@ -31,6 +32,7 @@ public:
     glm::vec3 Position(Entity* entity);
 };
 
+ZEMT_DOC(Doc::Strategy, Doc::UniversalNodes, "gives the position of the entity's transform")
 class GetPositionEngineNode : public GenericNode<glm::vec3> {
 public:
     NodeLink AdditionalEntity = nullptr;
@@ -41,6 +43,7 @@ public:
     void Execute(Entity* entity) override;
 };
 
+ZEMT_DOC(Doc::Strategy, Doc::Character, "gives the radius of the entity's navmesh agent")
 class GetNavmeshRadius : public GenericNode<float> {
 public:
     NodeLink AdditionalEntity = nullptr;
@@ -50,6 +53,7 @@ public:
 };
 
 // Without an engine transform nothing is set and Position is not pulled.
+ZEMT_DOC(Doc::Strategy, Doc::UniversalNodes, "SetPositionNode")
 class SetPositionNode : public InterDecision {
 public:
     NodeLink AdditionalEntity = nullptr;
@@ -61,6 +65,7 @@ protected:
     void Run(Entity* entity) override;
 };
 
+ZEMT_DOC(Doc::Strategy, Doc::UniversalNodes, "SetRotationAxisNode")
 class SetRotationAxisNode : public InterDecision {
 public:
     NodeLink AdditionalEntity = nullptr;
@@ -72,6 +77,7 @@ protected:
     void Run(Entity* entity) override;
 };
 
+ZEMT_DOC(Doc::Strategy, Doc::UniversalNodes, "SetScaleByVector3Node")
 class SetScaleByVector3Node : public InterDecision {
 public:
     NodeLink AdditionalEntity = nullptr;
@@ -83,6 +89,7 @@ protected:
     void Run(Entity* entity) override;
 };
 
+ZEMT_DOC(Doc::Strategy, Doc::UniversalNodes, "RotateToTargetNode")
 class RotateInstantNode : public InterDecision {
 public:
     NodeLink Target = nullptr;
@@ -96,6 +103,7 @@ protected:
 };
 
 // Turns towards Target at RotationSpeed degrees per second of frame time.
+ZEMT_DOC(Doc::Strategy, Doc::UniversalNodes, "RotateToTargetNode")
 class RotateToTargetNode : public InterDecision {
 public:
     NodeLink Target = nullptr;
@@ -117,6 +125,7 @@ private:
 
 // Without an agent: the error "we dont have navmesh agent on entity ..."
 // is logged and the chain goes on.
+ZEMT_DOC(Doc::Strategy, Doc::Character, "SetNavmeshAgentDistance")
 class SetNavmeshAgentDistance : public InterDecision {
 public:
     NodeLink GetDistance = nullptr;
@@ -127,6 +136,7 @@ protected:
     void Run(Entity* entity) override;
 };
 
+ZEMT_DOC(Doc::Strategy, Doc::Character, "SetNavmeshAgentDistance")
 class SetNavmeshSpeed : public InterDecision {
 public:
     NodeLink GetSpeed = nullptr;
@@ -137,6 +147,7 @@ protected:
     void Run(Entity* entity) override;
 };
 
+ZEMT_DOC(Doc::Strategy, Doc::Character, "SetNavmeshStopingDistance")
 class SetNavmeshStopingDistance : public InterDecision {
 public:
     NodeLink SetDistance = nullptr;
@@ -147,6 +158,7 @@ protected:
     void Run(Entity* entity) override;
 };
 
+ZEMT_DOC(Doc::Strategy, Doc::Character, "NavmeshAgentEnableDisableNode")
 class NavmeshAgentEnableDisableNode : public InterDecision {
 public:
     NodeLink AdditionalEntity = nullptr;
@@ -159,6 +171,7 @@ protected:
 };
 
 // Positive when the agent's remaining distance is below RemainingDistance.
+ZEMT_DOC(Doc::Strategy, Doc::Character, "decides positive when the navmesh agent is near enough to its destination")
 class NavmeshReachDistance : public DilemmaDecision {
 public:
     float RemainingDistance = 1.0f;

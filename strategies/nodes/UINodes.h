@@ -23,6 +23,7 @@ using GetComponentFromNode = std::function<engine::Component*(Entity*)>;
 
 // The scene object of the element a lookup node finds; the lookup sets the
 // delegate when it initialises (the last one initialised wins).
+ZEMT_DOC(Doc::Strategy, Doc::UI, "gives the scene object of a UI element")
 class GetGameObjectMetaNode : public GenericNode<engine::GameObject*> {
 public:
     Strategies::GetComponentFromNode GetComponentFromNode;
@@ -30,6 +31,7 @@ public:
     engine::GameObject* Value(Entity* entity) override;
 };
 
+ZEMT_DOC(Doc::Strategy, Doc::UI, "gives the UI access of the entity")
 class GetUIAccessNode : public GenericNode<UIAccess*> {
 public:
     NodeLink AdditionalAccess = nullptr;
@@ -39,6 +41,7 @@ public:
     UIAccess* Value(Entity* entity) override;
 };
 
+ZEMT_DOC(Doc::Strategy, Doc::UI, "gives a UI element of the entity's UI access by its kind")
 class GetUIAccessNodeGeneric : public GenericNode<UIAccess*> {
 public:
     NodeLink AdditionalAccess = nullptr;
@@ -48,6 +51,7 @@ public:
     UIAccess* Value(Entity* entity) override;
 };
 
+ZEMT_DOC(Doc::Strategy, Doc::UI, "gives the actor of the graph entity")
 class GetActorNode : public GenericNode<ZEMTFramework::Core::Actor*> {
 public:
     NodeLink AdditionalUIAcccess = nullptr;
@@ -66,6 +70,7 @@ public:
     void Init() override;
 };
 
+ZEMT_DOC(Doc::Strategy, Doc::UI, "gives a button of the entity's UI access")
 class GetButtonNode : public ElementLookupNode<engine::Button> {
 public:
     int AccessIdentifier = 0;
@@ -74,6 +79,7 @@ public:
     engine::Button* Value(Entity* entity) override;
 };
 
+ZEMT_DOC(Doc::Strategy, Doc::UI, "gives an image of the entity's UI access")
 class GetImage : public ElementLookupNode<engine::Image> {
 public:
     int AccessIdentifier = 0;
@@ -82,6 +88,7 @@ public:
     engine::Image* Value(Entity* entity) override;
 };
 
+ZEMT_DOC(Doc::Strategy, Doc::UI, "gives a rect transform of the entity's UI access")
 class GetRectTransform : public ElementLookupNode<engine::RectTransform> {
 public:
     NodeLink GetAccessID = nullptr;
@@ -90,6 +97,7 @@ public:
     engine::RectTransform* Value(Entity* entity) override;
 };
 
+ZEMT_DOC(Doc::Strategy, Doc::UI, "gives a text label of the entity's UI access")
 class GetTextLabel : public ElementLookupNode<engine::TextLabel> {
 public:
     int AccessIdentifier = 0;
@@ -98,6 +106,7 @@ public:
     engine::TextLabel* Value(Entity* entity) override;
 };
 
+ZEMT_DOC(Doc::Strategy, Doc::UI, "GetImageFillAmount")
 class GetImageFillAmount : public GenericNode<float> {
 public:
     NodeLink Image = nullptr;
@@ -106,6 +115,7 @@ public:
     float Value(Entity* entity) override;
 };
 
+ZEMT_DOC(Doc::Strategy, Doc::UI, "SetImageFillAmountNode")
 class SetImageFillAmountNode : public InterDecision {
 public:
     NodeLink Image = nullptr;
@@ -117,6 +127,7 @@ protected:
     void Run(Entity* entity) override;
 };
 
+ZEMT_DOC(Doc::Strategy, Doc::UI, "sets the sprite of an image")
 class SetImageSprite : public InterDecision {
 public:
     NodeLink Image = nullptr;
@@ -128,6 +139,7 @@ protected:
     void Run(Entity* entity) override;
 };
 
+ZEMT_DOC(Doc::Strategy, Doc::UI, "SetTextLabel")
 class SetTextLabel : public InterDecision {
 public:
     NodeLink TextLabel = nullptr;
@@ -139,6 +151,7 @@ protected:
     void Run(Entity* entity) override;
 };
 
+ZEMT_DOC(Doc::Strategy, Doc::UI, "EnableDisableGameObjectNode")
 class EnableDisableGameObjectNode : public InterDecision {
 public:
     NodeLink In = nullptr;
@@ -152,6 +165,7 @@ protected:
 
 // Each run adds one more click listener; a click runs ReactionNode with the
 // graph entity of that run, once per run so far.
+ZEMT_DOC(Doc::Strategy, Doc::UI, "runs a node when a button is clicked")
 class ReactOnButtonByNode : public InterDecision {
 public:
     NodeLink Button = nullptr;
@@ -163,6 +177,7 @@ protected:
     void Run(Entity* entity) override;
 };
 
+ZEMT_DOC(Doc::Strategy, Doc::UI, "ReactOnButtonByStrategy")
 class ReactOnButtonByStrategy : public InterDecision, public IInitable {
 public:
     NodeLink Button = nullptr;
@@ -176,6 +191,7 @@ protected:
 };
 
 // The global ShowUICommand to the graph entity's world.
+ZEMT_DOC(Doc::Strategy, Doc::UI, "sends the show UI command of a window")
 class ExecuteShowUICommandNode : public InterDecision {
 public:
     NodeLink UIViewType = nullptr;
@@ -187,6 +203,7 @@ protected:
 };
 
 // The local HideUICommand to the chosen entity only.
+ZEMT_DOC(Doc::Strategy, Doc::UI, "HideUINode")
 class HideUINode : public InterDecision {
 public:
     NodeLink AdditionalEntity = nullptr;

@@ -41,6 +41,7 @@ public:
     void Execute(Entity*) override { ThrowValueNodeExecuted(*this); }
 };
 
+ZEMT_DOC(Doc::Strategy, Doc::UniversalNodes, "gives an int value set in the graph")
 class IntNode : public StrictValueNode<int> {
 public:
     int ValueInt = 0;
@@ -48,6 +49,7 @@ public:
     int Value(Entity*) override { return ValueInt; }
 };
 
+ZEMT_DOC(Doc::Strategy, Doc::UniversalNodes, "StringNode")
 class StringNode : public GenericNode<std::string> {
 public:
     std::string Text;
@@ -55,6 +57,7 @@ public:
     std::string Value(Entity*) override { return Text; }
 };
 
+ZEMT_DOC(Doc::Strategy, Doc::UniversalNodes, "gives a vector value set in the graph")
 class Vector3Node : public StrictValueNode<glm::vec3> {
 public:
     glm::vec3 Vector3{0.0f};
@@ -63,6 +66,7 @@ public:
 };
 
 // The id of an identifier asset (the name hash of its name).
+ZEMT_DOC(Doc::Strategy, Doc::UniversalNodes, "gives the id of an identifier")
 class IdentifierNode : public GenericNode<int> {
 public:
     int Identifier = 0;
@@ -71,6 +75,7 @@ public:
 };
 
 // A sprite asset, by key in content.
+ZEMT_DOC(Doc::Strategy, Doc::UniversalNodes, "SpriteNode")
 class SpriteNode : public StrictValueNode<std::shared_ptr<engine::Sprite>> {
 public:
     std::shared_ptr<engine::Sprite> Sprite;
@@ -79,6 +84,7 @@ public:
 };
 
 // The id of the pulled counter identifier; none is a graph error.
+ZEMT_DOC(Doc::Strategy, Doc::UniversalNodes, "CounterIdentifierToInt")
 class CounterIdentifierToInt : public GenericNode<int> {
 public:
     NodeLink Identifier = nullptr;
@@ -87,6 +93,7 @@ public:
     int Value(Entity* entity) override;
 };
 
+ZEMT_DOC(Doc::Strategy, Doc::UniversalNodes, "IntToFloat")
 class IntToFloat : public GenericNode<float> {
 public:
     NodeLink In = nullptr;
@@ -95,6 +102,7 @@ public:
     float Value(Entity* entity) override;
 };
 
+ZEMT_DOC(Doc::Strategy, Doc::UniversalNodes, "IntToString")
 class IntToString : public GenericNode<std::string> {
 public:
     NodeLink In = nullptr;
@@ -104,6 +112,7 @@ public:
 };
 
 // The shortest text that reads back as the same float.
+ZEMT_DOC(Doc::Strategy, Doc::UniversalNodes, "gives the text of a float value")
 class FloatToString : public GenericNode<std::string> {
 public:
     NodeLink In = nullptr;
@@ -112,6 +121,7 @@ public:
     std::string Value(Entity* entity) override;
 };
 
+ZEMT_DOC(Doc::Strategy, Doc::UniversalNodes, "joins two texts into one")
 class CombineString : public GenericNode<std::string> {
 public:
     NodeLink A = nullptr;
@@ -122,6 +132,7 @@ public:
 };
 
 // The entity of the pulled actor; no actor is a graph error.
+ZEMT_DOC(Doc::Strategy, Doc::UniversalNodes, "gives the entity of an actor")
 class ActorToEntity : public StrictValueNode<Entity*> {
 public:
     NodeLink From = nullptr;
@@ -133,6 +144,7 @@ public:
 
 // A / B, B pulled first; B == 0 logs "we divide on zero" and gives 0
 // without pulling A.
+ZEMT_DOC(Doc::Strategy, Doc::UniversalNodes, "divides one float value by another")
 class FloatDivideNode : public GenericNode<float> {
 public:
     NodeLink ValueA = nullptr;
@@ -143,6 +155,7 @@ public:
 };
 
 // The modifier arithmetic applied to A (modified) with B (modifier).
+ZEMT_DOC(Doc::Strategy, Doc::UniversalNodes, "applies an arithmetic operation to two float values")
 class MathFloatOperationsNode : public GenericNode<float> {
 public:
     NodeLink ValueA = nullptr;
@@ -154,6 +167,7 @@ public:
     float Value(Entity* entity) override;
 };
 
+ZEMT_DOC(Doc::Strategy, Doc::UniversalNodes, "applies an arithmetic operation to two int values")
 class MathIntOperationsNode : public GenericNode<int> {
 public:
     NodeLink ValueA = nullptr;
@@ -166,6 +180,7 @@ public:
 };
 
 // From + (To - From) * clamp(Progress, 0, 1).
+ZEMT_DOC(Doc::Strategy, Doc::UniversalNodes, "LerpFloatNode")
 class LerpFloatNode : public StrictValueNode<float> {
 public:
     NodeLink From = nullptr;
@@ -176,6 +191,7 @@ public:
     float Value(Entity* entity) override;
 };
 
+ZEMT_DOC(Doc::Strategy, Doc::UniversalNodes, "LerpVector3")
 class LerpVector3 : public GenericNode<glm::vec3> {
 public:
     NodeLink From = nullptr;
@@ -187,6 +203,7 @@ public:
 };
 
 // To - From; normalised on request (zero when shorter than 1e-5 or equal).
+ZEMT_DOC(Doc::Strategy, Doc::UniversalNodes, "gives the direction from one point to another")
 class DirectionNode : public GenericNode<glm::vec3> {
 public:
     NodeLink To = nullptr;
@@ -222,6 +239,7 @@ public:
 };
 
 // One computed value fed to two consumers.
+ZEMT_DOC(Doc::Strategy, Doc::UniversalNodes, "feeds one value to two consumers")
 template <typename T>
 class SplitGenericNode : public StrictValueNode<T> {
 public:
@@ -232,14 +250,17 @@ public:
     T Value(Entity* entity) override;
 };
 
+ZEMT_DOC(Doc::Strategy, Doc::UniversalNodes, "feeds one actor value to two consumers")
 class SplitActorNode : public SplitGenericNode<Actor*> {
 public:
     std::string TitleOfNode() const override { return "SplitActorNode"; }
 };
+ZEMT_DOC(Doc::Strategy, Doc::UniversalNodes, "feeds one entities filter to two consumers")
 class SplitEntitiesFilterNode : public SplitGenericNode<EntitiesFilter*> {
 public:
     std::string TitleOfNode() const override { return "SplitEntitiesFilterNode"; }
 };
+ZEMT_DOC(Doc::Strategy, Doc::UniversalNodes, "feeds one list of entities to two consumers")
 class SplitZEMTListWithEntitiesNode : public SplitGenericNode<EntityList*> {
 public:
     std::string TitleOfNode() const override { return "SplitZEMTListWithEntitiesNode"; }
@@ -248,6 +269,7 @@ public:
 }  // namespace Strategies
 
 // The frame delta time in seconds.
+ZEMT_DOC(Doc::Strategy, Doc::UniversalNodes, "gives the frame delta time")
 class GetDeltaTimeNode : public Strategies::GenericNode<float> {
 public:
     Strategies::NodeLink BaseDecisionNode = nullptr;

@@ -54,6 +54,7 @@ private:
     std::vector<std::vector<ZEMTFramework::Core::IAsyncAction*>> Matching(int Index) const;
 };
 
+ZEMT_DOC(Doc::Action, Doc::ZEMT, "asynchronous actions held under identifiers")
 ZEMT_COMPONENT
 class AsyncActionsHolderComponent : public AsyncBaseActionsHolderComponent {};
 

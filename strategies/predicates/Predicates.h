@@ -16,6 +16,7 @@
 
 namespace Components {
 
+ZEMT_DOC(Doc::Predicates, Doc::ZEMT, "the entity's predicates")
 ZEMT_COMPONENT
 class PredicatesComponent : public ZEMTFramework::Core::BaseComponent,
                             public ZEMTFramework::Core::IDisposable,
@@ -52,6 +53,7 @@ namespace Strategies {
 
 // Whether the target carries the component type with hash Index. Ready when
 // there is no target or the type is unknown.
+ZEMT_DOC(Doc::Predicates, Doc::ZEMT, "checks whether the target has the component")
 class HasComponentPredicate : public ZEMTFramework::Core::IPredicate {
 public:
     enum class Contains : int { Contain = 0, NotContain = 1 };
@@ -65,6 +67,7 @@ public:
 };
 
 // The same, asked of the target's world's single components.
+ZEMT_DOC(Doc::Predicates, Doc::ZEMT, "checks whether the target's world has the single component")
 class HasWorldSingleComponentPredicate : public ZEMTFramework::Core::IPredicate {
 public:
     enum class Contains : int { Contain = 0, NotContain = 1 };
@@ -81,6 +84,7 @@ public:
 // Whether the target has the timer TimerIndex running (TimersHolderComponent).
 // A target that carries no timers is ready; asking without a target is an
 // error (ArgumentNullException).
+ZEMT_DOC(Doc::Predicates, Doc::Timers, "checks whether the target has the timer running")
 class IsHaveTimerPredicate : public ZEMTFramework::Core::IPredicate {
 public:
     int TimerIndex = 0;
@@ -89,6 +93,7 @@ public:
 };
 
 // Never ready: what it gates starts only by hand.
+ZEMT_DOC(Doc::Predicates, Doc::Quests, "never ready: the quest is started by hand")
 class QuestManualStartPredicate : public ZEMTFramework::Core::IPredicate {
 public:
     bool IsReady(ZEMTFramework::Core::Entity*, ZEMTFramework::Core::Entity*) override { return false; }

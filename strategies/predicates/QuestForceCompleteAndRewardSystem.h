@@ -12,6 +12,7 @@ namespace Components {
 
 // Completes its quest entity's quest when the quest's predicates are
 // ready: the rewards first, then the completion report. Once only.
+ZEMT_DOC(Doc::Quests, Doc::Rewards, "completes a quest by force and pays its reward")
 ZEMT_SYSTEM
 class QuestForceCompleteAndRewardSystem
     : public ZEMTFramework::Core::BaseSystem,

@@ -11,6 +11,7 @@
 
 namespace Strategies {
 
+ZEMT_DOC(Doc::Strategy, Doc::ZEMT, "the strategies that run as coroutines")
 ZEMT_COMPONENT
 class StrategiesForCoroutineUpdateHolder : public ZEMTFramework::Core::BaseComponent {
 public:
@@ -21,6 +22,7 @@ public:
 
 // Runs the holder's strategies, in order, with the owner every UpdatePeriod
 // seconds; the first run comes one period after registration.
+ZEMT_DOC(Doc::Strategy, Doc::ZEMT, "runs strategies as coroutines, a step every frame")
 ZEMT_SYSTEM
 class ExecuteStrategiesByCoroutineSystem : public ZEMTFramework::Core::BaseSystem,
                                            public ZEMTFramework::Engine::ICustomUpdatable {

@@ -108,9 +108,11 @@ protected:
     StrategyByLocalCommandComponent() = default;
 };
 
+ZEMT_DOC(Doc::Strategy, Doc::UI, "the strategies run on global show UI commands")
 ZEMT_COMPONENT
 class GlobalShowUICommandToStrategyComponent : public StrategyByGlobalCommandComponent<Commands::ShowUICommand> {};
 
+ZEMT_DOC(Doc::Strategy, Doc::UI, "the strategies run on local show UI commands")
 ZEMT_COMPONENT
 class LocalShowUICommandToStrategyComponent : public StrategyByLocalCommandComponent<Commands::ShowUICommand> {};
 
@@ -177,6 +179,7 @@ private:
 
 // The game's pair, for the UI show command. Each names its reaction in its
 // own base list, where the generated binder finds it.
+ZEMT_DOC(Doc::Strategy, Doc::UI, "runs a strategy when a global show UI command arrives")
 ZEMT_SYSTEM
 class GlobalShowUICommandToStrategySystem : public ZEMTFramework::Core::BaseSystem,
                                             public ZEMTFramework::Core::IReactGlobalCommand<Commands::ShowUICommand> {
@@ -194,6 +197,7 @@ private:
     std::shared_ptr<IStrategyGlobalExecutor<Commands::ShowUICommand>> strategyExecutor;
 };
 
+ZEMT_DOC(Doc::Strategy, Doc::UI, "runs a strategy when a local show UI command arrives")
 ZEMT_SYSTEM
 class LocalShowUICommandToStrategySystem : public ZEMTFramework::Core::BaseSystem,
                                            public ZEMTFramework::Core::IReactCommand<Commands::ShowUICommand> {

@@ -16,6 +16,7 @@ namespace Strategies {
 // Keeps one current strategy and runs it from its start whenever a decision
 // is needed; every run and every reaction raises the context's decision
 // generation, so continuations of an abandoned decision drop themselves.
+ZEMT_DOC(Doc::AI, Doc::NPC, Doc::Strategy, "runs the decision strategies of the NPCs")
 ZEMT_SYSTEM
 class AINPCSystem : public ZEMTFramework::Core::BaseSystem,
                     public ZEMTFramework::Core::IUpdatable,
@@ -51,6 +52,7 @@ private:
 
 // The world's strategy services; it keeps the filter of StateInfoComponent
 // carriers for debugging views.
+ZEMT_DOC(Doc::Strategy, Doc::ZEMT, "runs the world's strategies")
 ZEMT_SYSTEM
 class StrategiesMainServiceSystem : public ZEMTFramework::Core::BaseSystem {
 public:
@@ -64,6 +66,7 @@ private:
 // Every frame: for each entity whose context runs, the early-update chain,
 // then (unless that chain started a new decision or stopped the state) the
 // current state's update chain.
+ZEMT_DOC(Doc::Strategy, Doc::ZEMT, "updates the running state of the entity's state machine")
 ZEMT_SYSTEM
 class StateUpdateSystem : public ZEMTFramework::Core::BaseSystem, public ZEMTFramework::Core::IUpdatable {
 public:
@@ -74,6 +77,7 @@ private:
     ZEMTFramework::Core::EntitiesFilter* contexts = nullptr;
 };
 
+ZEMT_DOC(Doc::Strategy, Doc::ZEMT, "runs the entity's strategy once it is initialised")
 ZEMT_SYSTEM
 class StrategyOnInitSystem : public ZEMTFramework::Core::BaseSystem, public ZEMTFramework::Core::IAfterEntityInit {
 public:

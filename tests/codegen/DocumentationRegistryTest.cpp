@@ -2,6 +2,8 @@
 // hash, and the compiled registry of the tree.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "codegen/TreeGenerator.h"
 #include "tools/docs/Doc.h"
 #include "tools/docs/DocumentationAttribute.h"
@@ -105,6 +107,138 @@ TEST(ZEMTDocumentationTest, CompiledRegistryMatchesTheMarksOfTheTree) {
     }
     // Each construction builds new records.
     EXPECT_FALSE(ZEMTDocumentation().Documentations.front().Equals(registry.Documentations.front()));
+}
+
+// Records from across the registry, each as the marks in the tree give it:
+// framework and game folders, every kind, generic names with their arity,
+// repeated tags, two marks on one type, empty comments and texts kept with
+// their trailing and doubled spaces.
+struct RegistryRow {
+    const char* type;
+    DocumentationType kind;
+    std::vector<std::string> tags;
+    std::vector<std::string> comments;
+};
+
+const RegistryRow kRegistryRows[] = {
+    {"GetRandomEntityFromEntitiesFilter",
+     DocumentationType::Common,
+     {"Strategy", "ZEMT", "Strategy"},
+     {"this node return random entity from entities filter"}},
+    {"ChainEnd",
+     DocumentationType::Common,
+     {"AI", "Strategy", "AI", "Strategy"},
+     {"эта нода для стейтов, для стратегий должна использоваться нода Strategy Complete",
+      "Это нода пустышка которую мы ставим в конце цепочки для того чтобы не проверять на налл каждую следующую "
+      "ноду, отличает от Complete ноды тем, что также содержит дебаг функционал для стака выполнения стейта"}},
+    // Several types of the tree are called State; only the strategy's is documented.
+    {"State", DocumentationType::Common, {"Strategy", "AI"}, {"Это подвид стратегии - FSM"}},
+    {"GenericNode`1",
+     DocumentationType::Common,
+     {"ZEMT", "Strategy"},
+     {"this is base for providing value by other node"}},
+    {"PredicateNode",
+     DocumentationType::Common,
+     {"Strategy", "ZEMT"},
+     {"PredicateNode continue with results of predicate "}},
+    {"IntToFloat", DocumentationType::Common, {"Strategy", "UniversalNodes"}, {"IntToFloat"}},
+    {"RotateInstantNode", DocumentationType::Common, {"Strategy", "UniversalNodes"}, {"RotateToTargetNode"}},
+    {"PoolingSystem",
+     DocumentationType::System,
+     {"Serialization", "GameLogic", "ZEMT"},
+     {"this part of pooling system have responsibility for pooling of thread safe  component copy processor",
+      "Global pooling system, contains pooling views, containers, actors"}},
+    {"StickInputSystem",
+     DocumentationType::System,
+     {"Stick"},
+     {"Система которая перехватывает нажатия на область действия экранного стика"}},
+    {"ZEMTPhysicHelper",
+     DocumentationType::Common,
+     {"Abilities", "ZEMT", "Helpers", "Abilities", "ZEMT", "Helpers"},
+     {"this class contains some heplers usable in various object",
+      "TryGetClosestEntity return closest entity by mask and physics sphere overlap"}},
+    {"LevelInProgressStateSystem",
+     DocumentationType::System,
+     {"GameState", "Legacy"},
+     {"game state of a level in progress"}},
+    {"EndGameStateCommand",
+     DocumentationType::Common,
+     {"GameState", "GameLogic"},
+     {"This used to end a game state internally. Don't use this for forcing a game state transition."}},
+    {"ScreenDragCommand", DocumentationType::Common, {"UI"}, {}},
+    {"AddCounterModifierCommand`1",
+     DocumentationType::Common,
+     {"Counters", "Modifiers"},
+     {"adds a modifier to a counter"}},
+    {"ConditionalContainer",
+     DocumentationType::Common,
+     {"ZEMT", "Containers", "ZEMT", "Containers"},
+     {"this container can inject containers depends from predicates, attention pls - we not overlook is have "
+      "components in conditionals containers ",
+      "we inject first container with all predicates ready"}},
+    // Its pool traits parameter has a default: the name counts only the element type.
+    {"ZEMTSyncPool`1", DocumentationType::Common, {"ZEMT", "Poolable"}, {"a pool shared across threads"}},
+    {"SaveManager", DocumentationType::Common, {"ZEMT", "JSONSerialization", "Save"}, {"saves and loads the entities"}},
+    {"BannerSizeInfoComponent",
+     DocumentationType::Component,
+     {"Ads", "Ads"},
+     {"This component provides size of banner", "This component provides size of banner"}},
+    {"ModifiableFloatCounterComponent",
+     DocumentationType::Common,
+     {"ZEMT", "Counters"},
+     {"this component is base for all counters components with modifiable values. this component holds modifier "
+      "container"}},
+    {"OnApplicationQuitTagComponent",
+     DocumentationType::Component,
+     {"GameLogic", "Tag", "ZEMT", "Application"},
+     {"we add this tag when application quit"}},
+    {"StickTagComponent", DocumentationType::Component, {"UI"}, {}},
+    {"CheckTwoComponent", DocumentationType::Component, {"NONE"}, {}},
+    {"IsMoveSpeedBoostOnVariable",
+     DocumentationType::Common,
+     {"Variables", "Bool"},
+     {"whether the move speed boost is on"}},
+    {"NormalMovementGravityModifier",
+     DocumentationType::Common,
+     {"Character", "Modifiers", "Physics"},
+     {"modifies the gravity of the normal movement"}},
+};
+
+TEST(ZEMTDocumentationTest, RepresentativeRecords) {
+    const ZEMTDocumentation registry;
+    for (const auto& row : kRegistryRows) {
+        const DocumentationRepresentation* found = nullptr;
+        int count = 0;
+        for (const auto& r : registry.Documentations)
+            if (r.DataType == row.type) {
+                found = &r;
+                ++count;
+            }
+        ASSERT_EQ(count, 1) << row.type;
+        EXPECT_EQ(found->DocumentationType, row.kind) << row.type;
+        EXPECT_EQ(*found->SegmentTypes, row.tags) << row.type;
+        EXPECT_EQ(*found->Comments, row.comments) << row.type;
+        EXPECT_FALSE(found->FilePath.has_value()) << row.type;
+    }
+}
+
+// One record per documented type of the tree, each with at least one tag
+// from the vocabulary; two tags stand outside it.
+TEST(ZEMTDocumentationTest, EveryDocumentedTypeOnceWithKnownTags) {
+    const ZEMTDocumentation registry;
+    std::size_t components = 0, systems = 0;
+    for (const auto& r : registry.Documentations) {
+        components += r.DocumentationType == DocumentationType::Component;
+        systems += r.DocumentationType == DocumentationType::System;
+        EXPECT_FALSE(r.SegmentTypes->empty()) << *r.DataType;
+        for (const auto& tag : *r.SegmentTypes) {
+            const bool known = std::find(kDocTags.begin(), kDocTags.end(), tag) != kDocTags.end();
+            EXPECT_TRUE(known || tag == "Application" || tag == "Stick") << *r.DataType << ": " << tag;
+        }
+    }
+    EXPECT_EQ(registry.Documentations.size(), 488u);
+    EXPECT_EQ(components, 127u);
+    EXPECT_EQ(systems, 67u);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ public:
     static std::vector<EntityContainer*> All();
 };
 
+ZEMT_DOC(Doc::ZEMT, Doc::Containers, Doc::Holder, "base of components that hold an asset container")
 template <class T>
 class BaseContainerHolderComponent : public Core::BaseComponent {
 public:

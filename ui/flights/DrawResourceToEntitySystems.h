@@ -53,6 +53,7 @@ struct MoveResourceContext {
     float Delay = 0.f;
 };
 
+ZEMT_DOC(Doc::DrawRule, Doc::Visual, "flies resource particles from one entity to another")
 ZEMT_SYSTEM
 class DrawResourceByPrefabFromEntityToEntitySystem
     : public ZEMTFramework::Core::BaseSystem,
@@ -111,6 +112,7 @@ struct MoveResourceToPointContext {
     float Delay = 0.f;
 };
 
+ZEMT_DOC(Doc::DrawRule, Doc::Visual, "flies resource particles from a point through the screen centre to an entity")
 ZEMT_SYSTEM
 class DrawResourceByPrefabFromPointToCenterToEntitySystem
     : public ZEMTFramework::Core::BaseSystem,

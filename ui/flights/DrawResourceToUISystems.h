@@ -98,6 +98,7 @@ private:
     std::shared_ptr<State> state;
 };
 
+ZEMT_DOC(Doc::DrawRule, Doc::Visual, "flies resource particles from an entity to a UI element")
 ZEMT_SYSTEM
 class DrawResourceByPrefabFromEntityToUIEntitySystem : public DrawResourceToUIEntitySystemBase {
 protected:
@@ -105,6 +106,7 @@ protected:
     glm::vec3 GetTargetPoint(const glm::vec3& screen, const glm::vec3& start) const override;
 };
 
+ZEMT_DOC(Doc::DrawRule, Doc::Visual, "flies resource particles from the screen centre to a UI element")
 ZEMT_SYSTEM
 class DrawResourceByPrefabFromScreenCenterToUIEntitySystem : public DrawResourceToUIEntitySystemBase {
 public:

@@ -29,6 +29,7 @@ struct RewardDropData {
 };
 
 // What a reward entity pays when it executes its reward.
+ZEMT_DOC(Doc::Rewards, Doc::Resources, "what a reward entity pays")
 ZEMT_COMPONENT
 class ResourceDropRewardComponent : public ZEMTFramework::Core::BaseComponent {
 public:
@@ -36,6 +37,7 @@ public:
 };
 
 // Marks a draw-rule entity: the draw rule and the counter it plays.
+ZEMT_DOC(Doc::DrawRule, Doc::Tag, "marks a resource flight rule")
 ZEMT_COMPONENT
 class DrawRuleTagComponent : public ZEMTFramework::Core::BaseComponent {
 public:
@@ -45,6 +47,7 @@ public:
 
 // The draw-rule entities of a counter-reward entity, built from its
 // containers when it initialises.
+ZEMT_DOC(Doc::DrawRule, Doc::Rewards, "DrawRuleEntitiesHolderComponent")
 ZEMT_COMPONENT
 class DrawRuleEntitiesHolderComponent
     : public ZEMTFramework::Engine::BaseContainerHolderComponent<DrawRuleTagComponent> {
@@ -69,6 +72,7 @@ public:
 };
 
 // Timing of a single-leg flight.
+ZEMT_DOC(Doc::DrawRule, Doc::Visual, "the motion of a resource flight")
 ZEMT_COMPONENT
 class DrawMoveConfigComponent : public ZEMTFramework::Core::BaseComponent {
 public:
@@ -99,6 +103,7 @@ struct ScaleConfigContainer {
 
 // Timing and scaling of a three-stage flight: out to the view's centre, a
 // hold there, then on to the target.
+ZEMT_DOC(Doc::DrawRule, Doc::Rewards, "the setup of a resource flight made of several draws")
 ZEMT_COMPONENT
 class CompositeDrawConfigComponent : public ZEMTFramework::Core::BaseComponent {
 public:
@@ -119,6 +124,7 @@ public:
 
 // How much of an amount one particle carries. A large amount makes the
 // particles carry more rather than outgrow MaxParticles.
+ZEMT_DOC(Doc::DrawRule, Doc::FX, "how much of an amount one particle carries")
 ZEMT_COMPONENT
 class ParticleResourceCapacityComponent : public ZEMTFramework::Core::BaseComponent {
 public:
@@ -135,10 +141,12 @@ public:
 };
 
 // Where resources leave a source's view.
+ZEMT_DOC(Doc::Rewards, Doc::Provider, "where resources leave a source's view")
 ZEMT_COMPONENT
 class ResourceDropPointProviderComponent : public BaseProviderComponent<ResourceDropPointMonoComponent> {};
 
 // Marks a UI entity that shows a counter.
+ZEMT_DOC(Doc::DrawRule, Doc::UI, Doc::Tag, "marks the UI element of a counter")
 ZEMT_COMPONENT
 class CounterUITagComponent : public ZEMTFramework::Core::BaseComponent {
 public:

@@ -22,6 +22,7 @@ class PlayerTagComponent;
 
 namespace Systems {
 
+ZEMT_DOC(Doc::Rewards, Doc::Resources, "pays the reward of a resource drop")
 ZEMT_SYSTEM
 class ResourceDropRewardSystem : public ZEMTFramework::Core::BaseSystem,
                                  public ZEMTFramework::Core::IReactCommand<Commands::ExecuteReward> {
@@ -33,6 +34,7 @@ public:
     ZEMT_REQUIRED Components::ResourceDropRewardComponent* ResourceDropRewardComponent = nullptr;
 };
 
+ZEMT_DOC(Doc::Rewards, Doc::ZEMT, "pays resource rewards into the global counters")
 ZEMT_SYSTEM
 class GlobalCounterRewardSystem
     : public ZEMTFramework::Core::BaseSystem,
@@ -47,6 +49,7 @@ public:
     ZEMT_SINGLE Components::PlayerTagComponent* PlayerTagComponent = nullptr;
 };
 
+ZEMT_DOC(Doc::Rewards, Doc::ZEMT, "keeps the UI counters in step with the global counters")
 ZEMT_SYSTEM
 class GlobalUICountersSystem
     : public ZEMTFramework::Core::BaseSystem,

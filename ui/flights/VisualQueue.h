@@ -18,6 +18,7 @@
 
 namespace Components {
 
+ZEMT_DOC(Doc::VisualQueue, Doc::Visual, "a place in the visual queue")
 ZEMT_COMPONENT
 class VisualQueueLockComponent : public ZEMTFramework::Core::BaseComponent, public ZEMTFramework::Core::IDisposable {
 public:
@@ -36,6 +37,7 @@ public:
 
 // A plain per-entity lock counter, without a queue: the entity is locked
 // while it holds the component.
+ZEMT_DOC(Doc::VisualQueue, Doc::Visual, "a lock on the entity's visuals")
 ZEMT_COMPONENT
 class VisualLocalLockComponent : public ZEMTFramework::Core::BaseComponent, public ZEMTFramework::Core::IDisposable {
 public:
@@ -49,6 +51,7 @@ public:
 
 // The world's locks in queue order, head first: each lock's QueueIndex is its
 // place in CurrentLockQueue.
+ZEMT_DOC(Doc::VisualQueue, Doc::Visual, "the world's visual queue")
 ZEMT_COMPONENT
 class VisualQueueGlobalHolderComponent : public ZEMTFramework::Core::BaseComponent {
 public:
@@ -85,6 +88,7 @@ struct WaitForVisualQueueComplete : ZEMTFramework::Core::IZemtJob {
 };
 
 // Keeps its world's queue from the locks' add and remove announcements.
+ZEMT_DOC(Doc::VisualQueue, Doc::Global, "lets visual effects run one after another")
 ZEMT_SYSTEM
 class VisualQueueGlobalSystem : public ZEMTFramework::Core::BaseSystem,
                                 public ZEMTFramework::Core::IReactGlobalCommand<

@@ -53,7 +53,9 @@ struct ReturnToPoolContainer {
     }
 };
 
-ZEMT_DOC(Doc::GameLogic, "Global pooling system, contains pooling views, containers, actors")
+ZEMT_DOC(Doc::Serialization,
+         "this part of pooling system have responsibility for pooling of thread safe  component copy processor")
+ZEMT_DOC(Doc::GameLogic, Doc::ZEMT, "Global pooling system, contains pooling views, containers, actors")
 ZEMT_SYSTEM
 class PoolingSystem : public Core::BaseSystem,
                       public Core::IUpdatable,

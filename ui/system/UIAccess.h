@@ -35,6 +35,7 @@ struct AccessToIdentifier {
     bool operator==(const AccessToIdentifier& other) const { return Value.Get() == other.Value.Get(); }
 };
 
+ZEMT_DOC(Doc::UI, Doc::ZEMT, "the UI elements of a view by identifier")
 class UIAccessMonoComponent : public engine::Behaviour {
 public:
     std::vector<AccessToIdentifier<ZEMTFramework::Core::Actor>> Actors;

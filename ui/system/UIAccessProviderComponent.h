@@ -12,6 +12,7 @@ namespace Components {
 class UIAccessMonoComponent;
 class UIAccessPrefabs;
 
+ZEMT_DOC(Doc::UI, Doc::Provider, "the UI access of the view")
 ZEMT_COMPONENT
 class UIAccessProviderComponent : public ZEMTFramework::Core::BaseComponent, public ZEMTFramework::Core::IHaveActor {
 public:
@@ -28,6 +29,7 @@ private:
 };
 
 // Gives an entity the template list (UIAccessPrefabs) of its actor's view.
+ZEMT_DOC(Doc::UI, Doc::Provider, "the UI templates of the view")
 ZEMT_COMPONENT
 class UIAccessPrfbProviderComponent : public BaseProviderComponent<UIAccessPrefabs> {};
 

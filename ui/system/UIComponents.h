@@ -17,6 +17,7 @@ class Actor;
 namespace Components {
 
 // The view type of a window entity; every window carries one.
+ZEMT_DOC(Doc::UI, Doc::Tag, "the view type of a window")
 ZEMT_COMPONENT
 class UITagComponent : public ZEMTFramework::Core::BaseComponent {
 public:
@@ -25,15 +26,18 @@ public:
 };
 
 // Present on the UI system's entity while it is busy.
+ZEMT_DOC(Doc::UI, Doc::Tag, "the UI is busy")
 ZEMT_COMPONENT
 class UIBusyTagComponent : public ZEMTFramework::Core::BaseComponent {};
 
 // Marks a UI entity that is shown.
+ZEMT_DOC(Doc::UI, Doc::Tag, "marks a shown window")
 ZEMT_COMPONENT
 class UIShowedTagComponent : public ZEMTFramework::Core::BaseComponent {};
 
 // On the main canvas entity (the world's single one): the default parent of
 // new windows, and the additional canvases found under it.
+ZEMT_DOC(Doc::UI, Doc::Tag, "marks the main canvas")
 ZEMT_COMPONENT
 class MainCanvasTagComponent : public ZEMTFramework::Core::BaseComponent,
                                public ZEMTFramework::Core::IHaveActor,

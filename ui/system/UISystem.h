@@ -52,6 +52,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+ZEMT_DOC(Doc::UI, Doc::ZEMT, "shows and hides the windows")
 ZEMT_BLUEPRINT()
 ZEMT_SYSTEM
 class UISystem
@@ -209,6 +210,7 @@ public:
 };
 
 // A window's "Close" button hides the window.
+ZEMT_DOC(Doc::UI, "closes a window when its close button is clicked")
 ZEMT_SYSTEM
 class CloseButtonSystem : public Core::BaseSystem, public Core::IAfterEntityInit {
 public:
@@ -227,6 +229,7 @@ private:
 };
 
 // A local hide ends the window's entity (at world 0's next pre-finish step).
+ZEMT_DOC(Doc::UI, Doc::ZEMT, "hides windows on command")
 ZEMT_BLUEPRINT()
 ZEMT_SYSTEM
 class HideUISystem : public Core::BaseSystem, public Core::IReactCommand<Commands::HideUICommand> {

@@ -12,6 +12,7 @@
 
 namespace Systems {
 
+ZEMT_DOC(Doc::Input, Doc::UI, "turns touches into screen drag and zoom commands")
 ZEMT_SYSTEM
 class TouchScreenSystem : public Components::ActorSideSystem {
 public:

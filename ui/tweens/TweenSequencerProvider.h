@@ -6,6 +6,7 @@
 
 namespace Components {
 
+ZEMT_DOC(Doc::UI, Doc::Provider, "the tween sequencer of the entity")
 ZEMT_COMPONENT
 class TweenSequencerProviderComponent : public BaseProviderComponent<ZEMTFramework::Engine::TweenSequencer> {};
 

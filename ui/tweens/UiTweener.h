@@ -7,6 +7,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "core/base/Attributes.h"
 #include "engine/base/Color.h"
 #include "engine/base/NotCloned.h"
 #include "engine/scene/GameObject.h"
@@ -27,6 +28,7 @@ public:
     virtual void Stop() = 0;
 };
 
+ZEMT_DOC(Doc::UI, Doc::Visual, "tweens a UI element")
 class UiTweener : public engine::Behaviour, public IUITweener {
 public:
     enum class TweenAnimType {
