@@ -152,7 +152,7 @@ namespace ZEMTFramework::Engine
 		out.push_back({"PredicatesComponent", "PredicatesComponentBluePrint", -1057339046, typeid(::Components::PredicatesComponent), typeid(PredicatesComponentBluePrint),
 			&MakeComponentBluePrintOf<PredicatesComponentBluePrint>, nullptr,
 			{}, {},
-			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "IDisposable", "IBeforeSerializationComponent", "IAfterSerializationComponent"}});
+			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "IDisposable", "IBeforeSerializationComponent", "IAfterSerializationComponent", "IQuestPredicatesReceiver"}});
 		out.push_back({"InputActionsComponent", "InputActionsComponentBluePrint", 377452580, typeid(::Components::InputActionsComponent), typeid(InputActionsComponentBluePrint),
 			&MakeComponentBluePrintOf<InputActionsComponentBluePrint>, nullptr,
 			{}, {},

@@ -35,6 +35,7 @@
 #include "ZEMTGenerated/BluePrints/LevelInProgressStateSystemBluePrint.h"
 #include "ZEMTGenerated/BluePrints/LoadRemoteConfigStateSystemBluePrint.h"
 #include "ZEMTGenerated/BluePrints/InitLegacyServicesStateSystemBluePrint.h"
+#include "ZEMTGenerated/BluePrints/QuestsProgressSystemBluePrint.h"
 #include "ZEMTGenerated/BluePrints/PlayerInputLogSystemBluePrint.h"
 
 namespace ZEMTFramework::Engine
@@ -178,6 +179,10 @@ namespace ZEMTFramework::Engine
 			nullptr, &MakeSystemBluePrintOf<InitLegacyServicesStateSystemBluePrint>,
 			{}, {"DescriptionsLibraryComponent"},
 			{"BaseGameStateSystem", "BaseSystem", "ISystem", "IDisposable", "IHaveOwner", "IBeforeEntityDispose", "IReactGlobalCommand", "IUpdatable", "IRegisterUpdatable", "IFixedUpdatable"}});
+		out.push_back({"QuestsProgressSystem", "QuestsProgressSystemBluePrint", 1762855846, typeid(::Components::QuestsProgressSystem), typeid(QuestsProgressSystemBluePrint),
+			nullptr, &MakeSystemBluePrintOf<QuestsProgressSystemBluePrint>,
+			{}, {"QuestsHistoryComponent", "QuestsStateComponent"},
+			{"BaseSystem", "ISystem", "IDisposable", "IHaveOwner", "IBeforeEntityDispose", "IReactGlobalCommand"}});
 		out.push_back({"PlayerInputLogSystem", "PlayerInputLogSystemBluePrint", 1502201525, typeid(::Systems::PlayerInputLogSystem), typeid(PlayerInputLogSystemBluePrint),
 			nullptr, &MakeSystemBluePrintOf<PlayerInputLogSystemBluePrint>,
 			{}, {},

@@ -13,7 +13,7 @@ namespace ZEMTFramework::Engine
 	std::vector<BluePrintEntry> BluePrintsProvider::BuildGenerated()
 	{
 		std::vector<BluePrintEntry> out;
-		out.reserve(220);
+		out.reserve(221);
 		AddBluePrintShard0(out);
 		AddBluePrintShard1(out);
 		AddBluePrintShard2(out);

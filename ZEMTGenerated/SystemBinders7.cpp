@@ -11,6 +11,10 @@
 #include "DunroFramework/states/MenuFlowStates.h"
 #include "commands/records/GameFlowCommands.h"
 #include "commands/records/InputCommands.h"
+#include "commands/records/QuestCommands.h"
+#include "components/quests/QuestsHistoryComponent.h"
+#include "components/quests/QuestsProgressSystem.h"
+#include "components/quests/QuestsStateComponent.h"
 #include "game/input/PlayerInputLogSystem.h"
 #include "game/save/PlayerLoadSaveSystem.h"
 #include "game/sound/SoundComponents.h"
@@ -272,6 +276,46 @@ namespace ZEMTFramework::Core
 		}
 	};
 
+	class QuestsProgressSystemBindContainerForSys final : public ISystemSetter
+	{
+	public:
+		void BindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::QuestsProgressSystem>(system);
+			Entity& owner = SystemSetterHelpers::OwnerOf(s);
+			World& world = *owner.GetWorld();
+			(void)owner;
+			(void)world;
+			SystemSetterHelpers::RunSteps(
+				[&] { world.AddGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::CheckQuestsGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::CheckQuestsGlobalCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::CheckQuestsGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::CheckQuestsGlobalCommand>*>(&s)); },
+				[&] { world.AddGlobalReactCommand<::Commands::PlayerWasLoadedCommand>(static_cast<IReactGlobalCommand<::Commands::PlayerWasLoadedCommand>*>(&s)); },
+				[&] { world.RemoveGlobalReactCommand<::Commands::PlayerWasLoadedCommand>(static_cast<IReactGlobalCommand<::Commands::PlayerWasLoadedCommand>*>(&s)); },
+				[&] { SystemSetterHelpers::FillRequired(s.questsHistoryComponent, owner); },
+				[&] { s.questsHistoryComponent = nullptr; },
+				[&] { SystemSetterHelpers::FillRequired(s.questsStateComponent, owner); },
+				[&] { s.questsStateComponent = nullptr; });
+		}
+
+		void UnBindSystem(ISystem* system) override
+		{
+			auto& s = SystemSetterHelpers::As<::Components::QuestsProgressSystem>(system);
+			Entity* owner = s.GetOwner();
+			if (owner && owner->GetWorld())
+			{
+				World& world = *owner->GetWorld();
+				(void)world;
+				world.RemoveGlobalReactCommand<::Commands::TransitionGameStateCommand>(static_cast<IReactGlobalCommand<::Commands::TransitionGameStateCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::CheckQuestsGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::CheckQuestsGlobalCommand>*>(&s));
+				world.RemoveGlobalReactCommand<::Commands::PlayerWasLoadedCommand>(static_cast<IReactGlobalCommand<::Commands::PlayerWasLoadedCommand>*>(&s));
+			}
+			s.questsHistoryComponent = nullptr;
+			s.questsStateComponent = nullptr;
+		}
+	};
+
 	class PlayerInputLogSystemBindContainerForSys final : public ISystemSetter
 	{
 	public:
@@ -326,6 +370,8 @@ namespace ZEMTFramework::Core
 			if (!setters.emplace(std::type_index(typeid(::Systems::LoadRemoteConfigStateSystem)), std::make_unique<LoadRemoteConfigStateSystemBindContainerForSys>()).second)
 				throw ArgumentException("An item with the same key has already been added.");
 			if (!setters.emplace(std::type_index(typeid(::Systems::InitLegacyServicesStateSystem)), std::make_unique<InitLegacyServicesStateSystemBindContainerForSys>()).second)
+				throw ArgumentException("An item with the same key has already been added.");
+			if (!setters.emplace(std::type_index(typeid(::Components::QuestsProgressSystem)), std::make_unique<QuestsProgressSystemBindContainerForSys>()).second)
 				throw ArgumentException("An item with the same key has already been added.");
 			if (!setters.emplace(std::type_index(typeid(::Systems::PlayerInputLogSystem)), std::make_unique<PlayerInputLogSystemBindContainerForSys>()).second)
 				throw ArgumentException("An item with the same key has already been added.");

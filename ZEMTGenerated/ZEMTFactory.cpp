@@ -28,6 +28,7 @@
 #include "components/presentation/UIWindowComponents.h"
 #include "components/quests/QuestComponents.h"
 #include "components/quests/QuestsHistoryComponent.h"
+#include "components/quests/QuestsProgressSystem.h"
 #include "components/quests/QuestsStateComponent.h"
 #include "components/quests/QuestsSystem.h"
 #include "components/timers/TimersGlobalSystem.h"
@@ -785,6 +786,9 @@ namespace ZEMTFramework::Core
 
 			case 714557605:
 				return std::make_shared<::Systems::InitLegacyServicesStateSystem>();
+
+			case 1762855846:
+				return std::make_shared<::Components::QuestsProgressSystem>();
 
 			case 1502201525:
 				return std::make_shared<::Systems::PlayerInputLogSystem>();

@@ -19,6 +19,7 @@
 
 #include "DunroFramework/boot/DunroTypes.h"
 #include "DunroFramework/boot/GameContentTypes.h"
+#include "DunroFramework/boot/QuestsContent.h"
 #include "DunroFramework/services/GameSession.h"
 #include "MorvaneFramework/assets/ScriptableAssets.h"
 #include "MorvaneFramework/boot/ScriptableBoot.h"
@@ -70,6 +71,7 @@ struct ColorFinishRaceScene {
         content.Load();
         DunroFramework::RegisterDunroTypes();
         MorvaneFramework::ScriptableAssets::Current().Load();
+        DunroFramework::LoadQuestsHolders(content, engine->assets());
         content.RegisterAssets(engine->assets());
         std::ifstream in(data + "/Sdk/SimulatedSdks.json");
         std::stringstream settings;

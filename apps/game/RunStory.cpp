@@ -17,6 +17,7 @@
 #include "MorvaneFramework/assets/ScriptableAssets.h"
 #include "MorvaneFramework/channels/EventChannels.h"
 #include "MorvaneFramework/variables/Variables.h"
+#include "QuestStory.h"
 #include "ScriptedPlayer.h"
 #include "commands/CommandBus.h"
 #include "commands/records/GameFlowCommands.h"
@@ -164,6 +165,7 @@ void TellPlayer() {
 struct RunStory::Parts {
     std::shared_ptr<TransitionListener> transitions;
     AdBreakStory adBreaks{[](const std::string& line) { Tell(line); }};
+    QuestStory quests{[](const std::string& line) { Tell(line); }};
     std::uint64_t frameListener = 0;
     int state = 0;
     int stateFrames = 0;
@@ -453,6 +455,7 @@ void RunStory::OnFrame() {
     const int current = parts->state;
     ++parts->stateFrames;
     parts->adBreaks.OnFrame();
+    parts->quests.OnFrame();
     ListenToCataclysms();
     TapRetry();
     TapScreens();

@@ -21,6 +21,7 @@
 
 #include "DunroFramework/boot/DunroTypes.h"
 #include "DunroFramework/boot/GameContentTypes.h"
+#include "DunroFramework/boot/QuestsContent.h"
 #include "DunroFramework/services/GameSession.h"
 #include "GameView.h"
 #include "MorvaneFramework/assets/ScriptableAssets.h"
@@ -219,6 +220,7 @@ int main(int argc, char** argv) {
         // saver and the start-up set-up), enabled before the scene wakes.
         DunroFramework::RegisterDunroTypes();
         MorvaneFramework::ScriptableAssets::Current().Load();
+        DunroFramework::LoadQuestsHolders(content, engine.assets());
         if (!content.HasScene(sceneKey))
             throw ZEMTFramework::Engine::ContentError("catalogue.json", "", "no scene \"" + sceneKey + "\"");
     } catch (const ZEMTFramework::Engine::ContentError& e) {

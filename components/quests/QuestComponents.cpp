@@ -3,6 +3,7 @@
 #include "commands/CommandBus.h"
 #include "commands/records/RewardCommands.h"
 #include "commands/records/WorldCommands.h"
+#include "core/blueprints/BluePrintFields.h"
 #include "core/bridge/ActorExtentions.h"
 #include "core/ecs/EntityManager.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
@@ -82,3 +83,18 @@ void RewardsLocalHolderComponent::Dispose() {
 }
 
 }  // namespace Components
+
+namespace ZEMTFramework::Engine {
+
+const FieldList<::Components::QuestsHolderComponent>& StoredFields<::Components::QuestsHolderComponent>::Get() {
+    using ::Components::QuestsHolderComponent;
+    static const FieldList<QuestsHolderComponent> list{MakeField<QuestsHolderComponent, std::string>(
+        "QuestsHolderBluePrintReference",
+        [](const QuestsHolderComponent& c) { return c.QuestsHolderBluePrintReference.assetGUID; },
+        [](QuestsHolderComponent& c, std::string key) {
+            c.QuestsHolderBluePrintReference.assetGUID = std::move(key);
+        })};
+    return list;
+}
+
+}  // namespace ZEMTFramework::Engine

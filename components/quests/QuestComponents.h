@@ -76,6 +76,8 @@ private:
     std::shared_ptr<Loaded> loaded = std::make_shared<Loaded>();
 };
 
+// Content names the holder by its asset key:
+// {"class": "QuestsHolderComponentBluePrint", "fields": {"QuestsHolderBluePrintReference": "MainQuests"}}.
 ZEMT_DOC(Doc::Quests, "the quests of the entity")
 ZEMT_COMPONENT
 class QuestsHolderComponent : public BaseQuestsHolderComponent {
@@ -119,3 +121,14 @@ private:
 };
 
 }  // namespace Components
+
+namespace ZEMTFramework::Engine {
+template <class T>
+struct StoredField;
+template <class T>
+struct StoredFields;
+template <>
+struct StoredFields<::Components::QuestsHolderComponent> {
+    static const std::vector<StoredField<::Components::QuestsHolderComponent>>& Get();
+};
+}  // namespace ZEMTFramework::Engine

@@ -1,10 +1,13 @@
 #include "components/quests/QuestContent.h"
 
 #include <initializer_list>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "core/base/IndexGenerator.h"
+#include "core/blueprints/BluePrint.h"
+#include "core/blueprints/BluePrintFields.h"
 #include "core/bridge/EntityContainer.h"
 #include "core/bridge/EntityContainerContent.h"
 
@@ -18,7 +21,9 @@ using ZEMTFramework::Engine::ContentError;
 struct QuestFileReader {
     const std::string& file;
     const QuestContainerLookup& containers;
+    const QuestPredicateReader& predicateReader;
     QuestAssets assets;
+    std::vector<std::shared_ptr<ZEMTFramework::Engine::PredicateBluePrint>> readPredicates;
 
     [[noreturn]] void Fail(const std::string& field, const std::string& message) const {
         throw ContentError(file, field, message);
@@ -51,9 +56,29 @@ struct QuestFileReader {
         return container;
     }
 
+    Predicates ReadPredicates(const json& j, const std::string& at) {
+        Predicates out;
+        const json* list = List(j, at, "Predicates");
+        if (!list) return out;
+        if (!list->empty() && !predicateReader) Fail(Join(at, "Predicates"), "predicates cannot be read here");
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            const std::string field = Item(at, "Predicates", i);
+            std::shared_ptr<ZEMTFramework::Engine::PredicateBluePrint> predicate;
+            try {
+                predicate = predicateReader((*list)[i]);
+            } catch (const ZEMTFramework::Engine::ContentFieldError& e) {
+                Fail(e.Nested(field).Field, e.Message);
+            }
+            if (!predicate) Fail(field, "expected a predicate");
+            out.push_back(predicate.get());
+            readPredicates.push_back(std::move(predicate));
+        }
+        return out;
+    }
+
     std::shared_ptr<QuestData> ReadData(const json& j, const std::string& at, const QuestGroupInfo& group,
                                         std::size_t index) {
-        Only(j, at, {"QuestContainer", "IsManualyStarted", "RequiredQuestsForStart"});
+        Only(j, at, {"QuestContainer", "IsManualyStarted", "RequiredQuestsForStart", "Predicates"});
         if (!j.contains("QuestContainer")) Fail(Join(at, "QuestContainer"), "a quest needs its container");
         const std::string key = j.at("QuestContainer").is_string() ? j.at("QuestContainer").get<std::string>() : "";
         auto data = std::make_shared<QuestData>(key.empty() ? file + "#" + std::to_string(index) : key);
@@ -75,6 +100,7 @@ struct QuestFileReader {
                 RequiredQuest::AddContentContainer(quest.QuestContainerIndex);
                 data->RequiredQuestsForStart.push_back(quest);
             }
+        data->Predicates = ReadPredicates(j, at);
         RequiredQuest::AddContentContainer(data->QuestDataInfo.QuestContainerIndex);
         return data;
     }
@@ -89,15 +115,17 @@ struct QuestFileReader {
         const json* stages = List(j, "", "QuestStages");
         for (std::size_t s = 0; stages && s < stages->size(); ++s) {
             const std::string at = Item("", "QuestStages", s);
-            Only((*stages)[s], at, {"QuestsGroups"});
+            Only((*stages)[s], at, {"QuestsGroups", "Predicates"});
             auto stage = std::make_shared<QuestStage>(key + ".stage" + std::to_string(s));
             stage->QuestStageInfo = {static_cast<int>(s), holder->QuestsHolderIndex};
+            stage->Predicates = ReadPredicates((*stages)[s], at);
             const json* groups = List((*stages)[s], at, "QuestsGroups");
             for (std::size_t g = 0; groups && g < groups->size(); ++g) {
                 const std::string groupAt = Item(at, "QuestsGroups", g);
-                Only((*groups)[g], groupAt, {"QuestDatas"});
+                Only((*groups)[g], groupAt, {"QuestDatas", "Predicates"});
                 auto group = std::make_shared<QuestGroup>(stage->name() + ".group" + std::to_string(g));
                 group->GroupQuestInfo = {static_cast<int>(g), static_cast<int>(s), holder->QuestsHolderIndex};
+                group->Predicates = ReadPredicates((*groups)[g], groupAt);
                 const json* datas = List((*groups)[g], groupAt, "QuestDatas");
                 for (std::size_t d = 0; datas && d < datas->size(); ++d)
                     assets.Datas.push_back(
@@ -106,12 +134,22 @@ struct QuestFileReader {
             }
             assets.Stages.push_back(stage);
         }
+        // A required quest of this holder carries its place, as the editor
+        // copies it from the quest's container.
+        for (const auto& data : assets.Datas)
+            for (RequiredQuest& required : data->RequiredQuestsForStart)
+                for (const auto& other : assets.Datas)
+                    if (other->QuestDataInfo.QuestContainerIndex == required.QuestContainerIndex) {
+                        required.QuestDataInfo = other->QuestDataInfo;
+                        break;
+                    }
         // The editor's checks, in its order: groups, then stages, then the holder.
         for (const auto& group : assets.Groups)
             if (!group->IsValid(assets)) Fail("QuestStages", "group " + group->name() + " has no quest");
         for (const auto& stage : assets.Stages)
             if (!stage->IsValid(assets)) Fail("QuestStages", "stage " + stage->name() + " has no group");
         if (!holder->IsValid(assets)) Fail("QuestStages", "the holder has no stage");
+        holder->ContentPredicates = std::move(readPredicates);
         return holder;
     }
 };
@@ -119,9 +157,9 @@ struct QuestFileReader {
 }  // namespace
 
 std::shared_ptr<QuestsHolderBluePrint> ReadQuestsHolder(const std::string& key, const nlohmann::json& json,
-                                                        const std::string& file,
-                                                        const QuestContainerLookup& containers) {
-    QuestFileReader reader{file, containers, {}};
+                                                        const std::string& file, const QuestContainerLookup& containers,
+                                                        const QuestPredicateReader& predicates) {
+    QuestFileReader reader{file, containers, predicates, {}, {}};
     return reader.Read(key, json);
 }
 

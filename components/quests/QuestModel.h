@@ -54,6 +54,16 @@ using Predicates = std::vector<ZEMTFramework::Engine::PredicateBluePrint*>;
 // Ready when every predicate is, asked in order; an empty list is ready.
 bool ArePredicatesReady(const Predicates& predicates, Entity* target, Entity* owner);
 
+// A component of a quest entity that takes the predicates a quest read from
+// content carries, as the quest's completion test (a content container
+// cannot name them). Given before the entity initialises; a component that
+// already has its own keeps them.
+class IQuestPredicatesReceiver {
+public:
+    virtual ~IQuestPredicatesReceiver() = default;
+    virtual void ReceiveQuestPredicates(const Predicates& predicates) = 0;
+};
+
 // The quest assets of the project as the editor's asset search finds them:
 // the holder, its stages and groups rebuild their arrays from these.
 struct QuestAssets {
@@ -122,6 +132,9 @@ public:
     int QuestsHolderIndex = 0;
     // The stage with QuestStageIndex i at index i.
     std::vector<std::shared_ptr<QuestStage>> QuestStages;
+    // The predicates its stages, groups and quests were read with from
+    // content; they live as long as the holder.
+    std::vector<std::shared_ptr<ZEMTFramework::Engine::PredicateBluePrint>> ContentPredicates;
 
     // The quest data at the info's stage and group whose info equals it.
     // An index outside the arrays logs "we dont have questData for ..."; a

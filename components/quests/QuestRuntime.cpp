@@ -2,6 +2,7 @@
 
 #include "components/base/EntityDestroyHelper.h"
 #include "components/quests/QuestComponents.h"
+#include "components/quests/QuestModel.h"
 #include "components/quests/QuestsStateComponent.h"
 #include "core/bridge/ActorExtentions.h"
 #include "core/ecs/EntityManager.h"
@@ -13,9 +14,16 @@ namespace Components {
 using ZEMTFramework::Core::AliveEntity;
 using ZEMTFramework::Core::Entity;
 
-Entity* BuildQuestEntity(ZEMTFramework::Engine::EntityContainer* container) {
+Entity* BuildQuestEntity(ZEMTFramework::Engine::EntityContainer* container, const QuestData* data) {
     Entity* quest =
         ZEMTFramework::Core::ActorExtentions::GetEntity(container, ZEMTFramework::Core::EntityManager::Default(), true);
+    if (data && data->Container == container) {
+        auto* info = quest->GetOrAddComponent<QuestInfoComponent>();
+        info->QuestDataInfo = data->QuestDataInfo;
+        info->RequiredQuestsForStart = data->RequiredQuestsForStart;
+        if (auto* receiver = quest->GetComponentTypeOf<IQuestPredicatesReceiver>())
+            receiver->ReceiveQuestPredicates(data->Predicates);
+    }
     quest->Init();
     return quest;
 }
@@ -52,7 +60,7 @@ engine::Task<> RestoreQuests(AliveEntity manager, std::vector<QuestDataInfo> sav
         state = manager.Entity->GetComponent<QuestsStateComponent>();
         if (!state) co_return;
         state->MarkStarting(starting, false);
-        if (container) state->AddActiveQuest(BuildQuestEntity(container));
+        if (container) state->AddActiveQuest(BuildQuestEntity(container, data));
     }
 }
 

@@ -15,9 +15,15 @@ class EntityContainer;
 
 namespace Components {
 
+class QuestData;
+
 // A quest entity filled from the container in the default world and
-// initialised.
-ZEMTFramework::Core::Entity* BuildQuestEntity(ZEMTFramework::Engine::EntityContainer* container);
+// initialised. A quest read from content (its data holds the container)
+// also gets what its container cannot name before it initialises: its
+// identity in the QuestInfoComponent, and its own predicates as the
+// completion test of the component that receives them.
+ZEMTFramework::Core::Entity* BuildQuestEntity(ZEMTFramework::Engine::EntityContainer* container,
+                                              const QuestData* data = nullptr);
 void DestroyQuestEndOfFrame(ZEMTFramework::Core::Entity* quest);
 // Rebuilds the saved quests of the manager, one at a time, skipping those
 // already active or starting. A saved stage or group index outside the

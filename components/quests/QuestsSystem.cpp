@@ -133,7 +133,7 @@ engine::Task<> QuestsSystem::StartQuest(AliveEntity manager, std::shared_ptr<Que
     if (!m) co_return;
     m.state->MarkStarting(info, false);
     if (!container) co_return;
-    ZEMTFramework::Core::Entity* quest = BuildQuestEntity(container);
+    ZEMTFramework::Core::Entity* quest = BuildQuestEntity(container, data.get());
     m.state->AddActiveQuest(quest);
     if (addCompleteInfo)
         if (auto* questInfo = quest->GetComponent<QuestInfoComponent>()) {

@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "components/quests/QuestModel.h"
 #include "core/base/IDisposable.h"
 #include "core/base/Markers.h"
 #include "core/blueprints/BluePrint.h"
@@ -21,7 +22,8 @@ ZEMT_COMPONENT
 class PredicatesComponent : public ZEMTFramework::Core::BaseComponent,
                             public ZEMTFramework::Core::IDisposable,
                             public ZEMTFramework::Core::IBeforeSerializationComponent,
-                            public ZEMTFramework::Core::IAfterSerializationComponent {
+                            public ZEMTFramework::Core::IAfterSerializationComponent,
+                            public IQuestPredicatesReceiver {
 public:
     PredicatesComponent() { Predicates.reserve(4); }
 
@@ -37,6 +39,10 @@ public:
     void Init() override;
     bool IsReady(ZEMTFramework::Core::Entity* target, ZEMTFramework::Core::Entity* owner) const;
     void Dispose() override;
+    // A content quest's conditions become the blueprints, unless some are set.
+    void ReceiveQuestPredicates(const Components::Predicates& predicates) override {
+        if (predicateBluePrints.empty()) predicateBluePrints = predicates;
+    }
     void BeforeSync() override;
     // Replaces the list with the decoded one; bad bytes leave it unchanged
     // and are reported (MessagePackSerializationException).

@@ -124,6 +124,17 @@ TEST(MainModeRunTest, ASecondRunReadsTheSavesOfTheFirst) {
                                 ", coins " + std::to_string(coins.get<int>()) + ", course parts finished " +
                                 std::to_string(parts.get<int>());
     EXPECT_NE(Find(second.output, carried), std::string::npos) << carried << "\n" << second.output;
+    // The quest line moved on in the first run: the win closed its first
+    // stage, the second level its second; both came back from the save, so
+    // no quest of theirs starts again.
+    EXPECT_LT(Find(first.output, "] [Run] quest MainQuests stage 0 complete"),
+              Find(first.output, "] [Run] quest MainQuests stage 1 complete"))
+        << first.output;
+    EXPECT_NE(Find(first.output, "] [Run] quest MainQuests stage 1 complete"), std::string::npos) << first.output;
+    EXPECT_NE(Find(second.output, "] [Run] the player's save brings quests MainQuests stages 0, 1 completed"),
+              std::string::npos)
+        << second.output;
+    EXPECT_EQ(Find(second.output, "] [Run] quest WinALevelQuest"), std::string::npos) << second.output;
     // It comes back wearing the cap, which it does not buy again.
     EXPECT_NE(Find(second.output, "] [Run] the player wears on the head: Cap"), std::string::npos) << second.output;
     EXPECT_EQ(Find(second.output, "] [Run] bought and equipped Cap"), std::string::npos) << second.output;

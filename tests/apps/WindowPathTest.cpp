@@ -25,6 +25,7 @@
 
 #include "DunroFramework/boot/DunroTypes.h"
 #include "DunroFramework/boot/GameContentTypes.h"
+#include "DunroFramework/boot/QuestsContent.h"
 #include "DunroFramework/services/GameSession.h"
 #include "DunroFramework/windows/MiniGameLauncher.h"
 #include "DunroFramework/windows/UIFactory.h"
@@ -103,6 +104,7 @@ protected:
         content.Load();
         DunroFramework::RegisterDunroTypes();
         MorvaneFramework::ScriptableAssets::Current().Load();
+        DunroFramework::LoadQuestsHolders(content, game->assets());
         content.RegisterAssets(game->assets());
         std::ifstream in(data + "/Sdk/SimulatedSdks.json");
         std::stringstream settings;

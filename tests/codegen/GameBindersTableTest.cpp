@@ -22,6 +22,7 @@
 #include "components/pooling/ViewReferenceComponent.h"
 #include "components/quests/QuestComponents.h"
 #include "components/quests/QuestsHistoryComponent.h"
+#include "components/quests/QuestsProgressSystem.h"
 #include "components/quests/QuestsStateComponent.h"
 #include "components/quests/QuestsSystem.h"
 #include "components/transform/TransformComponent.h"
@@ -237,6 +238,10 @@ std::vector<BinderRow> Rows() {
           Required<C::QuestsHolderComponent>()},
          Reads<C::QuestsSystem, &C::QuestsSystem::questsHistoryComponent, &C::QuestsSystem::questsStateComponent,
                &C::QuestsSystem::questsHolderComponent>()},
+        {"QuestsProgressSystem",
+         {Required<C::QuestsHistoryComponent>(), Required<C::QuestsStateComponent>()},
+         Reads<C::QuestsProgressSystem, &C::QuestsProgressSystem::questsHistoryComponent,
+               &C::QuestsProgressSystem::questsStateComponent>()},
         {"QuestForceCompleteAndRewardSystem",
          {Required<C::PredicatesComponent>(), Required<C::RewardsLocalHolderComponent>()},
          Reads<C::QuestForceCompleteAndRewardSystem, &C::QuestForceCompleteAndRewardSystem::Predicates,

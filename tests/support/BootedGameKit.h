@@ -17,6 +17,7 @@
 
 #include "DunroFramework/boot/DunroTypes.h"
 #include "DunroFramework/boot/GameContentTypes.h"
+#include "DunroFramework/boot/QuestsContent.h"
 #include "DunroFramework/services/GameSession.h"
 #include "MorvaneFramework/assets/ScriptableAssets.h"
 #include "MorvaneFramework/boot/ScriptableBoot.h"
@@ -65,6 +66,7 @@ protected:
         content.Load();
         DunroFramework::RegisterDunroTypes();
         MorvaneFramework::ScriptableAssets::Current().Load();
+        DunroFramework::LoadQuestsHolders(content, game->assets());
         content.RegisterAssets(game->assets());
         std::ifstream in(data + "/Sdk/SimulatedSdks.json");
         std::stringstream settings;

@@ -70,6 +70,8 @@ TEST_F(QuestContentTest, PlacesAreIndicesAndAQuestNamesItsContainerWhoseIdsCount
     EXPECT_FALSE(found->IsManualyStarted);
     ASSERT_EQ(found->RequiredQuestsForStart.size(), 1u);
     EXPECT_EQ(found->RequiredQuestsForStart[0].QuestContainerIndex, coins);
+    EXPECT_EQ(found->RequiredQuestsForStart[0].QuestDataInfo, (Components::QuestDataInfo{2, 0, 0, coins}))
+        << "a required quest of the holder carries its place, so the history can answer for it";
     EXPECT_TRUE(found->IsValid());
     ASSERT_TRUE(holder->TryGetQuestData({2, 1, 0, coins}, found));
     EXPECT_TRUE(found->IsManualyStarted);

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "commands/CommandBus.h"
+#include "commands/records/GameFlowCommands.h"
 #include "commands/records/QuestCommands.h"
 #include "commands/records/RewardCommands.h"
 #include "components/quests/QuestComponents.h"
 #include "components/quests/QuestsHistoryComponent.h"
+#include "components/quests/QuestsProgressSystem.h"
 #include "components/quests/QuestsStateComponent.h"
 #include "components/quests/QuestsSystem.h"
 #include "core/blueprints/BluePrint.h"
@@ -278,6 +280,52 @@ TEST_F(QuestsTest, RequiredQuestsAndIdentityRecords) {
     EXPECT_EQ(log.back(),
               "we dont have questData for QuestsHolderIndex: 0, QuestStageIndex: 9, QuestGroupIndex 0, "
               "QuestContainerIndex1");
+}
+
+// Counts the saves asked for.
+struct SaveProbe : Core::BaseSystem, Core::IReactGlobalCommand<Commands::SaveCommand> {
+    void InitSystem() override {}
+    void CommandGlobalReact(const Commands::SaveCommand&) override { ++saves; }
+    int saves = 0;
+};
+
+TEST_F(QuestsTest, AChangeOfGameStateCompletesTheReadyQuestsAndAChangedHistoryIsSavedOnceThePlayerIsLoaded) {
+    const QuestDataInfo first = AddQuest("FirstQuest")->QuestDataInfo;
+    AddQuest("SecondQuest");
+    auto probe = std::make_shared<SaveProbe>();
+    Entity* listener = world->GetEntityFromPool("SaveProbe");
+    listener->AddZemtSystem(probe);
+    world->AddGlobalReactCommand<Commands::SaveCommand>(probe.get());
+    listener->Init();
+    Entity* manager = world->GetEntityFromPool("QuestManager");
+    manager->AddComponent<QuestsHolderComponent>()->QuestsHolderBluePrint = holder;
+    manager->AddZemtSystem(std::make_shared<QuestsSystem>());
+    manager->AddZemtSystem(std::make_shared<QuestsProgressSystem>());
+    manager->Init();
+
+    // The first change of state finds nothing active and starts both quests.
+    world->Command(Commands::TransitionGameStateCommand{.From = 0, .To = 1});
+    Frames();
+    ASSERT_EQ(State(manager).ActiveQuests.size(), 2u);
+    // Before the player's save is read a save would overwrite it.
+    world->Command(Commands::ForceCompleteQuestCommand{.QuestDataInfo = first});
+    Frames();
+    EXPECT_TRUE(History(manager).CompletedQuests.count(first));
+    EXPECT_EQ(probe->saves, 0);
+
+    world->Command(Commands::PlayerWasLoadedCommand{});
+    // Every active quest is asked; their predicates (none) are ready.
+    world->Command(Commands::TransitionGameStateCommand{.From = 1, .To = 2});
+    Frames();
+    EXPECT_TRUE(State(manager).ActiveQuests.empty());
+    EXPECT_TRUE(History(manager).CompletedStages.count({0, 0}));
+    EXPECT_EQ(probe->saves, 1);
+    // A check that changes nothing saves nothing.
+    world->Command(Commands::CheckQuestsGlobalCommand{});
+    world->Command(Commands::TransitionGameStateCommand{.From = 2, .To = 3});
+    Frames();
+    EXPECT_EQ(probe->saves, 1);
+    world->RemoveGlobalReactCommand<Commands::SaveCommand>(probe.get());
 }
 
 }  // namespace
