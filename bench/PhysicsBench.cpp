@@ -22,14 +22,14 @@ struct Course {
         engine::Time::SetFixedDeltaTime(kStep);
         engine::GameObject* ground = engine::GameObject::Create("Ground");
         ground->transform()->SetPosition({0, -0.5f, 0});
-        ground->AddComponent<engine::BoxCollider>()->size = {200, 1, 200};
+        ground->AddComponent<engine::BoxCollider>()->SetSize({200, 1, 200});
         for (int i = 0; i < 1000; ++i) {
             engine::GameObject* go = engine::GameObject::Create("Piece");
             const float x = float(i % 40) * 4.f - 80.f, z = float(i / 40) * 4.f - 50.f;
             go->transform()->SetPosition({x, 0.5f, z});
             auto* box = go->AddComponent<engine::BoxCollider>();
-            box->isTrigger = i % 2 == 0;
-            box->size = box->isTrigger ? glm::vec3(2.f) : glm::vec3(0.5f);
+            box->SetIsTrigger(i % 2 == 0);
+            box->SetSize(box->isTrigger() ? glm::vec3(2.f) : glm::vec3(0.5f));
         }
         for (int i = 0; i < 50; ++i) {
             engine::GameObject* go = engine::GameObject::Create("Runner");
@@ -76,7 +76,7 @@ void BM_PhysicsStepWithCompoundBodies(benchmark::State& state) {
     engine::Time::SetFixedDeltaTime(kStep);
     engine::GameObject* ground = engine::GameObject::Create("Ground");
     ground->transform()->SetPosition({0, -0.5f, 0});
-    ground->AddComponent<engine::BoxCollider>()->size = {200, 1, 200};
+    ground->AddComponent<engine::BoxCollider>()->SetSize({200, 1, 200});
     for (int i = 0; i < 100; ++i) {
         engine::GameObject* root = engine::GameObject::Create("Body");
         root->transform()->SetPosition({float(i % 10) * 1.5f, 2.f + float(i / 10) * 1.5f, 0.f});
@@ -84,7 +84,7 @@ void BM_PhysicsStepWithCompoundBodies(benchmark::State& state) {
         for (int k = -1; k <= 1; ++k) {
             engine::GameObject* part = engine::GameObject::Create("Part", root->transform());
             part->transform()->SetLocalPosition({float(k) * 0.5f, 0.f, 0.f});
-            part->AddComponent<engine::BoxCollider>()->size = glm::vec3(0.4f);
+            part->AddComponent<engine::BoxCollider>()->SetSize(glm::vec3(0.4f));
         }
     }
     for (auto _ : state) engine.RunFrame(kStep);

@@ -52,25 +52,27 @@ void Gather(Scene& scene, std::vector<float>& v, std::vector<int>& t) {
     std::vector<Collider*> colliders;
     scene.FindObjectsOfType<Collider>(colliders);
     for (Collider* c : colliders) {
-        if (!c->isActiveAndEnabled() || c->isTrigger || c->shape() == Collider::Shape::Character) continue;
+        if (!c->isActiveAndEnabled() || c->isTrigger() || c->shape() == Collider::Shape::Character) continue;
         if (c->gameObject()->GetComponentInParent<Rigidbody>()) continue;  // moves: not ground
         const glm::mat4 world = c->transform()->localToWorldMatrix();
         switch (c->shape()) {
-            case Collider::Shape::Box: AddBox(world, c->center, static_cast<BoxCollider*>(c)->size * 0.5f, v, t); break;
+            case Collider::Shape::Box:
+                AddBox(world, c->center(), static_cast<BoxCollider*>(c)->size() * 0.5f, v, t);
+                break;
             case Collider::Shape::Sphere: {
-                const float r = static_cast<SphereCollider*>(c)->radius;
-                AddBox(world, c->center, glm::vec3(r), v, t);
+                const float r = static_cast<SphereCollider*>(c)->radius();
+                AddBox(world, c->center(), glm::vec3(r), v, t);
                 break;
             }
             case Collider::Shape::Capsule: {
                 const auto* k = static_cast<CapsuleCollider*>(c);
-                glm::vec3 half(k->radius);
-                half[std::clamp(k->direction, 0, 2)] = std::max(k->height * 0.5f, k->radius);
-                AddBox(world, c->center, half, v, t);
+                glm::vec3 half(k->radius());
+                half[std::clamp(k->direction(), 0, 2)] = std::max(k->height() * 0.5f, k->radius());
+                AddBox(world, c->center(), half, v, t);
                 break;
             }
             case Collider::Shape::Mesh: {
-                const MeshData& mesh = *static_cast<MeshCollider*>(c)->mesh;
+                const MeshData& mesh = *static_cast<MeshCollider*>(c)->mesh();
                 const int base = int(v.size() / 3);
                 for (const glm::vec3& p : mesh.vertices) {
                     const glm::vec3 w = glm::vec3(world * glm::vec4(p, 1.f));

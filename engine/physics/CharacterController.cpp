@@ -94,12 +94,12 @@ struct SweepHit {
 
 CharacterController::CharacterController(const CharacterController& o)
     : Collider(o),
-      height(o.height),
-      radius(o.radius),
       slopeLimit(o.slopeLimit),
       stepOffset(o.stepOffset),
       skinWidth(o.skinWidth),
-      minMoveDistance(o.minMoveDistance) {}
+      minMoveDistance(o.minMoveDistance),
+      height_(o.height_),
+      radius_(o.radius_) {}
 
 int CharacterController::Move(const glm::vec3& motion) {
     if (!std::isfinite(motion.x) || !std::isfinite(motion.y) || !std::isfinite(motion.z)) return flags_;
@@ -203,7 +203,7 @@ int PhysicsWorld::MoveCharacter(CharacterController& cc, const glm::vec3& motion
             // Climbed when not too steep and starting no higher than the step
             // offset above the feet (a capsule meets an edge at a slant,
             // which is no slope).
-            const float feet = pos.y - cc.height * 0.5f - climbed;
+            const float feet = pos.y - cc.height() * 0.5f - climbed;
             const bool walkable = h.normal.y >= walkableCos && h.point.y - feet <= std::max(cc.stepOffset, 0.f) + skin;
             if (walkable) {
                 remaining -= h.normal * glm::dot(remaining, h.normal);

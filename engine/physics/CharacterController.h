@@ -33,8 +33,16 @@ public:
     CharacterController() = default;
     CharacterController(const CharacterController& other);
 
-    float height = 2.f;
-    float radius = 0.5f;
+    float height() const { return height_; }
+    void SetHeight(float value) {
+        height_ = value;
+        ShapeChanged();
+    }
+    float radius() const { return radius_; }
+    void SetRadius(float value) {
+        radius_ = value;
+        ShapeChanged();
+    }
     float slopeLimit = 45.f;  // degrees
     float stepOffset = 0.3f;
     float skinWidth = 0.08f;
@@ -55,6 +63,8 @@ public:
 
 private:
     friend class PhysicsWorld;
+    float height_ = 2.f;
+    float radius_ = 0.5f;
     int flags_ = CollisionFlags::None;
     glm::vec3 velocity_{0.f};
     Event<const ControllerColliderHit&> hit_;

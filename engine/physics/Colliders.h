@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -43,11 +44,15 @@ public:
 
     Collider() = default;
     // A copy has the settings, not the place in the world.
-    Collider(const Collider& other) : Behaviour(other), isTrigger(other.isTrigger), center(other.center) {}
+    Collider(const Collider& other) : Behaviour(other), isTrigger_(other.isTrigger_), center_(other.center_) {}
     ~Collider() override;
 
-    bool isTrigger = false;
-    glm::vec3 center{0.f};  // local offset of the shape
+    // The settings are set through setters so the physics world hears of
+    // each change and its next sync or query visits only what changed.
+    bool isTrigger() const { return isTrigger_; }
+    void SetIsTrigger(bool value);
+    const glm::vec3& center() const { return center_; }  // local offset of the shape
+    void SetCenter(const glm::vec3& value);
 
     virtual Shape shape() const { return Shape::None; }
     // World bounds; empty (zero extents at the position) outside the world.
@@ -59,33 +64,70 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+protected:
+    // The shape's own settings changed: the world builds it anew if needed.
+    void ShapeChanged();
+
 private:
     friend class PhysicsWorld;
     friend class CharacterController;
     PhysicsWorld* world_ = nullptr;
     detail::PhysicsEntry* entry_ = nullptr;
+    bool isTrigger_ = false;
+    glm::vec3 center_{0.f};
 };
 
 class BoxCollider : public Collider {
 public:
-    glm::vec3 size{1.f};
+    const glm::vec3& size() const { return size_; }
+    void SetSize(const glm::vec3& value) {
+        size_ = value;
+        ShapeChanged();
+    }
     Shape shape() const override { return Shape::Box; }
+
+private:
+    glm::vec3 size_{1.f};
 };
 
 class SphereCollider : public Collider {
 public:
-    float radius = 0.5f;
+    float radius() const { return radius_; }
+    void SetRadius(float value) {
+        radius_ = value;
+        ShapeChanged();
+    }
     Shape shape() const override { return Shape::Sphere; }
+
+private:
+    float radius_ = 0.5f;
 };
 
 // A capsule along the local axis `direction` (0 x, 1 y, 2 z); `height`
 // includes the two caps.
 class CapsuleCollider : public Collider {
 public:
-    float radius = 0.5f;
-    float height = 2.f;
-    int direction = 1;
+    float radius() const { return radius_; }
+    void SetRadius(float value) {
+        radius_ = value;
+        ShapeChanged();
+    }
+    float height() const { return height_; }
+    void SetHeight(float value) {
+        height_ = value;
+        ShapeChanged();
+    }
+    int direction() const { return direction_; }
+    void SetDirection(int value) {
+        direction_ = value;
+        ShapeChanged();
+    }
     Shape shape() const override { return Shape::Capsule; }
+
+private:
+    float radius_ = 0.5f;
+    float height_ = 2.f;
+    int direction_ = 1;
 };
 
 // Triangles from content, for static geometry (a moving mesh collider is
@@ -104,8 +146,15 @@ struct MeshData {
 
 class MeshCollider : public Collider {
 public:
-    std::shared_ptr<const MeshData> mesh;
-    Shape shape() const override { return mesh && mesh->triangleCount() > 0 ? Shape::Mesh : Shape::None; }
+    const std::shared_ptr<const MeshData>& mesh() const { return mesh_; }
+    void SetMesh(std::shared_ptr<const MeshData> value) {
+        mesh_ = std::move(value);
+        ShapeChanged();
+    }
+    Shape shape() const override { return mesh_ && mesh_->triangleCount() > 0 ? Shape::Mesh : Shape::None; }
+
+private:
+    std::shared_ptr<const MeshData> mesh_;
 };
 
 class Physics2DWorld;

@@ -44,14 +44,22 @@ void Read(const json& j, const char* field, glm::vec2& out) {
     out = {v[0].get<float>(), v[1].get<float>()};
 }
 
+// A setting kept behind a setter: read over its current value and set back.
+template <class T, class Set>
+void ReadColliderSetting(const json& j, const char* field, T value, Set set) {
+    if (!j.contains(field)) return;
+    Read(j, field, value);
+    set(value);
+}
+
 void ReadCollider2D(Collider2D& c, const json& j) {
     Read(j, "isTrigger", c.isTrigger);
     Read(j, "offset", c.offset);
 }
 
 void ReadCollider(Collider& c, const json& j) {
-    Read(j, "isTrigger", c.isTrigger);
-    Read(j, "center", c.center);
+    ReadColliderSetting(j, "isTrigger", c.isTrigger(), [&](bool v) { c.SetIsTrigger(v); });
+    ReadColliderSetting(j, "center", c.center(), [&](const glm::vec3& v) { c.SetCenter(v); });
 }
 
 }  // namespace
@@ -60,25 +68,23 @@ std::vector<std::pair<std::string, ComponentRegistry::Builder>> PhysicsComponent
     std::vector<std::pair<std::string, ComponentRegistry::Builder>> b;
     b.emplace_back("BoxCollider", ComponentRegistry::MakeBuilder<BoxCollider>([](BoxCollider& c, const json& j) {
                        ReadCollider(c, j);
-                       Read(j, "size", c.size);
+                       ReadColliderSetting(j, "size", c.size(), [&](const glm::vec3& v) { c.SetSize(v); });
                    }));
     b.emplace_back("SphereCollider",
                    ComponentRegistry::MakeBuilder<SphereCollider>([](SphereCollider& c, const json& j) {
                        ReadCollider(c, j);
-                       Read(j, "radius", c.radius);
+                       ReadColliderSetting(j, "radius", c.radius(), [&](float v) { c.SetRadius(v); });
                    }));
-    b.emplace_back("CapsuleCollider",
-                   ComponentRegistry::MakeBuilder<CapsuleCollider>([](CapsuleCollider& c, const json& j) {
-                       ReadCollider(c, j);
-                       Read(j, "radius", c.radius);
-                       Read(j, "height", c.height);
-                       float direction = float(c.direction);
-                       Read(j, "direction", direction);
-                       c.direction = int(direction);
-                   }));
+    b.emplace_back(
+        "CapsuleCollider", ComponentRegistry::MakeBuilder<CapsuleCollider>([](CapsuleCollider& c, const json& j) {
+            ReadCollider(c, j);
+            ReadColliderSetting(j, "radius", c.radius(), [&](float v) { c.SetRadius(v); });
+            ReadColliderSetting(j, "height", c.height(), [&](float v) { c.SetHeight(v); });
+            ReadColliderSetting(j, "direction", float(c.direction()), [&](float v) { c.SetDirection(int(v)); });
+        }));
     b.emplace_back("MeshCollider", ComponentRegistry::MakeBuilder<MeshCollider>([](MeshCollider& c, const json& j) {
                        ReadCollider(c, j);
-                       c.mesh = MeshData::FromJson(j, "mesh");
+                       c.SetMesh(MeshData::FromJson(j, "mesh"));
                    }));
     b.emplace_back("Rigidbody", ComponentRegistry::MakeBuilder<Rigidbody>([](Rigidbody& body, const json& j) {
                        float mass = body.mass(), drag = body.drag();
@@ -95,8 +101,8 @@ std::vector<std::pair<std::string, ComponentRegistry::Builder>> PhysicsComponent
     b.emplace_back("CharacterController",
                    ComponentRegistry::MakeBuilder<CharacterController>([](CharacterController& c, const json& j) {
                        ReadCollider(c, j);
-                       Read(j, "height", c.height);
-                       Read(j, "radius", c.radius);
+                       ReadColliderSetting(j, "height", c.height(), [&](float v) { c.SetHeight(v); });
+                       ReadColliderSetting(j, "radius", c.radius(), [&](float v) { c.SetRadius(v); });
                        Read(j, "slopeLimit", c.slopeLimit);
                        Read(j, "stepOffset", c.stepOffset);
                        Read(j, "skinWidth", c.skinWidth);

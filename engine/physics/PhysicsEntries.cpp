@@ -18,22 +18,23 @@ std::array<float, 6> ShapeDimsOf(const Collider& c, const glm::vec3& scale) {
     switch (c.shape()) {
         case Collider::Shape::Box: {
             const auto& b = static_cast<const BoxCollider&>(c);
-            return {std::abs(b.size.x * scale.x), std::abs(b.size.y * scale.y), std::abs(b.size.z * scale.z), 0, 0, 0};
+            const glm::vec3& size = b.size();
+            return {std::abs(size.x * scale.x), std::abs(size.y * scale.y), std::abs(size.z * scale.z), 0, 0, 0};
         }
         case Collider::Shape::Sphere: {
             const float s = ScaleMaxAbs(ScaleMaxAbs(scale.x, scale.y), scale.z);
-            return {static_cast<const SphereCollider&>(c).radius * s, 0, 0, 0, 0, 0};
+            return {static_cast<const SphereCollider&>(c).radius() * s, 0, 0, 0, 0, 0};
         }
         case Collider::Shape::Capsule: {
             const auto& k = static_cast<const CapsuleCollider&>(c);
-            const int axis = std::clamp(k.direction, 0, 2);
+            const int axis = std::clamp(k.direction(), 0, 2);
             const float along = std::abs(scale[axis]);
             const float across = ScaleMaxAbs(scale[(axis + 1) % 3], scale[(axis + 2) % 3]);
-            return {k.radius * across, k.height * along, float(axis), 0, 0, 0};
+            return {k.radius() * across, k.height() * along, float(axis), 0, 0, 0};
         }
         case Collider::Shape::Character: {
             const auto& k = static_cast<const CharacterController&>(c);
-            return {k.radius, k.height, 1, 0, 0, 0};
+            return {k.radius(), k.height(), 1, 0, 0, 0};
         }
         case Collider::Shape::Mesh: return {scale.x, scale.y, scale.z, 0, 0, 0};
         case Collider::Shape::None: break;
@@ -58,7 +59,7 @@ detail::PhysicsEntry* PhysicsWorld::Impl::Build(Collider& collider, std::uint32_
     e.handle = &collider;
     e.id = id ? id : nextId++;
     e.index = entries.size();
-    e.trigger = collider.isTrigger;
+    e.trigger = collider.isTrigger();
     detail::PhysicsBody* body = nullptr;
     if (collider.shape() == Collider::Shape::Character) {
         e.role = detail::Role::Character;
@@ -84,6 +85,8 @@ detail::PhysicsEntry* PhysicsWorld::Impl::Build(Collider& collider, std::uint32_
     collider.entry_ = &e;
     collider.world_ = engine ? engine->physics() : nullptr;
     entries.push_back(std::move(owned));
+    Watch(e);
+    MarkChanged(e);
     if (body) {
         AddPart(*body, e);
         return &e;
@@ -133,6 +136,8 @@ void PhysicsWorld::Impl::RemovePart(detail::PhysicsEntry& e) {
 }
 
 void PhysicsWorld::Impl::Destroy(detail::PhysicsEntry* entry) {
+    Unwatch(*entry);
+    Unqueue(*entry);
     if (entry->host) RemovePart(*entry);
     else world->removeCollisionObject(entry->object.get());
     entry->collider->entry_ = nullptr;
@@ -167,7 +172,7 @@ void PhysicsWorld::Impl::BuildShape(detail::PhysicsEntry& e) {
         }
         case Collider::Shape::Mesh: {
             const auto& mc = static_cast<const MeshCollider&>(c);
-            e.mesh = mc.mesh;
+            e.mesh = mc.mesh();
             btIndexedMesh part;
             part.m_numTriangles = int(e.mesh->triangleCount());
             part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(e.mesh->triangles.data());
@@ -193,7 +198,7 @@ btTransform PhysicsWorld::Impl::PoseOf(const detail::PhysicsEntry& e) const {
     const Transform* t = e.collider->transform();
     const glm::quat rotation = t->rotation();
     const glm::vec3 offset =
-        e.role == detail::Role::Character ? e.collider->center : e.collider->center * t->lossyScale();
+        e.role == detail::Role::Character ? e.collider->center() : e.collider->center() * t->lossyScale();
     const btTransform world(ToBt(rotation), ToBt(t->position() + rotation * offset));
     if (!e.host) return world;
     const Transform* bt = e.host->rb->transform();
@@ -227,19 +232,23 @@ void PhysicsWorld::Impl::Push(detail::PhysicsEntry& e, bool force) {
     // did not move since it was last synced, with its collider as built,
     // has nothing to push.
     const unsigned long long version = t->worldVersion();
-    if (!force && version == e.syncedWorldVersion && e.collider->isTrigger == e.trigger &&
+    if (e.centerChanged) {
+        e.centerChanged = false;
+        force = true;
+    }
+    if (!force && version == e.syncedWorldVersion && e.collider->isTrigger() == e.trigger &&
         ShapeDimsOf(*e.collider, e.syncedScale) == e.dims)
         return;
     const glm::vec3 position = t->position();
     const glm::quat rotation = t->rotation();
     const glm::vec3 scale = t->lossyScale();
-    if (e.collider->isTrigger != e.trigger) {
+    if (e.collider->isTrigger() != e.trigger) {
         // A body's part turning trigger becomes a follower, and back.
         if (e.attached) {
             rebuild.emplace_back(e.collider);
             return;
         }
-        e.trigger = e.collider->isTrigger;
+        e.trigger = e.collider->isTrigger();
         int flags = e.object->getCollisionFlags() & ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
         e.object->setCollisionFlags(e.trigger ? flags | btCollisionObject::CF_NO_CONTACT_RESPONSE : flags);
     }

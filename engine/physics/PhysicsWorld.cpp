@@ -109,6 +109,20 @@ Bounds Collider::bounds() const {
     return b;
 }
 
+void Collider::SetIsTrigger(bool value) {
+    isTrigger_ = value;
+    if (world_) world_->ColliderChanged(*this, false);
+}
+
+void Collider::SetCenter(const glm::vec3& value) {
+    center_ = value;
+    if (world_) world_->ColliderChanged(*this, true);
+}
+
+void Collider::ShapeChanged() {
+    if (world_) world_->ColliderChanged(*this, false);
+}
+
 Rigidbody* Collider::attachedRigidbody() const { return entry_ ? entry_->attached : nullptr; }
 
 glm::vec3 PhysicsWorld::Impl::VelocityOf(const detail::PhysicsEntry& e) {
@@ -326,11 +340,97 @@ void PhysicsWorld::Forget(Rigidbody& body) {
     Unbind(body);
 }
 
+void PhysicsWorld::ColliderChanged(Collider& collider, bool pose) {
+    detail::PhysicsEntry* e = collider.entry_;
+    if (!e) return;
+    if (pose) e->centerChanged = true;
+    impl_->MarkChanged(*e);
+}
+
+// ---- the changed entries ------------------------------------------------------
+
+void detail::TransformWatch::WorldChanged(Transform&) {
+    for (PhysicsEntry* e : entries) impl->MarkChanged(*e);
+}
+
+void detail::TransformWatch::TransformGone(Transform&) { impl->DropWatch(*this); }
+
+void PhysicsWorld::Impl::Unqueue(detail::PhysicsEntry& e) {
+    if (!e.queued) return;
+    e.queued = false;
+    auto it = std::find(changed.begin(), changed.end(), &e);
+    if (it == changed.end()) return;
+    *it = changed.back();
+    changed.pop_back();
+}
+
+void PhysicsWorld::Impl::Watch(detail::PhysicsEntry& e) {
+    Transform* t = e.collider->transform();
+    detail::TransformWatch* w = nullptr;
+    if (TransformWatcher* held = t->watcher()) {
+        w = dynamic_cast<detail::TransformWatch*>(held);
+        if (w && w->impl != this) w = nullptr;
+        if (!w) {
+            // Someone else watches it: this entry is visited at every sync.
+            e.unwatched = true;
+            return;
+        }
+    } else {
+        auto owned = std::make_unique<detail::TransformWatch>();
+        w = owned.get();
+        w->impl = this;
+        w->transform = t;
+        w->index = watches.size();
+        watches.push_back(std::move(owned));
+        t->SetWatcher(w);
+    }
+    w->entries.push_back(&e);
+    e.watch = w;
+}
+
+void PhysicsWorld::Impl::Unwatch(detail::PhysicsEntry& e) {
+    detail::TransformWatch* w = e.watch;
+    if (!w) return;
+    e.watch = nullptr;
+    std::erase(w->entries, &e);
+    if (!w->entries.empty()) return;
+    w->transform->SetWatcher(nullptr);
+    DropWatch(*w);
+}
+
+void PhysicsWorld::Impl::DropWatch(detail::TransformWatch& w) {
+    // Its entries are about to go with their object: no sync reads the
+    // transform that went.
+    for (detail::PhysicsEntry* e : w.entries) {
+        e->watch = nullptr;
+        Unqueue(*e);
+    }
+    const std::size_t index = w.index;
+    if (index + 1 != watches.size()) {
+        watches[index] = std::move(watches.back());
+        watches[index]->index = index;
+    }
+    watches.pop_back();  // frees `w`
+}
+
+void PhysicsWorld::Impl::PushChanged() {
+    if (changed.empty()) return;
+    changedScratch.swap(changed);
+    std::sort(changedScratch.begin(), changedScratch.end(),
+              [](const detail::PhysicsEntry* a, const detail::PhysicsEntry* b) { return a->index < b->index; });
+    for (detail::PhysicsEntry* e : changedScratch) {
+        e->queued = false;
+        Push(*e, false);
+        if (e->unwatched) MarkChanged(*e);
+    }
+    changedScratch.clear();
+}
+
 void PhysicsWorld::SyncTransforms() {
     Impl& m = *impl_;
     if (!m.pending.empty()) m.BuildPending();
     for (auto& b : m.simBodies) m.PushBody(*b, false);
-    for (auto& e : m.entries) m.Push(*e, false);
+    m.PushChanged();
     m.FlushRebuilds();
 }
 
@@ -353,7 +453,7 @@ void PhysicsWorld::Step(float dt) {
         m.PushBody(*b, false);
         if (!b->kinematic) b->velocityBeforeStep = ToGlm(b->object->getLinearVelocity());
     }
-    for (auto& e : m.entries) m.Push(*e, false);
+    m.PushChanged();
     m.FlushRebuilds();
     m.world->stepSimulation(dt, 0);
     for (auto& b : m.simBodies)

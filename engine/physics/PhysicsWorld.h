@@ -55,6 +55,8 @@ public:
     // transforms, then dispatches the step's contacts; then the 2D step.
     void Step(float dt);
     void SyncTransforms();
+    // A collider's settings changed (`pose`: its offset); the next sync pushes it.
+    void ColliderChanged(Collider& collider, bool pose);
     std::size_t colliderCount() const;
     // The 2D contacts, stepped after the 3D step.
     Physics2DWorld& world2D() { return *world2D_; }

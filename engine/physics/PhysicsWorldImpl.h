@@ -26,6 +26,7 @@ namespace detail {
 enum class Role { Static, Kinematic, Dynamic, Character };
 
 struct PhysicsBody;
+struct TransformWatch;
 
 // One collider in the world. A collider that a rigid body moves is either a
 // part of the body's compound (solid convex shapes) or a follower with its
@@ -54,6 +55,12 @@ struct PhysicsEntry {
     std::array<float, 6> dims{};  // the shape's own sizes when built
     bool trigger = false;
     glm::vec3 characterVelocity{0.f};
+    // Hears of its transform's moves; null when another watcher holds the
+    // transform (then `unwatched`: every sync visits it) or the transform went.
+    TransformWatch* watch = nullptr;
+    bool unwatched = false;
+    bool queued = false;         // in Impl::changed, for the next sync
+    bool centerChanged = false;  // the collider's offset was set since
 
     bool moving() const { return role != Role::Static; }
     bool part() const { return host != nullptr; }
@@ -72,6 +79,17 @@ struct PhysicsBody {
     glm::vec3 syncedPosition{0.f};
     glm::quat syncedRotation{1.f, 0.f, 0.f, 0.f};
     glm::vec3 velocityBeforeStep{0.f};
+};
+
+// The colliders on one transform, told of its moves so a sync visits only
+// them. Owned by the world's Impl, as long as an entry is on the transform.
+struct TransformWatch final : TransformWatcher {
+    PhysicsWorld::Impl* impl = nullptr;
+    Transform* transform = nullptr;
+    std::vector<PhysicsEntry*> entries;
+    std::size_t index = 0;  // in Impl::watches
+    void WorldChanged(Transform& t) override;
+    void TransformGone(Transform& t) override;
 };
 
 // Simulation objects tell what they are by their user index.
@@ -129,6 +147,11 @@ struct PhysicsWorld::Impl {
     std::vector<Handle<Collider>> pending;                        // enabled, no shape yet
     std::vector<std::unique_ptr<detail::PhysicsBody>> simBodies;  // of the bound rigid bodies
     std::vector<Handle<Collider>> rebuild;                        // to build anew at the next sync
+    // The entries a sync visits: those whose transform or settings changed
+    // since they were last pushed, and the unwatched ones.
+    std::vector<detail::PhysicsEntry*> changed;
+    std::vector<detail::PhysicsEntry*> changedScratch;
+    std::vector<std::unique_ptr<detail::TransformWatch>> watches;
 
     // Reused by the queries.
     struct QueryHit {
@@ -144,6 +167,18 @@ struct PhysicsWorld::Impl {
     btConvexShape* QueryShapeFor(const QueryShape& shape, btQuaternion& rotation);
 
     void BuildPending();
+    void MarkChanged(detail::PhysicsEntry& e) {
+        if (e.queued) return;
+        e.queued = true;
+        changed.push_back(&e);
+    }
+    void Unqueue(detail::PhysicsEntry& e);
+    // Pushes the changed entries in joining-list order (as a visit of every
+    // entry would, so the simulation sees the same calls in the same order).
+    void PushChanged();
+    void Watch(detail::PhysicsEntry& e);
+    void Unwatch(detail::PhysicsEntry& e);
+    void DropWatch(detail::TransformWatch& w);
 
     void Gather();
     void Dispatch(std::vector<detail::ContactEvent>& events);

@@ -233,21 +233,22 @@ void SceneRenderer::Impl::DrawRenderers(Camera& camera, const glm::mat4& viewPro
             if (filter->primitive) mesh = &Primitive(*filter->primitive);
             else if (filter->mesh && filter->mesh->triangleCount() > 0) mesh = &Mesh(filter->mesh);
         } else if (const Collider* collider = go->GetComponent<Collider>()) {
-            model = glm::translate(model, collider->center);
+            model = glm::translate(model, collider->center());
             if (auto* box = dynamic_cast<const BoxCollider*>(collider)) {
-                model = glm::scale(model, box->size);
+                model = glm::scale(model, box->size());
                 mesh = &Primitive(PrimitiveType::Cube);
             } else if (auto* sphere = dynamic_cast<const SphereCollider*>(collider)) {
-                model = glm::scale(model, glm::vec3(sphere->radius * 2.f));
+                model = glm::scale(model, glm::vec3(sphere->radius() * 2.f));
                 mesh = &Primitive(PrimitiveType::Sphere);
             } else if (auto* capsule = dynamic_cast<const CapsuleCollider*>(collider)) {
-                if (capsule->direction == 0) model = glm::rotate(model, glm::radians(-90.f), {0, 0, 1});
-                if (capsule->direction == 2) model = glm::rotate(model, glm::radians(90.f), {1, 0, 0});
-                mesh = &Capsule(capsule->radius, capsule->height);
+                if (capsule->direction() == 0) model = glm::rotate(model, glm::radians(-90.f), {0, 0, 1});
+                if (capsule->direction() == 2) model = glm::rotate(model, glm::radians(90.f), {1, 0, 0});
+                mesh = &Capsule(capsule->radius(), capsule->height());
             } else if (auto* character = dynamic_cast<const CharacterController*>(collider)) {
-                mesh = &Capsule(character->radius, character->height);
+                mesh = &Capsule(character->radius(), character->height());
             } else if (auto* meshCollider = dynamic_cast<const MeshCollider*>(collider)) {
-                if (meshCollider->mesh && meshCollider->mesh->triangleCount() > 0) mesh = &Mesh(meshCollider->mesh);
+                if (meshCollider->mesh() && meshCollider->mesh()->triangleCount() > 0)
+                    mesh = &Mesh(meshCollider->mesh());
             }
         }
         if (!mesh) continue;

@@ -63,6 +63,13 @@ void Component::OnDestroyRequested() {
 
 // ---- Transform -----------------------------------------------------------------
 
+Transform::~Transform() {
+    if (TransformWatcher* w = watcher_.watcher) {
+        watcher_.watcher = nullptr;
+        w->TransformGone(*this);
+    }
+}
+
 bool Transform::AcceptsDestroy() const {
     Log::Error("A Transform cannot be destroyed on its own; destroy its object instead");
     return false;
@@ -102,6 +109,7 @@ void Transform::MarkWorldDirty() {
     if (worldDirty_) return;
     worldDirty_ = true;
     ++worldVersion_;
+    if (watcher_.watcher) watcher_.watcher->WorldChanged(*this);
     for (Transform* child : children_) child->MarkWorldDirty();
 }
 

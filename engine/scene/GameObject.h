@@ -65,6 +65,20 @@ private:
     std::vector<std::pair<const GameObject*, GameObject*>> pairs_;
 };
 
+// Told when a transform's world pose may have changed: it or one above it
+// moved, scaled or changed parent. One call per change until the pose is read
+// again (a transform that is already stale stays quiet), so a watcher that
+// reads the pose it is told about hears of every later change. Told too when
+// the transform goes, after which it is not called again.
+class TransformWatcher {
+public:
+    virtual void WorldChanged(Transform& transform) = 0;
+    virtual void TransformGone(Transform& transform) = 0;
+
+protected:
+    ~TransformWatcher() = default;
+};
+
 class ExecutionOrder {
 public:
     template <class T>
@@ -108,6 +122,7 @@ private:
 class Transform final : public Component {
 public:
     Transform() = default;
+    ~Transform() override;
 
     const glm::vec3& localPosition() const { return localPosition_; }
     const glm::quat& localRotation() const { return localRotation_; }
@@ -180,6 +195,9 @@ public:
         (void)World();
         return worldVersion_;
     }
+    // At most one watcher a transform; a copy has none.
+    TransformWatcher* watcher() const { return watcher_.watcher; }
+    void SetWatcher(TransformWatcher* watcher) { watcher_.watcher = watcher; }
 
 protected:
     bool AcceptsDestroy() const override;
@@ -213,6 +231,14 @@ private:
     std::vector<Transform*> children_;
     mutable WorldPose world_;
     unsigned long long worldVersion_ = 0;
+    // Kept out of copies: a clone is a transform nobody watches yet.
+    struct WatcherRef {
+        TransformWatcher* watcher = nullptr;
+        WatcherRef() = default;
+        WatcherRef(const WatcherRef&) {}
+        WatcherRef& operator=(const WatcherRef&) { return *this; }
+    };
+    WatcherRef watcher_;
     mutable bool worldDirty_ = true;
     mutable bool inverseDirty_ = true;
 };

@@ -53,7 +53,7 @@ protected:
     Core::Actor* Actor(const char* name, glm::vec3 at, bool tagged = true, bool withTransform = true) {
         engine::GameObject* go = engine::GameObject::Create(name);
         go->transform()->SetPosition(at);
-        go->AddComponent<engine::SphereCollider>()->radius = 0.5f;
+        go->AddComponent<engine::SphereCollider>()->SetRadius(0.5f);
         go->AddComponent<engine::CircleCollider2D>()->radius = 0.5f;
         auto* actor = go->AddComponent<Core::Actor>();
         actor->InitActorWithoutEntity(world);
@@ -171,12 +171,12 @@ TEST_F(PhysicsComponentsTest, TheCollisionProviderReportsRealContactsToItsActor)
     engine::GameObject* zone = engine::GameObject::Create("Zone");
     zone->transform()->SetPosition({0, 1.6f, 0});
     auto* zoneCollider = zone->AddComponent<engine::BoxCollider>();
-    zoneCollider->isTrigger = true;
-    zoneCollider->size = {3, 0.2f, 3};
+    zoneCollider->SetIsTrigger(true);
+    zoneCollider->SetSize({3, 0.2f, 3});
     engine::GameObject* floor = engine::GameObject::Create("Floor");
     floor->transform()->SetPosition({0, -0.5f, 0});
     auto* floorCollider = floor->AddComponent<engine::BoxCollider>();
-    floorCollider->size = {10, 1, 10};
+    floorCollider->SetSize({10, 1, 10});
 
     engine->RunFrames(100, kStep);
     EXPECT_EQ(log->entered, std::vector<engine::Collider*>{zoneCollider});
@@ -243,7 +243,7 @@ TEST_F(PhysicsComponentsTest, TheCollisionProviderReportsReal2DContactsToItsActo
 TEST_F(PhysicsComponentsTest, TheNavigationComponentDrivesARealAgent) {
     engine::GameObject* ground = engine::GameObject::Create("Ground");
     ground->transform()->SetPosition({0, -0.5f, 0});
-    ground->AddComponent<engine::BoxCollider>()->size = {20, 1, 20};
+    ground->AddComponent<engine::BoxCollider>()->SetSize({20, 1, 20});
     engine::GameObject* body = engine::GameObject::Create("Walker");
     body->transform()->SetPosition({-4, 0, 0});
     auto* agent = body->AddComponent<engine::NavMeshAgent>();

@@ -20,7 +20,7 @@ protected:
     GameObject* Box(const char* name, glm::vec3 at, glm::vec3 size) {
         GameObject* go = GameObject::Create(name);
         go->transform()->SetPosition(at);
-        go->AddComponent<BoxCollider>()->size = size;
+        go->AddComponent<BoxCollider>()->SetSize(size);
         return go;
     }
     NavMeshAgent* Agent(glm::vec3 at) {

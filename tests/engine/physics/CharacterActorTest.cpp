@@ -38,7 +38,7 @@ protected:
         Time::SetFixedDeltaTime(kStep);
         GameObject* ground = GameObject::Create("Ground");
         ground->transform()->SetPosition({0, -0.5f, 0});
-        ground->AddComponent<BoxCollider>()->size = {40, 1, 40};
+        ground->AddComponent<BoxCollider>()->SetSize({40, 1, 40});
         GameObject* hero = GameObject::Create("Hero");
         hero->transform()->SetPosition({0, 3, 0});
         hero->AddComponent<CharacterController>();

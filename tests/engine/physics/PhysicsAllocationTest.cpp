@@ -43,7 +43,7 @@ TEST(PhysicsAllocationTest, NonAllocatingQueriesAllocateNothingOnceWarm) {
     for (int i = 0; i < 20; ++i) {
         GameObject* go = GameObject::Create("Box");
         go->transform()->SetPosition({0, 0, 2.f + float(i)});
-        go->AddComponent<BoxCollider>()->size = glm::vec3(0.5f);
+        go->AddComponent<BoxCollider>()->SetSize(glm::vec3(0.5f));
     }
     std::array<RaycastHit, 4> hits{};
     std::array<Collider*, 4> colliders{};

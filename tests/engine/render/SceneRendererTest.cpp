@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     auto data = std::make_shared<MeshData>();
                                     data->vertices = {{-1, -1, 0}, {1, -1, 0}, {0, 1, 0}};
                                     data->triangles = {0, 1, 2};
-                                    go.AddComponent<MeshCollider>()->mesh = data;
+                                    go.AddComponent<MeshCollider>()->SetMesh(data);
                                 }}),
     [](const auto& info) { return std::string(info.param.name); });
 

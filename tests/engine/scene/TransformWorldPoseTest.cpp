@@ -93,10 +93,10 @@ struct WorldPoseStep {
     std::function<void(TransformWorldPoseTest&)> change;
 };
 
-TEST_F(TransformWorldPoseTest, EveryChangeReachesEveryPoseBelowIt) {
-    // Each step changes one thing after every pose was read; the steps build
-    // on one another, so later ones move hierarchies reshaped by earlier ones.
-    const std::vector<WorldPoseStep> steps = {
+// Each step changes one thing after every pose was read; the steps build on
+// one another, so later ones move hierarchies reshaped by earlier ones.
+std::vector<WorldPoseStep> WorldPoseChangeSteps() {
+    return {
         {"a root moves",
          [](TransformWorldPoseTest& f) {
              f.root->SetLocalPosition({5, 0, 1});
@@ -150,6 +150,10 @@ TEST_F(TransformWorldPoseTest, EveryChangeReachesEveryPoseBelowIt) {
              f.blueprint->transform()->SetLocalScale({2, 2, 2});
          }},
     };
+}
+
+TEST_F(TransformWorldPoseTest, EveryChangeReachesEveryPoseBelowIt) {
+    const std::vector<WorldPoseStep> steps = WorldPoseChangeSteps();
     ReadAll();
     for (const Transform* t : All()) ExpectWorldPoseOfWalk(t, "as built");
     for (const WorldPoseStep& step : steps) {
@@ -173,6 +177,54 @@ TEST_F(TransformWorldPoseTest, EveryChangeReachesEveryPoseBelowIt) {
         // A second read gives what the first gave.
         for (const Transform* t : All()) ExpectWorldPoseOfWalk(t, std::string(step.what) + ", read again");
     }
+}
+
+// Counts what a transform tells it.
+struct WorldPoseWatcher final : engine::TransformWatcher {
+    int changes = 0;
+    int gone = 0;
+    void WorldChanged(Transform&) override { ++changes; }
+    void TransformGone(Transform&) override { ++gone; }
+};
+
+TEST_F(TransformWorldPoseTest, AWatcherHearsOfEveryPoseThatChanges) {
+    const std::vector<Transform*> all = All();
+    std::vector<WorldPoseWatcher> watchers(all.size());
+    for (std::size_t i = 0; i < all.size(); ++i) all[i]->SetWatcher(&watchers[i]);
+    for (const WorldPoseStep& step : WorldPoseChangeSteps()) {
+        ReadAll();
+        std::vector<glm::mat4> matrices;
+        for (const Transform* t : all) matrices.push_back(t->localToWorldMatrix());
+        for (WorldPoseWatcher& w : watchers) w.changes = 0;
+        step.change(*this);
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            if (WorldPoseWalkMatrix(all[i]) != matrices[i]) {
+                EXPECT_GT(watchers[i].changes, 0) << step.what << ": " << all[i]->gameObject()->name();
+            }
+        }
+    }
+    // By now b is a root with c under it, and a under c. A stale pose stays
+    // quiet until it is read; a read makes the next change heard.
+    ASSERT_EQ(c->parent(), b);
+    ReadAll();
+    watchers[3].changes = 0;
+    b->SetLocalPosition({1, 1, 1});
+    b->SetLocalPosition({2, 2, 2});
+    (void)b->position();
+    b->SetLocalPosition({3, 3, 3});
+    EXPECT_EQ(watchers[3].changes, 1) << "c, never read between the moves above it";
+    (void)c->position();
+    b->SetLocalPosition({4, 4, 4});
+    EXPECT_EQ(watchers[3].changes, 2) << "c, read once";
+    // A clone has no watcher; a transform that goes tells its own.
+    GameObject* clone = engine::Instantiate(*b->gameObject());
+    EXPECT_EQ(clone->transform()->watcher(), nullptr);
+    EXPECT_EQ(clone->transform()->GetChild(0)->watcher(), nullptr);
+    GameObject::Destroy(b->gameObject());
+    engine.RunFrame(1.f / 60.f);
+    for (std::size_t i = 0; i < all.size(); ++i) EXPECT_EQ(watchers[i].gone, i >= 1 && i <= 3 ? 1 : 0) << i;
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (i < 1 || i > 3) all[i]->SetWatcher(nullptr);
 }
 
 TEST_F(TransformWorldPoseTest, AMovedParentCarriesItsChildren) {

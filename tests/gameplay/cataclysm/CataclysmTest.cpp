@@ -78,7 +78,7 @@ protected:
     T* Mover(const glm::vec3& at) {
         engine::GameObject* go = engine::GameObject::Create("Mover");
         go->transform()->SetPosition(at);
-        go->AddComponent<engine::BoxCollider>()->isTrigger = true;
+        go->AddComponent<engine::BoxCollider>()->SetIsTrigger(true);
         go->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
         return go->AddComponent<T>();
     }

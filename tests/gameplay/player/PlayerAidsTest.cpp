@@ -349,7 +349,7 @@ protected:
     PlayerSitPlace* Seat(const glm::vec3& at) {
         engine::GameObject* go = engine::GameObject::Create("Seat");
         go->transform()->SetPosition(at);
-        go->AddComponent<engine::BoxCollider>()->isTrigger = true;
+        go->AddComponent<engine::BoxCollider>()->SetIsTrigger(true);
         return go->AddComponent<PlayerSitPlace>();
     }
     void Enter(PlayerSitPlace* seat) {

@@ -61,7 +61,7 @@ TEST_F(PlayerTemplateTest, TheBundledPlayerWakesLinkedFallsAndFailsBelowTheRefer
     auto prefab = Template(store, "PlayerCharacter", ReadContent("Templates/Course/PlayerCharacter.json"));
     engine::GameObject* ground = engine::GameObject::Create("Ground");
     ground->transform()->SetPosition({0, -0.5f, 0});
-    ground->AddComponent<engine::BoxCollider>()->size = {20, 1, 20};
+    ground->AddComponent<engine::BoxCollider>()->SetSize({20, 1, 20});
     engine::GameObject* hero = engine::Instantiate(*prefab, glm::vec3(0, 3, 0), glm::quat(1, 0, 0, 0));
 
     EXPECT_TRUE(hero->CompareTag("Player"));

@@ -55,13 +55,13 @@ TEST_F(ScriptedPlayerTest, TheTimelineWalksJumpsAndRunsThePlayerIntoDamage) {
 
     engine::GameObject* ground = engine::GameObject::Create("Ground");
     ground->transform()->SetPosition({0, -0.5f, 10});
-    ground->AddComponent<engine::BoxCollider>()->size = {10, 1, 40};
+    ground->AddComponent<engine::BoxCollider>()->SetSize({10, 1, 40});
     engine::GameObject* spikes = engine::GameObject::Create("Spikes");
     spikes->SetTag("Damage");
     spikes->transform()->SetPosition({0, 1, 14});
     auto* zone = spikes->AddComponent<engine::BoxCollider>();
-    zone->size = {10, 2, 1};
-    zone->isTrigger = true;
+    zone->SetSize({10, 2, 1});
+    zone->SetIsTrigger(true);
 
     auto data = std::make_shared<Game::InputData>();
     engine::GameObject* hero = engine::GameObject::Create("Player");

@@ -204,7 +204,7 @@ TEST_F(NodeFamiliesTest, AnAgentDrivenByTheNavigationNodesReachesItsTarget) {
     engine::Time::SetFixedDeltaTime(kStep);
     engine::GameObject* ground = engine::GameObject::Create("Ground");
     ground->transform()->SetPosition({0.f, -0.5f, 0.f});
-    ground->AddComponent<engine::BoxCollider>()->size = {30.f, 1.f, 30.f};
+    ground->AddComponent<engine::BoxCollider>()->SetSize({30.f, 1.f, 30.f});
     ASSERT_TRUE(engine::NavMesh::Bake());
     Actor* walker = Body("Walker", {-5.f, 0.f, 0.f});
     walker->gameObject()->AddComponent<engine::NavMeshAgent>();

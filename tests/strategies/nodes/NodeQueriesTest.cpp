@@ -41,7 +41,7 @@ protected:
     Core::Actor* Actor(const char* name, glm::vec3 at) {
         engine::GameObject* go = engine::GameObject::Create(name);
         go->transform()->SetPosition(at);
-        go->AddComponent<engine::SphereCollider>()->radius = 0.5f;
+        go->AddComponent<engine::SphereCollider>()->SetRadius(0.5f);
         auto* actor = go->AddComponent<Core::Actor>();
         actor->InitActorWithoutEntity(world);
         actor->InitEntity();
