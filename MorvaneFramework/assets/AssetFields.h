@@ -3,6 +3,7 @@
 // field.
 #include <climits>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,12 @@ inline bool FitsInt(const nlohmann::json& v) {
     if (v.is_number_unsigned()) return v.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX);
     return v.is_number_integer() && v.get<std::int64_t>() >= INT_MIN && v.get<std::int64_t>() <= INT_MAX;
 }
+
+// A pool of copies of one content-made template: its "maxSize" and the
+// template (an object description) in `templateField`, each kept as it is
+// when absent.
+void ReadTemplatePool(const nlohmann::json& fields, const char* templateField, const std::string& file, int& maxSize,
+                      std::shared_ptr<engine::GameObject>& itemTemplate);
 
 template <typename T>
 void Read(const nlohmann::json& fields, const char* name, T& target, const std::string& file) {
