@@ -42,6 +42,7 @@
 #include "game/states/GameStateComponent.h"
 #include "gameplay/factory/GameFactory.h"
 #include "gameplay/player/PlayerDeath.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -63,13 +64,8 @@ protected:
         // sanitizers check the process at exit.
         setenv("LP_NUM_THREADS", "0", 0);
         setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
-        // A parameterised test's name holds a '/': flattened, the folder is
-        // one level deep and removing it leaves no parent behind.
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::replace(name.begin(), name.end(), '/', '_');
-        folder = std::filesystem::temp_directory_path() / ("zemt-window-" + std::to_string(::getpid()) + "-" + name);
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
+        scratch.emplace("window");
+        folder = scratch->path();
         game = std::make_unique<engine::Engine>();
         engine::Log::SetSink([this](engine::LogLevel, std::string_view line) { log.emplace_back(line); });
         boot.emplace(*game, DunroFramework::GameBootOptions{.data = std::string(ZEMT_SOURCE_DIR) + "/data",
@@ -89,7 +85,7 @@ protected:
         Game::ServiceLocator::Reset();
         game.reset();
         engine::Log::SetSink({});
-        std::filesystem::remove_all(folder);
+        scratch.reset();
     }
 
     void Frames(int n) {
@@ -178,6 +174,7 @@ protected:
     Gameplay::GameFactory& Factory() const { return *Game::ServiceLocator::TryGet<Gameplay::GameFactory>(); }
     bool Saved(const char* file) const { return std::filesystem::exists(folder / file); }
 
+    std::optional<TestSupport::ScratchFolder> scratch;
     std::filesystem::path folder;
     std::vector<std::string> log;
     std::unique_ptr<engine::Engine> game;

@@ -21,6 +21,7 @@
 #include "engine/base/Log.h"
 #include "game/services/ServiceLocator.h"
 #include "game/states/GameStateComponent.h"
+#include "support/ScratchFolder.h"
 
 namespace TestSupport {
 
@@ -29,13 +30,8 @@ protected:
     static constexpr float kStep = 1.f / 60.f;
 
     void SetUp() override {
-        // A parameterised test's name holds a '/': flattened, the folder is
-        // one level deep and removing it leaves no parent behind.
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::replace(name.begin(), name.end(), '/', '_');
-        folder = std::filesystem::temp_directory_path() / ("zemt-booted-" + std::to_string(::getpid()) + "-" + name);
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
+        scratch.emplace("booted");
+        folder = scratch->path();
         game = std::make_unique<engine::Engine>();
         engine::Log::SetSink([this](engine::LogLevel, std::string_view line) { log.emplace_back(line); });
         boot.emplace(*game, DunroFramework::GameBootOptions{.data = std::string(ZEMT_SOURCE_DIR) + "/data",
@@ -48,7 +44,7 @@ protected:
         Game::ServiceLocator::Reset();
         game.reset();
         engine::Log::SetSink({});
-        std::filesystem::remove_all(folder);
+        scratch.reset();
     }
 
     void Frames(int n) {
@@ -70,6 +66,7 @@ protected:
         return false;
     }
 
+    std::optional<ScratchFolder> scratch;
     std::filesystem::path folder;
     std::unique_ptr<engine::Engine> game;
     std::optional<DunroFramework::GameBoot> boot;
