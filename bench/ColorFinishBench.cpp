@@ -8,34 +8,18 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <unistd.h>
 
-#include "DunroFramework/boot/DunroTypes.h"
-#include "DunroFramework/boot/GameContentTypes.h"
-#include "DunroFramework/boot/QuestsContent.h"
-#include "DunroFramework/services/GameSession.h"
-#include "MorvaneFramework/assets/ScriptableAssets.h"
-#include "MorvaneFramework/boot/ScriptableBoot.h"
-#include "MorvaneFramework/variables/GlobalData.h"
-#include "core/base/Random.h"
-#include "core/bridge/BaseGameController.h"
-#include "core/bridge/EntityContainerContent.h"
-#include "engine/app/Application.h"
+#include "DunroFramework/boot/GameBoot.h"
 #include "engine/app/Engine.h"
 #include "engine/base/Log.h"
-#include "engine/scene/Layers.h"
-#include "game/save/ILegacySave.h"
 #include "game/services/ServiceLocator.h"
 #include "gameplay/modes/ColorFinishRace.h"
-#include "sdk/simulated/SimulatedSdks.h"
-#include "strategies/runners/StrategyLibrary.h"
 
 namespace {
 
@@ -44,17 +28,11 @@ constexpr float kRaceStep = 1.f / 60.f;
 // countdown; a run of frames spans the start and the race that follows.
 constexpr int kRaceFramesPerBoot = 600;
 
-struct RaceStores : Game::ILegacySave {
-    void Load() override { MorvaneFramework::GlobalData::Instance(); }
-};
-
 struct ColorFinishRaceScene {
     std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("zemt-race-bench-" + std::to_string(::getpid()));
     std::unique_ptr<engine::Engine> engine;
-    ZEMTFramework::Engine::ContentStore content;
-    sdk::SimulatedSdks sdks;
-    std::optional<DunroFramework::GameSession> session;
+    std::optional<DunroFramework::GameBoot> boot;
     int frames = 0;
 
     explicit ColorFinishRaceScene(int rows) {
@@ -63,36 +41,16 @@ struct ColorFinishRaceScene {
         const std::string data = std::string(ZEMT_SOURCE_DIR) + "/data";
         engine = std::make_unique<engine::Engine>();
         engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
-        engine::Application::SetContentPath(data);
-        engine::Application::SetPersistentDataPath(folder.string());
-        engine::Layers::SetName(8, "CharacterPreview");
-        DunroFramework::RegisterGameContentTypes();
-        Strategies::StrategyLibrary::Current().EnsureLoaded();
-        content.Load();
-        DunroFramework::RegisterDunroTypes();
-        MorvaneFramework::ScriptableAssets::Current().Load();
-        DunroFramework::LoadQuestsHolders(content, engine->assets());
-        content.RegisterAssets(engine->assets());
-        std::ifstream in(data + "/Sdk/SimulatedSdks.json");
-        std::stringstream settings;
-        settings << in.rdbuf();
-        sdks.Configure(settings.str(), data, folder.string());
-        ZEMTFramework::Core::BaseGameController::ConfigureExecutionOrder();
-        ZEMTFramework::Core::Random::Seed(3);
-        Game::ServiceLocator::SetService<Game::ILegacySave>(std::make_shared<RaceStores>());
-        content.BuildScene("ColorFinish", engine->scene());
+        boot.emplace(*engine, DunroFramework::GameBootOptions{
+                                  .data = data, .sceneKey = "ColorFinish", .saveFolder = folder.string(), .seed = 3});
+        boot->Run();
+        // The course is built on the first frame, so the row count set now holds.
         if (engine::GameObject* root = engine->scene().Find("ColorFinish"))
             if (auto* manager = root->GetComponent<ColorModes::ColorFinishManager>()) manager->rows = rows;
-        MorvaneFramework::ScriptableBootSetup::Start(MorvaneFramework::ScriptableAssets::Current());
-        session.emplace(*engine);
-        session->LoadInputTimeline(data + "/InputTimelines/color-finish.json");
+        boot->session().LoadInputTimeline(data + "/InputTimelines/color-finish.json");
     }
     ~ColorFinishRaceScene() {
-        session.reset();
-        engine->scene().Clear();
-        MorvaneFramework::GlobalData::Reset();
-        MorvaneFramework::ScriptableAssets::Reset();
-        Strategies::StrategyLibrary::Reset();
+        boot.reset();
         Game::ServiceLocator::Reset();
         engine.reset();
         engine::Log::SetSink({});

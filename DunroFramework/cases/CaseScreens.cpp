@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "MorvaneFramework/app/ScriptablePool-inl.h"
+#include "MorvaneFramework/assets/AssetFields.h"
 #include "MorvaneFramework/channels/EventChannels.h"
 #include "MorvaneFramework/variables/Variables.h"
 #include "core/bridge/EntityContainerContent.h"
@@ -20,25 +21,12 @@ template class MorvaneFramework::ScriptablePool<DunroFramework::UICaseItemFrame>
 
 namespace DunroFramework {
 
-using ZEMTFramework::Engine::ContentError;
-
 namespace {
 
 template <class Map, class Key>
 auto Lookup(const Map& map, const Key& key, typename Map::mapped_type fallback) {
     auto it = map.find(key);
     return it == map.end() ? fallback : it->second;
-}
-
-std::shared_ptr<engine::GameObject> TemplateField(const nlohmann::json& fields, const char* name,
-                                                  const std::string& file) {
-    auto it = fields.find(name);
-    if (it == fields.end() || it->is_null()) return nullptr;
-    try {
-        return engine::BuildTemplate(*it, file + ": field \"" + name + "\"");
-    } catch (const std::exception& e) {
-        throw ContentError(file, name, e.what());
-    }
 }
 
 }  // namespace
@@ -118,8 +106,7 @@ void UICaseItemFramePool::OnReturnedToPool(UICaseItemFrame* frame) {
 
 void UICaseItemFramePool::ReadFields(const nlohmann::json& fields, const MorvaneFramework::ScriptableAssets&,
                                      const std::string& file) {
-    if (auto it = fields.find("maxSize"); it != fields.end() && it->is_number_integer()) maxSize = it->get<int>();
-    frameTemplate = TemplateField(fields, "frameTemplate", file);
+    MorvaneFramework::AssetFields::ReadTemplatePool(fields, "frameTemplate", file, maxSize, frameTemplate);
 }
 
 // ---- the open screen ------------------------------------------------------------

@@ -58,7 +58,7 @@ void Case::ReadFields(const nlohmann::json& fields, const MorvaneFramework::Scri
         for (std::size_t i = 0; i < it->size(); ++i) {
             const auto& entry = (*it)[i];
             const std::string at = "chancesMap[" + std::to_string(i) + "]";
-            if (!entry.is_array() || entry.size() != 2 || !entry[0].is_string() || !entry[1].is_number_integer())
+            if (!entry.is_array() || entry.size() != 2 || !entry[0].is_string() || !Fields::FitsInt(entry[1]))
                 throw ContentError(file, at, "expected [\"RARITY\", weight]");
             chancesMap.emplace_back(RarityKey(entry[0].get<std::string>(), file, at), entry[1].get<int>());
         }

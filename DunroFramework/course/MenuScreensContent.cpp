@@ -9,6 +9,7 @@
 #include "DunroFramework/skins/SkinsScreen.h"
 #include "DunroFramework/windows/WindowContent-inl.h"
 #include "MorvaneFramework/app/Localization.h"
+#include "MorvaneFramework/assets/AssetFields.h"
 #include "MorvaneFramework/assets/ScriptableAssets.h"
 #include "MorvaneFramework/channels/EventChannels.h"
 #include "MorvaneFramework/rewards/PickerWheel.h"
@@ -271,7 +272,7 @@ void RegisterFunnySkinsScreen() {
         "UIFunnySkinColorPickButton", [](engine::GameObject& go, UIFunnySkinColorPickButton& b, const json& j) {
             Content::Only(j, {"colorPick", "focus", "index", "button"});
             if (j.contains("index")) {
-                if (!j.at("index").is_number_integer() || j.at("index").get<int>() < 0)
+                if (!MorvaneFramework::AssetFields::FitsInt(j.at("index")) || j.at("index").get<int>() < 0)
                     throw std::runtime_error("field \"index\": expected a colour index (0 or more)");
                 b.index = j.at("index").get<int>();
             }
@@ -403,7 +404,7 @@ void RegisterCaseScreens() {
                               "framePool",
                               "currentCase"});
             Content::ReadScreenFlags(j, s);
-            if (j.contains("shakeCount")) s.shakeCount = j.at("shakeCount").get<int>();
+            Content::Get(j, "shakeCount", s.shakeCount);
             Content::Get(j, "shakeCooldown", s.shakeCooldown);
             Content::Get(j, "shakeDuration", s.shakeDuration);
             Content::Get(j, "backgroundChangeDuration", s.backgroundChangeDuration);

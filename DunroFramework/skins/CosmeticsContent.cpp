@@ -11,6 +11,7 @@
 #include "DunroFramework/skins/SkinHandlers.h"
 #include "DunroFramework/skins/SkinsScreen.h"
 #include "DunroFramework/windows/WindowContent-inl.h"
+#include "MorvaneFramework/assets/AssetFields.h"
 #include "MorvaneFramework/assets/ScriptableAssets.h"
 #include "MorvaneFramework/skins/FunnySkinsScreen.h"
 #include "MorvaneFramework/ui/UITimerViews.h"
@@ -316,7 +317,7 @@ void RegisterSkinHandlers() {
             if (!map.is_object()) throw std::runtime_error("field \"emptySkinChanceMap\": expected {\"TYPE\": 0..100}");
             for (const auto& [name, chance] : map.items()) {
                 SkinType type{};
-                if (!TryParseSkinType(name, type) || !chance.is_number_integer())
+                if (!TryParseSkinType(name, type) || !MorvaneFramework::AssetFields::FitsInt(chance))
                     throw std::runtime_error("field \"emptySkinChanceMap." + name + "\": expected a type and a chance");
                 h.emptySkinChanceMap[type] = chance.get<int>();
             }

@@ -6,6 +6,7 @@
 
 #include "DunroFramework/cases/SkinAnalytics.h"
 #include "MorvaneFramework/app/ScriptablePool-inl.h"
+#include "MorvaneFramework/assets/AssetFields.h"
 #include "MorvaneFramework/channels/EventChannels.h"
 #include "MorvaneFramework/shop/Currency.h"
 #include "core/base/ZEMTDebug.h"
@@ -24,7 +25,6 @@ template class MorvaneFramework::ScriptablePool<DunroFramework::Modules::DunroSk
 namespace DunroFramework::Modules::DunroSkin {
 
 using ZEMTFramework::Core::ZEMTDebug;
-using ZEMTFramework::Engine::ContentError;
 using ZEMTFramework::Engine::RarityColor;
 
 namespace {
@@ -148,14 +148,7 @@ void UISkinPickButtonPool::OnDestroyPoolObject(UISkinPickButton* button) {
 
 void UISkinPickButtonPool::ReadFields(const nlohmann::json& fields, const MorvaneFramework::ScriptableAssets&,
                                       const std::string& file) {
-    if (auto it = fields.find("maxSize"); it != fields.end() && it->is_number_integer()) maxSize = it->get<int>();
-    if (auto it = fields.find("buttonTemplate"); it != fields.end() && !it->is_null()) {
-        try {
-            buttonTemplate = engine::BuildTemplate(*it, file + ": field \"buttonTemplate\"");
-        } catch (const std::exception& e) {
-            throw ContentError(file, "buttonTemplate", e.what());
-        }
-    }
+    MorvaneFramework::AssetFields::ReadTemplatePool(fields, "buttonTemplate", file, maxSize, buttonTemplate);
 }
 
 // ---- description and counter ---------------------------------------------------

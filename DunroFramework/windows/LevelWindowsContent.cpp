@@ -11,6 +11,7 @@
 #include "DunroFramework/windows/LevelWindows.h"
 #include "DunroFramework/windows/TrailShop.h"
 #include "DunroFramework/windows/WindowContent-inl.h"
+#include "MorvaneFramework/assets/AssetFields.h"
 #include "MorvaneFramework/assets/ScriptableAssets.h"
 #include "MorvaneFramework/channels/EventChannels.h"
 #include "engine/ui/Graphic.h"
@@ -138,7 +139,7 @@ void RegisterTrailShop() {
             if (!list.is_array())
                 throw std::runtime_error("field \"trailPurchasesConfigs\" must be an array of trail ids");
             for (const json& id : list) {
-                if (!id.is_number_integer())
+                if (!MorvaneFramework::AssetFields::FitsInt(id))
                     throw std::runtime_error("field \"trailPurchasesConfigs\" must be an array of trail ids");
                 w.trailPurchasesConfigs.push_back(id.get<int>());
             }

@@ -149,7 +149,6 @@ bool MiniGameLauncher::Enter(const std::string& sceneName) {
 bool MiniGameLauncher::Leave() {
     if (!trip) return false;
     const std::shared_ptr<Trip> done = std::move(trip);
-    trip.reset();
     done->left = true;
     for (auto& [button, id] : done->ends)
         if (engine::Button* b = button.Get()) b->onClick.RemoveListener(id);

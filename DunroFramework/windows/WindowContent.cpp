@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "MorvaneFramework/assets/AssetFields.h"
 #include "engine/base/Log.h"
 #include "engine/ui/UIJson.h"
 
@@ -45,9 +46,7 @@ void Get(const nlohmann::json& j, const char* f, int& out) {
     if (!j.contains(f)) return;
     const nlohmann::json& v = j.at(f);
     if (!v.is_number_integer()) Bad(f, "must be an integer");
-    // A value past int's range would wrap quietly in get<int>().
-    if (v.is_number_unsigned() ? v.get<std::uint64_t>() > static_cast<std::uint64_t>(INT_MAX)
-                               : v.get<std::int64_t>() < INT_MIN || v.get<std::int64_t>() > INT_MAX)
+    if (!MorvaneFramework::AssetFields::FitsInt(v))
         Bad(f, "must be an integer from " + std::to_string(INT_MIN) + " to " + std::to_string(INT_MAX));
     out = v.get<int>();
 }

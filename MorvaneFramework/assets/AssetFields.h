@@ -1,6 +1,9 @@
 #pragma once
 // Reading an asset's authored fields, with errors that name the file and the
 // field.
+#include <climits>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,18 @@ namespace MorvaneFramework::AssetFields {
 
 using ZEMTFramework::Engine::ContentError;
 
+// A whole number that fits an int: get<int>() wraps a larger one quietly.
+inline bool FitsInt(const nlohmann::json& v) {
+    if (v.is_number_unsigned()) return v.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX);
+    return v.is_number_integer() && v.get<std::int64_t>() >= INT_MIN && v.get<std::int64_t>() <= INT_MAX;
+}
+
+// A pool of copies of one content-made template: its "maxSize" and the
+// template (an object description) in `templateField`, each kept as it is
+// when absent.
+void ReadTemplatePool(const nlohmann::json& fields, const char* templateField, const std::string& file, int& maxSize,
+                      std::shared_ptr<engine::GameObject>& itemTemplate);
+
 template <typename T>
 void Read(const nlohmann::json& fields, const char* name, T& target, const std::string& file) {
     auto it = fields.find(name);
@@ -24,6 +39,8 @@ void Read(const nlohmann::json& fields, const char* name, T& target, const std::
             if (!it->is_number()) throw ContentError(file, name, "expected a number");
             if constexpr (std::is_integral_v<T>)
                 if (!it->is_number_integer()) throw ContentError(file, name, "expected an integer");
+            if constexpr (std::is_same_v<T, int>)
+                if (!FitsInt(*it)) throw ContentError(file, name, "expected an integer that fits an int");
         } else if constexpr (std::is_same_v<T, std::string>) {
             if (!it->is_string()) throw ContentError(file, name, "expected a text");
         }

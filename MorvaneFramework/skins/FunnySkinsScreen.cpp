@@ -79,14 +79,7 @@ UIFunnySkinPickButton* UIFunnySkinPickButtonPool::CreatePooledItem() {
 
 void UIFunnySkinPickButtonPool::ReadFields(const nlohmann::json& fields, const ScriptableAssets&,
                                            const std::string& file) {
-    if (auto it = fields.find("maxSize"); it != fields.end() && it->is_number_integer()) maxSize = it->get<int>();
-    if (auto it = fields.find("buttonTemplate"); it != fields.end() && !it->is_null()) {
-        try {
-            buttonTemplate = engine::BuildTemplate(*it, file + ": field \"buttonTemplate\"");
-        } catch (const std::exception& e) {
-            throw AssetFields::ContentError(file, "buttonTemplate", e.what());
-        }
-    }
+    AssetFields::ReadTemplatePool(fields, "buttonTemplate", file, maxSize, buttonTemplate);
 }
 
 void UIFunnySkinPickButtonPool::OnReturnedToPool(UIFunnySkinPickButton* item) {

@@ -13,15 +13,14 @@ namespace MorvaneFramework {
 
 namespace {
 
-// "UI_" + the name in upper case without "(CLONE)" and with blanks as "_" +
-// "_OPENED". The clone mark goes first, with the blank the engine puts before
-// it, so "Shop Screen (Clone)" and "Shop Screen(Clone)" give one key.
+// "UI_" + the name's event form without "(CLONE)" + "_OPENED". The clone
+// mark goes first, with the blank the engine puts before it, so
+// "Shop Screen (Clone)" and "Shop Screen(Clone)" give one key.
 std::string FirstOpenKey(std::string name) {
     name = Helpers::StringExtensions::ToUpper(std::move(name));
     for (std::size_t at; (at = name.find("(CLONE)")) != std::string::npos;) name.erase(at, 7);
     while (!name.empty() && name.back() == ' ') name.pop_back();
-    std::replace(name.begin(), name.end(), ' ', '_');
-    return "UI_" + name + "_OPENED";
+    return "UI_" + Helpers::StringExtensions::ToEventName(std::move(name)) + "_OPENED";
 }
 
 }  // namespace

@@ -12,37 +12,20 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <fstream>
 #include <limits>
-#include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 
-#include "DunroFramework/boot/DunroTypes.h"
-#include "DunroFramework/boot/GameContentTypes.h"
-#include "DunroFramework/boot/QuestsContent.h"
+#include "DunroFramework/boot/GameBoot.h"
 #include "DunroFramework/services/GameSession.h"
 #include "GameView.h"
-#include "MorvaneFramework/assets/ScriptableAssets.h"
-#include "MorvaneFramework/boot/ScriptableBoot.h"
-#include "MorvaneFramework/variables/GlobalData.h"
 #include "RunStory.h"
-#include "core/base/Random.h"
 #include "core/base/ZEMTDebug.h"
-#include "core/bridge/BaseGameController.h"
 #include "core/bridge/EntityContainerContent.h"
-#include "core/helpers/OwnGenerators.h"
 #include "engine/app/Application.h"
 #include "engine/app/Engine.h"
-#include "engine/base/FileSafety.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
-#include "engine/scene/Layers.h"
-#include "game/save/ILegacySave.h"
-#include "game/services/ServiceLocator.h"
-#include "sdk/simulated/SimulatedSdks.h"
-#include "strategies/runners/StrategyLibrary.h"
 
 namespace {
 
@@ -53,12 +36,6 @@ constexpr int kStoryFrameLimit = 12000;
 constexpr int kStoryQuitAfterEvent = 90;
 constexpr const char* kMainScene = "Main";
 constexpr float kFrameStep = 1.0f / 60.0f;
-
-// The scriptable framework's stores for the player's load: the global data,
-// made on first use, reads the key-value save and the timers store.
-struct ScriptableStores : Game::ILegacySave {
-    void Load() override { MorvaneFramework::GlobalData::Instance(); }
-};
 
 void Usage() {
     std::printf(
@@ -201,66 +178,15 @@ int main(int argc, char** argv) {
     const auto gameView = game::GameView::Open(engine, view, viewError);
     if (!gameView) return Fail(view.window ? 3 : 1, viewError);
     engine::Log::Info("ZEMT framework starting; content folder: " + data);
-    // A save killed between its temporary file and the rename leaves the
-    // temporary behind; nothing else would remove it.
-    if (const auto stale = engine::FileSafety::RemoveStaleTemporaries(engine::Application::persistentDataPath());
-        !stale.empty())
-        engine::Log::Info("removed " + std::to_string(stale.size()) + " temporary files of interrupted saves");
-
-    // The game's named layers (the menu's character figure renders on its own).
-    engine::Layers::SetName(8, "CharacterPreview");
-    ZEMTFramework::Engine::ContentStore content;
-    // The load checks the scenes, so their behaviours' names come first.
-    DunroFramework::RegisterGameContentTypes();
-    try {
-        // Graphs first: component blueprints name them by key.
-        Strategies::StrategyLibrary::Current().EnsureLoaded();
-        content.Load();
-        // The scriptable framework's assets (variables, channels, timers, the
-        // saver and the start-up set-up), enabled before the scene wakes.
-        DunroFramework::RegisterDunroTypes();
-        MorvaneFramework::ScriptableAssets::Current().Load();
-        DunroFramework::LoadQuestsHolders(content, engine.assets());
-        if (!content.HasScene(sceneKey))
-            throw ZEMTFramework::Engine::ContentError("catalogue.json", "", "no scene \"" + sceneKey + "\"");
-    } catch (const ZEMTFramework::Engine::ContentError& e) {
-        return Fail(1, std::string("content error: ") + e.what());
-    }
-    content.RegisterAssets(engine.assets());
-
-    // The simulated vendor SDKs (ads, analytics, remote configuration,
-    // review), set up from the bundled settings; a bad file stops the boot.
-    sdk::SimulatedSdks sdks;
-    {
-        const std::string settingsFile = data + "/Sdk/SimulatedSdks.json";
-        std::ifstream in(settingsFile);
-        std::stringstream text;
-        text << in.rdbuf();
-        try {
-            if (!in) throw std::invalid_argument("cannot be read");
-            engine::Application::EnsurePersistentDataPath();
-            sdks.Configure(text.str(), data, engine::Application::persistentDataPath());
-        } catch (const std::exception& e) {
-            return Fail(1, "content error: " + settingsFile + ": " + e.what());
-        }
-    }
 
     int exitCode = 0;
     engine.scene().onBehaviourException = [&exitCode](const std::exception_ptr&) { exitCode = 1; };
-    ZEMTFramework::Core::BaseGameController::ConfigureExecutionOrder();
-    if (seed) {
-        ZEMTFramework::Core::Random::Seed(*seed);
-        Helpers::SeedOwnGenerators(*seed);
-        engine::Log::Info("random seed " + std::to_string(*seed));
-    }
-    Game::ServiceLocator::SetService<Game::ILegacySave>(std::make_shared<ScriptableStores>());
     try {
-        content.BuildScene(sceneKey, engine.scene());
-        if (!MorvaneFramework::ScriptableBootSetup::Start(MorvaneFramework::ScriptableAssets::Current()))
-            engine::Log::Info("no scriptable start-up set-up (\"GameInitializer\")");
-        // Input, sound, gestures and language; a bad timeline stops the run.
-        std::optional<DunroFramework::GameSession> session(std::in_place, engine);
-        if (!inputTimeline.empty()) session->LoadInputTimeline(inputTimeline);
+        std::optional<DunroFramework::GameBoot> boot(
+            std::in_place, engine, DunroFramework::GameBootOptions{.data = data, .sceneKey = sceneKey, .seed = seed});
+        boot->Run();
+        // A bad timeline stops the run.
+        if (!inputTimeline.empty()) boot->session().LoadInputTimeline(inputTimeline);
         std::optional<game::RunStory> runStory;
         if (story)
             runStory.emplace(engine, game::StoryOptions{
@@ -287,11 +213,7 @@ int main(int argc, char** argv) {
         engine::Log::Info("ran " + std::to_string(engine::Time::frameCount()) + " frames");
         if (runStory) runStory->Summary();
         runStory.reset();
-        session.reset();
-        engine.scene().Clear();
-        MorvaneFramework::GlobalData::Reset();
-        MorvaneFramework::ScriptableAssets::Reset();
-        Strategies::StrategyLibrary::Reset();
+        boot.reset();
     } catch (const ZEMTFramework::Engine::ContentError& e) {
         return Fail(1, std::string("content error: ") + e.what());
     } catch (const std::exception& e) {

@@ -15,27 +15,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "DunroFramework/boot/DunroTypes.h"
-#include "DunroFramework/boot/GameContentTypes.h"
-#include "DunroFramework/boot/QuestsContent.h"
-#include "DunroFramework/services/GameSession.h"
+#include "DunroFramework/boot/GameBoot.h"
 #include "DunroFramework/windows/MiniGameLauncher.h"
 #include "DunroFramework/windows/UIFactory.h"
 #include "GameView.h"
-#include "MorvaneFramework/assets/ScriptableAssets.h"
-#include "MorvaneFramework/boot/ScriptableBoot.h"
-#include "MorvaneFramework/variables/GlobalData.h"
 #include "commands/records/GameStateIdentifierMap.h"
-#include "core/bridge/BaseGameController.h"
-#include "core/bridge/EntityContainerContent.h"
 #include "core/ecs/EntityManager.h"
 #include "core/ecs/World-inl.h"
 #include "engine/app/Application.h"
@@ -44,18 +34,15 @@
 #include "engine/base/Log.h"
 #include "engine/camera/CameraRig.h"
 #include "engine/input/InputSystem.h"
-#include "engine/scene/Layers.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UITest.h"
 #include "game/camera/CinemachineCameraController.h"
 #include "game/input/OnScreenControls.h"
-#include "game/save/ILegacySave.h"
 #include "game/services/ServiceLocator.h"
 #include "game/states/GameStateComponent.h"
 #include "gameplay/factory/GameFactory.h"
 #include "gameplay/player/PlayerDeath.h"
-#include "sdk/simulated/SimulatedSdks.h"
-#include "strategies/runners/StrategyLibrary.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -63,10 +50,6 @@ using WindowStates = Commands::GameStateIdentifierMap;
 
 const std::string WindowMenu = "UIRoot (Clone)/MainMenuPanel (Clone)/";
 const std::string WindowLevel = "UIRoot (Clone)/";
-
-struct WindowPathStores : Game::ILegacySave {
-    void Load() override { MorvaneFramework::GlobalData::Instance(); }
-};
 
 // The bundled game booted as the executable boots it, in a small offscreen
 // window, with a save folder of its own.
@@ -81,53 +64,28 @@ protected:
         // sanitizers check the process at exit.
         setenv("LP_NUM_THREADS", "0", 0);
         setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
-        // A parameterised test's name holds a '/': flattened, the folder is
-        // one level deep and removing it leaves no parent behind.
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::replace(name.begin(), name.end(), '/', '_');
-        folder = std::filesystem::temp_directory_path() / ("zemt-window-" + std::to_string(::getpid()) + "-" + name);
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        const std::string data = std::string(ZEMT_SOURCE_DIR) + "/data";
+        scratch.emplace("window");
+        folder = scratch->path();
         game = std::make_unique<engine::Engine>();
         engine::Log::SetSink([this](engine::LogLevel, std::string_view line) { log.emplace_back(line); });
-        engine::Application::SetContentPath(data);
-        engine::Application::SetPersistentDataPath(folder.string());
+        boot.emplace(*game, DunroFramework::GameBootOptions{.data = std::string(ZEMT_SOURCE_DIR) + "/data",
+                                                            .saveFolder = folder.string()});
         std::string error;
         view = game::GameView::Open(*game, {.window = true, .windowWidth = 640, .windowHeight = 360}, error);
         if (!view && error.find("OpenGL") != std::string::npos)
             GTEST_SKIP() << "no OpenGL context can be made here: " << error;
         ASSERT_TRUE(view) << error;
-        engine::Layers::SetName(8, "CharacterPreview");
-        DunroFramework::RegisterGameContentTypes();
-        Strategies::StrategyLibrary::Current().EnsureLoaded();
-        content.Load();
-        DunroFramework::RegisterDunroTypes();
-        MorvaneFramework::ScriptableAssets::Current().Load();
-        DunroFramework::LoadQuestsHolders(content, game->assets());
-        content.RegisterAssets(game->assets());
-        std::ifstream in(data + "/Sdk/SimulatedSdks.json");
-        std::stringstream settings;
-        settings << in.rdbuf();
-        sdks.Configure(settings.str(), data, folder.string());
-        ZEMTFramework::Core::BaseGameController::ConfigureExecutionOrder();
-        Game::ServiceLocator::SetService<Game::ILegacySave>(std::make_shared<WindowPathStores>());
-        content.BuildScene("Main", game->scene());
-        MorvaneFramework::ScriptableBootSetup::Start(MorvaneFramework::ScriptableAssets::Current());
-        session.emplace(*game);
+        boot->Run();
         ASSERT_TRUE(RunUntil(WindowStates::MainMenuState, 300));
     }
     void TearDown() override {
-        session.reset();
+        // The scene goes before the view that draws it, as in the game.
+        boot.reset();
         view.reset();
-        game->scene().Clear();
-        MorvaneFramework::GlobalData::Reset();
-        MorvaneFramework::ScriptableAssets::Reset();
-        Strategies::StrategyLibrary::Reset();
         Game::ServiceLocator::Reset();
         game.reset();
         engine::Log::SetSink({});
-        std::filesystem::remove_all(folder);
+        scratch.reset();
     }
 
     void Frames(int n) {
@@ -216,13 +174,12 @@ protected:
     Gameplay::GameFactory& Factory() const { return *Game::ServiceLocator::TryGet<Gameplay::GameFactory>(); }
     bool Saved(const char* file) const { return std::filesystem::exists(folder / file); }
 
+    std::optional<TestSupport::ScratchFolder> scratch;
     std::filesystem::path folder;
     std::vector<std::string> log;
     std::unique_ptr<engine::Engine> game;
     std::unique_ptr<game::GameView> view;
-    ZEMTFramework::Engine::ContentStore content;
-    sdk::SimulatedSdks sdks;
-    std::optional<DunroFramework::GameSession> session;
+    std::optional<DunroFramework::GameBoot> boot;
 };
 
 TEST_F(WindowPathTest, ClicksAndTapsWorkTheMenuAndKeysMoveThePlayer) {

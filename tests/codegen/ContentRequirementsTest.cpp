@@ -21,6 +21,7 @@
 #include "core/bridge/EntityContainerContent.h"
 #include "engine/app/Application.h"
 #include "engine/app/Engine.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -99,8 +100,8 @@ TEST_F(ContentRequirements, EveryBundledContainerHasItsHistorySnapshot) {
 }
 
 TEST_F(ContentRequirements, AContainerLackingARequiredSystemIsNamed) {
-    const fs::path root = fs::temp_directory_path() / ("zemt_requirements_" + std::to_string(::getpid()));
-    fs::remove_all(root);
+    const TestSupport::ScratchFolder scratch("requirements");
+    const fs::path& root = scratch.path();
     fs::create_directories(root / "BluePrints");
     fs::create_directories(root / "Containers");
     const auto write = [&](const fs::path& path, const std::string& text) { std::ofstream(root / path) << text; };
@@ -114,7 +115,6 @@ TEST_F(ContentRequirements, AContainerLackingARequiredSystemIsNamed) {
     write("Containers/Lacking.json", R"({"components": ["Counters"]})");
     write("Containers/Complete.json", R"({"components": ["Counters"], "systems": ["CountersSystem"]})");
     const auto lacking = Lacking(root);
-    fs::remove_all(root);
     EXPECT_EQ(lacking.at("Lacking"), (std::vector<std::string>{"CountersHolderSystemBluePrint"}));
     EXPECT_TRUE(lacking.at("Complete").empty());
 }

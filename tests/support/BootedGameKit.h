@@ -6,89 +6,45 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <unistd.h>
 
-#include "DunroFramework/boot/DunroTypes.h"
-#include "DunroFramework/boot/GameContentTypes.h"
-#include "DunroFramework/boot/QuestsContent.h"
-#include "DunroFramework/services/GameSession.h"
-#include "MorvaneFramework/assets/ScriptableAssets.h"
-#include "MorvaneFramework/boot/ScriptableBoot.h"
-#include "MorvaneFramework/variables/GlobalData.h"
+#include "DunroFramework/boot/GameBoot.h"
 #include "commands/records/GameStateIdentifierMap.h"
-#include "core/bridge/BaseGameController.h"
-#include "core/bridge/EntityContainerContent.h"
 #include "core/ecs/EntityManager.h"
 #include "core/ecs/World.h"
-#include "engine/app/Application.h"
 #include "engine/app/Engine.h"
 #include "engine/base/Log.h"
-#include "engine/scene/Layers.h"
-#include "game/save/ILegacySave.h"
 #include "game/services/ServiceLocator.h"
 #include "game/states/GameStateComponent.h"
-#include "sdk/simulated/SimulatedSdks.h"
-#include "strategies/runners/StrategyLibrary.h"
+#include "support/ScratchFolder.h"
 
 namespace TestSupport {
-
-struct BootedGameStores : Game::ILegacySave {
-    void Load() override { MorvaneFramework::GlobalData::Instance(); }
-};
 
 class BootedGame : public ::testing::Test {
 protected:
     static constexpr float kStep = 1.f / 60.f;
 
     void SetUp() override {
-        // A parameterised test's name holds a '/': flattened, the folder is
-        // one level deep and removing it leaves no parent behind.
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::replace(name.begin(), name.end(), '/', '_');
-        folder = std::filesystem::temp_directory_path() / ("zemt-booted-" + std::to_string(::getpid()) + "-" + name);
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        const std::string data = std::string(ZEMT_SOURCE_DIR) + "/data";
+        scratch.emplace("booted");
+        folder = scratch->path();
         game = std::make_unique<engine::Engine>();
         engine::Log::SetSink([this](engine::LogLevel, std::string_view line) { log.emplace_back(line); });
-        engine::Application::SetContentPath(data);
-        engine::Application::SetPersistentDataPath(folder.string());
-        engine::Layers::SetName(8, "CharacterPreview");
-        DunroFramework::RegisterGameContentTypes();
-        Strategies::StrategyLibrary::Current().EnsureLoaded();
-        content.Load();
-        DunroFramework::RegisterDunroTypes();
-        MorvaneFramework::ScriptableAssets::Current().Load();
-        DunroFramework::LoadQuestsHolders(content, game->assets());
-        content.RegisterAssets(game->assets());
-        std::ifstream in(data + "/Sdk/SimulatedSdks.json");
-        std::stringstream settings;
-        settings << in.rdbuf();
-        sdks.Configure(settings.str(), data, folder.string());
-        ZEMTFramework::Core::BaseGameController::ConfigureExecutionOrder();
-        Game::ServiceLocator::SetService<Game::ILegacySave>(std::make_shared<BootedGameStores>());
-        content.BuildScene("Main", game->scene());
-        MorvaneFramework::ScriptableBootSetup::Start(MorvaneFramework::ScriptableAssets::Current());
-        session.emplace(*game);
+        boot.emplace(*game, DunroFramework::GameBootOptions{.data = std::string(ZEMT_SOURCE_DIR) + "/data",
+                                                            .saveFolder = folder.string()});
+        boot->Run();
         ASSERT_TRUE(RunUntil(Commands::GameStateIdentifierMap::MainMenuState, 300));
     }
     void TearDown() override {
-        session.reset();
-        game->scene().Clear();
-        MorvaneFramework::GlobalData::Reset();
-        MorvaneFramework::ScriptableAssets::Reset();
-        Strategies::StrategyLibrary::Reset();
+        boot.reset();
         Game::ServiceLocator::Reset();
         game.reset();
         engine::Log::SetSink({});
-        std::filesystem::remove_all(folder);
+        scratch.reset();
     }
 
     void Frames(int n) {
@@ -110,11 +66,10 @@ protected:
         return false;
     }
 
+    std::optional<ScratchFolder> scratch;
     std::filesystem::path folder;
     std::unique_ptr<engine::Engine> game;
-    ZEMTFramework::Engine::ContentStore content;
-    sdk::SimulatedSdks sdks;
-    std::optional<DunroFramework::GameSession> session;
+    std::optional<DunroFramework::GameBoot> boot;
     std::vector<std::string> log;
 };
 

@@ -22,7 +22,7 @@ protected:
     // The named events one sink recorded, in order.
     std::vector<std::string> Recorded(const std::string& sink) const {
         std::vector<std::string> names;
-        for (const auto& r : sdks.analyticsLog.records())
+        for (const auto& r : boot->sdks.analyticsLog.records())
             if (r.sink == sink && (r.kind == "event" || r.kind == "design")) names.push_back(r.name);
         return names;
     }

@@ -12,11 +12,13 @@
 #include "DunroFramework/services/AdsService.h"
 #include "DunroFramework/services/GameAnalyticService.h"
 #include "DunroFramework/services/InterstitialAdsManager.h"
+#include "MorvaneFramework/assets/ScriptableAssets.h"
 #include "MorvaneFramework/channels/EventChannels.h"
 #include "MorvaneFramework/variables/Variables.h"
 #include "commands/CommandBus.h"
 #include "commands/records/UICommands.h"
 #include "commands/records/UIIdentifierMap.h"
+#include "engine/app/Application.h"
 #include "engine/app/Screen.h"
 #include "engine/base/Time.h"
 #include "engine/ui/Text.h"
@@ -34,7 +36,7 @@ protected:
     // The wrapper's own impressions (the command-driven ads report theirs too).
     std::size_t WrapperImpressions() const {
         std::size_t n = 0;
-        for (const auto& r : sdks.analyticsLog.records()) {
+        for (const auto& r : boot->sdks.analyticsLog.records()) {
             const auto* platform = r.name == "ad_impression" ? r.Find("ad_platform") : nullptr;
             const auto* text = platform ? std::get_if<std::string>(platform) : nullptr;
             n += text && *text == "applovin_max_sdk" ? 1 : 0;
@@ -64,8 +66,8 @@ TEST_F(StartUpObjectsTest, TheBootRunsEachStartUpObjectAndRegistersTheAdsService
     EXPECT_EQ(engine::Application::targetFrameRate(), 60);
     EXPECT_EQ(engine::Screen::sleepTimeout(), engine::Screen::NeverSleep);
     EXPECT_TRUE(ScriptableAssets::Current().Get<MorvaneFramework::BoolVariable>("IsMobile")->Value());
-    EXPECT_EQ(sdks.analyticsLog.Count(sdk::analytics::DesignEventAnalytics::SinkName, "GAME_STARTED_MOBILE"), 1u);
-    EXPECT_EQ(sdks.analyticsLog.Count(sdk::analytics::DesignEventAnalytics::SinkName, "GAME_STARTED_PC"), 0u);
+    EXPECT_EQ(boot->sdks.analyticsLog.Count(sdk::analytics::DesignEventAnalytics::SinkName, "GAME_STARTED_MOBILE"), 1u);
+    EXPECT_EQ(boot->sdks.analyticsLog.Count(sdk::analytics::DesignEventAnalytics::SinkName, "GAME_STARTED_PC"), 0u);
 
     auto* analytics = Game::ServiceLocator::TryGet<DunroFramework::GameAnalyticService>();
     ASSERT_NE(analytics, nullptr);
@@ -118,10 +120,11 @@ TEST_F(StartUpObjectsTest, TheAdBreakWindowCountsDownOnItsScreenThenShowsTheAdAn
     EXPECT_EQ(seen.back(), "0");
     EXPECT_NE(std::find(seen.begin(), seen.end(), "1"), seen.end());
     const std::size_t before =
-        sdks.analyticsLog.Count(sdk::analytics::ParameterEventAnalytics::SinkName, "ad_impression");
+        boot->sdks.analyticsLog.Count(sdk::analytics::ParameterEventAnalytics::SinkName, "ad_impression");
     for (int i = 0; i < 120 && Open<DunroFramework::InterstitialAdsScreen>(); ++i) Frames(1);
     EXPECT_EQ(Open<DunroFramework::InterstitialAdsScreen>(), nullptr);
-    EXPECT_GT(sdks.analyticsLog.Count(sdk::analytics::ParameterEventAnalytics::SinkName, "ad_impression"), before);
+    EXPECT_GT(boot->sdks.analyticsLog.Count(sdk::analytics::ParameterEventAnalytics::SinkName, "ad_impression"),
+              before);
 }
 
 }  // namespace

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "MorvaneFramework/skins/FunnySkinsScreen.h"
 #include "MorvaneFramework/variables/EditorSaver.h"
+#include "core/bridge/EntityContainerContent.h"
 #include "engine/app/Engine.h"
 #include "engine/ui/Text.h"
 #include "support/ScriptableTestKit.h"
@@ -167,6 +171,37 @@ TEST_F(FunnySkinsScreenTest, ABoughtSkinStaysOnAndIsSavedEvenAfterOpeningAnother
     const std::string file = SavedFile();
     EXPECT_NE(file.find("\"Mohawk\""), std::string::npos);
     EXPECT_NE(file.find("OUTFIT_HAIR"), std::string::npos);
+}
+
+// The pool's content: its size and the template of its buttons, a bad one
+// named with the file and the field, an absent one left as it was.
+TEST_F(FunnySkinsScreenTest, ThePickButtonPoolReadsItsSizeAndTemplateAndNamesABadOne) {
+    struct Case {
+        const char* fields;
+        const char* badField;  // empty: read
+        int maxSize;
+    };
+    const Case cases[] = {
+        {R"({"maxSize": 3, "buttonTemplate": {"name": "Pick"}})", "", 3},
+        {R"({})", "", 10},
+        {R"({"maxSize": 4294967296})", "maxSize", 10},
+        {R"({"maxSize": 2.5})", "maxSize", 10},
+        {R"({"buttonTemplate": {"name": "Pick", "components": [{"type": "NoSuchComponent"}]}})", "buttonTemplate", 10},
+    };
+    for (const Case& c : cases) {
+        UIFunnySkinPickButtonPool read;
+        std::string field;
+        try {
+            read.ReadFields(nlohmann::json::parse(c.fields), ScriptableAssets::Current(), "Scriptable/Pool.json");
+        } catch (const ZEMTFramework::Engine::ContentError& e) {
+            EXPECT_EQ(e.File, "Scriptable/Pool.json") << c.fields;
+            field = e.Field;
+        }
+        EXPECT_EQ(field, c.badField) << c.fields;
+        EXPECT_EQ(read.maxSize, c.maxSize) << c.fields;
+        EXPECT_EQ(read.buttonTemplate != nullptr, std::string(c.fields).find("\"Pick\"}}") != std::string::npos)
+            << c.fields;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "MorvaneFramework/timers/PauseManager.h"
 #include "MorvaneFramework/ui/UIController.h"
@@ -183,6 +186,25 @@ TEST_F(UIControllerTest, AScreenCloneTakesEverySettingButNoneOfTheTemplatesListe
     EXPECT_EQ(opened, 0);
     screen->OnOpened.Invoke();
     EXPECT_EQ(opened, 1);
+}
+
+// Saves hold these keys, so a screen's name must keep giving the same one.
+TEST_F(UIControllerTest, AScreensFirstOpenIsStoredUnderTheKeyItsNameGives) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"Shop Screen", "UI_SHOP_SCREEN_OPENED"},
+        {"Shop Screen(Clone)", "UI_SHOP_SCREEN_OPENED"},
+        {"win pop up ", "UI_WIN_POP_UP_OPENED"},
+        {"Daily (clone) Gift", "UI_DAILY__GIFT_OPENED"},
+        {"Меню", "UI_Меню_OPENED"},
+    };
+    std::vector<UIVoidEventChannel*> channels;
+    for (const auto& [name, key] : cases) channels.push_back(Screen(layerA, name));
+    Build();
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        channels[i]->Invoke();
+        bool stored = false;
+        EXPECT_TRUE(saver->TryGetBool(cases[i].second, stored) && stored) << cases[i].first;
+    }
 }
 
 }  // namespace

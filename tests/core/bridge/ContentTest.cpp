@@ -1,6 +1,7 @@
 // Content files that cannot be used stop the boot with an error naming the
 // file and the field.
 #include "support/BridgeTestKit.h"
+#include "support/ScratchFolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -215,8 +216,8 @@ TEST_F(BridgeFixture, AMissingCatalogueNamesTheResolvedPath) {
 // Labels in the catalogue reach the loader, so a look-up by label finds
 // the template and the scene.
 TEST_F(BridgeFixture, CatalogueLabelsFindTemplatesAndScenes) {
-    const fs::path root = fs::temp_directory_path() / ("zemt_labels_" + std::to_string(::getpid()));
-    fs::remove_all(root);
+    const TestSupport::ScratchFolder scratch("labels");
+    const fs::path& root = scratch.path();
     fs::create_directories(root / "Templates");
     fs::create_directories(root / "Scenes");
     std::ofstream(root / "catalogue.json") << R"({"assets": [
@@ -233,7 +234,6 @@ TEST_F(BridgeFixture, CatalogueLabelsFindTemplatesAndScenes) {
     EXPECT_EQ(props[0].key, "Crate");
     EXPECT_EQ(engine->assets().Locations<engine::SceneAsset>("Levels").size(), 1u);
     EXPECT_TRUE(engine->assets().Locations<engine::GameObject>("Levels").empty());
-    fs::remove_all(root);
 }
 
 // Content that is only wrong once the scene wakes: the failing behaviour's

@@ -257,12 +257,12 @@ TEST(ApplicationTest, PersistentDataFolderDefaultsUnderTheUserDataDirectory) {
     }
     if (old) ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
 
-    const fs::path dir = fs::temp_directory_path() / ("zemt-persist-" + std::to_string(::getpid())) / "nested";
+    const TestSupport::ScratchFolder scratch("persist");
+    const fs::path dir = scratch.path() / "nested";
     Application::SetPersistentDataPath(dir.string());
     EXPECT_EQ(Application::persistentDataPath(), dir.string());
     EXPECT_TRUE(Application::EnsurePersistentDataPath());
     EXPECT_TRUE(fs::is_directory(dir));
-    fs::remove_all(dir.parent_path());
 
     struct Listener : Behaviour {
         std::vector<std::string> seen;

@@ -31,6 +31,7 @@
 #include "gameplay/modes/ModesContent.h"
 #include "gameplay/modes/RedGreenLight.h"
 #include "sdk/simulated/SimulatedSdks.h"
+#include "support/ColorRowsKit.h"
 #include "support/GameplayTestKit.h"
 
 namespace {
@@ -40,26 +41,11 @@ namespace PiecesRG = LegacyMirlo::RedGreenLight;
 using PiecesLevelEnd = DunroFramework::Modules::Level::UI_LevelEndScreen;
 using ZEMTFramework::Core::Random;
 
-class ModePiecesTest : public TestSupport::PlayerFixture {
+class ModePiecesTest : public TestSupport::ColorRowsFixture {
 protected:
     void TearDown() override {
         engine::Time::SetTimeScale(1.f);
-        TestSupport::PlayerFixture::TearDown();
-    }
-    static PiecesCM::ColorsDataSO PiecesPalette(int n) {
-        PiecesCM::ColorsDataSO p;
-        for (int i = 0; i < n; ++i) p.colors.push_back({engine::Color{i / 4.f, 1.f - i / 4.f, 0.5f, 1.f}});
-        return p;
-    }
-    // A row template of eight tiles.
-    static std::unique_ptr<engine::GameObject> PiecesRow() {
-        Gameplay::RegisterModeBehaviours();
-        nlohmann::json row = {{"name", "Row"}, {"children", nlohmann::json::array()}};
-        for (int i = 0; i < 8; ++i)
-            row["children"].push_back({{"name", "Tile" + std::to_string(i)},
-                                       {"position", {i - 4.f, 0.f, 0.f}},
-                                       {"components", nlohmann::json::array({{{"type", "ColorElement"}}})}});
-        return engine::BuildTemplate(row);
+        TestSupport::ColorRowsFixture::TearDown();
     }
     static const sdk::analytics::AnalyticsRecord* FindRecord(const sdk::SimulatedSdks& sdks, const std::string& kind,
                                                              const std::string& name) {
@@ -217,7 +203,7 @@ TEST_F(ModePiecesTest, CoinsLieOnEverySpacingthRowBelowTheTopAndANewGameReplaces
         {22, 7, {7, 14}},
         {20, 0, {}},
     };
-    auto row = PiecesRow();
+    auto row = Row(8);
     Parkour::RegisterCoinBehaviours();
     auto coin = engine::BuildTemplate({{"name", "Coin"}, {"components", {{{"type", "Coin"}, {"amount", 1}}}}});
     for (const Case& c : cases) {
@@ -227,7 +213,7 @@ TEST_F(ModePiecesTest, CoinsLieOnEverySpacingthRowBelowTheTopAndANewGameReplaces
         auto* nav = root->AddComponent<PiecesCM::AINavigationData>();
         auto* manager = root->AddComponent<PiecesCM::ColorFinishManager>();
         Frames(1);
-        generator->Generate(c.rows, *row, nullptr, PiecesPalette(3), *nav, *manager);
+        generator->Generate(c.rows, *row, nullptr, Palette(3), *nav, *manager);
         manager->navData = nav;
         manager->coinTemplate = coin.get();
         manager->coinSpacing = c.spacing;
@@ -284,14 +270,14 @@ TEST_F(ModePiecesTest, TheSwatchTakesTheCalledColourAndStopsListeningWhenGone) {
     auto* image = swatch->AddComponent<engine::Image>();
     auto* counter = swatch->AddComponent<PiecesCM::ColorUICounter>();
     Frames(1);
-    counter->colorsData = PiecesPalette(3);
+    counter->colorsData = Palette(3);
     struct Case {
         int index;
         int shown;  // the palette entry the image then shows
     };
     for (const Case c : {Case{2, 2}, Case{0, 0}, Case{7, 0}, Case{-1, 0}, Case{1, 1}}) {
         counter->nextColorIndex->SetValue(c.index);
-        const engine::Color want = PiecesPalette(3).colors[static_cast<std::size_t>(c.shown)].color;
+        const engine::Color want = Palette(3).colors[static_cast<std::size_t>(c.shown)].color;
         EXPECT_EQ(image->color.r, want.r) << "called " << c.index;
         EXPECT_EQ(image->color.g, want.g) << "called " << c.index;
     }
@@ -375,7 +361,7 @@ TEST_F(ModePiecesTest, TheCountdownLabelsFollowTheStartAndTheCalls) {
     manager->nextColorTimer = timer;
     manager->waitingForRemoveBlockDuration = 3;
     manager->gameplayPauseDuraion = 1.f;
-    manager->colorsData = PiecesPalette(3);
+    manager->colorsData = Palette(3);
     manager->spawnPoints = {glm::vec3(0.f)};
     std::vector<std::string> starts, calls;
     std::vector<bool> timerShown;

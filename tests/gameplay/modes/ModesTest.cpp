@@ -25,6 +25,7 @@
 #include "gameplay/modes/ModesContent.h"
 #include "gameplay/modes/PlayerSpawner.h"
 #include "gameplay/modes/RedGreenLight.h"
+#include "support/ColorRowsKit.h"
 #include "support/GameplayTestKit.h"
 
 namespace {
@@ -225,25 +226,7 @@ TEST(RedGreenLightTest, ThePreparationShowsTheTipThenThreeTwoOne) {
 
 // ---- the colour modes ---------------------------------------------------------
 
-class ColorModesTest : public TestSupport::PlayerFixture {
-protected:
-    // A template with `count` blocks in a row.
-    std::unique_ptr<engine::GameObject> Row(int count) {
-        Gameplay::RegisterModeBehaviours();
-        nlohmann::json row = {{"name", "Row"}, {"children", nlohmann::json::array()}};
-        for (int i = 0; i < count; ++i)
-            row["children"].push_back({{"name", "Block" + std::to_string(i)},
-                                       {"position", {i - count / 2.f, 0.f, 0.f}},
-                                       {"components", nlohmann::json::array({{{"type", "ColorElement"}}})}});
-        return engine::BuildTemplate(row);
-    }
-    std::unique_ptr<engine::GameObject> Finish() { return engine::BuildTemplate({{"name", "Finish"}}); }
-    CM::ColorsDataSO Palette(int n) {
-        CM::ColorsDataSO p;
-        for (int i = 0; i < n; ++i) p.colors.push_back({engine::Color{i / 4.f, 0.f, 0.f, 1.f}});
-        return p;
-    }
-};
+class ColorModesTest : public TestSupport::ColorRowsFixture {};
 
 TEST_F(ColorModesTest, ThirtyRingsMakeRowsZeroToTwentyNine) {
     Random::Seed(5);

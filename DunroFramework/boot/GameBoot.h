@@ -1,0 +1,57 @@
+#pragma once
+// The game's boot on a content folder, as the executable, the tests and the
+// benchmarks run it: the content, the scriptable assets, the simulated SDKs,
+// the scene, its start-up set-up and the session. Its end puts the
+// process-wide stores back, so a next boot starts clean.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "DunroFramework/services/GameSession.h"
+#include "core/bridge/EntityContainerContent.h"
+#include "sdk/simulated/SimulatedSdks.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace DunroFramework {
+
+struct GameBootOptions {
+    std::string data = "data";
+    std::string sceneKey = "Main";
+    // Empty: the application's own persistent data folder.
+    std::string saveFolder;
+    // Seeds the random source and the own generators, so a run repeats.
+    std::optional<std::uint32_t> seed;
+};
+
+class GameBoot {
+public:
+    // Points the application at the content and save folders; nothing loads yet.
+    GameBoot(engine::Engine& engine, GameBootOptions options);
+    ~GameBoot();
+    GameBoot(const GameBoot&) = delete;
+    GameBoot& operator=(const GameBoot&) = delete;
+
+    // The boot's steps, in order. A wrong content file (the SDK settings
+    // among them) throws a ContentError naming the file and the field.
+    void Run();
+
+    GameSession& session() { return *session_; }
+    ZEMTFramework::Engine::ContentStore content;
+    sdk::SimulatedSdks sdks;
+
+private:
+    void RemoveStaleSaves();
+    void RequireScene();
+    void ConfigureSdks();
+    void SeedRandom();
+    void StartScriptableSetup();
+
+    engine::Engine& engine_;
+    GameBootOptions options_;
+    std::optional<GameSession> session_;
+};
+
+}  // namespace DunroFramework
