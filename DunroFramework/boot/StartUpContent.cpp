@@ -8,6 +8,7 @@
 #include "DunroFramework/services/ApplicationSetter.h"
 #include "DunroFramework/services/GameAnalyticService.h"
 #include "DunroFramework/services/InterstitialAdsManager.h"
+#include "DunroFramework/services/TimerSaverTool.h"
 #include "DunroFramework/windows/WindowContent-inl.h"
 #include "MorvaneFramework/app/InitializeEngineServices.h"
 #include "MorvaneFramework/app/Localization.h"
@@ -118,6 +119,22 @@ void RegisterInterstitialAds() {
         });
 }
 
+// The tool's key names a key as the on-screen buttons do ("F2").
+void RegisterTimerSaverToolKey() {
+    Content::Register<TimerSaverToolKey>("TimerSaverToolKey",
+                                         [](engine::GameObject& go, TimerSaverToolKey& k, const nlohmann::json& j) {
+                                             Content::Only(j, {"tool", "key"});
+                                             std::string key;
+                                             Content::Get(j, "key", key);
+                                             if (!key.empty()) {
+                                                 k.key = engine::KeyFromName(key);
+                                                 if (k.key == engine::Key::None)
+                                                     throw std::runtime_error("field \"key\": no key \"" + key + "\"");
+                                             }
+                                             StartUpAsset(go, j, "tool", &TimerSaverToolKey::tool);
+                                         });
+}
+
 }  // namespace
 
 void RegisterStartUpContent() {
@@ -137,6 +154,7 @@ void RegisterStartUpContent() {
         });
     RegisterServiceLocatorInitializer();
     RegisterInterstitialAds();
+    RegisterTimerSaverToolKey();
 }
 
 }  // namespace DunroFramework

@@ -1,10 +1,15 @@
 // The start-up objects of the bundled main scene, booted as the executable
 // boots them: what each leaves behind, the ads service the scene's service
 // initializer registers, an interstitial asked for through the gate's
-// channel, and the ad-break window's countdown on its screen.
+// channel, the ad-break window's countdown on its screen, and the
+// developer's timer-reset key.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
@@ -12,6 +17,7 @@
 #include "DunroFramework/services/AdsService.h"
 #include "DunroFramework/services/GameAnalyticService.h"
 #include "DunroFramework/services/InterstitialAdsManager.h"
+#include "DunroFramework/services/TimerSaverTool.h"
 #include "MorvaneFramework/channels/EventChannels.h"
 #include "MorvaneFramework/variables/Variables.h"
 #include "commands/CommandBus.h"
@@ -19,6 +25,7 @@
 #include "commands/records/UIIdentifierMap.h"
 #include "engine/app/Screen.h"
 #include "engine/base/Time.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/Text.h"
 #include "sdk/analytics/DesignEventAnalytics.h"
 #include "sdk/analytics/ParameterEventAnalytics.h"
@@ -122,6 +129,45 @@ TEST_F(StartUpObjectsTest, TheAdBreakWindowCountsDownOnItsScreenThenShowsTheAdAn
     for (int i = 0; i < 120 && Open<DunroFramework::InterstitialAdsScreen>(); ++i) Frames(1);
     EXPECT_EQ(Open<DunroFramework::InterstitialAdsScreen>(), nullptr);
     EXPECT_GT(sdks.analyticsLog.Count(sdk::analytics::ParameterEventAnalytics::SinkName, "ad_impression"), before);
+}
+
+TEST_F(StartUpObjectsTest, TheTimerToolsKeyEmptiesTheTimerStoreOfTheRunningGame) {
+    auto* tool = ScriptableAssets::Current().Get<DunroFramework::TimerSaverTool>("TimerSaverTool");
+    ASSERT_NE(tool, nullptr);
+    engine::GameObject* devTools = game->scene().Find("DevTools");
+    ASSERT_NE(devTools, nullptr);
+    auto* key = devTools->GetComponent<DunroFramework::TimerSaverToolKey>();
+    ASSERT_NE(key, nullptr);
+    EXPECT_EQ(key->tool, tool);
+    EXPECT_EQ(key->key, engine::Key::F2);
+
+    auto& store = *MorvaneFramework::GlobalData::Instance().TimerSaver;
+    store.SetLong("Probe", 42);
+    store.Save();
+    const std::filesystem::path file = folder / "timers.json";
+    auto text = [&file] {
+        std::ifstream in(file);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    ASSERT_NE(text().find("Probe"), std::string::npos);
+
+    // Any other key leaves the store alone.
+    game->input().QueueButton("<Keyboard>/f3", true);
+    Frames(1);
+    game->input().QueueButton("<Keyboard>/f3", false);
+    Frames(1);
+    std::int64_t value = 0;
+    EXPECT_TRUE(store.TryGetLong("Probe", value));
+    EXPECT_FALSE(Logged("Reset All Timers"));
+
+    game->input().QueueButton("<Keyboard>/f2", true);
+    Frames(1);
+    game->input().QueueButton("<Keyboard>/f2", false);
+    Frames(1);
+    EXPECT_TRUE(Logged("Reset All Timers"));
+    EXPECT_TRUE(Logged("ResetData by path:" + file.string()));
+    EXPECT_EQ(text(), "");
+    EXPECT_FALSE(store.TryGetLong("Probe", value));
 }
 
 }  // namespace
