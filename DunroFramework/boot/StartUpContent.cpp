@@ -7,6 +7,7 @@
 #include "DunroFramework/cases/AppSettings.h"
 #include "DunroFramework/services/ApplicationSetter.h"
 #include "DunroFramework/services/GameAnalyticService.h"
+#include "DunroFramework/services/GameRoot.h"
 #include "DunroFramework/services/InterstitialAdsManager.h"
 #include "DunroFramework/services/TimerSaverTool.h"
 #include "DunroFramework/windows/WindowContent-inl.h"
@@ -119,8 +120,21 @@ void RegisterInterstitialAds() {
         });
 }
 
-// The tool's key names a key as the on-screen buttons do ("F2").
-void RegisterTimerSaverToolKey() {
+// The root reads its own descriptions folder when it wakes; the tool's key
+// names a key as the on-screen buttons do ("F2").
+void RegisterRootAndTimerToolKey() {
+    using LegacyMirlo::Scripts::GameRoot;
+    Content::Register<GameRoot>("GameRoot", [](engine::GameObject& go, GameRoot&, const nlohmann::json& j) {
+        Content::Only(j, {"descriptionsFolder"});
+        Content::LinkAsset(go, j, "descriptionsFolder", [](engine::GameObject& self, const std::string& folder) {
+            auto* root = self.GetComponent<GameRoot>();
+            if (root)
+                root->descriptionsLibraryContainer =
+                    std::make_shared<Game::DescriptionsLibrary>(Game::DescriptionsContent::Load(
+                        MorvaneFramework::ServiceAssetsFrom(ScriptableAssets::Current()), folder));
+            return true;
+        });
+    });
     Content::Register<TimerSaverToolKey>("TimerSaverToolKey",
                                          [](engine::GameObject& go, TimerSaverToolKey& k, const nlohmann::json& j) {
                                              Content::Only(j, {"tool", "key"});
@@ -154,7 +168,7 @@ void RegisterStartUpContent() {
         });
     RegisterServiceLocatorInitializer();
     RegisterInterstitialAds();
-    RegisterTimerSaverToolKey();
+    RegisterRootAndTimerToolKey();
 }
 
 }  // namespace DunroFramework

@@ -1,8 +1,8 @@
 // The start-up objects of the bundled main scene, booted as the executable
 // boots them: what each leaves behind, the ads service the scene's service
 // initializer registers, an interstitial asked for through the gate's
-// channel, the ad-break window's countdown on its screen, and the
-// developer's timer-reset key.
+// channel, the ad-break window's countdown on its screen, the scene's root
+// and the developer's timer-reset key.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +16,7 @@
 
 #include "DunroFramework/services/AdsService.h"
 #include "DunroFramework/services/GameAnalyticService.h"
+#include "DunroFramework/services/GameRoot.h"
 #include "DunroFramework/services/InterstitialAdsManager.h"
 #include "DunroFramework/services/TimerSaverTool.h"
 #include "MorvaneFramework/channels/EventChannels.h"
@@ -27,6 +28,7 @@
 #include "engine/base/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Text.h"
+#include "game/services/UpdateService.h"
 #include "sdk/analytics/DesignEventAnalytics.h"
 #include "sdk/analytics/ParameterEventAnalytics.h"
 #include "support/BootedGameKit.h"
@@ -129,6 +131,41 @@ TEST_F(StartUpObjectsTest, TheAdBreakWindowCountsDownOnItsScreenThenShowsTheAdAn
     for (int i = 0; i < 120 && Open<DunroFramework::InterstitialAdsScreen>(); ++i) Frames(1);
     EXPECT_EQ(Open<DunroFramework::InterstitialAdsScreen>(), nullptr);
     EXPECT_GT(sdks.analyticsLog.Count(sdk::analytics::ParameterEventAnalytics::SinkName, "ad_impression"), before);
+}
+
+// Whichever root set the update services up first, what registers through
+// the locator is ticked once a frame and once a physics step, never twice.
+TEST_F(StartUpObjectsTest, TheScenesRootReadsItsDescriptionsAndTheLocatedServicesTickOnce) {
+    engine::GameObject* object = game->scene().Find("GameRoot");
+    ASSERT_NE(object, nullptr);
+    auto* root = object->GetComponent<LegacyMirlo::Scripts::GameRoot>();
+    ASSERT_NE(root, nullptr);
+    EXPECT_TRUE(root->GlobalServicesInitialized());
+    EXPECT_TRUE(root->IsStarted());
+    ASSERT_NE(root->descriptionsLibraryContainer, nullptr);
+    EXPECT_FALSE(root->descriptionsLibraryContainer->Descriptions.empty());
+
+    struct Counter : Game::IUpdatable, Game::IFixUpdatable {
+        int updates = 0, steps = 0;
+        bool IsAlive() const override { return true; }
+        void UpdateLocal() override { ++updates; }
+        void FixedUpdateLocal() override { ++steps; }
+    };
+    struct StepProbe : engine::Behaviour {
+        int steps = 0;
+        void FixedUpdate() override { ++steps; }
+    };
+    auto* probe = engine::GameObject::Create("StepProbe")->AddComponent<StepProbe>();
+    auto counter = std::make_shared<Counter>();
+    Game::ServiceLocator::Get<Game::IUpdateService>().RegisterObject(counter);
+    Game::ServiceLocator::Get<Game::IFixUpdateService>().RegisterObject(counter);
+    Frames(1);  // a registration joins on the next tick
+    const int updates = counter->updates, steps = counter->steps;
+    const int physicsSteps = probe->steps;
+    Frames(10);
+    EXPECT_EQ(counter->updates - updates, 10);
+    EXPECT_EQ(counter->steps - steps, probe->steps - physicsSteps);
+    EXPECT_GT(counter->steps, steps);
 }
 
 TEST_F(StartUpObjectsTest, TheTimerToolsKeyEmptiesTheTimerStoreOfTheRunningGame) {
