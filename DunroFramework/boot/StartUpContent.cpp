@@ -7,7 +7,9 @@
 #include "DunroFramework/cases/AppSettings.h"
 #include "DunroFramework/services/ApplicationSetter.h"
 #include "DunroFramework/services/GameAnalyticService.h"
+#include "DunroFramework/services/GameRoot.h"
 #include "DunroFramework/services/InterstitialAdsManager.h"
+#include "DunroFramework/services/TimerSaverTool.h"
 #include "DunroFramework/windows/WindowContent-inl.h"
 #include "MorvaneFramework/app/InitializeEngineServices.h"
 #include "MorvaneFramework/app/Localization.h"
@@ -118,6 +120,35 @@ void RegisterInterstitialAds() {
         });
 }
 
+// The root reads its own descriptions folder when it wakes; the tool's key
+// names a key as the on-screen buttons do ("F2").
+void RegisterRootAndTimerToolKey() {
+    using LegacyMirlo::Scripts::GameRoot;
+    Content::Register<GameRoot>("GameRoot", [](engine::GameObject& go, GameRoot&, const nlohmann::json& j) {
+        Content::Only(j, {"descriptionsFolder"});
+        Content::LinkAsset(go, j, "descriptionsFolder", [](engine::GameObject& self, const std::string& folder) {
+            auto* root = self.GetComponent<GameRoot>();
+            if (root)
+                root->descriptionsLibraryContainer =
+                    std::make_shared<Game::DescriptionsLibrary>(Game::DescriptionsContent::Load(
+                        MorvaneFramework::ServiceAssetsFrom(ScriptableAssets::Current()), folder));
+            return true;
+        });
+    });
+    Content::Register<TimerSaverToolKey>("TimerSaverToolKey",
+                                         [](engine::GameObject& go, TimerSaverToolKey& k, const nlohmann::json& j) {
+                                             Content::Only(j, {"tool", "key"});
+                                             std::string key;
+                                             Content::Get(j, "key", key);
+                                             if (!key.empty()) {
+                                                 k.key = engine::KeyFromName(key);
+                                                 if (k.key == engine::Key::None)
+                                                     throw std::runtime_error("field \"key\": no key \"" + key + "\"");
+                                             }
+                                             StartUpAsset(go, j, "tool", &TimerSaverToolKey::tool);
+                                         });
+}
+
 }  // namespace
 
 void RegisterStartUpContent() {
@@ -137,6 +168,7 @@ void RegisterStartUpContent() {
         });
     RegisterServiceLocatorInitializer();
     RegisterInterstitialAds();
+    RegisterRootAndTimerToolKey();
 }
 
 }  // namespace DunroFramework

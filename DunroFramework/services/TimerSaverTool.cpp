@@ -5,6 +5,7 @@
 #include "MorvaneFramework/variables/GlobalData.h"
 #include "core/base/ZEMTDebug.h"
 #include "engine/app/Engine.h"
+#include "engine/input/InputSystem.h"
 
 namespace DunroFramework {
 
@@ -16,6 +17,11 @@ void TimerSaverTool::ResetSave() {
     }
     if (auto& store = MorvaneFramework::GlobalData::Instance().TimerSaver) store->Reset();
     ZEMTDebug::Log(std::string("Reset All Timers"));
+}
+
+void TimerSaverToolKey::Update() {
+    const engine::InputSystem* input = engine::InputSystem::Current();
+    if (tool && input && input->keyboard().WasPressedThisFrame(key)) tool->ResetSave();
 }
 
 }  // namespace DunroFramework

@@ -97,19 +97,17 @@ void LoadLevelSystem::ProcessState(int, int) {
     if (progress && progress->IsFirstGame()) progress->IsFirstGame()->SetValue(false);
     SaveKeyValueStore();
     if (auto* input = StateService<Game::WebInputService>("LoadLevelSystem")) input->SetPlayerMoveEnabled(true);
-    ZEMTDebug::Log(std::string("[LoadLevel] main mode level built for ") +
-                   Parkour::ToString(static_cast<Parkour::BodyType>(bodyType)));
+    ZEMTDebug::Log(std::string("[LoadLevel] main mode level built for ") + Game::ToString(bodyType));
     EndState();
 }
 
 void LoadLevelSystem::OnExitState() { StateAnalytics(Names::ExitLoadLevelState); }
 
 void LoadLevelSystem::CreateWorld(Gameplay::GameFactory& factory, Game::BodyType bodyType) {
-    const auto body = static_cast<Parkour::BodyType>(bodyType);
     factory.CreatePauseManager();
     factory.CreatePhase1Level();
-    factory.CreatePlayer(body);
-    factory.CreateBodyPartsOnMap(body);
+    factory.CreatePlayer(bodyType);
+    factory.CreateBodyPartsOnMap(bodyType);
     factory.CreateCataclysmManager();
 }
 

@@ -8,6 +8,7 @@
 #include "core/base/Event.h"
 #include "core/base/Markers.h"
 #include "engine/base/Object.h"
+#include "game/data/BodyType.h"
 #include "game/sound/SoundComponents.h"
 #include "game/states/BaseGameStateSystem.h"
 
@@ -19,9 +20,6 @@ class UIFactory;
 }
 namespace Gameplay {
 class GameFactory;
-}
-namespace Game {
-enum class BodyType : std::uint8_t;
 }
 namespace Parkour {
 class PlayerDeath;

@@ -12,7 +12,7 @@ using ZEMTFramework::Core::ZEMTDebug;
 namespace {
 
 template <class T>
-void RemapAll(std::vector<std::pair<BodyType, engine::Handle<T>>>& list, const engine::CloneMap& map) {
+void RemapAll(std::vector<std::pair<Game::BodyType, engine::Handle<T>>>& list, const engine::CloneMap& map) {
     for (auto& [type, handle] : list) handle = map.Map(handle.Get());
 }
 
@@ -23,7 +23,7 @@ void SetLayerRecursively(engine::GameObject* object, int layer) {
 
 }  // namespace
 
-void PreviewBodyPartPlace::SetBodyPartEnabled(BodyType type) {
+void PreviewBodyPartPlace::SetBodyPartEnabled(Game::BodyType type) {
     if (engine::GameObject* last = shown.Get()) last->SetActive(false);
     shown = nullptr;
     for (auto& [meshType, mesh] : meshes)
@@ -32,7 +32,7 @@ void PreviewBodyPartPlace::SetBodyPartEnabled(BodyType type) {
             shown = mesh;
             return;
         }
-    ZEMTDebug::Log("No bodypart with type " + ToString(type) + " found on model!");
+    ZEMTDebug::Log(std::string("No bodypart with type ") + Game::ToString(type) + " found on model!");
 }
 
 void PreviewBodyPartPlace::RemapReferences(const engine::CloneMap& map) {
@@ -49,7 +49,7 @@ void CharacterPreview::SetLayer() {
     if (engine::Transform* parent = parentPreview.Get()) SetLayerRecursively(parent->gameObject(), index);
 }
 
-void CharacterPreview::ShowPreview(BodyType bodyType) {
+void CharacterPreview::ShowPreview(Game::BodyType bodyType) {
     for (auto& place : bodyPartPlaces)
         if (PreviewBodyPartPlace* p = place.Get()) p->SetBodyPartEnabled(bodyType);
     if (engine::Transform* parent = parentPreview.Get()) parent->SetLocalRotation(glm::quat(1.f, 0.f, 0.f, 0.f));

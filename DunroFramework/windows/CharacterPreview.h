@@ -14,11 +14,11 @@ namespace DunroFramework {
 // A part socket of a preview figure: one mesh object per body type, one shown.
 class PreviewBodyPartPlace : public engine::Behaviour {
 public:
-    std::vector<std::pair<BodyType, engine::Handle<engine::GameObject>>> meshes;
+    std::vector<std::pair<Game::BodyType, engine::Handle<engine::GameObject>>> meshes;
 
     // Hides the mesh shown last and shows the one of `type`; without one it
     // logs "No bodypart with type {0} found on model!".
-    void SetBodyPartEnabled(BodyType type);
+    void SetBodyPartEnabled(Game::BodyType type);
     engine::GameObject* Shown() const { return shown.Get(); }
 
     void RemapReferences(const engine::CloneMap& map) override;
@@ -39,7 +39,7 @@ public:
     // unknown name logs an error and changes nothing.
     void SetLayer();
     // Every socket shows `bodyType`; the figure faces its authored direction.
-    void ShowPreview(BodyType bodyType);
+    void ShowPreview(Game::BodyType bodyType);
     // Turns the figure about the world up axis by -(deltaX * rotateSpeed).
     void Rotate(float deltaX);
 
@@ -57,8 +57,8 @@ public:
 // A figure variant that shows the head of its body type.
 class ColoredCharacterPreview : public engine::Behaviour {
 public:
-    BodyType bodyType = BodyType::Unknown;
-    std::vector<std::pair<BodyType, engine::Handle<engine::GameObject>>> heads;
+    Game::BodyType bodyType = Game::BodyType::Unknown;
+    std::vector<std::pair<Game::BodyType, engine::Handle<engine::GameObject>>> heads;
 
     void BuildCharacter() { TurnHead(); }
     // Activates the head of `bodyType`; the others stay as they are.

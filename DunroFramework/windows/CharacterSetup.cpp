@@ -12,32 +12,6 @@
 
 namespace DunroFramework {
 
-namespace {
-
-constexpr std::array<std::pair<BodyType, const char*>, 9> Names{{{BodyType::Unknown, "Unknown"},
-                                                                 {BodyType::Noobie, "Noobie"},
-                                                                 {BodyType::CatGirl, "CatGirl"},
-                                                                 {BodyType::DemonGirl, "DemonGirl"},
-                                                                 {BodyType::FoxGirl, "FoxGirl"},
-                                                                 {BodyType::Herobrine, "Herobrine"},
-                                                                 {BodyType::Ninja, "Ninja"},
-                                                                 {BodyType::Balerina, "Balerina"},
-                                                                 {BodyType::TungTung, "TungTung"}}};
-
-}  // namespace
-
-std::string ToString(BodyType type) {
-    for (const auto& [value, name] : Names)
-        if (value == type) return name;
-    return std::to_string(static_cast<int>(type));
-}
-
-std::optional<BodyType> BodyTypeFromName(const std::string& name) {
-    for (const auto& [value, n] : Names)
-        if (name == n) return value;
-    return std::nullopt;
-}
-
 CharacterSelectWindowConfig CharacterSelectWindowConfig::FromJson(const nlohmann::json& j, const std::string& file) {
     auto bad = [&file](const std::string& field, const std::string& why) {
         return std::runtime_error(file + ": field \"" + field + "\": " + why);
@@ -53,7 +27,7 @@ CharacterSelectWindowConfig CharacterSelectWindowConfig::FromJson(const nlohmann
         if (!e.is_object()) throw bad(where, "expected {\"BodyType\": name, \"Preview\": sprite key}");
         CharacterSetup setup;
         if (!e.contains("BodyType") || !e.at("BodyType").is_string()) throw bad(where + ".BodyType", "expected a name");
-        std::optional<BodyType> type = BodyTypeFromName(e.at("BodyType").get<std::string>());
+        std::optional<Game::BodyType> type = Game::BodyTypeFromName(e.at("BodyType").get<std::string>());
         if (!type) throw bad(where + ".BodyType", "no body type \"" + e.at("BodyType").get<std::string>() + "\"");
         setup.BodyType = *type;
         if (e.contains("Preview") && !e.at("Preview").is_null()) {

@@ -16,15 +16,8 @@ struct Sprite;
 
 namespace DunroFramework {
 
-// The course's body types (Unknown 0 to TungTung 8), the game's own.
-using BodyType = Game::BodyType;
-// The value's name ("Noobie"); the number for a value without one.
-std::string ToString(BodyType type);
-// The body type of that name, or none.
-std::optional<BodyType> BodyTypeFromName(const std::string& name);
-
 struct CharacterSetup {
-    DunroFramework::BodyType BodyType = DunroFramework::BodyType::Unknown;
+    Game::BodyType BodyType = Game::BodyType::Unknown;
     std::shared_ptr<engine::Sprite> Preview;
 };
 

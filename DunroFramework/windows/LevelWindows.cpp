@@ -19,7 +19,7 @@ using ZEMTFramework::Core::ZEMTDebug;
 namespace {
 
 // The progress service the next level is built from; none outside the game.
-void StoreBodyType(BodyType type, const char* who) {
+void StoreBodyType(Game::BodyType type, const char* who) {
     if (auto* progress = Game::ServiceLocator::TryGet<Game::ProgressService>()) progress->CurrentBodyType = type;
     else ZEMTDebug::LogWarning(std::string("[") + who + "] no ProgressService registered: the body type is not stored");
 }
@@ -94,8 +94,8 @@ void WinWindow::Initialize() {
     }
 }
 
-void WinWindow::NewGame(BodyType withBody) {
-    WorldCommands::Report("New_Body_Selected:Body_" + ToString(withBody));
+void WinWindow::NewGame(Game::BodyType withBody) {
+    WorldCommands::Report(std::string("New_Body_Selected:Body_") + Game::ToString(withBody));
     if (_progressService) _progressService->CurrentBodyType = withBody;
     else StoreBodyType(withBody, ClassName);
     WorldCommands::Send(Commands::NextGameSelectedCommand{});
@@ -177,7 +177,7 @@ void ChangeCharacterWindow::Initialize() {
     });
 }
 
-void ChangeCharacterWindow::SetCharacterType(BodyType bodyType, std::shared_ptr<engine::Sprite> popupSprite) {
+void ChangeCharacterWindow::SetCharacterType(Game::BodyType bodyType, std::shared_ptr<engine::Sprite> popupSprite) {
     _bodyType = bodyType;
     if (engine::Image* image = characterImage.Get()) image->SetSprite(std::move(popupSprite));
 }

@@ -83,7 +83,7 @@ public:
     void Initialize() override;
     // Reports "New_Body_Selected:Body_<name>", stores the body type, then
     // asks for the next game.
-    void NewGame(BodyType withBody);
+    void NewGame(Game::BodyType withBody);
     const std::vector<engine::Handle<NextGameButton>>& Buttons() const { return buttons; }
 
     void RemapReferences(const engine::CloneMap& map) override;
@@ -133,9 +133,9 @@ public:
     ChangeCharacterWindow(const ChangeCharacterWindow&) = default;
 
     void Initialize() override;
-    void SetCharacterType(BodyType bodyType, std::shared_ptr<engine::Sprite> popupSprite);
+    void SetCharacterType(Game::BodyType bodyType, std::shared_ptr<engine::Sprite> popupSprite);
     void RestartWithNewBody();
-    BodyType OfferedType() const { return _bodyType; }
+    Game::BodyType OfferedType() const { return _bodyType; }
 
     void RemapReferences(const engine::CloneMap& map) override;
 
@@ -143,7 +143,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    engine::NotCloned<BodyType> _bodyType = BodyType::Unknown;
+    engine::NotCloned<Game::BodyType> _bodyType = Game::BodyType::Unknown;
     engine::NotCloned<ButtonBindings> bindings;
 };
 

@@ -248,8 +248,8 @@ void MainMenuWindow::SetCharacterPreview(CharacterPreview* preview) {
     if (characterPicker) characterPicker->SetCharacterPreview(preview);
 }
 
-BodyType MainMenuWindow::CurrentCharacter() const {
-    return characterPicker ? characterPicker->CurrentCharacter : BodyType::Unknown;
+Game::BodyType MainMenuWindow::CurrentCharacter() const {
+    return characterPicker ? characterPicker->CurrentCharacter : Game::BodyType::Unknown;
 }
 
 void MainMenuWindow::OpenModePick() {

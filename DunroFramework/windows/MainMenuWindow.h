@@ -96,7 +96,7 @@ public:
     void DrawElementsOutline();
     void Dispose();
 
-    BodyType CurrentCharacter = BodyType::Unknown;
+    Game::BodyType CurrentCharacter = Game::BodyType::Unknown;
     int CurrentIndex() const { return currentCharacterIndex; }
     const std::vector<engine::Handle<CharacterElement>>& Elements() const { return elements; }
 
@@ -133,7 +133,7 @@ public:
     // The character list: the registered CharacterSelectWindowConfig's.
     void Initialize() override;
     void SetCharacterPreview(CharacterPreview* preview);
-    BodyType CurrentCharacter() const;
+    Game::BodyType CurrentCharacter() const;
     void OpenModePick();
     void CloseModePick();
     void OnModeButtonClicked(ModeId mode);

@@ -17,7 +17,7 @@ bool ModeWindowOpener::OpenWindow(const std::string& windowName) {
     return service && service->OpenWindow(ZEMTFramework::Core::IndexGenerator::GetIndexForType(windowName)) != nullptr;
 }
 
-int ChangeCharacterWindows::OpenChangeCharacter(Parkour::BodyType bodyType) {
+int ChangeCharacterWindows::OpenChangeCharacter(Game::BodyType bodyType) {
     for (auto it = opened.begin(); it != opened.end();) it = it->second ? std::next(it) : opened.erase(it);
     Window* window = service ? service->OpenWindow(WindowIds::ChangeCharacter) : nullptr;
     if (!window) return 0;

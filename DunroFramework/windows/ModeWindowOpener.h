@@ -32,7 +32,7 @@ class ChangeCharacterWindows final : public Parkour::IChangeCharacterWindows {
 public:
     explicit ChangeCharacterWindows(WindowService* service) : service(service) {}
     // 0 when no window opens.
-    int OpenChangeCharacter(Parkour::BodyType bodyType) override;
+    int OpenChangeCharacter(Game::BodyType bodyType) override;
     bool Exists(int window) const override;
     // Closes it (its close step, then its object goes); a gone one is passed over.
     void Close(int window) override;

@@ -31,7 +31,7 @@ using namespace Content;
 // A list of {"BodyType": name, "object": path} entries.
 template <class Owner>
 void LinkByBodyType(engine::GameObject& go, const json& j, const char* field,
-                    std::vector<std::pair<BodyType, engine::Handle<engine::GameObject>>> Owner::*member) {
+                    std::vector<std::pair<Game::BodyType, engine::Handle<engine::GameObject>>> Owner::*member) {
     if (!j.contains(field)) return;
     const json& list = j.at(field);
     if (!list.is_array()) throw std::runtime_error(std::string("field \"") + field + "\" must be an array");
@@ -40,7 +40,7 @@ void LinkByBodyType(engine::GameObject& go, const json& j, const char* field,
         const std::string where = std::string(field) + "[" + std::to_string(i) + "]";
         if (!e.is_object() || !e.contains("BodyType") || !e.at("BodyType").is_string() || !e.contains("object"))
             throw std::runtime_error("field \"" + where + "\" must be {\"BodyType\": name, \"object\": path}");
-        std::optional<BodyType> type = BodyTypeFromName(e.at("BodyType").get<std::string>());
+        std::optional<Game::BodyType> type = Game::BodyTypeFromName(e.at("BodyType").get<std::string>());
         if (!type)
             throw std::runtime_error("field \"" + where + ".BodyType\": no body type \"" +
                                      e.at("BodyType").get<std::string>() + "\"");
@@ -196,7 +196,7 @@ void RegisterWindowContent() {
             Only(j, {"bodyType", "heads"});
             std::string type = "Unknown";
             Get(j, "bodyType", type);
-            std::optional<BodyType> value = BodyTypeFromName(type);
+            std::optional<Game::BodyType> value = Game::BodyTypeFromName(type);
             if (!value) throw std::runtime_error("field \"bodyType\": no body type \"" + type + "\"");
             p.bodyType = *value;
             LinkByBodyType(go, j, "heads", &ColoredCharacterPreview::heads);

@@ -11,13 +11,11 @@ namespace C = ServiceContent;
 
 namespace {
 
-constexpr std::array<const char*, 9> kBodyTypes{"Unknown",   "Noobie", "CatGirl",  "DemonGirl", "FoxGirl",
-                                                "Herobrine", "Ninja",  "Balerina", "TungTung"};
 constexpr std::array<const char*, 4> kCataclysms{"Tornado", "Tsunami", "Lava", "MrBlack"};
 constexpr std::array<const char*, 4> kModes{"Unknown", "MainMode", "Parkour", "BigLocation"};
 
 BodyType ReadBodyType(const nlohmann::json& v, const std::string& field, const std::string& file) {
-    return static_cast<BodyType>(C::Enum(v, kBodyTypes, field, file));
+    return static_cast<BodyType>(C::Enum(v, BodyTypeNames, field, file));
 }
 
 template <typename E, std::size_t N>
@@ -97,8 +95,8 @@ BodyTypesPerLevelStaticData BodyTypesPerLevelStaticData::FromJson(const nlohmann
         if (mode == list[i].end()) throw C::ContentError(file, at + ".modeId", "missing");
         record.modeId = static_cast<ModeId>(C::Enum(*mode, kModes, at + ".modeId", file));
         try {
-            record.Types = EnumList<BodyType>(list[i], "Types", kBodyTypes, file);
-            record.OptionalAllowed = EnumList<BodyType>(list[i], "OptionalAllowed", kBodyTypes, file);
+            record.Types = EnumList<BodyType>(list[i], "Types", BodyTypeNames, file);
+            record.OptionalAllowed = EnumList<BodyType>(list[i], "OptionalAllowed", BodyTypeNames, file);
         } catch (const C::ContentError& e) {
             throw C::ContentError(file, at + "." + e.Field, e.Message);
         }

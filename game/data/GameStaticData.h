@@ -15,21 +15,11 @@
 #include "engine/render-state/Gradient.h"
 #include "engine/render-state/Material.h"
 #include "engine/render-state/Texture2D.h"
+#include "game/data/BodyType.h"
 #include "game/data/GameModes.h"
 
 namespace Game {
 
-enum class BodyType : std::uint8_t {
-    Unknown = 0,
-    Noobie = 1,
-    CatGirl = 2,
-    DemonGirl = 3,
-    FoxGirl = 4,
-    Herobrine = 5,
-    Ninja = 6,
-    Balerina = 7,
-    TungTung = 8
-};
 enum class PartType : std::uint8_t { LeftHand = 0, RightHand = 1, Body = 2, LeftLeg = 3, RightLeg = 4 };
 enum class Cataclysm : std::uint8_t { Tornado = 0, Tsunami = 1, Lava = 2, MrBlack = 3 };
 

@@ -40,9 +40,6 @@ void Analytics(std::string name) {
     ZEMTFramework::Core::EntityManager::Command(Commands::AnalyticsEventCommand{.EventName = std::move(name)}, 0);
 }
 
-// The two enumerations share their values.
-Parkour::BodyType ToParkour(Game::BodyType type) { return static_cast<Parkour::BodyType>(type); }
-
 void DestroyIfExist(engine::GameObject* object) {
     if (engine::Object::IsAlive(object)) engine::Object::Destroy(object);
 }
@@ -125,21 +122,21 @@ void GameFactory::CreateLevel(const std::string& templateKey) {
     ZEMTDebug::Log("[GameFactory] level \"" + templateKey + "\" built");
 }
 
-void GameFactory::CreatePlayer(Parkour::BodyType bodyType) {
+void GameFactory::CreatePlayer(Game::BodyType bodyType) {
     if (!_factoryStaticData) return;
     CreatePlayer(_factoryStaticData->PlayerPrefab, bodyType, bodyType, _factoryStaticData->PlayerSpawnPoint);
 }
 
-void GameFactory::CreatePlayer(Parkour::BodyType bodyType, Parkour::BodyType headType, const glm::vec3& position) {
+void GameFactory::CreatePlayer(Game::BodyType bodyType, Game::BodyType headType, const glm::vec3& position) {
     if (!_factoryStaticData) return;
     CreatePlayer(_factoryStaticData->PlayerPrefab, bodyType, headType, position);
 }
 
-void GameFactory::CreatePlayer(const std::string& templateKey, Parkour::BodyType bodyType, const glm::vec3& position) {
+void GameFactory::CreatePlayer(const std::string& templateKey, Game::BodyType bodyType, const glm::vec3& position) {
     CreatePlayer(templateKey, bodyType, bodyType, position);
 }
 
-void GameFactory::CreatePlayer(const std::string& templateKey, Parkour::BodyType bodyType, Parkour::BodyType headType,
+void GameFactory::CreatePlayer(const std::string& templateKey, Game::BodyType bodyType, Game::BodyType headType,
                                const glm::vec3& position) {
     const engine::GameObject* t = Template(templateKey, "player");
     if (!t) return;
@@ -181,8 +178,7 @@ void GameFactory::CreatePlayer(const std::string& templateKey, Parkour::BodyType
     if (auto* trails = player->GetComponent<Parkour::Trails>())
         trails->Construct(Game::ServiceLocator::TryGet<Game::ConfigService>(),
                           Game::ServiceLocator::TryGet<Game::InventoryService>());
-    ZEMTDebug::Log(std::string("[GameFactory] player \"") + player->name() + "\" built as " +
-                   Parkour::ToString(bodyType));
+    ZEMTDebug::Log(std::string("[GameFactory] player \"") + player->name() + "\" built as " + Game::ToString(bodyType));
 }
 
 void GameFactory::Unsubscribe() {
@@ -194,7 +190,7 @@ void GameFactory::Unsubscribe() {
     droppedId = attachedId = progressId = 0;
 }
 
-void GameFactory::CreateBodyPartsOnMap(Parkour::BodyType playerBodyType) {
+void GameFactory::CreateBodyPartsOnMap(Game::BodyType playerBodyType) {
     if (ModeId() != Game::ModeId::MainMode)
         throw std::out_of_range("GameFactory.CreateBodyPartsOnMap: the mode is not MainMode");
     if (!_factoryStaticData) return;
@@ -203,14 +199,14 @@ void GameFactory::CreateBodyPartsOnMap(Parkour::BodyType playerBodyType) {
     CreateBodyParts(playerBodyType, points, nullptr);
 }
 
-void GameFactory::CreateBodyParts(Parkour::BodyType playerBodyType, const std::vector<glm::vec3>& spawnPoints,
-                                  const std::vector<Parkour::BodyType>* bodyTypes) {
-    std::vector<Parkour::BodyType> available;
+void GameFactory::CreateBodyParts(Game::BodyType playerBodyType, const std::vector<glm::vec3>& spawnPoints,
+                                  const std::vector<Game::BodyType>* bodyTypes) {
+    std::vector<Game::BodyType> available;
     if (bodyTypes) {
         available = *bodyTypes;
     } else {
         if (!_bodyTypesStaticData) throw std::out_of_range("GameFactory: no body types per level");
-        for (Game::BodyType t : _bodyTypesStaticData->GetTypesForLevel(ModeId())) available.push_back(ToParkour(t));
+        for (Game::BodyType t : _bodyTypesStaticData->GetTypesForLevel(ModeId())) available.push_back(t);
     }
     constexpr int partCount = Parkour::PartTypeCount;
     if (static_cast<int>(spawnPoints.size()) < partCount)

@@ -78,16 +78,16 @@ public:
     void CreatePhase2Level();
     void CreateLevel(const std::string& templateKey);
 
-    void CreatePlayer(Parkour::BodyType bodyType);
-    void CreatePlayer(Parkour::BodyType bodyType, Parkour::BodyType headType, const glm::vec3& position);
-    void CreatePlayer(const std::string& templateKey, Parkour::BodyType bodyType, const glm::vec3& position);
-    void CreatePlayer(const std::string& templateKey, Parkour::BodyType bodyType, Parkour::BodyType headType,
+    void CreatePlayer(Game::BodyType bodyType);
+    void CreatePlayer(Game::BodyType bodyType, Game::BodyType headType, const glm::vec3& position);
+    void CreatePlayer(const std::string& templateKey, Game::BodyType bodyType, const glm::vec3& position);
+    void CreatePlayer(const std::string& templateKey, Game::BodyType bodyType, Game::BodyType headType,
                       const glm::vec3& position);
 
     // Outside the main mode throws std::out_of_range before building anything.
-    void CreateBodyPartsOnMap(Parkour::BodyType playerBodyType);
-    void CreateBodyParts(Parkour::BodyType playerBodyType, const std::vector<glm::vec3>& spawnPoints,
-                         const std::vector<Parkour::BodyType>* bodyTypes = nullptr);
+    void CreateBodyPartsOnMap(Game::BodyType playerBodyType);
+    void CreateBodyParts(Game::BodyType playerBodyType, const std::vector<glm::vec3>& spawnPoints,
+                         const std::vector<Game::BodyType>* bodyTypes = nullptr);
     void CreateBodyPart(const Parkour::BodyPart& part, const glm::vec3& position, bool isPlayerPart, Game::ModeId mode);
     void CreateBodyPartInRandomDir(const Parkour::BodyPart& part, const glm::vec3& centre, bool isPlayerPart) override;
 

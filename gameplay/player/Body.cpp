@@ -45,7 +45,7 @@ void Body::Awake() {
     RecalculateHeight();
 }
 
-void Body::Construct(IBodyPartsFactory* gameFactory, Parkour::BodyType playerBodyType) {
+void Body::Construct(IBodyPartsFactory* gameFactory, Game::BodyType playerBodyType) {
     BodyType = playerBodyType;
     for (auto& [type, place] : bodyPartPlaces)
         if (BodyPartPlace* p = place.Get()) p->Construct(gameFactory, this, playerBodyType);

@@ -49,9 +49,9 @@ public:
     engine::Handle<engine::GameObject> rootModel;
     engine::Handle<engine::Animator> animator;
     engine::Handle<Trails> trails;
-    Parkour::BodyType BodyType = Parkour::BodyType::Unknown;
+    Game::BodyType BodyType = Game::BodyType::Unknown;
 
-    void Construct(IBodyPartsFactory* gameFactory, Parkour::BodyType playerBodyType);
+    void Construct(IBodyPartsFactory* gameFactory, Game::BodyType playerBodyType);
     void AttachBodyPart(const BodyPart& part);
     void DropBodyPart(PartType type);
     void DropAllParts();

@@ -9,14 +9,14 @@
 namespace Parkour {
 namespace {
 
-void LogMissingMesh(BodyType type) {
-    ZEMTFramework::Core::ZEMTDebug::LogError(std::string("No bodypart with type ") + ToString(type) +
+void LogMissingMesh(Game::BodyType type) {
+    ZEMTFramework::Core::ZEMTDebug::LogError(std::string("No bodypart with type ") + Game::ToString(type) +
                                              " found on model!");
 }
 
 }  // namespace
 
-void BodyPartPlace::Construct(IBodyPartsFactory* gameFactory, Body* body, BodyType playerBodyType) {
+void BodyPartPlace::Construct(IBodyPartsFactory* gameFactory, Body* body, Game::BodyType playerBodyType) {
     _gameFactory = gameFactory;
     _body = body;
     _playerBodyType = playerBodyType;
@@ -44,12 +44,12 @@ void BodyPartPlace::Drop() {
     _attachedPart.reset();
 }
 
-void BodyPartPlace::SetBodyPartEnabled(BodyType type) {
+void BodyPartPlace::SetBodyPartEnabled(Game::BodyType type) {
     SetBodyPartDisabled();
     auto it = meshes.find(type);
     if (it == meshes.end() || !it->second) {
         LogMissingMesh(type);
-        _lastBodyTypeEquipped = BodyType::Unknown;
+        _lastBodyTypeEquipped = Game::BodyType::Unknown;
         return;
     }
     it->second->SetActive(true);
@@ -57,7 +57,7 @@ void BodyPartPlace::SetBodyPartEnabled(BodyType type) {
 }
 
 void BodyPartPlace::SetBodyPartDisabled() {
-    if (_lastBodyTypeEquipped == BodyType::Unknown) return;
+    if (_lastBodyTypeEquipped == Game::BodyType::Unknown) return;
     auto it = meshes.find(_lastBodyTypeEquipped);
     if (it == meshes.end() || !it->second) {
         LogMissingMesh(_lastBodyTypeEquipped);

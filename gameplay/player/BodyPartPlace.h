@@ -15,28 +15,28 @@ class IBodyPartsFactory;
 class BodyPartPlace : public engine::Behaviour {
 public:
     // The look of this part for every character.
-    std::map<BodyType, engine::Handle<engine::GameObject>> meshes;
+    std::map<Game::BodyType, engine::Handle<engine::GameObject>> meshes;
 
-    void Construct(IBodyPartsFactory* gameFactory, Body* body, BodyType playerBodyType);
+    void Construct(IBodyPartsFactory* gameFactory, Body* body, Game::BodyType playerBodyType);
     bool IsPlaced() const { return _isPlaced; }
     // Placed, and the part is of the owning body's character.
     bool IsFittablePlaced() const;
     const std::optional<BodyPart>& AttachedPart() const { return _attachedPart; }
-    BodyType LastBodyTypeEquipped() const { return _lastBodyTypeEquipped; }
+    Game::BodyType LastBodyTypeEquipped() const { return _lastBodyTypeEquipped; }
 
     void Attach(const BodyPart& part);
     // Hides the part and hands it to the factory to lie on the ground.
     void Drop();
-    void SetBodyPartEnabled(BodyType type);
+    void SetBodyPartEnabled(Game::BodyType type);
     void SetBodyPartDisabled();
     void RemapReferences(const engine::CloneMap& map) override;
 
 private:
     IBodyPartsFactory* _gameFactory = nullptr;
     engine::Handle<Body> _body;
-    BodyType _playerBodyType = BodyType::Unknown;
+    Game::BodyType _playerBodyType = Game::BodyType::Unknown;
     std::optional<BodyPart> _attachedPart;
-    BodyType _lastBodyTypeEquipped = BodyType::Unknown;
+    Game::BodyType _lastBodyTypeEquipped = Game::BodyType::Unknown;
     bool _isPlaced = false;
 };
 

@@ -24,7 +24,7 @@ void AnimationPlayer::OnEnable() {
     if (PlayerAnimator* a = animator.Get()) a->SetAnimation(animationId, true);
 }
 
-void HeadApplier::TurnOnHead(BodyType type) {
+void HeadApplier::TurnOnHead(Game::BodyType type) {
     if (BodyPartPlace* place = bodyPartPlace.Get()) place->SetBodyPartEnabled(type);
 }
 

@@ -43,7 +43,7 @@ class BodyPartPlace;
 class HeadApplier : public engine::Behaviour {
 public:
     engine::Handle<BodyPartPlace> bodyPartPlace;
-    void TurnOnHead(BodyType type);
+    void TurnOnHead(Game::BodyType type);
     void RemapReferences(const engine::CloneMap& map) override;
 };
 

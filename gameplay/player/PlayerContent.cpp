@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 
 #include "MorvaneFramework/channels/EventChannels.h"
 #include "MorvaneFramework/variables/Variables.h"
@@ -47,13 +48,9 @@ E EnumByName(const std::string& name, const std::map<std::string, E>& names, con
     return it->second;
 }
 
-const std::map<std::string, BodyType>& BodyTypeNames() {
-    static const std::map<std::string, BodyType> names = [] {
-        std::map<std::string, BodyType> m;
-        for (int i = 0; i <= 8; ++i) m.emplace(ToString(BodyType(i)), BodyType(i));
-        return m;
-    }();
-    return names;
+Game::BodyType PlayerBodyTypeByName(const std::string& name, const std::string& field) {
+    if (std::optional<Game::BodyType> type = Game::BodyTypeFromName(name)) return *type;
+    throw std::runtime_error("field \"" + field + "\": unknown name \"" + name + "\"");
 }
 
 const std::map<std::string, PartType>& PartTypeNames() {
@@ -83,9 +80,9 @@ const json& ObjectField(const json& j, const char* field) {
 void ReadBody(Body& c, const json& j) {
     Only(j, {"bodyType", "bodyPartPlaces", "offsets", "trailsOffsets", "rootModel", "animator", "trails",
              "headBoneTransform", "mainBoneTransform", "rootBoneTransform"});
-    std::string type = ToString(c.BodyType);
+    std::string type = Game::ToString(c.BodyType);
     Read(j, "bodyType", type);
-    c.BodyType = EnumByName(type, BodyTypeNames(), "bodyType");
+    c.BodyType = PlayerBodyTypeByName(type, "bodyType");
     for (const auto& [name, value] : ObjectField(j, "offsets").items()) {
         glm::vec3 offset{0.f};
         Read(json{{"v", value}}, "v", offset);
@@ -119,7 +116,7 @@ void ReadBody(Body& c, const json& j) {
 void ReadPlace(BodyPartPlace& c, const json& j) {
     Only(j, {"meshes"});
     for (const auto& [name, value] : ObjectField(j, "meshes").items()) {
-        const BodyType type = EnumByName(name, BodyTypeNames(), "meshes");
+        const Game::BodyType type = PlayerBodyTypeByName(name, "meshes");
         const std::string path = Text(value, "meshes." + name);
         const std::string where = "BodyPartPlace.meshes." + name;
         ContentLinks::Of(*c.gameObject()).Add([type, path, where](engine::GameObject& self) {

@@ -97,7 +97,7 @@ class IChangeCharacterWindows {
 public:
     virtual ~IChangeCharacterWindows() = default;
     // Opens the "ChangeCharacter" window offering the kind; a token for it, or 0.
-    virtual int OpenChangeCharacter(BodyType bodyType) = 0;
+    virtual int OpenChangeCharacter(Game::BodyType bodyType) = 0;
     // Whether the window of the token still exists.
     virtual bool Exists(int window) const = 0;
     virtual void Close(int window) = 0;
@@ -105,7 +105,7 @@ public:
 
 class ChangeCharacterArea : public engine::Behaviour {
 public:
-    BodyType bodyType = BodyType::Noobie;
+    Game::BodyType bodyType = Game::BodyType::Noobie;
 
     void SetActive(bool on);
     void OpenPopup();

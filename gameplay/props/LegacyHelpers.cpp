@@ -65,16 +65,16 @@ std::vector<Parkour::PartType> EnumValues<Parkour::PartType>::All() {
     return {P::LeftHand, P::RightHand, P::Body, P::LeftLeg, P::RightLeg};
 }
 
-std::vector<Parkour::BodyType> EnumValues<Parkour::BodyType>::All() {
-    using B = Parkour::BodyType;
+std::vector<Game::BodyType> EnumValues<Game::BodyType>::All() {
+    using B = Game::BodyType;
     return {B::Unknown,   B::Noobie, B::CatGirl,  B::DemonGirl, B::FoxGirl,
             B::Herobrine, B::Ninja,  B::Balerina, B::TungTung};
 }
 
-Parkour::BodyType BotBodyRandomizer::RandomBodyType() const {
+Game::BodyType BotBodyRandomizer::RandomBodyType() const {
     const float r = Random::Range(0.f, 1.f);
-    const std::vector<Parkour::BodyType>& list = r >= 0.5f && !optionalTypes.empty() ? optionalTypes : mainTypes;
-    if (list.empty()) return Parkour::BodyType::Unknown;
+    const std::vector<Game::BodyType>& list = r >= 0.5f && !optionalTypes.empty() ? optionalTypes : mainTypes;
+    if (list.empty()) return Game::BodyType::Unknown;
     return list[std::size_t(Random::Range(0, int(list.size())))];
 }
 

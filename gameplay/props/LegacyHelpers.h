@@ -69,8 +69,8 @@ struct EnumValues<Parkour::PartType> {
     static std::vector<Parkour::PartType> All();
 };
 template <>
-struct EnumValues<Parkour::BodyType> {
-    static std::vector<Parkour::BodyType> All();
+struct EnumValues<Game::BodyType> {
+    static std::vector<Game::BodyType> All();
 };
 
 struct EnumExtensions {
@@ -88,10 +88,10 @@ public:
     Parkour::IBodyPartsFactory* gameFactory = nullptr;
     // The characters of the current mode: the main list, and the optional one
     // drawn from half of the time when it is not empty.
-    std::vector<Parkour::BodyType> mainTypes;
-    std::vector<Parkour::BodyType> optionalTypes;
+    std::vector<Game::BodyType> mainTypes;
+    std::vector<Game::BodyType> optionalTypes;
 
-    Parkour::BodyType RandomBodyType() const;
+    Game::BodyType RandomBodyType() const;
     void TurnOnRandomHead();
     void RandomizeBody();
     void Start() override;

@@ -97,12 +97,11 @@ void RegisterSceneScriptBehaviours() {
     });
     ComponentRegistry::Register<ChangeCharacterArea>("ChangeCharacterArea", [](ChangeCharacterArea& c, const json& j) {
         Only(j, {"bodyType"});
-        std::string name = ToString(c.bodyType);
+        std::string name = Game::ToString(c.bodyType);
         Read(j, "bodyType", name);
-        bool found = false;
-        for (int i = 0; i <= 8 && !found; ++i)
-            if (name == ToString(BodyType(i))) c.bodyType = BodyType(i), found = true;
-        if (!found) throw std::runtime_error("field \"bodyType\": unknown name \"" + name + "\"");
+        std::optional<Game::BodyType> type = Game::BodyTypeFromName(name);
+        if (type) c.bodyType = *type;
+        else throw std::runtime_error("field \"bodyType\": unknown name \"" + name + "\"");
     });
     ComponentRegistry::Register<CollisionSound>("CollisionSound", [](CollisionSound& c, const json& j) {
         Only(j, {"audioSource"});

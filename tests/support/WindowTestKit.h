@@ -52,9 +52,9 @@ protected:
     // and before the frames that finish loading them.
     virtual void BeforeTemplatesLoad() {}
 
-    void UseCharacters(std::vector<DunroFramework::BodyType> types) {
+    void UseCharacters(std::vector<Game::BodyType> types) {
         auto config = std::make_shared<DunroFramework::CharacterSelectWindowConfig>();
-        for (DunroFramework::BodyType t : types) config->CharactersAvailable.push_back({t, nullptr});
+        for (Game::BodyType t : types) config->CharactersAvailable.push_back({t, nullptr});
         Game::ServiceLocator::SetService(config);
     }
 

@@ -1,17 +1,24 @@
 // The start-up objects of the bundled main scene, booted as the executable
 // boots them: what each leaves behind, the ads service the scene's service
 // initializer registers, an interstitial asked for through the gate's
-// channel, and the ad-break window's countdown on its screen.
+// channel, the ad-break window's countdown on its screen, the scene's root
+// and the developer's timer-reset key.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "DunroFramework/services/AdsService.h"
 #include "DunroFramework/services/GameAnalyticService.h"
+#include "DunroFramework/services/GameRoot.h"
 #include "DunroFramework/services/InterstitialAdsManager.h"
+#include "DunroFramework/services/TimerSaverTool.h"
 #include "MorvaneFramework/assets/ScriptableAssets.h"
 #include "MorvaneFramework/channels/EventChannels.h"
 #include "MorvaneFramework/variables/Variables.h"
@@ -21,7 +28,9 @@
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
 #include "engine/base/Time.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/Text.h"
+#include "game/services/UpdateService.h"
 #include "sdk/analytics/DesignEventAnalytics.h"
 #include "sdk/analytics/ParameterEventAnalytics.h"
 #include "support/BootedGameKit.h"
@@ -125,6 +134,80 @@ TEST_F(StartUpObjectsTest, TheAdBreakWindowCountsDownOnItsScreenThenShowsTheAdAn
     EXPECT_EQ(Open<DunroFramework::InterstitialAdsScreen>(), nullptr);
     EXPECT_GT(boot->sdks.analyticsLog.Count(sdk::analytics::ParameterEventAnalytics::SinkName, "ad_impression"),
               before);
+}
+
+// Whichever root set the update services up first, what registers through
+// the locator is ticked once a frame and once a physics step, never twice.
+TEST_F(StartUpObjectsTest, TheScenesRootReadsItsDescriptionsAndTheLocatedServicesTickOnce) {
+    engine::GameObject* object = game->scene().Find("GameRoot");
+    ASSERT_NE(object, nullptr);
+    auto* root = object->GetComponent<LegacyMirlo::Scripts::GameRoot>();
+    ASSERT_NE(root, nullptr);
+    EXPECT_TRUE(root->GlobalServicesInitialized());
+    EXPECT_TRUE(root->IsStarted());
+    ASSERT_NE(root->descriptionsLibraryContainer, nullptr);
+    EXPECT_FALSE(root->descriptionsLibraryContainer->Descriptions.empty());
+
+    struct Counter : Game::IUpdatable, Game::IFixUpdatable {
+        int updates = 0, steps = 0;
+        bool IsAlive() const override { return true; }
+        void UpdateLocal() override { ++updates; }
+        void FixedUpdateLocal() override { ++steps; }
+    };
+    struct StepProbe : engine::Behaviour {
+        int steps = 0;
+        void FixedUpdate() override { ++steps; }
+    };
+    auto* probe = engine::GameObject::Create("StepProbe")->AddComponent<StepProbe>();
+    auto counter = std::make_shared<Counter>();
+    Game::ServiceLocator::Get<Game::IUpdateService>().RegisterObject(counter);
+    Game::ServiceLocator::Get<Game::IFixUpdateService>().RegisterObject(counter);
+    Frames(1);  // a registration joins on the next tick
+    const int updates = counter->updates, steps = counter->steps;
+    const int physicsSteps = probe->steps;
+    Frames(10);
+    EXPECT_EQ(counter->updates - updates, 10);
+    EXPECT_EQ(counter->steps - steps, probe->steps - physicsSteps);
+    EXPECT_GT(counter->steps, steps);
+}
+
+TEST_F(StartUpObjectsTest, TheTimerToolsKeyEmptiesTheTimerStoreOfTheRunningGame) {
+    auto* tool = ScriptableAssets::Current().Get<DunroFramework::TimerSaverTool>("TimerSaverTool");
+    ASSERT_NE(tool, nullptr);
+    engine::GameObject* devTools = game->scene().Find("DevTools");
+    ASSERT_NE(devTools, nullptr);
+    auto* key = devTools->GetComponent<DunroFramework::TimerSaverToolKey>();
+    ASSERT_NE(key, nullptr);
+    EXPECT_EQ(key->tool, tool);
+    EXPECT_EQ(key->key, engine::Key::F2);
+
+    auto& store = *MorvaneFramework::GlobalData::Instance().TimerSaver;
+    store.SetLong("Probe", 42);
+    store.Save();
+    const std::filesystem::path file = folder / "timers.json";
+    auto text = [&file] {
+        std::ifstream in(file);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    ASSERT_NE(text().find("Probe"), std::string::npos);
+
+    // Any other key leaves the store alone.
+    game->input().QueueButton("<Keyboard>/f3", true);
+    Frames(1);
+    game->input().QueueButton("<Keyboard>/f3", false);
+    Frames(1);
+    std::int64_t value = 0;
+    EXPECT_TRUE(store.TryGetLong("Probe", value));
+    EXPECT_FALSE(Logged("Reset All Timers"));
+
+    game->input().QueueButton("<Keyboard>/f2", true);
+    Frames(1);
+    game->input().QueueButton("<Keyboard>/f2", false);
+    Frames(1);
+    EXPECT_TRUE(Logged("Reset All Timers"));
+    EXPECT_TRUE(Logged("ResetData by path:" + file.string()));
+    EXPECT_EQ(text(), "");
+    EXPECT_FALSE(store.TryGetLong("Probe", value));
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ TEST_F(FactoryPlayerSourceTest, AKeptFlightFliesThePlayerOfTheNextLevel) {
     EXPECT_EQ(source->PlayerController(), nullptr);
     EXPECT_EQ(source->PlayerFlight(), nullptr);
 
-    factory->CreatePlayer(Parkour::BodyType::Noobie);
+    factory->CreatePlayer(Game::BodyType::Noobie);
     ASSERT_NE(factory->PlayerController(), nullptr);
     EXPECT_EQ(source->PlayerController(), factory->PlayerController());
     DunroFramework::IVehicleFlight* kept = source->PlayerFlight();
@@ -88,7 +88,7 @@ TEST_F(FactoryPlayerSourceTest, AKeptFlightFliesThePlayerOfTheNextLevel) {
     EXPECT_EQ(source->PlayerFlight(), nullptr);
     kept->EnableFlying(vehicle);  // no player: nothing to fly, nothing breaks
 
-    factory->CreatePlayer(Parkour::BodyType::Noobie);
+    factory->CreatePlayer(Game::BodyType::Noobie);
     kept->EnableFlying(vehicle);
     EXPECT_TRUE(PlayersFlying()->IsFlying);
 }

@@ -42,12 +42,12 @@ protected:
         for (int i = 0; i < Parkour::PartTypeCount; ++i) {
             engine::GameObject* socket = engine::GameObject::Create("Socket", go->transform());
             auto* place = socket->AddComponent<Parkour::BodyPartPlace>();
-            for (Parkour::BodyType type : {Parkour::BodyType::Noobie, Parkour::BodyType::CatGirl})
-                place->meshes[type] = engine::GameObject::Create(Parkour::ToString(type), socket->transform());
+            for (Game::BodyType type : {Game::BodyType::Noobie, Game::BodyType::CatGirl})
+                place->meshes[type] = engine::GameObject::Create(Game::ToString(type), socket->transform());
             body->bodyPartPlaces[PartType(i)] = place;
         }
         go->SetActive(true);
-        body->Construct(&ground, Parkour::BodyType::Noobie);
+        body->Construct(&ground, Game::BodyType::Noobie);
     }
     template <class V>
     V* Scheme(bool withDropButtons) {
@@ -83,8 +83,8 @@ TEST_F(HeadUpViewsTest, TheSchemeColoursOwnAndForeignPartsAndOnlyPlacedOnesCanDr
     auto* view = Scheme<BodyPartsUIView>(true);
     for (const auto& [part, button] : view->dropButtons) EXPECT_FALSE(button->interactable());
 
-    body->AttachBodyPart({PartType::LeftHand, Parkour::BodyType::Noobie});
-    body->AttachBodyPart({PartType::RightLeg, Parkour::BodyType::CatGirl});
+    body->AttachBodyPart({PartType::LeftHand, Game::BodyType::Noobie});
+    body->AttachBodyPart({PartType::RightLeg, Game::BodyType::CatGirl});
     // In part order: LeftHand, RightHand, Body, LeftLeg, RightLeg.
     const std::vector<std::string> expected{"green", "grey", "grey", "grey", "red"};
     EXPECT_EQ(Colours(widget), expected);
@@ -102,7 +102,7 @@ TEST_F(HeadUpViewsTest, TheSchemeColoursOwnAndForeignPartsAndOnlyPlacedOnesCanDr
     // A destroyed view stops listening.
     engine::Object::Destroy(widget->gameObject());
     Frame();
-    body->AttachBodyPart({PartType::Body, Parkour::BodyType::Noobie});
+    body->AttachBodyPart({PartType::Body, Game::BodyType::Noobie});
     EXPECT_EQ(Colours(view)[2], "green");
 }
 
@@ -147,7 +147,7 @@ TEST_F(HeadUpViewsTest, ThePartLabelTellsWhoseItIsAndGrowsAndShrinksThroughItsPa
     engine::GameObject* go = engine::GameObject::Create("PartOnGround");
     go->SetActive(false);
     auto* part = go->AddComponent<Parkour::BodyPartOnGround>();
-    part->BodyPart = {PartType::LeftHand, Parkour::BodyType::CatGirl};
+    part->BodyPart = {PartType::LeftHand, Game::BodyType::CatGirl};
     engine::GameObject* popup = engine::GameObject::Create("Popup", go->transform());
     part->PopUpView = popup;
     auto* view = popup->AddComponent<PartOnGroundUiView>();
@@ -171,7 +171,7 @@ TEST_F(HeadUpViewsTest, ThePartLabelTellsWhoseItIsAndGrowsAndShrinksThroughItsPa
 
     // The player walking in shows the label through the view, which fills
     // the texts again.
-    body->AttachBodyPart({PartType::LeftHand, Parkour::BodyType::Noobie});
+    body->AttachBodyPart({PartType::LeftHand, Game::BodyType::Noobie});
     body->gameObject()->SetTag(Parkour::BodyPartOnGround::PlayerTag);
     part->Construct(nullptr, part->BodyPart, body->gameObject(), body);
     part->OnTriggerEnter(*body);

@@ -38,8 +38,8 @@ namespace {
 
 using namespace ZEMTFramework;
 using Commands::GameStateIdentifierMap;
-using DunroFramework::BodyType;
 using engine::UITest::Click;
+using Game::BodyType;
 
 // What the windows send to world 0, in order.
 struct FlowRecorder : Core::BaseSystem,
@@ -81,21 +81,22 @@ protected:
 };
 
 TEST_F(LevelWindowsTest, TheThirdOfFourNextGameButtonsReportsStoresThenAsksForOneNextGame) {
-    UseCharacters({BodyType::Noobie, BodyType::CatGirl, BodyType::Ninja, BodyType::FoxGirl});
+    UseCharacters({Game::BodyType::Noobie, Game::BodyType::CatGirl, Game::BodyType::Ninja, Game::BodyType::FoxGirl});
     auto* win = Open<DunroFramework::WinWindow>();
     ASSERT_NE(win, nullptr);
-    std::vector<BodyType> order;
+    std::vector<Game::BodyType> order;
     for (const auto& b : win->Buttons()) order.push_back(b->Character().BodyType);
-    EXPECT_EQ(order, (std::vector<BodyType>{BodyType::Noobie, BodyType::CatGirl, BodyType::Ninja, BodyType::FoxGirl}));
+    EXPECT_EQ(order, (std::vector<Game::BodyType>{Game::BodyType::Noobie, Game::BodyType::CatGirl,
+                                                  Game::BodyType::Ninja, Game::BodyType::FoxGirl}));
 
     win->Buttons()[2]->gameObject()->SetName("Third");
     EXPECT_TRUE(Click("UIRoot (Clone)/WinPanel (Clone)/NextGame/Third"));
     EXPECT_EQ(recorder->heard, (std::vector<std::string>{"New_Body_Selected:Body_Ninja", "next game"}));
-    EXPECT_EQ(progress->CurrentBodyType, BodyType::Ninja);
+    EXPECT_EQ(progress->CurrentBodyType, Game::BodyType::Ninja);
 
     // A second press before the reset: the last press's type is the one used.
     win->Buttons()[0]->OnPressed();
-    EXPECT_EQ(progress->CurrentBodyType, BodyType::Noobie);
+    EXPECT_EQ(progress->CurrentBodyType, Game::BodyType::Noobie);
     EXPECT_EQ(recorder->heard.size(), 4u);
 }
 
@@ -128,9 +129,9 @@ TEST_F(LevelWindowsTest, EachWindowButtonForcesItsState) {
 TEST_F(LevelWindowsTest, TheChangeWindowStoresTheOfferedTypeBeforeTheReset) {
     auto* change = Open<DunroFramework::ChangeCharacterWindow>();
     ASSERT_NE(change, nullptr);
-    change->SetCharacterType(BodyType::Herobrine, nullptr);
+    change->SetCharacterType(Game::BodyType::Herobrine, nullptr);
     EXPECT_TRUE(Click("UIRoot (Clone)/ChangeCharacterPanel (Clone)/Change"));
-    EXPECT_EQ(progress->CurrentBodyType, BodyType::Herobrine);
+    EXPECT_EQ(progress->CurrentBodyType, Game::BodyType::Herobrine);
     EXPECT_EQ(recorder->heard, (std::vector<std::string>{"force ResetState"}));
     // The in-development notice has only its close button.
     auto* notice = Open<DunroFramework::InDevelopmentWindow>();
@@ -144,14 +145,14 @@ TEST_F(LevelWindowsTest, TheChangeWindowStoresTheOfferedTypeBeforeTheReset) {
 
 TEST_F(LevelWindowsTest, TheAreasOfferOpensWithTheKindAndItsFaceAndIsKnownUntilClosed) {
     DunroFramework::ChangeCharacterWindows offers(&windows);
-    const int first = offers.OpenChangeCharacter(Parkour::BodyType::Ninja);
+    const int first = offers.OpenChangeCharacter(Game::BodyType::Ninja);
     Frame();
     ASSERT_NE(first, 0);
     EXPECT_TRUE(offers.Exists(first));
     std::vector<DunroFramework::ChangeCharacterWindow*> open;
     engine.scene().FindObjectsOfType(open);
     ASSERT_EQ(open.size(), 1u);
-    EXPECT_EQ(open[0]->OfferedType(), BodyType::Ninja);
+    EXPECT_EQ(open[0]->OfferedType(), Game::BodyType::Ninja);
     ASSERT_NE(open[0]->characterImage.Get(), nullptr);
     EXPECT_NE(open[0]->characterImage->sprite(), nullptr);
     offers.Close(first);
@@ -163,7 +164,7 @@ TEST_F(LevelWindowsTest, TheAreasOfferOpensWithTheKindAndItsFaceAndIsKnownUntilC
     EXPECT_NO_THROW(offers.Close(first));
 
     // One the player closes is no longer known, so the area opens it again.
-    const int second = offers.OpenChangeCharacter(Parkour::BodyType::CatGirl);
+    const int second = offers.OpenChangeCharacter(Game::BodyType::CatGirl);
     Frame();
     EXPECT_TRUE(Click("UIRoot (Clone)/ChangeCharacterPanel (Clone)/Close"));
     Frame();
@@ -180,7 +181,7 @@ TEST_F(LevelWindowsTest, TheCharacterSelectWindowOwnsItsFigureAndAppliesTheSelec
     DunroFramework::CharacterPreview* figure = select->Preview();
     ASSERT_NE(figure, nullptr);
     EXPECT_EQ(figure->transform()->parent(), nullptr);  // at the top level, not under the UI
-    EXPECT_EQ(figure->bodyPartPlaces.front()->Shown()->name(), DunroFramework::ToString(roster[0].BodyType));
+    EXPECT_EQ(figure->bodyPartPlaces.front()->Shown()->name(), Game::ToString(roster[0].BodyType));
 
     // Selecting the second turns the figure back to face forward.
     figure->Rotate(30.f);

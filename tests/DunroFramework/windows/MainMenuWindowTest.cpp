@@ -22,9 +22,9 @@
 namespace {
 
 using namespace ZEMTFramework;
-using DunroFramework::BodyType;
 using DunroFramework::MainMenuWindow;
 using engine::UITest::Click;
+using Game::BodyType;
 
 // What the window sends to world 0, in order.
 struct MenuFlowRecorder : Core::BaseSystem,
@@ -72,15 +72,15 @@ protected:
 };
 
 TEST_F(MainMenuWindowTest, ThePickWrapsAtBothEndsAndShowsTheCharacterFacingForward) {
-    UseCharacters({BodyType::Noobie, BodyType::CatGirl, BodyType::Ninja});
+    UseCharacters({Game::BodyType::Noobie, Game::BodyType::CatGirl, Game::BodyType::Ninja});
     MainMenuWindow* menu = OpenMenu();
     ASSERT_NE(menu, nullptr);
     ASSERT_EQ(menu->Picker()->Elements().size(), 3u);
-    EXPECT_EQ(menu->CurrentCharacter(), BodyType::Noobie);
+    EXPECT_EQ(menu->CurrentCharacter(), Game::BodyType::Noobie);
     EXPECT_EQ(ShownBody(), "Noobie");
 
     EXPECT_TRUE(Click(Menu + "CharacterPick/Previous"));
-    EXPECT_EQ(menu->CurrentCharacter(), BodyType::Ninja);
+    EXPECT_EQ(menu->CurrentCharacter(), Game::BodyType::Ninja);
     EXPECT_EQ(ShownBody(), "Ninja");
     EXPECT_TRUE(Click(Menu + "CharacterPick/Next"));
     EXPECT_EQ(menu->Picker()->CurrentIndex(), 0);
@@ -105,7 +105,7 @@ TEST_F(MainMenuWindowTest, ThePickWrapsAtBothEndsAndShowsTheCharacterFacingForwa
 }
 
 TEST_F(MainMenuWindowTest, PlayWithTheMainModeReportsThenForcesTheLevelLoad) {
-    UseCharacters({BodyType::Noobie});
+    UseCharacters({Game::BodyType::Noobie});
     MainMenuWindow* menu = OpenMenu();
     ASSERT_NE(menu, nullptr);
     EXPECT_FALSE(engine::UITest::Find(Menu + "ModePick")->activeSelf());
@@ -118,7 +118,7 @@ TEST_F(MainMenuWindowTest, PlayWithTheMainModeReportsThenForcesTheLevelLoad) {
 }
 
 TEST_F(MainMenuWindowTest, AFakeModeTakesOneVoteAWindowAndOffersNoPlay) {
-    UseCharacters({BodyType::Noobie});
+    UseCharacters({Game::BodyType::Noobie});
     MainMenuWindow* menu = OpenMenu();
     ASSERT_NE(menu, nullptr);
     Click(Menu + "CharacterPick/Confirm");
@@ -146,10 +146,10 @@ TEST_F(MainMenuWindowTest, AFakeModeTakesOneVoteAWindowAndOffersNoPlay) {
 TEST_F(MainMenuWindowTest, NoCharactersLeaveTheChoiceUnknown) {
     MainMenuWindow* menu = OpenMenu();  // no roster registered
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(menu->CurrentCharacter(), BodyType::Unknown);
+    EXPECT_EQ(menu->CurrentCharacter(), Game::BodyType::Unknown);
     EXPECT_TRUE(Logged("CharacterSetup count is zero"));
     EXPECT_TRUE(Click(Menu + "CharacterPick/Next"));
-    EXPECT_EQ(menu->CurrentCharacter(), BodyType::Unknown);
+    EXPECT_EQ(menu->CurrentCharacter(), Game::BodyType::Unknown);
 }
 
 TEST_F(MainMenuWindowTest, AReaderGivenAnotherWindowClassSkipsWithAWarning) {
@@ -161,7 +161,7 @@ TEST_F(MainMenuWindowTest, AReaderGivenAnotherWindowClassSkipsWithAWarning) {
 }
 
 TEST_F(MainMenuWindowTest, TheFigureGoesOnItsLayerOrStaysWithAnError) {
-    UseCharacters({BodyType::Noobie});
+    UseCharacters({Game::BodyType::Noobie});
     OpenMenu();
     EXPECT_TRUE(Logged("No layer with name: CharacterPreview. Check CharacterPreview field layer name in prefab"));
     EXPECT_EQ(figure->parentPreview->gameObject()->layer(), 0);
@@ -169,7 +169,7 @@ TEST_F(MainMenuWindowTest, TheFigureGoesOnItsLayerOrStaysWithAnError) {
     figure->SetLayer();
     // Inactive meshes too.
     EXPECT_EQ(figure->parentPreview->Find("Body/Ninja")->gameObject()->layer(), 9);
-    figure->ShowPreview(BodyType::Unknown);
+    figure->ShowPreview(Game::BodyType::Unknown);
     EXPECT_TRUE(Logged("No bodypart with type Unknown found on model!"));
     EXPECT_EQ(ShownBody(), "none");
 }

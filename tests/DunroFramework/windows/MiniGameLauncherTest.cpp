@@ -71,7 +71,7 @@ protected:
         Game::ServiceLocator::SetService(
             std::shared_ptr<DunroFramework::WindowService>(std::shared_ptr<void>(), &windows));
         Game::ServiceLocator::SetService(std::make_shared<MiniGameLauncher>());
-        UseCharacters({DunroFramework::BodyType::Noobie});
+        UseCharacters({Game::BodyType::Noobie});
         // The menu scene's own: its camera, ground and game driver.
         engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
         engine::GameObject::Create("Ground")->AddComponent<engine::BoxCollider>();

@@ -2,6 +2,9 @@
 // windows by identifier, the home button clicked through the event system.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+
 #include <nlohmann/json.hpp>
 
 #include "DunroFramework/boot/GameContentTypes.h"
@@ -18,9 +21,11 @@
 #include "engine/ui/UITest.h"
 #include "game/data/RewardBoosters.h"
 #include "game/input/MobileButtons.h"
+#include "game/input/MobileViewWidgets.h"
 #include "game/input/OnScreenControls.h"
 #include "game/input/WebInputService.h"
 #include "game/services/ServiceLocator.h"
+#include "support/RecordingDebug.h"
 
 namespace {
 
@@ -114,6 +119,49 @@ TEST_F(UIFactoryTest, TheBundledInputUIHasItsJoystickAndDrivesTheServicesButtons
     // Off the phone, the camera-mode button names its key.
     EXPECT_EQ(engine::UITest::ReadText("UIRoot (Clone)/MobileInput (Clone)/CameraMode/Key"), "C");
     Game::ServiceLocator::Reset();
+}
+
+// The small widgets sit where they serve: the look zone catches the pointer
+// without being drawn, the joystick area is a plain image, the jump button
+// logs its clicks beside pressing jump.
+TEST_F(UIFactoryTest, TheBundledInputUIBuildsItsSmallWidgets) {
+    auto debug = std::make_shared<TestSupport::RecordingDebug>();
+    ZEMTFramework::Core::ZEMTDebug::Init(debug);
+    auto input = std::make_shared<Game::WebInputService>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    Game::ServiceLocator::SetService(input);
+    factory.CreateUIRoot();
+    ASSERT_NE(factory.CreateInputUI(), nullptr);
+    game.RunFrame(1.f / 60.f);
+    const std::string view = "UIRoot (Clone)/MobileInput (Clone)/";
+    struct Placed {
+        const char* path;
+        bool (*has)(engine::GameObject&);
+    };
+    const Placed placed[] = {
+        {"LookZone", [](engine::GameObject& g) { return g.GetComponent<Game::EmptyGraphics>() != nullptr; }},
+        {"LookZone", [](engine::GameObject& g) { return g.GetComponent<Game::PointerUpDownHandleZone>() != nullptr; }},
+        {"JoystickArea", [](engine::GameObject& g) { return g.GetComponent<Game::PassThroughImage>() != nullptr; }},
+        {"Jump", [](engine::GameObject& g) { return g.GetComponent<Game::ButtonPointClickHandler>() != nullptr; }},
+    };
+    for (const auto& p : placed) {
+        SCOPED_TRACE(p.path);
+        engine::GameObject* object = engine::UITest::Find(view + p.path);
+        ASSERT_NE(object, nullptr);
+        EXPECT_TRUE(p.has(*object));
+    }
+    auto logged = [&debug](const std::string& prefix) {
+        return std::count_if(debug->lines.begin(), debug->lines.end(),
+                             [&prefix](const std::string& l) { return l.rfind(prefix, 0) == 0; });
+    };
+    EXPECT_TRUE(engine::UITest::Click(view + "LookZone"));
+    EXPECT_EQ(logged("Click!"), 1);
+    EXPECT_EQ(logged("OnPointerClick: "), 0);
+    EXPECT_TRUE(engine::UITest::Click(view + "Jump"));
+    EXPECT_EQ(logged("OnPointerClick: "), 1);
+    input->JumpButton().UpdateLocal();
+    EXPECT_TRUE(input->JumpButton().IsPressedThisFrame());
+    Game::ServiceLocator::Reset();
+    ZEMTFramework::Core::ZEMTDebug::Init(std::make_shared<ZEMTFramework::Core::NullDebug>());
 }
 
 // The three booster buttons go into the menu holder, each bound to its own

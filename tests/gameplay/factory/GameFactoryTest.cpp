@@ -30,8 +30,8 @@
 
 namespace {
 
+using Game::BodyType;
 using Gameplay::GameFactory;
-using Parkour::BodyType;
 using Parkour::PartType;
 
 class GameFactoryTest : public TestSupport::PlayerFixture {
@@ -80,19 +80,20 @@ protected:
 };
 
 TEST_F(GameFactoryTest, FivePlayerPartsThenSevenOthersCycleThroughTheOtherCharacters) {
-    const std::vector<BodyType> types{BodyType::Noobie, BodyType::CatGirl, BodyType::Ninja};
-    factory->CreateBodyParts(BodyType::Noobie, Points(12), &types);
+    const std::vector<Game::BodyType> types{Game::BodyType::Noobie, Game::BodyType::CatGirl, Game::BodyType::Ninja};
+    factory->CreateBodyParts(Game::BodyType::Noobie, Points(12), &types);
 
     ASSERT_EQ(factory->PlayerBodyParts().size(), 5u);
     for (int i = 0; i < 5; ++i) {
         const Parkour::BodyPartOnGround* part = factory->PlayerBodyParts()[i].Get();
         EXPECT_EQ(part->BodyPart.PartType, static_cast<PartType>(i));
-        EXPECT_EQ(part->BodyPart.BodyType, BodyType::Noobie);
+        EXPECT_EQ(part->BodyPart.BodyType, Game::BodyType::Noobie);
         EXPECT_FLOAT_EQ(part->transform()->position().x, float(i));
     }
-    const std::vector<std::pair<int, BodyType>> others{
-        {0, BodyType::CatGirl}, {1, BodyType::Ninja}, {2, BodyType::CatGirl}, {3, BodyType::Ninja},
-        {4, BodyType::CatGirl}, {0, BodyType::Ninja}, {1, BodyType::CatGirl}};
+    const std::vector<std::pair<int, Game::BodyType>> others{{0, Game::BodyType::CatGirl}, {1, Game::BodyType::Ninja},
+                                                             {2, Game::BodyType::CatGirl}, {3, Game::BodyType::Ninja},
+                                                             {4, Game::BodyType::CatGirl}, {0, Game::BodyType::Ninja},
+                                                             {1, Game::BodyType::CatGirl}};
     ASSERT_EQ(factory->FillingBodyParts().size(), others.size());
     for (std::size_t i = 0; i < others.size(); ++i) {
         SCOPED_TRACE(i);
@@ -105,23 +106,23 @@ TEST_F(GameFactoryTest, FivePlayerPartsThenSevenOthersCycleThroughTheOtherCharac
 }
 
 TEST_F(GameFactoryTest, OnlyTheOneAllowedCharacterIsNotTakenAway) {
-    const std::vector<BodyType> types{BodyType::Noobie};
-    factory->CreateBodyParts(BodyType::Noobie, Points(7), &types);
+    const std::vector<Game::BodyType> types{Game::BodyType::Noobie};
+    factory->CreateBodyParts(Game::BodyType::Noobie, Points(7), &types);
     ASSERT_EQ(factory->FillingBodyParts().size(), 2u);
-    for (const auto& part : factory->FillingBodyParts()) EXPECT_EQ(part->BodyPart.BodyType, BodyType::Noobie);
+    for (const auto& part : factory->FillingBodyParts()) EXPECT_EQ(part->BodyPart.BodyType, Game::BodyType::Noobie);
 }
 
 TEST_F(GameFactoryTest, PartsOnTheMapOutsideTheMainModeThrowBeforeAnythingIsBuilt) {
     modes->SetMode(Game::ModeId::Parkour);
-    EXPECT_THROW(factory->CreateBodyPartsOnMap(BodyType::Noobie), std::out_of_range);
+    EXPECT_THROW(factory->CreateBodyPartsOnMap(Game::BodyType::Noobie), std::out_of_range);
     EXPECT_TRUE(factory->PlayerBodyParts().empty());
     modes->SetMode(Game::ModeId::MainMode);
-    factory->CreateBodyPartsOnMap(BodyType::Noobie);
+    factory->CreateBodyPartsOnMap(Game::BodyType::Noobie);
     EXPECT_EQ(factory->PlayerBodyParts().size(), 5u);
 }
 
 TEST_F(GameFactoryTest, CleanupTwiceDestroysOnceAndCountsTwoSessions) {
-    factory->CreateBodyPartsOnMap(BodyType::Noobie);
+    factory->CreateBodyPartsOnMap(Game::BodyType::Noobie);
     const auto built = factory->FillingBodyParts();
     ASSERT_FALSE(built.empty());
     factory->Cleanup();
@@ -214,9 +215,9 @@ TEST_F(GameFactoryTest, MrBlackRoamsTheTornadosWaypointsWithItsOwnSpeedAndLifeti
 }
 
 TEST_F(GameFactoryTest, ThePlayersHintLineLeadsToTheNearestOfItsOwnPartsTheFactoryLaid) {
-    factory->CreatePlayer(BodyType::Noobie);
+    factory->CreatePlayer(Game::BodyType::Noobie);
     ASSERT_NE(factory->Player(), nullptr);
-    factory->CreateBodyPartsOnMap(BodyType::Noobie);
+    factory->CreateBodyPartsOnMap(Game::BodyType::Noobie);
     Frames(1);
     auto* hints = factory->Player()->GetComponent<Parkour::PlayerHints>();
     ASSERT_NE(hints, nullptr);

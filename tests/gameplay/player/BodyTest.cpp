@@ -46,7 +46,7 @@ protected:
         for (int i = 0; i < PartTypeCount; ++i) {
             engine::GameObject* socket = engine::GameObject::Create("Socket", go->transform());
             auto* place = socket->AddComponent<BodyPartPlace>();
-            for (BodyType type : {BodyType::Noobie, BodyType::CatGirl}) {
+            for (Game::BodyType type : {Game::BodyType::Noobie, Game::BodyType::CatGirl}) {
                 engine::GameObject* mesh = engine::GameObject::Create(ToString(type), socket->transform());
                 mesh->SetActive(false);
                 place->meshes[type] = mesh;
@@ -54,7 +54,7 @@ protected:
             body->bodyPartPlaces[PartType(i)] = place;
         }
         go->SetActive(true);
-        body->Construct(&factory, BodyType::Noobie);
+        body->Construct(&factory, Game::BodyType::Noobie);
         body->BodyPartAttached.Add(
             [this](bool fits) { log.push_back(std::string("attached:") + (fits ? "fits" : "other")); });
         body->BodyPartDropped.Add(
@@ -66,7 +66,7 @@ protected:
         });
     }
     BodyPartPlace* Place(PartType t) { return body->bodyPartPlaces[t].Get(); }
-    bool Shown(PartType t, BodyType b) { return Place(t)->meshes[b]->activeSelf(); }
+    bool Shown(PartType t, Game::BodyType b) { return Place(t)->meshes[b]->activeSelf(); }
 
     DropRecorder factory;
     Body* body = nullptr;
@@ -74,15 +74,15 @@ protected:
 };
 
 TEST_F(BodyTest, AttachingIntoAFullPlaceDropsTheOldPartFirst) {
-    body->AttachBodyPart({PartType::LeftHand, BodyType::Noobie});
+    body->AttachBodyPart({PartType::LeftHand, Game::BodyType::Noobie});
     log.clear();
-    body->AttachBodyPart({PartType::LeftHand, BodyType::CatGirl});
+    body->AttachBodyPart({PartType::LeftHand, Game::BodyType::CatGirl});
     EXPECT_EQ(log, (std::vector<std::string>{"dropped:fits", "changed:0", "attached:other", "changed:1"}));
     ASSERT_EQ(factory.drops.size(), 1u);
-    EXPECT_EQ(factory.drops[0].part.BodyType, BodyType::Noobie);
+    EXPECT_EQ(factory.drops[0].part.BodyType, Game::BodyType::Noobie);
     EXPECT_TRUE(factory.drops[0].isPlayerPart);
-    EXPECT_TRUE(Shown(PartType::LeftHand, BodyType::CatGirl));
-    EXPECT_FALSE(Shown(PartType::LeftHand, BodyType::Noobie));
+    EXPECT_TRUE(Shown(PartType::LeftHand, Game::BodyType::CatGirl));
+    EXPECT_FALSE(Shown(PartType::LeftHand, Game::BodyType::Noobie));
 
     body->DropBodyPart(PartType::LeftHand);
     ASSERT_EQ(factory.drops.size(), 2u);
@@ -92,7 +92,7 @@ TEST_F(BodyTest, AttachingIntoAFullPlaceDropsTheOldPartFirst) {
 }
 
 TEST_F(BodyTest, AllPartsCollectedIsSentOnceAndProgressOnlyOnANewBest) {
-    for (int i = 0; i < PartTypeCount; ++i) body->AttachBodyPart({PartType(i), BodyType::Noobie});
+    for (int i = 0; i < PartTypeCount; ++i) body->AttachBodyPart({PartType(i), Game::BodyType::Noobie});
     EXPECT_TRUE(body->IsAllCollected());
     EXPECT_FLOAT_EQ(body->CollectedRatio(), 1.f);
     EXPECT_EQ(probe->Count("All Parts Collected"), 1);
@@ -102,7 +102,7 @@ TEST_F(BodyTest, AllPartsCollectedIsSentOnceAndProgressOnlyOnANewBest) {
     EXPECT_EQ(factory.drops.size(), 5u);
     EXPECT_EQ(body->GetAllMissedParts().size(), 5u);
     log.clear();
-    for (int i = 0; i < PartTypeCount; ++i) body->AttachBodyPart({PartType(i), BodyType::Noobie});
+    for (int i = 0; i < PartTypeCount; ++i) body->AttachBodyPart({PartType(i), Game::BodyType::Noobie});
     EXPECT_EQ(probe->Count("All Parts Collected"), 1);
     EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.rfind("progress", 0) == 0; }),
               0);
@@ -110,10 +110,10 @@ TEST_F(BodyTest, AllPartsCollectedIsSentOnceAndProgressOnlyOnANewBest) {
 
 TEST_F(BodyTest, CollectedRatioCountsFittingPartsOutOfFive) {
     body->bodyPartPlaces.erase(PartType::RightLeg);
-    body->AttachBodyPart({PartType::LeftHand, BodyType::Noobie});
-    body->AttachBodyPart({PartType::RightHand, BodyType::Noobie});
-    body->AttachBodyPart({PartType::Body, BodyType::Noobie});
-    body->AttachBodyPart({PartType::LeftLeg, BodyType::CatGirl});
+    body->AttachBodyPart({PartType::LeftHand, Game::BodyType::Noobie});
+    body->AttachBodyPart({PartType::RightHand, Game::BodyType::Noobie});
+    body->AttachBodyPart({PartType::Body, Game::BodyType::Noobie});
+    body->AttachBodyPart({PartType::LeftLeg, Game::BodyType::CatGirl});
     EXPECT_FLOAT_EQ(body->CollectedRatio(), 0.6f);
     EXPECT_FALSE(body->IsAllCollected());
 }
@@ -128,9 +128,9 @@ struct HeightCase {
 class BodyHeightTest : public BodyTest, public ::testing::WithParamInterface<HeightCase> {};
 
 TEST_P(BodyHeightTest, TheHeightFollowsThePartsHeld) {
-    body->AttachBodyPart({PartType::LeftLeg, BodyType::Noobie});
+    body->AttachBodyPart({PartType::LeftLeg, Game::BodyType::Noobie});
     body->DropBodyPart(PartType::LeftLeg);
-    for (PartType part : GetParam().parts) body->AttachBodyPart({part, BodyType::Noobie});
+    for (PartType part : GetParam().parts) body->AttachBodyPart({part, Game::BodyType::Noobie});
     EXPECT_EQ(body->CurrentHeight(), GetParam().level);
     EXPECT_EQ(body->animator->enabled(), GetParam().animatorOn);
     EXPECT_EQ(body->rootModel->transform()->localPosition(), body->offsets[GetParam().level]);
@@ -151,7 +151,7 @@ namespace {
 
 TEST_F(BodyTest, PickingAPartUpSwapsItWithTheOneInItsPlace) {
     auto input = std::make_shared<Game::WebInputService>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
-    body->AttachBodyPart({PartType::RightLeg, BodyType::CatGirl});
+    body->AttachBodyPart({PartType::RightLeg, Game::BodyType::CatGirl});
     body->gameObject()->SetTag("Player");
     auto* playerCollider = body->gameObject()->AddComponent<engine::BoxCollider>();
 
@@ -160,10 +160,10 @@ TEST_F(BodyTest, PickingAPartUpSwapsItWithTheOneInItsPlace) {
     auto* place = socket->AddComponent<BodyPartPlace>();
     engine::GameObject* look = engine::GameObject::Create("Noobie", socket->transform());
     look->SetActive(false);
-    place->meshes[BodyType::Noobie] = look;
+    place->meshes[Game::BodyType::Noobie] = look;
     auto* part = ground->AddComponent<BodyPartOnGround>();
     part->partPlaces[PartType::RightLeg] = place;
-    part->Construct(input, {PartType::RightLeg, BodyType::Noobie}, body->gameObject(), body);
+    part->Construct(input, {PartType::RightLeg, Game::BodyType::Noobie}, body->gameObject(), body);
     EXPECT_TRUE(look->activeSelf());
 
     engine::GameObject* bot = engine::GameObject::Create("Bot");
@@ -176,9 +176,9 @@ TEST_F(BodyTest, PickingAPartUpSwapsItWithTheOneInItsPlace) {
     input->GetInteractButton().OnButtonPressed();
     EXPECT_EQ(log,
               (std::vector<std::string>{"dropped:other", "changed:0", "progress:1/5", "attached:fits", "changed:1"}));
-    EXPECT_EQ(body->bodyPartPlaces[PartType::RightLeg]->AttachedPart()->BodyType, BodyType::Noobie);
+    EXPECT_EQ(body->bodyPartPlaces[PartType::RightLeg]->AttachedPart()->BodyType, Game::BodyType::Noobie);
     ASSERT_EQ(factory.drops.size(), 1u);
-    EXPECT_EQ(factory.drops[0].part.BodyType, BodyType::CatGirl);
+    EXPECT_EQ(factory.drops[0].part.BodyType, Game::BodyType::CatGirl);
     const engine::Handle<engine::GameObject> lying = ground;
     Frames(1);
     EXPECT_FALSE(lying);

@@ -100,7 +100,7 @@ protected:
             engine::GameObject* socket = engine::GameObject::Create(ToString(PartType(i)), go->transform());
             auto* place = socket->AddComponent<BodyPartPlace>();
             engine::GameObject* mesh = engine::GameObject::Create("Mesh", socket->transform());
-            place->meshes[BodyType::Noobie] = mesh;
+            place->meshes[Game::BodyType::Noobie] = mesh;
             body->bodyPartPlaces[PartType(i)] = place;
         }
         input = go->AddComponent<ScriptedInput>();
@@ -110,7 +110,7 @@ protected:
         controller->Body = body;
         controller->inputData = inputData;
         go->SetActive(true);
-        body->Construct(&noDrops, BodyType::Noobie);
+        body->Construct(&noDrops, Game::BodyType::Noobie);
         factory->player = go;
         Game::ServiceLocator::SetService<ICourseFactory>(factory);
         return go;
@@ -247,9 +247,9 @@ TEST_F(PlayerAidsTest, TheEquippedHookHangsOnThePlacedHandWithAPointElseOnTheHea
     EXPECT_EQ(t->localPosition(), glm::vec3(0.f));
     EXPECT_EQ(t->localScale(), glm::vec3(1.f));
 
-    body->AttachBodyPart({PartType::LeftHand, BodyType::Noobie});  // no point for it
+    body->AttachBodyPart({PartType::LeftHand, Game::BodyType::Noobie});  // no point for it
     EXPECT_EQ(t->parent(), head->transform());
-    body->AttachBodyPart({PartType::RightHand, BodyType::Noobie});
+    body->AttachBodyPart({PartType::RightHand, Game::BodyType::Noobie});
     EXPECT_EQ(t->parent(), hand->transform());
     EXPECT_NEAR(glm::distance(t->localPosition(), glm::vec3(0, -0.3f, 0.2f)), 0.f, 1e-5f);
     EXPECT_EQ(t->localScale(), glm::vec3(2.f));
@@ -258,7 +258,7 @@ TEST_F(PlayerAidsTest, TheEquippedHookHangsOnThePlacedHandWithAPointElseOnTheHea
 
     channel->Invoke({.Id = 1, .Equip = false});
     EXPECT_FALSE(hook->gameObject()->activeSelf());
-    body->AttachBodyPart({PartType::RightHand, BodyType::Noobie});  // not equipped: stays hidden
+    body->AttachBodyPart({PartType::RightHand, Game::BodyType::Noobie});  // not equipped: stays hidden
     EXPECT_FALSE(hook->gameObject()->activeSelf());
     channel->Invoke({.Id = 1, .Equip = true});
     EXPECT_EQ(equipment->GrabHookControllerInstance(), hook);  // made once
@@ -466,14 +466,14 @@ TEST_F(SeatTest, TheCableCarTravelsWhileTakenAndComesBackWhenLeft) {
 
 class Windows final : public IChangeCharacterWindows {
 public:
-    int OpenChangeCharacter(BodyType type) override {
+    int OpenChangeCharacter(Game::BodyType type) override {
         offered.push_back(type);
         open.insert(++last);
         return last;
     }
     bool Exists(int window) const override { return open.count(window) > 0; }
     void Close(int window) override { open.erase(window); }
-    std::vector<BodyType> offered;
+    std::vector<Game::BodyType> offered;
     std::set<int> open;
     int last = 0;
 };
@@ -483,11 +483,11 @@ TEST_F(SeatTest, AChangeCharacterWindowClosedByThePlayerOpensAgainOnlyOnTheNextE
     Game::ServiceLocator::SetService<IChangeCharacterWindows>(windows);
     engine::GameObject* go = engine::GameObject::Create("Area");
     auto* area = go->AddComponent<ChangeCharacterArea>();
-    area->bodyType = BodyType::CatGirl;
+    area->bodyType = Game::BodyType::CatGirl;
     Frames(1);
     auto& scene = Engine().scene();
     scene.SendTrigger(go, engine::ContactPhase::Enter, *playerCollider);
-    ASSERT_EQ(windows->offered, std::vector<BodyType>{BodyType::CatGirl});
+    ASSERT_EQ(windows->offered, std::vector<Game::BodyType>{Game::BodyType::CatGirl});
     windows->open.clear();  // the player closes it
     scene.SendTrigger(go, engine::ContactPhase::Stay, *playerCollider);
     EXPECT_EQ(windows->offered.size(), 1u);

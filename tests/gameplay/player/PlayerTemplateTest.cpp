@@ -79,8 +79,8 @@ TEST_F(PlayerTemplateTest, TheBundledPlayerWakesLinkedFallsAndFailsBelowTheRefer
         EXPECT_TRUE(place->transform()->IsChildOf(hero->transform()));
         EXPECT_EQ(place->meshes.size(), 3u);
     }
-    body->AttachBodyPart({PartType::LeftHand, BodyType::CatGirl});
-    EXPECT_TRUE(body->bodyPartPlaces[PartType::LeftHand]->meshes[BodyType::CatGirl]->activeSelf());
+    body->AttachBodyPart({PartType::LeftHand, Game::BodyType::CatGirl});
+    EXPECT_TRUE(body->bodyPartPlaces[PartType::LeftHand]->meshes[Game::BodyType::CatGirl]->activeSelf());
     EXPECT_EQ(body->CurrentHeight(), HeightLevel::Arm);
 
     Frames(60);
