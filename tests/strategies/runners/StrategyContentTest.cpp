@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "components/view/ViewReadyTagComponent.h"
+#include "core/base/Random.h"
 #include "core/bridge/EntityContainerContent.h"
 #include "engine/animation/Animator.h"
 #include "engine/app/Application.h"
@@ -159,6 +160,9 @@ TEST_F(StrategyContentTest, TheBundledBotStrategyRunsAThousandFrames) {
 // The run state names its animator parameter "IsRunning" in content; the id
 // it sends must be the one the animator keys that parameter by.
 TEST_F(StrategyContentTest, TheBundledBotsRunStateReachesItsAnimator) {
+    // The bot's choices are random draws; a few seeds never run it within
+    // the test's ten seconds.
+    ZEMTFramework::Core::Random::Seed(3);
     engine::Engine engine;
     engine::Application::SetContentPath(std::string(ZEMT_SOURCE_DIR) + "/data");
     library.Load();
