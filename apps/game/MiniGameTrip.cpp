@@ -11,7 +11,10 @@
 #include "engine/base/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "game/services/ServiceLocator.h"
 #include "gameplay/modes/RedGreenLight.h"
+#include "gameplay/modes/RedGreenLightFactory.h"
 
 namespace game {
 
@@ -60,13 +63,20 @@ engine::Button* TripHomeButton(engine::Scene& scene) {
     return nullptr;
 }
 
-LegacyMirlo::RedGreenLight::RedGreenLightGame* TripRedLight(const DunroFramework::MiniGameLauncher& launcher) {
-    for (engine::GameObject* root : launcher.Roots()) {
-        std::vector<LegacyMirlo::RedGreenLight::RedGreenLightGame*> games;
-        root->GetComponentsInChildren(games);
-        if (!games.empty()) return games.front();
-    }
-    return nullptr;
+// The game the red light factory built for the trip's scene.
+LegacyMirlo::RedGreenLight::RedGreenLightGame* TripRedLight() {
+    auto* factory = Game::ServiceLocator::TryGet<LegacyMirlo::RedGreenLight::RedGreenLightFactory>();
+    return factory ? factory->Game() : nullptr;
+}
+
+// What the head-up view's light panel reads, as told in the story.
+std::string TripViewReads(const LegacyMirlo::RedGreenLight::RedGreenUIView* view) {
+    if (!view) return " (no head-up view)";
+    for (engine::GameObject* panel : {view->goPanel.Get(), view->stopPanel.Get()})
+        if (panel && panel->activeInHierarchy())
+            if (auto* text = panel->GetComponent<engine::TextLabel>())
+                return ", the head-up view reads \"" + text->text() + "\"";
+    return ", the head-up view shows no light";
 }
 
 }  // namespace
@@ -169,7 +179,7 @@ bool MiniGameTrip::Step() {
                 w.wait = kTripReadFrames;
                 break;
             }
-            LegacyMirlo::RedGreenLight::RedGreenLightGame* game = TripRedLight(*launcher);
+            LegacyMirlo::RedGreenLight::RedGreenLightGame* game = TripRedLight();
             if (!game || !game->IsInit()) break;
             if (!w.walking) {
                 // The play zone's block holds it back until the countdown ends.
@@ -179,7 +189,7 @@ bool MiniGameTrip::Step() {
             }
             if (game->IsRedLight && !w.redSeen) {
                 w.redSeen = true;
-                w.tell("red light: the scripted player does not stop in time");
+                w.tell("red light" + TripViewReads(game->View()) + ": the scripted player does not stop in time");
             }
             break;
         }
