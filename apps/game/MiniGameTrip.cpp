@@ -69,14 +69,19 @@ LegacyMirlo::RedGreenLight::RedGreenLightGame* TripRedLight() {
     return factory ? factory->Game() : nullptr;
 }
 
-// What the head-up view's light panel reads, as told in the story.
+// What the head-up view shows the player, as the story tells it.
 std::string TripViewReads(const LegacyMirlo::RedGreenLight::RedGreenUIView* view) {
-    if (!view) return " (no head-up view)";
-    for (engine::GameObject* panel : {view->goPanel.Get(), view->stopPanel.Get()})
-        if (panel && panel->activeInHierarchy())
-            if (auto* text = panel->GetComponent<engine::TextLabel>())
-                return ", the head-up view reads \"" + text->text() + "\"";
-    return ", the head-up view shows no light";
+    if (!view) return "red light, green light has no head-up view";
+    const auto shown = [](engine::GameObject* part) -> engine::TextLabel* {
+        return part && part->activeInHierarchy() ? part->GetComponent<engine::TextLabel>() : nullptr;
+    };
+    const auto object = [](const engine::Handle<engine::TextLabel>& text) {
+        return text ? text->gameObject() : nullptr;
+    };
+    for (engine::GameObject* part : {object(view->deadText), view->goPanel.Get(), view->stopPanel.Get(),
+                                     object(view->countDownText), object(view->tipText)})
+        if (engine::TextLabel* text = shown(part)) return "the head-up view reads \"" + text->text() + "\"";
+    return "the head-up view shows nothing";
 }
 
 }  // namespace
@@ -184,12 +189,14 @@ bool MiniGameTrip::Step() {
             if (!w.walking) {
                 // The play zone's block holds it back until the countdown ends.
                 w.walking = true;
+                w.tell(TripViewReads(game->View()));
                 w.tell("the scripted player walks at the doll");
                 pilot.HoldStick(glm::vec2(0.f, 1.f));
             }
             if (game->IsRedLight && !w.redSeen) {
                 w.redSeen = true;
-                w.tell("red light" + TripViewReads(game->View()) + ": the scripted player does not stop in time");
+                w.tell(TripViewReads(game->View()));
+                w.tell("red light: the scripted player does not stop in time");
             }
             break;
         }
