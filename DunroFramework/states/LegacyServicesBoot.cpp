@@ -34,6 +34,7 @@
 #include "game/services/ObjectsCullingService.h"
 #include "game/services/ServiceLocator.h"
 #include "gameplay/factory/GameFactory.h"
+#include "gameplay/modes/RedGreenLightFactory.h"
 
 namespace Systems {
 
@@ -258,6 +259,9 @@ void InitLegacyServicesStateSystem::SetFactories() {
     auto factory = std::make_shared<Gameplay::GameFactory>();
     factory->Init();
     ServiceLocator::SetService<Gameplay::GameFactory>(factory);
+    auto redGreenLight = std::make_shared<LegacyMirlo::RedGreenLight::RedGreenLightFactory>();
+    redGreenLight->Init();
+    ServiceLocator::SetService<LegacyMirlo::RedGreenLight::RedGreenLightFactory>(redGreenLight);
 }
 
 void InitLegacyServicesStateSystem::SetUIServices() {

@@ -20,6 +20,7 @@
 #include "game/sound/SoundIdentifiers.h"
 #include "game/sound/StateMusic.h"
 #include "gameplay/factory/GameFactory.h"
+#include "gameplay/modes/RedGreenLightFactory.h"
 
 namespace Systems {
 
@@ -91,6 +92,8 @@ void ResetStateSystem::ProcessState(int from, int) {
     EntityManager::Command(Commands::ResetStateCommand{}, 0);
     if (auto* uiFactory = StateService<DunroFramework::UIFactory>("ResetStateSystem")) uiFactory->Cleanup();
     if (auto* factory = StateService<Gameplay::GameFactory>("ResetStateSystem")) factory->Cleanup();
+    if (auto* redGreenLight = StateService<LegacyMirlo::RedGreenLight::RedGreenLightFactory>("ResetStateSystem"))
+        redGreenLight->Cleanup();
     if (from == Commands::GameStateIdentifierMap::ReturnToMainMenuState)
         EntityManager::Command(
             Commands::ForceGameStateTransitionGlobalCommand{.GameState =

@@ -17,6 +17,7 @@
 #include "game/services/SettingVariable.h"
 #include "gameplay/cataclysm/Cataclysms.h"
 #include "gameplay/factory/GameFactory.h"
+#include "gameplay/modes/RedGreenLight.h"
 
 namespace DunroFramework {
 
@@ -120,6 +121,13 @@ void UIFactory::Init() {
     initialized = true;
     ZEMTFramework::Core::ZEMTDebug::Log("[UIFactory] started: " + std::to_string(_staticData.windows.size()) +
                                         " windows, UI root \"" + _staticData.UIRootPrefab + "\"");
+}
+
+bool UIFactory::IsReady() const {
+    if (!initialized) return false;
+    for (const auto& [key, handle] : templates)
+        if (!handle.IsDone()) return false;
+    return true;
 }
 
 const engine::GameObject* UIFactory::Template(const std::string& key) const {
@@ -300,8 +308,12 @@ engine::GameObject* UIFactory::CreateHintRewarded() {
     return hint;
 }
 
-engine::GameObject* UIFactory::CreateRedGreenLightUIView() {
-    redGreenLightUIView = InstantiateUnderRoot(_staticData.RedGreenUIViewPrefab);
+LegacyMirlo::RedGreenLight::RedGreenUIView* UIFactory::CreateRedGreenLightUIView() {
+    engine::GameObject* view = InstantiateUnderRoot(_staticData.RedGreenUIViewPrefab);
+    redGreenLightUIView = view->GetComponent<LegacyMirlo::RedGreenLight::RedGreenUIView>();
+    if (!redGreenLightUIView)
+        throw MissingTemplateError("[UIFactory] \"" + _staticData.RedGreenUIViewPrefab +
+                                   "\" carries no RedGreenUIView");
     return redGreenLightUIView.Get();
 }
 

@@ -24,6 +24,9 @@ class UIVirtualJoystick;
 namespace Scripts::UI {
 class RewardedView;
 }
+namespace LegacyMirlo::RedGreenLight {
+class RedGreenUIView;
+}
 
 namespace DunroFramework {
 
@@ -63,6 +66,8 @@ public:
     virtual ~UIFactory();
     virtual void Init();
     virtual bool IsInitialized() const { return initialized; }
+    // Initialised, and every template it asked for has loaded (or failed).
+    bool IsReady() const;
 
     void SetWindowService(WindowService* service) { windowService = service; }
     const UIFactoryStaticData& StaticData() const { return _staticData; }
@@ -96,14 +101,15 @@ public:
     Scripts::UI::RewardedView* CreateJumpBoostRewardButton();
     Scripts::UI::RewardedView* CreateShieldRewardButton();
     engine::GameObject* CreateHintRewarded();
-    engine::GameObject* CreateRedGreenLightUIView();
+    // Red light, green light's head-up view under the UI root.
+    LegacyMirlo::RedGreenLight::RedGreenUIView* CreateRedGreenLightUIView();
 
     engine::GameObject* UIRoot() const { return _UIRoot.Get(); }
     engine::GameObject* UIEffects() const { return uiEffects.Get(); }
     engine::GameObject* InputUi() const { return _inputUI.Get(); }
     // The first active joystick of the input UI, when it has one.
     Game::UIVirtualJoystick* UIVirtualJoystick() const { return uiVirtualJoystick.Get(); }
-    engine::GameObject* RedGreenLightUIView() const { return redGreenLightUIView.Get(); }
+    LegacyMirlo::RedGreenLight::RedGreenUIView* RedGreenLightUIView() const { return redGreenLightUIView.Get(); }
     engine::GameObject* CataclysmView() const { return _cataclysmView.Get(); }
     engine::GameObject* MenuButtonsHolder() const { return _menuButtonsHolder.Get(); }
     engine::GameObject* IndicatorPanel() const { return _indicatorPanel.Get(); }
@@ -118,7 +124,8 @@ private:
     WindowService* windowService = nullptr;
     std::map<std::string, engine::AssetHandle<engine::GameObject>> templates;
     engine::Handle<engine::GameObject> _UIRoot, uiEffects, _bodyPartsScheme, _cataclysmView, _inputUI, _rightPanel,
-        _menuButtonsHolder, redGreenLightUIView;
+        _menuButtonsHolder;
+    engine::Handle<LegacyMirlo::RedGreenLight::RedGreenUIView> redGreenLightUIView;
     engine::Handle<Game::UIVirtualJoystick> uiVirtualJoystick;
     engine::Handle<Game::MobileButtons> _mobileButtons;
     engine::Handle<engine::GameObject> _indicatorPanel;

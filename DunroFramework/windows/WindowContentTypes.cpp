@@ -8,6 +8,7 @@
 #include "DunroFramework/windows/CharacterPreview.h"
 #include "DunroFramework/windows/MainMenuWindow.h"
 #include "DunroFramework/windows/MiniGameLauncher.h"
+#include "DunroFramework/windows/RedGreenLightEntry.h"
 #include "DunroFramework/windows/Window.h"
 #include "DunroFramework/windows/WindowContent-inl.h"
 #include "MorvaneFramework/app/Localization.h"
@@ -143,6 +144,8 @@ void RegisterWindowContent() {
         Get(j, "selfInitialized", o.selfInitialized);
         LinkTo(go, j, "openButton", &WindowOpener::openButton);
     });
+    Register<RedGreenLightEntry>("RedGreenLightEntry",
+                                 [](engine::GameObject&, RedGreenLightEntry&, const json& j) { Only(j, {}); });
     Register<UIMiniGameButton>("UIMiniGameButton", [](engine::GameObject&, UIMiniGameButton& b, const json& j) {
         Only(j, {"sceneName"});
         Get(j, "sceneName", b.sceneName);

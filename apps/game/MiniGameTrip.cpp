@@ -11,7 +11,10 @@
 #include "engine/base/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "game/services/ServiceLocator.h"
 #include "gameplay/modes/RedGreenLight.h"
+#include "gameplay/modes/RedGreenLightFactory.h"
 
 namespace game {
 
@@ -60,13 +63,25 @@ engine::Button* TripHomeButton(engine::Scene& scene) {
     return nullptr;
 }
 
-LegacyMirlo::RedGreenLight::RedGreenLightGame* TripRedLight(const DunroFramework::MiniGameLauncher& launcher) {
-    for (engine::GameObject* root : launcher.Roots()) {
-        std::vector<LegacyMirlo::RedGreenLight::RedGreenLightGame*> games;
-        root->GetComponentsInChildren(games);
-        if (!games.empty()) return games.front();
-    }
-    return nullptr;
+// The game the red light factory built for the trip's scene.
+LegacyMirlo::RedGreenLight::RedGreenLightGame* TripRedLight() {
+    auto* factory = Game::ServiceLocator::TryGet<LegacyMirlo::RedGreenLight::RedGreenLightFactory>();
+    return factory ? factory->Game() : nullptr;
+}
+
+// What the head-up view shows the player, as the story tells it.
+std::string TripViewReads(const LegacyMirlo::RedGreenLight::RedGreenUIView* view) {
+    if (!view) return "red light, green light has no head-up view";
+    const auto shown = [](engine::GameObject* part) -> engine::TextLabel* {
+        return part && part->activeInHierarchy() ? part->GetComponent<engine::TextLabel>() : nullptr;
+    };
+    const auto object = [](const engine::Handle<engine::TextLabel>& text) {
+        return text ? text->gameObject() : nullptr;
+    };
+    for (engine::GameObject* part : {object(view->deadText), view->goPanel.Get(), view->stopPanel.Get(),
+                                     object(view->countDownText), object(view->tipText)})
+        if (engine::TextLabel* text = shown(part)) return "the head-up view reads \"" + text->text() + "\"";
+    return "the head-up view shows nothing";
 }
 
 }  // namespace
@@ -169,16 +184,18 @@ bool MiniGameTrip::Step() {
                 w.wait = kTripReadFrames;
                 break;
             }
-            LegacyMirlo::RedGreenLight::RedGreenLightGame* game = TripRedLight(*launcher);
+            LegacyMirlo::RedGreenLight::RedGreenLightGame* game = TripRedLight();
             if (!game || !game->IsInit()) break;
             if (!w.walking) {
                 // The play zone's block holds it back until the countdown ends.
                 w.walking = true;
+                w.tell(TripViewReads(game->View()));
                 w.tell("the scripted player walks at the doll");
                 pilot.HoldStick(glm::vec2(0.f, 1.f));
             }
             if (game->IsRedLight && !w.redSeen) {
                 w.redSeen = true;
+                w.tell(TripViewReads(game->View()));
                 w.tell("red light: the scripted player does not stop in time");
             }
             break;

@@ -117,6 +117,16 @@ void RegisterModeBehaviours() {
             Read(j, "girlAnimator", g.girlPath);
             Read(j, "player", g.playerPath);
         });
+    ComponentRegistry::Register<RG::RedGreenUIView>("RedGreenUIView", [](RG::RedGreenUIView& v, const json& j) {
+        Only(j, {"prepareParent", "countDownText", "tipText", "mainGameParent", "goPanel", "stopPanel", "deadText"});
+        Read(j, "prepareParent", v.prepareParentPath);
+        Read(j, "countDownText", v.countDownTextPath);
+        Read(j, "tipText", v.tipTextPath);
+        Read(j, "mainGameParent", v.mainGameParentPath);
+        Read(j, "goPanel", v.goPanelPath);
+        Read(j, "stopPanel", v.stopPanelPath);
+        Read(j, "deadText", v.deadTextPath);
+    });
     ComponentRegistry::Register<RG::LevelColliders>("LevelColliders", [](RG::LevelColliders& c, const json& j) {
         Only(j, {"mainPlayZoneBlockCollider"});
         Read(j, "mainPlayZoneBlockCollider", c.blockPath);

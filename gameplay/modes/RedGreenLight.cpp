@@ -47,39 +47,76 @@ engine::GameObject* FindFrom(const engine::GameObject& self, const std::string& 
 
 // ---- view -------------------------------------------------------------------
 
+namespace {
+
+void RedGreenShow(const engine::Handle<engine::GameObject>& part, bool on) {
+    if (engine::GameObject* go = part.Get()) go->SetActive(on);
+}
+
+void RedGreenShow(const engine::Handle<engine::TextLabel>& part, bool on) {
+    if (engine::TextLabel* text = part.Get()) text->gameObject()->SetActive(on);
+}
+
+}  // namespace
+
+void RedGreenUIView::Awake() {
+    // The view's own parts: links copied from a template name the template's.
+    const auto object = [this](const std::string& path) -> engine::GameObject* {
+        if (path.empty()) return nullptr;
+        engine::Transform* found = transform()->Find(path);
+        if (!found) ZEMTFramework::Core::ZEMTDebug::LogError("[RedGreenUIView] no part \"" + path + "\"");
+        return found ? found->gameObject() : nullptr;
+    };
+    const auto text = [&object](const std::string& path) -> engine::TextLabel* {
+        engine::GameObject* go = object(path);
+        return go ? go->GetComponent<engine::TextLabel>() : nullptr;
+    };
+    if (!prepareParentPath.empty()) prepareParent = object(prepareParentPath);
+    if (!mainGameParentPath.empty()) mainGameParent = object(mainGameParentPath);
+    if (!goPanelPath.empty()) goPanel = object(goPanelPath);
+    if (!stopPanelPath.empty()) stopPanel = object(stopPanelPath);
+    if (!countDownTextPath.empty()) countDownText = text(countDownTextPath);
+    if (!tipTextPath.empty()) tipText = text(tipTextPath);
+    if (!deadTextPath.empty()) deadText = text(deadTextPath);
+}
+
 void RedGreenUIView::PrepareState() {
-    prepareParent = tipText = true;
-    countDownText = mainGameParent = deadText = false;
+    RedGreenShow(prepareParent, true);
+    RedGreenShow(tipText, true);
+    RedGreenShow(countDownText, false);
+    RedGreenShow(mainGameParent, false);
+    RedGreenShow(deadText, false);
 }
 
 void RedGreenUIView::ShowPrepareTimer(int seconds) {
     if (seconds == _currentSecLeft) return;
     _currentSecLeft = seconds;
-    tipText = false;
-    countDownText = true;
-    countDown = std::to_string(seconds);
-    Gameplay::ModeLog(kLog, "countdown " + countDown);
+    RedGreenShow(tipText, false);
+    RedGreenShow(countDownText, true);
+    if (engine::TextLabel* text = countDownText.Get()) text->SetText(std::to_string(seconds));
+    Gameplay::ModeLog(kLog, "countdown " + std::to_string(seconds));
 }
 
 void RedGreenUIView::MainGameState() {
-    prepareParent = false;
-    mainGameParent = true;
-    deadText = false;
+    RedGreenShow(prepareParent, false);
+    RedGreenShow(mainGameParent, true);
+    RedGreenShow(deadText, false);
 }
 
 void RedGreenUIView::ShowGreenLight() {
-    goPanel = true;
-    stopPanel = false;
+    RedGreenShow(goPanel, true);
+    RedGreenShow(stopPanel, false);
 }
 
 void RedGreenUIView::ShowRedLight() {
-    goPanel = false;
-    stopPanel = true;
+    RedGreenShow(goPanel, false);
+    RedGreenShow(stopPanel, true);
 }
 
 void RedGreenUIView::ShowDeadText() {
-    prepareParent = mainGameParent = false;
-    deadText = true;
+    RedGreenShow(prepareParent, false);
+    RedGreenShow(mainGameParent, false);
+    RedGreenShow(deadText, true);
 }
 
 // ---- colliders ---------------------------------------------------------------
@@ -157,7 +194,10 @@ RedGreenLightGame::RedGreenLightGame(const RedGreenLightGame& other)
 RedGreenLightGame::~RedGreenLightGame() = default;
 
 void RedGreenLightGame::Start() {
-    if (_isInit) return;
+    if (!_isInit) InitializeFromScene();
+}
+
+void RedGreenLightGame::InitializeFromScene(RedGreenUIView* view) {
     Game::RedGreenLightConfig loaded;
     if (const Game::ConfigService* service = Game::ServiceLocator::TryGet<Game::ConfigService>();
         service && service->GetRedGreenLightConfig()) {
@@ -184,12 +224,13 @@ void RedGreenLightGame::Start() {
     if (!input)
         if (auto* service = Game::ServiceLocator::TryGet<Game::WebInputService>())
             input = std::shared_ptr<Game::InputData>(std::shared_ptr<void>(), service->Data());
-    Initialize(loaded, input);
+    Initialize(loaded, input, view);
 }
 
 void RedGreenLightGame::Initialize(const Game::RedGreenLightConfig& configuration,
-                                   std::shared_ptr<Game::InputData> input) {
+                                   std::shared_ptr<Game::InputData> input, RedGreenUIView* view) {
     config = configuration;
+    _redGreenUIView = view;
     playerInputData = std::move(input);
     if (engine::GameObject* c = FindFrom(*gameObject(), collidersPath)) colliders = c->GetComponent<LevelColliders>();
     if (engine::GameObject* g = FindFrom(*gameObject(), girlPath)) girlAnimator = g->GetComponent<GirlAnimator>();
@@ -198,7 +239,7 @@ void RedGreenLightGame::Initialize(const Game::RedGreenLightConfig& configuratio
         _killAnimator = player->GetComponent<PlayerKillAnimator>();
     MakeAudioSources();
     _preparingState = std::make_unique<PreparingState>(
-        &_redGreenUIView, &prepareTimer, [this] { StartMainGame(); }, colliders.Get(), &frameTime);
+        _redGreenUIView.Get(), &prepareTimer, [this] { StartMainGame(); }, colliders.Get(), &frameTime);
     MainGameActions actions;
     actions.redLight = [this] { RedLight(); };
     actions.greenLight = [this] { GreenLight(); };
@@ -212,13 +253,14 @@ void RedGreenLightGame::Initialize(const Game::RedGreenLightConfig& configuratio
     actions.playKillAnimation = [this] {
         if (PlayerKillAnimator* animator = _killAnimator.Get()) animator->Play();
     };
-    _mainGameState = std::make_unique<MainGameState>(&_redGreenUIView, std::move(actions), config,
+    _mainGameState = std::make_unique<MainGameState>(_redGreenUIView.Get(), std::move(actions), config,
                                                      playerInputData.get(), &frameTime);
     _mainGameState->SetJoystick([this]() -> const Game::UIVirtualJoystick* { return joystick.Get(); });
     if (!FindJoystick()) Gameplay::ModeLog(kLog, "no on-screen joystick: the movement check reads the input values");
     _stateMachine.EnterState(_preparingState.get());
     _isInit = true;
-    Gameplay::ModeLog(kLog, "preparing, " + std::to_string(static_cast<int>(prepareTimer.duration)) + " s");
+    Gameplay::ModeLog(kLog, "preparing, " + std::to_string(static_cast<int>(prepareTimer.duration)) + " s" +
+                                (view ? "; the head-up view shows the tip" : ""));
 }
 
 void RedGreenLightGame::MakeAudioSources() {
@@ -278,7 +320,7 @@ void RedGreenLightGame::OnDestroy() {
 }
 
 void RedGreenLightGame::GreenLight() {
-    _redGreenUIView.ShowGreenLight();
+    if (RedGreenUIView* view = _redGreenUIView.Get()) view->ShowGreenLight();
     if (girlAnimator) girlAnimator->TurnAway();
     if (engine::AudioSource* a = greenLightSource.Get()) a->Play();
     if (engine::AudioSource* a = tickSource.Get()) a->Play();
@@ -289,7 +331,7 @@ void RedGreenLightGame::GreenLight() {
 }
 
 void RedGreenLightGame::RedLight() {
-    _redGreenUIView.ShowRedLight();
+    if (RedGreenUIView* view = _redGreenUIView.Get()) view->ShowRedLight();
     if (girlAnimator) girlAnimator->TurnToPlayer();
     if (engine::AudioSource* a = redLightSource.Get()) a->Play();
     if (engine::AudioSource* a = greenLightSource.Get()) a->Stop();

@@ -33,19 +33,26 @@ namespace LegacyMirlo::RedGreenLight {
 
 enum class Light : std::uint8_t { Red = 0, Green = 1 };
 
-// The mode's head-up view: which panels show and the countdown's number.
-class RedGreenUIView {
+// The mode's head-up view: the preparation's tip and countdown, the go and
+// stop panels of the main game, and the text of a shot player. Its parts
+// are linked by path from the view's object when it wakes; a part missing
+// from the view is passed over.
+class RedGreenUIView : public engine::Behaviour {
 public:
+    engine::Handle<engine::GameObject> prepareParent, mainGameParent, goPanel, stopPanel;
+    engine::Handle<engine::TextLabel> countDownText, tipText, deadText;
+    std::string prepareParentPath, countDownTextPath, tipTextPath, mainGameParentPath, goPanelPath, stopPanelPath,
+        deadTextPath;
+
+    void Awake() override;
     void PrepareState();
+    // Shows the countdown with `seconds` in place of the tip; the same
+    // number twice in a row changes nothing.
     void ShowPrepareTimer(int seconds);
     void MainGameState();
     void ShowGreenLight();
     void ShowRedLight();
     void ShowDeadText();
-
-    bool prepareParent = false, countDownText = false, tipText = false, mainGameParent = false, goPanel = false,
-         stopPanel = false, deadText = false;
-    std::string countDown;
 
 private:
     int _currentSecLeft = -1;
@@ -124,8 +131,13 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-    // Builds the mode on a configuration and the player's input values.
-    void Initialize(const Game::RedGreenLightConfig& config, std::shared_ptr<Game::InputData> playerInputData);
+    // Builds the mode on a configuration, the player's input values and the
+    // head-up view (none: the mode runs unseen).
+    void Initialize(const Game::RedGreenLightConfig& config, std::shared_ptr<Game::InputData> playerInputData,
+                    RedGreenUIView* view = nullptr);
+    // What Start does for a game nobody initialised: the configuration
+    // service's (else the bundled) configuration and the scene player's input.
+    void InitializeFromScene(RedGreenUIView* view = nullptr);
 
     void GreenLight();
     void RedLight();
@@ -133,7 +145,7 @@ public:
     void StartMainGame();
     void ShowLoseScreen();
 
-    const RedGreenUIView& View() const { return _redGreenUIView; }
+    RedGreenUIView* View() const { return _redGreenUIView.Get(); }
     MainGameState* MainState() const { return _mainGameState.get(); }
     bool IsInit() const { return _isInit; }
     int GunshotsPlayed() const { return gunshots; }
@@ -146,7 +158,7 @@ private:
     // The given joystick, else the first one in the scene (looked for once
     // per call, not every frame).
     const Game::UIVirtualJoystick* FindJoystick();
-    RedGreenUIView _redGreenUIView;
+    engine::Handle<RedGreenUIView> _redGreenUIView;
     RedGreenLightStateMachine _stateMachine;
     std::unique_ptr<PreparingState> _preparingState;
     std::unique_ptr<MainGameState> _mainGameState;

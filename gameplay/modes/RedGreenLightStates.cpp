@@ -59,14 +59,15 @@ PreparingState::PreparingState(RedGreenUIView* view, PrepareTimer* timer, std::f
       _frameTime(frameTime) {}
 
 void PreparingState::OnEnter() {
-    _redGreenUIView->PrepareState();
+    if (RedGreenUIView* view = _redGreenUIView.Get()) view->PrepareState();
     _prepareTimer->Start();
 }
 
 void PreparingState::OnUpdate() {
     const bool ended = _prepareTimer->Tick(*_frameTime);
     const float left = _prepareTimer->RemainingTime();
-    if (!ended && left <= 3.f) _redGreenUIView->ShowPrepareTimer(static_cast<int>(std::ceil(left)));
+    if (RedGreenUIView* view = _redGreenUIView.Get(); view && !ended && left <= 3.f)
+        view->ShowPrepareTimer(static_cast<int>(std::ceil(left)));
     if (ended && _startMainGame) _startMainGame();
 }
 
@@ -92,7 +93,7 @@ MainGameState::MainGameState(RedGreenUIView* view, MainGameActions actions, cons
       _timeForKill(config.TimeForKill) {}
 
 void MainGameState::OnEnter() {
-    _redGreenUIView->MainGameState();
+    if (RedGreenUIView* view = _redGreenUIView.Get()) view->MainGameState();
     TurnGreen();
 }
 
@@ -138,7 +139,7 @@ void MainGameState::Kill() {
     if (_actions.playKillAnimation) _actions.playKillAnimation();
     if (_actions.playGunshotAudio) _actions.playGunshotAudio();
     _playerDead = true;
-    _redGreenUIView->ShowDeadText();
+    if (RedGreenUIView* view = _redGreenUIView.Get()) view->ShowDeadText();
     if (_actions.showLoseScreen) _actions.showLoseScreen();
 }
 

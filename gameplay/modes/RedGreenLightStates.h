@@ -4,6 +4,8 @@
 #include <functional>
 #include <utility>
 
+#include "engine/base/Object.h"
+
 namespace Game {
 class InputData;
 struct RedGreenLightConfig;
@@ -64,7 +66,8 @@ public:
     void Dispose() { _startMainGame = nullptr; }
 
 private:
-    RedGreenUIView* _redGreenUIView;
+    // The view may go before the game (the UI is cleaned up on its own).
+    engine::Handle<RedGreenUIView> _redGreenUIView;
     PrepareTimer* _prepareTimer;
     std::function<void()> _startMainGame;
     LevelColliders* _colliders;
@@ -100,7 +103,7 @@ private:
     void RollFakeShot();
     void Kill();
 
-    RedGreenUIView* _redGreenUIView;
+    engine::Handle<RedGreenUIView> _redGreenUIView;
     MainGameActions _actions;
     const Game::InputData* _playerInputData;
     std::function<const Game::UIVirtualJoystick*()> _joystick;

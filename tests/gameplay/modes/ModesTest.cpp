@@ -4,6 +4,7 @@
 // player placer.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -11,12 +12,14 @@
 #include "MorvaneFramework/channels/EventChannels.h"
 #include "MorvaneFramework/variables/Variables.h"
 #include "core/base/Random.h"
+#include "core/bridge/EntityContainerContent.h"
 #include "engine/base/Time.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraRig.h"
 #include "engine/physics/CharacterStates.h"
 #include "engine/physics/Colliders.h"
 #include "engine/scene/Prefab.h"
+#include "engine/ui/Text.h"
 #include "game/input/InputData.h"
 #include "game/services/ServiceLocator.h"
 #include "gameplay/modes/ColorFinishRace.h"
@@ -27,6 +30,7 @@
 #include "gameplay/modes/RedGreenLight.h"
 #include "support/ColorRowsKit.h"
 #include "support/GameplayTestKit.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -46,21 +50,41 @@ Game::RedGreenLightConfig FixedPhases() {
     return c;
 }
 
+// The bundled head-up view and what of it shows.
+class RedGreenViewedTest : public TestSupport::PlayerFixture {
+protected:
+    RG::RedGreenUIView* MakeView() {
+        Gameplay::RegisterModeBehaviours();
+        if (!viewTemplate) {
+            const char* file = "UI/Factory/RedGreenUIView.json";
+            content.LoadAsset("RedGreenUIView", "Template", TestSupport::ReadBundledJson(file), file);
+            viewTemplate = content.BuildTemplate("RedGreenUIView");
+        }
+        return engine::Instantiate(*viewTemplate)->GetComponent<RG::RedGreenUIView>();
+    }
+    static bool Shown(const engine::Handle<engine::GameObject>& part) { return part && part->activeInHierarchy(); }
+    static bool Shown(const engine::Handle<engine::TextLabel>& part) {
+        return part && part->gameObject()->activeInHierarchy();
+    }
+    ZEMTFramework::Engine::ContentStore content;
+    std::unique_ptr<engine::GameObject> viewTemplate;
+};
+
 struct MainStateRig {
-    RG::RedGreenUIView view;
+    RG::RedGreenUIView* view;
     Game::InputData input;
     float dt = 0.05f;
     int kills = 0, loseScreens = 0, shots = 0;
     std::unique_ptr<RG::MainGameState> state;
 
-    explicit MainStateRig(const Game::RedGreenLightConfig& config) {
+    MainStateRig(const Game::RedGreenLightConfig& config, RG::RedGreenUIView* view) : view(view) {
         input.Set("Movement", glm::vec2(0.f));
         input.Set("Jump", false);
         RG::MainGameActions actions;
         actions.disablePlayerMovement = [this] { ++kills; };
         actions.showLoseScreen = [this] { ++loseScreens; };
         actions.playGunshotAudio = [this] { ++shots; };
-        state = std::make_unique<RG::MainGameState>(&view, actions, config, &input, &dt);
+        state = std::make_unique<RG::MainGameState>(view, actions, config, &input, &dt);
         state->OnEnter();
     }
     void Run(float seconds) {
@@ -69,7 +93,7 @@ struct MainStateRig {
     void Move(bool on) { input.Set("Movement", on ? glm::vec2(0.f, 1.f) : glm::vec2(0.f)); }
 };
 
-TEST(RedGreenLightTest, MovingInRedAddsUpOverThePhaseAndAJumpKillsAtOnce) {
+TEST_F(RedGreenViewedTest, MovingInRedAddsUpOverThePhaseAndAJumpKillsAtOnce) {
     struct Case {
         const char* name;
         std::vector<std::pair<float, bool>> redMoves;  // (seconds, moving) from the start of red
@@ -82,7 +106,7 @@ TEST(RedGreenLightTest, MovingInRedAddsUpOverThePhaseAndAJumpKillsAtOnce) {
         {"a jump in red", {{0.1f, false}}, true, true},
     };
     for (const Case& c : cases) {
-        MainStateRig rig(FixedPhases());
+        MainStateRig rig(FixedPhases(), MakeView());
         rig.Run(1.f);  // green: moving is allowed
         ASSERT_TRUE(rig.state->IsRed()) << c.name;
         for (auto [seconds, moving] : c.redMoves) {
@@ -96,12 +120,13 @@ TEST(RedGreenLightTest, MovingInRedAddsUpOverThePhaseAndAJumpKillsAtOnce) {
         EXPECT_EQ(rig.state->PlayerDead(), c.killed) << c.name;
         EXPECT_EQ(rig.kills, c.killed ? 1 : 0) << c.name;
         EXPECT_EQ(rig.loseScreens, c.killed ? 1 : 0) << c.name;
-        EXPECT_EQ(rig.view.deadText, c.killed) << c.name;
+        EXPECT_EQ(Shown(rig.view->deadText), c.killed) << c.name;
+        EXPECT_EQ(Shown(rig.view->mainGameParent), !c.killed) << c.name;
     }
 }
 
-TEST(RedGreenLightTest, GreenForgivesMovingAndJumpingAndResetsTheRedCount) {
-    MainStateRig rig(FixedPhases());
+TEST_F(RedGreenViewedTest, GreenForgivesMovingAndJumpingAndResetsTheRedCount) {
+    MainStateRig rig(FixedPhases(), MakeView());
     auto runWhile = [&](bool red) {
         for (int i = 0; i < 100 && rig.state->IsRed() == red; ++i) rig.state->OnUpdate();
     };
@@ -122,12 +147,12 @@ TEST(RedGreenLightTest, GreenForgivesMovingAndJumpingAndResetsTheRedCount) {
     EXPECT_FALSE(rig.state->PlayerDead());
 }
 
-TEST(RedGreenLightTest, FakeShotsStopAtTheirMaximumInACycle) {
+TEST_F(RedGreenViewedTest, FakeShotsStopAtTheirMaximumInACycle) {
     Game::RedGreenLightConfig c = FixedPhases();
     c.MaxFakeShots = 2;
     c.FakeShotChance = 1.f;
     c.FakeShotRollInterval = 0.5f;
-    MainStateRig rig(c);
+    MainStateRig rig(c, MakeView());
     rig.Run(1.f + 2.f);  // green, then a whole red phase
     EXPECT_EQ(rig.shots, 2);
 }
@@ -154,7 +179,7 @@ TEST_F(RedGreenGameTest, TheLoseWindowOpensThreeSecondsAfterTheKill) {
     Game::RedGreenLightConfig c = FixedPhases();
     game->Initialize(c, input);
     Frames(1);
-    EXPECT_TRUE(game->View().prepareParent);
+    EXPECT_TRUE(game->IsInit());
     Frames(50);  // 1 s of preparation, then green for 1 s
     Frames(50);
     ASSERT_TRUE(game->IsRedLight);
@@ -203,25 +228,87 @@ TEST_F(RedGreenGameTest, BotsWalkOnGreenStopOnRedAndStayStoppedOnceAcross) {
     EXPECT_EQ(bot->Movement(), glm::vec2(0.f));
 }
 
-TEST(RedGreenLightTest, ThePreparationShowsTheTipThenThreeTwoOne) {
-    RG::RedGreenUIView view;
+TEST_F(RedGreenViewedTest, ThePreparationShowsTheTipThenThreeTwoOne) {
+    RG::RedGreenUIView* view = MakeView();
     RG::PrepareTimer timer;
     timer.duration = 5.f;
     float dt = 0.5f;
     bool started = false;
     RG::PreparingState state(
-        &view, &timer, [&] { started = true; }, nullptr, &dt);
+        view, &timer, [&] { started = true; }, nullptr, &dt);
     state.OnEnter();
     std::vector<std::string> shown;
     for (int i = 0; i < 10 && !started; ++i) {
         state.OnUpdate();
-        if (view.countDownText && (shown.empty() || shown.back() != view.countDown)) shown.push_back(view.countDown);
+        const std::string number = view->countDownText->text();
+        if (Shown(view->countDownText) && (shown.empty() || shown.back() != number)) shown.push_back(number);
         if (i < 3) {
-            EXPECT_TRUE(view.tipText) << i;
+            EXPECT_TRUE(Shown(view->tipText)) << i;
         }
     }
     EXPECT_TRUE(started);
     EXPECT_EQ(shown, (std::vector<std::string>{"3", "2", "1"}));
+}
+
+// Each step of the game shows its own parts of the view and hides the rest,
+// whatever came before it.
+TEST_F(RedGreenViewedTest, EachStepShowsItsOwnPartsOfTheView) {
+    struct Case {
+        const char* name;
+        std::vector<void (RG::RedGreenUIView::*)()> steps;
+        // prepare, tip, countdown, main, go, stop, dead
+        std::array<bool, 7> shown;
+    };
+    using V = RG::RedGreenUIView;
+    const std::vector<Case> cases = {
+        {"preparing", {&V::PrepareState}, {true, true, false, false, false, false, false}},
+        {"main game on green",
+         {&V::PrepareState, &V::MainGameState, &V::ShowGreenLight},
+         {false, true, false, true, true, false, false}},
+        {"green turns red",
+         {&V::MainGameState, &V::ShowGreenLight, &V::ShowRedLight},
+         {false, true, false, true, false, true, false}},
+        {"red turns green",
+         {&V::MainGameState, &V::ShowRedLight, &V::ShowGreenLight},
+         {false, true, false, true, true, false, false}},
+        {"shot in red",
+         {&V::MainGameState, &V::ShowRedLight, &V::ShowDeadText},
+         {false, true, false, false, false, true, true}},
+        {"shot, then preparing again",
+         {&V::ShowDeadText, &V::PrepareState},
+         {true, true, false, false, false, false, false}},
+    };
+    for (const Case& c : cases) {
+        RG::RedGreenUIView* view = MakeView();
+        for (auto step : c.steps) (view->*step)();
+        // The tip and the countdown sit in the prepare panel, the go and stop
+        // panels in the main one: only the panel's own flag is read here.
+        const std::array<bool, 7> got = {view->prepareParent->activeSelf(),
+                                         view->tipText->gameObject()->activeSelf(),
+                                         view->countDownText->gameObject()->activeSelf(),
+                                         view->mainGameParent->activeSelf(),
+                                         view->goPanel->activeSelf(),
+                                         view->stopPanel->activeSelf(),
+                                         view->deadText->gameObject()->activeSelf()};
+        EXPECT_EQ(got, c.shown) << c.name;
+        engine::Object::Destroy(view->gameObject());
+    }
+}
+
+TEST_F(RedGreenViewedTest, TheCountdownWritesEachNewNumberOnceAndHidesTheTip) {
+    RG::RedGreenUIView* view = MakeView();
+    view->PrepareState();
+    view->ShowPrepareTimer(3);
+    EXPECT_EQ(view->countDownText->text(), "3");
+    EXPECT_TRUE(Shown(view->countDownText));
+    EXPECT_FALSE(Shown(view->tipText));
+    // The same number again changes nothing, even a tip shown meanwhile.
+    view->tipText->gameObject()->SetActive(true);
+    view->ShowPrepareTimer(3);
+    EXPECT_TRUE(Shown(view->tipText));
+    view->ShowPrepareTimer(2);
+    EXPECT_EQ(view->countDownText->text(), "2");
+    EXPECT_FALSE(Shown(view->tipText));
 }
 
 // ---- the colour modes ---------------------------------------------------------
