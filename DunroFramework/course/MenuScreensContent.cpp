@@ -311,7 +311,7 @@ void RegisterFunnySkinsScreen() {
                                                                    const json& j) {
         Content::Only(j, {"LockMove", "LockCamera", "HideHUD", "ShowCursor", "PauseGame", "PauseMusic",
                           "mainBackButton", "backToTypeButton", "currentTypeMesh", "typeSelector", "skinSelector"});
-        ReadScreenFlags(j, s);
+        Content::ReadScreenFlags(j, s);
         MenuLinkRaw<UIFunnySkinsScreen, engine::GameObject>(go, j, "mainBackButton",
                                                             &UIFunnySkinsScreen::mainBackButton);
         MenuLinkRaw<UIFunnySkinsScreen, engine::GameObject>(go, j, "backToTypeButton",
