@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/input/InputActions.h"
+#include "engine/input/InputSystem.h"
 #include "support/UIFixture.h"
 
 namespace uitest {
