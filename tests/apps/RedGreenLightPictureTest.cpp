@@ -31,20 +31,14 @@ double RedGreenPictureShare(const engine::render::Picture& picture, int x0, int 
 }
 
 TEST(RedGreenLightPictureTest, EachStepOfTheViewShowsItsPanelWithItsTextOnIt) {
-    const std::filesystem::path home = std::filesystem::path(ZEMT_BINARY_DIR) / "red-green-light-pictures";
-    const std::filesystem::path shots = home / "shots";
-    std::filesystem::remove_all(home);
-    std::filesystem::create_directories(home);
-    const std::string env =
-        "env LP_NUM_THREADS=0 MESA_SHADER_CACHE_DISABLE=true HOME=" + home.string() + " XDG_DATA_HOME=" + home.string();
-    const GameRun run =
-        RunGame("--scene RedLightGreenLight --seed 3 --frames 700 --input " + std::string(ZEMT_SOURCE_DIR) +
-                    "/data/InputTimelines/red-light-green-light.json --screenshot-size 640x360 "
-                    "--screenshot-every 10 " +
-                    shots.string(),
-                env);
-    if (run.status != 0 && run.output.find("no offscreen OpenGL") != std::string::npos)
-        GTEST_SKIP() << "no OpenGL context can be made here: " << run.output;
+    const DrawnGameRun drawn =
+        RunGameDrawing("red-green-light",
+                       "--scene RedLightGreenLight --seed 3 --frames 700 --input " + std::string(ZEMT_SOURCE_DIR) +
+                           "/data/InputTimelines/red-light-green-light.json",
+                       10);
+    if (drawn.NoOpenGL()) GTEST_SKIP() << "no OpenGL context can be made here: " << drawn.run.output;
+    const GameRun& run = drawn.run;
+    const std::filesystem::path& shots = drawn.shots;
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(run.output.find("is hard to read"), std::string::npos) << run.output;
 
@@ -77,7 +71,6 @@ TEST(RedGreenLightPictureTest, EachStepOfTheViewShowsItsPanelWithItsTextOnIt) {
         EXPECT_GT(RedGreenPictureShare(picture, 290, s.y0, 350, s.y1, s.panel), 0.5) << path;
         EXPECT_GT(RedGreenPictureShare(picture, 290, s.y0, 350, s.y1, s.text), 0.03) << path;
     }
-    std::filesystem::remove_all(home);
 }
 
 }  // namespace

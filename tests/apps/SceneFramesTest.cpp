@@ -44,21 +44,11 @@ class SceneFramesTest : public ::testing::TestWithParam<SceneFrames> {};
 
 TEST_P(SceneFramesTest, NoFrameIsBlackAndEveryLabelStandsOut) {
     const SceneFrames& s = GetParam();
-    const std::filesystem::path home =
-        std::filesystem::path(ZEMT_BINARY_DIR) / ("scene-frames-" + std::string(s.scene));
-    const std::filesystem::path shots = home / "shots";
-    std::filesystem::remove_all(home);
-    std::filesystem::create_directories(home);
-    // One rasteriser thread and no shader cache: nothing of Mesa's runs
-    // beside the game while the sanitizers watch it.
-    const std::string env =
-        "env LP_NUM_THREADS=0 MESA_SHADER_CACHE_DISABLE=true HOME=" + home.string() + " XDG_DATA_HOME=" + home.string();
-    const GameRun run =
-        RunGame(std::string("--scene ") + s.scene + " --seed 3 --frames " + std::to_string(s.frames) +
-                    " --screenshot-size 640x360 --screenshot-every " + std::to_string(s.every) + " " + shots.string(),
-                env);
-    if (run.status != 0 && run.output.find("no offscreen OpenGL") != std::string::npos)
-        GTEST_SKIP() << "no OpenGL context can be made here: " << run.output;
+    const DrawnGameRun drawn = RunGameDrawing(
+        "scene-frames", std::string("--scene ") + s.scene + " --seed 3 --frames " + std::to_string(s.frames), s.every);
+    if (drawn.NoOpenGL()) GTEST_SKIP() << "no OpenGL context can be made here: " << drawn.run.output;
+    const GameRun& run = drawn.run;
+    const std::filesystem::path& shots = drawn.shots;
     ASSERT_EQ(run.status, 0) << run.output;
 
     int pictures = 0;
@@ -74,7 +64,6 @@ TEST_P(SceneFramesTest, NoFrameIsBlackAndEveryLabelStandsOut) {
     }
     EXPECT_GT(pictures, 0);
     EXPECT_EQ(SceneFramesLinesWith(run.output, "is hard to read"), "");
-    std::filesystem::remove_all(home);
 }
 
 // The main scene reaches its menu at about frame 37; the others show their

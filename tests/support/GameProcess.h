@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
+#include <memory>
 #include <string>
 
 #include "support/ScratchFolder.h"
@@ -30,4 +32,27 @@ inline GameRun RunGame(const std::string& args, const std::string& prefix = "") 
     const int raw = pclose(pipe);
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return run;
+}
+
+// A headless run that draws on Mesa's software OpenGL and keeps a 640x360
+// picture of every `every`th frame in `shots`, in a scratch folder that goes
+// with the run. One rasteriser thread and no shader cache: nothing of Mesa's
+// runs beside the game while the sanitizers watch it.
+struct DrawnGameRun {
+    std::unique_ptr<TestSupport::ScratchFolder> home;
+    GameRun run;
+    std::filesystem::path shots;
+    // The machine can make no OpenGL context: the caller skips.
+    bool NoOpenGL() const { return run.status != 0 && run.output.find("no offscreen OpenGL") != std::string::npos; }
+};
+
+inline DrawnGameRun RunGameDrawing(const std::string& purpose, const std::string& args, int every) {
+    DrawnGameRun drawn;
+    drawn.home = std::make_unique<TestSupport::ScratchFolder>(purpose);
+    drawn.shots = drawn.home->path() / "shots";
+    const std::string home = drawn.home->str();
+    drawn.run = RunGame(
+        args + " --screenshot-size 640x360 --screenshot-every " + std::to_string(every) + " " + drawn.shots.string(),
+        "env LP_NUM_THREADS=0 MESA_SHADER_CACHE_DISABLE=true HOME=" + home + " XDG_DATA_HOME=" + home);
+    return drawn;
 }
