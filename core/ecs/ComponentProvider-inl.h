@@ -8,7 +8,8 @@
 namespace ZEMTFramework::Core {
 
 template <typename T>
-ComponentProvider<T>::ComponentProvider(World* world) : world(world) {
+ComponentProvider<T>::ComponentProvider(World* world)
+    : world(world), arena(std::make_shared<ComponentArena>(sizeof(T), alignof(T))) {
     (void)creatorRegistered;
     static const bool hooked = [] {
         StaticRegistries::RegisterResetHook([](int worldIndex) {
@@ -21,11 +22,18 @@ ComponentProvider<T>::ComponentProvider(World* world) : world(world) {
         return true;
     }();
     (void)hooked;
-    Components.resize(std::max(world->EntitiesCount(), World::StartEntitiesCount));
+    Components.Resize(static_cast<std::size_t>(std::max(world->EntitiesCount(), World::StartEntitiesCount)));
     pooledComponents.reserve(DefaultPoolLimit);
 }
 
+// The arena's instances still in the cells or the pool are destroyed here;
+// shared ones live on with their other owners.
 template <typename T>
-ComponentProvider<T>::~ComponentProvider() = default;
+ComponentProvider<T>::~ComponentProvider() {
+    ReleaseCells();
+    for (Pooled& pooled : pooledComponents)
+        if (!pooled.owner) Destroy(pooled.component);
+    pooledComponents.clear();
+}
 
 }  // namespace ZEMTFramework::Core

@@ -1,6 +1,7 @@
 #pragma once
 // Component storage: for every component type T and every world one
-// ComponentProvider<T>, an array of T indexed by entity index. The store
+// ComponentProvider<T>, paged cells of T indexed by entity index, over an
+// arena of T's blocks. The store
 // keeps the entity's type set, the world's dirty marking and the
 // component's registration in step with every add and remove, and pools a
 // few removed instances for reuse.
@@ -10,15 +11,18 @@
 // untyped code through the world's registry keyed by type hash.
 #include <algorithm>
 #include <memory>
+#include <new>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "core/base/Exceptions.h"
 #include "core/base/IDisposable.h"
 #include "core/base/IndexGenerator.h"
+#include "core/ecs/ComponentArena.h"
+#include "core/ecs/ComponentCells.h"
 #include "core/ecs/World.h"
 #include "core/types/BaseComponent.h"
-#include "core/types/ComponentPool.h"
 #include "core/types/StaticRegistries.h"
 
 namespace ZEMTFramework::Core {
@@ -79,7 +83,7 @@ public:
     static inline std::vector<ComponentProvider<T>*> ComponentsToWorld;
 
     // The cells: cell i holds the component of the world's entity i.
-    std::vector<std::shared_ptr<T>> Components;
+    ComponentCells<T> Components;
 
     // Defined in ComponentProvider-inl.h: only the files that make the
     // stores (the generated registrators, which instantiate every registered
@@ -109,43 +113,53 @@ public:
         return e && e->components.Contains(TypeIndex);
     }
 
-    // The cell (it may be empty).
-    std::shared_ptr<T>& GetComponent(int index) { return Components[index]; }
-    T* Get(int index) const { return Components[index].get(); }
+    // The component in the cell (it may be stored and not attached), or null.
+    T* Get(int index) const { return Components[index]; }
+    // An owning pointer to the component in the cell (null when empty).
+    // Copies share one owner, which keeps the component alive past its
+    // removal for as long as any of them is held.
+    std::shared_ptr<T> GetComponent(int index) const { return Share(index); }
 
     bool TryGetComponent(int index, T*& component) const {
-        component = Components[index].get();
+        component = Get(index);
         return Has(index);
     }
     bool TryGetComponent(int index, std::shared_ptr<T>& component) const {
-        component = Components[index];
+        component = Share(index);
         return Has(index);
     }
 
-    IComponent* GetIComponent(int entityIndex) const override { return Components[entityIndex].get(); }
-    std::shared_ptr<IComponent> GetIComponentShared(int entityIndex) const override { return Components[entityIndex]; }
+    IComponent* GetIComponent(int entityIndex) const override { return Get(entityIndex); }
+    std::shared_ptr<IComponent> GetIComponentShared(int entityIndex) const override { return Share(entityIndex); }
 
     // A new instance in the cell, attached. For an entity that lacks T.
     T* AddComponent(int entityIndex) {
-        Components[entityIndex] = MakeNew();
-        Add(entityIndex);
-        return Components[entityIndex].get();
+        T* component = MakeNew();
+        if (Components.Raw(entityIndex)) [[unlikely]]
+            ReleaseCell(entityIndex);
+        Components.Set(entityIndex, component, false);
+        Add(entityIndex, component);
+        return component;
     }
 
     // Attaches `component`, replacing a live component of T first.
     T* AddComponent(int index, const std::shared_ptr<T>& component) {
         if (!component) throw ArgumentNullException("component");
-        std::shared_ptr<T>& cell = Components[index];
-        if (cell && cell->IsAlive()) {
+        T* given = component.get();
+        if (T* current = Get(index); current && current->IsAlive()) {
             // Re-adding the attached instance changes nothing; replacing it
             // would pool an instance that is still in use.
-            if (cell == component && Has(index)) return cell.get();
+            if (current == given && Has(index)) return current;
             Remove(index);
         }
-        TakeOutOfPool(component.get());
-        Components[index] = component;
-        Add(index);
-        return Components[index].get();
+        TakeOutOfPool(given);
+        // Held before the cell lets go: the cell may be its only other owner.
+        std::shared_ptr<T> keep = component;
+        ReleaseCell(index);
+        Components.Set(index, given, true);
+        owners[index] = std::move(keep);
+        Add(index, given);
+        return given;
     }
 
     void AddComponent(int entityIndex, const std::shared_ptr<IComponent>& component) override {
@@ -155,16 +169,20 @@ public:
     }
 
     T* GetOrAddComponent(int index) {
-        if (Has(index)) return Components[index].get();
+        if (Has(index)) return Get(index);
         if (!pooledComponents.empty()) {
-            std::shared_ptr<T> pooled = std::move(pooledComponents.front());
+            Pooled pooled = std::move(pooledComponents.front());
             pooledComponents.erase(pooledComponents.begin());
-            return AddComponent(index, pooled);
+            if (pooled.owner) return AddComponent(index, pooled.owner);
+            if (Components.Raw(index)) ReleaseCell(index);
+            Components.Set(index, pooled.component, false);
+            Add(index, pooled.component);
+            return pooled.component;
         }
         return AddComponent(index);
     }
     T* GetOrAddComponent(int index, const std::shared_ptr<T>& component) {
-        if (Has(index)) return Components[index].get();
+        if (Has(index)) return Get(index);
         return AddComponent(index, component);
     }
 
@@ -173,26 +191,30 @@ public:
     bool SetIComponent(int entityIndex, const std::shared_ptr<IComponent>& component) override {
         auto typed = std::dynamic_pointer_cast<T>(component);
         if (!typed && component) return false;
-        Components[entityIndex] = std::move(typed);
+        ReleaseCell(entityIndex);
+        if (typed) {
+            Components.Set(entityIndex, typed.get(), true);
+            owners[entityIndex] = std::move(typed);
+        }
         return true;
     }
 
     // Every attached component, in index order.
     std::vector<T*> GetActiveComponents() const {
         std::vector<T*> result;
-        for (const auto& c : Components)
-            if (c && c->IsAlive()) result.push_back(c.get());
+        for (T* c : Components)
+            if (c && c->IsAlive()) result.push_back(c);
         return result;
     }
 
     void ChangePoolLimit(int limit) { poolLimit = limit; }
     int PooledCount() const { return static_cast<int>(pooledComponents.size()); }
 
-    void Resize() override { Components.resize(std::max<std::size_t>(Components.size() * 2, world->entities.size())); }
+    void Resize() override { Components.Resize(world->entities.size()); }
 
     // Empties every cell; pooled instances stay.
     void Dispose() override {
-        for (auto& c : Components) c.reset();
+        ReleaseCells();
         if (world) {
             const int w = world->GetIndex();
             if (w >= 0 && w < static_cast<int>(ComponentsToWorld.size()) && ComponentsToWorld[w] == this)
@@ -201,8 +223,96 @@ public:
         world = nullptr;
     }
 
-    void RegisterComponent(int entityIndex, bool add) override {
-        T* c = Components[entityIndex].get();
+    void RegisterComponent(int entityIndex, bool add) override { Register(entityIndex, Get(entityIndex), add); }
+
+    void InitComponent(int entityIndex, Entity* owner) override {
+        T* c = Get(entityIndex);
+        if (!c) return;
+        if constexpr (std::is_base_of_v<IHaveActor, T>) world->GiveActor(c, owner, true);
+        c->Init();
+        if constexpr (std::is_base_of_v<IWorldSingleComponent, T>) world->AddSingleWorldComponent(c, TypeIndex, true);
+    }
+    void AfterInitComponent(int entityIndex) override {
+        if (T* c = Get(entityIndex)) c->AfterInit();
+    }
+
+protected:
+    IComponent* Check() override {
+        if (!check) {
+            if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
+                check = std::make_unique<T>();
+            } else {
+                throw InvalidOperationException("No factory for component " + std::string(ShortTypeName<T>()));
+            }
+        }
+        return check.get();
+    }
+
+private:
+    static void CreateIn(World* w) { w->template GetProvider<T>(); }
+    static inline const bool creatorRegistered = ComponentProviderCreators::Register(TypeIndex, &CreateIn);
+
+    // A removed instance kept for reuse: one of the arena's, or one held
+    // through its shared owner.
+    struct Pooled {
+        T* component;
+        std::shared_ptr<T> owner;
+    };
+    // Gives a shared owner's block back to the arena once the last copy goes.
+    struct ArenaReturn {
+        std::shared_ptr<ComponentArena> arena;
+        void operator()(T* component) const {
+            component->~T();
+            arena->Return(component);
+        }
+    };
+
+    T* MakeNew() {
+        if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
+            T* c = new (arena->Allocate()) T();
+            if constexpr (std::is_base_of_v<BaseComponent, T>) c->SetTypeHashCode(TypeIndex);
+            return c;
+        } else {
+            throw InvalidOperationException("No factory for component " + std::string(ShortTypeName<T>()));
+        }
+    }
+    void Destroy(T* component) {
+        component->~T();
+        arena->Deallocate(component);
+    }
+
+    // The cell's owner, made on first request for one the arena holds.
+    std::shared_ptr<T> Share(int index) const {
+        const std::uintptr_t raw = Components.Raw(index);
+        if (!raw) return nullptr;
+        if (ComponentCells<T>::IsShared(raw)) return owners.at(index);
+        T* component = ComponentCells<T>::Decode(raw);
+        std::shared_ptr<T> owner(component, ArenaReturn{arena});
+        owners.emplace(index, owner);
+        // Only the cell's ownership flag changes; what it holds stays.
+        const_cast<ComponentCells<T>&>(Components).Set(index, component, true);
+        return owner;
+    }
+    // Empties the cell without touching its registration: the arena's
+    // instance is destroyed, a shared one loses the store's owner.
+    void ReleaseCell(int index) {
+        const std::uintptr_t raw = Components.Raw(index);
+        if (!raw) return;
+        Components.Clear(index);
+        if (ComponentCells<T>::IsShared(raw)) {
+            owners.erase(index);
+        } else {
+            Destroy(ComponentCells<T>::Decode(raw));
+        }
+    }
+    void ReleaseCells() {
+        for (std::size_t i = 0; i < Components.size(); ++i)
+            if (Components.Raw(i)) ReleaseCell(static_cast<int>(i));
+        owners.clear();
+        Components.Reset();
+    }
+
+    void Register(int entityIndex, T* c, bool add) {
         Entity* e = world->entities[entityIndex];
         // Capabilities are known from the type: no run-time type test here.
         if constexpr (std::is_base_of_v<IHaveActor, T>) world->GiveActor(c, e, add);
@@ -216,70 +326,54 @@ public:
         if constexpr (std::is_base_of_v<IWorldSingleComponent, T>) world->AddSingleWorldComponent(c, TypeIndex, add);
     }
 
-    void InitComponent(int entityIndex, Entity* owner) override {
-        T* c = Components[entityIndex].get();
-        if (!c) return;
-        if constexpr (std::is_base_of_v<IHaveActor, T>) world->GiveActor(c, owner, true);
-        c->Init();
-        if constexpr (std::is_base_of_v<IWorldSingleComponent, T>) world->AddSingleWorldComponent(c, TypeIndex, true);
-    }
-    void AfterInitComponent(int entityIndex) override {
-        if (T* c = Components[entityIndex].get()) c->AfterInit();
-    }
-
-protected:
-    IComponent* Check() override {
-        if (!check) check = MakeNew();
-        return check.get();
-    }
-
-private:
-    static void CreateIn(World* w) { w->template GetProvider<T>(); }
-    static inline const bool creatorRegistered = ComponentProviderCreators::Register(TypeIndex, &CreateIn);
-
-    static std::shared_ptr<T> MakeNew() {
-        if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
-            auto c = std::allocate_shared<T>(ComponentPoolAllocator<T>());
-            if constexpr (std::is_base_of_v<BaseComponent, T>) c->SetTypeHashCode(TypeIndex);
-            return c;
-        } else {
-            throw InvalidOperationException("No factory for component " + std::string(ShortTypeName<T>()));
-        }
-    }
-
-    void Add(int entityIndex) {
+    void Add(int entityIndex, T* component) {
         Entity* e = world->entities[entityIndex];
         e->components.Add(TypeIndex);
         world->RegisterDirtyEntity(entityIndex);
-        if constexpr (std::is_base_of_v<BaseComponent, T>) Components[entityIndex]->SetTypeHashCode(TypeIndex);
-        RegisterComponent(entityIndex, true);
+        if constexpr (std::is_base_of_v<BaseComponent, T>) component->SetTypeHashCode(TypeIndex);
+        Register(entityIndex, component, true);
     }
 
     void Remove(int index) {
-        if (!Has(index)) return;
+        if (!world) return;
         Entity* e = world->entities[index];
-        if (e->components.Remove(TypeIndex)) world->RegisterDirtyEntity(index);
-        std::shared_ptr<T>& cell = Components[index];
-        if (!cell || !cell->IsAlive()) return;
-        RegisterComponent(index, false);
-        if constexpr (std::is_base_of_v<IDisposable, T>) cell->Dispose();
-        std::shared_ptr<T> removed = std::move(cell);
-        removed->SetIsAlive(false);
-        if (static_cast<int>(pooledComponents.size()) < poolLimit) pooledComponents.push_back(std::move(removed));
+        if (!e || !e->components.Remove(TypeIndex)) return;
+        world->RegisterDirtyEntity(index);
+        const std::uintptr_t raw = Components.Raw(index);
+        T* component = ComponentCells<T>::Decode(raw);
+        if (!component || !component->IsAlive()) return;
+        Register(index, component, false);
+        if constexpr (std::is_base_of_v<IDisposable, T>) component->Dispose();
+        component->SetIsAlive(false);
+        Components.Clear(index);
+        const bool pool = static_cast<int>(pooledComponents.size()) < poolLimit;
+        if (ComponentCells<T>::IsShared(raw)) {
+            auto node = owners.extract(index);
+            if (pool) pooledComponents.push_back({component, std::move(node.mapped())});
+        } else if (pool) {
+            pooledComponents.push_back({component, nullptr});
+        } else {
+            Destroy(component);
+        }
     }
 
     void TakeOutOfPool(const T* component) {
         for (auto it = pooledComponents.begin(); it != pooledComponents.end(); ++it) {
-            if (it->get() != component) continue;
+            if (it->component != component) continue;
+            // The arena's own instance cannot come back by an owning pointer
+            // without having been shared first, so a match holds its owner.
             pooledComponents.erase(it);
             return;
         }
     }
 
     World* world;
-    std::shared_ptr<T> check;
+    std::shared_ptr<ComponentArena> arena;
+    // The owners of the cells flagged shared, by slot.
+    mutable std::unordered_map<int, std::shared_ptr<T>> owners;
+    std::unique_ptr<T> check;
     // Oldest first; small enough that erasing at the front is cheap.
-    std::vector<std::shared_ptr<T>> pooledComponents;
+    std::vector<Pooled> pooledComponents;
     int poolLimit = DefaultPoolLimit;
 };
 

@@ -28,7 +28,7 @@ ComponentProvider<T>& World::GetProvider() {
 }
 
 template <typename T>
-std::vector<std::shared_ptr<T>>& World::GetComponents() {
+ComponentCells<T>& World::GetComponents() {
     return GetProvider<T>().Components;
 }
 
@@ -62,10 +62,8 @@ bool World::TryGetSingleComponent(std::shared_ptr<T>& component) const {
     if (!TryGetSingleComponent(raw)) return false;
     Entity* owner = raw->GetOwner();
     auto& list = ComponentProvider<T>::ComponentsToWorld;
-    if (index < static_cast<int>(list.size()) && list[index]) {
-        const auto& cell = list[index]->Components[owner->GetIndex()];
-        if (cell.get() == raw) component = cell;
-    }
+    if (index < static_cast<int>(list.size()) && list[index] && list[index]->Get(owner->GetIndex()) == raw)
+        component = list[index]->GetComponent(owner->GetIndex());
     return component != nullptr;
 }
 
@@ -112,7 +110,7 @@ std::vector<Entity*> World::GetEntitiesByComponent() const {
 template <typename T>
 bool World::TryGetEntityByComponent(Entity*& outEntity) {
     outEntity = nullptr;
-    for (const auto& c : GetProvider<T>().Components) {
+    for (T* c : GetProvider<T>().Components) {
         if (c && c->IsAlive()) {
             outEntity = c->GetOwner();
             return true;

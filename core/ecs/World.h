@@ -49,6 +49,8 @@ class ComponentProviderBase;
 class ComponentProviderRegistratorBase;
 template <typename T>
 class ComponentProvider;
+template <typename T>
+class ComponentCells;
 
 class World {
 public:
@@ -172,7 +174,7 @@ public:
     ComponentProvider<T>& GetProvider();
     // T's cells, indexed by entity slot.
     template <typename T>
-    std::vector<std::shared_ptr<T>>& GetComponents();
+    ComponentCells<T>& GetComponents();
     template <typename T>
     std::vector<T*> GetActiveComponents();
 

@@ -12,8 +12,8 @@
 #include "core/base/Random.h"
 #include "engine/scene/Scene.h"
 
-using Helpers::ComponentExtensions;
-using Helpers::EngineExtensions;
+using ::Helpers::ComponentExtensions;
+using ::Helpers::EngineExtensions;
 
 namespace {
 
@@ -63,9 +63,9 @@ TEST(EngineHelpersTest, SetAlphaKeepsTheColourChannels) {
     scene.SetActive();
     auto* image = scene.CreateGameObject("icon")->AddComponent<engine::Image>();
     image->color = {0.25f, 0.5f, 0.75f, 1.f};
-    Helpers::ImageExtensions::SetAlpha(image, 0.125f);
+    ::Helpers::ImageExtensions::SetAlpha(image, 0.125f);
     EXPECT_EQ(image->color, (engine::Color{0.25f, 0.5f, 0.75f, 0.125f}));
-    EXPECT_THROW(Helpers::ImageExtensions::SetAlpha(nullptr, 0.f), ZEMTFramework::Core::ArgumentNullException);
+    EXPECT_THROW(::Helpers::ImageExtensions::SetAlpha(nullptr, 0.f), ZEMTFramework::Core::ArgumentNullException);
 }
 
 TEST(EngineHelpersTest, ConversionsAndRandomDraws) {

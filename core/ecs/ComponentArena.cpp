@@ -1,0 +1,57 @@
+#include "core/ecs/ComponentArena.h"
+
+#include <new>
+
+#if defined(ZEMT_ARENA_POISON)
+#include <sanitizer/asan_interface.h>
+#endif
+
+namespace ZEMTFramework::Core {
+
+ComponentArena::ComponentArena(std::size_t blockSize, std::size_t blockAlign)
+    : blockSize((blockSize + blockAlign - 1) / blockAlign * blockAlign), blockAlign(blockAlign) {}
+
+ComponentArena::~ComponentArena() {
+    for (const Chunk& chunk : chunks) {
+#if defined(ZEMT_ARENA_POISON)
+        ASAN_UNPOISON_MEMORY_REGION(chunk.bytes, chunk.size);
+#endif
+        ::operator delete(chunk.bytes, std::align_val_t(blockAlign));
+    }
+}
+
+void ComponentArena::Grow() {
+    const std::size_t blocks = nextChunkBlocks;
+    if (nextChunkBlocks < MaxChunkBlocks) nextChunkBlocks *= 2;
+    auto* chunk = static_cast<unsigned char*>(::operator new(blocks * blockSize, std::align_val_t(blockAlign)));
+    chunks.push_back({chunk, blocks * blockSize});
+    next = chunk;
+    end = chunk + blocks * blockSize;
+#if defined(ZEMT_ARENA_POISON)
+    ASAN_POISON_MEMORY_REGION(chunk, blocks * blockSize);
+#endif
+}
+
+void ComponentArena::Return(void* block) {
+    Poison(block);
+    std::lock_guard guard(returnedLock);
+    returned.push_back(block);
+    hasReturned.store(true, std::memory_order_release);
+}
+
+void* ComponentArena::TakeReturned() {
+    {
+        std::lock_guard guard(returnedLock);
+        freeBlocks.insert(freeBlocks.end(), returned.begin(), returned.end());
+        returned.clear();
+        hasReturned.store(false, std::memory_order_relaxed);
+    }
+    return Allocate();
+}
+
+#if defined(ZEMT_ARENA_POISON)
+void ComponentArena::Poison(void* block) const { ASAN_POISON_MEMORY_REGION(block, blockSize); }
+void ComponentArena::Unpoison(void* block) const { ASAN_UNPOISON_MEMORY_REGION(block, blockSize); }
+#endif
+
+}  // namespace ZEMTFramework::Core

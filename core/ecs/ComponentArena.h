@@ -1,0 +1,94 @@
+#pragma once
+// The memory of one store's components: blocks of one size, carved in
+// address order from chunks that double up to a cap, so components made in
+// slot order lie side by side in slot order and a walk reads them in order.
+// A component made by its store has no control block of its own: the store
+// knows it through a raw pointer and destroys it when it is removed and not
+// pooled, and its block goes back to the free list for the next one.
+//
+// A component that code asks to share gets an owner of its own whose
+// deleter gives the block back here, possibly on another thread and after
+// the store is gone; the arena is therefore held by shared_ptr, by its store
+// and by every such owner, and frees its chunks when the last one lets go.
+//
+// Under AddressSanitizer a free block is poisoned, so a pointer kept past
+// its component's removal is caught at its first use.
+#include <atomic>
+#include <cstddef>
+#include <mutex>
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define ZEMT_ARENA_POISON 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZEMT_ARENA_POISON 1
+#endif
+#endif
+
+namespace ZEMTFramework::Core {
+
+class ComponentArena {
+public:
+    ComponentArena(std::size_t blockSize, std::size_t blockAlign);
+    ~ComponentArena();
+    ComponentArena(const ComponentArena&) = delete;
+    ComponentArena& operator=(const ComponentArena&) = delete;
+
+    // Room for one component. On the owning store's thread only.
+    void* Allocate() {
+        if (!freeBlocks.empty()) {
+            void* block = freeBlocks.back();
+            freeBlocks.pop_back();
+            Unpoison(block);
+            return block;
+        }
+        if (hasReturned.load(std::memory_order_acquire)) return TakeReturned();
+        if (next == end) [[unlikely]]
+            Grow();
+        void* block = next;
+        next += blockSize;
+        Unpoison(block);
+        return block;
+    }
+    // A block whose component the store has destroyed. On the store's thread.
+    void Deallocate(void* block) {
+        Poison(block);
+        freeBlocks.push_back(block);
+    }
+    // A block whose shared owner let its component go, from any thread.
+    void Return(void* block);
+
+    std::size_t BlockSize() const { return blockSize; }
+
+private:
+    static constexpr std::size_t FirstChunkBlocks = 8;
+    static constexpr std::size_t MaxChunkBlocks = 4096;
+
+    void Grow();
+    void* TakeReturned();
+    void Poison(void* block) const;
+    void Unpoison(void* block) const;
+
+    std::size_t blockSize;
+    std::size_t blockAlign;
+    unsigned char* next = nullptr;
+    unsigned char* end = nullptr;
+    std::size_t nextChunkBlocks = FirstChunkBlocks;
+    struct Chunk {
+        void* bytes;
+        std::size_t size;
+    };
+    std::vector<Chunk> chunks;
+    std::vector<void*> freeBlocks;
+    std::atomic<bool> hasReturned{false};
+    std::mutex returnedLock;
+    std::vector<void*> returned;
+};
+
+#if !defined(ZEMT_ARENA_POISON)
+inline void ComponentArena::Poison(void*) const {}
+inline void ComponentArena::Unpoison(void*) const {}
+#endif
+
+}  // namespace ZEMTFramework::Core
