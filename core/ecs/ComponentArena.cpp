@@ -23,7 +23,7 @@ ComponentArena::~ComponentArena() {
 void ComponentArena::Grow() {
     const std::size_t blocks = nextChunkBlocks;
     if (nextChunkBlocks < MaxChunkBlocks) nextChunkBlocks *= 2;
-    auto* chunk = static_cast<unsigned char*>(::operator new(blocks * blockSize, std::align_val_t(blockAlign)));
+    auto* chunk = static_cast<unsigned char*>(::operator new(blocks* blockSize, std::align_val_t(blockAlign)));
     chunks.push_back({chunk, blocks * blockSize});
     next = chunk;
     end = chunk + blocks * blockSize;

@@ -39,7 +39,8 @@ protected:
     ComponentProvider<Counted>& Store() { return ComponentProvider<Counted>::Of(world); }
     // Fills the pool, so that the next removal destroys or drops.
     void FillPool() {
-        for (int i = 0; i < ComponentProvider<Counted>::DefaultPoolLimit; ++i) Make<Counted>()->RemoveComponent<Counted>();
+        for (int i = 0; i < ComponentProvider<Counted>::DefaultPoolLimit; ++i)
+            Make<Counted>()->RemoveComponent<Counted>();
         ASSERT_EQ(Store().PooledCount(), ComponentProvider<Counted>::DefaultPoolLimit);
     }
 };
@@ -119,7 +120,8 @@ TEST_F(ComponentStorageTest, EveryWayOfAddingLeavesOneAttachedInstanceAndNoLefto
         {"from an empty pool", nothing, getOrAdd},
         {"from the pool, one the store made", poolMade, getOrAdd},
         {"from the pool, one that was shared", poolShared, getOrAdd},
-        {"from the pool, over an unattached instance", [&](ComponentStorageTest& t, Entity* e) {
+        {"from the pool, over an unattached instance",
+         [&](ComponentStorageTest& t, Entity* e) {
              poolMade(t, e);
              storeUnattached(t, e);
          },
