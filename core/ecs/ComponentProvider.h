@@ -288,7 +288,7 @@ private:
         if (ComponentCells<T>::IsShared(raw)) return owners.at(index);
         T* component = ComponentCells<T>::Decode(raw);
         std::shared_ptr<T> owner(component, ArenaReturn{arena});
-        owners.emplace(index, owner);
+        owners[index] = owner;
         // Only the cell's ownership flag changes; what it holds stays.
         const_cast<ComponentCells<T>&>(Components).Set(index, component, true);
         return owner;
