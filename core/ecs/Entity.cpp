@@ -39,12 +39,11 @@ void EntityComponentSet::Grow(int newCapacity) {
     capacity = newCapacity;
 }
 
-ComponentProviderBase* ComponentStores::At(int position, int typeIndex) {
-    if (position < count && types[position] == typeIndex) return stores[position];
+ComponentProviderBase* ComponentStores::Find(int position, int typeIndex) {
     ComponentProviderBase* store = world->GetComponentProvider(typeIndex);
-    if (position == count && count < Cached) {
-        types[count] = typeIndex;
-        stores[count++] = store;
+    if (position < Cached) {
+        types[position] = typeIndex;
+        stores[position] = store;
     }
     return store;
 }
@@ -118,7 +117,7 @@ void Entity::Dispose() {
     if (isDisposed) return;
     const EntitySystemList::List& systems = details->systems.Get();
     for (std::size_t i = 0; i < systems.size(); ++i) systems[i]->BeforeDispose();
-    ComponentStores stores(world);
+    ComponentStores& stores = world->entityStores;
     {
         const Snapshot<int> types(components);
         for (std::size_t i = 0; i < types.size(); ++i)

@@ -8,6 +8,7 @@
 // stays valid; AliveEntity tells a later use of the same slot apart.
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <unordered_set>
@@ -27,21 +28,28 @@ class ComponentProviderBase;
 template <typename T>
 class ComponentProvider;
 
-// The stores of one entity's component types through the steps of one
-// initialisation or disposal, so that each type's store is looked up once
-// rather than once per step. Positions follow the component set; a type
-// that is not where it was cached is looked up anew.
+// A world's stores by their place in an entity's component set, as the last
+// entity initialised or disposed had them. Entities made in bulk share their
+// types and order, so the steps of their initialisation and disposal find
+// each store here instead of in the world's table; a type that is not where
+// it was cached is looked up and takes that place.
 class ComponentStores {
 public:
     explicit ComponentStores(const World* world) : world(world) {}
-    ComponentProviderBase* At(int position, int typeIndex);
+    ComponentProviderBase* At(int position, int typeIndex) {
+        if (position < Cached && stores[position] && types[position] == typeIndex) [[likely]]
+            return stores[position];
+        return Find(position, typeIndex);
+    }
+    void Clear() { std::fill(std::begin(stores), std::end(stores), nullptr); }
 
 private:
-    static constexpr int Cached = 16;
+    ComponentProviderBase* Find(int position, int typeIndex);
+
+    static constexpr int Cached = 8;
     const World* world;
-    int count = 0;
-    int types[Cached];
-    ComponentProviderBase* stores[Cached];
+    int types[Cached]{};
+    ComponentProviderBase* stores[Cached]{};
 };
 
 // The type hashes of an entity's components. Entities hold few, so the

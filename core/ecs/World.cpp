@@ -154,6 +154,7 @@ void World::Dispose() {
     singleComponents.clear();
     dirtyEntities.clear();
     for (ComponentProviderBase* p : providers) p->Dispose();
+    entityStores.Clear();
     providerTable.clear();
     providers.clear();
     reactEntities.clear();
@@ -239,7 +240,7 @@ void World::ProcessAddedEntity(Entity* e) {
 
     // The stores apply their type's capabilities (actor, world single)
     // without run-time type tests.
-    ComponentStores stores(this);
+    ComponentStores& stores = entityStores;
     const auto componentStep = [&stores, e](int position) {
         stores.At(position, e->components.begin()[position])->InitComponent(e->index, e);
     };

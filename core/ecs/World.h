@@ -352,8 +352,8 @@ private:
 
     // The world's stores by type hash: an open-addressing table (power-of-two
     // size, at most half full, an empty entry has no provider), probed on
-    // every untyped access, once per component in an entity's init and
-    // dispose.
+    // every untyped access; an entity's init and dispose find their stores
+    // in entityStores first.
     struct ProviderEntry {
         int typeHash = 0;
         ComponentProviderBase* provider = nullptr;
@@ -380,6 +380,7 @@ private:
     ComponentProviderBase* MakeComponentProvider(int typeHash) const;
     std::vector<ComponentProviderBase*> providers;
     std::vector<std::unique_ptr<ComponentProviderBase>> providerStorage;
+    ComponentStores entityStores{this};
     // Filters by the sum of their include and exclude hashes; a bucket may
     // hold filters of different types that share the sum.
     std::unordered_map<int, std::vector<EntitiesFilter*>> entitiesFilters;
