@@ -79,8 +79,12 @@ void Entity::AssignId(const std::string& id) {
 }
 
 bool Entity::KeepOrShareId(const std::string& id) {
-    // The same id keeps its storage, so references to it stay valid.
-    if (details->Id() == id) return true;
+    // The same id keeps its storage, so references to it stay valid. Ids
+    // are short: a plain loop beats the library's compare call.
+    const std::string& current = details->Id();
+    bool same = current.size() == id.size();
+    for (std::size_t i = 0; same && i < id.size(); ++i) same = current[i] == id[i];
+    if (same) return true;
     const std::string* shared = world ? world->ShareId(id) : nullptr;
     if (shared) details->ShareId(shared);
     return shared != nullptr;
@@ -134,7 +138,7 @@ void Entity::Clean(ComponentStores& stores) {
         const Snapshot<int> types(components);
         for (std::size_t i = 0; i < types.size(); ++i) stores.At(static_cast<int>(i), types[i])->RemoveComponent(index);
     }
-    {
+    if (!details->systems.Get().empty()) {
         // Strong references: a system's removal may drop the last owner.
         const std::vector<std::shared_ptr<ISystem>> snapshot = details->systems.Get();
         for (const auto& s : snapshot) RemoveZemtSystem(s.get());
