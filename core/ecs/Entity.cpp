@@ -39,10 +39,19 @@ void EntityComponentSet::Grow(int newCapacity) {
     capacity = newCapacity;
 }
 
+ComponentProviderBase* ComponentStores::Find(int position, int typeIndex) {
+    ComponentProviderBase* store = world->GetComponentProvider(typeIndex);
+    if (position < Cached) {
+        types[position] = typeIndex;
+        stores[position] = store;
+    }
+    return store;
+}
+
 Entity::Entity(int index, World* world, std::string id, EntityDetails* details)
     : index(index), world(world), details(details) {
     details->guid = Guid::NewGuid();
-    details->id = std::move(id);
+    if (!KeepOrShareId(id)) details->OwnId(std::move(id));
 }
 
 Entity::Entity(int index, World* world, std::string id) : Entity(index, world, std::move(id), new EntityDetails()) {
@@ -59,6 +68,26 @@ Entity* Entity::Get(World* world, const std::string& id) {
     if (!world) throw ArgumentNullException("world");
     // The pool hands out every use of a slot with a GUID of its own.
     return world->GetEntityFromPool(id);
+}
+
+void Entity::SetID(std::string newId) {
+    if (!KeepOrShareId(newId)) details->OwnId(std::move(newId));
+}
+
+void Entity::AssignId(const std::string& id) {
+    if (!KeepOrShareId(id)) details->OwnId(id);
+}
+
+bool Entity::KeepOrShareId(const std::string& id) {
+    // The same id keeps its storage, so references to it stay valid. Ids
+    // are short: a plain loop beats the library's compare call.
+    const std::string& current = details->Id();
+    bool same = current.size() == id.size();
+    for (std::size_t i = 0; same && i < id.size(); ++i) same = current[i] == id[i];
+    if (same) return true;
+    const std::string* shared = world ? world->ShareId(id) : nullptr;
+    if (shared) details->ShareId(shared);
+    return shared != nullptr;
 }
 
 int Entity::GetWorldId() const { return world ? world->GetIndex() : -1; }
@@ -92,23 +121,24 @@ void Entity::Dispose() {
     if (isDisposed) return;
     const EntitySystemList::List& systems = details->systems.Get();
     for (std::size_t i = 0; i < systems.size(); ++i) systems[i]->BeforeDispose();
+    ComponentStores& stores = world->entityStores;
     {
         const Snapshot<int> types(components);
         for (std::size_t i = 0; i < types.size(); ++i)
-            if (IComponent* c = ComponentAt(types[i])) c->BeforeDispose();
+            if (IComponent* c = stores.At(static_cast<int>(i), types[i])->GetIComponent(index)) c->BeforeDispose();
     }
     isDisposed = true;
-    Clean();
+    Clean(stores);
     world->ProcessRemovedEntity(this);
     isDirty = false;
 }
 
-void Entity::Clean() {
+void Entity::Clean(ComponentStores& stores) {
     {
         const Snapshot<int> types(components);
-        for (std::size_t i = 0; i < types.size(); ++i) world->GetComponentProvider(types[i])->RemoveComponent(index);
+        for (std::size_t i = 0; i < types.size(); ++i) stores.At(static_cast<int>(i), types[i])->RemoveComponent(index);
     }
-    {
+    if (!details->systems.Get().empty()) {
         // Strong references: a system's removal may drop the last owner.
         const std::vector<std::shared_ptr<ISystem>> snapshot = details->systems.Get();
         for (const auto& s : snapshot) RemoveZemtSystem(s.get());

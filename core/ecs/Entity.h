@@ -8,6 +8,7 @@
 // stays valid; AliveEntity tells a later use of the same slot apart.
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <unordered_set>
@@ -23,8 +24,33 @@
 namespace ZEMTFramework::Core {
 
 class World;
+class ComponentProviderBase;
 template <typename T>
 class ComponentProvider;
+
+// A world's stores by their place in an entity's component set, as the last
+// entity initialised or disposed had them. Entities made in bulk share their
+// types and order, so the steps of their initialisation and disposal find
+// each store here instead of in the world's table; a type that is not where
+// it was cached is looked up and takes that place.
+class ComponentStores {
+public:
+    explicit ComponentStores(const World* world) : world(world) {}
+    ComponentProviderBase* At(int position, int typeIndex) {
+        if (position < Cached && stores[position] && types[position] == typeIndex) [[likely]]
+            return stores[position];
+        return Find(position, typeIndex);
+    }
+    void Clear() { std::fill(std::begin(stores), std::end(stores), nullptr); }
+
+private:
+    ComponentProviderBase* Find(int position, int typeIndex);
+
+    static constexpr int Cached = 8;
+    const World* world;
+    int types[Cached]{};
+    ComponentProviderBase* stores[Cached]{};
+};
 
 // The type hashes of an entity's components. Entities hold few, so the
 // first InlineCapacity sit inside the set itself (no heap block, no pointer
@@ -126,10 +152,43 @@ private:
 // The parts of an entity that walks over many entities do not read, kept
 // out of the entity object so that the object fits one cache line. The
 // world allocates them beside its entity objects.
-struct EntityDetails {
+//
+// The id is a pointer: most entities share one of a handful of ids, kept
+// once in the world's table of ids; an id the table does not take is owned
+// here (the pointer's low bit tells which).
+class EntityDetails {
+public:
+    EntityDetails() : idBits(reinterpret_cast<std::uintptr_t>(&NoId())) {}
+    ~EntityDetails() { ReleaseId(); }
+    EntityDetails(const EntityDetails&) = delete;
+    EntityDetails& operator=(const EntityDetails&) = delete;
+
+    const std::string& Id() const { return *reinterpret_cast<const std::string*>(idBits & ~OwnedBit); }
+    // `shared` outlives this entity's use of it.
+    void ShareId(const std::string* shared) {
+        ReleaseId();
+        idBits = reinterpret_cast<std::uintptr_t>(shared);
+    }
+    void OwnId(std::string id) {
+        auto* owned = new std::string(std::move(id));
+        ReleaseId();
+        idBits = reinterpret_cast<std::uintptr_t>(owned) | OwnedBit;
+    }
+
     Guid guid;
-    std::string id;
     EntitySystemList systems;
+
+private:
+    static constexpr std::uintptr_t OwnedBit = 1;
+    static const std::string& NoId() {
+        static const std::string none;
+        return none;
+    }
+    void ReleaseId() {
+        if (idBits & OwnedBit) delete reinterpret_cast<std::string*>(idBits & ~OwnedBit);
+        idBits = reinterpret_cast<std::uintptr_t>(&NoId());
+    }
+    std::uintptr_t idBits;
 };
 
 class alignas(64) Entity {
@@ -157,7 +216,7 @@ public:
     int GetIndex() const { return index; }
     int GetGeneration() const { return generation; }
     const Guid& GetGUID() const { return details->guid; }
-    const std::string& GetID() const { return details->id; }
+    const std::string& GetID() const { return details->Id(); }
     bool IsRegistered() const { return isRegistered; }
     bool IsInited() const { return isInited; }
     bool IsAlive() const { return isAlive; }
@@ -171,7 +230,8 @@ public:
     const std::vector<std::shared_ptr<ISystem>>& GetSystems() const { return details->systems.Get(); }
     const EntityComponentSet& GetComponents() const { return components; }
 
-    void SetID(std::string newId) { details->id = std::move(newId); }
+    // The reference GetID gave stays valid while the entity keeps its id.
+    void SetID(std::string newId);
     void SetGuid(const Guid& newGuid) { details->guid = newGuid; }
     void GenerateGuid() { details->guid = Guid::NewGuid(); }
 
@@ -322,7 +382,11 @@ private:
     friend class ComponentProvider;
 
     IComponent* ComponentAt(int typeIndex) const;
-    void Clean();
+    // Shares the world's copy of the id when it has one, else owns it.
+    void AssignId(const std::string& id);
+    // false when the id must be owned: it differs and the world keeps no copy.
+    bool KeepOrShareId(const std::string& id);
+    void Clean(ComponentStores& stores);
     void EnginePart();
 
     // One cache line: what walks and structural changes read.
@@ -340,6 +404,7 @@ private:
     EntityDetails* details;
 };
 static_assert(sizeof(Entity) == 64, "an entity object is one cache line");
+static_assert(sizeof(EntityDetails) == 32, "an entity's cold part is half a cache line");
 
 inline AliveEntity::AliveEntity(ZEMTFramework::Core::Entity* entity)
     : Entity(entity), Generation(entity && entity->IsAlive() && !entity->IsDisposed() ? entity->GetGeneration() : 0) {}

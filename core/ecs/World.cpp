@@ -25,6 +25,17 @@ namespace {
 constexpr std::size_t KeptBufferCapacity = 4096;
 constexpr int QuietStepsBeforeRelease = 30;
 
+// Entities mostly carry one of a few ids (template and container names),
+// but some code names its entities one by one; past these bounds an id is
+// owned by its entity instead of kept by the world.
+constexpr std::size_t SharedIdsLimit = 1024;
+constexpr std::size_t SharedIdMaxLength = 64;
+// Entity objects are made in blocks of at least the first and at most the
+// second number: a large table does not hold a large block that it has
+// barely begun to use.
+constexpr std::size_t MinEntityBlock = 32;
+constexpr std::size_t MaxEntityBlock = 16384;
+
 template <typename T>
 void ReleaseBurstBuffer(std::vector<T>& buffer) {
     if (!buffer.empty() || buffer.capacity() <= KeptBufferCapacity) return;
@@ -53,10 +64,15 @@ World::~World() {
     FreeEntityBlocks();
 }
 
-Entity* World::NewEntity(int slot, const std::string& id, std::size_t blockHint) {
+Entity* World::NewEntity(int slot, const std::string& id) {
     if (entityBlocks.empty() || entityBlocks.back().used == entityBlocks.back().capacity) {
+        // The blocks follow the slot table's growth: a new block covers the
+        // slots that no block covers yet.
         EntityBlock block;
-        block.capacity = std::max<std::size_t>(blockHint, 1);
+        const std::size_t uncovered =
+            entities.size() > entityBlocksCapacity ? entities.size() - entityBlocksCapacity : 0;
+        block.capacity = std::clamp(uncovered, MinEntityBlock, MaxEntityBlock);
+        entityBlocksCapacity += block.capacity;
         block.data = std::allocator<Entity>().allocate(block.capacity);
         block.details = std::allocator<EntityDetails>().allocate(block.capacity);
         entityBlocks.push_back(block);
@@ -96,7 +112,7 @@ void World::FillRegistrators() {
 void World::InitStandartEntities() {
     entities.assign(StartEntitiesCount, nullptr);
     for (int i = 0; i < StartEntitiesCount; ++i) {
-        Entity* e = NewEntity(i, "Empty", StartEntitiesCount);
+        Entity* e = NewEntity(i, "Empty");
         e->isRegistered = true;
         entities[i] = e;
         if (i != 0) freeIndicesForStandartEntities.push_back(i);
@@ -138,6 +154,7 @@ void World::Dispose() {
     singleComponents.clear();
     dirtyEntities.clear();
     for (ComponentProviderBase* p : providers) p->Dispose();
+    entityStores.Clear();
     providerTable.clear();
     providers.clear();
     reactEntities.clear();
@@ -155,14 +172,15 @@ Entity* World::GetEntityFromPool(const std::string& id) {
     while (freeIndicesForStandartEntities.empty()) ResizeEntitiesList();
     const int slot = freeIndicesForStandartEntities.back();
     freeIndicesForStandartEntities.pop_back();
-    if (!entities[slot]) {
-        entities[slot] = NewEntity(slot, id, 1);
-    }
     Entity* e = entities[slot];
-    // A slot handed out again is a new logical entity: it must not answer
-    // to the GUID of its previous use.
-    if (e->generation > 0) e->GenerateGuid();
-    e->details->id = id;
+    if (!e) {
+        e = entities[slot] = NewEntity(slot, id);
+    } else {
+        // A slot handed out again is a new logical entity: it must not
+        // answer to the GUID of its previous use.
+        if (e->generation > 0) e->GenerateGuid();
+        e->AssignId(id);
+    }
     e->isAlive = true;
     e->isRegistered = true;
     e->isInited = false;
@@ -181,13 +199,21 @@ int World::GetEntityFreeIndex() {
 
 void World::ResizeEntitiesList() {
     const int n = static_cast<int>(entities.size());
+    // The new slots get their entity objects on first use.
     entities.resize(static_cast<std::size_t>(n) * 2, nullptr);
-    for (int i = n; i < 2 * n; ++i) {
-        if (entities[i]) continue;
-        entities[i] = NewEntity(i, "Empty", static_cast<std::size_t>(n));
-        freeIndicesForStandartEntities.push_back(i);
-    }
+    for (int i = n; i < 2 * n; ++i) freeIndicesForStandartEntities.push_back(i);
     for (ComponentProviderBase* p : providers) p->Resize();
+}
+
+const std::string* World::ShareId(const std::string& id) {
+    if (lastSharedId && *lastSharedId == id) return lastSharedId;
+    auto found = sharedIds.find(id);
+    if (found == sharedIds.end()) {
+        if (id.size() > SharedIdMaxLength || sharedIds.size() >= SharedIdsLimit) return nullptr;
+        found = sharedIds.insert(id).first;
+    }
+    lastSharedId = &*found;
+    return lastSharedId;
 }
 
 void World::RegisterEntity(Entity* entity, bool isAdded) {
@@ -214,18 +240,23 @@ void World::ProcessAddedEntity(Entity* e) {
 
     // The stores apply their type's capabilities (actor, world single)
     // without run-time type tests.
-    const auto componentStep = [this, e](int typeIndex) {
-        GetComponentProvider(typeIndex)->InitComponent(e->index, e);
+    ComponentStores& stores = entityStores;
+    const auto componentStep = [&stores, e](int position) {
+        stores.At(position, e->components.begin()[position])->InitComponent(e->index, e);
     };
-    for (const int typeIndex : e->components) componentStep(typeIndex);
+    // Over the set as it was when the step began.
+    const int present = e->components.Count();
+    for (int i = 0; i < present && i < e->components.Count(); ++i) componentStep(i);
     // A binder may add a component its system requires; the set appends it,
     // and it gets this initialisation's component step like an authored one.
     const int authored = e->components.Count();
     for (const auto& s : e->details->systems.Get()) BindSystem(s.get());
-    for (int i = authored; i < e->components.Count(); ++i) componentStep(*(e->components.begin() + i));
+    for (int i = authored; i < e->components.Count(); ++i) componentStep(i);
     for (const auto& s : e->details->systems.Get()) InitBoundSystem(s.get(), e);
     e->isInited = true;
-    for (const int typeIndex : e->components) GetComponentProvider(typeIndex)->AfterInitComponent(e->index);
+    const int complete = e->components.Count();
+    for (int i = 0; i < complete && i < e->components.Count(); ++i)
+        stores.At(i, e->components.begin()[i])->AfterInitComponent(e->index);
     for (const auto& s : e->details->systems.Get()) StartInitedSystem(s.get(), false);
     RegisterDirtyEntity(e->index);
 }

@@ -85,8 +85,10 @@ public:
     friend bool operator==(const World& a, const World& b) { return a.worldGuid == b.worldGuid; }
     int GetHashCode() const { return worldGuid.GetHashCode(); }
 
-    // Entity slots by index; every slot holds an entity while the world
-    // lives, slot 0 an idle one that is never handed out.
+    // Entity slots by index. A slot holds its entity object from its first
+    // use on (the first StartEntitiesCount from the start, slot 0 an idle
+    // one that is never handed out); slots the table grew by and that were
+    // never handed out are null.
     const std::vector<Entity*>& GetEntities() const { return entities; }
     int EntitiesCount() const { return static_cast<int>(entities.size()); }
 
@@ -319,6 +321,8 @@ private:
     // Owns every entity object ever made for this world; never shrinks.
     // Objects are made in blocks so that walks over the slots read memory
     // in order; each block holds the objects' cold parts in a second array.
+    // An object is built on its slot's first use, so a block's memory is
+    // touched only as far as slots are used.
     struct EntityBlock {
         Entity* data = nullptr;
         EntityDetails* details = nullptr;
@@ -326,8 +330,17 @@ private:
         std::size_t capacity = 0;
     };
     std::vector<EntityBlock> entityBlocks;
-    Entity* NewEntity(int slot, const std::string& id, std::size_t blockHint);
+    std::size_t entityBlocksCapacity = 0;
+    Entity* NewEntity(int slot, const std::string& id);
     void FreeEntityBlocks();
+    // The world's copy of an entity id, shared by every entity that has it
+    // and kept as long as the world object; null for an id it does not keep
+    // (long ones, and new ones once the table is full, so ids made per
+    // entity cannot grow it without bound).
+    const std::string* ShareId(const std::string& id);
+    // Node-based, so a kept id never moves.
+    std::unordered_set<std::string> sharedIds;
+    const std::string* lastSharedId = nullptr;
     std::vector<IReactEntity*> reactEntities;
     std::vector<IReactEntity*> notifyingListeners;
     bool isNotifying = false;
@@ -341,8 +354,8 @@ private:
 
     // The world's stores by type hash: an open-addressing table (power-of-two
     // size, at most half full, an empty entry has no provider), probed on
-    // every untyped access, twice per component in an entity's init and
-    // dispose.
+    // every untyped access; an entity's init and dispose find their stores
+    // in entityStores first.
     struct ProviderEntry {
         int typeHash = 0;
         ComponentProviderBase* provider = nullptr;
@@ -369,6 +382,7 @@ private:
     ComponentProviderBase* MakeComponentProvider(int typeHash) const;
     std::vector<ComponentProviderBase*> providers;
     std::vector<std::unique_ptr<ComponentProviderBase>> providerStorage;
+    ComponentStores entityStores{this};
     // Filters by the sum of their include and exclude hashes; a bucket may
     // hold filters of different types that share the sum.
     std::unordered_map<int, std::vector<EntitiesFilter*>> entitiesFilters;

@@ -71,12 +71,15 @@ void World::MigrateEntityToWorld(Entity* entity) {
     entity->index = newIndex;
     PlaceEntity(entity, newIndex);
     entity->world = this;
+    // The id leaves the source world's table, which need not outlive it.
+    if (const std::string* shared = ShareId(entity->GetID())) entity->details->ShareId(shared);
+    else entity->details->OwnId(entity->GetID());
 
     // The source slot still lists the entity until the cells are handed
     // over: the source store's removal reads its owner from that slot.
     for (const int typeIndex : entity->components) SwapComponents(typeIndex, oldIndex, source, newIndex, this);
 
-    Entity* idle = source->NewEntity(oldIndex, "Empty", 1);
+    Entity* idle = source->NewEntity(oldIndex, "Empty");
     idle->isRegistered = true;
     source->entities[oldIndex] = idle;
     idle->isDirty = true;

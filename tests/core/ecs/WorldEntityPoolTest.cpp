@@ -1,3 +1,7 @@
+#include <string>
+#include <unordered_set>
+#include <vector>
+
 #include "support/EcsTestTypes.h"
 
 namespace EcsTest {
@@ -251,6 +255,89 @@ TEST_F(WorldEntityPoolTest, PauseReachesPausableSystems) {
     EXPECT_FALSE(e->IsPaused());
     EXPECT_EQ(p->paused, 1);
     EXPECT_EQ(p->resumed, 1);
+}
+
+TEST_F(WorldEntityPoolTest, AnIdStaysPutWhileItsEntityKeepsIt) {
+    const std::string longId(100, 'L');
+    Entity* a = world->GetEntityFromPool("common");
+    Entity* b = world->GetEntityFromPool("common");
+    Entity* owned = world->GetEntityFromPool(longId);
+    const std::string& aId = a->GetID();
+    const std::string& ownedId = owned->GetID();
+    // Other entities changing ids, more distinct ids than the world keeps
+    // and the slot table growing leave both references valid.
+    b->SetID("other");
+    std::vector<Entity*> named;
+    for (int i = 0; i < 1500; ++i) named.push_back(world->GetEntityFromPool("named " + std::to_string(i)));
+    a->SetID("common");
+    EXPECT_EQ(&a->GetID(), &aId);
+    EXPECT_EQ(aId, "common");
+    EXPECT_EQ(&owned->GetID(), &ownedId);
+    EXPECT_EQ(ownedId, longId);
+    EXPECT_EQ(b->GetID(), "other");
+    for (int i = 0; i < 1500; ++i) ASSERT_EQ(named[static_cast<std::size_t>(i)]->GetID(), "named " + std::to_string(i));
+}
+
+TEST_F(WorldEntityPoolTest, ARecycledSlotTakesTheIdAndAGuidOfItsNewUse) {
+    const std::string longId(100, 'L');
+    struct Case {
+        std::string first, second;
+    };
+    const Case cases[] = {
+        {"first", "second"}, {longId, "second"}, {"first", longId + "2"}, {longId, longId + "2"}, {"same", "same"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first.substr(0, 8) + " -> " + c.second.substr(0, 8));
+        Entity* e = world->GetEntityFromPool(c.first);
+        const Guid oldGuid = e->GetGUID();
+        e->Dispose();
+        EndFrame();
+        EndFrame();
+        Entity* again = world->GetEntityFromPool(c.second);
+        ASSERT_EQ(again, e);
+        EXPECT_EQ(again->GetID(), c.second);
+        EXPECT_NE(again->GetGUID(), oldGuid);
+    }
+}
+
+TEST_F(WorldEntityPoolTest, GuidsAreUniqueAndKeptAsTheSlotsGrowAndAreReused) {
+    std::vector<Entity*> made;
+    std::vector<Guid> guids;
+    for (int i = 0; i < 300; ++i) {
+        made.push_back(world->GetEntityFromPool("g"));
+        guids.push_back(made.back()->GetGUID());
+    }
+    std::unordered_set<Guid> seen(guids.begin(), guids.end());
+    EXPECT_EQ(seen.size(), guids.size());
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        EXPECT_EQ(made[i]->GetGUID(), guids[i]);
+        EXPECT_EQ(world->GetEntities()[static_cast<std::size_t>(made[i]->GetIndex())], made[i]);
+        Entity* found = nullptr;
+        ASSERT_TRUE(world->TryGetEntityByID(guids[i], found));
+        EXPECT_EQ(found, made[i]);
+    }
+    for (Entity* e : made) e->Dispose();
+    EndFrame();
+    EndFrame();
+    for (std::size_t i = 0; i < made.size(); ++i)
+        EXPECT_TRUE(seen.insert(world->GetEntityFromPool("g")->GetGUID()).second);
+}
+
+// Going away, it takes the entity's first component with it, so the set's
+// order differs between the disposal's notice and its removals.
+struct RemovesFirst : BaseComponent {
+    void BeforeDispose() override { GetOwner()->RemoveComponent<CompA>(); }
+};
+
+TEST_F(WorldEntityPoolTest, DisposeRemovesEveryComponentWhenANoticeReordersTheSet) {
+    Entity* e = Make<CompA, CompC, RemovesFirst>();
+    const auto index = static_cast<std::size_t>(e->GetIndex());
+    e->Dispose();
+    EXPECT_TRUE(e->GetComponents().Empty());
+    const auto gone = [](const auto& cell) { return !cell || !cell->IsAlive(); };
+    EXPECT_TRUE(gone(world->GetComponents<CompA>()[index]));
+    EXPECT_TRUE(gone(world->GetComponents<CompC>()[index]));
+    EXPECT_TRUE(gone(world->GetComponents<RemovesFirst>()[index]));
 }
 
 TEST(AliveEntityTest, EqualityAndHashBothUseTheGeneration) {
