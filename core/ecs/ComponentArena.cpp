@@ -1,5 +1,6 @@
 #include "core/ecs/ComponentArena.h"
 
+#include <algorithm>
 #include <new>
 
 #if defined(ZEMT_ARENA_POISON)
@@ -9,7 +10,11 @@
 namespace ZEMTFramework::Core {
 
 ComponentArena::ComponentArena(std::size_t blockSize, std::size_t blockAlign)
-    : blockSize((blockSize + blockAlign - 1) / blockAlign * blockAlign), blockAlign(blockAlign) {}
+    : blockSize(blockSize), blockAlign(std::max(blockAlign, alignof(FreeBlock))) {
+    // A free block holds the list's link.
+    this->blockSize =
+        (std::max(blockSize, sizeof(FreeBlock)) + this->blockAlign - 1) / this->blockAlign * this->blockAlign;
+}
 
 ComponentArena::~ComponentArena() {
     for (const Chunk& chunk : chunks) {
@@ -42,7 +47,10 @@ void ComponentArena::Return(void* block) {
 void* ComponentArena::TakeReturned() {
     {
         std::lock_guard guard(returnedLock);
-        freeBlocks.insert(freeBlocks.end(), returned.begin(), returned.end());
+        for (void* block : returned) {
+            Unpoison(block);
+            Deallocate(block);
+        }
         returned.clear();
         hasReturned.store(false, std::memory_order_relaxed);
     }

@@ -37,10 +37,9 @@ public:
 
     // Room for one component. On the owning store's thread only.
     void* Allocate() {
-        if (!freeBlocks.empty()) {
-            void* block = freeBlocks.back();
-            freeBlocks.pop_back();
+        if (FreeBlock* block = freeBlocks) {
             Unpoison(block);
+            freeBlocks = block->next;
             return block;
         }
         if (hasReturned.load(std::memory_order_acquire)) return TakeReturned();
@@ -53,8 +52,12 @@ public:
     }
     // A block whose component the store has destroyed. On the store's thread.
     void Deallocate(void* block) {
+        // The list runs through the free blocks themselves: freeing writes
+        // only the block it frees.
+        auto* freed = static_cast<FreeBlock*>(block);
+        freed->next = freeBlocks;
+        freeBlocks = freed;
         Poison(block);
-        freeBlocks.push_back(block);
     }
     // A block whose shared owner let its component go, from any thread.
     void Return(void* block);
@@ -62,6 +65,9 @@ public:
     std::size_t BlockSize() const { return blockSize; }
 
 private:
+    struct FreeBlock {
+        FreeBlock* next;
+    };
     static constexpr std::size_t FirstChunkBlocks = 8;
     static constexpr std::size_t MaxChunkBlocks = 4096;
 
@@ -80,7 +86,7 @@ private:
         std::size_t size;
     };
     std::vector<Chunk> chunks;
-    std::vector<void*> freeBlocks;
+    FreeBlock* freeBlocks = nullptr;
     std::atomic<bool> hasReturned{false};
     std::mutex returnedLock;
     std::vector<void*> returned;

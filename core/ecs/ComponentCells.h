@@ -17,7 +17,7 @@
 namespace ZEMTFramework::Core {
 
 namespace CellPages {
-inline constexpr int PageShift = 8;
+inline constexpr int PageShift = 12;
 inline constexpr std::size_t PageSize = std::size_t{1} << PageShift;
 inline constexpr std::size_t PageMask = PageSize - 1;
 // Read by every store's pages that are not made yet; never written.
