@@ -222,7 +222,11 @@ void World::RegisterEntity(Entity* entity, bool isAdded) {
 }
 
 void World::PlaceEntity(Entity* entity, int slot) {
-    while (slot >= static_cast<int>(entities.size())) ResizeEntitiesList();
+    if (slot >= static_cast<int>(entities.size())) {
+        while (slot >= static_cast<int>(entities.size())) ResizeEntitiesList();
+        // The growth listed the slot as free; it is taken.
+        std::erase(freeIndicesForStandartEntities, slot);
+    }
     entities[slot] = entity;
 }
 

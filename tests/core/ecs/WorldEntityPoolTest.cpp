@@ -1,3 +1,4 @@
+#include <memory>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -358,6 +359,22 @@ TEST(AliveEntityTest, EqualityAndHashBothUseTheGeneration) {
         EXPECT_FALSE(AliveEntity(e).IsAlive());
     }
     StaticRegistries::ResetAll();
+}
+
+// An entity object made outside the world's storage, placed at a slot past
+// the table: the table grows to it, and the slot is never handed out again
+// while the entity holds it.
+TEST_F(WorldEntityPoolTest, AnEntityPlacedPastTheTableKeepsItsSlot) {
+    auto outside = std::make_unique<Entity>(100, world, "outside");
+    outside->Init();
+    ASSERT_GT(world->EntitiesCount(), 100);
+    EXPECT_EQ(world->GetEntities()[100], outside.get());
+    for (int i = 0; i < 200; ++i) ASSERT_NE(world->GetEntityFromPool("x")->GetIndex(), 100);
+    // The world reads its entities when it goes, so it goes first.
+    DropWorlds();
+    outside.reset();
+    MakeWorlds();
+    world = EntityManager::Default();
 }
 
 }  // namespace
