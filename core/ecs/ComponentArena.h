@@ -62,8 +62,6 @@ public:
     // A block whose shared owner let its component go, from any thread.
     void Return(void* block);
 
-    std::size_t BlockSize() const { return blockSize; }
-
 private:
     struct FreeBlock {
         FreeBlock* next;

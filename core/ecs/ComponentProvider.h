@@ -1,10 +1,9 @@
 #pragma once
 // Component storage: for every component type T and every world one
 // ComponentProvider<T>, paged cells of T indexed by entity index, over an
-// arena of T's blocks. The store
-// keeps the entity's type set, the world's dirty marking and the
-// component's registration in step with every add and remove, and pools a
-// few removed instances for reuse.
+// arena of T's blocks. The store keeps the entity's type set, the world's
+// dirty marking and the component's registration in step with every add and
+// remove, and pools a few removed instances for reuse.
 //
 // Typed code reaches a world's store through the static per-type list
 // ComponentProvider<T>::ComponentsToWorld (by world index, no hashing);
