@@ -134,9 +134,7 @@ public:
     // A new instance in the cell, attached. For an entity that lacks T.
     T* AddComponent(int entityIndex) {
         T* component = MakeNew();
-        if (Components.Raw(entityIndex)) [[unlikely]]
-            ReleaseCell(entityIndex);
-        Components.Set(entityIndex, component, false);
+        PlaceOwned(entityIndex, component);
         Add(entityIndex, component);
         return component;
     }
@@ -152,11 +150,7 @@ public:
             Remove(index);
         }
         TakeOutOfPool(given);
-        // Held before the cell lets go: the cell may be its only other owner.
-        std::shared_ptr<T> keep = component;
-        ReleaseCell(index);
-        Components.Set(index, given, true);
-        owners[index] = std::move(keep);
+        PlaceShared(index, component);
         Add(index, given);
         return given;
     }
@@ -173,8 +167,7 @@ public:
             Pooled pooled = std::move(pooledComponents.front());
             pooledComponents.erase(pooledComponents.begin());
             if (pooled.owner) return AddComponent(index, pooled.owner);
-            if (Components.Raw(index)) ReleaseCell(index);
-            Components.Set(index, pooled.component, false);
+            PlaceOwned(index, pooled.component);
             Add(index, pooled.component);
             return pooled.component;
         }
@@ -190,11 +183,8 @@ public:
     bool SetIComponent(int entityIndex, const std::shared_ptr<IComponent>& component) override {
         auto typed = std::dynamic_pointer_cast<T>(component);
         if (!typed && component) return false;
-        ReleaseCell(entityIndex);
-        if (typed) {
-            Components.Set(entityIndex, typed.get(), true);
-            owners[entityIndex] = std::move(typed);
-        }
+        if (typed) PlaceShared(entityIndex, std::move(typed));
+        else ReleaseCell(entityIndex);
         return true;
     }
 
@@ -303,6 +293,20 @@ private:
         } else {
             Destroy(ComponentCells<T>::Decode(raw));
         }
+    }
+    // Put a component in the cell in place of what it held: one of the
+    // arena's, or one held through `owner`.
+    void PlaceOwned(int index, T* component) {
+        ReleaseCell(index);
+        Components.Set(index, component, false);
+    }
+    // By value: the owner is held before the cell lets go, since the cell
+    // may be its only other owner.
+    void PlaceShared(int index, std::shared_ptr<T> owner) {
+        T* component = owner.get();
+        ReleaseCell(index);
+        Components.Set(index, component, true);
+        owners[index] = std::move(owner);
     }
     void ReleaseCells() {
         for (std::size_t i = 0; i < Components.size(); ++i)

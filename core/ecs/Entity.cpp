@@ -79,12 +79,8 @@ void Entity::AssignId(const std::string& id) {
 }
 
 bool Entity::KeepOrShareId(const std::string& id) {
-    // The same id keeps its storage, so references to it stay valid. Ids
-    // are short: a plain loop beats the library's compare call.
-    const std::string& current = details->Id();
-    bool same = current.size() == id.size();
-    for (std::size_t i = 0; same && i < id.size(); ++i) same = current[i] == id[i];
-    if (same) return true;
+    // The same id keeps its storage, so references to it stay valid.
+    if (details->Id() == id) return true;
     const std::string* shared = world ? world->ShareId(id) : nullptr;
     if (shared) details->ShareId(shared);
     return shared != nullptr;
