@@ -35,4 +35,8 @@ private:
     Entity* owner = nullptr;
 };
 
+// A store holds a million of these: the interfaces share one vtable pointer,
+// so a component costs that pointer, its hash, its flag and its owner.
+static_assert(sizeof(BaseComponent) == 24, "a component carries one vtable pointer");
+
 }  // namespace ZEMTFramework::Core

@@ -2,6 +2,7 @@
 // Interfaces through which components and systems take part in their
 // entity's life cycle. Which of them an object implements is tested once,
 // when it is registered, never per frame.
+#include "core/types/IHaveOwner.h"
 #include "core/types/INotCore.h"
 
 namespace ZEMTFramework::Core {
@@ -10,10 +11,12 @@ class Entity;
 class Actor;
 
 // Called on every system, then on every component, before the owner is
-// cleaned up.
-class IBeforeEntityDispose {
+// cleaned up. Only what has an owner is told, so the owner interface is its
+// (shared) base: that lets the two share one vtable pointer in every
+// component and system.
+class IBeforeEntityDispose : public virtual IHaveOwner {
 public:
-    virtual ~IBeforeEntityDispose() = default;
+    ~IBeforeEntityDispose() override = default;
     virtual void BeforeDispose() = 0;
 };
 

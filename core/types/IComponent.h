@@ -7,6 +7,9 @@
 
 namespace ZEMTFramework::Core {
 
+// IHaveOwner stays a virtual base, so a component that also reacts to
+// commands or updates holds one owner. It is the primary base of
+// IBeforeEntityDispose, so the whole chain shares one vtable pointer.
 class IComponent : public virtual IHaveOwner, public IBeforeEntityDispose {
 public:
     // True while the component is attached to a live registration.
