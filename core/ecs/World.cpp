@@ -74,24 +74,18 @@ Entity* World::NewEntity(int slot, const std::string& id) {
         block.capacity = std::clamp(uncovered, MinEntityBlock, MaxEntityBlock);
         entityBlocksCapacity += block.capacity;
         block.data = std::allocator<Entity>().allocate(block.capacity);
-        block.details = std::allocator<EntityDetails>().allocate(block.capacity);
         entityBlocks.push_back(block);
     }
     EntityBlock& block = entityBlocks.back();
-    EntityDetails* details = new (block.details + block.used) EntityDetails();
-    Entity* e = new (block.data + block.used) Entity(slot, this, id, details);
+    Entity* e = new (block.data + block.used) Entity(slot, this, id);
     ++block.used;
     return e;
 }
 
 void World::FreeEntityBlocks() {
     for (EntityBlock& block : entityBlocks) {
-        for (std::size_t i = 0; i < block.used; ++i) {
-            block.data[i].~Entity();
-            block.details[i].~EntityDetails();
-        }
+        for (std::size_t i = 0; i < block.used; ++i) block.data[i].~Entity();
         std::allocator<Entity>().deallocate(block.data, block.capacity);
-        std::allocator<EntityDetails>().deallocate(block.details, block.capacity);
     }
     entityBlocks.clear();
 }
@@ -178,7 +172,7 @@ Entity* World::GetEntityFromPool(const std::string& id) {
     } else {
         // A slot handed out again is a new logical entity: it must not
         // answer to the GUID of its previous use.
-        if (e->generation > 0) e->GenerateGuid();
+        e->ForgetGuid();
         e->AssignId(id);
     }
     e->isAlive = true;
@@ -254,14 +248,14 @@ void World::ProcessAddedEntity(Entity* e) {
     // A binder may add a component its system requires; the set appends it,
     // and it gets this initialisation's component step like an authored one.
     const int authored = e->components.Count();
-    for (const auto& s : e->details->systems.Get()) BindSystem(s.get());
+    for (const auto& s : e->GetSystems()) BindSystem(s.get());
     for (int i = authored; i < e->components.Count(); ++i) componentStep(i);
-    for (const auto& s : e->details->systems.Get()) InitBoundSystem(s.get(), e);
+    for (const auto& s : e->GetSystems()) InitBoundSystem(s.get(), e);
     e->isInited = true;
     const int complete = e->components.Count();
     for (int i = 0; i < complete && i < e->components.Count(); ++i)
         stores.At(i, e->components.begin()[i])->AfterInitComponent(e->index);
-    for (const auto& s : e->details->systems.Get()) StartInitedSystem(s.get(), false);
+    for (const auto& s : e->GetSystems()) StartInitedSystem(s.get(), false);
     RegisterDirtyEntity(e->index);
 }
 
@@ -392,16 +386,19 @@ bool World::TryGetEntityByID(const Guid& entityGuid, Entity*& entity) {
     entity = nullptr;
     if (const auto found = cacheTryGetbyGuid.find(entityGuid); found != cacheTryGetbyGuid.end()) {
         Entity* cached = found->second;
-        if (cached && cached->IsAlive() && !cached->IsDisposed() && cached->GetGUID() == entityGuid) {
+        if (cached && cached->IsAlive() && !cached->IsDisposed() && cached->KnownGuid() &&
+            *cached->KnownGuid() == entityGuid) {
             entity = cached;
             return true;
         }
         cacheTryGetbyGuid.erase(found);
     }
     // Only live entities answer: a disposed one keeps its GUID until its
-    // slot is handed out again.
+    // slot is handed out again. One whose GUID was never read or set cannot
+    // have this one, and gets none made by the search.
     for (Entity* e : entities) {
-        if (e && e->IsAlive() && !e->IsDisposed() && e->GetGUID() == entityGuid) {
+        const Guid* guid = e ? e->KnownGuid() : nullptr;
+        if (guid && *guid == entityGuid && e->IsAlive() && !e->IsDisposed()) {
             cacheTryGetbyGuid[entityGuid] = e;
             entity = e;
             return true;

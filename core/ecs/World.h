@@ -320,12 +320,10 @@ private:
     std::vector<Entity*> entities;
     // Owns every entity object ever made for this world; never shrinks.
     // Objects are made in blocks so that walks over the slots read memory
-    // in order; each block holds the objects' cold parts in a second array.
-    // An object is built on its slot's first use, so a block's memory is
-    // touched only as far as slots are used.
+    // in order. An object is built on its slot's first use, so a block's
+    // memory is touched only as far as slots are used.
     struct EntityBlock {
         Entity* data = nullptr;
-        EntityDetails* details = nullptr;
         std::size_t used = 0;
         std::size_t capacity = 0;
     };

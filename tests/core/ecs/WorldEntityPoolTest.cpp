@@ -377,5 +377,181 @@ TEST_F(WorldEntityPoolTest, AnEntityPlacedPastTheTableKeepsItsSlot) {
     world = EntityManager::Default();
 }
 
+// --- GUIDs made on demand ---
+
+// The first use of a slot touches its GUID in one way (or not at all); the
+// GUID read then is the use's for good, and the next use of the same object
+// answers to a new one.
+TEST_F(WorldEntityPoolTest, AGuidIsStableWithinAUseAndNewForEveryLaterUse) {
+    const Guid fixed = Guid::Parse("3f2b8c1e-5d4a-4e6b-9a7c-1b2d3e4f5a6b");
+    struct Case {
+        const char* name;
+        void (*touch)(Entity*, const Guid&);
+        bool isFixed;
+    };
+    const Case cases[] = {
+        {"untouched", [](Entity*, const Guid&) {}, false},
+        {"read", [](Entity* e, const Guid&) { (void)e->GetGUID(); }, false},
+        {"hashed", [](Entity* e, const Guid&) { (void)e->GetHashCode(); }, false},
+        {"set", [](Entity* e, const Guid& g) { e->SetGuid(g); }, true},
+        {"set empty", [](Entity* e, const Guid&) { e->SetGuid(Guid::Empty()); }, false},
+        {"generated", [](Entity* e, const Guid&) { e->GenerateGuid(); }, false},
+        {"given a system", [](Entity* e, const Guid&) { e->AddZemtSystem(std::make_shared<SysA>()); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Entity* e = Make<CompA>("first");
+        c.touch(e, fixed);
+        const Guid first = e->GetGUID();
+        EXPECT_EQ(e->GetGUID(), first);
+        if (c.isFixed) {
+            EXPECT_EQ(first, fixed);
+        }
+        Entity* found = nullptr;
+        ASSERT_TRUE(world->TryGetEntityByID(first, found));
+        EXPECT_EQ(found, e);
+
+        e->Dispose();
+        EndFrame();
+        EndFrame();
+        Entity* again = world->GetEntityFromPool("second");
+        ASSERT_EQ(again, e);
+        const Guid second = again->GetGUID();
+        EXPECT_NE(second, first);
+        EXPECT_NE(second, fixed);
+        EXPECT_FALSE(second.IsEmpty());
+        EXPECT_EQ(again->GetGUID(), second);
+        EXPECT_FALSE(world->TryGetEntityByID(first, found));
+        ASSERT_TRUE(world->TryGetEntityByID(second, found));
+        EXPECT_EQ(found, again);
+        again->Dispose();
+        EndFrame();
+        EndFrame();
+    }
+}
+
+// Neither Equals nor a search by GUID needs the GUIDs of entities that never
+// had one, and both agree with GetGUID.
+TEST_F(WorldEntityPoolTest, EqualityAndHashFollowTheGuidsAsRead) {
+    const Guid fixed = Guid::Parse("3f2b8c1e-5d4a-4e6b-9a7c-1b2d3e4f5a6b");
+    enum class Touch { None, Read, SetFixed };
+    struct Case {
+        const char* name;
+        Touch a, b;
+        bool same, equal;
+    };
+    const Case cases[] = {
+        {"one object, untouched", Touch::None, Touch::None, true, true},
+        {"one object, read", Touch::Read, Touch::Read, true, true},
+        {"two untouched", Touch::None, Touch::None, false, false},
+        {"read and untouched", Touch::Read, Touch::None, false, false},
+        {"untouched and set", Touch::None, Touch::SetFixed, false, false},
+        {"both read", Touch::Read, Touch::Read, false, false},
+        {"both set to one GUID", Touch::SetFixed, Touch::SetFixed, false, true},
+    };
+    const auto touch = [&](Entity* e, Touch t) {
+        if (t == Touch::Read) (void)e->GetGUID();
+        if (t == Touch::SetFixed) e->SetGuid(fixed);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Entity* a = Make<>("a");
+        Entity* b = c.same ? a : Make<>("b");
+        touch(a, c.a);
+        touch(b, c.b);
+        EXPECT_EQ(a->Equals(b), c.equal);
+        EXPECT_EQ(b->Equals(a), c.equal);
+        EXPECT_FALSE(a->Equals(nullptr));
+        // Reading the GUIDs afterwards does not change the answer.
+        EXPECT_EQ(a->GetGUID() == b->GetGUID(), c.equal);
+        EXPECT_EQ(a->Equals(b), c.equal);
+        if (c.equal) {
+            EXPECT_EQ(a->GetHashCode(), b->GetHashCode());
+        }
+        EXPECT_EQ(a->GetHashCode(), a->GetHashCode());
+        a->Dispose();
+        if (!c.same) b->Dispose();
+    }
+    // An object made outside the world's storage compares the same way.
+    Entity* pooled = Make<>("pooled");
+    Entity outside(0, world, "outside");
+    EXPECT_FALSE(outside.Equals(pooled));
+    outside.SetGuid(pooled->GetGUID());
+    EXPECT_TRUE(outside.Equals(pooled));
+    EXPECT_TRUE(pooled->Equals(&outside));
+    EXPECT_EQ(outside.GetHashCode(), pooled->GetHashCode());
+}
+
+// --- Systems and ids on recycled objects ---
+
+TEST_F(WorldEntityPoolTest, ARecycledEntityStartsWithoutTheSystemsOfItsLastUse) {
+    struct Case {
+        bool firstHasSystems, secondHasSystems;
+    };
+    const Case cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.firstHasSystems) + std::to_string(c.secondHasSystems));
+        Entity* e = Entity::Get(world, "first");
+        if (c.firstHasSystems) {
+            e->AddZemtSystem(std::make_shared<SysA>());
+            e->AddZemtSystem(std::make_shared<SysB>());
+        }
+        e->Init();
+        e->Dispose();
+        EndFrame();
+        EndFrame();
+        Trace().clear();
+        Entity* again = Entity::Get(world, "second");
+        ASSERT_EQ(again, e);
+        EXPECT_TRUE(again->GetSystems().empty());
+        EXPECT_EQ(again->GetSystem<SysA>(), nullptr);
+        if (c.secondHasSystems) {
+            auto sys = std::make_shared<SysA>();
+            EXPECT_TRUE(again->AddZemtSystem(sys));
+            EXPECT_FALSE(again->AddZemtSystem(std::make_shared<SysA>()));
+            again->Init();
+            EXPECT_EQ(sys->GetOwner(), again);
+            EXPECT_EQ(again->GetSystem<SysA>(), sys.get());
+            EXPECT_EQ(again->GetSystems().size(), 1u);
+            EXPECT_EQ(Trace(), (std::vector<std::string>{"SysA.InitSystem", "SysA.AfterEntityInit"}));
+        } else {
+            again->Init();
+            EXPECT_TRUE(Trace().empty());
+        }
+        EXPECT_EQ(again->GetID(), "second");
+        again->Dispose();
+        EXPECT_TRUE(again->GetSystems().empty());
+        EndFrame();
+        EndFrame();
+    }
+}
+
+// The id's storage does not move when the entity first needs its details.
+TEST_F(WorldEntityPoolTest, AnIdStaysPutWhenItsEntityGainsAGuidOrASystem) {
+    const std::string longId(100, 'L');
+    struct Case {
+        const char* name;
+        void (*gain)(Entity*);
+    };
+    const Case cases[] = {
+        {"read", [](Entity* e) { (void)e->GetGUID(); }},
+        {"set", [](Entity* e) { e->SetGuid(Guid::NewGuid()); }},
+        {"system", [](Entity* e) { e->AddZemtSystem(std::make_shared<SysA>()); }},
+    };
+    for (const Case& c : cases) {
+        for (const std::string& id : {std::string("shared"), longId}) {
+            SCOPED_TRACE(std::string(c.name) + " " + id.substr(0, 8));
+            Entity* e = world->GetEntityFromPool(id);
+            const std::string& before = e->GetID();
+            c.gain(e);
+            EXPECT_EQ(&e->GetID(), &before);
+            EXPECT_EQ(e->GetID(), id);
+            e->SetID(id + "!");
+            EXPECT_EQ(e->GetID(), id + "!");
+            e->Dispose();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace EcsTest
