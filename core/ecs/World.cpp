@@ -111,6 +111,7 @@ void World::InitStandartEntities() {
         entities[i] = e;
         if (i != 0) freeIndicesForStandartEntities.push_back(i);
     }
+    neverUsedFrom = StartEntitiesCount;
 }
 
 void World::Init() {
@@ -163,9 +164,7 @@ void World::Dispose() {
 // --- Entity pool ---
 
 Entity* World::GetEntityFromPool(const std::string& id) {
-    while (freeIndicesForStandartEntities.empty()) ResizeEntitiesList();
-    const int slot = freeIndicesForStandartEntities.back();
-    freeIndicesForStandartEntities.pop_back();
+    const int slot = GetEntityFreeIndex();
     Entity* e = entities[slot];
     if (!e) {
         e = entities[slot] = NewEntity(slot, id);
@@ -185,17 +184,24 @@ Entity* World::GetEntityFromPool(const std::string& id) {
 }
 
 int World::GetEntityFreeIndex() {
-    while (freeIndicesForStandartEntities.empty()) ResizeEntitiesList();
-    const int slot = freeIndicesForStandartEntities.back();
-    freeIndicesForStandartEntities.pop_back();
-    return slot;
+    if (!freeIndicesForStandartEntities.empty()) {
+        const int slot = freeIndicesForStandartEntities.back();
+        freeIndicesForStandartEntities.pop_back();
+        return slot;
+    }
+    // Above the mark a slot holds an entity only when one was placed there,
+    // and that one keeps it.
+    for (;;) {
+        if (neverUsedFrom == static_cast<int>(entities.size())) ResizeEntitiesList();
+        const int slot = neverUsedFrom++;
+        if (!entities[static_cast<std::size_t>(slot)]) return slot;
+    }
 }
 
 void World::ResizeEntitiesList() {
-    const int n = static_cast<int>(entities.size());
-    // The new slots get their entity objects on first use.
-    entities.resize(static_cast<std::size_t>(n) * 2, nullptr);
-    for (int i = n; i < 2 * n; ++i) freeIndicesForStandartEntities.push_back(i);
+    // The new slots are free from the mark on, and get their entity objects
+    // on first use.
+    entities.resize(entities.size() * 2, nullptr);
     for (ComponentProviderBase* p : providers) p->Resize();
 }
 
@@ -216,12 +222,10 @@ void World::RegisterEntity(Entity* entity, bool isAdded) {
 }
 
 void World::PlaceEntity(Entity* entity, int slot) {
-    if (slot >= static_cast<int>(entities.size())) {
-        while (slot >= static_cast<int>(entities.size())) ResizeEntitiesList();
-        // The growth listed the slot as free; it is taken.
-        std::erase(freeIndicesForStandartEntities, slot);
-    }
-    entities[slot] = entity;
+    // A slot past the table lies above the mark, where the hand-out passes
+    // over filled slots.
+    while (slot >= static_cast<int>(entities.size())) ResizeEntitiesList();
+    entities[static_cast<std::size_t>(slot)] = entity;
 }
 
 void World::ProcessAddedEntity(Entity* e) {

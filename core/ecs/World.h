@@ -342,7 +342,12 @@ private:
     std::vector<IReactEntity*> reactEntities;
     std::vector<IReactEntity*> notifyingListeners;
     bool isNotifying = false;
+    // Free slots: the released ones (and the first idle ones) are listed;
+    // every slot from the mark on was never handed out, and is free unless
+    // an entity was placed in it.
     std::vector<int> freeIndicesForStandartEntities;
+    int neverUsedFrom = 0;
+    // Released this step; listed as free at the next.
     std::vector<int> tofreeIndicesForStandartEntities;
     std::vector<int> dirtyEntities;
     std::vector<ZEMTFramework::Core::RegisterEntity> registerEntity;

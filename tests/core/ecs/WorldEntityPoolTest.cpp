@@ -10,16 +10,16 @@ namespace {
 
 using WorldEntityPoolTest = EcsFixture;
 
-TEST_F(WorldEntityPoolTest, HandsOutFromTheTopAndDoublesWhenEmpty) {
+TEST_F(WorldEntityPoolTest, HandsOutTheIdleSlotsFromTheTopThenDoublesAndGoesUp) {
     // 31 and 30 went to the built-in entities.
     std::vector<int> got;
     for (int i = 0; i < 29; ++i) got.push_back(world->GetEntityFromPool("x")->GetIndex());
     EXPECT_EQ(got.front(), 29);
     EXPECT_EQ(got.back(), 1);
     EXPECT_EQ(world->EntitiesCount(), 32);
-    EXPECT_EQ(world->GetEntityFromPool("x")->GetIndex(), 63);
+    EXPECT_EQ(world->GetEntityFromPool("x")->GetIndex(), 32);
     EXPECT_EQ(world->EntitiesCount(), 64);
-    EXPECT_EQ(world->GetEntityFromPool("x")->GetIndex(), 62);
+    EXPECT_EQ(world->GetEntityFromPool("x")->GetIndex(), 33);
     // Every store grew with the slots.
     EXPECT_EQ(world->GetComponents<CompA>().size(), 64u);
 }
@@ -550,6 +550,115 @@ TEST_F(WorldEntityPoolTest, AnIdStaysPutWhenItsEntityGainsAGuidOrASystem) {
             EXPECT_EQ(e->GetID(), id + "!");
             e->Dispose();
         }
+    }
+}
+
+// --- Slots: the idle ones listed, the never-used ones above a mark ---
+
+// The world's hand-out against a plain model of it: released slots come back
+// after two end-of-frame steps, last released first; with none listed, the
+// never-used slots go in order from the mark, passing over slots an entity
+// made outside the storage was placed in, and the table doubles when the
+// mark reaches its end.
+TEST_F(WorldEntityPoolTest, SlotsAreHandedOutAsThePlainModelSaysAndNeverTwice) {
+    enum class Op { Make, Release, Step, Place };
+    struct Step {
+        Op op;
+        int n = 1;  // entities to make or release, or the slot to place at
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"drain the idle slots and grow twice", {{Op::Make, 29}, {Op::Make, 40}}},
+        {"released slots wait two steps",
+         {{Op::Make, 35}, {Op::Release, 10}, {Op::Make, 3}, {Op::Step}, {Op::Make, 2}, {Op::Step}, {Op::Make, 12}}},
+        {"released idle slots come back before the mark",
+         {{Op::Make, 5}, {Op::Release, 5}, {Op::Step}, {Op::Step}, {Op::Make, 40}}},
+        {"released twice in a row",
+         {{Op::Make, 40}, {Op::Release, 4}, {Op::Step}, {Op::Release, 4}, {Op::Step}, {Op::Step}, {Op::Make, 9}}},
+        {"placed past the table", {{Op::Place, 100}, {Op::Make, 29}, {Op::Make, 120}}},
+        {"placed above the mark inside the table", {{Op::Make, 30}, {Op::Place, 40}, {Op::Place, 33}, {Op::Make, 40}}},
+        {"placed far past the table, then grown to it", {{Op::Make, 29}, {Op::Place, 300}, {Op::Make, 300}}},
+        {"a placed entity released",
+         {{Op::Place, 70}, {Op::Make, 29}, {Op::Release, 1}, {Op::Step}, {Op::Step}, {Op::Make, 3}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // What the world should do: the first slots idle and listed (two
+        // taken by the built-in entities), the rest above the mark.
+        std::vector<int> freeList;
+        for (int i = 1; i < World::StartEntitiesCount - 2; ++i) freeList.push_back(i);
+        std::vector<int> toFree, released;
+        std::unordered_set<int> placed;
+        int size = World::StartEntitiesCount, mark = World::StartEntitiesCount;
+        const auto modelTake = [&] {
+            if (!freeList.empty()) {
+                const int slot = freeList.back();
+                freeList.pop_back();
+                return slot;
+            }
+            for (;;) {
+                if (mark == size) size *= 2;
+                const int slot = mark++;
+                if (!placed.contains(slot)) return slot;
+            }
+        };
+
+        std::vector<std::unique_ptr<Entity>> outside;
+        std::vector<Entity*> live;  // newest last
+        std::vector<Entity*> holder(1024, nullptr);
+        for (const Step& step : c.steps) {
+            switch (step.op) {
+                case Op::Make:
+                    for (int i = 0; i < step.n; ++i) {
+                        const int expected = modelTake();
+                        Entity* e = world->GetEntityFromPool("m");
+                        ASSERT_EQ(e->GetIndex(), expected);
+                        ASSERT_TRUE(holder[static_cast<std::size_t>(expected)] == nullptr) << "slot " << expected;
+                        holder[static_cast<std::size_t>(expected)] = e;
+                        live.push_back(e);
+                    }
+                    break;
+                case Op::Release:
+                    for (int i = 0; i < step.n; ++i) {
+                        Entity* e = live.back();
+                        live.pop_back();
+                        holder[static_cast<std::size_t>(e->GetIndex())] = nullptr;
+                        released.push_back(e->GetIndex());
+                        e->Dispose();
+                    }
+                    break;
+                case Op::Step:
+                    while (!toFree.empty()) {
+                        freeList.push_back(toFree.back());
+                        toFree.pop_back();
+                    }
+                    toFree.insert(toFree.end(), released.begin(), released.end());
+                    released.clear();
+                    EndFrame();
+                    break;
+                case Op::Place: {
+                    while (step.n >= size) size *= 2;
+                    placed.insert(step.n);
+                    outside.push_back(std::make_unique<Entity>(step.n, world, "outside"));
+                    Entity* e = outside.back()->Init();
+                    ASSERT_EQ(e->GetIndex(), step.n);
+                    holder[static_cast<std::size_t>(step.n)] = e;
+                    live.push_back(e);
+                    break;
+                }
+            }
+            ASSERT_EQ(world->EntitiesCount(), size);
+        }
+        for (Entity* e : live) EXPECT_EQ(world->GetEntities()[static_cast<std::size_t>(e->GetIndex())], e);
+        // The world reads its entities when it goes, so it goes first.
+        DropWorlds();
+        outside.clear();
+        MakeWorlds();
+        world = EntityManager::Default();
+        EndFrame();
     }
 }
 
