@@ -309,10 +309,11 @@ void World::RegisterDirtyEntity(int entityIndex) {
 
 void World::ProcessDirtyEntities() {
     if (!isAlive) return;
-    while (!tofreeIndicesForStandartEntities.empty()) {
-        freeIndicesForStandartEntities.push_back(tofreeIndicesForStandartEntities.back());
-        tofreeIndicesForStandartEntities.pop_back();
-    }
+    // Last released first, as if popped one by one from the to-free stack.
+    freeIndicesForStandartEntities.insert(freeIndicesForStandartEntities.end(),
+                                          tofreeIndicesForStandartEntities.rbegin(),
+                                          tofreeIndicesForStandartEntities.rend());
+    tofreeIndicesForStandartEntities.clear();
 
     // The records of this step are taken out first: records made while the
     // listeners run (an entity disposed or initialised by a listener) wait
@@ -355,10 +356,17 @@ void World::ProcessDirtyEntities() {
         }
     }
 
-    for (const auto& record : processingRecords)
-        // An entity re-filled in place after its removal still holds its slot.
+    // An entity re-filled in place after its removal still holds its slot.
+    // The removed entities are read from memory here, so the one a few
+    // records ahead is fetched while this one is tested.
+    static constexpr std::size_t RecordsAhead = 8;
+    for (std::size_t i = 0; i < processingRecords.size(); ++i) {
+        if (i + RecordsAhead < processingRecords.size() && !processingRecords[i + RecordsAhead].IsAdded)
+            __builtin_prefetch(processingRecords[i + RecordsAhead].Entity);
+        const auto& record = processingRecords[i];
         if (!record.IsAdded && !record.Entity->IsAlive())
             tofreeIndicesForStandartEntities.push_back(record.Entity->index);
+    }
     const bool burst = dirtyEntities.size() > KeptBufferCapacity || processingRecords.size() > KeptBufferCapacity;
     dirtyEntities.clear();
     processingRecords.clear();
