@@ -162,7 +162,8 @@ bool Actor::Equals(const Actor* other) const {
                a->EntityAlive() && !a->Entity->IsDisposed();
     };
     if (!alive(this) || !alive(other)) return false;
-    return Entity->GetGUID() == other->Entity->GetGUID();
+    // By GUID, without making one for an entity that never had it.
+    return Entity->Equals(other->Entity);
 }
 
 int Actor::GetHashCode() const {

@@ -48,41 +48,57 @@ ComponentProviderBase* ComponentStores::Find(int position, int typeIndex) {
     return store;
 }
 
-Entity::Entity(int index, World* world, std::string id, EntityDetails* details)
-    : index(index), world(world), details(details) {
-    details->guid = Guid::NewGuid();
-    if (!KeepOrShareId(id)) details->OwnId(std::move(id));
+EntityCold::~EntityCold() {
+    Release(IdBits());
+    delete Details();
 }
 
-Entity::Entity(int index, World* world, std::string id) : Entity(index, world, std::move(id), new EntityDetails()) {
-    ownsDetails = true;
+EntityDetails& EntityCold::MakeDetails() {
+    auto* made = new EntityDetails(bits);
+    bits = reinterpret_cast<std::uintptr_t>(made) | DetailsBit;
+    return *made;
 }
 
-Entity::~Entity() {
-    if (ownsDetails) delete details;
+Entity::Entity(int index, World* world, const std::string& id) : index(index), world(world) { AssignId(id); }
+
+Entity::~Entity() = default;
+
+const Guid& Entity::GetGUID() const {
+    EntityDetails& details = cold.MadeDetails();
+    if (!details.hasGuid) {
+        details.guid = Guid::NewGuid();
+        details.hasGuid = true;
+    }
+    return details.guid;
+}
+
+void Entity::SetGuid(const Guid& newGuid) {
+    EntityDetails& details = cold.MadeDetails();
+    details.guid = newGuid;
+    details.hasGuid = true;
 }
 
 Entity* Entity::Get(const std::string& id) { return Get(EntityManager::Default(), id); }
 
 Entity* Entity::Get(World* world, const std::string& id) {
     if (!world) throw ArgumentNullException("world");
-    // The pool hands out every use of a slot with a GUID of its own.
+    // Every use of a slot gets a GUID of its own (made when first read).
     return world->GetEntityFromPool(id);
 }
 
 void Entity::SetID(std::string newId) {
-    if (!KeepOrShareId(newId)) details->OwnId(std::move(newId));
+    if (!KeepOrShareId(newId)) cold.OwnId(std::move(newId));
 }
 
 void Entity::AssignId(const std::string& id) {
-    if (!KeepOrShareId(id)) details->OwnId(id);
+    if (!KeepOrShareId(id)) cold.OwnId(id);
 }
 
 bool Entity::KeepOrShareId(const std::string& id) {
     // The same id keeps its storage, so references to it stay valid.
-    if (details->Id() == id) return true;
+    if (cold.Id() == id) return true;
     const std::string* shared = world ? world->ShareId(id) : nullptr;
-    if (shared) details->ShareId(shared);
+    if (shared) cold.ShareId(shared);
     return shared != nullptr;
 }
 
@@ -115,7 +131,7 @@ Entity* Entity::Init() {
 
 void Entity::Dispose() {
     if (isDisposed) return;
-    const EntitySystemList::List& systems = details->systems.Get();
+    const EntitySystemList::List& systems = GetSystems();
     for (std::size_t i = 0; i < systems.size(); ++i) systems[i]->BeforeDispose();
     ComponentStores& stores = world->entityStores;
     {
@@ -134,12 +150,14 @@ void Entity::Clean(ComponentStores& stores) {
         const Snapshot<int> types(components);
         for (std::size_t i = 0; i < types.size(); ++i) stores.At(static_cast<int>(i), types[i])->RemoveComponent(index);
     }
-    if (!details->systems.Get().empty()) {
-        // Strong references: a system's removal may drop the last owner.
-        const std::vector<std::shared_ptr<ISystem>> snapshot = details->systems.Get();
-        for (const auto& s : snapshot) RemoveZemtSystem(s.get());
+    if (EntityDetails* details = cold.Details()) {
+        if (!details->systems.Get().empty()) {
+            // Strong references: a system's removal may drop the last owner.
+            const std::vector<std::shared_ptr<ISystem>> snapshot = details->systems.Get();
+            for (const auto& s : snapshot) RemoveZemtSystem(s.get());
+        }
+        details->systems.Clear();
     }
-    details->systems.Clear();
     components.Clear();
 }
 
@@ -150,14 +168,14 @@ void Entity::ZemtDestroy() {
 
 void Entity::Pause() {
     isPaused = true;
-    const EntitySystemList::List& systems = details->systems.Get();
+    const EntitySystemList::List& systems = GetSystems();
     for (std::size_t i = 0; i < systems.size(); ++i)
         if (auto* p = dynamic_cast<IHavePause*>(systems[i].get())) p->Pause();
 }
 
 void Entity::UnPause() {
     isPaused = false;
-    const EntitySystemList::List& systems = details->systems.Get();
+    const EntitySystemList::List& systems = GetSystems();
     for (std::size_t i = 0; i < systems.size(); ++i)
         if (auto* p = dynamic_cast<IHavePause*>(systems[i].get())) p->UnPause();
 }
@@ -183,7 +201,7 @@ bool Entity::AddZemtSystem(const std::shared_ptr<ISystem>& system) {
     if (!system) return false;
     system->SetOwner(this);
     const int hash = system->GetTypeHashCode();
-    for (const auto& s : details->systems.Get())
+    for (const auto& s : GetSystems())
         if (s->GetTypeHashCode() == hash) return false;
     // On a running entity the system starts at once, before it is listed;
     // otherwise the entity's initialisation starts it with the others.
@@ -192,7 +210,7 @@ bool Entity::AddZemtSystem(const std::shared_ptr<ISystem>& system) {
         world->InitBoundSystem(system.get(), this);
         world->StartInitedSystem(system.get(), true);
     }
-    details->systems.Edit().push_back(system);
+    cold.MadeDetails().systems.Edit().push_back(system);
     return true;
 }
 
@@ -200,12 +218,12 @@ bool Entity::RemoveZemtSystem(ISystem* system) {
     if (!system) return false;
     // Keeps the system alive through its own unregistration.
     std::shared_ptr<ISystem> keep;
-    for (const auto& s : details->systems.Get())
+    for (const auto& s : GetSystems())
         if (s.get() == system) keep = s;
     if (!system->IsDisposed()) system->Dispose();
     world->UnRegisterSystem(system);
-    if (details->systems.Get().empty()) return false;
-    EntitySystemList::List& systems = details->systems.Edit();
+    if (GetSystems().empty()) return false;
+    EntitySystemList::List& systems = cold.Details()->systems.Edit();
     for (std::size_t i = 0; i < systems.size(); ++i) {
         if (systems[i].get() != system) continue;
         systems[i] = std::move(systems.back());

@@ -1,9 +1,10 @@
 #pragma once
 // The unit of the framework: one slot of a World that owns a set of
 // components and a list of systems. The entity object holds only the type
-// hashes of its components (its GUID, id and systems sit beside it, in
-// EntityDetails); the components themselves live in the world's per-type
-// stores, in the cell of the entity's index. Entity objects are
+// hashes of its components and its id; its GUID and systems, which plain
+// data entities do not use, sit in an EntityDetails block made on demand.
+// The components themselves live in the world's per-type stores, in the cell
+// of the entity's index. Entity objects are
 // pooled by their world and never freed while it lives, so an Entity*
 // stays valid; AliveEntity tells a later use of the same slot apart.
 #include <algorithm>
@@ -140,72 +141,106 @@ public:
     void Clear() {
         if (list) list->clear();
     }
-
-private:
     static const List& Empty() {
         static const List none;
         return none;
     }
+
+private:
     std::unique_ptr<List> list;
 };
 
-// The parts of an entity that walks over many entities do not read, kept
-// out of the entity object so that the object fits one cache line. The
-// world allocates them beside its entity objects.
-//
-// The id is a pointer: most entities share one of a handful of ids, kept
-// once in the world's table of ids; an id the table does not take is owned
-// here (the pointer's low bit tells which).
+class EntityCold;
+
+// The parts of an entity that plain data entities never use: its GUID and
+// its systems. The block is made on the first need (a system added, the GUID
+// read or set) and stays with its entity object for every later use of the
+// slot, so a slot pays for it once. Once it exists it holds the id as well.
 class EntityDetails {
 public:
-    EntityDetails() : idBits(reinterpret_cast<std::uintptr_t>(&NoId())) {}
-    ~EntityDetails() { ReleaseId(); }
     EntityDetails(const EntityDetails&) = delete;
     EntityDetails& operator=(const EntityDetails&) = delete;
 
-    const std::string& Id() const { return *reinterpret_cast<const std::string*>(idBits & ~OwnedBit); }
-    // `shared` outlives this entity's use of it.
-    void ShareId(const std::string* shared) {
-        ReleaseId();
-        idBits = reinterpret_cast<std::uintptr_t>(shared);
-    }
-    void OwnId(std::string id) {
-        auto* owned = new std::string(std::move(id));
-        ReleaseId();
-        idBits = reinterpret_cast<std::uintptr_t>(owned) | OwnedBit;
-    }
-
     Guid guid;
     EntitySystemList systems;
+    // The GUID of the current use is made (read once) or set; a new use of
+    // the slot starts without one.
+    bool hasGuid = false;
+
+private:
+    friend class EntityCold;
+    explicit EntityDetails(std::uintptr_t idBits) : idBits(idBits) {}
+    std::uintptr_t idBits;
+};
+
+// The word of an entity object that leads to its cold part. Until the entity
+// needs details it is the id itself, a tagged pointer: most entities share
+// one of a handful of ids, kept once in the world's table of ids, and an id
+// the table does not take is owned here (low bit). Once the entity has a
+// details block the word points to the block (second bit), and the id's
+// word moves into it.
+class EntityCold {
+public:
+    EntityCold() = default;
+    ~EntityCold();
+    EntityCold(const EntityCold&) = delete;
+    EntityCold& operator=(const EntityCold&) = delete;
+
+    const std::string& Id() const { return *reinterpret_cast<const std::string*>(IdBits() & ~OwnedBit); }
+    // `shared` outlives this entity's use of it.
+    void ShareId(const std::string* shared) { SetId(reinterpret_cast<std::uintptr_t>(shared)); }
+    void OwnId(std::string id) {
+        auto* owned = new std::string(std::move(id));
+        SetId(reinterpret_cast<std::uintptr_t>(owned) | OwnedBit);
+    }
+
+    // Null until the entity first needed its details.
+    EntityDetails* Details() const {
+        return bits & DetailsBit ? reinterpret_cast<EntityDetails*>(bits & ~DetailsBit) : nullptr;
+    }
+    EntityDetails& MadeDetails() {
+        if (EntityDetails* made = Details()) [[likely]]
+            return *made;
+        return MakeDetails();
+    }
 
 private:
     static constexpr std::uintptr_t OwnedBit = 1;
+    static constexpr std::uintptr_t DetailsBit = 2;
     static const std::string& NoId() {
         static const std::string none;
         return none;
     }
-    void ReleaseId() {
-        if (idBits & OwnedBit) delete reinterpret_cast<std::string*>(idBits & ~OwnedBit);
-        idBits = reinterpret_cast<std::uintptr_t>(&NoId());
+    std::uintptr_t IdBits() const { return bits & DetailsBit ? Details()->idBits : bits; }
+    std::uintptr_t& IdWord() { return bits & DetailsBit ? Details()->idBits : bits; }
+    void SetId(std::uintptr_t idBits) {
+        std::uintptr_t& word = IdWord();
+        Release(word);
+        word = idBits;
     }
-    std::uintptr_t idBits;
+    static void Release(std::uintptr_t idBits) {
+        if (idBits & OwnedBit) delete reinterpret_cast<std::string*>(idBits & ~OwnedBit);
+    }
+    // Out of line: once per entity object at most.
+    EntityDetails& MakeDetails();
+
+    std::uintptr_t bits = reinterpret_cast<std::uintptr_t>(&NoId());
 };
+static_assert(alignof(std::string) > 2 && alignof(EntityDetails) > 2, "the cold word's tags sit in the low bits");
 
 class alignas(64) Entity {
 public:
     static constexpr const char* ClearEntity = "CEntity";
 
-    // Only worlds construct entities; `details` is the world's storage for
-    // the entity's cold part and outlives it.
-    Entity(int index, World* world, std::string id, EntityDetails* details);
-    // An entity object outside a world's storage owns its cold part.
-    Entity(int index, World* world, std::string id);
+    // Worlds construct their pooled entities; an entity object may also be
+    // made outside a world's storage and placed in it by its Init.
+    Entity(int index, World* world, const std::string& id);
     ~Entity();
     Entity(const Entity&) = delete;
     Entity& operator=(const Entity&) = delete;
 
-    // A pooled entity of the default world (or of `world`) with a new GUID;
-    // not initialised. A null `world` is an ArgumentNullException; without a
+    // A pooled entity of the default world (or of `world`), with a GUID of
+    // its own use; not initialised. A null `world` is an ArgumentNullException; without a
     // manager the first form throws InvalidOperationException.
     static Entity* Get(const std::string& id);
     static Entity* Get(World* world, const std::string& id);
@@ -215,8 +250,10 @@ public:
     int GetWorldId() const;
     int GetIndex() const { return index; }
     int GetGeneration() const { return generation; }
-    const Guid& GetGUID() const { return details->guid; }
-    const std::string& GetID() const { return details->Id(); }
+    // Made on first read (the details block with it): stable for this use
+    // of the slot, a new one for every later use.
+    const Guid& GetGUID() const;
+    const std::string& GetID() const { return cold.Id(); }
     bool IsRegistered() const { return isRegistered; }
     bool IsInited() const { return isInited; }
     bool IsAlive() const { return isAlive; }
@@ -227,13 +264,16 @@ public:
     // "Container Empty".
     std::string GetContainerID() const;
 
-    const std::vector<std::shared_ptr<ISystem>>& GetSystems() const { return details->systems.Get(); }
+    const std::vector<std::shared_ptr<ISystem>>& GetSystems() const {
+        const EntityDetails* details = cold.Details();
+        return details ? details->systems.Get() : EntitySystemList::Empty();
+    }
     const EntityComponentSet& GetComponents() const { return components; }
 
     // The reference GetID gave stays valid while the entity keeps its id.
     void SetID(std::string newId);
-    void SetGuid(const Guid& newGuid) { details->guid = newGuid; }
-    void GenerateGuid() { details->guid = Guid::NewGuid(); }
+    void SetGuid(const Guid& newGuid);
+    void GenerateGuid() { SetGuid(Guid::NewGuid()); }
 
     // Life cycle.
     // Runs the world's initialisation pipeline unless already initialised.
@@ -257,10 +297,16 @@ public:
     template <LocalCommandType T>
     void Command(const T& command);
 
-    // Equality of logical entities: by GUID.
-    bool Equals(const Entity* other) const { return other && other->details->guid == details->guid; }
+    // Equality of logical entities: by GUID. GUIDs are random, so one that
+    // was neither read nor set matches no other entity's: none is made here.
+    bool Equals(const Entity* other) const {
+        if (other == this) return true;
+        const Guid* mine = KnownGuid();
+        const Guid* theirs = other ? other->KnownGuid() : nullptr;
+        return mine && theirs && *mine == *theirs;
+    }
     int GetHashCode() const {
-        return static_cast<int>(static_cast<std::uint32_t>(details->guid.GetHashCode()) +
+        return static_cast<int>(static_cast<std::uint32_t>(GetGUID().GetHashCode()) +
                                 static_cast<std::uint32_t>(-762187988));
     }
 
@@ -304,14 +350,14 @@ public:
     bool RemoveZemtSystem(ISystem* system);
     template <typename T>
     bool RemoveZemtSystem() {
-        for (const auto& s : details->systems.Get())
+        for (const auto& s : GetSystems())
             if (dynamic_cast<T*>(s.get())) return RemoveZemtSystem(s.get());
         return false;
     }
     // The first system that is a T (a type test), or null.
     template <typename T>
     T* GetSystem() const {
-        for (const auto& s : details->systems.Get())
+        for (const auto& s : GetSystems())
             if (auto* t = dynamic_cast<T*>(s.get())) return t;
         return nullptr;
     }
@@ -326,7 +372,7 @@ public:
     }
     template <typename T>
     bool TryGetSystem(std::shared_ptr<T>& system) const {
-        for (const auto& s : details->systems.Get())
+        for (const auto& s : GetSystems())
             if (auto t = std::dynamic_pointer_cast<T>(s)) {
                 system = std::move(t);
                 return true;
@@ -382,6 +428,15 @@ private:
     friend class ComponentProvider;
 
     IComponent* ComponentAt(int typeIndex) const;
+    // This use's GUID when it was read or set, else null (nothing is made).
+    const Guid* KnownGuid() const {
+        const EntityDetails* details = cold.Details();
+        return details && details->hasGuid ? &details->guid : nullptr;
+    }
+    // A new use of the slot: its GUID is made when first read.
+    void ForgetGuid() {
+        if (EntityDetails* details = cold.Details()) details->hasGuid = false;
+    }
     // Shares the world's copy of the id when it has one, else owns it.
     void AssignId(const std::string& id);
     // false when the id must be owned: it differs and the world keeps no copy.
@@ -398,13 +453,12 @@ private:
     bool isPaused = false;
     bool isDisposed = false;
     bool isDirty = false;
-    bool ownsDetails = false;
     World* world = nullptr;
     EntityComponentSet components;
-    EntityDetails* details;
+    // Mutable: reading the GUID makes it.
+    mutable EntityCold cold;
 };
 static_assert(sizeof(Entity) == 64, "an entity object is one cache line");
-static_assert(sizeof(EntityDetails) == 32, "an entity's cold part is half a cache line");
 
 inline AliveEntity::AliveEntity(ZEMTFramework::Core::Entity* entity)
     : Entity(entity), Generation(entity && entity->IsAlive() && !entity->IsDisposed() ? entity->GetGeneration() : 0) {}

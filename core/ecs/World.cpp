@@ -74,24 +74,18 @@ Entity* World::NewEntity(int slot, const std::string& id) {
         block.capacity = std::clamp(uncovered, MinEntityBlock, MaxEntityBlock);
         entityBlocksCapacity += block.capacity;
         block.data = std::allocator<Entity>().allocate(block.capacity);
-        block.details = std::allocator<EntityDetails>().allocate(block.capacity);
         entityBlocks.push_back(block);
     }
     EntityBlock& block = entityBlocks.back();
-    EntityDetails* details = new (block.details + block.used) EntityDetails();
-    Entity* e = new (block.data + block.used) Entity(slot, this, id, details);
+    Entity* e = new (block.data + block.used) Entity(slot, this, id);
     ++block.used;
     return e;
 }
 
 void World::FreeEntityBlocks() {
     for (EntityBlock& block : entityBlocks) {
-        for (std::size_t i = 0; i < block.used; ++i) {
-            block.data[i].~Entity();
-            block.details[i].~EntityDetails();
-        }
+        for (std::size_t i = 0; i < block.used; ++i) block.data[i].~Entity();
         std::allocator<Entity>().deallocate(block.data, block.capacity);
-        std::allocator<EntityDetails>().deallocate(block.details, block.capacity);
     }
     entityBlocks.clear();
 }
@@ -117,6 +111,7 @@ void World::InitStandartEntities() {
         entities[i] = e;
         if (i != 0) freeIndicesForStandartEntities.push_back(i);
     }
+    neverUsedFrom = StartEntitiesCount;
 }
 
 void World::Init() {
@@ -169,16 +164,14 @@ void World::Dispose() {
 // --- Entity pool ---
 
 Entity* World::GetEntityFromPool(const std::string& id) {
-    while (freeIndicesForStandartEntities.empty()) ResizeEntitiesList();
-    const int slot = freeIndicesForStandartEntities.back();
-    freeIndicesForStandartEntities.pop_back();
+    const int slot = GetEntityFreeIndex();
     Entity* e = entities[slot];
     if (!e) {
         e = entities[slot] = NewEntity(slot, id);
     } else {
         // A slot handed out again is a new logical entity: it must not
         // answer to the GUID of its previous use.
-        if (e->generation > 0) e->GenerateGuid();
+        e->ForgetGuid();
         e->AssignId(id);
     }
     e->isAlive = true;
@@ -191,17 +184,24 @@ Entity* World::GetEntityFromPool(const std::string& id) {
 }
 
 int World::GetEntityFreeIndex() {
-    while (freeIndicesForStandartEntities.empty()) ResizeEntitiesList();
-    const int slot = freeIndicesForStandartEntities.back();
-    freeIndicesForStandartEntities.pop_back();
-    return slot;
+    if (!freeIndicesForStandartEntities.empty()) {
+        const int slot = freeIndicesForStandartEntities.back();
+        freeIndicesForStandartEntities.pop_back();
+        return slot;
+    }
+    // Above the mark a slot holds an entity only when one was placed there,
+    // and that one keeps it.
+    for (;;) {
+        if (neverUsedFrom == static_cast<int>(entities.size())) ResizeEntitiesList();
+        const int slot = neverUsedFrom++;
+        if (!entities[static_cast<std::size_t>(slot)]) return slot;
+    }
 }
 
 void World::ResizeEntitiesList() {
-    const int n = static_cast<int>(entities.size());
-    // The new slots get their entity objects on first use.
-    entities.resize(static_cast<std::size_t>(n) * 2, nullptr);
-    for (int i = n; i < 2 * n; ++i) freeIndicesForStandartEntities.push_back(i);
+    // The new slots are free from the mark on, and get their entity objects
+    // on first use.
+    entities.resize(entities.size() * 2, nullptr);
     for (ComponentProviderBase* p : providers) p->Resize();
 }
 
@@ -222,12 +222,10 @@ void World::RegisterEntity(Entity* entity, bool isAdded) {
 }
 
 void World::PlaceEntity(Entity* entity, int slot) {
-    if (slot >= static_cast<int>(entities.size())) {
-        while (slot >= static_cast<int>(entities.size())) ResizeEntitiesList();
-        // The growth listed the slot as free; it is taken.
-        std::erase(freeIndicesForStandartEntities, slot);
-    }
-    entities[slot] = entity;
+    // A slot past the table lies above the mark, where the hand-out passes
+    // over filled slots.
+    while (slot >= static_cast<int>(entities.size())) ResizeEntitiesList();
+    entities[static_cast<std::size_t>(slot)] = entity;
 }
 
 void World::ProcessAddedEntity(Entity* e) {
@@ -254,14 +252,14 @@ void World::ProcessAddedEntity(Entity* e) {
     // A binder may add a component its system requires; the set appends it,
     // and it gets this initialisation's component step like an authored one.
     const int authored = e->components.Count();
-    for (const auto& s : e->details->systems.Get()) BindSystem(s.get());
+    for (const auto& s : e->GetSystems()) BindSystem(s.get());
     for (int i = authored; i < e->components.Count(); ++i) componentStep(i);
-    for (const auto& s : e->details->systems.Get()) InitBoundSystem(s.get(), e);
+    for (const auto& s : e->GetSystems()) InitBoundSystem(s.get(), e);
     e->isInited = true;
     const int complete = e->components.Count();
     for (int i = 0; i < complete && i < e->components.Count(); ++i)
         stores.At(i, e->components.begin()[i])->AfterInitComponent(e->index);
-    for (const auto& s : e->details->systems.Get()) StartInitedSystem(s.get(), false);
+    for (const auto& s : e->GetSystems()) StartInitedSystem(s.get(), false);
     RegisterDirtyEntity(e->index);
 }
 
@@ -311,10 +309,11 @@ void World::RegisterDirtyEntity(int entityIndex) {
 
 void World::ProcessDirtyEntities() {
     if (!isAlive) return;
-    while (!tofreeIndicesForStandartEntities.empty()) {
-        freeIndicesForStandartEntities.push_back(tofreeIndicesForStandartEntities.back());
-        tofreeIndicesForStandartEntities.pop_back();
-    }
+    // Last released first, as if popped one by one from the to-free stack.
+    freeIndicesForStandartEntities.insert(freeIndicesForStandartEntities.end(),
+                                          tofreeIndicesForStandartEntities.rbegin(),
+                                          tofreeIndicesForStandartEntities.rend());
+    tofreeIndicesForStandartEntities.clear();
 
     // The records of this step are taken out first: records made while the
     // listeners run (an entity disposed or initialised by a listener) wait
@@ -357,10 +356,17 @@ void World::ProcessDirtyEntities() {
         }
     }
 
-    for (const auto& record : processingRecords)
-        // An entity re-filled in place after its removal still holds its slot.
+    // An entity re-filled in place after its removal still holds its slot.
+    // The removed entities are read from memory here, so the one a few
+    // records ahead is fetched while this one is tested.
+    static constexpr std::size_t RecordsAhead = 8;
+    for (std::size_t i = 0; i < processingRecords.size(); ++i) {
+        if (i + RecordsAhead < processingRecords.size() && !processingRecords[i + RecordsAhead].IsAdded)
+            __builtin_prefetch(processingRecords[i + RecordsAhead].Entity);
+        const auto& record = processingRecords[i];
         if (!record.IsAdded && !record.Entity->IsAlive())
             tofreeIndicesForStandartEntities.push_back(record.Entity->index);
+    }
     const bool burst = dirtyEntities.size() > KeptBufferCapacity || processingRecords.size() > KeptBufferCapacity;
     dirtyEntities.clear();
     processingRecords.clear();
@@ -392,16 +398,19 @@ bool World::TryGetEntityByID(const Guid& entityGuid, Entity*& entity) {
     entity = nullptr;
     if (const auto found = cacheTryGetbyGuid.find(entityGuid); found != cacheTryGetbyGuid.end()) {
         Entity* cached = found->second;
-        if (cached && cached->IsAlive() && !cached->IsDisposed() && cached->GetGUID() == entityGuid) {
+        if (cached && cached->IsAlive() && !cached->IsDisposed() && cached->KnownGuid() &&
+            *cached->KnownGuid() == entityGuid) {
             entity = cached;
             return true;
         }
         cacheTryGetbyGuid.erase(found);
     }
     // Only live entities answer: a disposed one keeps its GUID until its
-    // slot is handed out again.
+    // slot is handed out again. One whose GUID was never read or set cannot
+    // have this one, and gets none made by the search.
     for (Entity* e : entities) {
-        if (e && e->IsAlive() && !e->IsDisposed() && e->GetGUID() == entityGuid) {
+        const Guid* guid = e ? e->KnownGuid() : nullptr;
+        if (guid && *guid == entityGuid && e->IsAlive() && !e->IsDisposed()) {
             cacheTryGetbyGuid[entityGuid] = e;
             entity = e;
             return true;

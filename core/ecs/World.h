@@ -320,12 +320,10 @@ private:
     std::vector<Entity*> entities;
     // Owns every entity object ever made for this world; never shrinks.
     // Objects are made in blocks so that walks over the slots read memory
-    // in order; each block holds the objects' cold parts in a second array.
-    // An object is built on its slot's first use, so a block's memory is
-    // touched only as far as slots are used.
+    // in order. An object is built on its slot's first use, so a block's
+    // memory is touched only as far as slots are used.
     struct EntityBlock {
         Entity* data = nullptr;
-        EntityDetails* details = nullptr;
         std::size_t used = 0;
         std::size_t capacity = 0;
     };
@@ -344,7 +342,12 @@ private:
     std::vector<IReactEntity*> reactEntities;
     std::vector<IReactEntity*> notifyingListeners;
     bool isNotifying = false;
+    // Free slots: the released ones (and the first idle ones) are listed;
+    // every slot from the mark on was never handed out, and is free unless
+    // an entity was placed in it.
     std::vector<int> freeIndicesForStandartEntities;
+    int neverUsedFrom = 0;
+    // Released this step; listed as free at the next.
     std::vector<int> tofreeIndicesForStandartEntities;
     std::vector<int> dirtyEntities;
     std::vector<ZEMTFramework::Core::RegisterEntity> registerEntity;

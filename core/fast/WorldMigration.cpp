@@ -55,7 +55,7 @@ void World::MigrateEntityToWorld(Entity* entity) {
             if (auto* before = dynamic_cast<IBeforeMigrationToWorld*>(c)) before->BeforeMigration();
             KeepActor(keptActors, dynamic_cast<IHaveActor*>(c));
         }
-        for (const auto& s : entity->details->systems.Get()) {
+        for (const auto& s : entity->GetSystems()) {
             if (auto* before = dynamic_cast<IBeforeMigrationToWorld*>(s.get())) before->BeforeMigration();
             KeepActor(keptActors, dynamic_cast<IHaveActor*>(s.get()));
             // Acts on the owner's world, still the source.
@@ -72,8 +72,8 @@ void World::MigrateEntityToWorld(Entity* entity) {
     PlaceEntity(entity, newIndex);
     entity->world = this;
     // The id leaves the source world's table, which need not outlive it.
-    if (const std::string* shared = ShareId(entity->GetID())) entity->details->ShareId(shared);
-    else entity->details->OwnId(entity->GetID());
+    if (const std::string* shared = ShareId(entity->GetID())) entity->cold.ShareId(shared);
+    else entity->cold.OwnId(entity->GetID());
 
     // The source slot still lists the entity until the cells are handed
     // over: the source store's removal reads its owner from that slot.
@@ -85,7 +85,7 @@ void World::MigrateEntityToWorld(Entity* entity) {
     idle->isDirty = true;
     if (!wasDirty) source->dirtyEntities.push_back(oldIndex);
     source->tofreeIndicesForStandartEntities.push_back(oldIndex);
-    source->cacheTryGetbyGuid.erase(entity->details->guid);
+    if (const Guid* guid = entity->KnownGuid()) source->cacheTryGetbyGuid.erase(*guid);
     for (auto it = source->singleSystems.begin(); it != source->singleSystems.end();) {
         const std::shared_ptr<ISystem> cached = it->second.lock();
         if (cached && cached->GetOwner() == entity) it = source->singleSystems.erase(it);
@@ -97,7 +97,7 @@ void World::MigrateEntityToWorld(Entity* entity) {
             IComponent* c = GetComponentProvider(typeIndex)->GetIComponent(newIndex);
             if (auto* after = dynamic_cast<IAfterMigrationToWorld*>(c)) after->AfterMigration();
         }
-        for (const auto& s : entity->details->systems.Get()) {
+        for (const auto& s : entity->GetSystems()) {
             if (auto* after = dynamic_cast<IAfterMigrationToWorld*>(s.get())) after->AfterMigration();
             BindSystem(s.get());
             AdditionalProcessing(s.get(), entity, true);

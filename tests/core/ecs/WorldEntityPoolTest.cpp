@@ -10,16 +10,16 @@ namespace {
 
 using WorldEntityPoolTest = EcsFixture;
 
-TEST_F(WorldEntityPoolTest, HandsOutFromTheTopAndDoublesWhenEmpty) {
+TEST_F(WorldEntityPoolTest, HandsOutTheIdleSlotsFromTheTopThenDoublesAndGoesUp) {
     // 31 and 30 went to the built-in entities.
     std::vector<int> got;
     for (int i = 0; i < 29; ++i) got.push_back(world->GetEntityFromPool("x")->GetIndex());
     EXPECT_EQ(got.front(), 29);
     EXPECT_EQ(got.back(), 1);
     EXPECT_EQ(world->EntitiesCount(), 32);
-    EXPECT_EQ(world->GetEntityFromPool("x")->GetIndex(), 63);
+    EXPECT_EQ(world->GetEntityFromPool("x")->GetIndex(), 32);
     EXPECT_EQ(world->EntitiesCount(), 64);
-    EXPECT_EQ(world->GetEntityFromPool("x")->GetIndex(), 62);
+    EXPECT_EQ(world->GetEntityFromPool("x")->GetIndex(), 33);
     // Every store grew with the slots.
     EXPECT_EQ(world->GetComponents<CompA>().size(), 64u);
 }
@@ -375,6 +375,291 @@ TEST_F(WorldEntityPoolTest, AnEntityPlacedPastTheTableKeepsItsSlot) {
     outside.reset();
     MakeWorlds();
     world = EntityManager::Default();
+}
+
+// --- GUIDs made on demand ---
+
+// The first use of a slot touches its GUID in one way (or not at all); the
+// GUID read then is the use's for good, and the next use of the same object
+// answers to a new one.
+TEST_F(WorldEntityPoolTest, AGuidIsStableWithinAUseAndNewForEveryLaterUse) {
+    const Guid fixed = Guid::Parse("3f2b8c1e-5d4a-4e6b-9a7c-1b2d3e4f5a6b");
+    struct Case {
+        const char* name;
+        void (*touch)(Entity*, const Guid&);
+        bool isFixed;
+    };
+    const Case cases[] = {
+        {"untouched", [](Entity*, const Guid&) {}, false},
+        {"read", [](Entity* e, const Guid&) { (void)e->GetGUID(); }, false},
+        {"hashed", [](Entity* e, const Guid&) { (void)e->GetHashCode(); }, false},
+        {"set", [](Entity* e, const Guid& g) { e->SetGuid(g); }, true},
+        {"set empty", [](Entity* e, const Guid&) { e->SetGuid(Guid::Empty()); }, false},
+        {"generated", [](Entity* e, const Guid&) { e->GenerateGuid(); }, false},
+        {"given a system", [](Entity* e, const Guid&) { e->AddZemtSystem(std::make_shared<SysA>()); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Entity* e = Make<CompA>("first");
+        c.touch(e, fixed);
+        const Guid first = e->GetGUID();
+        EXPECT_EQ(e->GetGUID(), first);
+        if (c.isFixed) {
+            EXPECT_EQ(first, fixed);
+        }
+        Entity* found = nullptr;
+        ASSERT_TRUE(world->TryGetEntityByID(first, found));
+        EXPECT_EQ(found, e);
+
+        e->Dispose();
+        EndFrame();
+        EndFrame();
+        Entity* again = world->GetEntityFromPool("second");
+        ASSERT_EQ(again, e);
+        const Guid second = again->GetGUID();
+        EXPECT_NE(second, first);
+        EXPECT_NE(second, fixed);
+        EXPECT_FALSE(second.IsEmpty());
+        EXPECT_EQ(again->GetGUID(), second);
+        EXPECT_FALSE(world->TryGetEntityByID(first, found));
+        ASSERT_TRUE(world->TryGetEntityByID(second, found));
+        EXPECT_EQ(found, again);
+        again->Dispose();
+        EndFrame();
+        EndFrame();
+    }
+}
+
+// Neither Equals nor a search by GUID needs the GUIDs of entities that never
+// had one, and both agree with GetGUID.
+TEST_F(WorldEntityPoolTest, EqualityAndHashFollowTheGuidsAsRead) {
+    const Guid fixed = Guid::Parse("3f2b8c1e-5d4a-4e6b-9a7c-1b2d3e4f5a6b");
+    enum class Touch { None, Read, SetFixed };
+    struct Case {
+        const char* name;
+        Touch a, b;
+        bool same, equal;
+    };
+    const Case cases[] = {
+        {"one object, untouched", Touch::None, Touch::None, true, true},
+        {"one object, read", Touch::Read, Touch::Read, true, true},
+        {"two untouched", Touch::None, Touch::None, false, false},
+        {"read and untouched", Touch::Read, Touch::None, false, false},
+        {"untouched and set", Touch::None, Touch::SetFixed, false, false},
+        {"both read", Touch::Read, Touch::Read, false, false},
+        {"both set to one GUID", Touch::SetFixed, Touch::SetFixed, false, true},
+    };
+    const auto touch = [&](Entity* e, Touch t) {
+        if (t == Touch::Read) (void)e->GetGUID();
+        if (t == Touch::SetFixed) e->SetGuid(fixed);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Entity* a = Make<>("a");
+        Entity* b = c.same ? a : Make<>("b");
+        touch(a, c.a);
+        touch(b, c.b);
+        EXPECT_EQ(a->Equals(b), c.equal);
+        EXPECT_EQ(b->Equals(a), c.equal);
+        EXPECT_FALSE(a->Equals(nullptr));
+        // Reading the GUIDs afterwards does not change the answer.
+        EXPECT_EQ(a->GetGUID() == b->GetGUID(), c.equal);
+        EXPECT_EQ(a->Equals(b), c.equal);
+        if (c.equal) {
+            EXPECT_EQ(a->GetHashCode(), b->GetHashCode());
+        }
+        EXPECT_EQ(a->GetHashCode(), a->GetHashCode());
+        a->Dispose();
+        if (!c.same) b->Dispose();
+    }
+    // An object made outside the world's storage compares the same way.
+    Entity* pooled = Make<>("pooled");
+    Entity outside(0, world, "outside");
+    EXPECT_FALSE(outside.Equals(pooled));
+    outside.SetGuid(pooled->GetGUID());
+    EXPECT_TRUE(outside.Equals(pooled));
+    EXPECT_TRUE(pooled->Equals(&outside));
+    EXPECT_EQ(outside.GetHashCode(), pooled->GetHashCode());
+}
+
+// --- Systems and ids on recycled objects ---
+
+TEST_F(WorldEntityPoolTest, ARecycledEntityStartsWithoutTheSystemsOfItsLastUse) {
+    struct Case {
+        bool firstHasSystems, secondHasSystems;
+    };
+    const Case cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.firstHasSystems) + std::to_string(c.secondHasSystems));
+        Entity* e = Entity::Get(world, "first");
+        if (c.firstHasSystems) {
+            e->AddZemtSystem(std::make_shared<SysA>());
+            e->AddZemtSystem(std::make_shared<SysB>());
+        }
+        e->Init();
+        e->Dispose();
+        EndFrame();
+        EndFrame();
+        Trace().clear();
+        Entity* again = Entity::Get(world, "second");
+        ASSERT_EQ(again, e);
+        EXPECT_TRUE(again->GetSystems().empty());
+        EXPECT_EQ(again->GetSystem<SysA>(), nullptr);
+        if (c.secondHasSystems) {
+            auto sys = std::make_shared<SysA>();
+            EXPECT_TRUE(again->AddZemtSystem(sys));
+            EXPECT_FALSE(again->AddZemtSystem(std::make_shared<SysA>()));
+            again->Init();
+            EXPECT_EQ(sys->GetOwner(), again);
+            EXPECT_EQ(again->GetSystem<SysA>(), sys.get());
+            EXPECT_EQ(again->GetSystems().size(), 1u);
+            EXPECT_EQ(Trace(), (std::vector<std::string>{"SysA.InitSystem", "SysA.AfterEntityInit"}));
+        } else {
+            again->Init();
+            EXPECT_TRUE(Trace().empty());
+        }
+        EXPECT_EQ(again->GetID(), "second");
+        again->Dispose();
+        EXPECT_TRUE(again->GetSystems().empty());
+        EndFrame();
+        EndFrame();
+    }
+}
+
+// The id's storage does not move when the entity first needs its details.
+TEST_F(WorldEntityPoolTest, AnIdStaysPutWhenItsEntityGainsAGuidOrASystem) {
+    const std::string longId(100, 'L');
+    struct Case {
+        const char* name;
+        void (*gain)(Entity*);
+    };
+    const Case cases[] = {
+        {"read", [](Entity* e) { (void)e->GetGUID(); }},
+        {"set", [](Entity* e) { e->SetGuid(Guid::NewGuid()); }},
+        {"system", [](Entity* e) { e->AddZemtSystem(std::make_shared<SysA>()); }},
+    };
+    for (const Case& c : cases) {
+        for (const std::string& id : {std::string("shared"), longId}) {
+            SCOPED_TRACE(std::string(c.name) + " " + id.substr(0, 8));
+            Entity* e = world->GetEntityFromPool(id);
+            const std::string& before = e->GetID();
+            c.gain(e);
+            EXPECT_EQ(&e->GetID(), &before);
+            EXPECT_EQ(e->GetID(), id);
+            e->SetID(id + "!");
+            EXPECT_EQ(e->GetID(), id + "!");
+            e->Dispose();
+        }
+    }
+}
+
+// --- Slots: the idle ones listed, the never-used ones above a mark ---
+
+// The world's hand-out against a plain model of it: released slots come back
+// after two end-of-frame steps, last released first; with none listed, the
+// never-used slots go in order from the mark, passing over slots an entity
+// made outside the storage was placed in, and the table doubles when the
+// mark reaches its end.
+TEST_F(WorldEntityPoolTest, SlotsAreHandedOutAsThePlainModelSaysAndNeverTwice) {
+    enum class Op { Make, Release, Step, Place };
+    struct Step {
+        Op op;
+        int n = 1;  // entities to make or release, or the slot to place at
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"drain the idle slots and grow twice", {{Op::Make, 29}, {Op::Make, 40}}},
+        {"released slots wait two steps",
+         {{Op::Make, 35}, {Op::Release, 10}, {Op::Make, 3}, {Op::Step}, {Op::Make, 2}, {Op::Step}, {Op::Make, 12}}},
+        {"released idle slots come back before the mark",
+         {{Op::Make, 5}, {Op::Release, 5}, {Op::Step}, {Op::Step}, {Op::Make, 40}}},
+        {"released twice in a row",
+         {{Op::Make, 40}, {Op::Release, 4}, {Op::Step}, {Op::Release, 4}, {Op::Step}, {Op::Step}, {Op::Make, 9}}},
+        {"placed past the table", {{Op::Place, 100}, {Op::Make, 29}, {Op::Make, 120}}},
+        {"placed above the mark inside the table", {{Op::Make, 30}, {Op::Place, 40}, {Op::Place, 33}, {Op::Make, 40}}},
+        {"placed far past the table, then grown to it", {{Op::Make, 29}, {Op::Place, 300}, {Op::Make, 300}}},
+        {"a placed entity released",
+         {{Op::Place, 70}, {Op::Make, 29}, {Op::Release, 1}, {Op::Step}, {Op::Step}, {Op::Make, 3}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // What the world should do: the first slots idle and listed (two
+        // taken by the built-in entities), the rest above the mark.
+        std::vector<int> freeList;
+        for (int i = 1; i < World::StartEntitiesCount - 2; ++i) freeList.push_back(i);
+        std::vector<int> toFree, released;
+        std::unordered_set<int> placed;
+        int size = World::StartEntitiesCount, mark = World::StartEntitiesCount;
+        const auto modelTake = [&] {
+            if (!freeList.empty()) {
+                const int slot = freeList.back();
+                freeList.pop_back();
+                return slot;
+            }
+            for (;;) {
+                if (mark == size) size *= 2;
+                const int slot = mark++;
+                if (!placed.contains(slot)) return slot;
+            }
+        };
+
+        std::vector<std::unique_ptr<Entity>> outside;
+        std::vector<Entity*> live;  // newest last
+        std::vector<Entity*> holder(1024, nullptr);
+        for (const Step& step : c.steps) {
+            switch (step.op) {
+                case Op::Make:
+                    for (int i = 0; i < step.n; ++i) {
+                        const int expected = modelTake();
+                        Entity* e = world->GetEntityFromPool("m");
+                        ASSERT_EQ(e->GetIndex(), expected);
+                        ASSERT_TRUE(holder[static_cast<std::size_t>(expected)] == nullptr) << "slot " << expected;
+                        holder[static_cast<std::size_t>(expected)] = e;
+                        live.push_back(e);
+                    }
+                    break;
+                case Op::Release:
+                    for (int i = 0; i < step.n; ++i) {
+                        Entity* e = live.back();
+                        live.pop_back();
+                        holder[static_cast<std::size_t>(e->GetIndex())] = nullptr;
+                        released.push_back(e->GetIndex());
+                        e->Dispose();
+                    }
+                    break;
+                case Op::Step:
+                    while (!toFree.empty()) {
+                        freeList.push_back(toFree.back());
+                        toFree.pop_back();
+                    }
+                    toFree.insert(toFree.end(), released.begin(), released.end());
+                    released.clear();
+                    EndFrame();
+                    break;
+                case Op::Place: {
+                    while (step.n >= size) size *= 2;
+                    placed.insert(step.n);
+                    outside.push_back(std::make_unique<Entity>(step.n, world, "outside"));
+                    Entity* e = outside.back()->Init();
+                    ASSERT_EQ(e->GetIndex(), step.n);
+                    holder[static_cast<std::size_t>(step.n)] = e;
+                    live.push_back(e);
+                    break;
+                }
+            }
+            ASSERT_EQ(world->EntitiesCount(), size);
+        }
+        for (Entity* e : live) EXPECT_EQ(world->GetEntities()[static_cast<std::size_t>(e->GetIndex())], e);
+        // The world reads its entities when it goes, so it goes first.
+        DropWorlds();
+        outside.clear();
+        MakeWorlds();
+        world = EntityManager::Default();
+        EndFrame();
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -203,6 +204,63 @@ TEST_F(EntitySnapshotTest, RebuildKeepsTheRecordsGuidAndNamesTheEntity) {
     anonymous.Systems = std::vector<ResolverDataContainer>{};
     Entity* unnamed = EntityManager::GetResolversMap()->GetEntityFromResolver(anonymous, 0);
     EXPECT_EQ(unnamed->GetID(), "00000000-0000-0000-0000-000000000000");
+}
+
+// A plain entity's GUID travels whether or not anything read it before the
+// snapshot; the entity rebuilt from the bytes answers to it, also in a slot
+// whose last use had a GUID of its own.
+TEST_F(EntitySnapshotTest, AGuidSurvivesTheRoundTripThroughBytes) {
+    const Guid fixed = Guid::Parse("3f2b8c1e-5d4a-4e6b-9a7c-1b2d3e4f5a6b");
+    struct Case {
+        const char* name;
+        std::optional<Guid> set;
+        bool readFirst;
+    };
+    const Case cases[] = {
+        {"never read", std::nullopt, false},
+        {"read", std::nullopt, true},
+        {"set", fixed, false},
+        {"set empty", Guid::Empty(), false},
+    };
+    World* target = EntityManager::Worlds()[1].get();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Entity* previous = Entity::Get(target, "Previous");
+        const Guid previousGuid = previous->GetGUID();
+        previous->Dispose();
+        target->ProcessDirtyEntities();
+        target->ProcessDirtyEntities();
+
+        Entity* source = Entity::Get(EntityManager::Default(), "Plain");
+        StandartEntitiesExtentions::AddComponent<PlayerPointsComponent>(source)->SetValue(7);
+        if (c.set) source->SetGuid(*c.set);
+        if (c.readFirst) (void)source->GetGUID();
+        const auto bytes =
+            ZEMTFramework::Serialize::MessagePackSerializer::Serialize(EntityResolver{}.GetEntityResolver(*source));
+        const Guid sourceGuid = source->GetGUID();
+        if (c.set) {
+            EXPECT_EQ(sourceGuid, *c.set);
+        }
+        const auto loaded = ZEMTFramework::Serialize::MessagePackSerializer::Deserialize<EntityResolver>(bytes);
+        EXPECT_EQ(loaded.Guid, sourceGuid);
+
+        Entity* rebuilt = EntitySerializeExtentions::GetEntityFromResolver(loaded, 1, true);
+        ASSERT_EQ(rebuilt, previous);
+        EXPECT_EQ(rebuilt->GetGUID(), sourceGuid);
+        EXPECT_NE(rebuilt->GetGUID(), previousGuid);
+        EXPECT_TRUE(rebuilt->Equals(source));
+        EXPECT_EQ(rebuilt->GetHashCode(), source->GetHashCode());
+        EXPECT_EQ(Points(rebuilt), 7);
+        Entity* found = nullptr;
+        ASSERT_TRUE(EntityManager::TryGetEntityByID(sourceGuid, found, 1));
+        EXPECT_EQ(found, rebuilt);
+        ASSERT_TRUE(EntityManager::TryGetEntityByID(sourceGuid, found, 0));
+        EXPECT_EQ(found, source);
+        rebuilt->Dispose();
+        source->Dispose();
+        target->ProcessDirtyEntities();
+        target->ProcessDirtyEntities();
+    }
 }
 
 TEST_F(EntitySnapshotTest, AbsentListsUnpackAsEmpty) {
