@@ -1,7 +1,7 @@
 #pragma once
 // Component storage: for every component type T and every world one
-// ComponentProvider<T>, paged cells of T indexed by entity index, over an
-// arena of T's blocks. The store keeps the entity's type set, the world's
+// ComponentProvider<T>, paged cells of T indexed by entity index, over the
+// world's arena of T's size. The store keeps the entity's type set, the world's
 // dirty marking and the component's registration in step with every add and
 // remove, and pools a few removed instances for reuse.
 //
@@ -13,6 +13,7 @@
 #include <new>
 #include <type_traits>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "core/base/Exceptions.h"
@@ -60,6 +61,8 @@ public:
     // Init, the world single for an IWorldSingleComponent; then AfterInit.
     virtual void InitComponent(int entityIndex, Entity* owner) = 0;
     virtual void AfterInitComponent(int entityIndex) = 0;
+    // The component's BeforeDispose, when the cell holds one.
+    virtual void BeforeDisposeComponent(int entityIndex) = 0;
     // Whether the store's component type is a U.
     template <typename U>
     bool IsNeededType() {
@@ -134,8 +137,7 @@ public:
     // A new instance in the cell, attached. For an entity that lacks T.
     T* AddComponent(int entityIndex) {
         T* component = MakeNew();
-        PlaceOwned(entityIndex, component);
-        Add(entityIndex, component);
+        Attach(entityIndex, component, nullptr);
         return component;
     }
 
@@ -150,8 +152,7 @@ public:
             Remove(index);
         }
         TakeOutOfPool(given);
-        PlaceShared(index, component);
-        Add(index, given);
+        Attach(index, given, component);
         return given;
     }
 
@@ -167,8 +168,7 @@ public:
             Pooled pooled = std::move(pooledComponents.front());
             pooledComponents.erase(pooledComponents.begin());
             if (pooled.owner) return AddComponent(index, pooled.owner);
-            PlaceOwned(index, pooled.component);
-            Add(index, pooled.component);
+            Attach(index, pooled.component, nullptr);
             return pooled.component;
         }
         return AddComponent(index);
@@ -183,8 +183,12 @@ public:
     bool SetIComponent(int entityIndex, const std::shared_ptr<IComponent>& component) override {
         auto typed = std::dynamic_pointer_cast<T>(component);
         if (!typed && component) return false;
-        if (typed) PlaceShared(entityIndex, std::move(typed));
-        else ReleaseCell(entityIndex);
+        if (typed) {
+            PlaceShared(entityIndex, std::move(typed));
+            looseCells.insert(entityIndex);
+        } else {
+            ReleaseCell(entityIndex);
+        }
         return true;
     }
 
@@ -212,7 +216,11 @@ public:
         world = nullptr;
     }
 
-    void RegisterComponent(int entityIndex, bool add) override { Register(entityIndex, Get(entityIndex), add); }
+    void RegisterComponent(int entityIndex, bool add) override {
+        // A stored instance registered for an entity that has T is attached.
+        if (add && !looseCells.empty() && Has(entityIndex)) looseCells.erase(entityIndex);
+        Register(entityIndex, Get(entityIndex), add);
+    }
 
     void InitComponent(int entityIndex, Entity* owner) override {
         T* c = Get(entityIndex);
@@ -223,6 +231,17 @@ public:
     }
     void AfterInitComponent(int entityIndex) override {
         if (T* c = Get(entityIndex)) c->AfterInit();
+    }
+    void BeforeDisposeComponent(int entityIndex) override {
+        const std::uintptr_t raw = Components.Raw(entityIndex);
+        T* c = ComponentCells<T>::Decode(raw);
+        if (!c) return;
+        if constexpr (!std::is_abstract_v<T>) {
+            // An instance the store made is a T itself, so its type's own
+            // step is called directly; a given one may be of a derived type.
+            if (!ComponentCells<T>::IsShared(raw)) return c->T::BeforeDispose();
+        }
+        c->BeforeDispose();
     }
 
 protected:
@@ -285,6 +304,7 @@ private:
     // Empties the cell without touching its registration: the arena's
     // instance is destroyed, a shared one loses the store's owner.
     void ReleaseCell(int index) {
+        if (!looseCells.empty()) looseCells.erase(index);
         const std::uintptr_t raw = Components.Raw(index);
         if (!raw) return;
         Components.Clear(index);
@@ -294,14 +314,9 @@ private:
             Destroy(ComponentCells<T>::Decode(raw));
         }
     }
-    // Put a component in the cell in place of what it held: one of the
-    // arena's, or one held through `owner`.
-    void PlaceOwned(int index, T* component) {
-        ReleaseCell(index);
-        Components.Set(index, component, false);
-    }
-    // By value: the owner is held before the cell lets go, since the cell
-    // may be its only other owner.
+    // Puts a component in the cell in place of whatever it held, held
+    // through `owner`. By value: the owner is held before the cell lets go,
+    // since the cell may be its only other owner.
     void PlaceShared(int index, std::shared_ptr<T> owner) {
         T* component = owner.get();
         ReleaseCell(index);
@@ -312,6 +327,7 @@ private:
         for (std::size_t i = 0; i < Components.size(); ++i)
             if (Components.Raw(i)) ReleaseCell(static_cast<int>(i));
         owners.clear();
+        looseCells.clear();
         Components.Reset();
     }
 
@@ -329,9 +345,21 @@ private:
         if constexpr (std::is_base_of_v<IWorldSingleComponent, T>) world->AddSingleWorldComponent(c, TypeIndex, add);
     }
 
-    void Add(int entityIndex, T* component) {
+    // Puts `component` in the cell and attaches it: one of the arena's, or
+    // one held through `owner`. The cell of an entity that lacks T is empty
+    // unless an instance was left in it unattached, and such cells are
+    // listed, so the common add writes the cell without reading it first.
+    void Attach(int entityIndex, T* component, std::shared_ptr<T> owner) {
         Entity* e = world->entities[entityIndex];
-        e->components.Add(TypeIndex);
+        // An entity that has T already gives its cell up as before.
+        if (!e->components.Add(TypeIndex) || !looseCells.empty()) [[unlikely]]
+            ReleaseCell(entityIndex);
+        if (owner) {
+            Components.Set(entityIndex, component, true);
+            owners[entityIndex] = std::move(owner);
+        } else {
+            Components.Set(entityIndex, component, false);
+        }
         world->RegisterDirtyEntity(entityIndex);
         if constexpr (std::is_base_of_v<BaseComponent, T>) component->SetTypeHashCode(TypeIndex);
         Register(entityIndex, component, true);
@@ -344,7 +372,13 @@ private:
         world->RegisterDirtyEntity(index);
         const std::uintptr_t raw = Components.Raw(index);
         T* component = ComponentCells<T>::Decode(raw);
-        if (!component || !component->IsAlive()) return;
+        if (!component) return;
+        if (!component->IsAlive()) {
+            // Not registered, so not taken off either: it stays, unattached.
+            looseCells.insert(index);
+            return;
+        }
+        if (!looseCells.empty()) looseCells.erase(index);
         Register(index, component, false);
         if constexpr (std::is_base_of_v<IDisposable, T>) component->Dispose();
         component->SetIsAlive(false);
@@ -374,6 +408,9 @@ private:
     std::shared_ptr<ComponentArena> arena;
     // The owners of the cells flagged shared, by slot.
     mutable std::unordered_map<int, std::shared_ptr<T>> owners;
+    // The slots whose cell holds an instance not attached to the slot's
+    // entity: stored without registration, or left by a move between worlds.
+    std::unordered_set<int> looseCells;
     std::unique_ptr<T> check;
     // Oldest first; small enough that erasing at the front is cheap.
     std::vector<Pooled> pooledComponents;

@@ -137,7 +137,7 @@ void Entity::Dispose() {
     {
         const Snapshot<int> types(components);
         for (std::size_t i = 0; i < types.size(); ++i)
-            if (IComponent* c = stores.At(static_cast<int>(i), types[i])->GetIComponent(index)) c->BeforeDispose();
+            stores.At(static_cast<int>(i), types[i])->BeforeDisposeComponent(index);
     }
     isDisposed = true;
     Clean(stores);

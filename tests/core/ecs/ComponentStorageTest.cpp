@@ -1,11 +1,19 @@
 // What a store does with the memory and the lifetime of its components: the
 // instances it makes are destroyed at removal (unless pooled) and their
-// blocks reused, an instance someone shares lives on as long as it is held,
-// and cells come in pages that a growing world never copies.
+// blocks reused, the stores of one size in a world share their memory, an
+// instance someone shares lives on as long as it is held, an instance left
+// in a cell unattached is released by the next add, and cells come in pages
+// that a growing world never copies.
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "core/ecs/ComponentProvider-inl.h"
 #include "support/EcsTestTypes.h"
+
+#if defined(ZEMT_ARENA_POISON)
+#include <sanitizer/asan_interface.h>
+#endif
 
 namespace EcsTest {
 namespace {
@@ -16,6 +24,24 @@ struct Counted : BaseComponent {
     Counted() { ++alive; }
     ~Counted() override { --alive; }
     int value = 0;
+};
+// Of Counted's size, so their stores share Counted's memory.
+struct CountedTwin : Counted {};
+// Of a size no other store of the world has: its memory starts fresh.
+struct Wide : Counted {
+    char bytes[200] = {};
+};
+struct WideTwin : Counted {
+    char bytes[200] = {};
+};
+static_assert(sizeof(CountedTwin) == sizeof(Counted) && sizeof(WideTwin) == sizeof(Wide));
+
+struct Disposing : TracedComponent {
+    Disposing() : TracedComponent("Disposing") {}
+};
+// Given to Disposing's store: its own step must run, not its base's.
+struct DerivedDisposing : Disposing {
+    void BeforeDispose() override { Trace().push_back("DerivedDisposing.BeforeDispose"); }
 };
 
 class ComponentStorageTest : public EcsFixture {
@@ -149,6 +175,159 @@ TEST_F(ComponentStorageTest, EveryWayOfAddingLeavesOneAttachedInstanceAndNoLefto
         Store().ChangePoolLimit(ComponentProvider<Counted>::DefaultPoolLimit);
         EXPECT_EQ(Counted::alive, 0);
     }
+}
+
+TEST_F(ComponentStorageTest, StoresOfOneSizeShareTheirMemoryAndItsSharedOwnersOutliveTheWorld) {
+    // An entity's components of one size, made one after another, lie side
+    // by side.
+    Entity* e = Make<>();
+    auto* wide = e->AddComponent<Wide>();
+    auto* wideTwin = e->AddComponent<WideTwin>();
+    EXPECT_EQ(reinterpret_cast<char*>(wideTwin) - reinterpret_cast<char*>(wide),
+              static_cast<std::ptrdiff_t>(sizeof(Wide)));
+    // A block one type's store gives back is the next one of the other's.
+    Store().ChangePoolLimit(0);
+    Counted* counted = Make<Counted>()->GetComponent<Counted>();
+    counted->GetOwner()->RemoveComponent<Counted>();
+    ComponentProvider<CountedTwin>::Of(world).ChangePoolLimit(0);
+    EXPECT_EQ(static_cast<Counted*>(Make<>()->AddComponent<CountedTwin>()), counted);
+
+    // Shared instances of both types outlive the world and its stores.
+    Entity* both = Make<Counted, CountedTwin>();
+    std::shared_ptr<Counted> heldA = StandartEntitiesExtentions::GetComponentShared<Counted>(both);
+    std::shared_ptr<CountedTwin> heldB = StandartEntitiesExtentions::GetComponentShared<CountedTwin>(both);
+    heldA->value = 1;
+    heldB->value = 2;
+    DropWorlds();
+    EXPECT_EQ(Counted::alive, 2);
+    EXPECT_EQ(heldA->value, 1);
+    EXPECT_EQ(heldB->value, 2);
+    heldA.reset();
+    EXPECT_EQ(Counted::alive, 1);
+    heldB.reset();
+    EXPECT_EQ(Counted::alive, 0);
+    MakeWorlds();
+    world = EntityManager::Default();
+}
+
+// Every way an instance is left in a cell without being attached, then the
+// next add there: the leftover is released, the new one attached.
+TEST_F(ComponentStorageTest, AnInstanceLeftUnattachedIsReleasedByTheNextAdd) {
+    struct Case {
+        const char* name;
+        // Leaves an instance in a cell; returns the slot.
+        std::function<int(ComponentStorageTest&)> leave;
+    };
+    const Case cases[] = {
+        {"stored without registration",
+         [](ComponentStorageTest& t) {
+             Entity* e = t.New<>();
+             ComponentProvider<Counted>::Of(e).SetIComponent(e->GetIndex(), std::make_shared<Counted>());
+             return e->GetIndex();
+         }},
+        {"unregistered, then removed",
+         [](ComponentStorageTest& t) {
+             Entity* e = t.New<Counted>();
+             ComponentProvider<Counted>::Of(e).RegisterComponent(e->GetIndex(), false);
+             e->RemoveComponent<Counted>();
+             return e->GetIndex();
+         }},
+        {"left in the source slot by a move between worlds",
+         [](ComponentStorageTest& t) {
+             // The target's next slot holds an unattached instance, which the
+             // move hands back to the slot the entity leaves.
+             World* target = EntityManager::AddWorld();
+             target->Init();
+             target->ProcessDirtyEntities();
+             Entity* probe = Entity::Get(target, "probe")->Init();
+             const int next = probe->GetIndex();
+             probe->Dispose();
+             target->ProcessDirtyEntities();
+             target->ProcessDirtyEntities();
+             ComponentProvider<Counted>::Of(target).SetIComponent(next, std::make_shared<Counted>());
+             ComponentProvider<Counted>::Of(target).ChangePoolLimit(0);
+             Entity* mover = t.New<Counted>();
+             const int left = mover->GetIndex();
+             target->MigrateEntityToWorld(mover);
+             EXPECT_EQ(mover->GetIndex(), next);
+             EXPECT_NE(ComponentProvider<Counted>::Of(EntityManager::Default()).Get(left), nullptr);
+             mover->Dispose();
+             target->ProcessDirtyEntities();
+             return left;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int slot = c.leave(*this);
+        EXPECT_FALSE(Store().Has(slot));
+        // The leftover plus what the pool keeps.
+        EXPECT_EQ(Counted::alive, 1 + Store().PooledCount());
+        Counted* added = Store().AddComponent(slot);
+        EXPECT_EQ(Store().Get(slot), added);
+        EXPECT_TRUE(added->IsAlive());
+        EXPECT_EQ(Counted::alive, 1 + Store().PooledCount());
+        Store().RemoveComponent(slot);
+        EXPECT_EQ(Store().Get(slot), nullptr);
+        EXPECT_EQ(Counted::alive, Store().PooledCount());
+    }
+}
+
+// Every kind of instance a cell holds gets its own BeforeDispose exactly once
+// when its entity is disposed.
+TEST_F(ComponentStorageTest, DisposingAnEntityCallsEachComponentsBeforeDisposeOnce) {
+    struct Case {
+        const char* name;
+        std::function<void(Entity*)> add;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"made by the store", [](Entity* e) { e->AddComponent<Disposing>(); }, {"Disposing.BeforeDispose"}},
+        {"given", [](Entity* e) { e->AddComponent(std::make_shared<Disposing>()); }, {"Disposing.BeforeDispose"}},
+        {"given, of a derived type",
+         [](Entity* e) { e->AddComponent(std::static_pointer_cast<Disposing>(std::make_shared<DerivedDisposing>())); },
+         {"DerivedDisposing.BeforeDispose"}},
+        {"made, then shared",
+         [](Entity* e) {
+             e->AddComponent<Disposing>();
+             (void)StandartEntitiesExtentions::GetComponentShared<Disposing>(e);
+         },
+         {"Disposing.BeforeDispose"}},
+        {"beside another",
+         [](Entity* e) {
+             e->AddComponent<CompA>();
+             e->AddComponent<Disposing>();
+         },
+         {"CompA.BeforeDispose", "Disposing.BeforeDispose"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Entity* e = Make<>();
+        c.add(e);
+        Trace().clear();
+        e->Dispose();
+        EXPECT_EQ(Trace(), c.expected);
+        EndFrame();
+    }
+}
+
+// A pointer kept past its component's removal reads poisoned memory.
+TEST_F(ComponentStorageTest, ARemovedInstancesBlockIsPoisonedUntilItIsReused) {
+#if !defined(ZEMT_ARENA_POISON)
+    GTEST_SKIP() << "blocks are poisoned under AddressSanitizer only";
+#else
+    Store().ChangePoolLimit(0);
+    Entity* e = Make<Counted, CountedTwin>();
+    Counted* removed = e->GetComponent<Counted>();
+    CountedTwin* kept = e->GetComponent<CountedTwin>();
+    e->RemoveComponent<Counted>();
+    EXPECT_TRUE(__asan_address_is_poisoned(removed));
+    EXPECT_FALSE(__asan_address_is_poisoned(kept));
+    // The store of the other type of that size takes the block back out.
+    ComponentProvider<CountedTwin>::Of(world).ChangePoolLimit(0);
+    Counted* reused = Make<>()->AddComponent<CountedTwin>();
+    EXPECT_EQ(reused, removed);
+    EXPECT_FALSE(__asan_address_is_poisoned(reused));
+#endif
 }
 
 TEST_F(ComponentStorageTest, CellsComeInPagesThatAGrowingWorldNeverCopies) {
