@@ -1,18 +1,15 @@
 #pragma once
-// The memory of a world's components of one size and alignment, shared by
-// every store of that shape in the world (World::ArenaFor): blocks carved
-// in address order from chunks that double up to a cap, so the components
-// an entity gets one after another lie side by side, and those of one type
-// made in slot order lie in slot order. A component made by its store has no
-// control block of its own: the store knows it through a raw pointer and
-// destroys it when it is removed and not pooled, and its block goes back to
-// the free list for the next one.
+// The memory of one store's components: blocks of one size, carved in
+// address order from chunks that double up to a cap, so components made in
+// slot order lie side by side in slot order and a walk reads them in order.
+// A component made by its store has no control block of its own: the store
+// knows it through a raw pointer and destroys it when it is removed and not
+// pooled, and its block goes back to the free list for the next one.
 //
 // A component that code asks to share gets an owner of its own whose
 // deleter gives the block back here, possibly on another thread and after
-// the store and the world are gone; the arena is therefore held by
-// shared_ptr, by its world, by each of its stores and by every such owner,
-// and frees its chunks when the last one lets go.
+// the store is gone; the arena is therefore held by shared_ptr, by its store
+// and by every such owner, and frees its chunks when the last one lets go.
 //
 // Under AddressSanitizer a free block is poisoned, so a pointer kept past
 // its component's removal is caught at its first use.
@@ -38,7 +35,7 @@ public:
     ComponentArena(const ComponentArena&) = delete;
     ComponentArena& operator=(const ComponentArena&) = delete;
 
-    // Room for one component. On the world's thread only.
+    // Room for one component. On the owning store's thread only.
     void* Allocate() {
         if (FreeBlock* block = freeBlocks) {
             Unpoison(block);
@@ -53,7 +50,7 @@ public:
         Unpoison(block);
         return block;
     }
-    // A block whose component a store has destroyed. On the world's thread.
+    // A block whose component the store has destroyed. On the store's thread.
     void Deallocate(void* block) {
         // The list runs through the free blocks themselves: freeing writes
         // only the block it frees.

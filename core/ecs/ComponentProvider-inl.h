@@ -8,7 +8,8 @@
 namespace ZEMTFramework::Core {
 
 template <typename T>
-ComponentProvider<T>::ComponentProvider(World* world) : world(world), arena(world->ArenaFor(sizeof(T), alignof(T))) {
+ComponentProvider<T>::ComponentProvider(World* world)
+    : world(world), arena(std::make_shared<ComponentArena>(sizeof(T), alignof(T))) {
     (void)creatorRegistered;
     static const bool hooked = [] {
         StaticRegistries::RegisterResetHook([](int worldIndex) {

@@ -1,7 +1,7 @@
 #pragma once
 // Component storage: for every component type T and every world one
-// ComponentProvider<T>, paged cells of T indexed by entity index, over the
-// world's arena of T's size. The store keeps the entity's type set, the world's
+// ComponentProvider<T>, paged cells of T indexed by entity index, over an
+// arena of T's blocks. The store keeps the entity's type set, the world's
 // dirty marking and the component's registration in step with every add and
 // remove, and pools a few removed instances for reuse.
 //

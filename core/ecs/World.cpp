@@ -9,7 +9,6 @@
 #include <string>
 
 #include "core/base/Exceptions.h"
-#include "core/ecs/ComponentArena.h"
 #include "core/ecs/FilterRuns.h"
 
 #include "ZEMTGenerated/ComponentProviderRegistrators.h"
@@ -473,14 +472,6 @@ void World::RegisterComponentProvider(std::unique_ptr<ComponentProviderBase> com
         [](int p, const ComponentProviderBase* other) { return p < ProviderPosition(other->TypeIndexProvider()); });
     providers.insert(at, componentProvider.get());
     providerStorage.push_back(std::move(componentProvider));
-}
-
-std::shared_ptr<ComponentArena> World::ArenaFor(std::size_t blockSize, std::size_t blockAlign) {
-    // A world's stores have a handful of shapes among them.
-    for (const ArenaEntry& entry : arenas)
-        if (entry.blockSize == blockSize && entry.blockAlign == blockAlign) return entry.arena;
-    arenas.push_back({blockSize, blockAlign, std::make_shared<ComponentArena>(blockSize, blockAlign)});
-    return arenas.back().arena;
 }
 
 int World::ProviderPosition(int typeHash) {

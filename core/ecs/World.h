@@ -45,7 +45,6 @@
 namespace ZEMTFramework::Core {
 
 class GlobalUpdateSystem;
-class ComponentArena;
 class ComponentProviderBase;
 class ComponentProviderRegistratorBase;
 template <typename T>
@@ -180,11 +179,6 @@ public:
     ComponentCells<T>& GetComponents();
     template <typename T>
     std::vector<T*> GetActiveComponents();
-    // The memory every store of this world whose type has that size and
-    // alignment draws its components from. One arena per shape, so the
-    // components an entity gets one after another lie side by side and a
-    // walk over several of its types reads them together.
-    std::shared_ptr<ComponentArena> ArenaFor(std::size_t blockSize, std::size_t blockAlign);
 
     // --- Filters ---
 
@@ -390,14 +384,6 @@ private:
     // The store made on first untyped use; throws when the hash has none.
     ComponentProviderBase* MakeComponentProvider(int typeHash) const;
     std::vector<ComponentProviderBase*> providers;
-    // Before the stores, so the table outlives them; each store and each
-    // shared owner of a component holds its arena as well.
-    struct ArenaEntry {
-        std::size_t blockSize;
-        std::size_t blockAlign;
-        std::shared_ptr<ComponentArena> arena;
-    };
-    std::vector<ArenaEntry> arenas;
     std::vector<std::unique_ptr<ComponentProviderBase>> providerStorage;
     ComponentStores entityStores{this};
     // Filters by the sum of their include and exclude hashes; a bucket may

@@ -1,9 +1,8 @@
 // What a store does with the memory and the lifetime of its components: the
 // instances it makes are destroyed at removal (unless pooled) and their
-// blocks reused, the stores of one size in a world share their memory, an
-// instance someone shares lives on as long as it is held, an instance left
-// in a cell unattached is released by the next add, and cells come in pages
-// that a growing world never copies.
+// blocks reused, an instance someone shares lives on as long as it is held,
+// an instance left in a cell unattached is released by the next add, and
+// cells come in pages that a growing world never copies.
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,16 +24,8 @@ struct Counted : BaseComponent {
     ~Counted() override { --alive; }
     int value = 0;
 };
-// Of Counted's size, so their stores share Counted's memory.
+// A second type of Counted's size, with a store of its own.
 struct CountedTwin : Counted {};
-// Of a size no other store of the world has: its memory starts fresh.
-struct Wide : Counted {
-    char bytes[200] = {};
-};
-struct WideTwin : Counted {
-    char bytes[200] = {};
-};
-static_assert(sizeof(CountedTwin) == sizeof(Counted) && sizeof(WideTwin) == sizeof(Wide));
 
 struct Disposing : TracedComponent {
     Disposing() : TracedComponent("Disposing") {}
@@ -177,39 +168,6 @@ TEST_F(ComponentStorageTest, EveryWayOfAddingLeavesOneAttachedInstanceAndNoLefto
     }
 }
 
-TEST_F(ComponentStorageTest, StoresOfOneSizeShareTheirMemoryAndItsSharedOwnersOutliveTheWorld) {
-    // An entity's components of one size, made one after another, lie side
-    // by side.
-    Entity* e = Make<>();
-    auto* wide = e->AddComponent<Wide>();
-    auto* wideTwin = e->AddComponent<WideTwin>();
-    EXPECT_EQ(reinterpret_cast<char*>(wideTwin) - reinterpret_cast<char*>(wide),
-              static_cast<std::ptrdiff_t>(sizeof(Wide)));
-    // A block one type's store gives back is the next one of the other's.
-    Store().ChangePoolLimit(0);
-    Counted* counted = Make<Counted>()->GetComponent<Counted>();
-    counted->GetOwner()->RemoveComponent<Counted>();
-    ComponentProvider<CountedTwin>::Of(world).ChangePoolLimit(0);
-    EXPECT_EQ(static_cast<Counted*>(Make<>()->AddComponent<CountedTwin>()), counted);
-
-    // Shared instances of both types outlive the world and its stores.
-    Entity* both = Make<Counted, CountedTwin>();
-    std::shared_ptr<Counted> heldA = StandartEntitiesExtentions::GetComponentShared<Counted>(both);
-    std::shared_ptr<CountedTwin> heldB = StandartEntitiesExtentions::GetComponentShared<CountedTwin>(both);
-    heldA->value = 1;
-    heldB->value = 2;
-    DropWorlds();
-    EXPECT_EQ(Counted::alive, 2);
-    EXPECT_EQ(heldA->value, 1);
-    EXPECT_EQ(heldB->value, 2);
-    heldA.reset();
-    EXPECT_EQ(Counted::alive, 1);
-    heldB.reset();
-    EXPECT_EQ(Counted::alive, 0);
-    MakeWorlds();
-    world = EntityManager::Default();
-}
-
 // Every way an instance is left in a cell without being attached, then the
 // next add there: the leftover is released, the new one attached.
 TEST_F(ComponentStorageTest, AnInstanceLeftUnattachedIsReleasedByTheNextAdd) {
@@ -322,9 +280,8 @@ TEST_F(ComponentStorageTest, ARemovedInstancesBlockIsPoisonedUntilItIsReused) {
     e->RemoveComponent<Counted>();
     EXPECT_TRUE(__asan_address_is_poisoned(removed));
     EXPECT_FALSE(__asan_address_is_poisoned(kept));
-    // The store of the other type of that size takes the block back out.
-    ComponentProvider<CountedTwin>::Of(world).ChangePoolLimit(0);
-    Counted* reused = Make<>()->AddComponent<CountedTwin>();
+    // The store's next instance takes the block back out.
+    Counted* reused = Make<>()->AddComponent<Counted>();
     EXPECT_EQ(reused, removed);
     EXPECT_FALSE(__asan_address_is_poisoned(reused));
 #endif
