@@ -64,13 +64,13 @@ void EntitiesFilter::UpdateFilter(const int* updatedEntities, int lenght) {
 
 namespace FilterRuns {
 
-void Prepare(std::size_t slots, std::vector<unsigned char>& member, std::vector<int>& added) {
-    if (member.size() < slots) member.resize(slots, 0);
+void Prepare(std::size_t slots, std::vector<bool>& member, std::vector<int>& added) {
+    if (member.size() < slots) member.resize(slots, false);
     added.clear();
 }
 
 std::size_t Test(const std::vector<Entity*>& slots, const std::vector<int>& include, const std::vector<int>& exclude,
-                 std::vector<unsigned char>& member, std::vector<int>& added, const int* run, int length) {
+                 std::vector<bool>& member, std::vector<int>& added, const int* run, int length) {
     std::size_t removed = 0;
     for (int k = 0; k < length; ++k) {
         const int i = run[k];
@@ -91,15 +91,14 @@ std::size_t Test(const std::vector<Entity*>& slots, const std::vector<int>& incl
                     }
         }
         if (match == static_cast<bool>(member[i])) continue;
-        member[i] = match ? 1 : 0;
+        member[i] = match;
         if (match) added.push_back(i);
         else ++removed;
     }
     return removed;
 }
 
-void Apply(std::vector<int>& entities, const std::vector<unsigned char>& member, std::vector<int>& added,
-           std::size_t removed) {
+void Apply(std::vector<int>& entities, const std::vector<bool>& member, std::vector<int>& added, std::size_t removed) {
     if (removed)
         entities.erase(std::remove_if(entities.begin(), entities.end(), [&](int i) { return !member[i]; }),
                        entities.end());
@@ -108,6 +107,7 @@ void Apply(std::vector<int>& entities, const std::vector<unsigned char>& member,
         const auto middle = static_cast<std::ptrdiff_t>(entities.size());
         entities.insert(entities.end(), added.begin(), added.end());
         std::inplace_merge(entities.begin(), entities.begin() + middle, entities.end());
+        added.clear();
     }
 }
 

@@ -127,11 +127,11 @@ private:
     }
     World* world;
     // The matching indices in ascending order (so a walk reads the slots and
-    // the stores front to back), and a membership flag per entity index. An
+    // the stores front to back), and a membership bit per entity index. An
     // update with changes drops the leavers in one pass and merges the
     // sorted newcomers in; one without changes costs a test per entity.
     std::vector<int> entities;
-    std::vector<unsigned char> member;
+    std::vector<bool> member;
     std::vector<int> added;
     std::vector<int> include;
     std::vector<int> exclude;

@@ -12,18 +12,18 @@ class Entity;
 
 namespace FilterRuns {
 
-// Sizes the membership flags to the world's slots and empties the
+// Sizes the membership bits to the world's slots and empties the
 // newcomers before a round of runs.
-void Prepare(std::size_t slots, std::vector<unsigned char>& member, std::vector<int>& added);
+void Prepare(std::size_t slots, std::vector<bool>& member, std::vector<int>& added);
 // Re-tests the entities of one run against the include and exclude types,
-// flips their membership flags and collects the newcomers; returns how many
+// flips their membership bits and collects the newcomers; returns how many
 // left.
 std::size_t Test(const std::vector<Entity*>& slots, const std::vector<int>& include, const std::vector<int>& exclude,
-                 std::vector<unsigned char>& member, std::vector<int>& added, const int* run, int length);
-// Drops the leavers (when any left) from the ascending list and merges the
-// sorted newcomers in.
-void Apply(std::vector<int>& entities, const std::vector<unsigned char>& member, std::vector<int>& added,
-           std::size_t removed);
+                 std::vector<bool>& member, std::vector<int>& added, const int* run, int length);
+// Drops the leavers (when any left) from the ascending list, merges the
+// sorted newcomers in and empties their list, so that a quiet world can
+// give the list's memory back.
+void Apply(std::vector<int>& entities, const std::vector<bool>& member, std::vector<int>& added, std::size_t removed);
 
 }  // namespace FilterRuns
 

@@ -350,10 +350,8 @@ void World::ProcessDirtyEntities() {
             for (int k = 0; k < length; ++k)
                 if (Entity* e = entities[run[k]]) e->isDirty = false;
         }
-        for (std::size_t k = 0; k < filters.size(); ++k) {
+        for (std::size_t k = 0; k < filters.size(); ++k)
             FilterRuns::Apply(filters[k]->entities, filters[k]->member, filters[k]->added, filterRemovals[k]);
-            filters[k]->added.clear();
-        }
     }
 
     // An entity re-filled in place after its removal still holds its slot.

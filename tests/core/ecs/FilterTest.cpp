@@ -1,6 +1,7 @@
 #include <random>
 #include <set>
 
+#include "core/ecs/FilterRuns.h"
 #include "support/EcsTestTypes.h"
 
 namespace EcsTest {
@@ -12,6 +13,36 @@ std::set<Entity*> Listed(const EntitiesFilter& f) {
     std::set<Entity*> s;
     for (Entity* e : f) s.insert(e);
     return s;
+}
+
+// Applying a round leaves the list sorted and the newcomers' list empty: a
+// filter made over a full world would otherwise keep one int per member in
+// it, which the quiet frames never give back.
+TEST(FilterRunsTest, ApplyMergesTheNewcomersAndEmptiesTheirList) {
+    struct Case {
+        const char* name;
+        std::vector<int> listed;
+        std::vector<int> members;
+        std::vector<int> added;
+        std::vector<int> expected;
+    };
+    const Case cases[] = {
+        {"first fill", {}, {0, 2, 5}, {5, 0, 2}, {0, 2, 5}},
+        {"newcomers between", {1, 4}, {1, 2, 4, 6}, {6, 2}, {1, 2, 4, 6}},
+        {"leavers and newcomers", {1, 3, 4}, {1, 2}, {2}, {1, 2}},
+        {"leavers only", {1, 3}, {3}, {}, {3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<bool> member(8, false);
+        for (const int i : c.members) member[static_cast<std::size_t>(i)] = true;
+        std::vector<int> entities = c.listed;
+        std::vector<int> added = c.added;
+        const std::size_t removed = c.listed.size() + c.added.size() - c.members.size();
+        FilterRuns::Apply(entities, member, added, removed);
+        EXPECT_EQ(entities, c.expected);
+        EXPECT_TRUE(added.empty());
+    }
 }
 
 TEST_F(FilterTest, TwoComponentFilterTracksTenThousandEntitiesAtTheEndOfTheFrame) {
