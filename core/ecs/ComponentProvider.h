@@ -320,8 +320,13 @@ private:
     void PlaceShared(int index, std::shared_ptr<T> owner) {
         T* component = owner.get();
         ReleaseCell(index);
-        Components.Set(index, component, true);
-        owners[index] = std::move(owner);
+        Fill(index, component, std::move(owner));
+    }
+    // Writes an emptied cell: one of the arena's (no owner), or one held
+    // through `owner`.
+    void Fill(int index, T* component, std::shared_ptr<T> owner) {
+        Components.Set(index, component, owner != nullptr);
+        if (owner) owners[index] = std::move(owner);
     }
     void ReleaseCells() {
         for (std::size_t i = 0; i < Components.size(); ++i)
@@ -354,12 +359,7 @@ private:
         // An entity that has T already gives its cell up as before.
         if (!e->components.Add(TypeIndex) || !looseCells.empty()) [[unlikely]]
             ReleaseCell(entityIndex);
-        if (owner) {
-            Components.Set(entityIndex, component, true);
-            owners[entityIndex] = std::move(owner);
-        } else {
-            Components.Set(entityIndex, component, false);
-        }
+        Fill(entityIndex, component, std::move(owner));
         world->RegisterDirtyEntity(entityIndex);
         if constexpr (std::is_base_of_v<BaseComponent, T>) component->SetTypeHashCode(TypeIndex);
         Register(entityIndex, component, true);

@@ -240,8 +240,9 @@ public:
     Entity& operator=(const Entity&) = delete;
 
     // A pooled entity of the default world (or of `world`), with a GUID of
-    // its own use; not initialised. A null `world` is an ArgumentNullException; without a
-    // manager the first form throws InvalidOperationException.
+    // its own use; not initialised. A null `world` is an
+    // ArgumentNullException; without a manager the first form throws
+    // InvalidOperationException.
     static Entity* Get(const std::string& id);
     static Entity* Get(World* world, const std::string& id);
 
