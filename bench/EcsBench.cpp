@@ -331,9 +331,11 @@ void WalkRangeFor(benchmark::State& state, int every) {
     auto& velocities = ComponentProvider<Velocity>::Of(s.w);
     int rounds = 0;
     for (auto _ : state) {
-        for (Entity* e : *s.filter) {
-            Position* p = positions.Get(e->GetIndex());
-            const Velocity* v = velocities.Get(e->GetIndex());
+        // The walk hands out each entity's slot, so the body reads the
+        // entity only if it needs it.
+        for (const auto e : *s.filter) {
+            Position* p = positions.Get(e.GetIndex());
+            const Velocity* v = velocities.Get(e.GetIndex());
             p->x += v->dx;
             p->y += v->dy;
         }

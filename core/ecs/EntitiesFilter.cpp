@@ -52,7 +52,7 @@ std::vector<Entity*> EntitiesFilter::ToArray() const {
 void EntitiesFilter::ForceUpdateFilter() { world->ForceUpdateFilter(this); }
 
 EntitiesFilter::Enumerator EntitiesFilter::GetEnumerator() const {
-    return Enumerator(entities.data(), Count(), &world->GetEntities());
+    return Enumerator(entities.data(), Count(), &world->GetEntities(), &world->deathsSinceFilterPass);
 }
 
 void EntitiesFilter::UpdateFilter(const int* updatedEntities, int lenght) {

@@ -67,26 +67,43 @@ public:
     // Re-tests the entities at these indices. Called by the world.
     void UpdateFilter(const int* updatedEntities, int lenght);
 
+    // A listed entity as a walk meets it: its slot, and its object read
+    // from the slot only when asked for, so a walk that needs only the
+    // index reads neither the slot array nor the entity.
+    class Listed {
+    public:
+        Listed(const std::vector<Entity*>* slots, int index) : slots(slots), index(index) {}
+        int GetIndex() const { return index; }
+        Entity* Get() const { return (*slots)[index]; }
+        operator Entity*() const { return Get(); }
+        Entity* operator->() const { return Get(); }
+
+    private:
+        const std::vector<Entity*>* slots;
+        int index;
+    };
+
     // Walks the listed entities that are alive, over the list as it was when
     // the walk began. The world's slot array is read through the world's
     // vector at every step: an entity made during the walk may make the
-    // world double its slots and move the array.
+    // world double its slots and move the array. Only after a death since
+    // the filters last dropped the dead is an entity's life read.
     class Enumerator {
     public:
         using iterator_category = std::input_iterator_tag;
-        using value_type = Entity*;
+        using value_type = Listed;
         using difference_type = std::ptrdiff_t;
-        using pointer = Entity**;
-        using reference = Entity*;
+        using pointer = void;
+        using reference = Listed;
 
         Enumerator() = default;
-        Enumerator(const int* entities, int count, const std::vector<Entity*>* currentEntities)
-            : next(entities), last(entities + count), currentEntities(currentEntities) {}
+        Enumerator(const int* entities, int count, const std::vector<Entity*>* currentEntities, const int* deaths)
+            : next(entities), last(entities + count), currentEntities(currentEntities), deaths(deaths) {}
 
         bool MoveNext() {
             while (next < last) {
                 current = next++;
-                if ((*currentEntities)[*current]->IsAlive()) return true;
+                if (*deaths == 0 || (*currentEntities)[*current]->IsAlive()) return true;
             }
             current = last;
             return false;
@@ -94,7 +111,7 @@ public:
         Entity* Current() const { return (*currentEntities)[*current]; }
 
         // Range-for support: begin() advances to the first live entity.
-        Entity* operator*() const { return Current(); }
+        Listed operator*() const { return Listed(currentEntities, *current); }
         Enumerator& operator++() {
             MoveNext();
             return *this;
@@ -107,6 +124,7 @@ public:
         const int* next = nullptr;
         const int* last = nullptr;
         const std::vector<Entity*>* currentEntities = nullptr;
+        const int* deaths = nullptr;
     };
 
     Enumerator GetEnumerator() const;

@@ -283,9 +283,14 @@ void World::StartInitedSystem(ISystem* system, bool ownerRunning) {
 }
 
 void World::ProcessRemovedEntity(Entity* e) {
-    // Marked while still initialised, so the filters re-test a dying entity
-    // even when it had no components left to remove.
-    RegisterDirtyEntity(e->index);
+    // A dying entity is always re-tested, even with no components left to
+    // remove, and even when it was never initialised: a filter made over the
+    // whole world lists such an entity too, and must drop it.
+    if (!e->isDirty && e->index < static_cast<int>(entities.size()) && entities[e->index] == e) {
+        e->isDirty = true;
+        dirtyEntities.push_back(e->index);
+    }
+    ++deathsSinceFilterPass;
     e->isInited = false;
     e->isAlive = false;
     e->isPaused = false;
@@ -336,6 +341,8 @@ void World::ProcessDirtyEntities() {
     // run's dirty marks cleared), so each entity is read from memory once
     // rather than once per filter.
     static constexpr std::size_t DirtyRun = 256;
+    // Every death so far is in the dirty list, so the pass drops them all.
+    deathsSinceFilterPass = 0;
     if (!dirtyEntities.empty()) {
         std::vector<std::size_t> filterRemovals(filters.size(), 0);
         for (EntitiesFilter* f : filters) FilterRuns::Prepare(entities.size(), f->member, f->added);

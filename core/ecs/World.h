@@ -350,6 +350,9 @@ private:
     // Released this step; listed as free at the next.
     std::vector<int> tofreeIndicesForStandartEntities;
     std::vector<int> dirtyEntities;
+    // Entities that died since the filters last dropped the dead: while it is
+    // nought, every entity a filter lists is alive, and a walk need not look.
+    int deathsSinceFilterPass = 0;
     std::vector<ZEMTFramework::Core::RegisterEntity> registerEntity;
     std::vector<ZEMTFramework::Core::RegisterEntity> processingRecords;
     // End-of-frame steps since the last one with a burst of changes.

@@ -173,6 +173,51 @@ TEST_F(FilterTest, DisposedEntityStaysCountedButIsSkippedUntilTheUpdate) {
     EXPECT_EQ(f->FirstOrDefault(), b);
 }
 
+// A walk hands out each entity with its slot. It skips an entity that dies
+// while the walk is on, and still one that died earlier in the frame.
+TEST_F(FilterTest, AWalkHandsOutSlotsAndSkipsWhatDiedThisFrame) {
+    for (const char* id : {"a", "b", "c", "d"}) Make<CompC>(id);
+    EndFrame();
+    EntitiesFilter* f = world->GetFilter<CompC>();
+    // The first one met disposes the last one listed, which the walk skips.
+    const std::vector<Entity*> order = f->ToArray();
+    ASSERT_EQ(order.size(), 4u);
+    std::vector<Entity*> walked;
+    for (const auto e : *f) {
+        EXPECT_EQ(e.Get()->GetIndex(), e.GetIndex());
+        walked.push_back(e);
+        if (walked.size() == 1) order.back()->Dispose();
+    }
+    EXPECT_EQ(walked, std::vector<Entity*>(order.begin(), order.end() - 1));
+    EndFrame();
+    order[1]->Dispose();
+    EXPECT_EQ(Listed(*f), (std::set<Entity*>{order[0], order[2]}));
+    EndFrame();
+    EXPECT_EQ(f->Count(), 2);
+    EXPECT_EQ(Listed(*f), (std::set<Entity*>{order[0], order[2]}));
+}
+
+// A filter made over the whole world lists an entity not yet initialised;
+// disposed before its initialisation, it must still leave the list, and its
+// slot's next use must not inherit the membership.
+TEST_F(FilterTest, AnEntityDisposedBeforeItsInitialisationLeavesAFilterThatListedIt) {
+    Entity* early = Entity::Get(world, "early");
+    early->AddComponent<CompC>();
+    const int slot = early->GetIndex();
+    EntitiesFilter* f = world->GetFilter<CompC>();
+    ASSERT_EQ(f->Count(), 1);
+    early->Dispose();
+    EndFrame();
+    EXPECT_EQ(f->Count(), 0);
+    EXPECT_TRUE(Listed(*f).empty());
+    EndFrame();
+    Entity* next = Make<CompD>("next");
+    ASSERT_EQ(next->GetIndex(), slot);
+    EndFrame();
+    EXPECT_EQ(f->Count(), 0);
+    EXPECT_TRUE(Listed(*f).empty());
+}
+
 TEST_F(FilterTest, ForceUpdateAppliesThisFramesChangesAtOnce) {
     EntitiesFilter* f = world->GetFilter<CompC>();
     Entity* e = Make<>("e");
