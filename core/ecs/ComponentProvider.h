@@ -135,9 +135,12 @@ public:
     std::shared_ptr<IComponent> GetIComponentShared(int entityIndex) const override { return Share(entityIndex); }
 
     // A new instance in the cell, attached. For an entity that lacks T.
-    T* AddComponent(int entityIndex) {
+    T* AddComponent(int entityIndex) { return AddComponent(world->entities[entityIndex]); }
+    // The same for an entity of the store's world in hand, which spares the
+    // read of its slot.
+    T* AddComponent(Entity* e) {
         T* component = MakeNew();
-        Attach(entityIndex, component, nullptr);
+        Attach(e, e->index, component, nullptr, true);
         return component;
     }
 
@@ -152,7 +155,7 @@ public:
             Remove(index);
         }
         TakeOutOfPool(given);
-        Attach(index, given, component);
+        Attach(world->entities[index], index, given, component);
         return given;
     }
 
@@ -163,15 +166,21 @@ public:
     }
 
     T* GetOrAddComponent(int index) {
-        if (Has(index)) return Get(index);
+        if (!world) return nullptr;
+        Entity* e = world->entities[index];
+        return e ? GetOrAddComponent(e) : nullptr;
+    }
+    T* GetOrAddComponent(Entity* e) {
+        const int index = e->index;
+        if (e->components.Contains(TypeIndex)) return Get(index);
         if (!pooledComponents.empty()) {
             Pooled pooled = std::move(pooledComponents.front());
             pooledComponents.erase(pooledComponents.begin());
             if (pooled.owner) return AddComponent(index, pooled.owner);
-            Attach(index, pooled.component, nullptr);
+            Attach(e, index, pooled.component, nullptr, true);
             return pooled.component;
         }
-        return AddComponent(index);
+        return AddComponent(e);
     }
     T* GetOrAddComponent(int index, const std::shared_ptr<T>& component) {
         if (Has(index)) return Get(index);
@@ -179,6 +188,9 @@ public:
     }
 
     void RemoveComponent(int entity) override { Remove(entity); }
+    void RemoveComponent(Entity* e) {
+        if (world) Remove(e, e->index);
+    }
 
     bool SetIComponent(int entityIndex, const std::shared_ptr<IComponent>& component) override {
         auto typed = std::dynamic_pointer_cast<T>(component);
@@ -219,7 +231,7 @@ public:
     void RegisterComponent(int entityIndex, bool add) override {
         // A stored instance registered for an entity that has T is attached.
         if (add && !looseCells.empty() && Has(entityIndex)) looseCells.erase(entityIndex);
-        Register(entityIndex, Get(entityIndex), add);
+        Register(world->entities[entityIndex], Get(entityIndex), add, false);
     }
 
     void InitComponent(int entityIndex, Entity* owner) override {
@@ -284,8 +296,10 @@ private:
             throw InvalidOperationException("No factory for component " + std::string(ShortTypeName<T>()));
         }
     }
+    // Only the arena's own instances, which are exactly T, are destroyed
+    // here, so the destructor is called without a virtual dispatch.
     void Destroy(T* component) {
-        component->~T();
+        component->T::~T();
         arena->Deallocate(component);
     }
 
@@ -336,40 +350,61 @@ private:
         Components.Reset();
     }
 
-    void Register(int entityIndex, T* c, bool add) {
-        Entity* e = world->entities[entityIndex];
+    // `exact`: the instance is known to be a T itself (one the arena made),
+    // so its hooks are called without a virtual dispatch.
+    void Register(Entity* e, T* c, bool add, bool exact) {
         // Capabilities are known from the type: no run-time type test here.
         if constexpr (std::is_base_of_v<IHaveActor, T>) world->GiveActor(c, e, add);
         if (add) c->SetOwner(e);
         c->SetIsAlive(add);
         if (add) {
             if (!e->IsInited()) return;
-            c->Init();
-            c->AfterInit();
+            if (exact) {
+                InitAsT(c);
+            } else {
+                c->Init();
+                c->AfterInit();
+            }
         }
         if constexpr (std::is_base_of_v<IWorldSingleComponent, T>) world->AddSingleWorldComponent(c, TypeIndex, add);
+    }
+    static void InitAsT(T* c) {
+        if constexpr (std::is_abstract_v<T>) {
+            c->Init();
+            c->AfterInit();
+        } else {
+            c->T::Init();
+            c->T::AfterInit();
+        }
+    }
+    // The world's dirty marking, its common no-op answered here.
+    void MarkDirty(const Entity* e, int index) {
+        world->NoteChangedType(TypeIndex);
+        if (!e->isDirty && e->isInited) world->MarkDirtyEntity(index);
     }
 
     // Puts `component` in the cell and attaches it: one of the arena's, or
     // one held through `owner`. The cell of an entity that lacks T is empty
     // unless an instance was left in it unattached, and such cells are
     // listed, so the common add writes the cell without reading it first.
-    void Attach(int entityIndex, T* component, std::shared_ptr<T> owner) {
-        Entity* e = world->entities[entityIndex];
+    void Attach(Entity* e, int entityIndex, T* component, std::shared_ptr<T> owner, bool exact = false) {
         // An entity that has T already gives its cell up as before.
         if (!e->components.Add(TypeIndex) || !looseCells.empty()) [[unlikely]]
             ReleaseCell(entityIndex);
         Fill(entityIndex, component, std::move(owner));
-        world->RegisterDirtyEntity(entityIndex);
+        MarkDirty(e, entityIndex);
         if constexpr (std::is_base_of_v<BaseComponent, T>) component->SetTypeHashCode(TypeIndex);
-        Register(entityIndex, component, true);
+        Register(e, component, true, exact);
     }
 
     void Remove(int index) {
-        if (!world) return;
-        Entity* e = world->entities[index];
+        if (world) Remove(world->entities[index], index);
+    }
+    // `e` is the entity in the slot at `index` (a moving entity's index may
+    // already name its new world's slot).
+    void Remove(Entity* e, int index) {
         if (!e || !e->components.Remove(TypeIndex)) return;
-        world->RegisterDirtyEntity(index);
+        MarkDirty(e, index);
         const std::uintptr_t raw = Components.Raw(index);
         T* component = ComponentCells<T>::Decode(raw);
         if (!component) return;
@@ -379,7 +414,7 @@ private:
             return;
         }
         if (!looseCells.empty()) looseCells.erase(index);
-        Register(index, component, false);
+        Register(e, component, false, false);
         if constexpr (std::is_base_of_v<IDisposable, T>) component->Dispose();
         component->SetIsAlive(false);
         Components.Clear(index);

@@ -49,6 +49,12 @@ std::vector<Entity*> EntitiesFilter::ToArray() const {
     return result;
 }
 
+bool EntitiesFilter::TestsAnyOf(const std::vector<int>& typeHashes) const {
+    for (const int h : typeHashes)
+        if (Holds(include, h) || Holds(exclude, h)) return true;
+    return false;
+}
+
 void EntitiesFilter::ForceUpdateFilter() { world->ForceUpdateFilter(this); }
 
 EntitiesFilter::Enumerator EntitiesFilter::GetEnumerator() const {

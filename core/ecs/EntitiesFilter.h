@@ -66,6 +66,9 @@ public:
 
     // Re-tests the entities at these indices. Called by the world.
     void UpdateFilter(const int* updatedEntities, int lenght);
+    // Whether any of these type hashes is among the filter's include or
+    // exclude types.
+    bool TestsAnyOf(const std::vector<int>& typeHashes) const;
 
     // A listed entity as a walk meets it: its slot, and its object read
     // from the slot only when asked for, so a walk that needs only the

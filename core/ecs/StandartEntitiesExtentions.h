@@ -43,7 +43,7 @@ public:
     }
     template <typename T>
     static T* GetOrAddComponent(Entity* e) {
-        return ComponentProvider<T>::Of(e).GetOrAddComponent(e->GetIndex());
+        return ComponentProvider<T>::Of(e).GetOrAddComponent(e);
     }
     template <typename T>
     static T* GetOrAddComponent(Entity* e, const std::shared_ptr<T>& component) {
@@ -51,7 +51,7 @@ public:
     }
     template <typename T>
     static T* AddComponent(Entity* e) {
-        return ComponentProvider<T>::Of(e).AddComponent(e->GetIndex());
+        return ComponentProvider<T>::Of(e).AddComponent(e);
     }
     template <typename T>
     static T* AddComponent(Entity* e, const std::shared_ptr<T>& component) {
@@ -59,7 +59,7 @@ public:
     }
     template <typename T>
     static void RemoveComponent(Entity* e) {
-        ComponentProvider<T>::Of(e).RemoveComponent(e->GetIndex());
+        ComponentProvider<T>::Of(e).RemoveComponent(e);
     }
     // The owning pointer of the cell (copying it shares ownership).
     template <typename T>

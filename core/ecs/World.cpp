@@ -291,6 +291,7 @@ void World::ProcessRemovedEntity(Entity* e) {
         dirtyEntities.push_back(e->index);
     }
     ++deathsSinceFilterPass;
+    otherChanges = true;
     e->isInited = false;
     e->isAlive = false;
     e->isPaused = false;
@@ -306,6 +307,19 @@ void World::AdditionalProcessing(ISystem* system, Entity* owner, bool add) {
 }
 
 void World::RegisterDirtyEntity(int entityIndex) {
+    otherChanges = true;
+    MarkDirtyEntity(entityIndex);
+}
+
+void World::AddChangedType(int typeHash) {
+    lastChangedType = typeHash;
+    if (std::find(changedTypes.begin(), changedTypes.end(), typeHash) != changedTypes.end()) return;
+    // Past a few types every filter re-tests anyway.
+    if (changedTypes.size() == ChangedTypesKept) otherChanges = true;
+    else changedTypes.push_back(typeHash);
+}
+
+void World::MarkDirtyEntity(int entityIndex) {
     Entity* e = entities[entityIndex];
     if (!e || e->isDirty || !e->isInited) return;
     e->isDirty = true;
@@ -341,15 +355,22 @@ void World::ProcessDirtyEntities() {
     // run's dirty marks cleared), so each entity is read from memory once
     // rather than once per filter.
     static constexpr std::size_t DirtyRun = 256;
-    // Every death so far is in the dirty list, so the pass drops them all.
+    // Every death and change so far is in the dirty list, so the pass
+    // drops the dead and re-tests the changed.
     deathsSinceFilterPass = 0;
     if (!dirtyEntities.empty()) {
         std::vector<std::size_t> filterRemovals(filters.size(), 0);
-        for (EntitiesFilter* f : filters) FilterRuns::Prepare(entities.size(), f->member, f->added);
+        std::vector<bool> retest(filters.size(), true);
+        for (std::size_t k = 0; k < filters.size(); ++k) {
+            EntitiesFilter* f = filters[k];
+            FilterRuns::Prepare(entities.size(), f->member, f->added);
+            if (!otherChanges) retest[k] = f->TestsAnyOf(changedTypes);
+        }
         for (std::size_t start = 0; start < dirtyEntities.size(); start += DirtyRun) {
             const int* run = dirtyEntities.data() + start;
             const int length = static_cast<int>(std::min(DirtyRun, dirtyEntities.size() - start));
             for (std::size_t k = 0; k < filters.size(); ++k) {
+                if (!retest[k]) continue;
                 EntitiesFilter* f = filters[k];
                 filterRemovals[k] +=
                     FilterRuns::Test(entities, f->include, f->exclude, f->member, f->added, run, length);
@@ -360,6 +381,9 @@ void World::ProcessDirtyEntities() {
         for (std::size_t k = 0; k < filters.size(); ++k)
             FilterRuns::Apply(filters[k]->entities, filters[k]->member, filters[k]->added, filterRemovals[k]);
     }
+    changedTypes.clear();
+    lastChangedType = 0;
+    otherChanges = false;
 
     // An entity re-filled in place after its removal still holds its slot.
     // The removed entities are read from memory here, so the one a few

@@ -104,7 +104,7 @@ public:
     void AdditionalProcessing(IComponent* component, Entity* owner, bool add);
     void AdditionalProcessing(ISystem* system, Entity* owner, bool add);
     // Marks the entity of that slot as changed (once per frame, initialised
-    // entities only).
+    // entities only), in any way: every filter re-tests it.
     void RegisterDirtyEntity(int entityIndex);
     // The end-of-frame step: recycles freed indices, tells entity listeners
     // of this frame's records and lets every filter re-test the dirty
@@ -353,6 +353,21 @@ private:
     // Entities that died since the filters last dropped the dead: while it is
     // nought, every entity a filter lists is alive, and a walk need not look.
     int deathsSinceFilterPass = 0;
+    // What dirtied entities since the filters' last pass: the component types
+    // that the stores added or removed, or any other change (an
+    // initialisation, a death, a move, a marking from outside the stores).
+    // A filter none of whose types changed, in a frame of no other change,
+    // keeps its members without a re-test.
+    static constexpr std::size_t ChangedTypesKept = 16;
+    std::vector<int> changedTypes;
+    int lastChangedType = 0;
+    bool otherChanges = false;
+    // The stores' marking: the type's change is noted, the entity marked.
+    void NoteChangedType(int typeHash) {
+        if (typeHash != lastChangedType && !otherChanges) AddChangedType(typeHash);
+    }
+    void AddChangedType(int typeHash);
+    void MarkDirtyEntity(int entityIndex);
     std::vector<ZEMTFramework::Core::RegisterEntity> registerEntity;
     std::vector<ZEMTFramework::Core::RegisterEntity> processingRecords;
     // End-of-frame steps since the last one with a burst of changes.

@@ -84,6 +84,7 @@ void World::MigrateEntityToWorld(Entity* entity) {
     source->entities[oldIndex] = idle;
     idle->isDirty = true;
     if (!wasDirty) source->dirtyEntities.push_back(oldIndex);
+    source->otherChanges = true;
     source->tofreeIndicesForStandartEntities.push_back(oldIndex);
     if (const Guid* guid = entity->KnownGuid()) source->cacheTryGetbyGuid.erase(*guid);
     for (auto it = source->singleSystems.begin(); it != source->singleSystems.end();) {

@@ -1,3 +1,4 @@
+#include <functional>
 #include <random>
 #include <set>
 
@@ -216,6 +217,62 @@ TEST_F(FilterTest, AnEntityDisposedBeforeItsInitialisationLeavesAFilterThatListe
     EndFrame();
     EXPECT_EQ(f->Count(), 0);
     EXPECT_TRUE(Listed(*f).empty());
+}
+
+// Frames that change one type only, or several, or lives, in random mixes:
+// after every frame each filter lists exactly the live entities that match
+// it, including the filters none of whose types changed that frame.
+TEST_F(FilterTest, EveryFilterMatchesTheWorldAfterFramesOfOneTypeOrManyChanges) {
+    struct Watched {
+        EntitiesFilter* filter;
+        std::function<bool(Entity*)> matches;
+    };
+    const Watched watched[] = {
+        {world->GetFilter<CompC>(), [](Entity* e) { return e->HasComponent<CompC>(); }},
+        {world->GetFilter<CompC, CompD>(),
+         [](Entity* e) { return e->HasComponent<CompC>() && e->HasComponent<CompD>(); }},
+        {world->GetFilter(Filter::Get<CompC>(), Filter::Get<CompD>()),
+         [](Entity* e) { return e->HasComponent<CompC>() && !e->HasComponent<CompD>(); }},
+        {world->GetFilter(Filter::Get<CompD>(), Filter::Get<CompA>()),
+         [](Entity* e) { return e->HasComponent<CompD>() && !e->HasComponent<CompA>(); }},
+    };
+    std::mt19937 random(7);
+    std::vector<Entity*> live;
+    const auto toggle = [&](Entity* e, int type) {
+        switch (type) {
+            case 0: e->HasComponent<CompC>() ? e->RemoveComponent<CompC>() : (void)e->AddComponent<CompC>(); break;
+            case 1: e->HasComponent<CompD>() ? e->RemoveComponent<CompD>() : (void)e->AddComponent<CompD>(); break;
+            default: e->HasComponent<CompA>() ? e->RemoveComponent<CompA>() : (void)e->AddComponent<CompA>(); break;
+        }
+    };
+    for (int frame = 0; frame < 300; ++frame) {
+        // Most frames toggle one type on many entities and nothing else.
+        const bool oneType = random() % 3 != 0;
+        const int type = static_cast<int>(random() % 3);
+        for (int step = 0; step < 12; ++step) {
+            const unsigned roll = oneType ? 0 : random() % 6;
+            if (live.size() < 4 || roll == 1) {
+                Entity* e = Entity::Get(world, "m");
+                for (int t = 0; t < 3; ++t)
+                    if (random() % 2) toggle(e, t);
+                live.push_back(e->Init());
+            } else if (roll == 2) {
+                const std::size_t k = random() % live.size();
+                live[k]->Dispose();
+                live.erase(live.begin() + static_cast<std::ptrdiff_t>(k));
+            } else {
+                toggle(live[random() % live.size()], oneType ? type : static_cast<int>(random() % 3));
+            }
+        }
+        EndFrame();
+        for (std::size_t w = 0; w < std::size(watched); ++w) {
+            std::set<Entity*> expected;
+            for (Entity* e : live)
+                if (watched[w].matches(e)) expected.insert(e);
+            ASSERT_EQ(Listed(*watched[w].filter), expected) << "filter " << w << ", frame " << frame;
+            ASSERT_EQ(watched[w].filter->Count(), static_cast<int>(expected.size())) << "filter " << w;
+        }
+    }
 }
 
 TEST_F(FilterTest, ForceUpdateAppliesThisFramesChangesAtOnce) {
