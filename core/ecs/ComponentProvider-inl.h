@@ -9,7 +9,9 @@ namespace ZEMTFramework::Core {
 
 template <typename T>
 ComponentProvider<T>::ComponentProvider(World* world)
-    : world(world), arena(std::make_shared<ComponentArena>(sizeof(T), alignof(T))) {
+    : ComponentProviderBase(QuietStepsOf<T>()),
+      world(world),
+      arena(std::make_shared<ComponentArena>(sizeof(T), alignof(T))) {
     (void)creatorRegistered;
     static const bool hooked = [] {
         StaticRegistries::RegisterResetHook([](int worldIndex) {

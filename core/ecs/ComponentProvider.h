@@ -9,6 +9,8 @@
 // ComponentProvider<T>::ComponentsToWorld (by world index, no hashing);
 // untyped code through the world's registry keyed by type hash.
 #include <algorithm>
+#include <concepts>
+#include <cstdint>
 #include <memory>
 #include <new>
 #include <type_traits>
@@ -63,6 +65,16 @@ public:
     virtual void AfterInitComponent(int entityIndex) = 0;
     // The component's BeforeDispose, when the cell holds one.
     virtual void BeforeDisposeComponent(int entityIndex) = 0;
+
+    // The steps above that the store's type leaves as BaseComponent's empty
+    // ones (with nothing else to do at them, such as an actor to give).
+    enum QuietStep : std::uint8_t { QuietInit = 1, QuietAfterInit = 2, QuietBeforeDispose = 4 };
+    // Whether that step does nothing for any cell, so an entity's life cycle
+    // need not call it: it is quiet for the type, and every instance the
+    // store has held is one it made, which is exactly of its type. A given
+    // or shared instance may be of a derived type, and from the first one on
+    // the store's steps are called.
+    bool IsQuiet(QuietStep step) const { return (quietSteps & step) != 0; }
     // Whether the store's component type is a U.
     template <typename U>
     bool IsNeededType() {
@@ -70,8 +82,35 @@ public:
     }
 
 protected:
+    ComponentProviderBase() = default;
+    explicit ComponentProviderBase(std::uint8_t steps) : quietSteps(steps) {}
     virtual IComponent* Check() = 0;
+    // A cell holds an instance through a shared owner. Const: sharing a
+    // cell's instance (a const read) makes its owner.
+    void HeldShared() const { quietSteps = 0; }
+
+private:
+    mutable std::uint8_t quietSteps = 0;
 };
+
+// Whether T leaves the step to BaseComponent: `&T::Step` names the class
+// that last declared it, so it is BaseComponent's only when no class between
+// overrides it.
+#define ZEMT_BASE_STEP(Step) \
+    (requires { \
+        { &T::Step } -> std::same_as<void (BaseComponent::*)()>; \
+    })
+template <typename T>
+constexpr std::uint8_t QuietStepsOf() {
+    std::uint8_t steps = 0;
+    if constexpr (ZEMT_BASE_STEP(Init) && !std::is_base_of_v<IHaveActor, T> &&
+                  !std::is_base_of_v<IWorldSingleComponent, T>)
+        steps |= ComponentProviderBase::QuietInit;
+    if constexpr (ZEMT_BASE_STEP(AfterInit)) steps |= ComponentProviderBase::QuietAfterInit;
+    if constexpr (ZEMT_BASE_STEP(BeforeDispose)) steps |= ComponentProviderBase::QuietBeforeDispose;
+    return steps;
+}
+#undef ZEMT_BASE_STEP
 
 template <typename T>
 class ComponentProvider final : public ComponentProviderBase {
@@ -234,23 +273,35 @@ public:
         Register(world->entities[entityIndex], Get(entityIndex), add, false);
     }
 
+    // An instance the store made is a T itself, so its type's own steps are
+    // called directly; a given one may be of a derived type.
     void InitComponent(int entityIndex, Entity* owner) override {
-        T* c = Get(entityIndex);
+        const std::uintptr_t raw = Components.Raw(entityIndex);
+        T* c = ComponentCells<T>::Decode(raw);
         if (!c) return;
         if constexpr (std::is_base_of_v<IHaveActor, T>) world->GiveActor(c, owner, true);
-        c->Init();
+        if constexpr (!std::is_abstract_v<T>) {
+            if (!ComponentCells<T>::IsShared(raw)) c->T::Init();
+            else c->Init();
+        } else {
+            c->Init();
+        }
         if constexpr (std::is_base_of_v<IWorldSingleComponent, T>) world->AddSingleWorldComponent(c, TypeIndex, true);
     }
     void AfterInitComponent(int entityIndex) override {
-        if (T* c = Get(entityIndex)) c->AfterInit();
+        const std::uintptr_t raw = Components.Raw(entityIndex);
+        T* c = ComponentCells<T>::Decode(raw);
+        if (!c) return;
+        if constexpr (!std::is_abstract_v<T>) {
+            if (!ComponentCells<T>::IsShared(raw)) return c->T::AfterInit();
+        }
+        c->AfterInit();
     }
     void BeforeDisposeComponent(int entityIndex) override {
         const std::uintptr_t raw = Components.Raw(entityIndex);
         T* c = ComponentCells<T>::Decode(raw);
         if (!c) return;
         if constexpr (!std::is_abstract_v<T>) {
-            // An instance the store made is a T itself, so its type's own
-            // step is called directly; a given one may be of a derived type.
             if (!ComponentCells<T>::IsShared(raw)) return c->T::BeforeDispose();
         }
         c->BeforeDispose();
@@ -310,6 +361,7 @@ private:
         if (ComponentCells<T>::IsShared(raw)) return owners.at(index);
         T* component = ComponentCells<T>::Decode(raw);
         std::shared_ptr<T> owner(component, ArenaReturn{arena});
+        HeldShared();
         owners[index] = owner;
         // Only the cell's ownership flag changes; what it holds stays.
         const_cast<ComponentCells<T>&>(Components).Set(index, component, true);
@@ -340,7 +392,10 @@ private:
     // through `owner`.
     void Fill(int index, T* component, std::shared_ptr<T> owner) {
         Components.Set(index, component, owner != nullptr);
-        if (owner) owners[index] = std::move(owner);
+        if (owner) {
+            HeldShared();
+            owners[index] = std::move(owner);
+        }
     }
     void ReleaseCells() {
         for (std::size_t i = 0; i < Components.size(); ++i)

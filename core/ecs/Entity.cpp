@@ -29,6 +29,15 @@ private:
     std::vector<T> overflow;
     std::size_t count = 0;
 };
+
+// Ids are short names, compared on every hand-out of a slot: a loop beats
+// the library call that std::string's comparison makes.
+bool SameId(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
 }  // namespace
 
 void EntityComponentSet::Grow(int newCapacity) {
@@ -96,7 +105,7 @@ void Entity::AssignId(const std::string& id) {
 
 bool Entity::KeepOrShareId(const std::string& id) {
     // The same id keeps its storage, so references to it stay valid.
-    if (cold.Id() == id) return true;
+    if (SameId(cold.Id(), id)) return true;
     const std::string* shared = world ? world->ShareId(id) : nullptr;
     if (shared) cold.ShareId(shared);
     return shared != nullptr;
@@ -134,7 +143,7 @@ void Entity::Dispose() {
     const EntitySystemList::List& systems = GetSystems();
     for (std::size_t i = 0; i < systems.size(); ++i) systems[i]->BeforeDispose();
     ComponentStores& stores = world->entityStores;
-    {
+    if (!QuietBeforeDispose(stores)) {
         const Snapshot<int> types(components);
         for (std::size_t i = 0; i < types.size(); ++i)
             stores.At(static_cast<int>(i), types[i])->BeforeDisposeComponent(index);
@@ -143,6 +152,13 @@ void Entity::Dispose() {
     Clean(stores);
     world->ProcessRemovedEntity(this);
     isDirty = false;
+}
+
+bool Entity::QuietBeforeDispose(ComponentStores& stores) const {
+    const int* types = components.begin();
+    for (int i = 0; i < components.Count(); ++i)
+        if (!stores.At(i, types[i])->IsQuiet(ComponentProviderBase::QuietBeforeDispose)) return false;
+    return true;
 }
 
 void Entity::Clean(ComponentStores& stores) {

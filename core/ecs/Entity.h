@@ -442,6 +442,9 @@ private:
     void AssignId(const std::string& id);
     // false when the id must be owned: it differs and the world keeps no copy.
     bool KeepOrShareId(const std::string& id);
+    // No component would do anything at BeforeDispose, so its calls can
+    // be left out.
+    bool QuietBeforeDispose(ComponentStores& stores) const;
     void Clean(ComponentStores& stores);
     void EnginePart();
 

@@ -241,10 +241,12 @@ void World::ProcessAddedEntity(Entity* e) {
     registerEntity.push_back({e, true});
 
     // The stores apply their type's capabilities (actor, world single)
-    // without run-time type tests.
+    // without run-time type tests, and a step with nothing to do is not
+    // called at all.
     ComponentStores& stores = entityStores;
     const auto componentStep = [&stores, e](int position) {
-        stores.At(position, e->components.begin()[position])->InitComponent(e->index, e);
+        ComponentProviderBase* store = stores.At(position, e->components.begin()[position]);
+        if (!store->IsQuiet(ComponentProviderBase::QuietInit)) store->InitComponent(e->index, e);
     };
     // Over the set as it was when the step began.
     const int present = e->components.Count();
@@ -257,8 +259,10 @@ void World::ProcessAddedEntity(Entity* e) {
     for (const auto& s : e->GetSystems()) InitBoundSystem(s.get(), e);
     e->isInited = true;
     const int complete = e->components.Count();
-    for (int i = 0; i < complete && i < e->components.Count(); ++i)
-        stores.At(i, e->components.begin()[i])->AfterInitComponent(e->index);
+    for (int i = 0; i < complete && i < e->components.Count(); ++i) {
+        ComponentProviderBase* store = stores.At(i, e->components.begin()[i]);
+        if (!store->IsQuiet(ComponentProviderBase::QuietAfterInit)) store->AfterInitComponent(e->index);
+    }
     for (const auto& s : e->GetSystems()) StartInitedSystem(s.get(), false);
     RegisterDirtyEntity(e->index);
 }
@@ -388,11 +392,15 @@ void World::ProcessDirtyEntities() {
     // An entity re-filled in place after its removal still holds its slot.
     // The removed entities are read from memory here, so the one a few
     // records ahead is fetched while this one is tested.
+    // Walked through locals: the list does not change here, and the pushes
+    // would make the compiler read its bounds anew at every record.
     static constexpr std::size_t RecordsAhead = 8;
-    for (std::size_t i = 0; i < processingRecords.size(); ++i) {
-        if (i + RecordsAhead < processingRecords.size() && !processingRecords[i + RecordsAhead].IsAdded)
-            __builtin_prefetch(processingRecords[i + RecordsAhead].Entity);
-        const auto& record = processingRecords[i];
+    const auto* records = processingRecords.data();
+    const std::size_t recordCount = processingRecords.size();
+    for (std::size_t i = 0; i < recordCount; ++i) {
+        if (i + RecordsAhead < recordCount && !records[i + RecordsAhead].IsAdded)
+            __builtin_prefetch(records[i + RecordsAhead].Entity);
+        const auto& record = records[i];
         if (!record.IsAdded && !record.Entity->IsAlive())
             tofreeIndicesForStandartEntities.push_back(record.Entity->index);
     }

@@ -35,6 +35,15 @@ struct DerivedDisposing : Disposing {
     void BeforeDispose() override { Trace().push_back("DerivedDisposing.BeforeDispose"); }
 };
 
+// Leaves every step of an entity's life to BaseComponent.
+struct Quiet : BaseComponent {};
+// Given to Quiet's store: the steps it overrides must still run.
+struct LoudQuiet : Quiet {
+    void Init() override { Trace().push_back("LoudQuiet.Init"); }
+    void AfterInit() override { Trace().push_back("LoudQuiet.AfterInit"); }
+    void BeforeDispose() override { Trace().push_back("LoudQuiet.BeforeDispose"); }
+};
+
 class ComponentStorageTest : public EcsFixture {
 public:
     // For the case table's steps.
@@ -264,6 +273,51 @@ TEST_F(ComponentStorageTest, DisposingAnEntityCallsEachComponentsBeforeDisposeOn
         Trace().clear();
         e->Dispose();
         EXPECT_EQ(Trace(), c.expected);
+        EndFrame();
+    }
+}
+
+// A store leaves out the steps its type does nothing at; every instance
+// whose own type or a base between does something still gets them, wherever
+// it stands in the entity's set.
+TEST_F(ComponentStorageTest, InitAndDisposeReachEveryComponentThatActsAtTheirSteps) {
+    struct Case {
+        const char* name;
+        std::function<void(Entity*)> add;
+        std::vector<std::string> expected;
+    };
+    const auto steps = [](const std::string& who) {
+        return std::vector<std::string>{who + ".Init", who + ".AfterInit", who + ".BeforeDispose"};
+    };
+    // The given instance comes last: from then on Quiet's store calls its
+    // steps, and the cases before it test the skipping.
+    const Case cases[] = {
+        {"after a quiet one",
+         [](Entity* e) {
+             e->AddComponent<Quiet>();
+             e->AddComponent<CompA>();
+         },
+         steps("CompA")},
+        {"before a quiet one",
+         [](Entity* e) {
+             e->AddComponent<CompA>();
+             e->AddComponent<Quiet>();
+         },
+         steps("CompA")},
+        {"steps from a base between", [](Entity* e) { e->AddComponent<Disposing>(); }, steps("Disposing")},
+        {"given to a quiet store, of a derived type",
+         [](Entity* e) { e->AddComponent(std::static_pointer_cast<Quiet>(std::make_shared<LoudQuiet>())); },
+         steps("LoudQuiet")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Entity* e = Entity::Get(world, "e");
+        c.add(e);
+        Trace().clear();
+        e->Init();
+        e->Dispose();
+        EXPECT_EQ(Trace(), c.expected);
+        EXPECT_TRUE(e->GetComponents().Empty());
         EndFrame();
     }
 }
