@@ -273,38 +273,22 @@ public:
         Register(world->entities[entityIndex], Get(entityIndex), add, false);
     }
 
-    // An instance the store made is a T itself, so its type's own steps are
-    // called directly; a given one may be of a derived type.
+    // The cell's own instance (not shared) is one the store made.
     void InitComponent(int entityIndex, Entity* owner) override {
         const std::uintptr_t raw = Components.Raw(entityIndex);
         T* c = ComponentCells<T>::Decode(raw);
         if (!c) return;
         if constexpr (std::is_base_of_v<IHaveActor, T>) world->GiveActor(c, owner, true);
-        if constexpr (!std::is_abstract_v<T>) {
-            if (!ComponentCells<T>::IsShared(raw)) c->T::Init();
-            else c->Init();
-        } else {
-            c->Init();
-        }
+        InitOf(c, !ComponentCells<T>::IsShared(raw));
         if constexpr (std::is_base_of_v<IWorldSingleComponent, T>) world->AddSingleWorldComponent(c, TypeIndex, true);
     }
     void AfterInitComponent(int entityIndex) override {
         const std::uintptr_t raw = Components.Raw(entityIndex);
-        T* c = ComponentCells<T>::Decode(raw);
-        if (!c) return;
-        if constexpr (!std::is_abstract_v<T>) {
-            if (!ComponentCells<T>::IsShared(raw)) return c->T::AfterInit();
-        }
-        c->AfterInit();
+        if (T* c = ComponentCells<T>::Decode(raw)) AfterInitOf(c, !ComponentCells<T>::IsShared(raw));
     }
     void BeforeDisposeComponent(int entityIndex) override {
         const std::uintptr_t raw = Components.Raw(entityIndex);
-        T* c = ComponentCells<T>::Decode(raw);
-        if (!c) return;
-        if constexpr (!std::is_abstract_v<T>) {
-            if (!ComponentCells<T>::IsShared(raw)) return c->T::BeforeDispose();
-        }
-        c->BeforeDispose();
+        if (T* c = ComponentCells<T>::Decode(raw)) BeforeDisposeOf(c, !ComponentCells<T>::IsShared(raw));
     }
 
 protected:
@@ -405,8 +389,25 @@ private:
         Components.Reset();
     }
 
-    // `exact`: the instance is known to be a T itself (one the arena made),
-    // so its hooks are called without a virtual dispatch.
+    // A component's hooks. An instance the store made (`exact`) is a T
+    // itself, so its type's own step is called directly; a given one may be
+    // of a derived type.
+    static void InitOf(T* c, bool exact) {
+        if constexpr (!std::is_abstract_v<T>)
+            if (exact) return c->T::Init();
+        c->Init();
+    }
+    static void AfterInitOf(T* c, bool exact) {
+        if constexpr (!std::is_abstract_v<T>)
+            if (exact) return c->T::AfterInit();
+        c->AfterInit();
+    }
+    static void BeforeDisposeOf(T* c, bool exact) {
+        if constexpr (!std::is_abstract_v<T>)
+            if (exact) return c->T::BeforeDispose();
+        c->BeforeDispose();
+    }
+
     void Register(Entity* e, T* c, bool add, bool exact) {
         // Capabilities are known from the type: no run-time type test here.
         if constexpr (std::is_base_of_v<IHaveActor, T>) world->GiveActor(c, e, add);
@@ -414,23 +415,10 @@ private:
         c->SetIsAlive(add);
         if (add) {
             if (!e->IsInited()) return;
-            if (exact) {
-                InitAsT(c);
-            } else {
-                c->Init();
-                c->AfterInit();
-            }
+            InitOf(c, exact);
+            AfterInitOf(c, exact);
         }
         if constexpr (std::is_base_of_v<IWorldSingleComponent, T>) world->AddSingleWorldComponent(c, TypeIndex, add);
-    }
-    static void InitAsT(T* c) {
-        if constexpr (std::is_abstract_v<T>) {
-            c->Init();
-            c->AfterInit();
-        } else {
-            c->T::Init();
-            c->T::AfterInit();
-        }
     }
     // The world's dirty marking, its common no-op answered here.
     void MarkDirty(const Entity* e, int index) {
