@@ -364,18 +364,13 @@ void World::ProcessDirtyEntities() {
     deathsSinceFilterPass = 0;
     if (!dirtyEntities.empty()) {
         std::vector<std::size_t> filterRemovals(filters.size(), 0);
-        std::vector<bool> retest(filters.size(), true);
-        for (std::size_t k = 0; k < filters.size(); ++k) {
-            EntitiesFilter* f = filters[k];
-            FilterRuns::Prepare(entities.size(), f->member, f->added);
-            if (!otherChanges) retest[k] = f->TestsAnyOf(changedTypes);
-        }
+        for (EntitiesFilter* f : filters) FilterRuns::Prepare(entities.size(), f->member, f->added);
         for (std::size_t start = 0; start < dirtyEntities.size(); start += DirtyRun) {
             const int* run = dirtyEntities.data() + start;
             const int length = static_cast<int>(std::min(DirtyRun, dirtyEntities.size() - start));
             for (std::size_t k = 0; k < filters.size(); ++k) {
-                if (!retest[k]) continue;
                 EntitiesFilter* f = filters[k];
+                if (!otherChanges && !f->TestsAnyOf(changedTypes)) continue;
                 filterRemovals[k] +=
                     FilterRuns::Test(entities, f->include, f->exclude, f->member, f->added, run, length);
             }
