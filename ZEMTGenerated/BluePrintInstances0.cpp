@@ -20,24 +20,6 @@
 #include "ZEMTGenerated/BluePrints/AbilityTagComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/ActorProviderComponentBluePrint.h"
 #include "ZEMTGenerated/BluePrints/QuestsHolderComponentBluePrint.h"
-#include "ZEMTGenerated/BluePrints/DailyQuestsStateComponentBluePrint.h"
-#include "ZEMTGenerated/BluePrints/StickTagComponentBluePrint.h"
-#include "ZEMTGenerated/BluePrints/MainCameraComponentBluePrint.h"
-#include "ZEMTGenerated/BluePrints/ViewReadyTagComponentBluePrint.h"
-#include "ZEMTGenerated/BluePrints/ViewReferenceGameObjectComponentBluePrint.h"
-#include "ZEMTGenerated/BluePrints/ViewDestructionDelayedComponentBluePrint.h"
-#include "ZEMTGenerated/BluePrints/UIGroupTagComponentBluePrint.h"
-#include "ZEMTGenerated/BluePrints/TimeProviderComponentBluePrint.h"
-#include "ZEMTGenerated/BluePrints/AdditionalAbilityIndexComponentBluePrint.h"
-#include "ZEMTGenerated/BluePrints/AbilitiesHolderComponentBluePrint.h"
-#include "ZEMTGenerated/BluePrints/CountersHolderComponentBluePrint.h"
-#include "ZEMTGenerated/BluePrints/ParentComponentBluePrint.h"
-#include "ZEMTGenerated/BluePrints/CachedEntitiesGlobalHolderComponentBluePrint.h"
-#include "ZEMTGenerated/BluePrints/ActorContainerIDBluePrint.h"
-#include "ZEMTGenerated/BluePrints/ResourceDropRewardComponentBluePrint.h"
-#include "ZEMTGenerated/BluePrints/ParticleResourceCapacityComponentBluePrint.h"
-#include "ZEMTGenerated/BluePrints/CompositeDrawConfigComponentBluePrint.h"
-#include "ZEMTGenerated/BluePrints/LoadingRemoteConfigInfoComponentBluePrint.h"
 
 namespace ZEMTFramework::Engine
 {
@@ -48,39 +30,6 @@ namespace ZEMTFramework::Engine
 		{
 			static const FieldList<::Components::InterstitialAdSettingsComponent> list{
 				MakeField("UseTimerToShowAds", &::Components::InterstitialAdSettingsComponent::UseTimerToShowAds)};
-			return list;
-		}
-	};
-
-	template <>
-	struct StoredFields<::Components::ViewDestructionDelayedComponent>
-	{
-		static const FieldList<::Components::ViewDestructionDelayedComponent>& Get()
-		{
-			static const FieldList<::Components::ViewDestructionDelayedComponent> list{
-				MakeField("Delay", &::Components::ViewDestructionDelayedComponent::Delay)};
-			return list;
-		}
-	};
-
-	template <>
-	struct StoredFields<::ZEMTFramework::Core::ActorContainerID>
-	{
-		static const FieldList<::ZEMTFramework::Core::ActorContainerID>& Get()
-		{
-			static const FieldList<::ZEMTFramework::Core::ActorContainerID> list{
-				MakeField("id", &::ZEMTFramework::Core::ActorContainerID::id)};
-			return list;
-		}
-	};
-
-	template <>
-	struct StoredFields<::Components::LoadingRemoteConfigInfoComponent>
-	{
-		static const FieldList<::Components::LoadingRemoteConfigInfoComponent>& Get()
-		{
-			static const FieldList<::Components::LoadingRemoteConfigInfoComponent> list{
-				MakeField("enable", &::Components::LoadingRemoteConfigInfoComponent::enable)};
 			return list;
 		}
 	};
@@ -104,24 +53,6 @@ namespace ZEMTFramework::Engine
 	template class ComponentBluePrintContainer<::Components::AbilityTagComponent>;
 	template class ComponentBluePrintContainer<::ZEMTFramework::Core::ActorProviderComponent>;
 	template class ComponentBluePrintContainer<::Components::QuestsHolderComponent>;
-	template class ComponentBluePrintContainer<::Components::DailyQuestsStateComponent>;
-	template class ComponentBluePrintContainer<::Components::StickTagComponent>;
-	template class ComponentBluePrintContainer<::Components::MainCameraComponent>;
-	template class ComponentBluePrintContainer<::Components::ViewReadyTagComponent>;
-	template class ComponentBluePrintContainer<::Components::ViewReferenceGameObjectComponent>;
-	template class ComponentBluePrintContainer<::Components::ViewDestructionDelayedComponent>;
-	template class ComponentBluePrintContainer<::Components::UIGroupTagComponent>;
-	template class ComponentBluePrintContainer<::Components::TimeProviderComponent>;
-	template class ComponentBluePrintContainer<::Components::AdditionalAbilityIndexComponent>;
-	template class ComponentBluePrintContainer<::Components::AbilitiesHolderComponent>;
-	template class ComponentBluePrintContainer<::Components::CountersHolderComponent>;
-	template class ComponentBluePrintContainer<::Components::ParentComponent>;
-	template class ComponentBluePrintContainer<::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponent>;
-	template class ComponentBluePrintContainer<::ZEMTFramework::Core::ActorContainerID>;
-	template class ComponentBluePrintContainer<::Components::ResourceDropRewardComponent>;
-	template class ComponentBluePrintContainer<::Components::ParticleResourceCapacityComponent>;
-	template class ComponentBluePrintContainer<::Components::CompositeDrawConfigComponent>;
-	template class ComponentBluePrintContainer<::Components::LoadingRemoteConfigInfoComponent>;
 
 	void AddBluePrintShard0(std::vector<BluePrintEntry>& out)
 	{
@@ -201,77 +132,5 @@ namespace ZEMTFramework::Engine
 			&MakeComponentBluePrintOf<QuestsHolderComponentBluePrint>, nullptr,
 			{}, {},
 			{"BaseQuestsHolderComponent", "BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "IValidate"}});
-		out.push_back({"DailyQuestsStateComponent", "DailyQuestsStateComponentBluePrint", 2087857267, typeid(::Components::DailyQuestsStateComponent), typeid(DailyQuestsStateComponentBluePrint),
-			&MakeComponentBluePrintOf<DailyQuestsStateComponentBluePrint>, nullptr,
-			{}, {},
-			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
-		out.push_back({"StickTagComponent", "StickTagComponentBluePrint", -1415273454, typeid(::Components::StickTagComponent), typeid(StickTagComponentBluePrint),
-			&MakeComponentBluePrintOf<StickTagComponentBluePrint>, nullptr,
-			{}, {},
-			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
-		out.push_back({"MainCameraComponent", "MainCameraComponentBluePrint", -1159631207, typeid(::Components::MainCameraComponent), typeid(MainCameraComponentBluePrint),
-			&MakeComponentBluePrintOf<MainCameraComponentBluePrint>, nullptr,
-			{}, {},
-			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "IWorldSingleComponent", "IHaveActor", "INotCore"}});
-		out.push_back({"ViewReadyTagComponent", "ViewReadyTagComponentBluePrint", 14722297, typeid(::Components::ViewReadyTagComponent), typeid(ViewReadyTagComponentBluePrint),
-			&MakeComponentBluePrintOf<ViewReadyTagComponentBluePrint>, nullptr,
-			{}, {},
-			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "IDisposable"}});
-		out.push_back({"ViewReferenceGameObjectComponent", "ViewReferenceGameObjectComponentBluePrint", 1664102038, typeid(::Components::ViewReferenceGameObjectComponent), typeid(ViewReferenceGameObjectComponentBluePrint),
-			&MakeComponentBluePrintOf<ViewReferenceGameObjectComponentBluePrint>, nullptr,
-			{}, {},
-			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
-		out.push_back({"ViewDestructionDelayedComponent", "ViewDestructionDelayedComponentBluePrint", 49918286, typeid(::Components::ViewDestructionDelayedComponent), typeid(ViewDestructionDelayedComponentBluePrint),
-			&MakeComponentBluePrintOf<ViewDestructionDelayedComponentBluePrint>, nullptr,
-			{}, {},
-			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
-		out.push_back({"UIGroupTagComponent", "UIGroupTagComponentBluePrint", -1154399819, typeid(::Components::UIGroupTagComponent), typeid(UIGroupTagComponentBluePrint),
-			&MakeComponentBluePrintOf<UIGroupTagComponentBluePrint>, nullptr,
-			{}, {},
-			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
-		out.push_back({"TimeProviderComponent", "TimeProviderComponentBluePrint", 273196141, typeid(::Components::TimeProviderComponent), typeid(TimeProviderComponentBluePrint),
-			&MakeComponentBluePrintOf<TimeProviderComponentBluePrint>, nullptr,
-			{}, {},
-			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "IWorldSingleComponent", "ITimeProvider"}});
-		out.push_back({"AdditionalAbilityIndexComponent", "AdditionalAbilityIndexComponentBluePrint", 282385257, typeid(::Components::AdditionalAbilityIndexComponent), typeid(AdditionalAbilityIndexComponentBluePrint),
-			&MakeComponentBluePrintOf<AdditionalAbilityIndexComponentBluePrint>, nullptr,
-			{}, {},
-			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
-		out.push_back({"AbilitiesHolderComponent", "AbilitiesHolderComponentBluePrint", 2049193253, typeid(::Components::AbilitiesHolderComponent), typeid(AbilitiesHolderComponentBluePrint),
-			&MakeComponentBluePrintOf<AbilitiesHolderComponentBluePrint>, nullptr,
-			{}, {},
-			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "IDisposable"}});
-		out.push_back({"CountersHolderComponent", "CountersHolderComponentBluePrint", -1620133985, typeid(::Components::CountersHolderComponent), typeid(CountersHolderComponentBluePrint),
-			&MakeComponentBluePrintOf<CountersHolderComponentBluePrint>, nullptr,
-			{"CountersHolderSystem"}, {},
-			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "IDisposable", "IPoolableComponent", "IBeforeSerializationComponent", "IAfterSerializationComponent"}});
-		out.push_back({"ParentComponent", "ParentComponentBluePrint", -584003602, typeid(::Components::ParentComponent), typeid(ParentComponentBluePrint),
-			&MakeComponentBluePrintOf<ParentComponentBluePrint>, nullptr,
-			{}, {},
-			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
-		out.push_back({"CachedEntitiesGlobalHolderComponent", "CachedEntitiesGlobalHolderComponentBluePrint", -661019013, typeid(::ZEMTFramework::Core::CachedEntitiesGlobalHolderComponent), typeid(CachedEntitiesGlobalHolderComponentBluePrint),
-			&MakeComponentBluePrintOf<CachedEntitiesGlobalHolderComponentBluePrint>, nullptr,
-			{}, {},
-			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "IWorldSingleComponent"}});
-		out.push_back({"ActorContainerID", "ActorContainerIDBluePrint", -138471919, typeid(::ZEMTFramework::Core::ActorContainerID), typeid(ActorContainerIDBluePrint),
-			&MakeComponentBluePrintOf<ActorContainerIDBluePrint>, nullptr,
-			{}, {},
-			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
-		out.push_back({"ResourceDropRewardComponent", "ResourceDropRewardComponentBluePrint", -1647630510, typeid(::Components::ResourceDropRewardComponent), typeid(ResourceDropRewardComponentBluePrint),
-			&MakeComponentBluePrintOf<ResourceDropRewardComponentBluePrint>, nullptr,
-			{}, {},
-			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
-		out.push_back({"ParticleResourceCapacityComponent", "ParticleResourceCapacityComponentBluePrint", 1507833701, typeid(::Components::ParticleResourceCapacityComponent), typeid(ParticleResourceCapacityComponentBluePrint),
-			&MakeComponentBluePrintOf<ParticleResourceCapacityComponentBluePrint>, nullptr,
-			{}, {},
-			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
-		out.push_back({"CompositeDrawConfigComponent", "CompositeDrawConfigComponentBluePrint", -1032217349, typeid(::Components::CompositeDrawConfigComponent), typeid(CompositeDrawConfigComponentBluePrint),
-			&MakeComponentBluePrintOf<CompositeDrawConfigComponentBluePrint>, nullptr,
-			{}, {},
-			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
-		out.push_back({"LoadingRemoteConfigInfoComponent", "LoadingRemoteConfigInfoComponentBluePrint", 1876659858, typeid(::Components::LoadingRemoteConfigInfoComponent), typeid(LoadingRemoteConfigInfoComponentBluePrint),
-			&MakeComponentBluePrintOf<LoadingRemoteConfigInfoComponentBluePrint>, nullptr,
-			{}, {},
-			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose"}});
 	}
 }

@@ -9,6 +9,12 @@ namespace ZEMTFramework::Engine
 	void AddBluePrintShard3(std::vector<BluePrintEntry>& out);
 	void AddBluePrintShard4(std::vector<BluePrintEntry>& out);
 	void AddBluePrintShard5(std::vector<BluePrintEntry>& out);
+	void AddBluePrintShard6(std::vector<BluePrintEntry>& out);
+	void AddBluePrintShard7(std::vector<BluePrintEntry>& out);
+	void AddBluePrintShard8(std::vector<BluePrintEntry>& out);
+	void AddBluePrintShard9(std::vector<BluePrintEntry>& out);
+	void AddBluePrintShard10(std::vector<BluePrintEntry>& out);
+	void AddBluePrintShard11(std::vector<BluePrintEntry>& out);
 
 	std::vector<BluePrintEntry> BluePrintsProvider::BuildGenerated()
 	{
@@ -20,6 +26,12 @@ namespace ZEMTFramework::Engine
 		AddBluePrintShard3(out);
 		AddBluePrintShard4(out);
 		AddBluePrintShard5(out);
+		AddBluePrintShard6(out);
+		AddBluePrintShard7(out);
+		AddBluePrintShard8(out);
+		AddBluePrintShard9(out);
+		AddBluePrintShard10(out);
+		AddBluePrintShard11(out);
 		return out;
 	}
 }

@@ -9,12 +9,13 @@ foreach(dir IN LISTS ZEMT_SYSTEM_DIRS)
 endforeach()
 
 add_library(zemt STATIC ${ZEMT_SYSTEM_SOURCES})
-# The generated tables and the resolver tables are each heavy alone (near the
-# memory a compile job is given): they are compiled one at a time. Matched by
+# The generated tables, the resolver tables and the strategy content reader
+# (a reader per node type) are each heavy alone (near the memory a compile
+# job is given): they are compiled one at a time. Matched by
 # file name, so they stay alone wherever their room moves.
 set(ZEMT_HEAVY_SOURCES ${ZEMT_SYSTEM_SOURCES})
 list(FILTER ZEMT_HEAVY_SOURCES INCLUDE REGEX
-  "/ZEMTGenerated/|/serialization/resolvers/|/ResolversMap\\.cpp$|/CustomResolverTable[A-Za-z]*\\.cpp$")
+  "/ZEMTGenerated/|/serialization/resolvers/|/ResolversMap\\.cpp$|/CustomResolverTable[A-Za-z]*\\.cpp$|/StrategyLibrary\\.cpp$")
 set_source_files_properties(${ZEMT_HEAVY_SOURCES} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 target_include_directories(zemt PUBLIC "${PROJECT_SOURCE_DIR}")
 target_link_libraries(zemt PUBLIC engine sdk nlohmann_json::nlohmann_json glm::glm

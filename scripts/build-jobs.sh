@@ -10,15 +10,17 @@ if [ -n "${ZEMT_JOBS:-}" ]; then
   exit 0
 fi
 
-# The peak of one compile job, in MiB: the largest translation unit's peak
-# resident memory as scripts/compile-memory.sh measures it, which every
-# file is kept under. The sanitizers' instrumentation makes theirs heavier.
+# The peak of one compile job, in MiB: the configuration's limit from
+# cmake/compile-limits.txt, which the compile guard keeps every translation
+# unit under. The sanitizers' instrumentation makes theirs heavier.
 preset="${1:-sanitize}"
 case "$preset" in
-  default) per_job_mib=1536 ;;
-  sanitize | tsan) per_job_mib=2560 ;;
+  default | sanitize | tsan) ;;
   *) echo "build-jobs.sh: unknown preset '$preset' (default, sanitize or tsan)" >&2; exit 2 ;;
 esac
+limits="$(dirname "$0")/../cmake/compile-limits.txt"
+per_job_mib=$(awk -v c="$preset" '$1 == c { print $2 }' "$limits")
+[[ $per_job_mib =~ ^[0-9]+$ ]] || { echo "build-jobs.sh: $limits has no limit for '$preset'" >&2; exit 2; }
 # Left for the linker, which runs beside the last compiles, and the system.
 margin_mib=1024
 

@@ -71,6 +71,11 @@ progress() {
   done
   exec 3>&-
 }
+# The compile guard appends a line a compile to the tree's record; what this
+# build adds is read back at its end.
+record="build/$preset/compile-memory.log"
+recorded=0
+[ -f "$record" ] && recorded=$(wc -l <"$record")
 target_args=()
 [ ${#targets[@]} -eq 0 ] || target_args=(--target "${targets[@]}")
 if NINJA_STATUS='[%f/%t] ' cmake --build --preset "$preset" -j "$jobs" "${target_args[@]}" 2>&1 | progress; then
@@ -79,3 +84,10 @@ else
   finish build
 fi
 echo "  built in $(took)" >&2
+if [ -f "$record" ]; then
+  tail -n +"$((recorded + 1))" "$record" | sort -k1,1nr | awk -v limits=cmake/compile-limits.txt -v preset="$preset" '
+    BEGIN { while ((getline l < limits) > 0) { split(l, f, " "); if (f[1] == preset) limit = f[2] } }
+    NR == 1 { top = sprintf("%d MiB, %.0f s: %s", $1 / 1024, $2, $4) }
+    { n++ }
+    END { if (n) printf "  heaviest of its %d compiles: %s (limit %s MiB)\n", n, top, limit }' >&2
+fi

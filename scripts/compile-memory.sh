@@ -11,6 +11,9 @@
 #     -j N           compiles at once (default: scripts/build-jobs.sh for the
 #                    tree's configuration)
 #     --no-lines     skip counting the preprocessed lines (one more -E pass)
+#     --record       compile nothing: report what the tree's builds recorded
+#                    (the compile guard's build/<preset>/compile-memory.log),
+#                    each unit's last compile
 # Prints the heaviest units by peak resident memory and by CPU time (user and
 # system), then one line of totals. Each compile writes a temporary object,
 # so the tree itself is left as it is. The per-job peaks in build-jobs.sh
@@ -18,14 +21,15 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 
-usage() { sed -n '4,13s/^# \{0,1\}//p' "$0" >&2; exit "${1:-2}"; }
-match="" limit_mb="" jobs="" lines=true positional=()
+usage() { sed -n '4,16s/^# \{0,1\}//p' "$0" >&2; exit "${1:-2}"; }
+match="" limit_mb="" jobs="" lines=true from_record=false positional=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --match) [ $# -ge 2 ] || usage; match="$2"; shift 2 ;;
     --limit-mb) [ $# -ge 2 ] || usage; limit_mb="$2"; shift 2 ;;
     -j) [ $# -ge 2 ] || usage; jobs="$2"; shift 2 ;;
     --no-lines) lines=false; shift ;;
+    --record) from_record=true; shift ;;
     -h | --help) usage 0 ;;
     -*) echo "compile-memory.sh: unknown option $1" >&2; usage ;;
     *) positional+=("$1"); shift ;;
@@ -35,6 +39,31 @@ tree="${positional[0]:-$here/../build/default}"
 count="${positional[1]:-10}"
 [[ $count =~ ^[0-9]+$ ]] || usage
 [ -z "$limit_mb" ] || [[ $limit_mb =~ ^[0-9]+$ ]] || usage
+
+# The guard's record: "peak-KiB cpu-s object unit" a compile, the last one of
+# each object counting.
+if $from_record; then
+  log="$tree/compile-memory.log"
+  [ -f "$log" ] || { echo "compile-memory.sh: $log does not exist: build the tree first (the compile guard writes it)" >&2; exit 2; }
+  latest=$(awk '{ last[$3] = $0 } END { for (o in last) print last[o] }' "$log" |
+    awk -v m="$match" 'm == "" || $4 ~ m { printf "%d %.1f %s\n", $1 / 1024, $2, $4 }')
+  [ -n "$latest" ] || { echo "compile-memory.sh: no recorded unit${match:+ matches \"$match\"}" >&2; exit 2; }
+  echo "heaviest by peak resident memory (MiB), as last built:"
+  sort -k1,1nr <<<"$latest" | head -n "$count" | awk '{ printf "%8d  %s\n", $1, $3 }'
+  echo "heaviest by CPU time, user + system (s):"
+  sort -k2,2nr <<<"$latest" | head -n "$count" | awk '{ printf "%8.1f  %s\n", $2, $3 }'
+  sort -k1,1nr <<<"$latest" | awk 'NR == 1 { max = $1; f = $3 } { cpu += $2 }
+    END { printf "total: %d TUs, %.0f CPU s, max RSS %d MiB (%s)\n", NR, cpu, max, f }'
+  if [ -n "$limit_mb" ]; then
+    over=$(awk -v lim="$limit_mb" '$1 > lim { printf "  %d MiB  %s\n", $1, $3 }' <<<"$latest")
+    if [ -n "$over" ]; then
+      echo "compile-memory.sh: over the limit of $limit_mb MiB:" >&2
+      echo "$over" >&2
+      exit 1
+    fi
+  fi
+  exit 0
+fi
 
 db="$tree/compile_commands.json"
 if [ ! -f "$db" ] || [ ! -f "$tree/CMakeCache.txt" ]; then
@@ -81,7 +110,12 @@ measure() {
   local -a words args=() pp=()
   # The command is written for a shell, as the build runs it.
   eval "words=($cmd)"
-  # A launcher (ccache and the like) would answer from its cache.
+  # The compile guard runs the command after its "--"; a launcher (ccache and
+  # the like) would answer from its cache.
+  if [[ ${words[1]:-} == */compile-guard.sh ]]; then
+    while [ ${#words[@]} -gt 1 ] && [ "${words[0]}" != -- ]; do words=("${words[@]:1}"); done
+    words=("${words[@]:1}")
+  fi
   while [ ${#words[@]} -gt 1 ]; do
     case "${words[0]}" in
       *=* | */ccache | ccache | */sccache | sccache | */distcc | distcc | */icecc | icecc | */env | env)

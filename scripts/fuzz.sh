@@ -32,6 +32,10 @@ cmake -S "$root" -B "$build/system" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" "${opt[
   -DZEMT_FUZZ=ON -DZEMT_BUILD_TESTS=OFF -DZEMT_BUILD_BENCH=OFF "${extra[@]}" >/dev/null
 cmake --build "$build/system" -j "$jobs" --target content_fuzzer snapshot_apply_fuzzer key_value_save_fuzzer \
   timer_save_fuzzer inventory_fuzzer input_timeline_fuzzer
+# The compile guard's record of both builds: their heaviest compile.
+for tree in "$build/save" "$build/system"; do
+  { bash "$root/scripts/compile-memory.sh" --record "$tree" 1 || true; } | sed -n 's/^total: /fuzz.sh: compiles of '"${tree##*/}"': /p'
+done
 
 # name, binary, checked-in seeds, longest input
 targets=(

@@ -64,9 +64,9 @@ struct TypeRequirements {
 // this many files each, so that no one file needs much memory to compile
 // (scripts/compile-memory.sh shows the heaviest; raise a count when a shard
 // nears the limit).
-inline constexpr int kBluePrintShards = 6;  // the blueprint containers
-inline constexpr int kStoreShards = 8;      // the component stores and their registrators
-inline constexpr int kBinderShards = 8;     // the system binders
+inline constexpr int kBluePrintShards = 12;  // the blueprint containers
+inline constexpr int kStoreShards = 8;       // the component stores and their registrators
+inline constexpr int kBinderShards = 8;      // the system binders
 
 // Shard `shard` of `shards` of `all`: consecutive slices in order, the last
 // ones possibly empty.

@@ -1,0 +1,93 @@
+// The game's binders, row by row (the fixture and its tests are in
+// GameBindersTableTest.cpp): the strategies, quests, counters, views and
+// the game states.
+#include "codegen/GameBindersTable.h"
+
+namespace GameBindersTable {
+namespace {
+
+std::vector<BinderRow> StrategyQuestAndStateRows() {
+    return {
+        {"StrategyOnInitSystem",
+         {Required<St::StrategyOnInitComponent>()},
+         Reads<St::StrategyOnInitSystem, &St::StrategyOnInitSystem::strategyOnInitComponent>()},
+        {"LegacyVolumeSystem",
+         {Required<C::LegacyVolumeComponent>()},
+         Reads<S::LegacyVolumeSystem, &S::LegacyVolumeSystem::legacyVolumeComponent>()},
+        {"GlobalCounterRewardSystem",
+         {Required<C::DrawRuleEntitiesHolderComponent>(), SingleComponent<C::PlayerTagComponent>()},
+         Reads<S::GlobalCounterRewardSystem, &S::GlobalCounterRewardSystem::DrawRuleEntitiesHolderComponent,
+               &S::GlobalCounterRewardSystem::PlayerTagComponent>()},
+        {"RewardedAdsGlobalSystem",
+         {Required<C::CooldownComponent>()},
+         Reads<S::RewardedAdsGlobalSystem, &S::RewardedAdsGlobalSystem::CooldownComponent>()},
+        {"QuestsSystem",
+         {Required<C::QuestsHistoryComponent>(), Required<C::QuestsStateComponent>(),
+          Required<C::QuestsHolderComponent>()},
+         Reads<C::QuestsSystem, &C::QuestsSystem::questsHistoryComponent, &C::QuestsSystem::questsStateComponent,
+               &C::QuestsSystem::questsHolderComponent>()},
+        {"QuestsProgressSystem",
+         {Required<C::QuestsHistoryComponent>(), Required<C::QuestsStateComponent>()},
+         Reads<C::QuestsProgressSystem, &C::QuestsProgressSystem::questsHistoryComponent,
+               &C::QuestsProgressSystem::questsStateComponent>()},
+        {"QuestForceCompleteAndRewardSystem",
+         {Required<C::PredicatesComponent>(), Required<C::RewardsLocalHolderComponent>()},
+         Reads<C::QuestForceCompleteAndRewardSystem, &C::QuestForceCompleteAndRewardSystem::Predicates,
+               &C::QuestForceCompleteAndRewardSystem::RewardsLocal>()},
+        {"CountersHolderSystem",
+         {Required<C::CountersHolderComponent>()},
+         Reads<S::CountersHolderSystem, &S::CountersHolderSystem::countersHolder>()},
+        {"ExecuteStrategiesByCoroutineSystem",
+         {Required<St::StrategiesForCoroutineUpdateHolder>()},
+         Reads<St::ExecuteStrategiesByCoroutineSystem,
+               &St::ExecuteStrategiesByCoroutineSystem::strategiesForCoroutineUpdateHolder>()},
+        {"UISystem", {SingleSystem<Eng::AssetService>(), SingleSystem<Eng::PoolingSystem>()}, nullptr},
+        {"SpawnViewSystem",
+         {Required<C::ViewReferenceGameObjectComponent>(), Required<ZEMTFramework::Core::EngineTransformComponent>()},
+         Reads<C::SpawnViewSystem, &C::SpawnViewSystem::viewReferenceGameObject,
+               &C::SpawnViewSystem::engineTransform>()},
+        {"InitAbilitiesAfterSpawnViewSystem",
+         {Required<C::AbilitiesHolderComponent>()},
+         Reads<C::InitAbilitiesAfterSpawnViewSystem,
+               &C::InitAbilitiesAfterSpawnViewSystem::abilitiesHolderComponent>()},
+        {"ResourceDropRewardSystem",
+         {Required<C::ResourceDropRewardComponent>()},
+         Reads<S::ResourceDropRewardSystem, &S::ResourceDropRewardSystem::ResourceDropRewardComponent>()},
+        {"InterstitialAdsGlobalSystem",
+         {Required<C::CooldownComponent>(), Required<C::PredicatesComponent>(),
+          Required<C::InterstitialAdSettingsComponent>()},
+         Reads<S::InterstitialAdsGlobalSystem, &S::InterstitialAdsGlobalSystem::CooldownComponent,
+               &S::InterstitialAdsGlobalSystem::PredicatesComponent,
+               &S::InterstitialAdsGlobalSystem::InterstitialAdSettingsComponent>()},
+        {"AnimationSystem",
+         {Required<St::AnimatorStateComponent>()},
+         Reads<C::AnimationSystem, &C::AnimationSystem::AnimatorStateComponent>()},
+        {"GamePhasesSystem",
+         {Required<C::GameStateComponent>()},
+         Reads<S::GamePhasesSystem, &S::GamePhasesSystem::gameStateComponent>()},
+        {"WinStateSystem",
+         {Required<C::LegacyWinStateComponent>(), SingleComponent<C::GameStateComponent>()},
+         Reads<S::WinStateSystem, &S::WinStateSystem::LegacyWinStateComponent,
+               &S::WinStateSystem::GameStateComponent>()},
+        {"MainMenuStateSystem",
+         {Required<C::LegacyMainMenuStateComponent>(), Required<C::CustomVolumeSoundsHolderComponent>()},
+         Reads<S::MainMenuStateSystem, &S::MainMenuStateSystem::LegacyMainMenuStateComponent,
+               &S::MainMenuStateSystem::CustomVolumeSoundsHolderComponent>()},
+        {"LevelInProgressStateSystem",
+         {Required<C::LegacyLevelInProgressStateComponent>(), Required<C::CustomVolumeSoundsHolderComponent>()},
+         Reads<S::LevelInProgressStateSystem, &S::LevelInProgressStateSystem::LegacyLevelInProgressStateComponent,
+               &S::LevelInProgressStateSystem::CustomVolumeSoundsHolderComponent>()},
+        {"LoadRemoteConfigStateSystem",
+         {Required<C::LoadingRemoteConfigInfoComponent>()},
+         Reads<S::LoadRemoteConfigStateSystem, &S::LoadRemoteConfigStateSystem::LoadingRemoteConfigInfoComponent>()},
+        {"InitLegacyServicesStateSystem",
+         {Required<C::DescriptionsLibraryComponent>()},
+         Reads<S::InitLegacyServicesStateSystem, &S::InitLegacyServicesStateSystem::DescriptionsLibraryComponent>()},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(StrategiesQuestsAndStates, GameBinders, ::testing::ValuesIn(StrategyQuestAndStateRows()),
+                         [](const auto& info) { return std::string(info.param.system); });
+
+}  // namespace
+}  // namespace GameBindersTable
