@@ -106,8 +106,8 @@ void RegisterModeBehaviours() {
                                                  [](ModePlayerInput&, const json& j) { Only(j, {}); });
     ComponentRegistry::Register<RG::RedGreenLightGame>(
         "RedGreenLightGame", [](RG::RedGreenLightGame& g, const json& j) {
-            Only(j, {"prepareTime", "colliders", "girlAnimator", "player", "redLightSource", "greenLightSource",
-                     "tickSource", "shotSource"});
+            Only(j, {"prepareTime", "colliders", "girlAnimator", "player", "winZone", "levelEnd", "redLightSource",
+                     "greenLightSource", "tickSource", "shotSource"});
             Read(j, "prepareTime", g.prepareTimer.duration);
             Read(j, "redLightSource", g.redLightClip);
             Read(j, "greenLightSource", g.greenLightClip);
@@ -116,6 +116,8 @@ void RegisterModeBehaviours() {
             Read(j, "colliders", g.collidersPath);
             Read(j, "girlAnimator", g.girlPath);
             Read(j, "player", g.playerPath);
+            Read(j, "winZone", g.winZonePath);
+            Read(j, "levelEnd", g.levelEndPath);
         });
     ComponentRegistry::Register<RG::RedGreenUIView>("RedGreenUIView", [](RG::RedGreenUIView& v, const json& j) {
         Only(j, {"prepareParent", "countDownText", "tipText", "mainGameParent", "goPanel", "stopPanel", "deadText"});
@@ -212,11 +214,12 @@ void RegisterModeBehaviours() {
     });
     ComponentRegistry::Register<CM::UI_LevelEndScreen>(
         "UI_LevelEndScreen", [](CM::UI_LevelEndScreen& s, const json& j) {
-            Only(j, {"baseGemsReward", "placeGemsBase", "placeGemsPenalty", "gemsAmount", "playerPositionVar", "openOn",
-                     "continueButton", "gemsImage", "gemsCounterImage", "gemsRewardImage", "gemsRewardMesh",
-                     "collectingSpawnOffset", "collectingOnSpawnDuration", "collectingTargetDuration", "LockMove",
-                     "LockCamera", "HideHUD", "ShowCursor"});
+            Only(j, {"completedEvent", "baseGemsReward", "placeGemsBase", "placeGemsPenalty", "gemsAmount",
+                     "playerPositionVar", "openOn", "continueButton", "gemsImage", "gemsCounterImage",
+                     "gemsRewardImage", "gemsRewardMesh", "collectingSpawnOffset", "collectingOnSpawnDuration",
+                     "collectingTargetDuration", "LockMove", "LockCamera", "HideHUD", "ShowCursor"});
             Read(j, "openOn", s.openOnKey);
+            Read(j, "completedEvent", s.completedEvent);
             Read(j, "baseGemsReward", s.baseGemsReward);
             Read(j, "placeGemsBase", s.placeGemsBase);
             Read(j, "placeGemsPenalty", s.placeGemsPenalty);
