@@ -34,6 +34,44 @@ void ReadPoints(const json& j, const char* field, std::vector<glm::vec3>& out) {
     }
 }
 
+// [{"node": [x, y, z], "next": [x, y, z]}, ...]; the last node has no "next".
+void ReadPathMap(const json& j, const char* field, std::vector<ColorModes::AINavigationData::PathLink>& out) {
+    if (!j.contains(field)) return;
+    const json& list = j.at(field);
+    const auto bad = [field](std::size_t i, const char* what) {
+        return std::runtime_error(std::string("field \"") + field + "[" + std::to_string(i) + "]\" " + what);
+    };
+    if (!list.is_array()) throw std::runtime_error(std::string("field \"") + field + "\" must be a list of links");
+    out.clear();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (!list[i].is_object() || !list[i].contains("node"))
+            throw bad(i, "must be an object with a \"node\" and maybe its \"next\"");
+        for (const auto& item : list[i].items())
+            if (item.key() != "node" && item.key() != "next")
+                throw bad(i, ("has an unknown field " + item.key()).c_str());
+        ColorModes::AINavigationData::PathLink link{glm::vec3(0.f), std::nullopt};
+        try {
+            Read(list[i], "node", link.node);
+            if (list[i].contains("next")) {
+                glm::vec3 next(0.f);
+                Read(list[i], "next", next);
+                link.next = next;
+            }
+        } catch (const std::exception&) {
+            throw bad(i, "must hold points of 3 numbers");
+        }
+        out.push_back(link);
+    }
+}
+
+template <class Player>
+void ReadColorPlayer(Player& p, const json& j) {
+    Only(j, {"GroundedOffset", "GroundedRadius", "GroundLayers"});
+    Read(j, "GroundedOffset", p.GroundedOffset);
+    Read(j, "GroundedRadius", p.GroundedRadius);
+    Read(j, "GroundLayers", p.GroundLayers);
+}
+
 // Asset links by field name: {"nextColorIndex": "TowerNextColorIndex", ...}.
 void ReadKeys(const json& j, std::initializer_list<const char*> fields, std::map<std::string, std::string>& out) {
     if (!j.contains("assets")) return;
@@ -169,16 +207,12 @@ void RegisterModeBehaviours() {
     ComponentRegistry::Register<CM::ColorElement>("ColorElement",
                                                   [](CM::ColorElement&, const json& j) { Only(j, {}); });
     ComponentRegistry::Register<CM::AINavigationData>("AINavigationData", [](CM::AINavigationData& n, const json& j) {
-        Only(j, {"maxY", "pathToTower"});
+        Only(j, {"maxY", "pathToTowerMap"});
         Read(j, "maxY", n.maxYKey);
-        ReadPoints(j, "pathToTower", n.pathToTower);
+        ReadPathMap(j, "pathToTowerMap", n.pathToTowerMap);
     });
-    ComponentRegistry::Register<CM::ColorPlayer>("ColorPlayer", [](CM::ColorPlayer& p, const json& j) {
-        Only(j, {"GroundedOffset", "GroundedRadius", "GroundLayers"});
-        Read(j, "GroundedOffset", p.GroundedOffset);
-        Read(j, "GroundedRadius", p.GroundedRadius);
-        Read(j, "GroundLayers", p.GroundLayers);
-    });
+    ComponentRegistry::Register<CM::ColorPlayer>("ColorPlayer", ReadColorPlayer<CM::ColorPlayer>);
+    ComponentRegistry::Register<CM::ColorFinishPlayer>("ColorFinishPlayer", ReadColorPlayer<CM::ColorFinishPlayer>);
     ComponentRegistry::Register<CM::TowerGenerator>("TowerGenerator", [](CM::TowerGenerator& g, const json& j) {
         Only(j, {"finish", "prefab", "finishForwardOffset", "Radius", "angleDegrees", "heightStep", "rings",
                  "ObjectsVar", "towerParent", "scale", "finishScale"});
@@ -204,8 +238,13 @@ void RegisterModeBehaviours() {
         });
     ComponentRegistry::Register<CM::ColorBot>("ColorBot", [](CM::ColorBot& b, const json& j) {
         Only(j, {"MoveSpeed", "needTimeForColor", "wrongColorChance", "continueMovingChance", "GroundLayers", "state",
-                 "passThrough", "playerLayer"});
+                 "passThrough", "playerLayer", "needTimeForColorVar", "wrongColorChanceVar", "continueMovingChanceVar",
+                 "speedVar"});
         ReadBot(b, j);
+        Read(j, "needTimeForColorVar", b.needTimeForColorKey);
+        Read(j, "wrongColorChanceVar", b.wrongColorChanceKey);
+        Read(j, "continueMovingChanceVar", b.continueMovingChanceKey);
+        Read(j, "speedVar", b.speedKey);
         // The tower bot's speed varies by a twentieth either way.
     });
     ComponentRegistry::Register<CM::ColorTowerFinish>("ColorTowerFinish", [](CM::ColorTowerFinish& f, const json& j) {
