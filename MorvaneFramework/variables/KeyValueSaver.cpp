@@ -23,9 +23,14 @@ bool Get(const OrderedTable<T>& table, const std::string& key, T& value) {
     return false;
 }
 
+// Carries the unsaved values of `from` into the freshly read `to`, walking
+// `from` so that keys the file lacks are appended in the order they were
+// first stored, not in the order of the unsaved set.
 template <typename T>
-void CarryOver(const OrderedTable<T>& from, OrderedTable<T>& to, const std::string& key) {
-    if (const T* value = from.Find(key)) to.Set(key, *value);
+void CarryOver(const OrderedTable<T>& from, OrderedTable<T>& to, const std::set<std::string>& unsavedKeys) {
+    if (unsavedKeys.empty()) return;
+    for (const auto& [key, value] : from.Entries())
+        if (unsavedKeys.count(key)) to.Set(key, value);
 }
 }  // namespace
 
@@ -62,24 +67,18 @@ void KeyValueSaver::Load() {
     ZEMTDebug::Log("Loading");
     SaveData fresh = ReadFile();
     // Values set since the last load or save survive the load.
-    {
-        for (const auto& [table, key] : unsaved) {
-            switch (table) {
-                case Table::Int: CarryOver(saveData.intSaveDict, fresh.intSaveDict, key); break;
-                case Table::Bool: CarryOver(saveData.boolSaveDict, fresh.boolSaveDict, key); break;
-                case Table::Float: CarryOver(saveData.floatSaveDict, fresh.floatSaveDict, key); break;
-                case Table::String: CarryOver(saveData.stringSaveDict, fresh.stringSaveDict, key); break;
-                case Table::Long: CarryOver(saveData.longSaveDict, fresh.longSaveDict, key); break;
-            }
-        }
-    }
+    CarryOver(saveData.intSaveDict, fresh.intSaveDict, Unsaved(Table::Int));
+    CarryOver(saveData.boolSaveDict, fresh.boolSaveDict, Unsaved(Table::Bool));
+    CarryOver(saveData.floatSaveDict, fresh.floatSaveDict, Unsaved(Table::Float));
+    CarryOver(saveData.stringSaveDict, fresh.stringSaveDict, Unsaved(Table::String));
+    CarryOver(saveData.longSaveDict, fresh.longSaveDict, Unsaved(Table::Long));
     saveData = std::move(fresh);
     loaded = true;
 }
 
 void KeyValueSaver::ReplaceRecord(SaveData data) {
     saveData = std::move(data);
-    unsaved.clear();
+    MarkSaved();
 }
 
 void KeyValueSaver::WriteRecord() { SaveFiles::WriteText(FilePath(), ToJson(saveData)); }
@@ -99,15 +98,15 @@ bool KeyValueSaver::TryGetLong(const std::string& key, std::int64_t& value) {
 
 void KeyValueSaver::SetLong(const std::string& key, std::int64_t value) {
     saveData.longSaveDict.Set(key, value);
-    unsaved.emplace(Table::Long, key);
+    Unsaved(Table::Long).insert(key);
 }
 void KeyValueSaver::SetInt(const std::string& key, int value) {
     saveData.intSaveDict.Set(key, value);
-    unsaved.emplace(Table::Int, key);
+    Unsaved(Table::Int).insert(key);
 }
 void KeyValueSaver::SetBool(const std::string& key, bool value) {
     saveData.boolSaveDict.Set(key, value);
-    unsaved.emplace(Table::Bool, key);
+    Unsaved(Table::Bool).insert(key);
 }
 void KeyValueSaver::SetFloat(const std::string& key, float value) {
     if (!std::isfinite(value)) {
@@ -115,11 +114,11 @@ void KeyValueSaver::SetFloat(const std::string& key, float value) {
         return;
     }
     saveData.floatSaveDict.Set(key, value);
-    unsaved.emplace(Table::Float, key);
+    Unsaved(Table::Float).insert(key);
 }
 void KeyValueSaver::SetString(const std::string& key, const std::string& value) {
     saveData.stringSaveDict.Set(key, value);
-    unsaved.emplace(Table::String, key);
+    Unsaved(Table::String).insert(key);
 }
 
 }  // namespace MorvaneFramework

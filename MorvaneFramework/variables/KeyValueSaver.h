@@ -12,7 +12,6 @@
 //   load never drops unsaved changes).
 #include <set>
 #include <string>
-#include <utility>
 
 #include "MorvaneFramework/variables/SaveData.h"
 #include "MorvaneFramework/variables/Saver.h"
@@ -45,7 +44,9 @@ protected:
     // Writes an empty text (a zero-length file).
     void WriteEmptyFile();
     // Forgets the values changed since the last load or save.
-    void MarkSaved() { unsaved.clear(); }
+    void MarkSaved() {
+        for (auto& keys : unsaved) keys.clear();
+    }
     void ReplaceRecord(SaveData data);
 
     SaveData saveData;
@@ -53,7 +54,9 @@ protected:
 private:
     enum class Table { Int, Bool, Float, String, Long };
     SaveData ReadFile();
-    std::set<std::pair<Table, std::string>> unsaved;
+    std::set<std::string>& Unsaved(Table table) { return unsaved[static_cast<int>(table)]; }
+    // The keys set since the last load or save, per table.
+    std::set<std::string> unsaved[5];
     bool loaded = false;
 };
 

@@ -1,10 +1,13 @@
 #include "engine/render-state/PresentationContent.h"
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/animation/Animator.h"
+#include "engine/app/Resources.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraRig.h"
 #include "engine/render-state/LineRenderer.h"
@@ -181,6 +184,22 @@ std::vector<std::pair<std::string, ComponentRegistry::Builder>> PresentationComp
             ReadPresentationField(j, "intensity", l.intensity);
             ReadPresentationField(j, "range", l.range);
             ReadPresentationField(j, "spotAngle", l.spotAngle);
+        }));
+    b.emplace_back(
+        "Animator", ComponentRegistry::MakeBuilder<Animator>([](Animator& a, const json& j) {
+            std::string path;
+            ReadPresentationField(j, "controller", path);
+            if (!path.empty()) {
+                const std::optional<json> controller = Resources::LoadJson(path);
+                if (!controller)
+                    throw std::runtime_error("field \"controller\": no animator controller \"" + path + "\"");
+                try {
+                    a.SetController(AnimatorController::FromJson(*controller));
+                } catch (const std::exception& e) {
+                    throw std::runtime_error("field \"controller\" (\"" + path + "\"): " + e.what());
+                }
+            }
+            ReadPresentationField(j, "speed", a.speed);
         }));
     return b;
 }

@@ -16,6 +16,8 @@
 //    "endColor": [r, g, b, a], "color": [r, g, b, a], "enabled": true, "useWorldSpace": true, "loop": false}
 //   {"type": "TrailRenderer", the same without "useWorldSpace" and "loop", and "time": 5,
 //    "minVertexDistance": 0.1, "emitting": true}
+//   {"type": "Animator", "controller": "Animators/ColorBot" (a resource: an animator controller's
+//    JSON, see Animator.h), "speed": 1}
 //
 // Every field is optional.
 #include <string>

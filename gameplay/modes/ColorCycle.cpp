@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 #include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
@@ -12,6 +13,7 @@
 #include "commands/records/AnalyticsCommands.h"
 #include "core/base/Random.h"
 #include "core/base/ZEMTDebug.h"
+#include "engine/animation/Animator.h"
 #include "engine/app/Resources.h"
 #include "engine/base/Time.h"
 #include "engine/camera/CameraRig.h"
@@ -59,6 +61,26 @@ int GemsReward(int baseGemsReward, int placeGemsBase, int placeGemsPenalty, int 
 void AINavigationData::Awake() { assets.Link(maxY, maxYKey, "AINavigationData"); }
 
 int AINavigationData::MaxY() const { return maxY ? maxY->Value() : 0; }
+
+std::vector<glm::vec3> AINavigationData::PathToTowerFrom(const glm::vec3& from) const {
+    std::vector<glm::vec3> path;
+    if (pathToTowerMap.empty()) return path;
+    std::size_t at = 0;
+    float best = glm::length(pathToTowerMap[0].node - from);
+    for (std::size_t i = 1; i < pathToTowerMap.size(); ++i) {
+        const float d = glm::length(pathToTowerMap[i].node - from);
+        if (d < best) best = d, at = i;
+    }
+    path.push_back(pathToTowerMap[at].node);
+    std::optional<glm::vec3> next = pathToTowerMap[at].next;
+    while (next && path.size() <= pathToTowerMap.size()) {
+        path.push_back(*next);
+        const auto link = std::find_if(pathToTowerMap.begin(), pathToTowerMap.end(),
+                                       [&](const PathLink& l) { return l.node == *next; });
+        next = link == pathToTowerMap.end() ? std::nullopt : link->next;
+    }
+    return path;
+}
 
 engine::Transform* AINavigationData::At(int x, int y) const {
     const int i = x + y * columns;
@@ -136,7 +158,8 @@ void ColorGameManager::Start() {
 }
 
 void ColorGameManager::OnDestroy() {
-    if (ColorPlayer* p = player.Get()) p->OnHeightChanged.Unsubscribe(playerHeightSubscription);
+    if (auto* p = dynamic_cast<ColorPlayer*>(player.Get())) p->OnHeightChanged.Unsubscribe(playerHeightSubscription);
+    if (auto* p = dynamic_cast<ColorFinishPlayer*>(player.Get())) p->OnHeightChanged = nullptr;
 }
 
 void ColorGameManager::StartGame() {
@@ -214,15 +237,17 @@ bool ColorGameManager::HasPlayerSpawnPoint() const {
 
 void ColorGameManager::TakePlayer(engine::GameObject& spawned) {
     // A second spawn hands back the same player: listen to it once.
-    if (ColorPlayer* old = player.Get()) old->OnHeightChanged.Unsubscribe(playerHeightSubscription);
+    if (auto* old = dynamic_cast<ColorPlayer*>(player.Get()))
+        old->OnHeightChanged.Unsubscribe(playerHeightSubscription);
     playerHeightSubscription = {};
-    player = spawned.GetComponent<ColorPlayer>();
-    if (ColorPlayer* p = player.Get()) {
-        engine::Handle<ColorGameManager> self = this;
-        playerHeightSubscription = p->OnHeightChanged.Subscribe([self] {
-            if (auto* m = self.Get()) m->OnPlayerHeightChanged();
-        });
-    }
+    player = spawned.GetComponent<ColorPlayerBase>();
+    engine::Handle<ColorGameManager> self = this;
+    const auto heard = [self] {
+        if (auto* m = self.Get()) m->OnPlayerHeightChanged();
+    };
+    if (auto* p = dynamic_cast<ColorPlayer*>(player.Get()))
+        playerHeightSubscription = p->OnHeightChanged.Subscribe(heard);
+    if (auto* p = dynamic_cast<ColorFinishPlayer*>(player.Get())) p->OnHeightChanged = heard;
     Log("player at spawn point " + std::to_string(playerSpawnIndex));
 }
 
@@ -385,7 +410,7 @@ void ColorGameManager::OnGameResume() {
 }
 
 void ColorGameManager::OnPlayerHeightChanged() {
-    if (ColorPlayer* p = player.Get()) playerHeight = p->y;
+    if (ColorPlayerBase* p = player.Get()) playerHeight = p->y;
     Write(playerHeightVar, playerHeight);
     CalculatePlayerPosition();
     Log("player on row " + std::to_string(playerHeight) + ", place " +
@@ -407,15 +432,15 @@ void ColorGameManager::CalculatePlayerPosition() {
 
 // ---- the player ---------------------------------------------------------------
 
-ColorPlayer::ColorPlayer(const ColorPlayer& other)
+ColorPlayerBase::ColorPlayerBase(const ColorPlayerBase& other)
     : engine::Behaviour(other),
       GroundedOffset(other.GroundedOffset),
       GroundedRadius(other.GroundedRadius),
       GroundLayers(other.GroundLayers) {}
 
-void ColorPlayer::Update() { GroundTest(); }
+void ColorPlayerBase::Update() { GroundTest(); }
 
-void ColorPlayer::GroundTest() {
+void ColorPlayerBase::GroundTest() {
     const bool wasGrounded = Grounded;
     engine::RaycastHit hit;
     const glm::vec3 origin = transform()->position() + glm::vec3(0.f, -GroundedOffset, 0.f);
@@ -425,11 +450,11 @@ void ColorPlayer::GroundTest() {
     if (auto* block = hit.collider->gameObject()->GetComponent<ColorElement>()) {
         if (block->y != y) {
             y = block->y;
-            OnHeightChanged.Invoke();
+            HeightChanged();
         }
     } else if (!wasGrounded) {
         y = OffTheBlocks;
-        OnHeightChanged.Invoke();
+        HeightChanged();
     }
 }
 
@@ -505,6 +530,13 @@ void ColorBotBase::Update() {
         _jumpTimeoutDelta = JumpTimeout;
         _fallTimeoutDelta = FallTimeout;
         if (const AINavigationData* nav = navData.Get()) maxY = nav->MaxY();
+        animator = gameObject()->GetComponentInChildren<engine::Animator>();
+        _animIDSpeed = engine::Animator::NameId("Speed");
+        _animIDGrounded = engine::Animator::NameId("Grounded");
+        _animIDJump = engine::Animator::NameId("Jump");
+        _animIDFreeFall = engine::Animator::NameId("FreeFall");
+        _animIDMotionSpeed = engine::Animator::NameId("MotionSpeed");
+        if (engine::Animator* a = animator.Get()) a->SetBool(_animIDGrounded, Grounded);
         const int layer = gameObject()->layer();
         if (passThrough && layer != 0) {
             engine::Physics::IgnoreLayerCollision(layer, layer);
@@ -534,6 +566,25 @@ void ColorBotBase::Update() {
         default: break;
     }
     if (!finished) ApplyGravity();
+    ReportAnimation();
+}
+
+void ColorBotBase::ReportAnimation() {
+    // What the body's animator made of the values: the first time it enters
+    // each state after its first.
+    const engine::Animator* a = animator.Get();
+    if (!a || a->currentStateName() == animationState) return;
+    const bool first = animationState.empty();
+    animationState = a->currentStateName();
+    if (std::find(animationStatesSeen.begin(), animationStatesSeen.end(), animationState) != animationStatesSeen.end())
+        return;
+    animationStatesSeen.push_back(animationState);
+    if (first) return;
+    char values[64];
+    std::snprintf(values, sizeof values, "Speed %.2f, MotionSpeed %.2f", a->GetFloat(_animIDSpeed),
+                  a->GetFloat(_animIDMotionSpeed));
+    Gameplay::ModeLog("ColorBot", gameObject()->name() + " animates " + animationState + " (" + values +
+                                      (a->GetBool(_animIDGrounded) ? ", grounded" : ", in the air") + ")");
 }
 
 void ColorBotBase::GroundTest() {
@@ -562,6 +613,7 @@ void ColorBotBase::GroundTest() {
         currentX = currentY = -1;
         OnHeightChanged.Invoke();
     }
+    if (engine::Animator* a = animator.Get()) a->SetBool(_animIDGrounded, Grounded);
 }
 
 void ColorBotBase::Move(const glm::vec3& direction, float targetSpeed) {
@@ -585,16 +637,26 @@ void ColorBotBase::Move(const glm::vec3& direction, float targetSpeed) {
     const glm::vec3 motion = flat * _speed * dt + glm::vec3(0.f, _verticalVelocity * dt, 0.f);
     if (controller) controller->Move(motion);
     else transform()->Translate(motion);
+    if (engine::Animator* a = animator.Get()) {
+        a->SetFloat(_animIDSpeed, _animationBlend);
+        a->SetFloat(_animIDMotionSpeed, MotionSpeed());
+    }
 }
 
 void ColorBotBase::ApplyGravity() {
     const float dt = engine::Time::deltaTime();
+    engine::Animator* a = animator.Get();
     if (Grounded) {
         _fallTimeoutDelta = FallTimeout;
+        if (a) {
+            a->SetBool(_animIDJump, false);
+            a->SetBool(_animIDFreeFall, false);
+        }
         if (_verticalVelocity < 0.f) _verticalVelocity = -2.f;
     } else {
         _jumpTimeoutDelta = JumpTimeout;
         if (_fallTimeoutDelta >= 0.f) _fallTimeoutDelta -= dt;
+        else if (a) a->SetBool(_animIDFreeFall, true);
     }
     if (_verticalVelocity < _terminalVelocity) _verticalVelocity += Gravity * dt;
 }

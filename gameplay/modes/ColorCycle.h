@@ -5,8 +5,10 @@
 // level-end popup turns the player's place into gems. The modes are in
 // ColorTower.h (climb a spiral of coloured blocks) and ColorFinishRace.h
 // (rows of eight tiles to a finish).
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "gameplay/modes/PlayerSpawner.h"
 
 namespace engine {
+class Animator;
 class CharacterController;
 class TextLabel;
 class VirtualCamera;
@@ -62,8 +65,13 @@ public:
     };
     std::map<int, std::vector<Cell>> colorMap;
     std::vector<engine::Handle<engine::Transform>> map;
-    // Points on the way to the first block, in order.
-    std::vector<glm::vec3> pathToTower;
+    // The way to the tower: each path node and the next node toward the
+    // climb (none for the last).
+    struct PathLink {
+        glm::vec3 node;
+        std::optional<glm::vec3> next;
+    };
+    std::vector<PathLink> pathToTowerMap;
     engine::Handle<engine::Transform> finish;
     MorvaneFramework::IntVariable* maxY = nullptr;
     std::string maxYKey;
@@ -72,6 +80,9 @@ public:
     void Awake() override;
     int MaxY() const;
     engine::Transform* At(int x, int y) const;
+    // From the node nearest `from` (the first of equals), then the next
+    // node of each until one has none; a loop in the map ends at its repeat.
+    std::vector<glm::vec3> PathToTowerFrom(const glm::vec3& from) const;
 
 private:
     Gameplay::ModeAssets assets;
@@ -99,7 +110,7 @@ enum class BotState : int {
 int GemsReward(int baseGemsReward, int placeGemsBase, int placeGemsPenalty, int place);
 
 class ColorBotBase;
-class ColorPlayer;
+class ColorPlayerBase;
 
 // The colour-call cycle, the spawning, the countdown and the ranking shared
 // by the tower and the race; each mode states its own differences.
@@ -144,7 +155,7 @@ public:
     std::vector<engine::Handle<ColorElement>> colorElements;
     ColorsDataSO colorsData;
     engine::Handle<AINavigationData> navData;
-    engine::Handle<ColorPlayer> player;
+    engine::Handle<ColorPlayerBase> player;
     std::map<ColorBotBase*, int> botHeight;
     int playerHeight = 0;
     // The coins placed on the course, removed when a game starts.
@@ -251,20 +262,49 @@ private:
 };
 
 // The player's row: the block under it, -5 on other ground after a fall.
-class ColorPlayer : public engine::Behaviour {
+// The tower's player tells a change through an event, the race's through a
+// plain callback.
+class ColorPlayerBase : public engine::Behaviour {
 public:
     static constexpr int OffTheBlocks = -5;
-    ZEMTFramework::Core::Event<> OnHeightChanged;
     float GroundedOffset = -0.14f, GroundedRadius = 0.28f;
     int GroundLayers = -1;
     bool Grounded = false;
     int y = -1;
 
-    ColorPlayer() = default;
-    ColorPlayer(const ColorPlayer& other);
+    ColorPlayerBase() = default;
+    ColorPlayerBase(const ColorPlayerBase& other);
     void Update() override;
     // One ground test (what Update runs).
     void GroundTest();
+
+protected:
+    virtual void HeightChanged() = 0;
+};
+
+class ColorPlayer : public ColorPlayerBase {
+public:
+    ZEMTFramework::Core::Event<> OnHeightChanged;
+
+    ColorPlayer() = default;
+    // A copy has listeners of its own.
+    ColorPlayer(const ColorPlayer& other) : ColorPlayerBase(other) {}
+
+protected:
+    void HeightChanged() override { OnHeightChanged.Invoke(); }
+};
+
+class ColorFinishPlayer : public ColorPlayerBase {
+public:
+    std::function<void()> OnHeightChanged;
+
+    ColorFinishPlayer() = default;
+    ColorFinishPlayer(const ColorFinishPlayer& other) : ColorPlayerBase(other) {}
+
+protected:
+    void HeightChanged() override {
+        if (OnHeightChanged) OnHeightChanged();
+    }
 };
 
 // The bots' body: the ground test, the moves toward a target and gravity;
@@ -280,6 +320,9 @@ public:
     std::string finishTag = "Finish", elementTag = "ColorElement";
     int GroundLayers = -1;
     float needTimeForColor = 2.f, wrongColorChance = 0.2f, continueMovingChance = 0.3f;
+    // The body's animator (the first in the bot's hierarchy), found at the
+    // first frame; a bot without one moves all the same.
+    engine::Handle<engine::Animator> animator;
     // Passing through the other bots and the player (on `playerLayer`):
     // bots on a layer of their own stop meeting them (a bot on layer 0
     // collides as usual).
@@ -316,6 +359,8 @@ protected:
     virtual void OnWaitingChanged() = 0;
     virtual void FirstFrame() {}
     virtual void BeforeStart() {}
+    // The animator's "MotionSpeed" (the race's bots scale it by their speed).
+    virtual float MotionSpeed() const { return 1.f; }
     // Landing on ground that is neither a block nor the finish.
     virtual void OnOtherGround(bool wasAirborne) = 0;
     void GroundTest();
@@ -330,11 +375,15 @@ protected:
     engine::CharacterController* controller = nullptr;
     float _speed = 0.f, _animationBlend = 0.f, _targetRotation = 0.f, _rotationVelocity = 0.f;
     float _verticalVelocity = 0.f, _jumpTimeoutDelta = 0.f, _fallTimeoutDelta = 0.f;
+    int _animIDSpeed = 0, _animIDGrounded = 0, _animIDJump = 0, _animIDFreeFall = 0, _animIDMotionSpeed = 0;
     bool firstFrameDone = false;
 
 private:
     void Unbind();
+    void ReportAnimation();
     ZEMTFramework::Core::EventSubscription colorSubscription{}, waitingSubscription{};
+    std::string animationState;
+    std::vector<std::string> animationStatesSeen;
 };
 
 }  // namespace ColorModes

@@ -334,7 +334,7 @@ void ColorFinishFinish::OnTriggerEnter(engine::Component& other) {
         if (auto* finishBot = dynamic_cast<ColorFinishBot*>(bot); finishBot && finishBot->finishedBots)
             finishBot->finishedBots->SetValue(finishBot->finishedBots->Value() + 1);
         bot->Finish();
-    } else if (object->GetComponent<ColorPlayer>()) {
+    } else if (object->GetComponent<ColorPlayerBase>()) {
         const int place = finishedBots->Value() + 1;
         playerFinishPosition->SetValue(place);
         Gameplay::ModeLog("ColorFinish", "player finished, place " + std::to_string(place));
@@ -352,7 +352,7 @@ void ColorFinishFloor::OnTriggerEnter(engine::Component& other) {
     if (object->GetComponent<ColorBotBase>()) {
         Gameplay::ModeLog("ColorFinish", object->name() + " fell");
         engine::Object::Destroy(object);
-    } else if (object->GetComponent<ColorPlayer>()) {
+    } else if (object->GetComponent<ColorPlayerBase>()) {
         SendAnalytics("COLORTOWER_LEVEL_FAILED");
         Gameplay::ModeLog("ColorFinish", "player fell");
         Raise(OnPlayerLosed);

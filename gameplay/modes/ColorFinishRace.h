@@ -108,6 +108,7 @@ protected:
     void OnOtherGround(bool) override {}
     void FirstFrame() override;
     void BeforeStart() override;
+    float MotionSpeed() const override { return MotionSpeedMultiplier * speed + 1.f; }
 
 private:
     void PickRoamingTarget();

@@ -110,6 +110,28 @@ void ColorTowerManager::OnSpawnStarted() { Raise(OnBotSpawnStarted); }
 
 void ColorTowerManager::OnSpawnEnded() { Raise(closeBotsPopup); }
 
+ColorBot::ColorBot(const ColorBot& other)
+    : ColorBotBase(other),
+      needTimeForColorKey(other.needTimeForColorKey),
+      wrongColorChanceKey(other.wrongColorChanceKey),
+      continueMovingChanceKey(other.continueMovingChanceKey),
+      speedKey(other.speedKey) {}
+
+void ColorBot::Awake() {
+    const struct {
+        MorvaneFramework::FloatVariable*& variable;
+        const std::string& key;
+        float& value;
+    } tuning[] = {{needTimeForColorVar, needTimeForColorKey, needTimeForColor},
+                  {wrongColorChanceVar, wrongColorChanceKey, wrongColorChance},
+                  {continueMovingChanceVar, continueMovingChanceKey, continueMovingChance},
+                  {speedVar, speedKey, MoveSpeed}};
+    for (const auto& t : tuning) {
+        if (!t.variable && !t.key.empty()) assets.Link(t.variable, t.key, "ColorBot");
+        if (t.variable) t.value = t.variable->Value();
+    }
+}
+
 void ColorBot::OnGameStart() {
     continueMovingRandom = Random::Value();
     cellPassed = 0;
@@ -153,17 +175,8 @@ void ColorBot::CalculatePathToNextColor() {
 }
 
 void ColorBot::CalculatePathToTower() {
-    path.clear();
     const AINavigationData* nav = navData.Get();
-    if (!nav || nav->pathToTower.empty()) return;
-    // From the nearest point on (the first of equals).
-    std::size_t nearest = 0;
-    float best = glm::length(nav->pathToTower[0] - transform()->position());
-    for (std::size_t i = 1; i < nav->pathToTower.size(); ++i) {
-        const float d = glm::length(nav->pathToTower[i] - transform()->position());
-        if (d < best) best = d, nearest = i;
-    }
-    path.assign(nav->pathToTower.begin() + static_cast<long>(nearest), nav->pathToTower.end());
+    path = nav ? nav->PathToTowerFrom(transform()->position()) : std::vector<glm::vec3>{};
 }
 
 void ColorBot::OnWaitingChanged() {
@@ -185,7 +198,7 @@ void ColorTowerFinish::OnTriggerEnter(engine::Component& other) {
     engine::GameObject* object = other.gameObject();
     if (auto* bot = object->GetComponent<ColorBotBase>()) {
         if (!bot->finished) bot->Finish();
-    } else if (object->GetComponent<ColorPlayer>()) {
+    } else if (object->GetComponent<ColorPlayerBase>()) {
         Gameplay::ModeLog("ColorTower", "player finished");
         Raise(OnPlayerEntered);
     }

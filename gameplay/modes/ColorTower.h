@@ -48,6 +48,15 @@ protected:
 
 class ColorBot : public ColorBotBase {
 public:
+    // The tuning, taken from these variables when the bot is made (a
+    // variable not given leaves the template's value).
+    MorvaneFramework::FloatVariable *needTimeForColorVar = nullptr, *wrongColorChanceVar = nullptr,
+                                    *continueMovingChanceVar = nullptr, *speedVar = nullptr;
+    std::string needTimeForColorKey, wrongColorChanceKey, continueMovingChanceKey, speedKey;
+
+    ColorBot() = default;
+    ColorBot(const ColorBot& other);
+    void Awake() override;
     void SetState(BotState next) override;
     void OnGameStart() override;
 
@@ -59,6 +68,7 @@ private:
     void CalculateNextCell();
     void CalculatePathToNextColor();
     void CalculatePathToTower();
+    Gameplay::ModeAssets assets;
 };
 
 // The level-end popup of the tower (its own file).

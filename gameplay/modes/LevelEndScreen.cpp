@@ -24,6 +24,7 @@ engine::Transform* LevelEndPart(engine::Transform& popup, const std::string& pat
 
 UI_LevelEndScreen::UI_LevelEndScreen(const UI_LevelEndScreen& other)
     : MorvaneFramework::UIScreen(other),
+      completedEvent(other.completedEvent),
       collectingSpawnOffset(other.collectingSpawnOffset),
       collectingOnSpawnDuration(other.collectingOnSpawnDuration),
       collectingTargetDuration(other.collectingTargetDuration),
@@ -72,8 +73,8 @@ void UI_LevelEndScreen::Open() {
     MorvaneFramework::UIScreen::Open();
     const int place = playerPositionVar ? playerPositionVar->Value() : 1;
     if (sdk::SimulatedSdks* sdks = sdk::SimulatedSdks::Current())
-        sdks->designEvents.NewDesignEvent(CompletedEvent, static_cast<float>(place));
-    Gameplay::ModeLog(kLevelEndLog, std::string(CompletedEvent) + " " + std::to_string(place));
+        sdks->designEvents.NewDesignEvent(completedEvent, static_cast<float>(place));
+    Gameplay::ModeLog(kLevelEndLog, completedEvent + " " + std::to_string(place));
     gemsReward = ColorModes::GemsReward(baseGemsReward, placeGemsBase, placeGemsPenalty, place);
     playerPosition = place;
     if (engine::TextLabel* text = gemsRewardMesh.Get()) text->SetText(std::to_string(gemsReward));

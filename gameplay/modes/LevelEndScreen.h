@@ -1,5 +1,6 @@
 #pragma once
-// The colour tower's level-end popup: the player's finishing place becomes a
+// The level-end popup of the colour tower, the race and red light, green
+// light: the player's finishing place becomes a
 // gem reward, shown as gems flying from the reward to the gem counter; the
 // continue button comes back once they have landed.
 #include <string>
@@ -24,6 +25,9 @@ public:
     static constexpr const char* CompletedEvent = "COLORTOWER_LEVEL_COMPLETED";
     static constexpr const char* GemsCurrency = "GEMS";
 
+    // The design event of the opening, with the place as its value; each
+    // mode that ends on this popup names its own.
+    std::string completedEvent = CompletedEvent;
     engine::NotCloned<ZEMTFramework::Core::Event<>> OnGemsAnimationStart, OnGemsAnimationEnd;
     // Held for the screens that show an ad between levels; not raised here.
     MorvaneFramework::VoidEventChannel* OnInterAdRequest = nullptr;

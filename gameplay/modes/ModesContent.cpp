@@ -34,6 +34,44 @@ void ReadPoints(const json& j, const char* field, std::vector<glm::vec3>& out) {
     }
 }
 
+// [{"node": [x, y, z], "next": [x, y, z]}, ...]; the last node has no "next".
+void ReadPathMap(const json& j, const char* field, std::vector<ColorModes::AINavigationData::PathLink>& out) {
+    if (!j.contains(field)) return;
+    const json& list = j.at(field);
+    const auto bad = [field](std::size_t i, const char* what) {
+        return std::runtime_error(std::string("field \"") + field + "[" + std::to_string(i) + "]\" " + what);
+    };
+    if (!list.is_array()) throw std::runtime_error(std::string("field \"") + field + "\" must be a list of links");
+    out.clear();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (!list[i].is_object() || !list[i].contains("node"))
+            throw bad(i, "must be an object with a \"node\" and maybe its \"next\"");
+        for (const auto& item : list[i].items())
+            if (item.key() != "node" && item.key() != "next")
+                throw bad(i, ("has an unknown field " + item.key()).c_str());
+        ColorModes::AINavigationData::PathLink link{glm::vec3(0.f), std::nullopt};
+        try {
+            Read(list[i], "node", link.node);
+            if (list[i].contains("next")) {
+                glm::vec3 next(0.f);
+                Read(list[i], "next", next);
+                link.next = next;
+            }
+        } catch (const std::exception&) {
+            throw bad(i, "must hold points of 3 numbers");
+        }
+        out.push_back(link);
+    }
+}
+
+template <class Player>
+void ReadColorPlayer(Player& p, const json& j) {
+    Only(j, {"GroundedOffset", "GroundedRadius", "GroundLayers"});
+    Read(j, "GroundedOffset", p.GroundedOffset);
+    Read(j, "GroundedRadius", p.GroundedRadius);
+    Read(j, "GroundLayers", p.GroundLayers);
+}
+
 // Asset links by field name: {"nextColorIndex": "TowerNextColorIndex", ...}.
 void ReadKeys(const json& j, std::initializer_list<const char*> fields, std::map<std::string, std::string>& out) {
     if (!j.contains("assets")) return;
@@ -106,8 +144,8 @@ void RegisterModeBehaviours() {
                                                  [](ModePlayerInput&, const json& j) { Only(j, {}); });
     ComponentRegistry::Register<RG::RedGreenLightGame>(
         "RedGreenLightGame", [](RG::RedGreenLightGame& g, const json& j) {
-            Only(j, {"prepareTime", "colliders", "girlAnimator", "player", "redLightSource", "greenLightSource",
-                     "tickSource", "shotSource"});
+            Only(j, {"prepareTime", "colliders", "girlAnimator", "player", "winZone", "levelEnd", "redLightSource",
+                     "greenLightSource", "tickSource", "shotSource"});
             Read(j, "prepareTime", g.prepareTimer.duration);
             Read(j, "redLightSource", g.redLightClip);
             Read(j, "greenLightSource", g.greenLightClip);
@@ -116,6 +154,8 @@ void RegisterModeBehaviours() {
             Read(j, "colliders", g.collidersPath);
             Read(j, "girlAnimator", g.girlPath);
             Read(j, "player", g.playerPath);
+            Read(j, "winZone", g.winZonePath);
+            Read(j, "levelEnd", g.levelEndPath);
         });
     ComponentRegistry::Register<RG::RedGreenUIView>("RedGreenUIView", [](RG::RedGreenUIView& v, const json& j) {
         Only(j, {"prepareParent", "countDownText", "tipText", "mainGameParent", "goPanel", "stopPanel", "deadText"});
@@ -167,16 +207,12 @@ void RegisterModeBehaviours() {
     ComponentRegistry::Register<CM::ColorElement>("ColorElement",
                                                   [](CM::ColorElement&, const json& j) { Only(j, {}); });
     ComponentRegistry::Register<CM::AINavigationData>("AINavigationData", [](CM::AINavigationData& n, const json& j) {
-        Only(j, {"maxY", "pathToTower"});
+        Only(j, {"maxY", "pathToTowerMap"});
         Read(j, "maxY", n.maxYKey);
-        ReadPoints(j, "pathToTower", n.pathToTower);
+        ReadPathMap(j, "pathToTowerMap", n.pathToTowerMap);
     });
-    ComponentRegistry::Register<CM::ColorPlayer>("ColorPlayer", [](CM::ColorPlayer& p, const json& j) {
-        Only(j, {"GroundedOffset", "GroundedRadius", "GroundLayers"});
-        Read(j, "GroundedOffset", p.GroundedOffset);
-        Read(j, "GroundedRadius", p.GroundedRadius);
-        Read(j, "GroundLayers", p.GroundLayers);
-    });
+    ComponentRegistry::Register<CM::ColorPlayer>("ColorPlayer", ReadColorPlayer<CM::ColorPlayer>);
+    ComponentRegistry::Register<CM::ColorFinishPlayer>("ColorFinishPlayer", ReadColorPlayer<CM::ColorFinishPlayer>);
     ComponentRegistry::Register<CM::TowerGenerator>("TowerGenerator", [](CM::TowerGenerator& g, const json& j) {
         Only(j, {"finish", "prefab", "finishForwardOffset", "Radius", "angleDegrees", "heightStep", "rings",
                  "ObjectsVar", "towerParent", "scale", "finishScale"});
@@ -202,8 +238,13 @@ void RegisterModeBehaviours() {
         });
     ComponentRegistry::Register<CM::ColorBot>("ColorBot", [](CM::ColorBot& b, const json& j) {
         Only(j, {"MoveSpeed", "needTimeForColor", "wrongColorChance", "continueMovingChance", "GroundLayers", "state",
-                 "passThrough", "playerLayer"});
+                 "passThrough", "playerLayer", "needTimeForColorVar", "wrongColorChanceVar", "continueMovingChanceVar",
+                 "speedVar"});
         ReadBot(b, j);
+        Read(j, "needTimeForColorVar", b.needTimeForColorKey);
+        Read(j, "wrongColorChanceVar", b.wrongColorChanceKey);
+        Read(j, "continueMovingChanceVar", b.continueMovingChanceKey);
+        Read(j, "speedVar", b.speedKey);
         // The tower bot's speed varies by a twentieth either way.
     });
     ComponentRegistry::Register<CM::ColorTowerFinish>("ColorTowerFinish", [](CM::ColorTowerFinish& f, const json& j) {
@@ -212,11 +253,12 @@ void RegisterModeBehaviours() {
     });
     ComponentRegistry::Register<CM::UI_LevelEndScreen>(
         "UI_LevelEndScreen", [](CM::UI_LevelEndScreen& s, const json& j) {
-            Only(j, {"baseGemsReward", "placeGemsBase", "placeGemsPenalty", "gemsAmount", "playerPositionVar", "openOn",
-                     "continueButton", "gemsImage", "gemsCounterImage", "gemsRewardImage", "gemsRewardMesh",
-                     "collectingSpawnOffset", "collectingOnSpawnDuration", "collectingTargetDuration", "LockMove",
-                     "LockCamera", "HideHUD", "ShowCursor"});
+            Only(j, {"completedEvent", "baseGemsReward", "placeGemsBase", "placeGemsPenalty", "gemsAmount",
+                     "playerPositionVar", "openOn", "continueButton", "gemsImage", "gemsCounterImage",
+                     "gemsRewardImage", "gemsRewardMesh", "collectingSpawnOffset", "collectingOnSpawnDuration",
+                     "collectingTargetDuration", "LockMove", "LockCamera", "HideHUD", "ShowCursor"});
             Read(j, "openOn", s.openOnKey);
+            Read(j, "completedEvent", s.completedEvent);
             Read(j, "baseGemsReward", s.baseGemsReward);
             Read(j, "placeGemsBase", s.placeGemsBase);
             Read(j, "placeGemsPenalty", s.placeGemsPenalty);

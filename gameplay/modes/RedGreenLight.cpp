@@ -5,6 +5,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "MorvaneFramework/variables/Variables.h"
 #include "core/base/Random.h"
 #include "core/base/ZEMTDebug.h"
 #include "engine/animation/Animator.h"
@@ -22,6 +23,7 @@
 #include "game/services/ServiceContent.h"
 #include "game/services/ServiceLocator.h"
 #include "game/sound/SoundCatalogue.h"
+#include "gameplay/modes/LevelEndScreen.h"
 #include "gameplay/modes/ModeSupport.h"
 #include "gameplay/player/ScriptableInputHandler.h"
 
@@ -186,6 +188,8 @@ RedGreenLightGame::RedGreenLightGame(const RedGreenLightGame& other)
       collidersPath(other.collidersPath),
       girlPath(other.girlPath),
       playerPath(other.playerPath),
+      winZonePath(other.winZonePath),
+      levelEndPath(other.levelEndPath),
       redLightClip(other.redLightClip),
       greenLightClip(other.greenLightClip),
       tickClip(other.tickClip),
@@ -237,6 +241,10 @@ void RedGreenLightGame::Initialize(const Game::RedGreenLightConfig& configuratio
     if (colliders) colliders->SetPlayZoneBlocked(true);
     if (engine::GameObject* player = FindFrom(*gameObject(), playerPath))
         _killAnimator = player->GetComponent<PlayerKillAnimator>();
+    if (engine::GameObject* zone = FindFrom(*gameObject(), winZonePath))
+        _winZone = zone->GetComponent<RedGreenWinZone>();
+    if (engine::GameObject* popup = FindFrom(*gameObject(), levelEndPath))
+        _levelEnd = popup->GetComponent<DunroFramework::Modules::Level::UI_LevelEndScreen>();
     MakeAudioSources();
     _preparingState = std::make_unique<PreparingState>(
         _redGreenUIView.Get(), &prepareTimer, [this] { StartMainGame(); }, colliders.Get(), &frameTime);
@@ -313,6 +321,29 @@ void RedGreenLightGame::Update() {
         }
     }
     _stateMachine.Update();
+    if (!_won && _mainGameState && _stateMachine.Current() == _mainGameState.get() && !_mainGameState->PlayerDead())
+        if (const RedGreenWinZone* zone = _winZone.Get(); zone && zone->IsInTrigger()) Win();
+}
+
+void RedGreenLightGame::Win() {
+    _won = true;
+    // No light changes and no kill after the win.
+    _stateMachine.EnterState(nullptr);
+    if (auto* service = Game::ServiceLocator::TryGet<Game::WebInputService>()) service->SetPlayerMoveEnabled(false);
+    if (onKill) onKill();
+    if (engine::AudioSource* a = tickSource.Get()) a->Stop();
+    // The place: one behind every bot that crossed first.
+    std::vector<RedGreenLightBotBehaviour*> bots;
+    gameObject()->GetComponentsInChildren(bots);
+    const int place =
+        1 + static_cast<int>(std::count_if(bots.begin(), bots.end(), [](const auto* b) { return b->IsFinished(); }));
+    Gameplay::ModeLog(kLog, "player won, place " + std::to_string(place));
+    if (auto* popup = _levelEnd.Get()) {
+        if (popup->playerPositionVar) popup->playerPositionVar->SetValue(place);
+        popup->Open();
+    } else {
+        Gameplay::ModeLog(kLog, "no level-end popup to open");
+    }
 }
 
 void RedGreenLightGame::OnDestroy() {

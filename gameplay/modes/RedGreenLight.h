@@ -29,7 +29,13 @@ class AudioSource;
 class TextLabel;
 }  // namespace engine
 
+namespace DunroFramework::Modules::Level {
+class UI_LevelEndScreen;
+}
+
 namespace LegacyMirlo::RedGreenLight {
+
+class RedGreenWinZone;
 
 enum class Light : std::uint8_t { Red = 0, Green = 1 };
 
@@ -116,6 +122,8 @@ public:
     bool IsRedLight = false;
     // Object paths from this one.
     std::string collidersPath, girlPath, playerPath;
+    // The zone whose crossing wins, and the level-end popup the win opens.
+    std::string winZonePath, levelEndPath;
     // The four sounds, each a source of its own below the game's object,
     // playing the clip of its resource path.
     engine::Handle<engine::AudioSource> redLightSource, greenLightSource, tickSource, shotSource;
@@ -144,13 +152,17 @@ public:
     void PlayGunshotAudio();
     void StartMainGame();
     void ShowLoseScreen();
+    // Crossing the win zone alive during the main game: the lights stop, the
+    // player stands still and the level-end popup pays its reward.
+    void Win();
 
     RedGreenUIView* View() const { return _redGreenUIView.Get(); }
     MainGameState* MainState() const { return _mainGameState.get(); }
     bool IsInit() const { return _isInit; }
+    bool Won() const { return _won; }
     int GunshotsPlayed() const { return gunshots; }
     const Game::RedGreenLightConfig& Config() const { return config; }
-    // What `disablePlayerMovement` and the kill animation act on.
+    // Stops the player's own movement: on the kill and on the win.
     std::function<void()> onKill;
 
 private:
@@ -167,11 +179,14 @@ private:
     engine::Handle<LevelColliders> colliders;
     engine::Handle<GirlAnimator> girlAnimator;
     engine::Handle<PlayerKillAnimator> _killAnimator;
+    engine::Handle<RedGreenWinZone> _winZone;
+    engine::Handle<DunroFramework::Modules::Level::UI_LevelEndScreen> _levelEnd;
     std::vector<std::shared_ptr<engine::AudioClip>> clips;
     float frameTime = 0.f;
     float loseScreenIn = -1.f;
     int gunshots = 0;
     bool _isInit = false;
+    bool _won = false;
 };
 
 // Marks the crossing of the zone by the player.

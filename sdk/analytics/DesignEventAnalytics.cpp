@@ -1,5 +1,6 @@
 #include "sdk/analytics/DesignEventAnalytics.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <utility>
@@ -67,6 +68,10 @@ std::string DesignEventAnalytics::GetRemoteConfigsValueAsString(const std::strin
 }
 
 void DesignEventAnalytics::SubscribeToImpressionData(ads::AdMediation& mediation) {
+    // Both start-up paths subscribe; a second subscription would record every
+    // impression twice and double the revenue.
+    if (std::find(subscribedTo_.begin(), subscribedTo_.end(), &mediation) != subscribedTo_.end()) return;
+    subscribedTo_.push_back(&mediation);
     std::weak_ptr<bool> alive = alive_;
     mediation.impressionData.Add([this, alive](const ads::AdInfo& info) {
         if (alive.expired()) return;

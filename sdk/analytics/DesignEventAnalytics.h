@@ -64,7 +64,8 @@ public:
     std::string GetRemoteConfigsValueAsString(const std::string& key, const std::string& defaultValue = "") const;
     engine::Event<> remoteConfigsUpdated;
 
-    // Records every paid impression of the network as an "impression" record.
+    // Records every paid impression of the network as an "impression" record;
+    // subscribing again to the same network changes nothing.
     void SubscribeToImpressionData(ads::AdMediation& mediation);
 
     void NewDesignEvent(const std::string& eventId);
@@ -92,6 +93,7 @@ private:
     bool remoteReady_ = false;
     std::string dimensions_[3];
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    std::vector<const ads::AdMediation*> subscribedTo_;
     LaterFrames later_;
 };
 

@@ -10,9 +10,12 @@
 #include <vector>
 
 #include "DunroFramework/windows/RedGreenLightEntry.h"
+#include "engine/input/InputScript.h"
 #include "engine/physics/Colliders.h"
 #include "engine/ui/Text.h"
 #include "game/services/ServiceLocator.h"
+#include "gameplay/modes/ColorCycle.h"
+#include "gameplay/modes/LevelEndScreen.h"
 #include "gameplay/modes/ModeSupport.h"
 #include "gameplay/modes/RedGreenLight.h"
 #include "gameplay/modes/RedGreenLightFactory.h"
@@ -152,6 +155,86 @@ TEST_F(RedGreenLightEntryTest, AloneItMakesItsOwnUIRootAndRemovesItWhenItGoes) {
     EXPECT_FALSE(root);
     EXPECT_FALSE(game);
     EXPECT_TRUE(factory.UIRoot());
+}
+
+// The player walks on green and stands on red, as the rule asks, and so
+// crosses the field alive: the lights stop and the level-end popup pays.
+TEST_F(RedGreenLightEntryTest, WalkingOnGreenAndStandingOnRedCrossesTheFieldAndWins) {
+    RegisterTheGamesFactories();
+    DunroFramework::RedGreenLightEntry* entry = MakeEntry();
+    for (int i = 0; i < 3 && !entry->Built(); ++i) Frame();
+    ASSERT_TRUE(entry->Built());
+    RG::RedGreenLightGame* game = entry->Game();
+    ASSERT_NE(game, nullptr);
+    engine::Transform* player = game->transform()->Find("Player");
+    ASSERT_NE(player, nullptr);
+    auto* popup = game->transform()
+                      ->Find("WinCanvas/LevelEndScreen")
+                      ->GetComponent<DunroFramework::Modules::Level::UI_LevelEndScreen>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->gameObject()->activeSelf());
+
+    engine::ScriptedInput script(&engine.input());
+    bool walking = false;
+    int reds = 0;
+    std::string last;
+    for (int frame = 0; frame < 60 * 120 && !game->Won(); ++frame) {
+        const std::string now = Showing(*game->View());
+        if (now == "stop" && last != "stop") ++reds;
+        last = now;
+        // The light is read from the view, as a player reads it; the stick
+        // lets go on the frame red shows.
+        const bool walk = now == "go";
+        if (walk != walking) {
+            script.Stick(engine::Time::frameCount() + 1, "<Gamepad>/leftStick", 0.f, walk ? 1.f : 0.f);
+            walking = walk;
+        }
+        Frame();
+        ASSERT_FALSE(game->MainState()->PlayerDead()) << "shot on frame " << frame << " at z " << player->position().z;
+    }
+    ASSERT_TRUE(game->Won()) << "the player stopped at z " << player->position().z;
+    EXPECT_GT(reds, 0);  // the crossing took more than one green
+    EXPECT_GT(player->position().z, 35.f);
+    EXPECT_TRUE(popup->gameObject()->activeSelf());
+    EXPECT_EQ(popup->completedEvent, "REDGREENLIGHT_LEVEL_COMPLETED");
+    // The place is one behind the bots that crossed first, and pays as the
+    // colour modes' places do.
+    int across = 0;
+    for (int i = 0; i < 4; ++i)
+        across += game->transform()
+                      ->Find("Bot" + std::to_string(i))
+                      ->GetComponent<RG::RedGreenLightBotBehaviour>()
+                      ->IsFinished();
+    EXPECT_EQ(popup->playerPosition, 1 + across);
+    EXPECT_EQ(popup->gemsReward, ColorModes::GemsReward(5, 10, 3, 1 + across));
+
+    // After the win the lights change no more and the player stands still.
+    script.Stick(engine::Time::frameCount() + 1, "<Gamepad>/leftStick", 0.f, 1.f);
+    const bool red = game->IsRedLight;
+    const float z = player->position().z;
+    for (int i = 0; i < 60 * 10; ++i) Frame();
+    EXPECT_EQ(game->IsRedLight, red);
+    EXPECT_NEAR(player->position().z, z, 0.5f);
+    EXPECT_FALSE(game->MainState()->PlayerDead());
+}
+
+// A player shot on red is not carried over the line by its fall: no win.
+TEST_F(RedGreenLightEntryTest, AShotPlayerNeverWinsOnceItLiesInTheZone) {
+    RegisterTheGamesFactories();
+    DunroFramework::RedGreenLightEntry* entry = MakeEntry();
+    for (int i = 0; i < 3 && !entry->Built(); ++i) Frame();
+    ASSERT_TRUE(entry->Built());
+    RG::RedGreenLightGame* game = entry->Game();
+    engine::ScriptedInput script(&engine.input());
+    script.Stick(engine::Time::frameCount() + 1, "<Gamepad>/leftStick", 0.f, 1.f);
+    for (int frame = 0; frame < 60 * 120 && !game->MainState()->PlayerDead(); ++frame) Frame();
+    ASSERT_TRUE(game->MainState()->PlayerDead());
+    // The zone is entered after the kill (here: the body put into it).
+    engine::Transform* player = game->transform()->Find("Player");
+    player->SetPosition(game->transform()->Find("WinZone")->position());
+    for (int i = 0; i < 60; ++i) Frame();
+    EXPECT_TRUE(game->transform()->Find("WinZone")->GetComponent<RG::RedGreenWinZone>()->IsInTrigger());
+    EXPECT_FALSE(game->Won());
 }
 
 }  // namespace

@@ -315,3 +315,28 @@ TEST_F(KeyValueSaveTest, ResetDataEmptiesTheFileButNotTheRecord) {
 }
 
 }  // namespace
+
+// A repeated load (the game loads twice at start-up) must not reorder the
+// keys it carries over: the file lists them in the order they were first
+// stored, after the ones it already held.
+TEST_F(KeyValueSaveTest, RepeatedLoadKeepsTheOrderTheKeysWereFirstStoredIn) {
+    EditorSaver saver;
+    saver.Load();
+    saver.SetInt("saved", 1);
+    saver.Save();
+    for (const char* key : {"zeta", "alpha", "mid"}) saver.SetInt(key, 2);
+    saver.SetInt("saved", 3);
+    saver.SetString("later", "b");
+    saver.SetString("earlier", "a");  // stored second although it sorts first
+    saver.Load();
+    saver.Load();
+    saver.Save();
+    const std::string file = ReadFile(SavePath());
+    EXPECT_NE(file.find(R"({"_serializedList":[{"Key":"saved","Value":3},{"Key":"zeta","Value":2},)"
+                        R"({"Key":"alpha","Value":2},{"Key":"mid","Value":2}]})"),
+              std::string::npos)
+        << file;
+    EXPECT_NE(file.find(R"({"_serializedList":[{"Key":"later","Value":"b"},{"Key":"earlier","Value":"a"}]})"),
+              std::string::npos)
+        << file;
+}

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/animation/Animator.h"
+#include "engine/app/Application.h"
 #include "engine/app/Engine.h"
 #include "engine/render-state/Gradient.h"
 #include "engine/render-state/LineRenderer.h"
@@ -12,6 +14,7 @@
 #include "engine/render-state/RenderSettings.h"
 #include "engine/render-state/Rendering.h"
 #include "engine/render-state/Texture2D.h"
+#include "engine/scene/Prefab.h"
 #include "support/EngineTestKit.h"
 
 namespace {
@@ -249,6 +252,52 @@ TEST(LineRendererTest, PositionsAndColoursAreKept) {
     EXPECT_TRUE(ColorNear(trail->endColor(), Color::white()));
     trail->Clear();
     EXPECT_EQ(trail->positionCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A template's Animator plays the controller its resource names; a missing
+// or broken controller is refused naming the field and the resource.
+TEST(AnimatorContentTest, ATemplatesAnimatorLoadsItsControllerOrSaysWhyNot) {
+    ScratchFolder content("animator-content");
+    content.Write("Animators/Walker.json", R"({"name": "Walker",
+        "parameters": [{"name": "Speed", "type": "float"}],
+        "states": [{"name": "Idle"}, {"name": "Walk"}], "defaultState": "Idle",
+        "transitions": [{"from": "Idle", "to": "Walk",
+                         "conditions": [{"parameter": "Speed", "mode": "greater", "threshold": 0.1}]}]})");
+    content.Write("Animators/Broken.json", R"({"name": "Broken", "states": [], "defaultState": "Run"})");
+    Engine engine;
+    Application::SetContentPath(content.str());
+    const auto walker = BuildTemplate(nlohmann::json::parse(
+        R"({"name": "Bot", "components": [{"type": "Animator", "controller": "Animators/Walker", "speed": 0.5}]})"));
+    GameObject* bot = Instantiate(*walker);
+    auto* animator = bot->GetComponent<Animator>();
+    ASSERT_NE(animator, nullptr);
+    ASSERT_NE(animator->controller(), nullptr);
+    EXPECT_EQ(animator->controller()->name, "Walker");
+    EXPECT_FLOAT_EQ(animator->speed, 0.5f);
+    animator->SetFloat("Speed", 1.f);
+    engine.RunFrame(0.02f);
+    EXPECT_EQ(animator->currentStateName(), "Walk");
+
+    const struct {
+        const char* controller;
+        const char* says;
+    } bad[] = {{"Animators/Absent", "field \"controller\": no animator controller \"Animators/Absent\""},
+               {"Animators/Broken", "field \"controller\" (\"Animators/Broken\")"}};
+    for (const auto& b : bad) {
+        const nlohmann::json j = {{"name", "Bot"},
+                                  {"components", {{{"type", "Animator"}, {"controller", b.controller}}}}};
+        try {
+            BuildTemplate(j, "Bot.json");
+            ADD_FAILURE() << b.controller << " was accepted";
+        } catch (const std::exception& e) {
+            EXPECT_NE(std::string(e.what()).find(b.says), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("Bot.json"), std::string::npos) << e.what();
+        }
+    }
 }
 
 }  // namespace

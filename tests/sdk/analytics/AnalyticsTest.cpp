@@ -156,6 +156,29 @@ TEST(DesignEventAnalyticsTest, AConfigurationFileServesItsValuesAsText) {
     EXPECT_EQ(second.GetRemoteConfigsValueAsString("Name"), "x");
 }
 
+// The game's two start-up paths both subscribe; each impression is still
+// recorded once.
+TEST(DesignEventAnalyticsTest, ASecondSubscriptionToTheSameNetworkRecordsNothingTwice) {
+    engine::Engine e;
+    AnalyticsRecorder recorder;
+    sdk::ads::AdMediation ads;
+    DesignEventAnalytics second(recorder);
+    second.Initialize();
+    second.SubscribeToImpressionData(ads);
+    second.SubscribeToImpressionData(ads);
+    ads.Initialize();
+    Frames(e);
+    ads.CreateBanner("b", sdk::ads::BannerPosition::BottomCenter);
+    Frames(e);
+    for (int show = 0; show < 3; ++show) {
+        ads.ShowBanner("b");
+        Frames(e);
+        ads.HideBanner("b");
+        Frames(e);
+    }
+    EXPECT_EQ(recorder.Count(DesignEventAnalytics::SinkName, "BANNER"), 3u);
+}
+
 TEST(DesignEventAnalyticsTest, ImpressionsOfTheNetworkAreRecordedUntilTheSdkDies) {
     engine::Engine e;
     AnalyticsRecorder recorder;
