@@ -203,6 +203,8 @@ TEST_P(MainModeWinTest, WinsTheLevelAndStartsASecondOne) {
                              "] [Run] the scripted player tours the main menu's screens",
                              "] [Run] the playtime rewards screen is open",
                              "] [Run] the wheel of fortune is open",
+                             "] [Run] the scripted player taps the wheel's Spin",
+                             "] [Run] the wheel stops; the player now has ",
                              "] [Run] the trail shop is open",
                              "] [Run] the settings screen is open; language English",
                              "] [Run] the language is now Russian",
