@@ -397,6 +397,14 @@ bool MenuTour::Step() {
             w.tell(table ? "the leaderboard is open with " + std::to_string(table->items.size()) + " rows"
                          : "no leaderboard opens");
             if (table)
+                for (Game::LeaderboardTableItem* row : table->items) {
+                    Game::LocalizedText* name = row ? row->localize.Get() : nullptr;
+                    if (!name || !name->enabled() || name->term != row->PlayerTerm) continue;
+                    w.tell("the player's own row reads place " + row->placeMesh->text() + ", \"" +
+                           row->nameMesh->text() + "\", " + row->scoreMesh->text());
+                    break;
+                }
+            if (table)
                 if (engine::Transform* like = table->transform()->parent()->Find("Like");
                     like && like->gameObject()->activeInHierarchy())
                     w.TapObject(like->gameObject(), "the leaderboard's Like");
