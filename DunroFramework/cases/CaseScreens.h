@@ -142,6 +142,8 @@ public:
     engine::Handle<engine::GameObject> clickToOpenText, openingText;
     engine::Handle<engine::GameObject> openMoreButton, claimButton;
     engine::Handle<engine::TextLabel> rarityMesh;
+    // The won item's name (and count), shown with the rarity.
+    engine::Handle<engine::TextLabel> itemNameMesh;
     UICaseItemFramePool* framePool = nullptr;
     CaseVariable* currentCase = nullptr;
     bool _opening = false;

@@ -92,6 +92,8 @@ struct MenuTour::Walk {
     int playtimeWaitFrames = 0;
     bool playtimeClaimed = false;
     bool shopVisited = false;
+    bool caseResultRead = false;
+    std::string languageBefore = "English";
     bool done = false;
     // The case's skins the player owned before opening it.
     std::vector<const DunroFramework::Modules::DunroSkin::Skin*> ownedBefore;
@@ -359,7 +361,14 @@ bool MenuTour::Step() {
             }
             engine::GameObject* claim = opening->claimButton.Get();
             if (!claim || !claim->activeInHierarchy()) break;  // still shaking
+            if (w.caseResultRead) {
+                w.caseResultRead = false;
+                w.TapObject(claim, "the case's Claim");
+                next();
+                break;
+            }
             engine::TextLabel* rarity = opening->rarityMesh.Get();
+            engine::TextLabel* name = opening->itemNameMesh.Get();
             std::string won;
             if (auto* skinCase = dynamic_cast<DunroFramework::SkinCase*>(opening->currentCase->Value()))
                 for (auto* skin : skinCase->SkinList)
@@ -367,8 +376,11 @@ bool MenuTour::Step() {
                         std::find(w.ownedBefore.begin(), w.ownedBefore.end(), skin) == w.ownedBefore.end())
                         won = "the skin " + skin->name() + ", ";
             w.tell("the case opens: " + (rarity ? rarity->text() : std::string("?")) + ", " + won + Wallet());
-            w.TapObject(claim, "the case's Claim");
-            next();
+            if (name && name->gameObject()->activeInHierarchy())
+                w.tell("the case's result reads \"" + name->text() + "\"");
+            // The player reads the result before claiming it.
+            w.caseResultRead = true;
+            w.wait = kTourReadFrames;
             break;
         }
         case 17:

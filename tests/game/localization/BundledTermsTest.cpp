@@ -35,7 +35,7 @@ bool EndsWith(const std::string& text, const std::string& end) {
 // The fields that hold a term: "term", "...Term" ("countTerm", "typeTerm",
 // "loadingAdTerm", ...), the values of "...TermsMap", and the few the
 // assets name otherwise. A funny-skin type button's type name is the term
-// of its grid's title.
+// of its grid's title; a case's skins and currencies are shown by name.
 void CollectTerms(const json& node, const std::string& file, const std::string& path, bool scriptable,
                   std::vector<AskedTerm>& out) {
     if (node.is_array()) {
@@ -52,11 +52,19 @@ void CollectTerms(const json& node, const std::string& file, const std::string& 
                            // In the UI these name labels; in assets they are terms.
                            (scriptable && (key == "caseName" || key == "unlockDescription" || key == "title" ||
                                            key == "description" || key == "shortDescription"));
-        if (named && value.is_string() && !value.get<std::string>().empty())
+        if (named && value.is_string() && !value.get<std::string>().empty()) {
             out.push_back({value.get<std::string>(), file + ": " + at});
-        else if (EndsWith(key, "TermsMap") && value.is_object())
+        } else if (scriptable && key == "SkinList" && value.is_array()) {
+            // A case's result names the skin it gives (and a currency item its currency).
+            for (std::size_t i = 0; i < value.size(); ++i)
+                if (value[i].is_string())
+                    out.push_back({value[i].get<std::string>(), file + ": " + at + "[" + std::to_string(i) + "]"});
+        } else if (scriptable && key == "Definition" && value.is_string()) {
+            out.push_back({value.get<std::string>(), file + ": " + at});
+        } else if (EndsWith(key, "TermsMap") && value.is_object()) {
             for (const auto& [entry, term] : value.items())
                 if (term.is_string()) out.push_back({term.get<std::string>(), file + ": " + at + "." + entry});
+        }
         CollectTerms(value, file, at, scriptable, out);
     }
 }
@@ -87,7 +95,8 @@ TEST(BundledTermsTest, EveryTermTheContentAsksForHasATextInEveryLanguage) {
     // The walk does find the screens' terms (a broken walk would pass).
     std::set<std::string> names;
     for (const AskedTerm& a : asked) names.insert(a.term);
-    for (const char* known : {"CASES_COUNT", "SKINS_HEAD", "RARITY_EPIC", "HAT", "LEADERBOARD_ANONYMOUS"})
+    for (const char* known :
+         {"CASES_COUNT", "SKINS_HEAD", "RARITY_EPIC", "HAT", "LEADERBOARD_ANONYMOUS", "Cool Hat", "Gems"})
         EXPECT_TRUE(names.count(known)) << known << " is not among the terms the walk found";
     for (const AskedTerm& a : asked)
         for (const std::string& language : table.languages())
