@@ -53,7 +53,17 @@ void UICaseFrame::OnEnable() {
         });
         subscribed = true;
     }
+    // The name and the count's word follow a change of language while shown.
+    if (!languageSubscription)
+        languageSubscription = engine::LocalizationManager::languageChanged().Add([this] {
+            OnCountChanged();
+            ShowTitle();
+        });
     OnCountChanged();
+    ShowTitle();
+}
+
+void UICaseFrame::ShowTitle() {
     if (engine::TextLabel* t = titleMesh.Get()) t->SetText(skinCase ? skinCase->LocalizedName() : std::string());
 }
 
@@ -61,6 +71,12 @@ void UICaseFrame::OnDisable() {
     if (subscribed && skinCase && skinCase->AvailableCount)
         skinCase->AvailableCount->OnValueChanged.Unsubscribe(subscription);
     subscribed = false;
+    if (languageSubscription) engine::LocalizationManager::languageChanged().Remove(languageSubscription);
+    languageSubscription = 0;
+}
+
+UICaseFrame::~UICaseFrame() {
+    if (languageSubscription) engine::LocalizationManager::languageChanged().Remove(languageSubscription);
 }
 
 void UICaseFrame::OnCountChanged() {

@@ -238,15 +238,17 @@ bool MenuTour::Step() {
                 break;
             }
             w.tell("the settings screen is open; language " + language());
+            w.languageBefore = language();
             w.Tap(TourPathOf(*settings->gameObject()) + "/Language", "the settings' Language");
             next();
             break;
         }
         case 8:
         case 9: {
-            // Russian first, then back to the language the player had.
+            // Russian first (English when Russian is the player's), then back to the language the player had.
             auto* settings = TourOpenOne<MorvaneFramework::UISettingsScreen>(scene);
-            const std::string pick = w.step == 8 ? "Russian" : "English";
+            const std::string first = w.languageBefore == "Russian" ? "English" : "Russian";
+            const std::string pick = w.step == 8 ? first : w.languageBefore;
             engine::Transform* grid = settings ? settings->transform()->Find("LanguagePopup/Grid") : nullptr;
             bool tapped = false;
             // The popup makes one button per language, in the list's order.

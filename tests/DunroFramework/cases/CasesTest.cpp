@@ -123,6 +123,37 @@ TEST_F(CasesTest, RewardsAddCasesAndOnlyTheCaseRewardReportsAResource) {
     EXPECT_EQ(count->Value(), 5);
 }
 
+// The menu's case entry follows a change of language while it is shown: its
+// name and the word after its count.
+TEST_F(CasesTest, TheCaseEntryFollowsAChangeOfLanguage) {
+    engine::LocalizationTable table;
+    table.Set("EPIC_CASE", "English", "Epic case");
+    table.Set("EPIC_CASE", "Russian", "Эпический кейс");
+    table.Set("CASES_COUNT", "English", "cases");
+    table.Set("CASES_COUNT", "Russian", "кейсов");
+    engine::LocalizationManager::AddTable(std::move(table));
+    engine::LocalizationManager::SetCurrentLanguage("English");
+    skinCase->caseName = "EPIC_CASE";
+    count->SetValue(2);
+    auto* entry = engine::GameObject::Create("Entry");
+    entry->SetActive(false);
+    auto* frame = entry->AddComponent<UICaseFrame>();
+    frame->skinCase = skinCase;
+    frame->countTerm = "CASES_COUNT";
+    frame->titleMesh = entry->CreateChild("Title")->AddComponent<engine::TextLabel>();
+    frame->countMesh = entry->CreateChild("Count")->AddComponent<engine::TextLabel>();
+    entry->SetActive(true);
+    EXPECT_EQ(frame->titleMesh->text(), "Epic case");
+    EXPECT_EQ(frame->countMesh->text(), "2 cases");
+    engine::LocalizationManager::SetCurrentLanguage("Russian");
+    EXPECT_EQ(frame->titleMesh->text(), "Эпический кейс");
+    EXPECT_EQ(frame->countMesh->text(), "2 кейсов");
+    engine::Object::Destroy(entry);
+    Frame();
+    engine::LocalizationManager::SetCurrentLanguage("English");  // no listener of the gone entry is left
+    engine::LocalizationManager::Reset();
+}
+
 class CaseOpenScreenTest : public CasesTest {
 protected:
     void SetUp() override {
