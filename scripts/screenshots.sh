@@ -47,6 +47,9 @@ keep "$work/main" $(($(frame_of "[Run] checkpoint 1 reached at") + 10)) level
 keep "$work/main" $(($(frame_of "the scripted player taps Retry") - 2)) lose-window
 keep "$work/main" $(($(frame_of "the scripted player taps the win window's Close") - 2)) win-window
 keep "$work/main" $(($(frame_of "red light: the scripted player does not stop in time") - 2)) menu-mini-game
+keep "$work/main" $(($(frame_of "the scripted player taps the wheel's Spin") + 120)) menu-wheel-spin
+keep "$work/main" $(($(frame_of "the scripted player taps the case's Claim") - 2)) menu-case-result
+keep "$work/main" $(($(frame_of "the scripted player taps the leaderboard's Close") - 2)) menu-leaderboard
 
 echo "screenshots: a mini-game ..."
 run_game --scene RedLightGreenLight --seed 3 --frames 240 --input "$root/data/InputTimelines/red-light-green-light.json" \

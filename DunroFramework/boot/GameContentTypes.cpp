@@ -11,6 +11,7 @@
 #include "DunroFramework/windows/InputUIContent.h"
 #include "DunroFramework/windows/LevelWindowsContent.h"
 #include "DunroFramework/windows/Window.h"
+#include "game/localization/LocalizedText.h"
 #include "gameplay/factory/GameplayContent.h"
 #include "ui/system/UIContentTypes.h"
 
@@ -18,6 +19,7 @@ namespace DunroFramework {
 
 void RegisterGameContentTypes() {
     ZEMTFramework::Engine::RegisterUIContentTypes();
+    Game::RegisterLocalizedTextContent();
     RegisterWindowContent();
     RegisterCourseScreenContent();
     RegisterUIControllerContent();

@@ -29,6 +29,9 @@ auto Lookup(const Map& map, const Key& key, typename Map::mapped_type fallback) 
     return it == map.end() ? fallback : it->second;
 }
 
+// How much of the rarity's colour the revealed page keeps.
+constexpr float kCaseRevealShade = 0.3f;
+
 }  // namespace
 
 // ---- the list entry -------------------------------------------------------------
@@ -50,7 +53,17 @@ void UICaseFrame::OnEnable() {
         });
         subscribed = true;
     }
+    // The name and the count's word follow a change of language while shown.
+    if (!languageSubscription)
+        languageSubscription = engine::LocalizationManager::languageChanged().Add([this] {
+            OnCountChanged();
+            ShowTitle();
+        });
     OnCountChanged();
+    ShowTitle();
+}
+
+void UICaseFrame::ShowTitle() {
     if (engine::TextLabel* t = titleMesh.Get()) t->SetText(skinCase ? skinCase->LocalizedName() : std::string());
 }
 
@@ -58,6 +71,12 @@ void UICaseFrame::OnDisable() {
     if (subscribed && skinCase && skinCase->AvailableCount)
         skinCase->AvailableCount->OnValueChanged.Unsubscribe(subscription);
     subscribed = false;
+    if (languageSubscription) engine::LocalizationManager::languageChanged().Remove(languageSubscription);
+    languageSubscription = 0;
+}
+
+UICaseFrame::~UICaseFrame() {
+    if (languageSubscription) engine::LocalizationManager::languageChanged().Remove(languageSubscription);
 }
 
 void UICaseFrame::OnCountChanged() {
@@ -134,6 +153,7 @@ UICaseOpenScreen::UICaseOpenScreen(const UICaseOpenScreen& other)
       openMoreButton(other.openMoreButton),
       claimButton(other.claimButton),
       rarityMesh(other.rarityMesh),
+      itemNameMesh(other.itemNameMesh),
       framePool(other.framePool),
       currentCase(other.currentCase) {}
 
@@ -148,6 +168,7 @@ void UICaseOpenScreen::RemapReferences(const engine::CloneMap& map) {
     openMoreButton = map.Map(openMoreButton.Get());
     claimButton = map.Map(claimButton.Get());
     rarityMesh = map.Map(rarityMesh.Get());
+    itemNameMesh = map.Map(itemNameMesh.Get());
 }
 
 void UICaseOpenScreen::Awake() { _shakeWait = 2.0 * shakeDuration + shakeCooldown; }
@@ -167,6 +188,7 @@ void UICaseOpenScreen::Open() {
     engine::SetActiveIfPresent(openMoreButton, false);
     engine::SetActiveIfPresent(claimButton, false);
     if (engine::TextLabel* t = rarityMesh.Get()) t->gameObject()->SetActive(false);
+    if (engine::TextLabel* t = itemNameMesh.Get()) t->gameObject()->SetActive(false);
 }
 
 void UICaseOpenScreen::OnBackgroundClicked() {
@@ -185,6 +207,11 @@ engine::Task<> UICaseOpenScreen::OpeningAnimation() {
     if (engine::TextLabel* t = rarityMesh.Get())
         t->SetText(Helpers::StringExtensions::ToUpper(
             engine::LocalizationManager::GetTranslation(Lookup(rarityTermsMap, item.Rarity, std::string()))));
+    if (engine::TextLabel* t = itemNameMesh.Get()) {
+        std::string name = item.Name.empty() ? std::string() : engine::LocalizationManager::GetTranslation(item.Name);
+        if (!item.Count.empty()) name += (name.empty() ? "" : " ") + item.Count;
+        t->SetText(name);
+    }
     for (int i = 0; i < shakeCount; ++i) {
         if (engine::Image* picture = caseIcon.Get()) {
             engine::Handle<engine::Image> pictureHandle = picture;
@@ -205,6 +232,11 @@ engine::Task<> UICaseOpenScreen::OpeningAnimation() {
         t->gameObject()->SetActive(true);
         t->color = rarityColor;
     }
+    if (engine::TextLabel* t = itemNameMesh.Get()) t->gameObject()->SetActive(true);
+    // The page takes a deep shade of the rarity's colour, so the label in the
+    // colour itself (and the white name) reads on it.
+    const engine::Color shade{rarityColor.r * kCaseRevealShade, rarityColor.g * kCaseRevealShade,
+                              rarityColor.b * kCaseRevealShade, 1.f};
     engine::SetActiveIfPresent(openingText, false);
     if (engine::Image* i = background.Get()) {
         engine::Handle<engine::Image> target = i;
@@ -213,7 +245,7 @@ engine::Task<> UICaseOpenScreen::OpeningAnimation() {
             [target](engine::Color c) {
                 if (engine::Image* image = target.Get()) image->color = c;
             },
-            rarityColor, backgroundChangeDuration);
+            shade, backgroundChangeDuration);
     }
     const bool fx = Lookup(fxEnabledMap, item.Rarity, false);
     engine::SetActiveIfPresent(fxMainObject, fx);

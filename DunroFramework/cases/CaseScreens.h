@@ -13,6 +13,7 @@
 #include "MorvaneFramework/ui/UIScreen.h"
 #include "core/base/Event.h"
 #include "engine/base/Color.h"
+#include "engine/base/Event.h"
 #include "engine/base/NotCloned.h"
 #include "engine/base/Task.h"
 #include "engine/scene/GameObject.h"
@@ -44,8 +45,10 @@ public:
 
     UICaseFrame() = default;
     UICaseFrame(const UICaseFrame&) = default;
+    ~UICaseFrame() override;
 
     void OnCountChanged();
+    void ShowTitle();
     void OnFrameClicked();
     void RemapReferences(const engine::CloneMap& map) override;
 
@@ -56,6 +59,7 @@ protected:
 private:
     engine::NotCloned<bool> subscribed = false;
     engine::NotCloned<ZEMTFramework::Core::EventSubscription> subscription;
+    engine::NotCloned<engine::Event<>::Id> languageSubscription = 0;
 };
 
 class UICaseItemFrame : public engine::Behaviour {
@@ -142,6 +146,8 @@ public:
     engine::Handle<engine::GameObject> clickToOpenText, openingText;
     engine::Handle<engine::GameObject> openMoreButton, claimButton;
     engine::Handle<engine::TextLabel> rarityMesh;
+    // The won item's name (and count), shown with the rarity.
+    engine::Handle<engine::TextLabel> itemNameMesh;
     UICaseItemFramePool* framePool = nullptr;
     CaseVariable* currentCase = nullptr;
     bool _opening = false;

@@ -41,6 +41,10 @@ std::shared_ptr<engine::Sprite> SpriteField(const nlohmann::json& fields, const 
     return key.empty() ? nullptr : engine::Sprite::Get(key);
 }
 
+std::string CaseCurrencyName(const SkinCaseCurrencyItem& item) {
+    return item.Definition ? item.Definition->name() : std::string();
+}
+
 }  // namespace
 
 std::string Case::LocalizedName() const { return engine::LocalizationManager::GetTranslation(caseName); }
@@ -93,9 +97,10 @@ void SkinCase::BakeSkinList() {
     Items.clear();
     for (Rarity rarity : RaritiesHighestFirst) {
         if (const std::vector<Skin*>* list = SkinsOf(rarity))
-            for (Skin* skin : *list) Items.push_back({skin->icon, std::string(), rarity});
+            for (Skin* skin : *list) Items.push_back({skin->icon, std::string(), rarity, skin->name()});
         if (auto currency = rarityCurrencyMap.find(rarity); currency != rarityCurrencyMap.end())
-            Items.push_back({currency->second.Icon, "x" + std::to_string(currency->second.Count), rarity});
+            Items.push_back({currency->second.Icon, "x" + std::to_string(currency->second.Count), rarity,
+                             CaseCurrencyName(currency->second)});
     }
     ZEMTDebug::Log("Skins baked. Case Items count: " + std::to_string(Items.size()));
 }
@@ -137,9 +142,11 @@ CaseItem SkinCase::Open() {
     if (Skin* skin = GenerateSkin(rarity)) {
         skin->Unlock();
         result.Icon = skin->icon;
+        result.Name = skin->name();
     } else if (auto currency = rarityCurrencyMap.find(rarity); currency != rarityCurrencyMap.end()) {
         result.Count = "x" + std::to_string(currency->second.Count);
         result.Icon = currency->second.Icon;
+        result.Name = CaseCurrencyName(currency->second);
         if (MorvaneFramework::CurrencyDefinition* definition = currency->second.Definition)
             definition->Add(currency->second.Count);
     } else {

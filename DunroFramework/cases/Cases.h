@@ -33,6 +33,8 @@ struct CaseItem {
     std::shared_ptr<engine::Sprite> Icon;
     std::string Count;
     Modules::DunroSkin::Rarity Rarity = Modules::DunroSkin::Rarity::COMMON;
+    // The term of what it is: a skin's or a currency's asset name.
+    std::string Name;
 };
 
 struct SkinCaseCurrencyItem {

@@ -401,6 +401,8 @@ void RegisterCaseScreens() {
                               "openMoreButton",
                               "claimButton",
                               "rarityMesh",
+                              "itemNameMesh",
+                              "rarityColorMap",
                               "framePool",
                               "currentCase"});
             Content::ReadScreenFlags(j, s);
@@ -425,6 +427,15 @@ void RegisterCaseScreens() {
             Content::LinkTo(go, j, "openMoreButton", &UICaseOpenScreen::openMoreButton);
             Content::LinkTo(go, j, "claimButton", &UICaseOpenScreen::claimButton);
             Content::LinkTo(go, j, "rarityMesh", &UICaseOpenScreen::rarityMesh);
+            Content::LinkTo(go, j, "itemNameMesh", &UICaseOpenScreen::itemNameMesh);
+            if (j.contains("rarityColorMap"))
+                for (const auto& [name, color] : j.at("rarityColorMap").items()) {
+                    const auto rarity = Modules::DunroSkin::RarityFromName(name);
+                    if (!rarity) throw std::runtime_error("field \"rarityColorMap\": expected {rarity: colour}");
+                    engine::Color c;
+                    Content::Get(j.at("rarityColorMap"), name.c_str(), c);
+                    s.rarityColorMap[*rarity] = c;
+                }
             MenuAssetTo(go, j, "framePool", &UICaseOpenScreen::framePool);
             MenuAssetTo(go, j, "currentCase", &UICaseOpenScreen::currentCase);
             // As the editor wires them: a tap on the background opens, claim closes, open-more starts again.

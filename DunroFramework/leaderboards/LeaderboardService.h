@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,8 +58,16 @@ protected:
 class FakeLeaderboardService : public LeaderboardServiceBase {
 public:
     explicit FakeLeaderboardService(const std::vector<LeaderboardItemData>& data);
-    // Reports at once: the rows never change during a run.
-    void Fetch() override { OnFetchSuccess.Invoke(); }
+    // Reports at once. With a player's score, each fetch ranks the player's
+    // own row (no name, IsPlayer) among the fixed rows by score and numbers
+    // the places anew; without one the rows keep their given places.
+    void Fetch() override;
+
+    // The player's current score, or none (no row of the player's).
+    std::function<std::optional<int>()> playerScore;
+
+private:
+    std::vector<LeaderboardItemContainer> fixedItems;
 };
 
 class GamePushLeaderboardService : public LeaderboardServiceBase {
@@ -77,10 +86,10 @@ public:
 class FakeLeaderboardLeaderboardServiceDescription final : public ServiceDescriptionRecord,
                                                            public IFakeLeaderboardServiceDescription {
 public:
-    std::shared_ptr<FakeLeaderboardService> GetService() const override {
-        return std::make_shared<FakeLeaderboardService>(data);
-    }
+    std::shared_ptr<FakeLeaderboardService> GetService() const override;
     std::vector<LeaderboardItemData> data;
+    // The int variable asset holding the player's score; none: no player's row.
+    std::string playerScore;
 };
 
 class GamePushLeaderboardServiceDescription final : public ServiceDescriptionRecord,
@@ -95,7 +104,7 @@ public:
 
 // Lets description content name the two containers:
 //   {"type": "FakeLeaderboardLeaderboardServiceDescriptionContainer",
-//    "description": {"serviceIdentifier": "LeaderboardService",
+//    "description": {"serviceIdentifier": "LeaderboardService", "playerScore": "PlayerScore",
 //                    "data": [{"id": 1, "score": 50, "name": "Ann", "position": 1}]}}
 //   {"type": "GamePushLeaderboardServiceDescriptionContainer",
 //    "description": {"serviceIdentifier": "LeaderboardService", "order": "DESC", "limit": 10}}

@@ -76,6 +76,14 @@ void LeaderboardView::UpdateVisual() {
     std::size_t k = 0;
     for (; k < data.size() && k < items.size(); ++k) items[k]->SetData(data[k]);
     for (std::size_t row = data.size(); row < items.size(); ++row) items[row]->SetDefault();
+    // The player always finds their own row: ranked below the table, it
+    // takes the last row, with its true place.
+    if (items.empty() || data.size() <= items.size()) return;
+    for (std::size_t i = items.size(); i < data.size(); ++i)
+        if (data[i].IsPlayer) {
+            items.back()->SetData(data[i]);
+            break;
+        }
 }
 
 }  // namespace Game

@@ -325,15 +325,11 @@ void RegisterSkinHandlers() {
         Content::Get(j, "createRandomSkinOnCreate", h.createRandomSkinOnCreate);
     });
     Content::Register<ShopStand>("ShopStand", [](engine::GameObject& go, ShopStand& s, const nlohmann::json& j) {
-        Content::Only(
-            j, {"playerTag", "currency", "price", "targetTransformMap", "skinTypes", "currencyIcon", "currencyMesh",
-                "rarityLocalize", "typeLocalize", "onSkinUnlocked", "currentStand", "skinsData", "worldCanvas"});
+        Content::Only(j,
+                      {"playerTag", "currency", "targetTransformMap", "skinTypes", "currencyIcon", "currencyMesh",
+                       "rarityLocalize", "typeLocalize", "onSkinUnlocked", "currentStand", "skinsData", "worldCanvas"});
         Content::Get(j, "playerTag", s.playerTag);
         AssetTo(go, j, "currency", &ShopStand::currency);
-        if (j.contains("price")) {
-            if (!j.at("price").is_number_integer()) throw std::runtime_error("field \"price\": expected an integer");
-            s.price = j.at("price").get<std::int32_t>();
-        }
         ReadAnchors(go, j, &ShopStand::targetTransformMap);
         s.skinTypes = SkinTypesOf(j, "skinTypes");
         Content::LinkTo(go, j, "currencyIcon", &ShopStand::currencyIcon);

@@ -189,7 +189,6 @@ void ShopStand::RemapReferences(const engine::CloneMap& map) {
 }
 
 void ShopStand::Init() {
-    if (engine::TextLabel* label = currencyMesh.Get()) label->SetText(std::to_string(price));
     ShowCurrencyIcon();
     GenerateRandomSkin();
     if (onSkinUnlocked && !subscribed && engine::Object::IsAlive(this)) {
@@ -223,6 +222,9 @@ void ShopStand::GenerateRandomSkin() {
     }
     skin = candidates[static_cast<std::size_t>(
         ZEMTFramework::Core::Random::Range(0, static_cast<int>(candidates.size())))];
+    // The skin's own price, the one the skins screen asks: a skin costs the same wherever it is offered.
+    price = skin->UnlockPrice;
+    if (engine::TextLabel* label = currencyMesh.Get()) label->SetText(std::to_string(price));
     if (engine::TextLabel* label = typeLocalize.Get())
         label->SetText(engine::LocalizationManager::GetTranslation(ToString(skin->type)));
     if (engine::TextLabel* label = rarityLocalize.Get())

@@ -146,6 +146,7 @@ class ShopStand : public engine::Behaviour, public Parkour::ICheckpointStand {
 public:
     std::string playerTag = "Player";
     MorvaneFramework::CurrencyDefinition* currency = nullptr;
+    // The offered skin's UnlockPrice, set when the stand draws it.
     std::int32_t price = 0;
     AnchorMap targetTransformMap;
     engine::NotCloned<AttachmentMap> instancedSkinsMap;

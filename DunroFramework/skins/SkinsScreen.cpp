@@ -336,6 +336,9 @@ void UISkinSelector::UnlockSelectedSkin() {
     SkinAnalytics::ResourceEvent(SkinAnalytics::Flow::Sink, "GEMS", static_cast<float>(selectedSkin->UnlockPrice),
                                  "SKIN", ToString(selectedSkin->type));
     DeactivateBuyButton();
+    // The count shows the purchase at once, not only when the type is opened again.
+    ++unlockedSkins;
+    ActivateUnlockedCounter();
 }
 
 void UISkinSelector::ActivateBuyButton(int price) {

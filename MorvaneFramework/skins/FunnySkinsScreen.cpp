@@ -233,6 +233,9 @@ void UIFunnySkinSelector::UnlockSelectedSkin() {
     applicator->SetSkinGUID(currentCategory, selectedSkin->ID);
     saveRequired = true;
     DeactivateShopButton();
+    // The count shows the unlock at once.
+    ++unlockedSkins;
+    ActivateUnlockedCounter();
 }
 
 void UIFunnySkinSelector::Hide() {

@@ -61,6 +61,10 @@ void Timer::LoadOnlineMode() {
 }
 
 void Timer::Load() {
+    ITimerSaver* store = saving ? Store() : nullptr;
+    std::int64_t began = 0;
+    bool wasStarted = false;
+    restored = store && (store->TryGetLong(name(), began) || store->TryGetBool(name() + StartedSuffix, wasStarted));
     if (mode == TimerMode::OFFLINE) LoadOfflineMode();
     else if (mode == TimerMode::ONLINE) LoadOnlineMode();
 }
@@ -122,6 +126,7 @@ void Timer::ReadFields(const nlohmann::json& fields, const ScriptableAssets&, co
     else if (modeText == "ONLINE") mode = TimerMode::ONLINE;
     else throw ZEMTFramework::Engine::ContentError(file, "mode", "expected \"OFFLINE\" or \"ONLINE\"");
     AssetFields::Read(fields, "StartOnAwake", StartOnAwake, file);
+    AssetFields::Read(fields, "EndOnFirstLaunch", EndOnFirstLaunch, file);
     AssetFields::Read(fields, "saving", saving, file);
     AssetFields::Read(fields, "defaultCooldown", defaultCooldown, file);
     AssetFields::Read(fields, "refreshCooldown", refreshCooldown, file);

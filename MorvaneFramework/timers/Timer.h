@@ -29,6 +29,9 @@ public:
     ZEMTFramework::Core::Event<> OnTimerChanged;
     TimerMode mode = TimerMode::OFFLINE;
     bool StartOnAwake = false;
+    // End the timer at load when the store holds nothing of it (a new save):
+    // what it guards is ready on a first launch, and cools down after use.
+    bool EndOnFirstLaunch = false;
     bool saving = false;
     float timer = 0.f;
     float eventTimer = 0.f;
@@ -39,6 +42,8 @@ public:
     bool Started() const { return started; }
     bool Ended() const { return ended; }
     bool IsDirty() const { return dirty; }
+    // Whether the last Load found the timer in the store.
+    bool Restored() const { return restored; }
     void SetIsDirty(bool value) { dirty = value; }
     float Value() const { return timer; }
     float Progress() const { return timer / cooldown; }
@@ -65,6 +70,7 @@ private:
     bool started = false;
     bool ended = false;
     bool dirty = false;
+    bool restored = false;
 };
 
 class EndTimerAction : public VoidScriptableAction {

@@ -32,7 +32,8 @@ void TimerRunner::Load(const std::vector<Timer*>& timers) {
         }
         owned.push_back(timer);
         timer->Load();
-        if (timer->StartOnAwake && !timer->Started() && !timer->Ended()) timer->StartTimer();
+        if (timer->EndOnFirstLaunch && !timer->Restored()) timer->EndTimer();
+        else if (timer->StartOnAwake && !timer->Started() && !timer->Ended()) timer->StartTimer();
     }
 }
 

@@ -92,6 +92,8 @@ struct MenuTour::Walk {
     int playtimeWaitFrames = 0;
     bool playtimeClaimed = false;
     bool shopVisited = false;
+    bool caseResultRead = false;
+    std::string languageBefore = "English";
     bool done = false;
     // The case's skins the player owned before opening it.
     std::vector<const DunroFramework::Modules::DunroSkin::Skin*> ownedBefore;
@@ -236,15 +238,17 @@ bool MenuTour::Step() {
                 break;
             }
             w.tell("the settings screen is open; language " + language());
+            w.languageBefore = language();
             w.Tap(TourPathOf(*settings->gameObject()) + "/Language", "the settings' Language");
             next();
             break;
         }
         case 8:
         case 9: {
-            // Russian first, then back to the language the player had.
+            // Russian first (English when Russian is the player's), then back to the language the player had.
             auto* settings = TourOpenOne<MorvaneFramework::UISettingsScreen>(scene);
-            const std::string pick = w.step == 8 ? "Russian" : "English";
+            const std::string first = w.languageBefore == "Russian" ? "English" : "Russian";
+            const std::string pick = w.step == 8 ? first : w.languageBefore;
             engine::Transform* grid = settings ? settings->transform()->Find("LanguagePopup/Grid") : nullptr;
             bool tapped = false;
             // The popup makes one button per language, in the list's order.
@@ -359,7 +363,14 @@ bool MenuTour::Step() {
             }
             engine::GameObject* claim = opening->claimButton.Get();
             if (!claim || !claim->activeInHierarchy()) break;  // still shaking
+            if (w.caseResultRead) {
+                w.caseResultRead = false;
+                w.TapObject(claim, "the case's Claim");
+                next();
+                break;
+            }
             engine::TextLabel* rarity = opening->rarityMesh.Get();
+            engine::TextLabel* name = opening->itemNameMesh.Get();
             std::string won;
             if (auto* skinCase = dynamic_cast<DunroFramework::SkinCase*>(opening->currentCase->Value()))
                 for (auto* skin : skinCase->SkinList)
@@ -367,8 +378,11 @@ bool MenuTour::Step() {
                         std::find(w.ownedBefore.begin(), w.ownedBefore.end(), skin) == w.ownedBefore.end())
                         won = "the skin " + skin->name() + ", ";
             w.tell("the case opens: " + (rarity ? rarity->text() : std::string("?")) + ", " + won + Wallet());
-            w.TapObject(claim, "the case's Claim");
-            next();
+            if (name && name->gameObject()->activeInHierarchy())
+                w.tell("the case's result reads \"" + name->text() + "\"");
+            // The player reads the result before claiming it.
+            w.caseResultRead = true;
+            w.wait = kTourReadFrames;
             break;
         }
         case 17:
@@ -396,6 +410,14 @@ bool MenuTour::Step() {
             auto* table = TourOpenOne<Game::LeaderboardView>(scene);
             w.tell(table ? "the leaderboard is open with " + std::to_string(table->items.size()) + " rows"
                          : "no leaderboard opens");
+            if (table)
+                for (Game::LeaderboardTableItem* row : table->items) {
+                    Game::LocalizedText* name = row ? row->localize.Get() : nullptr;
+                    if (!name || !name->enabled() || name->term != row->PlayerTerm) continue;
+                    w.tell("the player's own row reads place " + row->placeMesh->text() + ", \"" +
+                           row->nameMesh->text() + "\", " + row->scoreMesh->text());
+                    break;
+                }
             if (table)
                 if (engine::Transform* like = table->transform()->parent()->Find("Like");
                     like && like->gameObject()->activeInHierarchy())

@@ -102,13 +102,31 @@ std::vector<std::u32string> WrapLines(const BitmapFont& font, const std::u32stri
     return lines;
 }
 
+// The font scale at which the text fits its box (wrapped where it wraps):
+// the label's own size, or smaller, down to half of it, when a word or a
+// line would stand out of the box (a longer translation, say). Boxes of no
+// size set no bound.
+float FittedScale(const BitmapFont& font, const std::u32string& text, const TextLabel& label, const Rect& r) {
+    const float full = label.fontSize() / static_cast<float>(font.pixelSize());
+    if (full <= 0.f || r.width <= 0.f || r.height <= 0.f) return full;
+    for (float scale = full;; scale *= 0.9f) {
+        if (scale < full * 0.5f) return full * 0.5f;
+        const std::vector<std::u32string> lines = WrapLines(font, text, r.width / scale, label.enableWordWrapping());
+        float widest = 0.f;
+        for (const std::u32string& line : lines) widest = std::max(widest, font.Measure(line) * scale);
+        const float height =
+            static_cast<float>(lines.size()) * scale * static_cast<float>(font.pixelSize()) * TextLabel::kLineHeight;
+        if (widest <= r.width + 0.5f && (height <= r.height + 0.5f || lines.size() <= 1)) return scale;
+    }
+}
+
 void AddText(std::vector<ColorVertex>& out, const BitmapFont& font, const TextLabel& label, const glm::mat4& toTarget,
              const Rect& r, glm::vec4 color) {
-    const float scale = label.fontSize() / static_cast<float>(font.pixelSize());
+    const std::u32string text = DecodeUtf8(label.visibleText());
+    const float scale = FittedScale(font, text, label, r);
     if (scale <= 0.f) return;
-    const std::vector<std::u32string> lines =
-        WrapLines(font, DecodeUtf8(label.visibleText()), r.width / scale, label.enableWordWrapping());
-    const float lineHeight = label.fontSize() * TextLabel::kLineHeight;
+    const std::vector<std::u32string> lines = WrapLines(font, text, r.width / scale, label.enableWordWrapping());
+    const float lineHeight = scale * static_cast<float>(font.pixelSize()) * TextLabel::kLineHeight;
     const float total = lineHeight * static_cast<float>(lines.size());
     const int v = VerticalAlign(label.alignment), h = HorizontalAlign(label.alignment);
     float top = r.yMax();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/base/Event.h"
+#include "engine/base/NotCloned.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 
@@ -19,10 +20,15 @@ public:
     void Refresh();
     void OnEnable() override;
     void OnDisable() override;
+    void RemapReferences(const engine::CloneMap& map) override;
     ~LocalizedText() override;
 
 private:
-    engine::Event<>::Id subscription = 0;
+    engine::NotCloned<engine::Event<>::Id> subscription = 0;
 };
+
+// Content: {"type": "LocalizedText", "term": "UI_PLAY"} beside a Text; a
+// label whose term its owner sets at run time leaves "term" out.
+void RegisterLocalizedTextContent();
 
 }  // namespace Game

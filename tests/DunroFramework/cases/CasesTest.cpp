@@ -6,7 +6,9 @@
 #include "DunroFramework/cases/CaseScreens.h"
 #include "DunroFramework/cases/Rewards.h"
 #include "MorvaneFramework/shop/Currency.h"
+#include "engine/app/Localization.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 #include "sdk/simulated/SimulatedSdks.h"
 #include "support/CosmeticsTestKit.h"
 
@@ -121,6 +123,37 @@ TEST_F(CasesTest, RewardsAddCasesAndOnlyTheCaseRewardReportsAResource) {
     EXPECT_EQ(count->Value(), 5);
 }
 
+// The menu's case entry follows a change of language while it is shown: its
+// name and the word after its count.
+TEST_F(CasesTest, TheCaseEntryFollowsAChangeOfLanguage) {
+    engine::LocalizationTable table;
+    table.Set("EPIC_CASE", "English", "Epic case");
+    table.Set("EPIC_CASE", "Russian", "Эпический кейс");
+    table.Set("CASES_COUNT", "English", "cases");
+    table.Set("CASES_COUNT", "Russian", "кейсов");
+    engine::LocalizationManager::AddTable(std::move(table));
+    engine::LocalizationManager::SetCurrentLanguage("English");
+    skinCase->caseName = "EPIC_CASE";
+    count->SetValue(2);
+    auto* entry = engine::GameObject::Create("Entry");
+    entry->SetActive(false);
+    auto* frame = entry->AddComponent<UICaseFrame>();
+    frame->skinCase = skinCase;
+    frame->countTerm = "CASES_COUNT";
+    frame->titleMesh = entry->CreateChild("Title")->AddComponent<engine::TextLabel>();
+    frame->countMesh = entry->CreateChild("Count")->AddComponent<engine::TextLabel>();
+    entry->SetActive(true);
+    EXPECT_EQ(frame->titleMesh->text(), "Epic case");
+    EXPECT_EQ(frame->countMesh->text(), "2 cases");
+    engine::LocalizationManager::SetCurrentLanguage("Russian");
+    EXPECT_EQ(frame->titleMesh->text(), "Эпический кейс");
+    EXPECT_EQ(frame->countMesh->text(), "2 кейсов");
+    engine::Object::Destroy(entry);
+    Frame();
+    engine::LocalizationManager::SetCurrentLanguage("English");  // no listener of the gone entry is left
+    engine::LocalizationManager::Reset();
+}
+
 class CaseOpenScreenTest : public CasesTest {
 protected:
     void SetUp() override {
@@ -182,6 +215,44 @@ TEST_F(CaseOpenScreenTest, TheRevealComesAfterThreeShakesOfHalfASecondAndATapDur
     screen->Close();
     screen->Close();
     EXPECT_EQ(pool->CountInactive(), 1u);
+}
+
+// The reveal reads: the rarity in its colour and the won item's name on a
+// page in a deep shade of that colour (not the colour itself, which would
+// hide the label), the name in the current language with the count of a
+// currency item.
+TEST_F(CaseOpenScreenTest, TheRevealShowsTheRarityAndTheWonItemsNameLegibly) {
+    engine::LocalizationTable table;
+    table.Set("Cap", "English", "Cap");
+    table.Set("Cap", "Russian", "Кепка");
+    table.Set("Coins", "English", "Coins");
+    engine::LocalizationManager::AddTable(std::move(table));
+    engine::LocalizationManager::SetCurrentLanguage("Russian");
+    const engine::Color common{0.8f, 0.8f, 0.8f, 1.f};
+    screen->rarityColorMap[Rarity::COMMON] = common;
+    screen->rarityTermsMap[Rarity::COMMON] = "Cap";  // any term with a text
+    screen->background = screen->gameObject()->AddComponent<engine::Image>();
+    screen->rarityMesh = screen->gameObject()->CreateChild("Rarity")->AddComponent<engine::TextLabel>();
+    screen->itemNameMesh = screen->gameObject()->CreateChild("ItemName")->AddComponent<engine::TextLabel>();
+    screen->Open();
+    EXPECT_FALSE(screen->itemNameMesh->gameObject()->activeSelf());
+    screen->OnBackgroundClicked();
+    RunSeconds(2.f);
+    ASSERT_EQ(reveals, 1);
+    EXPECT_TRUE(screen->itemNameMesh->gameObject()->activeSelf());
+    EXPECT_EQ(screen->itemNameMesh->text(), "Кепка");
+    EXPECT_EQ(screen->rarityMesh->color, common);
+    auto luminance = [](const engine::Color& c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; };
+    EXPECT_LT(luminance(screen->background->color) * 3.f, luminance(common)) << "the page hides the rarity label";
+
+    // With every skin owned the case pays its currency: the name says what and how much.
+    screen->Close();
+    count->SetValue(1);
+    screen->Open();
+    screen->OnBackgroundClicked();
+    RunSeconds(2.f);
+    EXPECT_EQ(screen->itemNameMesh->text(), "Coins x50");  // no Russian text: the fallback's
+    engine::LocalizationManager::Reset();
 }
 
 }  // namespace

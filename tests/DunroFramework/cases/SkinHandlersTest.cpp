@@ -158,6 +158,16 @@ TEST_F(ShopStandTest, AStandWhoseDrawnTypeIsFullyOwnedRemovesItself) {
     EXPECT_TRUE(offering->instancedSkinsMap[SkinType::BACK].Get());
 }
 
+// A skin has one price wherever it is offered: the stand asks the skin's
+// own, whatever it held before, and shows it.
+TEST_F(ShopStandTest, AStandOffersItsSkinAtTheSkinsOwnPrice) {
+    cap->UnlockPrice = 10;
+    engine::Handle<ShopStand> stand = Stand(SkinType::HEAD);
+    ASSERT_TRUE(stand.Get());
+    EXPECT_EQ(stand->skin, cap);
+    EXPECT_EQ(stand->price, 10);
+}
+
 TEST_F(ShopStandTest, ABoughtSkinRemovesOnlyTheStandsThatOfferedIt) {
     engine::Handle<ShopStand> head = Stand(SkinType::HEAD);
     engine::Handle<ShopStand> back = Stand(SkinType::BACK);

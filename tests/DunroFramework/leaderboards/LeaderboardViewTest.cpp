@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,37 @@ TEST_F(LeaderboardViewTest, ItemsPastTheRowsAreSkippedAndThePlayersRowIsHighligh
     EXPECT_EQ(Text(view->items[9]->nameMesh), "P10");
 }
 
+// The player's own row: ranked by score among the fixed rows, with the
+// places numbered anew; ranked below the table, it takes the last row with
+// its true place, so the player always finds it.
+TEST_F(LeaderboardViewTest, ThePlayersOwnRowIsRankedAmongTheRowsAndAlwaysShown) {
+    auto service = std::make_shared<FakeLeaderboardService>(Rows(12));  // scores 99 down to 88
+    int score = 95;
+    service->playerScore = [&score] { return std::optional<int>(score); };
+    ServiceLocator::SetService<ILeaderboardService>(service);
+    LeaderboardView* view = MakeView();
+    ASSERT_EQ(view->items.size(), 10u);
+    // P5 has 95 too: a tie goes to the row already there.
+    Game::LeaderboardTableItem* mine = view->items[5];
+    EXPECT_EQ(Text(mine->placeMesh), "6");
+    EXPECT_EQ(Text(mine->scoreMesh), "95");
+    EXPECT_TRUE(mine->localize->enabled());
+    EXPECT_EQ(mine->localize->term, "You");
+    EXPECT_EQ(mine->inner->color, kPlayerInner);
+    EXPECT_EQ(Text(view->items[4]->nameMesh), "P5");
+    EXPECT_EQ(Text(view->items[6]->nameMesh), "P6");
+    EXPECT_EQ(Text(view->items[6]->placeMesh), "7");
+
+    score = 1;
+    view->gameObject()->SetActive(false);
+    view->gameObject()->SetActive(true);  // each showing fetches again
+    EXPECT_EQ(Text(view->items[5]->nameMesh), "P6");
+    EXPECT_EQ(view->items[5]->inner->color, kInner);
+    EXPECT_EQ(Text(view->items[9]->placeMesh), "13");
+    EXPECT_EQ(Text(view->items[9]->scoreMesh), "1");
+    EXPECT_EQ(view->items[9]->localize->term, "You");
+}
+
 TEST_F(LeaderboardViewTest, TheWebPlatformServiceLeavesTheRowsEmptyWithTheirPlaces) {
     ServiceLocator::SetService<ILeaderboardService>(
         std::make_shared<GamePushLeaderboardService>(GamePushLeaderboardService::Order::DESC, 10));
@@ -138,9 +170,11 @@ TEST(LeaderboardDescriptionsTest, TheFakeServiceDescriptionReadsItsRowsAndNamesA
     auto record = std::dynamic_pointer_cast<IFakeLeaderboardServiceDescription>(description->GetDescription());
     ASSERT_NE(record, nullptr);
     auto service = record->GetService();
-    ASSERT_EQ(service->GetLeaderboardItems().size(), 3u);
+    // Enough rows to fill the table, and the player's own row by its score variable.
+    ASSERT_EQ(service->GetLeaderboardItems().size(), 10u);
     EXPECT_EQ(service->GetLeaderboardItems()[0].Position, 1);
     EXPECT_FALSE(service->GetLeaderboardItems()[0].IsPlayer);
+    EXPECT_TRUE(service->playerScore);
 
     const TestSupport::ScratchFolder scratch("leaderboards");
     const auto folder = scratch.path();

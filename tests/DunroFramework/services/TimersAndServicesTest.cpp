@@ -16,6 +16,8 @@
 #include "MorvaneFramework/timers/Timer.h"
 #include "MorvaneFramework/timers/TimerManager.h"
 #include "MorvaneFramework/variables/EditorSaver.h"
+#include "MorvaneFramework/variables/GlobalData.h"
+#include "MorvaneFramework/variables/ITimerSaver.h"
 #include "MorvaneFramework/variables/Variables.h"
 #include "engine/app/Engine.h"
 #include "engine/audio/Audio.h"
@@ -65,6 +67,37 @@ TEST_F(TimersTest, OfflineTimerLosesTheTimeItWasClosed) {
     t->Load();
     EXPECT_TRUE(t->Started());
     EXPECT_FLOAT_EQ(t->Value(), 500.f);
+}
+
+// A wheel's cooldown on a new save: ended at once, so the first spin is
+// there; a later launch finds what the first left (here: a spin's cooldown
+// running) and does not end it again. The store keeps its three entries.
+TEST_F(TimersTest, ATimerThatEndsOnAFirstLaunchEndsOnlyWhenTheStoreHasNothingOfIt) {
+    for (const TimerMode mode : {TimerMode::OFFLINE, TimerMode::ONLINE}) {
+        const std::string name = mode == TimerMode::OFFLINE ? "Spin" : "OnlineSpin";
+        Timer* t = MakeTimer(name, mode, 600.f);
+        t->EndOnFirstLaunch = true;
+        t->StartOnAwake = true;  // ending comes first on a first launch
+        {
+            TimerRunner first;
+            first.Load({t});
+            EXPECT_TRUE(t->Ended()) << name;
+            EXPECT_FALSE(t->Started()) << name;
+            t->StartTimer();  // the spin
+        }
+        CloseFor(100s);
+        TimerRunner second;
+        second.Load({t});
+        EXPECT_TRUE(t->Started()) << name;
+        EXPECT_FALSE(t->Ended()) << name;
+        bool ended = false, started = false;
+        std::int64_t began = 0;
+        ITimerSaver* store = GlobalData::Instance().TimerSaver.get();
+        EXPECT_TRUE(store->TryGetLong(name, began));
+        EXPECT_TRUE(store->TryGetBool(name + Timer::EndedSuffix, ended));
+        EXPECT_TRUE(store->TryGetBool(name + Timer::StartedSuffix, started));
+        EXPECT_TRUE(started && !ended) << name;
+    }
 }
 
 TEST_F(TimersTest, OfflineTimerKeepsTimePlayedBeforeItsLastSave) {

@@ -71,7 +71,8 @@ TEST_F(CourseFiguresContentTest, EachBundledBigCheckpointsStandOffersALockedSkin
         ASSERT_NE(model, nullptr);
         EXPECT_EQ(model->transform()->parent(), stand->targetTransformMap.at(offered->type).Get());
         EXPECT_EQ(stand->currency, ScriptableAssets::Current().Get<MorvaneFramework::CurrencyDefinition>("Coins"));
-        EXPECT_EQ(stand->price, 100);
+        // The skin's one price, the one the skins screen asks too.
+        EXPECT_EQ(stand->price, offered->UnlockPrice);
     }
 }
 

@@ -125,7 +125,7 @@ TEST_F(SkinsScreenTest, BuyingAtOneHundredFiftyWithTwoHundredLeavesFiftyAndIsSav
     EXPECT_TRUE(heads[2]->Unlocked());
     EXPECT_EQ(applicator->GUIDMap[SkinType::HEAD], heads[2]->ID);
     EXPECT_FALSE(heads[2]->isNew);
-    EXPECT_EQ(CounterText(), "2/5");  // refreshed when the type is opened again
+    EXPECT_EQ(CounterText(), "3/5");  // at once, without opening the type again
     EXPECT_EQ(SaveFileText().find(heads[2]->ID), std::string::npos);
     EXPECT_EQ(sdks.analyticsLog.Count(sdk::analytics::DesignEventAnalytics::SinkName, "GEMS"), 1u);
 

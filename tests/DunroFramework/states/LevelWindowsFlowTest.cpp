@@ -430,10 +430,10 @@ TEST_F(MenuScreensTest, EachMenuScreenOpensFromItsButtonAndClosesByItsOwn) {
     Wheel* wheel = OpenScreen<Wheel>();
     ASSERT_NE(wheel, nullptr);
     ASSERT_NE(wheel->roulette, nullptr);
-    // One piece view per configured slot; on a first launch the cooldown shows, not the spin.
+    // One piece view per configured slot; on a first launch the spin is there, not the cooldown.
     EXPECT_EQ(wheel->roulette->PieceViews().size(), wheel->slots.size());
-    EXPECT_FALSE(wheel->spinButton->activeSelf());
-    EXPECT_TRUE(wheel->cooldownVisual->activeSelf());
+    EXPECT_TRUE(wheel->spinButton->activeSelf());
+    EXPECT_FALSE(wheel->cooldownVisual->activeSelf());
     Tap(PathOf(*wheel->gameObject()) + "/Close");
     EXPECT_EQ(OpenScreen<Wheel>(), nullptr);
 

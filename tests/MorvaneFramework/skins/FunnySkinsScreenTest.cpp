@@ -116,6 +116,19 @@ TEST_F(FunnySkinsScreenTest, ASlotListsItsUnlockedSkinsFirstInRarityOrderAndCoun
     EXPECT_EQ(selector->selectedButton, selector->instancedButtons[0]);
 }
 
+TEST_F(FunnySkinsScreenTest, AnUnlockInTheGridCountsAtOnce) {
+    Skin("Braids", FunnySkinType::HAIR, Rarity::RARE, true);
+    FunnySkin* locked = Skin("Mohawk", FunnySkinType::HAIR, Rarity::EPIC, false);
+    data->BakeSkins();
+    screen->Open();
+    screen->OnTypeButtonClicked(hairButton);
+    ASSERT_EQ(selector->unlockedCounter->textMesh->text(), "1/2");
+    selector->OnSkinPickButtonClicked(ButtonOf(locked));
+    selector->UnlockSelectedSkin();
+    EXPECT_TRUE(locked->Unlocked());
+    EXPECT_EQ(selector->unlockedCounter->textMesh->text(), "2/2");
+}
+
 TEST_F(FunnySkinsScreenTest, AnOutfitChangeWithoutAPurchaseIsWrittenOnClose) {
     FunnySkin* shortHair = Skin("Short", FunnySkinType::HAIR, Rarity::COMMON, true);
     Skin("Braids", FunnySkinType::HAIR, Rarity::RARE, true);

@@ -339,6 +339,41 @@ TEST_F(CanvasFixture, TextIsDrawnInsideItsRectangle) {
     EXPECT_EQ(outside, 0);
 }
 
+// A text longer than its box (a longer translation) is drawn smaller until
+// it fits, on one line or wrapped, rather than standing out of the box; a
+// text that fits keeps its size.
+TEST_F(CanvasFixture, ATextTooLongForItsBoxShrinksToFitIt) {
+    RectTransform* rt = RectTransform::Create("Label", root);
+    rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rt->SetSizeDelta({100.f, 40.f});
+    auto* label = rt->gameObject()->AddComponent<TextLabel>();
+    label->SetFontSize(24.f);
+    label->alignment = TextAlignment::Center;
+    label->color = {1.f, 1.f, 1.f, 1.f};
+    RenderOptions sampling;
+    sampling.sampleLabels = true;
+    auto drawn = [&](const std::string& text, bool wrap) {
+        label->SetText(text);
+        label->SetWordWrapping(wrap);
+        Canvas::ForceUpdateCanvases();
+        renderer->Render(sampling);
+        EXPECT_EQ(renderer->stats().labels.size(), 1u) << text;
+        return renderer->stats().labels.empty() ? LabelSample{} : renderer->stats().labels.front();
+    };
+    // The box spans x 30..130, y 25..65 of the 160 x 90 picture.
+    const LabelSample fits = drawn("OK", false);
+    for (const auto& [text, wrap] :
+         {std::pair{std::string("Эпический кейс"), false}, std::pair{std::string("Загрузка рекламы..."), true}}) {
+        SCOPED_TRACE(text);
+        const LabelSample sample = drawn(text, wrap);
+        EXPECT_GE(sample.x, 29);  // a pixel of rounding either side
+        EXPECT_LE(sample.x + sample.width, 131);
+        EXPECT_GE(sample.y, 24);
+        EXPECT_LE(sample.y + sample.height, 66);
+    }
+    EXPECT_EQ(drawn("OK", false).height, fits.height) << "a text that fits keeps its size";
+}
+
 // A label over a button: the sample names the label, covers its glyphs and
 // reads the button's colour under them, so white on white shows as no
 // contrast and white on a dark button as plenty.
