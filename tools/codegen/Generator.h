@@ -198,6 +198,9 @@ private:
     std::vector<ClassInfo> classes;  // in scan order
     std::map<std::string, int> manifestIndex;
     std::vector<std::string> binderOrder;
+    // System name -> the order of its registrations by kind, where the
+    // manifest gives one; a listed system's steps follow it, not its bases.
+    std::map<std::string, std::vector<Capability::Kind>> binderKindOrder;
     std::map<const ClassInfo*, int> denseIndex;
     std::multimap<std::string, const ClassInfo*> byShortName;
     std::map<std::string, int> unionKeys;              // record name -> wire key
