@@ -81,6 +81,7 @@ void CodeGenerator::LoadResolverManifest(const std::string& text) {
     tagRecords.clear();
     manualRecords.clear();
     fieldRecords.clear();
+    formatterTypes.clear();
     std::set<int> keys;
     for (const auto& line : ManifestLines(text)) {
         std::istringstream in(line);
@@ -106,6 +107,13 @@ void CodeGenerator::LoadResolverManifest(const std::string& text) {
             if (!(in >> a >> b >> c) || (in >> extra) || a.find('.') == std::string::npos) fail();
             if (!fieldRecords.emplace(a, FieldRecord{b, c}).second)
                 throw GeneratorError("resolver manifest: '" + a + "' is listed twice");
+        } else if (kind == "formatter") {
+            // A type the run-time formatter table serves besides the union's
+            // members, spelled in full without spaces, and its header.
+            if (!(in >> a >> b) || (in >> extra)) fail();
+            for (const auto& f : formatterTypes)
+                if (f.first == a) throw GeneratorError("resolver manifest: '" + a + "' is listed twice");
+            formatterTypes.emplace_back(a, b);
         } else {
             fail();
         }
