@@ -1722,6 +1722,24 @@ namespace ZEMTFramework::Core
 				"ViewDestructionDelayedComponent", DocumentationType::Component),
 			MakeDocumentation(
 				{
+					"JSONSerialization",
+					"Attributes",
+				},
+				{
+					"marks a class whose fields the JSON path serializes",
+				},
+				"JSONZEMTSerializeAttribute", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"JSONSerialization",
+					"Attributes",
+				},
+				{
+					"marks a complex field resolved by another JSON resolver record",
+				},
+				"JSONZEMTFieldByResolver", DocumentationType::Common),
+			MakeDocumentation(
+				{
 					"ZEMT",
 					"Helpers",
 					"Containers",

@@ -236,7 +236,7 @@ TEST(ZEMTDocumentationTest, EveryDocumentedTypeOnceWithKnownTags) {
             EXPECT_TRUE(known || tag == "Application" || tag == "Stick") << *r.DataType << ": " << tag;
         }
     }
-    EXPECT_EQ(registry.Documentations.size(), 488u);
+    EXPECT_EQ(registry.Documentations.size(), 490u);
     EXPECT_EQ(components, 127u);
     EXPECT_EQ(systems, 67u);
 }
