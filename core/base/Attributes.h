@@ -10,6 +10,7 @@
 //
 //   ZEMT_HIDE_IN_INSPECTOR int cachedIndex = 0;
 //   ZEMT_READ_ONLY int Points = 0;
+#include <string>
 #include <typeindex>
 
 // Groups a component or system type under named features.
@@ -59,6 +60,17 @@
 #define ZEMT_JSON_FIELD_BY_RESOLVER(ResolverType)
 
 namespace ZEMTFramework::Core {
+
+// A record field of a component's resolver record: key `Order`, the
+// component's member `FieldName`, carried by the record type
+// `AdditionalResolver` (empty: the member's own type). The generator takes
+// these from resolvers.txt ("field" lines).
+ZEMT_DOC(Doc::Serialization, Doc::Attributes, "adds a field of a component to its resolver record")
+struct PartialSerializeFieldAttribute {
+    int Order = 0;
+    std::string FieldName;
+    std::string AdditionalResolver;
+};
 
 // What the two JSON marks say, as values a tool can hold.
 ZEMT_DOC(Doc::JSONSerialization, Doc::Attributes, "marks a class whose fields the JSON path serializes")
