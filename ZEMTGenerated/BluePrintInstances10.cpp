@@ -53,7 +53,7 @@ namespace ZEMTFramework::Engine
 		out.push_back({"ResourceDropRewardSystem", "ResourceDropRewardSystemBluePrint", 2044009749, typeid(::Systems::ResourceDropRewardSystem), typeid(ResourceDropRewardSystemBluePrint),
 			nullptr, &MakeSystemBluePrintOf<ResourceDropRewardSystemBluePrint>,
 			{}, {"ResourceDropRewardComponent"},
-			{"BaseSystem", "ISystem", "IDisposable", "IHaveOwner", "IBeforeEntityDispose", "IReactCommand"}});
+			{"BaseSystem", "ISystem", "IDisposable", "IHaveOwner", "IBeforeEntityDispose", "IRewardSystem", "IReactCommand"}});
 		out.push_back({"StartSystem", "StartSystemBluePrint", -1080668100, typeid(::Systems::StartSystem), typeid(StartSystemBluePrint),
 			nullptr, &MakeSystemBluePrintOf<StartSystemBluePrint>,
 			{}, {},

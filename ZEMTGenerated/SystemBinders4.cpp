@@ -306,14 +306,14 @@ namespace ZEMTFramework::Core
 			(void)owner;
 			(void)world;
 			SystemSetterHelpers::RunSteps(
+				[&] { world.AddRequestProvider<::Components::StressTestReactsSystem*, ::Commands::StressTestGlobalCommand>(static_cast<IRequestProvider<::Components::StressTestReactsSystem*, ::Commands::StressTestGlobalCommand>*>(&s)); },
+				[&] { world.RemoveRequestProvider<::Components::StressTestReactsSystem*, ::Commands::StressTestGlobalCommand>(static_cast<IRequestProvider<::Components::StressTestReactsSystem*, ::Commands::StressTestGlobalCommand>*>(&s)); },
+				[&] { world.AddRequestProvider<::Commands::StressTestGlobalCommand>(static_cast<IRequestProvider<::Commands::StressTestGlobalCommand>*>(&s)); },
+				[&] { world.RemoveRequestProvider<::Commands::StressTestGlobalCommand>(static_cast<IRequestProvider<::Commands::StressTestGlobalCommand>*>(&s)); },
 				[&] { LocalCommandListener<::Commands::StressTestLocalCommand>::AddListener(world.GetIndex(), static_cast<IReactCommand<::Commands::StressTestLocalCommand>*>(&s)); },
 				[&] { LocalCommandListener<::Commands::StressTestLocalCommand>::RemoveListener(world.GetIndex(), static_cast<ISystem*>(&s)); },
 				[&] { world.AddGlobalReactCommand<::Commands::StressTestGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StressTestGlobalCommand>*>(&s)); },
-				[&] { world.RemoveGlobalReactCommand<::Commands::StressTestGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StressTestGlobalCommand>*>(&s)); },
-				[&] { world.AddRequestProvider<::Commands::StressTestGlobalCommand>(static_cast<IRequestProvider<::Commands::StressTestGlobalCommand>*>(&s)); },
-				[&] { world.RemoveRequestProvider<::Commands::StressTestGlobalCommand>(static_cast<IRequestProvider<::Commands::StressTestGlobalCommand>*>(&s)); },
-				[&] { world.AddRequestProvider<::Components::StressTestReactsSystem*, ::Commands::StressTestGlobalCommand>(static_cast<IRequestProvider<::Components::StressTestReactsSystem*, ::Commands::StressTestGlobalCommand>*>(&s)); },
-				[&] { world.RemoveRequestProvider<::Components::StressTestReactsSystem*, ::Commands::StressTestGlobalCommand>(static_cast<IRequestProvider<::Components::StressTestReactsSystem*, ::Commands::StressTestGlobalCommand>*>(&s)); });
+				[&] { world.RemoveGlobalReactCommand<::Commands::StressTestGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StressTestGlobalCommand>*>(&s)); });
 		}
 
 		void UnBindSystem(ISystem* system) override
@@ -324,10 +324,10 @@ namespace ZEMTFramework::Core
 			{
 				World& world = *owner->GetWorld();
 				(void)world;
+				world.RemoveRequestProvider<::Components::StressTestReactsSystem*, ::Commands::StressTestGlobalCommand>(static_cast<IRequestProvider<::Components::StressTestReactsSystem*, ::Commands::StressTestGlobalCommand>*>(&s));
+				world.RemoveRequestProvider<::Commands::StressTestGlobalCommand>(static_cast<IRequestProvider<::Commands::StressTestGlobalCommand>*>(&s));
 				LocalCommandListener<::Commands::StressTestLocalCommand>::RemoveListener(owner->GetWorldId(), static_cast<ISystem*>(&s));
 				world.RemoveGlobalReactCommand<::Commands::StressTestGlobalCommand>(static_cast<IReactGlobalCommand<::Commands::StressTestGlobalCommand>*>(&s));
-				world.RemoveRequestProvider<::Commands::StressTestGlobalCommand>(static_cast<IRequestProvider<::Commands::StressTestGlobalCommand>*>(&s));
-				world.RemoveRequestProvider<::Components::StressTestReactsSystem*, ::Commands::StressTestGlobalCommand>(static_cast<IRequestProvider<::Components::StressTestReactsSystem*, ::Commands::StressTestGlobalCommand>*>(&s));
 			}
 		}
 	};

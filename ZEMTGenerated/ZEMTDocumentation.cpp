@@ -360,6 +360,14 @@ namespace ZEMTFramework::Core
 					"Ads",
 				},
 				{
+					"a rewarded ad is shown",
+				},
+				"RewardedAdShownCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Ads",
+				},
+				{
 					"a rewarded ad is clicked",
 				},
 				"RewardedAdClickedCommand", DocumentationType::Common),
@@ -411,6 +419,14 @@ namespace ZEMTFramework::Core
 					"sets a float parameter of the animator",
 				},
 				"FloatAnimationCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Animation",
+				},
+				{
+					"sets an int parameter of the animator",
+				},
+				"IntAnimationCommand", DocumentationType::Common),
 			MakeDocumentation(
 				{
 					"Animation",
@@ -601,6 +617,15 @@ namespace ZEMTFramework::Core
 					"GameLogic",
 				},
 				{
+					"Use this for forcing a game state transition.",
+				},
+				"ForceGameStateTransitionCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"GameState",
+					"GameLogic",
+				},
+				{
 					"the game moves from one state to another",
 				},
 				"TransitionGameStateCommand", DocumentationType::Common),
@@ -689,6 +714,15 @@ namespace ZEMTFramework::Core
 					"an input action ended",
 				},
 				"InputEndedCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Death",
+					"GameLogic",
+				},
+				{
+					"tells an entity that it has died",
+				},
+				"IsDeadCommand", DocumentationType::Common),
 			MakeDocumentation(
 				{
 					"Quests",
@@ -862,6 +896,22 @@ namespace ZEMTFramework::Core
 					"hides a window",
 				},
 				"HideUICommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"UI",
+				},
+				{
+					"�������� ���� UI ����� ����������",
+				},
+				"HideAllUIExceptCommand", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"UI",
+				},
+				{
+					"\?\?\?\?\?\?\? \?\?\?\?\?\?\? \?\?\?\?\?\?\? \?\?\? \?\?\?\? \?\?\?\?\?\? \?\?\?\? \?\?\? \?\?\?\?\? \?\?\?\?\?\?\?\?\?\?, \?\?\?\?\?\?\?\?\?\?\?\?\?\? \? \?\?\?\?\?\?\?\?\? \?\?\?\?\?\?\? \?\? \? UISystem",
+				},
+				"ShowUIAndHideOthersCommand", DocumentationType::Common),
 			MakeDocumentation(
 				{
 					"UI",
@@ -1336,6 +1386,15 @@ namespace ZEMTFramework::Core
 			MakeDocumentation(
 				{
 					"Poolable",
+					"Action",
+				},
+				{
+					"runs when the after-life of an entity ends",
+				},
+				"IAfterLifeAction", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Poolable",
 					"ZEMT",
 				},
 				{
@@ -1722,6 +1781,33 @@ namespace ZEMTFramework::Core
 				"ViewDestructionDelayedComponent", DocumentationType::Component),
 			MakeDocumentation(
 				{
+					"Serialization",
+					"Attributes",
+				},
+				{
+					"adds a field of a component to its resolver record",
+				},
+				"PartialSerializeFieldAttribute", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"JSONSerialization",
+					"Attributes",
+				},
+				{
+					"marks a class whose fields the JSON path serializes",
+				},
+				"JSONZEMTSerializeAttribute", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"JSONSerialization",
+					"Attributes",
+				},
+				{
+					"marks a complex field resolved by another JSON resolver record",
+				},
+				"JSONZEMTFieldByResolver", DocumentationType::Common),
+			MakeDocumentation(
+				{
 					"ZEMT",
 					"Helpers",
 					"Containers",
@@ -1816,6 +1902,24 @@ namespace ZEMTFramework::Core
 					"entity container that refers to other containers",
 				},
 				"ActorReferenceContainer", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Baking",
+					"Interfaces",
+				},
+				{
+					"prepares an object before it is baked into an entity",
+				},
+				"IPreBake", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Baking",
+					"Interfaces",
+				},
+				{
+					"bakes an object into the entity it stands for",
+				},
+				"IBake", DocumentationType::Common),
 			MakeDocumentation(
 				{
 					"ZEMT",
@@ -2778,6 +2882,15 @@ namespace ZEMTFramework::Core
 					"runs the strategies listed under an identifier",
 				},
 				"ExecuteStrategyByIDAction", DocumentationType::Common),
+			MakeDocumentation(
+				{
+					"Strategy",
+					"ZEMT",
+				},
+				{
+					"names a strategy so that it can be run by its id",
+				},
+				"StrategyIdentifier", DocumentationType::Common),
 			MakeDocumentation(
 				{
 					"Strategy",
@@ -4068,6 +4181,15 @@ namespace ZEMTFramework::Core
 					"flies resource particles from the screen centre to a UI element",
 				},
 				"DrawResourceByPrefabFromScreenCenterToUIEntitySystem", DocumentationType::System),
+			MakeDocumentation(
+				{
+					"Rewards",
+					"Interfaces",
+				},
+				{
+					"a system that executes the reward of its entity",
+				},
+				"IRewardSystem", DocumentationType::Common),
 			MakeDocumentation(
 				{
 					"Rewards",

@@ -129,6 +129,11 @@ struct RewardedAdFailedToShowCommand : ZEMTFramework::Core::IGlobalCommand {
     std::string Error;
 };
 
+// The wrapper announces no rewarded show of its own (the completion and the
+// close say what a listener needs); the record stands for the event.
+ZEMT_DOC(Doc::Ads, "a rewarded ad is shown")
+struct RewardedAdShownCommand : ZEMTFramework::Core::IGlobalCommand {};
+
 ZEMT_DOC(Doc::Ads, "a rewarded ad is clicked")
 struct RewardedAdClickedCommand : ZEMTFramework::Core::IGlobalCommand {};
 

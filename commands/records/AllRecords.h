@@ -12,6 +12,7 @@
 #include "commands/records/GameFlowCommands.h"
 #include "commands/records/GenericInstances.h"
 #include "commands/records/InputCommands.h"
+#include "commands/records/LifeCommands.h"
 #include "commands/records/QuestCommands.h"
 #include "commands/records/RewardCommands.h"
 #include "commands/records/ScreenGestureCommands.h"

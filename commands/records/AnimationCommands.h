@@ -31,6 +31,15 @@ struct FloatAnimationCommand : ZEMTFramework::Core::ICommand {
     bool ForceSet = false;
 };
 
+// Set an int parameter. The animation system does not react to it: the
+// animators of this game have no int parameters.
+ZEMT_DOC(Doc::Animation, "sets an int parameter of the animator")
+struct IntAnimationCommand : ZEMTFramework::Core::ICommand {
+    int Index = 0;
+    int Value = 0;
+    bool ForceSet = false;
+};
+
 // Fire a trigger parameter.
 ZEMT_DOC(Doc::Animation, "sets a trigger of the animator")
 struct TriggerAnimationCommand : ZEMTFramework::Core::ICommand {

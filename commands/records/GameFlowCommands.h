@@ -42,6 +42,16 @@ struct ForceGameStateTransitionGlobalCommand : ZEMTFramework::Core::IGlobalComma
     int GameState = 0;
 };
 
+// A forced transition held as a value, to be sent later. It is no command
+// of its own, so sending it by mistake cannot reach nobody quietly: the game
+// flow reacts to ForceGameStateTransitionGlobalCommand, which ToGlobal makes.
+ZEMT_DOC(Doc::GameState, Doc::GameLogic, "Use this for forcing a game state transition.")
+struct ForceGameStateTransitionCommand {
+    int GameState = 0;
+
+    ForceGameStateTransitionGlobalCommand ToGlobal() const { return {.GameState = GameState}; }
+};
+
 // The driver has just moved from `From` (0 at the first transition of a
 // run) to `To`, which is already current.
 ZEMT_DOC(Doc::GameState, Doc::GameLogic, "the game moves from one state to another")

@@ -41,6 +41,22 @@ struct HideUICommand : ZEMTFramework::Core::IGlobalCommand {
     int UIViewType = 0;
 };
 
+// Hide every shown window but `UIViewType`. No system reacts to it: the
+// windows are hidden one by one with HideUICommand.
+ZEMT_DOC(Doc::UI, "�������� ���� UI ����� ����������")
+struct HideAllUIExceptCommand : ZEMTFramework::Core::IGlobalCommand {
+    int UIViewType = 0;
+};
+
+// Show `UIViewType` and hide the other windows. No system reacts to it:
+// ShowUICommand then HideUICommand do the same.
+ZEMT_DOC(Doc::UI,
+         "??????? ??????? ??????? ??? ???? ?????? ???? ??? ????? ??????????, ?????????????? ? ????????? ??????? ?? ? "
+         "UISystem")
+struct ShowUIAndHideOthersCommand : ZEMTFramework::Core::IGlobalCommand {
+    int UIViewType = 0;
+};
+
 // Show (or hide) every window of the group `UIGroup`.
 ZEMT_DOC(Doc::UI, "shows or hides a group of windows")
 struct UIGroupCommand : ZEMTFramework::Core::IGlobalCommand {

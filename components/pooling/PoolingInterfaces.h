@@ -9,6 +9,10 @@ namespace engine {
 struct AssetReference;
 }
 
+namespace ZEMTFramework::Core {
+class Entity;
+}
+
 namespace Components {
 
 // Called when the view is taken from its pool.
@@ -44,6 +48,14 @@ ZEMT_DOC(Doc::Poolable, Doc::ZEMT, "marks components that matter while their ent
 class IAfterLife {
 public:
     virtual ~IAfterLife() = default;
+};
+
+// Runs when the after-life of an entity ends, before the entity goes.
+ZEMT_DOC(Doc::Poolable, Doc::Action, "runs when the after-life of an entity ends")
+class IAfterLifeAction {
+public:
+    virtual ~IAfterLifeAction() = default;
+    virtual void AfterLifeAction(ZEMTFramework::Core::Entity& entity) = 0;
 };
 
 }  // namespace Components

@@ -10,6 +10,8 @@
 //
 //   ZEMT_HIDE_IN_INSPECTOR int cachedIndex = 0;
 //   ZEMT_READ_ONLY int Points = 0;
+#include <string>
+#include <typeindex>
 
 // Groups a component or system type under named features.
 #define ZEMT_FEATURE(...)
@@ -45,3 +47,40 @@
 #define ZEMT_ENTITY_CONTAINER_ID_DROPDOWN(tagComponentName)
 // A field chosen from the identifier assets of the named identifier type.
 #define ZEMT_IDENTIFIER_DROPDOWN(identifierType)
+
+// JSON path markers:
+//   ZEMT_JSON_SERIALIZE
+//   class SaveSlot {
+//       ZEMT_FIELD(0) int Data = 0;
+//       ZEMT_JSON_FIELD_BY_RESOLVER(CheckThrow) CheckThrowResolver Check;
+//   };
+// A class whose ZEMT_FIELD-marked fields the JSON path writes.
+#define ZEMT_JSON_SERIALIZE
+// A complex field written through another JSON resolver record.
+#define ZEMT_JSON_FIELD_BY_RESOLVER(ResolverType)
+
+namespace ZEMTFramework::Core {
+
+// A record field of a component's resolver record: key `Order`, the
+// component's member `FieldName`, carried by the record type
+// `AdditionalResolver` (empty: the member's own type). The generator takes
+// these from resolvers.txt ("field" lines).
+ZEMT_DOC(Doc::Serialization, Doc::Attributes, "adds a field of a component to its resolver record")
+struct PartialSerializeFieldAttribute {
+    int Order = 0;
+    std::string FieldName;
+    std::string AdditionalResolver;
+};
+
+// What the two JSON marks say, as values a tool can hold.
+ZEMT_DOC(Doc::JSONSerialization, Doc::Attributes, "marks a class whose fields the JSON path serializes")
+struct JSONZEMTSerializeAttribute {};
+
+ZEMT_DOC(Doc::JSONSerialization, Doc::Attributes, "marks a complex field resolved by another JSON resolver record")
+struct JSONZEMTFieldByResolver {
+    std::type_index ResolverType;
+
+    explicit JSONZEMTFieldByResolver(std::type_index resolverType) : ResolverType(resolverType) {}
+};
+
+}  // namespace ZEMTFramework::Core

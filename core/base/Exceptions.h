@@ -52,6 +52,13 @@ public:
     using ZEMTException::ZEMTException;
 };
 
+// A member that was declared and never written.
+class NotImplementedException : public ZEMTException {
+public:
+    NotImplementedException() : ZEMTException("The method or operation is not implemented.") {}
+    using ZEMTException::ZEMTException;
+};
+
 // An operation this build does not provide.
 class NotSupportedException : public ZEMTException {
 public:

@@ -4,9 +4,13 @@
 // Nothing in the saved data uses it; records are always written through
 // their own formatters.
 #include <memory>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 #include <utility>
 
 #include "serialization/resolvers/IDataUnionKeys.h"
+#include "serialization/wire/GeneratedResolver.h"
 #include "serialization/wire/MessagePackFormatters.h"
 
 namespace ZEMTFramework::Serialize {
@@ -33,9 +37,13 @@ public:
     template <typename R>
         requires(IDataUnionKey<R>::value >= 0)
     IDataUnion(R record)  // implicit: a member converts to the union
-        : key(IDataUnionKey<R>::value), value(std::make_shared<const R>(std::move(record))) {}
+        : key(IDataUnionKey<R>::value), type(&typeid(R)), value(std::make_shared<const R>(std::move(record))) {}
 
     bool IsNil() const { return key < 0; }
+    // The exact type of the record held; void for nil.
+    std::type_index Type() const { return type ? std::type_index(*type) : std::type_index(typeid(void)); }
+    // The record held, untyped; null for nil.
+    const void* Value() const { return value.get(); }
     // The wire key of the member held; -1 for nil.
     int Key() const { return key; }
     // The record when it is an R, else null.
@@ -47,13 +55,28 @@ public:
 
 private:
     int key = -1;
+    const std::type_info* type = nullptr;
     std::shared_ptr<const void> value;
 };
 
-class IDataFormatter {
+// The union's formatter. A member is found by the exact type of the record
+// held and written under its key; reading maps the key back. For every
+// member the jump (which formatter the switch picks) equals the key.
+class IDataFormatter final : public IMessagePackFormatter<IDataUnion> {
 public:
     static constexpr const char* kInvalidUnion = "Invalid Union data was detected. Type:global::IData";
 
+    IDataFormatter();  // fills both maps from the member list
+
+    // The record's exact type -> (wire key, jump).
+    const std::unordered_map<std::type_index, std::pair<int, int>> typeToKeyAndJumpMap;
+    // Wire key -> jump.
+    const std::unordered_map<int, int> keyToJumpMap;
+
+    // The one formatter the union's `Formatter` uses.
+    static const IDataFormatter& Shared();
+
+    // A record whose type is known here: its key is a constant, no lookup.
     template <typename T>
     static void Serialize(MessagePackWriter& w, const T* value) {
         constexpr int key = IDataUnionKey<T>::value;
@@ -70,10 +93,18 @@ public:
         }
     }
 
-    // Defined in IDataUnion.cpp, over every member.
-    static void Serialize(MessagePackWriter& w, const IDataUnion& value);
+    static void Serialize(MessagePackWriter& w, const IDataUnion& value) { Shared().Write(w, value); }
     // Nil for nil and for an unknown key (whose body is skipped).
-    static IDataUnion Deserialize(MessagePackReader& r);
+    static IDataUnion Deserialize(MessagePackReader& r) { return Shared().Read(r); }
+
+    void Serialize(MessagePackWriter& w, const IDataUnion& value, const MessagePackSerializerOptions&) const override {
+        Write(w, value);
+    }
+    IDataUnion Deserialize(MessagePackReader& r, const MessagePackSerializerOptions&) const override { return Read(r); }
+
+private:
+    void Write(MessagePackWriter& w, const IDataUnion& value) const;
+    IDataUnion Read(MessagePackReader& r) const;
 };
 
 template <>

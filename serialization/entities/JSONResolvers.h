@@ -28,6 +28,33 @@ struct JSONContainer {
     static std::optional<JSONContainer> Parse(const std::string& text);
 };
 
+// JSON resolver records. `IJSONResolver<>` marks any of them; the typed
+// form is the record of a `TypeToResolve`: `In` fills the record from the
+// object and returns it, `Out` writes it back.
+template <typename TypeToResolve = void, typename Resolver = void>
+class IJSONResolver;
+
+template <>
+class IJSONResolver<void, void> {
+public:
+    virtual ~IJSONResolver() = default;
+};
+
+template <typename TypeToResolve, typename Resolver>
+class IJSONResolver : public IJSONResolver<> {
+public:
+    virtual Resolver In(TypeToResolve& data) = 0;
+    virtual void Out(TypeToResolve& data) = 0;
+};
+
+// An object that takes its members back from a JSON resolver record itself.
+template <typename T>
+class ILoadFromJSONResolver {
+public:
+    virtual ~ILoadFromJSONResolver() = default;
+    virtual void LoadFromJSONResolver(T& resolver) = 0;
+};
+
 class JSONSerializationProvider {
 public:
     virtual ~JSONSerializationProvider() = default;
@@ -43,6 +70,7 @@ protected:
 };
 
 // Resolver: a record with In(TypeToResolve&) -> Resolver, Out(TypeToResolve&)
+// (an IJSONResolver<TypeToResolve, Resolver>, or any record of that shape)
 // and nlohmann to_json/from_json. Defined in JSONResolvers-inl.h, which code
 // that registers a provider includes.
 template <typename TypeToResolve, typename Resolver>

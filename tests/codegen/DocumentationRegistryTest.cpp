@@ -202,7 +202,42 @@ const RegistryRow kRegistryRows[] = {
      DocumentationType::Common,
      {"Character", "Modifiers", "Physics"},
      {"modifies the gravity of the normal movement"}},
+    {"ForceGameStateTransitionCommand",
+     DocumentationType::Common,
+     {"GameState", "GameLogic"},
+     {"Use this for forcing a game state transition."}},
+    // Two comments that reached the registry as replacement characters and
+    // question marks are kept so.
+    {"HideAllUIExceptCommand",
+     DocumentationType::Common,
+     {"UI"},
+     {"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD \uFFFD\uFFFD\uFFFD\uFFFD UI \uFFFD\uFFFD\uFFFD\uFFFD\uFFFD "
+      "\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"}},
+    {"ShowUIAndHideOthersCommand",
+     DocumentationType::Common,
+     {"UI"},
+     {"??????? ??????? ??????? ??? ???? ?????? ???? ??? ????? ??????????, ?????????????? ? ????????? ??????? ?? ? "
+      "UISystem"}},
 };
+
+// The types of the game that only the registry named, each documented once.
+TEST(ZEMTDocumentationTest, TheRegistryOnlyTypesAreDocumented) {
+    const ZEMTDocumentation registry;
+    for (const char* type :
+         {"StrategyIdentifier", "PartialSerializeFieldAttribute", "RewardedAdShownCommand", "IntAnimationCommand",
+          "IsDeadCommand", "HideAllUIExceptCommand", "ShowUIAndHideOthersCommand", "JSONZEMTSerializeAttribute",
+          "JSONZEMTFieldByResolver", "IRewardSystem", "IBake", "IPreBake", "IAfterLifeAction",
+          "ForceGameStateTransitionCommand"}) {
+        int count = 0;
+        for (const auto& r : registry.Documentations)
+            if (r.DataType == type) {
+                ++count;
+                EXPECT_EQ(r.DocumentationType, DocumentationType::Common) << type;
+                EXPECT_EQ(r.Comments->size(), 1u) << type;
+            }
+        EXPECT_EQ(count, 1) << type;
+    }
+}
 
 TEST(ZEMTDocumentationTest, RepresentativeRecords) {
     const ZEMTDocumentation registry;
@@ -236,7 +271,7 @@ TEST(ZEMTDocumentationTest, EveryDocumentedTypeOnceWithKnownTags) {
             EXPECT_TRUE(known || tag == "Application" || tag == "Stick") << *r.DataType << ": " << tag;
         }
     }
-    EXPECT_EQ(registry.Documentations.size(), 488u);
+    EXPECT_EQ(registry.Documentations.size(), 502u);
     EXPECT_EQ(components, 127u);
     EXPECT_EQ(systems, 67u);
 }

@@ -4,6 +4,7 @@
 #include "tools/codegen/ComponentContextWriter.cpp"
 #include "tools/codegen/DocumentationWriter.cpp"
 #include "tools/codegen/GeneratedFiles.cpp"
+#include "tools/codegen/GeneratedResolverWriter.cpp"
 #include "tools/codegen/Manifests.cpp"
 #include "tools/codegen/MaskLayout.cpp"
 #include "tools/codegen/MaskProviderWriter.cpp"

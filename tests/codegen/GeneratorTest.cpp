@@ -33,7 +33,7 @@ protected:
     void SetUp() override {
         const std::string root = ZEMT_SOURCE_DIR;
         gen.LoadComponentIndices(ReadAll(root + "/tools/codegen/component_indices.txt"));
-        gen.LoadBinderOrder(ReadAll(root + "/tools/codegen/binder_order.txt"));
+        gen.LoadBinderOrder(ReadAll(root + "/tests/codegen/fixtures/tree/binder_order.txt"));
         gen.LoadResolverManifest(ReadAll(root + "/tests/codegen/fixtures/tree/resolvers.txt"));
         gen.AddSourceTree(root + "/tests/codegen/fixtures/tree");
         gen.GatherAssembly();
@@ -75,6 +75,45 @@ TEST_F(FixtureTree, BindingFollowsBaseListsInheritedFirst) {
     for (const auto& f : ui.fields) fields.push_back(f.field.name);
     EXPECT_EQ(fields, (std::vector<std::string>{"counter", "view", "plain"}));
     EXPECT_TRUE(gen.bindings[0].capabilities.empty() && gen.bindings[0].fields.empty());
+}
+
+// A manifest line may give a binder its order by kind; within a kind the
+// declaration order stays, and a kind the line leaves out is refused.
+TEST(BinderKindOrder, ManifestKindsOrderTheRegistrations) {
+    const std::string root = ZEMT_SOURCE_DIR;
+    auto gather = [&](const std::string& order) {
+        CodeGenerator gen;
+        gen.LoadComponentIndices(ReadAll(root + "/tools/codegen/component_indices.txt"));
+        gen.LoadBinderOrder(order);
+        gen.LoadResolverManifest(ReadAll(root + "/tests/codegen/fixtures/tree/resolvers.txt"));
+        gen.AddSourceTree(root + "/tests/codegen/fixtures/tree");
+        gen.GatherAssembly();
+        return gen;
+    };
+    const CodeGenerator gen = gather("PoolingSystem\nUISystem pair local global\n");
+    ASSERT_EQ(gen.bindings[1].system->name, "UISystem");
+    const std::vector<Capability> expected = {
+        {Capability::RequestPair, "int", "::Commands::AskCommand"},
+        {Capability::Local, "::Commands::PokeCommand", ""},
+        {Capability::Global, "::Commands::PingCommand", ""},
+        {Capability::Global, "::Commands::AddComponentReactGlobalCommand<::Components::ViewReadyTagComponent>", ""},
+    };
+    EXPECT_EQ(gen.bindings[1].capabilities, expected);
+    // The written binder registers in that order too.
+    const std::string text = gen.GetSystemBinds(0, 1);
+    const auto pair = text.find("world.AddRequestProvider<int, ::Commands::AskCommand>");
+    const auto local = text.find("LocalCommandListener<::Commands::PokeCommand>::AddListener");
+    const auto global = text.find("world.AddGlobalReactCommand<::Commands::PingCommand>");
+    ASSERT_NE(global, std::string::npos);
+    EXPECT_LT(pair, local);
+    EXPECT_LT(local, global);
+
+    try {
+        gather("UISystem global pair\n");
+        ADD_FAILURE() << "a kind the line leaves out was accepted";
+    } catch (const GeneratorError& e) {
+        EXPECT_NE(std::string(e.what()).find("UISystem"), std::string::npos) << e.what();
+    }
 }
 
 TEST_F(FixtureTree, WritersEmitTheTables) {
@@ -226,6 +265,10 @@ TEST(GeneratorErrors, ManifestLinesAreChecked) {
     EXPECT_THROW(gen.LoadComponentIndices("1 A\n1 B\n"), GeneratorError);
     EXPECT_THROW(gen.LoadComponentIndices("x A\n"), GeneratorError);
     EXPECT_THROW(gen.LoadBinderOrder("S\nS\n"), GeneratorError);
+    EXPECT_THROW(gen.LoadBinderOrder("S global sideways\n"), GeneratorError);
+    EXPECT_THROW(gen.LoadBinderOrder("S local local\n"), GeneratorError);
+    EXPECT_THROW(gen.LoadBinderOrder("S global\nS\n"), GeneratorError);
+    EXPECT_NO_THROW(gen.LoadBinderOrder("S pair single local global  # kinds\nT\n"));
     EXPECT_NO_THROW(gen.LoadComponentIndices("# comment\n\n3 A  # trailing\n"));
 }
 

@@ -32,6 +32,7 @@ std::map<std::string, std::string> CodeGenerator::GenerateFiles() const {
         {"ComponentProviderRegistrators.h", &CodeGenerator::GenerateRegistratorsHeader},
         {"ComponentProviderRegistrators.cpp", &CodeGenerator::GenerateRegistrators},
         {"ResolversMapGenerated.h", &CodeGenerator::GetResolverMap},
+        {"GeneratedResolver.cpp", &CodeGenerator::GetGeneratedResolver},
         {"BluePrintsProvider.cpp", &CodeGenerator::GetBluePrintsProvider},
         {"ZEMTDocumentation.cpp", &CodeGenerator::GetDocumentation},
     };

@@ -165,6 +165,8 @@ public:
     // ResolversMapGenerated.h: the record list every ResolversMap switch is
     // built from, and the IData union members with their wire keys.
     std::string GetResolverMap() const;
+    // GeneratedResolver.cpp: the run-time formatter table.
+    std::string GetGeneratedResolver() const;
 
     // The blueprints of every component and system type: its class header
     // (BluePrintHeaderName), the instantiation shards with the stored-field
@@ -198,6 +200,9 @@ private:
     std::vector<ClassInfo> classes;  // in scan order
     std::map<std::string, int> manifestIndex;
     std::vector<std::string> binderOrder;
+    // System name -> the order of its registrations by kind, where the
+    // manifest gives one; a listed system's steps follow it, not its bases.
+    std::map<std::string, std::vector<Capability::Kind>> binderKindOrder;
     std::map<const ClassInfo*, int> denseIndex;
     std::multimap<std::string, const ClassInfo*> byShortName;
     std::map<std::string, int> unionKeys;              // record name -> wire key
@@ -208,6 +213,8 @@ private:
         std::string record, header;
     };
     std::map<std::string, FieldRecord> fieldRecords;  // "Component.field"
+    // The run-time formatter table's types besides the union members: (type, header).
+    std::vector<std::pair<std::string, std::string>> formatterTypes;
     std::vector<std::string> systemFolders;
     bool systemFoldersLoaded = false;
     void CollectAncestors(const ClassInfo* cls, std::vector<std::string>& names,

@@ -1,6 +1,8 @@
 // The manifests that fix what the scan alone cannot: dense component
 // indices, binder order, resolver records, and the
 // system's folders.
+#include <algorithm>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -37,7 +39,30 @@ void CodeGenerator::LoadComponentIndices(const std::string& text) {
 }
 
 void CodeGenerator::LoadBinderOrder(const std::string& text) {
-    binderOrder = NamesListedOnce(text, "binder order manifest");
+    binderOrder.clear();
+    binderKindOrder.clear();
+    static const std::map<std::string, Capability::Kind> kinds = {{"global", Capability::Global},
+                                                                  {"local", Capability::Local},
+                                                                  {"pair", Capability::RequestPair},
+                                                                  {"single", Capability::RequestSingle}};
+    std::set<std::string> seen;
+    for (const auto& line : ManifestLines(text)) {
+        std::istringstream in(line);
+        std::string name, word;
+        in >> name;
+        if (!seen.insert(name).second) throw GeneratorError("binder order manifest: '" + name + "' is listed twice");
+        binderOrder.push_back(name);
+        // An optional order of registrations by kind: `pair single local global`.
+        std::vector<Capability::Kind> order;
+        while (in >> word) {
+            const auto it = kinds.find(word);
+            if (it == kinds.end() || std::find(order.begin(), order.end(), it->second) != order.end())
+                throw GeneratorError("binder order manifest: cannot read the line '" + line +
+                                     "': after the system come distinct kinds among global, local, pair, single");
+            order.push_back(it->second);
+        }
+        if (!order.empty()) binderKindOrder.emplace(name, std::move(order));
+    }
 }
 
 void CodeGenerator::LoadSystemFolders(const std::string& text) {
@@ -56,6 +81,7 @@ void CodeGenerator::LoadResolverManifest(const std::string& text) {
     tagRecords.clear();
     manualRecords.clear();
     fieldRecords.clear();
+    formatterTypes.clear();
     std::set<int> keys;
     for (const auto& line : ManifestLines(text)) {
         std::istringstream in(line);
@@ -81,6 +107,13 @@ void CodeGenerator::LoadResolverManifest(const std::string& text) {
             if (!(in >> a >> b >> c) || (in >> extra) || a.find('.') == std::string::npos) fail();
             if (!fieldRecords.emplace(a, FieldRecord{b, c}).second)
                 throw GeneratorError("resolver manifest: '" + a + "' is listed twice");
+        } else if (kind == "formatter") {
+            // A type the run-time formatter table serves besides the union's
+            // members, spelled in full without spaces, and its header.
+            if (!(in >> a >> b) || (in >> extra)) fail();
+            for (const auto& f : formatterTypes)
+                if (f.first == a) throw GeneratorError("resolver manifest: '" + a + "' is listed twice");
+            formatterTypes.emplace_back(a, b);
         } else {
             fail();
         }

@@ -259,6 +259,20 @@ void CodeGenerator::GatherAssembly() {
         b.usedTypes.push_back(s);
         std::vector<const ClassInfo*> seen;
         CollectCapabilities(s, b, seen);
+        if (const auto order = binderKindOrder.find(s->name); order != binderKindOrder.end()) {
+            const auto& kinds = order->second;
+            auto rank = [&](const Capability& c) {
+                return std::find(kinds.begin(), kinds.end(), c.kind) - kinds.begin();
+            };
+            for (const auto& c : b.capabilities)
+                if (rank(c) == static_cast<long>(kinds.size()))
+                    throw GeneratorError(s->Where() + ": '" + s->name +
+                                         "' has a kind of registration that its line in the binder order manifest "
+                                         "does not list");
+            // Within a kind, the declaration order stays.
+            std::stable_sort(b.capabilities.begin(), b.capabilities.end(),
+                             [&](const Capability& x, const Capability& y) { return rank(x) < rank(y); });
+        }
         seen.clear();
         CollectFields(s, b, seen);
         bindings.push_back(std::move(b));

@@ -9,6 +9,7 @@
 #include "commands/records/UICommands.h"
 #include "core/base/Markers.h"
 #include "core/ecs/BaseSystem.h"
+#include "ui/flights/IRewardSystem.h"
 
 namespace ZEMTFramework::Core {
 class EntitiesFilter;
@@ -24,8 +25,7 @@ namespace Systems {
 
 ZEMT_DOC(Doc::Rewards, Doc::Resources, "pays the reward of a resource drop")
 ZEMT_SYSTEM
-class ResourceDropRewardSystem : public ZEMTFramework::Core::BaseSystem,
-                                 public ZEMTFramework::Core::IReactCommand<Commands::ExecuteReward> {
+class ResourceDropRewardSystem : public ZEMTFramework::Core::BaseSystem, public IRewardSystem {
 public:
     void InitSystem() override {}
     void CommandReact(const Commands::ExecuteReward& command) override;
