@@ -279,10 +279,22 @@ std::shared_ptr<const IconArt> Make(const std::string& original) {
     if (key == "ui/close") {
         p.art.overButton = true;
         Cross(p);
-    } else if (key == "ui/check" || key == "ui/claim") {
+    } else if (key == "ui/check") {
+        p.Disc({0.5f, 0.5f}, 0.44f, Rgb(0x2f9e4a));
+        p.Line({0.26f, 0.52f}, {0.44f, 0.32f}, 0.12f, kWhite);
+        p.Line({0.4f, 0.32f}, {0.76f, 0.72f}, 0.12f, kWhite);
+    } else if (key == "ui/claim") {
         p.art.overButton = true;
         p.Line({0.24f, 0.52f}, {0.42f, 0.32f}, 0.12f, kWhite);
         p.Line({0.38f, 0.32f}, {0.78f, 0.74f}, 0.12f, kWhite);
+    } else if (key == "ui/wheel") {
+        // A wheel of fortune: a rim, eight wedges in turn, a hub.
+        p.Disc({0.5f, 0.5f}, 0.5f, Rgb(0xf2b705));
+        const glm::vec4 wedges[] = {Rgb(0xe23a3a), Rgb(0x3a6fd8), Rgb(0x3ac24a), Rgb(0x8a3ad8)};
+        for (int i = 0; i < 8; ++i)
+            p.Arc({0.5f, 0.5f}, 0.f, 0.46f, kPi / 4.f * static_cast<float>(i), kPi / 4.f * static_cast<float>(i + 1),
+                  wedges[i % 4]);
+        p.Disc({0.5f, 0.5f}, 0.08f, Rgb(0xf2b705));
     } else if (key == "ui/none") {
         p.Arc({0.5f, 0.5f}, 0.28f, 0.38f, 0.f, 2.f * kPi, Rgb(0x8a8fa8));
         p.Line({0.26f, 0.26f}, {0.74f, 0.74f}, 0.1f, Rgb(0x8a8fa8));

@@ -221,7 +221,11 @@ void SceneRenderer::Impl::DrawCanvasTree(Transform* root, bool screenSpace) {
             if (auto* label = dynamic_cast<TextLabel*>(graphic)) {
                 if (!font) continue;
                 AddText(vertices, *font, *label, toTarget, r, ToVec4(c));
-                if (sampleLabels && screenSpace) SampleLabel(vertices, label->visibleText(), c, sx, sy);
+                if (sampleLabels && screenSpace) {
+                    const glm::vec3 a(toTarget * glm::vec4(r.xMin(), r.yMin(), 0.f, 1.f));
+                    const glm::vec3 b(toTarget * glm::vec4(r.xMax(), r.yMax(), 0.f, 1.f));
+                    SampleLabel(vertices, label->visibleText(), c, sx, sy, glm::min(a, b), glm::max(a, b));
+                }
                 DrawFlat(vertices, FlatMode::Glyphs, fontTexture);
             } else if (auto* image = dynamic_cast<engine::Image*>(graphic)) {
                 const std::shared_ptr<const IconArt> art = image->sprite() && image->type != engine::Image::Type::Filled
@@ -233,7 +237,11 @@ void SceneRenderer::Impl::DrawCanvasTree(Transform* root, bool screenSpace) {
                 } else {
                     AddQuad(vertices, toTarget, Filled(*image, r), ToVec4(c));
                     DrawFlat(vertices, FlatMode::Color, 0);
-                    if (art && !HasLabel(go)) DrawArt(*art, toTarget, ArtSquare(r, 0.7f), {1.f, 1.f, 1.f, c.a});
+                    // The mark is white, or dark on a light button.
+                    const float light = 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
+                    const glm::vec4 mark =
+                        light > 0.6f ? glm::vec4(0.12f, 0.13f, 0.19f, c.a) : glm::vec4(1.f, 1.f, 1.f, c.a);
+                    if (art && !HasLabel(go)) DrawArt(*art, toTarget, ArtSquare(r, 0.7f), mark);
                 }
             } else {
                 AddQuad(vertices, toTarget, r, ToVec4(c));
@@ -254,7 +262,7 @@ void SceneRenderer::Impl::DrawCanvasTree(Transform* root, bool screenSpace) {
 }
 
 void SceneRenderer::Impl::SampleLabel(const std::vector<ColorVertex>& vertices, const std::string& text,
-                                      const Color& color, float sx, float sy) {
+                                      const Color& color, float sx, float sy, glm::vec2 boxMin, glm::vec2 boxMax) {
     if (vertices.empty()) return;
     glm::vec2 lo(vertices.front().position), hi = lo;
     for (const ColorVertex& v : vertices) {
@@ -280,6 +288,10 @@ void SceneRenderer::Impl::SampleLabel(const std::vector<ColorVertex>& vertices, 
     sample.width = x1 - x0;
     sample.height = y1 - y0;
     sample.color = color;
+    sample.textMin = lo;
+    sample.textMax = hi;
+    sample.boxMin = boxMin;
+    sample.boxMax = boxMax;
     sample.background = {static_cast<float>(sum[0] / n), static_cast<float>(sum[1] / n), static_cast<float>(sum[2] / n),
                          1.f};
     stats.labels.push_back(std::move(sample));

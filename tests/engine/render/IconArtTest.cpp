@@ -71,7 +71,8 @@ TEST(IconArtTest, ItemTypesCurrenciesAndMarksDiffer) {
                            "Icons/FireTrail",
                            "ui/flags/Russian",
                            "Previews/Noobie",
-                           "ui/close"};
+                           "ui/close",
+                           "ui/wheel"};
     std::set<std::string> drawings;
     for (const char* key : kinds) {
         const auto art = IconArtFor(key);
