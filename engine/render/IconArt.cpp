@@ -82,7 +82,7 @@ glm::vec4 NamedColor(const std::string& key, glm::vec4 fallback) {
     if (Has(key, {"red"})) return Rgb(0xd83a3a);
     if (Has(key, {"blue", "jeans"})) return Rgb(0x3a6fd8);
     if (Has(key, {"gold", "crown", "sunny"})) return Rgb(0xf2b705);
-    if (Has(key, {"cool"})) return Rgb(0x7a3ad8);
+    if (Has(key, {"cool"})) return Rgb(0x2a2350);
     return fallback;
 }
 
