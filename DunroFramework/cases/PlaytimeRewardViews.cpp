@@ -85,7 +85,10 @@ void UIPlaytimeRewardFrame::OnRewardGained() {
     engine::SetActiveIfPresent(availableFocus, false);
     if (engine::Image* check = checkIcon.Get()) check->SetEnabled(true);
     if (engine::Image* image = icon.Get()) image->color = gainedBackgroundColor;
-    if (engine::TextLabel* label = countMesh.Get()) label->color = gainedBackgroundColor;
+    // The count greys with the frame but stays readable on it.
+    if (engine::TextLabel* label = countMesh.Get())
+        label->color = {gainedBackgroundColor.r * 0.3f, gainedBackgroundColor.g * 0.3f, gainedBackgroundColor.b * 0.3f,
+                        1.f};
     if (engine::Image* image = background.Get()) image->color = gainedBackgroundColor;
     StopClaimListener();
     if (engine::Button* button = claimButton.Get()) button->gameObject()->SetActive(false);

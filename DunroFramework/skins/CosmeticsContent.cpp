@@ -246,6 +246,28 @@ void RegisterPlaytimeRewardViews() {
         });
 }
 
+// {"TYPE": [path, ...]}: the parts a skin type paints.
+void ReadPaintedParts(engine::GameObject& go, const nlohmann::json& j) {
+    if (!j.contains("paintedPartsMap")) return;
+    const nlohmann::json& map = j.at("paintedPartsMap");
+    if (!map.is_object()) throw std::runtime_error("field \"paintedPartsMap\": expected {\"TYPE\": [paths]}");
+    for (const auto& [name, paths] : map.items()) {
+        SkinType type{};
+        if (!TryParseSkinType(name, type) || !paths.is_array())
+            throw std::runtime_error("field \"paintedPartsMap." + name +
+                                     "\": expected a skin type and a list of paths");
+        for (const auto& path : paths) {
+            if (!path.is_string())
+                throw std::runtime_error("field \"paintedPartsMap." + name + "\": expected paths (strings)");
+            Content::Link(go, nlohmann::json{{"part", path}}, "part",
+                          [type](engine::GameObject& self, engine::GameObject* target) {
+                              if (auto* owner = self.GetComponent<PlayerSkinHandler>())
+                                  if (target) owner->paintedPartsMap[type].push_back(target->transform());
+                          });
+        }
+    }
+}
+
 // {"TYPE": path, ...}: the anchor of each mesh-worn skin type.
 template <class Owner>
 void ReadAnchors(engine::GameObject& go, const nlohmann::json& j, AnchorMap Owner::*member) {
@@ -295,14 +317,15 @@ std::vector<SkinType> SkinTypesOf(const nlohmann::json& j, const char* field) {
 // The handlers that dress the player's figure and the bots, and the course's
 // skin stands.
 void RegisterSkinHandlers() {
-    Content::Register<PlayerSkinHandler>(
-        "PlayerSkinHandler", [](engine::GameObject& go, PlayerSkinHandler& h, const nlohmann::json& j) {
-            Content::Only(j, {"skinApplicator", "meshRenderer", "targetTransformMap", "loadApplicator"});
-            AssetTo(go, j, "skinApplicator", &PlayerSkinHandler::skinApplicator);
-            ReadRenderers(go, j, "meshRenderer", &PlayerSkinHandler::meshRenderer);
-            ReadAnchors(go, j, &PlayerSkinHandler::targetTransformMap);
-            Content::Get(j, "loadApplicator", h.loadApplicator);
-        });
+    Content::Register<PlayerSkinHandler>("PlayerSkinHandler", [](engine::GameObject& go, PlayerSkinHandler& h,
+                                                                 const nlohmann::json& j) {
+        Content::Only(j, {"skinApplicator", "meshRenderer", "targetTransformMap", "paintedPartsMap", "loadApplicator"});
+        AssetTo(go, j, "skinApplicator", &PlayerSkinHandler::skinApplicator);
+        ReadRenderers(go, j, "meshRenderer", &PlayerSkinHandler::meshRenderer);
+        ReadAnchors(go, j, &PlayerSkinHandler::targetTransformMap);
+        ReadPaintedParts(go, j);
+        Content::Get(j, "loadApplicator", h.loadApplicator);
+    });
     Content::Register<BotSkinHandler>("BotSkinHandler", [](engine::GameObject& go, BotSkinHandler& h,
                                                            const nlohmann::json& j) {
         Content::Only(j, {"meshRenderer", "meshRendererList", "skinsData", "shader", "emptySkinChanceMap",

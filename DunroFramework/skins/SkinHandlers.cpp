@@ -1,5 +1,7 @@
 #include "DunroFramework/skins/SkinHandlers.h"
 
+#include <algorithm>
+
 #include "DunroFramework/cases/AppSettings.h"
 #include "MorvaneFramework/channels/EventChannels.h"
 #include "MorvaneFramework/shop/Currency.h"
@@ -10,6 +12,7 @@
 #include "engine/base/Euler.h"
 #include "engine/render-state/Material.h"
 #include "engine/render-state/Rendering.h"
+#include "engine/render-state/Texture2D.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "gameplay/course/TransformVariable.h"
@@ -52,6 +55,8 @@ void RemapAnchors(AnchorMap& anchors, AttachmentMap& attached, const engine::Clo
 
 void PlayerSkinHandler::RemapReferences(const engine::CloneMap& map) {
     for (auto& r : meshRenderer) r = map.Map(r.Get());
+    for (auto& [type, places] : paintedPartsMap)
+        for (auto& place : places) place = map.Map(place.Get());
     RemapAnchors(targetTransformMap, instancedSkinsMap, map);
 }
 
@@ -66,6 +71,9 @@ void PlayerSkinHandler::Awake() {
     if (loadApplicator) skinApplicator->Load();
     for (auto& handle : meshRenderer)
         if (engine::Renderer* r = handle.Get()) r->SetSharedMaterial(skinApplicator->Material());
+    // What was worn before this figure existed.
+    for (const auto& [type, skin] : skinApplicator->skinsMap)
+        if (skin) PaintParts(type, skin);
 }
 
 void PlayerSkinHandler::OnDestroy() {
@@ -74,6 +82,7 @@ void PlayerSkinHandler::OnDestroy() {
 }
 
 void PlayerSkinHandler::OnSkinChanged(SkinType skinType, Skin* skin) {
+    PaintParts(skinType, skin);
     if (auto* mesh = dynamic_cast<MeshSkin*>(skin)) {
         ApplyMeshSkin(skinType, *mesh);
     } else if (!skin && instancedSkinsMap.count(skinType)) {
@@ -87,6 +96,33 @@ void PlayerSkinHandler::ApplyMeshSkin(SkinType skinType, const MeshSkin& skin) {
 }
 
 void PlayerSkinHandler::TakeOffSkin(SkinType skinType) { TakeOffSlot(instancedSkinsMap, skinType); }
+
+void PlayerSkinHandler::PaintParts(SkinType skinType, const Skin* skin) {
+    auto places = paintedPartsMap.find(skinType);
+    if (places == paintedPartsMap.end() || !skin) return;
+    engine::Color color;
+    if (const auto* colored = dynamic_cast<const ColorSkin*>(skin)) {
+        color = colored->color;
+    } else if (const auto* textured = dynamic_cast<const TextureSkin*>(skin);
+               textured && textured->texture && textured->texture->width() > 0 && textured->texture->height() > 0) {
+        color = textured->texture->GetPixel(0, 0);
+    } else {
+        return;
+    }
+    // The place's own models (every character's, shown or not); a worn
+    // model hanging there keeps its colours.
+    for (const auto& place : places->second) {
+        engine::Transform* t = place.Get();
+        if (!t) continue;
+        for (engine::Transform* child : t->children()) {
+            const bool worn = std::any_of(instancedSkinsMap.begin(), instancedSkinsMap.end(),
+                                          [&](const auto& e) { return e.second.Get() == child->gameObject(); });
+            if (worn) continue;
+            if (auto* r = child->gameObject()->GetComponent<engine::Renderer>())
+                if (engine::Material* m = r->material()) m->SetColor("_Color", color);
+        }
+    }
+}
 
 // ---- bots and previews -------------------------------------------------------
 

@@ -51,6 +51,10 @@ public:
     SkinApplicator* skinApplicator = nullptr;
     std::vector<engine::Handle<engine::Renderer>> meshRenderer;
     AnchorMap targetTransformMap;
+    // The parts a colour or texture skin of a type paints (the figure's
+    // body, its legs): the renderers of each place's models take the
+    // skin's colour, so what the player wears shows on the figure.
+    std::map<SkinType, std::vector<engine::Handle<engine::Transform>>> paintedPartsMap;
     engine::NotCloned<AttachmentMap> instancedSkinsMap;
     bool loadApplicator = false;
 
@@ -67,6 +71,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    void PaintParts(SkinType skinType, const Skin* skin);
+
     engine::NotCloned<bool> subscribed = false;
     engine::NotCloned<ZEMTFramework::Core::EventSubscription> subscription;
 };

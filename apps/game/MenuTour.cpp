@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include <glm/geometric.hpp>
+
 #include "DunroFramework/cases/CaseScreens.h"
 #include "DunroFramework/cases/Cases.h"
 #include "DunroFramework/cases/PlaytimeRewardViews.h"
@@ -10,6 +12,7 @@
 #include "DunroFramework/skins/Skin.h"
 #include "DunroFramework/skins/SkinApplicator.h"
 #include "DunroFramework/skins/SkinsScreen.h"
+#include "DunroFramework/windows/CharacterPreview.h"
 #include "DunroFramework/windows/LevelWindows.h"
 #include "DunroFramework/windows/TrailShop.h"
 #include "MorvaneFramework/app/Localization.h"
@@ -29,6 +32,8 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITest.h"
+#include "gameplay/course/LevelCheckpoint.h"
+#include "gameplay/course/LevelElement.h"
 
 namespace game {
 
@@ -160,11 +165,28 @@ bool MenuTour::Step() {
         w.wait = frames;
     };
     switch (w.step) {
-        case 0:
+        case 0: {
+            // What stands behind the menu: its own figure, nothing of a level played before.
+            std::vector<DunroFramework::CharacterPreview*> figures;
+            std::vector<Parkour::LevelElement*> pieces;
+            std::vector<Parkour::LevelCheckpoint*> checkpoints;
+            scene.FindObjectsOfType(figures);
+            scene.FindObjectsOfType(pieces);
+            scene.FindObjectsOfType(checkpoints);
+            // The menu scene's camera, which a level's follow camera moves.
+            const engine::GameObject* camera = scene.Find("Main Camera");
+            const engine::GameObject* view = scene.Find("MenuView");
+            const bool atView =
+                camera && view && glm::distance(camera->transform()->position(), view->transform()->position()) < 0.01f;
+            w.tell(std::string("behind the menu: ") +
+                   (figures.empty() ? "no character figure" : "the character figure") + ", " +
+                   std::to_string(pieces.size() + checkpoints.size()) + " course pieces, the camera " +
+                   (atView ? "at the menu's view" : "elsewhere"));
             w.tell("the scripted player tours the main menu's screens (" + Wallet() + ")");
             w.Tap(std::string(kMenuButtons) + "Rewards", "the menu's Rewards");
             next();
             break;
+        }
         case 1: {
             auto* screen = TourOpenOne<DunroFramework::Modules::UIPlaytimeRewardsScreen>(scene);
             if (!screen) {

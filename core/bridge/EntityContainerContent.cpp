@@ -367,11 +367,12 @@ void ContentStore::CheckObject(const json& spec, const std::string& file, const 
     Require(depth < kMaxObjectDepth, file, path,
             "objects nested deeper than " + std::to_string(kMaxObjectDepth) + " levels");
     Require(spec.is_object(), file, path, "expected an object");
-    OnlyMembers(spec, {"name", "active", "position", "rotation", "behaviours", "children"}, file, path);
+    OnlyMembers(spec, {"name", "active", "position", "rotation", "scale", "behaviours", "children"}, file, path);
     Read<std::string>(Member(spec, "name", file, path), file, Join(path, "name"));
     if (spec.contains("active")) Read<bool>(spec.at("active"), file, Join(path, "active"));
     if (spec.contains("position")) Read<glm::vec3>(spec.at("position"), file, Join(path, "position"));
     if (spec.contains("rotation")) Read<glm::quat>(spec.at("rotation"), file, Join(path, "rotation"));
+    if (spec.contains("scale")) Read<glm::vec3>(spec.at("scale"), file, Join(path, "scale"));
     // Building a throwaway template checks every behaviour's fields.
     const json& behaviours = ArrayMember(spec, "behaviours", file, path);
     auto probe = engine::GameObject::CreateTemplate("probe");
@@ -479,6 +480,8 @@ engine::GameObject* ContentStore::BuildObject(const json& spec, const std::strin
         object->transform()->SetLocalPosition(Read<glm::vec3>(spec.at("position"), file, Join(path, "position")));
     if (spec.contains("rotation"))
         object->transform()->SetLocalRotation(Read<glm::quat>(spec.at("rotation"), file, Join(path, "rotation")));
+    if (spec.contains("scale"))
+        object->transform()->SetLocalScale(Read<glm::vec3>(spec.at("scale"), file, Join(path, "scale")));
     const json& behaviours = ArrayMember(spec, "behaviours", file, path);
     for (std::size_t i = 0; i < behaviours.size(); ++i)
         AddBehaviour(object, behaviours[i], file, Index(Join(path, "behaviours"), i));

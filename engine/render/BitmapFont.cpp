@@ -39,7 +39,8 @@ bool BitmapFont::Load(const std::string& path, int pixelSize, std::string& error
     for (char32_t c = 0x20; c < 0x7F; ++c) codes.push_back(c);
     for (char32_t c = 0xA0; c < 0x180; ++c) codes.push_back(c);
     for (char32_t c = 0x400; c < 0x460; ++c) codes.push_back(c);
-    codes.push_back(0xFFFD);
+    // The symbols the UI's icons draw.
+    for (char32_t c : {0x2190, 0x2191, 0x2192, 0x2193, 0x2248, 0x25D0, 0x2600, 0xFFFD}) codes.push_back(c);
 
     // Shelf packing into a fixed-width atlas; rows grow downwards.
     atlasWidth_ = 1024;

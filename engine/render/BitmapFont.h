@@ -24,7 +24,7 @@ public:
     // The process-wide atlas of the default font, made on first use; null
     // (logged once) when the font cannot be read.
     static std::shared_ptr<const BitmapFont> Default();
-    // Latin, Latin-1, Latin Extended-A and Cyrillic; false with `error` set
+    // Latin, Latin-1, Latin Extended-A, Cyrillic and the icons' few symbols; false with `error` set
     // when the font cannot be read.
     bool Load(const std::string& path, int pixelSize, std::string& error);
 

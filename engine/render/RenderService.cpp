@@ -36,6 +36,12 @@ std::string LabelContrastText(float ratio) {
     return text;
 }
 
+std::string LabelSizeText(glm::vec2 min, glm::vec2 max) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.0fx%.0f", max.x - min.x, max.y - min.y);
+    return text;
+}
+
 RenderOptions OptionsFor(const CaptureRequest& request) {
     RenderOptions options;
     options.camera = request.camera;
@@ -149,6 +155,10 @@ FrameRecorder::FrameRecorder(Engine& engine, RenderService& service, int every, 
         // A label that does not stand out from what is behind it is a fault
         // of the content's colours; say so while the picture is at hand.
         for (const LabelSample& label : renderer->stats().labels) {
+            if (label.color.a >= kSteadyLabelAlpha && label.Overflows())
+                Log::Warning("frame picture " + path + ": the label \"" + label.text + "\" overflows its box (" +
+                             LabelSizeText(label.textMin, label.textMax) + " of text in a " +
+                             LabelSizeText(label.boxMin, label.boxMax) + " box)");
             if (label.color.a < kSteadyLabelAlpha || label.Contrast() >= kLegibleContrast) continue;
             Log::Warning("frame picture " + path + ": the label \"" + label.text + "\" is hard to read (" +
                          LabelColorText(label.color) + " on " + LabelColorText(label.background) + ", contrast " +

@@ -62,7 +62,8 @@ private:
 
 // Writes every `every`-th frame (by Time::frameCount) as
 // "<dir>/frame_000100.png", and warns of every label in it whose text
-// stands out from what is behind it by less than kLegibleContrast.
+// stands out from what is behind it by less than kLegibleContrast or is
+// bigger than its box.
 class FrameRecorder {
 public:
     static constexpr float kLegibleContrast = 3.f;

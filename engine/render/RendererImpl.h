@@ -14,8 +14,10 @@
 #include "engine/base/Color.h"
 #include "engine/render-state/MeshFilter.h"
 #include "engine/render/BitmapFont.h"
+#include "engine/render/IconArt.h"
 #include "engine/render/PrimitiveMeshes.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 class Light;
@@ -107,10 +109,12 @@ struct SceneRenderer::Impl {
     void DrawWorldCanvases(Camera& camera, const glm::mat4& viewProj);
     void DrawScreenCanvases();
     void DrawCanvasTree(Transform* root, bool screenSpace);
+    void DrawArt(const IconArt& art, const glm::mat4& toTarget, const engine::Rect& square, glm::vec4 tint);
     // Notes the label whose glyph quads are `vertices` (layout pixels scaled
     // by sx, sy to the target) before they are drawn.
+    // `boxMin`..`boxMax` is the label's rectangle there.
     void SampleLabel(const std::vector<ColorVertex>& vertices, const std::string& text, const Color& color, float sx,
-                     float sy);
+                     float sy, glm::vec2 boxMin, glm::vec2 boxMax);
 
     // The unlit shader: set the view once, then draw vertex lists.
     void BeginFlat(const glm::mat4& viewProj, const glm::vec3& cameraPos, bool fog);

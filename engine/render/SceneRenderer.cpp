@@ -570,6 +570,15 @@ Color LabelSample::Seen() const {
 
 float LabelSample::Contrast() const { return ContrastRatio(Seen(), background); }
 
+bool LabelSample::Overflows() const {
+    // A pixel or two of rounding is no fault; a box without a size is laid
+    // out by its parent.
+    constexpr float kSlack = 2.f;
+    if (boxMax.x <= boxMin.x || boxMax.y <= boxMin.y) return false;
+    return textMin.x < boxMin.x - kSlack || textMin.y < boxMin.y - kSlack || textMax.x > boxMax.x + kSlack ||
+           textMax.y > boxMax.y + kSlack;
+}
+
 SceneRenderer::SceneRenderer() : impl_(std::make_unique<Impl>()) {}
 SceneRenderer::~SceneRenderer() = default;
 

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "engine/base/Color.h"
 #include "engine/render/Picture.h"
 
@@ -41,6 +43,10 @@ struct LabelSample {
     int x = 0, y = 0, width = 0, height = 0;
     Color color;
     Color background;  // opaque
+    // Where the glyphs landed and the label's box (layout pixels): glyphs
+    // out of the box spill over what is around it.
+    glm::vec2 textMin{0.f}, textMax{0.f}, boxMin{0.f}, boxMax{0.f};
+    bool Overflows() const;
     // The glyphs' colour as it lands on the background (alpha blended).
     Color Seen() const;
     // The contrast ratio of Seen() to the background: 1 (none) to 21

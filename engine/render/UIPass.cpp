@@ -12,6 +12,7 @@
 
 #include "engine/app/Screen.h"
 #include "engine/camera/Camera.h"
+#include "engine/render/IconArt.h"
 #include "engine/render/RendererImpl.h"
 #include "engine/ui/UI.h"
 
@@ -154,7 +155,56 @@ void AddText(std::vector<ColorVertex>& out, const BitmapFont& font, const TextLa
     }
 }
 
+// The square the art of an image takes: centred in its rectangle, `share` of
+// its shorter side.
+Rect ArtSquare(const Rect& r, float share) {
+    const float side = std::min(r.width, r.height) * share;
+    return {r.x + (r.width - side) * 0.5f, r.y + (r.height - side) * 0.5f, side, side};
+}
+
+void AddArtPiece(std::vector<ColorVertex>& out, const glm::mat4& toTarget, const Rect& square, const IconPiece& piece,
+                 glm::vec4 tint) {
+    const glm::vec4 color = glm::clamp(piece.color * tint, glm::vec4(0.f), glm::vec4(1.f));
+    for (const glm::vec2& p : piece.triangles) {
+        const glm::vec4 at =
+            toTarget * glm::vec4(square.x + p.x * square.width, square.y + p.y * square.height, 0.f, 1.f);
+        out.push_back({glm::vec3(at), color, {0.f, 0.f}});
+    }
+}
+
+void AddArtGlyph(std::vector<ColorVertex>& out, const BitmapFont& font, const glm::mat4& toTarget, const Rect& square,
+                 const IconGlyph& glyph, glm::vec4 tint) {
+    const Glyph* g = font.Find(glyph.code);
+    if (!g || g->width <= 0 || g->height <= 0) return;
+    const float scale = glyph.size * square.height / static_cast<float>(font.pixelSize());
+    const float w = g->width * scale, h = g->height * scale;
+    const Rect quad{square.x + glyph.center.x * square.width - w * 0.5f,
+                    square.y + glyph.center.y * square.height - h * 0.5f, w, h};
+    const float aw = static_cast<float>(font.atlasWidth()), ah = static_cast<float>(font.atlasHeight());
+    AddQuad(out, toTarget, quad, glm::clamp(glyph.color * tint, glm::vec4(0.f), glm::vec4(1.f)),
+            {g->x / aw, (g->y + g->height) / ah}, {(g->x + g->width) / aw, g->y / ah});
+}
+
+// Whether a label shows on the image's own object or a child of it (a
+// button's mark would collide with it).
+bool HasLabel(GameObject* go) {
+    std::vector<TextLabel*> labels;
+    go->GetComponentsInChildren(labels);
+    return std::any_of(labels.begin(), labels.end(),
+                       [](TextLabel* l) { return l->isActiveAndEnabled() && !l->visibleText().empty(); });
+}
+
 }  // namespace
+
+void SceneRenderer::Impl::DrawArt(const IconArt& art, const glm::mat4& toTarget, const Rect& square, glm::vec4 tint) {
+    std::vector<ColorVertex> vertices;
+    for (const IconPiece& piece : art.pieces) AddArtPiece(vertices, toTarget, square, piece, tint);
+    DrawFlat(vertices, FlatMode::Color, 0);
+    if (!font || art.glyphs.empty()) return;
+    vertices.clear();
+    for (const IconGlyph& glyph : art.glyphs) AddArtGlyph(vertices, *font, toTarget, square, glyph, tint);
+    DrawFlat(vertices, FlatMode::Glyphs, fontTexture);
+}
 
 void SceneRenderer::Impl::DrawCanvasTree(Transform* root, bool screenSpace) {
     // Screen pixels of the layout to pixels of the target, for clipping.
@@ -189,11 +239,28 @@ void SceneRenderer::Impl::DrawCanvasTree(Transform* root, bool screenSpace) {
             if (auto* label = dynamic_cast<TextLabel*>(graphic)) {
                 if (!font) continue;
                 AddText(vertices, *font, *label, toTarget, r, ToVec4(c));
-                if (sampleLabels && screenSpace) SampleLabel(vertices, label->visibleText(), c, sx, sy);
+                if (sampleLabels && screenSpace) {
+                    const glm::vec3 a(toTarget * glm::vec4(r.xMin(), r.yMin(), 0.f, 1.f));
+                    const glm::vec3 b(toTarget * glm::vec4(r.xMax(), r.yMax(), 0.f, 1.f));
+                    SampleLabel(vertices, label->visibleText(), c, sx, sy, glm::min(a, b), glm::max(a, b));
+                }
                 DrawFlat(vertices, FlatMode::Glyphs, fontTexture);
             } else if (auto* image = dynamic_cast<engine::Image*>(graphic)) {
-                AddQuad(vertices, toTarget, Filled(*image, r), ToVec4(c));
-                DrawFlat(vertices, FlatMode::Color, 0);
+                const std::shared_ptr<const IconArt> art = image->sprite() && image->type != engine::Image::Type::Filled
+                                                               ? IconArtFor(image->sprite()->key)
+                                                               : nullptr;
+                if (art && !art->overButton) {
+                    // The art stands for the picture: the image's colour tints it.
+                    DrawArt(*art, toTarget, ArtSquare(r, 1.f), ToVec4(c));
+                } else {
+                    AddQuad(vertices, toTarget, Filled(*image, r), ToVec4(c));
+                    DrawFlat(vertices, FlatMode::Color, 0);
+                    // The mark is white, or dark on a light button.
+                    const float light = 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
+                    const glm::vec4 mark =
+                        light > 0.6f ? glm::vec4(0.12f, 0.13f, 0.19f, c.a) : glm::vec4(1.f, 1.f, 1.f, c.a);
+                    if (art && !HasLabel(go)) DrawArt(*art, toTarget, ArtSquare(r, 0.7f), mark);
+                }
             } else {
                 AddQuad(vertices, toTarget, r, ToVec4(c));
                 DrawFlat(vertices, FlatMode::Color, 0);
@@ -213,7 +280,7 @@ void SceneRenderer::Impl::DrawCanvasTree(Transform* root, bool screenSpace) {
 }
 
 void SceneRenderer::Impl::SampleLabel(const std::vector<ColorVertex>& vertices, const std::string& text,
-                                      const Color& color, float sx, float sy) {
+                                      const Color& color, float sx, float sy, glm::vec2 boxMin, glm::vec2 boxMax) {
     if (vertices.empty()) return;
     glm::vec2 lo(vertices.front().position), hi = lo;
     for (const ColorVertex& v : vertices) {
@@ -239,6 +306,10 @@ void SceneRenderer::Impl::SampleLabel(const std::vector<ColorVertex>& vertices, 
     sample.width = x1 - x0;
     sample.height = y1 - y0;
     sample.color = color;
+    sample.textMin = lo;
+    sample.textMax = hi;
+    sample.boxMin = boxMin;
+    sample.boxMax = boxMax;
     sample.background = {static_cast<float>(sum[0] / n), static_cast<float>(sum[1] / n), static_cast<float>(sum[2] / n),
                          1.f};
     stats.labels.push_back(std::move(sample));

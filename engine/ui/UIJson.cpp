@@ -312,6 +312,8 @@ std::vector<std::pair<std::string, ComponentRegistry::Builder>> UIComponentBuild
                        float size = t.fontSize();
                        Get(j, "fontSize", size);
                        t.SetFontSize(size);
+                       // Content labels sit in the middle of their box unless they say otherwise.
+                       t.alignment = TextAlignment::Center;
                        GetEnum(j, "alignment", t.alignment,
                                {{"TopLeft", TextAlignment::TopLeft},
                                 {"Top", TextAlignment::Top},

@@ -32,9 +32,12 @@ void Set(MorvaneFramework::IntVariable* v, int value) {
     if (v) v->SetValue(value);
 }
 
+// The course's pieces hang under the manager, so the course goes with the
+// level when it is put away.
 template <class T>
-T* Spawn(const T& prefab, const glm::vec3& position, const glm::quat& rotation) {
+T* Spawn(const T& prefab, const glm::vec3& position, const glm::quat& rotation, engine::Transform* parent) {
     engine::GameObject* clone = engine::Instantiate(*prefab.gameObject(), position, rotation);
+    if (clone && parent) clone->transform()->SetParent(parent, true);
     return clone ? clone->GetComponent<T>() : nullptr;
 }
 
@@ -322,11 +325,11 @@ LevelCheckpoint* LevelManager::SpawnBigCheckpoint(int levelIndex) {
     BigCheckpoint* prefab = levelsConfig->GetBigCheckpointPrefab(levelIndex);
     if (!prefab) return nullptr;
     if (currentElementList.empty() || !currentElementList.back())
-        return Spawn<BigCheckpoint>(*prefab, glm::vec3(0.f), glm::quat(1, 0, 0, 0));
+        return Spawn<BigCheckpoint>(*prefab, glm::vec3(0.f), glm::quat(1, 0, 0, 0), transform());
     LevelElement* e = currentElementList.back().Get();
     engine::Transform* t = e->transform();
-    LevelCheckpoint* big =
-        Spawn<BigCheckpoint>(*prefab, e->EndPoint->position() + t->forward() * bigCheckpointOffset, t->rotation());
+    LevelCheckpoint* big = Spawn<BigCheckpoint>(*prefab, e->EndPoint->position() + t->forward() * bigCheckpointOffset,
+                                                t->rotation(), transform());
     if (big) ConnectPoints(e->EndPathNodes, big->StartPathNodes);
     return big;
 }
@@ -422,8 +425,8 @@ LevelElement* LevelManager::GenerateNextLevelElement() {
     LevelElement* prefab = PickElement();
     if (!c || !prefab) return nullptr;
     engine::Transform* t = c->transform();
-    LevelElement* element =
-        Spawn<LevelElement>(*prefab, c->EndPoint->position() + t->forward() * levelElementOffset, t->rotation());
+    LevelElement* element = Spawn<LevelElement>(*prefab, c->EndPoint->position() + t->forward() * levelElementOffset,
+                                                t->rotation(), transform());
     if (!element) return nullptr;
     ConnectPoints(c->EndPathNodes, element->StartPathNodes);
     if (coinPrefab && !element->CoinPoints.empty()) {
@@ -456,7 +459,7 @@ LevelCheckpoint* LevelManager::GenerateNextCheckPoint() {
             direction = LevelDirection::FORWARD;
         }
     }
-    LevelCheckpoint* checkpoint = Spawn<LevelCheckpoint>(*checkpointPrefab, position, rotation);
+    LevelCheckpoint* checkpoint = Spawn<LevelCheckpoint>(*checkpointPrefab, position, rotation, transform());
     if (checkpoint) ConnectPoints(e->EndPathNodes, checkpoint->StartPathNodes);
     return checkpoint;
 }
@@ -490,7 +493,7 @@ void LevelManager::SpawnBot(LevelCheckpoint* checkpoint) {
         if (!followBots[i]) followBots.erase(followBots.begin() + static_cast<std::ptrdiff_t>(i));
     if (!botPrefab || static_cast<int>(followBots.size()) >= maxFollowBots) return;
     engine::Transform* at = checkpoint->TeleportPoint();
-    ParkourFollowBot* bot = Spawn<ParkourFollowBot>(*botPrefab, at->position(), at->rotation());
+    ParkourFollowBot* bot = Spawn<ParkourFollowBot>(*botPrefab, at->position(), at->rotation(), transform());
     if (!bot) return;
     bot->SpawnAtCheckpoint(checkpoint);
     followBots.emplace_back(bot);

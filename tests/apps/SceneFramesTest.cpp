@@ -2,6 +2,9 @@
 // OpenGL as `--screenshot-every` draws them: none is a black frame (a scene
 // without a camera draws nothing but the clear colour), and the recorder
 // finds no label whose text does not stand out from what is behind it.
+// Then the screens a player meets, drawn all along the scripted story and
+// the mini-games played to their ends: no label is hard to read or spills
+// out of its box.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -73,5 +76,62 @@ INSTANTIATE_TEST_SUITE_P(Scenes, SceneFramesTest,
                                            SceneFrames{"RedLightGreenLight", 6, 3}, SceneFrames{"ColorTower", 6, 3},
                                            SceneFrames{"ColorFinish", 6, 3}),
                          [](const auto& info) { return std::string(info.param.scene); });
+
+// A run drawn every `every` frames (often enough to catch each screen of the
+// tour, which stays up at least 21 frames), and what it must have shown.
+struct DrawnStory {
+    const char* name;
+    const char* args;
+    int every;
+    std::vector<const char*> shown;
+};
+
+void PrintTo(const DrawnStory& s, std::ostream* out) { *out << s.name; }
+
+class ScreensReadTest : public ::testing::TestWithParam<DrawnStory> {};
+
+TEST_P(ScreensReadTest, NoLabelIsHardToReadOrOverflowsItsBox) {
+    const DrawnStory& s = GetParam();
+    std::string args = s.args;
+    for (std::size_t at; (at = args.find("TIMELINES/")) != std::string::npos;)
+        args.replace(at, 10, std::string(ZEMT_SOURCE_DIR) + "/data/InputTimelines/");
+    const DrawnGameRun drawn = RunGameDrawing(std::string("screens-") + s.name, args, s.every);
+    if (drawn.NoOpenGL()) GTEST_SKIP() << "no OpenGL context can be made here: " << drawn.run.output;
+    const GameRun& run = drawn.run;
+    ASSERT_EQ(run.status, 0) << run.output;
+    for (const char* line : s.shown) EXPECT_NE(run.output.find(line), std::string::npos) << "never shown: " << line;
+    EXPECT_EQ(SceneFramesLinesWith(run.output, "is hard to read"), "");
+    EXPECT_EQ(SceneFramesLinesWith(run.output, "overflows its box"), "");
+}
+
+// The main story to the end of the menu tour: the level with its HUD, the
+// ad break, the fall, the victory and win windows, and every menu screen,
+// the wheel and the case's result among them. The mini-games to their ends.
+INSTANTIATE_TEST_SUITE_P(
+    Stories, ScreensReadTest,
+    ::testing::Values(DrawnStory{"MainTour",
+                                 "--seed 1 --frames 1950",
+                                 7,
+                                 {"] [Run] the ad-break countdown ends", "] [Run] the player fell off the course",
+                                  "] [Run] the win window opens", "] [Run] the victory screen says",
+                                  "] [Run] the playtime rewards screen is open", "] [Run] the wheel of fortune is open",
+                                  "] [Run] the trail shop is open", "] [Run] the settings screen is open",
+                                  "] [Run] the language is now Russian", "] [Run] the skins screen is open",
+                                  "] [Run] the case opens", "] [Run] the shop screen is open",
+                                  "] [Run] the leaderboard is open", "] [Run] the in-development notice is open"}},
+                      DrawnStory{"RedLightGreenLight",
+                                 "--scene RedLightGreenLight --seed 3 --frames 900 --input "
+                                 "TIMELINES/red-light-green-light.json",
+                                 10,
+                                 {"] LoseWindow"}},
+                      DrawnStory{"ColorTower",
+                                 "--scene ColorTower --seed 3 --frames 1000 --input TIMELINES/color-tower.json",
+                                 20,
+                                 {"[LevelEnd]"}},
+                      DrawnStory{"ColorFinish",
+                                 "--scene ColorFinish --seed 3 --frames 600 --input TIMELINES/color-finish.json",
+                                 20,
+                                 {"] player fell"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

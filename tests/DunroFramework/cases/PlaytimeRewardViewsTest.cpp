@@ -156,7 +156,10 @@ TEST_F(PlaytimeRewardViewsTest, AFrameWaitsThenOffersTheClaimAndTurnsGainedOnce)
     EXPECT_FALSE(frame->availableFocus->activeSelf());
     EXPECT_TRUE(frame->checkIcon->enabled());
     EXPECT_EQ(frame->background->color, frame->gainedBackgroundColor);
-    EXPECT_EQ(frame->countMesh->color, frame->gainedBackgroundColor);
+    // The count greys with the frame, in a darker shade that still reads on it.
+    const engine::Color seen = frame->countMesh->color, behind = frame->gainedBackgroundColor;
+    EXPECT_EQ(seen.a, 1.f);
+    EXPECT_LT(seen.r + seen.g + seen.b, 0.5f * (behind.r + behind.g + behind.b));
     EXPECT_FALSE(frame->Listening());
     EXPECT_EQ(frame->claimButton->onClick.GetListenerCount(), 0u);
 

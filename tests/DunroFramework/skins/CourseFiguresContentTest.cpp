@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <tuple>
 
 #include "DunroFramework/boot/DunroTypes.h"
 #include "DunroFramework/boot/GameContentTypes.h"
@@ -13,6 +14,8 @@
 #include "MorvaneFramework/shop/Currency.h"
 #include "core/bridge/EntityContainerContent.h"
 #include "engine/app/Engine.h"
+#include "engine/render-state/Rendering.h"
+#include "engine/render-state/Texture2D.h"
 #include "engine/scene/Prefab.h"
 #include "support/ScriptableTestKit.h"
 
@@ -45,6 +48,7 @@ protected:
         templates.push_back(content.BuildTemplate(key));
         return engine::Instantiate(*templates.back());
     }
+    static PlayerSkinHandler* handler(engine::GameObject* player) { return player->GetComponent<PlayerSkinHandler>(); }
     static engine::GameObject* Worn(const AttachmentMap& attached, SkinType type) {
         auto it = attached.find(type);
         return it == attached.end() ? nullptr : it->second.Get();
@@ -90,6 +94,44 @@ TEST_F(CourseFiguresContentTest, ThePlayersFigureWearsWhatItsApplicatorPutsOn) {
     applicator->SetSkin(SkinType::HEAD, nullptr);
     game->RunFrame(1.f / 60.f);
     EXPECT_EQ(Worn(handler->instancedSkinsMap, SkinType::HEAD), nullptr);
+}
+
+// What the player wears shows on the figure: a bought shirt or trousers
+// paint its body or legs (and nothing else), a hat is a model that draws.
+TEST_F(CourseFiguresContentTest, ThePlayersFigureShowsItsWornColoursAndModels) {
+    engine::GameObject* player = Make("PlayerCharacter");
+    game->RunFrame(1.f / 60.f);
+    auto* applicator = ScriptableAssets::Current().Get<SkinApplicator>("PlayerSkins");
+    auto colorOf = [&](const char* part) {
+        engine::Transform* mesh = player->transform()->Find(std::string("Visual/Model/") + part + "/Noobie");
+        EXPECT_NE(mesh, nullptr) << part;
+        auto* r = mesh ? mesh->gameObject()->GetComponent<engine::Renderer>() : nullptr;
+        return r && r->sharedMaterial() ? r->sharedMaterial()->color() : engine::Color{0.f, 0.f, 0.f, 0.f};
+    };
+    const engine::Color head = colorOf("Head");
+    // Parts are sized as a figure, not one cube each over the others.
+    EXPECT_LT(player->transform()->Find("Visual/Model/Head/Noobie")->localScale().x, 1.f);
+    for (const auto& [part, type, skinKey] :
+         {std::tuple{"Body", SkinType::BODY, "Blue Shirt"}, std::tuple{"LeftLeg", SkinType::LEGS, "Jeans"},
+          std::tuple{"RightLeg", SkinType::LEGS, "Jeans"}}) {
+        SCOPED_TRACE(part);
+        auto* skin = dynamic_cast<TextureSkin*>(ScriptableAssets::Current().Get<Skin>(skinKey));
+        ASSERT_TRUE(skin && skin->texture);
+        applicator->SetSkin(type, skin);
+        const engine::Color want = skin->texture->GetPixel(0, 0), got = colorOf(part);
+        EXPECT_FLOAT_EQ(got.r, want.r);
+        EXPECT_FLOAT_EQ(got.g, want.g);
+        EXPECT_FLOAT_EQ(got.b, want.b);
+    }
+    const engine::Color headAfter = colorOf("Head");
+    EXPECT_EQ(headAfter.r, head.r) << "the head keeps the character's own colour";
+
+    applicator->SetSkin(SkinType::HEAD, ScriptableAssets::Current().Get<Skin>("Cap"));
+    engine::GameObject* cap = Worn(handler(player)->instancedSkinsMap, SkinType::HEAD);
+    ASSERT_NE(cap, nullptr);
+    std::vector<engine::Renderer*> drawn;
+    cap->GetComponentsInChildren(drawn);
+    EXPECT_FALSE(drawn.empty()) << "the worn cap has nothing to draw";
 }
 
 TEST_F(CourseFiguresContentTest, ABundledBotComesWithAHeadSkinOnItsModel) {

@@ -426,6 +426,43 @@ TEST_F(CanvasFixture, ASampledLabelReportsTheColourUnderItsGlyphs) {
     EXPECT_TRUE(renderer->stats().labels.empty()) << "without sampleLabels nothing is read back";
 }
 
+// A sampled label knows whether its text fits its box: too wide on one line,
+// or wrapped into more lines than the box is high, it overflows.
+TEST_F(CanvasFixture, ASampledLabelSaysWhenItsTextOverflowsItsBox) {
+    struct Case {
+        const char* text;
+        glm::vec2 box;
+        bool wrap;
+        bool overflows;
+    };
+    // The overflowing ones stay too big for their boxes even drawn at half the size.
+    const Case cases[] = {
+        {"OK", {120.f, 60.f}, true, false},
+        {"Two words", {150.f, 40.f}, true, false},
+        {"Overflowing caption words", {40.f, 20.f}, false, true},  // one line, wider than its box
+        {"Overflowing caption words", {40.f, 20.f}, true, true},   // wrapped, words wider than the box
+        {"Epic case count", {80.f, 120.f}, true, false},           // wrapped into a box that holds it
+    };
+    RectTransform* rt = RectTransform::Create("Label", root);
+    rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    auto* label = rt->gameObject()->AddComponent<TextLabel>();
+    label->SetFontSize(20.f);
+    label->color = {1.f, 1.f, 1.f, 1.f};
+    RenderOptions sampling;
+    sampling.sampleLabels = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + (c.wrap ? " wrapped" : "") + " in " + std::to_string(c.box.x) + "x" +
+                     std::to_string(c.box.y));
+        rt->SetSizeDelta(c.box);
+        label->SetText(c.text);
+        label->SetWordWrapping(c.wrap);
+        Canvas::ForceUpdateCanvases();
+        renderer->Render(sampling);
+        ASSERT_EQ(renderer->stats().labels.size(), 1u);
+        EXPECT_EQ(renderer->stats().labels.front().Overflows(), c.overflows);
+    }
+}
+
 TEST_F(SceneFixture, TransparentScreenshotHasAlphaZeroWhereNothingIsDrawn) {
     Thing("Cube", {0.f, 0.f, 3.f})->AddComponent<MeshFilter>()->primitive = PrimitiveType::Cube;
     enginetest::ScratchFolder folder("render");
