@@ -3,6 +3,7 @@
 // hangs, starts the level, exits 0, keeps the old saves whole and saves again
 // once it can.
 #include <sys/stat.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -77,6 +78,56 @@ TEST(SaveFolderFaultsTest, StaleTemporariesOfKilledSavesAreRemovedAtStartUp) {
               std::string::npos);
     EXPECT_NE(saved.find(R"({"Key":"PlayerGameLaunchCount","Value":1})"), std::string::npos);
 }
+
+// A save.data the game cannot open: it says so, naming the file and why,
+// leaves the file as it is (it cannot be kept aside), and plays from the
+// defaults. As root every file is readable, so the permission case runs the
+// game as "nobody" over a folder anyone may write.
+struct UnreadableSave {
+    const char* name;
+    const char* reason;
+    bool permission;  // else a symlink that loops
+};
+void PrintTo(const UnreadableSave& c, std::ostream* os) { *os << c.name; }
+
+class UnreadableSaveTest : public ::testing::TestWithParam<UnreadableSave> {};
+
+TEST_P(UnreadableSaveTest, TheGamePlaysFromTheDefaultsAndLeavesTheFileAsItIs) {
+    SaveFaultsHome home(std::string("save-faults-unreadable-") + GetParam().name);
+    const fs::path save = home.saves() / "save.data";
+    std::string prefix = home.env();
+    if (GetParam().permission) {
+        std::ofstream(save) << "progress the player cannot read";
+        ASSERT_EQ(::chmod(save.c_str(), 0), 0);
+        if (::geteuid() == 0) {
+            if (std::system("setpriv --help >/dev/null 2>&1") != 0) GTEST_SKIP() << "no setpriv to drop root";
+            for (const fs::path& p : {home.root, home.root / "data", home.saves()}) fs::permissions(p, fs::perms::all);
+            prefix += " setpriv --reuid=65534 --regid=65534 --clear-groups";
+        }
+    } else {
+        fs::create_symlink("loop.data", save);
+        fs::create_symlink("save.data", home.saves() / "loop.data");
+    }
+    const GameRun run = RunGame(kRunFrames, prefix + " timeout 120");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find(kLevelStarted), std::string::npos) << run.output;
+    const std::string told = "cannot open " + save.string() + ": " + GetParam().reason +
+                             "; the save is left where it is (a file that cannot be read cannot be kept aside)";
+    EXPECT_EQ(SaveFaultsCount(run.output, told), 1u) << run.output;
+    if (GetParam().permission) {
+        EXPECT_EQ(fs::status(save).permissions() & fs::perms::all, fs::perms::none);
+        EXPECT_EQ(SaveFaultsRead(save), "progress the player cannot read");
+    } else {
+        EXPECT_EQ(fs::read_symlink(save), "loop.data");
+    }
+    for (const auto& e : fs::directory_iterator(home.saves()))
+        EXPECT_EQ(e.path().filename().string().find("corrupt"), std::string::npos) << e.path();
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, UnreadableSaveTest,
+                         ::testing::Values(UnreadableSave{"permission", "Permission denied", true},
+                                           UnreadableSave{"loop", "Too many levels of symbolic links", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A full disk and a read-only folder, made real with a small memory file
 // system in a mount namespace of its own (skipped where none can be made).
