@@ -117,10 +117,15 @@ ReadStatus ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& byt
 }
 
 int OpenForAppend(const std::string& path, std::string& error) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
+    // Never through a link: it would append to (or create) whatever file it names.
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
     if (fd < 0) {
         // A FIFO without a reader refuses a non-blocking writer with ENXIO.
-        error = errno == ENXIO ? path + " is not a file" : FileSafetyErrno("cannot open", path, errno);
+        if (errno == ENXIO) error = path + " is not a file";
+        else if (errno == ELOOP) error = path + " is a symbolic link, not a file";
+        else if (errno == EISDIR) error = path + " is a folder, not a file";
+        else error = FileSafetyErrno("cannot open", path, errno);
         return -1;
     }
     struct stat info {};
@@ -132,6 +137,13 @@ int OpenForAppend(const std::string& path, std::string& error) {
     // Writes to a regular file never block; keep them whole.
     ::fcntl(fd, F_SETFL, O_WRONLY | O_APPEND);
     return fd;
+}
+
+bool IsFileAt(int fd, const std::string& path) {
+    struct stat open {};
+    struct stat there {};
+    return ::fstat(fd, &open) == 0 && ::lstat(path.c_str(), &there) == 0 && S_ISREG(there.st_mode) &&
+           open.st_dev == there.st_dev && open.st_ino == there.st_ino;
 }
 
 std::vector<std::string> RemoveStaleTemporaries(const std::string& folder) {

@@ -60,6 +60,19 @@ TEST(SaveFolderFaultsTest, FifosAtEverySavePathNeitherHangNorStopTheGame) {
     EXPECT_TRUE(fs::is_regular_file(home.saves() / "vrkqnd.json")) << "the key-value save is written anew";
 }
 
+TEST(SaveFolderFaultsTest, AnEventLogThatIsASymbolicLinkIsRefusedOnceAndItsTargetLeftAlone) {
+    SaveFaultsHome home("save-faults-event-log-link");
+    const fs::path notes = home.root / "notes.txt";
+    std::ofstream(notes) << "the player's own file\n";
+    fs::create_symlink(notes, home.saves() / "analytics.jsonl");
+    const GameRun run = RunGame(kRunFrames, home.env() + " timeout 120");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find(kLevelStarted), std::string::npos) << run.output;
+    EXPECT_EQ(SaveFaultsRead(notes), "the player's own file\n");
+    EXPECT_EQ(SaveFaultsCount(run.output, "analytics.jsonl is a symbolic link, not a file"), 1u) << run.output;
+    EXPECT_TRUE(fs::is_symlink(home.saves() / "analytics.jsonl"));
+}
+
 TEST(SaveFolderFaultsTest, StaleTemporariesOfKilledSavesAreRemovedAtStartUp) {
     SaveFaultsHome home("save-faults-stale");
     ASSERT_EQ(RunGame(kRunFrames, home.env()).status, 0);
