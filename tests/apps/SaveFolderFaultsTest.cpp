@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/GameProcess.h"
 
@@ -71,6 +72,26 @@ TEST(SaveFolderFaultsTest, AnEventLogThatIsASymbolicLinkIsRefusedOnceAndItsTarge
     EXPECT_EQ(SaveFaultsRead(notes), "the player's own file\n");
     EXPECT_EQ(SaveFaultsCount(run.output, "analytics.jsonl is a symbolic link, not a file"), 1u) << run.output;
     EXPECT_TRUE(fs::is_symlink(home.saves() / "analytics.jsonl"));
+}
+
+TEST(SaveFolderFaultsTest, ATimerStartAtTheEdgeOfItsNumbersIsRefusedWithItsKey) {
+    SaveFaultsHome home("save-faults-timer-edge");
+    const fs::path timers = home.saves() / "timers.json";
+    std::ofstream(timers)
+        << R"({"longSaveDic":{"_serializedList":[{"Key":"WheelSpinTimer","Value":-9223372036854775808}]},)"
+        << R"("boolSaveDic":{"_serializedList":[{"Key":"WheelSpinTimer_STARED","Value":true}]}})";
+    const GameRun run = RunGame(kRunFrames, home.env() + " timeout 120");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find(kLevelStarted), std::string::npos) << run.output;
+    EXPECT_EQ(SaveFaultsCount(run.output, "Failed to load timer data from " + timers.string() +
+                                              R"(: skipped longSaveDic ("WheelSpinTimer") holds -9223372036854775808)"),
+              1u)
+        << run.output;
+    std::vector<fs::path> kept;
+    for (const auto& e : fs::directory_iterator(home.saves()))
+        if (e.path().filename().string().rfind("timers.json.corrupt-", 0) == 0) kept.push_back(e.path());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_NE(SaveFaultsRead(kept[0]).find("-9223372036854775808"), std::string::npos);
 }
 
 TEST(SaveFolderFaultsTest, StaleTemporariesOfKilledSavesAreRemovedAtStartUp) {
