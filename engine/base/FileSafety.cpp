@@ -78,21 +78,27 @@ bool FileSafetySameBytes(const std::string& a, const std::string& b) {
            ReadWholeFileInto(b, right, ignored, kMaxSaveFileSize) == ReadStatus::Ok && left == right;
 }
 
-// A file already kept aside for `path` with the same bytes; empty when none.
-std::string FileSafetyKeptCopyOf(const std::string& path) {
+// A file kept aside for `path` of `size` bytes that `same` accepts; empty when none.
+template <class Same>
+std::string FileSafetyKeptCopy(const std::string& path, std::uintmax_t size, const Same& same) {
     namespace fs = std::filesystem;
     std::error_code ec;
     const fs::path p(path);
     const std::string prefix = p.filename().string() + ".corrupt";
-    const auto size = fs::file_size(p, ec);
-    if (ec) return {};
     for (const auto& entry : fs::directory_iterator(p.parent_path().empty() ? "." : p.parent_path(), ec)) {
         const std::string name = entry.path().filename().string();
         if (name.rfind(prefix, 0) != 0 || !entry.is_regular_file(ec)) continue;
-        if (entry.file_size(ec) == size && FileSafetySameBytes(entry.path().string(), path))
-            return entry.path().string();
+        if (entry.file_size(ec) == size && same(entry.path().string())) return entry.path().string();
     }
     return {};
+}
+
+// A file already kept aside for `path` with the same bytes; empty when none.
+std::string FileSafetyKeptCopyOf(const std::string& path) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec) return {};
+    return FileSafetyKeptCopy(path, size, [&](const std::string& kept) { return FileSafetySameBytes(kept, path); });
 }
 
 // "<name>.tmp.XXXXXX" (mkostemp's six letters and digits) or "<name>.tmp-...".
@@ -212,6 +218,22 @@ std::string KeepAsideName(const std::string& path) {
         if (!std::filesystem::exists(aside, ec)) break;
     }
     return aside;
+}
+
+std::string KeepAside(const std::string& path, std::span<const std::uint8_t> bytes, std::error_code& error) {
+    error.clear();
+    const std::string kept = FileSafetyKeptCopy(path, bytes.size(), [&](const std::string& candidate) {
+        std::string held, ignored;
+        return ReadWholeFileInto(candidate, held, ignored, kMaxSaveFileSize) == ReadStatus::Ok &&
+               std::equal(held.begin(), held.end(), bytes.begin(), bytes.end(),
+                          [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; });
+    });
+    if (!kept.empty()) return kept;
+    const std::string aside = KeepAsideName(path);
+    WriteFailure failure;
+    if (WriteAtomically(aside, bytes, failure)) return aside;
+    error = std::error_code(failure.error, std::generic_category());
+    return {};
 }
 
 std::string KeepAside(const std::string& path, bool copy, std::error_code& error) {

@@ -44,6 +44,10 @@ std::string KeepAsideName(const std::string& path);
 // copy is made (a move then just removes the original) and that name is
 // given back.
 std::string KeepAside(const std::string& path, bool copy, std::error_code& error);
+// Writes `bytes` (what the file at `path` held, or a damaged part of it)
+// under the keep-aside name of `path`, unless a kept file beside it already
+// holds them; the name, or empty with `error` set.
+std::string KeepAside(const std::string& path, std::span<const std::uint8_t> bytes, std::error_code& error);
 
 // Saves larger than this are not ours: they are refused before being read.
 inline constexpr std::size_t kMaxSaveFileSize = 64u * 1024u * 1024u;

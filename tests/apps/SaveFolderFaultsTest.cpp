@@ -94,6 +94,33 @@ TEST(SaveFolderFaultsTest, ATimerStartAtTheEdgeOfItsNumbersIsRefusedWithItsKey) 
     EXPECT_NE(SaveFaultsRead(kept[0]).find("-9223372036854775808"), std::string::npos);
 }
 
+TEST(SaveFolderFaultsTest, ADamagedInventoryTextIsKeptAsideOnceAndItsFileNamed) {
+    SaveFaultsHome home("save-faults-inventory");
+    ASSERT_EQ(RunGame(kRunFrames, home.env()).status, 0);
+    const fs::path store = home.saves() / "vrkqnd.json";
+    std::string saved = SaveFaultsRead(store);
+    const std::string key = R"({"Key":"Inventory","Value":")";
+    const auto from = saved.find(key);
+    ASSERT_NE(from, std::string::npos) << saved;
+    const auto to = saved.find("\"}", from + key.size());
+    saved.replace(from + key.size(), to - from - key.size(), R"({\"AppliedItems\":{\"Trail\":5)");
+    std::ofstream(store, std::ios::trunc) << saved;
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        const GameRun game = RunGame(kRunFrames, home.env() + " timeout 120");
+        ASSERT_EQ(game.status, 0) << game.output;
+        EXPECT_EQ(SaveFaultsCount(game.output,
+                                  "the stored inventory in " + store.string() + R"( ("Inventory") cannot be read)"),
+                  1u)
+            << game.output;
+    }
+    std::vector<fs::path> kept;
+    for (const auto& e : fs::directory_iterator(home.saves()))
+        if (e.path().filename().string().rfind("vrkqnd.json.Inventory.corrupt-", 0) == 0) kept.push_back(e.path());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(SaveFaultsRead(kept[0]), R"({"AppliedItems":{"Trail":5)");
+}
+
 TEST(SaveFolderFaultsTest, StaleTemporariesOfKilledSavesAreRemovedAtStartUp) {
     SaveFaultsHome home("save-faults-stale");
     ASSERT_EQ(RunGame(kRunFrames, home.env()).status, 0);
