@@ -71,11 +71,36 @@ ReadStatus ReadWholeFileInto(const std::string& path, Bytes& bytes, std::string&
     return ReadStatus::Ok;
 }
 
-// Whether two regular files hold the same bytes (both read whole).
+// Up to `size` bytes, fewer only at the end of the file; -1 on an error.
+long FileSafetyReadUpTo(int fd, char* data, std::size_t size) {
+    std::size_t done = 0;
+    while (done < size) {
+        const long n = static_cast<long>(::read(fd, data + done, size - done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return -1;
+        if (n == 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    return static_cast<long>(done);
+}
+
+// Whether two regular files hold the same bytes, compared piece by piece,
+// so files of any size compare (a damaged file may be far over the cap).
 bool FileSafetySameBytes(const std::string& a, const std::string& b) {
-    std::string left, right, ignored;
-    return ReadWholeFileInto(a, left, ignored, kMaxSaveFileSize) == ReadStatus::Ok &&
-           ReadWholeFileInto(b, right, ignored, kMaxSaveFileSize) == ReadStatus::Ok && left == right;
+    constexpr int kFlags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+    FileSafetyFd left{::open(a.c_str(), kFlags)}, right{::open(b.c_str(), kFlags)};
+    struct stat l {};
+    struct stat r {};
+    if (left.fd < 0 || right.fd < 0 || ::fstat(left.fd, &l) != 0 || ::fstat(right.fd, &r) != 0) return false;
+    if (!S_ISREG(l.st_mode) || !S_ISREG(r.st_mode) || l.st_size != r.st_size) return false;
+    std::vector<char> x(64 * 1024), y(64 * 1024);
+    for (;;) {
+        const long n = FileSafetyReadUpTo(left.fd, x.data(), x.size());
+        const long m = FileSafetyReadUpTo(right.fd, y.data(), y.size());
+        if (n < 0 || n != m) return false;
+        if (n == 0) return true;
+        if (std::memcmp(x.data(), y.data(), static_cast<std::size_t>(n)) != 0) return false;
+    }
 }
 
 // A file kept aside for `path` of `size` bytes that `same` accepts; empty when none.
