@@ -4,9 +4,11 @@
 # loader (tests/fuzz, a small project of its own), and, over the whole system
 # built for fuzzing (ZEMT_FUZZ), the content reader with the scene build, the
 # application of decoded snapshots to a world, the key-value, timer and
-# inventory saves' readers and the input timeline's (tests/fuzz/system). Exits
-# non-zero on a crash, a leak or a sanitizer report; the failing input is left
-# in that target's folder under build/fuzz/. ZEMT_CMAKE_ARGS adds configure
+# inventory saves' readers and the input timeline's (tests/fuzz/system). Each
+# target runs with a temporary folder of its own, which must be empty when it
+# ends. Exits non-zero on a crash, a leak, a sanitizer report or files left
+# behind; the failing input is left in that target's folder under
+# build/fuzz/. ZEMT_CMAKE_ARGS adds configure
 # options to the system's build (CI: -DZEMT_LINE_TABLES_ONLY=ON).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -51,7 +53,17 @@ for t in "${targets[@]}"; do
   work="$build/$name/corpus"
   mkdir -p "$work"
   cp -n "$seeds/"* "$work/" 2>/dev/null || true
+  # The target's scratch files go to a folder of its own (std::filesystem's
+  # temp_directory_path() reads TMPDIR), so what it leaves behind shows.
+  tmp="$build/$name/tmp"
+  rm -rf "$tmp"
+  mkdir -p "$tmp"
   echo "fuzz.sh: $name for ${share}s"
-  (cd "$build/$name" && "$binary" "$work" -max_total_time="$share" -max_len="$maxlen" -timeout=10 \
+  (cd "$build/$name" && TMPDIR="$tmp" "$binary" "$work" -max_total_time="$share" -max_len="$maxlen" -timeout=10 \
     -rss_limit_mb=2048 -print_final_stats=1)
+  left=$(find "$tmp" -mindepth 1 | wc -l)
+  if (( left > 0 )); then
+    echo "fuzz.sh: $name left $left files in $tmp" >&2
+    exit 1
+  fi
 done
