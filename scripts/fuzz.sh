@@ -3,12 +3,12 @@
 # a bounded time (FUZZ_SECONDS in all, default 60): the save-file decoder and
 # loader (tests/fuzz, a small project of its own), and, over the whole system
 # built for fuzzing (ZEMT_FUZZ), the content reader with the scene build, the
-# application of decoded snapshots to a world, the key-value, timer and
-# inventory saves' readers and the input timeline's (tests/fuzz/system). Each
-# target runs with a temporary folder of its own, which must be empty when it
-# ends. Exits non-zero on a crash, a leak, a sanitizer report or files left
-# behind; the failing input is left in that target's folder under
-# build/fuzz/. ZEMT_CMAKE_ARGS adds configure
+# strategy content reader, the application of decoded snapshots to a world,
+# the key-value, timer and inventory saves' readers and the input timeline's
+# (tests/fuzz/system). Each target runs with a temporary folder of its own,
+# which must be empty when it ends. Exits non-zero on a crash, a leak, a
+# sanitizer report or files left behind; the failing input is left in that
+# target's folder under build/fuzz/. ZEMT_CMAKE_ARGS adds configure
 # options to the system's build (CI: -DZEMT_LINE_TABLES_ONLY=ON).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -32,13 +32,14 @@ cmake -S "$root/tests/fuzz" -B "$build/save" -G Ninja -DCMAKE_CXX_COMPILER="$cxx
 cmake --build "$build/save" -j "$jobs" --target save_file_fuzzer
 cmake -S "$root" -B "$build/system" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" "${opt[@]}" \
   -DZEMT_FUZZ=ON -DZEMT_BUILD_TESTS=OFF -DZEMT_BUILD_BENCH=OFF "${extra[@]}" >/dev/null
-cmake --build "$build/system" -j "$jobs" --target content_fuzzer snapshot_apply_fuzzer key_value_save_fuzzer \
-  timer_save_fuzzer inventory_fuzzer input_timeline_fuzzer
+cmake --build "$build/system" -j "$jobs" --target content_fuzzer strategy_content_fuzzer snapshot_apply_fuzzer \
+  key_value_save_fuzzer timer_save_fuzzer inventory_fuzzer input_timeline_fuzzer
 
 # name, binary, checked-in seeds, longest input
 targets=(
   "save $build/save/save_file_fuzzer $root/tests/fuzz/corpus 4096"
   "content $build/system/tests/fuzz/system/content_fuzzer $root/tests/fuzz/corpus-content 8192"
+  "strategy $build/system/tests/fuzz/system/strategy_content_fuzzer $root/tests/fuzz/corpus-strategy 8192"
   "apply $build/system/tests/fuzz/system/snapshot_apply_fuzzer $root/tests/fuzz/corpus-apply 4096"
   "keyvalue $build/system/tests/fuzz/system/key_value_save_fuzzer $root/tests/fuzz/corpus-keyvalue 4096"
   "timers $build/system/tests/fuzz/system/timer_save_fuzzer $root/tests/fuzz/corpus-timers 4096"
