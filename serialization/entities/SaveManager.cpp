@@ -109,7 +109,7 @@ SaveManager::LoadResult SaveManager::LoadFromFile(const std::string& path, Core:
             entityResolver = std::move(record);
             return LoadResult::Loaded;
         } catch (const std::exception& e) {
-            Core::ZEMTDebug::LogError(Corrupted(e.what()));
+            Core::ZEMTDebug::LogError(Corrupted(path + ": " + e.what()));
             KeepDamagedCopy(path);
             result = LoadResult::Damaged;
         }

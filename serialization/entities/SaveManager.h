@@ -54,8 +54,8 @@ public:
     enum class LoadResult { Loaded, Missing, Damaged, Unreadable };
 
     // One snapshot from the file. A missing file logs "нет файла сохранения";
-    // damaged content logs "our data corrupted: " and the reason, then the
-    // same line; an unreadable file logs the reason, that it stays where it
+    // damaged content logs "our data corrupted: " and the reason (naming the
+    // file), then the same line; an unreadable file logs the reason, that it stays where it
     // is and that the game starts from the defaults, then the same line. All
     // give the default record; the file is left alone, and damaged content
     // is also copied beside it once, under the keep-aside name (see

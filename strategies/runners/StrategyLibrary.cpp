@@ -476,6 +476,7 @@ void StrategyLibrary::Reset() {
     for (auto& [key, graph] : Current().graphs) graph->nodes.clear();
     Current().graphs.clear();
     Current().catalogueLoaded = false;
+    Current().missingCatalogue.clear();
 }
 
 void StrategyLibrary::EnsureLoaded() {
@@ -607,7 +608,11 @@ StrategyLibrary::Entry StrategyLibrary::ReadEntry(const json& a, std::size_t i, 
 
 void StrategyLibrary::Load(const std::string& catalogue) {
     catalogueLoaded = true;
-    if (!engine::Resources::Exists(catalogue)) return;
+    missingCatalogue.clear();
+    if (!engine::Resources::Exists(catalogue)) {
+        missingCatalogue = catalogue;
+        return;
+    }
     std::optional<json> index = engine::Resources::LoadJson(catalogue);
     if (!index || !index->is_object() || !index->contains("assets") || !(*index)["assets"].is_array())
         throw ContentError(catalogue, "assets", "expected an object with an array of assets");

@@ -48,13 +48,18 @@ TEST_P(ContentFaultTest, TheGameStopsWithTheFileAndTheFaultNamed) {
     EXPECT_NE(run.output.find(fault.error), std::string::npos) << run.output;
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, ContentFaultTest,
-                         ::testing::Values(ContentFault{
-                             "StrategyLinkedToItself", "Strategies/BotStrategy.json",
-                             R"("DebugMessage": "Bot: deciding"}, "links": {"Next": "roll"})",
-                             R"("DebugMessage": "Bot: deciding"}, "links": {"Next": "decide"})",
-                             "Strategies/BotStrategy.json: field \"nodes[1]\": node decide: its flow comes back to it "
-                             "without a step that waits: decide -> decide"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Faults, ContentFaultTest,
+    ::testing::Values(
+        ContentFault{"StrategyLinkedToItself", "Strategies/BotStrategy.json",
+                     R"("DebugMessage": "Bot: deciding"}, "links": {"Next": "roll"})",
+                     R"("DebugMessage": "Bot: deciding"}, "links": {"Next": "decide"})",
+                     "Strategies/BotStrategy.json: field \"nodes[1]\": node decide: its flow comes back to it "
+                     "without a step that waits: decide -> decide"},
+        ContentFault{"NoStrategyCatalogue", "Strategies.json", "", "",
+                     R"(BluePrints/BotAI.json: field "fields.baseStrategy": no strategy )"
+                     R"("BotStrategy": the strategy catalogue Strategies.json )"
+                     "is missing"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
