@@ -121,6 +121,25 @@ TEST(SaveFolderFaultsTest, ADamagedInventoryTextIsKeptAsideOnceAndItsFileNamed) 
     EXPECT_EQ(SaveFaultsRead(kept[0]), R"({"AppliedItems":{"Trail":5)");
 }
 
+TEST(SaveFolderFaultsTest, ANegativeBalanceInTheSaveIsRaisedToZeroWithAWarning) {
+    SaveFaultsHome home("save-faults-negative-coins");
+    ASSERT_EQ(RunGame(kRunFrames, home.env()).status, 0);
+    const fs::path store = home.saves() / "vrkqnd.json";
+    std::string saved = SaveFaultsRead(store);
+    const std::string coins = R"({"Key":"CoinsAmount","Value":0})";
+    const auto at = saved.find(coins);
+    ASSERT_NE(at, std::string::npos) << saved;
+    saved.replace(at, coins.size(), R"({"Key":"CoinsAmount","Value":-50})");
+    std::ofstream(store, std::ios::trunc) << saved;
+    const GameRun run = RunGame(kRunFrames, home.env() + " timeout 120");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(SaveFaultsCount(run.output, "CoinsAmount: the saved value -50 in " + store.string() +
+                                              " is below its least, 0; using 0"),
+              1u)
+        << run.output;
+    EXPECT_NE(run.output.find("first game no, score 0, coins 0,"), std::string::npos) << run.output;
+}
+
 TEST(SaveFolderFaultsTest, StaleTemporariesOfKilledSavesAreRemovedAtStartUp) {
     SaveFaultsHome home("save-faults-stale");
     ASSERT_EQ(RunGame(kRunFrames, home.env()).status, 0);
