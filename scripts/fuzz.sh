@@ -32,8 +32,8 @@ cmake -S "$root/tests/fuzz" -B "$build/save" -G Ninja -DCMAKE_CXX_COMPILER="$cxx
 cmake --build "$build/save" -j "$jobs" --target save_file_fuzzer
 cmake -S "$root" -B "$build/system" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" "${opt[@]}" \
   -DZEMT_FUZZ=ON -DZEMT_BUILD_TESTS=OFF -DZEMT_BUILD_BENCH=OFF "${extra[@]}" >/dev/null
-cmake --build "$build/system" -j "$jobs" --target content_fuzzer strategy_content_fuzzer snapshot_apply_fuzzer \
-  key_value_save_fuzzer timer_save_fuzzer inventory_fuzzer input_timeline_fuzzer
+cmake --build "$build/system" -j "$jobs" --target content_fuzzer strategy_content_fuzzer snapshot_apply_fuzzer key_value_save_fuzzer \
+  timer_save_fuzzer inventory_fuzzer input_timeline_fuzzer
 
 # name, binary, checked-in seeds, longest input
 targets=(
