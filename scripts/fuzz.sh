@@ -3,10 +3,12 @@
 # a bounded time (FUZZ_SECONDS in all, default 60): the save-file decoder and
 # loader (tests/fuzz, a small project of its own), and, over the whole system
 # built for fuzzing (ZEMT_FUZZ), the content reader with the scene build, the
-# application of decoded snapshots to a world, the key-value, timer and
-# inventory saves' readers and the input timeline's (tests/fuzz/system). Exits
-# non-zero on a crash, a leak or a sanitizer report; the failing input is left
-# in that target's folder under build/fuzz/. ZEMT_CMAKE_ARGS adds configure
+# strategy content reader, the application of decoded snapshots to a world,
+# the key-value, timer and inventory saves' readers and the input timeline's
+# (tests/fuzz/system). Each target runs with a temporary folder of its own,
+# which must be empty when it ends. Exits non-zero on a crash, a leak, a
+# sanitizer report or files left behind; the failing input is left in that
+# target's folder under build/fuzz/. ZEMT_CMAKE_ARGS adds configure
 # options to the system's build (CI: -DZEMT_LINE_TABLES_ONLY=ON).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -30,7 +32,7 @@ cmake -S "$root/tests/fuzz" -B "$build/save" -G Ninja -DCMAKE_CXX_COMPILER="$cxx
 cmake --build "$build/save" -j "$jobs" --target save_file_fuzzer
 cmake -S "$root" -B "$build/system" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" "${opt[@]}" \
   -DZEMT_FUZZ=ON -DZEMT_BUILD_TESTS=OFF -DZEMT_BUILD_BENCH=OFF "${extra[@]}" >/dev/null
-cmake --build "$build/system" -j "$jobs" --target content_fuzzer snapshot_apply_fuzzer key_value_save_fuzzer \
+cmake --build "$build/system" -j "$jobs" --target content_fuzzer strategy_content_fuzzer snapshot_apply_fuzzer key_value_save_fuzzer \
   timer_save_fuzzer inventory_fuzzer input_timeline_fuzzer
 # The compile guard's record of both builds: their heaviest compile.
 for tree in "$build/save" "$build/system"; do
@@ -41,6 +43,7 @@ done
 targets=(
   "save $build/save/save_file_fuzzer $root/tests/fuzz/corpus 4096"
   "content $build/system/tests/fuzz/system/content_fuzzer $root/tests/fuzz/corpus-content 8192"
+  "strategy $build/system/tests/fuzz/system/strategy_content_fuzzer $root/tests/fuzz/corpus-strategy 8192"
   "apply $build/system/tests/fuzz/system/snapshot_apply_fuzzer $root/tests/fuzz/corpus-apply 4096"
   "keyvalue $build/system/tests/fuzz/system/key_value_save_fuzzer $root/tests/fuzz/corpus-keyvalue 4096"
   "timers $build/system/tests/fuzz/system/timer_save_fuzzer $root/tests/fuzz/corpus-timers 4096"
@@ -55,7 +58,17 @@ for t in "${targets[@]}"; do
   work="$build/$name/corpus"
   mkdir -p "$work"
   cp -n "$seeds/"* "$work/" 2>/dev/null || true
+  # The target's scratch files go to a folder of its own (std::filesystem's
+  # temp_directory_path() reads TMPDIR), so what it leaves behind shows.
+  tmp="$build/$name/tmp"
+  rm -rf "$tmp"
+  mkdir -p "$tmp"
   echo "fuzz.sh: $name for ${share}s"
-  (cd "$build/$name" && "$binary" "$work" -max_total_time="$share" -max_len="$maxlen" -timeout=10 \
+  (cd "$build/$name" && TMPDIR="$tmp" "$binary" "$work" -max_total_time="$share" -max_len="$maxlen" -timeout=10 \
     -rss_limit_mb=2048 -print_final_stats=1)
+  left=$(find "$tmp" -mindepth 1 | wc -l)
+  if (( left > 0 )); then
+    echo "fuzz.sh: $name left $left files in $tmp" >&2
+    exit 1
+  fi
 done

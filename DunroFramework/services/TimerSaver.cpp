@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "MorvaneFramework/assets/LocalClock.h"
 #include "MorvaneFramework/variables/KeyValueJson-inl.h"
 #include "MorvaneFramework/variables/SaveFiles.h"
 #include "core/base/ZEMTDebug.h"
@@ -33,21 +34,32 @@ void TimerSaver::Load() {
     const SaveFiles::ReadResult read = SaveFiles::ReadText(savePath, text, error);
     if (read == SaveFiles::ReadResult::Missing || (read == SaveFiles::ReadResult::Text && text.empty())) return;
     if (read == SaveFiles::ReadResult::Failed) {
-        SaveFiles::KeepDamaged(savePath, kFailed, error);
+        SaveFiles::KeepDamaged(savePath, std::string(kFailed) + " from " + savePath, error);
         return;
     }
     const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) {
-        SaveFiles::KeepDamaged(savePath, kFailed, json.is_discarded() ? "not valid JSON" : "not a JSON object");
+        SaveFiles::KeepDamaged(savePath, std::string(kFailed) + " from " + savePath,
+                               json.is_discarded() ? "not valid JSON" : "not a JSON object");
         return;
     }
     std::vector<std::string> problems;
     KeyValueJson::ReadTable(json, "longSaveDic", data->longSaveDic, problems);
     KeyValueJson::ReadTable(json, "boolSaveDic", data->boolSaveDic, problems);
+    // The longs are the moments timers began; one outside the calendar is damage.
+    OrderedTable<std::int64_t> moments;
+    for (const auto& [key, ticks] : data->longSaveDic.Entries()) {
+        if (ticks >= 0 && ticks <= LocalClock::MaxTicks) moments.Set(key, ticks);
+        else
+            problems.push_back("longSaveDic (\"" + key + "\") holds " + std::to_string(ticks) +
+                               ", not a moment in time");
+    }
+    data->longSaveDic = std::move(moments);
     if (!problems.empty()) {
         std::string all;
         for (const auto& p : problems) all += (all.empty() ? "" : "; ") + p;
-        SaveFiles::KeepDamaged(savePath, std::string(kFailed) + ": skipped " + all, "partly unreadable", true);
+        SaveFiles::KeepDamaged(savePath, std::string(kFailed) + " from " + savePath + ": skipped " + all,
+                               "partly unreadable", true);
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The timers' own store, "/timers.json": a long table and a bool table in
 // the key-value save's JSON shape, read pair by pair; a file that cannot be
-// read is moved aside and logged; writes are atomic.
+// read is moved aside and logged, and one with pairs that cannot be read (a
+// value of the wrong kind, a moment outside the calendar) is copied aside,
+// logged with their keys, and read without them; writes are atomic.
 #include <optional>
 #include <string>
 

@@ -3,6 +3,7 @@
 #include "MorvaneFramework/assets/ScriptableAssets.h"
 #include "MorvaneFramework/channels/ScriptableActions.h"
 #include "MorvaneFramework/variables/GlobalData.h"
+#include "MorvaneFramework/variables/KeyValueSaver.h"
 #include "MorvaneFramework/variables/VariableSetting.h"
 #include "MorvaneFramework/variables/Variables.h"
 #include "game/input/InputData.h"
@@ -40,6 +41,7 @@ Game::ServiceAssets ServiceAssetsFrom(const ScriptableAssets& assets) {
     };
     lookups.inputData = [] { return Game::InputData::Load(); };
     lookups.saveStore = [] { SaveNow(); };
+    lookups.storeFile = [] { return KeyValueSaver::FilePath(); };
     return lookups;
 }
 

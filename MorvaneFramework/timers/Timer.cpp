@@ -1,5 +1,6 @@
 #include "MorvaneFramework/timers/Timer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -71,9 +72,11 @@ void Timer::Load() {
 
 void Timer::LoadTimestamp() {
     ITimerSaver* store = saving ? Store() : nullptr;
-    std::int64_t began = 0;
-    if (store && store->TryGetLong(name(), began)) {
-        const double elapsed = static_cast<double>(GetTimestamp() - began) / LocalClock::TicksPerSecond;
+    std::int64_t began = 0, ran = 0;
+    // A start the clock cannot count from (only a damaged store holds one) is
+    // as good as none: the timer starts afresh.
+    if (store && store->TryGetLong(name(), began) && !__builtin_sub_overflow(GetTimestamp(), began, &ran)) {
+        const double elapsed = static_cast<double>(ran) / LocalClock::TicksPerSecond;
         const float seconds = static_cast<float>(elapsed);
         if (seconds >= cooldown) timer = 0.f;
         else if (seconds > 0.f) timer = cooldown - seconds;
@@ -112,7 +115,9 @@ void Timer::Save() {
     ITimerSaver* store = Store();
     if (!store) return;
     // The moment this countdown began: now less the time it has run.
-    const double ran = started ? std::max(0.0, static_cast<double>(cooldown) - timer) : 0.0;
+    // At most the calendar's length, so the moment stays one.
+    const double most = static_cast<double>(LocalClock::MaxTicks / LocalClock::TicksPerSecond);
+    const double ran = started ? std::clamp(static_cast<double>(cooldown) - timer, 0.0, most) : 0.0;
     const auto ranTicks = static_cast<std::int64_t>(std::llround(ran * LocalClock::TicksPerSecond));
     store->SetLong(name(), GetTimestamp() - ranTicks);
     store->SetBool(name() + EndedSuffix, ended);

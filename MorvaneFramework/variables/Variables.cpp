@@ -4,7 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "MorvaneFramework/assets/AssetFields.h"
 #include "MorvaneFramework/variables/GlobalData.h"
+#include "MorvaneFramework/variables/KeyValueSaver.h"
 #include "MorvaneFramework/variables/ScriptableVariable-inl.h"
 #include "core/base/ZEMTDebug.h"
 
@@ -33,7 +35,19 @@ void IntVariable::SaveValue() {
 }
 bool IntVariable::TryLoadFromSaveSystem(int& value) {
     Saver* s = CurrentSaver();
-    return s && s->TryGetInt(name(), value);
+    if (!s || !s->TryGetInt(name(), value)) return false;
+    if (value < minValue) {
+        ZEMTDebug::LogWarning("[IntVariable] " + name() + ": the saved value " + std::to_string(value) + " in " +
+                              KeyValueSaver::FilePath() + " is below its least, " + std::to_string(minValue) +
+                              "; using " + std::to_string(minValue));
+        value = minValue;
+    }
+    return true;
+}
+void IntVariable::ReadFields(const nlohmann::json& fields, const ScriptableAssets& assets, const std::string& file) {
+    ScriptableVariable<int>::ReadFields(fields, assets, file);
+    AssetFields::Read(fields, "minValue", minValue, file);
+    if (DefaultValue() < minValue) throw ZEMTFramework::Engine::ContentError(file, "defaultValue", "below minValue");
 }
 
 void FloatVariable::SaveValue() {

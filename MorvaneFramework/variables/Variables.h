@@ -2,6 +2,7 @@
 // The concrete variables: each reads and writes its own table of the current
 // saver under the asset's name.
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,10 +18,14 @@ public:
     bool TryLoadFromSaveSystem(bool& value) override;
 };
 
+// Content may give it a least value ("minValue", e.g. 0 for a balance): a
+// saved value below it is raised to it with a warning naming the save file.
 class IntVariable : public ScriptableVariable<int> {
 public:
+    int minValue = std::numeric_limits<int>::min();
     void SaveValue() override;
     bool TryLoadFromSaveSystem(int& value) override;
+    void ReadFields(const nlohmann::json& fields, const ScriptableAssets& assets, const std::string& file) override;
 };
 
 // Refuses non-finite values: an infinity or NaN (a division by zero) is

@@ -133,9 +133,12 @@ T* OpenOne(engine::Scene& scene) {
 
 std::string SavesIn(const std::string& folder) {
     std::string found;
-    for (const char* name : kSaves)
-        if (std::filesystem::exists(std::filesystem::path(folder) / name))
+    // What is there, even a link that loops: that one only cannot be read.
+    for (const char* name : kSaves) {
+        std::error_code error;
+        if (std::filesystem::exists(std::filesystem::symlink_status(std::filesystem::path(folder) / name, error)))
             found += (found.empty() ? "" : ", ") + std::string(name);
+    }
     return found.empty() ? "none" : found;
 }
 

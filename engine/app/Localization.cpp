@@ -64,9 +64,13 @@ LocalizationTable LocalizationTable::FromJson(const nlohmann::json& json, const 
         table.languages_.push_back(language);
     }
     if (!json.contains("terms") || !json["terms"].is_object()) fail("no \"terms\" object");
+    std::size_t shortRows = 0;
+    std::string shortOnes;
     for (const auto& [term, row] : json["terms"].items()) {
         if (!row.is_array()) fail("term \"" + term + "\" is not a list of texts");
         if (row.size() > table.languages_.size()) fail("term \"" + term + "\" has more texts than languages");
+        if (row.size() < table.languages_.size() && ++shortRows <= 3)
+            shortOnes += (shortOnes.empty() ? "\"" : ", \"") + term + "\" " + std::to_string(row.size());
         std::vector<std::string> cells;
         for (const auto& cell : row) {
             if (cell.is_null()) cells.emplace_back();
@@ -75,6 +79,12 @@ LocalizationTable LocalizationTable::FromJson(const nlohmann::json& json, const 
         }
         table.terms_.emplace(term, std::move(cells));
     }
+    // Allowed (a missing text falls back), but told: a row cut short is often a slip.
+    if (shortRows > 0)
+        Log::Warning("Localization table \"" + where + "\": " + std::to_string(shortRows) +
+                     (shortRows == 1 ? " term has" : " terms have") + " fewer texts than its " +
+                     std::to_string(table.languages_.size()) + " languages (" + shortOnes +
+                     (shortRows > 3 ? ", ..." : "") + "); their other languages fall back");
     return table;
 }
 

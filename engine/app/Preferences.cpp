@@ -57,7 +57,11 @@ std::string Parse(const std::string& text, std::map<std::string, Value, std::les
             values[key] = static_cast<int>(v.get<std::int64_t>());
         } else if (entry.contains("float")) {
             if (!entry["float"].is_number()) return "value \"" + key + "\" is not a number";
-            values[key] = entry["float"].get<float>();
+            // Read as a float, a larger number would be infinite (and saved as 0).
+            const double number = entry["float"].get<double>();
+            if (!(std::fabs(number) <= std::numeric_limits<float>::max()))
+                return "value \"" + key + "\" is beyond a float's range";
+            values[key] = static_cast<float>(number);
         } else if (entry.contains("string")) {
             if (!entry["string"].is_string()) return "value \"" + key + "\" is not a string";
             values[key] = entry["string"].get<std::string>();

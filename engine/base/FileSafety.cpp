@@ -71,28 +71,59 @@ ReadStatus ReadWholeFileInto(const std::string& path, Bytes& bytes, std::string&
     return ReadStatus::Ok;
 }
 
-// Whether two regular files hold the same bytes (both read whole).
-bool FileSafetySameBytes(const std::string& a, const std::string& b) {
-    std::string left, right, ignored;
-    return ReadWholeFileInto(a, left, ignored, kMaxSaveFileSize) == ReadStatus::Ok &&
-           ReadWholeFileInto(b, right, ignored, kMaxSaveFileSize) == ReadStatus::Ok && left == right;
+// Up to `size` bytes, fewer only at the end of the file; -1 on an error.
+long FileSafetyReadUpTo(int fd, char* data, std::size_t size) {
+    std::size_t done = 0;
+    while (done < size) {
+        const long n = static_cast<long>(::read(fd, data + done, size - done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return -1;
+        if (n == 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    return static_cast<long>(done);
 }
 
-// A file already kept aside for `path` with the same bytes; empty when none.
-std::string FileSafetyKeptCopyOf(const std::string& path) {
+// Whether two regular files hold the same bytes, compared piece by piece,
+// so files of any size compare (a damaged file may be far over the cap).
+bool FileSafetySameBytes(const std::string& a, const std::string& b) {
+    constexpr int kFlags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+    FileSafetyFd left{::open(a.c_str(), kFlags)}, right{::open(b.c_str(), kFlags)};
+    struct stat l {};
+    struct stat r {};
+    if (left.fd < 0 || right.fd < 0 || ::fstat(left.fd, &l) != 0 || ::fstat(right.fd, &r) != 0) return false;
+    if (!S_ISREG(l.st_mode) || !S_ISREG(r.st_mode) || l.st_size != r.st_size) return false;
+    std::vector<char> x(64 * 1024), y(64 * 1024);
+    for (;;) {
+        const long n = FileSafetyReadUpTo(left.fd, x.data(), x.size());
+        const long m = FileSafetyReadUpTo(right.fd, y.data(), y.size());
+        if (n < 0 || n != m) return false;
+        if (n == 0) return true;
+        if (std::memcmp(x.data(), y.data(), static_cast<std::size_t>(n)) != 0) return false;
+    }
+}
+
+// A file kept aside for `path` of `size` bytes that `same` accepts; empty when none.
+template <class Same>
+std::string FileSafetyKeptCopy(const std::string& path, std::uintmax_t size, const Same& same) {
     namespace fs = std::filesystem;
     std::error_code ec;
     const fs::path p(path);
     const std::string prefix = p.filename().string() + ".corrupt";
-    const auto size = fs::file_size(p, ec);
-    if (ec) return {};
     for (const auto& entry : fs::directory_iterator(p.parent_path().empty() ? "." : p.parent_path(), ec)) {
         const std::string name = entry.path().filename().string();
         if (name.rfind(prefix, 0) != 0 || !entry.is_regular_file(ec)) continue;
-        if (entry.file_size(ec) == size && FileSafetySameBytes(entry.path().string(), path))
-            return entry.path().string();
+        if (entry.file_size(ec) == size && same(entry.path().string())) return entry.path().string();
     }
     return {};
+}
+
+// A file already kept aside for `path` with the same bytes; empty when none.
+std::string FileSafetyKeptCopyOf(const std::string& path) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec) return {};
+    return FileSafetyKeptCopy(path, size, [&](const std::string& kept) { return FileSafetySameBytes(kept, path); });
 }
 
 // "<name>.tmp.XXXXXX" (mkostemp's six letters and digits) or "<name>.tmp-...".
@@ -117,10 +148,15 @@ ReadStatus ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& byt
 }
 
 int OpenForAppend(const std::string& path, std::string& error) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
+    // Never through a link: it would append to (or create) whatever file it names.
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
     if (fd < 0) {
         // A FIFO without a reader refuses a non-blocking writer with ENXIO.
-        error = errno == ENXIO ? path + " is not a file" : FileSafetyErrno("cannot open", path, errno);
+        if (errno == ENXIO) error = path + " is not a file";
+        else if (errno == ELOOP) error = path + " is a symbolic link, not a file";
+        else if (errno == EISDIR) error = path + " is a folder, not a file";
+        else error = FileSafetyErrno("cannot open", path, errno);
         return -1;
     }
     struct stat info {};
@@ -132,6 +168,13 @@ int OpenForAppend(const std::string& path, std::string& error) {
     // Writes to a regular file never block; keep them whole.
     ::fcntl(fd, F_SETFL, O_WRONLY | O_APPEND);
     return fd;
+}
+
+bool IsFileAt(int fd, const std::string& path) {
+    struct stat open {};
+    struct stat there {};
+    return ::fstat(fd, &open) == 0 && ::lstat(path.c_str(), &there) == 0 && S_ISREG(there.st_mode) &&
+           open.st_dev == there.st_dev && open.st_ino == there.st_ino;
 }
 
 std::vector<std::string> RemoveStaleTemporaries(const std::string& folder) {
@@ -200,6 +243,22 @@ std::string KeepAsideName(const std::string& path) {
         if (!std::filesystem::exists(aside, ec)) break;
     }
     return aside;
+}
+
+std::string KeepAside(const std::string& path, std::span<const std::uint8_t> bytes, std::error_code& error) {
+    error.clear();
+    const std::string kept = FileSafetyKeptCopy(path, bytes.size(), [&](const std::string& candidate) {
+        std::string held, ignored;
+        return ReadWholeFileInto(candidate, held, ignored, kMaxSaveFileSize) == ReadStatus::Ok &&
+               std::equal(held.begin(), held.end(), bytes.begin(), bytes.end(),
+                          [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; });
+    });
+    if (!kept.empty()) return kept;
+    const std::string aside = KeepAsideName(path);
+    WriteFailure failure;
+    if (WriteAtomically(aside, bytes, failure)) return aside;
+    error = std::error_code(failure.error, std::generic_category());
+    return {};
 }
 
 std::string KeepAside(const std::string& path, bool copy, std::error_code& error) {

@@ -44,6 +44,10 @@ std::string KeepAsideName(const std::string& path);
 // copy is made (a move then just removes the original) and that name is
 // given back.
 std::string KeepAside(const std::string& path, bool copy, std::error_code& error);
+// Writes `bytes` (what the file at `path` held, or a damaged part of it)
+// under the keep-aside name of `path`, unless a kept file beside it already
+// holds them; the name, or empty with `error` set.
+std::string KeepAside(const std::string& path, std::span<const std::uint8_t> bytes, std::error_code& error);
 
 // Saves larger than this are not ours: they are refused before being read.
 inline constexpr std::size_t kMaxSaveFileSize = 64u * 1024u * 1024u;
@@ -66,9 +70,13 @@ ReadStatus ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& byt
                          std::size_t maxSize = kMaxSaveFileSize);
 
 // Opens `path` for appending (created 0644 when missing) without blocking on
-// a FIFO; -1 with `error` set when it cannot be opened or is not a regular
-// file. The caller closes the descriptor.
+// a FIFO and without following a symbolic link; -1 with `error` set when it
+// cannot be opened or is not a regular file (a link, a FIFO, a folder). The
+// caller closes the descriptor.
 int OpenForAppend(const std::string& path, std::string& error);
+// Whether the regular file open as `fd` is the one at `path` (not a link,
+// nor a file put there since), before the path is renamed or removed.
+bool IsFileAt(int fd, const std::string& path);
 
 // Removes, from `folder` (not below it), the temporaries a killed writer
 // left: regular files named "<name>.tmp.XXXXXX" as WriteAtomically makes

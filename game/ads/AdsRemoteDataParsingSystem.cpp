@@ -60,13 +60,18 @@ std::string NonFiniteAsNull(std::string_view text) {
     return out;
 }
 
-}  // namespace
-
-std::string AdsRemoteDataParsingSystem::Key() const {
+std::string ConfigKey() {
     std::string name;
     Commands::IdentifierToStringMap::TryGetValue(Commands::ParsingIdentifierMap::AdsConfig, name);
     return name;
 }
+
+// Where a fault of the configuration lies: its key in the remote configuration.
+std::string InConfig(const std::string& what) { return "remote config \"" + ConfigKey() + "\": " + what; }
+
+}  // namespace
+
+std::string AdsRemoteDataParsingSystem::Key() const { return ConfigKey(); }
 
 engine::Task<> AdsRemoteDataParsingSystem::ParseConfig() {
     using Service = ZEMTFramework::Core::RequestProviderService<std::string, Commands::RequestRemoteConfigCommand>;
@@ -80,7 +85,7 @@ engine::Task<> AdsRemoteDataParsingSystem::ParseConfig() {
     }
     std::string error;
     if (auto config = Parse(value, error)) Apply(*config);
-    else ZEMTDebug::LogError(error);
+    else ZEMTDebug::LogError(InConfig(error));
 }
 
 std::optional<AdsRemoteConfig> AdsRemoteDataParsingSystem::Parse(std::string_view text, std::string& error) {
@@ -125,6 +130,11 @@ void AdsRemoteDataParsingSystem::Apply(const AdsRemoteConfig& config) {
             player->GetOrAddComponent<Components::NoAdsGlobalTagComponent>();
             ZEMTDebug::Log("NoAds applied globally");
         }
+    }
+    if (config.Cooldown < 0) {
+        ZEMTDebug::LogWarning(
+            InConfig("Cooldown " + std::to_string(config.Cooldown) + " is negative, using default value"));
+        return;
     }
     if (config.Cooldown < 1) {
         ZEMTDebug::LogWarning("Cooldown is not set or is zero, using default value");

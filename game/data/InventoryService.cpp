@@ -1,9 +1,12 @@
 #include "game/data/InventoryService.h"
 
+#include <span>
 #include <stdexcept>
+#include <system_error>
 
 #include "core/base/ZEMTDebug.h"
 #include "core/bridge/EntityContainerContent.h"
+#include "engine/base/FileSafety.h"
 
 namespace Game {
 
@@ -26,10 +29,19 @@ void InventoryService::LoadFromStorage() {
     try {
         inventory = InventoryData::FromJson(text);
     } catch (const std::invalid_argument& e) {
-        // A broken save must not stop the boot; the text is kept for inspection
-        // until the next save overwrites it.
-        ZEMTDebug::LogError(std::string("[InventoryService] the stored inventory cannot be read (") + e.what() +
-                            "); starting with a new inventory, the stored text is kept until the next save");
+        // A broken save must not stop the boot; the next save replaces the
+        // text, so it is kept beside the file that holds it first (once).
+        const std::string file = assets.storeFile ? assets.storeFile() : std::string("the key-value save");
+        std::error_code ec;
+        const std::string kept =
+            assets.storeFile ? engine::FileSafety::KeepAside(
+                                   file + "." + StorageName,
+                                   std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), ec)
+                             : std::string();
+        ZEMTDebug::LogError(
+            "[InventoryService] the stored inventory in " + file + " (\"" + StorageName + "\") cannot be read (" +
+            e.what() + "); starting with a new inventory; " +
+            (kept.empty() ? "the damaged text could not be kept aside" : "the damaged text was kept as " + kept));
         inventory = InventoryData();
         CreateNewData();
     }

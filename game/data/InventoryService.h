@@ -1,8 +1,8 @@
 #pragma once
 // The player's inventory, persisted as JSON text in the saved string setting
 // "Inventory" (the key-value save keeps it). Stored text that cannot be read
-// is logged and the inventory starts new; the stored text stays as it is
-// until the next SaveToStorage replaces it.
+// is logged with the file named and kept beside that file once (the next
+// SaveToStorage replaces it), and the inventory starts new.
 #include <memory>
 #include <string>
 

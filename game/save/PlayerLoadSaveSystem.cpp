@@ -54,11 +54,13 @@ bool PlayerLoadSaveSystem::KeepDamagedFile() {
 }
 
 bool PlayerLoadSaveSystem::Load(ZEMTFramework::Core::EntityResolver& resolver) {
-    const std::string path = DataPath();
-    if (SaveManager::TryLoadFromFile(path, resolver)) return true;
-    // Missing gives false as well; only a file that is there is damaged.
-    std::error_code ec;
-    if (std::filesystem::exists(std::filesystem::symlink_status(path, ec))) KeepDamagedFile();
+    switch (SaveManager::LoadFromFile(DataPath(), resolver)) {
+        case SaveManager::LoadResult::Loaded: return true;
+        case SaveManager::LoadResult::Damaged: KeepDamagedFile(); break;
+        // Told by the load; it stays where it is, and the next save replaces it.
+        case SaveManager::LoadResult::Unreadable:
+        case SaveManager::LoadResult::Missing: break;
+    }
     return false;
 }
 

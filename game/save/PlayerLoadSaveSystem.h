@@ -3,7 +3,8 @@
 // component of the owner entity, as one entity snapshot without systems and
 // with an empty guid. Read once, when LoadPlayerState is entered; written on
 // every SaveCommand. A file that cannot be read back is moved aside (kept
-// under a new name, logged) so no later save replaces it.
+// under a new name, logged) so no later save replaces it; one that cannot be
+// opened at all is logged and left in place, and the game starts anew.
 #include <string>
 #include <string_view>
 
@@ -41,8 +42,9 @@ public:
     using BaseGameStateSystem::CommandGlobalReact;
     void CommandGlobalReact(const Commands::SaveCommand& command) override;
 
-    // Reads the file; false when it is missing or cannot be decoded (a
-    // damaged file is moved aside first).
+    // Reads the file; false when it is missing, cannot be decoded (a
+    // damaged file is moved aside first) or cannot be read at all (left
+    // where it is: it cannot be moved aside, and the next save replaces it).
     bool Load(ZEMTFramework::Core::EntityResolver& resolver);
     void LoadPlayer();
     void LoadLegacySave();

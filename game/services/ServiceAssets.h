@@ -28,6 +28,8 @@ struct ServiceAssets {
     std::function<std::shared_ptr<InputData>()> inputData;
     // Writes the key-value save (where saving settings keep their values) to its file.
     std::function<void()> saveStore;
+    // That file's path, for messages and for keeping a damaged copy of it.
+    std::function<std::string()> storeFile;
 };
 
 }  // namespace Game

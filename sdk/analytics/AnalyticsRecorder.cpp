@@ -40,11 +40,15 @@ void AnalyticsRecorder::Append(const std::string& line) {
     struct stat info {};
     if (fd >= 0 && ::fstat(fd, &info) == 0 && static_cast<std::size_t>(info.st_size) + line.size() > kMaxFileBytes &&
         info.st_size > 0) {
-        // The previous lines stay readable as "<file>.1"; older ones go.
+        // The previous lines stay readable as "<file>.1"; older ones go. Only
+        // the file just opened is renamed, never something put in its place.
+        const bool ours = engine::FileSafety::IsFileAt(fd, file_);
         ::close(fd);
-        fd =
-            ::rename(file_.c_str(), (file_ + ".1").c_str()) == 0 ? engine::FileSafety::OpenForAppend(file_, error) : -1;
-        if (fd < 0 && error.empty()) error = "cannot rotate " + file_ + ": " + std::strerror(errno);
+        fd = ours && ::rename(file_.c_str(), (file_ + ".1").c_str()) == 0
+                 ? engine::FileSafety::OpenForAppend(file_, error)
+                 : -1;
+        if (fd < 0 && error.empty())
+            error = ours ? "cannot rotate " + file_ + ": " + std::strerror(errno) : file_ + " was replaced";
     }
     bool written = fd >= 0;
     for (std::size_t done = 0; written && done < line.size();) {

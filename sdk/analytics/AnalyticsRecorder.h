@@ -50,8 +50,9 @@ public:
     }
 
     // From now on every record is appended to `path` too. A file that cannot
-    // be opened (or is no regular file, such as a FIFO) is reported (false,
-    // and a logged error) and nothing is written.
+    // be opened (or is no regular file: a symbolic link, a FIFO, a folder) is
+    // reported (false, and a logged error) and nothing is written; so is one
+    // that becomes such later, once, at the first record it refuses.
     bool AppendTo(std::string path);
     const std::string& file() const { return file_; }
 

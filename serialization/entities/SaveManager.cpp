@@ -40,6 +40,14 @@ SaveManager::WriteFunction& WriteFn() {
 
 std::string Corrupted(const std::string& reason) { return std::string(kCorrupted) + ": " + reason; }
 
+// `reason` names the file; a file that cannot be opened cannot be moved or
+// copied either, and moving a link that loops would hide it from the player.
+std::string Unreadable(const std::string& reason) {
+    return reason +
+           "; the save is left where it is (a file that cannot be read cannot be kept aside), the game starts "
+           "from the defaults and writes it again only at its next save";
+}
+
 std::string ErrnoText(const std::string& what, const std::string& path, int error) {
     return what + " " + path + ": " + std::strerror(error);
 }
@@ -61,7 +69,7 @@ SaveManager::ReadResult SaveManager::ReadWholeFile(const std::string& path, std:
     switch (engine::FileSafety::ReadWholeFile(path, data, error, MaxFileSize)) {
         case engine::FileSafety::ReadStatus::Ok: return ReadResult::Ok;
         case engine::FileSafety::ReadStatus::Missing: return ReadResult::Missing;
-        case engine::FileSafety::ReadStatus::CannotRead: throw SaveFileException(error);
+        case engine::FileSafety::ReadStatus::CannotRead: return ReadResult::Unreadable;
         case engine::FileSafety::ReadStatus::NotAFile:
         case engine::FileSafety::ReadStatus::TooLarge: break;
     }
@@ -72,7 +80,8 @@ bool SaveManager::TryLoadFromFile(const std::string& path, std::vector<std::uint
     std::string error;
     switch (ReadWholeFile(path, data, error)) {
         case ReadResult::Ok: return true;
-        case ReadResult::Failed: Core::ZEMTDebug::LogError(Corrupted(error)); [[fallthrough]];
+        case ReadResult::Failed: Core::ZEMTDebug::LogError(Corrupted(error)); break;
+        case ReadResult::Unreadable: Core::ZEMTDebug::LogError(Unreadable(error)); break;
         case ReadResult::Missing: break;
     }
     Core::ZEMTDebug::Log(kNoSaveFile);
@@ -81,9 +90,14 @@ bool SaveManager::TryLoadFromFile(const std::string& path, std::vector<std::uint
 }
 
 bool SaveManager::TryLoadFromFile(const std::string& path, Core::EntityResolver& entityResolver) {
+    return LoadFromFile(path, entityResolver) == LoadResult::Loaded;
+}
+
+SaveManager::LoadResult SaveManager::LoadFromFile(const std::string& path, Core::EntityResolver& entityResolver) {
     std::vector<std::uint8_t> bytes;
     std::string error;
     const ReadResult read = ReadWholeFile(path, bytes, error);
+    LoadResult result = LoadResult::Missing;
     if (read == ReadResult::Ok) {
         try {
             std::size_t consumed = 0;
@@ -93,17 +107,22 @@ bool SaveManager::TryLoadFromFile(const std::string& path, Core::EntityResolver&
                 throw Serialize::MessagePackSerializationException(
                     "Unexpected data after the save record: " + std::to_string(bytes.size() - consumed) + " bytes.");
             entityResolver = std::move(record);
-            return true;
+            return LoadResult::Loaded;
         } catch (const std::exception& e) {
-            Core::ZEMTDebug::LogError(Corrupted(e.what()));
+            Core::ZEMTDebug::LogError(Corrupted(path + ": " + e.what()));
             KeepDamagedCopy(path);
+            result = LoadResult::Damaged;
         }
     } else if (read == ReadResult::Failed) {
         Core::ZEMTDebug::LogError(Corrupted(error));
+        result = LoadResult::Damaged;
+    } else if (read == ReadResult::Unreadable) {
+        Core::ZEMTDebug::LogError(Unreadable(error));
+        result = LoadResult::Unreadable;
     }
     Core::ZEMTDebug::Log(kNoSaveFile);
     entityResolver = Core::EntityResolver{};
-    return false;
+    return result;
 }
 
 void SaveManager::KeepDamagedCopy(const std::string& path) {

@@ -19,7 +19,7 @@
 
 namespace ZEMTFramework::Engine {
 
-// A save file could not be written (or an existing one not opened).
+// A save file could not be written.
 class SaveFileException : public Core::ZEMTException {
 public:
     using Core::ZEMTException::ZEMTException;
@@ -46,11 +46,22 @@ public:
     // Persistent data folder + "/saveData.dat".
     static std::string DefaultSaveDataPath();
 
+    // How a load went. Damaged: the file is there but is no save of ours
+    // (its content does not decode, or it is a folder, a FIFO, too large).
+    // Unreadable: it cannot be opened or read at all (no permission, a
+    // symlink that loops); such a file cannot be kept aside either, so it is
+    // left where it is until the next save replaces it.
+    enum class LoadResult { Loaded, Missing, Damaged, Unreadable };
+
     // One snapshot from the file. A missing file logs "нет файла сохранения";
-    // damaged content logs "our data corrupted: " and the reason, then the
-    // same line. Both give the default record and false; the file is left
-    // alone, and damaged content is also copied beside it once, under the
-    // keep-aside name (see KeepAside), so the next save cannot lose it.
+    // damaged content logs "our data corrupted: " and the reason (naming the
+    // file), then the same line; an unreadable file logs the reason, that it stays where it
+    // is and that the game starts from the defaults, then the same line. All
+    // give the default record; the file is left alone, and damaged content
+    // is also copied beside it once, under the keep-aside name (see
+    // KeepAside), so the next save cannot lose it.
+    static LoadResult LoadFromFile(const std::string& path, Core::EntityResolver& entityResolver);
+    // The same, true only for Loaded.
     static bool TryLoadFromFile(const std::string& path, Core::EntityResolver& entityResolver);
     // The file's bytes; the same log lines on failure, and an empty array.
     static bool TryLoadFromFile(const std::string& path, std::vector<std::uint8_t>& data);
@@ -85,7 +96,7 @@ public:
 private:
     static void WriteAtomically(const std::string& path, std::span<const std::uint8_t> data);
     static void KeepDamagedCopy(const std::string& path);
-    enum class ReadResult { Ok, Missing, Failed };
+    enum class ReadResult { Ok, Missing, Failed, Unreadable };
     static ReadResult ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& data, std::string& error);
 };
 

@@ -85,11 +85,15 @@ void BaseStrategy::Init() {
     for (const NodeRef& node : nodes)
         if (auto* initable = dynamic_cast<IInitable*>(node.get())) initable->Init();
     onForceStopNode = nullptr;
-    start = nullptr;
     for (const NodeRef& node : nodes)
         if (!onForceStopNode && dynamic_cast<OnForceStopNode*>(node.get())) onForceStopNode = node.get();
+    start = FirstStartNode();
+}
+
+BaseDecisionNode* BaseStrategy::FirstStartNode() const {
     for (const NodeRef& node : nodes)
-        if (!start && dynamic_cast<StartDecision*>(node.get())) start = node.get();
+        if (dynamic_cast<StartDecision*>(node.get())) return node.get();
+    return nullptr;
 }
 
 void BaseStrategy::ForceInit(bool) {

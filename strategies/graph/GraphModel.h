@@ -75,6 +75,11 @@ public:
     virtual const std::vector<ConnectionField>& ConnectionFields() const;
     virtual std::string TitleOfNode() const = 0;
     void Execute(Entity* entity) override = 0;
+    // The nodes Execute may run before it returns (null ones included): not
+    // what it leaves to a later frame, nor editor connectors, nor value
+    // links, which are pulled. A flow that comes back to a node along these
+    // never returns (FindRunawayFlow).
+    virtual void SameCallSteps(std::vector<BaseDecisionNode*>&) const {}
     // A handle that stops resolving once the graph owning the node is gone
     // (empty for a node no graph owns).
     NodeHandle Handle() { return weak_from_this(); }
@@ -106,6 +111,8 @@ public:
     NodeLink Next = nullptr;
     const std::vector<ConnectionField>& ConnectionFields() const override;
 
+    void SameCallSteps(std::vector<BaseDecisionNode*>& steps) const override { steps.push_back(Next); }
+
 protected:
     void RunNext(Entity* entity) { ExecuteRequired(Next, *this, "Next", entity); }
 };
@@ -117,6 +124,10 @@ public:
     NodeLink Positive = nullptr;
     NodeLink Negative = nullptr;
     const std::vector<ConnectionField>& ConnectionFields() const override;
+    void SameCallSteps(std::vector<BaseDecisionNode*>& steps) const override {
+        steps.push_back(Positive);
+        steps.push_back(Negative);
+    }
 
 protected:
     void Decide(bool positive, Entity* entity) {
@@ -157,6 +168,9 @@ public:
     void ForceStop(Entity* entity);
     bool IsInited() const { return isInited; }
     BaseDecisionNode* Start() const { return start; }
+    // The node Execute starts from, before Init has found it: the first
+    // StartDecision listed; null when there is none.
+    BaseDecisionNode* FirstStartNode() const;
 
 protected:
     bool isInited = false;
@@ -178,6 +192,7 @@ public:
     const std::vector<ConnectionField>& ConnectionFields() const override;
     std::string TitleOfNode() const override { return "Start"; }
     void Execute(Entity* entity) override { ExecuteOptional(startDecision, entity); }
+    void SameCallSteps(std::vector<BaseDecisionNode*>& steps) const override { steps.push_back(startDecision); }
 };
 
 ZEMT_DOC(Doc::Strategy, Doc::ZEMT, "runs when the strategy is stopped by force")
@@ -187,6 +202,7 @@ public:
     const std::vector<ConnectionField>& ConnectionFields() const override;
     std::string TitleOfNode() const override { return "OnForceStopNode"; }
     void Execute(Entity* entity) override { ExecuteRequired(Stop, *this, "Stop", entity); }
+    void SameCallSteps(std::vector<BaseDecisionNode*>& steps) const override { steps.push_back(Stop); }
 };
 
 // Asks the entity's runner to decide again from the start.

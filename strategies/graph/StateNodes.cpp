@@ -88,6 +88,11 @@ void SetStateNode::Init() {
     if (State) State->Init();
 }
 
+void SetStateNode::SameCallSteps(std::vector<BaseDecisionNode*>& steps) const {
+    steps.push_back(OnStartStateNodes);
+    if (State) steps.push_back(State->FirstStartNode());
+}
+
 void SetStateNode::Run(Entity* entity) {
     if (!State) throw ZEMTFramework::Core::InvalidOperationException("node " + NodeName(*this) + " has no State set");
     if (!Exit) ThrowUnconnected(*this, "Exit");

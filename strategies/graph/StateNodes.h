@@ -66,6 +66,8 @@ public:
     const std::vector<ConnectionField>& ConnectionFields() const override;
     std::string TitleOfNode() const override { return "Set State"; }
     void Init() override;
+    // The start nodes and the state's start chain; Exit runs when the state exits.
+    void SameCallSteps(std::vector<BaseDecisionNode*>& steps) const override;
 
 protected:
     void Run(Entity* entity) override;
@@ -76,6 +78,7 @@ public:
     NodeLink Update = nullptr;
     const std::vector<ConnectionField>& ConnectionFields() const override;
     std::string TitleOfNode() const override { return "Update"; }
+    void SameCallSteps(std::vector<BaseDecisionNode*>& steps) const override { steps.push_back(Update); }
 
 protected:
     void Run(Entity* entity) override { ExecuteOptional(Update, entity); }
@@ -107,6 +110,7 @@ public:
     NodeLink CallNodesWhenExit = nullptr;
     const std::vector<ConnectionField>& ConnectionFields() const override;
     std::string TitleOfNode() const override { return "Exit State"; }
+    void SameCallSteps(std::vector<BaseDecisionNode*>& steps) const override { steps.push_back(CallNodesWhenExit); }
     void AddState(State* owner) override { currentState = owner; }
 
 protected:
@@ -144,6 +148,8 @@ public:
     float WaitTime = 1.0f;
     float MaxWaitTime = 1.0f;
     std::string TitleOfNode() const override { return "Wait"; }
+    // Next runs after the wait, on a later frame.
+    void SameCallSteps(std::vector<BaseDecisionNode*>&) const override {}
 
 protected:
     void Run(Entity* entity) override;

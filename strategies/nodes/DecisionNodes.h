@@ -133,6 +133,10 @@ public:
     std::string TitleOfNode() const override { return "CheckGenericEntityAlive"; }
     Entity* Value(Entity* entity) override;
     void Execute(Entity* entity) override;
+    void SameCallSteps(std::vector<BaseDecisionNode*>& steps) const override {
+        steps.push_back(Positive);
+        steps.push_back(Negative);
+    }
 };
 
 // The liveness tests of the decision nodes.

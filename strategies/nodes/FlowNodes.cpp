@@ -52,6 +52,15 @@ void ExecuteStrategyNode::Run(Entity* entity) {
     RunNext(entity);
 }
 
+void ExecuteStrategyNode::SameCallSteps(std::vector<BaseDecisionNode*>& steps) const {
+    if (BaseStrategy) steps.push_back(BaseStrategy->FirstStartNode());
+    InterDecision::SameCallSteps(steps);
+}
+
+void DilemmaStrategyNode::SameCallSteps(std::vector<BaseDecisionNode*>& steps) const {
+    if (Strategy) steps.push_back(Strategy->FirstStartNode());
+}
+
 void DilemmaStrategyNode::Init() {
     if (Strategy) Strategy->Init();
 }

@@ -19,6 +19,7 @@ public:
     const std::vector<ConnectionField>& ConnectionFields() const override;
     std::string TitleOfNode() const override { return "CombineTwoBranchNode"; }
     void Execute(Entity* entity) override { ExecuteRequired(Exit, *this, "Exit", entity); }
+    void SameCallSteps(std::vector<BaseDecisionNode*>& steps) const override { steps.push_back(Exit); }
 };
 
 ZEMT_DOC(Doc::Strategy, Doc::ZEMT, "final node that does nothing")
@@ -47,6 +48,7 @@ public:
     std::shared_ptr<::Strategies::BaseStrategy> BaseStrategy;
     std::string TitleOfNode() const override { return "ExecuteStrategyNode"; }
     void Init() override;
+    void SameCallSteps(std::vector<BaseDecisionNode*>& steps) const override;
 
 protected:
     void Run(Entity* entity) override;
@@ -59,6 +61,8 @@ public:
     std::shared_ptr<DilemmaStrategy> Strategy;
     std::string TitleOfNode() const override { return "Dilemma Strategy Node"; }
     void Init() override;
+    // Only the sub-decision's start: Positive and Negative run from its exits.
+    void SameCallSteps(std::vector<BaseDecisionNode*>& steps) const override;
 
 protected:
     void Run(Entity* entity) override;
@@ -82,6 +86,7 @@ public:
     NodeLink Time = nullptr;
     const std::vector<ConnectionField>& ConnectionFields() const override;
     std::string TitleOfNode() const override { return "SetWaitNode by float"; }
+    void SameCallSteps(std::vector<BaseDecisionNode*>&) const override {}
 
 protected:
     void Run(Entity* entity) override;
@@ -96,6 +101,8 @@ public:
     NodeLink TimeForWait = nullptr;
     const std::vector<ConnectionField>& ConnectionFields() const override;
     std::string TitleOfNode() const override { return "WaitFloatGenericNode"; }
+    // Next runs after the wait, on a later frame.
+    void SameCallSteps(std::vector<BaseDecisionNode*>&) const override {}
 
 protected:
     void Run(Entity* entity) override;
@@ -112,6 +119,8 @@ public:
     int ActionIdentifier = 0;
     const std::vector<ConnectionField>& ConnectionFields() const override;
     std::string TitleOfNode() const override { return "AwaitTweenSequencerScenarioNode"; }
+    // Next runs when the scenario ends, on a later frame.
+    void SameCallSteps(std::vector<BaseDecisionNode*>&) const override {}
 
 protected:
     void Run(Entity* entity) override;

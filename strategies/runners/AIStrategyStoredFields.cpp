@@ -23,6 +23,9 @@ const FieldList<::Strategies::AIStrategyComponent>& StoredFields<::Strategies::A
                 auto& library = ::Strategies::StrategyLibrary::Current();
                 library.EnsureLoaded();
                 c.baseStrategy = library.Find<::Strategies::Strategy>(key);
+                if (!c.baseStrategy && !library.MissingCatalogue().empty())
+                    throw ContentFieldError("baseStrategy", "no strategy \"" + key + "\": the strategy catalogue " +
+                                                                library.MissingCatalogue() + " is missing");
                 if (!c.baseStrategy)
                     throw ContentFieldError("baseStrategy", "no strategy \"" + key + "\" in the strategy catalogue");
             }),

@@ -452,6 +452,17 @@ const std::unordered_map<std::string, NodeType>& NodeTypes() {
     return types;
 }
 
+// Run once all the graphs it may run are filled: refuses a flow that would
+// never return, at the node that closes it.
+void RefuseRunawayFlow(const BaseStrategy& graph, const std::string& file) {
+    const auto flow = FindRunawayFlow(graph);
+    if (!flow) return;
+    std::string at = "nodes";
+    for (std::size_t i = 0; i < graph.nodes.size(); ++i)
+        if (graph.nodes[i].get() == flow->node) at = "nodes[" + std::to_string(i) + "]";
+    throw ContentError(file, at, flow->message);
+}
+
 }  // namespace
 
 StrategyLibrary& StrategyLibrary::Current() {
@@ -465,6 +476,7 @@ void StrategyLibrary::Reset() {
     for (auto& [key, graph] : Current().graphs) graph->nodes.clear();
     Current().graphs.clear();
     Current().catalogueLoaded = false;
+    Current().missingCatalogue.clear();
 }
 
 void StrategyLibrary::EnsureLoaded() {
@@ -563,6 +575,7 @@ void StrategyLibrary::LoadGraph(const std::string& key, const std::string& type,
     std::shared_ptr<BaseStrategy> graph = Make(key, type, file, "");
     try {
         Fill(*graph, body, file);
+        RefuseRunawayFlow(*graph, file);
     } catch (...) {
         graphs.erase(key);
         throw;
@@ -595,7 +608,11 @@ StrategyLibrary::Entry StrategyLibrary::ReadEntry(const json& a, std::size_t i, 
 
 void StrategyLibrary::Load(const std::string& catalogue) {
     catalogueLoaded = true;
-    if (!engine::Resources::Exists(catalogue)) return;
+    missingCatalogue.clear();
+    if (!engine::Resources::Exists(catalogue)) {
+        missingCatalogue = catalogue;
+        return;
+    }
     std::optional<json> index = engine::Resources::LoadJson(catalogue);
     if (!index || !index->is_object() || !index->contains("assets") || !(*index)["assets"].is_array())
         throw ContentError(catalogue, "assets", "expected an object with an array of assets");
@@ -606,6 +623,7 @@ void StrategyLibrary::Load(const std::string& catalogue) {
         for (std::size_t i = 0; i < assets.size(); ++i) entries.push_back(ReadEntry(assets[i], i, catalogue));
         // Every graph exists before any is filled, so graphs may name each other.
         for (Entry& e : entries) Fill(*e.graph, e.body, e.path);
+        for (const Entry& e : entries) RefuseRunawayFlow(*e.graph, e.path);
     } catch (...) {
         for (Entry& e : entries) {
             e.graph->nodes.clear();

@@ -39,6 +39,9 @@ public:
         return std::dynamic_pointer_cast<T>(Find(key));
     }
     std::size_t Count() const { return graphs.size(); }
+    // The catalogue the last Load looked for and did not find; empty when it
+    // was there (or none was loaded).
+    const std::string& MissingCatalogue() const { return missingCatalogue; }
 
 private:
     struct Entry;
@@ -48,6 +51,7 @@ private:
     void Fill(BaseStrategy& graph, const nlohmann::json& json, const std::string& file);
     std::map<std::string, std::shared_ptr<BaseStrategy>> graphs;
     bool catalogueLoaded = false;
+    std::string missingCatalogue;
 };
 
 }  // namespace Strategies

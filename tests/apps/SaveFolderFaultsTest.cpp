@@ -3,6 +3,7 @@
 // hangs, starts the level, exits 0, keeps the old saves whole and saves again
 // once it can.
 #include <sys/stat.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/GameProcess.h"
 
@@ -59,6 +61,85 @@ TEST(SaveFolderFaultsTest, FifosAtEverySavePathNeitherHangNorStopTheGame) {
     EXPECT_TRUE(fs::is_regular_file(home.saves() / "vrkqnd.json")) << "the key-value save is written anew";
 }
 
+TEST(SaveFolderFaultsTest, AnEventLogThatIsASymbolicLinkIsRefusedOnceAndItsTargetLeftAlone) {
+    SaveFaultsHome home("save-faults-event-log-link");
+    const fs::path notes = home.root / "notes.txt";
+    std::ofstream(notes) << "the player's own file\n";
+    fs::create_symlink(notes, home.saves() / "analytics.jsonl");
+    const GameRun run = RunGame(kRunFrames, home.env() + " timeout 120");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find(kLevelStarted), std::string::npos) << run.output;
+    EXPECT_EQ(SaveFaultsRead(notes), "the player's own file\n");
+    EXPECT_EQ(SaveFaultsCount(run.output, "analytics.jsonl is a symbolic link, not a file"), 1u) << run.output;
+    EXPECT_TRUE(fs::is_symlink(home.saves() / "analytics.jsonl"));
+}
+
+TEST(SaveFolderFaultsTest, ATimerStartAtTheEdgeOfItsNumbersIsRefusedWithItsKey) {
+    SaveFaultsHome home("save-faults-timer-edge");
+    const fs::path timers = home.saves() / "timers.json";
+    std::ofstream(timers)
+        << R"({"longSaveDic":{"_serializedList":[{"Key":"WheelSpinTimer","Value":-9223372036854775808}]},)"
+        << R"("boolSaveDic":{"_serializedList":[{"Key":"WheelSpinTimer_STARED","Value":true}]}})";
+    const GameRun run = RunGame(kRunFrames, home.env() + " timeout 120");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find(kLevelStarted), std::string::npos) << run.output;
+    EXPECT_EQ(SaveFaultsCount(run.output, "Failed to load timer data from " + timers.string() +
+                                              R"(: skipped longSaveDic ("WheelSpinTimer") holds -9223372036854775808)"),
+              1u)
+        << run.output;
+    std::vector<fs::path> kept;
+    for (const auto& e : fs::directory_iterator(home.saves()))
+        if (e.path().filename().string().rfind("timers.json.corrupt-", 0) == 0) kept.push_back(e.path());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_NE(SaveFaultsRead(kept[0]).find("-9223372036854775808"), std::string::npos);
+}
+
+TEST(SaveFolderFaultsTest, ADamagedInventoryTextIsKeptAsideOnceAndItsFileNamed) {
+    SaveFaultsHome home("save-faults-inventory");
+    ASSERT_EQ(RunGame(kRunFrames, home.env()).status, 0);
+    const fs::path store = home.saves() / "vrkqnd.json";
+    std::string saved = SaveFaultsRead(store);
+    const std::string key = R"({"Key":"Inventory","Value":")";
+    const auto from = saved.find(key);
+    ASSERT_NE(from, std::string::npos) << saved;
+    const auto to = saved.find("\"}", from + key.size());
+    saved.replace(from + key.size(), to - from - key.size(), R"({\"AppliedItems\":{\"Trail\":5)");
+    std::ofstream(store, std::ios::trunc) << saved;
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        const GameRun game = RunGame(kRunFrames, home.env() + " timeout 120");
+        ASSERT_EQ(game.status, 0) << game.output;
+        EXPECT_EQ(SaveFaultsCount(game.output,
+                                  "the stored inventory in " + store.string() + R"( ("Inventory") cannot be read)"),
+                  1u)
+            << game.output;
+    }
+    std::vector<fs::path> kept;
+    for (const auto& e : fs::directory_iterator(home.saves()))
+        if (e.path().filename().string().rfind("vrkqnd.json.Inventory.corrupt-", 0) == 0) kept.push_back(e.path());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(SaveFaultsRead(kept[0]), R"({"AppliedItems":{"Trail":5)");
+}
+
+TEST(SaveFolderFaultsTest, ANegativeBalanceInTheSaveIsRaisedToZeroWithAWarning) {
+    SaveFaultsHome home("save-faults-negative-coins");
+    ASSERT_EQ(RunGame(kRunFrames, home.env()).status, 0);
+    const fs::path store = home.saves() / "vrkqnd.json";
+    std::string saved = SaveFaultsRead(store);
+    const std::string coins = R"({"Key":"CoinsAmount","Value":0})";
+    const auto at = saved.find(coins);
+    ASSERT_NE(at, std::string::npos) << saved;
+    saved.replace(at, coins.size(), R"({"Key":"CoinsAmount","Value":-50})");
+    std::ofstream(store, std::ios::trunc) << saved;
+    const GameRun run = RunGame(kRunFrames, home.env() + " timeout 120");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(SaveFaultsCount(run.output, "CoinsAmount: the saved value -50 in " + store.string() +
+                                              " is below its least, 0; using 0"),
+              1u)
+        << run.output;
+    EXPECT_NE(run.output.find("first game no, score 0, coins 0,"), std::string::npos) << run.output;
+}
+
 TEST(SaveFolderFaultsTest, StaleTemporariesOfKilledSavesAreRemovedAtStartUp) {
     SaveFaultsHome home("save-faults-stale");
     ASSERT_EQ(RunGame(kRunFrames, home.env()).status, 0);
@@ -77,6 +158,56 @@ TEST(SaveFolderFaultsTest, StaleTemporariesOfKilledSavesAreRemovedAtStartUp) {
               std::string::npos);
     EXPECT_NE(saved.find(R"({"Key":"PlayerGameLaunchCount","Value":1})"), std::string::npos);
 }
+
+// A save.data the game cannot open: it says so, naming the file and why,
+// leaves the file as it is (it cannot be kept aside), and plays from the
+// defaults. As root every file is readable, so the permission case runs the
+// game as "nobody" over a folder anyone may write.
+struct UnreadableSave {
+    const char* name;
+    const char* reason;
+    bool permission;  // else a symlink that loops
+};
+void PrintTo(const UnreadableSave& c, std::ostream* os) { *os << c.name; }
+
+class UnreadableSaveTest : public ::testing::TestWithParam<UnreadableSave> {};
+
+TEST_P(UnreadableSaveTest, TheGamePlaysFromTheDefaultsAndLeavesTheFileAsItIs) {
+    SaveFaultsHome home(std::string("save-faults-unreadable-") + GetParam().name);
+    const fs::path save = home.saves() / "save.data";
+    std::string prefix = home.env();
+    if (GetParam().permission) {
+        std::ofstream(save) << "progress the player cannot read";
+        ASSERT_EQ(::chmod(save.c_str(), 0), 0);
+        if (::geteuid() == 0) {
+            if (std::system("setpriv --help >/dev/null 2>&1") != 0) GTEST_SKIP() << "no setpriv to drop root";
+            for (const fs::path& p : {home.root, home.root / "data", home.saves()}) fs::permissions(p, fs::perms::all);
+            prefix += " setpriv --reuid=65534 --regid=65534 --clear-groups";
+        }
+    } else {
+        fs::create_symlink("loop.data", save);
+        fs::create_symlink("save.data", home.saves() / "loop.data");
+    }
+    const GameRun run = RunGame(kRunFrames, prefix + " timeout 120");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find(kLevelStarted), std::string::npos) << run.output;
+    const std::string told = "cannot open " + save.string() + ": " + GetParam().reason +
+                             "; the save is left where it is (a file that cannot be read cannot be kept aside)";
+    EXPECT_EQ(SaveFaultsCount(run.output, told), 1u) << run.output;
+    if (GetParam().permission) {
+        EXPECT_EQ(fs::status(save).permissions() & fs::perms::all, fs::perms::none);
+        EXPECT_EQ(SaveFaultsRead(save), "progress the player cannot read");
+    } else {
+        EXPECT_EQ(fs::read_symlink(save), "loop.data");
+    }
+    for (const auto& e : fs::directory_iterator(home.saves()))
+        EXPECT_EQ(e.path().filename().string().find("corrupt"), std::string::npos) << e.path();
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, UnreadableSaveTest,
+                         ::testing::Values(UnreadableSave{"permission", "Permission denied", true},
+                                           UnreadableSave{"loop", "Too many levels of symbolic links", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A full disk and a read-only folder, made real with a small memory file
 // system in a mount namespace of its own (skipped where none can be made).

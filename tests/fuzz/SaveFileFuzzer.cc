@@ -5,26 +5,26 @@
 // Built by tests/fuzz/CMakeLists.txt with clang (scripts/fuzz.sh); the
 // extension keeps it out of the normal test build.
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <span>
 #include <string>
 #include <unistd.h>
 
-#include "core/base/ZEMTDebug.h"
-#include "engine/app/Application.h"
-#include "serialization/containers/EntityResolver.h"
-#include "serialization/wire/MessagePackSerializer.h"
-#include "serialization/entities/SaveManager.h"
 #include "ZEMTGenerated/Resolvers/PlayerPointsComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/QuestsHistoryComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/QuestsStateComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/SoundVolumeComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/TestSerializationComponentResolver.h"
 #include "ZEMTGenerated/Resolvers/TransformComponentResolver.h"
+#include "core/base/ZEMTDebug.h"
+#include "engine/app/Application.h"
+#include "serialization/containers/EntityResolver.h"
+#include "serialization/entities/SaveManager.h"
+#include "serialization/wire/MessagePackSerializer.h"
 
 using namespace ZEMTFramework::Core;
 using ZEMTFramework::Serialize::MessagePackSerializer;
@@ -68,8 +68,16 @@ void DecodeContainers(const EntityResolver& snapshot) {
     }
 }
 
+// A folder of the target's own: the loader keeps a copy of every damaged
+// input beside it, so it is emptied before each input.
+const std::filesystem::path& Folder() {
+    static const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("zemt_fuzz_save_" + std::to_string(::getpid()));
+    return folder;
+}
+
 const std::string& SavePath() {
-    static const std::string path = "/tmp/zemt_fuzz_" + std::to_string(::getpid()) + ".data";
+    static const std::string path = (Folder() / "save.data").string();
     return path;
 }
 
@@ -78,13 +86,18 @@ const std::string& SavePath() {
 // The save loader is only given explicit paths here; this stands in for the
 // engine's folder so the target links without the engine.
 const std::string& engine::Application::persistentDataPath() {
-    static const std::string path = "/tmp";
+    static const std::string path = Folder().string();
     return path;
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     ZEMTDebug::Init(std::make_shared<Quiet>());
-    std::atexit([] { std::remove(SavePath().c_str()); });
+    std::filesystem::remove_all(Folder());
+    std::filesystem::create_directories(Folder());
+    std::atexit([] {
+        std::error_code ec;
+        std::filesystem::remove_all(Folder(), ec);
+    });
     return 0;
 }
 
@@ -96,6 +109,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const std::exception&) {
     }
 
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(Folder(), ec))
+        std::filesystem::remove_all(entry.path(), ec);
     {
         std::ofstream out(SavePath(), std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));

@@ -234,6 +234,28 @@ TEST_F(TimersTest, DamagedTimerFileIsKeptAsideAndLogged) {
     EXPECT_EQ(FilesBeside("timers.json.corrupt-").size(), 1u);
 }
 
+// A start outside the calendar cannot be counted from: refused with the file
+// and the key named, the timer starts afresh, the file is kept once.
+TEST_F(TimersTest, AStartOutsideTheCalendarIsRefusedAndTheTimerStartsAfresh) {
+    const std::string path = (folder / "timers.json").string();
+    Timer* t = MakeTimer("Wheel", TimerMode::OFFLINE, 600.f);
+    for (const char* ticks : {"-9223372036854775808", "9223372036854775807", "-1"}) {
+        SCOPED_TRACE(ticks);
+        WriteFile(path, std::string(R"({"longSaveDic":{"_serializedList":[{"Key":"Wheel","Value":)") + ticks +
+                            R"(}]},"boolSaveDic":{"_serializedList":[{"Key":"Wheel_ENDED","Value":false},)"
+                            R"({"Key":"Wheel_STARED","Value":true}]}})");
+        for (const auto& kept : FilesBeside("timers.json.corrupt-")) std::filesystem::remove(kept);
+        Restart();
+        t->Load();
+        EXPECT_TRUE(Logged("Failed to load timer data from " + path + R"(: skipped longSaveDic ("Wheel") holds )" +
+                           ticks + ", not a moment in time"));
+        EXPECT_EQ(FilesBeside("timers.json.corrupt-").size(), 1u);
+        // As a timer never saved: not running, its whole length ahead.
+        EXPECT_FALSE(t->Started());
+        EXPECT_FLOAT_EQ(t->Value(), 600.f);
+    }
+}
+
 TEST_F(TimersTest, AFifoAtTheTimerFileIsKeptAsideWithoutBlocking) {
     const std::string path = (folder / "timers.json").string();
     ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);

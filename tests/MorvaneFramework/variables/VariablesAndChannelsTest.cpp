@@ -3,12 +3,15 @@
 
 #include <memory>
 
+#include <nlohmann/json.hpp>
+
 #include "MorvaneFramework/channels/EventChannels.h"
 #include "MorvaneFramework/channels/ScriptableActions.h"
 #include "MorvaneFramework/variables/EditorSaver.h"
 #include "MorvaneFramework/variables/Variables.h"
 #include "commands/CommandBus.h"
 #include "commands/records/AnalyticsCommands.h"
+#include "core/bridge/EntityContainerContent.h"
 #include "core/ecs/BaseSystem.h"
 #include "core/ecs/Entity.h"
 #include "core/types/StaticRegistries.h"
@@ -67,6 +70,25 @@ TEST_F(VariablesTest, PersistingVariableReadsTheSaveLoadedWhenGlobalDataIsCreate
     saver->Load();
     EXPECT_TRUE(saver->TryGetInt("Score", stored));
     EXPECT_EQ(stored, 43);
+}
+
+// A balance below its least (a negative coin count in the save) is raised
+// to it, told with the file and the key; content cannot start below it.
+TEST_F(VariablesTest, ASavedIntBelowItsLeastIsRaisedToItWithAWarning) {
+    WriteFile(SavePath(), R"({"timestamp":0,"intSaveDict":{"_serializedList":[{"Key":"Coins","Value":-50}]},)"
+                          R"("boolSaveDict":{"_serializedList":[]},"floatSaveDict":{"_serializedList":[]},)"
+                          R"("stringSaveDict":{"_serializedList":[]},"longSaveDict":{"_serializedList":[]}})");
+    UseSaver<EditorSaver>();
+    auto* coins = ScriptableAssets::Current().Add<IntVariable>("Coins");
+    coins->ReadFields(nlohmann::json::parse(R"({"defaultValue": 0, "minValue": 0, "saving": true})"),
+                      ScriptableAssets::Current(), "Scriptable/Currency/CoinsAmount.json");
+    EXPECT_EQ(coins->Value(), 0);
+    EXPECT_TRUE(
+        Logged("[IntVariable] Coins: the saved value -50 in " + SavePath() + " is below its least, 0; using 0"));
+    auto* wrong = ScriptableAssets::Current().Add<IntVariable>("Wrong");
+    EXPECT_THROW(wrong->ReadFields(nlohmann::json::parse(R"({"defaultValue": -1, "minValue": 0})"),
+                                   ScriptableAssets::Current(), "Scriptable/Wrong.json"),
+                 ZEMTFramework::Engine::ContentError);
 }
 
 TEST_F(VariablesTest, EachChangeWritesOnceHoweverOftenTheVariableLoads) {

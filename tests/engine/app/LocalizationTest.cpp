@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -93,6 +94,11 @@ TEST(LocalizationContentTest, TablesLoadFromContentAndBadOnesAreNamed) {
     EXPECT_NE(log.errors[0].find("listed twice"), std::string::npos) << log.errors[0];
     EXPECT_NE(log.errors[1].find("more texts than languages"), std::string::npos) << log.errors[1];
     EXPECT_EQ(LocalizationManager::tables().size(), 1u);
+    // A row with fewer texts than languages is told once per table.
+    EXPECT_EQ(std::count(log.warnings.begin(), log.warnings.end(),
+                         R"(Localization table "Localization/Terms": 2 terms have fewer texts than its 3 )"
+                         R"(languages ("BODY" 2, "Change" 2); their other languages fall back)"),
+              1);
 }
 
 TEST(LocalizationContentTest, EngineRunStartsWithoutTablesOrListeners) {

@@ -107,6 +107,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadPreferencesTest,
                                            BadFile{"NotAnObject", "[1, 2]"},
                                            BadFile{"WrongType", R"({"values": {"a": {"int": "3"}}})"},
                                            BadFile{"IntTooBig", R"({"values": {"a": {"int": 4294967296}}})"},
+                                           BadFile{"FloatTooBig", R"({"values": {"a": {"float": 1e308}}})"},
+                                           BadFile{"FloatTooSmall", R"({"values": {"a": {"float": -1e39}}})"},
                                            BadFile{"UnknownKind", R"({"values": {"a": {"long": 3}}})"}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -194,6 +195,31 @@ TEST(FileSafetyTest, TheSameDamagedBytesAreKeptAsideOnce) {
     EXPECT_EQ(engine::FileSafety::KeepAside(path, false, ec), copy) << "a move of kept bytes just removes them";
     EXPECT_EQ(NamesIn(folder.path()), std::vector<std::string>{fs::path(copy).filename().string()});
     EXPECT_EQ(folder.Read(fs::path(copy).filename().string()), "damaged");
+}
+
+// Files over the read cap compare whole too: the same one found again is
+// kept once, one that differs only in its last byte gets its own copy.
+TEST(FileSafetyTest, DamagedFilesOverTheCapAreKeptAsideOnce) {
+    ScratchFolder folder{"filesafety"};
+    const fs::path path = folder.path() / "save.data";
+    const auto size = static_cast<std::uintmax_t>(engine::FileSafety::kMaxSaveFileSize) + 4096;
+    auto make = [&](char last) {
+        std::ofstream(path, std::ios::binary) << "damaged";
+        fs::resize_file(path, size);  // sparse: no 64 MB written
+        std::fstream(path, std::ios::binary | std::ios::in | std::ios::out).seekp(-1, std::ios::end).put(last);
+    };
+    std::error_code ec;
+    make('a');
+    const std::string first = engine::FileSafety::KeepAside(path.string(), false, ec);
+    ASSERT_FALSE(first.empty()) << ec.message();
+    make('a');
+    EXPECT_EQ(engine::FileSafety::KeepAside(path.string(), false, ec), first);
+    EXPECT_FALSE(fs::exists(path));
+    make('b');
+    const std::string second = engine::FileSafety::KeepAside(path.string(), false, ec);
+    EXPECT_FALSE(second.empty());
+    EXPECT_NE(second, first);
+    EXPECT_EQ(NamesIn(folder.path()).size(), 2u);
 }
 
 }  // namespace

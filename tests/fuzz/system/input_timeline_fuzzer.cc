@@ -5,6 +5,7 @@
 // Built by tests/fuzz/system/CMakeLists.txt (ZEMT_FUZZ, clang); the
 // extension keeps it out of the test build.
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -33,19 +34,30 @@ const engine::InputActionAsset& TimelineFuzzActions() {
     return *actions;
 }
 
+const std::string& TimelineFuzzPath() {
+    static const std::string path =
+        (std::filesystem::temp_directory_path() / ("zemt_fuzz_timeline_" + std::to_string(::getpid()) + ".json"))
+            .string();
+    return path;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
     static engine::Engine* e = new engine::Engine();
     (void)e;
+    // The path is made first, so it is still there when the exit removes its file.
+    TimelineFuzzPath();
+    std::atexit([] {
+        std::error_code ec;
+        std::filesystem::remove(TimelineFuzzPath(), ec);
+    });
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::string path =
-        (std::filesystem::temp_directory_path() / ("zemt_fuzz_timeline_" + std::to_string(::getpid()) + ".json"))
-            .string();
+    const std::string& path = TimelineFuzzPath();
     std::ofstream(path, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     engine::ScriptedInput script;

@@ -6,6 +6,7 @@
 // Built by tests/fuzz/system/CMakeLists.txt (ZEMT_FUZZ, clang); the
 // extension keeps it out of the test build.
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -43,6 +44,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     ZEMTFramework::Core::ZEMTDebug::Init(std::make_shared<TimerFuzzQuiet>());
     fs::create_directories(TimerFuzzFolder());
     engine::Application::SetPersistentDataPath(TimerFuzzFolder().string());
+    std::atexit([] {
+        std::error_code ec;
+        fs::remove_all(TimerFuzzFolder(), ec);
+    });
     return 0;
 }
 

@@ -234,6 +234,19 @@ TEST_F(RemoteConfigStateTest, DisabledItOnlyAddsProgressAndEnds) {
     EXPECT_EQ(journal->lines, (Strings{"progress 1.0", "Exit:LoadRemoteConfigState", "end"}));
 }
 
+// A wrong configuration is told with its key, a negative cooldown too, and the default is kept.
+TEST_F(RemoteConfigStateTest, AWrongOrNegativeCooldownIsToldWithItsKeyAndKeepsTheDefault) {
+    sdks.designEvents.ServeRemoteConfig({{"AdsConfig", R"({"NoAds":true,"Cooldown":"30"})"}}, 0.0);
+    MakeGame(true);
+    Enter(States::LoadRemoteConfigState);
+    EXPECT_LT(SecondsToEnd(), 1.f);
+    EXPECT_TRUE(Logged(R"(remote config "AdsConfig": Cooldown must be numeric)"));
+    EXPECT_FLOAT_EQ(Cooldown(), 0.7f);
+    Systems::AdsRemoteDataParsingSystem::Apply({.NoAds = false, .Cooldown = -5});
+    EXPECT_TRUE(Logged(R"(remote config "AdsConfig": Cooldown -5 is negative, using default value)"));
+    EXPECT_FLOAT_EQ(Cooldown(), 0.7f);
+}
+
 TEST_F(RemoteConfigStateTest, AZeroCooldownStillSwitchesAdsOffAndKeepsTheDefault) {
     MakeGame(true);
     Systems::AdsRemoteDataParsingSystem::Apply({.NoAds = true, .Cooldown = 0});

@@ -2,12 +2,16 @@
 // text that cannot be read, which must not stop the boot nor be lost.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/base/ZEMTDebug.h"
 #include "game/data/InventoryService.h"
 #include "support/RecordingDebug.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -30,13 +34,22 @@ protected:
             return key == InventoryService::StorageName ? storage : nullptr;
         };
         assets.saveStore = [this] { ++saves; };
+        assets.storeFile = [this] { return store.string(); };
         InventoryService service(assets);
         service.Init();
         return service;
     }
+    std::vector<std::filesystem::path> KeptStores() const {
+        std::vector<std::filesystem::path> kept;
+        for (const auto& e : std::filesystem::directory_iterator(scratch.path()))
+            if (e.path().filename().string().rfind("vrkqnd.json.Inventory.corrupt-", 0) == 0) kept.push_back(e.path());
+        return kept;
+    }
     std::shared_ptr<SettingValue<std::string>> storage;
     std::shared_ptr<TestSupport::RecordingDebug> debug;
     int saves = 0;
+    TestSupport::ScratchFolder scratch{"inventory"};
+    std::filesystem::path store = scratch.path() / "vrkqnd.json";
 };
 
 TEST_F(InventoryServiceTest, AFirstStartOwnsAndWearsNoTrailAndSavesNothing) {
@@ -75,14 +88,30 @@ struct Corrupt {
 
 class CorruptInventoryTest : public InventoryServiceTest, public ::testing::WithParamInterface<Corrupt> {};
 
-TEST_P(CorruptInventoryTest, IsLoggedFallsBackToNewDataAndStaysStoredUntilTheNextSave) {
+// The text is kept aside once beside the file that holds it, before the next
+// save replaces it, and the message names both.
+TEST_P(CorruptInventoryTest, IsLoggedFallsBackToNewDataAndIsKeptAsideOnce) {
     InventoryService service = Start("");
+    EXPECT_TRUE(KeptStores().empty());
     ASSERT_NO_THROW(service = Start(GetParam().text));
     EXPECT_TRUE(service.IsInitialized());
     EXPECT_EQ(service.Inventory().ToJson(), kFresh);
     EXPECT_EQ(storage->GetValue(), GetParam().text);
+    auto kept = KeptStores();
+    ASSERT_EQ(kept.size(), 1u);
     ASSERT_FALSE(debug->lines.empty());
-    EXPECT_NE(debug->lines.back().find("[InventoryService] the stored inventory cannot be read"), std::string::npos);
+    const std::string said = debug->lines.back();
+    EXPECT_NE(
+        said.find("[InventoryService] the stored inventory in " + store.string() + " (\"Inventory\") cannot be read ("),
+        std::string::npos)
+        << said;
+    EXPECT_NE(said.find("; starting with a new inventory; the damaged text was kept as " + kept[0].string()),
+              std::string::npos)
+        << said;
+    std::ifstream in(kept[0]);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), GetParam().text);
+    ASSERT_NO_THROW(service = Start(GetParam().text));  // the same text at the next start: no second copy
+    EXPECT_EQ(KeptStores(), kept);
     service.SaveToStorage();
     EXPECT_EQ(storage->GetValue(), kFresh);
 }

@@ -51,6 +51,56 @@ TEST(AnalyticsRecorderTest, AFifoAsTheEventLogIsRefusedWithoutBlocking) {
     EXPECT_EQ(recorder.records().size(), 1u);
 }
 
+// A link at the log's path, made before the log is opened or swapped in
+// later, is refused once and its target (a save beside it, a file yet to be
+// made) is left alone; a link at the rotated name is replaced, not followed.
+TEST(AnalyticsRecorderTest, TheEventLogNeverFollowsASymbolicLink) {
+    namespace fs = std::filesystem;
+    enginetest::ScratchFolder dir("analytics");
+    const fs::path log = dir.path() / "analytics.jsonl", save = dir.path() / "vrkqnd.json";
+    std::ofstream(save) << "{}";
+    auto text = [](const fs::path& p) {
+        std::ifstream in(p);
+        std::ostringstream all;
+        all << in.rdbuf();
+        return all.str();
+    };
+    for (const fs::path& target : {save, dir.path() / "made.json"}) {
+        SCOPED_TRACE(target.string());
+        fs::create_symlink(target, log);
+        enginetest::LogCapture captured;
+        AnalyticsRecorder recorder;
+        EXPECT_FALSE(recorder.AppendTo(log.string()));
+        ASSERT_EQ(captured.errors.size(), 1u);
+        EXPECT_NE(captured.errors[0].find(log.string() + " is a symbolic link, not a file"), std::string::npos)
+            << captured.errors[0];
+        recorder.Record({"sink", "event", "e", {}});
+        fs::remove(log);
+    }
+    EXPECT_EQ(text(save), "{}");
+    EXPECT_FALSE(fs::exists(dir.path() / "made.json"));
+
+    enginetest::LogCapture captured;
+    AnalyticsRecorder recorder;
+    ASSERT_TRUE(recorder.AppendTo(log.string()));
+    recorder.Record({"sink", "event", "before", {}});
+    fs::remove(log);
+    fs::create_symlink(save, log);
+    for (int i = 0; i < 3; ++i) recorder.Record({"sink", "event", "after", {}});
+    EXPECT_EQ(text(save), "{}");
+    ASSERT_EQ(captured.errors.size(), 1u);
+    EXPECT_NE(captured.errors[0].find("is a symbolic link"), std::string::npos) << captured.errors[0];
+
+    fs::remove(log);
+    std::ofstream(log) << std::string(AnalyticsRecorder::kMaxFileBytes, 'x') << '\n';
+    fs::create_symlink(save, log.string() + ".1");
+    recorder.Record({"sink", "event", "rotated", {}});
+    EXPECT_EQ(text(save), "{}");
+    EXPECT_FALSE(fs::is_symlink(log.string() + ".1"));
+    EXPECT_EQ(fs::file_size(log.string() + ".1"), AnalyticsRecorder::kMaxFileBytes + 1);
+    EXPECT_NE(text(log).find("\"rotated\""), std::string::npos);
+}
+
 // A long run keeps the latest records and the exact counts; the event log is
 // rotated before it outgrows its limit, the lines before it kept as "<file>.1".
 TEST(AnalyticsRecorderTest, MemoryAndTheEventLogStayBounded) {

@@ -203,6 +203,7 @@ TEST_F(SaveManagerTest, DamagedFilesAreRefusedAndLeftAsTheyAre) {
         ASSERT_EQ(kept.size(), 1u);
         EXPECT_EQ(kept[0].rfind(path + ".corrupt-", 0), 0u) << kept[0];
         ExpectCorrupted(kept[0]);
+        EXPECT_EQ(log->lines[0].rfind("our data corrupted: " + path + ": ", 0), 0u) << log->lines[0];
         EXPECT_EQ(ReadFile(path), inputs[i]);
         EXPECT_EQ(ReadFile(kept[0]), inputs[i]);
         fs::remove(kept[0]);

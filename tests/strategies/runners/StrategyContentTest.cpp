@@ -59,6 +59,18 @@ TEST_F(StrategyContentTest, WrongGraphsAreContentErrorsNamingFileAndNode) {
         {"graph not in the catalogue",
          R"({"nodes": [{"id": "e", "type": "SetStateNode", "fields": {"State": "Nope"}}]})", "nodes[0].fields.State",
          "no graph \"Nope\""},
+        {"step to itself", R"({"nodes": [{"id": "a", "type": "DebugDecision", "links": {"Next": "a"}}]})", "nodes[0]",
+         "node a: its flow comes back to it without a step that waits: a -> a"},
+        {"flow back through a decision",
+         R"({"nodes": [{"id": "s", "type": "StartDecision", "links": {"startDecision": "r"}},
+            {"id": "r", "type": "RandomDecisionNode", "links": {"Positive": "d", "Negative": "w"}},
+            {"id": "w", "type": "WaitNode", "links": {"Next": "r"}},
+            {"id": "d", "type": "DebugDecision", "links": {"Next": "r"}}]})",
+         "nodes[1]", "node r: its flow comes back to it without a step that waits: r -> d -> r"},
+        {"graph that runs itself",
+         R"({"nodes": [{"id": "s", "type": "StartDecision", "links": {"startDecision": "run"}},
+            {"id": "run", "type": "ExecuteStrategyNode", "fields": {"BaseStrategy": "Bad"}}]})",
+         "nodes[0]", "node s: its flow comes back to it without a step that waits: s -> run -> s"},
     };
     for (const BadCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -72,6 +84,18 @@ TEST_F(StrategyContentTest, WrongGraphsAreContentErrorsNamingFileAndNode) {
         }
         EXPECT_EQ(library.Find("Bad"), nullptr);  // a refused graph is not kept
     }
+}
+
+TEST_F(StrategyContentTest, FlowsThatComeBackThroughAWaitOrAnEditorLinkLoad) {
+    library.LoadGraph("Loops", "Strategy", json::parse(R"({"nodes": [
+        {"id": "start", "type": "StartDecision", "links": {"startDecision": "say"}},
+        {"id": "say", "type": "DebugDecision", "links": {"Next": "roll", "parent": "roll"}},
+        {"id": "roll", "type": "RandomDecisionNode", "links": {"Positive": "wait", "Negative": "tween", "Input": "say"}},
+        {"id": "wait", "type": "WaitNode", "links": {"Next": "say"}},
+        {"id": "tween", "type": "WaitFloatGenericNode", "links": {"Next": "join"}},
+        {"id": "join", "type": "CombineTwoBranchNode", "links": {"BranchA": "tween", "BranchB": "wait", "Exit": "say"}}]})"),
+                      "Strategies/Loops.json");
+    EXPECT_NE(library.Find("Loops"), nullptr);
 }
 
 // Node types and links, by position, of two graphs.
