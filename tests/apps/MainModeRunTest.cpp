@@ -186,6 +186,7 @@ TEST_P(MainModeWinTest, WinsTheLevelAndStartsASecondOne) {
     for (const char* line : {"] [Run] game state InitLegacyServicesState -> MainMenuState",
                              "] [Run] the scripted player picks the main mode",
                              "] [Run] game state LoadLevelState -> LevelInProgressState",
+                             "] [Run] the HUD's inventory is redrawn: 4 slots, no items",
                              "] [Run] checkpoint 1 reached",
                              "] [Run] the player fell off the course (1)",
                              "] [Run] the scripted player taps Retry",

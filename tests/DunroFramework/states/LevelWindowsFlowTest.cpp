@@ -27,6 +27,8 @@
 #include "DunroFramework/services/GameSession.h"
 #include "DunroFramework/skins/SkinApplicator.h"
 #include "DunroFramework/skins/SkinsScreen.h"
+#include "DunroFramework/windows/HeadUpViews.h"
+#include "DunroFramework/windows/InventoryView.h"
 #include "DunroFramework/windows/MiniGameLauncher.h"
 #include "DunroFramework/windows/UIFactory.h"
 #include "DunroFramework/windows/Window.h"
@@ -53,7 +55,9 @@
 #include "engine/base/Log.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraRig.h"
+#include "engine/physics/Colliders.h"
 #include "engine/scene/Layers.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UITest.h"
 #include "game/camera/CinemachineCameraController.h"
 #include "game/save/ILegacySave.h"
@@ -62,7 +66,9 @@
 #include "gameplay/factory/GameFactory.h"
 #include "gameplay/modes/LevelEndScreen.h"
 #include "gameplay/modes/ModeSupport.h"
+#include "gameplay/player/Body.h"
 #include "gameplay/player/PlayerDeath.h"
+#include "gameplay/player/PlayerWin.h"
 #include "sdk/simulated/SimulatedSdks.h"
 #include "strategies/runners/StrategyLibrary.h"
 #include "support/BootedGameKit.h"
@@ -321,6 +327,61 @@ TEST_F(BootedGameTest, TheViewButtonTurnsTheCameraToThePlayersEyesAndBack) {
         if (view.nearTheTarget) EXPECT_LT(away, 0.2f) << "the camera sits at the eyes";
         else EXPECT_GT(away, 3.f) << "the camera is back behind the player";
     }
+}
+
+// The level's head-up display as the factory builds it: the inventory drawn
+// from the inventory service, and on a new save's first game one free hint
+// button in the menu buttons' holder beside one rewarded panel.
+TEST_F(BootedGameTest, TheLevelsInventoryIsDrawnAndItsHintButtonIsFreeOnTheFirstGame) {
+    PlayTheMainMode();
+    auto* inventory = game->scene().Find("Inventory (Clone)");
+    ASSERT_NE(inventory, nullptr);
+    auto* view = inventory->GetComponent<Scripts::UI::Inventory::InventoryView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Slots().size(), 4u);
+    EXPECT_TRUE(Logged("redraw inventory"));
+    std::vector<Scripts::UI::RewardedView*> hints;
+    UIFactory().MenuButtonsHolder()->GetComponentsInChildren(hints, true);
+    std::erase_if(hints, [](auto* v) { return v->id != Services::RewardBoosters::RewardedId::Hint; });
+    ASSERT_EQ(hints.size(), 1u);
+    EXPECT_TRUE(hints.front()->IsFree());
+    std::vector<engine::Transform*> panels;
+    for (engine::Transform* child : UIFactory().UIRoot()->transform()->children())
+        if (child->gameObject()->name() == "RewardedContainer (Clone)") panels.push_back(child);
+    EXPECT_EQ(panels.size(), 1u);
+}
+
+// At the goal with a body part missing the level goes on and the
+// what-to-do hint shows; stepping out of the goal hides it again.
+TEST_F(BootedGameTest, TheGoalReachedWithoutEveryBodyPartShowsTheHintUntilThePlayerLeaves) {
+    PlayTheMainMode();
+    engine::GameObject* player = GameFactory().Player();
+    ASSERT_NE(player, nullptr);
+    ASSERT_FALSE(GameFactory().PlayerBody()->IsAllCollected());
+    auto* hint = game->scene().Find("WhatToDoHint (Clone)");
+    ASSERT_NE(hint, nullptr);
+    engine::TextLabel* text = hint->GetComponent<Scripts::UI::WhatToDoHint>()->text.Get();
+    ASSERT_NE(text, nullptr);
+    EXPECT_FALSE(text->gameObject()->activeInHierarchy());
+
+    // The goal farthest from the start.
+    std::vector<engine::BoxCollider*> triggers;
+    game->scene().FindObjectsOfType(triggers);
+    const glm::vec3 start = player->transform()->position();
+    engine::GameObject* goal = nullptr;
+    for (engine::BoxCollider* trigger : triggers)
+        if (trigger->gameObject()->CompareTag(Parkour::PlayerWin::EndGameTag) &&
+            (!goal || glm::distance(trigger->transform()->position(), start) >
+                          glm::distance(goal->transform()->position(), start)))
+            goal = trigger->gameObject();
+    ASSERT_NE(goal, nullptr);
+    player->transform()->SetPosition(goal->transform()->position());
+    Frames(3);
+    EXPECT_EQ(State(), States::LevelInProgressState);
+    EXPECT_TRUE(text->gameObject()->activeInHierarchy());
+    player->transform()->SetPosition(start);
+    Frames(3);
+    EXPECT_FALSE(text->gameObject()->activeInHierarchy());
 }
 
 TEST_F(BootedGameTest, TheExitConfirmationLeavesForTheMenuAndItsCloseKeepsTheLevel) {
