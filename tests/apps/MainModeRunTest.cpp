@@ -135,6 +135,15 @@ TEST(MainModeRunTest, ASecondRunReadsTheSavesOfTheFirst) {
               std::string::npos)
         << second.output;
     EXPECT_EQ(Find(second.output, "] [Run] quest WinALevelQuest"), std::string::npos) << second.output;
+    // The second launch asks for a store review on the menu, over the menu
+    // (the tap on its Close lands); the first does not.
+    EXPECT_EQ(Find(first.output, "the review popup opens"), std::string::npos) << first.output;
+    const std::size_t review =
+        Find(second.output, "] [Run] the review popup opens under MainCanvas: \"Enjoying the game? Rate us!\"");
+    ASSERT_NE(review, std::string::npos) << second.output;
+    EXPECT_NE(Find(second.output, "] [Run] the scripted player taps the review popup's Close", review),
+              std::string::npos)
+        << second.output;
     // It comes back wearing the cap, which it does not buy again.
     EXPECT_NE(Find(second.output, "] [Run] the player wears on the head: Cap"), std::string::npos) << second.output;
     EXPECT_EQ(Find(second.output, "] [Run] bought and equipped Cap"), std::string::npos) << second.output;
