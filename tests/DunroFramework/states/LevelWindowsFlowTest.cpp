@@ -18,10 +18,12 @@
 
 #include "DunroFramework/boot/DunroTypes.h"
 #include "DunroFramework/boot/GameContentTypes.h"
+#include "DunroFramework/cases/AppSettings.h"
 #include "DunroFramework/cases/CaseScreens.h"
 #include "DunroFramework/cases/Cases.h"
 #include "DunroFramework/cases/LanguagePopup.h"
 #include "DunroFramework/cases/PlaytimeRewardViews.h"
+#include "DunroFramework/cases/RoulettePopup.h"
 #include "DunroFramework/leaderboards/LeaderboardView.h"
 #include "DunroFramework/leaderboards/LikeButton.h"
 #include "DunroFramework/services/GameSession.h"
@@ -463,6 +465,39 @@ protected:
         Frames(1);
     }
 };
+
+// The menu's Lucky spin opens the roulette popup over the menu's own prize
+// wheel: drawn from the wheel's content, cooling down on a new save, and,
+// once the shared cooldown has ended, a spin that turns the wheel to the
+// content's first scripted result and pays it.
+TEST_F(MenuScreensTest, TheLuckySpinPopupDrivesItsWheelOnTheWheelsCooldown) {
+    using DunroFramework::Modules::Roulette::UIRoulettePopup;
+    Frames(2);
+    Tap(Menu + "LuckySpin");
+    auto* popup = OpenScreen<UIRoulettePopup>();
+    ASSERT_NE(popup, nullptr);
+    MorvaneFramework::PickerWheel* wheel = popup->roulette.Get();
+    ASSERT_NE(wheel, nullptr);
+    auto* config =
+        MorvaneFramework::ScriptableAssets::Current().Get<MorvaneFramework::PickerWheelConfig>("PickerWheelConfig");
+    ASSERT_NE(config, nullptr);
+    ASSERT_FALSE(config->randomList.empty());
+    EXPECT_EQ(wheel->PieceViews().size(), config->slots.size());
+    EXPECT_EQ(wheel->randomList, config->randomList);
+    EXPECT_FALSE(popup->spinButton->activeSelf());
+    EXPECT_TRUE(popup->cooldownVisual->activeSelf());
+
+    popup->timer->EndTimer();
+    Tap(PathOf(*popup->spinButton));
+    EXPECT_TRUE(wheel->IsSpinning());
+    EXPECT_FALSE(popup->closeButton->activeSelf());
+    for (int i = 0; i < 60 * 4 * wheel->spinDuration && wheel->IsSpinning(); ++i) Frames(1);
+    EXPECT_FALSE(wheel->IsSpinning());
+    EXPECT_FALSE(popup->isSpining);
+    EXPECT_TRUE(Logged("[PickerWheel] spinning to piece " + std::to_string(config->randomList.front())));
+    Tap(PathOf(*popup->closeButton));
+    EXPECT_FALSE(popup->gameObject()->activeSelf());
+}
 
 TEST_F(MenuScreensTest, EachMenuScreenOpensFromItsButtonAndClosesByItsOwn) {
     Frames(2);  // the menu's screen controller loads its templates
