@@ -45,6 +45,7 @@
 #include "MorvaneFramework/ui/UISettingsScreen.h"
 #include "MorvaneFramework/ui/UITimerViews.h"
 #include "MorvaneFramework/variables/GlobalData.h"
+#include "MorvaneFramework/variables/Variables.h"
 #include "commands/records/GameFlowCommands.h"
 #include "commands/records/UICommands.h"
 #include "core/base/IndexGenerator.h"
@@ -384,6 +385,20 @@ TEST_F(BootedGameTest, TheGoalReachedWithoutEveryBodyPartShowsTheHintUntilThePla
     player->transform()->SetPosition(start);
     Frames(3);
     EXPECT_FALSE(text->gameObject()->activeInHierarchy());
+}
+
+// The follow camera's distance is the saved setting's, and follows it.
+TEST_F(BootedGameTest, TheFollowCameraKeepsTheSavedCameraDistance) {
+    PlayTheMainMode();
+    engine::VirtualCamera* third = GameFactory().CameraController()->thirdPersonCamera.Get();
+    ASSERT_NE(third, nullptr);
+    ASSERT_NE(third->gameObject()->GetComponent<DunroFramework::VirtualCameraDistanceChanger>(), nullptr);
+    auto* distance =
+        MorvaneFramework::ScriptableAssets::Current().Get<MorvaneFramework::FloatVariable>("CameraDistance");
+    ASSERT_NE(distance, nullptr);
+    EXPECT_FLOAT_EQ(third->distance, distance->Value());
+    distance->SetValue(9.f);
+    EXPECT_FLOAT_EQ(third->distance, 9.f);
 }
 
 TEST_F(BootedGameTest, TheExitConfirmationLeavesForTheMenuAndItsCloseKeepsTheLevel) {
