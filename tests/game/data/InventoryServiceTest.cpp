@@ -2,8 +2,11 @@
 // text that cannot be read, which must not stop the boot nor be lost.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "core/base/ZEMTDebug.h"
 #include "game/data/InventoryService.h"
@@ -38,6 +41,17 @@ protected:
     std::shared_ptr<TestSupport::RecordingDebug> debug;
     int saves = 0;
 };
+
+// The storage is the saved string variable of the bundled content's
+// "SaveData/Inventory", named after its file.
+TEST_F(InventoryServiceTest, TheStorageIsTheVariableLoadedFromSaveDataInventory) {
+    static_assert(InventoryService::StoragePath == "SaveData/Inventory");
+    static_assert(InventoryService::StorageName == "Inventory");
+    std::ifstream file(std::string(ZEMT_SOURCE_DIR) + "/data/" + std::string(InventoryService::StoragePath) + ".json");
+    const nlohmann::json variable = nlohmann::json::parse(file, nullptr, false);
+    ASSERT_TRUE(variable.is_object());
+    EXPECT_EQ(variable.value("saving", false), true);
+}
 
 TEST_F(InventoryServiceTest, AFirstStartOwnsAndWearsNoTrailAndSavesNothing) {
     InventoryService service = Start("");
