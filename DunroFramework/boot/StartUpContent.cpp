@@ -15,7 +15,6 @@
 #include "MorvaneFramework/app/Localization.h"
 #include "MorvaneFramework/assets/ScriptableAssets.h"
 #include "MorvaneFramework/boot/ServiceAssetsFromScriptables.h"
-#include "engine/camera/CameraRig.h"
 #include "engine/ui/Text.h"
 #include "game/services/DescriptionsContent.h"
 #include "game/services/ServiceLocatorInitializer.h"
@@ -160,14 +159,6 @@ void RegisterStartUpContent() {
             Content::Only(j, {"isMobile", "localizationData"});
             StartUpAsset(go, j, "isMobile", &EnvironmentSetter::isMobile);
             StartUpAsset(go, j, "localizationData", &EnvironmentSetter::localizationData);
-        });
-    // {"type": "VirtualCameraDistanceChanger", "_camera": path, "cameraDistance": float variable}
-    Content::Register<VirtualCameraDistanceChanger>(
-        "VirtualCameraDistanceChanger",
-        [](engine::GameObject& go, VirtualCameraDistanceChanger&, const nlohmann::json& j) {
-            Content::Only(j, {"_camera", "cameraDistance"});
-            Content::LinkTo(go, j, "_camera", &VirtualCameraDistanceChanger::_camera);
-            StartUpAsset(go, j, "cameraDistance", &VirtualCameraDistanceChanger::cameraDistance);
         });
     Content::Register<MorvaneFramework::InitializeEngineServices>(
         "InitializeEngineServices",
