@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes the README's pictures with a game that is already built: the main
 # menu, a level with its HUD, the lose window ("You fell!"), the win window,
-# the mini-game the story enters from the menu and a stand-alone mini-game,
+# the mini-game the story enters from the menu, a stand-alone mini-game and
+# the store-review popup of a second launch,
 # small PNGs in docs/pictures/. It builds nothing.
 #   scripts/screenshots.sh [GAME]   (default: build/default/apps/game/game)
 # The main run is the scripted player's story; its [Run] lines say at which
@@ -50,6 +51,13 @@ keep "$work/main" $(($(frame_of "red light: the scripted player does not stop in
 keep "$work/main" $(($(frame_of "the scripted player taps the wheel's Spin") + 120)) menu-wheel-spin
 keep "$work/main" $(($(frame_of "the scripted player taps the case's Claim") - 2)) menu-case-result
 keep "$work/main" $(($(frame_of "the scripted player taps the leaderboard's Close") - 2)) menu-leaderboard
+
+# The main run was the first launch; the second asks for a store review.
+echo "screenshots: a second launch ..."
+run_game --seed 1 --frames 50 --screenshot-every 2 "$work/again" >"$work/again.log" 2>&1 ||
+    { cat "$work/again.log" >&2; exit 1; }
+grep -q -F "the review popup opens" "$work/again.log" || { echo "screenshots: no review popup on the second launch" >&2; exit 1; }
+keep "$work/again" 50 review-popup
 
 echo "screenshots: a mini-game ..."
 run_game --scene RedLightGreenLight --seed 3 --frames 240 --input "$root/data/InputTimelines/red-light-green-light.json" \

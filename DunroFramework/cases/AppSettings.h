@@ -109,21 +109,4 @@ protected:
     void OnDestroy() override;
 };
 
-// Authoring aids: settings only.
-class MeshSkinConfigurator : public engine::Behaviour {
-public:
-    glm::vec3 previewCameraPosition{0.f}, previewTemplateScale{1.f}, previewTemplatePosition{0.f},
-        previewTemplateRotation{0.f}, previewCameraLookAt{0.f};
-    std::string backAssetPath = "Assets/DunroFramework/Core/Content/Dunro Skin/Skins/Back/";
-    std::string headAssetPath = "Assets/DunroFramework/Core/Content/Dunro Skin/Skins/Head/";
-    std::string hairAssetPath = "Assets/DunroFramework/Core/Content/Dunro Skin/Skins/Hair/";
-    std::string frontAssetPath = "Assets/DunroFramework/Core/Content/Dunro Skin/Skins/Front/";
-    std::string neckAssetPath = "Assets/DunroFramework/Core/Content/Dunro Skin/Skins/Neck/";
-    std::string rightHandAssetPath = "Assets/DunroFramework/Core/Content/Dunro Skin/Skins/Right Hand/";
-    std::string glassesAssetPath = "Assets/DunroFramework/Core/Content/Dunro Skin/Skins/Glasses/";
-    std::string trailAssetPath = "Assets/DunroFramework/Core/Content/Dunro Skin/Skins/Trail/";
-    std::string petsAssetPath = "Assets/DunroFramework/Core/Content/Dunro Skin/Skins/Pets/";
-};
-class TextureSkinConfigurator : public engine::Behaviour {};
-
 }  // namespace DunroFramework

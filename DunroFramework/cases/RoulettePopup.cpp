@@ -10,6 +10,14 @@ void UIRoulettePopup::RemapReferences(const engine::CloneMap& map) {
     closeButton = map.Map(closeButton.Get());
     cooldownVisual = map.Map(cooldownVisual.Get());
     spinningText = map.Map(spinningText.Get());
+    roulette = map.Map(roulette.Get());
+}
+
+void UIRoulettePopup::ApplyToWheel() {
+    MorvaneFramework::PickerWheel* wheel = roulette.Get();
+    if (!wheel) return;
+    wheel->wheelPieces = slots;
+    wheel->randomList = randomList;
 }
 
 void UIRoulettePopup::Refresh() {
@@ -22,7 +30,7 @@ void UIRoulettePopup::Refresh() {
 
 void UIRoulettePopup::Open() {
     UIPopup::Open();
-    if (roulette) roulette->ResetWheel();
+    if (MorvaneFramework::PickerWheel* wheel = roulette.Get()) wheel->ResetWheel();
     if (!subscribed) {
         engine::Handle<UIRoulettePopup> self = this;
         auto refresh = [self] {
@@ -59,7 +67,7 @@ void UIRoulettePopup::Unsubscribe() {
 void UIRoulettePopup::OnSpinButtonClicked() {
     isSpining = true;
     if (timer) timer->StartTimer();
-    if (roulette) roulette->Spin();
+    if (MorvaneFramework::PickerWheel* wheel = roulette.Get()) wheel->Spin();
 }
 
 void UIRoulettePopup::OnSpinEnd() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "DunroFramework/cases/Popups.h"
+#include "MorvaneFramework/rewards/PickerWheel.h"
 #include "engine/base/NotCloned.h"
 
 namespace MorvaneFramework {
@@ -12,27 +13,16 @@ class Timer;
 class VoidEventChannel;
 }  // namespace MorvaneFramework
 
-namespace DunroFramework {
-
-// What the popup needs of the prize wheel: back to rest, and a spin that
-// raises the wheel's end channel when it stops (before the reward is given)
-// and ignores a spin asked for while it turns.
-class IPickerWheel {
-public:
-    virtual ~IPickerWheel() = default;
-    virtual void ResetWheel() = 0;
-    virtual void Spin() = 0;
-};
-
-namespace Modules::Roulette {
+namespace DunroFramework::Modules::Roulette {
 
 class UIRoulettePopup : public UIPopup {
 public:
     engine::NotCloned<ZEMTFramework::Core::Event<>> OnSpinEnded;
     MorvaneFramework::Timer* timer = nullptr;
     std::vector<int> randomList;
+    std::vector<MorvaneFramework::WheelPiece> slots;
     engine::Handle<engine::GameObject> spinButton;
-    IPickerWheel* roulette = nullptr;
+    engine::Handle<MorvaneFramework::PickerWheel> roulette;
     engine::Handle<engine::GameObject> closeButton;
     MorvaneFramework::VoidEventChannel* onRouletteSpinEnd = nullptr;
     engine::Handle<engine::GameObject> cooldownVisual;
@@ -47,6 +37,9 @@ public:
     void Refresh();
     void OnSpinButtonClicked();
     void OnSpinEnd();
+    // The wheel takes the popup's pieces and scripted first results as its
+    // own settings; it draws them when it wakes, so this comes before.
+    void ApplyToWheel();
     void RemapReferences(const engine::CloneMap& map) override;
 
 protected:
@@ -59,5 +52,4 @@ private:
         spinEndSubscription;
 };
 
-}  // namespace Modules::Roulette
-}  // namespace DunroFramework
+}  // namespace DunroFramework::Modules::Roulette

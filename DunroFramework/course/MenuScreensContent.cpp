@@ -5,6 +5,7 @@
 #include "DunroFramework/cases/CaseScreens.h"
 #include "DunroFramework/cases/Cases.h"
 #include "DunroFramework/cases/Popups.h"
+#include "DunroFramework/cases/RoulettePopup.h"
 #include "DunroFramework/skins/SkinApplicator.h"
 #include "DunroFramework/skins/SkinsScreen.h"
 #include "DunroFramework/windows/WindowContent-inl.h"
@@ -173,6 +174,41 @@ void RegisterWheel() {
         MenuClickTo(go, j, "spinButton", &UIRouletteScreen::OnSpinButtonClicked);
         MenuClickTo(go, j, "closeButton", &UIRouletteScreen::Close);
     });
+    using Modules::Roulette::UIRoulettePopup;
+    Content::Register<UIRoulettePopup>(
+        "UIRoulettePopup", [](engine::GameObject& go, UIRoulettePopup& p, const json& j) {
+            Content::Only(j, {"LockMove", "LockCamera", "PauseGame", "PauseAllSounds", "PauseMusic", "HideHUD",
+                              "ShowCursor", "config", "timer", "roulette", "spinButton", "closeButton",
+                              "onRouletteSpinEnd", "cooldownVisual", "spinningText"});
+            Content::ReadScreenFlags(j, p);
+            // The pieces and the scripted first results; the wheel takes them
+            // from the popup once both are known, before it wakes.
+            Content::LinkAsset(go, j, "config", [](engine::GameObject& self, const std::string& name) {
+                auto* config = ScriptableAssets::Current().Get<PickerWheelConfig>(name);
+                if (auto* popup = self.GetComponent<UIRoulettePopup>(); popup && config) {
+                    popup->slots = config->slots;
+                    popup->randomList = config->randomList;
+                    popup->ApplyToWheel();
+                }
+                return config != nullptr;
+            });
+            Content::Link(go, j, "roulette", [](engine::GameObject& self, engine::GameObject* target) {
+                auto* wheel = target ? target->GetComponent<PickerWheel>() : nullptr;
+                if (!wheel) engine::Log::Error("link \"roulette\" of '" + self.name() + "': no PickerWheel there");
+                if (auto* popup = self.GetComponent<UIRoulettePopup>()) {
+                    popup->roulette = wheel;
+                    popup->ApplyToWheel();
+                }
+            });
+            MenuAssetTo(go, j, "timer", &UIRoulettePopup::timer);
+            MenuAssetTo(go, j, "onRouletteSpinEnd", &UIRoulettePopup::onRouletteSpinEnd);
+            Content::LinkTo(go, j, "spinButton", &UIRoulettePopup::spinButton);
+            Content::LinkTo(go, j, "closeButton", &UIRoulettePopup::closeButton);
+            Content::LinkTo(go, j, "cooldownVisual", &UIRoulettePopup::cooldownVisual);
+            Content::LinkTo(go, j, "spinningText", &UIRoulettePopup::spinningText);
+            MenuClickTo(go, j, "spinButton", &UIRoulettePopup::OnSpinButtonClicked);
+            MenuClickTo(go, j, "closeButton", &UIRoulettePopup::Close);
+        });
 }
 
 void RegisterSettings() {

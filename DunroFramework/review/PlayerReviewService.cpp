@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "DunroFramework/services/SmallUIComponents.h"
 #include "MorvaneFramework/variables/GlobalData.h"
 #include "MorvaneFramework/variables/Saver.h"
 #include "core/base/DebugDispatcher.h"
@@ -29,6 +30,10 @@ AndroidPlayerReviewService::AndroidPlayerReviewService(MorvaneFramework::BoolVar
       onEnteredMainMenuEvent(onEnteredMainMenuEvent),
       requestReviewTimer(requestReviewTimer),
       reviewPopupPrefab(std::move(reviewPopupPrefab)) {
+    mainCanvas = [] {
+        DunroFramework::MainCanvas* canvas = DunroFramework::MainCanvas::Instance();
+        return canvas ? canvas->transform() : nullptr;
+    };
     if (playerGameLaunchCount) {
         // A stored count at the top of the range stays there (no overflow).
         const int launches = playerGameLaunchCount->Value();

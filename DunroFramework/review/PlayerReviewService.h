@@ -44,7 +44,8 @@ public:
 
     void RequestReview(std::function<void()> onSuccess, std::function<void(const std::string&)> onFail) override;
 
-    // Where the popup goes; none puts it at the scene root.
+    // Where the popup goes: the scene's main canvas (MainCanvas) unless
+    // replaced; none found puts it at the scene root.
     std::function<engine::Transform*()> mainCanvas;
 
     PlayerReviewPopup* Popup() const { return reviewPopup.Get(); }

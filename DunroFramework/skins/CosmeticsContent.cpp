@@ -15,7 +15,9 @@
 #include "MorvaneFramework/assets/ScriptableAssets.h"
 #include "MorvaneFramework/skins/FunnySkinsScreen.h"
 #include "MorvaneFramework/ui/UITimerViews.h"
+#include "MorvaneFramework/variables/Variables.h"
 #include "core/bridge/EntityContainerContent.h"
+#include "engine/camera/CameraRig.h"
 #include "engine/render-state/Rendering.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Graphic.h"
@@ -381,6 +383,15 @@ void RegisterCosmeticsBehaviours() {
             Content::Only(j, {"CameraFollowRoot", "playerTransform"});
             Content::LinkTo(go, j, "CameraFollowRoot", &Player::CameraFollowRoot);
             AssetTo(go, j, "playerTransform", &Player::playerTransform);
+        });
+    // {"type": "VirtualCameraDistanceChanger", "_camera": path, "cameraDistance": float variable}:
+    // the player's camera rig keeps its follow distance at the saved setting.
+    Content::Register<VirtualCameraDistanceChanger>(
+        "VirtualCameraDistanceChanger",
+        [](engine::GameObject& go, VirtualCameraDistanceChanger&, const nlohmann::json& j) {
+            Content::Only(j, {"_camera", "cameraDistance"});
+            Content::LinkTo(go, j, "_camera", &VirtualCameraDistanceChanger::_camera);
+            AssetTo(go, j, "cameraDistance", &VirtualCameraDistanceChanger::cameraDistance);
         });
     // {"type": "ApplicatorLoader", "applicator": asset key}: loads it when the object wakes.
     engine::ComponentRegistry::Register("ApplicatorLoader", [](engine::GameObject& go, const nlohmann::json& j) {

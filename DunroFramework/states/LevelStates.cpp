@@ -132,6 +132,8 @@ void LoadLevelSystem::CreateUI(DunroFramework::UIFactory& uiFactory) {
     Screen("move-speed booster button", [&] { uiFactory.CreateMoveSpeedRewardButton(); });
     Screen("jump booster button", [&] { uiFactory.CreateJumpBoostRewardButton(); });
     Screen("shield booster button", [&] { uiFactory.CreateShieldRewardButton(); });
+    // The hint button, free on the first game.
+    Screen("hint button", [&] { uiFactory.CreateHintRewarded(); });
     Screen("effect indicators", [&] {
         engine::GameObject* panel = uiFactory.CreateIndicatorPanel();
         // The indicators follow the effects the game-effect menu offers.

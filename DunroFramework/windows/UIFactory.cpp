@@ -3,11 +3,15 @@
 #include <nlohmann/json.hpp>
 
 #include "DunroFramework/windows/HeadUpViews.h"
+#include "DunroFramework/windows/InventoryView.h"
 #include "DunroFramework/windows/Window.h"
 #include "DunroFramework/windows/WindowService.h"
 #include "core/base/IndexGenerator.h"
 #include "core/base/ZEMTDebug.h"
 #include "engine/app/Resources.h"
+#include "engine/ui/Text.h"
+#include "game/data/GameModes.h"
+#include "game/data/InventoryService.h"
 #include "game/data/ProgressService.h"
 #include "game/data/RewardBoosters.h"
 #include "game/input/MobileButtons.h"
@@ -18,6 +22,7 @@
 #include "gameplay/cataclysm/Cataclysms.h"
 #include "gameplay/factory/GameFactory.h"
 #include "gameplay/modes/RedGreenLight.h"
+#include "gameplay/player/PlayerWin.h"
 
 namespace DunroFramework {
 
@@ -198,7 +203,17 @@ engine::GameObject* UIFactory::CreateHomeButton() {
     return button;
 }
 
-engine::GameObject* UIFactory::CreateInventory() { return InstantiateUnderRoot(_staticData.InventoryPrefab); }
+engine::GameObject* UIFactory::CreateInventory() {
+    engine::GameObject* inventory = InstantiateUnderRoot(_staticData.InventoryPrefab);
+    auto* view = inventory->GetComponent<Scripts::UI::Inventory::InventoryView>();
+    if (!view)
+        throw MissingTemplateError("[UIFactory] inventory \"" + _staticData.InventoryPrefab +
+                                   "\" has no InventoryView");
+    // The bundled content has no item catalogue: the items show without icons.
+    view->Construct(Game::ServiceLocator::TryGet<Game::InventoryService>(), nullptr,
+                    Game::ServiceLocator::TryGet<Game::GameModeInfoService>());
+    return inventory;
+}
 
 engine::GameObject* UIFactory::CreateInputUI() {
     std::shared_ptr<Game::WebInputService> input = Game::ServiceLocator::GetShared<Game::WebInputService>();
@@ -228,7 +243,23 @@ engine::GameObject* UIFactory::CreateInputUI() {
 
 void UIFactory::CreateIconsForMainMode() { _menuButtonsHolder = InstantiateUnderRoot(_staticData.MenuButtonsHolder); }
 
-engine::GameObject* UIFactory::CreateWhatToDoHint() { return InstantiateUnderRoot(_staticData.WhatToDoHintPrefab); }
+engine::GameObject* UIFactory::CreateWhatToDoHint() {
+    engine::GameObject* hint = InstantiateUnderRoot(_staticData.WhatToDoHintPrefab);
+    auto* view = hint->GetComponent<Scripts::UI::WhatToDoHint>();
+    if (!view)
+        throw MissingTemplateError("[UIFactory] hint \"" + _staticData.WhatToDoHintPrefab + "\" has no WhatToDoHint");
+    // The win handler shows and hides the hint by activation: it gets the
+    // text the view shows and hides (hidden until the goal is reached
+    // without every body part).
+    engine::TextLabel* text = view->text.Get();
+    auto* factory = Game::ServiceLocator::TryGet<Gameplay::GameFactory>();
+    if (Parkour::PlayerWin* win = factory ? factory->PlayerWin() : nullptr)
+        win->SetHint(text ? text->gameObject() : hint);
+    else
+        ZEMTFramework::Core::ZEMTDebug::LogWarning("[UIFactory] hint \"" + _staticData.WhatToDoHintPrefab +
+                                                   "\": no player's win handler to show it");
+    return hint;
+}
 
 engine::GameObject* UIFactory::CreateCataclysmView() {
     engine::GameObject* view = InstantiateUnderRoot(_staticData.CataclysmUIViewPrefab);

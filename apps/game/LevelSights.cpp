@@ -7,6 +7,7 @@
 #include "DunroFramework/skins/Skin.h"
 #include "DunroFramework/skins/SkinHandlers.h"
 #include "DunroFramework/windows/HeadUpViews.h"
+#include "DunroFramework/windows/InventoryView.h"
 #include "MorvaneFramework/assets/ScriptableAssets.h"
 #include "MorvaneFramework/shop/Currency.h"
 #include "MorvaneFramework/shop/Shop.h"
@@ -101,6 +102,9 @@ struct LevelSights::State {
     int boosterPressedAt = 0;
     int boosterRetryAt = 0;
     bool boosterTold = false;
+    bool inventoryTold = false;
+    // The hint told while it shows; told again when it shows again.
+    bool hintShown = false;
 };
 
 LevelSights::LevelSights(engine::Engine& engine, TellFn tell, TapFn tap)
@@ -109,7 +113,9 @@ LevelSights::LevelSights(engine::Engine& engine, TellFn tell, TapFn tap)
 LevelSights::~LevelSights() = default;
 
 void LevelSights::OnFrame(int levelFrames, bool firstLevel, bool settled) {
+    if (levelFrames > 0) WatchHint();
     if (!firstLevel || levelFrames <= 0) return;
+    WatchInventory();
     WatchCounters();
     WatchStands();
     WatchBuySkinFrame();
@@ -196,6 +202,41 @@ void LevelSights::WatchCrystals() {
     state->crystalCollected = true;
     auto* gems = MorvaneFramework::ScriptableAssets::Current().Get<MorvaneFramework::IntVariable>("GemsAmount");
     tell("a crystal is collected; gems " + (gems ? std::to_string(gems->Value()) : std::string("?")));
+}
+
+void LevelSights::WatchInventory() {
+    if (state->inventoryTold) return;
+    std::vector<Scripts::UI::Inventory::InventoryView*> views;
+    engine.scene().FindObjectsOfType(views);
+    for (Scripts::UI::Inventory::InventoryView* view : views) {
+        if (view->Slots().empty()) continue;
+        state->inventoryTold = true;
+        std::string items;
+        for (const auto& handle : view->Slots()) {
+            const Scripts::UI::Inventory::ItemSlot* slot = handle.Get();
+            const Scripts::UI::Inventory::InventoryItem* item = slot && !slot->IsEmpty ? slot->Item.Get() : nullptr;
+            if (!item) continue;
+            const bool hook = item->Id == Scripts::UI::Inventory::GrabHookInventoryItem::GrabHookId;
+            items += (items.empty() ? "" : ", ") +
+                     (hook ? std::string("the grab hook") : "vehicle " + std::to_string(item->Id));
+        }
+        tell("the HUD's inventory is redrawn: " + std::to_string(view->SlotCount) + " slots, " +
+             (items.empty() ? std::string("no items") : items));
+        return;
+    }
+}
+
+void LevelSights::WatchHint() {
+    std::vector<Scripts::UI::WhatToDoHint*> hints;
+    engine.scene().FindObjectsOfType(hints);
+    bool shown = false;
+    for (Scripts::UI::WhatToDoHint* hint : hints) {
+        const engine::TextLabel* text = hint->text.Get();
+        if (!text || !text->gameObject()->activeInHierarchy()) continue;
+        shown = true;
+        if (!state->hintShown) tell("the what-to-do hint shows: \"" + text->text() + "\"");
+    }
+    state->hintShown = shown;
 }
 
 void LevelSights::PressBoosterButton(int levelFrames) {

@@ -2,8 +2,9 @@
 // What the first level shows within the player's reach, for the run's story:
 // the head-up display's coin and gem counters as they change, the shop
 // stands the big checkpoints set up, the skins the player's figure and a bot
-// wear, a crystal collected, and the scripted player's press of the
-// move-speed booster button with what the rewarded ad made of it.
+// wear, a crystal collected, the inventory's row of slots, the scripted
+// player's press of the move-speed booster button with what the rewarded ad
+// made of it, and, in any level, the what-to-do hint when it shows.
 #include <functional>
 #include <memory>
 #include <string>
@@ -38,6 +39,8 @@ private:
     void WatchBuySkinFrame();
     void WatchSkins();
     void WatchCrystals();
+    void WatchInventory();
+    void WatchHint();
     void PressBoosterButton(int levelFrames);
 
     engine::Engine& engine;

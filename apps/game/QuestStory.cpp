@@ -18,7 +18,8 @@ namespace {
 std::string QuestStoryHolderName(ZEMTFramework::Core::Entity& manager) {
     auto* holder = manager.GetComponent<Components::QuestsHolderComponent>();
     if (holder && holder->QuestsHolderBluePrint) return holder->QuestsHolderBluePrint->name();
-    return holder ? holder->QuestsHolderBluePrintReference.assetGUID : std::string("quests");
+    return holder && holder->QuestsHolderBluePrintReference ? holder->QuestsHolderBluePrintReference->assetGUID
+                                                            : std::string("quests");
 }
 
 std::string QuestStoryList(const std::set<int>& stages) {

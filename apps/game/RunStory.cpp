@@ -8,6 +8,7 @@
 
 #include "AdBreakStory.h"
 #include "DunroFramework/course/CourseScreens.h"
+#include "DunroFramework/review/PlayerReviewPopup.h"
 #include "DunroFramework/windows/LevelWindows.h"
 #include "DunroFramework/windows/MainMenuWindow.h"
 #include "DunroFramework/windows/MiniGameLauncher.h"
@@ -30,6 +31,7 @@
 #include "engine/base/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UITest.h"
 #include "gameplay/cataclysm/Cataclysms.h"
 #include "gameplay/course/LevelCheckpoint.h"
@@ -67,6 +69,8 @@ constexpr int kVictoryReadFrames = 90;
 constexpr int kWinReadFrames = 120;
 constexpr int kConfirmReadFrames = 30;
 constexpr int kLoseReadFrames = 60;
+// Short enough that the review popup is closed before the menu's pick.
+constexpr int kReviewReadFrames = 20;
 // A goal reached that no win follows within this many frames ends the story.
 constexpr int kWinWaitFrames = 900;
 
@@ -200,7 +204,7 @@ struct RunStory::Parts {
     int coinsAtStart = -1, scoreBeforeWin = 0;
     std::string reward = "none";
     // The frame each screen was first seen open (0: not open), and the taps done.
-    int victorySeen = 0, winSeen = 0, confirmSeen = 0, loseSeen = 0;
+    int victorySeen = 0, winSeen = 0, confirmSeen = 0, loseSeen = 0, reviewSeen = 0;
     int homeTappedFrame = 0;
     bool winClosed = false, confirmOpened = false;
     bool exitConfirmMissingTold = false;
@@ -429,6 +433,19 @@ void RunStory::TapScreens() {
         p->exitConfirmMissingTold = true;
         Tell("no exit confirmation (\"ExitConfirm\") opens; the story ends here");
         p->gaveUpOnWin = true;
+    }
+
+    // A later launch asks for a store review on the menu; the player declines.
+    Game::PlayerReviewPopup* review = OpenOne<Game::PlayerReviewPopup>(scene);
+    const int reviewFor = seen(p->reviewSeen, review);
+    if (reviewFor == 0) {
+        const engine::Transform* parent = review->transform()->parent();
+        const engine::TextLabel* title = review->gameObject()->GetComponentInChildren<engine::TextLabel>();
+        Tell("the review popup opens " +
+             (parent ? "under " + parent->gameObject()->name() : std::string("at the scene's root")) + ": \"" +
+             (title ? title->text() : std::string()) + "\"");
+    } else if (reviewFor == kReviewReadFrames) {
+        if (engine::Button* close = review->CloseButton()) TapButton(*close->gameObject(), "the review popup's Close");
     }
 
     // A mini-game's lose window is the trip's to tap.

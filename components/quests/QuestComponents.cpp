@@ -24,8 +24,11 @@ bool QuestInfoComponent::IsValid() {
 }
 
 bool BaseQuestsHolderComponent::IsValid() {
-    // A reference field always exists once authored; an unset one has no id.
-    if (!QuestsHolderBluePrintReference.assetGUID.empty()) return true;
+    if (!QuestsHolderBluePrintReference) {
+        engine::Log::Warning(std::string("we dont have reference on ") + HolderKind());
+        return false;
+    }
+    if (!QuestsHolderBluePrintReference->assetGUID.empty()) return true;
     engine::Log::Warning(std::string("we dont have valid asset reference on ") + HolderKind());
     return false;
 }
@@ -33,7 +36,7 @@ bool BaseQuestsHolderComponent::IsValid() {
 engine::Task<Components::QuestsHolderBluePrint*> BaseQuestsHolderComponent::GetQuestsHolder() {
     if (QuestsHolderBluePrint) return Ready(QuestsHolderBluePrint.get());
     if (loaded->holder) return Ready(loaded->holder);
-    return Load(loaded, QuestsHolderBluePrintReference);
+    return Load(loaded, QuestsHolderBluePrintReference.value_or(engine::AssetReference{}));
 }
 
 engine::Task<Components::QuestsHolderBluePrint*> BaseQuestsHolderComponent::Ready(
@@ -90,9 +93,11 @@ const FieldList<::Components::QuestsHolderComponent>& StoredFields<::Components:
     using ::Components::QuestsHolderComponent;
     static const FieldList<QuestsHolderComponent> list{MakeField<QuestsHolderComponent, std::string>(
         "QuestsHolderBluePrintReference",
-        [](const QuestsHolderComponent& c) { return c.QuestsHolderBluePrintReference.assetGUID; },
+        [](const QuestsHolderComponent& c) {
+            return c.QuestsHolderBluePrintReference ? c.QuestsHolderBluePrintReference->assetGUID : std::string();
+        },
         [](QuestsHolderComponent& c, std::string key) {
-            c.QuestsHolderBluePrintReference.assetGUID = std::move(key);
+            c.QuestsHolderBluePrintReference = engine::AssetReference{std::move(key)};
         })};
     return list;
 }

@@ -2,6 +2,7 @@
 // The components of a quest entity (its identity, tags and rewards) and of
 // the quest manager (the holder asset of its quests).
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "commands/records/QuestInfos.h"
@@ -50,7 +51,8 @@ class RunTimeQuestTagComponent : public ZEMTFramework::Core::BaseComponent {};
 // through the asset reference on first use.
 class BaseQuestsHolderComponent : public ZEMTFramework::Core::BaseComponent, public ZEMTFramework::Core::IValidate {
 public:
-    engine::AssetReference QuestsHolderBluePrintReference;
+    // None until authored or set; an authored one may still lack an id.
+    std::optional<engine::AssetReference> QuestsHolderBluePrintReference;
     std::shared_ptr<Components::QuestsHolderBluePrint> QuestsHolderBluePrint;
 
     // The holder at once when set, else after loading it (a failed load
@@ -59,7 +61,8 @@ public:
     void ChangeQuests(std::shared_ptr<Components::QuestsHolderBluePrint> holder) {
         QuestsHolderBluePrint = std::move(holder);
     }
-    // The reference has an asset id; warns, naming the component, without one.
+    // The reference is there and has an asset id; warns, naming the
+    // component, when there is none or it has no id.
     bool IsValid() override;
 
 protected:

@@ -45,9 +45,29 @@ public:
         engine::Addressables::Current()->Release(handle);
         co_return instance ? instance->GetComponent<TComponent>() : nullptr;
     }
-    // Destroys the instance that carries `result`, when there is one.
-    static void ReleaseInstance(TComponent* result) {
-        if (result && result->gameObject()) engine::Object::Destroy(result->gameObject());
+    // A new instance under `parent`: at the template's pose taken as a world
+    // pose when `instantiateInWorldSpace` is set, else as a pose relative to
+    // `parent`; its TComponent.
+    engine::Task<TComponent*> InstantiateAsync(engine::Transform* parent, bool instantiateInWorldSpace) const {
+        auto handle = engine::Addressables::Current()->LoadAsync<engine::GameObject>(*this);
+        engine::GameObject* go = co_await handle;
+        const engine::Transform* pose = go->transform();
+        engine::GameObject* instance =
+            instantiateInWorldSpace ? engine::Instantiate(*go, pose->localPosition(), pose->localRotation(), parent)
+                                    : engine::Instantiate(*go, parent);
+        engine::Addressables::Current()->Release(handle);
+        co_return instance ? instance->GetComponent<TComponent>() : nullptr;
+    }
+    // Releases what an instantiate operation made: the instance that carries
+    // its result, when the operation finished with one, then the operation
+    // itself (left empty). An operation that failed, or whose template had
+    // no TComponent, releases only itself; one still running is let go and
+    // its instance, made later, is the caller's.
+    static void ReleaseInstance(engine::Task<TComponent*>& op) {
+        if (op.IsCompleted() && !op.IsFaulted())
+            if (TComponent* result = op.Result(); engine::Object::IsAlive(result) && result->gameObject())
+                engine::Object::Destroy(result->gameObject());
+        op = engine::Task<TComponent*>();
     }
 };
 
@@ -65,3 +85,14 @@ public:
 };
 
 }  // namespace ZEMTFramework::Engine::Helpers
+
+namespace Components {
+
+// The components' own reference to an actor's view: the same as the
+// helpers' one, under the name the components' namespace gives it.
+class ActorViewReference : public ZEMTFramework::Engine::Helpers::ComponentReference<ZEMTFramework::Core::Actor> {
+public:
+    using ComponentReference<ZEMTFramework::Core::Actor>::ComponentReference;
+};
+
+}  // namespace Components

@@ -214,7 +214,11 @@ void SceneRenderer::Impl::DrawCanvasTree(Transform* root, bool screenSpace) {
     auto visit = [&](auto& self, Transform* t, Clip clip) -> void {
         GameObject* go = t->gameObject();
         if (!go->activeSelf()) return;
-        if (const Canvas* nested = go->GetComponent<Canvas>(); nested && !nested->enabled()) return;
+        if (const Canvas* nested = go->GetComponent<Canvas>(); nested && t != root) {
+            if (!nested->enabled()) return;
+            // It draws in its own order, from the screen pass.
+            if (screenSpace && nested->overrideSorting()) return;
+        }
         const RectTransform* rt = go->GetComponent<RectTransform>();
         if (rt && screenSpace) {
             if (clip.active) {
@@ -316,13 +320,14 @@ void SceneRenderer::Impl::SampleLabel(const std::vector<ColorVertex>& vertices, 
 }
 
 void SceneRenderer::Impl::DrawScreenCanvases() {
-    std::vector<Canvas*> canvases = Canvas::RootCanvases();
-    canvases.erase(std::remove_if(canvases.begin(), canvases.end(),
-                                  [](Canvas* c) { return c->renderMode() == RenderMode::WorldSpace; }),
+    // Drawn as they take pointer hits: by their order, a nested canvas that
+    // overrides sorting by its own.
+    std::vector<Canvas*> canvases = Canvas::SortingCanvases();
+    canvases.erase(std::remove_if(canvases.begin(), canvases.end(), [](Canvas* c) { return !c->isScreenSpace(); }),
                    canvases.end());
     if (canvases.empty()) return;
     std::stable_sort(canvases.begin(), canvases.end(),
-                     [](Canvas* a, Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
+                     [](Canvas* a, Canvas* b) { return a->renderOrder() < b->renderOrder(); });
     const glm::mat4 ortho =
         glm::ortho(0.f, static_cast<float>(Screen::width()), 0.f, static_cast<float>(Screen::height()), -1e6f, 1e6f);
     glDisable(GL_DEPTH_TEST);

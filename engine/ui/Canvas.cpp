@@ -106,6 +106,14 @@ std::vector<Canvas*> Canvas::RootCanvases() {
     return out;
 }
 
+std::vector<Canvas*> Canvas::SortingCanvases() {
+    std::vector<Canvas*> out;
+    for (auto& h : LayoutGlobals().canvases)
+        if (Canvas* c = h.Get(); c && c->isActiveAndEnabled() && (c->isRootCanvas() || c->overrideSorting_))
+            out.push_back(c);
+    return out;
+}
+
 void Canvas::SetLayoutDirty() {
     if (!LayoutRebuilder::isRebuilding()) LayoutGlobals().dirty = true;
 }

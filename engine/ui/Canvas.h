@@ -50,6 +50,10 @@ public:
 
     // Root canvases that are enabled, in the order they were enabled.
     static std::vector<Canvas*> RootCanvases();
+    // The canvases that draw by an order of their own: the enabled root
+    // canvases and the nested ones that override sorting, in the order they
+    // were enabled.
+    static std::vector<Canvas*> SortingCanvases();
     // Resolves every canvas's layout now when anything changed.
     static void ForceUpdateCanvases();
     // Asks for a layout pass (setters of layout values call it).

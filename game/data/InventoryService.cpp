@@ -13,9 +13,9 @@ namespace Game {
 using ZEMTFramework::Core::ZEMTDebug;
 
 void InventoryService::Init() {
-    _itemsStorage = assets.stringSetting ? assets.stringSetting(StorageName) : nullptr;
+    _itemsStorage = assets.stringSetting ? assets.stringSetting(std::string(StorageName)) : nullptr;
     if (!_itemsStorage)
-        throw ZEMTFramework::Engine::ContentError(StorageName, "", "no string setting for the inventory");
+        throw ZEMTFramework::Engine::ContentError(std::string(StoragePath), "", "no string setting for the inventory");
     LoadFromStorage();
     isInitialized = true;
 }

@@ -1,10 +1,12 @@
 #pragma once
 // The player's inventory, persisted as JSON text in the saved string setting
-// "Inventory" (the key-value save keeps it). Stored text that cannot be read
-// is logged with the file named and kept beside that file once (the next
-// SaveToStorage replaces it), and the inventory starts new.
+// loaded from "SaveData/Inventory" (the key-value save keeps it under the
+// asset's name, "Inventory"). Stored text that cannot be read is logged with
+// the file named and kept beside that file once (the next SaveToStorage
+// replaces it), and the inventory starts new.
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "game/data/InventoryData.h"
 #include "game/services/Initializable.h"
@@ -14,7 +16,10 @@ namespace Game {
 
 class InventoryService final : public IInitializable {
 public:
-    static constexpr const char* StorageName = "Inventory";
+    // The resource the storage setting is loaded from; an asset is named
+    // after its file, so the setting's name is the path's last part.
+    static constexpr std::string_view StoragePath = "SaveData/Inventory";
+    static constexpr std::string_view StorageName = StoragePath.substr(StoragePath.rfind('/') + 1);
     // The empty trail every new inventory owns and wears.
     static constexpr int NoTrailId = 847412556;
 

@@ -135,6 +135,15 @@ TEST(MainModeRunTest, ASecondRunReadsTheSavesOfTheFirst) {
               std::string::npos)
         << second.output;
     EXPECT_EQ(Find(second.output, "] [Run] quest WinALevelQuest"), std::string::npos) << second.output;
+    // The second launch asks for a store review on the menu, over the menu
+    // (the tap on its Close lands); the first does not.
+    EXPECT_EQ(Find(first.output, "the review popup opens"), std::string::npos) << first.output;
+    const std::size_t review =
+        Find(second.output, "] [Run] the review popup opens under MainCanvas: \"Enjoying the game? Rate us!\"");
+    ASSERT_NE(review, std::string::npos) << second.output;
+    EXPECT_NE(Find(second.output, "] [Run] the scripted player taps the review popup's Close", review),
+              std::string::npos)
+        << second.output;
     // It comes back wearing the cap, which it does not buy again.
     EXPECT_NE(Find(second.output, "] [Run] the player wears on the head: Cap"), std::string::npos) << second.output;
     EXPECT_EQ(Find(second.output, "] [Run] bought and equipped Cap"), std::string::npos) << second.output;
@@ -186,7 +195,8 @@ TEST_P(MainModeWinTest, WinsTheLevelAndStartsASecondOne) {
     for (const char* line :
          {"] [Run] game state InitLegacyServicesState -> MainMenuState",
           "] [Run] the scripted player picks the main mode",
-          "] [Run] game state LoadLevelState -> LevelInProgressState", "] [Run] checkpoint 1 reached",
+          "] [Run] game state LoadLevelState -> LevelInProgressState",
+          "] [Run] the HUD's inventory is redrawn: 4 slots, no items", "] [Run] checkpoint 1 reached",
           "] [Run] the player fell off the course (1)", "] [Run] the scripted player taps Retry",
           "] [Run] the player is back at the last checkpoint",
           "] [Run] the scripted player taps the move-speed booster button",

@@ -9,6 +9,7 @@
 
 #include "DunroFramework/boot/GameContentTypes.h"
 #include "DunroFramework/review/PlayerReviewService.h"
+#include "DunroFramework/services/SmallUIComponents.h"
 #include "MorvaneFramework/assets/ScriptableAssets.h"
 #include "MorvaneFramework/variables/EditorSaver.h"
 #include "MorvaneFramework/variables/GlobalData.h"
@@ -99,6 +100,19 @@ TEST_F(PlayerReviewServiceTest, ThePopupComesOnTheSecondLaunchOnlyAndClosingItSt
     timer->EndTimer();
     enteredMenu->Invoke();
     EXPECT_NE(service->Popup(), nullptr);
+}
+
+// The scene's main canvas holds the popup; the log names neither the
+// template nor the canvas as missing.
+TEST_F(PlayerReviewServiceTest, ThePopupOpensUnderTheScenesMainCanvas) {
+    engine::GameObject* canvas = engine::GameObject::Create("MainCanvas");
+    canvas->AddComponent<DunroFramework::MainCanvas>();
+    ASSERT_EQ(DunroFramework::MainCanvas::Instance(), canvas->GetComponent<DunroFramework::MainCanvas>());
+    launches->SetValue(1);
+    Launch();
+    ASSERT_NE(service->Popup(), nullptr);
+    EXPECT_EQ(service->Popup()->transform()->parent(), canvas->transform());
+    EXPECT_TRUE(Logged("$False, False"));
 }
 
 TEST_F(PlayerReviewServiceTest, OkSavesTheReviewFirstAndTheFlowClosesThePopupWhateverItAnswers) {

@@ -18,15 +18,19 @@
 
 #include "DunroFramework/boot/DunroTypes.h"
 #include "DunroFramework/boot/GameContentTypes.h"
+#include "DunroFramework/cases/AppSettings.h"
 #include "DunroFramework/cases/CaseScreens.h"
 #include "DunroFramework/cases/Cases.h"
 #include "DunroFramework/cases/LanguagePopup.h"
 #include "DunroFramework/cases/PlaytimeRewardViews.h"
+#include "DunroFramework/cases/RoulettePopup.h"
 #include "DunroFramework/leaderboards/LeaderboardView.h"
 #include "DunroFramework/leaderboards/LikeButton.h"
 #include "DunroFramework/services/GameSession.h"
 #include "DunroFramework/skins/SkinApplicator.h"
 #include "DunroFramework/skins/SkinsScreen.h"
+#include "DunroFramework/windows/HeadUpViews.h"
+#include "DunroFramework/windows/InventoryView.h"
 #include "DunroFramework/windows/MiniGameLauncher.h"
 #include "DunroFramework/windows/UIFactory.h"
 #include "DunroFramework/windows/Window.h"
@@ -41,6 +45,7 @@
 #include "MorvaneFramework/ui/UISettingsScreen.h"
 #include "MorvaneFramework/ui/UITimerViews.h"
 #include "MorvaneFramework/variables/GlobalData.h"
+#include "MorvaneFramework/variables/Variables.h"
 #include "commands/records/GameFlowCommands.h"
 #include "commands/records/UICommands.h"
 #include "core/base/IndexGenerator.h"
@@ -53,7 +58,9 @@
 #include "engine/base/Log.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraRig.h"
+#include "engine/physics/Colliders.h"
 #include "engine/scene/Layers.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UITest.h"
 #include "game/camera/CinemachineCameraController.h"
 #include "game/save/ILegacySave.h"
@@ -62,7 +69,9 @@
 #include "gameplay/factory/GameFactory.h"
 #include "gameplay/modes/LevelEndScreen.h"
 #include "gameplay/modes/ModeSupport.h"
+#include "gameplay/player/Body.h"
 #include "gameplay/player/PlayerDeath.h"
+#include "gameplay/player/PlayerWin.h"
 #include "sdk/simulated/SimulatedSdks.h"
 #include "strategies/runners/StrategyLibrary.h"
 #include "support/BootedGameKit.h"
@@ -323,6 +332,75 @@ TEST_F(BootedGameTest, TheViewButtonTurnsTheCameraToThePlayersEyesAndBack) {
     }
 }
 
+// The level's head-up display as the factory builds it: the inventory drawn
+// from the inventory service, and on a new save's first game one free hint
+// button in the menu buttons' holder beside one rewarded panel.
+TEST_F(BootedGameTest, TheLevelsInventoryIsDrawnAndItsHintButtonIsFreeOnTheFirstGame) {
+    PlayTheMainMode();
+    auto* inventory = game->scene().Find("Inventory (Clone)");
+    ASSERT_NE(inventory, nullptr);
+    auto* view = inventory->GetComponent<Scripts::UI::Inventory::InventoryView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Slots().size(), 4u);
+    EXPECT_TRUE(Logged("redraw inventory"));
+    std::vector<Scripts::UI::RewardedView*> hints;
+    UIFactory().MenuButtonsHolder()->GetComponentsInChildren(hints, true);
+    std::erase_if(hints, [](auto* v) { return v->id != Services::RewardBoosters::RewardedId::Hint; });
+    ASSERT_EQ(hints.size(), 1u);
+    EXPECT_TRUE(hints.front()->IsFree());
+    std::vector<engine::Transform*> panels;
+    for (engine::Transform* child : UIFactory().UIRoot()->transform()->children())
+        if (child->gameObject()->name() == "RewardedContainer (Clone)") panels.push_back(child);
+    EXPECT_EQ(panels.size(), 1u);
+}
+
+// At the goal with a body part missing the level goes on and the
+// what-to-do hint shows; stepping out of the goal hides it again.
+TEST_F(BootedGameTest, TheGoalReachedWithoutEveryBodyPartShowsTheHintUntilThePlayerLeaves) {
+    PlayTheMainMode();
+    engine::GameObject* player = GameFactory().Player();
+    ASSERT_NE(player, nullptr);
+    ASSERT_FALSE(GameFactory().PlayerBody()->IsAllCollected());
+    auto* hint = game->scene().Find("WhatToDoHint (Clone)");
+    ASSERT_NE(hint, nullptr);
+    engine::TextLabel* text = hint->GetComponent<Scripts::UI::WhatToDoHint>()->text.Get();
+    ASSERT_NE(text, nullptr);
+    EXPECT_FALSE(text->gameObject()->activeInHierarchy());
+
+    // The goal farthest from the start.
+    std::vector<engine::BoxCollider*> triggers;
+    game->scene().FindObjectsOfType(triggers);
+    const glm::vec3 start = player->transform()->position();
+    engine::GameObject* goal = nullptr;
+    for (engine::BoxCollider* trigger : triggers)
+        if (trigger->gameObject()->CompareTag(Parkour::PlayerWin::EndGameTag) &&
+            (!goal || glm::distance(trigger->transform()->position(), start) >
+                          glm::distance(goal->transform()->position(), start)))
+            goal = trigger->gameObject();
+    ASSERT_NE(goal, nullptr);
+    player->transform()->SetPosition(goal->transform()->position());
+    Frames(3);
+    EXPECT_EQ(State(), States::LevelInProgressState);
+    EXPECT_TRUE(text->gameObject()->activeInHierarchy());
+    player->transform()->SetPosition(start);
+    Frames(3);
+    EXPECT_FALSE(text->gameObject()->activeInHierarchy());
+}
+
+// The follow camera's distance is the saved setting's, and follows it.
+TEST_F(BootedGameTest, TheFollowCameraKeepsTheSavedCameraDistance) {
+    PlayTheMainMode();
+    engine::VirtualCamera* third = GameFactory().CameraController()->thirdPersonCamera.Get();
+    ASSERT_NE(third, nullptr);
+    ASSERT_NE(third->gameObject()->GetComponent<DunroFramework::VirtualCameraDistanceChanger>(), nullptr);
+    auto* distance =
+        MorvaneFramework::ScriptableAssets::Current().Get<MorvaneFramework::FloatVariable>("CameraDistance");
+    ASSERT_NE(distance, nullptr);
+    EXPECT_FLOAT_EQ(third->distance, distance->Value());
+    distance->SetValue(9.f);
+    EXPECT_FLOAT_EQ(third->distance, 9.f);
+}
+
 TEST_F(BootedGameTest, TheExitConfirmationLeavesForTheMenuAndItsCloseKeepsTheLevel) {
     PlayTheMainMode();
     ASSERT_TRUE(Click(LevelRoot + "HomeButton (Clone)"));
@@ -402,6 +480,39 @@ protected:
         Frames(1);
     }
 };
+
+// The menu's Lucky spin opens the roulette popup over the menu's own prize
+// wheel: drawn from the wheel's content, cooling down on a new save, and,
+// once the shared cooldown has ended, a spin that turns the wheel to the
+// content's first scripted result and pays it.
+TEST_F(MenuScreensTest, TheLuckySpinPopupDrivesItsWheelOnTheWheelsCooldown) {
+    using DunroFramework::Modules::Roulette::UIRoulettePopup;
+    Frames(2);
+    Tap(Menu + "LuckySpin");
+    auto* popup = OpenScreen<UIRoulettePopup>();
+    ASSERT_NE(popup, nullptr);
+    MorvaneFramework::PickerWheel* wheel = popup->roulette.Get();
+    ASSERT_NE(wheel, nullptr);
+    auto* config =
+        MorvaneFramework::ScriptableAssets::Current().Get<MorvaneFramework::PickerWheelConfig>("PickerWheelConfig");
+    ASSERT_NE(config, nullptr);
+    ASSERT_FALSE(config->randomList.empty());
+    EXPECT_EQ(wheel->PieceViews().size(), config->slots.size());
+    EXPECT_EQ(wheel->randomList, config->randomList);
+    EXPECT_FALSE(popup->spinButton->activeSelf());
+    EXPECT_TRUE(popup->cooldownVisual->activeSelf());
+
+    popup->timer->EndTimer();
+    Tap(PathOf(*popup->spinButton));
+    EXPECT_TRUE(wheel->IsSpinning());
+    EXPECT_FALSE(popup->closeButton->activeSelf());
+    for (int i = 0; i < 60 * 4 * wheel->spinDuration && wheel->IsSpinning(); ++i) Frames(1);
+    EXPECT_FALSE(wheel->IsSpinning());
+    EXPECT_FALSE(popup->isSpining);
+    EXPECT_TRUE(Logged("[PickerWheel] spinning to piece " + std::to_string(config->randomList.front())));
+    Tap(PathOf(*popup->closeButton));
+    EXPECT_FALSE(popup->gameObject()->activeSelf());
+}
 
 TEST_F(MenuScreensTest, EachMenuScreenOpensFromItsButtonAndClosesByItsOwn) {
     Frames(2);  // the menu's screen controller loads its templates

@@ -224,12 +224,13 @@ TEST_F(LevelWindowsTest, TheBundledHeadUpViewsComeLinkedFromTheFactory) {
     Game::ServiceAssets assets;
     auto storage = std::make_shared<Game::SettingValue<std::string>>("");
     assets.stringSetting = [storage](const std::string&) { return storage; };
-    Game::InventoryService inventory(assets);
-    inventory.Init();
-    inventory.Inventory().Vehicles.Set(Scripts::UI::Inventory::GrabHookInventoryItem::GrabHookId, 1);
+    auto inventory = std::make_shared<Game::InventoryService>(assets);
+    inventory->Init();
+    inventory->Inventory().Vehicles.Set(Scripts::UI::Inventory::GrabHookInventoryItem::GrabHookId, 1);
+    Game::ServiceLocator::SetService(inventory);
+    // The factory draws the inventory from the registered service.
     auto* view = factory.CreateInventory()->GetComponent<Scripts::UI::Inventory::InventoryView>();
     ASSERT_NE(view, nullptr);
-    view->Construct(&inventory, nullptr, nullptr);
     ASSERT_EQ(view->Slots().size(), 4u);
     EXPECT_NE(dynamic_cast<Scripts::UI::Inventory::GrabHookInventoryItem*>(view->Slots()[0]->Item.Get()), nullptr);
     EXPECT_EQ(view->Slots()[0]->transform()->parent(), view->slotsPatent.Get());

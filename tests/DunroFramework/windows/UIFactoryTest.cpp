@@ -19,12 +19,14 @@
 #include "engine/scene/Prefab.h"
 #include "engine/ui/UI.h"
 #include "engine/ui/UITest.h"
+#include "game/data/ProgressService.h"
 #include "game/data/RewardBoosters.h"
 #include "game/input/MobileButtons.h"
 #include "game/input/MobileViewWidgets.h"
 #include "game/input/OnScreenControls.h"
 #include "game/input/WebInputService.h"
 #include "game/services/ServiceLocator.h"
+#include "game/services/SettingVariable.h"
 #include "support/RecordingDebug.h"
 
 namespace {
@@ -192,6 +194,45 @@ TEST_F(UIFactoryTest, TheRewardedBoosterButtonsSitInTheMenuHolderBoundToTheirBoo
     made[2].view->activateButton->onClick.Invoke();
     EXPECT_TRUE(boosters->GetRewardedBooster(RewardedId::Shield)->IsActive());
     EXPECT_FALSE(boosters->GetRewardedBooster(RewardedId::MoveSpeed)->IsActive());
+    Game::ServiceLocator::Reset();
+}
+
+// Each call makes a hint button in the menu holder, the rewarded panel only
+// once; the hint is free while the first game's flag is set.
+TEST_F(UIFactoryTest, EveryHintButtonCallMakesAButtonAndTheRewardedPanelOnlyOnce) {
+    using Services::RewardBoosters::RewardedId;
+    auto boosters = std::make_shared<Services::RewardBoosters::RewardBoosterService>(Game::ServiceAssets{});
+    boosters->Init();
+    Game::ServiceLocator::SetService(boosters);
+    auto firstGame = std::make_shared<Game::SettingValue<bool>>(true);
+    Game::ServiceAssets assets;
+    assets.boolSetting = [firstGame](const std::string&) { return firstGame; };
+    auto progress = std::make_shared<Game::ProgressService>(assets);
+    progress->Init();
+    Game::ServiceLocator::SetService(progress);
+    factory.CreateUIRoot();
+    factory.CreateIconsForMainMode();
+    engine::GameObject* first = factory.CreateHintRewarded();
+    engine::GameObject* second = factory.CreateHintRewarded();
+    firstGame->SetValue(false);
+    engine::GameObject* later = factory.CreateHintRewarded();
+    const struct {
+        engine::GameObject* button;
+        bool free;
+    } made[] = {{first, true}, {second, true}, {later, false}};
+    for (const auto& [button, free] : made) {
+        ASSERT_NE(button, nullptr);
+        auto* view = button->GetComponent<Scripts::UI::RewardedView>();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->id, RewardedId::Hint);
+        EXPECT_EQ(view->IsFree(), free);
+        EXPECT_EQ(button->transform()->parent(), factory.MenuButtonsHolder()->transform());
+    }
+    EXPECT_NE(first, second);
+    int panels = 0;
+    for (engine::Transform* child : factory.UIRoot()->transform()->children())
+        panels += child->gameObject()->name() == "RewardedContainer (Clone)" ? 1 : 0;
+    EXPECT_EQ(panels, 1);
     Game::ServiceLocator::Reset();
 }
 

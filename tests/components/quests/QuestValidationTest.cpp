@@ -168,14 +168,21 @@ TEST_F(QuestValidationTest, ReferencesNeedAnAssetId) {
     data.QuestContainer.assetGUID = "CollectQuest";
     EXPECT_TRUE(data.IsValid());
 
+    // No reference, a reference without an id, one with an id: for both holders.
     QuestsHolderComponent holder;
     DailyQuestsHolderComponent daily;
-    EXPECT_FALSE(holder.IsValid());
-    ExpectLog(engine::LogLevel::Warning, "we dont have valid asset reference on QuestsHolderComponent");
-    EXPECT_FALSE(daily.IsValid());
-    ExpectLog(engine::LogLevel::Warning, "we dont have valid asset reference on DailyQuestsHolderComponent");
-    daily.QuestsHolderBluePrintReference.assetGUID = "DailyQuests";
-    EXPECT_TRUE(daily.IsValid());
+    const std::pair<BaseQuestsHolderComponent*, std::string> holders[] = {{&holder, "QuestsHolderComponent"},
+                                                                          {&daily, "DailyQuestsHolderComponent"}};
+    for (const auto& [h, name] : holders) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(h->IsValid());
+        ExpectLog(engine::LogLevel::Warning, "we dont have reference on " + name);
+        h->QuestsHolderBluePrintReference = engine::AssetReference{};
+        EXPECT_FALSE(h->IsValid());
+        ExpectLog(engine::LogLevel::Warning, "we dont have valid asset reference on " + name);
+        h->QuestsHolderBluePrintReference->assetGUID = "DailyQuests";
+        EXPECT_TRUE(h->IsValid());
+    }
 }
 
 TEST_F(QuestValidationTest, RequiredQuestsMustNameKnownContainers) {

@@ -49,6 +49,10 @@ TEST_F(AnimationGlueTest, HelpersOverrideMappedStatesOnlyAndUnknownAnimatorsFail
 }  // namespace
 }  // namespace BridgeTest
 
+#include <string>
+#include <type_traits>
+#include <utility>
+
 #include "core/bridge/ComponentReference.h"
 
 namespace BridgeTest {
@@ -80,8 +84,53 @@ TEST_F(ComponentReferenceTest, ValidatesOnlyTemplatesCarryingTheComponentAndInst
     ASSERT_NE(actor, nullptr);
     EXPECT_FLOAT_EQ(actor->gameObject()->transform()->position().y, 2.f);
     EXPECT_NEAR(glm::dot(actor->gameObject()->transform()->rotation(), turned), 1.f, 1e-5f);
-    Engine::Helpers::ActorViewReference::ReleaseInstance(actor);
-    Engine::Helpers::ActorViewReference::ReleaseInstance(nullptr);
+    // Released: the instance goes, then the operation.
+    engine::GameObject* instance = actor->gameObject();
+    Engine::Helpers::ActorViewReference::ReleaseInstance(task);
+    EXPECT_FALSE(task.IsValid());
+    EXPECT_TRUE(instance->IsDestroyed());
+}
+
+// Under a parent the template's pose is kept as a world pose or taken
+// relative to the parent; an operation whose template has no Actor (its
+// result missing) releases only itself, and the instance stays.
+TEST_F(ComponentReferenceTest, UnderAParentThePoseIsWorldOrLocalAndAMissingResultReleasesOnlyTheOperation) {
+    for (const char* key : {"Hero", "Bare"})
+        engine->assets().AddAsset<engine::GameObject>(
+            key,
+            [key] {
+                auto root = engine::GameObject::CreateTemplate(key);
+                root->transform()->SetLocalPosition(glm::vec3(5, 0, 0));
+                if (std::string(key) == "Hero") root->AddComponent<Core::Actor>();
+                return root;
+            },
+            {}, std::string("guid-") + key);
+    engine::GameObject* parent = engine::GameObject::Create("Parent");
+    parent->transform()->SetPosition(glm::vec3(10, 0, 0));
+    const Engine::Helpers::ActorViewReference hero("guid-Hero");
+    for (const auto& [worldSpace, x] : {std::pair{true, 5.f}, std::pair{false, 15.f}}) {
+        auto task = hero.InstantiateAsync(parent->transform(), worldSpace);
+        for (int i = 0; i < 5 && !task.IsCompleted(); ++i) engine->RunFrame(1.f / 60.f);
+        Core::Actor* actor = task.Result();
+        ASSERT_NE(actor, nullptr);
+        EXPECT_EQ(actor->transform()->parent(), parent->transform());
+        EXPECT_FLOAT_EQ(actor->transform()->position().x, x) << (worldSpace ? "world" : "local");
+    }
+
+    // The components' reference of the same name is one of its own kind.
+    const Components::ActorViewReference bare("guid-Bare");
+    static_assert(!std::is_same_v<Components::ActorViewReference, Engine::Helpers::ActorViewReference>);
+    auto task = bare.InstantiateAsync(parent->transform(), false);
+    for (int i = 0; i < 5 && !task.IsCompleted(); ++i) engine->RunFrame(1.f / 60.f);
+    ASSERT_TRUE(task.IsCompleted());
+    EXPECT_EQ(task.Result(), nullptr);
+    const int children = parent->transform()->childCount();
+    Components::ActorViewReference::ReleaseInstance(task);
+    EXPECT_FALSE(task.IsValid());
+    engine->RunFrame(1.f / 60.f);
+    EXPECT_EQ(parent->transform()->childCount(), children) << "the bare instance is not the operation's to release";
+    // An empty operation releases nothing.
+    Components::ActorViewReference::ReleaseInstance(task);
 }
 
 }  // namespace

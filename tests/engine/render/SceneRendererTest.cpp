@@ -374,6 +374,35 @@ TEST_F(CanvasFixture, ATextTooLongForItsBoxShrinksToFitIt) {
     EXPECT_EQ(drawn("OK", false).height, fits.height) << "a text that fits keeps its size";
 }
 
+// A canvas that sorts above another draws above it; a nested canvas that
+// overrides sorting draws by its own order (as it takes pointer hits), one
+// that does not stays in its parent's.
+TEST_F(CanvasFixture, ANestedCanvasThatOverridesSortingDrawsByItsOwnOrder) {
+    root->gameObject()->GetComponent<Canvas>()->SetSortingOrder(0);
+    RectTransform* popup = Box("Popup", {0.5f, 0.5f}, {60.f, 40.f}, {1.f, 0.f, 0.f, 1.f});
+    auto* nested = popup->gameObject()->AddComponent<Canvas>();
+    RectTransform* over = RectTransform::Create("Over");
+    over->gameObject()->AddComponent<Canvas>()->SetSortingOrder(1);
+    RectTransform* cover = RectTransform::Create("Cover", over);
+    cover->SetAnchors({0.f, 0.f}, {1.f, 1.f});
+    cover->SetSizeDelta({0.f, 0.f});
+    cover->gameObject()->AddComponent<engine::Image>()->color = {0.f, 0.f, 1.f, 1.f};
+    Canvas::ForceUpdateCanvases();
+    const struct {
+        bool overrides;
+        int order;
+        int r, b;
+    } cases[] = {{false, 5, 0, 255}, {true, 5, 255, 0}, {true, 0, 0, 255}};
+    for (const auto& c : cases) {
+        nested->SetOverrideSorting(c.overrides);
+        nested->SetSortingOrder(c.order);
+        const Picture picture = renderer->Render();
+        SCOPED_TRACE(std::to_string(c.overrides) + " " + std::to_string(c.order));
+        ExpectNear(Center(picture), c.r, 0, c.b, 1, "the popup's middle");
+        ExpectNear(picture.At(5, 5), 0, 0, 255, 1, "beside the popup");
+    }
+}
+
 // A label over a button: the sample names the label, covers its glyphs and
 // reads the button's colour under them, so white on white shows as no
 // contrast and white on a dark button as plenty.

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "core/base/ZEMTDebug.h"
 #include "game/data/InventoryService.h"
 #include "support/RecordingDebug.h"
@@ -51,6 +53,17 @@ protected:
     TestSupport::ScratchFolder scratch{"inventory"};
     std::filesystem::path store = scratch.path() / "vrkqnd.json";
 };
+
+// The storage is the saved string variable of the bundled content's
+// "SaveData/Inventory", named after its file.
+TEST_F(InventoryServiceTest, TheStorageIsTheVariableLoadedFromSaveDataInventory) {
+    static_assert(InventoryService::StoragePath == "SaveData/Inventory");
+    static_assert(InventoryService::StorageName == "Inventory");
+    std::ifstream file(std::string(ZEMT_SOURCE_DIR) + "/data/" + std::string(InventoryService::StoragePath) + ".json");
+    const nlohmann::json variable = nlohmann::json::parse(file, nullptr, false);
+    ASSERT_TRUE(variable.is_object());
+    EXPECT_EQ(variable.value("saving", false), true);
+}
 
 TEST_F(InventoryServiceTest, AFirstStartOwnsAndWearsNoTrailAndSavesNothing) {
     InventoryService service = Start("");

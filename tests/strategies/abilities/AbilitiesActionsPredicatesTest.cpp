@@ -2,12 +2,18 @@
 // composite ability, and action holders.
 #include <gtest/gtest.h>
 
+#include "commands/CommandBus.h"
 #include "commands/bus/LocalCommandListener.h"
+#include "commands/records/AnimationCommands.h"
+#include "commands/records/UICommands.h"
 #include "components/timers/TimersHolderComponent.h"
 #include "core/blueprints/BluePrint.h"
+#include "core/ecs/Ecs.h"
 #include "core/types/TypesMap.h"
 #include "serialization/wire/MessagePackReader.h"
 #include "serialization/wire/PredicateSerialization-inl.h"
+#include "strategies/abilities/AbilitiesHolderComponent.h"
+#include "strategies/abilities/AbilityBaseComponents.h"
 #include "strategies/abilities/AbilitySystems.h"
 #include "strategies/abilities/Actions.h"
 #include "strategies/predicates/Predicates.h"
@@ -209,6 +215,132 @@ TEST_F(AbilitiesActionsPredicatesTest, AnActionHolderRunsEveryEntryOfARepeatedId
     holder->ExecuteAction(9, nullptr);
     EXPECT_EQ(trace, "");
     e->Dispose();  // before the blueprints that own its actions go
+}
+
+}  // namespace
+
+namespace {
+
+// Hears one command of type T, local to its entity or global to the world.
+template <class T>
+struct Heard : BaseSystem, IReactCommand<T> {
+    std::vector<T> got;
+    void InitSystem() override {}
+    void CommandReact(const T& command) override { got.push_back(command); }
+};
+template <class T>
+struct HeardGlobally : BaseSystem, ZEMTFramework::Core::IReactGlobalCommand<T> {
+    std::vector<T> got;
+    void InitSystem() override {}
+    void CommandGlobalReact(const T& command) override { got.push_back(command); }
+};
+
+struct Targeted : IAction {
+    std::vector<Entity*> on;
+    void Execute(Entity* target, Entity*) override { on.push_back(target); }
+};
+struct TargetedBluePrint : ZEMTFramework::Engine::ActionBluePrint<Targeted> {
+    Targeted* Typed() const { return static_cast<Targeted*>(GetAction()); }
+};
+struct AskedBluePrint : ZEMTFramework::Engine::PredicateBluePrint {
+    Asked* asked = nullptr;
+    ZEMTFramework::Core::IPredicate* GetPredicate() const override { return asked; }
+};
+
+// A container whose first predicate fails runs nothing and asks no further
+// predicate of its own; the next container of the same entry is still tested.
+TEST_F(AbilitiesActionsPredicatesTest, APredicateHolderSkipsAContainerWhoseFirstPredicateFails) {
+    std::string trace;
+    Asked no, later, yes;
+    no.tag = 'n', later.tag = 'l', yes.tag = 'y';
+    no.ready = false;
+    no.trace = later.trace = yes.trace = &trace;
+    AskedBluePrint noBp, laterBp, yesBp;
+    noBp.asked = &no, laterBp.asked = &later, yesBp.asked = &yes;
+    TargetedBluePrint skipped, run;
+    Entity* e = Entity::Get(w0, "E");
+    auto* holder = e->AddComponent<Components::ActionsWithPredicateHolderComponent>();
+    holder->ActionAndPredicateBPToIdentifiers = {{7, {{{&noBp, &laterBp}, &skipped}, {{&yesBp}, &run}}}};
+    e->Init();
+    holder->ExecuteAction(7, nullptr);
+    EXPECT_EQ(trace, "ny");
+    EXPECT_TRUE(skipped.Typed()->on.empty());
+    EXPECT_EQ(run.Typed()->on, (std::vector<Entity*>{e}));
+    e->Dispose();
+}
+
+// With no target each holder of the entity runs its actions on its owner.
+TEST_F(AbilitiesActionsPredicatesTest, AnExecuteActionCommandWithNoTargetRunsOnTheHoldersOwner) {
+    TargetedBluePrint plain, gated;
+    Entity* e = Entity::Get(w0, "E");
+    e->AddComponent<Components::ActionsHolderComponent>()->ActionBPToIdentifiers = {{7, {&plain}}};
+    e->AddComponent<Components::ActionsWithPredicateHolderComponent>()->ActionAndPredicateBPToIdentifiers = {
+        {7, {{{}, &gated}}}};
+    e->AddZemtSystem(std::make_shared<Components::ExecuteActionsHelperSystem>());
+    e->Init();
+    e->Command(Commands::ExecuteActionCommand{.ActionID = 7});
+    EXPECT_EQ(plain.Typed()->on, (std::vector<Entity*>{e}));
+    EXPECT_EQ(gated.Typed()->on, (std::vector<Entity*>{e}));
+    Entity* other = Entity::Get(w0, "Other")->Init();
+    e->Command(Commands::ExecuteActionCommand{.ActionID = 7, .Target = other});
+    EXPECT_EQ(plain.Typed()->on, (std::vector<Entity*>{e, other}));
+    e->Dispose();
+}
+
+// Show clear: the hide command alone goes to the entity's world.
+TEST_F(AbilitiesActionsPredicatesTest, AHidingShowHideUIActionSendsOnlyTheHideCommand) {
+    Entity* listener = Entity::Get(w0, "UI");
+    auto shown = std::make_shared<HeardGlobally<Commands::ShowUICommand>>();
+    auto hidden = std::make_shared<HeardGlobally<Commands::HideUICommand>>();
+    listener->AddZemtSystem(shown);
+    listener->AddZemtSystem(hidden);
+    listener->Init();
+    w0->AddGlobalReactCommand<Commands::ShowUICommand>(shown.get());
+    w0->AddGlobalReactCommand<Commands::HideUICommand>(hidden.get());
+    Entity* e = Entity::Get(w0, "E")->Init();
+    Components::ShowHideUIAction action;
+    action.UIIdentifier = 55;
+    action.Show = false;
+    action.Execute(e, nullptr);
+    EXPECT_TRUE(shown->got.empty());
+    ASSERT_EQ(hidden->got.size(), 1u);
+    EXPECT_EQ(hidden->got.front().UIViewType, 55);
+    action.Show = true;
+    action.IsMultyple = true;
+    action.Execute(e, nullptr);
+    ASSERT_EQ(shown->got.size(), 1u);
+    EXPECT_TRUE(shown->got.front().MultyView);
+    EXPECT_EQ(hidden->got.size(), 1u);
+    w0->RemoveGlobalReactCommand<Commands::ShowUICommand>(shown.get());
+    w0->RemoveGlobalReactCommand<Commands::HideUICommand>(hidden.get());
+}
+
+// On an ability the trigger goes to the ability's owner, not to the ability;
+// an ability without an owner component is a configuration error.
+TEST_F(AbilitiesActionsPredicatesTest, ASetAnimationTriggerOnAnAbilityAnimatesItsOwner) {
+    Entity* character = Entity::Get(w0, "Character");
+    auto onCharacter = std::make_shared<Heard<Commands::TriggerAnimationCommand>>();
+    character->AddZemtSystem(onCharacter);
+    character->Init();
+    Entity* ability = Entity::Get(w0, "Jump");
+    ability->AddComponent<Components::AbilityTagComponent>();
+    ability->AddComponent<Components::AbilityOwnerComponent>()->AbilityOwner = character;
+    auto onAbility = std::make_shared<Heard<Commands::TriggerAnimationCommand>>();
+    ability->AddZemtSystem(onAbility);
+    ability->Init();
+    for (auto* system : {onCharacter.get(), onAbility.get()})
+        LocalCommandListener<Commands::TriggerAnimationCommand>::AddListener(w0->GetIndex(), system);
+    Components::SetAnimationTrigger trigger;
+    trigger.TriggerParameter = 31;
+    trigger.Execute(ability, nullptr);
+    ASSERT_EQ(onCharacter->got.size(), 1u);
+    EXPECT_EQ(onCharacter->got.front().Index, 31);
+    EXPECT_TRUE(onAbility->got.empty());
+
+    Entity* orphan = Entity::Get(w0, "Orphan");
+    orphan->AddComponent<Components::AbilityTagComponent>();
+    orphan->Init();
+    EXPECT_THROW(trigger.Execute(orphan, nullptr), ZEMTFramework::Core::InvalidOperationException);
 }
 
 }  // namespace
