@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/app/Engine.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/base/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/GLWindow.h"
@@ -16,7 +17,9 @@ struct GameView::Parts {
     std::unique_ptr<engine::render::RenderService> service;
     std::unique_ptr<engine::render::WindowPresenter> presenter;
     std::unique_ptr<engine::render::FrameRecorder> recorder;
+    std::unique_ptr<engine::AudioDevice> sound;
     ~Parts() {
+        sound.reset();
         recorder.reset();
         presenter.reset();
         if (window) engine->input().RemoveSource(window.get());
@@ -38,6 +41,8 @@ std::unique_ptr<GameView> GameView::Open(engine::Engine& engine, const ViewOptio
         if (!p.service->Renderer(error)) return nullptr;
         engine.input().AddSource(p.window.get());
         p.presenter = std::make_unique<engine::render::WindowPresenter>(engine, *p.window, *p.service);
+        // The window plays sound; without a sound device it stays silent.
+        p.sound = engine::AudioDevice::Open(std::make_shared<engine::MixingBackend>());
     } else {
         p.service = std::make_unique<engine::render::RenderService>();
     }
