@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "DunroFramework/boot/GameBoot.h"
+#include "DunroFramework/skins/SkinsScreen.h"
 #include "DunroFramework/windows/MainMenuWindow.h"
 #include "DunroFramework/windows/MiniGameLauncher.h"
 #include "DunroFramework/windows/UIFactory.h"
@@ -620,6 +621,25 @@ TEST_F(WindowPathTest, BackClosesWindowsTopFirstAndOnlyTheBareMenuAsksToQuit) {
     EXPECT_TRUE(game->isQuitting());
     EXPECT_TRUE(Saved("vrkqnd.json"));
     EXPECT_EQ(Logged("[Session] saved: the game quits"), 1);
+}
+
+// A screen's own back button goes first: in the skins screen a type's grid
+// goes back to the list of types, then the screen closes.
+TEST_F(WindowPathTest, BackInTheSkinsScreenStepsBackThroughItsPages) {
+    using DunroFramework::Modules::DunroSkin::UISkinsScreen;
+    MouseClick(WindowMenu + "MenuScreens/Skins");
+    auto* skins = Shown<UISkinsScreen>();
+    ASSERT_NE(skins, nullptr);
+    MouseClick(PathOf(skins->gameObject()) + "/Types/Head");
+    ASSERT_NE(skins->backToTypeButton.Get(), nullptr);
+    ASSERT_TRUE(skins->backToTypeButton->activeInHierarchy());
+    PressBack();
+    EXPECT_EQ(Shown<UISkinsScreen>(), skins) << "back to the types, the screen stays";
+    EXPECT_FALSE(skins->backToTypeButton->activeInHierarchy());
+    PressBack();
+    EXPECT_EQ(Shown<UISkinsScreen>(), nullptr);
+    EXPECT_EQ(Shown<DunroFramework::QuitConfirmWindow>(), nullptr);
+    EXPECT_FALSE(engine::Application::isQuitRequested());
 }
 
 TEST_F(WindowPathTest, EscapeInTheLevelDoesNotQuit) {
