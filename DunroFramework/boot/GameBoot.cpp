@@ -41,6 +41,7 @@ GameBoot::GameBoot(engine::Engine& engine, GameBootOptions options) : engine_(en
 }
 
 GameBoot::~GameBoot() {
+    backKey_.reset();
     session_.reset();
     engine_.scene().Clear();
     MorvaneFramework::GlobalData::Reset();
@@ -72,6 +73,7 @@ void GameBoot::Run() {
     StartScriptableSetup();
     // Input, sound, gestures and language.
     session_.emplace(engine_);
+    backKey_ = std::make_unique<BackKey>(engine_);
 }
 
 // A save killed between its temporary file and the rename leaves the

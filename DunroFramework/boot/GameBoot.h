@@ -1,12 +1,14 @@
 #pragma once
 // The game's boot on a content folder, as the executable, the tests and the
 // benchmarks run it: the content, the scriptable assets, the simulated SDKs,
-// the scene, its start-up set-up and the session. Its end puts the
+// the scene, its start-up set-up, the session and the platform's Back. Its end puts the
 // process-wide stores back, so a next boot starts clean.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "DunroFramework/boot/BackKey.h"
 #include "DunroFramework/services/GameSession.h"
 #include "core/bridge/EntityContainerContent.h"
 #include "sdk/simulated/SimulatedSdks.h"
@@ -52,6 +54,7 @@ private:
     engine::Engine& engine_;
     GameBootOptions options_;
     std::optional<GameSession> session_;
+    std::unique_ptr<BackKey> backKey_;
 };
 
 }  // namespace DunroFramework

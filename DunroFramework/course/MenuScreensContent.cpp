@@ -105,6 +105,8 @@ void RegisterClickBinding() {
                 button->onClick.AddListener([p = engine::Handle<UIPopup>(popup), open] {
                     if (UIPopup* live = p.Get()) open ? live->Open() : live->Close();
                 });
+                // A popup's close is its way back too.
+                if (!open) engine::BackButton::Mark(&self);
             });
         }
     });

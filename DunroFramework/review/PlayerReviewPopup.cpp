@@ -23,6 +23,7 @@ void PlayerReviewPopup::Awake() { FindButtons(); }
 void PlayerReviewPopup::FindButtons() {
     okButton = ButtonAt(gameObject(), okButtonPath);
     closeButton = ButtonAt(gameObject(), closeButtonPath);
+    if (closeButton) engine::BackButton::Mark(closeButton->gameObject());
 }
 
 void PlayerReviewPopup::Open() {

@@ -4,8 +4,14 @@
 
 #include "MorvaneFramework/timers/PauseManager.h"
 #include "core/base/ZEMTDebug.h"
+#include "core/ecs/EntityManager.h"
+#include "core/ecs/StandartEntitiesExtentions.h"
+#include "core/ecs/World-inl.h"
 #include "engine/app/Localization.h"
 #include "engine/base/Time.h"
+#include "engine/input/InputSystem.h"
+#include "game/ads/AdPlacementComponents.h"
+#include "game/ads/AdsSdkComponents.h"
 #include "game/services/ServiceLocator.h"
 
 namespace DunroFramework {
@@ -26,6 +32,28 @@ void SetText(const engine::Handle<engine::TextLabel>& label, const std::string& 
 }
 
 MorvaneFramework::PauseManager* Pauser() { return MorvaneFramework::PauseManager::Instance(); }
+
+// The ads manager entity's interstitial cooldown, whose length the remote
+// "AdsConfig" sets: it runs (a level's start, an ad, a rewarded ad start
+// it), or the game is younger than its length, so the first ad break waits
+// as long as later ones do.
+bool AdsCooldownHolds() {
+    if (!ZEMTFramework::Core::EntityManager::IsAlive()) return false;
+    auto* world = ZEMTFramework::Core::EntityManager::Default();
+    auto* tag = world ? world->GetSingleComponent<Components::AdsManagerTagComponent>() : nullptr;
+    ZEMTFramework::Core::Entity* manager = tag ? tag->GetOwner() : nullptr;
+    if (!manager || !manager->IsAlive() || manager->IsDisposed()) return false;
+    if (manager->HasComponent<Components::OnCooldownTagComponent>()) return true;
+    auto* length = manager->GetComponent<Components::CooldownComponent>();
+    return length && engine::Time::time() < length->Value();
+}
+
+// A finger or button down, or a click landing now: an ad break opened over
+// it would take the tap meant for what is under it.
+bool TapInFlight() {
+    const engine::InputSystem* input = engine::InputSystem::Current();
+    return input && input->IsTapInFlight();
+}
 
 }  // namespace
 
@@ -184,7 +212,7 @@ bool InterstitialAdsAutoTriggerer::IsLocked() const {
     if (!manager || !manager->IsAdReady()) return true;
     for (MorvaneFramework::BoolVariable* locker : adTriggerLockers)
         if (locker && locker->Value()) return true;
-    return false;
+    return AdsCooldownHolds() || TapInFlight();
 }
 
 void InterstitialAdsScreen::SetRewardCount(int count) { SetText(coinsRewardCountText, std::to_string(count)); }

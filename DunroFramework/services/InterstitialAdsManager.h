@@ -88,6 +88,8 @@ public:
 
     void OnEnable() override { passedTime = cooldownAtStart; }
     void Update() override;
+    // No manager, no ad ready, a locker set, the ads manager entity's
+    // cooldown still holding (see the .cpp), or a tap in flight.
     bool IsLocked() const;
 };
 

@@ -8,8 +8,11 @@
 #include "commands/records/GameFlowCommands.h"
 #include "commands/records/GameStateIdentifierMap.h"
 #include "core/base/ZEMTDebug.h"
+#include "engine/app/Application.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/localization/LocalizedText.h"
 #include "game/services/ServiceLocator.h"
 
 namespace DunroFramework {
@@ -309,6 +312,44 @@ void MainMenuWindow::OnDestroy() {
     for (std::size_t i = 0; i < modeElements.size() && i < modeSubscriptions.size(); ++i)
         if (ModeElement* e = modeElements[i].GetEvenIfDestroyed()) e->OnClicked.Unsubscribe(modeSubscriptions[i]);
     modeSubscriptions.clear();
+}
+
+// ---- QuitConfirmWindow ----------------------------------------------------------
+
+void QuitConfirmWindow::RemapReferences(const engine::CloneMap& map) {
+    Window::RemapReferences(map);
+    confirmQuitButton = map.Map(confirmQuitButton.Get());
+}
+
+void QuitConfirmWindow::Initialize() {
+    for (const auto& [path, term] : labelTerms) {
+        engine::Transform* at = transform()->Find(path);
+        auto* label = at ? at->gameObject()->GetComponent<engine::TextLabel>() : nullptr;
+        if (!label) {
+            ZEMTDebug::LogWarning("[QuitConfirm] no label at \"" + path + "\" for the term \"" + term + "\"");
+            continue;
+        }
+        auto* text = at->gameObject()->GetComponent<Game::LocalizedText>();
+        if (!text) text = at->gameObject()->AddComponent<Game::LocalizedText>();
+        text->SetTerm(term);
+    }
+    if (engine::Button* button = confirmQuitButton.Get(); button && !listener) {
+        engine::Handle<QuitConfirmWindow> self = this;
+        listener = button->onClick.AddListener([self] {
+            if (QuitConfirmWindow* w = self.Get()) w->Quit();
+        });
+    }
+}
+
+void QuitConfirmWindow::Quit() {
+    ZEMTDebug::Log(std::string("[Menu] the player leaves the game"));
+    engine::Application::Quit();
+}
+
+void QuitConfirmWindow::OnDestroy() {
+    Window::OnDestroy();
+    if (engine::Button* b = confirmQuitButton.GetEvenIfDestroyed(); b && listener) b->onClick.RemoveListener(listener);
+    listener = 0;
 }
 
 }  // namespace DunroFramework

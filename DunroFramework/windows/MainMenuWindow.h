@@ -161,4 +161,31 @@ private:
     engine::NotCloned<std::vector<ZEMTFramework::Core::EventSubscription>> modeSubscriptions;
 };
 
+// Asks whether to leave the game (the platform's Back on the main menu): its
+// confirm quits the application, its close (or Back again) stays.
+class QuitConfirmWindow : public Window {
+public:
+    static constexpr const char* ClassName = "QuitConfirmWindow";
+    static constexpr int Id = WindowIds::QuitConfirm;
+
+    engine::Handle<engine::Button> confirmQuitButton;
+    // Labels by path from the window, each showing its term in the current
+    // language.
+    std::vector<std::pair<std::string, std::string>> labelTerms;
+
+    QuitConfirmWindow() = default;
+    QuitConfirmWindow(const QuitConfirmWindow&) = default;
+
+    void Initialize() override;
+    void Quit();
+
+    void RemapReferences(const engine::CloneMap& map) override;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    engine::NotCloned<engine::UIEvent<>::Id> listener = 0;
+};
+
 }  // namespace DunroFramework

@@ -10,6 +10,7 @@ using ZEMTFramework::Core::ZEMTDebug;
 
 void Window::Awake() {
     if (engine::Button* button = closeButton.Get(); button && !closeListener) {
+        engine::BackButton::Mark(button->gameObject());
         engine::Handle<Window> self = this;
         closeListener = button->onClick.AddListener([self] {
             if (Window* w = self.Get()) w->Close();

@@ -3,11 +3,13 @@
 #include <climits>
 #include <cstdint>
 #include <stdexcept>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
 #include "MorvaneFramework/assets/AssetFields.h"
 #include "engine/base/Log.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UIJson.h"
 
 namespace DunroFramework::Content {
@@ -88,6 +90,13 @@ void Link(engine::GameObject& go, const nlohmann::json& j, const char* f,
     if (!j.contains(f) || j.at(f).is_null()) return;
     if (!j.at(f).is_string()) Bad(f, "must be a path (a string)");
     PrepareLinks(go);
+    // A screen's close or back button is also its way back (Escape, a gamepad's B, the platform's Back).
+    const std::string_view field(f);
+    if (field == "closeButton" || field == "mainBackButton" || field == "backToTypeButton")
+        apply = [apply = std::move(apply)](engine::GameObject& self, engine::GameObject* target) {
+            if (target && target->GetComponent<engine::Button>()) engine::BackButton::Mark(target);
+            apply(self, target);
+        };
     go.GetComponent<engine::UILinks>()->Add(j.at(f).get<std::string>(), std::move(apply));
 }
 

@@ -165,6 +165,21 @@ void RegisterWindowContent() {
         LinkTo(go, j, "voteForModeButton", &MainMenuWindow::voteForModeButton);
         LinkTo(go, j, "playButton", &MainMenuWindow::playButton);
     });
+    Register<QuitConfirmWindow>("QuitConfirmWindow", [](engine::GameObject& go, QuitConfirmWindow& w, const json& j) {
+        Only(j, {"closeButton", "confirmQuitButton", "labelTerms"});
+        ReadWindow(go, w, j);
+        LinkTo(go, j, "confirmQuitButton", &QuitConfirmWindow::confirmQuitButton);
+        if (j.contains("labelTerms")) {
+            const json& terms = j.at("labelTerms");
+            if (!terms.is_object())
+                throw std::runtime_error("field \"labelTerms\": expected {\"<label path>\": \"<term>\"}");
+            for (const auto& [path, term] : terms.items()) {
+                if (!term.is_string())
+                    throw std::runtime_error("field \"labelTerms\": \"" + path + "\": expected a term (a string)");
+                w.labelTerms.emplace_back(path, term.get<std::string>());
+            }
+        }
+    });
     Register<ModeElement>("ModeElement", [](engine::GameObject& go, ModeElement& e, const json& j) {
         Only(j, {"button", "activationOutline", "comingSoonBlock", "ModeId", "IsFake"});
         LinkTo(go, j, "button", &ModeElement::button);

@@ -17,6 +17,7 @@ struct WindowIds {
     static constexpr int InDevelopment = IndexGenerator::GetIndexForType("InDevelopment");
     static constexpr int TrailShop = IndexGenerator::GetIndexForType("TrailShop");
     static constexpr int GameEffectMenu = IndexGenerator::GetIndexForType("GameEffectMenu");
+    static constexpr int QuitConfirm = IndexGenerator::GetIndexForType("QuitConfirm");
 };
 
 static_assert(WindowIds::MainMenu == 1191685898);

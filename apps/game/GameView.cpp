@@ -2,37 +2,24 @@
 
 #include <filesystem>
 
-#include "commands/records/GameStateIdentifierMap.h"
-#include "core/ecs/EntityManager.h"
-#include "core/ecs/World-inl.h"
-#include "engine/app/Application.h"
 #include "engine/app/Engine.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/base/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/GLWindow.h"
 #include "engine/render/RenderService.h"
-#include "game/states/GameStateComponent.h"
 
 namespace game {
-namespace {
-
-bool GameViewAtMainMenu() {
-    auto* world = ZEMTFramework::Core::EntityManager::Default();
-    auto* state = world ? world->GetSingleComponent<Components::GameStateComponent>() : nullptr;
-    return state && state->CurrentState == Commands::GameStateIdentifierMap::MainMenuState;
-}
-
-}  // namespace
 
 struct GameView::Parts {
     engine::Engine* engine = nullptr;
-    engine::Event<>::Id escape = 0;
     std::unique_ptr<engine::render::GLWindow> window;
     std::unique_ptr<engine::render::RenderService> service;
     std::unique_ptr<engine::render::WindowPresenter> presenter;
     std::unique_ptr<engine::render::FrameRecorder> recorder;
+    std::unique_ptr<engine::AudioDevice> sound;
     ~Parts() {
-        if (escape) engine->update().Remove(escape);
+        sound.reset();
         recorder.reset();
         presenter.reset();
         if (window) engine->input().RemoveSource(window.get());
@@ -54,11 +41,8 @@ std::unique_ptr<GameView> GameView::Open(engine::Engine& engine, const ViewOptio
         if (!p.service->Renderer(error)) return nullptr;
         engine.input().AddSource(p.window.get());
         p.presenter = std::make_unique<engine::render::WindowPresenter>(engine, *p.window, *p.service);
-        // Escape on the main menu leaves the game, as the back key leaves an app.
-        p.escape = engine.update().Add([&engine] {
-            if (engine.input().keyboard().WasPressedThisFrame(engine::Key::Escape) && GameViewAtMainMenu())
-                engine::Application::Quit();
-        });
+        // The window plays sound; without a sound device it stays silent.
+        p.sound = engine::AudioDevice::Open(std::make_shared<engine::MixingBackend>());
     } else {
         p.service = std::make_unique<engine::render::RenderService>();
     }

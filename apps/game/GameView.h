@@ -1,9 +1,11 @@
 #pragma once
-// What the game shows: headless nothing is drawn (a screenshot key still
-// works, the renderer being made on first use); `--window` opens a window
-// drawn every frame, whose keys, mouse, touches and gamepads play, and
-// which ends the run when it is closed or Escape is pressed on the main
-// menu; `--screenshot-every N DIR` writes every N-th frame.
+// What the game shows and plays: headless nothing is drawn or heard (a
+// screenshot key still works, the renderer being made on first use);
+// `--window` opens a window drawn every frame, with sound when a sound
+// device opens, whose keys, mouse, touches and gamepads play, and which
+// ends the run when it is closed (or when the quit confirmation that Back
+// opens on the main menu is confirmed); `--screenshot-every N DIR` writes
+// every N-th frame.
 #include <memory>
 #include <string>
 

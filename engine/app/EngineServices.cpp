@@ -22,12 +22,14 @@ std::string LastSegment(const std::string& key) {
     return slash == std::string::npos ? key : key.substr(slash + 1);
 }
 
-// {"name"?, "length": seconds, "channels"?, "frequency"?} or {"name"?, "wav": "content/path.wav"}
+// {"name"?, "length": seconds, "channels"?, "frequency"?}, {"name"?, "wav": "content/path.wav"} or
+// {"name"?, "synth": {...}} (AudioClip::Synthesize)
 std::unique_ptr<AudioClip> ReadClip(const nlohmann::json& j, const AssetLocation& location) {
     const std::string where = "AudioClip \"" + location.path + "\": ";
     if (!j.is_object()) throw std::runtime_error(where + "not a JSON object");
     const std::string name =
         j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : LastSegment(location.key);
+    if (j.contains("synth")) return AudioClip::Synthesize(name, j["synth"], where.substr(0, where.size() - 2));
     if (j.contains("wav")) {
         if (!j["wav"].is_string()) throw std::runtime_error(where + "\"wav\" is not a content path");
         const std::string wav = j["wav"].get<std::string>();

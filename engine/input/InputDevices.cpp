@@ -27,7 +27,7 @@ constexpr Named kSpecialKeys[] = {
     {"rightCtrl", Key::RightCtrl},   {"leftAlt", Key::LeftAlt},
     {"rightAlt", Key::RightAlt},     {"upArrow", Key::UpArrow},
     {"downArrow", Key::DownArrow},   {"leftArrow", Key::LeftArrow},
-    {"rightArrow", Key::RightArrow},
+    {"rightArrow", Key::RightArrow}, {"back", Key::Back},
 };
 
 template <class E>

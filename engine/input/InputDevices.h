@@ -88,6 +88,8 @@ enum class Key : std::uint8_t {
     Numpad7,
     Numpad8,
     Numpad9,
+    // The platform's Back (Android's back key, a keyboard's browser-back).
+    Back,
     Count,
 };
 

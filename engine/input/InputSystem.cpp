@@ -231,6 +231,13 @@ bool InputSystem::pointerPressedThisFrame() const {
     return mouse_.WasPressedThisFrame(MouseButton::Left);
 }
 
+bool InputSystem::IsTapInFlight() const {
+    if (!touchscreen_.touches().empty()) return true;
+    for (const MouseButton b : {MouseButton::Left, MouseButton::Right, MouseButton::Middle})
+        if (mouse_.IsPressed(b) || mouse_.WasReleasedThisFrame(b)) return true;
+    return false;
+}
+
 bool InputSystem::pointerReleasedThisFrame() const {
     if (pointerIsTouch_) {
         const Touch* t = touchscreen_.primaryTouch();

@@ -92,6 +92,9 @@ public:
     bool pointerPressedThisFrame() const;
     bool pointerReleasedThisFrame() const;
     bool pointerIsTouch() const { return pointerIsTouch_; }
+    // A tap or click under way: a mouse button or a finger is down, or let
+    // go this frame (its click is being delivered now).
+    bool IsTapInFlight() const;
     const std::vector<Touch>& touches() const { return touchscreen_.touches(); }
     const Touch* FindTouch(int touchId) const { return touchscreen_.FindTouch(touchId); }
 

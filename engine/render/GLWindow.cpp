@@ -54,6 +54,7 @@ Key KeyOf(SDL_Scancode code) {
         case SDL_SCANCODE_RETURN: return Key::Enter;
         case SDL_SCANCODE_ESCAPE: return Key::Escape;
         case SDL_SCANCODE_TAB: return Key::Tab;
+        case SDL_SCANCODE_AC_BACK: return Key::Back;
         case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
         case SDL_SCANCODE_LSHIFT: return Key::LeftShift;
         case SDL_SCANCODE_RSHIFT: return Key::RightShift;

@@ -14,6 +14,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/render/IconArt.h"
 #include "engine/render/RendererImpl.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/UI.h"
 
 namespace engine::render {
@@ -55,6 +56,24 @@ Rect Filled(const engine::Image& image, Rect r) {
         r.width = w;
     }
     return r;
+}
+
+// A frame just outside `r`, a few screen pixels thick whatever the
+// canvas's scale: light with a dark edge, so it shows on any button colour.
+void AddFocusFrame(std::vector<ColorVertex>& out, const glm::mat4& toTarget, const Rect& r, glm::vec3 scale) {
+    const float sx = scale.x > 0.f ? 1.f / scale.x : 1.f, sy = scale.y > 0.f ? 1.f / scale.y : 1.f;
+    const auto ring = [&](float outset, float thickness, glm::vec4 color) {
+        const float ox = outset * sx, oy = outset * sy, tx = thickness * sx, ty = thickness * sy;
+        const Rect o{r.x - ox, r.y - oy, r.width + 2.f * ox, r.height + 2.f * oy};
+        AddQuad(out, toTarget, {o.x, o.y, o.width, ty}, color);
+        AddQuad(out, toTarget, {o.x, o.yMax() - ty, o.width, ty}, color);
+        AddQuad(out, toTarget, {o.x, o.y + ty, tx, o.height - 2.f * ty}, color);
+        AddQuad(out, toTarget, {o.xMax() - tx, o.y + ty, tx, o.height - 2.f * ty}, color);
+    };
+    const glm::vec4 dark{0.08f, 0.08f, 0.1f, 1.f}, light{1.f, 0.85f, 0.1f, 1.f};
+    ring(9.f, 2.f, dark);
+    ring(7.f, 5.f, light);
+    ring(2.f, 2.f, dark);
 }
 
 int HorizontalAlign(TextAlignment a) {
@@ -211,6 +230,10 @@ void SceneRenderer::Impl::DrawCanvasTree(Transform* root, bool screenSpace) {
     const float sx = static_cast<float>(width) / static_cast<float>(Screen::width());
     const float sy = static_cast<float>(height) / static_cast<float>(Screen::height());
     std::vector<ColorVertex> vertices;
+    // The keyboard's or gamepad's focus, framed so a player sees where Tab went.
+    GameObject* focus = nullptr;
+    if (Scene* scene = root->gameObject()->scene())
+        if (EventSystem* events = EventSystem::Find(*scene)) focus = events->focusHighlighted();
     auto visit = [&](auto& self, Transform* t, Clip clip) -> void {
         GameObject* go = t->gameObject();
         if (!go->activeSelf()) return;
@@ -270,6 +293,11 @@ void SceneRenderer::Impl::DrawCanvasTree(Transform* root, bool screenSpace) {
                 DrawFlat(vertices, FlatMode::Color, 0);
             }
             ++stats.graphics;
+        }
+        if (go == focus && rt && screenSpace) {
+            vertices.clear();
+            AddFocusFrame(vertices, toTarget, rt->rect(), t->lossyScale());
+            DrawFlat(vertices, FlatMode::Color, 0);
         }
         if (screenSpace && rt) {
             std::vector<Mask*> masks;

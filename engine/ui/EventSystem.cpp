@@ -42,6 +42,24 @@ bool Contains(const std::vector<Handle<GameObject>>& list, const GameObject* go)
     return std::any_of(list.begin(), list.end(), [go](const Handle<GameObject>& h) { return h.Get() == go; });
 }
 
+// Which of two reachable back buttons belongs to the window on top: a
+// higher canvas first; then, under their nearest common parent, a button
+// inside a nested panel (a popup of that window) before one that is the
+// window's own; else the one drawn later.
+bool BackButtonAbove(GameObject* a, const RaycastResult& aHit, GameObject* b, const RaycastResult& bHit) {
+    if (aHit.sortingOrder != bHit.sortingOrder) return aHit.sortingOrder > bHit.sortingOrder;
+    std::vector<Transform*> aPath, bPath;  // root first
+    for (Transform* t = a->transform(); t; t = t->parent()) aPath.insert(aPath.begin(), t);
+    for (Transform* t = b->transform(); t; t = t->parent()) bPath.insert(bPath.begin(), t);
+    std::size_t common = 0;
+    while (common < aPath.size() && common < bPath.size() && aPath[common] == bPath[common]) ++common;
+    if (common > 0 && common < aPath.size() && common < bPath.size()) {
+        const bool aNested = common + 1 < aPath.size(), bNested = common + 1 < bPath.size();
+        if (aNested != bNested) return aNested;
+    }
+    return aHit.depth > bHit.depth;
+}
+
 }  // namespace
 
 void ExecuteEvents::ReportHandlerException(GameObject* target) {
@@ -128,6 +146,7 @@ const PointerEventData* EventSystem::GetPointer(int pointerId) const {
 // ---- selection -----------------------------------------------------------------
 
 void EventSystem::SetSelectedGameObject(GameObject* object) {
+    navigated_ = false;
     GameObject* old = selected_.Get();
     if (old == object) return;
     selected_ = object;
@@ -149,16 +168,11 @@ void EventSystem::MoveSelection(int step) {
         selectables.clear();
         root->gameObject()->GetComponentsInChildren(selectables);
         for (Selectable* s : selectables) {
-            auto* rect = s->GetComponent<RectTransform>();
-            if (!rect || !s->IsInteractable()) continue;
-            const glm::vec2 centre = rect->screenRect().center();
+            RaycastResult hit;
             // Only what a click at its centre would reach: a popup covers
             // the window below it.
-            GameObject* hit = RaycastTop(centre).gameObject.Get();
-            bool inside = false;
-            for (Transform* t = hit ? hit->transform() : nullptr; t && !inside; t = t->parent())
-                inside = t->gameObject() == s->gameObject();
-            if (inside) reachable.push_back({s->gameObject(), centre});
+            if (s->IsInteractable() && ReachableAtCentre(s->gameObject(), hit))
+                reachable.push_back({s->gameObject(), hit.screenPosition});
         }
     }
     if (reachable.empty()) return;
@@ -174,6 +188,47 @@ void EventSystem::MoveSelection(int step) {
         if (reachable[static_cast<std::size_t>(i)].object == selected_.Get()) at = i;
     const int next = at < 0 ? (step > 0 ? 0 : count - 1) : ((at + (step > 0 ? 1 : -1)) % count + count) % count;
     SetSelectedGameObject(reachable[static_cast<std::size_t>(next)].object);
+    navigated_ = true;
+}
+
+bool EventSystem::ReachableAtCentre(GameObject* object, RaycastResult& hit) const {
+    auto* rect = object->GetComponent<RectTransform>();
+    if (!rect) return false;
+    hit = RaycastTop(rect->screenRect().center());
+    for (Transform* t = hit.gameObject ? hit.gameObject->transform() : nullptr; t; t = t->parent())
+        if (t->gameObject() == object) return true;
+    return false;
+}
+
+GameObject* EventSystem::focusHighlighted() const {
+    GameObject* selected = selected_.Get();
+    return navigated_ && selected && selected->activeInHierarchy() ? selected : nullptr;
+}
+
+bool EventSystem::PressBackButton() {
+    Scene* scene = gameObject() ? gameObject()->scene() : nullptr;
+    if (!scene) return false;
+    Canvas::ForceUpdateCanvases();
+    GameObject* top = nullptr;
+    RaycastResult topHit;
+    std::vector<BackButton*> marks;
+    for (Transform* root : scene->roots()) {
+        marks.clear();
+        root->gameObject()->GetComponentsInChildren(marks);
+        for (BackButton* mark : marks) {
+            auto* button = mark->GetComponent<Button>();
+            RaycastResult hit;
+            if (!button || !mark->isActiveAndEnabled() || !button->IsInteractable() ||
+                !ReachableAtCentre(mark->gameObject(), hit))
+                continue;
+            if (!top || BackButtonAbove(mark->gameObject(), hit, top, topHit)) {
+                top = mark->gameObject();
+                topHit = hit;
+            }
+        }
+    }
+    if (!top) return false;
+    return ExecuteEvents::Execute<ISubmitHandler>(top, [](ISubmitHandler& h) { h.OnSubmit(); });
 }
 
 bool EventSystem::Submit() {

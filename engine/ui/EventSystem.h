@@ -144,6 +144,13 @@ public:
     // control (a selectable: button, toggle, slider, input field); a bare
     // panel or a touch zone is not one.
     bool IsPointerOverControl(const glm::vec2& screenPosition) const;
+    // Whether a click at `object`'s centre reaches it (nothing covers it
+    // there), with the hit's draw order.
+    bool ReachableAtCentre(GameObject* object, RaycastResult& hit) const;
+    bool ReachableAtCentre(GameObject* object) const {
+        RaycastResult hit;
+        return ReachableAtCentre(object, hit);
+    }
     // Every raycast target under the point, top-most first.
     void RaycastAll(const glm::vec2& screenPosition, std::vector<RaycastResult>& results) const;
     // The pointer's state; null when the event system does not know it.
@@ -160,6 +167,13 @@ public:
     void MoveSelection(int step);
     // Hands the selected object a submit; false when nothing took it.
     bool Submit();
+    // The object to draw the focus frame on: the selection, while it came
+    // from navigation (a press of the pointer takes the frame away).
+    GameObject* focusHighlighted() const;
+    // Presses the top-most back button (see BackButton) that a click could
+    // reach now, as a click would; false when there is none, so the caller
+    // decides what Back means with no window to close.
+    bool PressBackButton();
 
 protected:
     void OnDestroy() override;
@@ -183,6 +197,7 @@ private:
     int feeding_ = 0;
     std::map<int, bool> pressed_;
     Handle<GameObject> selected_;
+    bool navigated_ = false;
 };
 
 // Calls handlers (bodies in EventSystem-inl.h). Execute: every enabled

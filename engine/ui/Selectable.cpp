@@ -87,6 +87,10 @@ void Button::OnPointerClick(PointerEventData&) {
     onClick.Invoke();
 }
 
+void BackButton::Mark(GameObject* object) {
+    if (object && !object->GetComponent<BackButton>()) object->AddComponent<BackButton>();
+}
+
 void Button::OnSubmit() {
     if (!IsInteractable()) return;
     onClick.Invoke();

@@ -85,4 +85,13 @@ public:
     void OnSubmit() override;
 };
 
+// Marks the button on its object as its window's way back: the platform's
+// Back (EventSystem::PressBackButton) presses the top-most one a click
+// could reach.
+class BackButton : public Behaviour {
+public:
+    // Marks `object` (once); nothing for null.
+    static void Mark(GameObject* object);
+};
+
 }  // namespace engine

@@ -46,6 +46,7 @@ std::shared_ptr<engine::AudioClip> SoundCatalogue::LoadClip(std::string_view res
     }
     const std::string name = json->value("name", file.substr(file.find_last_of('/') + 1));
     try {
+        if (json->contains("synth")) return engine::AudioClip::Synthesize(name, (*json)["synth"], "");
         if (json->contains("length")) {
             const nlohmann::json& length = (*json)["length"];
             if (!length.is_number() || length.get<double>() < 0)

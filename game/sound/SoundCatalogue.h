@@ -29,8 +29,8 @@ struct SoundCatalogue {
     // Null (logged, naming the file and the field) when the catalogue or one
     // of its clips is missing or wrong.
     static std::unique_ptr<SoundCatalogue> Load(std::string_view resourcePath = DefaultPath);
-    // A clip record: {"length": seconds} or {"wav": "path.wav"}; null, logged,
-    // when it cannot be read.
+    // A clip record: {"length": seconds}, {"wav": "path.wav"} or {"synth":
+    // {...}} (engine/audio/AudioClip.h); null, logged, when it cannot be read.
     static std::shared_ptr<engine::AudioClip> LoadClip(std::string_view resourcePath);
 };
 

@@ -10,6 +10,8 @@
 #include "engine/base/Time.h"
 #include "engine/physics/Colliders.h"
 #include "engine/render-state/Rendering.h"
+#include "game/sound/SoundIdentifiers.h"
+#include "game/sound/StateMusic.h"
 
 namespace Parkour {
 
@@ -25,6 +27,7 @@ void Coin::OnTriggerEnter(engine::Component& other) {
                                             ", balance " + std::to_string(currency->Balance()));
     }
     collected = true;
+    Game::PlayCatalogueSound(Game::SoundIdentifierMap::CollectFX);
     if (collectedVariable) collectedVariable->SetValue(collectedVariable->Value() + amount);
     if (onCoinCollected) onCoinCollected->Invoke();
     engine::Object::Destroy(gameObject());
@@ -60,6 +63,7 @@ void Coin::Update() {
 void Coin::Collect() {
     if (engine::Collider* c = grabCollider.Get()) c->SetEnabled(false);
     if (gemsAmount) gemsAmount->SetValue(gemsAmount->Value() + amount);
+    Game::PlayCatalogueSound(Game::SoundIdentifierMap::CollectFX);
     OnCoinCollected.Invoke();
     if (engine::GameObject* v = visual.Get()) engine::Object::Destroy(v);
 }

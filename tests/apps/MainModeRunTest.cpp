@@ -240,13 +240,18 @@ TEST_P(MainModeWinTest, WinsTheLevelAndStartsASecondOne) {
     for (const char* line :
          {"] [Run] the ad-break countdown opens and the game pauses: 3", "] [Run] the ad-break countdown reads 2",
           "] [Run] the ad-break countdown reads 1", "] [Run] the ad-break countdown ends: \"Loading ad...\"",
-          "] [Run] an interstitial ad is shown (1)", "] [Run] the interstitial ad is closed"}) {
+          "] [Run] an interstitial ad is shown (", "] [Run] the interstitial ad is closed"}) {
         ad = Find(out, line, ad);
         ASSERT_NE(ad, std::string::npos) << "missing, or out of order: " << line << "\n" << out;
     }
-    const std::size_t second = Find(out, "] [Run] an interstitial ad is shown (2)");
-    EXPECT_LT(Find(out, "] [Run] game state WinState -> ReturnToMainMenuState"), second) << out;
-    EXPECT_LT(second, Find(out, "] [Run] a second level is under way")) << out;
+    // The first ad break waits the remote configuration's ad cooldown
+    // ("AdsConfig" Cooldown, 30 s of game time) at least.
+    const std::size_t firstBreak = Find(out, "] [Run] the ad-break countdown opens");
+    const std::size_t lineStart = out.rfind('\n', firstBreak) + 1;
+    EXPECT_GE(std::stoi(out.substr(lineStart + 1, firstBreak - lineStart - 1)), 30 * 60) << out;
+    const std::size_t backToMenu = Find(out, "] [Run] game state WinState -> ReturnToMainMenuState");
+    const std::size_t menuAd = Find(out, "] [Run] an interstitial ad is shown (", backToMenu);
+    EXPECT_LT(menuAd, Find(out, "] [Run] a second level is under way")) << out;
     // The player starts at the first big checkpoint's stand, whose buy frame offers its skin.
     EXPECT_NE(Find(out, "] [Run] the player is at a shop stand: its buy frame shows "), std::string::npos) << out;
     // Every body part is picked up before the goal, whenever the fall comes.

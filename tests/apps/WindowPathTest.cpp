@@ -22,14 +22,18 @@
 #include <vector>
 
 #include "DunroFramework/boot/GameBoot.h"
+#include "DunroFramework/skins/SkinsScreen.h"
+#include "DunroFramework/windows/MainMenuWindow.h"
 #include "DunroFramework/windows/MiniGameLauncher.h"
 #include "DunroFramework/windows/UIFactory.h"
 #include "GameView.h"
+#include "MorvaneFramework/ui/UISettingsScreen.h"
 #include "commands/records/GameStateIdentifierMap.h"
 #include "core/ecs/EntityManager.h"
 #include "core/ecs/World-inl.h"
 #include "engine/app/Application.h"
 #include "engine/app/Engine.h"
+#include "engine/app/Localization.h"
 #include "engine/app/Screen.h"
 #include "engine/base/Log.h"
 #include "engine/camera/CameraRig.h"
@@ -172,7 +176,46 @@ protected:
         Frames(2);
     }
     Gameplay::GameFactory& Factory() const { return *Game::ServiceLocator::TryGet<Gameplay::GameFactory>(); }
+    // The shown object carrying a T, or null.
+    template <class T>
+    T* Shown() const {
+        std::vector<T*> found;
+        game->scene().FindObjectsOfType(found);
+        for (T* t : found)
+            if (t->gameObject()->activeInHierarchy() && !t->gameObject()->IsDestroyed()) return t;
+        return nullptr;
+    }
+    // Back as a player gives it: a key (Escape, the platform's Back) or a
+    // gamepad's button, pressed for a frame.
+    void PressBack(SDL_Scancode key = SDL_SCANCODE_ESCAPE) {
+        Key(key, true);
+        Frames(1);
+        Key(key, false);
+        Frames(2);
+    }
+    void PressPadButton(SDL_GameControllerButton which) {
+        for (const bool down : {true, false}) {
+            SDL_Event e{};
+            e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+            e.cbutton.button = static_cast<Uint8>(which);
+            e.cbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
+            Push(e);
+            Frames(down ? 1 : 2);
+        }
+    }
+    bool GamesPickShown() const {
+        engine::GameObject* pick = game->scene().Find("MiniGamesPanel (Clone)");
+        return pick && pick->activeInHierarchy() && !pick->IsDestroyed();
+    }
     bool Saved(const char* file) const { return std::filesystem::exists(folder / file); }
+
+    // The object's path from its root, as UITest finds it.
+    static std::string PathOf(engine::GameObject* object) {
+        std::string path = object->name();
+        for (engine::Transform* t = object->transform()->parent(); t; t = t->parent())
+            path = t->gameObject()->name() + "/" + path;
+        return path;
+    }
 
     std::optional<TestSupport::ScratchFolder> scratch;
     std::filesystem::path folder;
@@ -459,6 +502,16 @@ TEST_F(WindowPathTest, TabWalksTheMenusButtonsAndEnterPressesTheSelectedOne) {
         Frames(1);
     };
     ASSERT_TRUE(tabTo("Confirm"));
+    // The focus shows where Tab went; a click of the mouse takes the frame away.
+    engine::EventSystem* events = engine::EventSystem::Find(game->scene());
+    ASSERT_NE(events, nullptr);
+    EXPECT_EQ(events->focusHighlighted(), events->currentSelectedGameObject());
+    const glm::vec2 open = OpenSpot();
+    ASSERT_GE(open.x, 0.f);
+    MouseClickAt(open);
+    EXPECT_EQ(events->focusHighlighted(), nullptr);
+    ASSERT_TRUE(tabTo("Confirm"));
+    EXPECT_NE(events->focusHighlighted(), nullptr);
     enter();
     EXPECT_EQ(State(), WindowStates::MainMenuState);
     ASSERT_TRUE(tabTo("Play"));
@@ -505,9 +558,89 @@ void PushEscape() {
 
 INSTANTIATE_TEST_SUITE_P(Ways, WindowQuitTest,
                          ::testing::Values(WindowQuitCase{"TheWindowsClose", PushWindowClose},
-                                           WindowQuitCase{"ThePlatformsQuit", PushPlatformQuit},
-                                           WindowQuitCase{"EscapeOnTheMenu", PushEscape}),
+                                           WindowQuitCase{"ThePlatformsQuit", PushPlatformQuit}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Escape, the platform's Back key and a gamepad's B each close the popup on
+// top and nothing else: the menu stays, no quit is asked.
+TEST_F(WindowPathTest, EveryWayOfBackClosesThePopupOnTop) {
+    const struct {
+        const char* name;
+        std::function<void()> press;
+    } ways[] = {{"Escape", [this] { PressBack(SDL_SCANCODE_ESCAPE); }},
+                {"the platform's Back key", [this] { PressBack(SDL_SCANCODE_AC_BACK); }},
+                {"a gamepad's B", [this] { PressPadButton(SDL_CONTROLLER_BUTTON_B); }}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        MouseClick(WindowMenu + "MenuScreens/Games");
+        ASSERT_TRUE(GamesPickShown());
+        way.press();
+        EXPECT_FALSE(GamesPickShown());
+        EXPECT_EQ(Shown<DunroFramework::QuitConfirmWindow>(), nullptr);
+        EXPECT_FALSE(engine::Application::isQuitRequested());
+        EXPECT_TRUE(engine::UITest::Find(WindowMenu + "CharacterPick/Confirm")->activeInHierarchy());
+    }
+}
+
+// Windows close from the top down (the language popup over the settings
+// screen, then the screen); on the bare menu Back asks to quit in the
+// player's language, Back again stays, and the question's Quit ends the
+// run with the saves written.
+TEST_F(WindowPathTest, BackClosesWindowsTopFirstAndOnlyTheBareMenuAsksToQuit) {
+    MouseClick(WindowMenu + "MenuScreens/Settings");
+    auto* settings = Shown<MorvaneFramework::UISettingsScreen>();
+    ASSERT_NE(settings, nullptr);
+    engine::GameObject* popup = settings->transform()->Find("LanguagePopup")->gameObject();
+    MouseClick(PathOf(settings->gameObject()) + "/Language");
+    ASSERT_TRUE(popup->activeInHierarchy());
+
+    PressBack();
+    EXPECT_FALSE(popup->activeInHierarchy()) << "the language popup is on top";
+    EXPECT_EQ(Shown<MorvaneFramework::UISettingsScreen>(), settings);
+    PressBack();
+    EXPECT_EQ(Shown<MorvaneFramework::UISettingsScreen>(), nullptr);
+    EXPECT_EQ(Shown<DunroFramework::QuitConfirmWindow>(), nullptr);
+
+    engine::LocalizationManager::SetCurrentLanguage("Russian");
+    PressBack();
+    auto* quit = Shown<DunroFramework::QuitConfirmWindow>();
+    ASSERT_NE(quit, nullptr);
+    const std::string quitPath = PathOf(quit->gameObject());
+    EXPECT_EQ(engine::UITest::ReadText(quitPath + "/Title"), "Выйти из игры?");
+    EXPECT_EQ(engine::UITest::ReadText(quitPath + "/ConfirmQuit"), "Выйти");
+    EXPECT_FALSE(engine::Application::isQuitRequested());
+    PressBack();
+    EXPECT_EQ(Shown<DunroFramework::QuitConfirmWindow>(), nullptr);
+    EXPECT_FALSE(engine::Application::isQuitRequested());
+
+    std::filesystem::remove(folder / "vrkqnd.json");
+    PressBack();
+    ASSERT_NE(Shown<DunroFramework::QuitConfirmWindow>(), nullptr);
+    MouseClick(PathOf(Shown<DunroFramework::QuitConfirmWindow>()->gameObject()) + "/ConfirmQuit");
+    Frames(2);
+    EXPECT_TRUE(game->isQuitting());
+    EXPECT_TRUE(Saved("vrkqnd.json"));
+    EXPECT_EQ(Logged("[Session] saved: the game quits"), 1);
+}
+
+// A screen's own back button goes first: in the skins screen a type's grid
+// goes back to the list of types, then the screen closes.
+TEST_F(WindowPathTest, BackInTheSkinsScreenStepsBackThroughItsPages) {
+    using DunroFramework::Modules::DunroSkin::UISkinsScreen;
+    MouseClick(WindowMenu + "MenuScreens/Skins");
+    auto* skins = Shown<UISkinsScreen>();
+    ASSERT_NE(skins, nullptr);
+    MouseClick(PathOf(skins->gameObject()) + "/Types/Head");
+    ASSERT_NE(skins->backToTypeButton.Get(), nullptr);
+    ASSERT_TRUE(skins->backToTypeButton->activeInHierarchy());
+    PressBack();
+    EXPECT_EQ(Shown<UISkinsScreen>(), skins) << "back to the types, the screen stays";
+    EXPECT_FALSE(skins->backToTypeButton->activeInHierarchy());
+    PressBack();
+    EXPECT_EQ(Shown<UISkinsScreen>(), nullptr);
+    EXPECT_EQ(Shown<DunroFramework::QuitConfirmWindow>(), nullptr);
+    EXPECT_FALSE(engine::Application::isQuitRequested());
+}
 
 TEST_F(WindowPathTest, EscapeInTheLevelDoesNotQuit) {
     PlayTheMainMode();

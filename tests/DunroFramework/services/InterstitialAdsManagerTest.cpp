@@ -3,6 +3,7 @@
 // failures, the automatic trigger, and no ads service at all.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/app/Engine.h"
 #include "engine/app/Localization.h"
 #include "engine/base/Time.h"
+#include "engine/input/InputSystem.h"
 #include "game/services/ServiceLocator.h"
 #include "sdk/simulated/SimulatedSdks.h"
 #include "support/ScriptableTestKit.h"
@@ -171,6 +173,40 @@ TEST_F(InterstitialAdsManagerTest, TheTriggerWaitsForItsPeriodAndStopsWhileLocke
     EXPECT_EQ(requests, 1);
     Frames(2, 1.0f);
     EXPECT_EQ(requests, 2);
+}
+
+// An automatic ad break never opens over a tap: while a finger or a mouse
+// button is down, and on the frame it lets go (its click lands then), the
+// trigger waits; the next frame it asks.
+TEST_F(InterstitialAdsManagerTest, TheTriggerWaitsWhileATapIsInFlight) {
+    Start();
+    int requests = 0;
+    auto* channel = ScriptableAssets::Current().Add<VoidEventChannel>("Trigger");
+    channel->AddListener([&] { ++requests; });
+    auto* triggerer = engine::GameObject::Create("Trigger")->AddComponent<InterstitialAdsAutoTriggerer>();
+    triggerer->adTriggerEventChannel = channel;
+    const struct {
+        const char* name;
+        std::function<void(bool down)> press;
+    } taps[] = {
+        {"a finger",
+         [this](bool down) {
+             engine.input().QueueTouch(4, down ? engine::TouchPhase::Began : engine::TouchPhase::Ended, {10.f, 10.f});
+         }},
+        {"the mouse", [this](bool down) { engine.input().QueueButton("<Mouse>/leftButton", down); }}};
+    for (const auto& tap : taps) {
+        SCOPED_TRACE(tap.name);
+        requests = 0;
+        InterstitialAdsAutoTriggerer::passedTime = 0.f;
+        tap.press(true);
+        Frames(50, 1.0f);
+        EXPECT_EQ(requests, 0) << "held down past the period";
+        tap.press(false);
+        Frames(1, 0.01f);
+        EXPECT_EQ(requests, 0) << "the frame the tap lands";
+        Frames(1, 0.01f);
+        EXPECT_EQ(requests, 1);
+    }
 }
 
 }  // namespace

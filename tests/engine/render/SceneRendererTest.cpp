@@ -492,6 +492,36 @@ TEST_F(CanvasFixture, ASampledLabelSaysWhenItsTextOverflowsItsBox) {
     }
 }
 
+// Tab's focus is framed just outside the button it went to, in a light
+// colour with dark edges; a pointer's selection shows no frame.
+TEST_F(CanvasFixture, TheFocusFrameShowsAroundTheButtonNavigationSelected) {
+    RectTransform* first = Box("First", {0.25f, 0.5f}, {40.f, 30.f}, {1.f, 1.f, 1.f, 1.f});
+    RectTransform* second = Box("Second", {0.75f, 0.5f}, {40.f, 30.f}, {1.f, 1.f, 1.f, 1.f});
+    for (RectTransform* b : {first, second}) b->gameObject()->AddComponent<Button>();
+    EventSystem* events = EventSystem::current();
+    ASSERT_NE(events, nullptr);
+    // The first spans x 30..70, the second 90..130; both y 30..60.
+    const auto framed = [&](int x) {
+        const Picture::Pixel p = renderer->Render().At(x, 45);
+        return p.r > 200 && p.g > 170 && p.b < 80;
+    };
+    EXPECT_FALSE(framed(26)) << "nothing selected";
+    events->MoveSelection(1);
+    ASSERT_EQ(events->currentSelectedGameObject(), first->gameObject());
+    EXPECT_TRUE(framed(26)) << "left of the first";
+    EXPECT_TRUE(framed(74)) << "right of the first";
+    EXPECT_FALSE(framed(86)) << "left of the second";
+    ExpectNear(renderer->Render().At(50, 45), 245, 245, 245, 12, "inside the first");
+    events->MoveSelection(1);
+    ASSERT_EQ(events->currentSelectedGameObject(), second->gameObject());
+    EXPECT_FALSE(framed(26));
+    EXPECT_TRUE(framed(86));
+    EXPECT_TRUE(framed(134));
+    events->SetSelectedGameObject(first->gameObject());  // as a press of the pointer does
+    EXPECT_FALSE(framed(26));
+    EXPECT_FALSE(framed(86));
+}
+
 TEST_F(SceneFixture, TransparentScreenshotHasAlphaZeroWhereNothingIsDrawn) {
     Thing("Cube", {0.f, 0.f, 3.f})->AddComponent<MeshFilter>()->primitive = PrimitiveType::Cube;
     enginetest::ScratchFolder folder("render");
