@@ -35,12 +35,12 @@ void InventoryService::LoadFromStorage() {
         std::error_code ec;
         const std::string kept =
             assets.storeFile ? engine::FileSafety::KeepAside(
-                                   file + "." + StorageName,
+                                   file + "." + std::string(StorageName),
                                    std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), ec)
                              : std::string();
         ZEMTDebug::LogError(
-            "[InventoryService] the stored inventory in " + file + " (\"" + StorageName + "\") cannot be read (" +
-            e.what() + "); starting with a new inventory; " +
+            "[InventoryService] the stored inventory in " + file + " (\"" + std::string(StorageName) +
+            "\") cannot be read (" + e.what() + "); starting with a new inventory; " +
             (kept.empty() ? "the damaged text could not be kept aside" : "the damaged text was kept as " + kept));
         inventory = InventoryData();
         CreateNewData();

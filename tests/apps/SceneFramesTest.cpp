@@ -105,20 +105,21 @@ TEST_P(ScreensReadTest, NoLabelIsHardToReadOrOverflowsItsBox) {
 }
 
 // The main story to the end of the menu tour: the level with its HUD, the
-// ad break, the fall, the victory and win windows, and every menu screen,
-// the wheel and the case's result among them. The mini-games to their ends.
+// fall, the victory and win windows, and every menu screen, the wheel and
+// the case's result among them (the first ad break comes later, while the
+// player waits for the playtime reward). The mini-games to their ends.
 INSTANTIATE_TEST_SUITE_P(
     Stories, ScreensReadTest,
     ::testing::Values(DrawnStory{"MainTour",
-                                 "--seed 1 --frames 1950",
+                                 "--seed 1 --frames 2200",
                                  7,
-                                 {"] [Run] the ad-break countdown ends", "] [Run] the player fell off the course",
-                                  "] [Run] the win window opens", "] [Run] the victory screen says",
-                                  "] [Run] the playtime rewards screen is open", "] [Run] the wheel of fortune is open",
-                                  "] [Run] the trail shop is open", "] [Run] the settings screen is open",
-                                  "] [Run] the language is now Russian", "] [Run] the skins screen is open",
-                                  "] [Run] the case opens", "] [Run] the shop screen is open",
-                                  "] [Run] the leaderboard is open", "] [Run] the in-development notice is open"}},
+                                 {"] [Run] the player fell off the course", "] [Run] the win window opens",
+                                  "] [Run] the victory screen says", "] [Run] the playtime rewards screen is open",
+                                  "] [Run] the wheel of fortune is open", "] [Run] the trail shop is open",
+                                  "] [Run] the settings screen is open", "] [Run] the language is now Russian",
+                                  "] [Run] the skins screen is open", "] [Run] the case opens",
+                                  "] [Run] the shop screen is open", "] [Run] the leaderboard is open",
+                                  "] [Run] the in-development notice is open"}},
                       DrawnStory{"RedLightGreenLight",
                                  "--scene RedLightGreenLight --seed 3 --frames 900 --input "
                                  "TIMELINES/red-light-green-light.json",

@@ -482,8 +482,8 @@ protected:
 };
 
 // The menu's Lucky spin opens the roulette popup over the menu's own prize
-// wheel: drawn from the wheel's content, cooling down on a new save, and,
-// once the shared cooldown has ended, a spin that turns the wheel to the
+// wheel: drawn from the wheel's content, ready on a new save (its first
+// launch ends the shared cooldown), and a spin that turns the wheel to the
 // content's first scripted result and pays it.
 TEST_F(MenuScreensTest, TheLuckySpinPopupDrivesItsWheelOnTheWheelsCooldown) {
     using DunroFramework::Modules::Roulette::UIRoulettePopup;
@@ -499,10 +499,9 @@ TEST_F(MenuScreensTest, TheLuckySpinPopupDrivesItsWheelOnTheWheelsCooldown) {
     ASSERT_FALSE(config->randomList.empty());
     EXPECT_EQ(wheel->PieceViews().size(), config->slots.size());
     EXPECT_EQ(wheel->randomList, config->randomList);
-    EXPECT_FALSE(popup->spinButton->activeSelf());
-    EXPECT_TRUE(popup->cooldownVisual->activeSelf());
+    EXPECT_TRUE(popup->spinButton->activeSelf());
+    EXPECT_FALSE(popup->cooldownVisual->activeSelf());
 
-    popup->timer->EndTimer();
     Tap(PathOf(*popup->spinButton));
     EXPECT_TRUE(wheel->IsSpinning());
     EXPECT_FALSE(popup->closeButton->activeSelf());
