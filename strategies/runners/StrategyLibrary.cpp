@@ -577,6 +577,9 @@ void StrategyLibrary::LoadGraph(const std::string& key, const std::string& type,
         Fill(*graph, body, file);
         RefuseRunawayFlow(*graph, file);
     } catch (...) {
+        // Its nodes may name the graph itself (a strategy running itself):
+        // they go first, which drops that link.
+        graph->nodes.clear();
         graphs.erase(key);
         throw;
     }
