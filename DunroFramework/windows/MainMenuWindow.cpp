@@ -288,6 +288,9 @@ void MainMenuWindow::StartGame() {
 
 void MainMenuWindow::LoadMainMode() {
     Report("loading:MainMode");
+    // Heard by the game phases system (Systems::GamePhasesSystem): it ends the
+    // main menu state and enters LoadLevelState, whose LoadLevelSystem builds
+    // the level.
     Send(
         Commands::ForceGameStateTransitionGlobalCommand{.GameState = Commands::GameStateIdentifierMap::LoadLevelState});
 }
