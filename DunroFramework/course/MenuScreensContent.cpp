@@ -6,7 +6,7 @@
 #include "DunroFramework/cases/Cases.h"
 #include "DunroFramework/cases/Popups.h"
 #include "DunroFramework/cases/RoulettePopup.h"
-#include "DunroFramework/skins/SkinApplicator.h"
+#include "DunroFramework/skin-model/SkinApplicator.h"
 #include "DunroFramework/skins/SkinsScreen.h"
 #include "DunroFramework/windows/WindowContent-inl.h"
 #include "MorvaneFramework/app/Localization.h"

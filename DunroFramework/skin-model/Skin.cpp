@@ -1,8 +1,8 @@
-#include "DunroFramework/skins/Skin.h"
+#include "DunroFramework/skin-model/Skin.h"
 
 #include <nlohmann/json.hpp>
 
-#include "DunroFramework/skins/SkinApplicator.h"
+#include "DunroFramework/skin-model/SkinApplicator.h"
 #include "MorvaneFramework/assets/AssetFields.h"
 #include "MorvaneFramework/variables/GlobalData.h"
 #include "MorvaneFramework/variables/ScriptableVariable-inl.h"

@@ -12,7 +12,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "DunroFramework/skins/SkinTypes.h"
+#include "DunroFramework/skin-model/SkinTypes.h"
 #include "MorvaneFramework/channels/ScriptableActions.h"
 #include "MorvaneFramework/variables/ScriptableVariable.h"
 #include "engine/base/Color.h"

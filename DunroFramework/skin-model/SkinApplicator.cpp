@@ -1,4 +1,4 @@
-#include "DunroFramework/skins/SkinApplicator.h"
+#include "DunroFramework/skin-model/SkinApplicator.h"
 
 #include <cctype>
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "DunroFramework/skins/Skin.h"
+#include "DunroFramework/skin-model/Skin.h"
 #include "core/base/Event.h"
 
 namespace engine {

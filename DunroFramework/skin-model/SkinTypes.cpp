@@ -1,4 +1,4 @@
-#include "DunroFramework/skins/SkinTypes.h"
+#include "DunroFramework/skin-model/SkinTypes.h"
 
 namespace DunroFramework::Modules::DunroSkin {
 

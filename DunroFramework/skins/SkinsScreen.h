@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "DunroFramework/skins/SkinApplicator.h"
+#include "DunroFramework/skin-model/SkinApplicator.h"
 #include "MorvaneFramework/app/ScriptablePool.h"
 #include "MorvaneFramework/skins/SkinScreenViews.h"
 #include "MorvaneFramework/ui/UIScreen.h"

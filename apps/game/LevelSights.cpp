@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "DunroFramework/course/CourseScreens.h"
-#include "DunroFramework/skins/Skin.h"
+#include "DunroFramework/skin-model/Skin.h"
 #include "DunroFramework/skins/SkinHandlers.h"
 #include "DunroFramework/windows/HeadUpViews.h"
 #include "DunroFramework/windows/InventoryView.h"

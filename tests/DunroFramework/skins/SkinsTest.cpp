@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "DunroFramework/skins/SkinApplicator.h"
+#include "DunroFramework/skin-model/SkinApplicator.h"
 #include "core/bridge/EntityContainerContent.h"
 #include "engine/render-state/Material.h"
 #include "engine/render-state/Texture2D.h"

@@ -27,7 +27,7 @@
 #include "DunroFramework/leaderboards/LeaderboardView.h"
 #include "DunroFramework/leaderboards/LikeButton.h"
 #include "DunroFramework/services/GameSession.h"
-#include "DunroFramework/skins/SkinApplicator.h"
+#include "DunroFramework/skin-model/SkinApplicator.h"
 #include "DunroFramework/skins/SkinsScreen.h"
 #include "DunroFramework/windows/HeadUpViews.h"
 #include "DunroFramework/windows/InventoryView.h"
