@@ -9,7 +9,7 @@
 #include "DunroFramework/cases/Rewards.h"
 #include "DunroFramework/skins/RandomSkins.h"
 #include "DunroFramework/skins/SkinHandlers.h"
-#include "DunroFramework/skins/SkinsScreen.h"
+#include "DunroFramework/skins/SkinPickButton.h"
 #include "DunroFramework/windows/WindowContent-inl.h"
 #include "MorvaneFramework/assets/AssetFields.h"
 #include "MorvaneFramework/assets/ScriptableAssets.h"

@@ -11,6 +11,7 @@
 #include "DunroFramework/leaderboards/LeaderboardView.h"
 #include "DunroFramework/skin-model/Skin.h"
 #include "DunroFramework/skin-model/SkinApplicator.h"
+#include "DunroFramework/skins/SkinPickButton.h"
 #include "DunroFramework/skins/SkinsScreen.h"
 #include "DunroFramework/windows/CharacterPreview.h"
 #include "DunroFramework/windows/LevelWindows.h"

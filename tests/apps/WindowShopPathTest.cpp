@@ -14,6 +14,7 @@
 
 #include "DunroFramework/boot/GameBoot.h"
 #include "DunroFramework/skin-model/Skin.h"
+#include "DunroFramework/skins/SkinPickButton.h"
 #include "DunroFramework/skins/SkinsScreen.h"
 #include "GameView.h"
 #include "MorvaneFramework/assets/ScriptableAssets.h"
