@@ -5,11 +5,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "DunroFramework/windows/BodyPartsViews.h"
+#include "DunroFramework/windows/CataclysmUIView.h"
 #include "DunroFramework/windows/CharacterPreview.h"
-#include "DunroFramework/windows/HeadUpViews.h"
 #include "DunroFramework/windows/InventoryView.h"
 #include "DunroFramework/windows/LevelWindows.h"
+#include "DunroFramework/windows/LoadingScreen.h"
+#include "DunroFramework/windows/PartOnGroundUiView.h"
+#include "DunroFramework/windows/RewardedView.h"
 #include "DunroFramework/windows/TrailShop.h"
+#include "DunroFramework/windows/WhatToDoHint.h"
 #include "DunroFramework/windows/WindowContent-inl.h"
 #include "MorvaneFramework/assets/AssetFields.h"
 #include "MorvaneFramework/assets/ScriptableAssets.h"

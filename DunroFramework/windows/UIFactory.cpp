@@ -2,8 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "DunroFramework/windows/HeadUpViews.h"
+#include "DunroFramework/windows/BodyPartsViews.h"
+#include "DunroFramework/windows/CataclysmUIView.h"
 #include "DunroFramework/windows/InventoryView.h"
+#include "DunroFramework/windows/RewardedView.h"
+#include "DunroFramework/windows/WhatToDoHint.h"
 #include "DunroFramework/windows/Window.h"
 #include "DunroFramework/windows/WindowService.h"
 #include "core/base/IndexGenerator.h"

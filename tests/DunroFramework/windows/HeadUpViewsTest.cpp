@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "DunroFramework/windows/HeadUpViews.h"
+#include "DunroFramework/windows/BodyPartsViews.h"
+#include "DunroFramework/windows/CataclysmUIView.h"
 #include "DunroFramework/windows/InventoryView.h"
+#include "DunroFramework/windows/PartOnGroundUiView.h"
 #include "DunroFramework/windows/PlayerLinks.h"
+#include "DunroFramework/windows/RewardedView.h"
 #include "MorvaneFramework/channels/EventChannels.h"
 #include "commands/records/AdCommands.h"
 #include "engine/app/Localization.h"

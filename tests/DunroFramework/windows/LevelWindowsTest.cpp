@@ -7,13 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "DunroFramework/windows/BodyPartsViews.h"
 #include "DunroFramework/windows/CharacterPreview.h"
-#include "DunroFramework/windows/HeadUpViews.h"
 #include "DunroFramework/windows/InventoryView.h"
 #include "DunroFramework/windows/LevelWindows.h"
 #include "DunroFramework/windows/ModeWindowOpener.h"
 #include "DunroFramework/windows/PlayerLinks.h"
 #include "DunroFramework/windows/TrailShop.h"
+#include "DunroFramework/windows/WhatToDoHint.h"
 #include "DunroFramework/windows/Window-inl.h"
 #include "MorvaneFramework/assets/ScriptableAssets.h"
 #include "MorvaneFramework/shop/Shop.h"

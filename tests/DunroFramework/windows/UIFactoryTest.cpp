@@ -9,7 +9,7 @@
 
 #include "DunroFramework/boot/GameContentTypes.h"
 #include "DunroFramework/course/CourseScreens.h"
-#include "DunroFramework/windows/HeadUpViews.h"
+#include "DunroFramework/windows/RewardedView.h"
 #include "DunroFramework/windows/UIFactory.h"
 #include "DunroFramework/windows/Window.h"
 #include "DunroFramework/windows/WindowService.h"
