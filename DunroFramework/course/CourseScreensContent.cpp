@@ -6,7 +6,7 @@
 
 #include "DunroFramework/cases/InfoPopupCommand.h"
 #include "DunroFramework/course/CourseScreens.h"
-#include "DunroFramework/windows/WindowContent-inl.h"
+#include "DunroFramework/windows/stack/WindowContent-inl.h"
 #include "MorvaneFramework/assets/ScriptableAssets.h"
 #include "MorvaneFramework/channels/EventChannels.h"
 #include "MorvaneFramework/shop/Currency.h"

@@ -11,7 +11,7 @@
 #include "DunroFramework/skins/SkinTypeButtons.h"
 #include "DunroFramework/skins/SkinUnlockViews.h"
 #include "DunroFramework/skins/SkinsScreen.h"
-#include "DunroFramework/windows/WindowContent-inl.h"
+#include "DunroFramework/windows/stack/WindowContent-inl.h"
 #include "MorvaneFramework/app/Localization.h"
 #include "MorvaneFramework/assets/AssetFields.h"
 #include "MorvaneFramework/assets/ScriptableAssets.h"

@@ -10,7 +10,7 @@
 #include "DunroFramework/skins/RandomSkins.h"
 #include "DunroFramework/skins/SkinHandlers.h"
 #include "DunroFramework/skins/SkinPickButton.h"
-#include "DunroFramework/windows/WindowContent-inl.h"
+#include "DunroFramework/windows/stack/WindowContent-inl.h"
 #include "MorvaneFramework/assets/AssetFields.h"
 #include "MorvaneFramework/assets/ScriptableAssets.h"
 #include "MorvaneFramework/skins/FunnySkinsScreen.h"

@@ -12,7 +12,7 @@
 
 #include "DunroFramework/boot/DunroTypes.h"
 #include "DunroFramework/skins/CosmeticsContent.h"
-#include "DunroFramework/windows/FactoryPlayerSource.h"
+#include "DunroFramework/windows/player/FactoryPlayerSource.h"
 #include "core/bridge/EntityContainerContent.h"
 #include "game/data/ConfigService.h"
 #include "game/data/GameModes.h"

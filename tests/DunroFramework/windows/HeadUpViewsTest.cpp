@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "DunroFramework/windows/BodyPartsViews.h"
-#include "DunroFramework/windows/CataclysmUIView.h"
-#include "DunroFramework/windows/InventoryView.h"
-#include "DunroFramework/windows/PartOnGroundUiView.h"
-#include "DunroFramework/windows/PlayerLinks.h"
-#include "DunroFramework/windows/RewardedView.h"
+#include "DunroFramework/windows/hud/BodyPartsViews.h"
+#include "DunroFramework/windows/hud/CataclysmUIView.h"
+#include "DunroFramework/windows/hud/InventoryView.h"
+#include "DunroFramework/windows/hud/PartOnGroundUiView.h"
+#include "DunroFramework/windows/hud/RewardedView.h"
+#include "DunroFramework/windows/player/PlayerLinks.h"
 #include "MorvaneFramework/channels/EventChannels.h"
 #include "commands/records/AdCommands.h"
 #include "engine/app/Localization.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "DunroFramework/windows/CharacterPreview.h"
-#include "DunroFramework/windows/MainMenuWindow.h"
-#include "DunroFramework/windows/Window-inl.h"
+#include "DunroFramework/windows/menu/MainMenuWindow.h"
+#include "DunroFramework/windows/player/CharacterPreview.h"
+#include "DunroFramework/windows/stack/Window-inl.h"
 #include "commands/records/AnalyticsCommands.h"
 #include "commands/records/GameFlowCommands.h"
 #include "engine/scene/Layers.h"

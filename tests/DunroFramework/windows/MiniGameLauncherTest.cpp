@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "DunroFramework/windows/LevelWindows.h"
-#include "DunroFramework/windows/MainMenuWindow.h"
-#include "DunroFramework/windows/MiniGameLauncher.h"
+#include "DunroFramework/windows/level/LevelWindows.h"
+#include "DunroFramework/windows/menu/MainMenuWindow.h"
+#include "DunroFramework/windows/menu/MiniGameLauncher.h"
 #include "commands/records/AnalyticsCommands.h"
 #include "commands/records/GameFlowCommands.h"
 #include "engine/app/SceneLoading.h"

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "DunroFramework/boot/GameContentTypes.h"
-#include "DunroFramework/windows/ModeWindowOpener.h"
-#include "DunroFramework/windows/UIFactory.h"
-#include "DunroFramework/windows/Window.h"
-#include "DunroFramework/windows/WindowService.h"
+#include "DunroFramework/windows/hud/UIFactory.h"
+#include "DunroFramework/windows/level/ModeWindowOpener.h"
+#include "DunroFramework/windows/stack/Window.h"
+#include "DunroFramework/windows/stack/WindowService.h"
 #include "core/bridge/EntityContainerContent.h"
 #include "engine/app/Engine.h"
 #include "engine/scene/Prefab.h"

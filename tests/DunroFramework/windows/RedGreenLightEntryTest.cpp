@@ -9,7 +9,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "DunroFramework/windows/RedGreenLightEntry.h"
+#include "DunroFramework/windows/menu/RedGreenLightEntry.h"
 #include "engine/input/InputScript.h"
 #include "engine/physics/Colliders.h"
 #include "engine/ui/Text.h"

@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "DunroFramework/cases/Popups.h"
-#include "DunroFramework/windows/WindowContent-inl.h"
+#include "DunroFramework/windows/stack/WindowContent-inl.h"
 #include "MorvaneFramework/ui/UIScreen.h"
 
 namespace {

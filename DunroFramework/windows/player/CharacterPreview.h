@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "DunroFramework/windows/CharacterSetup.h"
+#include "DunroFramework/windows/player/CharacterSetup.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/EventSystem.h"
 

@@ -1,14 +1,14 @@
-#include "DunroFramework/windows/UIFactory.h"
+#include "DunroFramework/windows/hud/UIFactory.h"
 
 #include <nlohmann/json.hpp>
 
-#include "DunroFramework/windows/BodyPartsViews.h"
-#include "DunroFramework/windows/CataclysmUIView.h"
-#include "DunroFramework/windows/InventoryView.h"
-#include "DunroFramework/windows/RewardedView.h"
-#include "DunroFramework/windows/WhatToDoHint.h"
-#include "DunroFramework/windows/Window.h"
-#include "DunroFramework/windows/WindowService.h"
+#include "DunroFramework/windows/hud/BodyPartsViews.h"
+#include "DunroFramework/windows/hud/CataclysmUIView.h"
+#include "DunroFramework/windows/hud/InventoryView.h"
+#include "DunroFramework/windows/hud/RewardedView.h"
+#include "DunroFramework/windows/hud/WhatToDoHint.h"
+#include "DunroFramework/windows/stack/Window.h"
+#include "DunroFramework/windows/stack/WindowService.h"
 #include "core/base/IndexGenerator.h"
 #include "core/base/ZEMTDebug.h"
 #include "engine/app/Resources.h"

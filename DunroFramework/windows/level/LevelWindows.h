@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "DunroFramework/windows/CharacterSetup.h"
-#include "DunroFramework/windows/Window.h"
-#include "DunroFramework/windows/WindowIds.h"
+#include "DunroFramework/windows/player/CharacterSetup.h"
+#include "DunroFramework/windows/stack/Window.h"
+#include "DunroFramework/windows/stack/WindowIds.h"
 #include "core/base/Event.h"
 #include "engine/base/NotCloned.h"
 #include "engine/ui/UIEvent.h"

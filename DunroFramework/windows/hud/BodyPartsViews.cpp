@@ -1,4 +1,4 @@
-#include "DunroFramework/windows/BodyPartsViews.h"
+#include "DunroFramework/windows/hud/BodyPartsViews.h"
 
 #include "engine/ui/Graphic.h"
 #include "gameplay/player/BodyPartPlace.h"

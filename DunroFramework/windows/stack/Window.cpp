@@ -1,6 +1,6 @@
-#include "DunroFramework/windows/Window.h"
+#include "DunroFramework/windows/stack/Window.h"
 
-#include "DunroFramework/windows/WindowService.h"
+#include "DunroFramework/windows/stack/WindowService.h"
 #include "core/base/ZEMTDebug.h"
 #include "game/services/ServiceLocator.h"
 

@@ -1,4 +1,4 @@
-#include "DunroFramework/windows/PartOnGroundUiView.h"
+#include "DunroFramework/windows/hud/PartOnGroundUiView.h"
 
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"

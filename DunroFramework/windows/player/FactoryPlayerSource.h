@@ -5,7 +5,7 @@
 // that kept the flight stay right across level rebuilds.
 #include <memory>
 
-#include "DunroFramework/windows/PlayerLinks.h"
+#include "DunroFramework/windows/player/PlayerLinks.h"
 
 namespace Gameplay {
 class GameFactory;

@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "DunroFramework/windows/Window.h"
-#include "DunroFramework/windows/WindowIds.h"
+#include "DunroFramework/windows/stack/Window.h"
+#include "DunroFramework/windows/stack/WindowIds.h"
 #include "core/base/Event.h"
 #include "engine/base/NotCloned.h"
 #include "engine/ui/Selectable.h"

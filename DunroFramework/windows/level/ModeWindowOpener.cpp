@@ -1,11 +1,11 @@
-#include "DunroFramework/windows/ModeWindowOpener.h"
+#include "DunroFramework/windows/level/ModeWindowOpener.h"
 
 #include <iterator>
 #include <memory>
 
-#include "DunroFramework/windows/LevelWindows.h"
-#include "DunroFramework/windows/Window-inl.h"
-#include "DunroFramework/windows/WindowService.h"
+#include "DunroFramework/windows/level/LevelWindows.h"
+#include "DunroFramework/windows/stack/Window-inl.h"
+#include "DunroFramework/windows/stack/WindowService.h"
 #include "core/base/IndexGenerator.h"
 #include "engine/ui/Graphic.h"
 #include "game/data/ConfigService.h"

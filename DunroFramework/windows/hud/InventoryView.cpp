@@ -1,6 +1,6 @@
-#include "DunroFramework/windows/InventoryView.h"
+#include "DunroFramework/windows/hud/InventoryView.h"
 
-#include "DunroFramework/windows/PlayerLinks.h"
+#include "DunroFramework/windows/player/PlayerLinks.h"
 #include "MorvaneFramework/channels/EventChannels.h"
 #include "core/base/ZEMTDebug.h"
 #include "engine/ui/Graphic.h"

@@ -1,4 +1,4 @@
-#include "DunroFramework/windows/LoadingScreen.h"
+#include "DunroFramework/windows/hud/LoadingScreen.h"
 
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Graphic.h"

@@ -1,4 +1,4 @@
-#include "DunroFramework/windows/WindowContent.h"
+#include "DunroFramework/windows/stack/WindowContent.h"
 
 #include <climits>
 #include <cstdint>

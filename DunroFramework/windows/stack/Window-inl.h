@@ -1,5 +1,5 @@
 #pragma once
-#include "DunroFramework/windows/Window.h"
+#include "DunroFramework/windows/stack/Window.h"
 
 namespace DunroFramework {
 

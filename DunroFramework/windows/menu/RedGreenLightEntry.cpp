@@ -1,6 +1,6 @@
-#include "DunroFramework/windows/RedGreenLightEntry.h"
+#include "DunroFramework/windows/menu/RedGreenLightEntry.h"
 
-#include "DunroFramework/windows/UIFactory.h"
+#include "DunroFramework/windows/hud/UIFactory.h"
 #include "core/base/ZEMTDebug.h"
 #include "game/services/ServiceLocator.h"
 #include "gameplay/modes/RedGreenLight.h"

@@ -1,8 +1,8 @@
-#include "DunroFramework/windows/LevelWindows.h"
+#include "DunroFramework/windows/level/LevelWindows.h"
 
-#include "DunroFramework/windows/CharacterPreview.h"
-#include "DunroFramework/windows/MiniGameLauncher.h"
-#include "DunroFramework/windows/WorldCommands.h"
+#include "DunroFramework/windows/menu/MiniGameLauncher.h"
+#include "DunroFramework/windows/player/CharacterPreview.h"
+#include "DunroFramework/windows/stack/WorldCommands.h"
 #include "commands/records/GameStateIdentifierMap.h"
 #include "core/base/ZEMTDebug.h"
 #include "engine/ui/Graphic.h"

@@ -1,8 +1,8 @@
-#include "DunroFramework/windows/MainMenuWindow.h"
+#include "DunroFramework/windows/menu/MainMenuWindow.h"
 
 #include <algorithm>
 
-#include "DunroFramework/windows/CharacterPreview.h"
+#include "DunroFramework/windows/player/CharacterPreview.h"
 #include "commands/bus/EntityManagerCommand.h"
 #include "commands/records/AnalyticsCommands.h"
 #include "commands/records/GameFlowCommands.h"

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "DunroFramework/windows/WindowContent.h"
+#include "DunroFramework/windows/stack/WindowContent.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Prefab.h"
 

@@ -1,21 +1,21 @@
-#include "DunroFramework/windows/LevelWindowsContent.h"
+#include "DunroFramework/windows/level/LevelWindowsContent.h"
 
 #include <map>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
-#include "DunroFramework/windows/BodyPartsViews.h"
-#include "DunroFramework/windows/CataclysmUIView.h"
-#include "DunroFramework/windows/CharacterPreview.h"
-#include "DunroFramework/windows/InventoryView.h"
-#include "DunroFramework/windows/LevelWindows.h"
-#include "DunroFramework/windows/LoadingScreen.h"
-#include "DunroFramework/windows/PartOnGroundUiView.h"
-#include "DunroFramework/windows/RewardedView.h"
-#include "DunroFramework/windows/TrailShop.h"
-#include "DunroFramework/windows/WhatToDoHint.h"
-#include "DunroFramework/windows/WindowContent-inl.h"
+#include "DunroFramework/windows/hud/BodyPartsViews.h"
+#include "DunroFramework/windows/hud/CataclysmUIView.h"
+#include "DunroFramework/windows/hud/InventoryView.h"
+#include "DunroFramework/windows/hud/LoadingScreen.h"
+#include "DunroFramework/windows/hud/PartOnGroundUiView.h"
+#include "DunroFramework/windows/hud/RewardedView.h"
+#include "DunroFramework/windows/hud/WhatToDoHint.h"
+#include "DunroFramework/windows/level/LevelWindows.h"
+#include "DunroFramework/windows/level/TrailShop.h"
+#include "DunroFramework/windows/player/CharacterPreview.h"
+#include "DunroFramework/windows/stack/WindowContent-inl.h"
 #include "MorvaneFramework/assets/AssetFields.h"
 #include "MorvaneFramework/assets/ScriptableAssets.h"
 #include "MorvaneFramework/channels/EventChannels.h"

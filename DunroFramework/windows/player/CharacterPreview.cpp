@@ -1,4 +1,4 @@
-#include "DunroFramework/windows/CharacterPreview.h"
+#include "DunroFramework/windows/player/CharacterPreview.h"
 
 #include <glm/gtc/quaternion.hpp>
 

@@ -1,4 +1,4 @@
-#include "DunroFramework/windows/WhatToDoHint.h"
+#include "DunroFramework/windows/hud/WhatToDoHint.h"
 
 #include "engine/ui/Text.h"
 

@@ -1,11 +1,11 @@
 // The on-screen controls and the small touch and layout widgets as content
 // names them (fields: data/README.md, "On-screen controls and widgets").
-#include "DunroFramework/windows/InputUIContent.h"
+#include "DunroFramework/windows/hud/InputUIContent.h"
 
 #include <nlohmann/json.hpp>
 
 #include "DunroFramework/services/UIHider.h"
-#include "DunroFramework/windows/WindowContent-inl.h"
+#include "DunroFramework/windows/stack/WindowContent-inl.h"
 #include "MorvaneFramework/assets/ScriptableAssets.h"
 #include "MorvaneFramework/channels/EventChannels.h"
 #include "MorvaneFramework/ui/PCButton.h"

@@ -1,4 +1,4 @@
-#include "DunroFramework/windows/FactoryPlayerSource.h"
+#include "DunroFramework/windows/player/FactoryPlayerSource.h"
 
 #include "game/services/ServiceLocator.h"
 #include "gameplay/factory/GameFactory.h"

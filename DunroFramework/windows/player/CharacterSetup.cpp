@@ -1,4 +1,4 @@
-#include "DunroFramework/windows/CharacterSetup.h"
+#include "DunroFramework/windows/player/CharacterSetup.h"
 
 #include <array>
 #include <stdexcept>

@@ -1,12 +1,12 @@
-#include "DunroFramework/windows/MiniGameLauncher.h"
+#include "DunroFramework/windows/menu/MiniGameLauncher.h"
 
 #include <algorithm>
 #include <exception>
 #include <utility>
 
-#include "DunroFramework/windows/MainMenuWindow.h"
-#include "DunroFramework/windows/UIFactory.h"
-#include "DunroFramework/windows/Window.h"
+#include "DunroFramework/windows/hud/UIFactory.h"
+#include "DunroFramework/windows/menu/MainMenuWindow.h"
+#include "DunroFramework/windows/stack/Window.h"
 #include "MorvaneFramework/channels/SceneLoader.h"
 #include "core/base/ZEMTDebug.h"
 #include "engine/app/SceneLoading.h"

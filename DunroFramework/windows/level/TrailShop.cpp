@@ -1,6 +1,6 @@
-#include "DunroFramework/windows/TrailShop.h"
+#include "DunroFramework/windows/level/TrailShop.h"
 
-#include "DunroFramework/windows/PlayerLinks.h"
+#include "DunroFramework/windows/player/PlayerLinks.h"
 #include "MorvaneFramework/assets/ScriptableAssets.h"
 #include "MorvaneFramework/shop/Shop.h"
 #include "core/base/ZEMTDebug.h"

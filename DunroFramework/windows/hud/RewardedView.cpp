@@ -1,6 +1,6 @@
-#include "DunroFramework/windows/RewardedView.h"
+#include "DunroFramework/windows/hud/RewardedView.h"
 
-#include "DunroFramework/windows/WorldCommands.h"
+#include "DunroFramework/windows/stack/WorldCommands.h"
 #include "commands/records/AdCommands.h"
 #include "core/base/ZEMTDebug.h"
 #include "engine/tween/Tweens.h"

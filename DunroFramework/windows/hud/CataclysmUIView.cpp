@@ -1,4 +1,4 @@
-#include "DunroFramework/windows/CataclysmUIView.h"
+#include "DunroFramework/windows/hud/CataclysmUIView.h"
 
 #include <cmath>
 #include <stdexcept>
