@@ -7,7 +7,7 @@
 #include "engine/render-state/Rendering.h"
 #include "engine/scene/Prefab.h"
 #include "gameplay/coins/Coins.h"
-#include "gameplay/player/ContentReading.h"
+#include "gameplay/content/ContentReading.h"
 
 namespace Parkour {
 

@@ -1,4 +1,4 @@
-#include "gameplay/player/ContentLinks.h"
+#include "gameplay/content/ContentLinks.h"
 
 #include <limits>
 

@@ -13,7 +13,7 @@
 
 #include "MorvaneFramework/assets/ScriptableAssets.h"
 #include "engine/scene/GameObject.h"
-#include "gameplay/player/ContentLinks.h"
+#include "gameplay/content/ContentLinks.h"
 
 namespace Parkour::Content {
 
