@@ -23,10 +23,8 @@
 #include "gameplay/course/LevelCheckpoint.h"
 #include "gameplay/effects/GameEffectService.h"
 
-namespace Parkour {
+namespace DunroFramework {
 
-using DunroFramework::AdType;
-using DunroFramework::IAdsService;
 using MorvaneFramework::GlobalData;
 using ZEMTFramework::Core::ZEMTDebug;
 
@@ -348,7 +346,7 @@ void UIIndicatorController::Update() {
         if (IndicatorWidget* w = widget.Get()) w->Refresh();
 }
 
-}  // namespace Parkour
+}  // namespace DunroFramework
 
 namespace DunroFramework {
 

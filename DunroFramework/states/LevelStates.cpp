@@ -137,7 +137,7 @@ void LoadLevelSystem::CreateUI(DunroFramework::UIFactory& uiFactory) {
     Screen("effect indicators", [&] {
         engine::GameObject* panel = uiFactory.CreateIndicatorPanel();
         // The indicators follow the effects the game-effect menu offers.
-        if (auto* indicators = panel->GetComponent<Parkour::UIIndicatorController>())
+        if (auto* indicators = panel->GetComponent<DunroFramework::UIIndicatorController>())
             indicators->Init(MorvaneFramework::ScriptableAssets::Current().Get<Gameplay::GameEffectCollection>(
                 LevelEffectCollection));
     });

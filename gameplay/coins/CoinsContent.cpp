@@ -12,8 +12,6 @@
 namespace Parkour {
 
 using engine::ComponentRegistry;
-using GemCoin = DunroFramework::Modules::Coin::Coin;
-using DunroFramework::Modules::Coin::PlayerCoinCollector;
 
 void RegisterCoinBehaviours() {
     // Inside the function: the unity batch's neighbours have readers of the same names.

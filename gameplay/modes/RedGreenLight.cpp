@@ -244,7 +244,7 @@ void RedGreenLightGame::Initialize(const Game::RedGreenLightConfig& configuratio
     if (engine::GameObject* zone = FindFrom(*gameObject(), winZonePath))
         _winZone = zone->GetComponent<RedGreenWinZone>();
     if (engine::GameObject* popup = FindFrom(*gameObject(), levelEndPath))
-        _levelEnd = popup->GetComponent<DunroFramework::Modules::Level::UI_LevelEndScreen>();
+        _levelEnd = popup->GetComponent<Gameplay::UI_LevelEndScreen>();
     MakeAudioSources();
     _preparingState = std::make_unique<PreparingState>(
         _redGreenUIView.Get(), &prepareTimer, [this] { StartMainGame(); }, colliders.Get(), &frameTime);

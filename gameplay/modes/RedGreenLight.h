@@ -29,7 +29,7 @@ class AudioSource;
 class TextLabel;
 }  // namespace engine
 
-namespace DunroFramework::Modules::Level {
+namespace Gameplay {
 class UI_LevelEndScreen;
 }
 
@@ -180,7 +180,7 @@ private:
     engine::Handle<GirlAnimator> girlAnimator;
     engine::Handle<PlayerKillAnimator> _killAnimator;
     engine::Handle<RedGreenWinZone> _winZone;
-    engine::Handle<DunroFramework::Modules::Level::UI_LevelEndScreen> _levelEnd;
+    engine::Handle<Gameplay::UI_LevelEndScreen> _levelEnd;
     std::vector<std::shared_ptr<engine::AudioClip>> clips;
     float frameTime = 0.f;
     float loseScreenIn = -1.f;

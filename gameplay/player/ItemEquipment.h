@@ -18,14 +18,11 @@ namespace engine {
 class LineRenderer;
 }
 
-namespace DunroFramework {
-class ShowFXEventChannel;
-}
-
 namespace Parkour {
 
 class Body;
 class GrabHookController;
+class ShowFXEventChannel;
 
 struct ItemEquipCommand {
     int Id = 0;
@@ -66,7 +63,7 @@ public:
     engine::Handle<engine::GameObject> hookPrefab;  // a template
     engine::Handle<engine::Transform> hookSpawnPoint;
     engine::Handle<LineRendererUtility> lineRendererUtility;
-    DunroFramework::ShowFXEventChannel* showFXEventChannel = nullptr;
+    ShowFXEventChannel* showFXEventChannel = nullptr;
 
     engine::GameObject* Hook() const { return _hook.Get(); }
     void Charge() override;

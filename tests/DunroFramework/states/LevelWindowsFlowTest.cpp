@@ -258,7 +258,7 @@ TEST_F(BootedGameTest, TheColourRacesFallOpensTheLoseWindowAndItsFinishTheLevelE
     Frames(5);
     ASSERT_TRUE(trips->Loaded());
 
-    std::vector<DunroFramework::Modules::Level::UI_LevelEndScreen*> screens;
+    std::vector<Gameplay::UI_LevelEndScreen*> screens;
     for (engine::GameObject* root : trips->Roots()) root->GetComponentsInChildren(screens, true);
     ASSERT_EQ(screens.size(), 1u);
     EXPECT_FALSE(screens.front()->gameObject()->activeSelf());

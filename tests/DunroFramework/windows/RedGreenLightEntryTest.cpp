@@ -168,9 +168,7 @@ TEST_F(RedGreenLightEntryTest, WalkingOnGreenAndStandingOnRedCrossesTheFieldAndW
     ASSERT_NE(game, nullptr);
     engine::Transform* player = game->transform()->Find("Player");
     ASSERT_NE(player, nullptr);
-    auto* popup = game->transform()
-                      ->Find("WinCanvas/LevelEndScreen")
-                      ->GetComponent<DunroFramework::Modules::Level::UI_LevelEndScreen>();
+    auto* popup = game->transform()->Find("WinCanvas/LevelEndScreen")->GetComponent<Gameplay::UI_LevelEndScreen>();
     ASSERT_NE(popup, nullptr);
     EXPECT_FALSE(popup->gameObject()->activeSelf());
 

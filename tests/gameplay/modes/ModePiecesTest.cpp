@@ -38,7 +38,7 @@ namespace {
 
 namespace PiecesCM = ColorModes;
 namespace PiecesRG = LegacyMirlo::RedGreenLight;
-using PiecesLevelEnd = DunroFramework::Modules::Level::UI_LevelEndScreen;
+using PiecesLevelEnd = Gameplay::UI_LevelEndScreen;
 using ZEMTFramework::Core::Random;
 
 class ModePiecesTest : public TestSupport::ColorRowsFixture {

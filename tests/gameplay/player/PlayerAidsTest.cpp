@@ -116,8 +116,8 @@ protected:
         return go;
     }
 
-    DunroFramework::ShowFXEventChannel* fx =
-        MorvaneFramework::ScriptableAssets::Current().Add<DunroFramework::ShowFXEventChannel>("ShowFX");
+    Parkour::ShowFXEventChannel* fx =
+        MorvaneFramework::ScriptableAssets::Current().Add<Parkour::ShowFXEventChannel>("ShowFX");
     std::vector<std::unique_ptr<engine::GameObject>> templates;
     std::shared_ptr<TestFactory> factory = std::make_shared<TestFactory>();
     std::shared_ptr<Game::InputData> inputData = std::make_shared<Game::InputData>();
@@ -151,8 +151,8 @@ TEST_F(PlayerAidsTest, AMissHidesTheHeadAndDropsTheRopeAndACharge) {
               GrabHookController::HitGrabHookIdentifier);
     EXPECT_EQ(ZEMTFramework::Core::IndexGenerator::GetIndexForType("MissGrabHookIdentifier"),
               GrabHookController::MissGrabHookIdentifier);
-    std::vector<DunroFramework::PlayFXCommand> shown;
-    fx->AddListener([&](const DunroFramework::PlayFXCommand& c) { shown.push_back(c); });
+    std::vector<Parkour::PlayFXCommand> shown;
+    fx->AddListener([&](const Parkour::PlayFXCommand& c) { shown.push_back(c); });
     auto* hook = engine::Instantiate(*HookTemplate())->GetComponent<GrabHookController>();
     Frames(1);
     engine::GameObject* head = hook->Hook();

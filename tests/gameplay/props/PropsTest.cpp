@@ -123,10 +123,10 @@ TEST_F(PropsTest, TheFirstEffectEntryOfAnIdDecidesAndZeroTimeKeepsTheInstance) {
     auto dust = std::make_shared<GameFxIdentifier>("Dust");
     auto spark = std::make_shared<GameFxIdentifier>("Spark");
     auto puff = engine::GameObject::CreateTemplate("Puff");
-    auto* channel = ScriptableAssets::Current().Add<DunroFramework::ShowFXEventChannel>("ShowFX");
+    auto* channel = ScriptableAssets::Current().Add<Parkour::ShowFXEventChannel>("ShowFX");
     engine::GameObject* go = engine::GameObject::Create("Fx");
     go->SetActive(false);
-    auto* manager = go->AddComponent<DunroFramework::GameFxManager>();
+    auto* manager = go->AddComponent<Parkour::GameFxManager>();
     manager->showFXEventChannel = channel;
     manager->fxContainers = {{dust, puff.get(), false, 0.f},
                              {dust, puff.get(), true, 0.f},
