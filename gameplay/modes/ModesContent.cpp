@@ -6,8 +6,10 @@
 #include "gameplay/modes/ColorFinishRace.h"
 #include "gameplay/modes/ColorTower.h"
 #include "gameplay/modes/ModeSupport.h"
+#include "gameplay/modes/PlayerNumber.h"
 #include "gameplay/modes/PlayerSpawner.h"
 #include "gameplay/modes/RedGreenLight.h"
+#include "gameplay/modes/RedGreenLightBots.h"
 
 namespace Gameplay {
 

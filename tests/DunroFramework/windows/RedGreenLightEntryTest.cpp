@@ -18,6 +18,7 @@
 #include "gameplay/modes/LevelEndScreen.h"
 #include "gameplay/modes/ModeSupport.h"
 #include "gameplay/modes/RedGreenLight.h"
+#include "gameplay/modes/RedGreenLightBots.h"
 #include "gameplay/modes/RedGreenLightFactory.h"
 
 #include "support/WindowTestKit.h"
