@@ -33,10 +33,10 @@
 #include "game/states/GameStateComponent.h"
 #include "gameplay/effects/GameEffectService.h"
 #include "gameplay/factory/GameFactory.h"
-#include "gameplay/player/Body.h"
-#include "gameplay/player/PlayerController.h"
-#include "gameplay/player/PlayerDeath.h"
-#include "gameplay/player/PlayerWin.h"
+#include "gameplay/player/body/Body.h"
+#include "gameplay/player/character/PlayerDeath.h"
+#include "gameplay/player/movement/PlayerController.h"
+#include "gameplay/player/movement/PlayerWin.h"
 
 namespace Systems {
 

@@ -13,8 +13,8 @@
 #include "game/input/WebInputService.h"
 #include "game/localization/ScriptLocalization.h"
 #include "game/services/ServiceLocator.h"
-#include "gameplay/player/BodyPartOnGround.h"
-#include "gameplay/player/BodyPartPlace.h"
+#include "gameplay/player/body/BodyPartOnGround.h"
+#include "gameplay/player/body/BodyPartPlace.h"
 
 namespace Scripts::UI {
 

@@ -17,8 +17,8 @@
 #include "game/data/GameStaticData.h"
 #include "game/data/RewardBoosters.h"
 #include "game/input/MobileButtons.h"
-#include "gameplay/player/Body.h"
-#include "gameplay/player/BodyPartOnGround.h"
+#include "gameplay/player/body/Body.h"
+#include "gameplay/player/body/BodyPartOnGround.h"
 
 namespace engine {
 class Canvas;

@@ -35,8 +35,8 @@
 #include "engine/ui/UITest.h"
 #include "gameplay/cataclysm/Cataclysms.h"
 #include "gameplay/course/LevelCheckpoint.h"
-#include "gameplay/player/Body.h"
-#include "gameplay/player/ICourseFactory.h"
+#include "gameplay/player/body/Body.h"
+#include "gameplay/player/movement/ICourseFactory.h"
 
 namespace game {
 

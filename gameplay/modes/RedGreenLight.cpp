@@ -25,7 +25,7 @@
 #include "gameplay/modes/LevelEndScreen.h"
 #include "gameplay/modes/ModeSupport.h"
 #include "gameplay/modes/RedGreenLightBots.h"
-#include "gameplay/player/ScriptableInputHandler.h"
+#include "gameplay/player/movement/ScriptableInputHandler.h"
 
 namespace LegacyMirlo::RedGreenLight {
 

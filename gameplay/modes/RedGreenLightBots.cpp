@@ -8,7 +8,7 @@
 #include "game/input/InputData.h"
 #include "gameplay/modes/ModeSupport.h"
 #include "gameplay/modes/RedGreenLightStage.h"
-#include "gameplay/player/ScriptableInputHandler.h"
+#include "gameplay/player/movement/ScriptableInputHandler.h"
 
 namespace LegacyMirlo::RedGreenLight {
 

@@ -31,7 +31,7 @@
 #include "gameplay/course/LevelManager.h"
 #include "gameplay/effects/AssetGameEffects.h"
 #include "gameplay/effects/GameEffectService.h"
-#include "gameplay/player/ParkourPlayer.h"
+#include "gameplay/player/character/ParkourPlayer.h"
 #include "support/GameplayTestKit.h"
 #include "support/ScriptableTestKit.h"
 

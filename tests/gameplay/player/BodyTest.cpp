@@ -9,10 +9,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Colliders.h"
 #include "game/input/WebInputService.h"
-#include "gameplay/player/Body.h"
-#include "gameplay/player/BodyPartOnGround.h"
-#include "gameplay/player/BodyPartPlace.h"
-#include "gameplay/player/IBodyPartsFactory.h"
+#include "gameplay/player/body/Body.h"
+#include "gameplay/player/body/BodyPartOnGround.h"
+#include "gameplay/player/body/BodyPartPlace.h"
+#include "gameplay/player/body/IBodyPartsFactory.h"
 #include "support/GameplayTestKit.h"
 
 namespace {

@@ -13,9 +13,9 @@
 #include "game/data/ConfigService.h"
 #include "game/data/InventoryService.h"
 #include "game/services/SettingVariable.h"
-#include "gameplay/player/Body.h"
-#include "gameplay/player/BodyPartOnGround.h"
-#include "gameplay/player/PlayerHints.h"
+#include "gameplay/player/body/Body.h"
+#include "gameplay/player/body/BodyPartOnGround.h"
+#include "gameplay/player/body/PlayerHints.h"
 #include "support/GameplayTestKit.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "gameplay/course/LevelManager.h"
 #include "gameplay/fx/FxChannels.h"
 #include "gameplay/fx/GameFxManager.h"
-#include "gameplay/player/ParkourPlayer.h"
+#include "gameplay/player/character/ParkourPlayer.h"
 #include "gameplay/props/LegacyHelpers.h"
 #include "gameplay/props/PhysicsMovers.h"
 #include "gameplay/props/RandomObjectSelector.h"

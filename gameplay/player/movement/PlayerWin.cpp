@@ -1,7 +1,7 @@
-#include "gameplay/player/PlayerWin.h"
+#include "gameplay/player/movement/PlayerWin.h"
 
 #include "MorvaneFramework/channels/EventChannels.h"
-#include "gameplay/player/Body.h"
+#include "gameplay/player/body/Body.h"
 
 namespace Parkour {
 

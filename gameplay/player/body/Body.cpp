@@ -1,11 +1,11 @@
-#include "gameplay/player/Body.h"
+#include "gameplay/player/body/Body.h"
 
 #include "commands/CommandBus.h"
 #include "commands/records/AnalyticsCommands.h"
 #include "core/ecs/EntityManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Time.h"
-#include "gameplay/player/BodyPartPlace.h"
+#include "gameplay/player/body/BodyPartPlace.h"
 
 namespace Parkour {
 

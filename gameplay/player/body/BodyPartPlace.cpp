@@ -1,10 +1,10 @@
-#include "gameplay/player/BodyPartPlace.h"
+#include "gameplay/player/body/BodyPartPlace.h"
 
 #include <string>
 
 #include "core/base/ZEMTDebug.h"
-#include "gameplay/player/Body.h"
-#include "gameplay/player/IBodyPartsFactory.h"
+#include "gameplay/player/body/Body.h"
+#include "gameplay/player/body/IBodyPartsFactory.h"
 
 namespace Parkour {
 namespace {

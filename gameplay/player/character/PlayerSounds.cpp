@@ -1,4 +1,4 @@
-#include "gameplay/player/PlayerSounds.h"
+#include "gameplay/player/character/PlayerSounds.h"
 
 #include "commands/CommandBus.h"
 #include "commands/records/SoundCommands.h"

@@ -1,4 +1,4 @@
-#include "gameplay/player/ItemEquipment.h"
+#include "gameplay/player/items/ItemEquipment.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 #include "engine/base/Euler.h"
 #include "engine/render-state/LineRenderer.h"
 #include "gameplay/fx/FxChannels.h"
-#include "gameplay/player/Body.h"
+#include "gameplay/player/body/Body.h"
 
 namespace Parkour {
 

@@ -12,7 +12,7 @@
 #include "MorvaneFramework/channels/EventChannels.h"
 #include "engine/scene/GameObject.h"
 #include "gameplay/effects/CatGrabEffect.h"
-#include "gameplay/player/BodyTypes.h"
+#include "gameplay/player/body/BodyTypes.h"
 
 namespace engine {
 class LineRenderer;

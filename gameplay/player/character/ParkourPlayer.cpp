@@ -1,4 +1,4 @@
-#include "gameplay/player/ParkourPlayer.h"
+#include "gameplay/player/character/ParkourPlayer.h"
 
 #include "MorvaneFramework/channels/EventChannels.h"
 #include "MorvaneFramework/channels/SceneLoader.h"
@@ -12,8 +12,8 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/CharacterStates.h"
 #include "gameplay/course/TransformVariable.h"
-#include "gameplay/player/FailedPlayerState.h"
-#include "gameplay/player/SoccerBall.h"
+#include "gameplay/player/character/FailedPlayerState.h"
+#include "gameplay/player/character/SoccerBall.h"
 
 namespace Parkour::Scripts {
 

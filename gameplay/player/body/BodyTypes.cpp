@@ -1,4 +1,4 @@
-#include "gameplay/player/BodyTypes.h"
+#include "gameplay/player/body/BodyTypes.h"
 
 namespace Parkour {
 

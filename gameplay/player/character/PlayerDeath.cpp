@@ -1,4 +1,4 @@
-#include "gameplay/player/PlayerDeath.h"
+#include "gameplay/player/character/PlayerDeath.h"
 
 #include <string>
 
@@ -10,8 +10,8 @@
 #include "core/base/ZEMTDebug.h"
 #include "core/ecs/EntityManager.h"
 #include "engine/physics/Rigidbody.h"
-#include "gameplay/player/Body.h"
-#include "gameplay/player/ParkourPlayer.h"
+#include "gameplay/player/body/Body.h"
+#include "gameplay/player/character/ParkourPlayer.h"
 
 namespace Parkour {
 

@@ -1,4 +1,4 @@
-#include "gameplay/player/PlayerController.h"
+#include "gameplay/player/movement/PlayerController.h"
 
 #include <glm/glm.hpp>
 
@@ -7,9 +7,9 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/input/InputData.h"
 #include "game/input/OnScreenControls.h"
-#include "gameplay/player/Body.h"
-#include "gameplay/player/PlayerAnimator.h"
-#include "gameplay/player/PlayerWin.h"
+#include "gameplay/player/body/Body.h"
+#include "gameplay/player/movement/PlayerAnimator.h"
+#include "gameplay/player/movement/PlayerWin.h"
 
 namespace Parkour {
 

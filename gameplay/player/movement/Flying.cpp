@@ -1,4 +1,4 @@
-#include "gameplay/player/Flying.h"
+#include "gameplay/player/movement/Flying.h"
 
 #include <algorithm>
 
@@ -10,8 +10,8 @@
 #include "engine/physics/CharacterStates.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/camera/CinemachineCameraController.h"
-#include "gameplay/player/ICourseFactory.h"
-#include "gameplay/player/PlayerController.h"
+#include "gameplay/player/movement/ICourseFactory.h"
+#include "gameplay/player/movement/PlayerController.h"
 
 namespace Parkour {
 

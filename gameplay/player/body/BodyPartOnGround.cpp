@@ -1,11 +1,11 @@
-#include "gameplay/player/BodyPartOnGround.h"
+#include "gameplay/player/body/BodyPartOnGround.h"
 
 #include <string>
 
 #include "core/base/ZEMTDebug.h"
 #include "game/input/WebInputService.h"
-#include "gameplay/player/Body.h"
-#include "gameplay/player/BodyPartPlace.h"
+#include "gameplay/player/body/Body.h"
+#include "gameplay/player/body/BodyPartPlace.h"
 
 namespace Parkour {
 

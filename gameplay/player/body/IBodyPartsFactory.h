@@ -4,7 +4,7 @@
 // player's parts and of the others).
 #include <glm/vec3.hpp>
 
-#include "gameplay/player/BodyTypes.h"
+#include "gameplay/player/body/BodyTypes.h"
 
 namespace Parkour {
 

@@ -1,6 +1,6 @@
 // The player's behaviours as content names them (data/README.md lists the
 // fields).
-#include "gameplay/player/PlayerContent.h"
+#include "gameplay/player/character/PlayerContent.h"
 
 #include <cstdint>
 #include <map>
@@ -17,22 +17,22 @@
 #include "gameplay/content/ContentReading.h"
 #include "gameplay/course/TransformVariable.h"
 #include "gameplay/fx/FxChannels.h"
-#include "gameplay/player/Body.h"
-#include "gameplay/player/BodyPartOnGround.h"
-#include "gameplay/player/BodyPartPlace.h"
-#include "gameplay/player/FailedPlayerState.h"
-#include "gameplay/player/Flying.h"
-#include "gameplay/player/ItemEquipment.h"
-#include "gameplay/player/PCInput.h"
-#include "gameplay/player/ParkourPlayer.h"
-#include "gameplay/player/PlayerAnimator.h"
-#include "gameplay/player/PlayerController.h"
-#include "gameplay/player/PlayerDeath.h"
-#include "gameplay/player/PlayerHints.h"
-#include "gameplay/player/PlayerSounds.h"
-#include "gameplay/player/PlayerWin.h"
-#include "gameplay/player/ScriptableInputHandler.h"
-#include "gameplay/player/SoccerBall.h"
+#include "gameplay/player/body/Body.h"
+#include "gameplay/player/body/BodyPartOnGround.h"
+#include "gameplay/player/body/BodyPartPlace.h"
+#include "gameplay/player/body/PlayerHints.h"
+#include "gameplay/player/character/FailedPlayerState.h"
+#include "gameplay/player/character/ParkourPlayer.h"
+#include "gameplay/player/character/PlayerDeath.h"
+#include "gameplay/player/character/PlayerSounds.h"
+#include "gameplay/player/character/SoccerBall.h"
+#include "gameplay/player/items/ItemEquipment.h"
+#include "gameplay/player/movement/Flying.h"
+#include "gameplay/player/movement/PCInput.h"
+#include "gameplay/player/movement/PlayerAnimator.h"
+#include "gameplay/player/movement/PlayerController.h"
+#include "gameplay/player/movement/PlayerWin.h"
+#include "gameplay/player/movement/ScriptableInputHandler.h"
 
 namespace Parkour {
 namespace {

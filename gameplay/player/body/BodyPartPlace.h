@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "engine/scene/GameObject.h"
-#include "gameplay/player/BodyTypes.h"
+#include "gameplay/player/body/BodyTypes.h"
 
 namespace Parkour {
 

@@ -1,7 +1,7 @@
-#include "gameplay/player/PlayerAnimator.h"
+#include "gameplay/player/movement/PlayerAnimator.h"
 
 #include "engine/animation/Animator.h"
-#include "gameplay/player/BodyPartPlace.h"
+#include "gameplay/player/body/BodyPartPlace.h"
 
 namespace Parkour {
 

@@ -4,9 +4,9 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/input/WebInputService.h"
 #include "game/services/ServiceLocator.h"
-#include "gameplay/player/FailedPlayerState.h"
-#include "gameplay/player/ScriptableInputHandler.h"
-#include "gameplay/player/SoccerBall.h"
+#include "gameplay/player/character/FailedPlayerState.h"
+#include "gameplay/player/character/SoccerBall.h"
+#include "gameplay/player/movement/ScriptableInputHandler.h"
 
 namespace Parkour::Scripts {
 

@@ -1,10 +1,10 @@
-#include "gameplay/player/PlayerHints.h"
+#include "gameplay/player/body/PlayerHints.h"
 
 #include <glm/geometric.hpp>
 
 #include "MorvaneFramework/channels/EventChannels.h"
-#include "gameplay/player/Body.h"
-#include "gameplay/player/BodyPartOnGround.h"
+#include "gameplay/player/body/Body.h"
+#include "gameplay/player/body/BodyPartOnGround.h"
 
 namespace Parkour {
 

@@ -8,7 +8,7 @@
 #include "engine/base/NotCloned.h"
 #include "engine/scene/GameObject.h"
 #include "game/input/InputButtons.h"
-#include "gameplay/player/BodyTypes.h"
+#include "gameplay/player/body/BodyTypes.h"
 
 namespace Game {
 class WebInputService;

@@ -1,4 +1,4 @@
-#include "gameplay/player/PCInput.h"
+#include "gameplay/player/movement/PCInput.h"
 
 #include "MorvaneFramework/variables/ScriptableVariable-inl.h"
 #include "MorvaneFramework/variables/Variables.h"

@@ -13,7 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/data/ConfigService.h"
 #include "game/data/InventoryService.h"
-#include "gameplay/player/BodyTypes.h"
+#include "gameplay/player/body/BodyTypes.h"
 
 namespace engine {
 class Animator;

@@ -2,7 +2,7 @@
 // The player's sitting and dancing poses (animator bools), and a behaviour
 // that switches one on whenever it is enabled.
 #include "engine/scene/GameObject.h"
-#include "gameplay/player/BodyTypes.h"
+#include "gameplay/player/body/BodyTypes.h"
 
 namespace engine {
 class Animator;
