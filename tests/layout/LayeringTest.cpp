@@ -2,7 +2,9 @@
 // include nothing of the system; a system file includes only folders at or
 // below its own; inside a folder with a room order (tests/layout/*-rooms.txt)
 // a room includes only itself and the rooms listed before it, and nothing
-// lies beside the rooms but what the order names. The declared interfaces
+// lies beside the rooms but what the order names. A room may have rooms of
+// its own, ordered the same way in "<folder>.<room>-rooms.txt"; an include is
+// checked at every level the two files share. The declared interfaces
 // and the pending upward includes are the exceptions. No header is part of an
 // include cycle, no room holds over 40 files. A failure names the file and
 // the include.
@@ -88,15 +90,21 @@ bool Declared(const std::vector<std::string>& pairs, const std::string& file, co
     return false;
 }
 
-// The folder of `path` that has a room order, with the part of the path
-// below it; false when none has.
-bool InRoomedFolder(const std::map<std::string, std::vector<std::string>>& rooms, const std::string& path,
-                    std::string& folder, std::string& rest) {
+// Every folder holding `path` that has a room order, outermost first, with
+// the part of the path below it.
+std::vector<std::pair<std::string, std::string>> RoomedFolders(
+    const std::map<std::string, std::vector<std::string>>& rooms, const std::string& path) {
+    std::vector<std::pair<std::string, std::string>> found;
     for (const auto& [name, order] : rooms)
-        if (path.rfind(name + "/", 0) == 0 && (folder.empty() || name.size() > folder.size())) folder = name;
-    if (folder.empty()) return false;
-    rest = path.substr(folder.size() + 1);
-    return true;
+        if (path.rfind(name + "/", 0) == 0) found.emplace_back(name, path.substr(name.size() + 1));
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first.size() < b.first.size(); });
+    return found;
+}
+
+// "gameplay/player" -> "gameplay.player-rooms.txt".
+std::string RoomsFile(std::string folder) {
+    std::replace(folder.begin(), folder.end(), '/', '.');
+    return folder + "-rooms.txt";
 }
 
 std::string FirstPart(const std::string& path) { return path.substr(0, path.find('/')); }
@@ -107,12 +115,16 @@ struct Layout {
         folders = ReadList(root / "cmake" / "system-folders.txt");
         interfaces = ReadList(lists / "interfaces.txt");
         pending = ReadList(lists / "pending-upward.txt");
-        // "<folder>-rooms.txt" orders the rooms of <folder>.
+        // "<folder>-rooms.txt" orders the rooms of <folder>, "<folder>.<room>-rooms.txt"
+        // the rooms of one room.
         for (const auto& entry : fs::directory_iterator(lists)) {
             const std::string name = entry.path().filename().string();
             const std::string suffix = "-rooms.txt";
-            if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
-                rooms[name.substr(0, name.size() - suffix.size())] = ReadList(entry.path());
+            if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0) {
+                std::string folder = name.substr(0, name.size() - suffix.size());
+                std::replace(folder.begin(), folder.end(), '.', '/');
+                rooms[folder] = ReadList(entry.path());
+            }
         }
         std::vector<std::string> all = kPlatform;
         all.insert(all.end(), folders.begin(), folders.end());
@@ -129,16 +141,17 @@ struct Layout {
         if (ownRank == folderRank.end() || targetRank == folderRank.end()) return {};
         if (Declared(interfaces, file, included) || Declared(pending, file, included)) return {};
         if (targetRank->second > ownRank->second) return "includes the higher folder " + target + "/";
-        std::string folder, rest, targetFolder, targetRest;
-        if (!InRoomedFolder(rooms, file, folder, rest) || !InRoomedFolder(rooms, included, targetFolder, targetRest) ||
-            folder != targetFolder)
-            return {};
-        const std::map<std::string, int> rank = Ranks(rooms.at(folder));
-        const std::string ownRoom = FirstPart(rest), targetRoom = FirstPart(targetRest);
-        const auto a = rank.find(ownRoom), b = rank.find(targetRoom);
-        // A file beside the rooms is named once, as a stray.
-        if (a == rank.end() || b == rank.end()) return {};
-        if (b->second > a->second) return "includes the higher room " + folder + "/" + targetRoom + "/";
+        // Outermost first: the two files' rooms are compared where they part.
+        for (const auto& [folder, rest] : RoomedFolders(rooms, file)) {
+            if (included.rfind(folder + "/", 0) != 0) break;
+            const std::map<std::string, int> rank = Ranks(rooms.at(folder));
+            const std::string ownRoom = FirstPart(rest), targetRoom = FirstPart(included.substr(folder.size() + 1));
+            const auto a = rank.find(ownRoom), b = rank.find(targetRoom);
+            // A file beside the rooms is named once, as a stray.
+            if (a == rank.end() || b == rank.end()) return {};
+            if (b->second > a->second) return "includes the higher room " + folder + "/" + targetRoom + "/";
+            if (ownRoom != targetRoom) return {};
+        }
         return {};
     }
 
@@ -146,12 +159,11 @@ struct Layout {
     std::vector<std::string> Violations() const {
         std::vector<std::string> found;
         for (const auto& [file, list] : includes) {
-            std::string folder, rest;
-            if (InRoomedFolder(rooms, file, folder, rest)) {
+            for (const auto& [folder, rest] : RoomedFolders(rooms, file)) {
                 const std::vector<std::string>& order = rooms.at(folder);
                 if (std::find(order.begin(), order.end(), FirstPart(rest)) == order.end())
-                    found.push_back(file + " lies in " + folder + "/" + FirstPart(rest) + ", which " + folder +
-                                    "-rooms.txt does not name");
+                    found.push_back(file + " lies in " + folder + "/" + FirstPart(rest) + ", which " +
+                                    RoomsFile(folder) + " does not name");
             }
             for (const std::string& included : list) {
                 const std::string why = Violation(file, included);
@@ -307,6 +319,26 @@ TEST(Layering, CheckerFindsWhatIsPlantedInTheEngine) {
             EXPECT_NE(cycles[0].find(c.cycle), std::string::npos) << cycles[0];
         }
     }
+}
+
+// A room with rooms of its own: its files lie in them, and its rooms keep
+// their order among themselves and below the rooms above theirs.
+TEST(Layering, CheckerFindsWhatIsPlantedInARoomsRooms) {
+    const PlantedTree tree;
+    tree.Write("tests/layout/engine.scene-rooms.txt", "low\nhigh\n");
+    tree.Write("engine/scene/low/Node.h", "#pragma once\n#include \"engine/scene/high/Graph.h\"\n");
+    tree.Write("engine/scene/high/Graph.h", "#pragma once\n#include \"engine/base/Time.h\"\n");
+    tree.Write("engine/scene/high/Walk.h", "#pragma once\n#include \"engine/scene/high/Graph.h\"\n");
+    tree.Write("engine/base/Step.h", "#pragma once\n#include \"engine/scene/low/Node.h\"\n");
+    const Layout layout(tree.root);
+    std::vector<std::string> violations = layout.Violations();
+    std::sort(violations.begin(), violations.end());
+    const std::vector<std::string> expected = {
+        "engine/base/Step.h: #include \"engine/scene/low/Node.h\" includes the higher room engine/scene/",
+        "engine/scene/Scene.h lies in engine/scene/Scene.h, which engine.scene-rooms.txt does not name",
+        "engine/scene/low/Node.h: #include \"engine/scene/high/Graph.h\" includes the higher room engine/scene/high/",
+    };
+    EXPECT_EQ(violations, expected);
 }
 
 }  // namespace
