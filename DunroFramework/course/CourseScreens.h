@@ -141,7 +141,7 @@ private:
 };
 
 // The kind's enumeration name ("SPINING_PLATFORM"), the hint's term.
-const char* LevelElementTypeName(LevelElementType type);
+const char* LevelElementTypeName(Parkour::LevelElementType type);
 
 // Shows the hint of a kind of level element the first time one is met in
 // this scene; nothing is saved.
@@ -150,10 +150,10 @@ public:
     engine::Handle<engine::Animator> animator;
     engine::Handle<Game::LocalizedText> hintMesh;
     Vantor::LevelElementTypeEvent* OnLevelElementActivated = nullptr;
-    std::vector<LevelElementType> availableHits;
-    std::vector<LevelElementType> showedHints;
+    std::vector<Parkour::LevelElementType> availableHits;
+    std::vector<Parkour::LevelElementType> showedHints;
 
-    void OnKind(LevelElementType type);
+    void OnKind(Parkour::LevelElementType type);
     void Awake() override;
     void OnDestroy() override;
     void RemapReferences(const engine::CloneMap& map) override;

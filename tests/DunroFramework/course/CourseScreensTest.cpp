@@ -38,6 +38,7 @@
 namespace {
 
 using namespace Parkour;
+using namespace DunroFramework;
 using DunroFramework::AdType;
 using MorvaneFramework::ScriptableAssets;
 
