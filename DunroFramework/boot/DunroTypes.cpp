@@ -21,6 +21,7 @@ void RegisterDunroTypes() {
     MorvaneFramework::ScriptableAssets::RegisterType<TimerSaverTool>("TimerSaverTool");
     MorvaneFramework::ScriptableAssets::RegisterType<EditorLeaderboard>("EditorLeaderboard");
     MorvaneFramework::ScriptableAssets::RegisterType<ComingSoonLeaderboard>("ComingSoonLeaderboard");
+    MorvaneFramework::ScriptableAssets::RegisterType<ShowInfoPopupEventChannel>("ShowInfoPopupEventChannel");
 
     Parkour::RegisterGameplayAssetTypes();
     MorvaneFramework::GlobalData::SetTimerSaverFactory([] { return std::make_unique<TimerSaver>(); });

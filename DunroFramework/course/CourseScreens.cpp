@@ -23,10 +23,8 @@
 #include "gameplay/course/LevelCheckpoint.h"
 #include "gameplay/effects/GameEffectService.h"
 
-namespace Parkour {
+namespace DunroFramework {
 
-using DunroFramework::AdType;
-using DunroFramework::IAdsService;
 using MorvaneFramework::GlobalData;
 using ZEMTFramework::Core::ZEMTDebug;
 
@@ -151,24 +149,24 @@ void UIFailedScreen::OnRewardedSuccess() {
 
 // ---- UILevelElementHint ----
 
-const char* LevelElementTypeName(LevelElementType type) {
+const char* LevelElementTypeName(Parkour::LevelElementType type) {
     switch (type) {
-        case LevelElementType::SPINING_PLATFORM: return "SPINING_PLATFORM";
-        case LevelElementType::MOVING_PLATFORM: return "MOVING_PLATFORM";
-        case LevelElementType::HORIZONTAL_PROPELLER: return "HORIZONTAL_PROPELLER";
-        case LevelElementType::VERTICAL_PROPELLER: return "VERTICAL_PROPELLER";
-        case LevelElementType::COLOR_PICK: return "COLOR_PICK";
-        case LevelElementType::RAINBOW_TUNNEL: return "RAINBOW_TUNNEL";
-        case LevelElementType::SIMPLE_CUBES: return "SIMPLE_CUBES";
-        case LevelElementType::SIMPLE_SPHERES: return "SIMPLE_SPHERES";
-        case LevelElementType::SIMPLE_OTHER: return "SIMPLE_OTHER";
-        case LevelElementType::SIMPLE_DAMAGE: return "SIMPLE_DAMAGE";
-        case LevelElementType::SPRING_PLATFORM: return "SPRING_PLATFORM";
-        case LevelElementType::ROPE: return "ROPE";
-        case LevelElementType::WHEEL: return "WHEEL";
-        case LevelElementType::POPIT: return "POPIT";
-        case LevelElementType::SIMPLE_HEIGHT: return "SIMPLE_HEIGHT";
-        case LevelElementType::SIMPLE_TRIANGLE: return "SIMPLE_TRIANGLE";
+        case Parkour::LevelElementType::SPINING_PLATFORM: return "SPINING_PLATFORM";
+        case Parkour::LevelElementType::MOVING_PLATFORM: return "MOVING_PLATFORM";
+        case Parkour::LevelElementType::HORIZONTAL_PROPELLER: return "HORIZONTAL_PROPELLER";
+        case Parkour::LevelElementType::VERTICAL_PROPELLER: return "VERTICAL_PROPELLER";
+        case Parkour::LevelElementType::COLOR_PICK: return "COLOR_PICK";
+        case Parkour::LevelElementType::RAINBOW_TUNNEL: return "RAINBOW_TUNNEL";
+        case Parkour::LevelElementType::SIMPLE_CUBES: return "SIMPLE_CUBES";
+        case Parkour::LevelElementType::SIMPLE_SPHERES: return "SIMPLE_SPHERES";
+        case Parkour::LevelElementType::SIMPLE_OTHER: return "SIMPLE_OTHER";
+        case Parkour::LevelElementType::SIMPLE_DAMAGE: return "SIMPLE_DAMAGE";
+        case Parkour::LevelElementType::SPRING_PLATFORM: return "SPRING_PLATFORM";
+        case Parkour::LevelElementType::ROPE: return "ROPE";
+        case Parkour::LevelElementType::WHEEL: return "WHEEL";
+        case Parkour::LevelElementType::POPIT: return "POPIT";
+        case Parkour::LevelElementType::SIMPLE_HEIGHT: return "SIMPLE_HEIGHT";
+        case Parkour::LevelElementType::SIMPLE_TRIANGLE: return "SIMPLE_TRIANGLE";
     }
     return "";
 }
@@ -183,7 +181,7 @@ void UILevelElementHint::Awake() {
     if (!OnLevelElementActivated) return;
     subscribedTo = OnLevelElementActivated;
     const engine::Handle<UILevelElementHint> self(this);
-    subscription = OnLevelElementActivated->AddListener([self](const LevelElementType& type) {
+    subscription = OnLevelElementActivated->AddListener([self](const Parkour::LevelElementType& type) {
         if (UILevelElementHint* h = self.Get()) h->OnKind(type);
     });
 }
@@ -193,7 +191,7 @@ void UILevelElementHint::OnDestroy() {
     subscribedTo = nullptr;
 }
 
-void UILevelElementHint::OnKind(LevelElementType type) {
+void UILevelElementHint::OnKind(Parkour::LevelElementType type) {
     if (std::find(availableHits.begin(), availableHits.end(), type) == availableHits.end()) return;
     if (std::find(showedHints.begin(), showedHints.end(), type) != showedHints.end()) return;
     if (Game::LocalizedText* text = hintMesh.Get()) text->SetTerm(LevelElementTypeName(type));
@@ -348,7 +346,7 @@ void UIIndicatorController::Update() {
         if (IndicatorWidget* w = widget.Get()) w->Refresh();
 }
 
-}  // namespace Parkour
+}  // namespace DunroFramework
 
 namespace DunroFramework {
 

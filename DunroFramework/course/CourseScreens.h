@@ -58,7 +58,7 @@ namespace DunroFramework {
 class ShowInfoPopupEventChannel;
 }
 
-namespace Parkour {
+namespace DunroFramework {
 
 // What the course screens share: the ads service while enabled and the
 // warning when no rewarded ad is ready.
@@ -141,7 +141,7 @@ private:
 };
 
 // The kind's enumeration name ("SPINING_PLATFORM"), the hint's term.
-const char* LevelElementTypeName(LevelElementType type);
+const char* LevelElementTypeName(Parkour::LevelElementType type);
 
 // Shows the hint of a kind of level element the first time one is met in
 // this scene; nothing is saved.
@@ -150,10 +150,10 @@ public:
     engine::Handle<engine::Animator> animator;
     engine::Handle<Game::LocalizedText> hintMesh;
     Vantor::LevelElementTypeEvent* OnLevelElementActivated = nullptr;
-    std::vector<LevelElementType> availableHits;
-    std::vector<LevelElementType> showedHints;
+    std::vector<Parkour::LevelElementType> availableHits;
+    std::vector<Parkour::LevelElementType> showedHints;
 
-    void OnKind(LevelElementType type);
+    void OnKind(Parkour::LevelElementType type);
     void Awake() override;
     void OnDestroy() override;
     void RemapReferences(const engine::CloneMap& map) override;
@@ -163,16 +163,16 @@ private:
     ZEMTFramework::Core::EventSubscription subscription;
 };
 
-}  // namespace Parkour
+}  // namespace DunroFramework
 
-namespace Parkour {
+namespace DunroFramework {
 
 class UIBuySkinFrame : public engine::Behaviour, public MorvaneFramework::INeedCursor {
 public:
     static constexpr const char* PurchaseEventPrefix = "SKIN_PURCHASED_ON_CHECKPOINT_";
     MorvaneFramework::VoidEventChannel* showReceiveSkinScreen = nullptr;
     engine::Handle<engine::GameObject> content;
-    Scripts::Variables::ShopStandVariable* activeStand = nullptr;
+    DunroFramework::Modules::DunroSkin::ShopStandVariable* activeStand = nullptr;
     engine::Handle<engine::Image> skinIcon, skinFrameBackground, skinFrameBorder;
     engine::Handle<MorvaneFramework::UICurrencyBuyButton> buyButton;
     MorvaneFramework::VoidEventChannel* skinUnlockedByStand = nullptr;
@@ -195,7 +195,7 @@ public:
     void RemapReferences(const engine::CloneMap& map) override;
 
 private:
-    engine::NotCloned<Scripts::Variables::ShopStandVariable*> subscribedStand = nullptr;
+    engine::NotCloned<DunroFramework::Modules::DunroSkin::ShopStandVariable*> subscribedStand = nullptr;
     engine::NotCloned<ZEMTFramework::Core::EventSubscription> standSubscription, successSubscription;
     engine::NotCloned<MorvaneFramework::UICurrencyBuyButton*> subscribedButton = nullptr;
 };
@@ -238,7 +238,7 @@ private:
     ZEMTFramework::Core::EventSubscription aimSubscription;
 };
 
-}  // namespace Parkour
+}  // namespace DunroFramework
 
 namespace DunroFramework {
 
@@ -261,7 +261,7 @@ private:
 
 }  // namespace DunroFramework
 
-namespace Parkour {
+namespace DunroFramework {
 
 // Hold what the leaderboard screens lay out; no behaviour.
 class LeaderboardVisual : public engine::Behaviour {
@@ -270,4 +270,4 @@ public:
 };
 class LeaderboardTableItem : public engine::Behaviour {};
 
-}  // namespace Parkour
+}  // namespace DunroFramework

@@ -56,7 +56,7 @@ void ClickTo(engine::GameObject& go, const json& j, const char* field, void (Own
 // The frame a player at a shop stand sees: the stand's skin, its price and
 // the button that buys it.
 void RegisterBuySkinFrameContent() {
-    using Parkour::UIBuySkinFrame;
+    using DunroFramework::UIBuySkinFrame;
     Register<UIBuySkinFrame>("UIBuySkinFrame", [](engine::GameObject& go, UIBuySkinFrame&, const json& j) {
         Only(j, {"showReceiveSkinScreen", "content", "activeStand", "skinIcon", "skinFrameBackground",
                  "skinFrameBorder", "buyButton", "skinUnlockedByStand", "cursorRequestHolder"});
@@ -75,8 +75,8 @@ void RegisterBuySkinFrameContent() {
 }  // namespace
 
 void RegisterCourseScreenContent() {
-    using Parkour::UIFailedScreen;
-    using Parkour::UIVictoryScreen;
+    using DunroFramework::UIFailedScreen;
+    using DunroFramework::UIVictoryScreen;
     Register<UIVictoryScreen>("UIVictoryScreen", [](engine::GameObject& go, UIVictoryScreen& s, const json& j) {
         Only(j, {"LockMove",         "LockCamera",
                  "HideHUD",          "ShowCursor",
@@ -116,12 +116,12 @@ void RegisterCourseScreenContent() {
         ClickTo(go, j, "skipButton", &UIFailedScreen::OnSkipButtonPressed);
         ClickTo(go, j, "closeButton", &UIFailedScreen::OnCloseButtonPressed);
     });
-    Register<Parkour::UILevelElementHint>(
-        "UILevelElementHint", [](engine::GameObject& go, Parkour::UILevelElementHint& h, const json& j) {
+    Register<DunroFramework::UILevelElementHint>(
+        "UILevelElementHint", [](engine::GameObject& go, DunroFramework::UILevelElementHint& h, const json& j) {
             Only(j, {"animator", "hintMesh", "OnLevelElementActivated", "availableHits"});
-            LinkTo(go, j, "animator", &Parkour::UILevelElementHint::animator);
-            LinkTo(go, j, "hintMesh", &Parkour::UILevelElementHint::hintMesh);
-            AssetTo(go, j, "OnLevelElementActivated", &Parkour::UILevelElementHint::OnLevelElementActivated);
+            LinkTo(go, j, "animator", &DunroFramework::UILevelElementHint::animator);
+            LinkTo(go, j, "hintMesh", &DunroFramework::UILevelElementHint::hintMesh);
+            AssetTo(go, j, "OnLevelElementActivated", &DunroFramework::UILevelElementHint::OnLevelElementActivated);
             if (!j.contains("availableHits")) return;
             if (!j.at("availableHits").is_array())
                 throw std::runtime_error("field \"availableHits\" must be a list of element kinds");
@@ -139,8 +139,8 @@ void RegisterCourseScreenContent() {
                                        LinkTo(go, j, "textMesh", &UI_FloatTimerCounter::textMesh);
                                    });
 
-    using Parkour::IndicatorWidget;
-    using Parkour::UIIndicatorController;
+    using DunroFramework::IndicatorWidget;
+    using DunroFramework::UIIndicatorController;
     Register<IndicatorWidget>("IndicatorWidget", [](engine::GameObject& go, IndicatorWidget&, const json& j) {
         Only(j, {"iconImage", "nameValueMesh", "progressBar"});
         LinkTo(go, j, "iconImage", &IndicatorWidget::iconImage);

@@ -94,8 +94,8 @@ void RegisterClickBinding() {
         Content::PrepareLinks(go);
         ClickToAsset<MorvaneFramework::VoidEventChannel>(go, j, "raise",
                                                          [](MorvaneFramework::VoidEventChannel& c) { c.Invoke(); });
-        ClickToAsset<DunroFramework::RewardedBooster>(go, j, "openBooster",
-                                                      [](DunroFramework::RewardedBooster& b) { b.OpenPopup(); });
+        ClickToAsset<Parkour::RewardedBooster>(go, j, "openBooster",
+                                               [](Parkour::RewardedBooster& b) { b.OpenPopup(); });
         for (const char* field : {"openPopup", "closePopup"}) {
             const bool open = std::string(field) == "openPopup";
             Content::Link(go, j, field, [open](engine::GameObject& self, engine::GameObject* target) {

@@ -13,8 +13,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "game/services/ServiceLocator.h"
+#include "gameplay/content/ContentReading.h"
 #include "gameplay/effects/GameEffectService.h"
-#include "gameplay/player/ContentReading.h"
 
 namespace DunroFramework {
 

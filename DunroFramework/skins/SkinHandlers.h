@@ -128,23 +128,13 @@ public:
 
 class ShopStand;
 
-}  // namespace DunroFramework::Modules::DunroSkin
-
-namespace Parkour::Scripts::Variables {
-
 // The stand the player stands at, shared by the stands and the course's buy
 // frame. Never saved: its load finds nothing, so it starts as none.
-class ShopStandVariable : public MorvaneFramework::ScriptableVariable<DunroFramework::Modules::DunroSkin::ShopStand*> {
+class ShopStandVariable : public MorvaneFramework::ScriptableVariable<ShopStand*> {
 public:
     void SaveValue() override {}
-    bool TryLoadFromSaveSystem(DunroFramework::Modules::DunroSkin::ShopStand*&) override { return false; }
+    bool TryLoadFromSaveSystem(ShopStand*&) override { return false; }
 };
-
-}  // namespace Parkour::Scripts::Variables
-
-namespace DunroFramework::Modules::DunroSkin {
-
-using Parkour::Scripts::Variables::ShopStandVariable;
 
 // A stand on the course offering one random locked skin of one of its types;
 // its big checkpoint sets it up.

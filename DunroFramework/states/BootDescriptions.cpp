@@ -26,6 +26,7 @@
 #include "MorvaneFramework/variables/Variables.h"
 #include "engine/app/Addressables.h"
 #include "engine/audio/Audio.h"
+#include "game/input/WebInputServiceDescription.h"
 #include "game/services/DescriptionsContent.h"
 #include "game/services/ServiceContent.h"
 #include "game/services/ServiceLocator.h"
@@ -132,6 +133,7 @@ std::shared_ptr<Description> Wrap(std::shared_ptr<Record> record) {
 
 void RegisterBootDescriptionReaders() {
     Game::RegisterLeaderboardDescriptionReaders();
+    Game::WebInputServiceDescription::RegisterDescriptionReader();
     Game::DescriptionsContent::AddReader(
         "TimerServiceDescriptionContainer", [](const json& d, const ServiceAssets&, const std::string& file) {
             auto record = std::make_shared<TimerServiceDescription>();

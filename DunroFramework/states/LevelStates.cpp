@@ -33,10 +33,10 @@
 #include "game/states/GameStateComponent.h"
 #include "gameplay/effects/GameEffectService.h"
 #include "gameplay/factory/GameFactory.h"
-#include "gameplay/player/Body.h"
-#include "gameplay/player/PlayerController.h"
-#include "gameplay/player/PlayerDeath.h"
-#include "gameplay/player/PlayerWin.h"
+#include "gameplay/player/body/Body.h"
+#include "gameplay/player/character/PlayerDeath.h"
+#include "gameplay/player/movement/PlayerController.h"
+#include "gameplay/player/movement/PlayerWin.h"
 
 namespace Systems {
 
@@ -137,7 +137,7 @@ void LoadLevelSystem::CreateUI(DunroFramework::UIFactory& uiFactory) {
     Screen("effect indicators", [&] {
         engine::GameObject* panel = uiFactory.CreateIndicatorPanel();
         // The indicators follow the effects the game-effect menu offers.
-        if (auto* indicators = panel->GetComponent<Parkour::UIIndicatorController>())
+        if (auto* indicators = panel->GetComponent<DunroFramework::UIIndicatorController>())
             indicators->Init(MorvaneFramework::ScriptableAssets::Current().Get<Gameplay::GameEffectCollection>(
                 LevelEffectCollection));
     });

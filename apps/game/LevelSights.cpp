@@ -157,9 +157,9 @@ void LevelSights::WatchStands() {
 }
 
 void LevelSights::WatchBuySkinFrame() {
-    std::vector<Parkour::UIBuySkinFrame*> found;
+    std::vector<DunroFramework::UIBuySkinFrame*> found;
     engine.scene().FindObjectsOfType(found);
-    for (Parkour::UIBuySkinFrame* frame : found) {
+    for (DunroFramework::UIBuySkinFrame* frame : found) {
         engine::GameObject* content = frame->content.Get();
         Skins::ShopStand* stand = frame->activeStand ? frame->activeStand->Value() : nullptr;
         if (!content || !content->activeInHierarchy() || !stand || state->buyFrameTold.Get() == stand) continue;

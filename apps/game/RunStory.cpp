@@ -35,8 +35,8 @@
 #include "engine/ui/UITest.h"
 #include "gameplay/cataclysm/Cataclysms.h"
 #include "gameplay/course/LevelCheckpoint.h"
-#include "gameplay/player/Body.h"
-#include "gameplay/player/ICourseFactory.h"
+#include "gameplay/player/body/Body.h"
+#include "gameplay/player/movement/ICourseFactory.h"
 
 namespace game {
 
@@ -356,9 +356,9 @@ void RunStory::TapRetry() {
     }
     if (!p->retryFallFrame || engine::Time::frameCount() < p->retryFallFrame + kRetryAfterFrames) return;
     p->retryFallFrame = 0;
-    std::vector<Parkour::UIFailedScreen*> screens;
+    std::vector<DunroFramework::UIFailedScreen*> screens;
     engine.scene().FindObjectsOfType(screens);
-    for (Parkour::UIFailedScreen* screen : screens) {
+    for (DunroFramework::UIFailedScreen* screen : screens) {
         if (!screen->gameObject()->activeInHierarchy()) continue;
         const std::string retry = PathOf(*screen->gameObject()) + "/Retry";
         try {
@@ -384,7 +384,7 @@ void RunStory::TapScreens() {
         return open ? frame - since : -1;
     };
 
-    Parkour::UIVictoryScreen* victory = OpenOne<Parkour::UIVictoryScreen>(scene);
+    DunroFramework::UIVictoryScreen* victory = OpenOne<DunroFramework::UIVictoryScreen>(scene);
     if (seen(p->victorySeen, victory) == kVictoryReadFrames) {
         Tell("the victory screen says \"Part finished!\"");
         try {

@@ -25,10 +25,10 @@
 #include "gameplay/course/LevelManager.h"
 #include "gameplay/course/PathNode.h"
 #include "gameplay/factory/GameFactory.h"
-#include "gameplay/player/Body.h"
-#include "gameplay/player/BodyPartOnGround.h"
-#include "gameplay/player/BodyPartPlace.h"
-#include "gameplay/player/ParkourPlayer.h"
+#include "gameplay/player/body/Body.h"
+#include "gameplay/player/body/BodyPartOnGround.h"
+#include "gameplay/player/body/BodyPartPlace.h"
+#include "gameplay/player/character/ParkourPlayer.h"
 
 namespace game {
 

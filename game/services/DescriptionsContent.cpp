@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "game/input/InputData.h"
 #include "game/services/ServiceContent.h"
 
 namespace Game {
@@ -52,25 +51,29 @@ std::map<std::string, DescriptionsContent::Reader>& Readers() {
         r["MusicLockServiceDescriptionContainer"] =
             LockReader<MusicLockServiceDescription, MusicLockServiceDescriptionContainer>(
                 &MusicLockServiceDescription::gamePauseLockVariable, "gamePauseLockVariable");
-        r["WebInputServiceDescriptionContainer"] = [](const nlohmann::json& d, const ServiceAssets& assets,
-                                                      const std::string& file) {
-            auto record = std::make_shared<WebInputServiceDescription>();
-            record->serviceIdentifier = Identifier(d, "inputServiceIdentifier", file);
-            record->inputData = assets.inputData ? assets.inputData() : nullptr;
-            if (!record->inputData) throw ContentError(file, "inputData", "no input data");
-            record->playerMoveLocked = Setting(assets.boolSetting, d, "playerMoveLocked", file);
-            record->playerLookLocked = Setting(assets.boolSetting, d, "playerLookLocked", file);
-            record->sensitivity = Setting(assets.floatSetting, d, "sensitivity", file);
-            record->pcSensitivityMultiplier = Setting(assets.floatSetting, d, "pcSensitivityMultiplier", file);
-            record->isCursorHided = Setting(assets.boolSetting, d, "isCursorHided", file);
-            return std::make_shared<WebInputServiceDescriptionContainer>(record);
-        };
         return r;
     }();
     return readers;
 }
 
 }  // namespace
+
+std::shared_ptr<ServiceIdentifier> DescriptionsContent::Identifier(const nlohmann::json& description, const char* field,
+                                                                   const std::string& file) {
+    return ::Game::Identifier(description, field, file);
+}
+
+std::shared_ptr<IBoolSetting> DescriptionsContent::BoolSetting(const ServiceAssets& assets,
+                                                               const nlohmann::json& description, const char* field,
+                                                               const std::string& file) {
+    return Setting(assets.boolSetting, description, field, file);
+}
+
+std::shared_ptr<IFloatSetting> DescriptionsContent::FloatSetting(const ServiceAssets& assets,
+                                                                 const nlohmann::json& description, const char* field,
+                                                                 const std::string& file) {
+    return Setting(assets.floatSetting, description, field, file);
+}
 
 void DescriptionsContent::AddReader(const std::string& containerClass, Reader reader) {
     Readers()[containerClass] = std::move(reader);

@@ -34,6 +34,15 @@ public:
     // Replaces a reader of the same class name.
     static void AddReader(const std::string& containerClass, Reader reader);
 
+    // For readers: the record's identifier asset named by the field, and the
+    // settings it names (ContentError when the lookup finds none).
+    static std::shared_ptr<ServiceIdentifier> Identifier(const nlohmann::json& description, const char* field,
+                                                         const std::string& file);
+    static std::shared_ptr<IBoolSetting> BoolSetting(const ServiceAssets& assets, const nlohmann::json& description,
+                                                     const char* field, const std::string& file);
+    static std::shared_ptr<IFloatSetting> FloatSetting(const ServiceAssets& assets, const nlohmann::json& description,
+                                                       const char* field, const std::string& file);
+
     // The library of "<folder>/DescriptionsLibrary", not yet indexed.
     static DescriptionsLibrary Load(const ServiceAssets& assets, const std::string& folder = DefaultFolder);
     // One description asset of the folder.

@@ -1,6 +1,5 @@
 #include "game/services/ServiceDescriptions.h"
 
-#include "game/input/WebInputService.h"
 #include "game/services/LockServices.h"
 
 namespace Game {
@@ -23,11 +22,6 @@ std::shared_ptr<HUDHideService> HUDHideServiceDescription::GetService() const {
 
 std::shared_ptr<MusicLockService> MusicLockServiceDescription::GetService() const {
     return std::make_shared<MusicLockService>(gamePauseLockVariable);
-}
-
-std::shared_ptr<WebInputService> WebInputServiceDescription::GetService() const {
-    return std::make_shared<WebInputService>(inputData, playerMoveLocked, playerLookLocked, sensitivity,
-                                             pcSensitivityMultiplier, isCursorHided);
 }
 
 }  // namespace Game

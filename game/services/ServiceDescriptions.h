@@ -6,8 +6,9 @@
 //
 // There are fifteen kinds; a record's kind is the first kind interface it
 // implements, in the order the library tests them. The records of the lock
-// and web-input kinds are here; the other kinds' services live with their
-// own subsystems, which add records deriving from the kind interfaces.
+// kinds are here; the other kinds' services live with their own subsystems
+// (the web input's in game/input/), which add records deriving from the kind
+// interfaces.
 #include <memory>
 #include <string>
 
@@ -123,18 +124,6 @@ public:
     std::shared_ptr<IBoolSetting> gamePauseLockVariable;
 };
 
-// Keyed by the field `inputServiceIdentifier`.
-class WebInputServiceDescription final : public ServiceDescriptionRecord, public IWebInputServiceDescription {
-public:
-    std::shared_ptr<WebInputService> GetService() const override;
-    std::shared_ptr<InputData> inputData;
-    std::shared_ptr<IBoolSetting> playerMoveLocked;
-    std::shared_ptr<IBoolSetting> playerLookLocked;
-    std::shared_ptr<IFloatSetting> sensitivity;
-    std::shared_ptr<IFloatSetting> pcSensitivityMultiplier;
-    std::shared_ptr<IBoolSetting> isCursorHided;
-};
-
 class MoveLockServiceDescriptionContainer final : public DescriptionContainer<MoveLockServiceDescription> {
 public:
     using DescriptionContainer::DescriptionContainer;
@@ -152,10 +141,6 @@ public:
     using DescriptionContainer::DescriptionContainer;
 };
 class MusicLockServiceDescriptionContainer final : public DescriptionContainer<MusicLockServiceDescription> {
-public:
-    using DescriptionContainer::DescriptionContainer;
-};
-class WebInputServiceDescriptionContainer final : public DescriptionContainer<WebInputServiceDescription> {
 public:
     using DescriptionContainer::DescriptionContainer;
 };

@@ -10,7 +10,7 @@
 
 namespace Parkour {
 
-void BoosterProgressBar::Init(const DunroFramework::RewardedBooster* booster) {
+void BoosterProgressBar::Init(const Parkour::RewardedBooster* booster) {
     if (!booster) return;
     if (engine::Image* image = boosterImage.Get()) image->SetSprite(booster->Icon());
     if (engine::TextLabel* label = text.Get()) label->SetText(booster->LocalizedShortDescription());
@@ -39,7 +39,7 @@ void BoosterProgressBarsHolder::Start() {
     engine::GameObject* prefab = boosterProgressBarsPrefab.Get();
     if (!boostersLibrary || !prefab) return;
     rewardedBoosters = boostersLibrary->RewardedBoosters();
-    for (DunroFramework::RewardedBooster* booster : rewardedBoosters) {
+    for (Parkour::RewardedBooster* booster : rewardedBoosters) {
         engine::GameObject* made = engine::Instantiate(*prefab, transform());
         BoosterProgressBar* bar = made ? made->GetComponent<BoosterProgressBar>() : nullptr;
         if (!bar) continue;
@@ -50,7 +50,7 @@ void BoosterProgressBarsHolder::Start() {
 }
 
 void BoosterProgressBarsHolder::Update() {
-    for (DunroFramework::RewardedBooster* booster : rewardedBoosters) {
+    for (Parkour::RewardedBooster* booster : rewardedBoosters) {
         auto it = progressBars.find(booster->Type());
         BoosterProgressBar* bar = it == progressBars.end() ? nullptr : it->second.Get();
         if (!bar) continue;

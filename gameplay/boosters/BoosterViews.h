@@ -20,14 +20,11 @@ class Slider;
 class TextLabel;
 }  // namespace engine
 
-namespace DunroFramework {
-class RewardedBooster;
-}
-
 namespace Parkour {
 
 class Booster;
 class BoostersLibrary;
+class RewardedBooster;
 
 class BoosterProgressBar : public engine::Behaviour {
 public:
@@ -36,7 +33,7 @@ public:
     engine::Handle<engine::TextLabel> text;
     int Type = 0;
 
-    void Init(const DunroFramework::RewardedBooster* booster);
+    void Init(const Parkour::RewardedBooster* booster);
     void Show(bool show);
     void RemapReferences(const engine::CloneMap& map) override;
     void SetProgress(float progress, bool isInverse);
@@ -53,7 +50,7 @@ public:
     void Update() override;
 
 private:
-    std::vector<DunroFramework::RewardedBooster*> rewardedBoosters;
+    std::vector<Parkour::RewardedBooster*> rewardedBoosters;
 };
 
 class BoosterButtonSwitchView : public engine::Behaviour {
@@ -92,7 +89,7 @@ private:
 // Offers its booster (opens the booster's popup) to whatever enters.
 class DebugBoosterTrigger : public engine::Behaviour {
 public:
-    DunroFramework::RewardedBooster* booster = nullptr;
+    Parkour::RewardedBooster* booster = nullptr;
     void OnTriggerEnter(engine::Component& other) override;
 };
 

@@ -107,7 +107,7 @@ void Booster::ReadFields(const nlohmann::json& fields, const MorvaneFramework::S
     Fields::Read(fields, "stackable", stackable, file);
 }
 
-bool BoostersLibrary::TryGetRewardedBooster(int typeId, DunroFramework::RewardedBooster*& booster) const {
+bool BoostersLibrary::TryGetRewardedBooster(int typeId, Parkour::RewardedBooster*& booster) const {
     auto it = rewardedBoosters.find(typeId);
     booster = it == rewardedBoosters.end() ? nullptr : it->second;
     return booster != nullptr;
@@ -118,7 +118,7 @@ void BoostersLibrary::Init() {
     rewardedBoostersList.clear();
     for (Booster* booster : boostersDb) {
         if (!booster) continue;
-        if (auto* rewarded = dynamic_cast<DunroFramework::RewardedBooster*>(booster)) {
+        if (auto* rewarded = dynamic_cast<Parkour::RewardedBooster*>(booster)) {
             if (rewardedBoosters.emplace(rewarded->Type(), rewarded).second) rewardedBoostersList.push_back(rewarded);
             else
                 ZEMTDebug::LogError("[Booster] " + name() + ": a second rewarded booster of type \"" + rewarded->type +
@@ -164,20 +164,13 @@ void CancelBoosterAction::ReadFields(const nlohmann::json& fields, const Morvane
 void RegisterBoosterAssetTypes() {
     using A = MorvaneFramework::ScriptableAssets;
     A::RegisterType<Booster>("Booster");
-    A::RegisterType<DunroFramework::RewardedBooster>("RewardedBooster");
+    A::RegisterType<Parkour::RewardedBooster>("RewardedBooster");
     A::RegisterType<BoostersLibrary>("BoostersLibrary");
     A::RegisterType<ApplyBoosterAction>("ApplyBoosterAction");
     A::RegisterType<CancelBoosterAction>("CancelBoosterAction");
     A::RegisterType<MorvaneFramework::BoosterVariable>("BoosterVariable");
     A::RegisterType<MorvaneFramework::RewardedBoosterVariable>("RewardedBoosterVariable");
 }
-
-}  // namespace Parkour
-
-namespace DunroFramework {
-
-using ZEMTFramework::Core::ZEMTDebug;
-namespace Fields = MorvaneFramework::AssetFields;
 
 RewardedBooster::RewardedBooster() = default;
 
@@ -243,4 +236,4 @@ void RewardedBooster::ReadFields(const nlohmann::json& fields, const MorvaneFram
     if (type.empty()) throw Fields::ContentError(file, "type", "a rewarded booster needs its type");
 }
 
-}  // namespace DunroFramework
+}  // namespace Parkour

@@ -84,13 +84,9 @@ private:
     ZEMTFramework::Core::EventSubscription timerEndSubscription;
 };
 
-}  // namespace Parkour
-
-namespace DunroFramework {
-
 // A booster earned with a rewarded advertisement: it opens its popup and,
 // when the advertisement grants its reward, starts as a temporary booster.
-class RewardedBooster : public Parkour::Booster, public MorvaneFramework::IRewardedBooster {
+class RewardedBooster : public Booster, public MorvaneFramework::IRewardedBooster {
 public:
     static constexpr const char* AnalyticsPrefix = "BOOSTER:";
 
@@ -126,31 +122,27 @@ private:
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
 
-}  // namespace DunroFramework
-
-namespace Parkour {
-
 class BoostersLibrary : public MorvaneFramework::ScriptableObject {
 public:
     std::vector<Booster*> boostersDb;
 
     const std::vector<Booster*>& BoostersDB() const { return boostersDb; }
-    const std::vector<DunroFramework::RewardedBooster*>& RewardedBoosters() const { return rewardedBoostersList; }
+    const std::vector<Parkour::RewardedBooster*>& RewardedBoosters() const { return rewardedBoostersList; }
 
     // Indexes the rewarded boosters by type and initialises every booster.
     // Run when the library is enabled, so it is ready before any booster is
     // applied. A second rewarded booster of a type is logged and left out of
     // the index (it is still initialised).
     void Init();
-    bool TryGetRewardedBooster(int typeId, DunroFramework::RewardedBooster*& booster) const;
+    bool TryGetRewardedBooster(int typeId, Parkour::RewardedBooster*& booster) const;
 
     void OnEnable() override { Init(); }
     void ReadFields(const nlohmann::json& fields, const MorvaneFramework::ScriptableAssets& assets,
                     const std::string& file) override;
 
 private:
-    std::map<int, DunroFramework::RewardedBooster*> rewardedBoosters;
-    std::vector<DunroFramework::RewardedBooster*> rewardedBoostersList;
+    std::map<int, Parkour::RewardedBooster*> rewardedBoosters;
+    std::vector<Parkour::RewardedBooster*> rewardedBoostersList;
 };
 
 // Actions that switch a booster on (with an effect type) and off, for

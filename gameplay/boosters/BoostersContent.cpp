@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "gameplay/boosters/BoosterViews.h"
 #include "gameplay/boosters/Boosters.h"
-#include "gameplay/player/ContentReading.h"
+#include "gameplay/content/ContentReading.h"
 
 namespace Parkour {
 

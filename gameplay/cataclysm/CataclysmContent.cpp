@@ -6,7 +6,7 @@
 #include "engine/scene/Prefab.h"
 #include "gameplay/cataclysm/CataclysmCycle.h"
 #include "gameplay/cataclysm/Cataclysms.h"
-#include "gameplay/player/ContentReading.h"
+#include "gameplay/content/ContentReading.h"
 
 namespace Parkour {
 namespace {

@@ -9,8 +9,8 @@
 #include "game/camera/CinemachineCameraController.h"
 #include "game/services/ServiceContent.h"
 #include "gameplay/course/TransformVariable.h"
-#include "gameplay/player/Body.h"
-#include "gameplay/player/PlayerDeath.h"
+#include "gameplay/player/body/Body.h"
+#include "gameplay/player/character/PlayerDeath.h"
 
 namespace Parkour {
 

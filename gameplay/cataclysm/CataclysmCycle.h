@@ -15,7 +15,7 @@
 #include "game/data/GameModes.h"
 #include "game/data/GameStaticData.h"
 #include "gameplay/cataclysm/Cataclysms.h"
-#include "gameplay/player/ICourseFactory.h"
+#include "gameplay/player/movement/ICourseFactory.h"
 
 namespace Parkour {
 

@@ -12,8 +12,8 @@
 #include "engine/base/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Scene.h"
-#include "gameplay/player/ICourseFactory.h"
-#include "gameplay/player/PlayerDeath.h"
+#include "gameplay/player/character/PlayerDeath.h"
+#include "gameplay/player/movement/ICourseFactory.h"
 
 namespace Parkour {
 

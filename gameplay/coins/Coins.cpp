@@ -33,22 +33,18 @@ void Coin::OnTriggerEnter(engine::Component& other) {
     engine::Object::Destroy(gameObject());
 }
 
-}  // namespace Parkour
-
-namespace DunroFramework::Modules::Coin {
-
-void Coin::RemapReferences(const engine::CloneMap& map) {
+void GemCoin::RemapReferences(const engine::CloneMap& map) {
     grabCollider = map.Map(grabCollider.Get());
     visual = map.Map(visual.Get());
     targetTransform = map.Map(targetTransform.Get());
 }
 
-void Coin::Grab(engine::Transform* target) {
+void GemCoin::Grab(engine::Transform* target) {
     targetTransform = target;
     movingToPlayer = true;
 }
 
-void Coin::Update() {
+void GemCoin::Update() {
     if (!movingToPlayer) return;
     engine::Transform* target = targetTransform.Get();
     if (!target) return;
@@ -60,7 +56,7 @@ void Coin::Update() {
     transform()->SetPosition(distance <= step || distance <= 0.f ? to : from + delta / distance * step);
 }
 
-void Coin::Collect() {
+void GemCoin::Collect() {
     if (engine::Collider* c = grabCollider.Get()) c->SetEnabled(false);
     if (gemsAmount) gemsAmount->SetValue(gemsAmount->Value() + amount);
     Game::PlayCatalogueSound(Game::SoundIdentifierMap::CollectFX);
@@ -79,7 +75,7 @@ void PlayerCoinCollector::Awake() {
 }
 
 void PlayerCoinCollector::OnTriggerEnter(engine::Component& other) {
-    Coin* coin = other.gameObject()->GetComponent<Coin>();
+    GemCoin* coin = other.gameObject()->GetComponent<GemCoin>();
     if (!coin) return;
     for (const auto& hooked : hookedCoins)
         if (hooked.Get() == coin) return;
@@ -90,7 +86,7 @@ void PlayerCoinCollector::OnTriggerEnter(engine::Component& other) {
 void PlayerCoinCollector::Update() {
     const glm::vec3 point = collectPoint ? collectPoint->position() : transform()->position();
     for (std::size_t i = hookedCoins.size(); i-- > 0;) {
-        Coin* coin = hookedCoins[i].Get();
+        GemCoin* coin = hookedCoins[i].Get();
         // A coin destroyed on the way is simply forgotten.
         if (!coin) {
             hookedCoins.erase(hookedCoins.begin() + static_cast<std::ptrdiff_t>(i));
@@ -103,4 +99,4 @@ void PlayerCoinCollector::Update() {
     }
 }
 
-}  // namespace DunroFramework::Modules::Coin
+}  // namespace Parkour

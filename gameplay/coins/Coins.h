@@ -39,11 +39,9 @@ public:
     void OnTriggerEnter(engine::Component& other) override;
 };
 
-}  // namespace Parkour
-
-namespace DunroFramework::Modules::Coin {
-
-class Coin : public engine::Behaviour {
+// The gem coin: pulled to the player's collector once hooked, it pays its
+// gems on arrival.
+class GemCoin : public engine::Behaviour {
 public:
     engine::Handle<engine::Collider> grabCollider;
     // Units per second.
@@ -55,9 +53,9 @@ public:
     engine::Handle<engine::Transform> targetTransform;
     bool movingToPlayer = false;
 
-    Coin() = default;
+    GemCoin() = default;
     // A copy starts with no listeners of its own.
-    Coin(const Coin&) = default;
+    GemCoin(const GemCoin&) = default;
 
     void Grab(engine::Transform* target);
     // Pays the gems and drops the visual; the coin object itself stays.
@@ -72,7 +70,7 @@ class PlayerCoinCollector : public engine::Behaviour {
 public:
     engine::Handle<engine::ParticleSystem> collectVFX;
     engine::Handle<engine::Transform> collectPoint;
-    std::vector<engine::Handle<Coin>> hookedCoins;
+    std::vector<engine::Handle<GemCoin>> hookedCoins;
     float collectDistance = 0.5f;
 
     void Awake() override;
@@ -81,4 +79,4 @@ public:
     void RemapReferences(const engine::CloneMap& map) override;
 };
 
-}  // namespace DunroFramework::Modules::Coin
+}  // namespace Parkour

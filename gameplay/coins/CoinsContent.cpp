@@ -7,13 +7,11 @@
 #include "engine/render-state/Rendering.h"
 #include "engine/scene/Prefab.h"
 #include "gameplay/coins/Coins.h"
-#include "gameplay/player/ContentReading.h"
+#include "gameplay/content/ContentReading.h"
 
 namespace Parkour {
 
 using engine::ComponentRegistry;
-using GemCoin = DunroFramework::Modules::Coin::Coin;
-using DunroFramework::Modules::Coin::PlayerCoinCollector;
 
 void RegisterCoinBehaviours() {
     // Inside the function: the unity batch's neighbours have readers of the same names.

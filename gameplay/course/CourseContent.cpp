@@ -9,6 +9,7 @@
 #include "MorvaneFramework/shop/Currency.h"
 #include "engine/scene/Prefab.h"
 #include "gameplay/coins/CoinsContent.h"
+#include "gameplay/content/ContentReading.h"
 #include "gameplay/course/AIFollowPathBehaviour.h"
 #include "gameplay/course/CourseAutoRunner.h"
 #include "gameplay/course/CourseFields.h"
@@ -19,7 +20,6 @@
 #include "gameplay/course/ParkourFollowBot.h"
 #include "gameplay/course/PathNode.h"
 #include "gameplay/course/TransformVariable.h"
-#include "gameplay/player/ContentReading.h"
 
 namespace Parkour {
 

@@ -4,8 +4,8 @@
 #include "engine/render-state/Rendering.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Graphic.h"
+#include "gameplay/content/ContentReading.h"
 #include "gameplay/effects/GameEffects.h"
-#include "gameplay/player/ContentReading.h"
 
 namespace Gameplay {
 

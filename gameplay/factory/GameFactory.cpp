@@ -22,13 +22,13 @@
 #include "game/data/InventoryService.h"
 #include "game/input/WebInputService.h"
 #include "game/services/ServiceLocator.h"
-#include "gameplay/player/Body.h"
-#include "gameplay/player/BodyPartOnGround.h"
-#include "gameplay/player/ItemEquipment.h"
-#include "gameplay/player/PlayerAnimator.h"
-#include "gameplay/player/PlayerController.h"
-#include "gameplay/player/PlayerDeath.h"
-#include "gameplay/player/PlayerWin.h"
+#include "gameplay/player/body/Body.h"
+#include "gameplay/player/body/BodyPartOnGround.h"
+#include "gameplay/player/character/PlayerDeath.h"
+#include "gameplay/player/items/ItemEquipment.h"
+#include "gameplay/player/movement/PlayerAnimator.h"
+#include "gameplay/player/movement/PlayerController.h"
+#include "gameplay/player/movement/PlayerWin.h"
 
 namespace Gameplay {
 

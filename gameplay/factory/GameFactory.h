@@ -26,10 +26,10 @@
 #include "gameplay/cataclysm/Cataclysms.h"
 #include "gameplay/effects/AssetGameEffects.h"
 #include "gameplay/effects/CatGrabEffect.h"
-#include "gameplay/player/BodyTypes.h"
-#include "gameplay/player/IBodyPartsFactory.h"
-#include "gameplay/player/ICourseFactory.h"
-#include "gameplay/player/PlayerHints.h"
+#include "gameplay/player/body/BodyTypes.h"
+#include "gameplay/player/body/IBodyPartsFactory.h"
+#include "gameplay/player/body/PlayerHints.h"
+#include "gameplay/player/movement/ICourseFactory.h"
 
 namespace Game {
 class ConfigService;

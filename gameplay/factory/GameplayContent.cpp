@@ -9,8 +9,8 @@
 #include "gameplay/course/CourseContent.h"
 #include "gameplay/effects/EffectsContent.h"
 #include "gameplay/modes/ModesContent.h"
-#include "gameplay/player/ItemEquipment.h"
-#include "gameplay/player/PlayerContent.h"
+#include "gameplay/player/character/PlayerContent.h"
+#include "gameplay/player/items/ItemEquipment.h"
 #include "gameplay/props/PropsContent.h"
 #include "gameplay/props/SceneScriptsContent.h"
 

@@ -4,7 +4,7 @@
 #include "engine/base/Task.h"
 #include "gameplay/fx/FxChannels.h"
 
-namespace DunroFramework {
+namespace Parkour {
 namespace {
 
 engine::Task<> DestroyAfter(engine::Handle<engine::GameObject> object, double seconds) {
@@ -35,4 +35,4 @@ engine::GameObject* GameFxManager::ShowFX(const PlayFXCommand& command) {
     return nullptr;
 }
 
-}  // namespace DunroFramework
+}  // namespace Parkour

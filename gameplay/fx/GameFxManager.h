@@ -12,7 +12,7 @@ namespace SelmFramework::Engine::Identifiers {
 class GameFxIdentifier;
 }
 
-namespace DunroFramework {
+namespace Parkour {
 
 class ShowFXEventChannel;
 struct PlayFXCommand;
@@ -40,4 +40,4 @@ private:
     ZEMTFramework::Core::EventSubscription subscription;
 };
 
-}  // namespace DunroFramework
+}  // namespace Parkour

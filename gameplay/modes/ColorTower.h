@@ -72,7 +72,7 @@ private:
 };
 
 // The level-end popup of the tower (its own file).
-using UI_LevelEndScreen = DunroFramework::Modules::Level::UI_LevelEndScreen;
+using UI_LevelEndScreen = Gameplay::UI_LevelEndScreen;
 
 class ColorTowerFinish : public engine::Behaviour {
 public:

@@ -7,7 +7,7 @@
 #include "gameplay/modes/ColorCycle.h"
 #include "sdk/simulated/SimulatedSdks.h"
 
-namespace DunroFramework::Modules::Level {
+namespace Gameplay {
 
 namespace {
 
@@ -143,4 +143,4 @@ void UI_LevelEndScreen::EndCollecting() {
     if (engine::GameObject* button = continueButton.Get()) button->SetActive(true);
 }
 
-}  // namespace DunroFramework::Modules::Level
+}  // namespace Gameplay

@@ -18,7 +18,7 @@ class IntVariable;
 class VoidEventChannel;
 }  // namespace MorvaneFramework
 
-namespace DunroFramework::Modules::Level {
+namespace Gameplay {
 
 class UI_LevelEndScreen : public MorvaneFramework::UIScreen {
 public:
@@ -75,4 +75,4 @@ private:
     bool listening = false;
 };
 
-}  // namespace DunroFramework::Modules::Level
+}  // namespace Gameplay

@@ -8,7 +8,7 @@
 #include "game/input/InputActionsComponent.h"
 #include "game/input/InputActionsContent.h"
 #include "game/input/InputData.h"
-#include "gameplay/player/ScriptableInputHandler.h"
+#include "gameplay/player/movement/ScriptableInputHandler.h"
 
 namespace Gameplay {
 

@@ -1,13 +1,15 @@
 #include "gameplay/modes/ModesContent.h"
 
 #include "engine/scene/Prefab.h"
+#include "gameplay/content/ContentReading.h"
 #include "gameplay/modes/ColorDisplays.h"
 #include "gameplay/modes/ColorFinishRace.h"
 #include "gameplay/modes/ColorTower.h"
 #include "gameplay/modes/ModeSupport.h"
+#include "gameplay/modes/PlayerNumber.h"
 #include "gameplay/modes/PlayerSpawner.h"
 #include "gameplay/modes/RedGreenLight.h"
-#include "gameplay/player/ContentReading.h"
+#include "gameplay/modes/RedGreenLightBots.h"
 
 namespace Gameplay {
 

@@ -2,8 +2,8 @@
 // Red light, green light: the player crosses a play zone while the girl
 // turns between green (moving allowed) and red (moving or jumping long
 // enough kills). A preparation countdown opens the play zone; bots cross
-// beside the player, walking on green and stopping on red after their own
-// delays; fake gunshots unsettle the player in red.
+// beside the player (RedGreenLightBots.h); fake gunshots unsettle the player
+// in red. The game runs the lights, the kill rule and the end.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -15,7 +15,9 @@
 #include "core/base/Event.h"
 #include "engine/scene/GameObject.h"
 #include "game/data/GameStaticData.h"
+#include "gameplay/modes/RedGreenLightStage.h"
 #include "gameplay/modes/RedGreenLightStates.h"
+#include "gameplay/modes/RedGreenLightView.h"
 
 namespace Game {
 class InputData;
@@ -29,88 +31,13 @@ class AudioSource;
 class TextLabel;
 }  // namespace engine
 
-namespace DunroFramework::Modules::Level {
+namespace Gameplay {
 class UI_LevelEndScreen;
 }
 
 namespace LegacyMirlo::RedGreenLight {
 
-class RedGreenWinZone;
-
 enum class Light : std::uint8_t { Red = 0, Green = 1 };
-
-// The mode's head-up view: the preparation's tip and countdown, the go and
-// stop panels of the main game, and the text of a shot player. Its parts
-// are linked by path from the view's object when it wakes; a part missing
-// from the view is passed over.
-class RedGreenUIView : public engine::Behaviour {
-public:
-    engine::Handle<engine::GameObject> prepareParent, mainGameParent, goPanel, stopPanel;
-    engine::Handle<engine::TextLabel> countDownText, tipText, deadText;
-    std::string prepareParentPath, countDownTextPath, tipTextPath, mainGameParentPath, goPanelPath, stopPanelPath,
-        deadTextPath;
-
-    void Awake() override;
-    void PrepareState();
-    // Shows the countdown with `seconds` in place of the tip; the same
-    // number twice in a row changes nothing.
-    void ShowPrepareTimer(int seconds);
-    void MainGameState();
-    void ShowGreenLight();
-    void ShowRedLight();
-    void ShowDeadText();
-
-private:
-    int _currentSecLeft = -1;
-};
-
-// Blocks the play zone while the preparation runs.
-class LevelColliders : public engine::Behaviour {
-public:
-    engine::Handle<engine::GameObject> mainPlayZoneBlockCollider;
-    std::string blockPath;
-    void Awake() override;
-    void SetPlayZoneBlocked(bool blocked);
-};
-
-class GirlAnimator : public engine::Behaviour {
-public:
-    std::string bodyPath;
-    float rotateTime = 0.3f;
-    glm::vec3 faceToPlayerRotation{0.f, 180.f, 0.f}, faceAwayPlayerRotation{0.f};
-    void Awake() override;
-    void Update() override;
-    void TurnToPlayer() { Turn(faceToPlayerRotation); }
-    void TurnAway() { Turn(faceAwayPlayerRotation); }
-
-private:
-    void Turn(const glm::vec3& euler);
-    engine::Handle<engine::Transform> body;
-    glm::quat from{1.f, 0.f, 0.f, 0.f}, to{1.f, 0.f, 0.f, 0.f};
-    float elapsed = 0.f;
-    bool turning = false;
-};
-
-// On the player's body: the fall of a shot player.
-class PlayerKillAnimator : public engine::Behaviour {
-public:
-    engine::Handle<engine::Transform> animateTransform;
-    engine::Handle<engine::Animator> mainAnimator;
-    float duration = 0.4f;
-    std::string animateTransformPath;
-
-    void Awake() override;
-    // Stops the body's animation and tips it over backwards.
-    void Play();
-    bool Played() const { return played; }
-
-private:
-    bool played = false;
-};
-
-// Marks a point the bots wander between before the first light change (the
-// configuration's points, when it lists none).
-class BotMovePoint : public engine::Behaviour {};
 
 class RedGreenLightGame : public engine::Behaviour {
 public:
@@ -180,7 +107,7 @@ private:
     engine::Handle<GirlAnimator> girlAnimator;
     engine::Handle<PlayerKillAnimator> _killAnimator;
     engine::Handle<RedGreenWinZone> _winZone;
-    engine::Handle<DunroFramework::Modules::Level::UI_LevelEndScreen> _levelEnd;
+    engine::Handle<Gameplay::UI_LevelEndScreen> _levelEnd;
     std::vector<std::shared_ptr<engine::AudioClip>> clips;
     float frameTime = 0.f;
     float loseScreenIn = -1.f;
@@ -189,84 +116,4 @@ private:
     bool _won = false;
 };
 
-// Marks the crossing of the zone by the player.
-class RedGreenWinZone : public engine::Behaviour {
-public:
-    void OnTriggerEnter(engine::Component& other) override;
-    bool IsInTrigger() const { return _isInTrigger; }
-
-private:
-    bool _isInTrigger = false;
-};
-
-// A bot's input: its own input values for its character.
-class BotMove : public engine::Behaviour {
-public:
-    BotMove();
-    BotMove(const BotMove& other);
-    void Awake() override;
-    void SetMovement(glm::vec2 movement);
-    void SetJump(bool jump);
-    const std::shared_ptr<Game::InputData>& Data() const { return _inputData; }
-
-private:
-    std::shared_ptr<Game::InputData> _inputData;
-};
-
-class RedGreenLightBotBehaviour : public engine::Behaviour {
-public:
-    glm::vec2 forward{0.f, 1.f};
-    std::string gamePath;
-
-    void Start() override;
-    void Update() override;
-    void OnDestroy() override;
-    void OnTriggerEnter(engine::Component& other) override;
-
-    bool IsFinished() const { return _isFinished; }
-    glm::vec2 Movement() const { return movement; }
-
-private:
-    void OnLightChanged(Light light);
-    void Schedule(glm::vec2 direction);
-
-    engine::Handle<RedGreenLightGame> game;
-    engine::Handle<BotMove> move;
-    std::vector<glm::vec3> _botMovePoints;
-    float _minBotDelay = 0.f, _maxBotDelay = 0.f;
-    bool _isFinished = false;
-    int _currentMovePoint = -1;
-    bool randomMovement = false, randomJumping = false;
-    float jumpWait = 0.f;
-    int jumpPhase = 0;
-    glm::vec2 movement{0.f};
-    struct Scheduled {
-        float at;
-        glm::vec2 direction;
-        bool cancelled;
-    };
-    std::vector<Scheduled> scheduled;
-    float clock = 0.f;
-    ZEMTFramework::Core::EventSubscription lightSubscription{};
-    bool subscribed = false;
-};
-
 }  // namespace LegacyMirlo::RedGreenLight
-
-namespace LegacyMirlo::RedGreenLight::Scripts::Player {
-
-// The number on a runner's back.
-class PlayerNumber : public engine::Behaviour {
-public:
-    engine::Handle<engine::TextLabel> numberText;
-    std::string numberTextPath = "Number";
-    // Shows a number when the runner first appears.
-    bool showOnStart = true;
-
-    void Awake() override;
-    void Start() override;
-    // A uniform number from 0 to 249, written and shown.
-    void SetRandomNumberAndShow();
-};
-
-}  // namespace LegacyMirlo::RedGreenLight::Scripts::Player

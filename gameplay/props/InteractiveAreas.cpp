@@ -13,11 +13,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/services/ServiceLocator.h"
-#include "gameplay/player/Body.h"
-#include "gameplay/player/Flying.h"
-#include "gameplay/player/ICourseFactory.h"
-#include "gameplay/player/PlayerAnimator.h"
-#include "gameplay/player/PlayerController.h"
+#include "gameplay/player/body/Body.h"
+#include "gameplay/player/movement/Flying.h"
+#include "gameplay/player/movement/ICourseFactory.h"
+#include "gameplay/player/movement/PlayerAnimator.h"
+#include "gameplay/player/movement/PlayerController.h"
 
 namespace Parkour {
 

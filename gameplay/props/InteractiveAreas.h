@@ -13,7 +13,7 @@
 #include "engine/base/NotCloned.h"
 #include "engine/base/Task.h"
 #include "engine/scene/GameObject.h"
-#include "gameplay/player/BodyTypes.h"
+#include "gameplay/player/body/BodyTypes.h"
 
 namespace engine {
 class AudioSource;

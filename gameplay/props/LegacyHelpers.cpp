@@ -9,8 +9,8 @@
 #include "engine/base/Euler.h"
 #include "engine/base/Time.h"
 #include "engine/render-state/Rendering.h"
-#include "gameplay/player/Body.h"
-#include "gameplay/player/PlayerAnimator.h"
+#include "gameplay/player/body/Body.h"
+#include "gameplay/player/movement/PlayerAnimator.h"
 #include "gameplay/props/LegacyHelpers-inl.h"
 
 namespace LegacyMirlo {

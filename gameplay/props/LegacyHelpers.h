@@ -9,7 +9,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "game/services/ObjectsCullingService.h"
-#include "gameplay/player/BodyTypes.h"
+#include "gameplay/player/body/BodyTypes.h"
 
 namespace engine {
 class Renderer;

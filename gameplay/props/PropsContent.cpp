@@ -7,9 +7,9 @@
 #include "engine/render-state/Rendering.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Text.h"
+#include "gameplay/content/ContentReading.h"
 #include "gameplay/fx/FxChannels.h"
 #include "gameplay/fx/GameFxManager.h"
-#include "gameplay/player/ContentReading.h"
 #include "gameplay/props/DebugWin.h"
 #include "gameplay/props/LegacyHelpers.h"
 #include "gameplay/props/PhysicsMovers.h"
@@ -96,19 +96,17 @@ void RegisterPropBehaviours() {
             ObjectListLink(c, j, "objects", &LegacyMirlo::ObjectCulling::objects, "ObjectCulling");
             ObjectListLink(c, j, "renderers", &LegacyMirlo::ObjectCulling::renderers, "ObjectCulling");
         });
-    ComponentRegistry::Register<DunroFramework::GameFxManager>(
-        "GameFxManager", [](DunroFramework::GameFxManager& c, const json& j) {
-            Only(j, {"showFXEventChannel"});
-            AssetLink(c, j, "showFXEventChannel", &DunroFramework::GameFxManager::showFXEventChannel, "GameFxManager");
-        });
+    ComponentRegistry::Register<GameFxManager>("GameFxManager", [](GameFxManager& c, const json& j) {
+        Only(j, {"showFXEventChannel"});
+        AssetLink(c, j, "showFXEventChannel", &GameFxManager::showFXEventChannel, "GameFxManager");
+    });
 }
 
 void RegisterFxAssetTypes() {
     using A = MorvaneFramework::ScriptableAssets;
-    A::RegisterType<DunroFramework::ShowFXEventChannel>("ShowFXEventChannel");
-    A::RegisterType<DunroFramework::PlayerFXEventChannel>("PlayerFXEventChannel");
-    A::RegisterType<DunroFramework::BotFXEventChannel>("BotFXEventChannel");
-    A::RegisterType<DunroFramework::ShowInfoPopupEventChannel>("ShowInfoPopupEventChannel");
+    A::RegisterType<ShowFXEventChannel>("ShowFXEventChannel");
+    A::RegisterType<PlayerFXEventChannel>("PlayerFXEventChannel");
+    A::RegisterType<BotFXEventChannel>("BotFXEventChannel");
 }
 
 }  // namespace Parkour

@@ -9,7 +9,7 @@
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
-#include "gameplay/player/ContentReading.h"
+#include "gameplay/content/ContentReading.h"
 #include "gameplay/props/InteractiveAreas.h"
 #include "gameplay/props/SceneUtilities.h"
 

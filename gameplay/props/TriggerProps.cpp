@@ -5,7 +5,7 @@
 #include "MorvaneFramework/variables/Variables.h"
 #include "engine/render-state/Rendering.h"
 #include "gameplay/course/LevelManager.h"
-#include "gameplay/player/ParkourPlayer.h"
+#include "gameplay/player/character/ParkourPlayer.h"
 
 namespace Parkour {
 namespace {

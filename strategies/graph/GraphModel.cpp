@@ -14,7 +14,6 @@
 #include "strategies/graph/GraphChecks.h"
 #include "strategies/graph/NodeLinks.h"
 #include "strategies/graph/ValueNodes.h"
-#include "strategies/nodes/EntityQueryNodes.h"
 
 namespace Strategies {
 
@@ -137,6 +136,12 @@ void IsHaveComponentNode::Run(Entity* entity) {
     const bool has = target && ZEMTFramework::Core::TypesMap::GetComponentInfo(ComponentMask, info) &&
                      target->ContainsMask(ComponentMask);
     Decide(has, entity);
+}
+
+void CheckComponentMask(int mask) {
+    ZEMTFramework::Core::ComponentMaskAndIndex info;
+    if (!ZEMTFramework::Core::TypesMap::GetComponentInfo(mask, info))
+        ZEMTFramework::Core::ZEMTDebug::LogError("is have component node contains wrong mask " + std::to_string(mask));
 }
 
 void IsHaveComponentNode::Init() { CheckComponentMask(ComponentMask); }

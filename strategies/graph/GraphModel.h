@@ -255,6 +255,10 @@ protected:
     void Run(Entity* entity) override;
 };
 
+// Logs "is have component node contains wrong mask <mask>" when no
+// component type has that hash (the component nodes check their masks so).
+void CheckComponentMask(int mask);
+
 ZEMT_DOC(Doc::Strategy, Doc::ZEMT, "decides positive when the entity has the component")
 class IsHaveComponentNode : public DilemmaDecision, public IInitable {
 public:

@@ -42,12 +42,6 @@ bool Keep(Entity* candidate, NodeLink filter, const BaseDecisionNode& node, Enti
 
 }  // namespace
 
-void CheckComponentMask(int mask) {
-    ZEMTFramework::Core::ComponentMaskAndIndex info;
-    if (!ZEMTFramework::Core::TypesMap::GetComponentInfo(mask, info))
-        ZEMTFramework::Core::ZEMTDebug::LogError("is have component node contains wrong mask " + std::to_string(mask));
-}
-
 bool FilterNode::Accepts(const Entity* entity) const {
     return entity->ContainsMask(Include) && HoldsNoneOf(entity, Exclude);
 }

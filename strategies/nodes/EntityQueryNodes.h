@@ -161,10 +161,6 @@ protected:
     void Run(Entity* entity) override;
 };
 
-// Logs "is have component node contains wrong mask <mask>" when no
-// component type has that hash.
-void CheckComponentMask(int mask);
-
 // Asks the component store of ComponentMask in the chosen entity's world to
 // remove it from the entity; a type without a store is a graph error.
 ZEMT_DOC(Doc::Strategy, Doc::ZEMT, "removes a component from the entity")

@@ -45,7 +45,7 @@
 #include "game/services/ServiceLocator.h"
 #include "game/states/GameStateComponent.h"
 #include "gameplay/factory/GameFactory.h"
-#include "gameplay/player/PlayerDeath.h"
+#include "gameplay/player/character/PlayerDeath.h"
 #include "support/ScratchFolder.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "DunroFramework/windows/hud/BodyPartsViews.h"
 
 #include "engine/ui/Graphic.h"
-#include "gameplay/player/BodyPartPlace.h"
+#include "gameplay/player/body/BodyPartPlace.h"
 
 namespace Scripts::UI {
 

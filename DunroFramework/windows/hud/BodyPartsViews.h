@@ -12,7 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIEvent.h"
-#include "gameplay/player/Body.h"
+#include "gameplay/player/body/Body.h"
 
 namespace engine {
 class Image;

@@ -4,7 +4,7 @@
 #include "engine/ui/Text.h"
 #include "game/input/WebInputService.h"
 #include "game/localization/ScriptLocalization.h"
-#include "gameplay/player/BodyPartPlace.h"
+#include "gameplay/player/body/BodyPartPlace.h"
 
 namespace Scripts::UI {
 

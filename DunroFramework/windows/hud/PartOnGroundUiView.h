@@ -7,8 +7,8 @@
 #include "engine/base/Color.h"
 #include "engine/scene/GameObject.h"
 #include "game/input/MobileButtons.h"
-#include "gameplay/player/Body.h"
-#include "gameplay/player/BodyPartOnGround.h"
+#include "gameplay/player/body/Body.h"
+#include "gameplay/player/body/BodyPartOnGround.h"
 
 namespace engine {
 class TextLabel;

@@ -25,7 +25,7 @@
 #include "gameplay/cataclysm/Cataclysms.h"
 #include "gameplay/factory/GameFactory.h"
 #include "gameplay/modes/RedGreenLight.h"
-#include "gameplay/player/PlayerWin.h"
+#include "gameplay/player/movement/PlayerWin.h"
 
 namespace DunroFramework {
 

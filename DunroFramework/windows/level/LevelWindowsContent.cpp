@@ -22,8 +22,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "gameplay/player/BodyPartOnGround.h"
-#include "gameplay/player/BodyTypes.h"
+#include "gameplay/player/body/BodyPartOnGround.h"
+#include "gameplay/player/body/BodyTypes.h"
 
 namespace DunroFramework {
 

@@ -9,8 +9,8 @@
 #include "game/data/InventoryService.h"
 #include "game/services/LockServices.h"
 #include "game/services/ServiceLocator.h"
-#include "gameplay/player/Body.h"
-#include "gameplay/player/PlayerController.h"
+#include "gameplay/player/body/Body.h"
+#include "gameplay/player/movement/PlayerController.h"
 
 namespace Scripts::UI::Windows::Trails {
 

@@ -68,9 +68,9 @@ bool Among(const std::vector<engine::Handle<engine::GameObject>>& objects, const
 // is also the way back to the menu.
 void BindTripEnds(MiniGameLauncher::Trip& trip) {
     for (engine::GameObject* root : trip.instance.GetRootGameObjects()) {
-        std::vector<Modules::Level::UI_LevelEndScreen*> screens;
+        std::vector<Gameplay::UI_LevelEndScreen*> screens;
         root->GetComponentsInChildren(screens, true);
-        for (Modules::Level::UI_LevelEndScreen* screen : screens) {
+        for (Gameplay::UI_LevelEndScreen* screen : screens) {
             engine::GameObject* continueObject = screen->continueButton.Get();
             auto* button = continueObject ? continueObject->GetComponent<engine::Button>() : nullptr;
             if (!button) continue;

@@ -2,8 +2,8 @@
 
 #include "game/services/ServiceLocator.h"
 #include "gameplay/factory/GameFactory.h"
-#include "gameplay/player/Flying.h"
-#include "gameplay/player/PlayerController.h"
+#include "gameplay/player/movement/Flying.h"
+#include "gameplay/player/movement/PlayerController.h"
 
 namespace DunroFramework {
 

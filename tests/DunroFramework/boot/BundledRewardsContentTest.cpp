@@ -86,7 +86,7 @@ TEST_F(BundledRewardsContentTest, TheSkinAndCasePlaytimeRewardsLoadAndTheScreenL
         << "the only epic skin of the catalogue";
     ASSERT_NE(assets.Get<UnlockRandomSkin>("UnlockRandomEpicHeadgear"), nullptr);
 
-    auto* stand = assets.Get<Parkour::Scripts::Variables::ShopStandVariable>("CurrentStand");
+    auto* stand = assets.Get<DunroFramework::Modules::DunroSkin::ShopStandVariable>("CurrentStand");
     ASSERT_NE(stand, nullptr) << "one stand variable, the one the stands and the buy frame share";
     EXPECT_EQ(stand->Value(), nullptr);
 

@@ -31,13 +31,14 @@
 #include "gameplay/course/LevelManager.h"
 #include "gameplay/effects/AssetGameEffects.h"
 #include "gameplay/effects/GameEffectService.h"
-#include "gameplay/player/ParkourPlayer.h"
+#include "gameplay/player/character/ParkourPlayer.h"
 #include "support/GameplayTestKit.h"
 #include "support/ScriptableTestKit.h"
 
 namespace {
 
 using namespace Parkour;
+using namespace DunroFramework;
 using DunroFramework::AdType;
 using MorvaneFramework::ScriptableAssets;
 
@@ -239,7 +240,7 @@ TEST_F(CourseScreensTest, TheBuyFrameSellsTheStandsSkinOnlyForEnoughCurrency) {
     auto& assets = ScriptableAssets::Current();
     auto* coinsCurrency = assets.Add<MorvaneFramework::CurrencyDefinition>("Coins");
     coinsCurrency->playerAmount = coins;
-    auto* standVariable = assets.Add<Scripts::Variables::ShopStandVariable>("ActiveStand");
+    auto* standVariable = assets.Add<DunroFramework::Modules::DunroSkin::ShopStandVariable>("ActiveStand");
     auto* unlocked = assets.Add<MorvaneFramework::VoidEventChannel>("SkinUnlockedByStand");
     auto* receive = assets.Add<MorvaneFramework::VoidEventChannel>("ShowReceiveSkinScreen");
     int unlockedRaised = 0, receiveRaised = 0;
@@ -440,7 +441,7 @@ TEST_F(BundledScreensTest, TheBundledHUDsBuyFrameOffersTheStandsSkinWhileThePlay
     auto* frame = at->gameObject()->GetComponent<UIBuySkinFrame>();
     ASSERT_NE(frame, nullptr);
     auto& assets = ScriptableAssets::Current();
-    ASSERT_EQ(frame->activeStand, assets.Get<Scripts::Variables::ShopStandVariable>("CurrentStand"));
+    ASSERT_EQ(frame->activeStand, assets.Get<DunroFramework::Modules::DunroSkin::ShopStandVariable>("CurrentStand"));
     ASSERT_NE(frame->skinUnlockedByStand, nullptr);
     ASSERT_TRUE(frame->content && frame->skinIcon && frame->skinFrameBackground && frame->skinFrameBorder &&
                 frame->buyButton);

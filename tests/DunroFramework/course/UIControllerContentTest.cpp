@@ -85,8 +85,8 @@ TEST_F(UIControllerContentTest, TheBundledContextOpensTheFailedScreenOnAFallAndT
     MorvaneFramework::UIController* controller = builder->Controller();
     ASSERT_NE(controller, nullptr);
 
-    auto* failed = ScreenOn<Parkour::UIFailedScreen>(*controller, "ShowFailedPopup");
-    auto* victory = ScreenOn<Parkour::UIVictoryScreen>(*controller, "ShowVictoryPopup");
+    auto* failed = ScreenOn<DunroFramework::UIFailedScreen>(*controller, "ShowFailedPopup");
+    auto* victory = ScreenOn<DunroFramework::UIVictoryScreen>(*controller, "ShowVictoryPopup");
     ASSERT_NE(failed, nullptr);
     ASSERT_NE(victory, nullptr);
     // Built hidden, under the canvas.
@@ -221,7 +221,7 @@ TEST_F(UIControllerContentTest, AScreenTemplateThatDoesNotLoadIsLoggedAndTheOthe
     for (const std::string& line : debug->lines)
         logged = logged || line.find("screen template \"NoSuchScreen\" did not load") != std::string::npos;
     EXPECT_TRUE(logged);
-    auto* failed = ScreenOn<Parkour::UIFailedScreen>(*builder->Controller(), "ShowFailedPopup");
+    auto* failed = ScreenOn<DunroFramework::UIFailedScreen>(*builder->Controller(), "ShowFailedPopup");
     ASSERT_NE(failed, nullptr);
     Raise("ShowVictoryPopup");
     Raise("ShowFailedPopup");

@@ -73,9 +73,9 @@
 #include "gameplay/factory/GameFactory.h"
 #include "gameplay/modes/LevelEndScreen.h"
 #include "gameplay/modes/ModeSupport.h"
-#include "gameplay/player/Body.h"
-#include "gameplay/player/PlayerDeath.h"
-#include "gameplay/player/PlayerWin.h"
+#include "gameplay/player/body/Body.h"
+#include "gameplay/player/character/PlayerDeath.h"
+#include "gameplay/player/movement/PlayerWin.h"
 #include "sdk/simulated/SimulatedSdks.h"
 #include "strategies/runners/StrategyLibrary.h"
 #include "support/BootedGameKit.h"
@@ -262,7 +262,7 @@ TEST_F(BootedGameTest, TheColourRacesFallOpensTheLoseWindowAndItsFinishTheLevelE
     Frames(5);
     ASSERT_TRUE(trips->Loaded());
 
-    std::vector<DunroFramework::Modules::Level::UI_LevelEndScreen*> screens;
+    std::vector<Gameplay::UI_LevelEndScreen*> screens;
     for (engine::GameObject* root : trips->Roots()) root->GetComponentsInChildren(screens, true);
     ASSERT_EQ(screens.size(), 1u);
     EXPECT_FALSE(screens.front()->gameObject()->activeSelf());

@@ -15,6 +15,7 @@
 #include "game/data/RewardBoosters.h"
 #include "game/input/InputData.h"
 #include "game/input/WebInputService.h"
+#include "game/input/WebInputServiceDescription.h"
 #include "game/services/DescriptionsContent.h"
 #include "game/services/LockServices.h"
 #include "game/services/ServiceLocator.h"
@@ -33,6 +34,7 @@ protected:
         assets.boolSetting = [this](const std::string& key) { return Remember(bools, key); };
         assets.floatSetting = [this](const std::string& key) { return Remember(floats, key); };
         assets.inputData = [] { return std::make_shared<InputData>(); };
+        WebInputServiceDescription::RegisterDescriptionReader();
     }
     template <typename T>
     static std::shared_ptr<SettingValue<T>> Remember(std::map<std::string, std::shared_ptr<SettingValue<T>>>& map,

@@ -185,7 +185,7 @@ TEST_F(BoosterTest, TheRewardedAdDecidesAndIsReportedOnce) {
     gate->owner = probe->owner;
     auto* world = ZEMTFramework::Core::EntityManager::Default();
     world->AddGlobalReactCommand<Commands::ShowRewardedAdCommand>(gate.get());
-    auto* rewarded = Make<DunroFramework::RewardedBooster>("SpeedBooster");
+    auto* rewarded = Make<Parkour::RewardedBooster>("SpeedBooster");
     rewarded->type = "SpeedBoost";
     rewarded->Init();
 
@@ -212,8 +212,8 @@ TEST_F(BoosterTest, ThePopupVariableHoldsTheLastBoosterThatAsked) {
     auto* open = assets.Add<MorvaneFramework::UIVoidEventChannel>("OpenPopup");
     int opened = 0;
     open->AddListener([&] { ++opened; });
-    auto* a = Make<DunroFramework::RewardedBooster>("A");
-    auto* b = Make<DunroFramework::RewardedBooster>("B");
+    auto* a = Make<Parkour::RewardedBooster>("A");
+    auto* b = Make<Parkour::RewardedBooster>("B");
     for (auto* r : {a, b}) {
         r->currentPopupBooster = variable;
         r->openPopupEvent = open;
@@ -227,15 +227,15 @@ TEST_F(BoosterTest, ThePopupVariableHoldsTheLastBoosterThatAsked) {
 }
 
 TEST_F(BoosterTest, TheLibraryIndexesRewardedBoostersByTypeAndInitialisesEveryOne) {
-    auto* a = Make<DunroFramework::RewardedBooster>("A");
-    auto* twin = Make<DunroFramework::RewardedBooster>("Twin");
+    auto* a = Make<Parkour::RewardedBooster>("A");
+    auto* twin = Make<Parkour::RewardedBooster>("Twin");
     Booster* plain = Make("Plain");
     a->type = twin->type = "SpeedBoost";
     auto* library = ScriptableAssets::Current().Add<BoostersLibrary>("Library");
     library->boostersDb = {a, plain, twin};
     library->Init();
     EXPECT_TRUE(a->IsInitialized() && plain->IsInitialized() && twin->IsInitialized());
-    DunroFramework::RewardedBooster* found = nullptr;
+    Parkour::RewardedBooster* found = nullptr;
     ASSERT_TRUE(library->TryGetRewardedBooster(a->Type(), found));
     EXPECT_EQ(found, a);
     EXPECT_EQ(library->RewardedBoosters().size(), 1u);
@@ -257,7 +257,7 @@ TEST_F(BoosterTest, AfterARestartTheLibraryInitialisesItsBoostersAgain) {
 }
 
 TEST_F(BoosterTest, APassiveBoosterBarShowsFullProgress) {
-    auto* rewarded = Make<DunroFramework::RewardedBooster>("SpeedBooster");
+    auto* rewarded = Make<Parkour::RewardedBooster>("SpeedBooster");
     rewarded->type = "SpeedBoost";
     auto* library = ScriptableAssets::Current().Add<BoostersLibrary>("Library");
     library->boostersDb = {rewarded};
@@ -357,7 +357,7 @@ TEST_F(BoosterTest, EveryBundledBoosterIsTickedAndTranslated) {
         ASSERT_NE(booster->timer, nullptr) << booster->name();
         EXPECT_NE(std::find(ticked.begin(), ticked.end(), booster->timer), ticked.end()) << booster->name();
     }
-    for (DunroFramework::RewardedBooster* r : library->RewardedBoosters()) {
+    for (Parkour::RewardedBooster* r : library->RewardedBoosters()) {
         const std::string missing = engine::LocalizationManager::MissingTermText(r->description);
         EXPECT_NE(r->LocalizedDescription(), missing) << r->name();
         EXPECT_NE(r->LocalizedShortDescription(), engine::LocalizationManager::MissingTermText(r->shortDescription))

@@ -13,8 +13,8 @@
 namespace {
 
 using MorvaneFramework::ScriptableAssets;
-using GemCoin = DunroFramework::Modules::Coin::Coin;
-using DunroFramework::Modules::Coin::PlayerCoinCollector;
+using Parkour::GemCoin;
+using Parkour::PlayerCoinCollector;
 
 class CoinsTest : public TestSupport::PlayerFixture {
 protected:

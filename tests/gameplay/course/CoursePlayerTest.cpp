@@ -8,7 +8,7 @@
 #include "MorvaneFramework/variables/Variables.h"
 #include "engine/physics/Colliders.h"
 #include "gameplay/course/TransformVariable.h"
-#include "gameplay/player/ParkourPlayer.h"
+#include "gameplay/player/character/ParkourPlayer.h"
 #include "support/GameplayTestKit.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "gameplay/course/LevelCheckpoint.h"
 #include "gameplay/course/LevelManager.h"
 #include "gameplay/factory/GameplayContent.h"
-#include "gameplay/player/ParkourPlayer.h"
+#include "gameplay/player/character/ParkourPlayer.h"
 #include "support/CourseTestKit.h"
 #include "support/GameplayTestKit.h"
 #include "support/TestFiles.h"

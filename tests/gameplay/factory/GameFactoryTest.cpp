@@ -22,9 +22,9 @@
 #include "gameplay/cataclysm/Cataclysms.h"
 #include "gameplay/factory/GameFactory.h"
 #include "gameplay/factory/GameplayContent.h"
-#include "gameplay/player/Body.h"
-#include "gameplay/player/BodyPartOnGround.h"
-#include "gameplay/player/PlayerHints.h"
+#include "gameplay/player/body/Body.h"
+#include "gameplay/player/body/BodyPartOnGround.h"
+#include "gameplay/player/body/PlayerHints.h"
 #include "support/GameplayTestKit.h"
 #include "support/TestFiles.h"
 

@@ -18,7 +18,7 @@
 #include "gameplay/modes/ColorFinishRace.h"
 #include "gameplay/modes/ColorTower.h"
 #include "gameplay/modes/ModesContent.h"
-#include "gameplay/player/PlayerContent.h"
+#include "gameplay/player/character/PlayerContent.h"
 #include "support/ColorRowsKit.h"
 #include "support/TestFiles.h"
 

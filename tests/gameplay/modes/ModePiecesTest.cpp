@@ -29,7 +29,9 @@
 #include "gameplay/modes/ColorTower.h"
 #include "gameplay/modes/LevelEndScreen.h"
 #include "gameplay/modes/ModesContent.h"
+#include "gameplay/modes/PlayerNumber.h"
 #include "gameplay/modes/RedGreenLight.h"
+#include "gameplay/modes/RedGreenLightBots.h"
 #include "sdk/simulated/SimulatedSdks.h"
 #include "support/ColorRowsKit.h"
 #include "support/GameplayTestKit.h"
@@ -38,7 +40,7 @@ namespace {
 
 namespace PiecesCM = ColorModes;
 namespace PiecesRG = LegacyMirlo::RedGreenLight;
-using PiecesLevelEnd = DunroFramework::Modules::Level::UI_LevelEndScreen;
+using PiecesLevelEnd = Gameplay::UI_LevelEndScreen;
 using ZEMTFramework::Core::Random;
 
 class ModePiecesTest : public TestSupport::ColorRowsFixture {

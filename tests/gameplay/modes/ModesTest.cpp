@@ -28,6 +28,7 @@
 #include "gameplay/modes/ModesContent.h"
 #include "gameplay/modes/PlayerSpawner.h"
 #include "gameplay/modes/RedGreenLight.h"
+#include "gameplay/modes/RedGreenLightBots.h"
 #include "support/ColorRowsKit.h"
 #include "support/GameplayTestKit.h"
 #include "support/TestFiles.h"

@@ -14,7 +14,7 @@
 #include "gameplay/course/LevelManager.h"
 #include "gameplay/fx/FxChannels.h"
 #include "gameplay/fx/GameFxManager.h"
-#include "gameplay/player/ParkourPlayer.h"
+#include "gameplay/player/character/ParkourPlayer.h"
 #include "gameplay/props/LegacyHelpers.h"
 #include "gameplay/props/PhysicsMovers.h"
 #include "gameplay/props/RandomObjectSelector.h"
@@ -123,10 +123,10 @@ TEST_F(PropsTest, TheFirstEffectEntryOfAnIdDecidesAndZeroTimeKeepsTheInstance) {
     auto dust = std::make_shared<GameFxIdentifier>("Dust");
     auto spark = std::make_shared<GameFxIdentifier>("Spark");
     auto puff = engine::GameObject::CreateTemplate("Puff");
-    auto* channel = ScriptableAssets::Current().Add<DunroFramework::ShowFXEventChannel>("ShowFX");
+    auto* channel = ScriptableAssets::Current().Add<Parkour::ShowFXEventChannel>("ShowFX");
     engine::GameObject* go = engine::GameObject::Create("Fx");
     go->SetActive(false);
-    auto* manager = go->AddComponent<DunroFramework::GameFxManager>();
+    auto* manager = go->AddComponent<Parkour::GameFxManager>();
     manager->showFXEventChannel = channel;
     manager->fxContainers = {{dust, puff.get(), false, 0.f},
                              {dust, puff.get(), true, 0.f},

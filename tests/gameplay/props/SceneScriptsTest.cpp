@@ -21,7 +21,7 @@
 #include "game/services/ObjectsCullingService.h"
 #include "game/services/ServiceLocator.h"
 #include "gameplay/factory/GameplayContent.h"
-#include "gameplay/player/PCInput.h"
+#include "gameplay/player/movement/PCInput.h"
 #include "gameplay/props/SceneUtilities.h"
 #include "support/GameplayTestKit.h"
 

@@ -21,9 +21,9 @@
 #include "engine/ui/Text.h"
 #include "game/data/InventoryService.h"
 #include "game/services/SettingVariable.h"
-#include "gameplay/player/BodyPartOnGround.h"
-#include "gameplay/player/BodyPartPlace.h"
-#include "gameplay/player/IBodyPartsFactory.h"
+#include "gameplay/player/body/BodyPartOnGround.h"
+#include "gameplay/player/body/BodyPartPlace.h"
+#include "gameplay/player/body/IBodyPartsFactory.h"
 #include "support/GameTestKit.h"
 
 namespace {

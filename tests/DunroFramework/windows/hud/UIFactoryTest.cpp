@@ -245,7 +245,7 @@ TEST_F(UIFactoryTest, TheIndicatorPanelHoldsItsControllerAndItsWidgetTemplate) {
     ASSERT_EQ(panel, factory.IndicatorPanel());
     EXPECT_EQ(panel->transform()->parent(), factory.UIRoot()->transform());
     game.RunFrame(1.f / 60.f);
-    auto* indicators = panel->GetComponent<Parkour::UIIndicatorController>();
+    auto* indicators = panel->GetComponent<DunroFramework::UIIndicatorController>();
     ASSERT_NE(indicators, nullptr);
     ASSERT_NE(indicators->indicatorPrefab, nullptr);
     EXPECT_FALSE(indicators->indicatorPrefab->gameObject()->activeSelf());

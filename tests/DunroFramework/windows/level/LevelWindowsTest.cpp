@@ -30,8 +30,8 @@
 #include "game/services/LockServices.h"
 #include "game/services/ServiceLocator.h"
 #include "game/services/SettingVariable.h"
-#include "gameplay/player/Body.h"
-#include "gameplay/player/PlayerController.h"
+#include "gameplay/player/body/Body.h"
+#include "gameplay/player/movement/PlayerController.h"
 
 #include "support/WindowTestKit.h"
 

@@ -245,10 +245,10 @@ TEST_F(MiniGameLauncherTest, TheColourTowersContinueButtonLeavesTheTrip) {
     ASSERT_TRUE(Launcher().Enter("ColorTower"));
     for (int i = 0; i < 20 && !Launcher().Loaded(); ++i) Frame();
     ASSERT_TRUE(Launcher().Loaded());
-    std::vector<DunroFramework::Modules::Level::UI_LevelEndScreen*> screens;
+    std::vector<Gameplay::UI_LevelEndScreen*> screens;
     for (engine::GameObject* root : Launcher().Roots()) root->GetComponentsInChildren(screens, true);
     ASSERT_EQ(screens.size(), 1u);
-    engine::Handle<DunroFramework::Modules::Level::UI_LevelEndScreen> screen = screens.front();
+    engine::Handle<Gameplay::UI_LevelEndScreen> screen = screens.front();
     screen.Get()->Open();
     for (int i = 0; i < 600 && screen.Get() && !screen.Get()->ContinueShown(); ++i) Frame();
     ASSERT_TRUE(screen.Get() && screen.Get()->ContinueShown());

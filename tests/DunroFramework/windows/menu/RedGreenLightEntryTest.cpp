@@ -18,6 +18,7 @@
 #include "gameplay/modes/LevelEndScreen.h"
 #include "gameplay/modes/ModeSupport.h"
 #include "gameplay/modes/RedGreenLight.h"
+#include "gameplay/modes/RedGreenLightBots.h"
 #include "gameplay/modes/RedGreenLightFactory.h"
 
 #include "support/WindowTestKit.h"
@@ -168,9 +169,7 @@ TEST_F(RedGreenLightEntryTest, WalkingOnGreenAndStandingOnRedCrossesTheFieldAndW
     ASSERT_NE(game, nullptr);
     engine::Transform* player = game->transform()->Find("Player");
     ASSERT_NE(player, nullptr);
-    auto* popup = game->transform()
-                      ->Find("WinCanvas/LevelEndScreen")
-                      ->GetComponent<DunroFramework::Modules::Level::UI_LevelEndScreen>();
+    auto* popup = game->transform()->Find("WinCanvas/LevelEndScreen")->GetComponent<Gameplay::UI_LevelEndScreen>();
     ASSERT_NE(popup, nullptr);
     EXPECT_FALSE(popup->gameObject()->activeSelf());
 

@@ -19,7 +19,7 @@
 #include "game/services/ServiceLocator.h"
 #include "gameplay/factory/GameFactory.h"
 #include "gameplay/factory/GameplayContent.h"
-#include "gameplay/player/Flying.h"
+#include "gameplay/player/movement/Flying.h"
 #include "support/GameplayTestKit.h"
 
 namespace {
