@@ -24,6 +24,7 @@
 #include "MorvaneFramework/timers/Timer.h"
 #include "MorvaneFramework/ui/UISettingsScreen.h"
 #include "MorvaneFramework/variables/Variables.h"
+#include "OpenOnes.h"
 #include "engine/app/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
@@ -54,15 +55,6 @@ std::string TourPathOf(engine::GameObject& go) {
     for (engine::Transform* t = go.transform()->parent(); t; t = t->parent())
         path = t->gameObject()->name() + "/" + path;
     return path;
-}
-
-template <class T>
-T* TourOpenOne(engine::Scene& scene) {
-    std::vector<T*> found;
-    scene.FindObjectsOfType(found);
-    for (T* one : found)
-        if (one->gameObject()->activeInHierarchy()) return one;
-    return nullptr;
 }
 
 int TourAmount(const char* variable) {
@@ -140,7 +132,7 @@ struct MenuTour::Walk {
     engine::Scene& Scene() const { return engine.scene(); }
     template <class T>
     T* Open() const {
-        return TourOpenOne<T>(Scene());
+        return OpenOne<T>(Scene());
     }
     // The next step, after `frames` of looking at the screen.
     void Next(int frames = kTourReadFrames) {

@@ -7,6 +7,7 @@
 #include "DunroFramework/windows/MainMenuWindow.h"
 #include "DunroFramework/windows/MiniGameLauncher.h"
 #include "DunroFramework/windows/Window.h"
+#include "OpenOnes.h"
 #include "ScriptedPlayer.h"
 #include "engine/app/Engine.h"
 #include "engine/base/Time.h"
@@ -31,27 +32,15 @@ constexpr int kTripLoseReadFrames = 60;
 constexpr int kTripLoadFrames = 300;
 constexpr float kTripPlaySeconds = 60.f;
 
-template <class T>
-T* TripOpenOne(engine::Scene& scene) {
-    std::vector<T*> found;
-    scene.FindObjectsOfType(found);
-    for (T* one : found)
-        if (one->gameObject()->activeInHierarchy()) return one;
-    return nullptr;
-}
-
 // The main menu's window, shown or put away.
 DunroFramework::MainMenuWindow* TripMenu(engine::Scene& scene) {
-    std::vector<DunroFramework::MainMenuWindow*> menus;
-    scene.FindObjectsOfType(menus, true);
+    const std::vector<DunroFramework::MainMenuWindow*>& menus = EveryOne<DunroFramework::MainMenuWindow>(scene);
     return menus.empty() ? nullptr : menus.front();
 }
 
 // The open window whose object's name starts with `name`.
 DunroFramework::Window* TripWindowNamed(engine::Scene& scene, const std::string& name) {
-    std::vector<DunroFramework::Window*> windows;
-    scene.FindObjectsOfType(windows);
-    for (DunroFramework::Window* window : windows)
+    for (DunroFramework::Window* window : ActiveOnes<DunroFramework::Window>(scene))
         if (window->gameObject()->name().starts_with(name)) return window;
     return nullptr;
 }
@@ -167,7 +156,7 @@ struct MiniGameTrip::Walk {
     // Walks at the doll, on green and on red, until the lose window opens
     // (or a minute has gone by: then home, and its confirmation).
     void Play() {
-        if (TripOpenOne<DunroFramework::LoseWindow>(Scene())) {
+        if (OpenOne<DunroFramework::LoseWindow>(Scene())) {
             pilot.HoldStick(std::nullopt);
             tell(std::string(kTripGame) + " ends: the doll caught the player moving on red; lost");
             return GoTo(Step::ReadLose, kTripLoseReadFrames);
@@ -196,7 +185,7 @@ struct MiniGameTrip::Walk {
 
     // The lose window's menu button leaves the mini-game.
     void ReadLose() {
-        DunroFramework::LoseWindow* lose = TripOpenOne<DunroFramework::LoseWindow>(Scene());
+        DunroFramework::LoseWindow* lose = OpenOne<DunroFramework::LoseWindow>(Scene());
         engine::Button* menu = lose ? lose->mainMenuButton.Get() : nullptr;
         if (!menu) return GiveUp("the lose window has no menu button; back to the menu");
         tap(*menu->gameObject(), "the lose window's menu button");
@@ -205,7 +194,7 @@ struct MiniGameTrip::Walk {
 
     // The home button's confirmation leaves the mini-game.
     void Confirm() {
-        auto* confirm = TripOpenOne<DunroFramework::ExitConfirmWindow>(Scene());
+        auto* confirm = OpenOne<DunroFramework::ExitConfirmWindow>(Scene());
         engine::Button* yes = confirm ? confirm->confirmExitButton.Get() : nullptr;
         if (yes) tap(*yes->gameObject(), "the exit confirmation");
         else GiveUp("no exit confirmation opens; back to the menu");

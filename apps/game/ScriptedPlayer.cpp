@@ -9,6 +9,7 @@
 
 #include <glm/glm.hpp>
 
+#include "OpenOnes.h"
 #include "core/ecs/Ecs.h"
 #include "engine/app/Engine.h"
 #include "engine/base/Time.h"
@@ -218,11 +219,7 @@ void ScriptedPlayer::OnFrame() {
         s.interactControl = ControlOfAction("Interact");
     }
     if (s.player.Get() != player) s.Forget(player);
-    if (!s.level) {
-        std::vector<Parkour::LevelManager*> managers;
-        engine.scene().FindObjectsOfType(managers);
-        if (!managers.empty()) s.level = managers.front();
-    }
+    if (!s.level) s.level = OpenOne<Parkour::LevelManager>(engine.scene());
     view.level = s.level.Get();
     view.position = player->transform()->position();
     auto* course = player->GetComponent<Parkour::Scripts::ParkourPlayer>();
@@ -390,10 +387,8 @@ glm::vec3 ScriptedPlayer::State::FollowPath(const FrameView& view, engine::Scene
     chased = nullptr;
     if (!target) {
         // The nearest node of the course, preferring those at the character's height.
-        std::vector<Parkour::PathNode*> nodes;
-        scene.FindObjectsOfType(nodes);
         float best = std::numeric_limits<float>::max();
-        for (Parkour::PathNode* node : nodes) {
+        for (Parkour::PathNode* node : ActiveOnes<Parkour::PathNode>(scene)) {
             const glm::vec3 at = node->Position();
             const float d = FlatDistance(at, position) + 3.f * std::abs(at.y - position.y);
             if (d < best) best = d, target = node;
