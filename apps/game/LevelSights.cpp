@@ -13,6 +13,7 @@
 #include "MorvaneFramework/shop/Currency.h"
 #include "MorvaneFramework/shop/Shop.h"
 #include "MorvaneFramework/variables/Variables.h"
+#include "OpenOnes.h"
 #include "engine/app/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Selectable.h"
@@ -50,49 +51,9 @@ std::string ModelName(const engine::GameObject& model) {
     return name;
 }
 
-// The behaviours of type T in the active scene, as its own search finds them
-// (on active objects, in tree order). The search runs again only when the
-// scene changes its objects (another scene, another count of objects or of
-// roots) and once a second besides, for a swap that keeps the counts; in
-// between the behaviours found are kept and each is checked for life and
-// activity when asked for.
-template <class T>
-class SightsSceneCache {
-public:
-    const std::vector<T*>& Live(const engine::Scene& scene) {
-        if (&scene != scene_ || scene.objectCount() != objects_ || scene.roots().size() != roots_ ||
-            ++framesSinceSearch_ >= kSightsSearchFrames) {
-            scene_ = &scene;
-            objects_ = scene.objectCount();
-            roots_ = scene.roots().size();
-            framesSinceSearch_ = 0;
-            std::vector<T*> found;
-            scene.FindObjectsOfType(found, true);
-            kept_.assign(found.begin(), found.end());
-        }
-        live_.clear();
-        for (const engine::Handle<T>& handle : kept_)
-            if (T* behaviour = handle.Get(); behaviour && behaviour->gameObject()->activeInHierarchy())
-                live_.push_back(behaviour);
-        return live_;
-    }
-
-private:
-    static constexpr int kSightsSearchFrames = 60;
-    const engine::Scene* scene_ = nullptr;
-    std::size_t objects_ = 0, roots_ = 0;
-    int framesSinceSearch_ = 0;
-    std::vector<engine::Handle<T>> kept_;
-    std::vector<T*> live_;
-};
-
 }  // namespace
 
 struct LevelSights::State {
-    SightsSceneCache<MorvaneFramework::UICurrencyCounter> counterCache;
-    SightsSceneCache<Skins::ShopStand> standCache;
-    SightsSceneCache<Skins::PlayerSkinHandler> playerSkinCache;
-    SightsSceneCache<Skins::BotSkinHandler> botSkinCache;
     // The last text each counter showed, by currency.
     std::vector<std::pair<engine::Handle<MorvaneFramework::UICurrencyCounter>, std::string>> counters;
     std::vector<engine::Handle<Skins::ShopStand>> standsTold;
@@ -127,7 +88,8 @@ void LevelSights::OnFrame(int levelFrames, bool firstLevel, bool settled) {
 }
 
 void LevelSights::WatchCounters() {
-    for (MorvaneFramework::UICurrencyCounter* counter : state->counterCache.Live(engine.scene())) {
+    for (MorvaneFramework::UICurrencyCounter* counter :
+         ActiveOnes<MorvaneFramework::UICurrencyCounter>(engine.scene())) {
         engine::TextLabel* label = counter->textMesh.Get();
         if (!label || !counter->definition || !counter->gameObject()->activeInHierarchy()) continue;
         auto it = state->counters.begin();
@@ -143,7 +105,7 @@ void LevelSights::WatchCounters() {
 }
 
 void LevelSights::WatchStands() {
-    for (Skins::ShopStand* stand : state->standCache.Live(engine.scene())) {
+    for (Skins::ShopStand* stand : ActiveOnes<Skins::ShopStand>(engine.scene())) {
         Skins::Skin* skin = stand->skin.get();
         if (!skin) continue;
         bool told = false;
@@ -157,9 +119,7 @@ void LevelSights::WatchStands() {
 }
 
 void LevelSights::WatchBuySkinFrame() {
-    std::vector<DunroFramework::UIBuySkinFrame*> found;
-    engine.scene().FindObjectsOfType(found);
-    for (DunroFramework::UIBuySkinFrame* frame : found) {
+    for (DunroFramework::UIBuySkinFrame* frame : ActiveOnes<DunroFramework::UIBuySkinFrame>(engine.scene())) {
         engine::GameObject* content = frame->content.Get();
         Skins::ShopStand* stand = frame->activeStand ? frame->activeStand->Value() : nullptr;
         if (!content || !content->activeInHierarchy() || !stand || state->buyFrameTold.Get() == stand) continue;
@@ -175,7 +135,7 @@ void LevelSights::WatchBuySkinFrame() {
 
 void LevelSights::WatchSkins() {
     if (!state->playerSkinsTold) {
-        const std::vector<Skins::PlayerSkinHandler*>& found = state->playerSkinCache.Live(engine.scene());
+        const std::vector<Skins::PlayerSkinHandler*>& found = ActiveOnes<Skins::PlayerSkinHandler>(engine.scene());
         if (!found.empty() && found.front()->skinApplicator) {
             state->playerSkinsTold = true;
             std::string worn;
@@ -185,7 +145,7 @@ void LevelSights::WatchSkins() {
         }
     }
     if (!state->botSkinsTold) {
-        for (Skins::BotSkinHandler* bot : state->botSkinCache.Live(engine.scene())) {
+        for (Skins::BotSkinHandler* bot : ActiveOnes<Skins::BotSkinHandler>(engine.scene())) {
             std::string worn;
             for (const auto& [type, model] : bot->instancedSkinsMap)
                 if (const engine::GameObject* m = model.Get())
@@ -207,9 +167,8 @@ void LevelSights::WatchCrystals() {
 
 void LevelSights::WatchInventory() {
     if (state->inventoryTold) return;
-    std::vector<Scripts::UI::Inventory::InventoryView*> views;
-    engine.scene().FindObjectsOfType(views);
-    for (Scripts::UI::Inventory::InventoryView* view : views) {
+    for (Scripts::UI::Inventory::InventoryView* view :
+         ActiveOnes<Scripts::UI::Inventory::InventoryView>(engine.scene())) {
         if (view->Slots().empty()) continue;
         state->inventoryTold = true;
         std::string items;
@@ -228,10 +187,8 @@ void LevelSights::WatchInventory() {
 }
 
 void LevelSights::WatchHint() {
-    std::vector<Scripts::UI::WhatToDoHint*> hints;
-    engine.scene().FindObjectsOfType(hints);
     bool shown = false;
-    for (Scripts::UI::WhatToDoHint* hint : hints) {
+    for (Scripts::UI::WhatToDoHint* hint : ActiveOnes<Scripts::UI::WhatToDoHint>(engine.scene())) {
         const engine::TextLabel* text = hint->text.Get();
         if (!text || !text->gameObject()->activeInHierarchy()) continue;
         shown = true;
@@ -246,9 +203,7 @@ void LevelSights::PressBoosterButton(int levelFrames) {
         boosters ? boosters->GetRewardedBooster(RewardedId::MoveSpeed) : nullptr;
     if (!state->boosterPressedAt && levelFrames >= kBoosterPressFrame && levelFrames >= state->boosterRetryAt) {
         bool found = false;
-        std::vector<Scripts::UI::RewardedView*> views;
-        engine.scene().FindObjectsOfType(views);
-        for (Scripts::UI::RewardedView* view : views) {
+        for (Scripts::UI::RewardedView* view : ActiveOnes<Scripts::UI::RewardedView>(engine.scene())) {
             engine::Button* button = view->activateButton.Get();
             if (view->id != RewardedId::MoveSpeed || !button) continue;
             found = true;

@@ -1,11 +1,13 @@
 #include "MiniGameTrip.h"
 
+#include <iterator>
 #include <vector>
 
 #include "DunroFramework/windows/level/LevelWindows.h"
 #include "DunroFramework/windows/menu/MainMenuWindow.h"
 #include "DunroFramework/windows/menu/MiniGameLauncher.h"
 #include "DunroFramework/windows/stack/Window.h"
+#include "OpenOnes.h"
 #include "ScriptedPlayer.h"
 #include "engine/app/Engine.h"
 #include "engine/base/Time.h"
@@ -30,27 +32,15 @@ constexpr int kTripLoseReadFrames = 60;
 constexpr int kTripLoadFrames = 300;
 constexpr float kTripPlaySeconds = 60.f;
 
-template <class T>
-T* TripOpenOne(engine::Scene& scene) {
-    std::vector<T*> found;
-    scene.FindObjectsOfType(found);
-    for (T* one : found)
-        if (one->gameObject()->activeInHierarchy()) return one;
-    return nullptr;
-}
-
 // The main menu's window, shown or put away.
 DunroFramework::MainMenuWindow* TripMenu(engine::Scene& scene) {
-    std::vector<DunroFramework::MainMenuWindow*> menus;
-    scene.FindObjectsOfType(menus, true);
+    const std::vector<DunroFramework::MainMenuWindow*>& menus = EveryOne<DunroFramework::MainMenuWindow>(scene);
     return menus.empty() ? nullptr : menus.front();
 }
 
 // The open window whose object's name starts with `name`.
 DunroFramework::Window* TripWindowNamed(engine::Scene& scene, const std::string& name) {
-    std::vector<DunroFramework::Window*> windows;
-    scene.FindObjectsOfType(windows);
-    for (DunroFramework::Window* window : windows)
+    for (DunroFramework::Window* window : ActiveOnes<DunroFramework::Window>(scene))
         if (window->gameObject()->name().starts_with(name)) return window;
     return nullptr;
 }
@@ -86,153 +76,164 @@ std::string TripViewReads(const LegacyMirlo::RedGreenLight::RedGreenUIView* view
 
 }  // namespace
 
+// The trip is a list of steps, walked in order; each step is a member
+// function that looks at the screen and says where the walk goes next.
 struct MiniGameTrip::Walk {
+    enum class Step { OpenPick, PickGame, Load, Play, ReadLose, Confirm, Back, Done };
+    // The steps, in the order of their names.
+    static void (Walk::*const kSteps[])();
+
+    engine::Engine& engine;
+    ScriptedPlayer& pilot;
     TellFn tell;
     TapFn tap;
-    enum class Step { OpenPick, PickGame, Load, Play, ReadLose, Confirm, Back, Done } step = Step::OpenPick;
+    Step step = Step::OpenPick;
     int wait = 0;
     int since = 0;
     float playStarted = 0.f;
     bool walking = false, redSeen = false;
+    // What the current frame shows.
+    DunroFramework::MiniGameLauncher* launcher = nullptr;
+    int frame = 0;
+
+    engine::Scene& Scene() const { return engine.scene(); }
+    void GoTo(Step next, int frames = 0) {
+        step = next;
+        wait = frames;
+    }
+    // Something did not come as a finger expects: the player leaves the mini-game.
+    void GiveUp(const std::string& why) {
+        tell(why);
+        pilot.HoldStick(std::nullopt);
+        if (launcher) launcher->Leave();
+        GoTo(Step::Back);
+    }
+
+    // The menu's Games opens the pick of the mini-games.
+    void OpenPick() {
+        DunroFramework::MainMenuWindow* menu = TripMenu(Scene());
+        engine::Transform* games = menu ? menu->transform()->Find("MenuScreens/Games") : nullptr;
+        if (!games || !launcher) {
+            tell("the menu has no mini-games to enter");
+            return GoTo(Step::Done);
+        }
+        tap(*games->gameObject(), "the menu's Games");
+        GoTo(Step::PickGame, kTripReadFrames);
+    }
+
+    // The pick's button enters the trip's mini-game.
+    void PickGame() {
+        DunroFramework::Window* pick = TripWindowNamed(Scene(), "MiniGamesPanel");
+        engine::Transform* button = pick ? pick->transform()->Find(kTripScene) : nullptr;
+        if (!button) {
+            tell("no mini-game pick opens");
+            return GoTo(Step::Done);
+        }
+        tell("the player enters " + std::string(kTripGame) + " from the menu");
+        tap(*button->gameObject(), "the pick's " + std::string(kTripGame));
+        GoTo(Step::Load);
+        since = frame;
+    }
+
+    // Until its scene is loaded beside the menu's, with the menu put away.
+    void Load() {
+        if (!launcher->InTrip()) {
+            tell("no mini-game is entered");
+            return GoTo(Step::Done);
+        }
+        if (!launcher->Loaded()) {
+            if (frame - since > kTripLoadFrames) GiveUp(std::string(kTripGame) + " does not load; back to the menu");
+            return;
+        }
+        DunroFramework::MainMenuWindow* menu = TripMenu(Scene());
+        const bool menuHidden = menu && !menu->gameObject()->activeInHierarchy();
+        tell(std::string(kTripGame) + " is on: " + std::to_string(launcher->Roots().size()) +
+             " objects of its scene, the menu " + (menuHidden ? "put away" : "still showing"));
+        GoTo(Step::Play);
+        playStarted = engine::Time::time();
+    }
+
+    // Walks at the doll, on green and on red, until the lose window opens
+    // (or a minute has gone by: then home, and its confirmation).
+    void Play() {
+        if (OpenOne<DunroFramework::LoseWindow>(Scene())) {
+            pilot.HoldStick(std::nullopt);
+            tell(std::string(kTripGame) + " ends: the doll caught the player moving on red; lost");
+            return GoTo(Step::ReadLose, kTripLoseReadFrames);
+        }
+        if (engine::Time::time() - playStarted > kTripPlaySeconds) {
+            pilot.HoldStick(std::nullopt);
+            tell(std::string(kTripGame) + " does not end in a minute; the player leaves it");
+            if (engine::Button* home = TripHomeButton(Scene())) tap(*home->gameObject(), "the home button");
+            return GoTo(Step::Confirm, kTripReadFrames);
+        }
+        LegacyMirlo::RedGreenLight::RedGreenLightGame* game = TripRedLight();
+        if (!game || !game->IsInit()) return;
+        if (!walking) {
+            // The play zone's block holds it back until the countdown ends.
+            walking = true;
+            tell(TripViewReads(game->View()));
+            tell("the scripted player walks at the doll");
+            pilot.HoldStick(glm::vec2(0.f, 1.f));
+        }
+        if (game->IsRedLight && !redSeen) {
+            redSeen = true;
+            tell(TripViewReads(game->View()));
+            tell("red light: the scripted player does not stop in time");
+        }
+    }
+
+    // The lose window's menu button leaves the mini-game.
+    void ReadLose() {
+        DunroFramework::LoseWindow* lose = OpenOne<DunroFramework::LoseWindow>(Scene());
+        engine::Button* menu = lose ? lose->mainMenuButton.Get() : nullptr;
+        if (!menu) return GiveUp("the lose window has no menu button; back to the menu");
+        tap(*menu->gameObject(), "the lose window's menu button");
+        GoTo(Step::Back);
+    }
+
+    // The home button's confirmation leaves the mini-game.
+    void Confirm() {
+        auto* confirm = OpenOne<DunroFramework::ExitConfirmWindow>(Scene());
+        engine::Button* yes = confirm ? confirm->confirmExitButton.Get() : nullptr;
+        if (yes) tap(*yes->gameObject(), "the exit confirmation");
+        else GiveUp("no exit confirmation opens; back to the menu");
+        GoTo(Step::Back);
+    }
+
+    // The menu is back as it was, or the player is still in the mini-game.
+    void Back() {
+        DunroFramework::MainMenuWindow* menu = TripMenu(Scene());
+        const bool menuShown = menu && menu->gameObject()->activeInHierarchy();
+        tell(launcher->InTrip() || !menuShown ? "the player is still in " + std::string(kTripGame)
+                                              : std::string("back in the menu"));
+        GoTo(Step::Done);
+    }
+};
+
+void (MiniGameTrip::Walk::*const MiniGameTrip::Walk::kSteps[])() = {
+    &Walk::OpenPick, &Walk::PickGame, &Walk::Load, &Walk::Play, &Walk::ReadLose, &Walk::Confirm, &Walk::Back,
 };
 
 MiniGameTrip::MiniGameTrip(engine::Engine& engine, ScriptedPlayer& pilot, TellFn tell, TapFn tap)
-    : engine(engine), pilot(pilot), walk(std::make_unique<Walk>()) {
-    walk->tell = std::move(tell);
-    walk->tap = std::move(tap);
-}
+    : engine(engine),
+      pilot(pilot),
+      walk(std::make_unique<Walk>(Walk{engine, pilot, std::move(tell), std::move(tap)})) {}
 
 MiniGameTrip::~MiniGameTrip() { pilot.HoldStick(std::nullopt); }
 
 bool MiniGameTrip::Step() {
+    static_assert(std::size(Walk::kSteps) == static_cast<std::size_t>(Walk::Step::Done));
     Walk& w = *walk;
-    using S = Walk::Step;
-    if (w.step == S::Done) return true;
+    if (w.step == Walk::Step::Done) return true;
     if (w.wait > 0) {
         --w.wait;
         return false;
     }
-    engine::Scene& scene = engine.scene();
-    DunroFramework::MiniGameLauncher* launcher = DunroFramework::MiniGameLauncher::Current();
-    const int frame = engine::Time::frameCount();
-    auto giveUp = [&](const std::string& why) {
-        w.tell(why);
-        pilot.HoldStick(std::nullopt);
-        if (launcher) launcher->Leave();
-        w.step = S::Back;
-    };
-    switch (w.step) {
-        case S::OpenPick: {
-            DunroFramework::MainMenuWindow* menu = TripMenu(scene);
-            engine::Transform* games = menu ? menu->transform()->Find("MenuScreens/Games") : nullptr;
-            if (!games || !launcher) {
-                w.tell("the menu has no mini-games to enter");
-                w.step = S::Done;
-                break;
-            }
-            w.tap(*games->gameObject(), "the menu's Games");
-            w.step = S::PickGame;
-            w.wait = kTripReadFrames;
-            break;
-        }
-        case S::PickGame: {
-            DunroFramework::Window* pick = TripWindowNamed(scene, "MiniGamesPanel");
-            engine::Transform* button = pick ? pick->transform()->Find(kTripScene) : nullptr;
-            if (!button) {
-                w.tell("no mini-game pick opens");
-                w.step = S::Done;
-                break;
-            }
-            w.tell("the player enters " + std::string(kTripGame) + " from the menu");
-            w.tap(*button->gameObject(), "the pick's " + std::string(kTripGame));
-            w.step = S::Load;
-            w.since = frame;
-            break;
-        }
-        case S::Load: {
-            if (!launcher->InTrip()) {
-                w.tell("no mini-game is entered");
-                w.step = S::Done;
-                break;
-            }
-            if (!launcher->Loaded()) {
-                if (frame - w.since > kTripLoadFrames)
-                    giveUp(std::string(kTripGame) + " does not load; back to the menu");
-                break;
-            }
-            DunroFramework::MainMenuWindow* menu = TripMenu(scene);
-            const bool menuHidden = menu && !menu->gameObject()->activeInHierarchy();
-            w.tell(std::string(kTripGame) + " is on: " + std::to_string(launcher->Roots().size()) +
-                   " objects of its scene, the menu " + (menuHidden ? "put away" : "still showing"));
-            w.step = S::Play;
-            w.playStarted = engine::Time::time();
-            break;
-        }
-        case S::Play: {
-            if (TripOpenOne<DunroFramework::LoseWindow>(scene)) {
-                pilot.HoldStick(std::nullopt);
-                w.tell(std::string(kTripGame) + " ends: the doll caught the player moving on red; lost");
-                w.step = S::ReadLose;
-                w.wait = kTripLoseReadFrames;
-                break;
-            }
-            if (engine::Time::time() - w.playStarted > kTripPlaySeconds) {
-                pilot.HoldStick(std::nullopt);
-                w.tell(std::string(kTripGame) + " does not end in a minute; the player leaves it");
-                if (engine::Button* home = TripHomeButton(scene)) w.tap(*home->gameObject(), "the home button");
-                w.step = S::Confirm;
-                w.wait = kTripReadFrames;
-                break;
-            }
-            LegacyMirlo::RedGreenLight::RedGreenLightGame* game = TripRedLight();
-            if (!game || !game->IsInit()) break;
-            if (!w.walking) {
-                // The play zone's block holds it back until the countdown ends.
-                w.walking = true;
-                w.tell(TripViewReads(game->View()));
-                w.tell("the scripted player walks at the doll");
-                pilot.HoldStick(glm::vec2(0.f, 1.f));
-            }
-            if (game->IsRedLight && !w.redSeen) {
-                w.redSeen = true;
-                w.tell(TripViewReads(game->View()));
-                w.tell("red light: the scripted player does not stop in time");
-            }
-            break;
-        }
-        case S::ReadLose: {
-            DunroFramework::LoseWindow* lose = TripOpenOne<DunroFramework::LoseWindow>(scene);
-            engine::Button* menu = lose ? lose->mainMenuButton.Get() : nullptr;
-            if (!menu) {
-                giveUp("the lose window has no menu button; back to the menu");
-                break;
-            }
-            w.tap(*menu->gameObject(), "the lose window's menu button");
-            w.step = S::Back;
-            break;
-        }
-        case S::Confirm: {
-            auto* confirm = TripOpenOne<DunroFramework::ExitConfirmWindow>(scene);
-            engine::Button* yes = confirm ? confirm->confirmExitButton.Get() : nullptr;
-            if (yes) w.tap(*yes->gameObject(), "the exit confirmation");
-            else giveUp("no exit confirmation opens; back to the menu");
-            w.step = S::Back;
-            break;
-        }
-        case S::Back: {
-            DunroFramework::MainMenuWindow* menu = TripMenu(scene);
-            const bool menuShown = menu && menu->gameObject()->activeInHierarchy();
-            if (launcher->InTrip() || !menuShown) {
-                w.tell("the player is still in " + std::string(kTripGame));
-            } else {
-                w.tell("back in the menu");
-            }
-            w.step = S::Done;
-            break;
-        }
-        case S::Done: break;
-    }
-    return w.step == S::Done;
+    w.launcher = DunroFramework::MiniGameLauncher::Current();
+    w.frame = engine::Time::frameCount();
+    (w.*Walk::kSteps[static_cast<std::size_t>(w.step)])();
+    return w.step == Walk::Step::Done;
 }
 
 }  // namespace game

@@ -18,6 +18,7 @@
 #include "MorvaneFramework/assets/ScriptableAssets.h"
 #include "MorvaneFramework/channels/EventChannels.h"
 #include "MorvaneFramework/variables/Variables.h"
+#include "OpenOnes.h"
 #include "QuestStory.h"
 #include "ScriptedPlayer.h"
 #include "commands/CommandBus.h"
@@ -125,16 +126,6 @@ bool TapButton(engine::GameObject& button, const std::string& what) {
     }
 }
 
-// The first open object of type T in the scene, or null.
-template <class T>
-T* OpenOne(engine::Scene& scene) {
-    std::vector<T*> found;
-    scene.FindObjectsOfType(found);
-    for (T* one : found)
-        if (one->gameObject()->activeInHierarchy()) return one;
-    return nullptr;
-}
-
 std::string SavesIn(const std::string& folder) {
     std::string found;
     // What is there, even a link that loops: that one only cannot be read.
@@ -213,6 +204,14 @@ struct RunStory::Parts {
     // and takes a trip into a mini-game before the next pick.
     std::unique_ptr<MenuTour> tour;
     std::unique_ptr<MiniGameTrip> trip;
+
+    // The screens the scripted player reads and taps, one by one, each
+    // frame: `frame` is now, `scene` the scene they are in.
+    void TapVictory(engine::Scene& scene, int frame);
+    void TapWin(engine::Scene& scene, int frame);
+    void TapExitConfirm(engine::Scene& scene, int frame);
+    void CloseReview(engine::Scene& scene, int frame);
+    void TapLoseRestart(engine::Scene& scene, int frame);
 };
 
 RunStory::RunStory(engine::Engine& engine, StoryOptions options)
@@ -356,10 +355,7 @@ void RunStory::TapRetry() {
     }
     if (!p->retryFallFrame || engine::Time::frameCount() < p->retryFallFrame + kRetryAfterFrames) return;
     p->retryFallFrame = 0;
-    std::vector<DunroFramework::UIFailedScreen*> screens;
-    engine.scene().FindObjectsOfType(screens);
-    for (DunroFramework::UIFailedScreen* screen : screens) {
-        if (!screen->gameObject()->activeInHierarchy()) continue;
+    if (DunroFramework::UIFailedScreen* screen = OpenOne<DunroFramework::UIFailedScreen>(engine.scene())) {
         const std::string retry = PathOf(*screen->gameObject()) + "/Retry";
         try {
             const bool landed = engine::UITest::Click(retry);
@@ -374,70 +370,87 @@ void RunStory::TapRetry() {
     Tell("no failed screen is open to tap Retry on; the player stays off the course");
 }
 
+namespace {
+
+// How long a screen has been open, from the frame it was first seen on
+// (`since`, 0 while it is closed); -1 while it is closed.
+int OpenFor(int& since, bool open, int frame) {
+    if (!open) since = 0;
+    else if (!since) since = frame;
+    return open ? frame - since : -1;
+}
+
+}  // namespace
+
 void RunStory::TapScreens() {
     Parts* p = parts.get();
     const int frame = engine::Time::frameCount();
     engine::Scene& scene = engine.scene();
-    auto seen = [frame](int& since, bool open) {
-        if (!open) since = 0;
-        else if (!since) since = frame;
-        return open ? frame - since : -1;
-    };
+    p->TapVictory(scene, frame);
+    p->TapWin(scene, frame);
+    p->TapExitConfirm(scene, frame);
+    p->CloseReview(scene, frame);
+    p->TapLoseRestart(scene, frame);
+}
 
+void RunStory::Parts::TapVictory(engine::Scene& scene, int frame) {
     DunroFramework::UIVictoryScreen* victory = OpenOne<DunroFramework::UIVictoryScreen>(scene);
-    if (seen(p->victorySeen, victory) == kVictoryReadFrames) {
-        Tell("the victory screen says \"Part finished!\"");
-        try {
-            const bool landed = engine::UITest::Click(PathOf(*victory->gameObject()) + "/Continue");
-            Tell(landed ? "the scripted player taps Continue"
-                        : "the scripted player's tap on Continue hit something else");
-        } catch (const engine::UITestError& e) {
-            engine::Log::Warning(std::string("[Run] no Continue to tap: ") + e.what());
-        }
+    if (OpenFor(victorySeen, victory, frame) != kVictoryReadFrames) return;
+    Tell("the victory screen says \"Part finished!\"");
+    try {
+        const bool landed = engine::UITest::Click(PathOf(*victory->gameObject()) + "/Continue");
+        Tell(landed ? "the scripted player taps Continue" : "the scripted player's tap on Continue hit something else");
+    } catch (const engine::UITestError& e) {
+        engine::Log::Warning(std::string("[Run] no Continue to tap: ") + e.what());
     }
+}
 
+void RunStory::Parts::TapWin(engine::Scene& scene, int frame) {
     DunroFramework::WinWindow* win = OpenOne<DunroFramework::WinWindow>(scene);
-    const int winFor = seen(p->winSeen, win);
+    const int winFor = OpenFor(winSeen, win, frame);
     // The win's reward is paid into the player's score.
     if (winFor == 0) {
         const int score = Amount("PlayerScore");
-        p->reward = "+" + std::to_string(score - p->scoreBeforeWin) + " score";
-        Tell("the win window opens; reward " + p->reward + " (score " + std::to_string(p->scoreBeforeWin) + " -> " +
+        reward = "+" + std::to_string(score - scoreBeforeWin) + " score";
+        Tell("the win window opens; reward " + reward + " (score " + std::to_string(scoreBeforeWin) + " -> " +
              std::to_string(score) + ")");
     } else if (winFor == kWinReadFrames) {
         // The window covers the level; closed, it uncovers the level's home button.
-        p->winClosed = true;
+        winClosed = true;
         if (engine::Button* close = win->closeButton.Get()) TapButton(*close->gameObject(), "the win window's Close");
     }
-    if (p->winClosed && !win && !p->homeTappedFrame && p->state == States::WinState) {
-        // The level's home button leads back to the menu, through its confirmation.
-        p->homeTappedFrame = frame;
-        std::vector<engine::Button*> buttons;
-        scene.FindObjectsOfType(buttons);
-        engine::Button* home = nullptr;
-        for (engine::Button* button : buttons)
-            if (button->gameObject()->activeInHierarchy() && button->gameObject()->name().starts_with("HomeButton"))
-                home = button;
-        if (home) TapButton(*home->gameObject(), "the level's home button");
-        else Tell("the level has no home button to tap");
-    }
+    if (!winClosed || win || homeTappedFrame || state != States::WinState) return;
+    // The level's home button leads back to the menu, through its confirmation.
+    homeTappedFrame = frame;
+    std::vector<engine::Button*> buttons;
+    scene.FindObjectsOfType(buttons);
+    engine::Button* home = nullptr;
+    for (engine::Button* button : buttons)
+        if (button->gameObject()->activeInHierarchy() && button->gameObject()->name().starts_with("HomeButton"))
+            home = button;
+    if (home) TapButton(*home->gameObject(), "the level's home button");
+    else Tell("the level has no home button to tap");
+}
 
+void RunStory::Parts::TapExitConfirm(engine::Scene& scene, int frame) {
     DunroFramework::ExitConfirmWindow* confirm = OpenOne<DunroFramework::ExitConfirmWindow>(scene);
-    if (confirm) p->confirmOpened = true;
-    if (seen(p->confirmSeen, confirm) == kConfirmReadFrames) {
+    if (confirm) confirmOpened = true;
+    if (OpenFor(confirmSeen, confirm, frame) == kConfirmReadFrames) {
         if (engine::Button* yes = confirm->confirmExitButton.Get())
             TapButton(*yes->gameObject(), "the exit confirmation");
     }
-    if (p->homeTappedFrame && !p->confirmOpened && !p->exitConfirmMissingTold &&
-        frame >= p->homeTappedFrame + kConfirmReadFrames * 2) {
-        p->exitConfirmMissingTold = true;
+    if (homeTappedFrame && !confirmOpened && !exitConfirmMissingTold &&
+        frame >= homeTappedFrame + kConfirmReadFrames * 2) {
+        exitConfirmMissingTold = true;
         Tell("no exit confirmation (\"ExitConfirm\") opens; the story ends here");
-        p->gaveUpOnWin = true;
+        gaveUpOnWin = true;
     }
+}
 
-    // A later launch asks for a store review on the menu; the player declines.
+// A later launch asks for a store review on the menu; the player declines.
+void RunStory::Parts::CloseReview(engine::Scene& scene, int frame) {
     Game::PlayerReviewPopup* review = OpenOne<Game::PlayerReviewPopup>(scene);
-    const int reviewFor = seen(p->reviewSeen, review);
+    const int reviewFor = OpenFor(reviewSeen, review, frame);
     if (reviewFor == 0) {
         const engine::Transform* parent = review->transform()->parent();
         const engine::TextLabel* title = review->gameObject()->GetComponentInChildren<engine::TextLabel>();
@@ -447,11 +460,13 @@ void RunStory::TapScreens() {
     } else if (reviewFor == kReviewReadFrames) {
         if (engine::Button* close = review->CloseButton()) TapButton(*close->gameObject(), "the review popup's Close");
     }
+}
 
-    // A mini-game's lose window is the trip's to tap.
+// A mini-game's lose window is the trip's to tap.
+void RunStory::Parts::TapLoseRestart(engine::Scene& scene, int frame) {
     DunroFramework::MiniGameLauncher* trips = DunroFramework::MiniGameLauncher::Current();
     DunroFramework::LoseWindow* lose = trips && trips->InTrip() ? nullptr : OpenOne<DunroFramework::LoseWindow>(scene);
-    if (seen(p->loseSeen, lose) == kLoseReadFrames) {
+    if (OpenFor(loseSeen, lose, frame) == kLoseReadFrames) {
         if (engine::Button* restart = lose->restartButton.Get())
             TapButton(*restart->gameObject(), "the lose window's restart");
     }
@@ -502,12 +517,10 @@ void RunStory::OnFrame() {
     }
     if (current == States::MainMenuState && !parts->menuPicked && options.menuPickFrames > 0 &&
         parts->stateFrames >= options.menuPickFrames) {
-        std::vector<DunroFramework::MainMenuWindow*> menus;
-        engine.scene().FindObjectsOfType(menus);
-        if (!menus.empty()) {
+        if (DunroFramework::MainMenuWindow* menu = OpenOne<DunroFramework::MainMenuWindow>(engine.scene())) {
             parts->menuPicked = true;
             Tell("the scripted player picks the main mode");
-            menus.front()->LoadMainMode();
+            menu->LoadMainMode();
         }
     }
     if (options.quitAfterEventFrames > 0 && Told() && !engine::Application::isQuitRequested()) {

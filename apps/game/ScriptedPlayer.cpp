@@ -9,6 +9,7 @@
 
 #include <glm/glm.hpp>
 
+#include "OpenOnes.h"
 #include "core/ecs/Ecs.h"
 #include "engine/app/Engine.h"
 #include "engine/base/Time.h"
@@ -119,6 +120,24 @@ Parkour::PathNode* NextNode(Parkour::PathNode& node, const glm::vec3& from) {
     }
 }
 
+// What the player looks at in one frame.
+struct FrameView {
+    int frame = 0;
+    // What is decided now is played on the next frame.
+    int next = 0;
+    Gameplay::GameFactory* factory = nullptr;
+    Parkour::LevelManager* level = nullptr;
+    glm::vec3 position{0.f};
+    Parkour::LevelCheckpoint* checkpoint = nullptr;
+};
+
+// The body parts lying about: whether a wanted one and an unwanted one are
+// offered for pick-up, and the nearest wanted one worth a detour.
+struct PartsInSight {
+    bool wantedOffered = false, otherOffered = false;
+    Parkour::BodyPartOnGround* nearest = nullptr;
+};
+
 }  // namespace
 
 struct ScriptedPlayer::State {
@@ -154,6 +173,17 @@ struct ScriptedPlayer::State {
     glm::vec3 stepDirection{0.f};
     bool hasFallen = false;
     bool wasFailed = false;
+
+    // The phases of a frame, in the order OnFrame runs them.
+    void SetStick(const FrameView& view, glm::vec2 value);
+    void Forget(engine::GameObject* newPlayer);
+    void WatchFall(const FrameView& view);
+    PartsInSight LookAtParts(const FrameView& view, Parkour::Body* body) const;
+    void PickUpParts(const FrameView& view, const PartsInSight& parts, Parkour::Body* body);
+    void PlanStepOff(const FrameView& view, const PartsInSight& parts);
+    glm::vec3 ChasePart(const FrameView& view, Parkour::BodyPartOnGround& part);
+    glm::vec3 FollowPath(const FrameView& view, engine::Scene& scene, bool& onPath);
+    void JumpWhereNeeded(const FrameView& view, const glm::vec3& direction, bool onPath, bool grounded);
 };
 
 ScriptedPlayer::ScriptedPlayer(engine::Engine& engine, std::function<void(const std::string&)> tell)
@@ -167,27 +197,19 @@ ScriptedPlayer::~ScriptedPlayer() { engine.endOfFrame().Remove(frameListener); }
 
 void ScriptedPlayer::OnFrame() {
     State& s = *state;
-    const int frame = engine::Time::frameCount();
-    // What is decided now is played on the next frame.
-    const int next = frame + 1;
-    auto setStick = [&](glm::vec2 value) {
-        if (s.moveControl.empty()) return;
-        // Small wobbles are not worth a step of the device.
-        if (glm::length(value - s.stick) < 0.02f && !(glm::length(value) < 1e-3f && glm::length(s.stick) > 0.f)) return;
-        s.stick = value;
-        s.device->SetValue(next, s.moveControl, value);
-    };
-
-    auto* factory = Game::ServiceLocator::TryGet<Gameplay::GameFactory>();
-    engine::GameObject* player = factory ? factory->Player() : nullptr;
+    FrameView view;
+    view.frame = engine::Time::frameCount();
+    view.next = view.frame + 1;
+    view.factory = Game::ServiceLocator::TryGet<Gameplay::GameFactory>();
+    engine::GameObject* player = view.factory ? view.factory->Player() : nullptr;
     if (!playing) {
         if (held && s.moveControl.empty()) s.moveControl = ControlOfAction("Move");
-        setStick(held.value_or(glm::vec2(0.f)));
+        s.SetStick(view, held.value_or(glm::vec2(0.f)));
         return;
     }
     if (!player || !player->activeInHierarchy()) {
         s.player = nullptr;
-        setStick({0.f, 0.f});
+        s.SetStick(view, {0.f, 0.f});
         return;
     }
     if (!s.controlsLooked) {
@@ -196,182 +218,213 @@ void ScriptedPlayer::OnFrame() {
         s.jumpControl = ControlOfAction("Jump");
         s.interactControl = ControlOfAction("Interact");
     }
-    if (s.player.Get() != player) {
-        // A new level: everything known of the old one is gone.
-        s.player = player;
-        s.level = nullptr;
-        s.target = nullptr;
-        s.chased = nullptr;
-        s.resting.clear();
-        s.hasLastPosition = false;
-        s.firstCheckpointFrame = 0;
-        s.stepping = false;
-    }
-    if (!s.level) {
-        std::vector<Parkour::LevelManager*> managers;
-        engine.scene().FindObjectsOfType(managers);
-        if (!managers.empty()) s.level = managers.front();
-    }
-    Parkour::LevelManager* level = s.level.Get();
+    if (s.player.Get() != player) s.Forget(player);
+    if (!s.level) s.level = OpenOne<Parkour::LevelManager>(engine.scene());
+    view.level = s.level.Get();
+    view.position = player->transform()->position();
     auto* course = player->GetComponent<Parkour::Scripts::ParkourPlayer>();
     auto* actor = player->GetComponent<engine::CharacterActor>();
     auto* controls = player->GetComponentInChildren<engine::CharacterStateController>(true);
-    const glm::vec3 position = player->transform()->position();
 
     // Failed: the screen is up and the character is gone until Retry.
-    const bool failed = course && course->Failed();
-    if (failed) {
+    if (course && course->Failed()) {
         s.hasFallen = true;
         s.stepping = false;
         s.wasFailed = true;
         s.recent.clear();
-        setStick({0.f, 0.f});
+        s.SetStick(view, {0.f, 0.f});
         return;
     }
-    const bool teleported = s.hasLastPosition && glm::length(position - s.lastPosition) > kTeleportDistance;
-    if (teleported || s.wasFailed) {
-        s.target = nullptr;
-        s.recent.clear();
-    }
-    s.wasFailed = false;
-    s.lastPosition = position;
-    s.hasLastPosition = true;
-    if (!level || !level->Started()) {
-        setStick({0.f, 0.f});
+    s.WatchFall(view);
+    if (!view.level || !view.level->Started()) {
+        s.SetStick(view, {0.f, 0.f});
         return;
     }
+    view.checkpoint = view.level->currentCheckpoint.Get();
 
-    // The parts the body still lacks, and those lying about that would take a good place.
-    Parkour::Body* body = factory->PlayerBody();
+    Parkour::Body* body = view.factory->PlayerBody();
+    const PartsInSight parts = s.LookAtParts(view, body);
+    s.PickUpParts(view, parts, body);
+    s.PlanStepOff(view, parts);
+
+    // Where to go: the side when stepping off, else a part worth the detour, else the path.
+    glm::vec3 direction(0.f);
+    bool onPath = false;
+    if (s.stepping) direction = s.stepDirection;
+    else if (parts.nearest) direction = s.ChasePart(view, *parts.nearest);
+    else direction = s.FollowPath(view, engine.scene(), onPath);
+    if (glm::length(direction) > 1e-4f) s.lastDirection = direction;
+
+    s.JumpWhereNeeded(view, direction, onPath, actor && actor->IsGrounded());
+    const engine::Transform* reference = controls ? controls->externalReference.Get() : nullptr;
+    s.SetStick(view, glm::length(direction) > 1e-4f ? StickFor(direction, reference) : glm::vec2(0.f));
+}
+
+void ScriptedPlayer::State::SetStick(const FrameView& view, glm::vec2 value) {
+    if (moveControl.empty()) return;
+    // Small wobbles are not worth a step of the device.
+    if (glm::length(value - stick) < 0.02f && !(glm::length(value) < 1e-3f && glm::length(stick) > 0.f)) return;
+    stick = value;
+    device->SetValue(view.next, moveControl, value);
+}
+
+// A new level: everything known of the old one is gone.
+void ScriptedPlayer::State::Forget(engine::GameObject* newPlayer) {
+    player = newPlayer;
+    level = nullptr;
+    target = nullptr;
+    chased = nullptr;
+    resting.clear();
+    hasLastPosition = false;
+    firstCheckpointFrame = 0;
+    stepping = false;
+}
+
+// Back from a fall, or moved far in one frame: the path is looked for anew.
+void ScriptedPlayer::State::WatchFall(const FrameView& view) {
+    const bool teleported = hasLastPosition && glm::length(view.position - lastPosition) > kTeleportDistance;
+    if (teleported || wasFailed) {
+        target = nullptr;
+        recent.clear();
+    }
+    wasFailed = false;
+    lastPosition = view.position;
+    hasLastPosition = true;
+}
+
+// The parts the body still lacks, and those lying about that would take a good place.
+PartsInSight ScriptedPlayer::State::LookAtParts(const FrameView& view, Parkour::Body* body) const {
     auto wanted = [body](const Parkour::BodyPartOnGround& part) {
         if (!body || part.BodyPart.BodyType != body->BodyType) return false;
         auto it = body->bodyPartPlaces.find(part.BodyPart.PartType);
         const Parkour::BodyPartPlace* place = it == body->bodyPartPlaces.end() ? nullptr : it->second.Get();
         return place && !place->IsFittablePlaced();
     };
-    bool wantedOffered = false, otherOffered = false;
-    Parkour::BodyPartOnGround* nearestPart = nullptr;
+    PartsInSight seen;
     float nearestDistance = kPartDetour;
-    for (const auto* list : {&factory->PlayerBodyParts(), &factory->FillingBodyParts()})
+    for (const auto* list : {&view.factory->PlayerBodyParts(), &view.factory->FillingBodyParts()})
         for (const auto& handle : *list) {
             Parkour::BodyPartOnGround* part = handle.Get();
             if (!part || !part->gameObject()->activeInHierarchy()) continue;
             const bool good = wanted(*part);
-            if (part->IsOffered()) (good ? wantedOffered : otherOffered) = true;
+            if (part->IsOffered()) (good ? seen.wantedOffered : seen.otherOffered) = true;
             if (!good) continue;
-            auto rest = s.resting.find(part);
-            if (rest != s.resting.end() && frame < rest->second) continue;
+            auto rest = resting.find(part);
+            if (rest != resting.end() && view.frame < rest->second) continue;
             const glm::vec3 at = part->transform()->position();
-            const float d = FlatDistance(at, position);
-            if (d < nearestDistance && std::abs(at.y - position.y) < kPartDetourHeight) {
+            const float d = FlatDistance(at, view.position);
+            if (d < nearestDistance && std::abs(at.y - view.position.y) < kPartDetourHeight) {
                 nearestDistance = d;
-                nearestPart = part;
+                seen.nearest = part;
             }
         }
+    return seen;
+}
 
+void ScriptedPlayer::State::PickUpParts(const FrameView& view, const PartsInSight& parts, Parkour::Body* body) {
     // Interact picks up the last part offered: only when that can be no wrong one.
-    if (wantedOffered && !otherOffered && !s.interactControl.empty() && frame - s.lastInteractFrame > 10) {
-        s.lastInteractFrame = frame;
-        s.device->Tap(next, s.interactControl);
+    if (parts.wantedOffered && !parts.otherOffered && !interactControl.empty() && view.frame - lastInteractFrame > 10) {
+        lastInteractFrame = view.frame;
+        device->Tap(view.next, interactControl);
     }
     // Told when the body has more good parts than before.
-    int fitting = 0;
+    int fittingNow = 0;
     if (body)
         for (const auto& [type, place] : body->bodyPartPlaces)
-            if (place && place->IsFittablePlaced()) ++fitting;
-    if (fitting > s.fitting && s.tell)
-        s.tell("the scripted player picks up a body part (" + std::to_string(fitting) + " of " +
-               std::to_string(body->bodyPartPlaces.size()) + ")");
-    s.fitting = fitting;
+            if (place && place->IsFittablePlaced()) ++fittingNow;
+    if (fittingNow > fitting && tell)
+        tell("the scripted player picks up a body part (" + std::to_string(fittingNow) + " of " +
+             std::to_string(body->bodyPartPlaces.size()) + ")");
+    fitting = fittingNow;
+}
 
-    // A part this far below the character lies under the ground it stands on;
-    // the detour then aims this far past it, beyond the course's edge.
-    constexpr float kUnderfoot = 1.2f;
-    constexpr float kPastThePart = 1.f;
-    // The step off the course, once, a little after the first checkpoint.
-    Parkour::LevelCheckpoint* checkpoint = level->currentCheckpoint.Get();
-    if (!s.hasFallen && checkpoint && !checkpoint->finalCheckpoint && !s.firstCheckpointFrame)
-        s.firstCheckpointFrame = frame;
-    if (!s.hasFallen && !s.stepping && s.firstCheckpointFrame &&
-        frame >= s.firstCheckpointFrame + kStepOffAfterFrames && !nearestPart) {
-        s.stepping = true;
-        const glm::vec3 forward = Flat(checkpoint ? checkpoint->transform()->forward() : glm::vec3(0, 0, 1));
-        s.stepDirection =
-            glm::length(forward) > 1e-4f ? glm::normalize(glm::vec3(forward.z, 0.f, -forward.x)) : glm::vec3(1, 0, 0);
-        if (s.tell) s.tell("the scripted player steps off the course on purpose");
+// The step off the course, once, a little after the first checkpoint.
+void ScriptedPlayer::State::PlanStepOff(const FrameView& view, const PartsInSight& parts) {
+    Parkour::LevelCheckpoint* checkpoint = view.checkpoint;
+    if (!hasFallen && checkpoint && !checkpoint->finalCheckpoint && !firstCheckpointFrame)
+        firstCheckpointFrame = view.frame;
+    if (hasFallen || stepping || !firstCheckpointFrame || view.frame < firstCheckpointFrame + kStepOffAfterFrames ||
+        parts.nearest)
+        return;
+    stepping = true;
+    const glm::vec3 forward = Flat(checkpoint ? checkpoint->transform()->forward() : glm::vec3(0, 0, 1));
+    stepDirection =
+        glm::length(forward) > 1e-4f ? glm::normalize(glm::vec3(forward.z, 0.f, -forward.x)) : glm::vec3(1, 0, 0);
+    if (tell) tell("the scripted player steps off the course on purpose");
+}
+
+// Toward a part worth the detour; one chased too long is left for a while.
+glm::vec3 ScriptedPlayer::State::ChasePart(const FrameView& view, Parkour::BodyPartOnGround& part) {
+    if (chased.Get() != &part) {
+        chased = &part;
+        chasedSince = view.frame;
+    } else if (view.frame - chasedSince > kPartGiveUpFrames) {
+        resting[&part] = view.frame + kPartRestFrames;
+        chased = nullptr;
     }
+    glm::vec3 at = part.transform()->position();
+    // A part lying below the course, under its edge, is out of reach from
+    // above: walk past it, off the edge, and take it on the way down.
+    if (at.y < view.position.y - kUnderfoot) {
+        // Outward: across the course's heading, from its middle line (through
+        // the current checkpoint) to the part.
+        Parkour::LevelCheckpoint* checkpoint = view.checkpoint;
+        const glm::vec3 middle = checkpoint ? checkpoint->transform()->position() : view.position;
+        const glm::vec3 heading =
+            FlatDirection(glm::vec3(0.f), checkpoint ? checkpoint->transform()->forward() : glm::vec3(0, 0, 1));
+        glm::vec3 across = Flat(at - middle);
+        across -= heading * glm::dot(across, heading);
+        const glm::vec3 outward = glm::length(across) > 1e-3f ? glm::normalize(across) : lastDirection;
+        at += outward * kPastThePart;
+    }
+    return FlatDirection(view.position, at);
+}
 
-    // Where to go: the side when stepping off, else a part worth the detour, else the path.
-    glm::vec3 direction(0.f);
-    bool onPath = false;
-    if (s.stepping) {
-        direction = s.stepDirection;
-    } else if (nearestPart) {
-        if (s.chased.Get() != nearestPart) {
-            s.chased = nearestPart;
-            s.chasedSince = frame;
-        } else if (frame - s.chasedSince > kPartGiveUpFrames) {
-            s.resting[nearestPart] = frame + kPartRestFrames;
-            s.chased = nullptr;
-        }
-        glm::vec3 at = nearestPart->transform()->position();
-        // A part lying below the course, under its edge, is out of reach from
-        // above: walk past it, off the edge, and take it on the way down.
-        if (at.y < position.y - kUnderfoot) {
-            // Outward: across the course's heading, from its middle line (through
-            // the current checkpoint) to the part.
-            const glm::vec3 middle = checkpoint ? checkpoint->transform()->position() : position;
-            const glm::vec3 heading =
-                FlatDirection(glm::vec3(0.f), checkpoint ? checkpoint->transform()->forward() : glm::vec3(0, 0, 1));
-            glm::vec3 across = Flat(at - middle);
-            across -= heading * glm::dot(across, heading);
-            const glm::vec3 outward = glm::length(across) > 1e-3f ? glm::normalize(across) : s.lastDirection;
-            at += outward * kPastThePart;
-        }
-        direction = FlatDirection(position, at);
-    } else {
-        s.chased = nullptr;
-        if (!s.target) {
-            // The nearest node of the course, preferring those at the character's height.
-            std::vector<Parkour::PathNode*> nodes;
-            engine.scene().FindObjectsOfType(nodes);
-            float best = std::numeric_limits<float>::max();
-            for (Parkour::PathNode* node : nodes) {
-                const glm::vec3 at = node->Position();
-                const float d = FlatDistance(at, position) + 3.f * std::abs(at.y - position.y);
-                if (d < best) best = d, s.target = node;
-            }
-            s.nodeJump = false;
-        }
-        // Reached nodes give way to their successors (a few at most per frame).
-        for (int hop = 0; hop < 4; ++hop) {
-            Parkour::PathNode* node = s.target.Get();
-            if (!node) break;
+// Along the path the bots follow: from the nearest node on, each reached
+// node giving way to the one after it.
+glm::vec3 ScriptedPlayer::State::FollowPath(const FrameView& view, engine::Scene& scene, bool& onPath) {
+    const glm::vec3& position = view.position;
+    chased = nullptr;
+    if (!target) {
+        // The nearest node of the course, preferring those at the character's height.
+        float best = std::numeric_limits<float>::max();
+        for (Parkour::PathNode* node : ActiveOnes<Parkour::PathNode>(scene)) {
             const glm::vec3 at = node->Position();
-            if (FlatDistance(at, position) > std::max(kNodeReach, node->reachDistance) ||
-                std::abs(at.y - position.y) > kNodeReachHeight)
-                break;
-            Parkour::PathNode* following = NextNode(*node, position);
-            if (!following) break;
-            s.target = following;
-            s.nodeJump = following->Jump;
+            const float d = FlatDistance(at, position) + 3.f * std::abs(at.y - position.y);
+            if (d < best) best = d, target = node;
         }
-        if (Parkour::PathNode* node = s.target.Get()) {
-            direction = FlatDirection(position, node->Position());
-            onPath = true;
-        }
+        nodeJump = false;
     }
-    if (glm::length(direction) > 1e-4f) s.lastDirection = direction;
+    // Reached nodes give way to their successors (a few at most per frame).
+    for (int hop = 0; hop < 4; ++hop) {
+        Parkour::PathNode* node = target.Get();
+        if (!node) break;
+        const glm::vec3 at = node->Position();
+        if (FlatDistance(at, position) > std::max(kNodeReach, node->reachDistance) ||
+            std::abs(at.y - position.y) > kNodeReachHeight)
+            break;
+        Parkour::PathNode* following = NextNode(*node, position);
+        if (!following) break;
+        target = following;
+        nodeJump = following->Jump;
+    }
+    Parkour::PathNode* node = target.Get();
+    if (!node) return glm::vec3(0.f);
+    onPath = true;
+    return FlatDirection(position, node->Position());
+}
 
-    // Jump: where the node asks, when walking gets nowhere (a step, an
-    // obstacle), or at a gap in the ground ahead on the path.
-    const bool grounded = actor && actor->IsGrounded();
-    s.recent.push_back(position);
-    if (static_cast<int>(s.recent.size()) > kStuckFrames) s.recent.pop_front();
+// Jump: where the node asks, when walking gets nowhere (a step, an
+// obstacle), or at a gap in the ground ahead on the path.
+void ScriptedPlayer::State::JumpWhereNeeded(const FrameView& view, const glm::vec3& direction, bool onPath,
+                                            bool grounded) {
+    const glm::vec3& position = view.position;
+    recent.push_back(position);
+    if (static_cast<int>(recent.size()) > kStuckFrames) recent.pop_front();
     bool jump = false;
-    if (grounded && glm::length(direction) > 1e-4f && frame - s.lastJumpFrame > kJumpCooldownFrames) {
-        const bool stuck = static_cast<int>(s.recent.size()) == kStuckFrames &&
-                           FlatDistance(s.recent.front(), position) < kStuckDistance;
+    if (grounded && glm::length(direction) > 1e-4f && view.frame - lastJumpFrame > kJumpCooldownFrames) {
+        const bool stuck =
+            static_cast<int>(recent.size()) == kStuckFrames && FlatDistance(recent.front(), position) < kStuckDistance;
         bool gap = false;
         if (onPath) {
             engine::RaycastHit hit;
@@ -379,17 +432,14 @@ void ScriptedPlayer::OnFrame() {
             gap = !engine::Physics::Raycast(ahead, glm::vec3(0, -1, 0), hit, 3.f, engine::Physics::DefaultRaycastLayers,
                                             engine::QueryTriggerInteraction::Ignore);
         }
-        jump = s.nodeJump || stuck || gap;
+        jump = nodeJump || stuck || gap;
     }
-    if (jump && !s.jumpControl.empty()) {
-        s.nodeJump = false;
-        s.lastJumpFrame = frame;
-        s.recent.clear();
-        s.device->Tap(next, s.jumpControl);
+    if (jump && !jumpControl.empty()) {
+        nodeJump = false;
+        lastJumpFrame = view.frame;
+        recent.clear();
+        device->Tap(view.next, jumpControl);
     }
-
-    const engine::Transform* reference = controls ? controls->externalReference.Get() : nullptr;
-    setStick(glm::length(direction) > 1e-4f ? StickFor(direction, reference) : glm::vec2(0.f));
 }
 
 }  // namespace game

@@ -90,6 +90,166 @@ struct SweepHit {
     const detail::PhysicsEntry* entry = nullptr;
 };
 
+// One move of a character's capsule through the world, phase by phase: out
+// of what it is inside, then tries of up by the step offset, along the
+// ground sliding along what it meets, and down again; then the ground under
+// it when it stands still.
+struct CharacterMove {
+    btCollisionWorld& world;
+    CharacterController& cc;
+    const detail::PhysicsEntry& self;
+    btConvexShape* shape;
+    btQuaternion rotation;
+    bool wasGrounded;
+    float skin;
+    float walkableCos;
+    glm::vec3 horizontal;
+    bool walking;
+    float rise, fall;
+    glm::vec3 start{0.f};
+    // The outcome of the last try.
+    glm::vec3 pos{0.f};
+    int flags = CollisionFlags::None;
+    std::vector<ControllerColliderHit> hits;
+
+    CharacterMove(btCollisionWorld& w, CharacterController& c, const detail::PhysicsEntry& e, const glm::vec3& motion)
+        : world(w),
+          cc(c),
+          self(e),
+          shape(static_cast<btConvexShape*>(e.shape.get())),
+          rotation(e.object->getWorldTransform().getRotation()),
+          wasGrounded(c.isGrounded()),
+          skin(std::max(c.skinWidth, 1e-3f)),
+          walkableCos(std::cos(glm::radians(std::clamp(c.slopeLimit, 0.f, 90.f)))),
+          horizontal(motion.x, 0.f, motion.z),
+          walking(glm::length(horizontal) > kSweepEpsilon),
+          rise(std::max(motion.y, 0.f)),
+          fall(std::max(-motion.y, 0.f)) {}
+
+    SweepHit Sweep(const glm::vec3& from, const glm::vec3& delta) const {
+        SweepHit out;
+        const float length = glm::length(delta);
+        if (length < kSweepEpsilon) return out;
+        const glm::vec3 dir = delta / length;
+        // Swept a skin further so the capsule stops a skin short.
+        const glm::vec3 to = from + dir * (length + skin);
+        CharacterSweep cb(&self, ToBt(dir));
+        world.convexSweepTest(shape, btTransform(rotation, ToBt(from)), btTransform(rotation, ToBt(to)), cb, 0.f);
+        if (!cb.entry) return out;
+        out.hit = true;
+        out.distance = std::clamp(cb.m_closestHitFraction * (length + skin) - skin, 0.f, length);
+        out.normal = ToGlm(cb.normal);
+        out.point = ToGlm(cb.point);
+        out.entry = cb.entry;
+        return out;
+    }
+    void Record(const SweepHit& h, const glm::vec3& dir, float length) {
+        if (!h.entry) return;
+        hits.push_back({&cc, h.entry->collider, h.point, h.normal, dir, length});
+    }
+
+    // Out of what it is inside first (it started there, or something moved
+    // into it), so the sweeps start free.
+    glm::vec3 RecoverFromOverlaps(const glm::vec3& origin) {
+        glm::vec3 recovered = origin;
+        for (int i = 0; i < kRecoverIterations; ++i) {
+            Penetrations inside(&self);
+            world.contactTest(self.object.get(), inside);
+            if (inside.out.empty()) break;
+            btVector3 push(0, 0, 0);
+            for (const auto& [entry, p] : inside.out) push += p;
+            recovered += ToGlm(push);
+            self.object->setWorldTransform(btTransform(rotation, ToBt(recovered)));
+        }
+        return recovered;
+    }
+
+    // One try of the move; false when a step up ended on no walkable ground
+    // (the try is then made again without it).
+    bool Try(float stepUp) {
+        pos = start;
+        flags = CollisionFlags::None;
+        hits.clear();
+        const float climbed = Up(stepUp);
+        Along(climbed);
+        return Down(climbed);
+    }
+
+    // 1. Up: the rise asked for, plus the step offset; how much of the step it climbed.
+    float Up(float stepUp) {
+        if (rise + stepUp <= kSweepEpsilon) return 0.f;
+        const SweepHit h = Sweep(pos, glm::vec3(0, rise + stepUp, 0));
+        const float up = h.hit ? h.distance : rise + stepUp;
+        if (h.hit && up < rise + kSweepEpsilon) {
+            flags |= CollisionFlags::Above;
+            Record(h, glm::vec3(0, 1, 0), rise);
+        }
+        pos.y += up;
+        return std::clamp(up - rise, 0.f, stepUp);
+    }
+
+    // 2. Along the ground, sliding along what it runs into.
+    void Along(float climbed) {
+        glm::vec3 remaining = horizontal;
+        for (int i = 0; i < kSlideIterations && glm::length(remaining) > kSweepEpsilon; ++i) {
+            const float length = glm::length(remaining);
+            const glm::vec3 dir = remaining / length;
+            const SweepHit h = Sweep(pos, remaining);
+            if (!h.hit) {
+                pos += remaining;
+                break;
+            }
+            pos += dir * h.distance;
+            Record(h, dir, length);
+            remaining -= dir * h.distance;
+            // Climbed when not too steep and starting no higher than the step
+            // offset above the feet (a capsule meets an edge at a slant,
+            // which is no slope).
+            const float feet = pos.y - cc.height() * 0.5f - climbed;
+            const bool walkable = h.normal.y >= walkableCos && h.point.y - feet <= std::max(cc.stepOffset, 0.f) + skin;
+            if (walkable) {
+                remaining -= h.normal * glm::dot(remaining, h.normal);
+            } else {
+                flags |= CollisionFlags::Sides;
+                glm::vec3 wall(h.normal.x, 0.f, h.normal.z);
+                if (glm::length(wall) > kSweepEpsilon) {
+                    wall = glm::normalize(wall);
+                    remaining -= wall * glm::dot(remaining, wall);
+                }
+                remaining.y = 0.f;
+            }
+        }
+    }
+
+    // 3. Down: back by what the step lifted, plus the fall asked for; false
+    // when a step up ended on no walkable ground.
+    bool Down(float climbed) {
+        const float down = climbed + fall;
+        if (down <= kSweepEpsilon) return true;
+        const SweepHit h = Sweep(pos, glm::vec3(0, -down, 0));
+        pos.y -= h.hit ? h.distance : down;
+        if (h.hit) {
+            if (h.normal.y < walkableCos) {
+                if (climbed > 0.f) return false;
+                flags |= CollisionFlags::Sides;
+            } else {
+                flags |= CollisionFlags::Below;
+            }
+            if (fall > kSweepEpsilon || !wasGrounded) Record(h, glm::vec3(0, -1, 0), down);
+        } else if (climbed > 0.f && fall <= kSweepEpsilon) {
+            return false;  // stepped out over nothing: walk off instead
+        }
+        return true;
+    }
+
+    // Standing still on ground still counts as grounded.
+    void KeepGroundWhenStill() {
+        if ((flags & CollisionFlags::Below) || rise > kSweepEpsilon) return;
+        const SweepHit h = Sweep(pos, glm::vec3(0, -0.5f * skin, 0));
+        if (h.hit && h.normal.y >= walkableCos) flags |= CollisionFlags::Below;
+    }
+};
+
 }  // namespace
 
 CharacterController::CharacterController(const CharacterController& o)
@@ -119,149 +279,31 @@ int PhysicsWorld::MoveCharacter(CharacterController& cc, const glm::vec3& motion
     detail::PhysicsEntry* self = cc.entry_;
     if (!self) return cc.flags_;
     m.Push(*self, false);
-    const bool wasGrounded = cc.isGrounded();
-    const float skin = std::max(cc.skinWidth, 1e-3f);
-    const float walkableCos = std::cos(glm::radians(std::clamp(cc.slopeLimit, 0.f, 90.f)));
-    auto* shape = static_cast<btConvexShape*>(self->shape.get());
-    const btQuaternion rotation = self->object->getWorldTransform().getRotation();
-    std::vector<ControllerColliderHit> hits;
-
-    auto sweep = [&](const glm::vec3& from, const glm::vec3& delta) {
-        SweepHit out;
-        const float length = glm::length(delta);
-        if (length < kSweepEpsilon) return out;
-        const glm::vec3 dir = delta / length;
-        // Swept a skin further so the capsule stops a skin short.
-        const glm::vec3 to = from + dir * (length + skin);
-        CharacterSweep cb(self, ToBt(dir));
-        m.world->convexSweepTest(shape, btTransform(rotation, ToBt(from)), btTransform(rotation, ToBt(to)), cb, 0.f);
-        if (!cb.entry) return out;
-        out.hit = true;
-        out.distance = std::clamp(cb.m_closestHitFraction * (length + skin) - skin, 0.f, length);
-        out.normal = ToGlm(cb.normal);
-        out.point = ToGlm(cb.point);
-        out.entry = cb.entry;
-        return out;
-    };
-    auto record = [&](const SweepHit& h, const glm::vec3& dir, float length) {
-        if (!h.entry) return;
-        hits.push_back({&cc, h.entry->collider, h.point, h.normal, dir, length});
-    };
-
-    // Out of what it is inside first (it started there, or something moved
-    // into it), so the sweeps start free.
+    CharacterMove move(*m.world, cc, *self, motion);
     const glm::vec3 origin = ToGlm(self->object->getWorldTransform().getOrigin());
-    glm::vec3 recovered = origin;
-    for (int i = 0; i < kRecoverIterations; ++i) {
-        Penetrations inside(self);
-        m.world->contactTest(self->object.get(), inside);
-        if (inside.out.empty()) break;
-        btVector3 push(0, 0, 0);
-        for (const auto& [entry, p] : inside.out) push += p;
-        recovered += ToGlm(push);
-        self->object->setWorldTransform(btTransform(rotation, ToBt(recovered)));
-    }
-    const glm::vec3 start = recovered;
-    const glm::vec3 horizontal(motion.x, 0.f, motion.z);
-    const bool walking = glm::length(horizontal) > kSweepEpsilon;
-    const float rise = std::max(motion.y, 0.f);
-    const float fall = std::max(-motion.y, 0.f);
-    glm::vec3 pos = start;
-    int flags = CollisionFlags::None;
+    move.start = move.RecoverFromOverlaps(origin);
+    const float stepUp = move.walking && move.wasGrounded ? std::max(cc.stepOffset, 0.f) : 0.f;
+    if (!move.Try(stepUp)) move.Try(0.f);
+    move.KeepGroundWhenStill();
 
-    // One try of the move; false when a step up ended on no walkable ground
-    // (the try is then made again without it).
-    auto attempt = [&](float stepUp) {
-        pos = start;
-        flags = CollisionFlags::None;
-        hits.clear();
-        // 1. Up: the rise asked for, plus the step offset.
-        float climbed = 0.f;
-        if (rise + stepUp > kSweepEpsilon) {
-            const SweepHit h = sweep(pos, glm::vec3(0, rise + stepUp, 0));
-            const float up = h.hit ? h.distance : rise + stepUp;
-            if (h.hit && up < rise + kSweepEpsilon) {
-                flags |= CollisionFlags::Above;
-                record(h, glm::vec3(0, 1, 0), rise);
-            }
-            pos.y += up;
-            climbed = std::clamp(up - rise, 0.f, stepUp);
-        }
-        // 2. Along the ground, sliding along what it runs into.
-        glm::vec3 remaining = horizontal;
-        for (int i = 0; i < kSlideIterations && glm::length(remaining) > kSweepEpsilon; ++i) {
-            const float length = glm::length(remaining);
-            const glm::vec3 dir = remaining / length;
-            const SweepHit h = sweep(pos, remaining);
-            if (!h.hit) {
-                pos += remaining;
-                break;
-            }
-            pos += dir * h.distance;
-            record(h, dir, length);
-            remaining -= dir * h.distance;
-            // Climbed when not too steep and starting no higher than the step
-            // offset above the feet (a capsule meets an edge at a slant,
-            // which is no slope).
-            const float feet = pos.y - cc.height() * 0.5f - climbed;
-            const bool walkable = h.normal.y >= walkableCos && h.point.y - feet <= std::max(cc.stepOffset, 0.f) + skin;
-            if (walkable) {
-                remaining -= h.normal * glm::dot(remaining, h.normal);
-            } else {
-                flags |= CollisionFlags::Sides;
-                glm::vec3 wall(h.normal.x, 0.f, h.normal.z);
-                if (glm::length(wall) > kSweepEpsilon) {
-                    wall = glm::normalize(wall);
-                    remaining -= wall * glm::dot(remaining, wall);
-                }
-                remaining.y = 0.f;
-            }
-        }
-        // 3. Down: back by what the step lifted, plus the fall asked for.
-        const float down = climbed + fall;
-        if (down > kSweepEpsilon) {
-            const SweepHit h = sweep(pos, glm::vec3(0, -down, 0));
-            pos.y -= h.hit ? h.distance : down;
-            if (h.hit) {
-                if (h.normal.y < walkableCos) {
-                    if (climbed > 0.f) return false;
-                    flags |= CollisionFlags::Sides;
-                } else {
-                    flags |= CollisionFlags::Below;
-                }
-                if (fall > kSweepEpsilon || !wasGrounded) record(h, glm::vec3(0, -1, 0), down);
-            } else if (climbed > 0.f && fall <= kSweepEpsilon) {
-                return false;  // stepped out over nothing: walk off instead
-            }
-        }
-        return true;
-    };
-    const float stepUp = walking && wasGrounded ? std::max(cc.stepOffset, 0.f) : 0.f;
-    if (!attempt(stepUp)) attempt(0.f);
-    // Standing still on ground still counts as grounded.
-    if (!(flags & CollisionFlags::Below) && rise <= kSweepEpsilon) {
-        const SweepHit h = sweep(pos, glm::vec3(0, -0.5f * skin, 0));
-        if (h.hit && h.normal.y >= walkableCos) flags |= CollisionFlags::Below;
-    }
-
-    const glm::vec3 moved = pos - origin;
+    const glm::vec3 moved = move.pos - origin;
     Transform* t = cc.transform();
     t->SetPosition(t->position() + moved);
     m.Push(*self, true);
     const float dt = Time::deltaTime();
     cc.velocity_ = dt > 0.f ? moved / dt : glm::vec3(0.f);
     self->characterVelocity = cc.velocity_;
-    cc.flags_ = flags;
+    cc.flags_ = move.flags;
 
     // The hits go out once the move is done: a handler may destroy anything.
     const Handle<CharacterController> alive = &cc;
-    for (const ControllerColliderHit& hit : hits) {
+    for (const ControllerColliderHit& hit : move.hits) {
         const Handle<Collider> other = hit.collider;
         if (!alive) break;
         if (!other) continue;
         cc.hit_.Raise(hit);
     }
-    return flags;
+    return move.flags;
 }
 
 }  // namespace engine

@@ -202,6 +202,7 @@ void Transform::SetSiblingIndex(int index) {
     auto it = std::find(list->begin(), list->end(), this);
     if (it == list->end()) return;
     ++HierarchyVersion();
+    ++Scene::contentsVersion_;
     list->erase(it);
     const int size = static_cast<int>(list->size());
     if (index < 0 || index > size) index = size;
@@ -226,6 +227,7 @@ bool Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     const glm::vec3 worldScale = lossyScale();
 
     ++HierarchyVersion();
+    ++Scene::contentsVersion_;
     std::vector<Transform*>& oldList = parent_ ? parent_->children_ : scene->roots_;
     std::erase(oldList, this);
     parent_ = newParent;
@@ -355,6 +357,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component, Component
     raw->gameObject_ = this;
     raw->cloner_ = cloner;
     components_.push_back(std::move(component));
+    if (scene_) ++Scene::contentsVersion_;
     if (IsDestroyed()) Object::Destroy(raw);
     auto* behaviour = dynamic_cast<Behaviour*>(raw);
     if (!behaviour) return;

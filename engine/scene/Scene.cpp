@@ -67,6 +67,7 @@ GameObject* Scene::CreateGameObject(std::string name, Transform* parent) {
 }
 
 void Scene::AddObject(std::unique_ptr<GameObject> object, Transform* parent) {
+    ++contentsVersion_;
     GameObject* raw = object.get();
     raw->sceneIndex_ = objects_.size();
     objects_.push_back(std::move(object));

@@ -31,6 +31,11 @@ public:
     std::size_t objectCount() const { return objects_.size(); }
     // First live scene object with that name (roots first, depth first).
     GameObject* Find(const std::string& name) const;
+    // Grows whenever an object or a component joins any scene, or a
+    // transform changes parent or sibling order. A search of a scene kept
+    // from an earlier value still finds the same, but for what was destroyed
+    // or changed activity since (which the objects found can tell).
+    static unsigned long long contentsVersion() { return contentsVersion_; }
     template <class T>
     void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const {
         for (Transform* root : roots_) root->gameObject()->GetComponentsInChildren<T>(out, includeInactive);
@@ -101,6 +106,7 @@ private:
     bool clearing_ = false;
     int iterating_ = 0;  // behaviours added meanwhile wait for the next step
     Scene* previousActive_ = nullptr;
+    static inline unsigned long long contentsVersion_ = 0;
 };
 
 }  // namespace engine
