@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/Time.h"
+#include "engine/physics/CapsuleSweep.h"
 #include "engine/physics/PhysicsWorldImpl.h"
 
 namespace engine {
@@ -29,6 +30,21 @@ bool MayBlock(const detail::PhysicsEntry* self, btBroadphaseProxy* proxy) {
     return PhysicsWorld::Impl::BodyOf(o) || Blocks(self, PhysicsWorld::Impl::EntryOf(o));
 }
 
+// The object's shape as an upright capsule, when it is one: a capsule along
+// its local Y with the object not tilted.
+bool AsUprightCapsule(const btCollisionObject& o, UprightCapsule& out) {
+    const btCollisionShape* shape = o.getCollisionShape();
+    if (!shape || shape->getShapeType() != CAPSULE_SHAPE_PROXYTYPE) return false;
+    const auto* capsule = static_cast<const btCapsuleShape*>(shape);
+    if (capsule->getUpAxis() != 1) return false;
+    const btMatrix3x3& basis = o.getWorldTransform().getBasis();
+    if (std::abs(basis[0][1]) > 1e-6f || std::abs(basis[2][1]) > 1e-6f) return false;
+    out.center = ToGlm(o.getWorldTransform().getOrigin());
+    out.halfHeight = capsule->getHalfHeight();
+    out.radius = capsule->getRadius();
+    return true;
+}
+
 // The closest blocking hit of a sweep of the character's capsule, leaving out
 // surfaces it moves away from.
 struct CharacterSweep : btCollisionWorld::ConvexResultCallback {
@@ -36,8 +52,37 @@ struct CharacterSweep : btCollisionWorld::ConvexResultCallback {
     btVector3 direction;
     const detail::PhysicsEntry* entry = nullptr;
     btVector3 normal{0, 0, 0}, point{0, 0, 0};
+    // Set for an upright capsule sweep: other upright capsules (the other
+    // characters) are then met exactly here instead of by the iterated cast.
+    bool upright = false;
+    UprightCapsule mover;
+    glm::vec3 delta{0.f};
+
     CharacterSweep(const detail::PhysicsEntry* s, const btVector3& d) : self(s), direction(d) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return MayBlock(self, proxy); }
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        if (!MayBlock(self, proxy)) return false;
+        UprightCapsule still;
+        const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (!upright || !AsUprightCapsule(*o, still)) return true;
+        // Met here, so the cast skips it; the callback is the caller's own.
+        const_cast<CharacterSweep*>(this)->Meet(o, still);
+        return false;
+    }
+    void Meet(const btCollisionObject* o, const UprightCapsule& still) {
+        const detail::PhysicsEntry* e = PhysicsWorld::Impl::EntryOf(o);
+        if (!Blocks(self, e)) return;
+        const std::optional<CapsuleSweepHit> hit = SweepUprightCapsule(mover, delta, still);
+        if (hit) Take(e, hit->fraction, ToBt(hit->normal), ToBt(hit->point));
+    }
+    void Take(const detail::PhysicsEntry* e, btScalar fraction, const btVector3& n, const btVector3& at) {
+        if (n.dot(direction) > -1e-3f) return;
+        if (fraction < m_closestHitFraction) {
+            m_closestHitFraction = fraction;
+            entry = e;
+            normal = n;
+            point = at;
+        }
+    }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         const detail::PhysicsEntry* e = PhysicsWorld::Impl::EntryOf(
             r.m_hitCollisionObject, r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1);
@@ -45,13 +90,7 @@ struct CharacterSweep : btCollisionWorld::ConvexResultCallback {
         btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
                                          : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         if (n.length2() > 0) n.normalize();
-        if (n.dot(direction) > -1e-3f) return m_closestHitFraction;
-        if (r.m_hitFraction < m_closestHitFraction) {
-            m_closestHitFraction = r.m_hitFraction;
-            entry = e;
-            normal = n;
-            point = r.m_hitPointLocal;
-        }
+        Take(e, r.m_hitFraction, n, r.m_hitPointLocal);
         return r.m_hitFraction;
     }
 };
@@ -101,6 +140,9 @@ struct CharacterMove {
     btConvexShape* shape;
     btQuaternion rotation;
     bool wasGrounded;
+    // Upright, other upright capsules are met exactly (see CharacterSweep).
+    UprightCapsule capsule;
+    bool upright;
     float skin;
     float walkableCos;
     glm::vec3 horizontal;
@@ -119,6 +161,7 @@ struct CharacterMove {
           shape(static_cast<btConvexShape*>(e.shape.get())),
           rotation(e.object->getWorldTransform().getRotation()),
           wasGrounded(c.isGrounded()),
+          upright(AsUprightCapsule(*e.object, capsule)),
           skin(std::max(c.skinWidth, 1e-3f)),
           walkableCos(std::cos(glm::radians(std::clamp(c.slopeLimit, 0.f, 90.f)))),
           horizontal(motion.x, 0.f, motion.z),
@@ -134,6 +177,10 @@ struct CharacterMove {
         // Swept a skin further so the capsule stops a skin short.
         const glm::vec3 to = from + dir * (length + skin);
         CharacterSweep cb(&self, ToBt(dir));
+        cb.upright = upright;
+        cb.mover = capsule;
+        cb.mover.center = from;
+        cb.delta = to - from;
         world.convexSweepTest(shape, btTransform(rotation, ToBt(from)), btTransform(rotation, ToBt(to)), cb, 0.f);
         if (!cb.entry) return out;
         out.hit = true;

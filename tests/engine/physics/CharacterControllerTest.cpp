@@ -136,4 +136,30 @@ TEST_F(CharacterTest, StepsOutOfWhatItStartsInOrIsPushedInto) {
     EXPECT_TRUE(cc->collisionFlags() & CollisionFlags::Sides);
 }
 
+// Characters are capsules to each other: one walking into another stops a
+// skin short and is told whom it met; one dropped on another stands on it.
+TEST_F(CharacterTest, MeetsAnotherCharacterSideOnAndFromAbove) {
+    Box("Ground", {0, -0.5f, 0}, {40, 1, 40});
+    CharacterController* standing = Character({0, 1.f, 0});
+    CharacterController* walker = Character({-3, 1.f, 0.2f});
+    Walk(standing, {0, 0, 0}, 3);
+    Walk(walker, {0, 0, 0}, 3);
+    bool met = false;
+    [[maybe_unused]] const auto subscription =
+        walker->hit().Add([&](const ControllerColliderHit& h) { met = met || h.collider == standing; });
+    Walk(walker, {3, 0, 0}, 60);
+    EXPECT_TRUE(met);
+    const glm::vec3 a = walker->transform()->position(), b = standing->transform()->position();
+    const float apart = glm::length(glm::vec2(a.x - b.x, a.z - b.z));
+    EXPECT_GT(apart, 1.f - 1e-3f);  // never inside
+    EXPECT_LT(apart, 1.f + walker->skinWidth + 0.02f);
+    EXPECT_TRUE(walker->collisionFlags() & CollisionFlags::Sides);
+    // Dropped from above onto the one standing: lands on its top, grounded.
+    walker->transform()->SetPosition({0, 4.f, 0});
+    Walk(walker, {0, 0, 0}, 90);
+    EXPECT_NEAR(walker->transform()->position().y, 3.f, walker->skinWidth + 0.02f);
+    EXPECT_NEAR(walker->transform()->position().x, 0.f, 0.05f);
+    EXPECT_TRUE(walker->isGrounded());
+}
+
 }  // namespace
