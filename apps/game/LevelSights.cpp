@@ -12,7 +12,7 @@
 #include "MorvaneFramework/shop/Currency.h"
 #include "MorvaneFramework/shop/Shop.h"
 #include "MorvaneFramework/variables/Variables.h"
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"

@@ -10,8 +10,8 @@
 #include <glm/glm.hpp>
 
 #include "core/ecs/Ecs.h"
-#include "engine/app/Engine.h"
 #include "engine/base/Time.h"
+#include "engine/driver/Engine.h"
 #include "engine/input/InputActions.h"
 #include "engine/input/InputScript.h"
 #include "engine/physics/CharacterActor.h"

@@ -5,11 +5,11 @@
 #include <exception>
 #include <string>
 
-#include "engine/app/Engine.h"
 #include "engine/base/Euler.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/camera/Camera.h"
+#include "engine/driver/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenEase.h"
 

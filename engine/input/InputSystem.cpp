@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/app/Engine.h"
 #include "engine/base/Time.h"
+#include "engine/driver/Engine.h"
 #include "engine/input/InputActions.h"
 
 namespace engine {

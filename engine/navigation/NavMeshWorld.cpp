@@ -10,8 +10,8 @@
 #include <DetourNavMeshQuery.h>
 #include <Recast.h>
 
-#include "engine/app/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/driver/Engine.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Rigidbody.h"
 

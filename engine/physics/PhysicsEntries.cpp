@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 
-#include "engine/app/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/driver/Engine.h"
 #include "engine/physics/PhysicsWorldImpl.h"
 
 namespace engine {

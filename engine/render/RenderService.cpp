@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "engine/app/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
+#include "engine/driver/Engine.h"
 #include "engine/render/GLContext.h"
 #include "engine/render/GLWindow.h"
 #include "engine/render/SceneRenderer.h"

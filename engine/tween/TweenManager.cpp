@@ -4,9 +4,9 @@
 #include <exception>
 #include <string>
 
-#include "engine/app/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
+#include "engine/driver/Engine.h"
 #include "engine/tween/TweenCore.h"
 
 namespace engine {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/app/Engine.h"
 #include "engine/app/Screen.h"
+#include "engine/driver/Engine.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 

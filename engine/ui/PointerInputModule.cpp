@@ -1,6 +1,6 @@
 #include "engine/ui/PointerInputModule.h"
 
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "engine/input/InputSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"

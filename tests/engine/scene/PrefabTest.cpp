@@ -7,7 +7,7 @@
 
 #include <glm/gtc/epsilon.hpp>
 
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "engine/scene/Prefab.h"
 
 namespace {

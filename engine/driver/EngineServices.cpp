@@ -1,4 +1,4 @@
-#include "engine/app/EngineServices.h"
+#include "engine/driver/EngineServices.h"
 
 #include <fstream>
 #include <iterator>
@@ -6,11 +6,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/app/Engine.h"
 #include "engine/app/Localization.h"
 #include "engine/app/Preferences.h"
 #include "engine/app/Resources.h"
 #include "engine/audio/Audio.h"
+#include "engine/driver/Engine.h"
 #include "engine/render-state/Material.h"
 #include "engine/render-state/RenderSettings.h"
 

@@ -1,12 +1,12 @@
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 
 #include <algorithm>
 #include <chrono>
 #include <thread>
 
-#include "engine/app/EngineServices.h"
 #include "engine/app/Screen.h"
 #include "engine/base/Log.h"
+#include "engine/driver/EngineServices.h"
 #include "engine/input/InputSystem.h"
 #include "engine/navigation/NavMeshWorld.h"
 #include "engine/physics/PhysicsWorld.h"
