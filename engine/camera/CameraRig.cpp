@@ -5,11 +5,11 @@
 #include <exception>
 #include <string>
 
+#include "engine/app/EngineCore.h"
 #include "engine/base/Euler.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/camera/Camera.h"
-#include "engine/driver/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenEase.h"
 
@@ -195,7 +195,7 @@ float CameraBlendDefinition::Weight(float t) const {
 }
 
 void CameraBrain::OnEnable() {
-    engine_ = Engine::Current();
+    engine_ = EngineCore::Current();
     if (!engine_) return;
     lateUpdate_ = engine_->lateUpdate().Add([this] {
         try {

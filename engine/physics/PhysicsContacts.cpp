@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "engine/app/EngineCore.h"
 #include "engine/base/Log.h"
-#include "engine/driver/Engine.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {

@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <unordered_map>
 
-#include "engine/animation/Animator.h"
 #include "engine/base/Log.h"
+#include "engine/scene/AnimationEvent.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
