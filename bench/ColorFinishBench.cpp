@@ -16,8 +16,8 @@
 #include <unistd.h>
 
 #include "DunroFramework/boot/GameBoot.h"
-#include "engine/app/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/driver/Engine.h"
 #include "game/services/ServiceLocator.h"
 #include "gameplay/modes/ColorFinishRace.h"
 

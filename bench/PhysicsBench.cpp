@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/app/Engine.h"
 #include "engine/app/Screen.h"
 #include "engine/camera/Camera.h"
+#include "engine/driver/Engine.h"
 #include "engine/render-state/MeshFilter.h"
 #include "engine/render-state/Rendering.h"
 #include "engine/render/RenderService.h"

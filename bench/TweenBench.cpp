@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "engine/input/InputActions.h"
 #include "engine/input/InputSystem.h"
 #include "engine/tween/Tweens.h"

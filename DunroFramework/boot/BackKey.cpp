@@ -9,7 +9,7 @@
 #include "core/base/ZEMTDebug.h"
 #include "core/ecs/EntityManager.h"
 #include "core/ecs/World-inl.h"
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "engine/input/InputSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/EventSystem.h"

@@ -4,7 +4,7 @@
 
 #include "MorvaneFramework/variables/GlobalData.h"
 #include "core/base/ZEMTDebug.h"
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "engine/input/InputSystem.h"
 
 namespace DunroFramework {

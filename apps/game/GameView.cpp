@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "engine/app/Engine.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/base/Log.h"
+#include "engine/driver/Engine.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/GLWindow.h"
 #include "engine/render/RenderService.h"

@@ -14,7 +14,7 @@
 #include "MorvaneFramework/shop/Shop.h"
 #include "MorvaneFramework/variables/Variables.h"
 #include "OpenOnes.h"
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"

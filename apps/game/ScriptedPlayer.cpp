@@ -11,8 +11,8 @@
 
 #include "OpenOnes.h"
 #include "core/ecs/Ecs.h"
-#include "engine/app/Engine.h"
 #include "engine/base/Time.h"
+#include "engine/driver/Engine.h"
 #include "engine/input/InputActions.h"
 #include "engine/input/InputScript.h"
 #include "engine/physics/CharacterActor.h"

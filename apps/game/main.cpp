@@ -23,9 +23,9 @@
 #include "core/base/ZEMTDebug.h"
 #include "core/bridge/EntityContainerContent.h"
 #include "engine/app/Application.h"
-#include "engine/app/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
+#include "engine/driver/Engine.h"
 
 namespace {
 

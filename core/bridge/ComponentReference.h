@@ -10,8 +10,8 @@
 
 #include "core/bridge/Actor.h"
 #include "engine/app/Addressables.h"
-#include "engine/app/Engine.h"
 #include "engine/base/Task.h"
+#include "engine/driver/Engine.h"
 
 namespace ZEMTFramework::Engine::Helpers {
 

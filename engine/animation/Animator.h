@@ -17,18 +17,11 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/scene/AnimationEvent.h"
+#include "engine/scene/FrameStep.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
-
-struct AnimationEvent {
-    float time = 0.f;  // seconds into the clip
-    std::string functionName;
-    std::string stringParameter;
-    int intParameter = 0;
-    float floatParameter = 0.f;
-    Handle<Object> objectParameter;
-};
 
 class AnimationClip : public Object {
 public:
@@ -110,7 +103,7 @@ private:
     std::unordered_map<std::string, std::shared_ptr<AnimationClip>> overrides_;
 };
 
-class Animator : public Behaviour {
+class Animator : public Behaviour, public FrameStepped {
 public:
     // The id by which a parameter or state name is addressed (32-bit FNV-1a).
     static int NameId(std::string_view name);
@@ -160,6 +153,7 @@ public:
 
     // One animation step; the scene calls it every frame.
     void Advance(float deltaTime);
+    void StepFrame(float deltaTime) override { Advance(deltaTime); }
 
 private:
     struct Value {

@@ -1,6 +1,6 @@
 #include "engine/app/SceneLoading.h"
 
-#include "engine/navigation/NavMesh.h"
+#include "engine/app/EngineCore.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -40,7 +40,7 @@ Task<SceneInstance> SceneLoader::LoadSceneAsync(std::string key, LoadSceneMode m
         throw;
     }
     for (GameObject* root : roots) instance.roots_.emplace_back(root);
-    NavMesh::RequestBake();  // at the next fixed step, on the new ground
+    if (EngineCore* engine = EngineCore::Current()) engine->sceneLoaded().Raise();
     co_return instance;
 }
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/ui/Canvas.h"
-
 namespace engine {
 namespace {
 struct ScreenState {
@@ -25,17 +23,25 @@ float Screen::dpi() { return ScreenGlobals().dpi; }
 void Screen::SetResolution(int width, int height) {
     ScreenGlobals().width = std::max(width, 1);
     ScreenGlobals().height = std::max(height, 1);
-    Canvas::SetLayoutDirty();
+    changed().Raise();
 }
 
-void Screen::SetDpi(float dpi) { ScreenGlobals().dpi = dpi > 0.f ? dpi : 96.f; }
+void Screen::SetDpi(float dpi) {
+    ScreenGlobals().dpi = dpi > 0.f ? dpi : 96.f;
+    changed().Raise();
+}
 
 int Screen::sleepTimeout() { return ScreenGlobals().sleepTimeout; }
 void Screen::SetSleepTimeout(int seconds) { ScreenGlobals().sleepTimeout = seconds; }
 
 void Screen::Reset() {
     ScreenGlobals() = ScreenState{};
-    Canvas::SetLayoutDirty();
+    changed().Raise();
+}
+
+Event<>& Screen::changed() {
+    static Event<> event;
+    return event;
 }
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 // it from the real window.
 #include <glm/vec2.hpp>
 
+#include "engine/base/Event.h"
+
 namespace engine {
 
 class Screen {
@@ -21,7 +23,11 @@ public:
     static constexpr int SystemSetting = -2;
     static int sleepTimeout();
     static void SetSleepTimeout(int seconds);
+    // Back to the defaults (listeners stay).
     static void Reset();
+    // Raised when the size or the density is set, and on Reset: what is laid
+    // out for the screen (the canvases) is laid out again.
+    static Event<>& changed();
 };
 
 }  // namespace engine

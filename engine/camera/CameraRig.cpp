@@ -5,7 +5,7 @@
 #include <exception>
 #include <string>
 
-#include "engine/app/Engine.h"
+#include "engine/app/EngineCore.h"
 #include "engine/base/Euler.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
@@ -195,7 +195,7 @@ float CameraBlendDefinition::Weight(float t) const {
 }
 
 void CameraBrain::OnEnable() {
-    engine_ = Engine::Current();
+    engine_ = EngineCore::Current();
     if (!engine_) return;
     lateUpdate_ = engine_->lateUpdate().Add([this] {
         try {

@@ -22,7 +22,7 @@
 namespace engine {
 
 class Camera;
-class Engine;
+class EngineCore;
 
 // One input-driven value (an orbit angle, a zoom) with its range. Wrapping
 // axes come back in at the other end (yaw 370 in 0..360 reads 10);
@@ -188,7 +188,7 @@ private:
     CameraState output_;
     Event<VirtualCamera*, VirtualCamera*> activated_;
     Event<>::Id lateUpdate_ = 0;
-    Engine* engine_ = nullptr;
+    EngineCore* engine_ = nullptr;
 };
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/app/Engine.h"
+#include "engine/app/EngineCore.h"
 #include "engine/base/Time.h"
 #include "engine/input/InputActions.h"
 
@@ -14,7 +14,7 @@ Cursor::State& Cursor::state() {
     return s;
 }
 
-InputSystem::InputSystem(Engine& engine) : engine_(&engine), link_(std::make_shared<InputSystem*>(this)) {
+InputSystem::InputSystem(EngineCore& engine) : engine_(&engine), link_(std::make_shared<InputSystem*>(this)) {
     Cursor::Reset();
     earlyUpdate_ = engine.earlyUpdate().Add([this] { Update(); });
 }
@@ -25,8 +25,8 @@ InputSystem::~InputSystem() {
 }
 
 InputSystem* InputSystem::Current() {
-    Engine* engine = Engine::Current();
-    return engine ? &engine->input() : nullptr;
+    EngineCore* engine = EngineCore::Current();
+    return engine ? engine->Find<InputSystem>() : nullptr;
 }
 
 void InputSystem::QueueButton(const ControlPath& control, bool down) {

@@ -23,7 +23,7 @@
 
 namespace engine {
 
-class Engine;
+class EngineCore;
 class InputSystem;
 
 // Something that feeds the input system once per frame.
@@ -55,7 +55,7 @@ private:
 
 class InputSystem {
 public:
-    explicit InputSystem(Engine& engine);
+    explicit InputSystem(EngineCore& engine);
     ~InputSystem();
     InputSystem(const InputSystem&) = delete;
     InputSystem& operator=(const InputSystem&) = delete;
@@ -138,7 +138,7 @@ private:
 
     bool MouseHeldByUI() const;
 
-    Engine* engine_;
+    EngineCore* engine_;
     Event<>::Id earlyUpdate_ = 0;
     std::function<bool(glm::vec2)> overUI_;
     std::array<bool, 3> mouseHeldByUI_{};

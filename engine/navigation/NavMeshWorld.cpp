@@ -10,8 +10,9 @@
 #include <DetourNavMeshQuery.h>
 #include <Recast.h>
 
-#include "engine/app/Engine.h"
+#include "engine/app/EngineCore.h"
 #include "engine/base/Log.h"
+#include "engine/base/Time.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -89,8 +90,9 @@ void Gather(Scene& scene, std::vector<float>& v, std::vector<int>& t) {
 }  // namespace
 
 struct NavMeshWorld::Impl {
-    Engine* engine = nullptr;
+    EngineCore* engine = nullptr;
     std::uint64_t listener = 0;
+    std::uint64_t sceneLoaded = 0;
     std::unique_ptr<dtNavMesh, NavMeshDeleter> mesh;
     std::unique_ptr<dtNavMeshQuery, NavMeshDeleter> query;
     std::unique_ptr<dtCrowd, NavMeshDeleter> crowd;
@@ -186,15 +188,18 @@ struct NavMeshWorld::Impl {
     }
 };
 
-NavMeshWorld::NavMeshWorld(Engine& engine) : impl_(std::make_unique<Impl>()) {
+NavMeshWorld::NavMeshWorld(EngineCore& engine) : impl_(std::make_unique<Impl>()) {
     impl_->engine = &engine;
     impl_->filter.setIncludeFlags(0xffff);
     impl_->filter.setExcludeFlags(0);
     impl_->listener = engine.fixedStep().Add([this] { Step(Time::fixedDeltaTime()); });
+    // At the next fixed step, on the new ground.
+    impl_->sceneLoaded = engine.sceneLoaded().Add([this] { RequestBake(); });
 }
 
 NavMeshWorld::~NavMeshWorld() {
     impl_->engine->fixedStep().Remove(impl_->listener);
+    impl_->engine->sceneLoaded().Remove(impl_->sceneLoaded);
     for (auto& h : impl_->agents)
         if (NavMeshAgent* a = h.GetEvenIfDestroyed()) {
             a->crowdIndex_ = -1;
@@ -203,8 +208,8 @@ NavMeshWorld::~NavMeshWorld() {
 }
 
 NavMeshWorld* NavMeshWorld::Current() {
-    Engine* engine = Engine::Current();
-    return engine ? engine->navigation() : nullptr;
+    EngineCore* engine = EngineCore::Current();
+    return engine ? engine->Find<NavMeshWorld>() : nullptr;
 }
 
 bool NavMeshWorld::isBaked() const { return impl_->mesh != nullptr; }

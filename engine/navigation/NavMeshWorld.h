@@ -11,12 +11,12 @@
 
 namespace engine {
 
-class Engine;
+class EngineCore;
 class NavMeshAgent;
 
 class NavMeshWorld {
 public:
-    explicit NavMeshWorld(Engine& engine);
+    explicit NavMeshWorld(EngineCore& engine);
     ~NavMeshWorld();
     NavMeshWorld(const NavMeshWorld&) = delete;
     NavMeshWorld& operator=(const NavMeshWorld&) = delete;

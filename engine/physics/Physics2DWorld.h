@@ -19,11 +19,11 @@
 
 namespace engine {
 
-class Engine;
+class EngineCore;
 
 class Physics2DWorld {
 public:
-    explicit Physics2DWorld(Engine& engine) : engine_(&engine) {}
+    explicit Physics2DWorld(EngineCore& engine) : engine_(&engine) {}
     ~Physics2DWorld();
     Physics2DWorld(const Physics2DWorld&) = delete;
     Physics2DWorld& operator=(const Physics2DWorld&) = delete;
@@ -54,7 +54,7 @@ private:
     };
     void Dispatch(std::vector<Event>& events);
 
-    Engine* engine_;
+    EngineCore* engine_;
     std::uint32_t nextId_ = 1;
     std::vector<Handle<Collider2D>> colliders_;  // in joining order
     std::unordered_map<std::uint64_t, Pair> pairs_;

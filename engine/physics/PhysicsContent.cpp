@@ -4,7 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/navigation/Navigation.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -64,70 +63,59 @@ void ReadCollider(Collider& c, const json& j) {
 
 }  // namespace
 
-std::vector<std::pair<std::string, ComponentRegistry::Builder>> PhysicsComponentBuilders() {
-    std::vector<std::pair<std::string, ComponentRegistry::Builder>> b;
-    b.emplace_back("BoxCollider", ComponentRegistry::MakeBuilder<BoxCollider>([](BoxCollider& c, const json& j) {
-                       ReadCollider(c, j);
-                       ReadColliderSetting(j, "size", c.size(), [&](const glm::vec3& v) { c.SetSize(v); });
-                   }));
-    b.emplace_back("SphereCollider",
-                   ComponentRegistry::MakeBuilder<SphereCollider>([](SphereCollider& c, const json& j) {
-                       ReadCollider(c, j);
-                       ReadColliderSetting(j, "radius", c.radius(), [&](float v) { c.SetRadius(v); });
-                   }));
-    b.emplace_back(
-        "CapsuleCollider", ComponentRegistry::MakeBuilder<CapsuleCollider>([](CapsuleCollider& c, const json& j) {
+void RegisterPhysicsContent() {
+    const auto add = [](std::string type, ComponentRegistry::Builder builder) {
+        ComponentRegistry::RegisterEngineType(std::move(type), std::move(builder));
+    };
+    add("BoxCollider", ComponentRegistry::MakeBuilder<BoxCollider>([](BoxCollider& c, const json& j) {
+            ReadCollider(c, j);
+            ReadColliderSetting(j, "size", c.size(), [&](const glm::vec3& v) { c.SetSize(v); });
+        }));
+    add("SphereCollider", ComponentRegistry::MakeBuilder<SphereCollider>([](SphereCollider& c, const json& j) {
+            ReadCollider(c, j);
+            ReadColliderSetting(j, "radius", c.radius(), [&](float v) { c.SetRadius(v); });
+        }));
+    add("CapsuleCollider", ComponentRegistry::MakeBuilder<CapsuleCollider>([](CapsuleCollider& c, const json& j) {
             ReadCollider(c, j);
             ReadColliderSetting(j, "radius", c.radius(), [&](float v) { c.SetRadius(v); });
             ReadColliderSetting(j, "height", c.height(), [&](float v) { c.SetHeight(v); });
             ReadColliderSetting(j, "direction", float(c.direction()), [&](float v) { c.SetDirection(int(v)); });
         }));
-    b.emplace_back("MeshCollider", ComponentRegistry::MakeBuilder<MeshCollider>([](MeshCollider& c, const json& j) {
-                       ReadCollider(c, j);
-                       c.SetMesh(MeshData::FromJson(j, "mesh"));
-                   }));
-    b.emplace_back("Rigidbody", ComponentRegistry::MakeBuilder<Rigidbody>([](Rigidbody& body, const json& j) {
-                       float mass = body.mass(), drag = body.drag();
-                       bool kinematic = body.isKinematic(), gravity = body.useGravity();
-                       Read(j, "mass", mass);
-                       Read(j, "drag", drag);
-                       Read(j, "isKinematic", kinematic);
-                       Read(j, "useGravity", gravity);
-                       body.SetMass(mass);
-                       body.SetDrag(drag);
-                       body.SetIsKinematic(kinematic);
-                       body.SetUseGravity(gravity);
-                   }));
-    b.emplace_back("CharacterController",
-                   ComponentRegistry::MakeBuilder<CharacterController>([](CharacterController& c, const json& j) {
-                       ReadCollider(c, j);
-                       ReadColliderSetting(j, "height", c.height(), [&](float v) { c.SetHeight(v); });
-                       ReadColliderSetting(j, "radius", c.radius(), [&](float v) { c.SetRadius(v); });
-                       Read(j, "slopeLimit", c.slopeLimit);
-                       Read(j, "stepOffset", c.stepOffset);
-                       Read(j, "skinWidth", c.skinWidth);
-                   }));
-    b.emplace_back("NavMeshAgent", ComponentRegistry::MakeBuilder<NavMeshAgent>([](NavMeshAgent& a, const json& j) {
-                       Read(j, "speed", a.speed);
-                       Read(j, "angularSpeed", a.angularSpeed);
-                       Read(j, "acceleration", a.acceleration);
-                       Read(j, "stoppingDistance", a.stoppingDistance);
-                       Read(j, "radius", a.radius);
-                       Read(j, "height", a.height);
-                   }));
-    b.emplace_back("CircleCollider2D",
-                   ComponentRegistry::MakeBuilder<CircleCollider2D>([](CircleCollider2D& c, const json& j) {
-                       ReadCollider2D(c, j);
-                       Read(j, "radius", c.radius);
-                   }));
-    b.emplace_back("BoxCollider2D", ComponentRegistry::MakeBuilder<BoxCollider2D>([](BoxCollider2D& c, const json& j) {
-                       ReadCollider2D(c, j);
-                       Read(j, "size", c.size);
-                   }));
-    b.emplace_back("Rigidbody2D", ComponentRegistry::MakeBuilder<Rigidbody2D>([](Rigidbody2D& body, const json& j) {
-                       Read(j, "isKinematic", body.isKinematic);
-                   }));
-    return b;
+    add("MeshCollider", ComponentRegistry::MakeBuilder<MeshCollider>([](MeshCollider& c, const json& j) {
+            ReadCollider(c, j);
+            c.SetMesh(MeshData::FromJson(j, "mesh"));
+        }));
+    add("Rigidbody", ComponentRegistry::MakeBuilder<Rigidbody>([](Rigidbody& body, const json& j) {
+            float mass = body.mass(), drag = body.drag();
+            bool kinematic = body.isKinematic(), gravity = body.useGravity();
+            Read(j, "mass", mass);
+            Read(j, "drag", drag);
+            Read(j, "isKinematic", kinematic);
+            Read(j, "useGravity", gravity);
+            body.SetMass(mass);
+            body.SetDrag(drag);
+            body.SetIsKinematic(kinematic);
+            body.SetUseGravity(gravity);
+        }));
+    add("CharacterController",
+        ComponentRegistry::MakeBuilder<CharacterController>([](CharacterController& c, const json& j) {
+            ReadCollider(c, j);
+            ReadColliderSetting(j, "height", c.height(), [&](float v) { c.SetHeight(v); });
+            ReadColliderSetting(j, "radius", c.radius(), [&](float v) { c.SetRadius(v); });
+            Read(j, "slopeLimit", c.slopeLimit);
+            Read(j, "stepOffset", c.stepOffset);
+            Read(j, "skinWidth", c.skinWidth);
+        }));
+    add("CircleCollider2D", ComponentRegistry::MakeBuilder<CircleCollider2D>([](CircleCollider2D& c, const json& j) {
+            ReadCollider2D(c, j);
+            Read(j, "radius", c.radius);
+        }));
+    add("BoxCollider2D", ComponentRegistry::MakeBuilder<BoxCollider2D>([](BoxCollider2D& c, const json& j) {
+            ReadCollider2D(c, j);
+            Read(j, "size", c.size);
+        }));
+    add("Rigidbody2D", ComponentRegistry::MakeBuilder<Rigidbody2D>(
+                           [](Rigidbody2D& body, const json& j) { Read(j, "isKinematic", body.isKinematic); }));
 }
 
 }  // namespace engine

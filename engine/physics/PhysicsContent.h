@@ -1,5 +1,5 @@
 #pragma once
-// The physics and navigation components as content may name them in a
+// The physics components as content may name them in a
 // template or scene file (see Prefab.h):
 //
 //   {"type": "BoxCollider", "size": [1, 1, 1], "center": [0, 0, 0], "isTrigger": false}
@@ -9,20 +9,15 @@
 //   {"type": "Rigidbody", "mass": 1, "isKinematic": false, "useGravity": true, "drag": 0}
 //   {"type": "CharacterController", "height": 2, "radius": 0.5, "slopeLimit": 45,
 //    "stepOffset": 0.3, "skinWidth": 0.08}
-//   {"type": "NavMeshAgent", "speed": 3.5, "angularSpeed": 120, "acceleration": 8,
-//    "stoppingDistance": 0, "radius": 0.5, "height": 2}
+//   {"type": "CircleCollider2D", "radius": 0.5, "offset": [0, 0], "isTrigger": false}
+//   {"type": "BoxCollider2D", "size": [1, 1], "offset": [0, 0], "isTrigger": false}
+//   {"type": "Rigidbody2D", "isKinematic": false}
 //
 // Every field is optional. A mesh collider's triangles share one mesh among
 // the clones of a template.
-#include <string>
-#include <utility>
-#include <vector>
-
-#include "engine/scene/Prefab.h"
-
 namespace engine {
 
-// Built into the component registry beside the UI's (see Prefab.cpp).
-std::vector<std::pair<std::string, ComponentRegistry::Builder>> PhysicsComponentBuilders();
+// Registers these readers with the ComponentRegistry as engine types.
+void RegisterPhysicsContent();
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "engine/app/Engine.h"
+#include "engine/app/EngineCore.h"
 #include "engine/base/Log.h"
 #include "engine/physics/PhysicsWorldImpl.h"
 
@@ -83,7 +83,7 @@ detail::PhysicsEntry* PhysicsWorld::Impl::Build(Collider& collider, std::uint32_
     e.syncedRotation = go->transform()->rotation();
     e.syncedScale = go->transform()->lossyScale();
     collider.entry_ = &e;
-    collider.world_ = engine ? engine->physics() : nullptr;
+    collider.world_ = engine ? engine->Find<PhysicsWorld>() : nullptr;
     entries.push_back(std::move(owned));
     Watch(e);
     MarkChanged(e);

@@ -6,8 +6,9 @@
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 
-#include "engine/app/Engine.h"
+#include "engine/app/EngineCore.h"
 #include "engine/base/Log.h"
+#include "engine/base/Time.h"
 #include "engine/physics/Physics2DWorld.h"
 
 namespace engine {
@@ -145,7 +146,7 @@ Rigidbody* PhysicsWorld::Impl::BodyAbove(GameObject& go) {
 
 // ---- the world ----------------------------------------------------------------
 
-PhysicsWorld::PhysicsWorld(Engine& engine)
+PhysicsWorld::PhysicsWorld(EngineCore& engine)
     : impl_(std::make_unique<Impl>()), world2D_(std::make_unique<Physics2DWorld>(engine)) {
     impl_->engine = &engine;
     impl_->queryBox.setMargin(0.f);  // its scale is then its half extents
@@ -173,8 +174,8 @@ PhysicsWorld::~PhysicsWorld() {
 }
 
 PhysicsWorld* PhysicsWorld::Current() {
-    Engine* engine = Engine::Current();
-    return engine ? engine->physics() : nullptr;
+    EngineCore* engine = EngineCore::Current();
+    return engine ? engine->Find<PhysicsWorld>() : nullptr;
 }
 
 std::size_t PhysicsWorld::colliderCount() const { return impl_->entries.size(); }

@@ -14,7 +14,7 @@
 
 namespace engine {
 
-class Engine;
+class EngineCore;
 class CharacterController;
 class Physics2DWorld;
 
@@ -29,7 +29,7 @@ struct QueryShape {
 
 class PhysicsWorld {
 public:
-    explicit PhysicsWorld(Engine& engine);
+    explicit PhysicsWorld(EngineCore& engine);
     ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;

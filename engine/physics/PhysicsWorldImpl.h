@@ -131,7 +131,7 @@ bool Together(const PhysicsEntry& a, const PhysicsEntry& b);
 }  // namespace detail
 
 struct PhysicsWorld::Impl {
-    Engine* engine = nullptr;
+    EngineCore* engine = nullptr;
     std::uint64_t fixedStepListener = 0;
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};

@@ -14,6 +14,7 @@
 #include "engine/render-state/MeshFilter.h"
 #include "engine/render-state/RenderSettings.h"
 #include "engine/render-state/Rendering.h"
+#include "engine/scene/Prefab.h"
 
 namespace engine {
 namespace {
@@ -75,34 +76,36 @@ void ReadName(const json& j, const char* field, E& out, std::initializer_list<st
 
 }  // namespace
 
-std::vector<std::pair<std::string, ComponentRegistry::Builder>> PresentationComponentBuilders() {
-    std::vector<std::pair<std::string, ComponentRegistry::Builder>> b;
-    b.emplace_back("MeshFilter", ComponentRegistry::MakeBuilder<MeshFilter>([](MeshFilter& f, const json& j) {
-                       if (j.contains("primitive")) {
-                           PrimitiveType type = PrimitiveType::Cube;
-                           ReadName(j, "primitive", type,
-                                    {{"Sphere", PrimitiveType::Sphere},
-                                     {"Capsule", PrimitiveType::Capsule},
-                                     {"Cylinder", PrimitiveType::Cylinder},
-                                     {"Cube", PrimitiveType::Cube},
-                                     {"Plane", PrimitiveType::Plane},
-                                     {"Quad", PrimitiveType::Quad}},
-                                    "one of Sphere, Capsule, Cylinder, Cube, Plane, Quad");
-                           f.primitive = type;
-                       } else if (j.contains("vertices") || j.contains("triangles")) {
-                           f.mesh = MeshData::FromJson(j, "MeshFilter");
-                       }
-                   }));
-    b.emplace_back("MeshRenderer", ComponentRegistry::MakeBuilder<Renderer>([](Renderer& r, const json& j) {
-                       if (!j.contains("color")) return;
-                       Material content("Content");
-                       Color color = Color::white();
-                       ReadPresentationField(j, "color", color);
-                       content.SetColor(color);
-                       // The renderer's own copy outlives this one.
-                       r.SetSharedMaterial(&content);
-                       r.material();
-                   }));
+void RegisterPresentationContent() {
+    const auto add = [](std::string type, ComponentRegistry::Builder builder) {
+        ComponentRegistry::RegisterEngineType(std::move(type), std::move(builder));
+    };
+    add("MeshFilter", ComponentRegistry::MakeBuilder<MeshFilter>([](MeshFilter& f, const json& j) {
+            if (j.contains("primitive")) {
+                PrimitiveType type = PrimitiveType::Cube;
+                ReadName(j, "primitive", type,
+                         {{"Sphere", PrimitiveType::Sphere},
+                          {"Capsule", PrimitiveType::Capsule},
+                          {"Cylinder", PrimitiveType::Cylinder},
+                          {"Cube", PrimitiveType::Cube},
+                          {"Plane", PrimitiveType::Plane},
+                          {"Quad", PrimitiveType::Quad}},
+                         "one of Sphere, Capsule, Cylinder, Cube, Plane, Quad");
+                f.primitive = type;
+            } else if (j.contains("vertices") || j.contains("triangles")) {
+                f.mesh = MeshData::FromJson(j, "MeshFilter");
+            }
+        }));
+    add("MeshRenderer", ComponentRegistry::MakeBuilder<Renderer>([](Renderer& r, const json& j) {
+            if (!j.contains("color")) return;
+            Material content("Content");
+            Color color = Color::white();
+            ReadPresentationField(j, "color", color);
+            content.SetColor(color);
+            // The renderer's own copy outlives this one.
+            r.SetSharedMaterial(&content);
+            r.material();
+        }));
     // Lines and trails: widths, a two-colour gradient, and the material's colour.
     auto strip = [](Renderer& r, detail::Strip& s, const json& j) {
         ReadPresentationField(j, "startWidth", s.startWidth);
@@ -120,63 +123,60 @@ std::vector<std::pair<std::string, ComponentRegistry::Builder>> PresentationComp
         r.SetSharedMaterial(&content);
         r.material();
     };
-    b.emplace_back("LineRenderer",
-                   ComponentRegistry::MakeBuilder<LineRenderer>([strip](LineRenderer& l, const json& j) {
-                       strip(l, l, j);
-                       ReadPresentationField(j, "useWorldSpace", l.useWorldSpace);
-                       ReadPresentationField(j, "loop", l.loop);
-                   }));
-    b.emplace_back("TrailRenderer",
-                   ComponentRegistry::MakeBuilder<TrailRenderer>([strip](TrailRenderer& t, const json& j) {
-                       strip(t, t, j);
-                       ReadPresentationField(j, "time", t.time);
-                       ReadPresentationField(j, "minVertexDistance", t.minVertexDistance);
-                       ReadPresentationField(j, "emitting", t.emitting);
-                   }));
-    b.emplace_back("Camera", ComponentRegistry::MakeBuilder<Camera>([](Camera& c, const json& j) {
-                       ReadPresentationField(j, "fieldOfView", c.fieldOfView);
-                       ReadPresentationField(j, "nearClipPlane", c.nearClipPlane);
-                       ReadPresentationField(j, "farClipPlane", c.farClipPlane);
-                       ReadPresentationField(j, "orthographic", c.orthographic);
-                       ReadPresentationField(j, "orthographicSize", c.orthographicSize);
-                       ReadPresentationField(j, "depth", c.depth);
-                       ReadPresentationField(j, "backgroundColor", c.backgroundColor);
-                   }));
+    add("LineRenderer", ComponentRegistry::MakeBuilder<LineRenderer>([strip](LineRenderer& l, const json& j) {
+            strip(l, l, j);
+            ReadPresentationField(j, "useWorldSpace", l.useWorldSpace);
+            ReadPresentationField(j, "loop", l.loop);
+        }));
+    add("TrailRenderer", ComponentRegistry::MakeBuilder<TrailRenderer>([strip](TrailRenderer& t, const json& j) {
+            strip(t, t, j);
+            ReadPresentationField(j, "time", t.time);
+            ReadPresentationField(j, "minVertexDistance", t.minVertexDistance);
+            ReadPresentationField(j, "emitting", t.emitting);
+        }));
+    add("Camera", ComponentRegistry::MakeBuilder<Camera>([](Camera& c, const json& j) {
+            ReadPresentationField(j, "fieldOfView", c.fieldOfView);
+            ReadPresentationField(j, "nearClipPlane", c.nearClipPlane);
+            ReadPresentationField(j, "farClipPlane", c.farClipPlane);
+            ReadPresentationField(j, "orthographic", c.orthographic);
+            ReadPresentationField(j, "orthographicSize", c.orthographicSize);
+            ReadPresentationField(j, "depth", c.depth);
+            ReadPresentationField(j, "backgroundColor", c.backgroundColor);
+        }));
     // The follow and look-at targets are set by the code that owns the camera,
     // or named here ("targetName", "targetTag") for a scene's own camera.
-    b.emplace_back("VirtualCamera", ComponentRegistry::MakeBuilder<VirtualCamera>([](VirtualCamera& c, const json& j) {
-                       if (j.contains("priority")) {
-                           if (!j.at("priority").is_number_integer()) Bad("priority", "an integer");
-                           c.priority = j.at("priority").get<int>();
-                       }
-                       ReadName(j, "followMode", c.followMode,
-                                {{"None", CameraFollowMode::None},
-                                 {"Offset", CameraFollowMode::Offset},
-                                 {"Orbital", CameraFollowMode::Orbital},
-                                 {"ThirdPerson", CameraFollowMode::ThirdPerson}},
-                                "one of None, Offset, Orbital, ThirdPerson");
-                       ReadPresentationField(j, "followOffset", c.followOffset);
-                       ReadPresentationField(j, "offsetInTargetSpace", c.offsetInTargetSpace);
-                       ReadPresentationField(j, "damping", c.damping);
-                       ReadPresentationField(j, "aimDamping", c.aimDamping);
-                       ReadPresentationField(j, "distance", c.distance);
-                       // Orbital: the starting yaw and pitch, which are also where a recentre returns.
-                       ReadPresentationField(j, "horizontalAxis", c.horizontalAxis.value);
-                       ReadPresentationField(j, "verticalAxis", c.verticalAxis.value);
-                       c.horizontalAxis.center = c.horizontalAxis.value;
-                       c.verticalAxis.center = c.verticalAxis.value;
-                       ReadPresentationField(j, "shoulderOffset", c.shoulderOffset);
-                       ReadPresentationField(j, "fieldOfView", c.fieldOfView);
-                       ReadPresentationField(j, "targetName", c.targetName);
-                       ReadPresentationField(j, "targetTag", c.targetTag);
-                       ReadPresentationField(j, "aimAtTarget", c.aimAtTarget);
-                   }));
-    b.emplace_back("CameraBrain", ComponentRegistry::MakeBuilder<CameraBrain>([](CameraBrain& brain, const json& j) {
-                       ReadPresentationField(j, "ignoreTimeScale", brain.ignoreTimeScale);
-                       ReadPresentationField(j, "defaultBlendTime", brain.defaultBlend.time);
-                   }));
-    b.emplace_back(
-        "Light", ComponentRegistry::MakeBuilder<Light>([](Light& l, const json& j) {
+    add("VirtualCamera", ComponentRegistry::MakeBuilder<VirtualCamera>([](VirtualCamera& c, const json& j) {
+            if (j.contains("priority")) {
+                if (!j.at("priority").is_number_integer()) Bad("priority", "an integer");
+                c.priority = j.at("priority").get<int>();
+            }
+            ReadName(j, "followMode", c.followMode,
+                     {{"None", CameraFollowMode::None},
+                      {"Offset", CameraFollowMode::Offset},
+                      {"Orbital", CameraFollowMode::Orbital},
+                      {"ThirdPerson", CameraFollowMode::ThirdPerson}},
+                     "one of None, Offset, Orbital, ThirdPerson");
+            ReadPresentationField(j, "followOffset", c.followOffset);
+            ReadPresentationField(j, "offsetInTargetSpace", c.offsetInTargetSpace);
+            ReadPresentationField(j, "damping", c.damping);
+            ReadPresentationField(j, "aimDamping", c.aimDamping);
+            ReadPresentationField(j, "distance", c.distance);
+            // Orbital: the starting yaw and pitch, which are also where a recentre returns.
+            ReadPresentationField(j, "horizontalAxis", c.horizontalAxis.value);
+            ReadPresentationField(j, "verticalAxis", c.verticalAxis.value);
+            c.horizontalAxis.center = c.horizontalAxis.value;
+            c.verticalAxis.center = c.verticalAxis.value;
+            ReadPresentationField(j, "shoulderOffset", c.shoulderOffset);
+            ReadPresentationField(j, "fieldOfView", c.fieldOfView);
+            ReadPresentationField(j, "targetName", c.targetName);
+            ReadPresentationField(j, "targetTag", c.targetTag);
+            ReadPresentationField(j, "aimAtTarget", c.aimAtTarget);
+        }));
+    add("CameraBrain", ComponentRegistry::MakeBuilder<CameraBrain>([](CameraBrain& brain, const json& j) {
+            ReadPresentationField(j, "ignoreTimeScale", brain.ignoreTimeScale);
+            ReadPresentationField(j, "defaultBlendTime", brain.defaultBlend.time);
+        }));
+    add("Light", ComponentRegistry::MakeBuilder<Light>([](Light& l, const json& j) {
             ReadName(j, "lightType", l.type,
                      {{"Directional", LightType::Directional}, {"Point", LightType::Point}, {"Spot", LightType::Spot}},
                      "one of Directional, Point, Spot");
@@ -185,8 +185,7 @@ std::vector<std::pair<std::string, ComponentRegistry::Builder>> PresentationComp
             ReadPresentationField(j, "range", l.range);
             ReadPresentationField(j, "spotAngle", l.spotAngle);
         }));
-    b.emplace_back(
-        "Animator", ComponentRegistry::MakeBuilder<Animator>([](Animator& a, const json& j) {
+    add("Animator", ComponentRegistry::MakeBuilder<Animator>([](Animator& a, const json& j) {
             std::string path;
             ReadPresentationField(j, "controller", path);
             if (!path.empty()) {
@@ -201,7 +200,6 @@ std::vector<std::pair<std::string, ComponentRegistry::Builder>> PresentationComp
             }
             ReadPresentationField(j, "speed", a.speed);
         }));
-    return b;
 }
 
 }  // namespace engine

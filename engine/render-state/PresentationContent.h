@@ -20,15 +20,9 @@
 //    JSON, see Animator.h), "speed": 1}
 //
 // Every field is optional.
-#include <string>
-#include <utility>
-#include <vector>
-
-#include "engine/scene/Prefab.h"
-
 namespace engine {
 
-// Built into the component registry beside the physics ones (see Prefab.cpp).
-std::vector<std::pair<std::string, ComponentRegistry::Builder>> PresentationComponentBuilders();
+// Registers these readers with the ComponentRegistry as engine types.
+void RegisterPresentationContent();
 
 }  // namespace engine

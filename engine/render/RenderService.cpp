@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "engine/app/Engine.h"
+#include "engine/app/EngineCore.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/render/GLContext.h"
@@ -110,7 +110,7 @@ bool RenderService::Capture(const std::string& path, const CaptureRequest& reque
     return Snapshot(request, picture, error) && WritePng(picture, path, error);
 }
 
-WindowPresenter::WindowPresenter(Engine& engine, GLWindow& window, RenderService& service) : engine_(engine) {
+WindowPresenter::WindowPresenter(EngineCore& engine, GLWindow& window, RenderService& service) : engine_(engine) {
     listener_ = engine.endOfFrame().Add([&window, &service] {
         if (window.closed()) return;
         std::string error;
@@ -134,7 +134,8 @@ std::string FrameRecorder::FileName(int frame) {
     return name;
 }
 
-FrameRecorder::FrameRecorder(Engine& engine, RenderService& service, int every, std::string dir, int width, int height)
+FrameRecorder::FrameRecorder(EngineCore& engine, RenderService& service, int every, std::string dir, int width,
+                             int height)
     : engine_(engine) {
     if (every < 1) throw std::invalid_argument("pictures are taken every 1 or more frames");
     listener_ = engine.endOfFrame().Add([this, &service, every, dir = std::move(dir), width, height] {

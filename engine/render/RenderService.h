@@ -13,7 +13,7 @@
 #include "engine/render/Picture.h"
 
 namespace engine {
-class Engine;
+class EngineCore;
 }
 
 namespace engine::render {
@@ -50,13 +50,13 @@ private:
 // Draws the frame into the window at the end of every engine frame.
 class WindowPresenter {
 public:
-    WindowPresenter(Engine& engine, GLWindow& window, RenderService& service);
+    WindowPresenter(EngineCore& engine, GLWindow& window, RenderService& service);
     ~WindowPresenter();
     WindowPresenter(const WindowPresenter&) = delete;
     WindowPresenter& operator=(const WindowPresenter&) = delete;
 
 private:
-    Engine& engine_;
+    EngineCore& engine_;
     Event<>::Id listener_;
 };
 
@@ -68,7 +68,8 @@ class FrameRecorder {
 public:
     static constexpr float kLegibleContrast = 3.f;
     // `width` x `height` pixels (0: the Screen's size); the UI scales with them.
-    FrameRecorder(Engine& engine, RenderService& service, int every, std::string dir, int width = 0, int height = 0);
+    FrameRecorder(EngineCore& engine, RenderService& service, int every, std::string dir, int width = 0,
+                  int height = 0);
     ~FrameRecorder();
     FrameRecorder(const FrameRecorder&) = delete;
     FrameRecorder& operator=(const FrameRecorder&) = delete;
@@ -77,7 +78,7 @@ public:
     static std::string FileName(int frame);
 
 private:
-    Engine& engine_;
+    EngineCore& engine_;
     Event<>::Id listener_;
     int written_ = 0;
 };

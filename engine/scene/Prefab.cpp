@@ -7,25 +7,16 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/physics/PhysicsContent.h"
-#include "engine/render-state/PresentationContent.h"
-#include "engine/ui/UIJson.h"
-
 namespace engine {
 namespace {
 
-void AddEngineBuilders(std::map<std::string, ComponentRegistry::Builder>& builders) {
-    for (auto& [type, builder] : UIComponentBuilders()) builders[type] = std::move(builder);
-    for (auto& [type, builder] : PhysicsComponentBuilders()) builders[type] = std::move(builder);
-    for (auto& [type, builder] : PresentationComponentBuilders()) builders[type] = std::move(builder);
+std::map<std::string, ComponentRegistry::Builder>& Builders() {
+    static std::map<std::string, ComponentRegistry::Builder> builders;
+    return builders;
 }
 
-std::map<std::string, ComponentRegistry::Builder>& Builders() {
-    static std::map<std::string, ComponentRegistry::Builder> builders = [] {
-        std::map<std::string, ComponentRegistry::Builder> m;
-        AddEngineBuilders(m);
-        return m;
-    }();
+std::map<std::string, ComponentRegistry::Builder>& EngineTypes() {
+    static std::map<std::string, ComponentRegistry::Builder> builders;
     return builders;
 }
 
@@ -58,11 +49,12 @@ bool ActiveOf(const nlohmann::json& j, const std::string& where) {
 void ComponentRegistry::Register(std::string type, Builder builder) {
     Builders()[std::move(type)] = std::move(builder);
 }
-bool ComponentRegistry::Has(const std::string& type) { return Builders().count(type) != 0; }
-void ComponentRegistry::Reset() {
-    Builders().clear();
-    AddEngineBuilders(Builders());
+void ComponentRegistry::RegisterEngineType(std::string type, Builder builder) {
+    Builders().emplace(type, builder);
+    EngineTypes()[std::move(type)] = std::move(builder);
 }
+bool ComponentRegistry::Has(const std::string& type) { return Builders().count(type) != 0; }
+void ComponentRegistry::Reset() { Builders() = EngineTypes(); }
 bool ComponentRegistry::Build(GameObject& object, const std::string& type, const nlohmann::json& json) {
     const Builder* builder = Find(type);
     if (!builder) return false;

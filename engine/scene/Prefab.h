@@ -38,11 +38,15 @@ public:
             if (configure) configure(*component, j);
         };
     }
+    // An engine room's own type (each room's RegisterXContent, which the
+    // frame driver calls): kept by Reset. A game's type of the same name,
+    // registered first, stays until Reset.
+    static void RegisterEngineType(std::string type, Builder builder);
     static bool Has(const std::string& type);
     // Adds the component `type` to `object` from its JSON; false when the
     // type is unknown. Bad fields throw.
     static bool Build(GameObject& object, const std::string& type, const nlohmann::json& json);
-    // Back to the engine's own types (the UI, physics and navigation components) only.
+    // Back to the engine's own types (the UI, physics, navigation and drawn components) only.
     static void Reset();
 
 private:

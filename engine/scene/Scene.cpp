@@ -4,8 +4,8 @@
 #include <exception>
 #include <stdexcept>
 
-#include "engine/animation/Animator.h"
 #include "engine/base/Log.h"
+#include "engine/scene/FrameStep.h"
 
 namespace engine {
 namespace {
@@ -106,7 +106,7 @@ void Scene::CollectActiveSubtree(GameObject* root, std::vector<GameObject*>& out
 void Scene::Register(Behaviour* b) {
     b->sequence_ = nextSequence_++;
     added_.push_back(b);
-    if (auto* animator = dynamic_cast<Animator*>(b)) animators_.push_back(animator);
+    if (auto* stepped = dynamic_cast<FrameStepped*>(b)) stepped_.push_back({b, stepped});
 }
 
 void Scene::MergeAdded() {
@@ -212,12 +212,13 @@ void Scene::RunUpdate() {
     }
 }
 
-void Scene::RunAnimators(float deltaTime) {
+void Scene::RunFrameSteps(float deltaTime) {
     Iterating guard(iterating_);
-    for (std::size_t i = 0, n = animators_.size(); i < n; ++i) {
-        Animator* a = animators_[i];
+    for (std::size_t i = 0, n = stepped_.size(); i < n; ++i) {
+        Behaviour* a = stepped_[i].behaviour;
+        FrameStepped* step = stepped_[i].step;
         if (!a->enableCalled_ || a->IsDestroyed()) continue;
-        Call(a, "animation", [a, deltaTime] { a->Advance(deltaTime); });
+        Call(a, "animation", [step, deltaTime] { step->StepFrame(deltaTime); });
         GameObject* object = a->gameObject();
         if (!object) continue;
         // By index: a handler may add components to the object.
@@ -359,14 +360,14 @@ void Scene::SweepDestroyed() {
     std::erase_if(behaviours_, gone);
     std::erase_if(added_, gone);
     std::erase_if(toStart_, gone);
-    std::erase_if(animators_, [](Animator* a) { return a->IsDestroyed(); });
+    std::erase_if(stepped_, [](const Stepped& s) { return s.behaviour->IsDestroyed(); });
 }
 
 void Scene::Unregister(Behaviour* b) {
     std::erase(behaviours_, b);
     std::erase(added_, b);
     std::erase(toStart_, b);
-    if (auto* a = dynamic_cast<Animator*>(b)) std::erase(animators_, a);
+    std::erase_if(stepped_, [b](const Stepped& s) { return s.behaviour == b; });
 }
 
 void Scene::DestroyNow(GameObject* root) {
@@ -437,7 +438,7 @@ void Scene::Clear() {
     behaviours_.clear();
     added_.clear();
     toStart_.clear();
-    animators_.clear();
+    stepped_.clear();
     roots_.clear();
     objects_.clear();
     destroyQueue_.clear();

@@ -12,7 +12,7 @@
 
 namespace engine {
 
-class Animator;
+class FrameStepped;
 
 class Scene {
 public:
@@ -45,7 +45,8 @@ public:
     void RunStarts();
     void RunFixedUpdate();
     void RunUpdate();
-    void RunAnimators(float deltaTime);
+    // The frame-stepped behaviours (scene/FrameStep.h): the animators.
+    void RunFrameSteps(float deltaTime);
     void RunLateUpdate();
     // Carries out the destructions asked for so far (and the ones that
     // OnDestroy asks for while they run).
@@ -100,7 +101,11 @@ private:
     std::vector<Behaviour*> behaviours_;  // script order
     std::vector<Behaviour*> added_;       // merged before the next step
     std::vector<Behaviour*> toStart_;
-    std::vector<Animator*> animators_;
+    struct Stepped {
+        Behaviour* behaviour;
+        FrameStepped* step;
+    };
+    std::vector<Stepped> stepped_;  // in the order they were added
     std::vector<Handle<Object>> destroyQueue_;
     unsigned long long nextSequence_ = 0;
     bool clearing_ = false;

@@ -4,7 +4,7 @@
 #include <exception>
 #include <string>
 
-#include "engine/app/Engine.h"
+#include "engine/app/EngineCore.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/tween/TweenCore.h"
@@ -16,7 +16,7 @@ namespace {
 constexpr float kEndEpsilon = 1e-5f;
 }  // namespace
 
-TweenManager::TweenManager(Engine& engine) : engine_(engine) {
+TweenManager::TweenManager(EngineCore& engine) : engine_(engine) {
     update_ = engine.update().Add([this] { Tick(TweenUpdate::Normal, Time::deltaTime(), Time::unscaledDeltaTime()); });
     late_ = engine.lateUpdate().Add([this] { Tick(TweenUpdate::Late, Time::deltaTime(), Time::unscaledDeltaTime()); });
     fixed_ =
@@ -30,8 +30,8 @@ TweenManager::~TweenManager() {
 }
 
 TweenManager* TweenManager::Current() {
-    Engine* engine = Engine::Current();
-    return engine ? &engine->tweens() : nullptr;
+    EngineCore* engine = EngineCore::Current();
+    return engine ? engine->Find<TweenManager>() : nullptr;
 }
 
 void TweenManager::Add(std::shared_ptr<detail::TweenCore> tween) {

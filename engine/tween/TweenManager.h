@@ -10,11 +10,11 @@
 
 namespace engine {
 
-class Engine;
+class EngineCore;
 
 class TweenManager {
 public:
-    explicit TweenManager(Engine& engine);
+    explicit TweenManager(EngineCore& engine);
     ~TweenManager();
     TweenManager(const TweenManager&) = delete;
     TweenManager& operator=(const TweenManager&) = delete;
@@ -35,7 +35,7 @@ public:
 
 private:
     void Compact();
-    Engine& engine_;
+    EngineCore& engine_;
     std::vector<std::shared_ptr<detail::TweenCore>> tweens_;
     std::vector<std::shared_ptr<detail::TweenCore>> added_;  // made since the last tick
     Event<>::Id update_ = 0, late_ = 0, fixed_ = 0;

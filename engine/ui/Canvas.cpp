@@ -4,7 +4,7 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/app/Engine.h"
+#include "engine/app/EngineCore.h"
 #include "engine/app/Screen.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
@@ -23,12 +23,15 @@ struct LayoutState {
 };
 
 LayoutState& LayoutGlobals() {
-    static LayoutState state;
+    static LayoutState state = [] {
+        Screen::changed().Add([] { Canvas::SetLayoutDirty(); });
+        return LayoutState{};
+    }();
     return state;
 }
 
 void HookFrame() {
-    Engine* engine = Engine::Current();
+    EngineCore* engine = EngineCore::Current();
     if (!engine || !LayoutGlobals().hook.expired()) return;
     auto token = std::make_shared<int>(0);
     LayoutGlobals().hook = token;

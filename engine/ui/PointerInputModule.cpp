@@ -1,6 +1,6 @@
 #include "engine/ui/PointerInputModule.h"
 
-#include "engine/app/Engine.h"
+#include "engine/app/EngineCore.h"
 #include "engine/input/InputSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -27,16 +27,16 @@ int DpadPush(float now, float before) {
 }  // namespace
 
 // Added after the input system's own listener, so it reads this frame's state.
-PointerInputModule::PointerInputModule(Engine& engine) : engine_(engine) {
+PointerInputModule::PointerInputModule(EngineCore& engine, InputSystem& input) : engine_(engine), input_(input) {
     earlyUpdate_ = engine.earlyUpdate().Add([this] { Feed(); });
-    engine.input().SetUIPressFilter([](glm::vec2 at) {
+    input.SetUIPressFilter([](glm::vec2 at) {
         EventSystem* events = Events(true);
         return events && events->IsPointerOverControl(at);
     });
 }
 
 PointerInputModule::~PointerInputModule() {
-    engine_.input().SetUIPressFilter({});
+    input_.SetUIPressFilter({});
     engine_.earlyUpdate().Remove(earlyUpdate_);
 }
 
@@ -48,7 +48,7 @@ EventSystem* PointerInputModule::Events(bool make) {
 }
 
 void PointerInputModule::Feed() {
-    const InputSystem& input = engine_.input();
+    const InputSystem& input = input_;
     const Mouse& mouse = input.mouse();
     const bool mouseActive = mouse.delta() != glm::vec2(0.f) || mouse.WasPressedThisFrame(MouseButton::Left) ||
                              mouse.WasReleasedThisFrame(MouseButton::Left) || mouse.scroll() != glm::vec2(0.f);
@@ -87,7 +87,7 @@ void PointerInputModule::Feed() {
 }
 
 void PointerInputModule::Navigate(EventSystem& events) {
-    const InputSystem& input = engine_.input();
+    const InputSystem& input = input_;
     const Keyboard& keys = input.keyboard();
     const bool shift = keys.IsPressed(Key::LeftShift) || keys.IsPressed(Key::RightShift);
     const glm::vec2 dpad = input.gamepad().dpad();

@@ -15,14 +15,16 @@
 
 namespace engine {
 
-class Engine;
+class EngineCore;
 class EventSystem;
+class InputSystem;
 
 class PointerInputModule {
 public:
     static constexpr int kMousePointerId = -1;
 
-    explicit PointerInputModule(Engine& engine);
+    // Reads `input`, the input system of `engine`.
+    PointerInputModule(EngineCore& engine, InputSystem& input);
     ~PointerInputModule();
     PointerInputModule(const PointerInputModule&) = delete;
     PointerInputModule& operator=(const PointerInputModule&) = delete;
@@ -34,7 +36,8 @@ private:
     // a screen canvas and none yet.
     static EventSystem* Events(bool make);
 
-    Engine& engine_;
+    EngineCore& engine_;
+    InputSystem& input_;
     Event<>::Id earlyUpdate_ = 0;
     glm::vec2 lastDpad_{0.f};
 };

@@ -201,9 +201,11 @@ void UILinks::Awake() {
     }
 }
 
-std::vector<std::pair<std::string, ComponentRegistry::Builder>> UIComponentBuilders() {
-    std::vector<std::pair<std::string, ComponentRegistry::Builder>> b;
-    b.emplace_back("RectTransform", [](GameObject& go, const json& j) {
+void RegisterUIContent() {
+    const auto add = [](std::string type, ComponentRegistry::Builder builder) {
+        ComponentRegistry::RegisterEngineType(std::move(type), std::move(builder));
+    };
+    add("RectTransform", [](GameObject& go, const json& j) {
         Only(j, {"anchorMin", "anchorMax", "pivot", "anchoredPosition", "sizeDelta"});
         RectTransform* rt = RectTransform::Of(&go);
         glm::vec2 v = rt->anchorMin();
@@ -222,120 +224,119 @@ std::vector<std::pair<std::string, ComponentRegistry::Builder>> UIComponentBuild
         Get(j, "sizeDelta", v);
         rt->SetSizeDelta(v);
     });
-    b.emplace_back("Canvas", Make<Canvas>([](Canvas& c, const json& j, GameObject&) {
-                       Only(j, {"renderMode", "sortingOrder", "overrideSorting", "planeDistance", "scaleFactor"});
-                       RenderMode mode = c.renderMode();
-                       GetEnum(j, "renderMode", mode,
-                               {{"ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay},
-                                {"ScreenSpaceCamera", RenderMode::ScreenSpaceCamera},
-                                {"WorldSpace", RenderMode::WorldSpace}});
-                       c.SetRenderMode(mode);
-                       int order = c.sortingOrder();
-                       Get(j, "sortingOrder", order);
-                       c.SetSortingOrder(order);
-                       bool overrideSorting = c.overrideSorting();
-                       Get(j, "overrideSorting", overrideSorting);
-                       c.SetOverrideSorting(overrideSorting);
-                       Get(j, "planeDistance", c.planeDistance);
-                       float scale = c.scaleFactor();
-                       Get(j, "scaleFactor", scale);
-                       c.SetScaleFactor(scale);
-                   }));
-    b.emplace_back("CanvasScaler", Make<CanvasScaler>([](CanvasScaler& s, const json& j, GameObject&) {
-                       Only(j, {"uiScaleMode", "referenceResolution", "screenMatchMode", "matchWidthOrHeight",
-                                "scaleFactor", "defaultSpriteDPI"});
-                       GetEnum(j, "uiScaleMode", s.uiScaleMode,
-                               {{"ConstantPixelSize", CanvasScaler::ScaleMode::ConstantPixelSize},
-                                {"ScaleWithScreenSize", CanvasScaler::ScaleMode::ScaleWithScreenSize},
-                                {"ConstantPhysicalSize", CanvasScaler::ScaleMode::ConstantPhysicalSize}});
-                       Get(j, "referenceResolution", s.referenceResolution);
-                       GetEnum(j, "screenMatchMode", s.screenMatchMode,
-                               {{"MatchWidthOrHeight", CanvasScaler::ScreenMatchMode::MatchWidthOrHeight},
-                                {"Expand", CanvasScaler::ScreenMatchMode::Expand},
-                                {"Shrink", CanvasScaler::ScreenMatchMode::Shrink}});
-                       Get(j, "matchWidthOrHeight", s.matchWidthOrHeight);
-                       Get(j, "scaleFactor", s.scaleFactor);
-                       Get(j, "defaultSpriteDPI", s.defaultSpriteDPI);
-                   }));
-    b.emplace_back("CanvasGroup", Make<CanvasGroup>([](CanvasGroup& g, const json& j, GameObject&) {
-                       Only(j, {"alpha", "interactable", "blocksRaycasts", "ignoreParentGroups"});
-                       Get(j, "alpha", g.alpha);
-                       Get(j, "interactable", g.interactable);
-                       Get(j, "blocksRaycasts", g.blocksRaycasts);
-                       Get(j, "ignoreParentGroups", g.ignoreParentGroups);
-                   }));
-    b.emplace_back("Image", Make<Image>([](Image& i, const json& j, GameObject&) {
-                       Only(j, {"color", "raycastTarget", "sprite", "spriteSize", "imageType", "fillMethod",
-                                "fillAmount", "fillOrigin", "fillClockwise", "preserveAspect"});
-                       GraphicFields(i, j);
-                       std::string key;
-                       Get(j, "sprite", key);
-                       if (j.contains("spriteSize")) {
-                           glm::vec2 size(0.f);
-                           Get(j, "spriteSize", size);
-                           if (key.empty()) Bad("spriteSize", "needs a \"sprite\"");
-                           Sprite::Register(key, size);
-                       }
-                       if (!key.empty()) i.SetSprite(key);
-                       GetEnum(j, "imageType", i.type,
-                               {{"Simple", Image::Type::Simple},
-                                {"Sliced", Image::Type::Sliced},
-                                {"Tiled", Image::Type::Tiled},
-                                {"Filled", Image::Type::Filled}});
-                       GetEnum(j, "fillMethod", i.fillMethod,
-                               {{"Horizontal", Image::FillMethod::Horizontal},
-                                {"Vertical", Image::FillMethod::Vertical},
-                                {"Radial90", Image::FillMethod::Radial90},
-                                {"Radial180", Image::FillMethod::Radial180},
-                                {"Radial360", Image::FillMethod::Radial360}});
-                       float fill = i.fillAmount();
-                       Get(j, "fillAmount", fill);
-                       i.SetFillAmount(fill);
-                       Get(j, "fillOrigin", i.fillOrigin);
-                       Get(j, "fillClockwise", i.fillClockwise);
-                       Get(j, "preserveAspect", i.preserveAspect);
-                   }));
-    b.emplace_back("RawImage", Make<RawImage>([](RawImage& r, const json& j, GameObject&) {
-                       Only(j, {"color", "raycastTarget", "texture", "textureSize"});
-                       GraphicFields(r, j);
-                       Get(j, "texture", r.textureKey);
-                       glm::vec2 size(r.textureSize);
-                       Get(j, "textureSize", size);
-                       r.textureSize = glm::ivec2(size);
-                   }));
-    b.emplace_back("Text", Make<TextLabel>([](TextLabel& t, const json& j, GameObject&) {
-                       Only(j, {"color", "raycastTarget", "text", "fontSize", "alignment", "richText", "wordWrap"});
-                       GraphicFields(t, j);
-                       std::string text;
-                       Get(j, "text", text);
-                       t.SetText(text);
-                       float size = t.fontSize();
-                       Get(j, "fontSize", size);
-                       t.SetFontSize(size);
-                       // Content labels sit in the middle of their box unless they say otherwise.
-                       t.alignment = TextAlignment::Center;
-                       GetEnum(j, "alignment", t.alignment,
-                               {{"TopLeft", TextAlignment::TopLeft},
-                                {"Top", TextAlignment::Top},
-                                {"TopRight", TextAlignment::TopRight},
-                                {"Left", TextAlignment::Left},
-                                {"Center", TextAlignment::Center},
-                                {"Right", TextAlignment::Right},
-                                {"BottomLeft", TextAlignment::BottomLeft},
-                                {"Bottom", TextAlignment::Bottom},
-                                {"BottomRight", TextAlignment::BottomRight}});
-                       bool rich = t.richText(), wrap = t.enableWordWrapping();
-                       Get(j, "richText", rich);
-                       Get(j, "wordWrap", wrap);
-                       t.SetRichText(rich);
-                       t.SetWordWrapping(wrap);
-                   }));
-    b.emplace_back("Button", Make<Button>([](Button& button, const json& j, GameObject& go) {
-                       Only(j, {SELECTABLE_FIELDS});
-                       SelectableFields(button, j, go);
-                   }));
-    b.emplace_back(
-        "Toggle", Make<Toggle>([](Toggle& t, const json& j, GameObject& go) {
+    add("Canvas", Make<Canvas>([](Canvas& c, const json& j, GameObject&) {
+            Only(j, {"renderMode", "sortingOrder", "overrideSorting", "planeDistance", "scaleFactor"});
+            RenderMode mode = c.renderMode();
+            GetEnum(j, "renderMode", mode,
+                    {{"ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay},
+                     {"ScreenSpaceCamera", RenderMode::ScreenSpaceCamera},
+                     {"WorldSpace", RenderMode::WorldSpace}});
+            c.SetRenderMode(mode);
+            int order = c.sortingOrder();
+            Get(j, "sortingOrder", order);
+            c.SetSortingOrder(order);
+            bool overrideSorting = c.overrideSorting();
+            Get(j, "overrideSorting", overrideSorting);
+            c.SetOverrideSorting(overrideSorting);
+            Get(j, "planeDistance", c.planeDistance);
+            float scale = c.scaleFactor();
+            Get(j, "scaleFactor", scale);
+            c.SetScaleFactor(scale);
+        }));
+    add("CanvasScaler", Make<CanvasScaler>([](CanvasScaler& s, const json& j, GameObject&) {
+            Only(j, {"uiScaleMode", "referenceResolution", "screenMatchMode", "matchWidthOrHeight", "scaleFactor",
+                     "defaultSpriteDPI"});
+            GetEnum(j, "uiScaleMode", s.uiScaleMode,
+                    {{"ConstantPixelSize", CanvasScaler::ScaleMode::ConstantPixelSize},
+                     {"ScaleWithScreenSize", CanvasScaler::ScaleMode::ScaleWithScreenSize},
+                     {"ConstantPhysicalSize", CanvasScaler::ScaleMode::ConstantPhysicalSize}});
+            Get(j, "referenceResolution", s.referenceResolution);
+            GetEnum(j, "screenMatchMode", s.screenMatchMode,
+                    {{"MatchWidthOrHeight", CanvasScaler::ScreenMatchMode::MatchWidthOrHeight},
+                     {"Expand", CanvasScaler::ScreenMatchMode::Expand},
+                     {"Shrink", CanvasScaler::ScreenMatchMode::Shrink}});
+            Get(j, "matchWidthOrHeight", s.matchWidthOrHeight);
+            Get(j, "scaleFactor", s.scaleFactor);
+            Get(j, "defaultSpriteDPI", s.defaultSpriteDPI);
+        }));
+    add("CanvasGroup", Make<CanvasGroup>([](CanvasGroup& g, const json& j, GameObject&) {
+            Only(j, {"alpha", "interactable", "blocksRaycasts", "ignoreParentGroups"});
+            Get(j, "alpha", g.alpha);
+            Get(j, "interactable", g.interactable);
+            Get(j, "blocksRaycasts", g.blocksRaycasts);
+            Get(j, "ignoreParentGroups", g.ignoreParentGroups);
+        }));
+    add("Image", Make<Image>([](Image& i, const json& j, GameObject&) {
+            Only(j, {"color", "raycastTarget", "sprite", "spriteSize", "imageType", "fillMethod", "fillAmount",
+                     "fillOrigin", "fillClockwise", "preserveAspect"});
+            GraphicFields(i, j);
+            std::string key;
+            Get(j, "sprite", key);
+            if (j.contains("spriteSize")) {
+                glm::vec2 size(0.f);
+                Get(j, "spriteSize", size);
+                if (key.empty()) Bad("spriteSize", "needs a \"sprite\"");
+                Sprite::Register(key, size);
+            }
+            if (!key.empty()) i.SetSprite(key);
+            GetEnum(j, "imageType", i.type,
+                    {{"Simple", Image::Type::Simple},
+                     {"Sliced", Image::Type::Sliced},
+                     {"Tiled", Image::Type::Tiled},
+                     {"Filled", Image::Type::Filled}});
+            GetEnum(j, "fillMethod", i.fillMethod,
+                    {{"Horizontal", Image::FillMethod::Horizontal},
+                     {"Vertical", Image::FillMethod::Vertical},
+                     {"Radial90", Image::FillMethod::Radial90},
+                     {"Radial180", Image::FillMethod::Radial180},
+                     {"Radial360", Image::FillMethod::Radial360}});
+            float fill = i.fillAmount();
+            Get(j, "fillAmount", fill);
+            i.SetFillAmount(fill);
+            Get(j, "fillOrigin", i.fillOrigin);
+            Get(j, "fillClockwise", i.fillClockwise);
+            Get(j, "preserveAspect", i.preserveAspect);
+        }));
+    add("RawImage", Make<RawImage>([](RawImage& r, const json& j, GameObject&) {
+            Only(j, {"color", "raycastTarget", "texture", "textureSize"});
+            GraphicFields(r, j);
+            Get(j, "texture", r.textureKey);
+            glm::vec2 size(r.textureSize);
+            Get(j, "textureSize", size);
+            r.textureSize = glm::ivec2(size);
+        }));
+    add("Text", Make<TextLabel>([](TextLabel& t, const json& j, GameObject&) {
+            Only(j, {"color", "raycastTarget", "text", "fontSize", "alignment", "richText", "wordWrap"});
+            GraphicFields(t, j);
+            std::string text;
+            Get(j, "text", text);
+            t.SetText(text);
+            float size = t.fontSize();
+            Get(j, "fontSize", size);
+            t.SetFontSize(size);
+            // Content labels sit in the middle of their box unless they say otherwise.
+            t.alignment = TextAlignment::Center;
+            GetEnum(j, "alignment", t.alignment,
+                    {{"TopLeft", TextAlignment::TopLeft},
+                     {"Top", TextAlignment::Top},
+                     {"TopRight", TextAlignment::TopRight},
+                     {"Left", TextAlignment::Left},
+                     {"Center", TextAlignment::Center},
+                     {"Right", TextAlignment::Right},
+                     {"BottomLeft", TextAlignment::BottomLeft},
+                     {"Bottom", TextAlignment::Bottom},
+                     {"BottomRight", TextAlignment::BottomRight}});
+            bool rich = t.richText(), wrap = t.enableWordWrapping();
+            Get(j, "richText", rich);
+            Get(j, "wordWrap", wrap);
+            t.SetRichText(rich);
+            t.SetWordWrapping(wrap);
+        }));
+    add("Button", Make<Button>([](Button& button, const json& j, GameObject& go) {
+            Only(j, {SELECTABLE_FIELDS});
+            SelectableFields(button, j, go);
+        }));
+    add("Toggle", Make<Toggle>([](Toggle& t, const json& j, GameObject& go) {
             Only(j, {SELECTABLE_FIELDS, "isOn", "graphic", "group"});
             SelectableFields(t, j, go);
             bool on = false;
@@ -353,56 +354,55 @@ std::vector<std::pair<std::string, ComponentRegistry::Builder>> UIComponentBuild
                 });
             }
         }));
-    b.emplace_back("ToggleGroup", Make<ToggleGroup>([](ToggleGroup& g, const json& j, GameObject&) {
-                       Only(j, {"allowSwitchOff"});
-                       Get(j, "allowSwitchOff", g.allowSwitchOff);
-                   }));
-    b.emplace_back("Slider", Make<Slider>([](Slider& s, const json& j, GameObject& go) {
-                       Only(j, {SELECTABLE_FIELDS, "minValue", "maxValue", "wholeNumbers", "value", "direction",
-                                "fillRect", "handleRect"});
-                       SelectableFields(s, j, go);
-                       float min = s.minValue(), max = s.maxValue(), value = s.value();
-                       bool whole = s.wholeNumbers();
-                       Get(j, "minValue", min);
-                       Get(j, "maxValue", max);
-                       Get(j, "wholeNumbers", whole);
-                       Get(j, "value", value);
-                       s.SetMinValue(min);
-                       s.SetMaxValue(max);
-                       s.SetWholeNumbers(whole);
-                       s.SetValueWithoutNotify(value);
-                       GetTrackDirection(j, s.direction);
-                       Link(go, j, "fillRect", &Slider::fillRect);
-                       Link(go, j, "handleRect", &Slider::handleRect);
-                   }));
-    b.emplace_back("ScrollRect", Make<ScrollRect>([](ScrollRect& s, const json& j, GameObject& go) {
-                       Only(j, {"content", "viewport", "horizontal", "vertical", "movementType", "scrollSensitivity",
-                                "horizontalScrollbar", "verticalScrollbar"});
-                       Link(go, j, "content", &ScrollRect::content);
-                       Link(go, j, "horizontalScrollbar", &ScrollRect::horizontalScrollbar);
-                       Link(go, j, "verticalScrollbar", &ScrollRect::verticalScrollbar);
-                       Link(go, j, "viewport", &ScrollRect::viewport);
-                       Get(j, "horizontal", s.horizontal);
-                       Get(j, "vertical", s.vertical);
-                       GetEnum(j, "movementType", s.movementType,
-                               {{"Unrestricted", ScrollRect::MovementType::Unrestricted},
-                                {"Elastic", ScrollRect::MovementType::Elastic},
-                                {"Clamped", ScrollRect::MovementType::Clamped}});
-                       Get(j, "scrollSensitivity", s.scrollSensitivity);
-                   }));
-    b.emplace_back("Scrollbar", Make<Scrollbar>([](Scrollbar& bar, const json& j, GameObject& go) {
-                       Only(j, {SELECTABLE_FIELDS, "value", "size", "direction", "handleRect"});
-                       SelectableFields(bar, j, go);
-                       float value = bar.value(), size = bar.size();
-                       Get(j, "value", value);
-                       Get(j, "size", size);
-                       bar.SetValueWithoutNotify(value);
-                       bar.SetSize(size);
-                       GetTrackDirection(j, bar.direction);
-                       Link(go, j, "handleRect", &Scrollbar::handleRect);
-                   }));
-    b.emplace_back(
-        "InputField", Make<InputField>([](InputField& f, const json& j, GameObject& go) {
+    add("ToggleGroup", Make<ToggleGroup>([](ToggleGroup& g, const json& j, GameObject&) {
+            Only(j, {"allowSwitchOff"});
+            Get(j, "allowSwitchOff", g.allowSwitchOff);
+        }));
+    add("Slider", Make<Slider>([](Slider& s, const json& j, GameObject& go) {
+            Only(j, {SELECTABLE_FIELDS, "minValue", "maxValue", "wholeNumbers", "value", "direction", "fillRect",
+                     "handleRect"});
+            SelectableFields(s, j, go);
+            float min = s.minValue(), max = s.maxValue(), value = s.value();
+            bool whole = s.wholeNumbers();
+            Get(j, "minValue", min);
+            Get(j, "maxValue", max);
+            Get(j, "wholeNumbers", whole);
+            Get(j, "value", value);
+            s.SetMinValue(min);
+            s.SetMaxValue(max);
+            s.SetWholeNumbers(whole);
+            s.SetValueWithoutNotify(value);
+            GetTrackDirection(j, s.direction);
+            Link(go, j, "fillRect", &Slider::fillRect);
+            Link(go, j, "handleRect", &Slider::handleRect);
+        }));
+    add("ScrollRect", Make<ScrollRect>([](ScrollRect& s, const json& j, GameObject& go) {
+            Only(j, {"content", "viewport", "horizontal", "vertical", "movementType", "scrollSensitivity",
+                     "horizontalScrollbar", "verticalScrollbar"});
+            Link(go, j, "content", &ScrollRect::content);
+            Link(go, j, "horizontalScrollbar", &ScrollRect::horizontalScrollbar);
+            Link(go, j, "verticalScrollbar", &ScrollRect::verticalScrollbar);
+            Link(go, j, "viewport", &ScrollRect::viewport);
+            Get(j, "horizontal", s.horizontal);
+            Get(j, "vertical", s.vertical);
+            GetEnum(j, "movementType", s.movementType,
+                    {{"Unrestricted", ScrollRect::MovementType::Unrestricted},
+                     {"Elastic", ScrollRect::MovementType::Elastic},
+                     {"Clamped", ScrollRect::MovementType::Clamped}});
+            Get(j, "scrollSensitivity", s.scrollSensitivity);
+        }));
+    add("Scrollbar", Make<Scrollbar>([](Scrollbar& bar, const json& j, GameObject& go) {
+            Only(j, {SELECTABLE_FIELDS, "value", "size", "direction", "handleRect"});
+            SelectableFields(bar, j, go);
+            float value = bar.value(), size = bar.size();
+            Get(j, "value", value);
+            Get(j, "size", size);
+            bar.SetValueWithoutNotify(value);
+            bar.SetSize(size);
+            GetTrackDirection(j, bar.direction);
+            Link(go, j, "handleRect", &Scrollbar::handleRect);
+        }));
+    add("InputField", Make<InputField>([](InputField& f, const json& j, GameObject& go) {
             Only(j, {SELECTABLE_FIELDS, "text", "characterLimit", "readOnly", "textComponent", "placeholder"});
             SelectableFields(f, j, go);
             Get(j, "characterLimit", f.characterLimit);
@@ -413,10 +413,9 @@ std::vector<std::pair<std::string, ComponentRegistry::Builder>> UIComponentBuild
             Link(go, j, "textComponent", &InputField::textComponent);
             Link(go, j, "placeholder", &InputField::placeholder);
         }));
-    b.emplace_back("HorizontalLayoutGroup", Make<HorizontalLayoutGroup>(LineGroup));
-    b.emplace_back("VerticalLayoutGroup", Make<VerticalLayoutGroup>(LineGroup));
-    b.emplace_back(
-        "GridLayoutGroup", Make<GridLayoutGroup>([](GridLayoutGroup& g, const json& j, GameObject&) {
+    add("HorizontalLayoutGroup", Make<HorizontalLayoutGroup>(LineGroup));
+    add("VerticalLayoutGroup", Make<VerticalLayoutGroup>(LineGroup));
+    add("GridLayoutGroup", Make<GridLayoutGroup>([](GridLayoutGroup& g, const json& j, GameObject&) {
             Only(j, {"padding", "childAlignment", "cellSize", "spacing", "startCorner", "startAxis", "constraint",
                      "constraintCount"});
             LayoutGroupFields(g, j);
@@ -435,43 +434,42 @@ std::vector<std::pair<std::string, ComponentRegistry::Builder>> UIComponentBuild
                      {"FixedRowCount", GridLayoutGroup::Constraint::FixedRowCount}});
             Get(j, "constraintCount", g.constraintCount);
         }));
-    b.emplace_back("ContentSizeFitter", Make<ContentSizeFitter>([](ContentSizeFitter& f, const json& j, GameObject&) {
-                       Only(j, {"horizontalFit", "verticalFit"});
-                       const std::initializer_list<std::pair<const char*, ContentSizeFitter::FitMode>> modes = {
-                           {"Unconstrained", ContentSizeFitter::FitMode::Unconstrained},
-                           {"MinSize", ContentSizeFitter::FitMode::MinSize},
-                           {"PreferredSize", ContentSizeFitter::FitMode::PreferredSize}};
-                       GetEnum(j, "horizontalFit", f.horizontalFit, modes);
-                       GetEnum(j, "verticalFit", f.verticalFit, modes);
-                   }));
-    b.emplace_back("LayoutElement", Make<LayoutElement>([](LayoutElement& e, const json& j, GameObject&) {
-                       Only(j, {"ignoreLayout", "minWidth", "minHeight", "preferredWidth", "preferredHeight",
-                                "flexibleWidth", "flexibleHeight", "layoutPriority"});
-                       bool ignore = false;
-                       Get(j, "ignoreLayout", ignore);
-                       e.SetIgnoreLayout(ignore);
-                       const std::pair<const char*, void (LayoutElement::*)(float)> sizes[] = {
-                           {"minWidth", &LayoutElement::SetMinWidth},
-                           {"minHeight", &LayoutElement::SetMinHeight},
-                           {"preferredWidth", &LayoutElement::SetPreferredWidth},
-                           {"preferredHeight", &LayoutElement::SetPreferredHeight},
-                           {"flexibleWidth", &LayoutElement::SetFlexibleWidth},
-                           {"flexibleHeight", &LayoutElement::SetFlexibleHeight}};
-                       for (auto& [field, set] : sizes) {
-                           float v = -1.f;
-                           Get(j, field, v);
-                           (e.*set)(v);
-                       }
-                       int priority = e.layoutPriority();
-                       Get(j, "layoutPriority", priority);
-                       e.SetLayoutPriority(priority);
-                   }));
-    b.emplace_back("Mask", Make<Mask>([](Mask& m, const json& j, GameObject&) {
-                       Only(j, {"showMaskGraphic"});
-                       Get(j, "showMaskGraphic", m.showMaskGraphic);
-                   }));
-    b.emplace_back("EventTrigger", Make<EventTrigger>([](EventTrigger&, const json& j, GameObject&) { Only(j, {}); }));
-    return b;
+    add("ContentSizeFitter", Make<ContentSizeFitter>([](ContentSizeFitter& f, const json& j, GameObject&) {
+            Only(j, {"horizontalFit", "verticalFit"});
+            const std::initializer_list<std::pair<const char*, ContentSizeFitter::FitMode>> modes = {
+                {"Unconstrained", ContentSizeFitter::FitMode::Unconstrained},
+                {"MinSize", ContentSizeFitter::FitMode::MinSize},
+                {"PreferredSize", ContentSizeFitter::FitMode::PreferredSize}};
+            GetEnum(j, "horizontalFit", f.horizontalFit, modes);
+            GetEnum(j, "verticalFit", f.verticalFit, modes);
+        }));
+    add("LayoutElement", Make<LayoutElement>([](LayoutElement& e, const json& j, GameObject&) {
+            Only(j, {"ignoreLayout", "minWidth", "minHeight", "preferredWidth", "preferredHeight", "flexibleWidth",
+                     "flexibleHeight", "layoutPriority"});
+            bool ignore = false;
+            Get(j, "ignoreLayout", ignore);
+            e.SetIgnoreLayout(ignore);
+            const std::pair<const char*, void (LayoutElement::*)(float)> sizes[] = {
+                {"minWidth", &LayoutElement::SetMinWidth},
+                {"minHeight", &LayoutElement::SetMinHeight},
+                {"preferredWidth", &LayoutElement::SetPreferredWidth},
+                {"preferredHeight", &LayoutElement::SetPreferredHeight},
+                {"flexibleWidth", &LayoutElement::SetFlexibleWidth},
+                {"flexibleHeight", &LayoutElement::SetFlexibleHeight}};
+            for (auto& [field, set] : sizes) {
+                float v = -1.f;
+                Get(j, field, v);
+                (e.*set)(v);
+            }
+            int priority = e.layoutPriority();
+            Get(j, "layoutPriority", priority);
+            e.SetLayoutPriority(priority);
+        }));
+    add("Mask", Make<Mask>([](Mask& m, const json& j, GameObject&) {
+            Only(j, {"showMaskGraphic"});
+            Get(j, "showMaskGraphic", m.showMaskGraphic);
+        }));
+    add("EventTrigger", Make<EventTrigger>([](EventTrigger&, const json& j, GameObject&) { Only(j, {}); }));
 }
 
 }  // namespace engine

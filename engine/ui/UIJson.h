@@ -19,7 +19,8 @@
 
 namespace engine {
 
-std::vector<std::pair<std::string, ComponentRegistry::Builder>> UIComponentBuilders();
+// Registers these readers with the ComponentRegistry as engine types.
+void RegisterUIContent();
 
 // Resolves the links of the components of its object when it wakes.
 class UILinks : public Behaviour {

@@ -20,7 +20,7 @@
 #include "core/bridge/EntityContainer.h"
 #include "core/bridge/EntityContainerContent.h"
 #include "engine/app/Application.h"
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "support/ScratchFolder.h"
 
 namespace {

@@ -16,8 +16,8 @@
 #include "core/bridge/EntityContainer.h"
 #include "core/bridge/EntityContainerContent.h"
 #include "core/ecs/ComponentProvider-inl.h"
-#include "engine/app/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/driver/Engine.h"
 
 namespace BridgeTest {
 

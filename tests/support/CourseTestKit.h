@@ -18,7 +18,7 @@
 #include "MorvaneFramework/variables/Variables.h"
 #include "core/base/Random.h"
 #include "core/bridge/EntityContainerContent.h"
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "gameplay/course/CourseContent.h"
 #include "gameplay/course/LevelCheckpoint.h"
 #include "gameplay/course/LevelElement.h"

@@ -10,7 +10,7 @@
 #include "commands/CommandBus.h"
 #include "core/base/ZEMTDebug.h"
 #include "core/update/GlobalUpdateSystem.h"
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "engine/input/InputSystem.h"
 #include "game/services/ServiceLocator.h"
 #include "support/RecordingDebug.h"

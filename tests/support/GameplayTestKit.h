@@ -13,7 +13,7 @@
 #include "core/ecs/Entity.h"
 #include "core/ecs/EntityManager.h"
 #include "core/types/StaticRegistries.h"
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "engine/physics/Physics.h"
 #include "support/ScriptableTestKit.h"
 

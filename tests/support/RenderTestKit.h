@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/app/Engine.h"
 #include "engine/app/Screen.h"
+#include "engine/driver/Engine.h"
 #include "engine/render/RenderService.h"
 #include "engine/render/SceneRenderer.h"
 

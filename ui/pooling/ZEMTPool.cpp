@@ -1,7 +1,7 @@
 #include "ui/pooling/ZEMTPool.h"
 
 #include "core/base/Exceptions.h"
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 
 namespace ZEMTFramework::Engine {
 

@@ -7,7 +7,7 @@
 #include "MorvaneFramework/channels/GameInitializer.h"
 #include "MorvaneFramework/timers/Timer.h"
 #include "core/bridge/EntityContainerContent.h"
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "support/ScriptableTestKit.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "MorvaneFramework/rewards/PickerWheel.h"
 #include "MorvaneFramework/rewards/PlaytimeRewards.h"
 #include "core/bridge/EntityContainerContent.h"
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Graphic.h"
 #include "support/ScriptableTestKit.h"

@@ -10,7 +10,7 @@
 #include "DunroFramework/states/LegacyServicesBoot.h"
 #include "MorvaneFramework/boot/ServiceAssetsFromScriptables.h"
 #include "MorvaneFramework/variables/Variables.h"
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "game/data/InventoryService.h"
 #include "game/data/ProgressService.h"
 #include "game/data/RewardBoosters.h"

@@ -11,7 +11,7 @@
 #include "MorvaneFramework/app/Localization.h"
 #include "MorvaneFramework/assets/ScriptableAssets.h"
 #include "core/bridge/EntityContainerContent.h"
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "engine/scene/Prefab.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UI.h"

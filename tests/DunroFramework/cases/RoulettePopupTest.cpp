@@ -13,7 +13,7 @@
 #include "MorvaneFramework/rewards/PickerWheel.h"
 #include "MorvaneFramework/timers/Timer.h"
 #include "MorvaneFramework/variables/EditorSaver.h"
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "support/ScriptableTestKit.h"
 
 namespace {

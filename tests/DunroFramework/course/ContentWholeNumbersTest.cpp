@@ -13,7 +13,7 @@
 #include "DunroFramework/cases/Cases.h"
 #include "MorvaneFramework/assets/ScriptableAssets.h"
 #include "core/bridge/EntityContainerContent.h"
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "engine/scene/Prefab.h"
 #include "support/ScriptableTestKit.h"
 

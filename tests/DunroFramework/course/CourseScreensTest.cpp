@@ -21,7 +21,7 @@
 #include "core/base/Random.h"
 #include "core/bridge/EntityContainerContent.h"
 #include "engine/animation/Animator.h"
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "engine/physics/CharacterActor.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/UI.h"

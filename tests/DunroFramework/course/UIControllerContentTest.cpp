@@ -19,7 +19,7 @@
 #include "MorvaneFramework/ui/UIScreen.h"
 #include "MorvaneFramework/variables/Variables.h"
 #include "core/bridge/EntityContainerContent.h"
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"

@@ -13,7 +13,7 @@
 #include "DunroFramework/leaderboards/LeaderboardView.h"
 #include "core/bridge/EntityContainerContent.h"
 #include "engine/app/Application.h"
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "game/services/DescriptionsContent.h"
 #include "game/services/ServiceLocator.h"
 #include "support/ScratchFolder.h"

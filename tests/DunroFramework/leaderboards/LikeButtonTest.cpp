@@ -14,7 +14,7 @@
 #include "core/ecs/BaseSystem.h"
 #include "core/ecs/Entity.h"
 #include "core/types/StaticRegistries.h"
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "support/AnalyticsTestKit.h"
 #include "support/ScriptableTestKit.h"
 

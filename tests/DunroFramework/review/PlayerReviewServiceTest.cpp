@@ -15,7 +15,7 @@
 #include "MorvaneFramework/variables/GlobalData.h"
 #include "core/bridge/EntityContainerContent.h"
 #include "engine/app/Application.h"
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "sdk/simulated/SimulatedSdks.h"
 #include "serialization/entities/SaveManager.h"
 #include "support/ScriptableTestKit.h"

@@ -9,7 +9,7 @@
 
 #include "DunroFramework/services/AdsService.h"
 #include "DunroFramework/services/GameAnalyticService.h"
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "game/services/ServiceLocator.h"
 #include "game/services/ServiceLocatorInitializer.h"
 #include "game/services/UpdateLocalServiceMonoComponent.h"

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "DunroFramework/services/GameRoot.h"
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "game/services/ServiceLocator.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "MorvaneFramework/assets/ScriptableAssets.h"
 #include "core/base/ZEMTDebug.h"
 #include "core/bridge/EntityContainerContent.h"
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/UI.h"
 #include "engine/ui/UITest.h"

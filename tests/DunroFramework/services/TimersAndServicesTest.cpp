@@ -19,10 +19,10 @@
 #include "MorvaneFramework/variables/GlobalData.h"
 #include "MorvaneFramework/variables/ITimerSaver.h"
 #include "MorvaneFramework/variables/Variables.h"
-#include "engine/app/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Time.h"
+#include "engine/driver/Engine.h"
 #include "serialization/entities/SaveManager.h"
 #include "support/ScriptableTestKit.h"
 

@@ -4,7 +4,7 @@
 
 #include "DunroFramework/services/UIHider.h"
 #include "MorvaneFramework/variables/Variables.h"
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "MorvaneFramework/assets/ScriptableAssets.h"
 #include "MorvaneFramework/shop/Currency.h"
 #include "core/bridge/EntityContainerContent.h"
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "engine/render-state/Rendering.h"
 #include "engine/render-state/Texture2D.h"
 #include "engine/scene/Prefab.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "DunroFramework/skins/SkinConfigurators.h"
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "DunroFramework/services/InternetConnection.h"
 #include "DunroFramework/states/AppVersionWidget.h"
 #include "engine/app/Application.h"
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "engine/ui/Text.h"
 #include "gameplay/controls/GestureService.h"
 

@@ -9,7 +9,7 @@
 #include "MorvaneFramework/app/AdsAndAnalyticsProviders.h"
 #include "MorvaneFramework/assets/ScriptableAssets.h"
 #include "MorvaneFramework/variables/EditorSaver.h"
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "support/ScriptableTestKit.h"
 
 namespace {

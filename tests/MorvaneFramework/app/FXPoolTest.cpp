@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "MorvaneFramework/app/FXPool.h"
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "engine/render-state/Rendering.h"
 
 namespace {

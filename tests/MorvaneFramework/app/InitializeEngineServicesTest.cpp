@@ -9,7 +9,7 @@
 
 #include "MorvaneFramework/app/InitializeEngineServices.h"
 #include "core/base/ZEMTDebug.h"
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "sdk/simulated/SimulatedSdks.h"
 #include "support/RecordingDebug.h"
 

@@ -7,8 +7,8 @@
 #include <stdexcept>
 
 #include "MorvaneFramework/app/Localization.h"
-#include "engine/app/Engine.h"
 #include "engine/app/Localization.h"
+#include "engine/driver/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/localization/LocalizedText.h"

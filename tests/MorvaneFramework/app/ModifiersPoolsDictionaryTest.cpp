@@ -6,7 +6,7 @@
 #include "MorvaneFramework/app/ScriptablePool.h"
 #include "MorvaneFramework/assets/SerializableDictionary.h"
 #include "MorvaneFramework/variables/EditorSaver.h"
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "support/ScriptableTestKit.h"
 
 namespace {

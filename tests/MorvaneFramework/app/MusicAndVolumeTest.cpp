@@ -6,7 +6,7 @@
 #include "MorvaneFramework/ui/UICursorHider.h"
 #include "MorvaneFramework/variables/EditorSaver.h"
 #include "MorvaneFramework/variables/VariableSetting.h"
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "support/ScriptableTestKit.h"

@@ -3,7 +3,7 @@
 
 #include "MorvaneFramework/channels/GameInitializer.h"
 #include "MorvaneFramework/variables/EditorSaver.h"
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "support/ScriptableTestKit.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include "MorvaneFramework/channels/SceneLoader.h"
 #include "engine/app/Addressables.h"
-#include "engine/app/Engine.h"
 #include "engine/app/SceneLoading.h"
+#include "engine/driver/Engine.h"
 #include "engine/ui/UI.h"
 #include "engine/ui/UITest.h"
 #include "support/ScriptableTestKit.h"

@@ -7,8 +7,8 @@
 
 #include "MorvaneFramework/rewards/PickerWheel.h"
 #include "MorvaneFramework/variables/EditorSaver.h"
-#include "engine/app/Engine.h"
 #include "engine/base/Euler.h"
+#include "engine/driver/Engine.h"
 #include "engine/ui/Text.h"
 #include "game/services/ServiceLocator.h"
 #include "support/ScriptableTestKit.h"

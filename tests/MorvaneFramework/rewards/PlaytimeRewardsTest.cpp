@@ -7,7 +7,7 @@
 #include "MorvaneFramework/rewards/PlaytimeRewards.h"
 #include "MorvaneFramework/ui/UITimerViews.h"
 #include "MorvaneFramework/variables/EditorSaver.h"
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "game/services/ServiceLocator.h"
 #include "sdk/simulated/SimulatedSdks.h"
 #include "support/ScriptableTestKit.h"

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "MorvaneFramework/rewards/RewardedBoosterPopup.h"
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"

@@ -13,7 +13,7 @@
 #include "MorvaneFramework/variables/EditorSaver.h"
 #include "MorvaneFramework/variables/Variables.h"
 #include "core/bridge/EntityContainerContent.h"
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "engine/ui/UI.h"
 #include "game/data/InventoryService.h"
 #include "game/services/ServiceLocator.h"

@@ -10,7 +10,7 @@
 #include "MorvaneFramework/skins/FunnySkinsScreen.h"
 #include "MorvaneFramework/variables/EditorSaver.h"
 #include "core/bridge/EntityContainerContent.h"
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "engine/ui/Text.h"
 #include "support/ScriptableTestKit.h"
 

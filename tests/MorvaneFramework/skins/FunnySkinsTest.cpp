@@ -8,7 +8,7 @@
 #include "MorvaneFramework/skins/RandomFunnySkinFrame.h"
 #include "MorvaneFramework/variables/EditorSaver.h"
 #include "core/helpers/StringExtensions.h"
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "engine/ui/Selectable.h"
 #include "support/GameplayTestKit.h"
 #include "support/ScriptableTestKit.h"

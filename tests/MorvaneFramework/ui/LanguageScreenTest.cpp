@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "MorvaneFramework/ui/LanguageScreen.h"
-#include "engine/app/Engine.h"
 #include "engine/app/Localization.h"
+#include "engine/driver/Engine.h"
 
 namespace {
 

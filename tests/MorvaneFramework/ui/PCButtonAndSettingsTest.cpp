@@ -13,7 +13,7 @@
 #include "MorvaneFramework/ui/PCButton.h"
 #include "MorvaneFramework/ui/UISettingsScreen.h"
 #include "MorvaneFramework/variables/Variables.h"
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Graphic.h"

@@ -12,7 +12,7 @@
 #include "MorvaneFramework/ui/UIController.h"
 #include "MorvaneFramework/variables/EditorSaver.h"
 #include "MorvaneFramework/variables/Variables.h"
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "engine/ui/UI.h"
 #include "support/ScriptableTestKit.h"
 

@@ -10,7 +10,7 @@
 #include "MorvaneFramework/ui/UITimerViews.h"
 #include "MorvaneFramework/variables/EditorSaver.h"
 #include "MorvaneFramework/variables/Variables.h"
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "engine/ui/UI.h"
 #include "engine/ui/UITest.h"
 #include "support/ScriptableTestKit.h"

@@ -16,7 +16,7 @@
 #include "core/bridge/Actor.h"
 #include "core/bridge/EntityContainersMap.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/scene/Layers.h"
 #include "support/ActorUser.h"

@@ -21,7 +21,7 @@
 #include "core/ecs/Entity.h"
 #include "core/ecs/EntityManager.h"
 #include "core/ecs/World.h"
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody.h"

@@ -19,8 +19,8 @@
 #include "core/bridge/EntityContainer.h"
 #include "core/ecs/EntityManager.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
-#include "engine/app/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/driver/Engine.h"
 #include "serialization/resolvers/QuestsStateComponentResolver.h"
 #include "strategies/predicates/QuestForceCompleteAndRewardSystem.h"
 

@@ -19,9 +19,9 @@
 #include "core/ecs/EntityManager.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
 #include "core/update/GlobalUpdateSystem.h"
-#include "engine/app/Engine.h"
 #include "engine/base/Euler.h"
 #include "engine/base/Time.h"
+#include "engine/driver/Engine.h"
 #include "engine/ui/RectTransform.h"
 
 namespace ComponentsTest {

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "core/bridge/FastActor.h"
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "engine/scene/Scene.h"
 #include "support/Ecs2TestSupport.h"
 

@@ -8,7 +8,7 @@
 #include "core/bridge/FastContainerExtentions.h"
 #include "core/ecs/ComponentProvider-inl.h"
 #include "core/types/BaseComponent.h"
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "serialization/entities/ZEMTComponentToFastComponent.h"
 #include "support/Ecs2TestSupport.h"
 

@@ -13,7 +13,7 @@
 #include "core/helpers/ReflectionHelpers.h"
 #include "core/types/BaseComponent.h"
 #include "core/types/StaticRegistries.h"
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "support/RecordingDebug.h"
 #include "support/WorldsFixture.h"
 

@@ -7,7 +7,7 @@
 #include "components/base/AwaitersUpdateSystem.h"
 #include "components/base/WaitForSeconds.h"
 #include "core/base/Exceptions.h"
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "support/UpdateTestKit.h"
 
 namespace UpdateTests {

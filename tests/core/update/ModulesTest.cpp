@@ -4,7 +4,7 @@
 
 #include "core/update/UpdateModuleCustom.h"
 #include "core/update/UpdateModuleReacts.h"
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "support/UpdateTestKit.h"
 
 namespace UpdateTests {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/animation/Animator.h"
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 
 namespace {
 

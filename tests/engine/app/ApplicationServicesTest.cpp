@@ -4,7 +4,7 @@
 #include <chrono>
 #include <string>
 
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "support/EngineTestKit.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/Engine.h"
 #include "engine/app/Resources.h"
+#include "engine/driver/Engine.h"
 #include "engine/scene/JsonAsset.h"
 #include "support/ScratchFolder.h"
 

@@ -7,8 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/app/Engine.h"
 #include "engine/app/Localization.h"
+#include "engine/driver/Engine.h"
 #include "support/EngineTestKit.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/app/Engine.h"
 #include "engine/app/Preferences.h"
+#include "engine/driver/Engine.h"
 #include "support/EngineTestKit.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/Engine.h"
 #include "engine/audio/Audio.h"
+#include "engine/driver/Engine.h"
 #include "support/EngineTestKit.h"
 
 namespace {

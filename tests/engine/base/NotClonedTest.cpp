@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/Engine.h"
 #include "engine/base/Event.h"
 #include "engine/base/NotCloned.h"
+#include "engine/driver/Engine.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 
 namespace {
 

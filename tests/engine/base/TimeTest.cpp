@@ -3,7 +3,7 @@
 #include <limits>
 #include <string>
 
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 
 namespace {
 

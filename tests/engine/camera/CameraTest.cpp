@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/Engine.h"
 #include "engine/app/Screen.h"
 #include "engine/base/Euler.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraRig.h"
+#include "engine/driver/Engine.h"
 
 namespace {
 

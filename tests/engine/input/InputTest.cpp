@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "engine/input/InputActions.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Colliders.h"
 

@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "engine/physics/CharacterActor.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/CharacterStates.h"

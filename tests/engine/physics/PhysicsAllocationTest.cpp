@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "engine/physics/Physics.h"
 
 namespace {

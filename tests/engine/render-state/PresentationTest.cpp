@@ -7,7 +7,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/app/Application.h"
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "engine/render-state/Gradient.h"
 #include "engine/render-state/LineRenderer.h"
 #include "engine/render-state/Material.h"

@@ -7,7 +7,9 @@
 
 #include <glm/gtc/epsilon.hpp>
 
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/Colliders.h"
 #include "engine/scene/Prefab.h"
 
 namespace {
@@ -81,6 +83,28 @@ TEST_F(PrefabTest, BadContentNamesTheObjectAndFieldAndLeavesNothing) {
         engine.RunFrame(0.02f);
         EXPECT_EQ(engine.scene().objectCount(), 0u) << c.json;
     }
+}
+
+// The engine's own readers come from their rooms through the driver; a
+// game's type under one of their names wins until the registry is reset, also
+// over a later engine run.
+TEST_F(PrefabTest, EngineTypesOutliveAResetAndYieldToAGameTypeOfTheirName) {
+    const auto build = [](const std::string& type) {
+        return BuildTemplate(nlohmann::json::parse(R"({"components": [{"type": ")" + type + R"("}]})"));
+    };
+    EXPECT_NE(build("BoxCollider")->GetComponent<BoxCollider>(), nullptr);
+    EXPECT_NE(build("NavMeshAgent")->GetComponent<NavMeshAgent>(), nullptr);
+    for (const char* type : {"Canvas", "MeshFilter", "Rigidbody"}) EXPECT_TRUE(ComponentRegistry::Has(type)) << type;
+
+    ComponentRegistry::Register<Spin>("BoxCollider");
+    { Engine another; }
+    auto replaced = build("BoxCollider");
+    EXPECT_NE(replaced->GetComponent<Spin>(), nullptr);
+    EXPECT_EQ(replaced->GetComponent<BoxCollider>(), nullptr);
+
+    ComponentRegistry::Reset();
+    EXPECT_NE(build("BoxCollider")->GetComponent<BoxCollider>(), nullptr);
+    EXPECT_FALSE(ComponentRegistry::Has("Spin"));
 }
 
 }  // namespace

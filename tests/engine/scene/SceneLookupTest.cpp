@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "engine/scene/SceneLookup.h"
 
 namespace {

@@ -5,7 +5,8 @@
 
 #include <glm/gtc/epsilon.hpp>
 
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
+#include "engine/scene/FrameStep.h"
 
 namespace {
 
@@ -28,6 +29,14 @@ struct Recorder : Behaviour {
     void OnDestroy() override { Note("OnDestroy"); }
 };
 struct EarlyRecorder : Recorder {};
+// Stepped by the scene each frame, as an animator is.
+struct Stepper : Recorder, FrameStepped {
+    void StepFrame(float) override { Note("Step"); }
+    void OnAnimatorMove() override { Note("OnAnimatorMove"); }
+};
+struct MoveListener : Recorder {
+    void OnAnimatorMove() override { Note("OnAnimatorMove"); }
+};
 struct LateRecorder : Recorder {};
 
 class SceneTest : public ::testing::Test {
@@ -327,6 +336,41 @@ TEST_F(SceneTest, AnExceptionInOneBehaviourDoesNotStopTheOthers) {
     ASSERT_EQ(log.size(), 1u);
     EXPECT_NE(log[0].find("boom"), std::string::npos);
     EXPECT_EQ(Take(), (std::vector<std::string>{"good.Start", "good.Update", "good.LateUpdate"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SceneTest, FrameSteppedBehavioursStepAfterUpdateWhileEnabledAndTheirObjectHearsIt) {
+    Engine engine;
+    GameObject* a = GameObject::Create("a");
+    auto* stepper = a->AddComponent<Stepper>();
+    a->AddComponent<MoveListener>();
+    GameObject* b = GameObject::Create("b");
+    b->AddComponent<Stepper>();
+    engine.RunFrame(0.01f);
+    const auto frame = [&] {
+        Take();
+        engine.RunFrame(0.01f);
+        std::vector<std::string> seen;
+        for (const std::string& call : Take()) {
+            const std::string what = call.substr(call.find('.') + 1);
+            if (what == "Update" || what == "Step" || what == "OnAnimatorMove" || what == "LateUpdate")
+                seen.push_back(call);
+        }
+        return seen;
+    };
+    // In the order they were added; the stepper itself does not hear its own step.
+    EXPECT_EQ(frame(), (std::vector<std::string>{"a.Update", "a.Update", "b.Update", "a.Step", "a.OnAnimatorMove",
+                                                 "b.Step", "a.LateUpdate", "a.LateUpdate", "b.LateUpdate"}));
+    stepper->SetEnabled(false);
+    EXPECT_EQ(frame(), (std::vector<std::string>{"a.Update", "b.Update", "b.Step", "a.LateUpdate", "b.LateUpdate"}));
+    Object::Destroy(b);
+    engine.RunFrame(0.01f);
+    stepper->SetEnabled(true);
+    EXPECT_EQ(frame(), (std::vector<std::string>{"a.Update", "a.Update", "a.Step", "a.OnAnimatorMove", "a.LateUpdate",
+                                                 "a.LateUpdate"}));
 }
 
 }  // namespace

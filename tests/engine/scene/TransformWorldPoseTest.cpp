@@ -10,7 +10,7 @@
 
 #include <glm/gtc/epsilon.hpp>
 
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "engine/tween/Tweens.h"
 
 #include <nlohmann/json.hpp>

@@ -37,6 +37,19 @@ TEST_F(UILayoutTest, BottomRightButtonOnAScaledReferenceCanvasLandsOnTheScreenRe
     ExpectRect(rt->screenRect(), 1780.f, 20.f, 100.f, 50.f);
 }
 
+TEST_F(UILayoutTest, ANewDensityRescalesACanvasMadeForAPhysicalSize) {
+    auto* scaler = canvas->GetComponent<CanvasScaler>();
+    scaler->uiScaleMode = CanvasScaler::ScaleMode::ConstantPhysicalSize;
+    scaler->defaultSpriteDPI = 96.f;
+    Screen::SetDpi(96.f);
+    Canvas::ForceUpdateCanvases();
+    EXPECT_FLOAT_EQ(canvas->GetComponent<Canvas>()->scaleFactor(), 1.f);
+
+    Screen::SetDpi(192.f);
+    Canvas::ForceUpdateCanvases();
+    EXPECT_FLOAT_EQ(canvas->GetComponent<Canvas>()->scaleFactor(), 2.f);
+}
+
 struct ScalerCase {
     const char* name;
     CanvasScaler::ScreenMatchMode mode;

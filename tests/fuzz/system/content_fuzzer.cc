@@ -23,8 +23,8 @@
 #include "core/bridge/EntityContainerContent.h"
 #include "core/ecs/EntityManager.h"
 #include "engine/app/Application.h"
-#include "engine/app/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/driver/Engine.h"
 
 using ZEMTFramework::Engine::ContentError;
 using ZEMTFramework::Engine::ContentStore;

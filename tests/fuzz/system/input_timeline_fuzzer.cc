@@ -14,8 +14,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/app/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/driver/Engine.h"
 #include "engine/input/InputActions.h"
 #include "engine/input/InputScript.h"
 #include "game/input/InputTimeline.h"

@@ -16,8 +16,8 @@
 #include "DunroFramework/services/TimerSaver.h"
 #include "core/base/ZEMTDebug.h"
 #include "engine/app/Application.h"
-#include "engine/app/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/driver/Engine.h"
 
 namespace {
 

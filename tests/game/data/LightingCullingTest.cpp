@@ -4,9 +4,9 @@
 
 #include "core/base/Exceptions.h"
 #include "engine/app/Application.h"
-#include "engine/app/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/camera/Camera.h"
+#include "engine/driver/Engine.h"
 #include "engine/render-state/RenderSettings.h"
 #include "game/data/LevelsConfig.h"
 #include "game/data/LightningSettingsService.h"

@@ -7,8 +7,8 @@
 #include <unistd.h>
 
 #include "engine/app/Application.h"
-#include "engine/app/Engine.h"
 #include "engine/base/Time.h"
+#include "engine/driver/Engine.h"
 #include "game/data/RewardBoosters.h"
 
 namespace {

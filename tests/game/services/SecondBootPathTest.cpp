@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/driver/Engine.h"
 #include "game/services/LockServices.h"
 #include "game/services/ServiceLocator.h"
 #include "game/services/ServiceLocatorInitializer.h"

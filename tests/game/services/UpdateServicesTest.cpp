@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "game/services/CooldownTimerService.h"
 #include "game/services/UpdateService.h"
 

@@ -11,7 +11,7 @@
 #include "MorvaneFramework/variables/GlobalData.h"
 #include "core/base/Random.h"
 #include "core/bridge/EntityContainerContent.h"
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "gameplay/course/CourseContent.h"
 #include "gameplay/course/LevelManager.h"
 #include "gameplay/factory/GameplayContent.h"

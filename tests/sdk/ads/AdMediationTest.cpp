@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "sdk/ads/AdMediation.h"
 
 using namespace sdk::ads;

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/app/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/driver/Engine.h"
 #include "sdk/ads/AdMediation.h"
 #include "sdk/analytics/DesignEventAnalytics.h"
 #include "sdk/analytics/ParameterEventAnalytics.h"

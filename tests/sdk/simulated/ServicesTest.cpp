@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "sdk/display/DisplayMetrics.h"
 #include "sdk/simulated/SimulatedSdks.h"
 #include "support/EngineTestKit.h"

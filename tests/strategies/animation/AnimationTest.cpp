@@ -5,7 +5,7 @@
 
 #include "components/pooling/ViewReferenceComponent.h"
 #include "components/view/ViewReadyTagComponent.h"
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "strategies/animation/AnimationSystems.h"
 #include "support/StrategyTestKit.h"
 

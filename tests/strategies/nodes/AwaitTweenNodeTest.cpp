@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/blueprints/EngineIdentifierKinds.h"
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "engine/ui/Graphic.h"
 #include "strategies/nodes/FlowNodes.h"
 #include "strategies/nodes/ValueMathNodes.h"

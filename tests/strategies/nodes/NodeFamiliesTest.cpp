@@ -11,7 +11,7 @@
 #include "commands/records/AbilityCommands.h"
 #include "components/base/ActorChildrenComponents.h"
 #include "core/bridge/Actor.h"
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Colliders.h"
 #include "serialization/entities/ResolversMap.h"

@@ -8,7 +8,7 @@
 #include "core/ecs/EntityManager.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
 #include "core/ecs/World.h"
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "engine/physics/Physics.h"
 #include "strategies/nodes/CastContexts.h"
 #include "strategies/nodes/EntityQueryNodes.h"

@@ -13,7 +13,7 @@
 #include "core/bridge/EntityContainerContent.h"
 #include "engine/animation/Animator.h"
 #include "engine/app/Application.h"
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "serialization/entities/ResolversMap.h"
 #include "strategies/animation/AnimationSystems.h"
 #include "strategies/nodes/AnimationNodes.h"

@@ -7,7 +7,7 @@
 
 #include "core/base/ZEMTDebug.h"
 #include "engine/app/Application.h"
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "support/RecordingDebug.h"
 #include "support/ScratchFolder.h"
 #include "ui/assets/AssetService.h"

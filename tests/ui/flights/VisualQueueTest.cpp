@@ -8,7 +8,7 @@
 #include "core/ecs/EntityManager.h"
 #include "core/ecs/World.h"
 #include "core/types/StaticRegistries.h"
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "ui/flights/VisualQueue.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"

@@ -2,7 +2,7 @@
 // look-up, every entry of it a plural one; a clone finds its own parts.
 #include <gtest/gtest.h>
 
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "engine/ui/UI.h"
 #include "ui/system/UIAccess-inl.h"
 

@@ -8,7 +8,7 @@
 #include "core/bridge/Actor.h"
 #include "core/ecs/EntityManager.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "engine/ui/UI.h"
 #include "strategies/graph/StrategyGraph.h"
 #include "strategies/nodes/UINodes.h"

@@ -2,7 +2,7 @@
 // the event system.
 #include <gtest/gtest.h>
 
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "engine/ui/UI.h"
 #include "engine/ui/UITest.h"
 #include "ui/touch/TouchScreen.h"

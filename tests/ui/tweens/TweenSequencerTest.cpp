@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/base/ZEMTDebug.h"
-#include "engine/app/Engine.h"
 #include "engine/base/Cancellation.h"
+#include "engine/driver/Engine.h"
 #include "engine/render-state/Rendering.h"
 #include "support/RecordingDebug.h"
 #include "ui/tweens/TweenSequencer.h"

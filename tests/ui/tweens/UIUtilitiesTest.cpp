@@ -1,7 +1,7 @@
 // The rarity colour table and clearing a UI list.
 #include <gtest/gtest.h>
 
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "ui/flights/RarityColor.h"

@@ -15,7 +15,7 @@
 #include "DunroFramework/windows/stack/WindowService.h"
 #include "core/base/IndexGenerator.h"
 #include "core/bridge/EntityContainerContent.h"
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/UI.h"
 #include "engine/ui/UITest.h"

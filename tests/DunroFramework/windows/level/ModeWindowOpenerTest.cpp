@@ -7,7 +7,7 @@
 #include "DunroFramework/windows/stack/Window.h"
 #include "DunroFramework/windows/stack/WindowService.h"
 #include "core/bridge/EntityContainerContent.h"
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 #include "engine/scene/Prefab.h"
 
 namespace {

@@ -1,6 +1,8 @@
 #pragma once
-// The frame driver. It owns the scene, the task scheduler, the asset loader,
-// the input system and the tween manager, and runs one frame in this fixed
+// The frame driver. On its core (the scene, the task scheduler, the asset
+// loader and the frame's events, engine/app/EngineCore.h) it builds every
+// subsystem: the input system, the UI's pointer input, the tween manager, the
+// physics world and the navigation; and it runs one frame in this fixed
 // order:
 //
 //   1. time advances (Time::BeginFrame); the earlyUpdate listeners (input
@@ -12,7 +14,8 @@
 //      holds: FixedUpdate of the behaviours, then the fixedStep listeners
 //      (the physics step and the navigation crowd first);
 //   5. Update of the behaviours, then the update listeners;
-//   6. animators advance by the frame's scaled delta;
+//   6. the scene's frame steps (the animators) advance by the frame's scaled
+//      delta;
 //   7. LateUpdate of the behaviours, then the lateUpdate listeners;
 //   8. the task scheduler resumes the waits that are due;
 //   9. destructions asked for during the frame are carried out;
@@ -27,6 +30,7 @@
 
 #include "engine/app/Addressables.h"
 #include "engine/app/Application.h"
+#include "engine/app/EngineCore.h"
 #include "engine/base/Event.h"
 #include "engine/base/Log.h"
 #include "engine/base/Task.h"
@@ -42,18 +46,13 @@ class TweenManager;
 class PhysicsWorld;
 class NavMeshWorld;
 
-class Engine {
+class Engine : public EngineCore {
 public:
     Engine();
     ~Engine();
-    Engine(const Engine&) = delete;
-    Engine& operator=(const Engine&) = delete;
 
     static Engine* Current();
 
-    Scene& scene() { return scene_; }
-    TaskScheduler& scheduler() { return scheduler_; }
-    Addressables& assets() { return assets_; }
     InputSystem& input() { return *input_; }
     TweenManager& tweens() { return *tweens_; }
     // The physics world steps, then the navigation crowd moves, as the first
@@ -75,27 +74,15 @@ public:
     bool isQuitting() const { return quitDone_; }
     int fixedStepsLastFrame() const { return fixedStepsLastFrame_; }
 
-    // Right after time advances, before anything else of the frame: input.
-    Event<>& earlyUpdate() { return earlyUpdate_; }
-    Event<>& fixedStep() { return fixedStep_; }
-    Event<>& update() { return update_; }
-    Event<>& lateUpdate() { return lateUpdate_; }
-    Event<>& endOfFrame() { return endOfFrame_; }
-
 private:
     void HandleQuit();
 
-    TaskScheduler scheduler_;
-    Addressables assets_;
-    Scene scene_;
-    Event<> earlyUpdate_, fixedStep_, update_, lateUpdate_, endOfFrame_;
-    std::unique_ptr<InputSystem> input_;                // listens to the events above
+    std::unique_ptr<InputSystem> input_;                // listens to the frame's events
     std::unique_ptr<PointerInputModule> pointerInput_;  // after input_: reads what it updated
     std::unique_ptr<TweenManager> tweens_;
     double accumulator_ = 0;
     int fixedStepsLastFrame_ = 0;
     bool quitDone_ = false;
-    Engine* previous_ = nullptr;
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<NavMeshWorld> navigation_;
 };

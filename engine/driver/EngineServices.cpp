@@ -1,4 +1,4 @@
-#include "engine/app/EngineServices.h"
+#include "engine/driver/EngineServices.h"
 
 #include <fstream>
 #include <iterator>
@@ -6,13 +6,17 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/app/Engine.h"
 #include "engine/app/Localization.h"
 #include "engine/app/Preferences.h"
 #include "engine/app/Resources.h"
 #include "engine/audio/Audio.h"
+#include "engine/driver/Engine.h"
+#include "engine/navigation/NavigationContent.h"
+#include "engine/physics/PhysicsContent.h"
 #include "engine/render-state/Material.h"
+#include "engine/render-state/PresentationContent.h"
 #include "engine/render-state/RenderSettings.h"
+#include "engine/ui/UIJson.h"
 
 namespace engine::detail {
 namespace {
@@ -55,6 +59,15 @@ std::unique_ptr<AudioClip> ReadClip(const nlohmann::json& j, const AssetLocation
 }  // namespace
 
 void AttachEngineServices(Engine& engine) {
+    // Once: a reset registry keeps the engine's own types.
+    static const bool contentRegistered = [] {
+        RegisterUIContent();
+        RegisterPhysicsContent();
+        RegisterNavigationContent();
+        RegisterPresentationContent();
+        return true;
+    }();
+    (void)contentRegistered;
     Audio::Reset();
     LocalizationManager::Reset();
     Preferences::Reset();

@@ -1,12 +1,12 @@
-#include "engine/app/Engine.h"
+#include "engine/driver/Engine.h"
 
 #include <algorithm>
 #include <chrono>
 #include <thread>
 
-#include "engine/app/EngineServices.h"
 #include "engine/app/Screen.h"
 #include "engine/base/Log.h"
+#include "engine/driver/EngineServices.h"
 #include "engine/input/InputSystem.h"
 #include "engine/navigation/NavMeshWorld.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -15,51 +15,54 @@
 
 namespace engine {
 namespace {
-Engine*& CurrentEngine() {
-    static Engine* current = nullptr;
-    return current;
-}
 // A fixed step is taken when the accumulator is within this of a full step,
 // so a frame of exactly one step does not lose it to rounding.
 constexpr double kStepEpsilon = 1e-7;
 }  // namespace
 
-Engine::Engine() : previous_(CurrentEngine()) {
+Engine::Engine() {
     Time::Reset();
     Application::Reset();
     Screen::Reset();
-    CurrentEngine() = this;
     detail::AttachEngineServices(*this);
     input_ = std::make_unique<InputSystem>(*this);
-    pointerInput_ = std::make_unique<PointerInputModule>(*this);
+    Provide(input_.get());
+    pointerInput_ = std::make_unique<PointerInputModule>(*this, *input_);
     tweens_ = std::make_unique<TweenManager>(*this);
+    Provide(tweens_.get());
     physics_ = std::make_unique<PhysicsWorld>(*this);
+    Provide(physics_.get());
     navigation_ = std::make_unique<NavMeshWorld>(*this);
+    Provide(navigation_.get());
 }
 
 Engine::~Engine() {
     // Coroutines unwind while their owners still exist; then the scene goes
     // (OnDisable/OnDestroy may start or cancel more work), then the assets.
-    scheduler_.CancelAll();
+    scheduler().CancelAll();
     tweens_->Clear();
     // The worlds go first: the scene's teardown sends no contacts.
+    Provide<NavMeshWorld>(nullptr);
     navigation_.reset();
+    Provide<PhysicsWorld>(nullptr);
     physics_.reset();
-    scene_.Clear();
-    scheduler_.CancelAll();
-    assets_.Clear();
-    if (CurrentEngine() == this) CurrentEngine() = previous_;
+    scene().Clear();
+    scheduler().CancelAll();
+    assets().Clear();
+    Leave();
 }
 
-Engine* Engine::Current() { return CurrentEngine(); }
+// Every core is an engine: the core's constructor is for the driver only.
+Engine* Engine::Current() { return static_cast<Engine*>(EngineCore::Current()); }
 
 void Engine::RunFrame(float unscaledDelta) {
     if (quitDone_) return;
-    scene_.SetActive();
+    Scene& scene = this->scene();
+    scene.SetActive();
     Time::BeginFrame(unscaledDelta);
-    earlyUpdate_.Raise();
-    assets_.Tick();
-    scene_.RunStarts();
+    earlyUpdate().Raise();
+    assets().Tick();
+    scene.RunStarts();
 
     auto& t = Time::state();
     accumulator_ += std::min(t.deltaTime, t.maximumDeltaTime);
@@ -68,28 +71,28 @@ void Engine::RunFrame(float unscaledDelta) {
         accumulator_ -= t.fixedDeltaTime;
         t.fixedTime += t.fixedDeltaTime;
         t.inFixedStep = true;
-        scene_.RunFixedUpdate();
-        fixedStep_.Raise();
+        scene.RunFixedUpdate();
+        fixedStep().Raise();
         t.inFixedStep = false;
         ++fixedStepsLastFrame_;
     }
     if (accumulator_ < 0) accumulator_ = 0;
 
-    scene_.RunUpdate();
-    update_.Raise();
-    scene_.RunAnimators(Time::deltaTime());
-    scene_.RunLateUpdate();
-    lateUpdate_.Raise();
-    scheduler_.Tick();
-    scene_.ProcessDestroyed();
-    endOfFrame_.Raise();
+    scene.RunUpdate();
+    update().Raise();
+    scene.RunFrameSteps(Time::deltaTime());
+    scene.RunLateUpdate();
+    lateUpdate().Raise();
+    scheduler().Tick();
+    scene.ProcessDestroyed();
+    endOfFrame().Raise();
     if (Application::isQuitRequested()) HandleQuit();
 }
 
 void Engine::HandleQuit() {
     if (quitDone_) return;
     quitDone_ = true;
-    scene_.BroadcastQuit();
+    scene().BroadcastQuit();
     Application::quitting().Raise();
 }
 

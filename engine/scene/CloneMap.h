@@ -1,0 +1,36 @@
+#pragma once
+// What Instantiate tells the copies of a hierarchy while it clones it
+// (GameObject.h): which object of the original became which copy.
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class Component;
+class GameObject;
+
+// Maps the objects of an original hierarchy to their copies while
+// Instantiate clones it, so components can point their references to
+// objects inside the clone instead of the original.
+class CloneMap {
+public:
+    // The copy of `original` when it lies in the cloned hierarchy, else
+    // `original` itself (a reference to something outside stays).
+    GameObject* Map(GameObject* original) const;
+    template <class T>
+    T* Map(T* original) const;
+    void Add(const GameObject* original, GameObject* copy) { pairs_.emplace_back(original, copy); }
+
+private:
+    Component* MapComponent(Component* original) const;
+    std::vector<std::pair<const GameObject*, GameObject*>> pairs_;
+};
+
+template <class T>
+T* CloneMap::Map(T* original) const {
+    if constexpr (std::is_base_of_v<GameObject, T>) return Map(static_cast<GameObject*>(original));
+    else return original ? static_cast<T*>(MapComponent(original)) : nullptr;
+}
+
+}  // namespace engine
