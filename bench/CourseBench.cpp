@@ -1,6 +1,7 @@
 // One frame of the bundled course: a generated part of three elements
 // between its big checkpoints (with the kept checkpoint of the part before),
-// ten bots running it on their character controllers, and the physics step.
+// bots running it on their character controllers, and the physics step; at
+// 10, 100 and 1000 bots, beside the same course with none as its floor.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -47,7 +48,7 @@ struct CourseScene {
         return templates.at(key)->GetComponent<T>();
     }
 
-    CourseScene() {
+    explicit CourseScene(int botCount) {
         engine = std::make_unique<engine::Engine>();
         std::filesystem::create_directories(folder);
         engine::Application::SetPersistentDataPath(folder.string());
@@ -82,9 +83,12 @@ struct CourseScene {
         go->SetActive(true);
         engine->RunFrame(kStep);
         finished->Invoke();  // the second part: the first one's end checkpoint stays as its start
-        for (int i = 0; i < 10; ++i) {
+        // Ten bots stand in two rows of five; larger crowds in rows of ten.
+        const int columns = botCount <= 10 ? 5 : 10;
+        for (int i = 0; i < botCount; ++i) {
             engine::Transform* at = Start()->TeleportPoint();
-            const glm::vec3 offset{float(i % 5) * 1.4f - 2.8f, 0.f, float(i / 5) * 1.4f - 0.7f};
+            const glm::vec3 offset{float(i % columns) * 1.4f - 0.7f * float(columns - 1), 0.f,
+                                   float(i / columns) * 1.4f - 0.7f};
             engine::GameObject* bot =
                 engine::Instantiate(*templates.at("CourseBot"), at->position() + offset, at->rotation());
             bots.push_back(bot->GetComponent<Parkour::ParkourFollowBot>());
@@ -104,7 +108,7 @@ struct CourseScene {
 
     void Frame() {
         engine->RunFrame(kStep);
-        // Bots that reached the end run the part again, so every frame steers ten.
+        // Bots that reached the end run the part again, so every frame steers them all.
         for (Parkour::ParkourFollowBot* bot : bots)
             if (!bot->followPathBehaviour->hasTarget) {
                 bot->transform()->SetPosition(Start()->TeleportPosition());
@@ -113,12 +117,12 @@ struct CourseScene {
     }
 };
 
-void BM_CourseFrameWithTenBots(benchmark::State& state) {
-    CourseScene course;
+void BM_CourseFrame(benchmark::State& state) {
+    CourseScene course(static_cast<int>(state.range(0)));
     for (auto _ : state) course.Frame();
     state.counters["bots"] = static_cast<double>(course.bots.size());
     state.counters["elements"] = static_cast<double>(course.manager->currentElementList.size());
 }
-BENCHMARK(BM_CourseFrameWithTenBots)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CourseFrame)->Arg(0)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

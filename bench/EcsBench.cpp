@@ -2,7 +2,8 @@
 // entities, each beside a raw loop over plain arrays doing the same work:
 // create + init + destroy on warm pooled slots, first creation in a fresh
 // world, add + remove of one component, dense and 10%-sparse filter walks
-// (index loop and range-for), and heap bytes per entity. Every scenario
+// (index loop, range-for, and through the entity's GetComponent), and heap
+// bytes per entity (with two components and with none). Every scenario
 // checks its result and stops with an error when it is wrong. Times are per
 // entity (items_per_second).
 #include <malloc.h>
@@ -442,6 +443,32 @@ void BM_MemoryPerEntity(benchmark::State& state) {
     state.counters["bytes_per_entity"] = perEntity;
 }
 BENCHMARK(BM_MemoryPerEntity)->Apply(Sizes)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The part of those bytes an entity costs with no component at all, and the
+// entity object's own size; the rest is the components and their cells.
+void BM_MemoryPerBareEntity(benchmark::State& state) {
+    const auto n = static_cast<std::size_t>(state.range(0));
+    double perEntity = 0;
+    for (auto _ : state) {
+        Scope scope;
+        World* w = scope.world();
+        std::vector<Entity*> entities(n);
+        long long before = 0;
+        long long after = 0;
+        std::thread maker([&] {
+            before = liveBytes.load();
+            for (auto& e : entities) e = w->GetEntityFromPool("e")->Init();
+            for (int frame = 0; frame < 31; ++frame) w->ProcessDirtyEntities();
+            after = liveBytes.load();
+        });
+        maker.join();
+        if (LiveEntities(w) != static_cast<int>(n)) return (void)Fail(state, "an entity is missing");
+        perEntity = static_cast<double>(after - before) / static_cast<double>(n);
+    }
+    state.counters["bytes_per_entity"] = perEntity;
+    state.counters["entity_object"] = static_cast<double>(sizeof(Entity));
+}
+BENCHMARK(BM_MemoryPerBareEntity)->Apply(Sizes)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_RawMemoryPerEntity(benchmark::State& state) {
     const auto n = static_cast<std::size_t>(state.range(0));

@@ -11,12 +11,20 @@ namespace {
 // Text position of each byte: the first three groups are stored little-endian.
 constexpr std::array<int, 16> kTextOrder = {3, 2, 1, 0, 5, 4, 7, 6, 8, 9, 10, 11, 12, 13, 14, 15};
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
+// Text offset of each byte's two digits in the 8-4-4-4-12 form.
+constexpr std::array<int, 16> kTextOffset = {0, 2, 4, 6, 9, 11, 14, 16, 19, 21, 24, 26, 28, 30, 32, 34};
+
+// The value of each hex digit, 0xFF for any other character: saves and
+// snapshots parse a guid per entity and per component, so one table load
+// replaces three range tests.
+constexpr std::array<std::uint8_t, 256> kHexValue = [] {
+    std::array<std::uint8_t, 256> table{};
+    for (auto& v : table) v = 0xFF;
+    for (int c = '0'; c <= '9'; ++c) table[c] = static_cast<std::uint8_t>(c - '0');
+    for (int c = 'a'; c <= 'f'; ++c) table[c] = static_cast<std::uint8_t>(c - 'a' + 10);
+    for (int c = 'A'; c <= 'F'; ++c) table[c] = static_cast<std::uint8_t>(c - 'A' + 10);
+    return table;
+}();
 
 }  // namespace
 
@@ -70,22 +78,18 @@ Guid Guid::NewGuid() {
 
 std::optional<Guid> Guid::TryParse(std::string_view text) {
     if (text.size() != 36) return std::nullopt;
-    // Every position is checked on its own: dashes exactly at 8, 13, 18, 23,
-    // hex digits everywhere else.
+    // Dashes exactly at 8, 13, 18, 23, hex digits everywhere else.
+    if (text[8] != '-' || text[13] != '-' || text[18] != '-' || text[23] != '-') return std::nullopt;
     Bytes b{};
-    int byte = 0;
-    for (std::size_t pos = 0; pos < 36;) {
-        if (pos == 8 || pos == 13 || pos == 18 || pos == 23) {
-            if (text[pos] != '-') return std::nullopt;
-            ++pos;
-            continue;
-        }
-        const int hi = HexValue(text[pos]);
-        const int lo = HexValue(text[pos + 1]);
-        if (hi < 0 || lo < 0) return std::nullopt;
-        b[kTextOrder[byte++]] = static_cast<std::uint8_t>(hi * 16 + lo);
-        pos += 2;
+    unsigned bad = 0;
+    for (int byte = 0; byte < 16; ++byte) {
+        const std::uint8_t hi = kHexValue[static_cast<unsigned char>(text[kTextOffset[byte]])];
+        const std::uint8_t lo = kHexValue[static_cast<unsigned char>(text[kTextOffset[byte] + 1])];
+        bad |= hi | lo;
+        b[kTextOrder[byte]] = static_cast<std::uint8_t>((hi << 4) | (lo & 0x0F));
     }
+    // A digit is at most 0x0F, a non-digit 0xFF.
+    if (bad & 0xF0) return std::nullopt;
     return Guid{b};
 }
 
@@ -96,13 +100,11 @@ Guid Guid::Parse(std::string_view text) {
 
 std::string Guid::ToString() const {
     static constexpr char kHex[] = "0123456789abcdef";
-    std::string s;
-    s.reserve(36);
-    for (int i = 0; i < 16; ++i) {
-        if (i == 4 || i == 6 || i == 8 || i == 10) s.push_back('-');
-        const std::uint8_t v = bytes_[kTextOrder[i]];
-        s.push_back(kHex[v >> 4]);
-        s.push_back(kHex[v & 0xF]);
+    std::string s(36, '-');
+    for (int byte = 0; byte < 16; ++byte) {
+        const std::uint8_t v = bytes_[kTextOrder[byte]];
+        s[static_cast<std::size_t>(kTextOffset[byte])] = kHex[v >> 4];
+        s[static_cast<std::size_t>(kTextOffset[byte]) + 1] = kHex[v & 0xF];
     }
     return s;
 }

@@ -28,31 +28,50 @@ std::string NameFor(const UnPackEntityResolver& unpacked, const EntityResolver& 
 
 }  // namespace
 
-EntityResolver EntityResolver::GetEntityResolver(Entity& entity) {
-    ResolversMap& map = EntityManager::RequireResolversMap();
-    Systems.emplace();
-    Systems->reserve(32);
-    Components.emplace();
-    Components->reserve(32);
-    Guid = entity.GetGUID();
-    for (IComponent* component : entity.GetComponentsByType<IComponent>()) {
+namespace {
+
+// Fills `record` in place from the entity: a save takes one record per
+// entity, so the lists are sized to the entity, and the list forms below
+// fill their elements where they lie rather than copying a filled one in.
+void FillRecord(EntityResolver& record, Entity& entity, ResolversMap& map) {
+    const std::vector<IComponent*> components = entity.GetComponentsByType<IComponent>();
+    const auto& systems = entity.GetSystems();
+    record.Systems.emplace();
+    record.Systems->reserve(systems.size());
+    record.Components.emplace();
+    record.Components->reserve(components.size());
+    record.Guid = entity.GetGUID();
+    for (IComponent* component : components) {
         if (!component || dynamic_cast<INotCore*>(component)) continue;
-        Components->push_back(map.GetComponentContainer(*component));
+        record.Components->push_back(map.GetComponentContainer(*component));
     }
-    for (const auto& system : entity.GetSystems()) {
+    for (const auto& system : systems) {
         if (!system || dynamic_cast<INotCore*>(system.get())) continue;
-        Systems->push_back(map.GetSystemContainer(*system));
+        record.Systems->push_back(map.GetSystemContainer(*system));
     }
+}
+
+void FillRecords(const std::vector<Entity*>& entities, std::vector<EntityResolver>& list) {
+    ResolversMap& map = EntityManager::RequireResolversMap();
+    for (Entity* e : entities) FillRecord(list.emplace_back(), *e, map);
+}
+
+}  // namespace
+
+EntityResolver EntityResolver::GetEntityResolver(Entity& entity) {
+    FillRecord(*this, entity, EntityManager::RequireResolversMap());
     return *this;
 }
 
 UnPackEntityResolver::UnPackEntityResolver(const EntityResolver& entityResolver) {
     ResolversMap& map = EntityManager::RequireResolversMap();
-    Components.reserve(16);
-    Systems.reserve(6);
-    for (const auto& container : ListOrEmpty(entityResolver.Components))
+    const auto& components = ListOrEmpty(entityResolver.Components);
+    const auto& systems = ListOrEmpty(entityResolver.Systems);
+    Components.reserve(components.size());
+    Systems.reserve(systems.size());
+    for (const auto& container : components)
         if (auto component = map.GetComponentFromContainer(container)) Components.push_back(std::move(component));
-    for (const auto& container : ListOrEmpty(entityResolver.Systems))
+    for (const auto& container : systems)
         if (auto system = map.GetSystemFromContainer(container)) Systems.push_back(std::move(system));
 }
 
@@ -117,23 +136,21 @@ Entity* EntitySerializeExtentions::GetEntityFromResolver(const EntityResolver& e
 
 std::vector<EntityResolver> EntitySerializeExtentions::GetResolversFromEntitiesList(
     const std::vector<Entity*>& entities) {
-    std::vector<EntityResolver> list;
-    list.reserve(8);
-    for (Entity* e : entities) list.push_back(EntityResolver{}.GetEntityResolver(*e));
-    return list;
+    return GetEntityResolvers(entities);
 }
 
 std::vector<EntityResolver> EntitySerializeExtentions::GetEntityResolvers(const std::vector<Entity*>& entities) {
     std::vector<EntityResolver> list;
     list.reserve(entities.size());
-    for (Entity* e : entities) list.push_back(EntityResolver{}.GetEntityResolver(*e));
+    FillRecords(entities, list);
     return list;
 }
 
 void EntitySerializeExtentions::GetEntityResolvers(const std::vector<Entity*>& entities,
                                                    std::vector<EntityResolver>& list) {
     list.clear();
-    for (Entity* e : entities) list.push_back(EntityResolver{}.GetEntityResolver(*e));
+    list.reserve(entities.size());
+    FillRecords(entities, list);
 }
 
 std::vector<Entity*> EntitySerializeExtentions::GetEntitiesFromResolvers(

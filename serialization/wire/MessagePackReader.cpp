@@ -139,13 +139,7 @@ Core::Guid MessagePackReader::ReadGuid() {
     if (IsNil()) ThrowUnexpected(0xC0, "a guid string");
     auto text = ReadStringSpan();
     if (text.size() != 36) throw MessagePackSerializationException("Unexpected length of string.");
-    // Check the 8-4-4-4-12 shape here: the parser must only ever see it.
-    for (std::size_t i = 0; i < 36; ++i) {
-        const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
-        const unsigned char c = text[i];
-        const bool hex = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-        if (dash ? c != '-' : !hex) throw MessagePackSerializationException("Invalid guid text.");
-    }
+    // The parser takes exactly the 8-4-4-4-12 shape and refuses anything else.
     auto guid = Core::Guid::TryParse(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()));
     if (!guid) throw MessagePackSerializationException("Invalid guid text.");
     return *guid;

@@ -39,6 +39,20 @@ TEST(GuidTest, MalformedTextIsRefused) {
         EXPECT_FALSE(Guid::TryParse(bad).has_value()) << bad;
         EXPECT_THROW(Guid::Parse(bad), ZEMTFramework::Core::ArgumentException) << bad;
     }
+    // Every position, with the characters just outside each digit range and
+    // a NUL and a high byte: a digit place refuses them all, a dash place
+    // refuses them and every digit.
+    const std::string good = "00112233-4455-6677-8899-aabbccddeeff";
+    for (std::size_t pos = 0; pos < good.size(); ++pos) {
+        const bool dash = good[pos] == '-';
+        std::string others = std::string("/:@G`g\xff") + '\0';
+        if (dash) others += "09afAF";
+        for (const char c : others) {
+            std::string bad = good;
+            bad[pos] = c;
+            EXPECT_FALSE(Guid::TryParse(bad).has_value()) << "position " << pos << " char " << int(c);
+        }
+    }
 }
 
 TEST(RandomTest, RangesAndSeeding) {
