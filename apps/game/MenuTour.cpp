@@ -364,7 +364,7 @@ bool MenuTour::Step() {
                 break;
             }
             w.ownedBefore.clear();
-            if (auto* skinCase = dynamic_cast<DunroFramework::SkinCase*>(preview->_currentCase))
+            if (auto* skinCase = dynamic_cast<DunroFramework::SkinCase*>(preview->_currentCase.get()))
                 for (auto* skin : skinCase->SkinList)
                     if (skin && skin->Unlocked()) w.ownedBefore.push_back(skin);
             w.Tap(TourPathOf(*preview->gameObject()) + "/Open", "the preview's Open");
