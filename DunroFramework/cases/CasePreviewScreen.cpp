@@ -15,19 +15,6 @@ namespace DunroFramework {
 
 // ---- the preview screen --------------------------------------------------------------
 
-UICasePreviewScreen::UICasePreviewScreen(const UICasePreviewScreen& other)
-    : MorvaneFramework::UIScreen(other),
-      icon(other.icon),
-      titleMesh(other.titleMesh),
-      countMesh(other.countMesh),
-      previewGrid(other.previewGrid),
-      openButton(other.openButton),
-      buyButton(other.buyButton),
-      itemFramePool(other.itemFramePool),
-      currentCase(other.currentCase),
-      shopSelectedPage(other.shopSelectedPage),
-      shopOpen(other.shopOpen) {}
-
 void UICasePreviewScreen::RemapReferences(const engine::CloneMap& map) {
     icon = map.Map(icon.Get());
     titleMesh = map.Map(titleMesh.Get());

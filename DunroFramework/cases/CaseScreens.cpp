@@ -130,33 +130,6 @@ void UICaseItemFramePool::ReadFields(const nlohmann::json& fields, const Morvane
 
 // ---- the open screen ------------------------------------------------------------
 
-UICaseOpenScreen::UICaseOpenScreen(const UICaseOpenScreen& other)
-    : MorvaneFramework::UIScreen(other),
-      shakeCount(other.shakeCount),
-      shakeCooldown(other.shakeCooldown),
-      shakeDuration(other.shakeDuration),
-      caseStartScale(other.caseStartScale),
-      caseTargetScale(other.caseTargetScale),
-      itemFrameScale(other.itemFrameScale),
-      backgroundChangeDuration(other.backgroundChangeDuration),
-      defaultBackgroundColor(other.defaultBackgroundColor),
-      rarityColorMap(other.rarityColorMap),
-      rarityTermsMap(other.rarityTermsMap),
-      fxEnabledMap(other.fxEnabledMap),
-      framePoint(other.framePoint),
-      fxMainObject(other.fxMainObject),
-      fxList(other.fxList),
-      background(other.background),
-      caseIcon(other.caseIcon),
-      clickToOpenText(other.clickToOpenText),
-      openingText(other.openingText),
-      openMoreButton(other.openMoreButton),
-      claimButton(other.claimButton),
-      rarityMesh(other.rarityMesh),
-      itemNameMesh(other.itemNameMesh),
-      framePool(other.framePool),
-      currentCase(other.currentCase) {}
-
 void UICaseOpenScreen::RemapReferences(const engine::CloneMap& map) {
     framePoint = map.Map(framePoint.Get());
     fxMainObject = map.Map(fxMainObject.Get());

@@ -102,11 +102,11 @@ public:
     CaseVariable* currentCase = nullptr;
     MorvaneFramework::IntVariable* shopSelectedPage = nullptr;
     MorvaneFramework::UIVoidEventChannel* shopOpen = nullptr;
-    Case* _currentCase = nullptr;
-    std::vector<UICaseItemFrame*> _frames;
+    engine::NotCloned<Case*> _currentCase = nullptr;
+    engine::NotCloned<std::vector<UICaseItemFrame*>> _frames;
 
     UICasePreviewScreen() = default;
-    UICasePreviewScreen(const UICasePreviewScreen& other);
+    UICasePreviewScreen(const UICasePreviewScreen&) = default;
 
     void Open() override;
     void Close() override;
@@ -120,15 +120,15 @@ protected:
 
 private:
     void Unsubscribe();
-    bool subscribed = false;
-    MorvaneFramework::IntVariable* countSource = nullptr;
-    ZEMTFramework::Core::EventSubscription countSubscription, buySubscription;
+    engine::NotCloned<bool> subscribed = false;
+    engine::NotCloned<MorvaneFramework::IntVariable*> countSource = nullptr;
+    engine::NotCloned<ZEMTFramework::Core::EventSubscription> countSubscription, buySubscription;
 };
 
 class UICaseOpenScreen : public MorvaneFramework::UIScreen {
 public:
-    ZEMTFramework::Core::Event<> OnCasePunched;
-    ZEMTFramework::Core::Event<> OnCaseOpened;
+    engine::NotCloned<ZEMTFramework::Core::Event<>> OnCasePunched;
+    engine::NotCloned<ZEMTFramework::Core::Event<>> OnCaseOpened;
     int shakeCount = 3;
     float shakeCooldown = 0.3f;
     float shakeDuration = 0.1f;
@@ -150,14 +150,14 @@ public:
     engine::Handle<engine::TextLabel> itemNameMesh;
     UICaseItemFramePool* framePool = nullptr;
     CaseVariable* currentCase = nullptr;
-    bool _opening = false;
+    engine::NotCloned<bool> _opening = false;
     // Seconds of one shake: both halves and the pause after them.
-    double _shakeWait = 0.0;
-    engine::Tween _backgroundColorTweener;
-    UICaseItemFrame* _frame = nullptr;
+    engine::NotCloned<double> _shakeWait = 0.0;
+    engine::NotCloned<engine::Tween> _backgroundColorTweener;
+    engine::NotCloned<UICaseItemFrame*> _frame = nullptr;
 
     UICaseOpenScreen() = default;
-    UICaseOpenScreen(const UICaseOpenScreen& other);
+    UICaseOpenScreen(const UICaseOpenScreen&) = default;
 
     void Open() override;
     void Close() override;

@@ -7,17 +7,6 @@
 
 namespace DunroFramework {
 
-UILanguageButton::UILanguageButton(const UILanguageButton& other)
-    : engine::Behaviour(other),
-      language(other.language),
-      button(other.button),
-      flag(other.flag),
-      background(other.background),
-      nameLabel(other.nameLabel),
-      tick(other.tick),
-      selectedColor(other.selectedColor),
-      defaultColor(other.defaultColor) {}
-
 void UILanguageButton::Awake() {
     if (!button) button = GetComponent<engine::Button>();
     if (engine::Button* b = button.Get()) {

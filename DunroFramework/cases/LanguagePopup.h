@@ -21,10 +21,10 @@ public:
     engine::Handle<engine::GameObject> tick;
     engine::Color selectedColor{1.f, 0.85f, 0.2f, 1.f};
     engine::Color defaultColor = engine::Color::white();
-    ZEMTFramework::Core::Event<UILanguageButton*> OnButtonClicked;
+    engine::NotCloned<ZEMTFramework::Core::Event<UILanguageButton*>> OnButtonClicked;
 
     UILanguageButton() = default;
-    UILanguageButton(const UILanguageButton& other);
+    UILanguageButton(const UILanguageButton&) = default;
 
     // Keeps the language and shows its flag and name.
     void SetLanguage(MorvaneFramework::Language* value);
@@ -38,8 +38,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    bool selected = false;
-    engine::UIEvent<>::Id listener = 0;
+    engine::NotCloned<bool> selected = false;
+    engine::NotCloned<engine::UIEvent<>::Id> listener = 0;
 };
 
 class UILanguagePopup : public UIPopup {

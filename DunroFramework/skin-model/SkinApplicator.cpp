@@ -14,7 +14,6 @@
 namespace DunroFramework::Modules::DunroSkin {
 
 using MorvaneFramework::ScriptableAssets;
-using ZEMTFramework::Core::ZEMTDebug;
 using ZEMTFramework::Engine::ContentError;
 namespace Fields = MorvaneFramework::AssetFields;
 
@@ -43,7 +42,7 @@ void SkinsData::BakeSkins() {
     for (const auto& [type, list] : _skinsListMap)
         for (Skin* skin : list) {
             if (!skin) continue;
-            ZEMTDebug::Log("Skin name: " + skin->name() + " Rarity: " + ToString(skin->rarity));
+            ZEMTFramework::Core::ZEMTDebug::Log("Skin name: " + skin->name() + " Rarity: " + ToString(skin->rarity));
             _rarityMap[skin->rarity].push_back(skin);
         }
 }
@@ -180,7 +179,8 @@ void ApplicatorLoader::Awake() {
     std::string worn;
     for (const auto& [type, skin] : applicator->skinsMap)
         if (skin) worn += std::string(worn.empty() ? "" : ", ") + ToString(type) + " " + skin->name();
-    ZEMTDebug::Log("[Skins] " + applicator->name() + " wears " + (worn.empty() ? "nothing" : worn));
+    ZEMTFramework::Core::ZEMTDebug::Log("[Skins] " + applicator->name() + " wears " +
+                                        (worn.empty() ? "nothing" : worn));
 }
 
 }  // namespace DunroFramework::Modules::DunroSkin

@@ -26,6 +26,13 @@ struct RewardedAdWatch::State {
     }
 };
 
+bool RewardedAdWatch::StartOrWarn(const std::weak_ptr<IRewardedAdsService>& service, IInfoPopupChannel* warnings,
+                                  std::function<void(bool completed)> onClosed) {
+    if (Start(service, std::move(onClosed))) return true;
+    if (warnings) warnings->ShowInfoPopup(IInfoPopupChannel::WarningType, IInfoPopupChannel::AdsNotReadyMessage);
+    return false;
+}
+
 bool RewardedAdWatch::Start(const std::weak_ptr<IRewardedAdsService>& service,
                             std::function<void(bool completed)> onClosed) {
     auto s = service.lock();

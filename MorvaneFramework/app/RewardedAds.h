@@ -54,6 +54,10 @@ public:
 
     // False, and nothing started, when no ad is ready (no service counts).
     bool Start(const std::weak_ptr<IRewardedAdsService>& service, std::function<void(bool completed)> onClosed);
+    // Start, and when no ad is ready the "Ads not ready" warning on
+    // `warnings` (when there is a channel).
+    bool StartOrWarn(const std::weak_ptr<IRewardedAdsService>& service, IInfoPopupChannel* warnings,
+                     std::function<void(bool completed)> onClosed);
     void Cancel();
     bool Watching() const;
 

@@ -324,11 +324,9 @@ void UIWheelFrame::OnTimerUpdated() {
 void UIWheelFrame::OnSpinButtonPressed() {
     isSuccessful = false;
     engine::Handle<UIWheelFrame> self(this);
-    const bool started = adWatch.Start(_adsService, [self](bool completed) {
+    adWatch.StartOrWarn(_adsService, showInfoPopupEventChannel, [self](bool completed) {
         if (auto* frame = self.Get()) frame->RewardedAdClosedReact(completed);
     });
-    if (started || !showInfoPopupEventChannel) return;
-    showInfoPopupEventChannel->ShowInfoPopup(IInfoPopupChannel::WarningType, IInfoPopupChannel::AdsNotReadyMessage);
 }
 
 void UIWheelFrame::RewardedAdClosedReact(bool completed) {

@@ -260,11 +260,9 @@ void UIPlaytimeRewardFrame::OnRewardAvailable() {
 
 void UIPlaytimeRewardFrame::OnClaimButtonClicked() {
     engine::Handle<UIPlaytimeRewardFrame> self(this);
-    const bool started = adWatch.Start(adsService, [self](bool completed) {
+    adWatch.StartOrWarn(adsService, showInfoPopupEventChannel, [self](bool completed) {
         if (auto* frame = self.Get()) frame->RewardedAdClosedReact(completed);
     });
-    if (started || !showInfoPopupEventChannel) return;
-    showInfoPopupEventChannel->ShowInfoPopup(IInfoPopupChannel::WarningType, IInfoPopupChannel::AdsNotReadyMessage);
 }
 
 void UIPlaytimeRewardFrame::RewardedAdClosedReact(bool completed) {

@@ -384,7 +384,7 @@ struct MenuTour::Walk {
             return GoTo(Step::VisitShop);
         }
         ownedBefore.clear();
-        if (auto* skinCase = dynamic_cast<DunroFramework::SkinCase*>(preview->_currentCase))
+        if (auto* skinCase = dynamic_cast<DunroFramework::SkinCase*>(preview->_currentCase.get()))
             for (auto* skin : skinCase->SkinList)
                 if (skin && skin->Unlocked()) ownedBefore.push_back(skin);
         TapIn(*preview, "/Open", "the preview's Open");

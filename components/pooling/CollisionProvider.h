@@ -7,6 +7,7 @@
 #include "components/pooling/ViewInterfaces.h"
 #include "core/helpers/ICollisionActorSource.h"
 #include "core/types/EntityInterfaces.h"
+#include "engine/base/NotCloned.h"
 #include "engine/physics/Colliders.h"
 #include "engine/scene/Collision.h"
 #include "engine/scene/GameObject.h"
@@ -24,7 +25,7 @@ class CollisionProvider : public engine::Behaviour,
 public:
     CollisionProvider() = default;
     // A clone looks up its own actor.
-    CollisionProvider(const CollisionProvider& other) : engine::Behaviour(other) {}
+    CollisionProvider(const CollisionProvider&) = default;
 
     ZEMTFramework::Core::Actor* GetActor() const override;
     ZEMTFramework::Core::Actor* CollisionActor() const override { return GetActor(); }
@@ -49,7 +50,7 @@ private:
     // The actor while it and its entity live.
     ZEMTFramework::Core::Actor* LiveActor() const;
 
-    engine::Handle<engine::Object> actor;
+    engine::NotCloned<engine::Handle<engine::Object>> actor;
 };
 
 }  // namespace Components

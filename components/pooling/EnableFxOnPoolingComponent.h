@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "components/pooling/PoolingInterfaces.h"
+#include "engine/base/NotCloned.h"
 #include "engine/render-state/Rendering.h"
 #include "engine/scene/GameObject.h"
 
@@ -16,8 +17,7 @@ class EnableFxOnPoolingComponent : public engine::Behaviour, public IStartOnPool
 public:
     EnableFxOnPoolingComponent() = default;
     // A clone finds its own effects.
-    EnableFxOnPoolingComponent(const EnableFxOnPoolingComponent& other)
-        : engine::Behaviour(other), objectsToEnable(other.objectsToEnable) {}
+    EnableFxOnPoolingComponent(const EnableFxOnPoolingComponent&) = default;
 
     ObjectsToEnable objectsToEnable = ObjectsToEnable::ParticlesAndAnimationClip;
 
@@ -32,8 +32,8 @@ protected:
 private:
     void PlayParticles();
 
-    std::vector<engine::Handle<engine::ParticleSystem>> particleSystems;
-    engine::Handle<engine::Animation> animationClip;
+    engine::NotCloned<std::vector<engine::Handle<engine::ParticleSystem>>> particleSystems;
+    engine::NotCloned<engine::Handle<engine::Animation>> animationClip;
 };
 
 }  // namespace Components

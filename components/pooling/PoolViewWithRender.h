@@ -6,6 +6,7 @@
 
 #include "core/base/Attributes.h"
 #include "engine/app/Addressables.h"
+#include "engine/base/NotCloned.h"
 #include "engine/render-state/Rendering.h"
 #include "engine/scene/GameObject.h"
 
@@ -16,8 +17,7 @@ class PoolViewWithRender : public engine::Behaviour {
 public:
     PoolViewWithRender() = default;
     // A clone gathers its own renderers.
-    PoolViewWithRender(const PoolViewWithRender& other)
-        : engine::Behaviour(other), assetReference(other.assetReference) {}
+    PoolViewWithRender(const PoolViewWithRender&) = default;
 
     // Throws InvalidOperationException when no asset GUID is set.
     const engine::AssetReference& AssetReference() const;
@@ -34,7 +34,7 @@ private:
     void SetRenderers(bool enabled);
 
     engine::AssetReference assetReference;
-    std::vector<engine::Handle<engine::Renderer>> renderers;
+    engine::NotCloned<std::vector<engine::Handle<engine::Renderer>>> renderers;
 };
 
 }  // namespace Components

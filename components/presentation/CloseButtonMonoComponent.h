@@ -3,6 +3,7 @@
 // (a local HideUICommand with view type 0); the window's hide system then
 // ends it.
 #include "core/types/EntityInterfaces.h"
+#include "engine/base/NotCloned.h"
 #include "engine/base/Object.h"
 #include "engine/ui/Selectable.h"
 
@@ -12,7 +13,7 @@ class CloseButtonMonoComponent : public engine::Behaviour, public ZEMTFramework:
 public:
     CloseButtonMonoComponent() = default;
     // A copy finds its own button when it wakes.
-    CloseButtonMonoComponent(const CloseButtonMonoComponent& other) : engine::Behaviour(other) {}
+    CloseButtonMonoComponent(const CloseButtonMonoComponent&) = default;
 
     ZEMTFramework::Core::Actor* GetActor() const override { return actor.Get(); }
     void SetActor(ZEMTFramework::Core::Actor* value) override { actor = value; }
@@ -24,9 +25,9 @@ protected:
 
 private:
     void OnClick();
-    engine::Handle<ZEMTFramework::Core::Actor> actor;
-    engine::Handle<engine::Button> button;
-    engine::UIEvent<>::Id listener = 0;
+    engine::NotCloned<engine::Handle<ZEMTFramework::Core::Actor>> actor;
+    engine::NotCloned<engine::Handle<engine::Button>> button;
+    engine::NotCloned<engine::UIEvent<>::Id> listener = 0;
 };
 
 }  // namespace Components

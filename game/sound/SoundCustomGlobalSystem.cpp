@@ -3,7 +3,6 @@
 #include <string>
 
 #include "commands/CommandBus.h"
-#include "core/base/ZEMTDebug.h"
 #include "core/bridge/Actor.h"
 #include "game/sound/SoundSourcePool.h"
 
@@ -20,17 +19,14 @@ namespace Systems {
 
 using Commands::SoundType;
 using ZEMTFramework::Core::EntityManager;
-using ZEMTFramework::Core::ZEMTDebug;
 
 void SoundCustomGlobalSystem::InitSystem() {
     volumeComponent = Game::SoundSourcePool::WorldVolumes();
     Game::SoundSourcePool::Gather(actor ? actor->gameObject() : nullptr, soundSources);
     SetupSoundGroup();
-    if (actor && actor->gameObject() && !IsDisposed()) {
-        if (auto* music = actor->gameObject()->GetComponent<Game::DefaultMusicMonoComponent>();
-            music && music->AudioClip)
-            PlaySound({GetOwner()->GetGUID(), music->AudioClip.Get(), SoundType::Music, true, 0, true});
-    }
+    if (engine::AudioClip* music =
+            actor && !IsDisposed() ? Game::SoundSourcePool::DefaultMusic(actor->gameObject()) : nullptr)
+        PlaySound({GetOwner()->GetGUID(), music, SoundType::Music, true, 0, true});
     if (GetOwner() && GetOwner()->GetWorld())
         soundLockersFilter =
             GetOwner()->GetWorld()->GetFilter(ZEMTFramework::Core::Filter::Get<Components::SoundLockerTagComponent>());
@@ -73,22 +69,17 @@ float SoundCustomGlobalSystem::GetVolume(SoundType type, int customVolumeId) con
     return base * factor;
 }
 
-int SoundCustomGlobalSystem::FreeIndex() const { return Game::SoundSourcePool::FreeIndex(soundSources); }
-
 void SoundCustomGlobalSystem::PlaySound(const Request& request) {
     if (!request.Clip) return;
     if (request.AudioType == SoundType::Music) {
         PlayMusic(request);
         return;
     }
-    const int index = FreeIndex();
-    if (index < 0) {
-        if (request.logWhenFull) ZEMTDebug::LogError("No free sound sources for " + request.Clip->name());
-        return;
-    }
-    Game::CustomSoundSourceContainer& entry = soundSources[static_cast<std::size_t>(index)];
-    engine::AudioSource* source = entry.Take(request.Owner, request.AudioType, request.IsRepeatable, request.Clip);
-    entry.CustomVolumeId = request.CustomVolumeId;
+    Game::CustomSoundSourceContainer* entry =
+        Game::SoundSourcePool::FreeEntry(soundSources, *request.Clip, request.logWhenFull);
+    if (!entry) return;
+    engine::AudioSource* source = entry->Take(request.Owner, request.AudioType, request.IsRepeatable, request.Clip);
+    entry->CustomVolumeId = request.CustomVolumeId;
     source->volume = GetVolume(request.AudioType, request.CustomVolumeId);
     source->Play();
 }
@@ -101,14 +92,10 @@ void SoundCustomGlobalSystem::PlayMusic(const Request& request) {
         }
     }
     if (request.IsRepeatable) StopFromSource(request.Owner, request.Clip);
-    const int index = FreeIndex();
-    if (index < 0) {
-        ZEMTDebug::LogError("No free sound sources for " + request.Clip->name());
-        return;
-    }
-    Game::CustomSoundSourceContainer& entry = soundSources[static_cast<std::size_t>(index)];
-    engine::AudioSource* source = entry.Take(request.Owner, SoundType::Music, request.IsRepeatable, request.Clip);
-    entry.CustomVolumeId = request.CustomVolumeId;
+    Game::CustomSoundSourceContainer* entry = Game::SoundSourcePool::FreeEntry(soundSources, *request.Clip);
+    if (!entry) return;
+    engine::AudioSource* source = entry->Take(request.Owner, SoundType::Music, request.IsRepeatable, request.Clip);
+    entry->CustomVolumeId = request.CustomVolumeId;
     source->Play();
     source->volume = GetVolume(SoundType::Music, request.CustomVolumeId);
 }

@@ -26,12 +26,6 @@ class EntitiesFilter;
 
 namespace Game {
 
-// The music the sound system starts when it initialises.
-class DefaultMusicMonoComponent : public engine::Behaviour {
-public:
-    engine::Handle<engine::AudioClip> AudioClip;
-};
-
 struct CustomSoundSourceContainer : PooledSoundSource {
     int CustomVolumeId = 0;
 
@@ -91,7 +85,6 @@ private:
     void UnlockSound();
     void ApplyVolumes(bool busyOnly);
     void SetupSoundGroup();
-    int FreeIndex() const;
 
     Components::SoundVolumeComponent* volumeComponent = nullptr;
     std::vector<Game::CustomSoundSourceContainer> soundSources;

@@ -3,10 +3,8 @@
 #include <string>
 
 #include "commands/CommandBus.h"
-#include "core/base/ZEMTDebug.h"
 #include "core/bridge/Actor.h"
 #include "engine/tween/Tweens.h"
-#include "game/sound/SoundCustomGlobalSystem.h"
 #include "game/sound/SoundSourcePool.h"
 
 namespace Game {
@@ -24,7 +22,6 @@ namespace Systems {
 
 using Commands::SoundType;
 using ZEMTFramework::Core::EntityManager;
-using ZEMTFramework::Core::ZEMTDebug;
 
 namespace {
 engine::Tween FadeVolume(engine::AudioSource* source, float to) {
@@ -38,19 +35,12 @@ void SoundGlobalSystem::InitSystem() {
     volumeComponent = Game::SoundSourcePool::WorldVolumes();
     Game::SoundSourcePool::Gather(actor ? actor->gameObject() : nullptr, soundSources);
     SetupSoundGroup();
-    if (actor && actor->gameObject() && !IsDisposed()) {
-        if (auto* music = actor->gameObject()->GetComponent<Game::DefaultMusicMonoComponent>();
-            music && music->AudioClip)
-            PlaySound({.Owner = GetOwner()->GetGUID(),
-                       .Clip = music->AudioClip.Get(),
-                       .AudioType = SoundType::Music,
-                       .IsRepeatable = true});
-    }
+    if (engine::AudioClip* music =
+            actor && !IsDisposed() ? Game::SoundSourcePool::DefaultMusic(actor->gameObject()) : nullptr)
+        PlaySound({.Owner = GetOwner()->GetGUID(), .Clip = music, .AudioType = SoundType::Music, .IsRepeatable = true});
 }
 
 void SoundGlobalSystem::SetupSoundGroup() { Game::SoundSourcePool::StopLooping(soundSources); }
-
-int SoundGlobalSystem::FreeIndex() const { return Game::SoundSourcePool::FreeIndex(soundSources); }
 
 void SoundGlobalSystem::PlaySound(const Commands::PlaySoundCommand& command) {
     if (!command.Clip || !volumeComponent || !volumeComponent->IsSoundOn) return;
@@ -58,15 +48,11 @@ void SoundGlobalSystem::PlaySound(const Commands::PlaySoundCommand& command) {
         PlayMusic(command);
         return;
     }
-    const int index = FreeIndex();
-    if (index < 0) {
-        ZEMTDebug::LogError("No free sound sources for " + command.Clip->name());
-        return;
-    }
-    Game::SoundSourceContainer& entry = soundSources[static_cast<std::size_t>(index)];
+    Game::SoundSourceContainer* entry = Game::SoundSourcePool::FreeEntry(soundSources, *command.Clip);
+    if (!entry) return;
     // A source that ended by itself may still hold its old fade.
-    entry.Stop();
-    engine::AudioSource* source = entry.Take(command.Owner, command.AudioType, command.IsRepeatable, command.Clip);
+    entry->Stop();
+    engine::AudioSource* source = entry->Take(command.Owner, command.AudioType, command.IsRepeatable, command.Clip);
     source->volume = volumeComponent->SoundVolume;
     source->Play();
 }
@@ -81,16 +67,12 @@ void SoundGlobalSystem::PlayMusic(const Commands::PlaySoundCommand& command) {
         }
     }
     if (command.IsRepeatable) StopFromSource(command.Owner, command.Clip);
-    const int index = FreeIndex();
-    if (index < 0) {
-        ZEMTDebug::LogError("No free sound sources for " + command.Clip->name());
-        return;
-    }
-    Game::SoundSourceContainer& entry = soundSources[static_cast<std::size_t>(index)];
-    entry.Stop();
-    engine::AudioSource* source = entry.Take(command.Owner, SoundType::Music, command.IsRepeatable, command.Clip);
+    Game::SoundSourceContainer* entry = Game::SoundSourcePool::FreeEntry(soundSources, *command.Clip);
+    if (!entry) return;
+    entry->Stop();
+    engine::AudioSource* source = entry->Take(command.Owner, SoundType::Music, command.IsRepeatable, command.Clip);
     source->Play();
-    entry.AudioTween = FadeVolume(source, volumeComponent->MusicVolume);
+    entry->AudioTween = FadeVolume(source, volumeComponent->MusicVolume);
 }
 
 void SoundGlobalSystem::Stop(std::size_t index) {

@@ -73,8 +73,6 @@ public:
     const std::vector<Game::SoundSourceContainer>& SoundSources() const { return soundSources; }
 
 private:
-    int FreeIndex() const;
-
     Components::SoundVolumeComponent* volumeComponent = nullptr;
     std::vector<Game::SoundSourceContainer> soundSources;
 };

@@ -18,4 +18,13 @@ Components::SoundVolumeComponent* WorldVolumes() {
     return volumes;
 }
 
+engine::AudioClip* DefaultMusic(engine::GameObject* root) {
+    auto* music = root ? root->GetComponent<DefaultMusicMonoComponent>() : nullptr;
+    return music ? music->AudioClip.Get() : nullptr;
+}
+
+void LogNoFreeSource(const engine::AudioClip& clip) {
+    ZEMTFramework::Core::ZEMTDebug::LogError("No free sound sources for " + clip.name());
+}
+
 }  // namespace Game::SoundSourcePool

@@ -16,6 +16,12 @@
 
 namespace Game {
 
+// The music the sound system starts when it initialises.
+class DefaultMusicMonoComponent : public engine::Behaviour {
+public:
+    engine::Handle<engine::AudioClip> AudioClip;
+};
+
 // One source of a pool and the sound it plays for whom.
 struct PooledSoundSource {
     engine::Handle<engine::AudioSource> AudioSource;
@@ -102,6 +108,21 @@ int FreeIndex(const std::vector<Container>& pool) {
     for (std::size_t i = 0; i < pool.size(); ++i)
         if (!pool[i].IsBusy() && pool[i].AudioSource) return static_cast<int>(i);
     return -1;
+}
+
+// The clip of the DefaultMusicMonoComponent on `root`, or null.
+engine::AudioClip* DefaultMusic(engine::GameObject* root);
+// Logs that no source was free to play `clip`.
+void LogNoFreeSource(const engine::AudioClip& clip);
+
+// The first free entry to play `clip` on, or null; a full pool is logged
+// unless `logWhenFull` is off.
+template <class Container>
+Container* FreeEntry(std::vector<Container>& pool, const engine::AudioClip& clip, bool logWhenFull = true) {
+    const int index = FreeIndex(pool);
+    if (index >= 0) return &pool[static_cast<std::size_t>(index)];
+    if (logWhenFull) LogNoFreeSource(clip);
+    return nullptr;
 }
 
 }  // namespace Game::SoundSourcePool

@@ -46,7 +46,7 @@
 #include "game/states/GameStateComponent.h"
 #include "gameplay/factory/GameFactory.h"
 #include "gameplay/player/character/PlayerDeath.h"
-#include "support/ScratchFolder.h"
+#include "support/WindowedGameKit.h"
 
 namespace {
 
@@ -57,85 +57,10 @@ const std::string WindowLevel = "UIRoot (Clone)/";
 
 // The bundled game booted as the executable boots it, in a small offscreen
 // window, with a save folder of its own.
-class WindowPathTest : public ::testing::Test {
+class WindowPathTest : public TestSupport::WindowedGame {
 protected:
-    static constexpr float kStep = 1.f / 60.f;
+    WindowPathTest() : WindowedGame("window") {}
 
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        // The software rasteriser draws on the test's own thread and keeps
-        // no shader cache thread, so no thread of Mesa's runs while the
-        // sanitizers check the process at exit.
-        setenv("LP_NUM_THREADS", "0", 0);
-        setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
-        scratch.emplace("window");
-        folder = scratch->path();
-        game = std::make_unique<engine::Engine>();
-        engine::Log::SetSink([this](engine::LogLevel, std::string_view line) { log.emplace_back(line); });
-        boot.emplace(*game, DunroFramework::GameBootOptions{.data = std::string(ZEMT_SOURCE_DIR) + "/data",
-                                                            .saveFolder = folder.string()});
-        std::string error;
-        view = game::GameView::Open(*game, {.window = true, .windowWidth = 640, .windowHeight = 360}, error);
-        if (!view && error.find("OpenGL") != std::string::npos)
-            GTEST_SKIP() << "no OpenGL context can be made here: " << error;
-        ASSERT_TRUE(view) << error;
-        boot->Run();
-        ASSERT_TRUE(RunUntil(WindowStates::MainMenuState, 300));
-    }
-    void TearDown() override {
-        // The scene goes before the view that draws it, as in the game.
-        boot.reset();
-        view.reset();
-        Game::ServiceLocator::Reset();
-        game.reset();
-        engine::Log::SetSink({});
-        scratch.reset();
-    }
-
-    void Frames(int n) {
-        for (int i = 0; i < n && !game->isQuitting(); ++i) game->RunFrame(kStep);
-    }
-    int State() const {
-        auto* world = ZEMTFramework::Core::EntityManager::Default();
-        auto* state = world ? world->GetSingleComponent<Components::GameStateComponent>() : nullptr;
-        return state ? state->CurrentState : 0;
-    }
-    bool RunUntil(int state, int frames) {
-        for (int i = 0; i < frames && State() != state; ++i) Frames(1);
-        return State() == state;
-    }
-    int Logged(const std::string& text) const {
-        int count = 0;
-        for (const auto& line : log) count += line.find(text) != std::string::npos ? 1 : 0;
-        return count;
-    }
-
-    // Screen pixels (origin bottom left) as window points (origin top left):
-    // the offscreen window's drawable is its size.
-    static int WindowX(glm::vec2 at) { return static_cast<int>(at.x); }
-    static int WindowY(glm::vec2 at) { return engine::Screen::height() - static_cast<int>(at.y); }
-    static void Push(SDL_Event& e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
-
-    // A left click at the widget's centre: the mouse moves there and
-    // presses, one frame later it lets go.
-    void MouseClick(const std::string& path) { MouseClickAt(engine::UITest::ScreenCenter(path)); }
-    void MouseClickAt(glm::vec2 at) {
-        SDL_Event e{};
-        e.type = SDL_MOUSEMOTION;
-        e.motion.x = WindowX(at);
-        e.motion.y = WindowY(at);
-        Push(e);
-        for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            e = {};
-            e.type = type;
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            e.button.x = WindowX(at);
-            e.button.y = WindowY(at);
-            Push(e);
-            Frames(1);
-        }
-    }
     // A point of the screen that no control covers, or (-1, -1).
     glm::vec2 OpenSpot() const {
         engine::EventSystem* events = engine::EventSystem::Find(game->scene());
@@ -176,15 +101,6 @@ protected:
         Frames(2);
     }
     Gameplay::GameFactory& Factory() const { return *Game::ServiceLocator::TryGet<Gameplay::GameFactory>(); }
-    // The shown object carrying a T, or null.
-    template <class T>
-    T* Shown() const {
-        std::vector<T*> found;
-        game->scene().FindObjectsOfType(found);
-        for (T* t : found)
-            if (t->gameObject()->activeInHierarchy() && !t->gameObject()->IsDestroyed()) return t;
-        return nullptr;
-    }
     // Back as a player gives it: a key (Escape, the platform's Back) or a
     // gamepad's button, pressed for a frame.
     void PressBack(SDL_Scancode key = SDL_SCANCODE_ESCAPE) {
@@ -216,13 +132,6 @@ protected:
             path = t->gameObject()->name() + "/" + path;
         return path;
     }
-
-    std::optional<TestSupport::ScratchFolder> scratch;
-    std::filesystem::path folder;
-    std::vector<std::string> log;
-    std::unique_ptr<engine::Engine> game;
-    std::unique_ptr<game::GameView> view;
-    std::optional<DunroFramework::GameBoot> boot;
 };
 
 TEST_F(WindowPathTest, ClicksAndTapsWorkTheMenuAndKeysMoveThePlayer) {

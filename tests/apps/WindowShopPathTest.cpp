@@ -6,126 +6,50 @@
 
 #include <SDL.h>
 
-#include <cstdlib>
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "DunroFramework/boot/GameBoot.h"
 #include "DunroFramework/skin-model/Skin.h"
 #include "DunroFramework/skins/SkinPickButton.h"
 #include "DunroFramework/skins/SkinsScreen.h"
-#include "GameView.h"
 #include "MorvaneFramework/assets/ScriptableAssets.h"
 #include "MorvaneFramework/rewards/PickerWheel.h"
 #include "MorvaneFramework/variables/Variables.h"
-#include "commands/records/GameStateIdentifierMap.h"
-#include "core/ecs/EntityManager.h"
 #include "core/ecs/World-inl.h"
 #include "engine/app/Screen.h"
-#include "engine/base/Log.h"
-#include "engine/driver/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITest.h"
-#include "game/services/ServiceLocator.h"
-#include "game/states/GameStateComponent.h"
-#include "support/ScratchFolder.h"
+#include "support/WindowedGameKit.h"
 
 namespace {
 
 const std::string kShopMenuButtons = "UIRoot (Clone)/MainMenuPanel (Clone)/MenuScreens/";
 
-class WindowShopPathTest : public ::testing::Test {
+class WindowShopPathTest : public TestSupport::WindowedGame {
 protected:
-    static constexpr float kStep = 1.f / 60.f;
+    WindowShopPathTest() : WindowedGame("window-shop") {}
 
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("LP_NUM_THREADS", "0", 0);
-        setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
-        scratch.emplace("window-shop");
-        game = std::make_unique<engine::Engine>();
-        engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
-        boot.emplace(*game, DunroFramework::GameBootOptions{.data = std::string(ZEMT_SOURCE_DIR) + "/data",
-                                                            .saveFolder = scratch->path().string()});
-        std::string error;
-        view = game::GameView::Open(*game, {.window = true, .windowWidth = 640, .windowHeight = 360}, error);
-        if (!view && error.find("OpenGL") != std::string::npos)
-            GTEST_SKIP() << "no OpenGL context can be made here: " << error;
-        ASSERT_TRUE(view) << error;
-        boot->Run();
-        for (int i = 0; i < 300 && State() != Commands::GameStateIdentifierMap::MainMenuState; ++i) Frames(1);
-        ASSERT_EQ(State(), Commands::GameStateIdentifierMap::MainMenuState);
+        WindowedGame::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         Frames(30);  // the interstitial the menu may show on its way in
     }
-    void TearDown() override {
-        boot.reset();
-        view.reset();
-        Game::ServiceLocator::Reset();
-        game.reset();
-        engine::Log::SetSink({});
-        scratch.reset();
-    }
 
-    void Frames(int n) {
-        for (int i = 0; i < n && !game->isQuitting(); ++i) game->RunFrame(kStep);
-    }
-    int State() const {
-        auto* world = ZEMTFramework::Core::EntityManager::Default();
-        auto* state = world ? world->GetSingleComponent<Components::GameStateComponent>() : nullptr;
-        return state ? state->CurrentState : 0;
-    }
     static int Coins() {
         auto* coins = MorvaneFramework::ScriptableAssets::Current().Get<MorvaneFramework::IntVariable>("CoinsAmount");
         return coins ? coins->Value() : -1;
     }
-    template <class T>
-    T* Shown() const {
-        std::vector<T*> found;
-        game->scene().FindObjectsOfType(found);
-        for (T* one : found)
-            if (one->gameObject()->activeInHierarchy()) return one;
-        return nullptr;
-    }
-    static void PushShopEvent(SDL_Event& e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
-
-    // A left click at a point of the screen (origin bottom left), as SDL
-    // reports it in window points (origin top left).
-    void ClickAt(glm::vec2 at) {
-        const int x = static_cast<int>(at.x), y = engine::Screen::height() - static_cast<int>(at.y);
-        SDL_Event e{};
-        e.type = SDL_MOUSEMOTION;
-        e.motion.x = x;
-        e.motion.y = y;
-        PushShopEvent(e);
-        for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            e = {};
-            e.type = type;
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            e.button.x = x;
-            e.button.y = y;
-            PushShopEvent(e);
-            Frames(1);
-        }
-    }
-    void Click(const std::string& path) { ClickAt(engine::UITest::ScreenCenter(path)); }
+    void Click(const std::string& path) { MouseClick(path); }
     void ClickObject(engine::GameObject* go) {
         ASSERT_NE(go, nullptr);
         auto* rect = go->GetComponent<engine::RectTransform>();
         ASSERT_NE(rect, nullptr) << go->name();
         engine::Canvas::ForceUpdateCanvases();
-        ClickAt(rect->screenRect().center());
+        MouseClickAt(rect->screenRect().center());
     }
-
-    std::optional<TestSupport::ScratchFolder> scratch;
-    std::unique_ptr<engine::Engine> game;
-    std::unique_ptr<game::GameView> view;
-    std::optional<DunroFramework::GameBoot> boot;
 };
 
 TEST_F(WindowShopPathTest, ANewPlayerSpinsTheWheelThenBuysASkinAndTheCountShowsIt) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -29,26 +30,37 @@ class BootedGame : public ::testing::Test {
 protected:
     static constexpr float kStep = 1.f / 60.f;
 
+    explicit BootedGame(std::string scratchName = "booted") : scratchName(std::move(scratchName)) {}
+
     void SetUp() override {
-        scratch.emplace("booted");
+        scratch.emplace(scratchName);
         folder = scratch->path();
         game = std::make_unique<engine::Engine>();
         engine::Log::SetSink([this](engine::LogLevel, std::string_view line) { log.emplace_back(line); });
         boot.emplace(*game, DunroFramework::GameBootOptions{.data = std::string(ZEMT_SOURCE_DIR) + "/data",
                                                             .saveFolder = folder.string()});
+        BeforeBoot();
+        if (IsSkipped() || HasFatalFailure()) return;
         boot->Run();
         ASSERT_TRUE(RunUntil(Commands::GameStateIdentifierMap::MainMenuState, 300));
     }
     void TearDown() override {
         boot.reset();
+        AfterScene();
         Game::ServiceLocator::Reset();
         game.reset();
         engine::Log::SetSink({});
         scratch.reset();
     }
+    // Once the game and its boot are made, before the boot runs: where a kit
+    // that shows the game opens its view (or skips the test).
+    virtual void BeforeBoot() {}
+    // At tear-down, once the scene has gone: the view that drew it goes.
+    virtual void AfterScene() {}
 
+    // A game that quits runs no more frames.
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) game->RunFrame(kStep);
+        for (int i = 0; i < n && !game->isQuitting(); ++i) game->RunFrame(kStep);
     }
     int State() const {
         auto* world = ZEMTFramework::Core::EntityManager::Default();
@@ -60,12 +72,14 @@ protected:
         for (int i = 0; i < frames && State() != state; ++i) Frames(1);
         return State() == state;
     }
-    bool Logged(const std::string& text) const {
-        for (const auto& line : log)
-            if (line.find(text) != std::string::npos) return true;
-        return false;
+    // How many log lines hold `text`.
+    int Logged(const std::string& text) const {
+        int count = 0;
+        for (const auto& line : log) count += line.find(text) != std::string::npos ? 1 : 0;
+        return count;
     }
 
+    std::string scratchName;
     std::optional<ScratchFolder> scratch;
     std::filesystem::path folder;
     std::unique_ptr<engine::Engine> game;

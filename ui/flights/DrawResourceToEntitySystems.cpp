@@ -20,11 +20,9 @@ using namespace ResourceParticles;
 
 // ---- entity to entity ----
 
-struct DrawResourceByPrefabFromEntityToEntitySystem::State {
-    DrawResourceByPrefabFromEntityToEntitySystem* system = nullptr;
-    bool alive = false;
-    Flights<MoveResourceContext> flights;
-};
+// Resets and the camera are not this kind's concern.
+struct DrawResourceByPrefabFromEntityToEntitySystem::State
+    : FlightState<DrawResourceByPrefabFromEntityToEntitySystem, MoveResourceContext> {};
 
 DrawResourceByPrefabFromEntityToEntitySystem::DrawResourceByPrefabFromEntityToEntitySystem()
     : state(std::make_shared<State>()) {
@@ -33,15 +31,9 @@ DrawResourceByPrefabFromEntityToEntitySystem::DrawResourceByPrefabFromEntityToEn
 
 DrawResourceByPrefabFromEntityToEntitySystem::~DrawResourceByPrefabFromEntityToEntitySystem() { state->alive = false; }
 
-void DrawResourceByPrefabFromEntityToEntitySystem::InitSystem() {
-    state->alive = true;
-    state->flights.Clear();
-}
+void DrawResourceByPrefabFromEntityToEntitySystem::InitSystem() { state->Init(); }
 
-void DrawResourceByPrefabFromEntityToEntitySystem::Dispose() {
-    state->flights.CancelAll();
-    state->alive = false;
-}
+void DrawResourceByPrefabFromEntityToEntitySystem::Dispose() { state->Dispose(); }
 
 const std::vector<MoveResourceContext>& DrawResourceByPrefabFromEntityToEntitySystem::Resources() const {
     return state->flights.inAir;
@@ -71,7 +63,7 @@ engine::Task<> DrawResourceByPrefabFromEntityToEntitySystem::DrawGlobalResourceR
     const std::vector<int> loads = SplitLoads(Components::ParticleResourceCapacityComponent{}, reward.Amount);
 
     // Named, not temporaries of the co_await: g++ 12 mishandles those.
-    const std::function<bool()> wanted = [state, ownerAlive] { return state->alive && ownerAlive.IsAlive(); };
+    const std::function<bool()> wanted = DrawGoesOn(state, ownerAlive, state->resets);
     for (const int load : loads) {
         engine::Task<engine::Handle<engine::Transform>> making = MakeParticle(reference, start, wanted, nullptr);
         const engine::Handle<engine::Transform> made = co_await making;
@@ -110,14 +102,8 @@ void DrawResourceByPrefabFromEntityToEntitySystem::OnComplete(const MoveResource
 
 // ---- point to the view's centre to an entity ----
 
-struct DrawResourceByPrefabFromPointToCenterToEntitySystem::State {
-    DrawResourceByPrefabFromPointToCenterToEntitySystem* system = nullptr;
-    bool alive = false;
-    // Counts resets, so a draw waiting on a particle sees that one happened.
-    int resets = 0;
-    Flights<MoveResourceToPointContext> flights;
-    Components::MainCameraComponent* mainCamera = nullptr;
-};
+struct DrawResourceByPrefabFromPointToCenterToEntitySystem::State
+    : FlightState<DrawResourceByPrefabFromPointToCenterToEntitySystem, MoveResourceToPointContext> {};
 
 DrawResourceByPrefabFromPointToCenterToEntitySystem::DrawResourceByPrefabFromPointToCenterToEntitySystem()
     : state(std::make_shared<State>()) {
@@ -128,27 +114,18 @@ DrawResourceByPrefabFromPointToCenterToEntitySystem::~DrawResourceByPrefabFromPo
     state->alive = false;
 }
 
-void DrawResourceByPrefabFromPointToCenterToEntitySystem::InitSystem() {
-    state->alive = true;
-    state->flights.Clear();
-}
+void DrawResourceByPrefabFromPointToCenterToEntitySystem::InitSystem() { state->Init(); }
 
-void DrawResourceByPrefabFromPointToCenterToEntitySystem::Dispose() {
-    state->flights.CancelAll();
-    state->alive = false;
-    state->mainCamera = nullptr;
-}
+void DrawResourceByPrefabFromPointToCenterToEntitySystem::Dispose() { state->Dispose(); }
 
 const std::vector<MoveResourceToPointContext>& DrawResourceByPrefabFromPointToCenterToEntitySystem::Resources() const {
     return state->flights.inAir;
 }
 
-void DrawResourceByPrefabFromPointToCenterToEntitySystem::LateStart() {
-    if (auto* world = ZEMTFramework::Core::EntityManager::Default()) world->TryGetSingleComponent(state->mainCamera);
-}
+void DrawResourceByPrefabFromPointToCenterToEntitySystem::LateStart() { state->LateStart(); }
 
 glm::vec3 DrawResourceByPrefabFromPointToCenterToEntitySystem::CameraPosition() const {
-    return ResourceParticles::MainCameraPosition(state->mainCamera);
+    return state->CameraPosition();
 }
 
 void DrawResourceByPrefabFromPointToCenterToEntitySystem::CommandReact(
@@ -217,14 +194,9 @@ engine::Task<> DrawResourceByPrefabFromPointToCenterToEntitySystem::DrawGlobalRe
         co_return;
     }
     glm::vec3 start(0.f);
-    if (auto* provider = reward.From.Entity->GetComponent<Components::ResourceDropPointProviderComponent>()) {
-        if (!provider->Get) {
-            ReleaseIdleLock(owner);
-            co_return;
-        }
-        start = provider->Get->transform()->position();
-    } else if (engine::Transform* from = TransformOf(reward.From.Entity)) {
-        start = from->position();
+    if (!DrawStartPoint(reward.From.Entity, start)) {
+        ReleaseIdleLock(owner);
+        co_return;
     }
     engine::Transform* to = TransformOf(reward.To.Entity);
     const glm::vec3 target = to ? to->position() : glm::vec3(0.f);
@@ -241,9 +213,7 @@ engine::Task<> DrawResourceByPrefabFromPointToCenterToEntitySystem::DrawGlobalRe
     if (loads.empty()) ReleaseIdleLock(owner);
     // A reset has already dropped the lock when it ends the draw. Named, not
     // temporaries of the co_await: g++ 12 mishandles those.
-    const std::function<bool()> wanted = [state, ownerAlive, resetMark] {
-        return state->alive && ownerAlive.IsAlive() && state->resets == resetMark;
-    };
+    const std::function<bool()> wanted = DrawGoesOn(state, ownerAlive, resetMark);
     for (const int load : loads) {
         engine::Task<engine::Handle<engine::Transform>> making = MakeParticle(reference, start, wanted, owner);
         const engine::Handle<engine::Transform> made = co_await making;

@@ -21,14 +21,8 @@ using ZEMTFramework::Core::AliveEntity;
 using ZEMTFramework::Core::Entity;
 using namespace ResourceParticles;
 
-struct DrawResourceToUIEntitySystemBase::State {
-    DrawResourceToUIEntitySystemBase* system = nullptr;
-    bool alive = false;
-    // Counts resets, so a draw waiting on a particle sees that one happened.
-    int resets = 0;
-    Flights<MoveFromPositionToPositionResourceContext> flights;
-    Components::MainCameraComponent* mainCamera = nullptr;
-};
+struct DrawResourceToUIEntitySystemBase::State
+    : FlightState<DrawResourceToUIEntitySystemBase, MoveFromPositionToPositionResourceContext> {};
 
 namespace {
 
@@ -46,28 +40,19 @@ DrawResourceToUIEntitySystemBase::DrawResourceToUIEntitySystemBase() : state(std
 DrawResourceToUIEntitySystemBase::~DrawResourceToUIEntitySystemBase() { state->alive = false; }
 
 void DrawResourceToUIEntitySystemBase::InitSystem() {
-    state->alive = true;
-    state->flights.Clear();
+    state->Init();
     state->flights.inAir.reserve(16);
 }
 
-void DrawResourceToUIEntitySystemBase::Dispose() {
-    state->flights.CancelAll();
-    state->alive = false;
-    state->mainCamera = nullptr;
-}
+void DrawResourceToUIEntitySystemBase::Dispose() { state->Dispose(); }
 
 const std::vector<MoveFromPositionToPositionResourceContext>& DrawResourceToUIEntitySystemBase::Resources() const {
     return state->flights.inAir;
 }
 
-void DrawResourceToUIEntitySystemBase::LateStart() {
-    if (auto* world = ZEMTFramework::Core::EntityManager::Default()) world->TryGetSingleComponent(state->mainCamera);
-}
+void DrawResourceToUIEntitySystemBase::LateStart() { state->LateStart(); }
 
-glm::vec3 DrawResourceToUIEntitySystemBase::CameraPosition() const {
-    return ResourceParticles::MainCameraPosition(state->mainCamera);
-}
+glm::vec3 DrawResourceToUIEntitySystemBase::CameraPosition() const { return state->CameraPosition(); }
 
 glm::vec3 DrawResourceToUIEntitySystemBase::GetWorldPositionOfUI(const glm::vec3& screen, float depth, float z) const {
     CameraPosition();  // finds the camera when it came after the late start
@@ -115,9 +100,7 @@ engine::Task<> DrawResourceToUIEntitySystemBase::DrawGlobalResourceRewardCommand
     if (loads.empty()) self->ReleaseIdleLock();
     // A reset has already dropped the lock when it ends the draw. Named, not
     // temporaries of the co_await: g++ 12 mishandles those.
-    const std::function<bool()> wanted = [state, ownerAlive, resetMark] {
-        return state->alive && ownerAlive.IsAlive() && state->resets == resetMark;
-    };
+    const std::function<bool()> wanted = DrawGoesOn(state, ownerAlive, resetMark);
     for (const int load : loads) {
         engine::Task<engine::Handle<engine::Transform>> making = MakeParticle(reference, start, wanted, owner);
         const engine::Handle<engine::Transform> made = co_await making;
@@ -173,18 +156,9 @@ void DrawResourceToUIEntitySystemBase::ReleaseIdleLock() { ResourceParticles::Re
 
 bool DrawResourceByPrefabFromEntityToUIEntitySystem::GetStartPoint(const Commands::GlobalResourceRewardCommand& command,
                                                                    glm::vec3& start) const {
-    Entity* from = command.From.Entity;
-    if (auto* provider = from->GetComponent<Components::ResourceDropPointProviderComponent>()) {
-        if (!provider->Get) {
-            ZEMTFramework::Core::ZEMTDebug::LogError("DropPoint is null");
-            return false;
-        }
-        start = provider->Get->transform()->position();
-        return true;
-    }
-    engine::Transform* transform = TransformOf(from);
-    start = transform ? transform->position() : glm::vec3(0.f);
-    return true;
+    if (DrawStartPoint(command.From.Entity, start)) return true;
+    ZEMTFramework::Core::ZEMTDebug::LogError("DropPoint is null");
+    return false;
 }
 
 glm::vec3 DrawResourceByPrefabFromEntityToUIEntitySystem::GetTargetPoint(const glm::vec3& screen,

@@ -122,9 +122,23 @@ glm::vec3 PathPoint(const Components::DrawMoveConfigComponent* config, float pro
                : start + (target - start) * progress;
 }
 
+void FindMainCamera(Components::MainCameraComponent*& cached) {
+    if (auto* world = ZEMTFramework::Core::EntityManager::Default()) world->TryGetSingleComponent(cached);
+}
+
+bool DrawStartPoint(ZEMTFramework::Core::Entity* from, glm::vec3& start) {
+    if (auto* provider = from->GetComponent<Components::ResourceDropPointProviderComponent>()) {
+        if (!provider->Get) return false;
+        start = provider->Get->transform()->position();
+        return true;
+    }
+    engine::Transform* transform = TransformOf(from);
+    start = transform ? transform->position() : glm::vec3(0.f);
+    return true;
+}
+
 glm::vec3 MainCameraPosition(Components::MainCameraComponent*& cached) {
-    if (!cached)
-        if (auto* world = ZEMTFramework::Core::EntityManager::Default()) world->TryGetSingleComponent(cached);
+    if (!cached) FindMainCamera(cached);
     engine::Camera* camera = cached ? cached->Camera() : nullptr;
     return camera ? camera->transform()->position() : glm::vec3(0.f);
 }

@@ -4,10 +4,12 @@
 // its landing and the draw's visual-queue lock, and the small lookups around
 // them.
 #include <functional>
+#include <memory>
 #include <vector>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "core/types/AliveEntity.h"
 #include "engine/app/Addressables.h"
 #include "engine/base/Object.h"
 #include "engine/base/Task.h"
@@ -41,6 +43,11 @@ bool InResetState(ZEMTFramework::Core::Entity* owner);
 // The main camera's position, or the origin without one; `cached` keeps the
 // camera's component once found (it may come after the flight's system).
 glm::vec3 MainCameraPosition(Components::MainCameraComponent*& cached);
+// Keeps the default world's main camera in `cached`, when it has one.
+void FindMainCamera(Components::MainCameraComponent*& cached);
+// Where a draw from `from` starts: its drop point when it provides one (false
+// when that provider has no point), else its actor's place or the origin.
+bool DrawStartPoint(ZEMTFramework::Core::Entity* from, glm::vec3& start);
 // Drops the visual-queue lock of `owner` when it holds no piece of work.
 void ReleaseIdleLock(ZEMTFramework::Core::Entity* owner);
 // Drops the visual-queue lock of `owner`, whatever it holds (a reset).
@@ -112,6 +119,37 @@ struct Flights {
         for (const auto& context : queue) DestroyParticle(context.Resource);
     }
 };
+
+// What a flight system shares with its draws, which run on as coroutines and
+// may outlive it: `alive` tells them it went, `resets` that a reset ended
+// them. The main camera is found at the late start (or later, when asked).
+template <class System, class Context>
+struct FlightState {
+    System* system = nullptr;
+    bool alive = false;
+    int resets = 0;
+    Flights<Context> flights;
+    Components::MainCameraComponent* mainCamera = nullptr;
+
+    void Init() {
+        alive = true;
+        flights.Clear();
+    }
+    void Dispose() {
+        flights.CancelAll();
+        alive = false;
+        mainCamera = nullptr;
+    }
+    void LateStart() { FindMainCamera(mainCamera); }
+    glm::vec3 CameraPosition() { return MainCameraPosition(mainCamera); }
+};
+
+// Whether a draw begun when `state` had counted `resetMark` resets goes on:
+// its system and `owner` are still there and no reset came since.
+template <class State>
+std::function<bool()> DrawGoesOn(std::shared_ptr<State> state, ZEMTFramework::Core::AliveEntity owner, int resetMark) {
+    return [state, owner, resetMark] { return state->alive && owner.IsAlive() && state->resets == resetMark; };
+}
 
 // A reset ends every draw: the flights in the air go with the lock, and
 // `resets` counts it so a draw still making a particle sees it.

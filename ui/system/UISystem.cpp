@@ -218,16 +218,21 @@ bool UISystem::HandToShownView(const Show& command) {
 
 // ---- commands ----------------------------------------------------------------
 
+template <class Show>
+UIBluePrint* UISystem::BluePrintToSpawn(const Show& command) {
+    if (HandToShownView(command)) return nullptr;
+    // Shown again while its first show still loads: that show stands again.
+    if (!command.MultyView && ResumePendingShow(command.UIViewType, command.OnUILoad)) return nullptr;
+    return GetUIBluePrint(command.UIViewType);
+}
+
 void UISystem::CommandGlobalReact(const Commands::ShowUICommand& command) { ShowByCommand(state, command).Forget(); }
 
 engine::Task<> UISystem::ShowByCommand(std::shared_ptr<State> state, Commands::ShowUICommand command) {
     co_await WaitNotBusy(state);
     if (!state->alive) co_return;
     UISystem* self = state->self;
-    if (self->HandToShownView(command)) co_return;
-    // Shown again while its first show still loads: that show stands again.
-    if (!command.MultyView && self->ResumePendingShow(command.UIViewType, command.OnUILoad)) co_return;
-    UIBluePrint* bp = self->GetUIBluePrint(command.UIViewType);
+    UIBluePrint* bp = self->BluePrintToSpawn(command);
     if (!bp) co_return;
     co_await SpawnUIFromBluePrint(state, bp, command.OnUILoad, self->MainCanvas());
 }
@@ -424,10 +429,7 @@ engine::Task<> UISystem::ShowOnAdditional(std::shared_ptr<State> state, Commands
     co_await WaitNotBusy(state);
     if (!state->alive) co_return;
     UISystem* self = state->self;
-    if (self->HandToShownView(command)) co_return;
-    // Shown again while its first show still loads: that show stands again.
-    if (!command.MultyView && self->ResumePendingShow(command.UIViewType, command.OnUILoad)) co_return;
-    UIBluePrint* bp = self->GetUIBluePrint(command.UIViewType);
+    UIBluePrint* bp = self->BluePrintToSpawn(command);
     if (!bp) co_return;
     Entity* canvas = self->FindAdditionalCanvas(command.AdditionalCanvasID);
     if (!canvas) {

@@ -136,6 +136,10 @@ private:
     // true when it did.
     template <class Show>
     bool HandToShownView(const Show& command);
+    // The blueprint a show is to spawn, or null when the show is done
+    // without one (handed to the view up or to a pending show) or has none.
+    template <class Show>
+    UIBluePrint* BluePrintToSpawn(const Show& command);
     Core::Entity* FindAdditionalCanvas(int id) const;
     // A hide of a view type that has no window yet but whose show is still
     // loading marks the oldest such show: its window is hidden as soon as it

@@ -32,6 +32,7 @@
 #include "gameplay/effects/AssetGameEffects.h"
 #include "gameplay/effects/GameEffectService.h"
 #include "gameplay/player/character/ParkourPlayer.h"
+#include "support/BundledContentKit.h"
 #include "support/GameplayTestKit.h"
 #include "support/ScriptableTestKit.h"
 
@@ -363,36 +364,14 @@ TEST_F(CourseScreensTest, TheTimerLabelShowsMinutesAndSeconds) {
     EXPECT_EQ(label->text(), "10:00");
 }
 
-class BundledScreensTest : public TestSupport::ScriptableFixture {
+class BundledScreensTest : public TestSupport::BundledContentFixture {
 protected:
-    void SetUp() override {
-        ScriptableFixture::SetUp();
-        game.emplace();
-        engine::Application::SetContentPath(std::string(ZEMT_SOURCE_DIR) + "/data");
-        engine::Application::SetPersistentDataPath(folder.string());
-        DunroFramework::RegisterGameContentTypes();
-        content.Load();
-        DunroFramework::RegisterDunroTypes();
-        ScriptableAssets::Current().Load();
-    }
-    void TearDown() override {
-        game->scene().Clear();
-        templates.clear();
-        game.reset();
-        engine::ComponentRegistry::Reset();
-        ScriptableFixture::TearDown();
-    }
-    engine::GameObject* Make(const std::string& key) {
-        templates.push_back(content.BuildTemplate(key));
-        return engine::Instantiate(*templates.back());
-    }
+    BundledScreensTest() : BundledContentFixture(false) {}
+
     static engine::Button* ButtonAt(engine::GameObject* root, const std::string& path) {
         engine::Transform* t = root->transform()->Find(path);
         return t ? t->gameObject()->GetComponent<engine::Button>() : nullptr;
     }
-    std::optional<engine::Engine> game;
-    ZEMTFramework::Engine::ContentStore content;
-    std::vector<std::unique_ptr<engine::GameObject>> templates;
 };
 
 TEST_F(BundledScreensTest, TheBundledVictoryScreenPaysAndItsContinueButtonSaves) {

@@ -23,6 +23,7 @@
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "support/BundledContentKit.h"
 #include "support/ScriptableTestKit.h"
 
 namespace {
@@ -31,26 +32,8 @@ using MorvaneFramework::ScriptableAssets;
 using MorvaneFramework::UIVoidEventChannel;
 using ZEMTFramework::Engine::ContentError;
 
-class UIControllerContentTest : public TestSupport::ScriptableFixture {
+class UIControllerContentTest : public TestSupport::BundledContentFixture {
 protected:
-    void SetUp() override {
-        ScriptableFixture::SetUp();
-        game.emplace();
-        engine::Application::SetContentPath(std::string(ZEMT_SOURCE_DIR) + "/data");
-        engine::Application::SetPersistentDataPath(folder.string());
-        DunroFramework::RegisterGameContentTypes();
-        content.Load();
-        DunroFramework::RegisterDunroTypes();
-        ScriptableAssets::Current().Load();
-        content.RegisterAssets(game->assets());
-    }
-    void TearDown() override {
-        game->scene().Clear();
-        templates.clear();
-        game.reset();
-        engine::ComponentRegistry::Reset();
-        ScriptableFixture::TearDown();
-    }
     // A canvas carrying a content-made controller with `fields`.
     engine::GameObject* Canvas(nlohmann::json fields) {
         fields["type"] = "UIController";
@@ -68,10 +51,6 @@ protected:
     static void Raise(const char* channel) {
         ScriptableAssets::Current().Get<MorvaneFramework::VoidEventChannel>(channel)->Invoke();
     }
-
-    std::optional<engine::Engine> game;
-    ZEMTFramework::Engine::ContentStore content;
-    std::vector<std::unique_ptr<engine::GameObject>> templates;
 };
 
 TEST_F(UIControllerContentTest, TheBundledContextOpensTheFailedScreenOnAFallAndTheVictoryScreenOnAFinish) {

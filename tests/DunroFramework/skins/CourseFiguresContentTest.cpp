@@ -17,6 +17,7 @@
 #include "engine/render-state/Rendering.h"
 #include "engine/render-state/Texture2D.h"
 #include "engine/scene/Prefab.h"
+#include "support/BundledContentKit.h"
 #include "support/ScriptableTestKit.h"
 
 namespace {
@@ -24,39 +25,13 @@ namespace {
 using namespace DunroFramework::Modules::DunroSkin;
 using MorvaneFramework::ScriptableAssets;
 
-class CourseFiguresContentTest : public TestSupport::ScriptableFixture {
+class CourseFiguresContentTest : public TestSupport::BundledContentFixture {
 protected:
-    void SetUp() override {
-        ScriptableFixture::SetUp();
-        game.emplace();
-        engine::Application::SetContentPath(std::string(ZEMT_SOURCE_DIR) + "/data");
-        engine::Application::SetPersistentDataPath(folder.string());
-        DunroFramework::RegisterGameContentTypes();
-        content.Load();
-        DunroFramework::RegisterDunroTypes();
-        ScriptableAssets::Current().Load();
-        content.RegisterAssets(game->assets());
-    }
-    void TearDown() override {
-        game->scene().Clear();
-        templates.clear();
-        game.reset();
-        engine::ComponentRegistry::Reset();
-        ScriptableFixture::TearDown();
-    }
-    engine::GameObject* Make(const std::string& key) {
-        templates.push_back(content.BuildTemplate(key));
-        return engine::Instantiate(*templates.back());
-    }
     static PlayerSkinHandler* handler(engine::GameObject* player) { return player->GetComponent<PlayerSkinHandler>(); }
     static engine::GameObject* Worn(const AttachmentMap& attached, SkinType type) {
         auto it = attached.find(type);
         return it == attached.end() ? nullptr : it->second.Get();
     }
-
-    std::optional<engine::Engine> game;
-    ZEMTFramework::Engine::ContentStore content;
-    std::vector<std::unique_ptr<engine::GameObject>> templates;
 };
 
 TEST_F(CourseFiguresContentTest, EachBundledBigCheckpointsStandOffersALockedSkinOnItsFigure) {

@@ -18,6 +18,7 @@
 #include "game/sound/SoundGlobalSystem.h"
 #include "game/sound/StateMusic.h"
 #include "support/GameTestKit.h"
+#include "support/SoundTestKit.h"
 
 namespace {
 
@@ -28,18 +29,8 @@ class SoundGlobalSystemTest : public TestSupport::GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        Core::Entity* settings = WorldAt(0)->GetEntityFromPool("Player");
-        volume = settings->AddComponent<Components::SoundVolumeComponent>();
-        volume->IsSoundOn = true;
-        volume->MusicVolume = 0.6f;
-        volume->SoundVolume = 0.8f;
-        settings->Init();
-        engine::GameObject* go = engine::GameObject::Create("Sound");
-        for (int i = 0; i < 3; ++i)
-            sources.push_back(engine::GameObject::Create("Source" + std::to_string(i), go->transform())
-                                  ->AddComponent<engine::AudioSource>());
-        actor = go->AddComponent<Core::Actor>();
-        actor->InitActorWithoutEntity(WorldAt(0));
+        volume = TestSupport::AddSoundVolumes(WorldAt(0), 0.6f, 0.8f);
+        actor = TestSupport::MakeSoundActor(WorldAt(0), 3, sources);
         system = std::make_shared<Systems::SoundGlobalSystem>();
         actor->Entity->AddZemtSystem(system);
         actor->Entity->Init();

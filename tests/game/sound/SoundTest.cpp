@@ -14,6 +14,7 @@
 #include "game/sound/LegacyVolumeSystem.h"
 #include "game/sound/SoundCustomGlobalSystem.h"
 #include "support/GameTestKit.h"
+#include "support/SoundTestKit.h"
 
 namespace {
 
@@ -25,19 +26,8 @@ class SoundTest : public TestSupport::GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        Core::Entity* settings = WorldAt(0)->GetEntityFromPool("Player");
-        volume = settings->AddComponent<Components::SoundVolumeComponent>();
-        volume->IsSoundOn = true;
-        volume->MusicVolume = 0.6f;
-        volume->SoundVolume = 1.f;
-        settings->Init();
-
-        engine::GameObject* go = engine::GameObject::Create("Sound");
-        for (int i = 0; i < 3; ++i)
-            sources.push_back(engine::GameObject::Create("Source" + std::to_string(i), go->transform())
-                                  ->AddComponent<engine::AudioSource>());
-        auto* actor = go->AddComponent<Core::Actor>();
-        actor->InitActorWithoutEntity(WorldAt(0));
+        volume = TestSupport::AddSoundVolumes(WorldAt(0), 0.6f, 1.f);
+        auto* actor = TestSupport::MakeSoundActor(WorldAt(0), 3, sources);
         auto* levels = actor->Entity->AddComponent<Components::SoundCustomVolumeComponent>();
         levels->idToVolumeContainers = {{std::make_shared<Game::SoundCustomVolumeIdentifier>("Low"), 0.25f},
                                         {std::make_shared<Game::SoundCustomVolumeIdentifier>("High"), 1.5f}};
