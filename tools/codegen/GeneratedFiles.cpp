@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <functional>
 
-#include "Generator.h"
-#include "TextHelpers.h"
+#include "tools/codegen/Generator.h"
+#include "tools/codegen/TextHelpers.h"
 
 namespace ZEMTFramework::Core::Generator {
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <set>
 
-#include "Generator.h"
-#include "SourceWriter.h"
+#include "tools/codegen/Generator.h"
+#include "tools/codegen/SourceWriter.h"
 
 namespace ZEMTFramework::Core::Generator {
 

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "Scanner.h"
-#include "TextHelpers.h"
+#include "tools/codegen/Scanner.h"
+#include "tools/codegen/TextHelpers.h"
 #include "tools/docs/DocumentationRepresentation.h"
 
 namespace ZEMTFramework::Core::Generator {

@@ -2,8 +2,8 @@
 // ResolversMap expands, and the IData union's members with their wire keys.
 #include <algorithm>
 
-#include "Generator.h"
-#include "SourceWriter.h"
+#include "tools/codegen/Generator.h"
+#include "tools/codegen/SourceWriter.h"
 
 namespace ZEMTFramework::Core::Generator {
 
