@@ -45,29 +45,30 @@ public:
     IDataUnion() = default;  // nil
     // Implicit: a record converts to the union; one that is no member is nil.
     template <typename R>
-        requires std::derived_from<R, IData> IDataUnion(R record) : key(IDataUnionKeyOf(typeid(R))) {
-            if (key < 0) return;
-            type = &typeid(R);
-            value = std::make_shared<const R>(std::move(record));
-        }
+        requires(std::derived_from<R, IData>)
+    IDataUnion(R record) : key(IDataUnionKeyOf(typeid(R))) {
+        if (key < 0) return;
+        type = &typeid(R);
+        value = std::make_shared<const R>(std::move(record));
+    }
 
-        bool IsNil() const { return key < 0; }
-        // The exact type of the record held; void for nil.
-        std::type_index Type() const { return type ? std::type_index(*type) : std::type_index(typeid(void)); }
-        // The record held, untyped; null for nil.
-        const void* Value() const { return value.get(); }
-        // The wire key of the member held; -1 for nil.
-        int Key() const { return key; }
-        // The record when it is an R, else null.
-        template <typename R>
-        const R* Get() const {
-            return type && *type == typeid(R) ? static_cast<const R*>(value.get()) : nullptr;
-        }
+    bool IsNil() const { return key < 0; }
+    // The exact type of the record held; void for nil.
+    std::type_index Type() const { return type ? std::type_index(*type) : std::type_index(typeid(void)); }
+    // The record held, untyped; null for nil.
+    const void* Value() const { return value.get(); }
+    // The wire key of the member held; -1 for nil.
+    int Key() const { return key; }
+    // The record when it is an R, else null.
+    template <typename R>
+    const R* Get() const {
+        return type && *type == typeid(R) ? static_cast<const R*>(value.get()) : nullptr;
+    }
 
-    private:
-        int key = -1;
-        const std::type_info* type = nullptr;
-        std::shared_ptr<const void> value;
+private:
+    int key = -1;
+    const std::type_info* type = nullptr;
+    std::shared_ptr<const void> value;
 };
 
 // The union's formatter. A member is found by the exact type of the record

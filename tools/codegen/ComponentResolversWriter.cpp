@@ -38,6 +38,7 @@ int CodeGenerator::UnionKey(const ClassInfo* component) const {
 }
 
 std::string CodeGenerator::GetComponentResolvers() const {
+    // Every record needs its key, whichever shard is asked for.
     for (const auto* c : containersSolve) UnionKey(c);
     SourceWriter w;
     w.Head({"#include <span>", "#include <vector>"});
