@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "DunroFramework/windows/MainMenuWindow.h"
-#include "DunroFramework/windows/WindowService.h"
+#include "DunroFramework/windows/menu/MainMenuWindow.h"
+#include "DunroFramework/windows/stack/WindowService.h"
 #include "commands/records/GameStateIdentifierMap.h"
 #include "core/base/ZEMTDebug.h"
 #include "core/ecs/EntityManager.h"

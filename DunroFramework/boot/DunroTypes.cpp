@@ -6,6 +6,7 @@
 #include "DunroFramework/services/TimerSaverTool.h"
 #include "DunroFramework/skins/CosmeticsContent.h"
 #include "MorvaneFramework/assets/ScriptableAssets.h"
+#include "MorvaneFramework/boot/FrameworkTypes.h"
 #include "MorvaneFramework/variables/GlobalData.h"
 #include "gameplay/course/CourseContent.h"
 #include "gameplay/factory/GameplayContent.h"
@@ -14,6 +15,8 @@
 namespace DunroFramework {
 
 void RegisterDunroTypes() {
+    // The framework's own types, then the app's.
+    MorvaneFramework::RegisterFrameworkTypes();
     MorvaneFramework::ScriptableAssets::RegisterType<JsonSaver>("JsonSaver");
     MorvaneFramework::ScriptableAssets::RegisterType<TimerSaverTool>("TimerSaverTool");
     MorvaneFramework::ScriptableAssets::RegisterType<EditorLeaderboard>("EditorLeaderboard");

@@ -10,7 +10,7 @@
 #include "DunroFramework/services/GameRoot.h"
 #include "DunroFramework/services/InterstitialAdsManager.h"
 #include "DunroFramework/services/TimerSaverTool.h"
-#include "DunroFramework/windows/WindowContent-inl.h"
+#include "DunroFramework/windows/stack/WindowContent-inl.h"
 #include "MorvaneFramework/app/InitializeEngineServices.h"
 #include "MorvaneFramework/app/Localization.h"
 #include "MorvaneFramework/assets/ScriptableAssets.h"

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "DunroFramework/skins/Skin.h"
+#include "DunroFramework/skin-model/Skin.h"
 #include "MorvaneFramework/channels/ScriptableActions.h"
 #include "MorvaneFramework/variables/ScriptableVariable.h"
 

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "DunroFramework/course/CourseScreens.h"
-#include "DunroFramework/windows/WindowContent-inl.h"
+#include "DunroFramework/windows/stack/WindowContent-inl.h"
 #include "MorvaneFramework/assets/ScriptableAssets.h"
 #include "MorvaneFramework/channels/EventChannels.h"
 #include "MorvaneFramework/shop/Currency.h"

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "DunroFramework/windows/Window-inl.h"
-#include "DunroFramework/windows/WindowService.h"
+#include "DunroFramework/windows/stack/Window-inl.h"
+#include "DunroFramework/windows/stack/WindowService.h"
 #include "commands/CommandBus.h"
 #include "commands/records/AdCommands.h"
 #include "core/base/IndexGenerator.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "DunroFramework/windows/Window.h"
+#include "DunroFramework/windows/stack/Window.h"
 #include "core/base/Event.h"
 #include "engine/base/NotCloned.h"
 #include "engine/scene/GameObject.h"

@@ -4,7 +4,7 @@
 
 #include "DunroFramework/leaderboards/LeaderboardView.h"
 #include "DunroFramework/leaderboards/LikeButton.h"
-#include "DunroFramework/windows/WindowContent-inl.h"
+#include "DunroFramework/windows/stack/WindowContent-inl.h"
 #include "MorvaneFramework/assets/ScriptableAssets.h"
 #include "MorvaneFramework/ui/UIScreen.h"
 #include "engine/ui/Selectable.h"

@@ -4,7 +4,7 @@
 // window base; the service wires the buttons.
 #include <string>
 
-#include "DunroFramework/windows/Window.h"
+#include "DunroFramework/windows/stack/Window.h"
 #include "engine/ui/Selectable.h"
 
 namespace Game {

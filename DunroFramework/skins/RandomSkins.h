@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "DunroFramework/skins/SkinApplicator.h"
+#include "DunroFramework/skin-model/SkinApplicator.h"
 #include "MorvaneFramework/rewards/PlaytimeRewards.h"
 #include "MorvaneFramework/skins/FunnySkins.h"
 #include "MorvaneFramework/ui/UIScreen.h"

@@ -7,7 +7,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "DunroFramework/skins/Skin.h"
+#include "DunroFramework/skin-model/Skin.h"
 #include "DunroFramework/skins/SkinHandlers.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Graphic.h"

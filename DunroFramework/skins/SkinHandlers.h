@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "DunroFramework/skins/SkinApplicator.h"
+#include "DunroFramework/skin-model/SkinApplicator.h"
 #include "MorvaneFramework/variables/ScriptableVariable.h"
 #include "core/base/Event.h"
 #include "engine/base/NotCloned.h"

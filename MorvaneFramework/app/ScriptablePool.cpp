@@ -1,14 +1,12 @@
 #include "MorvaneFramework/app/ScriptablePool-inl.h"
 
 #include "MorvaneFramework/app/FXPool.h"
-#include "MorvaneFramework/skins/FunnySkinsScreen.h"
 #include "core/base/Exceptions.h"
 
 namespace MorvaneFramework {
 
 template class ScriptablePool<engine::GameObject>;
 template class ScriptablePool<PooledFX>;
-template class ScriptablePool<UIFunnySkinPickButton>;
 
 engine::GameObject* GameObjectPool::CreatePooledItem() { return engine::Instantiate(*prefab); }
 

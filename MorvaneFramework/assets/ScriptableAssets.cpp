@@ -4,7 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "MorvaneFramework/boot/FrameworkTypes.h"
 #include "core/bridge/EntityContainerContent.h"
 #include "engine/app/Resources.h"
 
@@ -16,12 +15,6 @@ namespace {
 std::map<std::string, ScriptableAssets::Factory>& Factories() {
     static std::map<std::string, ScriptableAssets::Factory> factories;
     return factories;
-}
-void EnsureBuiltIns() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    RegisterFrameworkTypes();
 }
 std::unique_ptr<ScriptableAssets>& CurrentSet() {
     static std::unique_ptr<ScriptableAssets> current;
@@ -35,10 +28,7 @@ void ScriptableAssets::RegisterType(const std::string& type, Factory factory) {
     Factories()[type] = std::move(factory);
 }
 
-bool ScriptableAssets::HasType(const std::string& type) {
-    EnsureBuiltIns();
-    return Factories().count(type) != 0;
-}
+bool ScriptableAssets::HasType(const std::string& type) { return Factories().count(type) != 0; }
 
 ScriptableAssets& ScriptableAssets::Current() {
     auto& current = CurrentSet();
@@ -72,7 +62,6 @@ void ScriptableAssets::ReEnableAll() {
 }
 
 void ScriptableAssets::Load(const std::string& catalogue) {
-    EnsureBuiltIns();
     if (!engine::Resources::Exists(catalogue)) return;
     std::optional<nlohmann::json> index = engine::Resources::LoadJson(catalogue);
     if (!index || !index->is_object() || !index->contains("assets") || !(*index)["assets"].is_array())

@@ -8,7 +8,8 @@
 // their fields). Every asset is made first, then each reads its fields (so
 // references by name may point anywhere in the list), then all are enabled in
 // catalogue order. A file that cannot be used throws ContentError naming the
-// file and the field. Asset types register a factory under their type name.
+// file and the field. Asset types register a factory under their type name;
+// a type nobody registered is an unknown type.
 #include <functional>
 #include <map>
 #include <memory>
@@ -24,8 +25,8 @@ public:
     using Factory = std::function<std::unique_ptr<ScriptableObject>()>;
     static constexpr const char* CataloguePath = "ScriptableObjects.json";
 
-    // The framework's own types are registered at first use; higher folders
-    // add theirs.
+    // The boot registers every type before the catalogue is loaded: the
+    // framework's own (RegisterFrameworkTypes) and the higher folders'.
     static void RegisterType(const std::string& type, Factory factory);
     template <typename T>
     static void RegisterType(const std::string& type) {

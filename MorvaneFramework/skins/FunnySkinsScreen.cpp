@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "MorvaneFramework/app/ScriptablePool-inl.h"
 #include "MorvaneFramework/assets/AssetFields.h"
 #include "MorvaneFramework/skins/SkinScreenViews.h"
 #include "engine/app/Localization.h"
@@ -11,6 +12,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+
+template class MorvaneFramework::ScriptablePool<MorvaneFramework::UIFunnySkinPickButton>;
 
 namespace MorvaneFramework {
 

@@ -1,5 +1,8 @@
 #include "MorvaneFramework/variables/SaveFiles.h"
 
+#include <filesystem>
+#include <span>
+
 #include "core/base/ZEMTDebug.h"
 #include "engine/base/FileSafety.h"
 #include "serialization/entities/SaveManager.h"
@@ -7,6 +10,7 @@
 namespace MorvaneFramework::SaveFiles {
 
 using ZEMTFramework::Core::ZEMTDebug;
+using ZEMTFramework::Engine::SaveFileException;
 using ZEMTFramework::Engine::SaveManager;
 
 std::string PathOf(const char* fileName) { return SaveManager::GetPersistentDataPath() + fileName; }
@@ -22,7 +26,17 @@ ReadResult ReadText(const std::string& path, std::string& text, std::string& err
 }
 
 void WriteText(const std::string& path, const std::string& text) {
-    SaveManager::SaveToFile(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    // A first save on a fresh install has no folder yet.
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (!folder.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        if (ec) throw SaveFileException("cannot create folder " + folder.string() + ": " + ec.message());
+    }
+    engine::FileSafety::WriteFailure failure;
+    const std::span bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    if (!engine::FileSafety::WriteAtomically(path, bytes, failure, SaveManager::WriteFunctionInUse()))
+        throw SaveFileException(engine::FileSafety::Describe(failure));
 }
 
 void KeepDamaged(const std::string& path, const std::string& message, const std::string& reason, bool copy) {

@@ -4,10 +4,11 @@
 #include <vector>
 
 #include "DunroFramework/course/CourseScreens.h"
-#include "DunroFramework/skins/Skin.h"
+#include "DunroFramework/skin-model/Skin.h"
 #include "DunroFramework/skins/SkinHandlers.h"
-#include "DunroFramework/windows/HeadUpViews.h"
-#include "DunroFramework/windows/InventoryView.h"
+#include "DunroFramework/windows/hud/InventoryView.h"
+#include "DunroFramework/windows/hud/RewardedView.h"
+#include "DunroFramework/windows/hud/WhatToDoHint.h"
 #include "MorvaneFramework/assets/ScriptableAssets.h"
 #include "MorvaneFramework/shop/Currency.h"
 #include "MorvaneFramework/shop/Shop.h"

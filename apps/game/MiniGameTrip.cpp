@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "DunroFramework/windows/LevelWindows.h"
-#include "DunroFramework/windows/MainMenuWindow.h"
-#include "DunroFramework/windows/MiniGameLauncher.h"
-#include "DunroFramework/windows/Window.h"
+#include "DunroFramework/windows/level/LevelWindows.h"
+#include "DunroFramework/windows/menu/MainMenuWindow.h"
+#include "DunroFramework/windows/menu/MiniGameLauncher.h"
+#include "DunroFramework/windows/stack/Window.h"
 #include "ScriptedPlayer.h"
 #include "engine/app/Engine.h"
 #include "engine/base/Time.h"

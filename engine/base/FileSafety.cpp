@@ -192,6 +192,10 @@ std::vector<std::string> RemoveStaleTemporaries(const std::string& folder) {
     return removed;
 }
 
+std::string Describe(const WriteFailure& failure) {
+    return FileSafetyErrno(failure.what.c_str(), failure.path, failure.error);
+}
+
 bool WriteAtomically(const std::string& target, std::span<const std::uint8_t> data, WriteFailure& failure,
                      const WriteFunction& write) {
     // A temporary name of its own for every write, so two writers to one path

@@ -23,6 +23,8 @@ struct WriteFailure {
     std::string path;
     int error = 0;
 };
+// "<what> <path>: <errno text>".
+std::string Describe(const WriteFailure& failure);
 
 // Writes like ::write (a test may fail it on purpose).
 using WriteFunction = std::function<long(int fd, const void* data, std::size_t size)>;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <optional>
 
@@ -48,10 +47,6 @@ std::string Unreadable(const std::string& reason) {
            "from the defaults and writes it again only at its next save";
 }
 
-std::string ErrnoText(const std::string& what, const std::string& path, int error) {
-    return what + " " + path + ": " + std::strerror(error);
-}
-
 }  // namespace
 
 void SaveManager::SetPersistentDataPath(std::string folder) {
@@ -63,6 +58,7 @@ std::string SaveManager::PlayerSavePath() { return PersistentPath() + std::strin
 std::string SaveManager::DefaultSaveDataPath() { return PersistentPath() + std::string(DefaultSaveFileName); }
 
 void SaveManager::SetWriteFunctionForTesting(WriteFunction write) { WriteFn() = std::move(write); }
+const SaveManager::WriteFunction& SaveManager::WriteFunctionInUse() { return WriteFn(); }
 
 SaveManager::ReadResult SaveManager::ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& data,
                                                    std::string& error) {
@@ -137,7 +133,7 @@ void SaveManager::KeepDamagedCopy(const std::string& path) {
 void SaveManager::WriteAtomically(const std::string& path, std::span<const std::uint8_t> data) {
     engine::FileSafety::WriteFailure failure;
     if (!engine::FileSafety::WriteAtomically(path, data, failure, WriteFn()))
-        throw SaveFileException(ErrnoText(failure.what, failure.path, failure.error));
+        throw SaveFileException(engine::FileSafety::Describe(failure));
 }
 
 void SaveManager::SaveToFile(const std::string& path, std::span<const std::uint8_t> data) {

@@ -92,6 +92,10 @@ public:
     static void ClearSavedData();
 
     static void SetWriteFunctionForTesting(WriteFunction write);
+    // What the saves write with: the tests' function, or empty for write(2).
+    // The other writers of the persistent folder's files pass it on, so a
+    // failing disk fails them alike.
+    static const WriteFunction& WriteFunctionInUse();
 
 private:
     static void WriteAtomically(const std::string& path, std::span<const std::uint8_t> data);

@@ -23,9 +23,9 @@
 
 #include "DunroFramework/boot/GameBoot.h"
 #include "DunroFramework/skins/SkinsScreen.h"
-#include "DunroFramework/windows/MainMenuWindow.h"
-#include "DunroFramework/windows/MiniGameLauncher.h"
-#include "DunroFramework/windows/UIFactory.h"
+#include "DunroFramework/windows/hud/UIFactory.h"
+#include "DunroFramework/windows/menu/MainMenuWindow.h"
+#include "DunroFramework/windows/menu/MiniGameLauncher.h"
 #include "GameView.h"
 #include "MorvaneFramework/ui/UISettingsScreen.h"
 #include "commands/records/GameStateIdentifierMap.h"

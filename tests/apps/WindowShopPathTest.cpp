@@ -13,7 +13,8 @@
 #include <vector>
 
 #include "DunroFramework/boot/GameBoot.h"
-#include "DunroFramework/skins/Skin.h"
+#include "DunroFramework/skin-model/Skin.h"
+#include "DunroFramework/skins/SkinPickButton.h"
 #include "DunroFramework/skins/SkinsScreen.h"
 #include "GameView.h"
 #include "MorvaneFramework/assets/ScriptableAssets.h"

@@ -2,7 +2,8 @@
 // include nothing of the system; a system file includes only folders at or
 // below its own; inside a folder with a room order (tests/layout/*-rooms.txt)
 // a room includes only itself and the rooms listed before it, and nothing
-// lies beside the rooms but what the order names. The declared interfaces
+// lies beside the rooms but what the order names. A room may have sub-rooms
+// ("windows/stack"), each its own room in the order. The declared interfaces
 // and the pending upward includes are the exceptions. The generated tables
 // may include anything, but a hand-written file that includes one of their
 // headers is charged with what that header includes (followed through the
@@ -108,6 +109,19 @@ std::string FirstPart(const std::string& path) { return path.substr(0, path.find
 
 bool IsGenerated(const std::string& path) { return FirstPart(path) == kGenerated; }
 
+// The room of `rest` (a path below a roomed folder): the longest room of the
+// order it lies in, or that it is (an umbrella header named as a room);
+// empty when there is none.
+std::string RoomOf(const std::vector<std::string>& order, const std::string& rest) {
+    std::string room;
+    for (const std::string& r : order) {
+        const bool in =
+            rest == r || (rest.size() > r.size() && rest.compare(0, r.size(), r) == 0 && rest[r.size()] == '/');
+        if (in && r.size() > room.size()) room = r;
+    }
+    return room;
+}
+
 struct Layout {
     explicit Layout(const fs::path& root) : root(root) {
         const fs::path lists = root / "tests" / "layout";
@@ -140,11 +154,12 @@ struct Layout {
         if (!InRoomedFolder(rooms, file, folder, rest) || !InRoomedFolder(rooms, included, targetFolder, targetRest) ||
             folder != targetFolder)
             return {};
-        const std::map<std::string, int> rank = Ranks(rooms.at(folder));
-        const std::string ownRoom = FirstPart(rest), targetRoom = FirstPart(targetRest);
-        const auto a = rank.find(ownRoom), b = rank.find(targetRoom);
+        const std::vector<std::string>& order = rooms.at(folder);
+        const std::map<std::string, int> rank = Ranks(order);
+        const std::string ownRoom = RoomOf(order, rest), targetRoom = RoomOf(order, targetRest);
         // A file beside the rooms is named once, as a stray.
-        if (a == rank.end() || b == rank.end()) return {};
+        if (ownRoom.empty() || targetRoom.empty()) return {};
+        const auto a = rank.find(ownRoom), b = rank.find(targetRoom);
         if (b->second > a->second) return "includes the higher room " + folder + "/" + targetRoom + "/";
         return {};
     }
@@ -155,10 +170,10 @@ struct Layout {
         for (const auto& [file, list] : includes) {
             std::string folder, rest;
             if (InRoomedFolder(rooms, file, folder, rest)) {
-                const std::vector<std::string>& order = rooms.at(folder);
-                if (std::find(order.begin(), order.end(), FirstPart(rest)) == order.end())
-                    found.push_back(file + " lies in " + folder + "/" + FirstPart(rest) + ", which " + folder +
-                                    "-rooms.txt does not name");
+                const std::string where = fs::path(rest).parent_path().generic_string();
+                if (RoomOf(rooms.at(folder), rest).empty())
+                    found.push_back(file + " lies in " + folder + "/" + (where.empty() ? rest : where) + ", which " +
+                                    folder + "-rooms.txt does not name");
             }
             for (const std::string& included : list) {
                 const std::string why = Violation(file, included);
@@ -328,7 +343,10 @@ TEST(Layering, CheckerFindsWhatIsPlantedInTheEngine) {
     struct Case {
         std::string file, text, pending;
         std::string violation, cycle;  // a part of the message expected; empty when none is
+        std::string rooms = "base\nscene\n";
     };
+    // ui/ has sub-rooms: core below views.
+    const std::string subRooms = "base\nscene\nui/core\nui/views\n";
     const std::string includeScene = "#include \"engine/scene/Scene.h\"\n";
     const std::vector<Case> cases = {
         {"engine/scene/Prefab.h", includeScene, "", "", ""},
@@ -340,12 +358,22 @@ TEST(Layering, CheckerFindsWhatIsPlantedInTheEngine) {
         {"engine/audio/Audio.h", "", "", "lies in engine/audio", ""},
         {"engine/base/Time.h", "#include \"engine/base/Clock.h\"\n", "", "",
          "engine/base/Time.h -> engine/base/Clock.h -> engine/base/Time.h"},
+        {"engine/ui/views/Panel.h", "#include \"engine/ui/core/Widget.h\"\n" + includeScene, "", "", "", subRooms},
+        {"engine/ui/core/Widget.h", "#include \"engine/ui/views/Panel.h\"\n", "",
+         "Widget.h: #include \"engine/ui/views/Panel.h\" includes the higher room engine/ui/views/", "", subRooms},
+        {"engine/scene/Prefab.h", "#include \"engine/ui/core/Widget.h\"\n", "",
+         "includes the higher room engine/ui/core/", "", subRooms},
+        {"engine/ui/Loose.h", "", "", "engine/ui/Loose.h lies in engine/ui, which engine-rooms.txt does not name", "",
+         subRooms},
+        {"engine/ui/other/Odd.h", "", "", "lies in engine/ui/other", "", subRooms},
+        {"engine/Engine.h", includeScene, "", "", "", "base\nscene\nEngine.h\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file + ": " + c.text);
         const PlantedTree tree;
         tree.Write(c.file, c.text);
         tree.Write("tests/layout/pending-upward.txt", c.pending);
+        tree.Write("tests/layout/engine-rooms.txt", c.rooms);
         const Layout layout(tree.root);
         const std::vector<std::string> violations = layout.Violations(), cycles = layout.Cycles();
         ASSERT_EQ(violations.size(), c.violation.empty() ? 0u : 1u) << (violations.empty() ? "" : violations[0]);

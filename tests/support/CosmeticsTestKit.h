@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "DunroFramework/services/JsonSaver.h"
-#include "DunroFramework/skins/SkinApplicator.h"
+#include "DunroFramework/skin-model/SkinApplicator.h"
 #include "MorvaneFramework/assets/ScriptableAssets.h"
 #include "MorvaneFramework/variables/GlobalData.h"
 #include "MorvaneFramework/variables/Variables.h"

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "DunroFramework/boot/GameContentTypes.h"
-#include "DunroFramework/windows/CharacterSetup.h"
-#include "DunroFramework/windows/UIFactory.h"
-#include "DunroFramework/windows/Window-inl.h"
-#include "DunroFramework/windows/WindowService.h"
+#include "DunroFramework/windows/hud/UIFactory.h"
+#include "DunroFramework/windows/player/CharacterSetup.h"
+#include "DunroFramework/windows/stack/Window-inl.h"
+#include "DunroFramework/windows/stack/WindowService.h"
 #include "core/bridge/EntityContainerContent.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Prefab.h"

@@ -39,6 +39,7 @@ TEST_F(BundledContentTest, AWrongAssetFileNamesTheFileAndTheField) {
               R"({"assets":[{"key":"Flag","type":"BoolVariable","path":"S/Flag.json"}]})");
     WriteFile((content / "S" / "Flag.json").string(), R"({"saving": "yes"})");
     engine::Application::SetContentPath(content.string());
+    DunroFramework::RegisterDunroTypes();
     try {
         ScriptableAssets::Current().Load();
         FAIL() << "no error";

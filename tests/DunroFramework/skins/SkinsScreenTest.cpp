@@ -3,6 +3,10 @@
 // after another type was opened.
 #include <gtest/gtest.h>
 
+#include "DunroFramework/skins/SkinPickButton.h"
+#include "DunroFramework/skins/SkinSelector.h"
+#include "DunroFramework/skins/SkinTypeButtons.h"
+#include "DunroFramework/skins/SkinUnlockViews.h"
 #include "DunroFramework/skins/SkinsScreen.h"
 #include "MorvaneFramework/shop/Currency.h"
 #include "engine/ui/Selectable.h"

@@ -16,7 +16,7 @@
 #include "DunroFramework/states/LegacyServicesBoot.h"
 #include "DunroFramework/states/LevelStates.h"
 #include "DunroFramework/states/MenuFlowStates.h"
-#include "DunroFramework/windows/ModeWindowOpener.h"
+#include "DunroFramework/windows/level/ModeWindowOpener.h"
 #include "MorvaneFramework/assets/ScriptableAssets.h"
 #include "MorvaneFramework/variables/GlobalData.h"
 #include "MorvaneFramework/variables/Variables.h"

@@ -1,0 +1,25 @@
+#pragma once
+// The loading spinner: its image turns while the screen is shown.
+#include "engine/scene/GameObject.h"
+#include "engine/tween/Tween.h"
+
+namespace engine {
+class Image;
+}
+
+namespace Scripts::UI {
+
+class LoadingScreen : public engine::Behaviour {
+public:
+    engine::Handle<engine::Image> loadingImage;
+    float duration = 5.f;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void RemapReferences(const engine::CloneMap& map) override;
+
+private:
+    engine::Tween _tween;
+};
+
+}  // namespace Scripts::UI
