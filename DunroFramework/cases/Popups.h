@@ -3,13 +3,13 @@
 #include <memory>
 #include <vector>
 
-#include "DunroFramework/cases/InfoPopupCommand.h"
 #include "MorvaneFramework/ui/UIScreen.h"
 #include "core/base/Event.h"
 #include "engine/base/Color.h"
 #include "engine/base/NotCloned.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvent.h"
+#include "DunroFramework/cases/InfoPopupCommand.h"
 
 namespace engine {
 class Button;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "DunroFramework/cases/InfoPopupCommand.h"
 #include "DunroFramework/services/GameAnalyticService.h"
 #include "MorvaneFramework/channels/EventChannels.h"
 #include "MorvaneFramework/shop/Currency.h"
@@ -22,6 +21,7 @@
 #include "game/services/ServiceLocator.h"
 #include "gameplay/course/LevelCheckpoint.h"
 #include "gameplay/effects/GameEffectService.h"
+#include "DunroFramework/cases/InfoPopupCommand.h"
 
 namespace DunroFramework {
 

@@ -1,6 +1,6 @@
 #include "components/base/PlayerPointsComponent.h"
 
-#include "serialization/resolvers/PlayerPointsComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/PlayerPointsComponentResolver.h"
 
 namespace Components {
 

@@ -1,6 +1,6 @@
 #include "components/base/TestSerializationComponent.h"
 
-#include "serialization/resolvers/TestSerializationComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/TestSerializationComponentResolver.h"
 
 namespace Components {
 

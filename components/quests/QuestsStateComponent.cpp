@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "ZEMTGenerated/Resolvers/QuestsStateComponentResolver.h"
 #include "components/quests/QuestComponents.h"
 #include "components/quests/QuestRuntime.h"
 #include "core/bridge/ComponentExtentions.h"
 #include "core/ecs/Entity.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
-#include "serialization/resolvers/QuestsStateComponentResolver.h"
 
 namespace Components {
 

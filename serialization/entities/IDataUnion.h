@@ -2,31 +2,40 @@
 // The tagged union over the component resolver records: [key, record], or
 // nil for no value. A value whose type is not a member is written as nil.
 // Nothing in the saved data uses it; records are always written through
-// their own formatters.
+// their own formatters. The members and their wire keys are the generated
+// table's (IDataUnionMembers); this folder names none of them.
+#include <concepts>
 #include <memory>
+#include <span>
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
 #include <utility>
 
-#include "serialization/resolvers/IDataUnionKeys.h"
 #include "serialization/wire/GeneratedResolver.h"
+#include "serialization/wire/IResolver.h"
 #include "serialization/wire/MessagePackFormatters.h"
 
 namespace ZEMTFramework::Serialize {
 
-// The key of a member type; -1 for every other type.
-template <typename T>
-struct IDataUnionKey {
-    static constexpr int value = -1;
+class IDataUnion;
+
+// One member of the union: its record type, its wire key, and how a record
+// of it is written and read.
+struct IDataUnionMember {
+    const std::type_info* Type = nullptr;
+    int Key = -1;
+    void (*Write)(MessagePackWriter& w, const void* record) = nullptr;
+    IDataUnion (*Read)(MessagePackReader& r) = nullptr;
 };
-#define ZEMT_IDATA_KEY(R, K) \
-    template <> \
-    struct IDataUnionKey<R> { \
-        static constexpr int value = K; \
-    };
-ZEMT_IDATA_UNION_MEMBERS(ZEMT_IDATA_KEY)
-#undef ZEMT_IDATA_KEY
+
+// Every member. The keys are part of the wire format: the generator writes
+// this table (ZEMTGenerated/ComponentResolvers.cpp), the keys from
+// tools/codegen/resolvers.txt.
+std::span<const IDataUnionMember> IDataUnionMembers();
+
+// The key of a member type; -1 for every other type.
+int IDataUnionKeyOf(const std::type_info& type);
 
 // One member record, or nil. Held by its key and a shared record rather
 // than as a std::variant: a variant of this many members costs every file
@@ -34,10 +43,14 @@ ZEMT_IDATA_UNION_MEMBERS(ZEMT_IDATA_KEY)
 class IDataUnion {
 public:
     IDataUnion() = default;  // nil
+    // Implicit: a record converts to the union; one that is no member is nil.
     template <typename R>
-        requires(IDataUnionKey<R>::value >= 0)
-    IDataUnion(R record)  // implicit: a member converts to the union
-        : key(IDataUnionKey<R>::value), type(&typeid(R)), value(std::make_shared<const R>(std::move(record))) {}
+        requires(std::derived_from<R, IData>)
+    IDataUnion(R record) : key(IDataUnionKeyOf(typeid(R))) {
+        if (key < 0) return;
+        type = &typeid(R);
+        value = std::make_shared<const R>(std::move(record));
+    }
 
     bool IsNil() const { return key < 0; }
     // The exact type of the record held; void for nil.
@@ -49,8 +62,7 @@ public:
     // The record when it is an R, else null.
     template <typename R>
     const R* Get() const {
-        return IDataUnionKey<R>::value >= 0 && key == IDataUnionKey<R>::value ? static_cast<const R*>(value.get())
-                                                                              : nullptr;
+        return type && *type == typeid(R) ? static_cast<const R*>(value.get()) : nullptr;
     }
 
 private:
@@ -66,7 +78,7 @@ class IDataFormatter final : public IMessagePackFormatter<IDataUnion> {
 public:
     static constexpr const char* kInvalidUnion = "Invalid Union data was detected. Type:global::IData";
 
-    IDataFormatter();  // fills both maps from the member list
+    IDataFormatter();  // fills the maps from the member table
 
     // The record's exact type -> (wire key, jump).
     const std::unordered_map<std::type_index, std::pair<int, int>> typeToKeyAndJumpMap;
@@ -76,21 +88,11 @@ public:
     // The one formatter the union's `Formatter` uses.
     static const IDataFormatter& Shared();
 
-    // A record whose type is known here: its key is a constant, no lookup.
+    // A record of a type known here, written as the union would hold it;
+    // nil for no record and for a type that is no member.
     template <typename T>
     static void Serialize(MessagePackWriter& w, const T* value) {
-        constexpr int key = IDataUnionKey<T>::value;
-        if constexpr (key < 0) {
-            w.WriteNil();
-        } else {
-            if (!value) {
-                w.WriteNil();
-                return;
-            }
-            w.WriteArrayHeader(2);
-            w.WriteInt32Fixed(key);
-            Formatter<T>::Serialize(w, *value);
-        }
+        Shared().Write(w, typeid(T), value);
     }
 
     static void Serialize(MessagePackWriter& w, const IDataUnion& value) { Shared().Write(w, value); }
@@ -103,8 +105,12 @@ public:
     IDataUnion Deserialize(MessagePackReader& r, const MessagePackSerializerOptions&) const override { return Read(r); }
 
 private:
-    void Write(MessagePackWriter& w, const IDataUnion& value) const;
+    void Write(MessagePackWriter& w, const IDataUnion& value) const { Write(w, value.Type(), value.Value()); }
+    void Write(MessagePackWriter& w, std::type_index type, const void* record) const;
     IDataUnion Read(MessagePackReader& r) const;
+
+    // Jump -> the member written and read there.
+    std::unordered_map<int, const IDataUnionMember*> memberAtJump;
 };
 
 template <>
@@ -112,5 +118,15 @@ struct Formatter<IDataUnion> {
     static void Serialize(MessagePackWriter& w, const IDataUnion& v) { IDataFormatter::Serialize(w, v); }
     static IDataUnion Deserialize(MessagePackReader& r) { return IDataFormatter::Deserialize(r); }
 };
+
+// The member entry of record type R under `key`: the generated table's rows.
+template <typename R>
+IDataUnionMember IDataUnionMemberOf(int key) {
+    return {.Type = &typeid(R),
+            .Key = key,
+            .Write = [](MessagePackWriter& w,
+                        const void* record) { Formatter<R>::Serialize(w, *static_cast<const R*>(record)); },
+            .Read = [](MessagePackReader& r) { return IDataUnion(Formatter<R>::Deserialize(r)); }};
+}
 
 }  // namespace ZEMTFramework::Serialize

@@ -5,8 +5,8 @@
 // EntityManager::GetResolversMap().
 //
 // Dispatch goes by the 32-bit type hash to the resolver table's entry of the
-// type (resolvers/ComponentResolverTable.h), built over the generated list of
-// component types with a resolver record (resolvers/ComponentResolvers.h).
+// type (resolvers/ComponentResolverTable.h), which the generator writes for
+// every component type with a resolver record.
 // A hash without an entry is inert: it packs to the all-zero container,
 // unpacks to nothing, and nothing is logged.
 #include <functional>

@@ -1,40 +1,20 @@
 #pragma once
-// The bodies of the resolver table's entries and the generated list they are
-// built over. Included only by the shards.
-#include <array>
-#include <cstddef>
+// The bodies of the resolver table's entries, one instantiation per
+// component type and record. Included only by the generated table's shards
+// (ZEMTGenerated/ComponentResolvers<N>.cpp), which list the types.
+#include <cstdint>
 #include <memory>
-#include <span>
-#include <tuple>
-#include <utility>
 #include <vector>
 
-#include "core/base/IndexGenerator.h"
 #include "core/ecs/ComponentProvider.h"
 #include "core/ecs/Entity.h"
 #include "core/ecs/EntityManager.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
 #include "serialization/containers/ResolverDataContainer.h"
 #include "serialization/resolvers/ComponentResolverTable.h"
-#include "serialization/resolvers/ComponentResolvers.h"
 #include "serialization/wire/MessagePackSerializer.h"
 
 namespace ZEMTFramework::Core::ResolverTable {
-
-template <typename C, typename R>
-struct Entry {
-    using Component = C;
-    using Record = R;
-};
-
-// The generated list as types, in list order (after the leading marker).
-struct ListStart {};
-#define ZEMT_RESOLVER_ENTRY(C, R) , Entry<C, R>
-using List = std::tuple<ListStart ZEMT_COMPONENT_RESOLVERS(ZEMT_RESOLVER_ENTRY)>;
-#undef ZEMT_RESOLVER_ENTRY
-
-inline constexpr std::size_t kCount = std::tuple_size_v<List> - 1;
-inline constexpr std::size_t kPerShard = ComponentResolverShardSize(kCount);
 
 template <typename R>
 R DecodeRecord(const ResolverDataContainer& container) {
@@ -94,44 +74,21 @@ bool Attach(Entity& entity, const std::shared_ptr<IComponent>& component) {
     return true;
 }
 
+// The body of the record's `Out(Entity&)`: into the entity's component, if it has one.
 template <typename C, typename R>
-void OutOnEntity(IData& record, Entity& entity) {
-    if (C* component = StandartEntitiesExtentions::GetComponent<C>(&entity)) static_cast<R&>(record).Out(*component);
+void OutOnEntity(R& record, Entity& entity) {
+    if (C* component = StandartEntitiesExtentions::GetComponent<C>(&entity)) record.Out(*component);
 }
 
-template <typename E>
+// The table entry of component C with record R.
+template <typename C, typename R>
 constexpr ComponentResolverOps OpsOf() {
-    using C = typename E::Component;
-    using R = typename E::Record;
     return {.Pack = &Pack<C, R>,
             .Make = &Make<C, R>,
             .LoadOnto = &LoadOnto<C, R>,
             .AttachLoaded = &AttachLoaded<C, R>,
             .LoadByGuid = &LoadByGuid<C, R>,
-            .Attach = &Attach<C>,
-            .OutOnEntity = &OutOnEntity<C, R>};
-}
-
-template <std::size_t Begin, std::size_t... I>
-constexpr auto MakeOps(std::index_sequence<I...>) {
-    return std::array<ComponentResolverOps, sizeof...(I)>{OpsOf<std::tuple_element_t<1 + Begin + I, List>>()...};
-}
-
-template <int Shard>
-constexpr auto MakeShard() {
-    constexpr std::size_t begin = std::min(kCount, Shard * kPerShard);
-    constexpr std::size_t end = std::min(kCount, begin + kPerShard);
-    return MakeOps<begin>(std::make_index_sequence<end - begin>{});
+            .Attach = &Attach<C>};
 }
 
 }  // namespace ZEMTFramework::Core::ResolverTable
-
-namespace ZEMTFramework::Core {
-
-template <int Shard>
-std::span<const ComponentResolverOps> ComponentResolverShard() {
-    static constexpr auto ops = ResolverTable::MakeShard<Shard>();
-    return ops;
-}
-
-}  // namespace ZEMTFramework::Core

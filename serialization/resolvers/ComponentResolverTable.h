@@ -1,15 +1,12 @@
 #pragma once
 // The per-type operations behind every ResolversMap switch, one entry for
-// each component type with a resolver record. Instantiating them for all the
-// types at once costs gigabytes of compiler memory, so the entries are built
-// in numbered shards (ComponentResolverShard<N>.cpp, each a run of the
-// generated list) and found here by type hash; callers need neither the
-// records nor the components.
-#include <cstddef>
+// each component type with a resolver record, found by type hash; callers
+// need neither the records nor the components. The generator writes the
+// table (ZEMTGenerated/ComponentResolvers*.cpp, built in shards: the
+// entries of all the types at once cost gigabytes of compiler memory) from
+// the entry templates of ComponentResolverTable-inl.h, so this folder names
+// no component.
 #include <memory>
-#include <span>
-
-struct IData;
 
 namespace ZEMTFramework::Core {
 
@@ -33,23 +30,10 @@ struct ComponentResolverOps {
     void (*LoadByGuid)(const Container& container, int worldIndex);
     // Attaches this instance to its store; false when it is not of the type.
     bool (*Attach)(Entity& entity, const std::shared_ptr<IComponent>& component);
-    // The record's `Out(Entity&)`: into the entity's component, if it has one.
-    void (*OutOnEntity)(IData& record, Entity& entity);
 };
 
-inline constexpr int kComponentResolverShards = 8;
-
-// Shard N holds the entries [N * size, (N + 1) * size) of a list of `count`.
-constexpr std::size_t ComponentResolverShardSize(std::size_t count) {
-    return (count + kComponentResolverShards - 1) / kComponentResolverShards;
-}
-
-// The entries of one shard, in list order. Each shard's .cpp instantiates
-// its own.
-template <int Shard>
-std::span<const ComponentResolverOps> ComponentResolverShard();
-
 // The entry of a type hash; null for a hash without a resolver record.
+// Defined by the generated table.
 const ComponentResolverOps* FindComponentResolverOps(int typeHashCode);
 
 }  // namespace ZEMTFramework::Core

@@ -2,6 +2,7 @@
 // the tests can call its scanner and writers directly.
 #include "tools/codegen/BluePrintWriter.cpp"
 #include "tools/codegen/ComponentContextWriter.cpp"
+#include "tools/codegen/ComponentResolversWriter.cpp"
 #include "tools/codegen/DocumentationWriter.cpp"
 #include "tools/codegen/GeneratedFiles.cpp"
 #include "tools/codegen/GeneratedResolverWriter.cpp"
@@ -12,7 +13,6 @@
 #include "tools/codegen/RegistratorsWriter.cpp"
 #include "tools/codegen/ResolverGathering.cpp"
 #include "tools/codegen/ResolverWriter.cpp"
-#include "tools/codegen/ResolversMapWriter.cpp"
 #include "tools/codegen/Scanner.cpp"
 #include "tools/codegen/SourceTree.cpp"
 #include "tools/codegen/SourceWriter.cpp"

@@ -118,36 +118,74 @@ TEST_F(ResolverWriter, RecordHoldsTheMarkedFieldsInKeyOrder) {
     EXPECT_TRUE(TestSupport::Contains(tag, "ZEMTFramework::Serialize::CallAfterSync(marktagcomponent);"));
 }
 
-TEST_F(ResolverWriter, MapListsEveryRecordWithItsFixedUnionKey) {
-    const std::string map = gen.GetResolverMap();
-    EXPECT_TRUE(TestSupport::Contains(map,
-                                      "#include \"ZEMTGenerated/Resolvers/HookedComponentResolver.h\"\r"
-                                      "#include \"ZEMTGenerated/Resolvers/MarkTagComponentResolver.h\"\r"
-                                      "#include \"hand/HandComponentResolver.h\"\r"));
-    EXPECT_TRUE(TestSupport::Contains(
-        map,
-        "#define ZEMT_COMPONENT_RESOLVERS(X) \\\r"
-        "\tX(::Components::HookedComponent, ::ZEMTFramework::Core::HookedComponentResolver) \\\r"
-        "\tX(::Components::MarkTagComponent, ::ZEMTFramework::Core::MarkTagComponentResolver) \\\r"
-        "\tX(::Components::HandComponent, ::ZEMTFramework::Core::HandComponentResolver)\r"));
-    // Keys from the manifest, in key order: never positions, which would move when a component is added.
-    EXPECT_TRUE(TestSupport::Contains(map,
-                                      "#define ZEMT_IDATA_UNION_MEMBERS(X) \\\r"
-                                      "\tX(::ZEMTFramework::Core::MarkTagComponentResolver, 2) \\\r"
-                                      "\tX(::ZEMTFramework::Core::HookedComponentResolver, 5) \\\r"
-                                      "\tX(::ZEMTFramework::Core::HandComponentResolver, 9)\r"));
-    EXPECT_FALSE(TestSupport::Contains(map, "UnusedResolver"));
-    EXPECT_FALSE(TestSupport::Contains(map, "BareComponent"));  // retired: no record, no case, no key
+// The table's main file finds each component's entry by hash at its place
+// in a shard; the shards hold the entries, the records' headers and Out, and
+// the union members under the manifest's keys.
+TEST_F(ResolverWriter, TableFindsEveryRecordInItsShardWithItsFixedUnionKey) {
+    const std::string table = gen.GetComponentResolvers();
+    std::vector<std::string> shards;
+    for (int k = 0; k < kResolverShards; ++k) shards.push_back(gen.GetComponentResolversShard(k));
+    // Three records over the shards, one a shard; the rest are empty.
+    const struct {
+        const char *component, *record, *header;
+        int shard, key;
+    } records[] = {
+        {"HookedComponent", "HookedComponentResolver", "ZEMTGenerated/Resolvers/HookedComponentResolver.h", 0, 5},
+        {"MarkTagComponent", "MarkTagComponentResolver", "ZEMTGenerated/Resolvers/MarkTagComponentResolver.h", 1, 2},
+        {"HandComponent", "HandComponentResolver", "hand/HandComponentResolver.h", 2, 9},
+    };
+    for (const auto& r : records) {
+        SCOPED_TRACE(r.component);
+        const std::string shard = std::to_string(r.shard);
+        EXPECT_TRUE(TestSupport::Contains(table, "case " + std::to_string(TypeHash(r.component)) +
+                                                     ": return &ZEMTGenerated::ComponentResolversShard" + shard +
+                                                     "()[0];  // " + r.component + "\r"));
+        const std::string& text = shards.at(r.shard);
+        EXPECT_TRUE(TestSupport::Contains(text, "#include \"" + std::string(r.header) + "\"\r"));
+        EXPECT_TRUE(TestSupport::Contains(text, "std::span<const ComponentResolverOps> ComponentResolversShard" +
+                                                    shard +
+                                                    "()\r\t\t{\r\t\t\tstatic constexpr ComponentResolverOps ops[] = {\r"
+                                                    "\t\t\t\tResolverTable::OpsOf<::Components::" +
+                                                    r.component + ", ::ZEMTFramework::Core::" + r.record +
+                                                    ">(),\r"
+                                                    "\t\t\t};\r"));
+        // Keys from the manifest: never positions, which would move when a component is added.
+        EXPECT_TRUE(TestSupport::Contains(
+            text, "::ZEMTFramework::Serialize::IDataUnionMemberOf<::ZEMTFramework::Core::" + std::string(r.record) +
+                      ">(" + std::to_string(r.key) + "),\r"));
+        EXPECT_TRUE(TestSupport::Contains(
+            text, "\tvoid " + std::string(r.record) +
+                      "::Out(Entity& entity) { ResolverTable::OutOnEntity<::Components::" + r.component +
+                      ">(*this, entity); }\r"));
+    }
+    for (int k = 3; k < kResolverShards; ++k) {
+        EXPECT_FALSE(TestSupport::Contains(shards[k], "OpsOf<")) << k;
+        EXPECT_FALSE(TestSupport::Contains(shards[k], "#include \"ZEMTGenerated/")) << k;
+    }
+    // The main file names no record and no component header: only the shards do.
+    EXPECT_FALSE(TestSupport::Contains(table, "#include \"ZEMTGenerated/"));
+    EXPECT_FALSE(TestSupport::Contains(table, "#include \"hand/"));
+    EXPECT_TRUE(TestSupport::Contains(table, "IDataUnionMembersShard7()})\r"));
+    for (const std::string& text : shards) {
+        EXPECT_FALSE(TestSupport::Contains(text, "UnusedResolver"));
+        EXPECT_FALSE(TestSupport::Contains(text, "BareComponent"));  // retired: no record, no case, no key
+    }
+    EXPECT_FALSE(TestSupport::Contains(table, "BareComponent"));
 }
 
-TEST(ResolverWriterEmpty, NoRecordsGiveEmptyLists) {
+TEST(ResolverWriterEmpty, NoRecordsGiveEmptyTables) {
     CodeGenerator gen;
     gen.AddSource("ZEMT_COMPONENT\nclass Lone : public BaseComponent {};\n", "x.h");
     gen.GatherAssembly();
     EXPECT_TRUE(gen.GetSerializationResolvers().empty());
-    const std::string map = gen.GetResolverMap();
-    EXPECT_TRUE(TestSupport::Contains(map, "#define ZEMT_COMPONENT_RESOLVERS(X)\r"));
-    EXPECT_TRUE(TestSupport::Contains(map, "#define ZEMT_IDATA_UNION_MEMBERS(X)\r"));
+    EXPECT_TRUE(TestSupport::Contains(gen.GetComponentResolvers(),
+                                      "switch (typeHashCode)\r\t\t{\r\t\t\tdefault: return nullptr;\r"));
+    for (int k = 0; k < kResolverShards; ++k) {
+        const std::string shard = gen.GetComponentResolversShard(k);
+        EXPECT_FALSE(TestSupport::Contains(shard, "OpsOf<"));
+        EXPECT_FALSE(TestSupport::Contains(shard, "IDataUnionMemberOf<"));
+        EXPECT_TRUE(TestSupport::Contains(shard, "\t\t\treturn {};\r"));
+    }
 }
 
 // What would make a record lose or misplace data is refused, naming the place.

@@ -4,9 +4,12 @@
 // a room includes only itself and the rooms listed before it, and nothing
 // lies beside the rooms but what the order names. A room may have sub-rooms
 // ("windows/stack"), each its own room in the order. The declared interfaces
-// and the pending upward includes are the exceptions. No header is part of an
-// include cycle, no room holds over 40 files. A failure names the file and
-// the include.
+// and the pending upward includes are the exceptions. The generated tables
+// may include anything, but a hand-written file that includes one of their
+// headers is charged with what that header includes (followed through the
+// generated headers it includes in turn). No header is part of an include
+// cycle, no room holds over 40 files. A failure names the file and the
+// include.
 #include <unistd.h>
 #include <gtest/gtest.h>
 
@@ -29,6 +32,8 @@ const fs::path kRoot = ZEMT_SOURCE_DIR;
 
 // The platform layer, below every system folder, lowest first.
 const std::vector<std::string> kPlatform = {"engine", "sdk"};
+// The generator's output folder.
+const std::string kGenerated = "ZEMTGenerated";
 
 // Non-empty lines without their '#' comments, trimmed.
 std::vector<std::string> ReadList(const fs::path& file) {
@@ -102,6 +107,8 @@ bool InRoomedFolder(const std::map<std::string, std::vector<std::string>>& rooms
 
 std::string FirstPart(const std::string& path) { return path.substr(0, path.find('/')); }
 
+bool IsGenerated(const std::string& path) { return FirstPart(path) == kGenerated; }
+
 // The room of `rest` (a path below a roomed folder): the longest room of the
 // order it lies in, or that it is (an umbrella header named as a room);
 // empty when there is none.
@@ -138,7 +145,7 @@ struct Layout {
     std::string Violation(const std::string& file, const std::string& included) const {
         const std::string own = FirstPart(file), target = FirstPart(included);
         // The generated tables tie every type together.
-        if (own == "ZEMTGenerated") return {};
+        if (own == kGenerated) return {};
         const auto ownRank = folderRank.find(own), targetRank = folderRank.find(target);
         if (ownRank == folderRank.end() || targetRank == folderRank.end()) return {};
         if (Declared(interfaces, file, included) || Declared(pending, file, included)) return {};
@@ -171,9 +178,54 @@ struct Layout {
             for (const std::string& included : list) {
                 const std::string why = Violation(file, included);
                 if (!why.empty()) found.push_back(file + ": #include \"" + included + "\" " + why);
+                if (IsGenerated(file) || !IsGenerated(included)) continue;
+                for (const Charge& charge : ChargedThrough(included)) {
+                    const std::string through = Violation(file, charge.header);
+                    if (!through.empty())
+                        found.push_back(file + ": #include \"" + included + "\" " + through + " (it brings in " +
+                                        charge.header + " through " + charge.chain + ")");
+                }
             }
         }
         return found;
+    }
+
+    // A header a hand-written file is charged with through the generated
+    // header it includes, and the chain of generated headers it came by.
+    struct Charge {
+        std::string header, chain;
+    };
+
+    // Every hand-written header that `generated` includes, directly or through
+    // the generated headers it includes, each once.
+    std::vector<Charge> ChargedThrough(const std::string& generated) const {
+        std::vector<Charge> charges;
+        std::set<std::string> seen{generated};
+        std::function<void(const std::string&, const std::string&)> walk = [&](const std::string& header,
+                                                                               const std::string& chain) {
+            const auto found = includes.find(header);
+            if (found == includes.end()) return;
+            for (const std::string& next : found->second) {
+                if (!seen.insert(next).second) continue;
+                if (IsGenerated(next)) walk(next, chain + " -> " + next);
+                else charges.push_back({next, chain});
+            }
+        };
+        walk(generated, generated);
+        return charges;
+    }
+
+    // Whether `file` includes `header` itself or is charged with it.
+    bool Reaches(const std::string& file, const std::string& header) const {
+        const auto found = includes.find(file);
+        if (found == includes.end()) return false;
+        for (const std::string& included : found->second) {
+            if (included == header) return true;
+            if (IsGenerated(file) || !IsGenerated(included)) continue;
+            for (const Charge& charge : ChargedThrough(included))
+                if (charge.header == header) return true;
+        }
+        return false;
     }
 
     // Every include cycle among the headers, as "a -> b -> a".
@@ -245,9 +297,7 @@ TEST(Layering, PendingListHoldsOnlyLiveIncludes) {
         std::istringstream words(pair);
         std::string from, to;
         words >> from >> to;
-        const auto found = layout.includes.find(from);
-        const bool live = found != layout.includes.end() &&
-                          std::find(found->second.begin(), found->second.end(), to) != found->second.end();
+        const bool live = layout.Reaches(from, to);
         EXPECT_TRUE(live) << "pending-upward.txt: " << from << " no longer includes " << to << "; strike the line";
     }
 }
@@ -261,7 +311,7 @@ TEST(Layering, NoRoomHoldsOverFortyFiles) {
     const Layout& layout = TheLayout();
     std::map<std::string, int> counts;
     for (const auto& [file, list] : layout.includes)
-        if (FirstPart(file) != "ZEMTGenerated") ++counts[fs::path(file).parent_path().generic_string()];
+        if (!IsGenerated(file)) ++counts[fs::path(file).parent_path().generic_string()];
     for (const auto& [folder, count] : counts) EXPECT_LE(count, 40) << folder << "/";
 }
 
@@ -333,6 +383,81 @@ TEST(Layering, CheckerFindsWhatIsPlantedInTheEngine) {
         ASSERT_EQ(cycles.size(), c.cycle.empty() ? 0u : 1u) << (cycles.empty() ? "" : cycles[0]);
         if (!cycles.empty()) {
             EXPECT_NE(cycles[0].find(c.cycle), std::string::npos) << cycles[0];
+        }
+    }
+}
+
+// The generated tables may include anything, but a hand-written file that
+// includes one of their headers is charged with what it brings in: each case
+// plants files beside the clean engine, with a generated folder between the
+// core and two higher folders.
+TEST(Layering, CheckerChargesAFileWithWhatAGeneratedHeaderBringsIn) {
+    using Files = std::vector<std::pair<std::string, std::string>>;
+    struct Case {
+        std::string name;
+        Files files;
+        std::string pending;
+        std::string violation, cycle;  // a part of the message expected; empty when none is
+    };
+    const std::string user = "serialization/Union.h", table = "ZEMTGenerated/Table.h", rows = "ZEMTGenerated/Rows.h";
+    const std::string includeTable = "#include \"" + table + "\"\n", includeRows = "#include \"" + rows + "\"\n";
+    const std::string includeThing = "#include \"components/Thing.h\"\n";
+    const std::vector<Case> cases = {
+        {"lower folders only", {{user, includeTable}, {table, "#include \"core/base/Hash.h\"\n"}}, "", "", ""},
+        {"a higher folder",
+         {{user, includeTable}, {table, includeThing}},
+         "",
+         "serialization/Union.h: #include \"ZEMTGenerated/Table.h\" includes the higher folder components/ (it brings "
+         "in components/Thing.h through ZEMTGenerated/Table.h)",
+         ""},
+        {"a higher folder through a second generated header",
+         {{user, includeTable}, {table, includeRows}, {rows, includeThing}},
+         "",
+         "(it brings in components/Thing.h through ZEMTGenerated/Table.h -> ZEMTGenerated/Rows.h)",
+         ""},
+        {"a charged include that is pending",
+         {{user, includeTable}, {table, includeRows}, {rows, includeThing}},
+         "serialization/Union.h components/Thing.h",
+         "",
+         ""},
+        {"a generated header no hand-written file includes", {{table, includeThing}}, "", "", ""},
+        {"generated headers that include each other",
+         {{user, includeTable}, {table, includeRows}, {rows, includeTable + includeThing}},
+         "",
+         "through ZEMTGenerated/Table.h -> ZEMTGenerated/Rows.h)",
+         "ZEMTGenerated/Rows.h -> ZEMTGenerated/Table.h -> ZEMTGenerated/Rows.h"},
+        {"a higher room of the file's own folder",
+         {{"tests/layout/serialization-rooms.txt", "wire\nentities\n"},
+          {"serialization/wire/Keys.h", includeTable},
+          {"serialization/entities/Union.h", ""},
+          {table, "#include \"serialization/entities/Union.h\"\n"}},
+         "",
+         "serialization/wire/Keys.h: #include \"ZEMTGenerated/Table.h\" includes the higher room "
+         "serialization/entities/ (it brings in serialization/entities/Union.h through ZEMTGenerated/Table.h)",
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PlantedTree tree;
+        tree.Write("cmake/system-folders.txt", "core\nZEMTGenerated\nserialization\ncomponents\n");
+        for (const auto& [path, text] : c.files) tree.Write(path, text);
+        tree.Write("tests/layout/pending-upward.txt", c.pending);
+        const Layout layout(tree.root);
+        const std::vector<std::string> violations = layout.Violations(), cycles = layout.Cycles();
+        ASSERT_EQ(violations.size(), c.violation.empty() ? 0u : 1u) << (violations.empty() ? "" : violations[0]);
+        if (!violations.empty()) {
+            EXPECT_NE(violations[0].find(c.violation), std::string::npos) << violations[0];
+        }
+        ASSERT_EQ(cycles.size(), c.cycle.empty() ? 0u : 1u) << (cycles.empty() ? "" : cycles[0]);
+        if (!cycles.empty()) {
+            EXPECT_NE(cycles[0].find(c.cycle), std::string::npos) << cycles[0];
+        }
+        // A pending line is live while the file is charged with the include.
+        for (const std::string& pair : layout.pending) {
+            std::istringstream words(pair);
+            std::string from, to;
+            words >> from >> to;
+            EXPECT_TRUE(layout.Reaches(from, to)) << pair;
         }
     }
 }

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <set>
 
-#include "Generator.h"
-#include "SourceWriter.h"
-#include "TextHelpers.h"
+#include "tools/codegen/Generator.h"
+#include "tools/codegen/SourceWriter.h"
+#include "tools/codegen/TextHelpers.h"
 
 namespace ZEMTFramework::Core::Generator {
 

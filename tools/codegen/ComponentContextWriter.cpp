@@ -5,8 +5,8 @@
 // over forward declarations of the types, so that reaching a few shortcuts
 // does not compile every component's header; the bodies are in
 // EntityGenericExtentions<k>.cpp, sharded like the stores.
-#include "Generator.h"
-#include "SourceWriter.h"
+#include "tools/codegen/Generator.h"
+#include "tools/codegen/SourceWriter.h"
 
 namespace ZEMTFramework::Core::Generator {
 

@@ -2,9 +2,9 @@
 // carrying ZEMT_DOC marks; and its Markdown form for `zemt_codegen --docs`.
 #include <algorithm>
 
-#include "Generator.h"
-#include "SourceWriter.h"
-#include "TextHelpers.h"
+#include "tools/codegen/Generator.h"
+#include "tools/codegen/SourceWriter.h"
+#include "tools/codegen/TextHelpers.h"
 #include "tools/docs/Doc.h"
 #include "tools/docs/DocumentationAttribute.h"
 

@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <functional>
 
-#include "Generator.h"
-#include "TextHelpers.h"
+#include "tools/codegen/Generator.h"
+#include "tools/codegen/TextHelpers.h"
 
 namespace ZEMTFramework::Core::Generator {
 
@@ -31,7 +31,7 @@ std::map<std::string, std::string> CodeGenerator::GenerateFiles() const {
         {"EntityGenericExtentions.h", &CodeGenerator::GenerateEntityExtentions},
         {"ComponentProviderRegistrators.h", &CodeGenerator::GenerateRegistratorsHeader},
         {"ComponentProviderRegistrators.cpp", &CodeGenerator::GenerateRegistrators},
-        {"ResolversMapGenerated.h", &CodeGenerator::GetResolverMap},
+        {"ComponentResolvers.cpp", &CodeGenerator::GetComponentResolvers},
         {"GeneratedResolver.cpp", &CodeGenerator::GetGeneratedResolver},
         {"BluePrintsProvider.cpp", &CodeGenerator::GetBluePrintsProvider},
         {"ZEMTDocumentation.cpp", &CodeGenerator::GetDocumentation},
@@ -46,6 +46,8 @@ std::map<std::string, std::string> CodeGenerator::GenerateFiles() const {
         files.emplace("EntityGenericExtentions" + std::to_string(k) + ".cpp",
                       ToUnixLines(GenerateEntityExtentionsShard(k)));
     }
+    for (int k = 0; k < kResolverShards; ++k)
+        files.emplace("ComponentResolvers" + std::to_string(k) + ".cpp", ToUnixLines(GetComponentResolversShard(k)));
     for (int k = 0; k < kBinderShards; ++k)
         files.emplace("SystemBinders" + std::to_string(k) + ".cpp", ToUnixLines(GetSystemBinds(k, kBinderShards)));
     for (const auto* c : BluePrintTypes())

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <set>
 
-#include "Generator.h"
-#include "SourceWriter.h"
+#include "tools/codegen/Generator.h"
+#include "tools/codegen/SourceWriter.h"
 
 namespace ZEMTFramework::Core::Generator {
 
@@ -24,7 +24,9 @@ std::string CodeGenerator::GetGeneratedResolver() const {
     std::vector<std::pair<int, std::string>> members;
     for (const auto* c : containersSolve) {
         const auto key = unionKeys.find(c->name + "Resolver");
-        if (key != unionKeys.end()) members.emplace_back(key->second, ns + c->name + "Resolver");
+        if (key == unionKeys.end()) continue;
+        members.emplace_back(key->second, ns + c->name + "Resolver");
+        headers.insert(RecordHeader(c));
     }
     std::sort(members.begin(), members.end());
     for (const auto& [key, record] : members) entries.emplace_back(record, "StaticFormatter<" + record + ">");

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "Scanner.h"
-#include "TextHelpers.h"
+#include "tools/codegen/Scanner.h"
+#include "tools/codegen/TextHelpers.h"
 #include "tools/docs/DocumentationRepresentation.h"
 
 namespace ZEMTFramework::Core::Generator {
@@ -67,6 +67,7 @@ struct TypeRequirements {
 inline constexpr int kBluePrintShards = 12;  // the blueprint containers
 inline constexpr int kStoreShards = 8;       // the component stores and their registrators
 inline constexpr int kBinderShards = 8;      // the system binders
+inline constexpr int kResolverShards = 8;    // the resolver table's entries and the IData union's members
 
 // Shard `shard` of `shards` of `all`: consecutive slices in order, the last
 // ones possibly empty.
@@ -162,9 +163,13 @@ public:
     // One record header per entry of `needResolver`: file name (under
     // ZEMTGenerated/, Resolvers/<Record>.h) and text.
     std::vector<std::pair<std::string, std::string>> GetSerializationResolvers() const;
-    // ResolversMapGenerated.h: the record list every ResolversMap switch is
-    // built from, and the IData union members with their wire keys.
-    std::string GetResolverMap() const;
+    // The resolver table every ResolversMap switch goes through and the IData
+    // union's members with their wire keys, over `containersSolve`:
+    // ComponentResolvers.cpp finds an entry by type hash and gathers the
+    // members; shard k (ComponentResolvers<k>.cpp) instantiates the entries,
+    // members and records' `Out(Entity&)` of its run of the types.
+    std::string GetComponentResolvers() const;
+    std::string GetComponentResolversShard(int shard) const;
     // GeneratedResolver.cpp: the run-time formatter table.
     std::string GetGeneratedResolver() const;
 
@@ -224,6 +229,10 @@ private:
 
     void GatherResolvers();
     std::string RecordPath(const ClassInfo* component) const;
+    // The header of the component's record: the hand-written one, else RecordPath.
+    std::string RecordHeader(const ClassInfo* component) const;
+    // The IData union key of the component's record; GeneratorError when the manifest gives none.
+    int UnionKey(const ClassInfo* component) const;
 
     const ClassInfo* Resolve(const std::vector<std::string>& path, bool wantTemplate, const ClassInfo* context) const;
     bool DerivesFrom(const ClassInfo* cls, const std::vector<std::string>& targets) const;

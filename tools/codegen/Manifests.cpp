@@ -6,8 +6,8 @@
 #include <set>
 #include <sstream>
 
-#include "Generator.h"
-#include "TextHelpers.h"
+#include "tools/codegen/Generator.h"
+#include "tools/codegen/TextHelpers.h"
 
 namespace ZEMTFramework::Core::Generator {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Generator.h"
+#include "tools/codegen/Generator.h"
 
 namespace ZEMTFramework::Core::Generator {
 

@@ -2,8 +2,8 @@
 // count needs, and their operations.
 #include <utility>
 
-#include "Generator.h"
-#include "SourceWriter.h"
+#include "tools/codegen/Generator.h"
+#include "tools/codegen/SourceWriter.h"
 
 namespace ZEMTFramework::Core::Generator {
 

@@ -1,8 +1,8 @@
 // ZMasks.inc: the members of ZMasks, one stored mask and one accessor per
 // component type.
-#include "Generator.h"
-#include "SourceWriter.h"
-#include "TextHelpers.h"
+#include "tools/codegen/Generator.h"
+#include "tools/codegen/SourceWriter.h"
+#include "tools/codegen/TextHelpers.h"
 
 namespace ZEMTFramework::Core::Generator {
 

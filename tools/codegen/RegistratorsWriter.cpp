@@ -1,8 +1,8 @@
 // ComponentProviderRegistrators.h/.cpp: one store registrator per component
 // type, which a new world registers to get its component stores. The stores
 // and registrators are instantiated in the shards, each type once.
-#include "Generator.h"
-#include "SourceWriter.h"
+#include "tools/codegen/Generator.h"
+#include "tools/codegen/SourceWriter.h"
 
 namespace ZEMTFramework::Core::Generator {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "Generator.h"
+#include "tools/codegen/Generator.h"
 
 namespace ZEMTFramework::Core::Generator {
 

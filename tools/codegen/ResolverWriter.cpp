@@ -2,9 +2,9 @@
 // fields in key order, with the copies in and out of the component.
 #include <algorithm>
 
-#include "Generator.h"
-#include "SourceWriter.h"
-#include "TextHelpers.h"
+#include "tools/codegen/Generator.h"
+#include "tools/codegen/SourceWriter.h"
+#include "tools/codegen/TextHelpers.h"
 
 namespace ZEMTFramework::Core::Generator {
 

@@ -1,4 +1,4 @@
-#include "Scanner.h"
+#include "tools/codegen/Scanner.h"
 
 #include <cctype>
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <set>
 
-#include "Generator.h"
-#include "TextHelpers.h"
+#include "tools/codegen/Generator.h"
+#include "tools/codegen/TextHelpers.h"
 
 namespace ZEMTFramework::Core::Generator {
 

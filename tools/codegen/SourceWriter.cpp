@@ -1,6 +1,6 @@
-#include "SourceWriter.h"
+#include "tools/codegen/SourceWriter.h"
 
-#include "TextHelpers.h"
+#include "tools/codegen/TextHelpers.h"
 
 namespace ZEMTFramework::Core::Generator {
 

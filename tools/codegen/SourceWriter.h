@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Syntax.h"
+#include "tools/codegen/Syntax.h"
 
 namespace ZEMTFramework::Core::Generator {
 

@@ -1,9 +1,9 @@
 // SystemBinders.cpp: one binder per system, which registers the system's
 // command reactions and request providers with its world and fills its
 // marked fields, and the function that puts every binder in the registry.
-#include "Generator.h"
-#include "SourceWriter.h"
-#include "TextHelpers.h"
+#include "tools/codegen/Generator.h"
+#include "tools/codegen/SourceWriter.h"
+#include "tools/codegen/TextHelpers.h"
 
 namespace ZEMTFramework::Core::Generator {
 

@@ -1,12 +1,12 @@
-#include "TextHelpers.h"
+#include "tools/codegen/TextHelpers.h"
 
 #include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <sstream>
 
-#include "Scanner.h"
 #include "core/base/IndexGenerator.h"
+#include "tools/codegen/Scanner.h"
 
 namespace ZEMTFramework::Core::Generator {
 

@@ -2,7 +2,7 @@
 // and literals, each with its line; comments and preprocessor lines dropped.
 #include <cctype>
 
-#include "Scanner.h"
+#include "tools/codegen/Scanner.h"
 
 namespace ZEMTFramework::Core::Generator {
 

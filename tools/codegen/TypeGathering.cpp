@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <set>
 
-#include "Generator.h"
-#include "TextHelpers.h"
+#include "tools/codegen/Generator.h"
+#include "tools/codegen/TextHelpers.h"
 
 namespace ZEMTFramework::Core::Generator {
 

@@ -3,9 +3,9 @@
 // from its hash (apart, as only it needs the systems' headers).
 #include <functional>
 
-#include "Generator.h"
-#include "SourceWriter.h"
-#include "TextHelpers.h"
+#include "tools/codegen/Generator.h"
+#include "tools/codegen/SourceWriter.h"
+#include "tools/codegen/TextHelpers.h"
 
 namespace ZEMTFramework::Core::Generator {
 

@@ -13,7 +13,7 @@
 #include <iostream>
 #include <string>
 
-#include "Generator.h"
+#include "tools/codegen/Generator.h"
 
 namespace fs = std::filesystem;
 using namespace ZEMTFramework::Core::Generator;

@@ -14,7 +14,6 @@
 #include <nlohmann/json.hpp>
 
 #include "DunroFramework/boot/GameContentTypes.h"
-#include "DunroFramework/cases/InfoPopupCommand.h"
 #include "DunroFramework/cases/Popups.h"
 #include "DunroFramework/services/InternetConnection.h"
 #include "MorvaneFramework/assets/ScriptableAssets.h"
@@ -24,6 +23,7 @@
 #include "engine/scene/Prefab.h"
 #include "engine/ui/UI.h"
 #include "engine/ui/UITest.h"
+#include "DunroFramework/cases/InfoPopupCommand.h"
 #include "support/RecordingDebug.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ZEMTGenerated/Resolvers/QuestsStateComponentResolver.h"
 #include "commands/CommandBus.h"
 #include "commands/records/GameFlowCommands.h"
 #include "commands/records/QuestCommands.h"
@@ -21,7 +22,6 @@
 #include "core/ecs/StandartEntitiesExtentions.h"
 #include "engine/base/Log.h"
 #include "engine/driver/Engine.h"
-#include "serialization/resolvers/QuestsStateComponentResolver.h"
 #include "strategies/predicates/QuestForceCompleteAndRewardSystem.h"
 
 namespace QuestsTest {

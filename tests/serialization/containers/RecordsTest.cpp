@@ -5,12 +5,13 @@
 #include <limits>
 #include <vector>
 
+#include "ZEMTGenerated/Resolvers/AnimatorStateComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/PlayerPointsComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/TransformComponentResolver.h"
 #include "components/transform/TransformComponent.h"
 #include "serialization/containers/AnimatorState.h"
 #include "serialization/containers/ResolverDataContainer.h"
 #include "serialization/entities/IDataUnion.h"
-#include "serialization/resolvers/AnimatorStateComponentResolver.h"
-#include "serialization/resolvers/TransformComponentResolver.h"
 #include "serialization/wire/MessagePackSerializer.h"
 #include "serialization/wire/SerializableVectors.h"
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ZEMTGenerated/Resolvers/PlayerPointsComponentResolver.h"
 #include "components/base/PlayerPointsComponent.h"
 #include "components/base/SoundVolumeComponent.h"
 #include "components/base/TestSerializationComponent.h"
@@ -13,7 +14,6 @@
 #include "core/ecs/StandartEntitiesExtentions.h"
 #include "game/ads/AdPlacementComponents.h"
 #include "serialization/entities/ResolversMap.h"
-#include "serialization/resolvers/PlayerPointsComponentResolver.h"
 #include "serialization/wire/MessagePackSerializer.h"
 #include "support/SerializationTestSupport.h"
 

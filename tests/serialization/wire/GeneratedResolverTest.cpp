@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "ZEMTGenerated/Resolvers/PlayerPointsComponentResolver.h"
 #include "serialization/containers/EntityResolver.h"
 #include "serialization/containers/ResolverDataContainer.h"
 #include "serialization/entities/IDataUnion.h"
-#include "serialization/resolvers/PlayerPointsComponentResolver.h"
 #include "serialization/wire/GeneratedResolver.h"
 #include "serialization/wire/MessagePackSerializer.h"
 

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "ZEMTGenerated/Resolvers/PlayerPointsComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/QuestsStateComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/RadiusComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/SoundVolumeComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/TestSerializationComponentResolver.h"
+#include "ZEMTGenerated/Resolvers/ViewReadyTagComponentResolver.h"
 #include "serialization/containers/EntityResolver.h"
-#include "serialization/resolvers/PlayerPointsComponentResolver.h"
-#include "serialization/resolvers/QuestsStateComponentResolver.h"
-#include "serialization/resolvers/RadiusComponentResolver.h"
-#include "serialization/resolvers/SoundVolumeComponentResolver.h"
-#include "serialization/resolvers/TestSerializationComponentResolver.h"
-#include "serialization/resolvers/ViewReadyTagComponentResolver.h"
 #include "serialization/wire/MessagePackSerializer.h"
 
 using namespace ZEMTFramework::Core;

@@ -1,3 +1,0 @@
-#pragma once
-// The record is generated from the component's field markers.
-#include "ZEMTGenerated/Resolvers/TestSerializationComponentResolver.h"
