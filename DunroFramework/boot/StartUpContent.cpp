@@ -58,13 +58,13 @@ void RegisterServiceLocatorInitializer() {
         "ServiceLocatorInitializer",
         [](engine::GameObject& go, Game::ServiceLocatorInitializer& s, const nlohmann::json& j) {
             Content::Only(j, {"environment", "descriptionsFolder", "bannerUnit", "interstitialUnit", "rewardedUnit"});
-            Content::Get(j, "environment", s.environment);
+            Content::Read(j, "environment", s.environment);
             std::string bannerUnit = "banner", interstitialUnit = "interstitial", rewardedUnit = "rewarded";
-            Content::Get(j, "bannerUnit", bannerUnit);
-            Content::Get(j, "interstitialUnit", interstitialUnit);
-            Content::Get(j, "rewardedUnit", rewardedUnit);
+            Content::Read(j, "bannerUnit", bannerUnit);
+            Content::Read(j, "interstitialUnit", interstitialUnit);
+            Content::Read(j, "rewardedUnit", rewardedUnit);
             std::string folder;
-            Content::Get(j, "descriptionsFolder", folder);
+            Content::Read(j, "descriptionsFolder", folder);
             // The descriptions name scriptable assets, which are there once the object wakes.
             if (!folder.empty())
                 Content::LinkAsset(go, j, "descriptionsFolder", [](engine::GameObject& self, const std::string& name) {
@@ -87,10 +87,10 @@ void RegisterInterstitialAds() {
             Content::Only(j, {"coinsReward", "adsCooldown", "loadingAdTerm", "timerDuration", "onAdRequestWithBonus",
                               "onAdRequestNoBonus", "onInterAdShowed", "onAdRequestNoScreenTimer", "eventsToShowAd",
                               "coinsAmount", "adsTimerScreen", "adsTimerText", "coinsRewardCountText", "rewardsRoot"});
-            Content::Get(j, "coinsReward", m.coinsReward);
-            Content::Get(j, "adsCooldown", m.adsCooldown);
-            Content::Get(j, "loadingAdTerm", m.loadingAdTerm);
-            Content::Get(j, "timerDuration", m.timerDuration);
+            Content::Read(j, "coinsReward", m.coinsReward);
+            Content::Read(j, "adsCooldown", m.adsCooldown);
+            Content::Read(j, "loadingAdTerm", m.loadingAdTerm);
+            Content::Read(j, "timerDuration", m.timerDuration);
             StartUpAsset(go, j, "onAdRequestWithBonus", &InterstitialAdsManager::onAdRequestWithBonus);
             StartUpAsset(go, j, "onAdRequestNoBonus", &InterstitialAdsManager::onAdRequestNoBonus);
             StartUpAsset(go, j, "onInterAdShowed", &InterstitialAdsManager::onInterAdShowed);
@@ -106,8 +106,8 @@ void RegisterInterstitialAds() {
                                                                                        InterstitialAdsAutoTriggerer& t,
                                                                                        const nlohmann::json& j) {
         Content::Only(j, {"triggerAdsEveryNSeconds", "adTriggerLockers", "adTriggerEventChannel", "cooldownAtStart"});
-        Content::Get(j, "triggerAdsEveryNSeconds", t.triggerAdsEveryNSeconds);
-        Content::Get(j, "cooldownAtStart", t.cooldownAtStart);
+        Content::Read(j, "triggerAdsEveryNSeconds", t.triggerAdsEveryNSeconds);
+        Content::Read(j, "cooldownAtStart", t.cooldownAtStart);
         StartUpAssetList(go, j, "adTriggerLockers", &InterstitialAdsAutoTriggerer::adTriggerLockers);
         StartUpAsset(go, j, "adTriggerEventChannel", &InterstitialAdsAutoTriggerer::adTriggerEventChannel);
     });
@@ -139,7 +139,7 @@ void RegisterRootAndTimerToolKey() {
                                          [](engine::GameObject& go, TimerSaverToolKey& k, const nlohmann::json& j) {
                                              Content::Only(j, {"tool", "key"});
                                              std::string key;
-                                             Content::Get(j, "key", key);
+                                             Content::Read(j, "key", key);
                                              if (!key.empty()) {
                                                  k.key = engine::KeyFromName(key);
                                                  if (k.key == engine::Key::None)
@@ -164,7 +164,7 @@ void RegisterStartUpContent() {
         "InitializeEngineServices",
         [](engine::GameObject&, MorvaneFramework::InitializeEngineServices& s, const nlohmann::json& j) {
             Content::Only(j, {"environment"});
-            Content::Get(j, "environment", s.environment);
+            Content::Read(j, "environment", s.environment);
         });
     RegisterServiceLocatorInitializer();
     RegisterInterstitialAds();

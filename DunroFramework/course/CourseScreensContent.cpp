@@ -89,10 +89,10 @@ void RegisterCourseScreenContent() {
                  "gemBonusMesh",     "coinAmountMesh",
                  "rewardedButton",   "continueButton"});
         ReadScreenFlags(j, s);
-        Get(j, "baseReward", s.baseReward);
-        Get(j, "gemBonus", s.gemBonus);
-        Get(j, "trophyForCompleted", s.trophyForCompleted);
-        Get(j, "coinForCompleted", s.coinForCompleted);
+        Read(j, "baseReward", s.baseReward);
+        Read(j, "gemBonus", s.gemBonus);
+        Read(j, "trophyForCompleted", s.trophyForCompleted);
+        Read(j, "coinForCompleted", s.coinForCompleted);
         LinkTo(go, j, "starSoundSource", &UIVictoryScreen::starSoundSource);
         LinkTo(go, j, "gemAmountMesh", &UIVictoryScreen::gemAmountMesh);
         LinkTo(go, j, "trophyAmountMesh", &UIVictoryScreen::trophyAmountMesh);
@@ -173,8 +173,8 @@ void RegisterCourseScreenContent() {
     Register<UICurrencyBuyButton>("UICurrencyBuyButton", [](engine::GameObject& go, UICurrencyBuyButton& b,
                                                             const json& j) {
         Only(j, {"currency", "background", "icon", "enoughMoneySprite", "notEnoughMoneySprite", "button", "textMesh"});
-        Get(j, "enoughMoneySprite", b.enoughMoneySprite);
-        Get(j, "notEnoughMoneySprite", b.notEnoughMoneySprite);
+        Read(j, "enoughMoneySprite", b.enoughMoneySprite);
+        Read(j, "notEnoughMoneySprite", b.notEnoughMoneySprite);
         AssetTo(go, j, "currency", &UICurrencyBuyButton::currency);
         LinkTo(go, j, "background", &UICurrencyBuyButton::background);
         LinkTo(go, j, "icon", &UICurrencyBuyButton::icon);

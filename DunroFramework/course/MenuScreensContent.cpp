@@ -129,7 +129,7 @@ void RegisterWheel() {
     Content::Register<PickerWheel>("PickerWheel", [](engine::GameObject& go, PickerWheel& w, const json& j) {
         Content::Only(j, {"config", "wheelSize", "linePrefab", "linesParent", "PickerWheelTransform", "wheelCircle",
                           "wheelPiecePrefab", "wheelPiecesParent", "onSpinStartEvent", "onSpinEndEvent"});
-        Content::Get(j, "wheelSize", w.wheelSize);
+        Content::Read(j, "wheelSize", w.wheelSize);
         // The pieces come before the wheel wakes: it draws them then.
         Content::LinkAsset(go, j, "config", [](engine::GameObject& self, const std::string& name) {
             auto* config = ScriptableAssets::Current().Get<PickerWheelConfig>(name);
@@ -244,7 +244,7 @@ void RegisterSkinsScreen() {
     Content::Register<UISkinSelector>("UISkinSelector", [](engine::GameObject& go, UISkinSelector& s, const json& j) {
         Content::Only(j, {"unlockedCounter", "buyButton", "unlockDescription", "pickButtonsPool", "skinsData",
                           "applicator", "scrollRect", "scrollSensitivity", "grid"});
-        Content::Get(j, "scrollSensitivity", s.scrollSensitivity);
+        Content::Read(j, "scrollSensitivity", s.scrollSensitivity);
         Content::LinkTo(go, j, "unlockedCounter", &UISkinSelector::unlockedCounter);
         Content::LinkTo(go, j, "buyButton", &UISkinSelector::buyButton);
         Content::LinkTo(go, j, "unlockDescription", &UISkinSelector::unlockDescription);
@@ -274,10 +274,10 @@ void RegisterSkinsScreen() {
                                                                        const json& j) {
         Content::Only(j, {"skinType", "typeTerm", "applicator", "nameMesh", "screen", "icon", "defualtIcon", "button"});
         std::string type;
-        Content::Get(j, "skinType", type);
+        Content::Read(j, "skinType", type);
         if (!type.empty() && !TryParseSkinType(type, b.type))
             throw std::runtime_error("field \"skinType\": unknown skin type \"" + type + "\"");
-        Content::Get(j, "typeTerm", b.typeTerm);
+        Content::Read(j, "typeTerm", b.typeTerm);
         MenuAssetTo(go, j, "applicator", &UISkinTypePickButton::applicator);
         Content::LinkTo(go, j, "nameMesh", &UISkinTypePickButton::nameMesh);
         Content::LinkTo(go, j, "screen", &UISkinTypePickButton::screen);
@@ -371,7 +371,7 @@ void RegisterFunnySkinsScreen() {
             // The slot is "skinType" here: "type" names the behaviour.
             Content::Only(j, {"skinType", "screen", "button"});
             std::string type;
-            Content::Get(j, "skinType", type);
+            Content::Read(j, "skinType", type);
             if (!type.empty()) {
                 auto parsed = FunnySkinTypeFromName(type);
                 if (!parsed) throw std::runtime_error("field \"skinType\": unknown skin slot \"" + type + "\"");
@@ -387,7 +387,7 @@ void RegisterCaseScreens() {
     Content::Register<UICaseFrame>("UICaseFrame", [](engine::GameObject& go, UICaseFrame& f, const json& j) {
         Content::Only(j, {"skinCase", "countTerm", "titleMesh", "priceMesh", "countMesh", "icon", "price", "count",
                           "currentSelectedCase", "openCasePreviewEvent", "button"});
-        Content::Get(j, "countTerm", f.countTerm);
+        Content::Read(j, "countTerm", f.countTerm);
         MenuAssetTo(go, j, "skinCase", &UICaseFrame::skinCase);
         MenuAssetTo(go, j, "currentSelectedCase", &UICaseFrame::currentSelectedCase);
         MenuAssetTo(go, j, "openCasePreviewEvent", &UICaseFrame::openCasePreviewEvent);
@@ -447,11 +447,11 @@ void RegisterCaseScreens() {
                               "framePool",
                               "currentCase"});
             Content::ReadScreenFlags(j, s);
-            Content::Get(j, "shakeCount", s.shakeCount);
-            Content::Get(j, "shakeCooldown", s.shakeCooldown);
-            Content::Get(j, "shakeDuration", s.shakeDuration);
-            Content::Get(j, "backgroundChangeDuration", s.backgroundChangeDuration);
-            Content::Get(j, "defaultBackgroundColor", s.defaultBackgroundColor);
+            Content::Read(j, "shakeCount", s.shakeCount);
+            Content::Read(j, "shakeCooldown", s.shakeCooldown);
+            Content::Read(j, "shakeDuration", s.shakeDuration);
+            Content::Read(j, "backgroundChangeDuration", s.backgroundChangeDuration);
+            Content::Read(j, "defaultBackgroundColor", s.defaultBackgroundColor);
             if (j.contains("rarityTermsMap"))
                 for (const auto& [name, term] : j.at("rarityTermsMap").items()) {
                     const auto rarity = Modules::DunroSkin::RarityFromName(name);

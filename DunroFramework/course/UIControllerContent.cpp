@@ -117,7 +117,7 @@ void RegisterUIControllerContent() {
         "UIController", [](engine::GameObject& go, UIControllerBuilder& b, const nlohmann::json& j) {
             Only(j, {"singleton", "context", "levelCanvas", "infoPopup", "onSceneLoadStarted", "isScreenShowed",
                      "closeAllScreensEvent", "playerMoveLocked", "playerLookLocked"});
-            Get(j, "singleton", b.singleton);
+            Read(j, "singleton", b.singleton);
             LinkTo(go, j, "levelCanvas", &UIControllerBuilder::levelCanvas);
             LinkTo(go, j, "infoPopup", &UIControllerBuilder::infoPopup);
             auto asset = [&go, &j](const char* field, auto member) {

@@ -23,12 +23,12 @@ void RegisterLeaderboardTable() {
             Content::Only(j, {"anonimPlayerTerm", "PlayerTerm", "nameMesh", "scoreMesh", "placeMesh", "localize",
                               "playerInnerColor", "playerOuterColor", "defaultInnerColor", "defaultOuterColor", "inner",
                               "outer"});
-            Content::Get(j, "anonimPlayerTerm", i.anonimPlayerTerm);
-            Content::Get(j, "PlayerTerm", i.PlayerTerm);
-            Content::Get(j, "playerInnerColor", i.playerInnerColor);
-            Content::Get(j, "playerOuterColor", i.playerOuterColor);
-            Content::Get(j, "defaultInnerColor", i.defaultInnerColor);
-            Content::Get(j, "defaultOuterColor", i.defaultOuterColor);
+            Content::Read(j, "anonimPlayerTerm", i.anonimPlayerTerm);
+            Content::Read(j, "PlayerTerm", i.PlayerTerm);
+            Content::Read(j, "playerInnerColor", i.playerInnerColor);
+            Content::Read(j, "playerOuterColor", i.playerOuterColor);
+            Content::Read(j, "defaultInnerColor", i.defaultInnerColor);
+            Content::Read(j, "defaultOuterColor", i.defaultOuterColor);
             Content::LinkTo(go, j, "nameMesh", &LeaderboardTableItem::nameMesh);
             Content::LinkTo(go, j, "scoreMesh", &LeaderboardTableItem::scoreMesh);
             Content::LinkTo(go, j, "placeMesh", &LeaderboardTableItem::placeMesh);
@@ -39,13 +39,13 @@ void RegisterLeaderboardTable() {
     Content::Register<LeaderboardView>("LeaderboardView",
                                        [](engine::GameObject& go, LeaderboardView& v, const json& j) {
                                            Content::Only(j, {"tableItem", "layoutParent", "positionsLimit"});
-                                           Content::Get(j, "positionsLimit", v.positionsLimit);
+                                           Content::Read(j, "positionsLimit", v.positionsLimit);
                                            Content::LinkTo(go, j, "tableItem", &LeaderboardView::tableItem);
                                            Content::LinkTo(go, j, "layoutParent", &LeaderboardView::layoutParent);
                                        });
     Content::Register<Game::LikeButton>("LikeButton", [](engine::GameObject& go, Game::LikeButton& b, const json& j) {
         Content::Only(j, {"modeName", "isShowLikeBtn", "button"});
-        Content::Get(j, "modeName", b.modeName);
+        Content::Read(j, "modeName", b.modeName);
         Content::LinkTo(go, j, "button", &Game::LikeButton::button);
         Content::LinkAsset(go, j, "isShowLikeBtn", [](engine::GameObject& self, const std::string& name) {
             auto* flag = MorvaneFramework::ScriptableAssets::Current().Get<MorvaneFramework::BoolVariable>(name);

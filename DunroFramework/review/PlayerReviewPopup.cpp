@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/scene/ContentFields.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/UIJson.h"
 
@@ -34,13 +35,9 @@ void PlayerReviewPopup::Open() {
 void RegisterReviewContent() {
     engine::ComponentRegistry::Register<PlayerReviewPopup>(
         "PlayerReviewPopup", [](PlayerReviewPopup& popup, const nlohmann::json& j) {
-            for (const auto& [key, value] : j.items()) {
-                if (key == "type") continue;
-                if (key != "okButton" && key != "closeButton")
-                    throw std::runtime_error("unknown field \"" + key + "\"");
-                if (!value.is_string()) throw std::runtime_error("field \"" + key + "\": expected a path");
-                (key == "okButton" ? popup.okButtonPath : popup.closeButtonPath) = value.get<std::string>();
-            }
+            engine::ContentFields::Only(j, {"okButton", "closeButton"});
+            engine::ContentFields::Read(j, "okButton", popup.okButtonPath);
+            engine::ContentFields::Read(j, "closeButton", popup.closeButtonPath);
         });
 }
 

@@ -40,8 +40,8 @@ void RegisterSkinPickButton() {
         "UISkinPickButton", [](engine::GameObject& go, UISkinPickButton& b, const nlohmann::json& j) {
             Content::Only(j, {"button", "lockedIcon", "selectedFrame", "background", "border", "glow", "icon",
                               "alertNewIcon", "noneBackgroundColor", "noneBorderColor"});
-            Content::Get(j, "noneBackgroundColor", b.noneBackgroundColor);
-            Content::Get(j, "noneBorderColor", b.noneBorderColor);
+            Content::Read(j, "noneBackgroundColor", b.noneBackgroundColor);
+            Content::Read(j, "noneBorderColor", b.noneBorderColor);
             Content::LinkTo(go, j, "button", &UISkinPickButton::button);
             Content::LinkTo(go, j, "lockedIcon", &UISkinPickButton::lockedIcon);
             Content::LinkTo(go, j, "selectedFrame", &UISkinPickButton::selectedFrame);
@@ -73,9 +73,9 @@ void RegisterFunnySkinPickButton() {
         "UIFunnySkinPickButton", [](engine::GameObject& go, UIFunnySkinPickButton& b, const nlohmann::json& j) {
             Content::Only(j, {"removeIcon", "lockedIcon", "newIcon", "selectedFrame", "noneBackgroundColor",
                               "noneBorderColor", "button", "background", "border", "glow", "icon"});
-            Content::Get(j, "removeIcon", b.removeIcon);
-            Content::Get(j, "noneBackgroundColor", b.noneBackgroundColor);
-            Content::Get(j, "noneBorderColor", b.noneBorderColor);
+            Content::Read(j, "removeIcon", b.removeIcon);
+            Content::Read(j, "noneBackgroundColor", b.noneBackgroundColor);
+            Content::Read(j, "noneBorderColor", b.noneBorderColor);
             LinkFunnyPickPart(go, j, "lockedIcon", &UIFunnySkinPickButton::lockedIcon);
             LinkFunnyPickPart(go, j, "newIcon", &UIFunnySkinPickButton::newIcon);
             LinkFunnyPickPart(go, j, "selectedFrame", &UIFunnySkinPickButton::selectedFrame);
@@ -216,7 +216,7 @@ void RegisterPlaytimeRewardViews() {
         "UIPlaytimeRewardFrame", [](engine::GameObject& go, ::UIPlaytimeRewardFrame& f, const nlohmann::json& j) {
             Content::Only(j, {"gainedBackgroundColor", "glow", "availableFocus", "icon", "timerCounter", "countMesh",
                               "background", "checkIcon", "claimButton"});
-            Content::Get(j, "gainedBackgroundColor", f.gainedBackgroundColor);
+            Content::Read(j, "gainedBackgroundColor", f.gainedBackgroundColor);
             Content::LinkTo(go, j, "glow", &::UIPlaytimeRewardFrame::glow);
             Content::LinkTo(go, j, "availableFocus", &::UIPlaytimeRewardFrame::availableFocus);
             Content::LinkTo(go, j, "icon", &::UIPlaytimeRewardFrame::icon);
@@ -230,10 +230,10 @@ void RegisterPlaytimeRewardViews() {
         "UIPlaytimeRewardsScreen", [](engine::GameObject& go, UIPlaytimeRewardsScreen& s, const nlohmann::json& j) {
             Content::Only(j, {"LockMove", "LockCamera", "HideHUD", "ShowCursor", "rewardsData", "frameTemplate",
                               "frameGrid", "closeButton"});
-            Content::Get(j, "LockMove", s.LockMove);
-            Content::Get(j, "LockCamera", s.LockCamera);
-            Content::Get(j, "HideHUD", s.HideHUD);
-            Content::Get(j, "ShowCursor", s.ShowCursor);
+            Content::Read(j, "LockMove", s.LockMove);
+            Content::Read(j, "LockCamera", s.LockCamera);
+            Content::Read(j, "HideHUD", s.HideHUD);
+            Content::Read(j, "ShowCursor", s.ShowCursor);
             AssetTo(go, j, "rewardsData", &UIPlaytimeRewardsScreen::rewardsData);
             Content::LinkTo(go, j, "frameTemplate", &UIPlaytimeRewardsScreen::frameTemplate);
             Content::LinkTo(go, j, "frameGrid", &UIPlaytimeRewardsScreen::frameGrid);
@@ -326,7 +326,7 @@ void RegisterSkinHandlers() {
         ReadRenderers(go, j, "meshRenderer", &PlayerSkinHandler::meshRenderer);
         ReadAnchors(go, j, &PlayerSkinHandler::targetTransformMap);
         ReadPaintedParts(go, j);
-        Content::Get(j, "loadApplicator", h.loadApplicator);
+        Content::Read(j, "loadApplicator", h.loadApplicator);
     });
     Content::Register<BotSkinHandler>("BotSkinHandler", [](engine::GameObject& go, BotSkinHandler& h,
                                                            const nlohmann::json& j) {
@@ -335,7 +335,7 @@ void RegisterSkinHandlers() {
         Content::LinkTo(go, j, "meshRenderer", &BotSkinHandler::meshRenderer);
         ReadRenderers(go, j, "meshRendererList", &BotSkinHandler::meshRendererList);
         AssetTo(go, j, "skinsData", &BotSkinHandler::skinsData);
-        Content::Get(j, "shader", h.shader);
+        Content::Read(j, "shader", h.shader);
         ReadAnchors(go, j, &BotSkinHandler::targetTransformMap);
         if (j.contains("emptySkinChanceMap")) {
             const nlohmann::json& map = j.at("emptySkinChanceMap");
@@ -347,13 +347,13 @@ void RegisterSkinHandlers() {
                 h.emptySkinChanceMap[type] = chance.get<int>();
             }
         }
-        Content::Get(j, "createRandomSkinOnCreate", h.createRandomSkinOnCreate);
+        Content::Read(j, "createRandomSkinOnCreate", h.createRandomSkinOnCreate);
     });
     Content::Register<ShopStand>("ShopStand", [](engine::GameObject& go, ShopStand& s, const nlohmann::json& j) {
         Content::Only(j,
                       {"playerTag", "currency", "targetTransformMap", "skinTypes", "currencyIcon", "currencyMesh",
                        "rarityLocalize", "typeLocalize", "onSkinUnlocked", "currentStand", "skinsData", "worldCanvas"});
-        Content::Get(j, "playerTag", s.playerTag);
+        Content::Read(j, "playerTag", s.playerTag);
         AssetTo(go, j, "currency", &ShopStand::currency);
         ReadAnchors(go, j, &ShopStand::targetTransformMap);
         s.skinTypes = SkinTypesOf(j, "skinTypes");

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
+#include "engine/scene/ContentFields.h"
 #include "engine/ui/UI.h"
 
 namespace engine {
@@ -17,35 +18,17 @@ using json = nlohmann::json;
     throw std::runtime_error(std::string("field \"") + field + "\" " + what);
 }
 
-// Reads an optional field into `out` when present.
-void Get(const json& j, const char* f, float& out) {
-    if (!j.contains(f)) return;
-    if (!j.at(f).is_number()) Bad(f, "must be a number");
-    out = j.at(f).get<float>();
-}
-void Get(const json& j, const char* f, int& out) {
-    if (!j.contains(f)) return;
-    if (!j.at(f).is_number_integer()) Bad(f, "must be an integer");
-    out = j.at(f).get<int>();
-}
-void Get(const json& j, const char* f, bool& out) {
-    if (!j.contains(f)) return;
-    if (!j.at(f).is_boolean()) Bad(f, "must be true or false");
-    out = j.at(f).get<bool>();
-}
-void Get(const json& j, const char* f, std::string& out) {
-    if (!j.contains(f)) return;
-    if (!j.at(f).is_string()) Bad(f, "must be a string");
-    out = j.at(f).get<std::string>();
-}
-void Get(const json& j, const char* f, glm::vec2& out) {
+// Reads an optional field into `out` when present: the plain kinds are the
+// content fields', the UI adds points and colours.
+using ContentFields::Read;
+void Read(const json& j, const char* f, glm::vec2& out) {
     if (!j.contains(f)) return;
     const json& v = j.at(f);
     if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
         Bad(f, "must be an array of 2 numbers");
     out = {v[0].get<float>(), v[1].get<float>()};
 }
-void Get(const json& j, const char* f, Color& out) {
+void Read(const json& j, const char* f, Color& out) {
     if (!j.contains(f)) return;
     const json& v = j.at(f);
     if (!v.is_array() || (v.size() != 3 && v.size() != 4)) Bad(f, "must be an array of 3 or 4 numbers (r, g, b, a)");
@@ -115,21 +98,21 @@ ComponentRegistry::Builder Make(F&& configure) {
 }
 
 void GraphicFields(engine::Graphic& g, const json& j) {
-    Get(j, "color", g.color);
-    Get(j, "raycastTarget", g.raycastTarget);
+    Read(j, "color", g.color);
+    Read(j, "raycastTarget", g.raycastTarget);
 }
 
 void SelectableFields(Selectable& s, const json& j, GameObject& go) {
     bool interactable = s.interactable();
-    Get(j, "interactable", interactable);
+    Read(j, "interactable", interactable);
     s.SetInteractable(interactable);
     GetEnum(j, "transition", s.transition,
             {{"None", Selectable::Transition::None}, {"ColorTint", Selectable::Transition::ColorTint}});
-    Get(j, "normalColor", s.colors.normalColor);
-    Get(j, "highlightedColor", s.colors.highlightedColor);
-    Get(j, "pressedColor", s.colors.pressedColor);
-    Get(j, "selectedColor", s.colors.selectedColor);
-    Get(j, "disabledColor", s.colors.disabledColor);
+    Read(j, "normalColor", s.colors.normalColor);
+    Read(j, "highlightedColor", s.colors.highlightedColor);
+    Read(j, "pressedColor", s.colors.pressedColor);
+    Read(j, "selectedColor", s.colors.selectedColor);
+    Read(j, "disabledColor", s.colors.disabledColor);
     Link(go, j, "targetGraphic", &Selectable::targetGraphic);
 }
 
@@ -168,13 +151,13 @@ void LineGroup(HorizontalOrVerticalLayoutGroup& g, const json& j, GameObject&) {
              "childForceExpandHeight", "reverseArrangement"});
     LayoutGroupFields(g, j);
     float spacing = g.spacing();
-    Get(j, "spacing", spacing);
+    Read(j, "spacing", spacing);
     g.SetSpacing(spacing);
-    Get(j, "childControlWidth", g.childControlWidth);
-    Get(j, "childControlHeight", g.childControlHeight);
-    Get(j, "childForceExpandWidth", g.childForceExpandWidth);
-    Get(j, "childForceExpandHeight", g.childForceExpandHeight);
-    Get(j, "reverseArrangement", g.reverseArrangement);
+    Read(j, "childControlWidth", g.childControlWidth);
+    Read(j, "childControlHeight", g.childControlHeight);
+    Read(j, "childForceExpandWidth", g.childForceExpandWidth);
+    Read(j, "childForceExpandHeight", g.childForceExpandHeight);
+    Read(j, "reverseArrangement", g.reverseArrangement);
 }
 
 }  // namespace
@@ -209,19 +192,19 @@ void RegisterUIContent() {
         Only(j, {"anchorMin", "anchorMax", "pivot", "anchoredPosition", "sizeDelta"});
         RectTransform* rt = RectTransform::Of(&go);
         glm::vec2 v = rt->anchorMin();
-        Get(j, "anchorMin", v);
+        Read(j, "anchorMin", v);
         rt->SetAnchorMin(v);
         v = rt->anchorMax();
-        Get(j, "anchorMax", v);
+        Read(j, "anchorMax", v);
         rt->SetAnchorMax(v);
         v = rt->pivot();
-        Get(j, "pivot", v);
+        Read(j, "pivot", v);
         rt->SetPivot(v);
         v = rt->anchoredPosition();
-        Get(j, "anchoredPosition", v);
+        Read(j, "anchoredPosition", v);
         rt->SetAnchoredPosition(v);
         v = rt->sizeDelta();
-        Get(j, "sizeDelta", v);
+        Read(j, "sizeDelta", v);
         rt->SetSizeDelta(v);
     });
     add("Canvas", Make<Canvas>([](Canvas& c, const json& j, GameObject&) {
@@ -233,14 +216,14 @@ void RegisterUIContent() {
                      {"WorldSpace", RenderMode::WorldSpace}});
             c.SetRenderMode(mode);
             int order = c.sortingOrder();
-            Get(j, "sortingOrder", order);
+            Read(j, "sortingOrder", order);
             c.SetSortingOrder(order);
             bool overrideSorting = c.overrideSorting();
-            Get(j, "overrideSorting", overrideSorting);
+            Read(j, "overrideSorting", overrideSorting);
             c.SetOverrideSorting(overrideSorting);
-            Get(j, "planeDistance", c.planeDistance);
+            Read(j, "planeDistance", c.planeDistance);
             float scale = c.scaleFactor();
-            Get(j, "scaleFactor", scale);
+            Read(j, "scaleFactor", scale);
             c.SetScaleFactor(scale);
         }));
     add("CanvasScaler", Make<CanvasScaler>([](CanvasScaler& s, const json& j, GameObject&) {
@@ -250,31 +233,31 @@ void RegisterUIContent() {
                     {{"ConstantPixelSize", CanvasScaler::ScaleMode::ConstantPixelSize},
                      {"ScaleWithScreenSize", CanvasScaler::ScaleMode::ScaleWithScreenSize},
                      {"ConstantPhysicalSize", CanvasScaler::ScaleMode::ConstantPhysicalSize}});
-            Get(j, "referenceResolution", s.referenceResolution);
+            Read(j, "referenceResolution", s.referenceResolution);
             GetEnum(j, "screenMatchMode", s.screenMatchMode,
                     {{"MatchWidthOrHeight", CanvasScaler::ScreenMatchMode::MatchWidthOrHeight},
                      {"Expand", CanvasScaler::ScreenMatchMode::Expand},
                      {"Shrink", CanvasScaler::ScreenMatchMode::Shrink}});
-            Get(j, "matchWidthOrHeight", s.matchWidthOrHeight);
-            Get(j, "scaleFactor", s.scaleFactor);
-            Get(j, "defaultSpriteDPI", s.defaultSpriteDPI);
+            Read(j, "matchWidthOrHeight", s.matchWidthOrHeight);
+            Read(j, "scaleFactor", s.scaleFactor);
+            Read(j, "defaultSpriteDPI", s.defaultSpriteDPI);
         }));
     add("CanvasGroup", Make<CanvasGroup>([](CanvasGroup& g, const json& j, GameObject&) {
             Only(j, {"alpha", "interactable", "blocksRaycasts", "ignoreParentGroups"});
-            Get(j, "alpha", g.alpha);
-            Get(j, "interactable", g.interactable);
-            Get(j, "blocksRaycasts", g.blocksRaycasts);
-            Get(j, "ignoreParentGroups", g.ignoreParentGroups);
+            Read(j, "alpha", g.alpha);
+            Read(j, "interactable", g.interactable);
+            Read(j, "blocksRaycasts", g.blocksRaycasts);
+            Read(j, "ignoreParentGroups", g.ignoreParentGroups);
         }));
     add("Image", Make<Image>([](Image& i, const json& j, GameObject&) {
             Only(j, {"color", "raycastTarget", "sprite", "spriteSize", "imageType", "fillMethod", "fillAmount",
                      "fillOrigin", "fillClockwise", "preserveAspect"});
             GraphicFields(i, j);
             std::string key;
-            Get(j, "sprite", key);
+            Read(j, "sprite", key);
             if (j.contains("spriteSize")) {
                 glm::vec2 size(0.f);
-                Get(j, "spriteSize", size);
+                Read(j, "spriteSize", size);
                 if (key.empty()) Bad("spriteSize", "needs a \"sprite\"");
                 Sprite::Register(key, size);
             }
@@ -291,28 +274,28 @@ void RegisterUIContent() {
                      {"Radial180", Image::FillMethod::Radial180},
                      {"Radial360", Image::FillMethod::Radial360}});
             float fill = i.fillAmount();
-            Get(j, "fillAmount", fill);
+            Read(j, "fillAmount", fill);
             i.SetFillAmount(fill);
-            Get(j, "fillOrigin", i.fillOrigin);
-            Get(j, "fillClockwise", i.fillClockwise);
-            Get(j, "preserveAspect", i.preserveAspect);
+            Read(j, "fillOrigin", i.fillOrigin);
+            Read(j, "fillClockwise", i.fillClockwise);
+            Read(j, "preserveAspect", i.preserveAspect);
         }));
     add("RawImage", Make<RawImage>([](RawImage& r, const json& j, GameObject&) {
             Only(j, {"color", "raycastTarget", "texture", "textureSize"});
             GraphicFields(r, j);
-            Get(j, "texture", r.textureKey);
+            Read(j, "texture", r.textureKey);
             glm::vec2 size(r.textureSize);
-            Get(j, "textureSize", size);
+            Read(j, "textureSize", size);
             r.textureSize = glm::ivec2(size);
         }));
     add("Text", Make<TextLabel>([](TextLabel& t, const json& j, GameObject&) {
             Only(j, {"color", "raycastTarget", "text", "fontSize", "alignment", "richText", "wordWrap"});
             GraphicFields(t, j);
             std::string text;
-            Get(j, "text", text);
+            Read(j, "text", text);
             t.SetText(text);
             float size = t.fontSize();
-            Get(j, "fontSize", size);
+            Read(j, "fontSize", size);
             t.SetFontSize(size);
             // Content labels sit in the middle of their box unless they say otherwise.
             t.alignment = TextAlignment::Center;
@@ -327,8 +310,8 @@ void RegisterUIContent() {
                      {"Bottom", TextAlignment::Bottom},
                      {"BottomRight", TextAlignment::BottomRight}});
             bool rich = t.richText(), wrap = t.enableWordWrapping();
-            Get(j, "richText", rich);
-            Get(j, "wordWrap", wrap);
+            Read(j, "richText", rich);
+            Read(j, "wordWrap", wrap);
             t.SetRichText(rich);
             t.SetWordWrapping(wrap);
         }));
@@ -340,7 +323,7 @@ void RegisterUIContent() {
             Only(j, {SELECTABLE_FIELDS, "isOn", "graphic", "group"});
             SelectableFields(t, j, go);
             bool on = false;
-            Get(j, "isOn", on);
+            Read(j, "isOn", on);
             t.SetIsOnWithoutNotify(on);
             Link(go, j, "graphic", &Toggle::graphic);
             if (j.contains("group")) {
@@ -356,7 +339,7 @@ void RegisterUIContent() {
         }));
     add("ToggleGroup", Make<ToggleGroup>([](ToggleGroup& g, const json& j, GameObject&) {
             Only(j, {"allowSwitchOff"});
-            Get(j, "allowSwitchOff", g.allowSwitchOff);
+            Read(j, "allowSwitchOff", g.allowSwitchOff);
         }));
     add("Slider", Make<Slider>([](Slider& s, const json& j, GameObject& go) {
             Only(j, {SELECTABLE_FIELDS, "minValue", "maxValue", "wholeNumbers", "value", "direction", "fillRect",
@@ -364,10 +347,10 @@ void RegisterUIContent() {
             SelectableFields(s, j, go);
             float min = s.minValue(), max = s.maxValue(), value = s.value();
             bool whole = s.wholeNumbers();
-            Get(j, "minValue", min);
-            Get(j, "maxValue", max);
-            Get(j, "wholeNumbers", whole);
-            Get(j, "value", value);
+            Read(j, "minValue", min);
+            Read(j, "maxValue", max);
+            Read(j, "wholeNumbers", whole);
+            Read(j, "value", value);
             s.SetMinValue(min);
             s.SetMaxValue(max);
             s.SetWholeNumbers(whole);
@@ -383,20 +366,20 @@ void RegisterUIContent() {
             Link(go, j, "horizontalScrollbar", &ScrollRect::horizontalScrollbar);
             Link(go, j, "verticalScrollbar", &ScrollRect::verticalScrollbar);
             Link(go, j, "viewport", &ScrollRect::viewport);
-            Get(j, "horizontal", s.horizontal);
-            Get(j, "vertical", s.vertical);
+            Read(j, "horizontal", s.horizontal);
+            Read(j, "vertical", s.vertical);
             GetEnum(j, "movementType", s.movementType,
                     {{"Unrestricted", ScrollRect::MovementType::Unrestricted},
                      {"Elastic", ScrollRect::MovementType::Elastic},
                      {"Clamped", ScrollRect::MovementType::Clamped}});
-            Get(j, "scrollSensitivity", s.scrollSensitivity);
+            Read(j, "scrollSensitivity", s.scrollSensitivity);
         }));
     add("Scrollbar", Make<Scrollbar>([](Scrollbar& bar, const json& j, GameObject& go) {
             Only(j, {SELECTABLE_FIELDS, "value", "size", "direction", "handleRect"});
             SelectableFields(bar, j, go);
             float value = bar.value(), size = bar.size();
-            Get(j, "value", value);
-            Get(j, "size", size);
+            Read(j, "value", value);
+            Read(j, "size", size);
             bar.SetValueWithoutNotify(value);
             bar.SetSize(size);
             GetTrackDirection(j, bar.direction);
@@ -405,10 +388,10 @@ void RegisterUIContent() {
     add("InputField", Make<InputField>([](InputField& f, const json& j, GameObject& go) {
             Only(j, {SELECTABLE_FIELDS, "text", "characterLimit", "readOnly", "textComponent", "placeholder"});
             SelectableFields(f, j, go);
-            Get(j, "characterLimit", f.characterLimit);
-            Get(j, "readOnly", f.readOnly);
+            Read(j, "characterLimit", f.characterLimit);
+            Read(j, "readOnly", f.readOnly);
             std::string text;
-            Get(j, "text", text);
+            Read(j, "text", text);
             f.SetTextWithoutNotify(text);
             Link(go, j, "textComponent", &InputField::textComponent);
             Link(go, j, "placeholder", &InputField::placeholder);
@@ -419,8 +402,8 @@ void RegisterUIContent() {
             Only(j, {"padding", "childAlignment", "cellSize", "spacing", "startCorner", "startAxis", "constraint",
                      "constraintCount"});
             LayoutGroupFields(g, j);
-            Get(j, "cellSize", g.cellSize);
-            Get(j, "spacing", g.spacing);
+            Read(j, "cellSize", g.cellSize);
+            Read(j, "spacing", g.spacing);
             GetEnum(j, "startCorner", g.startCorner,
                     {{"UpperLeft", GridLayoutGroup::Corner::UpperLeft},
                      {"UpperRight", GridLayoutGroup::Corner::UpperRight},
@@ -432,7 +415,7 @@ void RegisterUIContent() {
                     {{"Flexible", GridLayoutGroup::Constraint::Flexible},
                      {"FixedColumnCount", GridLayoutGroup::Constraint::FixedColumnCount},
                      {"FixedRowCount", GridLayoutGroup::Constraint::FixedRowCount}});
-            Get(j, "constraintCount", g.constraintCount);
+            Read(j, "constraintCount", g.constraintCount);
         }));
     add("ContentSizeFitter", Make<ContentSizeFitter>([](ContentSizeFitter& f, const json& j, GameObject&) {
             Only(j, {"horizontalFit", "verticalFit"});
@@ -447,7 +430,7 @@ void RegisterUIContent() {
             Only(j, {"ignoreLayout", "minWidth", "minHeight", "preferredWidth", "preferredHeight", "flexibleWidth",
                      "flexibleHeight", "layoutPriority"});
             bool ignore = false;
-            Get(j, "ignoreLayout", ignore);
+            Read(j, "ignoreLayout", ignore);
             e.SetIgnoreLayout(ignore);
             const std::pair<const char*, void (LayoutElement::*)(float)> sizes[] = {
                 {"minWidth", &LayoutElement::SetMinWidth},
@@ -458,16 +441,16 @@ void RegisterUIContent() {
                 {"flexibleHeight", &LayoutElement::SetFlexibleHeight}};
             for (auto& [field, set] : sizes) {
                 float v = -1.f;
-                Get(j, field, v);
+                Read(j, field, v);
                 (e.*set)(v);
             }
             int priority = e.layoutPriority();
-            Get(j, "layoutPriority", priority);
+            Read(j, "layoutPriority", priority);
             e.SetLayoutPriority(priority);
         }));
     add("Mask", Make<Mask>([](Mask& m, const json& j, GameObject&) {
             Only(j, {"showMaskGraphic"});
-            Get(j, "showMaskGraphic", m.showMaskGraphic);
+            Read(j, "showMaskGraphic", m.showMaskGraphic);
         }));
     add("EventTrigger", Make<EventTrigger>([](EventTrigger&, const json& j, GameObject&) { Only(j, {}); }));
 }

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "MorvaneFramework/assets/ScriptableAssets.h"
+#include "engine/scene/ContentFields.h"
 #include "engine/scene/GameObject.h"
 #include "gameplay/content/ContentLinks.h"
 
@@ -19,43 +20,9 @@ namespace Parkour::Content {
 
 using nlohmann::json;
 
-inline void Only(const json& j, std::initializer_list<const char*> fields) {
-    for (const auto& [key, value] : j.items()) {
-        if (key == "type") continue;
-        bool known = false;
-        for (const char* f : fields) known |= key == f;
-        if (!known) throw std::runtime_error("unknown field \"" + key + "\"");
-    }
-}
-
-inline void Read(const json& j, const char* field, float& out) {
-    if (!j.contains(field)) return;
-    const json& v = j.at(field);
-    if (!v.is_number() || !std::isfinite(v.get<double>()))
-        throw std::runtime_error(std::string("field \"") + field + "\" must be a finite number");
-    out = v.get<float>();
-}
-
-inline void Read(const json& j, const char* field, int& out) {
-    if (!j.contains(field)) return;
-    const json& v = j.at(field);
-    if (!v.is_number_integer() || v.get<long long>() < -1000000 || v.get<long long>() > 1000000)
-        throw std::runtime_error(std::string("field \"") + field + "\" must be an integer");
-    out = v.get<int>();
-}
-
-inline void Read(const json& j, const char* field, bool& out) {
-    if (!j.contains(field)) return;
-    if (!j.at(field).is_boolean())
-        throw std::runtime_error(std::string("field \"") + field + "\" must be true or false");
-    out = j.at(field).get<bool>();
-}
-
-inline void Read(const json& j, const char* field, std::string& out) {
-    if (!j.contains(field)) return;
-    if (!j.at(field).is_string()) throw std::runtime_error(std::string("field \"") + field + "\" must be a text");
-    out = j.at(field).get<std::string>();
-}
+// The plain fields are the engine's content fields.
+using engine::ContentFields::Only;
+using engine::ContentFields::Read;
 
 inline void Read(const json& j, const char* field, glm::vec3& out) {
     if (!j.contains(field)) return;

@@ -30,9 +30,9 @@ using CourseFields::Read;
 using nlohmann::json;
 
 void ReadPathNode(PathNode& n, const json& j) {
-    OnlyFields(j, {"nextPoint", "points", "reachDistance", "checkpoint", "ChooseMode", "minChooseDistance",
-                   "waitForDistance", "minDistance", "modifyInput", "Jump", "inputModifier", "modifyCooldown",
-                   "pauseInput", "pauseInputCooldown"});
+    Only(j,
+         {"nextPoint", "points", "reachDistance", "checkpoint", "ChooseMode", "minChooseDistance", "waitForDistance",
+          "minDistance", "modifyInput", "Jump", "inputModifier", "modifyCooldown", "pauseInput", "pauseInputCooldown"});
     Read(j, "nextPoint", n.nextPointPath);
     Read(j, "points", n.pointPaths);
     Read(j, "reachDistance", n.reachDistance);
@@ -53,7 +53,7 @@ void ReadPathNode(PathNode& n, const json& j) {
 }
 
 void ReadElement(LevelElement& e, const json& j) {
-    OnlyFields(j, {"Type", "StartPoint", "EndPoint", "StartPathNodes", "EndPathNodes", "CoinPoints"});
+    Only(j, {"Type", "StartPoint", "EndPoint", "StartPathNodes", "EndPathNodes", "CoinPoints"});
     std::string kind;
     Read(j, "Type", kind);
     if (kind.empty() || !ParseLevelElementType(kind.c_str(), e.Type))
@@ -68,13 +68,13 @@ void ReadElement(LevelElement& e, const json& j) {
 
 void ReadCheckpoint(LevelCheckpoint& c, const json& j, bool big) {
     if (big)
-        OnlyFields(j, {"BotSpawnStartPoint", "StartPathNodes", "EndPathNodes", "EndPoint", "StartPoint",
-                       "playerTeleportPoint", "cubeVisual", "arrow", "border", "onFinishedSource", "activeColor",
-                       "playerTag", "activationEvent", "onPlayerFinished", "fxHeightOffset", "stands"});
+        Only(j, {"BotSpawnStartPoint", "StartPathNodes", "EndPathNodes", "EndPoint", "StartPoint",
+                 "playerTeleportPoint", "cubeVisual", "arrow", "border", "onFinishedSource", "activeColor", "playerTag",
+                 "activationEvent", "onPlayerFinished", "fxHeightOffset", "stands"});
     else
-        OnlyFields(j, {"finalCheckpoint", "BotSpawnStartPoint", "StartPathNodes", "EndPathNodes", "EndPoint",
-                       "StartPoint", "playerTeleportPoint", "cubeVisual", "arrow", "border", "onFinishedSource",
-                       "activeColor", "playerTag", "activationEvent", "onPlayerFinished", "fxHeightOffset"});
+        Only(j, {"finalCheckpoint", "BotSpawnStartPoint", "StartPathNodes", "EndPathNodes", "EndPoint", "StartPoint",
+                 "playerTeleportPoint", "cubeVisual", "arrow", "border", "onFinishedSource", "activeColor", "playerTag",
+                 "activationEvent", "onPlayerFinished", "fxHeightOffset"});
     if (!big) Read(j, "finalCheckpoint", c.finalCheckpoint);
     auto& p = c.paths;
     Read(j, "BotSpawnStartPoint", p.botSpawnStartPoint);
@@ -115,31 +115,25 @@ constexpr const char* kManagerAssets[] = {"activeLeaderboardsList",
                                           "newLevelEvent",
                                           "levelsConfig"};
 
+constexpr const char* kManagerFields[] = {"worldName",
+                                          "generateLevels",
+                                          "levelLeaderboardsList",
+                                          "maxDistanceToConnectPoints",
+                                          "oneDirectionSegmentLenght",
+                                          "partElementsCountMin",
+                                          "partElementsCountMax",
+                                          "checkPointOffset",
+                                          "levelElementOffset",
+                                          "bigCheckpointOffset",
+                                          "maxFollowBots",
+                                          "elements",
+                                          "firstTimeElements",
+                                          "checkpointPrefab",
+                                          "botPrefab",
+                                          "coinPrefab"};
+
 void ReadManager(LevelManager& m, const json& j) {
-    for (const auto& [key, value] : j.items()) {
-        (void)value;
-        static const char* kOwn[] = {"type",
-                                     "worldName",
-                                     "generateLevels",
-                                     "levelLeaderboardsList",
-                                     "maxDistanceToConnectPoints",
-                                     "oneDirectionSegmentLenght",
-                                     "partElementsCountMin",
-                                     "partElementsCountMax",
-                                     "checkPointOffset",
-                                     "levelElementOffset",
-                                     "bigCheckpointOffset",
-                                     "maxFollowBots",
-                                     "elements",
-                                     "firstTimeElements",
-                                     "checkpointPrefab",
-                                     "botPrefab",
-                                     "coinPrefab"};
-        bool known = false;
-        for (const char* k : kOwn) known = known || key == k;
-        for (const char* k : kManagerAssets) known = known || key == k;
-        if (!known) throw std::runtime_error("unknown field \"" + key + "\"");
-    }
+    Only(j, kManagerFields, kManagerAssets);
     Read(j, "worldName", m.worldName);
     Read(j, "generateLevels", m.generateLevels);
     Read(j, "levelLeaderboardsList", m.levelLeaderboardsList);
@@ -181,13 +175,13 @@ void RegisterCourseBehaviours() {
     ComponentRegistry::Register<PathNode>("PathNode", ReadPathNode);
     ComponentRegistry::Register<AIFollowPathBehaviour>("AIFollowPathBehaviour",
                                                        [](AIFollowPathBehaviour& b, const json& j) {
-                                                           OnlyFields(j, {"refreshTime", "debug"});
+                                                           Only(j, {"refreshTime", "debug"});
                                                            Read(j, "refreshTime", b.refreshTime);
                                                            Read(j, "debug", b.debug);
                                                        });
     ComponentRegistry::Register<ParkourFollowBot>("ParkourFollowBot", [](ParkourFollowBot& b, const json& j) {
-        OnlyFields(j, {"heightToRespawn", "maxPlayerDistance", "moveSpeed", "jumpSpeed", "gravity",
-                       "playerTransformVariable", "debug"});
+        Only(j, {"heightToRespawn", "maxPlayerDistance", "moveSpeed", "jumpSpeed", "gravity", "playerTransformVariable",
+                 "debug"});
         Read(j, "heightToRespawn", b.heightToRespawn);
         Read(j, "maxPlayerDistance", b.maxPlayerDistance);
         Read(j, "moveSpeed", b.moveSpeed);

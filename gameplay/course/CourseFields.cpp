@@ -76,35 +76,6 @@ namespace {
 }
 }  // namespace
 
-void Read(const json& j, const char* field, float& out) {
-    if (!j.contains(field)) return;
-    const json& v = j.at(field);
-    if (!v.is_number() || !std::isfinite(v.get<double>())) Wrong(field, "a finite number");
-    out = v.get<float>();
-}
-
-void Read(const json& j, const char* field, int& out) {
-    if (!j.contains(field)) return;
-    const json& v = j.at(field);
-    if (!v.is_number_integer()) Wrong(field, "a whole number");
-    const auto value = v.get<long long>();
-    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
-        Wrong(field, "a whole number that fits in an int");
-    out = static_cast<int>(value);
-}
-
-void Read(const json& j, const char* field, bool& out) {
-    if (!j.contains(field)) return;
-    if (!j.at(field).is_boolean()) Wrong(field, "true or false");
-    out = j.at(field).get<bool>();
-}
-
-void Read(const json& j, const char* field, std::string& out) {
-    if (!j.contains(field)) return;
-    if (!j.at(field).is_string()) Wrong(field, "a text");
-    out = j.at(field).get<std::string>();
-}
-
 void Read(const json& j, const char* field, std::vector<std::string>& out) {
     if (!j.contains(field)) return;
     const json& v = j.at(field);
@@ -123,16 +94,6 @@ void Read(const json& j, const char* field, engine::Color& out) {
     for (const auto& c : v)
         if (!c.is_number()) Wrong(field, "an array of 4 numbers");
     out = engine::Color{v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v[3].get<float>()};
-}
-
-void OnlyFields(const json& j, std::initializer_list<const char*> known) {
-    for (const auto& [key, value] : j.items()) {
-        (void)value;
-        if (key == "type") continue;
-        bool found = false;
-        for (const char* k : known) found = found || key == k;
-        if (!found) throw std::runtime_error("unknown field \"" + key + "\"");
-    }
 }
 
 engine::GameObject* Find(const engine::GameObject& self, const std::string& path, const char* owner) {

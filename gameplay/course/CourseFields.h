@@ -10,6 +10,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/base/Color.h"
+#include "engine/scene/ContentFields.h"
 
 namespace engine {
 class GameObject;
@@ -20,16 +21,12 @@ class Handle;
 
 namespace Parkour::CourseFields {
 
-// Each throws std::runtime_error naming the field on a value of the wrong
-// kind; an absent field leaves the target as it is.
-void Read(const nlohmann::json& j, const char* field, float& out);
-void Read(const nlohmann::json& j, const char* field, int& out);
-void Read(const nlohmann::json& j, const char* field, bool& out);
-void Read(const nlohmann::json& j, const char* field, std::string& out);
+// The plain fields are the engine's content fields; these add the course's
+// lists and colours, with the same errors.
+using engine::ContentFields::Only;
+using engine::ContentFields::Read;
 void Read(const nlohmann::json& j, const char* field, std::vector<std::string>& out);
 void Read(const nlohmann::json& j, const char* field, engine::Color& out);
-// Refuses members not in `known`.
-void OnlyFields(const nlohmann::json& j, std::initializer_list<const char*> known);
 
 // The object at `path` under the root of `self`'s hierarchy; null (logged
 // with `owner` and the path) when there is none. An empty path is no object.

@@ -48,9 +48,11 @@ void ReadPathMap(const json& j, const char* field, std::vector<ColorModes::AINav
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (!list[i].is_object() || !list[i].contains("node"))
             throw bad(i, "must be an object with a \"node\" and maybe its \"next\"");
-        for (const auto& item : list[i].items())
-            if (item.key() != "node" && item.key() != "next")
-                throw bad(i, ("has an unknown field " + item.key()).c_str());
+        try {
+            Only(list[i], {"node", "next"});
+        } catch (const std::exception& e) {
+            throw bad(i, e.what());
+        }
         ColorModes::AINavigationData::PathLink link{glm::vec3(0.f), std::nullopt};
         try {
             Read(list[i], "node", link.node);

@@ -47,7 +47,7 @@ void AssetTo(engine::GameObject& go, const json& j, const char* field, Set set) 
 
 void GetKey(const json& j, const char* field, engine::Key& out) {
     std::string name;
-    Get(j, field, name);
+    Read(j, field, name);
     if (name.empty()) return;
     out = engine::KeyFromName(name);
     if (out == engine::Key::None)
@@ -63,12 +63,12 @@ void RegisterMobileViewWidgets() {
     using Game::PointerUpDownHandleZone;
     Register<PassThroughImage>("PassThroughImage", [](engine::GameObject&, PassThroughImage& g, const json& j) {
         Only(j, {"color", "raycastTarget"});
-        Get(j, "color", g.color);
-        Get(j, "raycastTarget", g.raycastTarget);
+        Read(j, "color", g.color);
+        Read(j, "raycastTarget", g.raycastTarget);
     });
     Register<EmptyGraphics>("EmptyGraphics", [](engine::GameObject&, EmptyGraphics& g, const json& j) {
         Only(j, {"raycastTarget"});
-        Get(j, "raycastTarget", g.raycastTarget);
+        Read(j, "raycastTarget", g.raycastTarget);
     });
     Register<ButtonPointClickHandler>(
         "ButtonPointClickHandler", [](engine::GameObject&, ButtonPointClickHandler&, const json& j) { Only(j, {}); });
@@ -92,16 +92,16 @@ void RegisterOnScreenControls() {
         LinkTo(go, j, "joystickArea", &UIVirtualJoystick::joystickArea);
         LinkTo(go, j, "containerRect", &UIVirtualJoystick::containerRect);
         LinkTo(go, j, "handleRect", &UIVirtualJoystick::handleRect);
-        Get(j, "joystickRange", s.joystickRange);
-        Get(j, "invertXOutputValue", s.invertXOutputValue);
-        Get(j, "invertYOutputValue", s.invertYOutputValue);
+        Read(j, "joystickRange", s.joystickRange);
+        Read(j, "invertXOutputValue", s.invertXOutputValue);
+        Read(j, "invertYOutputValue", s.invertYOutputValue);
     });
     Register<UIVirtualTouchZone>(
         "UIVirtualTouchZone", [](engine::GameObject& go, UIVirtualTouchZone& z, const json& j) {
             Only(j, {"IsLookLocked", "multiplier", "sensitivity", "containerRect", "invertYOutputValue"});
             LinkTo(go, j, "containerRect", &UIVirtualTouchZone::containerRect);
-            Get(j, "multiplier", z.multiplier);
-            Get(j, "invertYOutputValue", z.invertYOutputValue);
+            Read(j, "multiplier", z.multiplier);
+            Read(j, "invertYOutputValue", z.invertYOutputValue);
             AssetTo<UIVirtualTouchZone, MorvaneFramework::BoolVariable>(
                 go, j, "IsLookLocked", [](UIVirtualTouchZone& owner, MorvaneFramework::BoolVariable* v) {
                     owner.IsLookLocked = MorvaneFramework::MakeSetting<bool>(v);
@@ -137,7 +137,7 @@ void RegisterTouchAndLayoutWidgets() {
             Only(j, {"image", "fitMode"});
             LinkTo(go, j, "image", &CharacterSelect::PreserveImageAspect::image);
             std::string mode;
-            Get(j, "fitMode", mode);
+            Read(j, "fitMode", mode);
             if (mode == "FitByHeight") p.fitMode = CharacterSelect::PreserveImageAspect::FitMode::FitByHeight;
             else if (!mode.empty() && mode != "FitByWidth")
                 throw std::runtime_error("field \"fitMode\": \"FitByWidth\" or \"FitByHeight\", not \"" + mode + "\"");

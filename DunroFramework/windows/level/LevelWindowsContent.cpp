@@ -62,9 +62,9 @@ void LinkByPart(engine::GameObject& go, const json& j, const char* field,
 }
 
 void ReadColors(const json& j, BodyPartColors& colors) {
-    Get(j, "noPartColor", colors.noPartColor);
-    Get(j, "fittablePartColor", colors.fittablePartColor);
-    Get(j, "notFittablePartColor", colors.notFittablePartColor);
+    Read(j, "noPartColor", colors.noPartColor);
+    Read(j, "fittablePartColor", colors.fittablePartColor);
+    Read(j, "notFittablePartColor", colors.notFittablePartColor);
 }
 
 void RegisterLevelWindows() {
@@ -138,7 +138,7 @@ void RegisterTrailShop() {
         ReadWindow(go, j);
         LinkTo(go, j, "trailItemTemplate", &TrailShopWindow::trailItemTemplate);
         LinkTo(go, j, "contentParent", &TrailShopWindow::contentParent);
-        Get(j, "noTrailConfig", w.noTrailConfig);
+        Read(j, "noTrailConfig", w.noTrailConfig);
         if (j.contains("trailPurchasesConfigs")) {
             const json& list = j.at("trailPurchasesConfigs");
             if (!list.is_array())
@@ -179,14 +179,14 @@ void RegisterHeadUpViews() {
                                      LinkTo(go, j, "yoursText", &PartOnGroundUiView::yoursText);
                                      LinkTo(go, j, "bodyTypeText", &PartOnGroundUiView::bodyTypeText);
                                      LinkTo(go, j, "actionText", &PartOnGroundUiView::actionText);
-                                     Get(j, "animationDuration", v.animationDuration);
-                                     Get(j, "yourTextColor", v.yourTextColor);
-                                     Get(j, "notYourTextColor", v.notYourTextColor);
+                                     Read(j, "animationDuration", v.animationDuration);
+                                     Read(j, "yourTextColor", v.yourTextColor);
+                                     Read(j, "notYourTextColor", v.notYourTextColor);
                                  });
     Register<RewardedView>("RewardedView", [](engine::GameObject& go, RewardedView& v, const json& j) {
         Only(j, {"id", "progressBar", "activateButton", "currencyImage", "_animateTime"});
         std::string id = "MoveSpeed";
-        Get(j, "id", id);
+        Read(j, "id", id);
         const std::map<std::string, RewardedId> ids = {{"MoveSpeed", RewardedId::MoveSpeed},
                                                        {"JumpForce", RewardedId::JumpForce},
                                                        {"Hint", RewardedId::Hint},
@@ -197,7 +197,7 @@ void RegisterHeadUpViews() {
         LinkTo(go, j, "progressBar", &RewardedView::progressBar);
         LinkTo(go, j, "activateButton", &RewardedView::activateButton);
         LinkTo(go, j, "currencyImage", &RewardedView::currencyImage);
-        Get(j, "_animateTime", v._animateTime);
+        Read(j, "_animateTime", v._animateTime);
     });
     Register<WhatToDoHint>("WhatToDoHint", [](engine::GameObject& go, WhatToDoHint&, const json& j) {
         Only(j, {"text"});
@@ -206,7 +206,7 @@ void RegisterHeadUpViews() {
     Register<LoadingScreen>("LoadingScreen", [](engine::GameObject& go, LoadingScreen& s, const json& j) {
         Only(j, {"loadingImage", "duration"});
         LinkTo(go, j, "loadingImage", &LoadingScreen::loadingImage);
-        Get(j, "duration", s.duration);
+        Read(j, "duration", s.duration);
     });
 }
 
@@ -241,7 +241,7 @@ void RegisterInventoryView() {
         LinkTo(go, j, "slotTemplate", &InventoryView::slotTemplate);
         LinkTo(go, j, "vehicleItemTemplate", &InventoryView::vehicleItemTemplate);
         LinkTo(go, j, "grabHookItemTemplate", &InventoryView::grabHookItemTemplate);
-        Get(j, "defaultSlotCount", v.defaultSlotCount);
+        Read(j, "defaultSlotCount", v.defaultSlotCount);
         if (v.defaultSlotCount < 0) throw std::runtime_error("field \"defaultSlotCount\" must not be negative");
         LinkAsset(go, j, "enableAimIndicatorEvent", [](engine::GameObject& self, const std::string& name) {
             auto* channel =

@@ -71,16 +71,16 @@ void RegisterSmallComponents() {
         LinkTo(go, j, "hideButton", &BodyPartsUIHider::hideButton);
         LinkTo(go, j, "objectToHide", &BodyPartsUIHider::objectToHide);
         LinkTo(go, j, "arrowImage", &BodyPartsUIHider::arrowImage);
-        Get(j, "hidehorizontalOffset", h.hidehorizontalOffset);
-        Get(j, "duration", h.duration);
+        Read(j, "hidehorizontalOffset", h.hidehorizontalOffset);
+        Read(j, "duration", h.duration);
     });
     Register<VerticalUIHider>("VerticalUIHider", [](engine::GameObject& go, VerticalUIHider& h, const json& j) {
         Only(j, {"hideButton", "objectToHide", "arrowImage", "offset", "duration"});
         LinkTo(go, j, "hideButton", &VerticalUIHider::hideButton);
         LinkTo(go, j, "objectToHide", &VerticalUIHider::objectToHide);
         LinkTo(go, j, "arrowImage", &VerticalUIHider::arrowImage);
-        Get(j, "offset", h.offset);
-        Get(j, "duration", h.duration);
+        Read(j, "offset", h.offset);
+        Read(j, "duration", h.duration);
     });
     Register<GameReadyHandler>("GameReadyHandler", [](engine::GameObject& go, GameReadyHandler&, const json& j) {
         Only(j, {"OnSceneLoadFinished"});
@@ -93,8 +93,8 @@ void RegisterSmallComponents() {
     Register<InternetConnectionManager>(
         "InternetConnectionManager", [](engine::GameObject& go, InternetConnectionManager& m, const json& j) {
             Only(j, {"showInfoPopupEventChannel", "checkInterval", "probeAddress"});
-            Get(j, "checkInterval", m.check->checkInterval);
-            Get(j, "probeAddress", m.check->probeAddress);
+            Read(j, "checkInterval", m.check->checkInterval);
+            Read(j, "probeAddress", m.check->probeAddress);
             LinkAsset(go, j, "showInfoPopupEventChannel", [](engine::GameObject& self, const std::string& name) {
                 auto* channel = FindAsset<ShowInfoPopupEventChannel>(name);
                 if (auto* c = self.GetComponent<InternetConnectionManager>())
@@ -109,8 +109,8 @@ void RegisterSmallComponents() {
         LinkTo(go, j, "background", &UILanguageButton::background);
         LinkTo(go, j, "nameLabel", &UILanguageButton::nameLabel);
         LinkTo(go, j, "tick", &UILanguageButton::tick);
-        Get(j, "selectedColor", b.selectedColor);
-        Get(j, "defaultColor", b.defaultColor);
+        Read(j, "selectedColor", b.selectedColor);
+        Read(j, "defaultColor", b.defaultColor);
     });
     Register<UILanguagePopup>("UILanguagePopup", [](engine::GameObject& go, UILanguagePopup& p, const json& j) {
         Only(j, {"LockMove", "LockCamera", "PauseGame", "PauseAllSounds", "PauseMusic", "HideHUD", "ShowCursor",
@@ -139,16 +139,16 @@ void RegisterWindowContent() {
     Register<WindowOpener>("WindowOpener", [](engine::GameObject& go, WindowOpener& o, const json& j) {
         Only(j, {"window", "openButton", "selfInitialized"});
         std::string window;
-        Get(j, "window", window);
+        Read(j, "window", window);
         if (!window.empty()) o.windowIdentifier = std::make_shared<WindowIdentifier>(window);
-        Get(j, "selfInitialized", o.selfInitialized);
+        Read(j, "selfInitialized", o.selfInitialized);
         LinkTo(go, j, "openButton", &WindowOpener::openButton);
     });
     Register<RedGreenLightEntry>("RedGreenLightEntry",
                                  [](engine::GameObject&, RedGreenLightEntry&, const json& j) { Only(j, {}); });
     Register<UIMiniGameButton>("UIMiniGameButton", [](engine::GameObject&, UIMiniGameButton& b, const json& j) {
         Only(j, {"sceneName"});
-        Get(j, "sceneName", b.sceneName);
+        Read(j, "sceneName", b.sceneName);
     });
     Register<MainMenuWindow>("MainMenuWindow", [](engine::GameObject& go, MainMenuWindow& w, const json& j) {
         Only(j, {"closeButton", "confirmCharacterButton", "elementTemplate", "elementParent", "previewTouchRotator",
@@ -186,7 +186,7 @@ void RegisterWindowContent() {
         LinkTo(go, j, "activationOutline", &ModeElement::activationOutline);
         LinkTo(go, j, "comingSoonBlock", &ModeElement::comingSoonBlock);
         std::string mode = "Unknown";
-        Get(j, "ModeId", mode);
+        Read(j, "ModeId", mode);
         bool known = false;
         for (ModeId m : {ModeId::Unknown, ModeId::MainMode, ModeId::Parkour, ModeId::BigLocation})
             if (ToString(m) == mode) {
@@ -194,7 +194,7 @@ void RegisterWindowContent() {
                 known = true;
             }
         if (!known) throw std::runtime_error("field \"ModeId\": no mode \"" + mode + "\"");
-        Get(j, "IsFake", e.IsFake);
+        Read(j, "IsFake", e.IsFake);
     });
     Register<CharacterElement>("CharacterElement", [](engine::GameObject& go, CharacterElement&, const json& j) {
         Only(j, {"previewImage", "pickButton", "activatedOutlineImage"});
@@ -213,7 +213,7 @@ void RegisterWindowContent() {
         "ColoredCharacterPreview", [](engine::GameObject& go, ColoredCharacterPreview& p, const json& j) {
             Only(j, {"bodyType", "heads"});
             std::string type = "Unknown";
-            Get(j, "bodyType", type);
+            Read(j, "bodyType", type);
             std::optional<Game::BodyType> value = Game::BodyTypeFromName(type);
             if (!value) throw std::runtime_error("field \"bodyType\": no body type \"" + type + "\"");
             p.bodyType = *value;
@@ -221,8 +221,8 @@ void RegisterWindowContent() {
         });
     Register<CharacterPreview>("CharacterPreview", [](engine::GameObject& go, CharacterPreview& p, const json& j) {
         Only(j, {"rotateSpeed", "parentPreview", "bodyPartPlaces", "layer"});
-        Get(j, "rotateSpeed", p.rotateSpeed);
-        Get(j, "layer", p.layer);
+        Read(j, "rotateSpeed", p.rotateSpeed);
+        Read(j, "layer", p.layer);
         LinkTo(go, j, "parentPreview", &CharacterPreview::parentPreview);
         if (j.contains("bodyPartPlaces")) {
             const json& list = j.at("bodyPartPlaces");
@@ -249,9 +249,9 @@ void RegisterWindowContent() {
                  "description", "confirmButton", "showEventChannel", "background", "icon", "buttonImage",
                  "visualTypeContainers", "changeWindowColor", "changeButtonSprite", "changeIconSprite"});
         ReadScreenFlags(j, p);
-        Get(j, "changeWindowColor", p.changeWindowColor);
-        Get(j, "changeButtonSprite", p.changeButtonSprite);
-        Get(j, "changeIconSprite", p.changeIconSprite);
+        Read(j, "changeWindowColor", p.changeWindowColor);
+        Read(j, "changeButtonSprite", p.changeButtonSprite);
+        Read(j, "changeIconSprite", p.changeIconSprite);
         LinkTo(go, j, "description", &InfoPopup::description);
         LinkTo(go, j, "confirmButton", &InfoPopup::confirmButton);
         LinkTo(go, j, "background", &InfoPopup::background);
@@ -275,14 +275,14 @@ void RegisterWindowContent() {
                 }
                 VisualTypeContainer c;
                 std::string type, icon, button;
-                Get(e, "Type", type);
-                Get(e, "Icon", icon);
-                Get(e, "ButtonSprite", button);
+                Read(e, "Type", type);
+                Read(e, "Icon", icon);
+                Read(e, "ButtonSprite", button);
                 c.Type = std::make_shared<SelmFramework::Engine::Identifiers::VisualTypeIdentifier>(type);
                 if (!icon.empty()) c.Icon = engine::Sprite::Get(icon);
                 if (!button.empty()) c.ButtonSprite = engine::Sprite::Get(button);
                 try {
-                    Get(e, "BackgroundColor", c.BackgroundColor);
+                    Read(e, "BackgroundColor", c.BackgroundColor);
                 } catch (const std::exception& error) {
                     throw std::runtime_error(where + ": " + error.what());
                 }

@@ -35,13 +35,13 @@ void LinkTo(engine::GameObject& go, const nlohmann::json& j, const char* field, 
 
 template <class S>
 void ReadScreenFlags(const nlohmann::json& j, S& s) {
-    Get(j, "LockMove", s.LockMove);
-    Get(j, "LockCamera", s.LockCamera);
-    Get(j, "HideHUD", s.HideHUD);
-    Get(j, "ShowCursor", s.ShowCursor);
-    Get(j, "PauseGame", s.PauseGame);
-    Get(j, "PauseAllSounds", s.PauseAllSounds);
-    Get(j, "PauseMusic", s.PauseMusic);
+    Read(j, "LockMove", s.LockMove);
+    Read(j, "LockCamera", s.LockCamera);
+    Read(j, "HideHUD", s.HideHUD);
+    Read(j, "ShowCursor", s.ShowCursor);
+    Read(j, "PauseGame", s.PauseGame);
+    Read(j, "PauseAllSounds", s.PauseAllSounds);
+    Read(j, "PauseMusic", s.PauseMusic);
 }
 
 }  // namespace DunroFramework::Content

@@ -22,44 +22,7 @@ namespace {
 
 }  // namespace
 
-void Only(const nlohmann::json& j, std::initializer_list<const char*> fields) {
-    if (!j.is_object()) throw std::runtime_error("expected an object");
-    for (auto it = j.begin(); it != j.end(); ++it) {
-        if (it.key() == "type") continue;
-        bool known = false;
-        for (const char* f : fields) known = known || it.key() == f;
-        if (!known) throw std::runtime_error("unknown field \"" + it.key() + "\"");
-    }
-}
-
-void Get(const nlohmann::json& j, const char* f, float& out) {
-    if (!j.contains(f)) return;
-    if (!j.at(f).is_number()) Bad(f, "must be a number");
-    out = j.at(f).get<float>();
-}
-
-void Get(const nlohmann::json& j, const char* f, bool& out) {
-    if (!j.contains(f)) return;
-    if (!j.at(f).is_boolean()) Bad(f, "must be true or false");
-    out = j.at(f).get<bool>();
-}
-
-void Get(const nlohmann::json& j, const char* f, int& out) {
-    if (!j.contains(f)) return;
-    const nlohmann::json& v = j.at(f);
-    if (!v.is_number_integer()) Bad(f, "must be an integer");
-    if (!MorvaneFramework::AssetFields::FitsInt(v))
-        Bad(f, "must be an integer from " + std::to_string(INT_MIN) + " to " + std::to_string(INT_MAX));
-    out = v.get<int>();
-}
-
-void Get(const nlohmann::json& j, const char* f, std::string& out) {
-    if (!j.contains(f)) return;
-    if (!j.at(f).is_string()) Bad(f, "must be a string");
-    out = j.at(f).get<std::string>();
-}
-
-void Get(const nlohmann::json& j, const char* f, engine::Color& out) {
+void Read(const nlohmann::json& j, const char* f, engine::Color& out) {
     if (!j.contains(f)) return;
     const nlohmann::json& v = j.at(f);
     bool ok = v.is_array() && (v.size() == 3 || v.size() == 4);

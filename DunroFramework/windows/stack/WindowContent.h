@@ -10,19 +10,16 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/base/Color.h"
+#include "engine/scene/ContentFields.h"
 #include "engine/scene/GameObject.h"
 
 namespace DunroFramework::Content {
 
-// Refuses a member of `j` not in `fields` ("type" aside).
-void Only(const nlohmann::json& j, std::initializer_list<const char*> fields);
-void Get(const nlohmann::json& j, const char* field, float& out);
-void Get(const nlohmann::json& j, const char* field, bool& out);
-// A whole number that fits an int.
-void Get(const nlohmann::json& j, const char* field, int& out);
-void Get(const nlohmann::json& j, const char* field, std::string& out);
+// The plain fields are the engine's content fields, and a colour besides.
+using engine::ContentFields::Only;
+using engine::ContentFields::Read;
 // [r, g, b] or [r, g, b, a], 0..1.
-void Get(const nlohmann::json& j, const char* field, engine::Color& out);
+void Read(const nlohmann::json& j, const char* field, engine::Color& out);
 // Looks the scriptable asset `field` names up when `go` wakes (the assets are
 // loaded after the templates); a name that is not there is logged.
 void LinkAsset(engine::GameObject& go, const nlohmann::json& j, const char* field,

@@ -81,10 +81,10 @@ TEST(WindowContentReadTest, AWholeNumberIsReadOnlyWhenItFitsAnInt) {
         int out = 42;
         const json j = {{"count", c.value}};
         if (c.accepted) {
-            DunroFramework::Content::Get(j, "count", out);
+            DunroFramework::Content::Read(j, "count", out);
             EXPECT_EQ(out, c.expected);
         } else {
-            EXPECT_THROW(DunroFramework::Content::Get(j, "count", out), std::runtime_error);
+            EXPECT_THROW(DunroFramework::Content::Read(j, "count", out), std::runtime_error);
             EXPECT_EQ(out, 42);
         }
     }
@@ -92,7 +92,7 @@ TEST(WindowContentReadTest, AWholeNumberIsReadOnlyWhenItFitsAnInt) {
 
 TEST(WindowContentReadTest, AnAbsentWholeNumberLeavesTheDefault) {
     int out = 42;
-    DunroFramework::Content::Get(json::object(), "count", out);
+    DunroFramework::Content::Read(json::object(), "count", out);
     EXPECT_EQ(out, 42);
 }
 
