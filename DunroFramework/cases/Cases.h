@@ -11,16 +11,10 @@
 #include <vector>
 
 #include "DunroFramework/skins/Skin.h"
+#include "MorvaneFramework/Fwd.h"
 #include "MorvaneFramework/channels/ScriptableActions.h"
 #include "MorvaneFramework/variables/ScriptableVariable.h"
-
-namespace engine {
-struct Sprite;
-}
-namespace MorvaneFramework {
-class CurrencyDefinition;
-class IntVariable;
-}  // namespace MorvaneFramework
+#include "engine/Fwd.h"
 
 namespace DunroFramework {
 

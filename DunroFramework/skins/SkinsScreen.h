@@ -9,27 +9,16 @@
 #include <vector>
 
 #include "DunroFramework/skins/SkinApplicator.h"
+#include "MorvaneFramework/Fwd.h"
 #include "MorvaneFramework/app/ScriptablePool.h"
 #include "MorvaneFramework/skins/SkinScreenViews.h"
 #include "MorvaneFramework/ui/UIScreen.h"
 #include "core/base/Event.h"
+#include "engine/Fwd.h"
 #include "engine/base/Color.h"
 #include "engine/base/NotCloned.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvent.h"
-
-namespace engine {
-class Button;
-class Image;
-class ScrollRect;
-class Scrollbar;
-class TextLabel;
-struct Sprite;
-}  // namespace engine
-namespace MorvaneFramework {
-class UICurrencyBuyButton;
-class VoidEventChannel;
-}  // namespace MorvaneFramework
 
 namespace DunroFramework::Modules {
 class UISkinTypePickButton;

@@ -7,6 +7,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/Fwd.h"
 #include "engine/base/Color.h"
 #include "engine/base/Event.h"
 #include "engine/base/NotCloned.h"
@@ -19,13 +20,6 @@
 #include "game/input/MobileButtons.h"
 #include "gameplay/player/Body.h"
 #include "gameplay/player/BodyPartOnGround.h"
-
-namespace engine {
-class Canvas;
-class Image;
-class Slider;
-class TextLabel;
-}  // namespace engine
 
 namespace Game {
 class WebInputService;

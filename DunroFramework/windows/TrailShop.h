@@ -10,25 +10,19 @@
 
 #include "DunroFramework/windows/Window.h"
 #include "DunroFramework/windows/WindowIds.h"
+#include "MorvaneFramework/Fwd.h"
 #include "core/base/Event.h"
+#include "engine/Fwd.h"
 #include "engine/base/NotCloned.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIEvent.h"
 #include "game/data/GameStaticData.h"
-
-namespace engine {
-class Image;
-}
 
 namespace Game {
 class ConfigService;
 class InventoryService;
 class MoveLockService;
 }  // namespace Game
-
-namespace MorvaneFramework {
-class Purchase;
-}
 
 namespace Scripts::UI::Windows::Trails {
 

@@ -2,13 +2,11 @@
 // Interfaces through which components and systems take part in their
 // entity's life cycle. Which of them an object implements is tested once,
 // when it is registered, never per frame.
+#include "core/Fwd.h"
 #include "core/types/IHaveOwner.h"
 #include "core/types/INotCore.h"
 
 namespace ZEMTFramework::Core {
-
-class Entity;
-class Actor;
 
 // Called on every system, then on every component, before the owner is
 // cleaned up. Only what has an owner is told, so the owner interface is its

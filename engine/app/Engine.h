@@ -25,6 +25,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Fwd.h"
 #include "engine/app/Addressables.h"
 #include "engine/app/Application.h"
 #include "engine/base/Event.h"
@@ -35,12 +36,6 @@
 #include "engine/scene/Scene.h"
 
 namespace engine {
-
-class InputSystem;
-class PointerInputModule;
-class TweenManager;
-class PhysicsWorld;
-class NavMeshWorld;
 
 class Engine {
 public:

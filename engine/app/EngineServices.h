@@ -4,8 +4,10 @@
 // registered with the engine's loader ("AudioClip", "AudioMixer",
 // "Material"), sources advance at the end of every frame, and preferences
 // are saved at the quit notification.
+
+#include "engine/Fwd.h"
+
 namespace engine {
-class Engine;
 namespace detail {
 void AttachEngineServices(Engine& engine);
 }  // namespace detail

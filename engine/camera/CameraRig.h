@@ -15,14 +15,12 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/Fwd.h"
 #include "engine/base/Event.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/AnimationCurve.h"
 
 namespace engine {
-
-class Camera;
-class Engine;
 
 // One input-driven value (an orbit angle, a zoom) with its range. Wrapping
 // axes come back in at the other end (yaw 370 in 0..360 reads 10);

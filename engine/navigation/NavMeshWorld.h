@@ -7,12 +7,10 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/Fwd.h"
 #include "engine/navigation/NavMesh.h"
 
 namespace engine {
-
-class Engine;
-class NavMeshAgent;
 
 class NavMeshWorld {
 public:

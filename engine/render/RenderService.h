@@ -8,13 +8,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/Fwd.h"
 #include "engine/app/ScreenCapture.h"
 #include "engine/base/Event.h"
 #include "engine/render/Picture.h"
-
-namespace engine {
-class Engine;
-}
 
 namespace engine::render {
 

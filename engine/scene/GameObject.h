@@ -29,17 +29,11 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/Fwd.h"
 #include "engine/base/Object.h"
 #include "engine/scene/Collision.h"
 
 namespace engine {
-
-class GameObject;
-class Transform;
-class Scene;
-struct AnimationEvent;
-class Collider2D;
-struct Collision2D;
 
 // Script order of behaviour types. Lower runs first; unset is 0. Read when a
 // behaviour is added, so set it before creating the behaviours.

@@ -8,11 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/Fwd.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
-
-class Animator;
 
 class Scene {
 public:

@@ -5,12 +5,11 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Fwd.h"
 #include "engine/base/Event.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
-
-class Engine;
 
 class TweenManager {
 public:

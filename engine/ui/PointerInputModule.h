@@ -11,12 +11,10 @@
 // panel or a touch zone still does).
 #include <glm/vec2.hpp>
 
+#include "engine/Fwd.h"
 #include "engine/base/Event.h"
 
 namespace engine {
-
-class Engine;
-class EventSystem;
 
 class PointerInputModule {
 public:

@@ -9,12 +9,12 @@
 #include <memory>
 #include <span>
 
+#include "core/Fwd.h"
+
 struct IData;
 
 namespace ZEMTFramework::Core {
 
-class Entity;
-class IComponent;
 struct ResolverDataContainer;
 
 struct ComponentResolverOps {

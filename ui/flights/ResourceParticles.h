@@ -8,17 +8,12 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "core/Fwd.h"
+#include "engine/Fwd.h"
 #include "engine/app/Addressables.h"
 #include "engine/base/Object.h"
 #include "engine/base/Task.h"
 
-namespace engine {
-class Transform;
-}
-
-namespace ZEMTFramework::Core {
-class Entity;
-}
 namespace Components {
 class DrawMoveConfigComponent;
 class MainCameraComponent;
