@@ -42,6 +42,7 @@ class UIController;
 class UIScreen;
 class UISceneContext;
 class UITimerCounter;
+// NOLINTNEXTLINE(bugprone-forward-declaration-namespace): DunroFramework has a button of this name too.
 class UILanguageButton;
 
 // shop/

@@ -32,7 +32,7 @@ struct Declared {
 // The class declarations of a Fwd.h: "class Name;" or "struct Name;", each on
 // its own line (a template head on the line before).
 std::vector<Declared> Declarations(const std::string& text) {
-    static const std::regex decl(R"re(^\s*(class|struct)\s+(\w+)\s*;\s*$)re");
+    static const std::regex decl(R"re(^\s*(class|struct)\s+(\w+)\s*;\s*(//.*)?$)re");
     std::vector<Declared> found;
     std::istringstream lines(text);
     std::string line;
