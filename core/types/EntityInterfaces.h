@@ -46,7 +46,7 @@ public:
 // part of a snapshot.
 class IHaveActor : public INotCore {
 public:
-    virtual ~IHaveActor() = default;
+    ~IHaveActor() override = default;
     virtual Actor* GetActor() const = 0;
     virtual void SetActor(Actor* actor) = 0;
 };
