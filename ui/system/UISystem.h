@@ -180,6 +180,7 @@ template <class T>
 engine::Task<> UISystem::ShowUIGroup(Commands::UIGroupCommand command, T contextCommand) {
     const int group = command.UIGroup;
     std::shared_ptr<State> keep = state;
+    // NOLINTNEXTLINE(bugprone-use-after-move): the check takes the co_await's expansion for a loop.
     co_await ShowUIGroupImpl(keep, std::move(command));
     if (UISystem* self = Live(keep)) self->SendContextToGroup(group, contextCommand);
 }
