@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+// A namespace of its own: the layout tests are compiled as one unity batch.
+namespace FwdHeadersTest {
 namespace {
 
 namespace fs = std::filesystem;
@@ -86,3 +88,4 @@ TEST(FwdHeaders, DeclareClassesTheirFolderDefinesWithTheSameKey) {
 }
 
 }  // namespace
+}  // namespace FwdHeadersTest
