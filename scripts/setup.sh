@@ -18,8 +18,9 @@ packages=(
   libfreetype-dev fonts-dejavu-core
   # the internet check's HTTP probe (and the loopback server of its test)
   libcpp-httplib-dev
-  # the fuzzer (clang's libFuzzer runtime) and the format check
-  clang libclang-rt-14-dev clang-format
+  # the fuzzer (clang's libFuzzer runtime), the format check and the static
+  # analysis (scripts/tidy.sh)
+  clang libclang-rt-14-dev clang-format clang-tidy
   # scripts/compile-memory.sh: the compile database's reader and the timer
   jq time
 )

@@ -3,11 +3,8 @@
 // presses the top window's way back (its close button); with no window over
 // the main menu it opens the quit confirmation. In a level or a mini-game
 // with nothing to close it does nothing.
+#include "engine/Fwd.h"
 #include "engine/base/Event.h"
-
-namespace engine {
-class Engine;
-}
 
 namespace DunroFramework {
 

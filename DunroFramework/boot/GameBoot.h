@@ -11,11 +11,8 @@
 #include "DunroFramework/boot/BackKey.h"
 #include "DunroFramework/services/GameSession.h"
 #include "core/bridge/EntityContainerContent.h"
+#include "engine/Fwd.h"
 #include "sdk/simulated/SimulatedSdks.h"
-
-namespace engine {
-class Engine;
-}
 
 namespace DunroFramework {
 

@@ -3,12 +3,9 @@
 // is the file's name), read and offered to the asset loader, where the
 // quest manager's QuestsHolderComponent finds its holder by key. A wrong
 // file throws a ContentError naming the file and the field.
-namespace engine {
-class Addressables;
-}
-namespace ZEMTFramework::Engine {
-class ContentStore;
-}
+
+#include "core/Fwd.h"
+#include "engine/Fwd.h"
 
 namespace DunroFramework {
 

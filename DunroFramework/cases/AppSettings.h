@@ -7,23 +7,15 @@
 
 #include <glm/vec3.hpp>
 
+#include "MorvaneFramework/Fwd.h"
 #include "MorvaneFramework/channels/ScriptableActions.h"
 #include "core/base/Event.h"
+#include "engine/Fwd.h"
 #include "engine/base/NotCloned.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenEase.h"
 #include "game/services/Initializable.h"
-
-namespace engine {
-class VirtualCamera;
-}
-namespace MorvaneFramework {
-class BoolVariable;
-class FloatVariable;
-class LocalizationData;
-class VoidEventChannel;
-}  // namespace MorvaneFramework
 
 namespace DunroFramework {
 

@@ -9,26 +9,17 @@
 #include <glm/vec3.hpp>
 
 #include "DunroFramework/cases/Cases.h"
+#include "MorvaneFramework/Fwd.h"
 #include "MorvaneFramework/app/ScriptablePool.h"
 #include "MorvaneFramework/ui/UIScreen.h"
 #include "core/base/Event.h"
+#include "engine/Fwd.h"
 #include "engine/base/Color.h"
 #include "engine/base/Event.h"
 #include "engine/base/NotCloned.h"
 #include "engine/base/Task.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
-
-namespace engine {
-class Image;
-class ParticleSystem;
-class TextLabel;
-}  // namespace engine
-namespace MorvaneFramework {
-class IntVariable;
-class UICurrencyBuyButton;
-class UIVoidEventChannel;
-}  // namespace MorvaneFramework
 
 namespace DunroFramework {
 

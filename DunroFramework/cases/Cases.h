@@ -13,14 +13,7 @@
 #include "DunroFramework/skin-model/Skin.h"
 #include "MorvaneFramework/channels/ScriptableActions.h"
 #include "MorvaneFramework/variables/ScriptableVariable.h"
-
-namespace engine {
-struct Sprite;
-}
-namespace MorvaneFramework {
-class CurrencyDefinition;
-class IntVariable;
-}  // namespace MorvaneFramework
+#include "engine/Fwd.h"
 
 namespace DunroFramework {
 

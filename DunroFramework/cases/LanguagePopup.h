@@ -2,13 +2,9 @@
 // The language list: one button per language of the localisation data, the
 // current one selected; a click makes its language current.
 #include "DunroFramework/cases/Popups.h"
+#include "MorvaneFramework/Fwd.h"
 #include "engine/base/Color.h"
 #include "engine/base/NotCloned.h"
-
-namespace MorvaneFramework {
-class Language;
-class LocalizationData;
-}  // namespace MorvaneFramework
 
 namespace DunroFramework {
 

@@ -5,22 +5,14 @@
 // panels is the framework's UINextPlaytimeRewardTimer.
 #include <cstdint>
 
+#include "MorvaneFramework/Fwd.h"
 #include "MorvaneFramework/rewards/PlaytimeRewards.h"
 #include "MorvaneFramework/ui/UIScreen.h"
 #include "core/base/Event.h"
+#include "engine/Fwd.h"
 #include "engine/base/Color.h"
 #include "engine/base/NotCloned.h"
 #include "engine/scene/GameObject.h"
-
-namespace engine {
-class Button;
-class Image;
-class TextLabel;
-}  // namespace engine
-
-namespace MorvaneFramework {
-class UITimerCounter;
-}
 
 class UIPlaytimeRewardFrame : public engine::Behaviour {
 public:

@@ -5,18 +5,12 @@
 
 #include "MorvaneFramework/ui/UIScreen.h"
 #include "core/base/Event.h"
+#include "engine/Fwd.h"
 #include "engine/base/Color.h"
 #include "engine/base/NotCloned.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvent.h"
 #include "DunroFramework/cases/InfoPopupCommand.h"
-
-namespace engine {
-class Button;
-class Image;
-class TextLabel;
-struct Sprite;
-}  // namespace engine
 
 namespace SelmFramework::Engine::Identifiers {
 class VisualTypeIdentifier;

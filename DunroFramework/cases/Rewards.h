@@ -7,10 +7,7 @@
 
 #include "DunroFramework/cases/Cases.h"
 #include "MorvaneFramework/rewards/PlaytimeRewards.h"
-
-namespace engine {
-struct Sprite;
-}
+#include "engine/Fwd.h"
 
 namespace DunroFramework::Modules::Rewards {
 

@@ -5,13 +5,9 @@
 #include <vector>
 
 #include "DunroFramework/cases/Popups.h"
+#include "MorvaneFramework/Fwd.h"
 #include "MorvaneFramework/rewards/PickerWheel.h"
 #include "engine/base/NotCloned.h"
-
-namespace MorvaneFramework {
-class Timer;
-class VoidEventChannel;
-}  // namespace MorvaneFramework
 
 namespace DunroFramework::Modules::Roulette {
 

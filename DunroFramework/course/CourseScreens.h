@@ -15,21 +15,15 @@
 
 #include "DunroFramework/services/AdsService.h"
 #include "DunroFramework/skins/SkinHandlers.h"
+#include "MorvaneFramework/Fwd.h"
 #include "MorvaneFramework/ui/UIScreen.h"
 #include "MorvaneFramework/variables/ScriptableVariable.h"
 #include "core/base/Event.h"
+#include "engine/Fwd.h"
 #include "engine/base/NotCloned.h"
 #include "engine/scene/GameObject.h"
 #include "gameplay/course/CourseTypes.h"
 #include "ui/flights/RarityColor.h"
-
-namespace engine {
-class Animator;
-class AudioSource;
-class Image;
-class RectTransform;
-class TextLabel;
-}  // namespace engine
 
 namespace Game {
 class LocalizedText;
@@ -39,16 +33,6 @@ namespace Gameplay {
 class GameEffectCollection;
 class IGameEffect;
 }  // namespace Gameplay
-
-namespace MorvaneFramework {
-class CurrencyDefinition;
-class FloatVariable;
-class IntVariable;
-class StringListVariable;
-class UICurrencyBuyButton;
-class VoidEventChannel;
-class EnableAimIndicatorPanelEvent;
-}  // namespace MorvaneFramework
 
 namespace Vantor {
 class LevelElementTypeEvent;

@@ -9,18 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "MorvaneFramework/Fwd.h"
 #include "engine/app/Addressables.h"
 #include "engine/base/NotCloned.h"
 #include "engine/scene/GameObject.h"
-
-namespace MorvaneFramework {
-class BoolVariable;
-class UIController;
-class UISceneContext;
-class UIScreen;
-class UIVoidEventChannel;
-class VoidEventChannel;
-}  // namespace MorvaneFramework
 
 namespace DunroFramework {
 

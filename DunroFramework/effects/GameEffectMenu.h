@@ -10,13 +10,9 @@
 
 #include "DunroFramework/windows/stack/Window.h"
 #include "core/base/Event.h"
+#include "engine/Fwd.h"
 #include "engine/base/NotCloned.h"
 #include "engine/scene/GameObject.h"
-
-namespace engine {
-class Image;
-class TextLabel;
-}  // namespace engine
 
 namespace Gameplay {
 class GameEffectCollection;

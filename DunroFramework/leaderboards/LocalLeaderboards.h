@@ -7,11 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "MorvaneFramework/Fwd.h"
 #include "MorvaneFramework/variables/Leaderboard.h"
-
-namespace MorvaneFramework {
-class Saver;
-}
 
 namespace DunroFramework {
 

@@ -4,16 +4,13 @@
 // of its timers, saving dirty ones every `saveInterval` seconds).
 #include <vector>
 
+#include "MorvaneFramework/Fwd.h"
 #include "MorvaneFramework/timers/PauseCore.h"
 #include "MorvaneFramework/timers/TimerRunner.h"
 #include "core/base/Event.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/GameObject.h"
-
-namespace MorvaneFramework {
-class FloatVariable;
-}
 
 namespace DunroFramework {
 

@@ -11,13 +11,8 @@
 #include <string>
 
 #include "core/base/Event.h"
+#include "engine/Fwd.h"
 #include "engine/base/Event.h"
-
-namespace engine {
-class Engine;
-class GameObject;
-class ScriptedInput;
-}  // namespace engine
 
 namespace Components {
 class InputActionsComponent;

@@ -4,27 +4,16 @@
 // game-ready handler and an action that raises a channel.
 #include <vector>
 
+#include "MorvaneFramework/Fwd.h"
 #include "MorvaneFramework/channels/GameInitializer.h"
 #include "MorvaneFramework/channels/ScriptableActions.h"
 #include "MorvaneFramework/ui/UISaveViews.h"
 #include "core/base/Event.h"
+#include "engine/Fwd.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UIEvent.h"
 #include "game/states/ILoadingScreenView.h"
-
-namespace engine {
-class Button;
-class Camera;
-class Image;
-class RectTransform;
-class Slider;
-class TextLabel;
-}  // namespace engine
-
-namespace MorvaneFramework {
-class VoidEventChannel;
-}
 
 namespace DunroFramework {
 

@@ -2,12 +2,9 @@
 // Shows its object exactly while a bool variable is false. The subscription
 // lasts from creation to destruction, so an object hidden by the variable
 // comes back when the variable turns false again.
+#include "MorvaneFramework/Fwd.h"
 #include "core/base/Event.h"
 #include "engine/scene/GameObject.h"
-
-namespace MorvaneFramework {
-class BoolVariable;
-}
 
 namespace DunroFramework {
 

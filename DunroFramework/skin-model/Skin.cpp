@@ -226,6 +226,7 @@ engine::Color ToColor(const SkinUtils::Color32& c) {
 SkinUtils::Color32 ToColor32(const engine::Color& c) {
     auto channel = [](float v) {
         v = v < 0.f ? 0.f : (v > 1.f ? 1.f : v);
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): v is clamped to 0..1 above, so adding a half rounds.
         return static_cast<std::uint8_t>(v * 255.f + 0.5f);
     };
     return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
@@ -250,8 +251,9 @@ void SkinUtils::Paint(engine::Texture2D& target, Color32 skinColor, const std::v
     const int blockWidth = endX - startX;
     for (int x = startX; x < endX; ++x)
         for (int y = startY; y < endY; ++y) {
-            const Color32& pixel = source[static_cast<std::size_t>((x - startX) + (y - startY) * blockWidth)];
-            working[static_cast<std::size_t>(x + y * width)] = pixel[3] != 0 ? pixel : skinColor;
+            const int from = (x - startX) + (y - startY) * blockWidth, to = x + y * width;
+            const Color32& pixel = source[static_cast<std::size_t>(from)];
+            working[static_cast<std::size_t>(to)] = pixel[3] != 0 ? pixel : skinColor;
         }
     std::vector<engine::Color> pixels;
     pixels.reserve(working.size());

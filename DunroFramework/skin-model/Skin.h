@@ -15,18 +15,9 @@
 #include "DunroFramework/skin-model/SkinTypes.h"
 #include "MorvaneFramework/channels/ScriptableActions.h"
 #include "MorvaneFramework/variables/ScriptableVariable.h"
+#include "engine/Fwd.h"
 #include "engine/base/Color.h"
 #include "engine/scene/GameObject.h"
-
-namespace engine {
-class Material;
-class Texture2D;
-struct Sprite;
-}  // namespace engine
-
-namespace MorvaneFramework {
-class IntVariable;
-}
 
 namespace DunroFramework::Modules::DunroSkin {
 class Skin;

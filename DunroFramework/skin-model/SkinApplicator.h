@@ -10,10 +10,7 @@
 
 #include "DunroFramework/skin-model/Skin.h"
 #include "core/base/Event.h"
-
-namespace engine {
-class Material;
-}
+#include "engine/Fwd.h"
 
 namespace DunroFramework::Modules::DunroSkin {
 

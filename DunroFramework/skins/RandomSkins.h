@@ -14,12 +14,8 @@
 #include "MorvaneFramework/rewards/PlaytimeRewards.h"
 #include "MorvaneFramework/skins/FunnySkins.h"
 #include "MorvaneFramework/ui/UIScreen.h"
+#include "engine/Fwd.h"
 #include "engine/base/NotCloned.h"
-
-namespace engine {
-class AnimatorController;
-class Image;
-}  // namespace engine
 
 namespace Game {
 class LocalizedText;

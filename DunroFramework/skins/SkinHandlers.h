@@ -12,23 +12,14 @@
 #include "DunroFramework/skin-model/SkinApplicator.h"
 #include "MorvaneFramework/variables/ScriptableVariable.h"
 #include "core/base/Event.h"
+#include "engine/Fwd.h"
 #include "engine/base/NotCloned.h"
 #include "engine/scene/GameObject.h"
 #include "gameplay/course/LevelCheckpoint.h"
 #include "gameplay/modes/PlayerSpawner.h"
 
-namespace engine {
-class Animator;
-class AnimatorController;
-class Image;
-class Material;
-class Renderer;
-class TextLabel;
-}  // namespace engine
 namespace MorvaneFramework {
-class CurrencyDefinition;
 class TransformVariable;
-class VoidEventChannel;
 }  // namespace MorvaneFramework
 
 namespace DunroFramework::Modules::DunroSkin {

@@ -7,16 +7,11 @@
 #include "DunroFramework/skin-model/Skin.h"
 #include "MorvaneFramework/app/ScriptablePool.h"
 #include "core/base/Event.h"
+#include "engine/Fwd.h"
 #include "engine/base/Color.h"
 #include "engine/base/NotCloned.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvent.h"
-
-namespace engine {
-class Button;
-class Image;
-struct Sprite;
-}  // namespace engine
 
 namespace DunroFramework::Modules::DunroSkin {
 

@@ -8,16 +8,10 @@
 #include "DunroFramework/skin-model/SkinApplicator.h"
 #include "DunroFramework/skins/SkinPickButton.h"
 #include "DunroFramework/skins/SkinUnlockViews.h"
+#include "MorvaneFramework/Fwd.h"
 #include "core/base/Event.h"
+#include "engine/Fwd.h"
 #include "engine/scene/GameObject.h"
-
-namespace engine {
-class ScrollRect;
-class Scrollbar;
-}  // namespace engine
-namespace MorvaneFramework {
-class UICurrencyBuyButton;
-}
 
 namespace DunroFramework::Modules::DunroSkin {
 

@@ -6,16 +6,11 @@
 
 #include "DunroFramework/skin-model/SkinTypes.h"
 #include "core/base/Event.h"
+#include "engine/Fwd.h"
 #include "engine/base/Color.h"
 #include "engine/base/NotCloned.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvent.h"
-
-namespace engine {
-class Button;
-class Image;
-class TextLabel;
-}  // namespace engine
 
 namespace DunroFramework::Modules::DunroSkin {
 class SkinApplicator;

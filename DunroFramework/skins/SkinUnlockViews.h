@@ -1,11 +1,8 @@
 #pragma once
 // What the skins screen's grid says beside the picks: how a locked skin is
 // unlocked, and how many skins of the type are owned.
+#include "engine/Fwd.h"
 #include "engine/scene/GameObject.h"
-
-namespace engine {
-class TextLabel;
-}
 
 namespace DunroFramework::Modules::DunroSkin {
 

@@ -4,16 +4,11 @@
 #include <string>
 
 #include "DunroFramework/skins/SkinSelector.h"
+#include "MorvaneFramework/Fwd.h"
 #include "MorvaneFramework/skins/SkinScreenViews.h"
 #include "MorvaneFramework/ui/UIScreen.h"
+#include "engine/Fwd.h"
 #include "engine/scene/GameObject.h"
-
-namespace engine {
-class TextLabel;
-}
-namespace MorvaneFramework {
-class VoidEventChannel;
-}
 
 namespace DunroFramework::Modules {
 class UISkinTypePickButton;

@@ -7,13 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "MorvaneFramework/Fwd.h"
 #include "core/base/Markers.h"
 #include "core/types/BaseComponent.h"
 #include "game/services/DescriptionsLibrary.h"
-
-namespace MorvaneFramework {
-class InitializableSO;
-}
 
 namespace Components {
 

@@ -1,16 +1,12 @@
 #pragma once
 // A pool of particle effects: an effect hands itself back to its pool once
 // its particle system has stopped.
+#include "MorvaneFramework/Fwd.h"
 #include "MorvaneFramework/app/ScriptablePool.h"
+#include "engine/Fwd.h"
 #include "engine/scene/GameObject.h"
 
-namespace engine {
-class ParticleSystem;
-}
-
 namespace MorvaneFramework {
-
-class FXPool;
 
 class PooledFX : public engine::Behaviour {
 public:

@@ -4,14 +4,12 @@
 // more, 120 s, ...), leaving out paused time and scene loads, and logs it.
 // The headless engine runs at its fixed step and has no frame-rate cap, so
 // the chosen rate is kept here for whoever applies it.
+#include "MorvaneFramework/Fwd.h"
 #include "MorvaneFramework/channels/GameInitializer.h"
 #include "core/base/Event.h"
 #include "engine/scene/GameObject.h"
 
 namespace MorvaneFramework {
-
-class BoolVariable;
-class VoidEventChannel;
 
 class PerformanceManager : public engine::Behaviour, public IInitializable {
 public:

@@ -9,9 +9,9 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-namespace MorvaneFramework {
+#include "MorvaneFramework/Fwd.h"
 
-class ScriptableAssets;
+namespace MorvaneFramework {
 
 class ScriptableObject {
 public:

@@ -6,16 +6,12 @@
 #include <cstdint>
 #include <string>
 
+#include "MorvaneFramework/Fwd.h"
 #include "MorvaneFramework/channels/EventChannels.h"
+#include "engine/Fwd.h"
 #include "engine/scene/GameObject.h"
 
-namespace engine {
-class TextLabel;
-}  // namespace engine
-
 namespace MorvaneFramework {
-
-class Leaderboard;
 
 class DebugEnabler : public engine::Behaviour {
 public:

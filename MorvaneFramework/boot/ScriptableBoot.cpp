@@ -60,7 +60,7 @@ GameInitializer* ScriptableBootSetup::Start(const ScriptableAssets& assets) {
             engine::GameObject* found = scene ? scene->Find(e.name) : nullptr;
             // A scene without it passes the entry over.
             if (!found) ZEMTDebug::LogWarning("GameInitializer: no scene object \"" + e.name + "\"");
-            objects.push_back(found);
+            objects.emplace_back(found);
             continue;
         }
         engine::GameObject* object = engine::GameObject::Create(e.name);
@@ -76,7 +76,7 @@ GameInitializer* ScriptableBootSetup::Start(const ScriptableAssets& assets) {
         } else if (e.type == "SOInitializer") {
             object->AddComponent<SOInitializer>()->scriptableObjects = e.scriptableObjects;
         }
-        objects.push_back(object);
+        objects.emplace_back(object);
     }
     auto* initializer = engine::GameObject::Create(setup->name())->AddComponent<GameInitializer>();
     initializer->loadSceneName = setup->loadSceneName;

@@ -9,15 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "MorvaneFramework/Fwd.h"
 #include "MorvaneFramework/assets/ScriptableObject.h"
 
 namespace MorvaneFramework {
-
-class BoolVariable;
-class GameInitializer;
-class InitializableSO;
-class Timer;
-class VoidEventChannel;
 
 class ScriptableBootSetup : public ScriptableObject {
 public:

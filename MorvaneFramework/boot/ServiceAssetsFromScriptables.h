@@ -3,11 +3,10 @@
 // from the scriptable framework's assets: settings are its variables,
 // actions its scriptable actions, and the store is the global data's
 // key-value save. The assets must outlive the services.
+#include "MorvaneFramework/Fwd.h"
 #include "game/services/ServiceAssets.h"
 
 namespace MorvaneFramework {
-
-class ScriptableAssets;
 
 Game::ServiceAssets ServiceAssetsFrom(const ScriptableAssets& assets);
 

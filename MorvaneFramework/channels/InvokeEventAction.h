@@ -2,11 +2,10 @@
 // A scriptable action that raises a void event channel.
 #include <nlohmann/json_fwd.hpp>
 
+#include "MorvaneFramework/Fwd.h"
 #include "MorvaneFramework/channels/ScriptableActions.h"
 
 namespace MorvaneFramework {
-
-class VoidEventChannel;
 
 class InvokeEventAction : public ScriptableAction {
 public:

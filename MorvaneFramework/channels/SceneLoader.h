@@ -6,15 +6,10 @@
 #include <string>
 
 #include "MorvaneFramework/channels/EventChannels.h"
+#include "engine/Fwd.h"
 #include "engine/app/SceneLoading.h"
 #include "engine/base/Task.h"
 #include "engine/scene/GameObject.h"
-
-namespace engine {
-class CanvasGroup;
-class Slider;
-class TextLabel;
-}  // namespace engine
 
 namespace MorvaneFramework {
 

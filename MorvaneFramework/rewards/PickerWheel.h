@@ -17,15 +17,10 @@
 #include "MorvaneFramework/timers/Timer.h"
 #include "MorvaneFramework/ui/UIScreen.h"
 #include "core/base/Event.h"
+#include "engine/Fwd.h"
 #include "engine/base/NotCloned.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
-
-namespace engine {
-class AudioSource;
-class Image;
-class TextLabel;
-}  // namespace engine
 
 namespace MorvaneFramework {
 

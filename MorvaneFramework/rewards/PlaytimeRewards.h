@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "MorvaneFramework/Fwd.h"
 #include "MorvaneFramework/app/RewardedAds.h"
 #include "MorvaneFramework/channels/GameInitializer.h"
 #include "MorvaneFramework/channels/ScriptableActions.h"
@@ -19,17 +20,10 @@
 #include "MorvaneFramework/variables/ScriptableVariable.h"
 #include "MorvaneFramework/variables/Variables.h"
 #include "core/base/Event.h"
+#include "engine/Fwd.h"
 #include "engine/scene/GameObject.h"
 
-namespace engine {
-class Button;
-class Image;
-class TextLabel;
-}  // namespace engine
-
 namespace MorvaneFramework {
-
-class UITimerCounter;
 
 class Reward : public ScriptableObject {
 public:

@@ -8,16 +8,10 @@
 
 #include "MorvaneFramework/ui/UIScreen.h"
 #include "MorvaneFramework/variables/Variables.h"
+#include "engine/Fwd.h"
 #include "engine/base/NotCloned.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvent.h"
-
-namespace engine {
-class Button;
-class Image;
-class TextLabel;
-struct Sprite;
-}  // namespace engine
 
 namespace MorvaneFramework {
 

@@ -5,22 +5,16 @@
 // counter label shows a balance.
 #include <string>
 
+#include "MorvaneFramework/Fwd.h"
 #include "MorvaneFramework/channels/ScriptableActions.h"
 #include "core/base/Event.h"
+#include "engine/Fwd.h"
 #include "engine/base/Color.h"
 #include "engine/base/NotCloned.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvent.h"
 
-namespace engine {
-class Button;
-class Image;
-class TextLabel;
-}  // namespace engine
-
 namespace MorvaneFramework {
-
-class IntVariable;
 
 class CurrencyDefinition : public ScriptableObject {
 public:

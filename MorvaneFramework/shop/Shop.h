@@ -6,22 +6,17 @@
 #include <memory>
 #include <string>
 
+#include "MorvaneFramework/Fwd.h"
 #include "MorvaneFramework/shop/Currency.h"
 #include "MorvaneFramework/ui/UIScreen.h"
 #include "core/base/Event.h"
 #include "core/blueprints/IdentifierKinds.h"
+#include "engine/Fwd.h"
 #include "engine/base/NotCloned.h"
 #include "engine/scene/GameObject.h"
 #include "ui/flights/RarityColor.h"
 
-namespace engine {
-class ScrollRect;
-}
-
 namespace MorvaneFramework {
-
-class IntVariable;
-class VoidEventChannel;
 
 class Purchase : public ScriptableObject {
 public:

@@ -12,19 +12,17 @@
 #include <string>
 #include <vector>
 
+#include "MorvaneFramework/Fwd.h"
 #include "MorvaneFramework/channels/EventChannels.h"
 #include "MorvaneFramework/channels/ScriptableActions.h"
 #include "MorvaneFramework/ui/UIScreen.h"
 #include "MorvaneFramework/variables/ScriptableVariable.h"
 #include "MorvaneFramework/variables/Variables.h"
 #include "core/base/Event.h"
+#include "engine/Fwd.h"
 #include "engine/render-state/Rendering.h"
 #include "engine/scene/GameObject.h"
 #include "ui/flights/RarityColor.h"
-
-namespace engine {
-class Image;
-}
 
 namespace MorvaneFramework {
 
@@ -49,8 +47,6 @@ std::optional<FunnySkinType> FunnySkinTypeFromName(const std::string& name);
 using ZEMTFramework::Engine::RarityFromName;
 using ZEMTFramework::Engine::ToString;
 const std::vector<Rarity>& AllRarities();
-
-class FunnySkin;
 
 // A list of skins; one that persists starts every load empty.
 class FunnySkinListVariable : public ScriptableVariable<std::vector<FunnySkin*>> {

@@ -11,22 +11,16 @@
 #include <string>
 #include <vector>
 
+#include "MorvaneFramework/Fwd.h"
 #include "MorvaneFramework/app/ScriptablePool.h"
 #include "MorvaneFramework/skins/FunnySkins.h"
 #include "MorvaneFramework/ui/UIScreen.h"
 #include "core/base/Event.h"
+#include "engine/Fwd.h"
 #include "engine/base/NotCloned.h"
 #include "engine/scene/GameObject.h"
 
-namespace engine {
-class Button;
-class Image;
-class TextLabel;
-}  // namespace engine
-
 namespace MorvaneFramework {
-
-class UIFunnySkinSelector;
 
 class UIFunnySkinPickButton : public engine::Behaviour {
 public:
@@ -79,8 +73,6 @@ protected:
     void OnTakeFromPool(UIFunnySkinPickButton* item) override { item->gameObject()->SetActive(true); }
     void OnDestroyPoolObject(UIFunnySkinPickButton* item) override { engine::Object::Destroy(item->gameObject()); }
 };
-
-class UIFunnySkinColorPickButton;
 
 class UIFunnySkinColorPick : public engine::Behaviour {
 public:
@@ -188,8 +180,6 @@ public:
 private:
     engine::NotCloned<std::uint64_t> clickListener = 0;
 };
-
-class UIFunnySkinsScreen;
 
 class UIFunnySkinTypePickButton : public engine::Behaviour {
 public:

@@ -5,10 +5,7 @@
 // visit changed what is saved; a grid counts its skins as "unlocked/total".
 #include <string>
 
-namespace engine {
-class GameObject;
-class TextLabel;
-}  // namespace engine
+#include "engine/Fwd.h"
 
 namespace MorvaneFramework::SkinScreenViews {
 

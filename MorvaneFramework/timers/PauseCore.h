@@ -6,10 +6,9 @@
 #include <functional>
 #include <string>
 
-namespace MorvaneFramework {
+#include "MorvaneFramework/Fwd.h"
 
-class BoolVariable;
-class VoidEventChannel;
+namespace MorvaneFramework {
 
 class PauseCore {
 public:

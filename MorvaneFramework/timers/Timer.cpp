@@ -116,7 +116,8 @@ void Timer::Save() {
     if (!store) return;
     // The moment this countdown began: now less the time it has run.
     // At most the calendar's length, so the moment stays one.
-    const double most = static_cast<double>(LocalClock::MaxTicks / LocalClock::TicksPerSecond);
+    const auto mostSeconds = LocalClock::MaxTicks / LocalClock::TicksPerSecond;
+    const double most = static_cast<double>(mostSeconds);
     const double ran = started ? std::clamp(static_cast<double>(cooldown) - timer, 0.0, most) : 0.0;
     const auto ranTicks = static_cast<std::int64_t>(std::llround(ran * LocalClock::TicksPerSecond));
     store->SetLong(name(), GetTimestamp() - ranTicks);

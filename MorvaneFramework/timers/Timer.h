@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "MorvaneFramework/Fwd.h"
 #include "MorvaneFramework/assets/ScriptableObject.h"
 #include "MorvaneFramework/channels/ScriptableActions.h"
 #include "core/base/Event.h"
@@ -16,8 +17,6 @@
 namespace MorvaneFramework {
 
 enum class TimerMode : int { OFFLINE = 0, ONLINE = 1 };
-
-class ITimerSaver;
 
 class Timer : public ScriptableObject {
 public:

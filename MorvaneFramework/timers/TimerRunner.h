@@ -7,9 +7,9 @@
 // so no timer is ever ticked twice per step.
 #include <vector>
 
-namespace MorvaneFramework {
+#include "MorvaneFramework/Fwd.h"
 
-class Timer;
+namespace MorvaneFramework {
 
 class TimerRunner {
 public:

@@ -3,19 +3,13 @@
 // shows the key; on phones the label is hidden and the key ignored.
 #include <string>
 
+#include "MorvaneFramework/Fwd.h"
+#include "engine/Fwd.h"
 #include "engine/base/Object.h"
 #include "engine/input/InputDevices.h"
 #include "engine/scene/GameObject.h"
 
-namespace engine {
-class Button;
-class TextLabel;
-}  // namespace engine
-
 namespace MorvaneFramework {
-
-class BoolVariable;
-class VoidEventChannel;
 
 class KeyLabelWidget : public engine::Behaviour {
 public:

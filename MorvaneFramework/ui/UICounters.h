@@ -8,23 +8,15 @@
 
 #include <glm/vec3.hpp>
 
+#include "MorvaneFramework/Fwd.h"
 #include "MorvaneFramework/ui/UIIntVariableCounter.h"
 #include "core/base/Event.h"
+#include "engine/Fwd.h"
 #include "engine/base/Color.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/EventSystem.h"
 
-namespace engine {
-class Image;
-class Slider;
-class TextLabel;
-}  // namespace engine
-
 namespace MorvaneFramework {
-
-class BoolVariable;
-class FloatVariable;
-class IntVariable;
 
 class UIIntCounter : public UIIntVariableCounter {};
 

@@ -1,15 +1,11 @@
 #pragma once
 // Shows an IntVariable as decimal text and follows its changes.
+#include "MorvaneFramework/Fwd.h"
 #include "core/base/Event.h"
+#include "engine/Fwd.h"
 #include "engine/scene/GameObject.h"
 
-namespace engine {
-class TextLabel;
-}
-
 namespace MorvaneFramework {
-
-class IntVariable;
 
 class UIIntVariableCounter : public engine::Behaviour {
 public:

@@ -3,13 +3,9 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/Fwd.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvent.h"
-
-namespace engine {
-class Button;
-class TextLabel;
-}  // namespace engine
 
 namespace MorvaneFramework {
 

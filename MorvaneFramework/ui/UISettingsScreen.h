@@ -1,14 +1,12 @@
 #pragma once
 // The settings screen: its language button shows the current language while
 // the screen is enabled and follows every change of it.
+#include "MorvaneFramework/Fwd.h"
 #include "MorvaneFramework/ui/UIScreen.h"
 #include "core/base/Event.h"
 #include "engine/base/NotCloned.h"
 
 namespace MorvaneFramework {
-
-class LocalizationData;
-class UILanguageButton;
 
 class UISettingsScreen : public UIScreen {
 public:

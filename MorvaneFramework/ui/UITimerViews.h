@@ -3,11 +3,8 @@
 // timer has ended.
 #include "MorvaneFramework/timers/Timer.h"
 #include "core/base/Event.h"
+#include "engine/Fwd.h"
 #include "engine/scene/GameObject.h"
-
-namespace engine {
-class TextLabel;
-}
 
 namespace MorvaneFramework {
 

@@ -2,21 +2,14 @@
 // More behaviours for UI objects: the application's version on a label, the
 // click sound, a scrolling background, a label that faces the camera, and an
 // object that survives scene loads.
+#include "MorvaneFramework/Fwd.h"
 #include "MorvaneFramework/channels/GameInitializer.h"
 #include "core/base/Event.h"
+#include "engine/Fwd.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/GameObject.h"
 
-namespace engine {
-class Camera;
-class RawImage;
-class TextLabel;
-}  // namespace engine
-
 namespace MorvaneFramework {
-
-class FloatVariable;
-class UIVoidEventChannel;
 
 // Writes the application's version into its label once, when created.
 class UIApplicationVersionCounter : public engine::Behaviour {

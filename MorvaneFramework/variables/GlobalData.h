@@ -7,15 +7,13 @@
 #include <memory>
 #include <string>
 
+#include "MorvaneFramework/Fwd.h"
 #include "MorvaneFramework/assets/ScriptableObject.h"
 #include "MorvaneFramework/variables/ITimerSaver.h"
 #include "MorvaneFramework/variables/Saver.h"
 #include "engine/base/FileSafety.h"
 
 namespace MorvaneFramework {
-
-class Leaderboard;
-class Leaderboards;
 
 class GameConfiguration : public ScriptableObject {
 public:

@@ -36,7 +36,7 @@ bool FromJson(const std::string& text, SaveData& data, std::string& error, std::
     }
     SaveData read;
     if (!record.contains("timestamp") || !KeyValueJson::ReadValue(record["timestamp"], read.timestamp))
-        problems.push_back("\"timestamp\" is missing or not an integer");
+        problems.emplace_back("\"timestamp\" is missing or not an integer");
     KeyValueJson::ReadTable(record, "intSaveDict", read.intSaveDict, problems);
     KeyValueJson::ReadTable(record, "boolSaveDict", read.boolSaveDict, problems);
     KeyValueJson::ReadTable(record, "floatSaveDict", read.floatSaveDict, problems);

@@ -9,9 +9,7 @@
 #include <memory>
 #include <string>
 
-namespace engine {
-class Engine;
-}
+#include "engine/Fwd.h"
 
 namespace game {
 

@@ -9,10 +9,7 @@
 #include <memory>
 #include <string>
 
-namespace engine {
-class Engine;
-class GameObject;
-}  // namespace engine
+#include "engine/Fwd.h"
 
 namespace game {
 

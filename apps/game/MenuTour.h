@@ -11,9 +11,7 @@
 #include <memory>
 #include <string>
 
-namespace engine {
-class Engine;
-}
+#include "engine/Fwd.h"
 
 namespace game {
 

@@ -14,9 +14,7 @@
 #include <memory>
 #include <string>
 
-namespace engine {
-class Engine;
-}
+#include "engine/Fwd.h"
 
 namespace game {
 

@@ -17,9 +17,7 @@
 
 #include <glm/vec2.hpp>
 
-namespace engine {
-class Engine;
-}
+#include "engine/Fwd.h"
 
 namespace game {
 

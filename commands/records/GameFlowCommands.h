@@ -4,11 +4,8 @@
 // each transition. State ids are in commands/records/GameStateIdentifierMap.h.
 #include "commands/records/GameStateIdentifierMap.h"
 #include "commands/records/RecordRefs.h"
+#include "core/Fwd.h"
 #include "core/base/Attributes.h"
-
-namespace ZEMTFramework::Core {
-class World;
-}
 
 namespace Commands {
 

@@ -19,13 +19,11 @@
 #include <memory>
 
 #include "commands/bus/CommandInterfaces.h"
+#include "core/Fwd.h"
 #include "core/base/Guid.h"
+#include "engine/Fwd.h"
 
 namespace ZEMTFramework::Core {
-class Entity;
-class Actor;
-class IComponent;
-class ISystem;
 class IAbility;
 template <typename T>
 class IModifier;
@@ -34,12 +32,3 @@ class IModifier;
 namespace Strategies {
 class Strategy;
 }
-
-namespace engine {
-class AudioClip;
-class Collider;
-class Collider2D;
-struct Collision;
-struct Collision2D;
-struct InputCallbackContext;
-}  // namespace engine

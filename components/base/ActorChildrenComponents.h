@@ -15,11 +15,8 @@
 #include "core/ecs/BaseSystem.h"
 #include "core/types/BaseComponent.h"
 #include "core/types/EntityInterfaces.h"
+#include "engine/Fwd.h"
 #include "engine/scene/GameObject.h"
-
-namespace engine {
-class NavMeshAgent;
-}
 
 namespace Components {
 

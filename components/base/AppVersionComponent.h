@@ -1,11 +1,7 @@
 #pragma once
+#include "core/Fwd.h"
 #include "core/base/Markers.h"
 #include "core/types/BaseComponent.h"
-
-namespace ZEMTFramework::Engine {
-template <class T>
-struct StoredFields;
-}
 
 namespace Components {
 

@@ -4,14 +4,11 @@
 // "WorldService" entity.
 #include <unordered_map>
 
+#include "core/Fwd.h"
 #include "core/base/Markers.h"
 #include "core/types/AliveEntity.h"
 #include "core/types/BaseComponent.h"
 #include "core/types/IComponent.h"
-
-namespace ZEMTFramework::Engine {
-class EntityContainer;
-}
 
 namespace ZEMTFramework::Core {
 

@@ -9,14 +9,13 @@
 #include <memory>
 
 #include "commands/records/WorldCommands.h"
+#include "core/Fwd.h"
 #include "core/base/Markers.h"
 #include "core/ecs/BaseSystem.h"
 #include "core/types/AliveEntity.h"
 #include "engine/base/Object.h"
 
 namespace ZEMTFramework::Core {
-
-class IViewPool;
 
 ZEMT_DOC(Doc::GameLogic, "this system provides functionality for destroying entities in the end of frame")
 ZEMT_DOC(

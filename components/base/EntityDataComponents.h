@@ -4,16 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "core/Fwd.h"
 #include "core/base/Markers.h"
 #include "core/types/AliveEntity.h"
 #include "core/types/BaseComponent.h"
 #include "core/types/IComponent.h"
 #include "engine/scene/Layers.h"
-
-namespace ZEMTFramework::Engine {
-class EntityContainer;
-class LayerIdentifier;
-}  // namespace ZEMTFramework::Engine
 
 namespace Components {
 

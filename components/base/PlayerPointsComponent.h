@@ -1,5 +1,6 @@
 #pragma once
 #include "components/counters/CounterComponents.h"
+#include "core/Fwd.h"
 #include "core/base/IndexGenerator.h"
 #include "core/base/Markers.h"
 #include "core/types/BaseComponent.h"
@@ -8,11 +9,6 @@
 
 namespace ZEMTFramework::Core {
 struct PlayerPointsComponentResolver;
-}
-
-namespace ZEMTFramework::Engine {
-template <class T>
-struct StoredFields;
 }
 
 namespace Components {

@@ -9,15 +9,13 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "core/Fwd.h"
 #include "core/base/Attributes.h"
 #include "core/ecs/Filter.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Physics.h"
 
 namespace ZEMTFramework::Core {
-
-class Actor;
-class Entity;
 
 ZEMT_DOC(Doc::Abilities, Doc::ZEMT, Doc::Helpers, "this class contains some heplers usable in various object")
 ZEMT_DOC(Doc::Abilities, Doc::ZEMT, Doc::Helpers,

@@ -5,16 +5,13 @@
 // from a pool when none is set.
 #include "components/pooling/PoolingInterfaces.h"
 #include "components/pooling/ViewInterfaces.h"
+#include "core/Fwd.h"
 #include "core/helpers/ICollisionActorSource.h"
 #include "core/types/EntityInterfaces.h"
 #include "engine/base/NotCloned.h"
 #include "engine/physics/Colliders.h"
 #include "engine/scene/Collision.h"
 #include "engine/scene/GameObject.h"
-
-namespace ZEMTFramework::Core {
-class Actor;
-}
 
 namespace Components {
 

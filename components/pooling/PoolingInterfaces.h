@@ -2,16 +2,10 @@
 // Hooks of engine components on pooled views, and the pooled view itself.
 #include <string>
 
+#include "core/Fwd.h"
 #include "core/base/Attributes.h"
+#include "engine/Fwd.h"
 #include "engine/scene/GameObject.h"
-
-namespace engine {
-struct AssetReference;
-}
-
-namespace ZEMTFramework::Core {
-class Entity;
-}
 
 namespace Components {
 

@@ -1,8 +1,7 @@
 #pragma once
 // Markers and hooks of the parts that need an entity's engine side.
-namespace ZEMTFramework::Core {
-class Entity;
-}
+
+#include "core/Fwd.h"
 
 namespace Components {
 

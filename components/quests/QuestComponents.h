@@ -7,16 +7,13 @@
 
 #include "commands/records/QuestInfos.h"
 #include "components/quests/QuestModel.h"
+#include "core/Fwd.h"
 #include "core/base/IDisposable.h"
 #include "core/base/Markers.h"
 #include "core/types/AliveEntity.h"
 #include "core/types/BaseComponent.h"
 #include "engine/app/Addressables.h"
 #include "engine/base/Task.h"
-
-namespace ZEMTFramework::Engine {
-class EntityContainer;
-}
 
 namespace Components {
 
@@ -126,10 +123,6 @@ private:
 }  // namespace Components
 
 namespace ZEMTFramework::Engine {
-template <class T>
-struct StoredField;
-template <class T>
-struct StoredFields;
 template <>
 struct StoredFields<::Components::QuestsHolderComponent> {
     static const std::vector<StoredField<::Components::QuestsHolderComponent>>& Get();

@@ -25,10 +25,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "components/quests/QuestModel.h"
-
-namespace ZEMTFramework::Engine {
-class EntityContainer;
-}
+#include "core/Fwd.h"
 
 namespace Components {
 

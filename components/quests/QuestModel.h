@@ -9,18 +9,11 @@
 #include <vector>
 
 #include "commands/records/QuestInfos.h"
+#include "core/Fwd.h"
 #include "core/base/Identifier.h"
 #include "core/bridge/EntityContainerReference.h"
 #include "engine/base/Object.h"
 #include "engine/base/Task.h"
-
-namespace ZEMTFramework::Core {
-class Entity;
-}
-namespace ZEMTFramework::Engine {
-class EntityContainer;
-class PredicateBluePrint;
-}  // namespace ZEMTFramework::Engine
 
 namespace Components {
 

@@ -3,15 +3,9 @@
 #include <vector>
 
 #include "commands/records/QuestInfos.h"
+#include "core/Fwd.h"
 #include "core/types/AliveEntity.h"
 #include "engine/base/Task.h"
-
-namespace ZEMTFramework::Core {
-class Entity;
-}
-namespace ZEMTFramework::Engine {
-class EntityContainer;
-}
 
 namespace Components {
 

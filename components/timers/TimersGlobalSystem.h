@@ -1,13 +1,10 @@
 #pragma once
 // Runs every timer holder of its world down by the frame's scaled delta
 // time, once per frame in the priority module. One per world.
+#include "core/Fwd.h"
 #include "core/base/Markers.h"
 #include "core/ecs/BaseSystem.h"
 #include "core/update/IUpdatable.h"
-
-namespace ZEMTFramework::Core {
-class EntitiesFilter;
-}
 
 namespace Systems {
 

@@ -4,11 +4,8 @@
 #include "core/base/Markers.h"
 #include "core/types/BaseComponent.h"
 #include "core/types/EntityInterfaces.h"
+#include "engine/Fwd.h"
 #include "engine/base/Object.h"
-
-namespace engine {
-class RectTransform;
-}
 
 namespace Components {
 

@@ -4,14 +4,9 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "core/Fwd.h"
 #include "core/base/Attributes.h"
-
-namespace engine {
-class Transform;
-}
-namespace ZEMTFramework::Core {
-class Entity;
-}
+#include "engine/Fwd.h"
 
 namespace Components {
 

@@ -10,11 +10,8 @@
 #include "components/view/ActorViewSystems.h"
 #include "core/base/Markers.h"
 #include "core/update/IUpdatable.h"
+#include "engine/Fwd.h"
 #include "engine/base/Object.h"
-
-namespace engine {
-class Transform;
-}
 
 namespace ZEMTFramework::Core {
 class UpdateActorByTranformSystemBindContainerForSys;

@@ -4,13 +4,11 @@
 // the entity has no separately spawned view (no
 // ViewReferenceGameObjectComponent) or already has ViewReadyTagComponent;
 // otherwise they wait for InitAfterView.
-namespace engine {
-class GameObject;
-}
+
+#include "core/Fwd.h"
+#include "engine/Fwd.h"
 
 namespace ZEMTFramework::Core {
-
-class Entity;
 
 struct AfterViewService {
     // Adds a fresh ViewReadyTagComponent (replacing a live one), sets its

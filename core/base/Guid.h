@@ -36,6 +36,7 @@ public:
     int GetHashCode() const;
 
     friend constexpr bool operator==(const Guid&, const Guid&) = default;
+    // NOLINTNEXTLINE(modernize-use-nullptr): the defaulted comparison has no pointer in it.
     friend constexpr auto operator<=>(const Guid&, const Guid&) = default;
 
 private:

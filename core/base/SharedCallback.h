@@ -29,6 +29,7 @@ public:
     template <typename F>
         requires(!std::same_as<std::remove_cvref_t<F>, SharedCallback> &&
                  !std::same_as<std::remove_cvref_t<F>, std::nullptr_t> && std::is_invocable_r_v<R, F&, Args...>)
+    // NOLINTNEXTLINE(bugprone-forwarding-reference-overload): the requires clause keeps copies and moves away.
     SharedCallback(F&& f) {
         Function fn(std::forward<F>(f));
         if (fn) function = std::make_shared<const Function>(std::move(fn));

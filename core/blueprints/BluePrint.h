@@ -15,6 +15,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "core/Fwd.h"
 #include "core/base/IndexGenerator.h"
 #include "core/base/TypeName.h"
 #include "core/ecs/ComponentProvider.h"
@@ -222,8 +223,6 @@ class PredicateBluePrint : public engine::Object, public Core::IPredicateContain
 public:
     Core::IPredicate* GetPredicate() const override = 0;
 };
-
-class EntityContainer;
 
 // A condition over an entity container and an owner entity. Nothing in the
 // game implements it yet; it is the held type of PredicateContainerBluePrint.

@@ -4,18 +4,14 @@
 #include <vector>
 
 #include "components/pooling/PoolingInterfaces.h"
+#include "core/Fwd.h"
 #include "core/base/Markers.h"
 #include "core/types/BaseComponent.h"
 #include "core/types/EntityInterfaces.h"
+#include "engine/Fwd.h"
 #include "engine/base/Object.h"
 
-namespace engine {
-class Transform;
-}
-
 namespace ZEMTFramework::Core {
-
-class Actor;
 
 // The actor that carries the entity. The actor adds it before filling the
 // entity; its presence lets actor-bound blueprints apply, and the entity's

@@ -10,13 +10,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/Fwd.h"
 #include "core/base/Attributes.h"
 #include "core/blueprints/IdentifierContainer.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 
 namespace ZEMTFramework::Core {
-class Actor;
 class AnimatorState;
 struct AnimatorStateResolver;
 }  // namespace ZEMTFramework::Core

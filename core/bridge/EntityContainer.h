@@ -19,6 +19,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "core/Fwd.h"
 #include "core/base/Attributes.h"
 #include "core/base/Identifier.h"
 #include "core/base/RuntimeTypeHash.h"
@@ -28,8 +29,6 @@
 #include "engine/base/Object.h"
 
 namespace ZEMTFramework::Engine {
-
-class EntityContainer;
 
 class ComponentsSystemsHolder {
 public:

@@ -17,18 +17,13 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "core/Fwd.h"
 #include "core/blueprints/BluePrint.h"
 #include "core/bridge/EntityContainer.h"
+#include "engine/Fwd.h"
 #include "engine/scene/GameObject.h"
 
-namespace engine {
-class Addressables;
-class Scene;
-}  // namespace engine
-
 namespace ZEMTFramework::Engine {
-
-class UIBluePrint;
 
 // A content file that cannot be used. The text names the file and, when a
 // field is at fault, the field.

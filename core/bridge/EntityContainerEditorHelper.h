@@ -1,9 +1,8 @@
 #pragma once
 // Marking container assets as changed is the editor's work; in the running
 // game both operations do nothing.
-namespace ZEMTFramework::Engine {
-class EntityContainer;
-}
+
+#include "core/Fwd.h"
 
 namespace ZEMTFramework::Engine::Helpers {
 

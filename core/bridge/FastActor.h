@@ -6,12 +6,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/Fwd.h"
 #include "core/fast/FastEntities.h"
 #include "engine/scene/GameObject.h"
 
 namespace ZEMTFramework::Core {
-
-class FastActor;
 
 // The fast component that leads from a fast entity to its actor. Cleared
 // when the actor's scene object is destroyed, so it never names a gone

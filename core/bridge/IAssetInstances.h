@@ -7,14 +7,9 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/Fwd.h"
 #include "engine/base/Cancellation.h"
 #include "engine/base/Task.h"
-
-namespace engine {
-struct AssetReference;
-class GameObject;
-class Transform;
-}  // namespace engine
 
 namespace ZEMTFramework::Core {
 

@@ -3,11 +3,10 @@
 // ahead of the run. A pre-bake step prepares the object, the bake step
 // writes the entity. Nothing in this game bakes: its entities are built
 // from their containers at run time.
+#include "core/Fwd.h"
 #include "core/base/Attributes.h"
 
 namespace ZEMTFramework::Core {
-
-class Entity;
 
 ZEMT_DOC(Doc::Baking, Doc::Interfaces, "prepares an object before it is baked into an entity")
 class IPreBake {

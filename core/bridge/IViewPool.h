@@ -6,22 +6,16 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include "core/Fwd.h"
+#include "engine/Fwd.h"
 #include "engine/base/Cancellation.h"
 #include "engine/base/Task.h"
-
-namespace engine {
-struct AssetReference;
-class GameObject;
-class Transform;
-}  // namespace engine
 
 namespace Components {
 class IPoolableView;
 }
 
 namespace ZEMTFramework::Core {
-
-class Actor;
 
 class IViewPool {
 public:

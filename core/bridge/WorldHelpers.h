@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Fwd.h"
 #include "core/base/Attributes.h"
 #include "engine/app/Addressables.h"
 #include "engine/app/SceneLoading.h"
@@ -12,8 +13,6 @@
 #include "engine/scene/GameObject.h"
 
 namespace ZEMTFramework::Core {
-
-class World;
 
 // Systems that react once their actor was loaded with a scene or template.
 class IStartOnScene {

@@ -3,12 +3,11 @@
 // initialised system to its world's update hub and entity listeners.
 #include <memory>
 
+#include "core/Fwd.h"
 #include "core/base/Guid.h"
 #include "core/types/ISystem.h"
 
 namespace ZEMTFramework::Core {
-
-class World;
 
 class BaseSystem : public ISystem {
 public:

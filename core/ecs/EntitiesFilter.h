@@ -9,13 +9,11 @@
 #include <iterator>
 #include <vector>
 
+#include "core/Fwd.h"
 #include "core/ecs/Entity.h"
 #include "core/ecs/Filter.h"
 
 namespace ZEMTFramework::Core {
-
-class Entity;
-class World;
 
 class EntitiesFilter {
 public:

@@ -15,6 +15,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "core/Fwd.h"
 #include "core/base/Guid.h"
 #include "core/ecs/Filter.h"
 #include "core/types/AliveEntity.h"
@@ -24,7 +25,6 @@
 
 namespace ZEMTFramework::Core {
 
-class World;
 class ComponentProviderBase;
 template <typename T>
 class ComponentProvider;

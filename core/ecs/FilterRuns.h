@@ -6,9 +6,9 @@
 #include <cstddef>
 #include <vector>
 
-namespace ZEMTFramework::Core {
+#include "core/Fwd.h"
 
-class Entity;
+namespace ZEMTFramework::Core {
 
 namespace FilterRuns {
 

@@ -31,6 +31,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "core/Fwd.h"
 #include "core/base/Guid.h"
 #include "core/base/ZEMTDebug.h"
 #include "core/ecs/BaseSystem.h"
@@ -44,7 +45,6 @@
 
 namespace ZEMTFramework::Core {
 
-class GlobalUpdateSystem;
 class ComponentProviderBase;
 class ComponentProviderRegistratorBase;
 template <typename T>

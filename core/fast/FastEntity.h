@@ -24,11 +24,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/Fwd.h"
 #include "core/ecs/Entity.h"
 
 namespace ZEMTFramework::Core {
 
-class World;
 class FastWorld;
 class FastEntitiesFilter;
 template <typename T>

@@ -8,14 +8,11 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "core/Fwd.h"
 #include "core/base/Exceptions.h"
 #include "core/base/Random.h"
 #include "engine/base/Object.h"
 #include "engine/scene/GameObject.h"
-
-namespace ZEMTFramework::Core {
-class Actor;
-}
 
 namespace Helpers {
 

@@ -2,9 +2,10 @@
 // A behaviour that names the actor a scene object's contacts belong to (a
 // collider on a child object of the actor's view, say). The collision
 // helpers look for one when the object carries no actor of its own.
-namespace ZEMTFramework::Core {
 
-class Actor;
+#include "core/Fwd.h"
+
+namespace ZEMTFramework::Core {
 
 class ICollisionActorSource {
 public:

@@ -1,13 +1,9 @@
 #pragma once
 #include <string>
 
+#include "core/Fwd.h"
 #include "core/base/Markers.h"
 #include "core/types/BaseComponent.h"
-
-namespace ZEMTFramework::Engine {
-template <class T>
-struct StoredFields;
-}
 
 namespace ZEMTFramework::Core {
 

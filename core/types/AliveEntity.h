@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <functional>
 
-namespace ZEMTFramework::Core {
+#include "core/Fwd.h"
 
-class Entity;
+namespace ZEMTFramework::Core {
 
 struct AliveEntity {
     ZEMTFramework::Core::Entity* Entity = nullptr;

@@ -2,13 +2,11 @@
 // Interfaces through which components and systems take part in their
 // entity's life cycle. Which of them an object implements is tested once,
 // when it is registered, never per frame.
+#include "core/Fwd.h"
 #include "core/types/IHaveOwner.h"
 #include "core/types/INotCore.h"
 
 namespace ZEMTFramework::Core {
-
-class Entity;
-class Actor;
 
 // Called on every system, then on every component, before the owner is
 // cleaned up. Only what has an owner is told, so the owner interface is its
@@ -48,7 +46,7 @@ public:
 // part of a snapshot.
 class IHaveActor : public INotCore {
 public:
-    virtual ~IHaveActor() = default;
+    ~IHaveActor() override = default;
     virtual Actor* GetActor() const = 0;
     virtual void SetActor(Actor* actor) = 0;
 };

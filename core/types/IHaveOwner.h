@@ -1,8 +1,8 @@
 #pragma once
 
-namespace ZEMTFramework::Core {
+#include "core/Fwd.h"
 
-class Entity;
+namespace ZEMTFramework::Core {
 
 // Anything that belongs to one entity: components, systems, reactors.
 class IHaveOwner {

@@ -2,10 +2,10 @@
 // Who fills every new world's "Strategies Controller" entity. Its systems
 // live in strategies/, which registers its assembly once; with none
 // registered the entity stays empty.
-namespace ZEMTFramework::Core {
 
-class Entity;
-class World;
+#include "core/Fwd.h"
+
+namespace ZEMTFramework::Core {
 
 class IStrategiesPartAssembly {
 public:

@@ -1,9 +1,10 @@
 #pragma once
 // The generated binder of one system class: wires a system into its owner's
 // world (command reactions, requests, marked fields) and undoes it.
-namespace ZEMTFramework::Core {
 
-class ISystem;
+#include "core/Fwd.h"
+
+namespace ZEMTFramework::Core {
 
 class ISystemSetter {
 public:

@@ -4,10 +4,10 @@
 // them implements this and registers it once, before the first world is
 // made (ui/pooling/WorldServiceAssembly.cpp); with none registered a world's
 // WorldService stays empty.
-namespace ZEMTFramework::Core {
 
-class Entity;
-class World;
+#include "core/Fwd.h"
+
+namespace ZEMTFramework::Core {
 
 class IWorldServiceAssembly {
 public:

@@ -1,8 +1,8 @@
 #pragma once
 
-namespace ZEMTFramework::Core {
+#include "core/Fwd.h"
 
-class Entity;
+namespace ZEMTFramework::Core {
 
 // An entity initialised (IsAdded) or removed during the frame, told to the
 // world's entity listeners at the end of the frame.

@@ -99,6 +99,7 @@ void ExecuteInUpdate::Cancel() {
     addAndRemoveHelper.Process();
     // Only the runners in use: pooled ones wait for nobody.
     std::vector<IJobProcessor*> inUse;
+    inUse.reserve(static_cast<std::size_t>(jobProcessors.Count()));
     for (int i = 0; i < jobProcessors.Count(); ++i) inUse.push_back(jobProcessors[i]);
     jobProcessors.Clear();
     std::exception_ptr first;

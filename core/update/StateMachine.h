@@ -13,15 +13,12 @@
 #include <utility>
 #include <vector>
 
+#include "core/Fwd.h"
 #include "core/base/Attributes.h"
 #include "core/base/IDisposable.h"
 #include "core/update/IUpdatable.h"
 
 namespace ZEMTFramework::Core {
-
-class Entity;
-class StateMachine;
-class World;
 
 class ITransition {
 public:

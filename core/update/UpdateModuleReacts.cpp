@@ -34,7 +34,7 @@ void UpdateModuleReacts::UpdateLocal(float deltaTime) {
         funcResult = func();
         if (funcResult) succeeded.push_back(func);
     }
-    for (const auto& func : succeeded) queueFromAsync.push_back([this, func] { updateFuncs.erase(func); });
+    for (const auto& func : succeeded) queueFromAsync.emplace_back([this, func] { updateFuncs.erase(func); });
 }
 
 void UpdateModuleReacts::Register(DelayedAction* updatable, bool add) {

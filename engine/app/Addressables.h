@@ -26,6 +26,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/Fwd.h"
 #include "engine/base/Object.h"
 #include "engine/base/Task.h"
 
@@ -56,8 +57,6 @@ struct AssetLocation {
 };
 
 enum class AsyncStatus { None, Succeeded, Failed };
-
-class Addressables;
 
 namespace detail {
 struct AssetLoad {

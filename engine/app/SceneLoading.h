@@ -8,14 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/Fwd.h"
 #include "engine/app/Addressables.h"
 #include "engine/base/Object.h"
 #include "engine/base/Task.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
-
-class Scene;
 
 // What the catalogue's scene entries load: a builder of the scene's roots.
 class SceneAsset : public Object {

@@ -6,9 +6,9 @@
 #include <functional>
 #include <string>
 
-namespace engine {
+#include "engine/Fwd.h"
 
-class Camera;
+namespace engine {
 
 struct CaptureRequest {
     // Null: what the screen shows (every camera, by depth); else only this

@@ -16,12 +16,11 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/Fwd.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
-
-class AudioSource;
 
 // A group sources play through; its volume multiplies theirs, and so does
 // every parent's. Volumes are linear (0..1 and above); decibels convert.

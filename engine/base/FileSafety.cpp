@@ -93,7 +93,7 @@ bool FileSafetySameBytes(const std::string& a, const std::string& b) {
     struct stat r {};
     if (left.fd < 0 || right.fd < 0 || ::fstat(left.fd, &l) != 0 || ::fstat(right.fd, &r) != 0) return false;
     if (!S_ISREG(l.st_mode) || !S_ISREG(r.st_mode) || l.st_size != r.st_size) return false;
-    std::vector<char> x(64 * 1024), y(64 * 1024);
+    std::vector<char> x(std::size_t{64} * 1024), y(std::size_t{64} * 1024);
     for (;;) {
         const long n = FileSafetyReadUpTo(left.fd, x.data(), x.size());
         const long m = FileSafetyReadUpTo(right.fd, y.data(), y.size());
@@ -251,14 +251,14 @@ std::string KeepAsideName(const std::string& path) {
 
 std::string KeepAside(const std::string& path, std::span<const std::uint8_t> bytes, std::error_code& error) {
     error.clear();
-    const std::string kept = FileSafetyKeptCopy(path, bytes.size(), [&](const std::string& candidate) {
+    std::string kept = FileSafetyKeptCopy(path, bytes.size(), [&](const std::string& candidate) {
         std::string held, ignored;
         return ReadWholeFileInto(candidate, held, ignored, kMaxSaveFileSize) == ReadStatus::Ok &&
                std::equal(held.begin(), held.end(), bytes.begin(), bytes.end(),
                           [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; });
     });
     if (!kept.empty()) return kept;
-    const std::string aside = KeepAsideName(path);
+    std::string aside = KeepAsideName(path);
     WriteFailure failure;
     if (WriteAtomically(aside, bytes, failure)) return aside;
     error = std::error_code(failure.error, std::generic_category());

@@ -52,7 +52,7 @@ std::string KeepAside(const std::string& path, bool copy, std::error_code& error
 std::string KeepAside(const std::string& path, std::span<const std::uint8_t> bytes, std::error_code& error);
 
 // Saves larger than this are not ours: they are refused before being read.
-inline constexpr std::size_t kMaxSaveFileSize = 64u * 1024u * 1024u;
+inline constexpr std::size_t kMaxSaveFileSize = std::size_t{64} * 1024 * 1024;
 
 enum class ReadStatus {
     Ok,

@@ -9,11 +9,10 @@
 #include <string>
 #include <utility>
 
+#include "engine/Fwd.h"
 #include "engine/base/Cancellation.h"
 
 namespace engine {
-
-class Object;
 
 namespace detail {
 // Outlives the object so that handles can tell it is gone.

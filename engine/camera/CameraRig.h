@@ -15,13 +15,13 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/Fwd.h"
 #include "engine/base/Event.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/AnimationCurve.h"
 
 namespace engine {
 
-class Camera;
 class EngineCore;
 
 // One input-driven value (an orbit angle, a zoom) with its range. Wrapping

@@ -28,6 +28,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Fwd.h"
 #include "engine/app/Addressables.h"
 #include "engine/app/Application.h"
 #include "engine/app/EngineCore.h"
@@ -39,12 +40,6 @@
 #include "engine/scene/Scene.h"
 
 namespace engine {
-
-class InputSystem;
-class PointerInputModule;
-class TweenManager;
-class PhysicsWorld;
-class NavMeshWorld;
 
 class Engine : public EngineCore {
 public:

@@ -7,7 +7,6 @@
 // engine rooms' component readers (UI, physics, navigation, drawn
 // components) with the ComponentRegistry.
 namespace engine {
-class Engine;
 namespace detail {
 void AttachEngineServices(Engine& engine);
 }  // namespace detail

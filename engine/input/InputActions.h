@@ -23,15 +23,12 @@
 #include <glm/glm.hpp>
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/Fwd.h"
 #include "engine/base/Event.h"
 #include "engine/base/Object.h"
 #include "engine/input/InputDevices.h"
 
 namespace engine {
-
-class InputAction;
-class InputActionMap;
-class InputSystem;
 
 enum class InputActionType { Button, Value, PassThrough };
 enum class InputActionPhase { Disabled, Waiting, Started, Performed, Canceled };

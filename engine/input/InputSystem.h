@@ -18,13 +18,13 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/Fwd.h"
 #include "engine/base/Event.h"
 #include "engine/input/InputDevices.h"
 
 namespace engine {
 
 class EngineCore;
-class InputSystem;
 
 // Something that feeds the input system once per frame.
 class InputSource {

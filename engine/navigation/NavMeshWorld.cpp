@@ -181,7 +181,7 @@ struct NavMeshWorld::Impl {
         if (dtStatusFailed(
                 query->findStraightPath(&a.x, &target.x, polys, count, straight, nullptr, nullptr, &n, kMaxPath)))
             return false;
-        for (int i = 0; i < n; ++i)
+        for (std::ptrdiff_t i = 0; i < n; ++i)
             path.corners.emplace_back(straight[i * 3], straight[i * 3 + 1], straight[i * 3 + 2]);
         path.status = polys[count - 1] == end ? NavMeshPathStatus::PathComplete : NavMeshPathStatus::PathPartial;
         return true;
@@ -442,7 +442,7 @@ void NavMeshWorld::Step(float dt) {
         // What is left: through the corners to the path's end.
         float left = 0.f;
         glm::vec3 from = pos;
-        for (int i = 0; i < ag->ncorners; ++i) {
+        for (std::ptrdiff_t i = 0; i < ag->ncorners; ++i) {
             const glm::vec3 c(ag->cornerVerts[i * 3], ag->cornerVerts[i * 3 + 1], ag->cornerVerts[i * 3 + 2]);
             left += glm::distance(from, c);
             from = c;

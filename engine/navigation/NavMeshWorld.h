@@ -7,12 +7,12 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/Fwd.h"
 #include "engine/navigation/NavMesh.h"
 
 namespace engine {
 
 class EngineCore;
-class NavMeshAgent;
 
 class NavMeshWorld {
 public:

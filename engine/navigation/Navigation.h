@@ -9,12 +9,11 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/Fwd.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
-
-class NavMeshWorld;
 
 class NavMeshAgent : public Behaviour {
 public:

@@ -8,12 +8,11 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/Fwd.h"
 #include "engine/base/Event.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
-
-class CharacterController;
 
 class CharacterActor : public Behaviour {
 public:

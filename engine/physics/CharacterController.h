@@ -7,12 +7,11 @@
 // triggers like a rigid body; it gets no collision callbacks.
 #include <glm/vec3.hpp>
 
+#include "engine/Fwd.h"
 #include "engine/base/Event.h"
 #include "engine/physics/Colliders.h"
 
 namespace engine {
-
-class CharacterController;
 
 struct CollisionFlags {
     enum : int { None = 0, Sides = 1, Above = 2, Below = 4 };

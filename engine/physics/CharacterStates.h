@@ -10,13 +10,11 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/Fwd.h"
 #include "engine/base/Event.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
-
-class CharacterActor;
-class CharacterStateController;
 
 // Named input of a character: a button state, an axis or a 2D stick.
 class CharacterInputHandler : public Behaviour {

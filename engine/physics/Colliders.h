@@ -16,13 +16,11 @@
 #include <glm/vec3.hpp>
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/Fwd.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
 
-class PhysicsWorld;
-class Rigidbody;
-class Rigidbody2D;
 namespace detail {
 struct PhysicsEntry;
 }
@@ -156,8 +154,6 @@ public:
 private:
     std::shared_ptr<const MeshData> mesh_;
 };
-
-class Physics2DWorld;
 
 // A 2D collider (world x and y). While enabled it answers the Physics2D
 // queries and meets the other 2D colliders in the 2D step (see

@@ -314,6 +314,7 @@ void PhysicsWorld::Unbind(Rigidbody& body) {
     for (auto& e : impl_->entries)
         if (e->attached == &body) moved.push_back(e->collider);
     std::vector<std::pair<Collider*, std::uint32_t>> again;
+    again.reserve(moved.size());
     for (Collider* c : moved) again.emplace_back(c, c->entry_->id);
     for (Collider* c : moved) impl_->Destroy(c->entry_);
     impl_->world->removeRigidBody(b->object.get());

@@ -9,14 +9,13 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/Fwd.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
 
 class EngineCore;
-class CharacterController;
-class Physics2DWorld;
 
 // The shape of a query, placed at the query's origin.
 struct QueryShape {

@@ -7,11 +7,11 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/Fwd.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
 
-class PhysicsWorld;
 namespace detail {
 struct PhysicsBody;
 }

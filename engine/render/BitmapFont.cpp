@@ -71,7 +71,7 @@ bool BitmapFont::Load(const std::string& path, int pixelSize, std::string& error
         rowHeight = std::max(rowHeight, p.glyph.height);
         p.pixels.resize(static_cast<std::size_t>(p.glyph.width) * p.glyph.height);
         for (int row = 0; row < p.glyph.height; ++row)
-            std::copy_n(slot->bitmap.buffer + row * slot->bitmap.pitch, p.glyph.width,
+            std::copy_n(slot->bitmap.buffer + static_cast<std::ptrdiff_t>(row) * slot->bitmap.pitch, p.glyph.width,
                         p.pixels.begin() + static_cast<std::ptrdiff_t>(row) * p.glyph.width);
         pending.push_back(std::move(p));
     }

@@ -118,6 +118,7 @@ GLuint SceneRenderer::Impl::Texture(const Texture2D* texture) {
     slot.applyCount = texture->applyCount();
     std::vector<std::uint8_t> bytes;
     bytes.reserve(texture->uploadedPixels().size() * 4);
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): clamped to 0..1 first, so adding a half rounds.
     auto byte = [](float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
     for (const Color& c : texture->uploadedPixels()) {
         bytes.push_back(byte(c.r));

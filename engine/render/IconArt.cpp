@@ -112,7 +112,7 @@ void Glasses(Painter& p, glm::vec4 c, bool stars) {
             std::vector<glm::vec2> star;
             for (int i = 0; i < 10; ++i) {
                 const float a = kPi / 2.f + kPi * static_cast<float>(i) / 5.f, r = i % 2 ? 0.08f : 0.19f;
-                star.push_back({x + std::cos(a) * r, 0.5f + std::sin(a) * r});
+                star.emplace_back(x + std::cos(a) * r, 0.5f + std::sin(a) * r);
             }
             // A star is not convex: a fan from its centre.
             for (std::size_t i = 0; i < star.size(); ++i) p.Poly({{x, 0.5f}, star[i], star[(i + 1) % star.size()]}, c);

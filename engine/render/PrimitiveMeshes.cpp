@@ -61,11 +61,11 @@ CpuMesh Sphere(float radius, float halfCylinder, int rings) {
         const glm::vec2 p(radius * std::cos(phi), radius * std::sin(phi));
         const glm::vec2 n(std::cos(phi), std::sin(phi));
         if (2 * r == rings) {
-            profile.push_back({p.x, p.y - halfCylinder});
+            profile.emplace_back(p.x, p.y - halfCylinder);
             normals.push_back(n);
             if (halfCylinder <= 0.f) continue;
         }
-        profile.push_back({p.x, p.y + (2 * r < rings ? -halfCylinder : halfCylinder)});
+        profile.emplace_back(p.x, p.y + (2 * r < rings ? -halfCylinder : halfCylinder));
         normals.push_back(n);
     }
     return Revolve(profile, normals, 24);

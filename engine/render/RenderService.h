@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Fwd.h"
 #include "engine/app/ScreenCapture.h"
 #include "engine/base/Event.h"
 #include "engine/render/Picture.h"

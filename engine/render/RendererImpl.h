@@ -11,6 +11,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/Fwd.h"
 #include "engine/base/Color.h"
 #include "engine/render-state/MeshFilter.h"
 #include "engine/render/BitmapFont.h"
@@ -18,12 +19,6 @@
 #include "engine/render/PrimitiveMeshes.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/ui/RectTransform.h"
-
-namespace engine {
-class Light;
-class Texture2D;
-class Transform;
-}  // namespace engine
 
 namespace engine::render {
 

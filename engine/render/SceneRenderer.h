@@ -12,12 +12,9 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/Fwd.h"
 #include "engine/base/Color.h"
 #include "engine/render/Picture.h"
-
-namespace engine {
-class Camera;
-}
 
 namespace engine::render {
 

@@ -330,7 +330,8 @@ void SceneRenderer::Impl::SampleLabel(const std::vector<ColorVertex>& vertices, 
     double sum[3] = {0, 0, 0};
     for (std::size_t i = 0; i < under.size(); i += 4)
         for (int k = 0; k < 3; ++k) sum[k] += under[i + static_cast<std::size_t>(k)];
-    const double n = static_cast<double>(under.size() / 4) * 255.0;
+    const std::size_t pixels = under.size() / 4;
+    const double n = static_cast<double>(pixels) * 255.0;
     LabelSample sample;
     sample.text = text;
     sample.x = x0;

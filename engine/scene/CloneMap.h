@@ -5,10 +5,9 @@
 #include <utility>
 #include <vector>
 
-namespace engine {
+#include "engine/Fwd.h"
 
-class Component;
-class GameObject;
+namespace engine {
 
 // Maps the objects of an original hierarchy to their copies while
 // Instantiate clones it, so components can point their references to

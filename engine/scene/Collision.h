@@ -6,13 +6,10 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/Fwd.h"
 #include "engine/base/Object.h"
 
 namespace engine {
-
-class Component;
-class GameObject;
-class Rigidbody;
 
 enum class ContactPhase { Enter, Stay, Exit };
 

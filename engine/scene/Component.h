@@ -7,14 +7,12 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/Fwd.h"
 #include "engine/base/Object.h"
 
 namespace engine {
 
 class CloneMap;
-class GameObject;
-class Scene;
-class Transform;
 
 namespace detail {
 GameObject* InstantiateImpl(const GameObject& original, Transform* parent, const glm::vec3* position,

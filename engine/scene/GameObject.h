@@ -30,6 +30,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/Fwd.h"
 #include "engine/base/Object.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/Collision.h"
@@ -37,11 +38,6 @@
 #include "engine/scene/Transform.h"
 
 namespace engine {
-
-class Scene;
-struct AnimationEvent;
-class Collider2D;
-struct Collision2D;
 
 // Script order of behaviour types. Lower runs first; unset is 0. Read when a
 // behaviour is added, so set it before creating the behaviours.

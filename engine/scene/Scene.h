@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Fwd.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {

@@ -22,14 +22,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/Fwd.h"
 #include "engine/base/Cancellation.h"
 #include "engine/base/Task.h"
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/TweenEase.h"
 
 namespace engine {
-
-class Object;
 
 enum class LoopType { Restart, Yoyo, Incremental };
 enum class TweenUpdate { Normal, Late, Fixed };

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Fwd.h"
 #include "engine/base/Event.h"
 #include "engine/tween/Tween.h"
 

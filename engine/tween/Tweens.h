@@ -13,13 +13,11 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/Fwd.h"
 #include "engine/base/Color.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
-
-class Object;
-class Transform;
 
 enum class RotateMode {
     Fast,           // the shortest way to the end rotation

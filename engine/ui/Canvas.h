@@ -14,12 +14,11 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/Fwd.h"
 #include "engine/camera/Camera.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
-
-class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
 

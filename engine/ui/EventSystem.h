@@ -17,11 +17,10 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/Fwd.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
-
-class Scene;
 
 struct RaycastResult {
     Handle<GameObject> gameObject;

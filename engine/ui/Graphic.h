@@ -7,14 +7,13 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/Fwd.h"
 #include "engine/base/Color.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
-
-class Canvas;
 
 // A picture by key, with its size in pixels (0 when unknown). Sprites are
 // shared: the same key gives the same sprite.

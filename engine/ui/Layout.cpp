@@ -170,7 +170,9 @@ void LayoutGroup::SetLayoutInputForAxis(float min, float preferred, float flexib
 
 float LayoutGroup::GetAlignmentOnAxis(int axis) const {
     const int a = static_cast<int>(childAlignment_);
-    return axis == 0 ? static_cast<float>(a % 3) * 0.5f : static_cast<float>(a / 3) * 0.5f;
+    // The alignments run row by row through a 3 by 3 grid.
+    const int column = a % 3, row = a / 3;
+    return static_cast<float>(axis == 0 ? column : row) * 0.5f;
 }
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {

@@ -11,13 +11,12 @@
 // panel or a touch zone still does).
 #include <glm/vec2.hpp>
 
+#include "engine/Fwd.h"
 #include "engine/base/Event.h"
 
 namespace engine {
 
 class EngineCore;
-class EventSystem;
-class InputSystem;
 
 class PointerInputModule {
 public:

@@ -18,11 +18,10 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/Fwd.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
-
-class Canvas;
 
 struct Rect {
     float x = 0.f, y = 0.f, width = 0.f, height = 0.f;

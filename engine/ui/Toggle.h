@@ -2,11 +2,10 @@
 // An on/off switch, alone or in a group where at most one is on.
 #include <vector>
 
+#include "engine/Fwd.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
-
-class ToggleGroup;
 
 class Toggle : public Selectable, public IPointerClickHandler {
 public:

@@ -8,11 +8,10 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/Fwd.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
-
-class RectTransform;
 
 // A path that leads nowhere, a widget that is not on the screen, and the like.
 class UITestError : public std::runtime_error {

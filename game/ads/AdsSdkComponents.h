@@ -7,16 +7,10 @@
 
 #include <glm/vec2.hpp>
 
+#include "core/Fwd.h"
 #include "core/base/Markers.h"
 #include "core/types/BaseComponent.h"
 #include "core/types/IComponent.h"
-
-namespace ZEMTFramework::Engine {
-template <class T>
-struct StoredField;
-template <class T>
-struct StoredFields;
-}  // namespace ZEMTFramework::Engine
 
 namespace Systems {
 

@@ -12,11 +12,7 @@
 #include "core/blueprints/EngineIdentifierKinds.h"
 #include "core/types/BaseComponent.h"
 #include "core/types/IComponent.h"
-
-namespace engine {
-class InputAction;
-class InputActionAsset;
-}  // namespace engine
+#include "engine/Fwd.h"
 
 namespace Components {
 

@@ -7,14 +7,11 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Fwd.h"
 #include "engine/base/Event.h"
 #include "engine/base/Task.h"
 #include "engine/input/InputActions.h"
 #include "engine/ui/UIEvent.h"
-
-namespace engine {
-class Button;
-}
 
 namespace Game {
 

@@ -10,11 +10,8 @@
 #include "core/base/Markers.h"
 #include "core/ecs/BaseSystem.h"
 #include "core/update/IUpdatable.h"
+#include "engine/Fwd.h"
 #include "game/input/UpdateableAction.h"
-
-namespace engine {
-class InputActionAsset;
-}
 
 namespace Systems {
 

@@ -11,11 +11,8 @@
 #include "core/blueprints/EngineIdentifierKinds.h"
 #include "core/types/BaseComponent.h"
 #include "core/types/IComponent.h"
+#include "engine/Fwd.h"
 #include "engine/ui/EventSystem.h"
-
-namespace engine {
-class InputAction;
-}
 
 namespace Components {
 

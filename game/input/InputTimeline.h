@@ -5,12 +5,7 @@
 // control binding.
 #include <string>
 
-namespace engine {
-class InputAction;
-class InputActionAsset;
-class ScriptedInput;
-struct InputBinding;
-}  // namespace engine
+#include "engine/Fwd.h"
 
 namespace Game {
 

@@ -7,6 +7,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/Fwd.h"
 #include "engine/base/Object.h"
 #include "game/input/InputButtons.h"
 #include "game/input/InputData.h"
@@ -14,11 +15,6 @@
 #include "game/input/OnScreenControls.h"
 #include "game/services/SettingVariable.h"
 #include "game/services/UpdateService.h"
-
-namespace engine {
-class InputAction;
-class InputActionAsset;
-}  // namespace engine
 
 namespace Game {
 

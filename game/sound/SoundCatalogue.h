@@ -12,11 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Fwd.h"
 #include "game/sound/SoundComponents.h"
-
-namespace engine {
-class AudioClip;
-}
 
 namespace Game {
 

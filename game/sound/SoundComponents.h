@@ -7,11 +7,8 @@
 #include "commands/records/SoundCommands.h"
 #include "core/base/Markers.h"
 #include "core/types/BaseComponent.h"
+#include "engine/Fwd.h"
 #include "game/sound/SoundIdentifiers.h"
-
-namespace engine {
-class AudioClip;
-}
 
 namespace Components {
 

@@ -12,6 +12,7 @@
 #include "commands/records/SoundCommands.h"
 #include "components/base/SoundVolumeComponent.h"
 #include "components/view/ActorViewSystems.h"
+#include "core/Fwd.h"
 #include "core/base/Guid.h"
 #include "core/base/Markers.h"
 #include "core/update/IUpdatable.h"
@@ -19,10 +20,6 @@
 #include "engine/base/Object.h"
 #include "game/sound/SoundComponents.h"
 #include "game/sound/SoundSourcePool.h"
-
-namespace ZEMTFramework::Core {
-class EntitiesFilter;
-}
 
 namespace Game {
 

@@ -2,9 +2,8 @@
 // Catalogue sounds. The background music of a game state: the state's entity looks its sound
 // up in its catalogue (CustomVolumeSoundsHolderComponent) and asks world 0's
 // sound system to play it; that system stops the previous music.
-namespace ZEMTFramework::Core {
-class Entity;
-}
+
+#include "core/Fwd.h"
 
 namespace Game {
 

@@ -2,11 +2,8 @@
 // A job that completes once `State` is the current game state of `World`
 // (its single GameStateComponent), for asynchronous code that waits for a
 // state:  co_await world->GetGlobalUpdateSystem()->RunJob(WaitForStateJob(world, state));
+#include "core/Fwd.h"
 #include "core/update/ZEMTJob.h"
-
-namespace ZEMTFramework::Core {
-class World;
-}
 
 namespace Game {
 

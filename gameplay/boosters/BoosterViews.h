@@ -9,16 +9,9 @@
 #include "MorvaneFramework/app/FloatModifiers.h"
 #include "MorvaneFramework/channels/EventChannels.h"
 #include "core/base/Event.h"
+#include "engine/Fwd.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvent.h"
-
-namespace engine {
-class Button;
-class Image;
-class NormalMovement;
-class Slider;
-class TextLabel;
-}  // namespace engine
 
 namespace Parkour {
 

@@ -15,10 +15,7 @@
 #include "MorvaneFramework/timers/Timer.h"
 #include "core/base/Event.h"
 #include "core/base/IndexGenerator.h"
-
-namespace engine {
-struct Sprite;
-}
+#include "engine/Fwd.h"
 
 namespace Parkour {
 

@@ -11,15 +11,12 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/Fwd.h"
 #include "engine/base/Event.h"
 #include "engine/base/Task.h"
 #include "engine/scene/GameObject.h"
 #include "game/data/GameStaticData.h"
 #include "gameplay/effects/UIEffects.h"
-
-namespace engine {
-class Rigidbody;
-}
 
 namespace Parkour {
 

@@ -5,21 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "MorvaneFramework/Fwd.h"
 #include "core/base/Event.h"
+#include "engine/Fwd.h"
 #include "engine/base/NotCloned.h"
 #include "engine/scene/GameObject.h"
-
-namespace engine {
-class Collider;
-class ParticleSystem;
-}  // namespace engine
-
-namespace MorvaneFramework {
-class CurrencyDefinition;
-class FXPool;
-class IntVariable;
-class VoidEventChannel;
-}  // namespace MorvaneFramework
 
 namespace Parkour {
 

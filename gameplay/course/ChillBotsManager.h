@@ -3,13 +3,10 @@
 // random nodes of `allNodes`, and removes them on the new-level channel.
 #include <vector>
 
+#include "MorvaneFramework/Fwd.h"
 #include "core/base/Event.h"
 #include "engine/base/Object.h"
 #include "engine/scene/GameObject.h"
-
-namespace MorvaneFramework {
-class VoidEventChannel;
-}
 
 namespace Parkour {
 

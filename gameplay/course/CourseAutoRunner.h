@@ -7,12 +7,11 @@
 // when the runner wakes) keeps it: the runner then removes itself.
 #include <string>
 
+#include "MorvaneFramework/Fwd.h"
 #include "core/base/Event.h"
 #include "engine/scene/GameObject.h"
 
 namespace MorvaneFramework {
-class CurrencyDefinition;
-class Saver;
 class TransformVariable;
 }  // namespace MorvaneFramework
 

@@ -9,15 +9,9 @@
 #include <glm/glm.hpp>
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/Fwd.h"
 #include "engine/base/Color.h"
 #include "engine/scene/ContentFields.h"
-
-namespace engine {
-class GameObject;
-class Transform;
-template <class T>
-class Handle;
-}  // namespace engine
 
 namespace Parkour::CourseFields {
 

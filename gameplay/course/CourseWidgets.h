@@ -3,19 +3,11 @@
 // that records entering the progression area, and a checkpoint holder.
 #include <string>
 
+#include "MorvaneFramework/Fwd.h"
 #include "core/base/Event.h"
+#include "engine/Fwd.h"
 #include "engine/base/Object.h"
 #include "engine/scene/GameObject.h"
-
-namespace engine {
-class Slider;
-class TextLabel;
-}  // namespace engine
-
-namespace MorvaneFramework {
-class IntVariable;
-class StringVariable;
-}  // namespace MorvaneFramework
 
 namespace Parkour {
 

@@ -2,9 +2,8 @@
 // What the level manager asks of the course player on the player's object
 // (respawns and the fall reference). Without one, a respawn moves the
 // object's transform and the reference is only published.
-namespace engine {
-class Transform;
-}
+
+#include "engine/Fwd.h"
 
 namespace Parkour {
 

@@ -8,16 +8,12 @@
 
 #include "MorvaneFramework/channels/EventChannels.h"
 #include "core/base/Event.h"
+#include "engine/Fwd.h"
 #include "engine/base/Color.h"
 #include "engine/base/NotCloned.h"
 #include "engine/base/Object.h"
 #include "engine/scene/GameObject.h"
 #include "gameplay/course/CourseTypes.h"
-
-namespace engine {
-class Renderer;
-class AudioSource;
-}  // namespace engine
 
 namespace Parkour {
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "MorvaneFramework/Fwd.h"
 #include "core/base/Event.h"
 #include "engine/base/Object.h"
 #include "engine/scene/GameObject.h"
@@ -22,12 +23,6 @@
 #include "gameplay/course/LevelProgress.h"
 
 namespace MorvaneFramework {
-class VoidEventChannel;
-class UIVoidEventChannel;
-class IntVariable;
-class FloatVariable;
-class StringVariable;
-class StringListVariable;
 class TransformVariable;
 }  // namespace MorvaneFramework
 

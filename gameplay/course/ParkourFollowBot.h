@@ -9,13 +9,10 @@
 #include <glm/glm.hpp>
 
 #include "core/base/Event.h"
+#include "engine/Fwd.h"
 #include "engine/base/NotCloned.h"
 #include "engine/base/Object.h"
 #include "engine/scene/GameObject.h"
-
-namespace engine {
-class CharacterController;
-}
 
 namespace MorvaneFramework {
 class TransformVariable;

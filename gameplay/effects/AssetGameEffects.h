@@ -4,14 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/Fwd.h"
 #include "engine/base/Color.h"
 #include "engine/scene/GameObject.h"
 #include "gameplay/effects/TimedGameEffect.h"
-
-namespace engine {
-class Material;
-class Renderer;
-}  // namespace engine
 
 namespace Game {
 struct LightningSetup;

@@ -8,12 +8,9 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/Fwd.h"
 #include "engine/scene/GameObject.h"
 #include "gameplay/effects/GameEffectService.h"
-
-namespace engine {
-class CharacterActor;
-}
 
 namespace Gameplay {
 

@@ -59,7 +59,7 @@ void RegisterGameEffectBehaviours() {
                     engine::GameObject* o =
                         Parkour::ContentLinks::FindObject(self, path, "UniqueMeshRendererAspect.allMesh");
                     if (engine::Renderer* r = o ? o->GetComponent<engine::Renderer>() : nullptr)
-                        aspect->allMesh.push_back(r);
+                        aspect->allMesh.emplace_back(r);
                 }
             });
         });

@@ -11,14 +11,9 @@
 
 #include "MorvaneFramework/assets/ScriptableObject.h"
 #include "core/base/IndexGenerator.h"
+#include "engine/Fwd.h"
 #include "game/services/ServiceDescriptions.h"
 #include "game/services/UpdateService.h"
-
-namespace engine {
-class GameObject;
-class InputAction;
-struct Sprite;
-}  // namespace engine
 
 namespace Gameplay {
 

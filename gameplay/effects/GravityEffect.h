@@ -6,12 +6,9 @@
 #include "MorvaneFramework/app/SelmModifiers.h"
 #include "MorvaneFramework/channels/EventChannels.h"
 #include "core/base/Attributes.h"
+#include "engine/Fwd.h"
 #include "engine/scene/GameObject.h"
 #include "gameplay/effects/TimedGameEffect.h"
-
-namespace engine {
-class CharacterActor;
-}
 
 namespace Gameplay {
 

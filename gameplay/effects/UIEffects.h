@@ -1,11 +1,8 @@
 #pragma once
 // The full-screen tint the cataclysm zones use.
+#include "engine/Fwd.h"
 #include "engine/base/Color.h"
 #include "engine/scene/GameObject.h"
-
-namespace engine {
-class Image;
-}
 
 namespace Gameplay {
 

@@ -240,7 +240,7 @@ void GameFactory::CreateBodyPart(const Parkour::BodyPart& part, const glm::vec3&
         return;
     }
     onGround->Construct(_inputService, part, _player.Get(), playerBody.Get());
-    (isPlayerPart ? playerBodyParts : _fillingBodyParts).push_back(onGround);
+    (isPlayerPart ? playerBodyParts : _fillingBodyParts).emplace_back(onGround);
 }
 
 void GameFactory::CreateBodyPartInRandomDir(const Parkour::BodyPart& part, const glm::vec3& centre, bool isPlayerPart) {

@@ -19,6 +19,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "MorvaneFramework/Fwd.h"
 #include "engine/app/Addressables.h"
 #include "engine/scene/GameObject.h"
 #include "game/data/GameStaticData.h"
@@ -36,10 +37,6 @@ class ConfigService;
 class WebInputService;
 class CinemachineCameraController;
 }  // namespace Game
-
-namespace MorvaneFramework {
-class PauseManager;
-}
 
 namespace Parkour {
 class Body;

@@ -14,25 +14,13 @@
 
 #include <glm/glm.hpp>
 
+#include "MorvaneFramework/Fwd.h"
 #include "core/base/Event.h"
+#include "engine/Fwd.h"
 #include "engine/base/Color.h"
 #include "engine/scene/GameObject.h"
 #include "gameplay/modes/ModeSupport.h"
 #include "gameplay/modes/PlayerSpawner.h"
-
-namespace engine {
-class Animator;
-class CharacterController;
-class TextLabel;
-class VirtualCamera;
-}  // namespace engine
-
-namespace MorvaneFramework {
-class IntVariable;
-class FloatVariable;
-class BoolVariable;
-class VoidEventChannel;
-}  // namespace MorvaneFramework
 
 namespace ColorModes {
 

@@ -5,14 +5,9 @@
 #include <string>
 
 #include "core/base/Event.h"
+#include "engine/Fwd.h"
 #include "engine/scene/GameObject.h"
 #include "gameplay/modes/ColorCycle.h"
-
-namespace engine {
-class Camera;
-class Image;
-class Slider;
-}  // namespace engine
 
 namespace ColorModes {
 

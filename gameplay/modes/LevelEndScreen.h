@@ -6,17 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "MorvaneFramework/Fwd.h"
 #include "MorvaneFramework/ui/UIScreen.h"
 #include "core/base/Event.h"
 #include "engine/base/NotCloned.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "gameplay/modes/ModeSupport.h"
-
-namespace MorvaneFramework {
-class IntVariable;
-class VoidEventChannel;
-}  // namespace MorvaneFramework
 
 namespace Gameplay {
 

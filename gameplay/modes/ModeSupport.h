@@ -9,13 +9,10 @@
 #include <vector>
 
 #include "MorvaneFramework/assets/ScriptableAssets.h"
+#include "engine/Fwd.h"
 #include "engine/app/Addressables.h"
 #include "engine/base/NotCloned.h"
 #include "engine/scene/GameObject.h"
-
-namespace engine {
-class InputAction;
-}
 
 namespace Components {
 class InputActionsComponent;

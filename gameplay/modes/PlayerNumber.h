@@ -2,11 +2,8 @@
 // The number on a runner's back in red light, green light.
 #include <string>
 
+#include "engine/Fwd.h"
 #include "engine/scene/GameObject.h"
-
-namespace engine {
-class TextLabel;
-}  // namespace engine
 
 namespace LegacyMirlo::RedGreenLight::Scripts::Player {
 

@@ -7,13 +7,9 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/Fwd.h"
 #include "engine/base/NotCloned.h"
 #include "engine/scene/GameObject.h"
-
-namespace engine {
-class Camera;
-class VirtualCamera;
-}  // namespace engine
 
 namespace ColorTower {
 

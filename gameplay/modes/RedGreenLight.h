@@ -13,6 +13,7 @@
 #include <glm/glm.hpp>
 
 #include "core/base/Event.h"
+#include "engine/Fwd.h"
 #include "engine/scene/GameObject.h"
 #include "game/data/GameStaticData.h"
 #include "gameplay/modes/RedGreenLightStage.h"
@@ -23,13 +24,6 @@ namespace Game {
 class InputData;
 class UIVirtualJoystick;
 }  // namespace Game
-
-namespace engine {
-class Animator;
-class AudioClip;
-class AudioSource;
-class TextLabel;
-}  // namespace engine
 
 namespace Gameplay {
 class UI_LevelEndScreen;

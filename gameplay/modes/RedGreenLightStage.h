@@ -7,11 +7,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/Fwd.h"
 #include "engine/scene/GameObject.h"
-
-namespace engine {
-class Animator;
-}  // namespace engine
 
 namespace LegacyMirlo::RedGreenLight {
 

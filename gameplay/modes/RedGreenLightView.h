@@ -2,11 +2,8 @@
 // The head-up view of red light, green light.
 #include <string>
 
+#include "engine/Fwd.h"
 #include "engine/scene/GameObject.h"
-
-namespace engine {
-class TextLabel;
-}  // namespace engine
 
 namespace LegacyMirlo::RedGreenLight {
 

@@ -9,19 +9,12 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/Fwd.h"
 #include "engine/base/Event.h"
 #include "engine/base/NotCloned.h"
 #include "engine/base/Task.h"
 #include "engine/scene/GameObject.h"
 #include "gameplay/player/body/BodyTypes.h"
-
-namespace engine {
-class AudioSource;
-class Collider;
-class Image;
-class Rigidbody;
-class TextLabel;
-}  // namespace engine
 
 namespace Parkour {
 

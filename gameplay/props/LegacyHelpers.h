@@ -7,13 +7,10 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/Fwd.h"
 #include "engine/scene/GameObject.h"
 #include "game/services/ObjectsCullingService.h"
 #include "gameplay/player/body/BodyTypes.h"
-
-namespace engine {
-class Renderer;
-}
 
 namespace Parkour {
 class Body;

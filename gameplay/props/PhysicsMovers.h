@@ -6,12 +6,9 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/Fwd.h"
 #include "engine/base/Task.h"
 #include "engine/scene/GameObject.h"
-
-namespace engine {
-class Rigidbody;
-}
 
 namespace Parkour {
 

@@ -8,17 +8,11 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/Fwd.h"
 #include "engine/base/Task.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/AnimationCurve.h"
 #include "engine/ui/EventSystem.h"
-
-namespace engine {
-class AudioClip;
-class AudioSource;
-class Image;
-class ParticleSystem;
-}  // namespace engine
 
 namespace Parkour {
 

@@ -1,15 +1,9 @@
 #pragma once
 // A label that shows an int variable's value whenever it changes.
+#include "MorvaneFramework/Fwd.h"
 #include "core/base/Event.h"
+#include "engine/Fwd.h"
 #include "engine/scene/GameObject.h"
-
-namespace engine {
-class TextLabel;
-}
-
-namespace MorvaneFramework {
-class IntVariable;
-}
 
 namespace Parkour {
 

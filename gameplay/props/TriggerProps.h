@@ -4,17 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "MorvaneFramework/Fwd.h"
 #include "core/base/Event.h"
+#include "engine/Fwd.h"
 #include "engine/scene/GameObject.h"
-
-namespace engine {
-class ParticleSystem;
-}
-
-namespace MorvaneFramework {
-class IntVariable;
-class VoidEventChannel;
-}  // namespace MorvaneFramework
 
 namespace Parkour {
 

@@ -37,7 +37,7 @@ struct AnalyticsRecord {
 class AnalyticsRecorder {
 public:
     static constexpr std::size_t kMaxRecordsKept = 4096;
-    static constexpr std::size_t kMaxFileBytes = 4u * 1024u * 1024u;
+    static constexpr std::size_t kMaxFileBytes = std::size_t{4} * 1024 * 1024;
 
     void Record(AnalyticsRecord record);
     // The latest records, oldest first.

@@ -6,12 +6,11 @@
 #include <tuple>
 #include <vector>
 
+#include "core/Fwd.h"
 #include "core/base/Guid.h"
 #include "serialization/containers/ResolverDataContainer.h"
 
 namespace ZEMTFramework::Core {
-
-class Entity;
 
 struct EntityResolver : IData {
     std::optional<std::vector<ResolverDataContainer>> Systems;

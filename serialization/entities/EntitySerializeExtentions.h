@@ -7,15 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "core/Fwd.h"
 #include "core/base/Guid.h"
 #include "serialization/containers/EntityResolver.h"
 
 namespace ZEMTFramework::Core {
-
-class Entity;
-class World;
-class IComponent;
-class ISystem;
 
 // Names an entity and fills a given one.
 class IEntityContainer {

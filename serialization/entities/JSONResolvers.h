@@ -11,12 +11,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/Fwd.h"
 #include "core/base/IndexGenerator.h"
 #include "core/types/IHaveOwner.h"
 
 namespace ZEMTFramework::Core {
-
-class Entity;
 
 struct JSONContainer {
     int TypeIndex = 0;

@@ -26,15 +26,12 @@
 #include "engine/base/Task.h"
 #include "serialization/wire/CustomResolvers.h"
 
+#include "core/Fwd.h"
 #include "serialization/containers/EntityResolver.h"
 #include "serialization/containers/ResolverDataContainer.h"
 #include "serialization/entities/JSONResolvers.h"
 
 namespace ZEMTFramework::Core {
-
-class Entity;
-class IComponent;
-class ISystem;
 
 ZEMT_DOC(Doc::ZEMT, Doc::JSONSerialization, "maps component types to their resolvers")
 class ResolversMap {

@@ -10,8 +10,6 @@
 
 namespace ZEMTFramework::Core {
 
-class Entity;
-class IComponent;
 struct ResolverDataContainer;
 
 struct ComponentResolverOps {

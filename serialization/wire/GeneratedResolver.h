@@ -71,7 +71,7 @@ public:
             if (!made) return nullptr;
             auto* typed = dynamic_cast<IMessagePackFormatter<T>*>(made.get());
             if (!typed) throw Core::InvalidCastException("the generated formatter table gave another type's formatter");
-            made.release();
+            static_cast<void>(made.release());  // `typed` owns it from here
             return std::unique_ptr<const IMessagePackFormatter<T>>(typed);
         }
     };

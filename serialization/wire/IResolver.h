@@ -8,9 +8,7 @@
 // compile time and call them only where present.
 #include <concepts>
 
-namespace ZEMTFramework::Core {
-class Entity;
-}
+#include "core/Fwd.h"
 
 // Marker of serializable records.
 struct IData {

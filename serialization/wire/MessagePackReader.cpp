@@ -72,6 +72,7 @@ std::int32_t MessagePackReader::ReadInt32() {
                 throw MessagePackSerializationException("The value does not fit in a 32-bit integer.");
             return static_cast<std::int32_t>(u);
         }
+        // NOLINTNEXTLINE(bugprone-signed-char-misuse): int 8 is signed on the wire; its sign extends.
         case 0xD0: value = static_cast<std::int8_t>(ReadBigEndian(1)); break;
         case 0xD1: value = static_cast<std::int16_t>(ReadBigEndian(2)); break;
         case 0xD2: value = static_cast<std::int32_t>(static_cast<std::uint32_t>(ReadBigEndian(4))); break;
@@ -194,7 +195,7 @@ void MessagePackReader::Skip() {
         const std::uint8_t code = Next();
         if (code <= 0x7F || code >= 0xE0 || code == 0xC0 || code == 0xC2 || code == 0xC3) continue;
         if (code >= 0x80 && code <= 0x8F) {
-            pending += 2u * (code & 0x0F);
+            pending += std::uint64_t{2} * (code & 0x0F);
             continue;
         }
         if (code >= 0x90 && code <= 0x9F) {

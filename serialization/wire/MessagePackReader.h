@@ -65,7 +65,7 @@ public:
     // element count.
     void ChargeDecoded(std::uint32_t count, std::size_t elementSize);
     static constexpr std::size_t kDecodedBytesPerInputByte = 16;
-    static constexpr std::size_t kDecodedBytesAllowance = 64 * 1024;
+    static constexpr std::size_t kDecodedBytesAllowance = std::size_t{64} * 1024;
 
     // One nesting level of the depth guard.
     void EnterDepth();

@@ -6,15 +6,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/Fwd.h"
 #include "core/base/Guid.h"
 #include "core/base/IDisposable.h"
 #include "core/base/Markers.h"
 #include "core/ecs/Entity.h"
 #include "core/types/BaseComponent.h"
-
-namespace ZEMTFramework::Engine {
-class EntityContainer;
-}
 
 namespace Components {
 

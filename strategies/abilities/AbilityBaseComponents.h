@@ -2,14 +2,11 @@
 // The components that ability systems read on an ability entity: the
 // predicate gate (AbilityPredicateComponent, three PredicatesComponent
 // lists) and the entity that holds the ability (AbilityOwnerComponent).
+#include "core/Fwd.h"
 #include "core/base/IDisposable.h"
 #include "core/base/Markers.h"
 #include "core/types/BaseComponent.h"
 #include "strategies/predicates/Predicates.h"
-
-namespace ZEMTFramework::Core {
-class Entity;
-}
 
 namespace Components {
 

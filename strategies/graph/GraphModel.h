@@ -12,12 +12,9 @@
 
 #include <glm/vec2.hpp>
 
+#include "core/Fwd.h"
 #include "core/base/Attributes.h"
 #include "serialization/wire/CustomResolvers.h"
-
-namespace ZEMTFramework::Core {
-class Entity;
-}
 
 namespace Strategies {
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/Fwd.h"
 #include "core/base/Markers.h"
 #include "core/blueprints/BluePrint.h"
 #include "core/types/BaseComponent.h"
@@ -27,10 +28,6 @@ public:
 }  // namespace Strategies
 
 namespace ZEMTFramework::Engine {
-template <class T>
-struct StoredField;
-template <class T>
-struct StoredFields;
 // Content names the default strategy by its key in the strategy catalogue;
 // the table is in AIStrategyStoredFields.cpp.
 template <>

@@ -4,12 +4,9 @@
 // ability through the ability commands, and running actions.
 #include <memory>
 
+#include "core/Fwd.h"
 #include "strategies/graph/GraphModel.h"
 #include "strategies/graph/ValueNodes.h"
-
-namespace ZEMTFramework::Engine {
-class ActionBluePrintBase;
-}
 
 namespace Strategies {
 

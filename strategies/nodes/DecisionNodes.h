@@ -5,12 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "core/Fwd.h"
 #include "core/types/AliveEntity.h"
 #include "strategies/graph/ValueNodes.h"
-
-namespace ZEMTFramework::Engine {
-class PredicateBluePrint;
-}
 
 namespace Strategies {
 

@@ -12,6 +12,7 @@ namespace ZEMTFramework::Core {
 
 std::vector<int> FilterMasks(const Filter& filter) {
     std::vector<int> masks;
+    masks.reserve(static_cast<std::size_t>(filter.Lenght));
     for (int i = 0; i < filter.Lenght; ++i) masks.push_back(filter[i]);
     return masks;
 }

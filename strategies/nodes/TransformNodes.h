@@ -6,12 +6,9 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/Fwd.h"
 #include "strategies/graph/GraphModel.h"
 #include "strategies/graph/ValueNodes.h"
-
-namespace engine {
-class Transform;
-}
 
 namespace Strategies {
 

@@ -4,22 +4,15 @@
 #include <functional>
 #include <memory>
 
+#include "core/Fwd.h"
+#include "engine/Fwd.h"
+
 namespace Components {
 class UIAccessMonoComponent;
 }
-namespace ZEMTFramework::Core {
-class Actor;
-class Entity;
-}  // namespace ZEMTFramework::Core
 namespace ZEMTFramework::Engine {
 class TweenSequencer;
 }
-namespace engine {
-class Button;
-class Image;
-class RectTransform;
-class TextLabel;
-}  // namespace engine
 
 namespace Strategies {
 

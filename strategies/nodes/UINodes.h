@@ -7,15 +7,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/Fwd.h"
 #include "strategies/graph/GraphModel.h"
 #include "strategies/graph/ValueNodes.h"
 #include "strategies/nodes/UINodeAccess.h"
-
-namespace engine {
-class Component;
-class GameObject;
-struct Sprite;
-}  // namespace engine
 
 namespace Strategies {
 

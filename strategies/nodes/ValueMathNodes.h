@@ -8,19 +8,14 @@
 
 #include <glm/vec3.hpp>
 
+#include "core/Fwd.h"
 #include "core/collections/ZEMTList.h"
 #include "core/counters/IModifier.h"
+#include "engine/Fwd.h"
 #include "strategies/graph/ValueNodes.h"
 
-namespace ZEMTFramework::Core {
-class Actor;
-class EntitiesFilter;
-}  // namespace ZEMTFramework::Core
 namespace ZEMTFramework::Engine {
 class CounterIdentifierContainer;
-}
-namespace engine {
-struct Sprite;
 }
 
 namespace Strategies {

@@ -586,6 +586,7 @@ void StrategyLibrary::LoadGraph(const std::string& key, const std::string& type,
 }
 
 // One graph of the catalogue, made but not yet filled.
+// NOLINTNEXTLINE(bugprone-exception-escape): its implicit moves and destructor are its members', which do not throw.
 struct StrategyLibrary::Entry {
     std::string key, type, path;
     json body;

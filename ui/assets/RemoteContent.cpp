@@ -21,7 +21,7 @@ fs::path GroupFolder(const std::string& group) {
 }  // namespace
 
 std::int64_t& RemoteContent::BytesPerFrame() {
-    static std::int64_t bytes = 256 * 1024;
+    static std::int64_t bytes = std::int64_t{256} * 1024;
     return bytes;
 }
 

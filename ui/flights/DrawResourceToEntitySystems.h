@@ -23,12 +23,9 @@
 #include "core/base/Markers.h"
 #include "core/ecs/BaseSystem.h"
 #include "core/update/IUpdatable.h"
+#include "engine/Fwd.h"
 #include "engine/base/Object.h"
 #include "engine/base/Task.h"
-
-namespace engine {
-class Transform;
-}
 
 namespace Components {
 class CompositeDrawConfigComponent;

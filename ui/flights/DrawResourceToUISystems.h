@@ -19,12 +19,9 @@
 #include "core/ecs/BaseSystem.h"
 #include "core/types/AliveEntity.h"
 #include "core/update/IUpdatable.h"
+#include "engine/Fwd.h"
 #include "engine/base/Object.h"
 #include "engine/base/Task.h"
-
-namespace engine {
-class Transform;
-}
 
 namespace Components {
 class MainCameraComponent;

@@ -14,13 +14,6 @@
 #include "engine/base/Object.h"
 #include "engine/base/Task.h"
 
-namespace engine {
-class Transform;
-}
-
-namespace ZEMTFramework::Core {
-class Entity;
-}
 namespace Components {
 class DrawMoveConfigComponent;
 class MainCameraComponent;

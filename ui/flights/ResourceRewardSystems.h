@@ -7,13 +7,10 @@
 #include "commands/records/GenericInstances.h"
 #include "commands/records/RewardCommands.h"
 #include "commands/records/UICommands.h"
+#include "core/Fwd.h"
 #include "core/base/Markers.h"
 #include "core/ecs/BaseSystem.h"
 #include "ui/flights/IRewardSystem.h"
-
-namespace ZEMTFramework::Core {
-class EntitiesFilter;
-}
 
 namespace Components {
 class ResourceDropRewardComponent;

@@ -7,7 +7,7 @@ namespace ZEMTFramework::Engine {
 
 ZEMTPool::ZEMTPool(std::shared_ptr<AssetContainer<engine::GameObject>> getObject,
                    std::shared_ptr<ObjectIDToPool> objectIDToPool, int maxCount)
-    : container(std::move(getObject)), objectIDToPool(std::move(objectIDToPool)), maxCount(maxCount) {
+    : container(std::move(getObject)), objectIDToPool(objectIDToPool), maxCount(maxCount) {
     alrdyInpool.reserve(32);
 }
 

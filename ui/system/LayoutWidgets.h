@@ -4,14 +4,9 @@
 // behaviours that fit a picture inside its parent keeping its aspect ratio.
 // The aspect helpers size their element once, at start; a later change of
 // the parent needs another UpdateAspect.
+#include "engine/Fwd.h"
 #include "engine/base/Object.h"
 #include "engine/scene/GameObject.h"
-
-namespace engine {
-class CanvasGroup;
-class Image;
-class RawImage;
-}  // namespace engine
 
 namespace ZEMTFramework::Engine {
 

@@ -4,15 +4,12 @@
 #include <memory>
 #include <vector>
 
+#include "core/Fwd.h"
 #include "core/base/Markers.h"
 #include "core/blueprints/EngineIdentifierKinds.h"
 #include "core/types/BaseComponent.h"
 #include "core/types/EntityInterfaces.h"
 #include "engine/base/Object.h"
-
-namespace ZEMTFramework::Core {
-class Actor;
-}
 
 namespace Components {
 

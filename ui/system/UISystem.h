@@ -18,6 +18,7 @@
 #include "commands/bus/RequestProvider.h"
 #include "commands/records/UICommands.h"
 #include "components/view/ActorViewSystems.h"
+#include "core/Fwd.h"
 #include "core/base/Attributes.h"
 #include "core/base/Markers.h"
 #include "core/blueprints/UIBluePrint.h"
@@ -26,18 +27,13 @@
 #include "core/ecs/Entity.h"
 #include "core/types/AliveEntity.h"
 #include "core/update/IUpdatable.h"
+#include "engine/Fwd.h"
 #include "engine/base/Task.h"
 #include "engine/ui/Selectable.h"
 #include "ui/system/UIAccessProviderComponent.h"
 #include "ui/system/UIComponents.h"
 
-namespace engine {
-class Transform;
-}
-
 namespace ZEMTFramework::Core {
-class EntitiesFilter;
-class EngineTransformComponent;
 class UISystemBindContainerForSys;
 }  // namespace ZEMTFramework::Core
 
@@ -188,6 +184,7 @@ template <class T>
 engine::Task<> UISystem::ShowUIGroup(Commands::UIGroupCommand command, T contextCommand) {
     const int group = command.UIGroup;
     std::shared_ptr<State> keep = state;
+    // NOLINTNEXTLINE(bugprone-use-after-move): the check takes the co_await's expansion for a loop.
     co_await ShowUIGroupImpl(keep, std::move(command));
     if (UISystem* self = Live(keep)) self->SendContextToGroup(group, contextCommand);
 }

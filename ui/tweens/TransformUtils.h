@@ -1,9 +1,8 @@
 #pragma once
 // Clearing a UI list: its children are destroyed (at the end of the frame,
 // so they are still listed until then).
-namespace engine {
-class Transform;
-}
+
+#include "engine/Fwd.h"
 
 namespace ZEMTFramework::Engine {
 

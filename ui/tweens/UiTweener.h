@@ -8,15 +8,12 @@
 #include <glm/vec3.hpp>
 
 #include "core/base/Attributes.h"
+#include "engine/Fwd.h"
 #include "engine/base/Color.h"
 #include "engine/base/NotCloned.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Tween.h"
-
-namespace engine {
-class RectTransform;
-}
 
 namespace ZEMTFramework::Engine {
 

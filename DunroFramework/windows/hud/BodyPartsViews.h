@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Fwd.h"
 #include "engine/base/Color.h"
 #include "engine/base/Event.h"
 #include "engine/base/NotCloned.h"
@@ -13,10 +14,6 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIEvent.h"
 #include "gameplay/player/body/Body.h"
-
-namespace engine {
-class Image;
-}
 
 namespace Scripts::UI {
 

@@ -1,13 +1,10 @@
 #pragma once
 // The head-up warning of a cataclysm: its text pulses while it lasts.
+#include "engine/Fwd.h"
 #include "engine/base/Event.h"
 #include "engine/base/NotCloned.h"
 #include "engine/scene/GameObject.h"
 #include "game/data/GameStaticData.h"
-
-namespace engine {
-class TextLabel;
-}
 
 namespace Scripts::UI {
 

@@ -5,25 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "MorvaneFramework/Fwd.h"
 #include "core/base/IndexGenerator.h"
+#include "engine/Fwd.h"
 #include "engine/base/NotCloned.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIEvent.h"
 
-namespace engine {
-class Image;
-struct Sprite;
-}  // namespace engine
-
 namespace Game {
 class InventoryService;
 class GameModeInfoService;
 }  // namespace Game
-
-namespace MorvaneFramework {
-class EnableAimIndicatorPanelEvent;
-}
 
 namespace DunroFramework {
 class IVehicleFlight;

@@ -1,11 +1,8 @@
 #pragma once
 // The loading spinner: its image turns while the screen is shown.
+#include "engine/Fwd.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
-
-namespace engine {
-class Image;
-}
 
 namespace Scripts::UI {
 

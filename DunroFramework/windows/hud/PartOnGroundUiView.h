@@ -4,15 +4,13 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/Fwd.h"
 #include "engine/base/Color.h"
 #include "engine/scene/GameObject.h"
 #include "game/input/MobileButtons.h"
 #include "gameplay/player/body/Body.h"
 #include "gameplay/player/body/BodyPartOnGround.h"
 
-namespace engine {
-class TextLabel;
-}
 namespace Game {
 class WebInputService;
 }

@@ -4,16 +4,11 @@
 #include <memory>
 #include <string>
 
+#include "engine/Fwd.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UIEvent.h"
 #include "game/data/RewardBoosters.h"
-
-namespace engine {
-class Button;
-class Image;
-class Slider;
-}  // namespace engine
 
 namespace Scripts::UI {
 

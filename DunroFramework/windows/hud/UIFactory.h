@@ -123,6 +123,7 @@ private:
     UIFactoryStaticData _staticData;
     WindowService* windowService = nullptr;
     std::map<std::string, engine::AssetHandle<engine::GameObject>> templates;
+    // NOLINTNEXTLINE(bugprone-reserved-identifier): the given field names.
     engine::Handle<engine::GameObject> _UIRoot, uiEffects, _bodyPartsScheme, _cataclysmView, _inputUI, _rightPanel,
         _menuButtonsHolder;
     engine::Handle<LegacyMirlo::RedGreenLight::RedGreenUIView> redGreenLightUIView;

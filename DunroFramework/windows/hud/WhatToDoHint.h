@@ -1,10 +1,7 @@
 #pragma once
 // The level's what-to-do hint, hidden until it is asked for.
+#include "engine/Fwd.h"
 #include "engine/scene/GameObject.h"
-
-namespace engine {
-class TextLabel;
-}
 
 namespace Scripts::UI {
 

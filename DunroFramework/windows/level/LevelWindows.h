@@ -12,14 +12,10 @@
 #include "DunroFramework/windows/stack/Window.h"
 #include "DunroFramework/windows/stack/WindowIds.h"
 #include "core/base/Event.h"
+#include "engine/Fwd.h"
 #include "engine/base/NotCloned.h"
 #include "engine/ui/UIEvent.h"
 #include "game/data/GameStaticData.h"
-
-namespace engine {
-class Image;
-struct Sprite;
-}  // namespace engine
 
 namespace Game {
 class CharacterService;

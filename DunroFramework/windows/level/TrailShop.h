@@ -11,24 +11,17 @@
 #include "DunroFramework/windows/stack/Window.h"
 #include "DunroFramework/windows/stack/WindowIds.h"
 #include "core/base/Event.h"
+#include "engine/Fwd.h"
 #include "engine/base/NotCloned.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIEvent.h"
 #include "game/data/GameStaticData.h"
-
-namespace engine {
-class Image;
-}
 
 namespace Game {
 class ConfigService;
 class InventoryService;
 class MoveLockService;
 }  // namespace Game
-
-namespace MorvaneFramework {
-class Purchase;
-}
 
 namespace Scripts::UI::Windows::Trails {
 

@@ -8,11 +8,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/Fwd.h"
 #include "game/data/GameStaticData.h"
-
-namespace engine {
-struct Sprite;
-}
 
 namespace DunroFramework {
 

@@ -8,16 +8,13 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/Fwd.h"
 #include "engine/base/Event.h"
 #include "engine/render-state/LineRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "game/data/ConfigService.h"
 #include "game/data/InventoryService.h"
 #include "gameplay/player/body/BodyTypes.h"
-
-namespace engine {
-class Animator;
-}
 
 namespace Parkour {
 

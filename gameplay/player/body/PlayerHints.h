@@ -6,14 +6,11 @@
 
 #include <glm/vec3.hpp>
 
+#include "MorvaneFramework/Fwd.h"
 #include "core/base/Event.h"
 #include "engine/base/NotCloned.h"
 #include "engine/render-state/LineRenderer.h"
 #include "engine/scene/GameObject.h"
-
-namespace MorvaneFramework {
-class VoidEventChannel;
-}
 
 namespace Parkour {
 

@@ -12,27 +12,17 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include "MorvaneFramework/Fwd.h"
 #include "core/base/Event.h"
 #include "core/base/Guid.h"
+#include "engine/Fwd.h"
 #include "engine/base/Event.h"
 #include "engine/base/NotCloned.h"
 #include "engine/scene/GameObject.h"
 #include "gameplay/course/ICoursePlayer.h"
 
-namespace engine {
-class AudioClip;
-class CharacterActor;
-class CharacterStateController;
-class NormalMovement;
-struct ControllerColliderHit;
-}  // namespace engine
-
 namespace MorvaneFramework {
-class FloatVariable;
 class TransformVariable;
-class IntVariable;
-class StringVariable;
-class VoidEventChannel;
 }  // namespace MorvaneFramework
 
 namespace Parkour::Scripts {

@@ -6,19 +6,12 @@
 
 #include <glm/vec3.hpp>
 
+#include "MorvaneFramework/Fwd.h"
 #include "core/base/Event.h"
+#include "engine/Fwd.h"
 #include "engine/base/Event.h"
 #include "engine/base/NotCloned.h"
 #include "engine/scene/GameObject.h"
-
-namespace engine {
-class Rigidbody;
-}
-
-namespace MorvaneFramework {
-class BoolVariable;
-class VoidEventChannel;
-}  // namespace MorvaneFramework
 
 namespace Parkour {
 

@@ -3,15 +3,10 @@
 // falling fast (it starts at `screamStartSpeed` and stops once the vertical
 // speed is back at `screamEndSpeed` or above).
 #include "core/base/Guid.h"
+#include "engine/Fwd.h"
 #include "engine/base/Event.h"
 #include "engine/base/NotCloned.h"
 #include "engine/scene/GameObject.h"
-
-namespace engine {
-class AudioClip;
-class CharacterActor;
-class NormalMovement;
-}  // namespace engine
 
 namespace Parkour::Scripts {
 

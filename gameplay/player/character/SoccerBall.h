@@ -3,11 +3,8 @@
 // started when it falls below the course.
 #include <glm/vec3.hpp>
 
+#include "engine/Fwd.h"
 #include "engine/scene/GameObject.h"
-
-namespace engine {
-class Rigidbody;
-}
 
 namespace Parkour::Scripts {
 

@@ -10,13 +10,10 @@
 #include <glm/vec3.hpp>
 
 #include "MorvaneFramework/channels/EventChannels.h"
+#include "engine/Fwd.h"
 #include "engine/scene/GameObject.h"
 #include "gameplay/effects/CatGrabEffect.h"
 #include "gameplay/player/body/BodyTypes.h"
-
-namespace engine {
-class LineRenderer;
-}
 
 namespace Parkour {
 

@@ -7,13 +7,8 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/Fwd.h"
 #include "engine/scene/GameObject.h"
-
-namespace engine {
-class Camera;
-class CharacterInputHandler;
-class Rigidbody;
-}  // namespace engine
 
 namespace Game {
 class CinemachineCameraController;

@@ -8,16 +8,13 @@
 
 #include <glm/vec2.hpp>
 
+#include "MorvaneFramework/Fwd.h"
 #include "engine/input/InputDevices.h"
 #include "engine/scene/GameObject.h"
 
 namespace Game {
 class InputData;
 }
-namespace MorvaneFramework {
-class BoolVariable;
-class FloatVariable;
-}  // namespace MorvaneFramework
 
 namespace Parkour::Scripts {
 

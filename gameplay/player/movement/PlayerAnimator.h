@@ -1,12 +1,9 @@
 #pragma once
 // The player's sitting and dancing poses (animator bools), and a behaviour
 // that switches one on whenever it is enabled.
+#include "engine/Fwd.h"
 #include "engine/scene/GameObject.h"
 #include "gameplay/player/body/BodyTypes.h"
-
-namespace engine {
-class Animator;
-}
 
 namespace Parkour {
 

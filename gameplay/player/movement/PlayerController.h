@@ -4,15 +4,9 @@
 // and off, and a jump asked for by code.
 #include <memory>
 
+#include "engine/Fwd.h"
 #include "engine/base/NotCloned.h"
 #include "engine/scene/GameObject.h"
-
-namespace engine {
-class CharacterActor;
-class CharacterInputHandler;
-class NormalMovement;
-class Rigidbody;
-}  // namespace engine
 
 namespace Game {
 class InputData;

@@ -1,11 +1,8 @@
 #pragma once
 // The finish trigger ("EndGame"): entering it asks the level whether the body
 // is complete; leaving it hides the what-to-do hint.
+#include "MorvaneFramework/Fwd.h"
 #include "engine/scene/GameObject.h"
-
-namespace MorvaneFramework {
-class CheckWinEvent;
-}
 
 namespace Parkour {
 
