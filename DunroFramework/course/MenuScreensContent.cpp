@@ -474,7 +474,7 @@ void RegisterCaseScreens() {
                     const auto rarity = Modules::DunroSkin::RarityFromName(name);
                     if (!rarity) throw std::runtime_error("field \"rarityColorMap\": expected {rarity: colour}");
                     engine::Color c;
-                    Content::Get(j.at("rarityColorMap"), name.c_str(), c);
+                    Content::Read(j.at("rarityColorMap"), name.c_str(), c);
                     s.rarityColorMap[*rarity] = c;
                 }
             MenuAssetTo(go, j, "framePool", &UICaseOpenScreen::framePool);

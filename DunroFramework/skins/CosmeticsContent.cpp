@@ -96,7 +96,7 @@ void ReadRarityColors(const nlohmann::json& j, const char* field, std::map<Rarit
         const std::optional<Rarity> rarity = RarityFromName(name);
         if (!rarity) throw std::runtime_error(std::string("field \"") + field + "\": unknown rarity \"" + name + "\"");
         engine::Color color;
-        Content::Get(nlohmann::json{{"c", value}}, "c", color);
+        Content::Read(nlohmann::json{{"c", value}}, "c", color);
         out[*rarity] = color;
     }
 }

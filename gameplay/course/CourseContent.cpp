@@ -25,7 +25,7 @@ namespace Parkour {
 
 namespace {
 
-using CourseFields::OnlyFields;
+using CourseFields::Only;
 using CourseFields::Read;
 using nlohmann::json;
 
