@@ -1,5 +1,6 @@
 #include "DunroFramework/boot/DunroTypes.h"
 
+#include "DunroFramework/cases/InfoPopupCommand.h"
 #include "DunroFramework/leaderboards/LocalLeaderboards.h"
 #include "DunroFramework/services/JsonSaver.h"
 #include "DunroFramework/services/TimerSaver.h"
@@ -10,7 +11,6 @@
 #include "MorvaneFramework/variables/GlobalData.h"
 #include "gameplay/course/CourseContent.h"
 #include "gameplay/factory/GameplayContent.h"
-#include "DunroFramework/cases/InfoPopupCommand.h"
 
 namespace DunroFramework {
 

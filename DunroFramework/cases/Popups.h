@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "DunroFramework/cases/InfoPopupCommand.h"
 #include "MorvaneFramework/ui/UIScreen.h"
 #include "core/base/Event.h"
 #include "engine/Fwd.h"
@@ -10,7 +11,6 @@
 #include "engine/base/NotCloned.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvent.h"
-#include "DunroFramework/cases/InfoPopupCommand.h"
 
 namespace SelmFramework::Engine::Identifiers {
 class VisualTypeIdentifier;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "DunroFramework/cases/InfoPopupCommand.h"
 #include "DunroFramework/services/GameAnalyticService.h"
 #include "MorvaneFramework/channels/EventChannels.h"
 #include "MorvaneFramework/shop/Currency.h"
@@ -21,7 +22,6 @@
 #include "game/services/ServiceLocator.h"
 #include "gameplay/course/LevelCheckpoint.h"
 #include "gameplay/effects/GameEffectService.h"
-#include "DunroFramework/cases/InfoPopupCommand.h"
 
 namespace DunroFramework {
 

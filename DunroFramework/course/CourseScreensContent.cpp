@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "DunroFramework/cases/InfoPopupCommand.h"
 #include "DunroFramework/course/CourseScreens.h"
 #include "DunroFramework/windows/stack/WindowContent-inl.h"
 #include "MorvaneFramework/assets/ScriptableAssets.h"
@@ -21,7 +22,6 @@
 #include "engine/ui/Text.h"
 #include "game/localization/LocalizedText.h"
 #include "gameplay/course/LevelCheckpoint.h"
-#include "DunroFramework/cases/InfoPopupCommand.h"
 
 namespace DunroFramework {
 

@@ -1,9 +1,9 @@
 #include "DunroFramework/services/InternetConnection.h"
 
+#include "DunroFramework/cases/InfoPopupCommand.h"
 #include "DunroFramework/services/HttpGetRequest.h"
 #include "core/base/ZEMTDebug.h"
 #include "engine/base/Time.h"
-#include "DunroFramework/cases/InfoPopupCommand.h"
 
 namespace DunroFramework {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 #include <cfloat>
 #include <cmath>
+#include <utility>
 
 #include <glm/geometric.hpp>
 

@@ -10,6 +10,7 @@
 
 #include "DunroFramework/boot/DunroTypes.h"
 #include "DunroFramework/boot/GameContentTypes.h"
+#include "DunroFramework/cases/InfoPopupCommand.h"
 #include "DunroFramework/course/CourseScreens.h"
 #include "MorvaneFramework/channels/EventChannels.h"
 #include "MorvaneFramework/shop/Currency.h"
@@ -30,7 +31,6 @@
 #include "gameplay/course/LevelManager.h"
 #include "gameplay/effects/AssetGameEffects.h"
 #include "gameplay/effects/GameEffectService.h"
-#include "DunroFramework/cases/InfoPopupCommand.h"
 #include "gameplay/player/character/ParkourPlayer.h"
 #include "support/BundledContentKit.h"
 #include "support/GameplayTestKit.h"

@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "DunroFramework/boot/GameContentTypes.h"
+#include "DunroFramework/cases/InfoPopupCommand.h"
 #include "DunroFramework/cases/Popups.h"
 #include "DunroFramework/services/InternetConnection.h"
 #include "MorvaneFramework/assets/ScriptableAssets.h"
@@ -23,7 +24,6 @@
 #include "engine/scene/Prefab.h"
 #include "engine/ui/UI.h"
 #include "engine/ui/UITest.h"
-#include "DunroFramework/cases/InfoPopupCommand.h"
 #include "support/RecordingDebug.h"
 
 namespace {
