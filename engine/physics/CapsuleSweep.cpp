@@ -54,18 +54,18 @@ std::optional<CapsuleSweepHit> SweepUprightCapsule(const UprightCapsule& moving,
     // vertical relation (above, beside, below) holds; the first stretch that
     // comes within touch holds the hit, at its smaller root.
     std::array<float, 4> cuts{0.f, 1.f, 1.f, 1.f};
-    int count = 1;
+    std::size_t count = 1;
     if (delta.y != 0.f)
         for (float level : {reach, -reach}) {
             const float t = (level - c0.y) / delta.y;
-            if (t > 0.f && t < 1.f) cuts[std::size_t(count++)] = t;
+            if (t > 0.f && t < 1.f) cuts[count++] = t;
         }
     if (count == 3 && cuts[2] < cuts[1]) std::swap(cuts[1], cuts[2]);
-    cuts[std::size_t(count)] = 1.f;
-    for (int i = 0; i < count; ++i) {
-        const float s = cuts[std::size_t(i)], e = cuts[std::size_t(i + 1)];
+    cuts[count] = 1.f;
+    for (std::size_t i = 0; i < count; ++i) {
+        const float s = cuts[i], e = cuts[i + 1];
         const float mid = c0.y + delta.y * (0.5f * (s + e));
-        // gap.y = side * (c.y - level), or nothing beside
+        // Above or below, the vertical gap grows with t; beside, there is none.
         float a = delta.x * delta.x + delta.z * delta.z;
         float b = 2.f * (c0.x * delta.x + c0.z * delta.z);
         float k = c0.x * c0.x + c0.z * c0.z - touch2;

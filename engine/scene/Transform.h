@@ -142,6 +142,7 @@ private:
         TransformWatcher* watcher = nullptr;
         WatcherRef() = default;
         WatcherRef(const WatcherRef&) {}
+        // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): copies nothing, so a self-assignment is harmless.
         WatcherRef& operator=(const WatcherRef&) { return *this; }
     };
     WatcherRef watcher_;
