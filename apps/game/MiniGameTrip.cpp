@@ -232,7 +232,10 @@ bool MiniGameTrip::Step() {
     }
     w.launcher = DunroFramework::MiniGameLauncher::Current();
     w.frame = engine::Time::frameCount();
-    (w.*Walk::kSteps[static_cast<std::size_t>(w.step)])();
+    // Through a pointer to the table: UBSan's bounds check misreads the index
+    // into an array of member-function pointers and reports an address.
+    void (Walk::*const* steps)() = Walk::kSteps;
+    (w.*steps[static_cast<std::size_t>(w.step)])();
     return w.step == Walk::Step::Done;
 }
 
