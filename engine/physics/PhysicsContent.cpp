@@ -7,25 +7,15 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/ContentFields.h"
 #include "engine/scene/Prefab.h"
 
 namespace engine {
 namespace {
 
 using nlohmann::json;
-
-void Read(const json& j, const char* field, float& out) {
-    if (!j.contains(field)) return;
-    if (!j.at(field).is_number()) throw std::runtime_error(std::string("field \"") + field + "\" must be a number");
-    out = j.at(field).get<float>();
-}
-
-void Read(const json& j, const char* field, bool& out) {
-    if (!j.contains(field)) return;
-    if (!j.at(field).is_boolean())
-        throw std::runtime_error(std::string("field \"") + field + "\" must be true or false");
-    out = j.at(field).get<bool>();
-}
+// The plain fields are the content fields; physics adds points.
+using ContentFields::Read;
 
 void Read(const json& j, const char* field, glm::vec3& out) {
     if (!j.contains(field)) return;

@@ -1,4 +1,5 @@
 #include "engine/render-state/PresentationContent.h"
+#include "engine/scene/ContentFields.h"
 
 #include <optional>
 #include <stdexcept>
@@ -20,30 +21,14 @@ namespace engine {
 namespace {
 
 using nlohmann::json;
+// The plain fields are the content fields; presentation adds colours and points.
+using ContentFields::Read;
 
 [[noreturn]] void Bad(const char* field, const char* what) {
     throw std::runtime_error(std::string("field \"") + field + "\" must be " + what);
 }
 
-void ReadPresentationField(const json& j, const char* field, float& out) {
-    if (!j.contains(field)) return;
-    if (!j.at(field).is_number()) Bad(field, "a number");
-    out = j.at(field).get<float>();
-}
-
-void ReadPresentationField(const json& j, const char* field, bool& out) {
-    if (!j.contains(field)) return;
-    if (!j.at(field).is_boolean()) Bad(field, "true or false");
-    out = j.at(field).get<bool>();
-}
-
-void ReadPresentationField(const json& j, const char* field, std::string& out) {
-    if (!j.contains(field)) return;
-    if (!j.at(field).is_string()) Bad(field, "a string");
-    out = j.at(field).get<std::string>();
-}
-
-void ReadPresentationField(const json& j, const char* field, Color& out) {
+void Read(const json& j, const char* field, Color& out) {
     if (!j.contains(field)) return;
     const json& v = j.at(field);
     if (!v.is_array() || (v.size() != 3 && v.size() != 4)) Bad(field, "an array of 3 or 4 numbers");
@@ -52,7 +37,7 @@ void ReadPresentationField(const json& j, const char* field, Color& out) {
     out = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v.size() == 4 ? v[3].get<float>() : 1.f};
 }
 
-void ReadPresentationField(const json& j, const char* field, glm::vec3& out) {
+void Read(const json& j, const char* field, glm::vec3& out) {
     if (!j.contains(field)) return;
     const json& v = j.at(field);
     if (!v.is_array() || v.size() != 3) Bad(field, "an array of 3 numbers");
@@ -100,7 +85,7 @@ void RegisterPresentationContent() {
             if (!j.contains("color")) return;
             Material content("Content");
             Color color = Color::white();
-            ReadPresentationField(j, "color", color);
+            Read(j, "color", color);
             content.SetColor(color);
             // The renderer's own copy outlives this one.
             r.SetSharedMaterial(&content);
@@ -108,40 +93,40 @@ void RegisterPresentationContent() {
         }));
     // Lines and trails: widths, a two-colour gradient, and the material's colour.
     auto strip = [](Renderer& r, detail::Strip& s, const json& j) {
-        ReadPresentationField(j, "startWidth", s.startWidth);
-        ReadPresentationField(j, "endWidth", s.endWidth);
+        Read(j, "startWidth", s.startWidth);
+        Read(j, "endWidth", s.endWidth);
         Color start = s.startColor(), end = s.endColor();
-        ReadPresentationField(j, "startColor", start);
-        ReadPresentationField(j, "endColor", end);
+        Read(j, "startColor", start);
+        Read(j, "endColor", end);
         s.SetColors(start, end);
-        ReadPresentationField(j, "enabled", r.enabled);
+        Read(j, "enabled", r.enabled);
         if (!j.contains("color")) return;
         Material content("Content");
         Color color = Color::white();
-        ReadPresentationField(j, "color", color);
+        Read(j, "color", color);
         content.SetColor(color);
         r.SetSharedMaterial(&content);
         r.material();
     };
     add("LineRenderer", ComponentRegistry::MakeBuilder<LineRenderer>([strip](LineRenderer& l, const json& j) {
             strip(l, l, j);
-            ReadPresentationField(j, "useWorldSpace", l.useWorldSpace);
-            ReadPresentationField(j, "loop", l.loop);
+            Read(j, "useWorldSpace", l.useWorldSpace);
+            Read(j, "loop", l.loop);
         }));
     add("TrailRenderer", ComponentRegistry::MakeBuilder<TrailRenderer>([strip](TrailRenderer& t, const json& j) {
             strip(t, t, j);
-            ReadPresentationField(j, "time", t.time);
-            ReadPresentationField(j, "minVertexDistance", t.minVertexDistance);
-            ReadPresentationField(j, "emitting", t.emitting);
+            Read(j, "time", t.time);
+            Read(j, "minVertexDistance", t.minVertexDistance);
+            Read(j, "emitting", t.emitting);
         }));
     add("Camera", ComponentRegistry::MakeBuilder<Camera>([](Camera& c, const json& j) {
-            ReadPresentationField(j, "fieldOfView", c.fieldOfView);
-            ReadPresentationField(j, "nearClipPlane", c.nearClipPlane);
-            ReadPresentationField(j, "farClipPlane", c.farClipPlane);
-            ReadPresentationField(j, "orthographic", c.orthographic);
-            ReadPresentationField(j, "orthographicSize", c.orthographicSize);
-            ReadPresentationField(j, "depth", c.depth);
-            ReadPresentationField(j, "backgroundColor", c.backgroundColor);
+            Read(j, "fieldOfView", c.fieldOfView);
+            Read(j, "nearClipPlane", c.nearClipPlane);
+            Read(j, "farClipPlane", c.farClipPlane);
+            Read(j, "orthographic", c.orthographic);
+            Read(j, "orthographicSize", c.orthographicSize);
+            Read(j, "depth", c.depth);
+            Read(j, "backgroundColor", c.backgroundColor);
         }));
     // The follow and look-at targets are set by the code that owns the camera,
     // or named here ("targetName", "targetTag") for a scene's own camera.
@@ -156,38 +141,38 @@ void RegisterPresentationContent() {
                       {"Orbital", CameraFollowMode::Orbital},
                       {"ThirdPerson", CameraFollowMode::ThirdPerson}},
                      "one of None, Offset, Orbital, ThirdPerson");
-            ReadPresentationField(j, "followOffset", c.followOffset);
-            ReadPresentationField(j, "offsetInTargetSpace", c.offsetInTargetSpace);
-            ReadPresentationField(j, "damping", c.damping);
-            ReadPresentationField(j, "aimDamping", c.aimDamping);
-            ReadPresentationField(j, "distance", c.distance);
+            Read(j, "followOffset", c.followOffset);
+            Read(j, "offsetInTargetSpace", c.offsetInTargetSpace);
+            Read(j, "damping", c.damping);
+            Read(j, "aimDamping", c.aimDamping);
+            Read(j, "distance", c.distance);
             // Orbital: the starting yaw and pitch, which are also where a recentre returns.
-            ReadPresentationField(j, "horizontalAxis", c.horizontalAxis.value);
-            ReadPresentationField(j, "verticalAxis", c.verticalAxis.value);
+            Read(j, "horizontalAxis", c.horizontalAxis.value);
+            Read(j, "verticalAxis", c.verticalAxis.value);
             c.horizontalAxis.center = c.horizontalAxis.value;
             c.verticalAxis.center = c.verticalAxis.value;
-            ReadPresentationField(j, "shoulderOffset", c.shoulderOffset);
-            ReadPresentationField(j, "fieldOfView", c.fieldOfView);
-            ReadPresentationField(j, "targetName", c.targetName);
-            ReadPresentationField(j, "targetTag", c.targetTag);
-            ReadPresentationField(j, "aimAtTarget", c.aimAtTarget);
+            Read(j, "shoulderOffset", c.shoulderOffset);
+            Read(j, "fieldOfView", c.fieldOfView);
+            Read(j, "targetName", c.targetName);
+            Read(j, "targetTag", c.targetTag);
+            Read(j, "aimAtTarget", c.aimAtTarget);
         }));
     add("CameraBrain", ComponentRegistry::MakeBuilder<CameraBrain>([](CameraBrain& brain, const json& j) {
-            ReadPresentationField(j, "ignoreTimeScale", brain.ignoreTimeScale);
-            ReadPresentationField(j, "defaultBlendTime", brain.defaultBlend.time);
+            Read(j, "ignoreTimeScale", brain.ignoreTimeScale);
+            Read(j, "defaultBlendTime", brain.defaultBlend.time);
         }));
     add("Light", ComponentRegistry::MakeBuilder<Light>([](Light& l, const json& j) {
             ReadName(j, "lightType", l.type,
                      {{"Directional", LightType::Directional}, {"Point", LightType::Point}, {"Spot", LightType::Spot}},
                      "one of Directional, Point, Spot");
-            ReadPresentationField(j, "color", l.color);
-            ReadPresentationField(j, "intensity", l.intensity);
-            ReadPresentationField(j, "range", l.range);
-            ReadPresentationField(j, "spotAngle", l.spotAngle);
+            Read(j, "color", l.color);
+            Read(j, "intensity", l.intensity);
+            Read(j, "range", l.range);
+            Read(j, "spotAngle", l.spotAngle);
         }));
     add("Animator", ComponentRegistry::MakeBuilder<Animator>([](Animator& a, const json& j) {
             std::string path;
-            ReadPresentationField(j, "controller", path);
+            Read(j, "controller", path);
             if (!path.empty()) {
                 const std::optional<json> controller = Resources::LoadJson(path);
                 if (!controller)
@@ -198,7 +183,7 @@ void RegisterPresentationContent() {
                     throw std::runtime_error("field \"controller\" (\"" + path + "\"): " + e.what());
                 }
             }
-            ReadPresentationField(j, "speed", a.speed);
+            Read(j, "speed", a.speed);
         }));
 }
 
