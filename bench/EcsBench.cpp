@@ -305,20 +305,15 @@ struct WalkSetup {
     }
 };
 
-void WalkByIndex(benchmark::State& state, int every) {
+// Times passes over the walk's entities: `prepare` runs once, untimed, and
+// gives the pass, which moves every entity of the filter once.
+template <typename Prepare>
+void TimeWalk(benchmark::State& state, int every, Prepare prepare) {
     WalkSetup s(static_cast<std::size_t>(state.range(0)), every);
-    auto& positions = ComponentProvider<Position>::Of(s.w);
-    auto& velocities = ComponentProvider<Velocity>::Of(s.w);
+    auto pass = prepare(s);
     int rounds = 0;
     for (auto _ : state) {
-        const int* indices = s.filter->Entities();
-        const int count = s.filter->Count();
-        for (int k = 0; k < count; ++k) {
-            Position* p = positions.Get(indices[k]);
-            const Velocity* v = velocities.Get(indices[k]);
-            p->x += v->dx;
-            p->y += v->dy;
-        }
+        pass();
         benchmark::ClobberMemory();
         ++rounds;
     }
@@ -326,43 +321,50 @@ void WalkByIndex(benchmark::State& state, int every) {
     state.SetItemsProcessed(state.iterations() * s.filter->Count());
 }
 
+void WalkByIndex(benchmark::State& state, int every) {
+    TimeWalk(state, every, [](WalkSetup& s) {
+        return [&s, &positions = ComponentProvider<Position>::Of(s.w),
+                &velocities = ComponentProvider<Velocity>::Of(s.w)] {
+            const int* indices = s.filter->Entities();
+            const int count = s.filter->Count();
+            for (int k = 0; k < count; ++k) {
+                Position* p = positions.Get(indices[k]);
+                const Velocity* v = velocities.Get(indices[k]);
+                p->x += v->dx;
+                p->y += v->dy;
+            }
+        };
+    });
+}
+
 void WalkRangeFor(benchmark::State& state, int every) {
-    WalkSetup s(static_cast<std::size_t>(state.range(0)), every);
-    auto& positions = ComponentProvider<Position>::Of(s.w);
-    auto& velocities = ComponentProvider<Velocity>::Of(s.w);
-    int rounds = 0;
-    for (auto _ : state) {
-        // The walk hands out each entity's slot, so the body reads the
-        // entity only if it needs it.
-        for (const auto e : *s.filter) {
-            Position* p = positions.Get(e.GetIndex());
-            const Velocity* v = velocities.Get(e.GetIndex());
-            p->x += v->dx;
-            p->y += v->dy;
-        }
-        benchmark::ClobberMemory();
-        ++rounds;
-    }
-    s.Check(state, rounds);
-    state.SetItemsProcessed(state.iterations() * s.filter->Count());
+    TimeWalk(state, every, [](WalkSetup& s) {
+        return [&s, &positions = ComponentProvider<Position>::Of(s.w),
+                &velocities = ComponentProvider<Velocity>::Of(s.w)] {
+            // The walk hands out each entity's slot, so the body reads the
+            // entity only if it needs it.
+            for (const auto e : *s.filter) {
+                Position* p = positions.Get(e.GetIndex());
+                const Velocity* v = velocities.Get(e.GetIndex());
+                p->x += v->dx;
+                p->y += v->dy;
+            }
+        };
+    });
 }
 
 // The same range-for through the entity's typed access helpers.
 void WalkEntityAccess(benchmark::State& state, int every) {
-    WalkSetup s(static_cast<std::size_t>(state.range(0)), every);
-    int rounds = 0;
-    for (auto _ : state) {
-        for (Entity* e : *s.filter) {
-            Position* p = e->GetComponent<Position>();
-            const Velocity* v = e->GetComponent<Velocity>();
-            p->x += v->dx;
-            p->y += v->dy;
-        }
-        benchmark::ClobberMemory();
-        ++rounds;
-    }
-    s.Check(state, rounds);
-    state.SetItemsProcessed(state.iterations() * s.filter->Count());
+    TimeWalk(state, every, [](WalkSetup& s) {
+        return [&s] {
+            for (Entity* e : *s.filter) {
+                Position* p = e->GetComponent<Position>();
+                const Velocity* v = e->GetComponent<Velocity>();
+                p->x += v->dx;
+                p->y += v->dy;
+            }
+        };
+    });
 }
 
 // Raw: packed arrays of the same data and, for the sparse case, an index

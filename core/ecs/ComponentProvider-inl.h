@@ -11,6 +11,7 @@ template <typename T>
 ComponentProvider<T>::ComponentProvider(World* world)
     : ComponentProviderBase(QuietStepsOf<T>()),
       world(world),
+      typeTag(BaseComponent::TypeTagOf(TypeIndex)),
       arena(std::make_shared<ComponentArena>(sizeof(T), alignof(T))) {
     (void)creatorRegistered;
     static const bool hooked = [] {

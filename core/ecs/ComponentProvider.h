@@ -325,7 +325,7 @@ private:
     T* MakeNew() {
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
             T* c = new (arena->Allocate()) T();
-            if constexpr (std::is_base_of_v<BaseComponent, T>) c->SetTypeHashCode(TypeIndex);
+            if constexpr (std::is_base_of_v<BaseComponent, T>) c->SetTypeTag(typeTag);
             return c;
         } else {
             throw InvalidOperationException("No factory for component " + std::string(ShortTypeName<T>()));
@@ -436,7 +436,7 @@ private:
             ReleaseCell(entityIndex);
         Fill(entityIndex, component, std::move(owner));
         MarkDirty(e, entityIndex);
-        if constexpr (std::is_base_of_v<BaseComponent, T>) component->SetTypeHashCode(TypeIndex);
+        if constexpr (std::is_base_of_v<BaseComponent, T>) component->SetTypeTag(typeTag);
         Register(e, component, true, exact);
     }
 
@@ -483,6 +483,8 @@ private:
     }
 
     World* world;
+    // The process's tag of TypeIndex, which every attached component gets.
+    BaseComponent::TypeTag typeTag;
     std::shared_ptr<ComponentArena> arena;
     // The owners of the cells flagged shared, by slot.
     mutable std::unordered_map<int, std::shared_ptr<T>> owners;

@@ -1,5 +1,7 @@
 #include "core/ecs/Entity.h"
 
+#include <stdexcept>
+
 #include "core/base/Exceptions.h"
 #include "core/ecs/Ecs.h"
 #include "core/types/ActorContainerID.h"
@@ -41,11 +43,15 @@ bool SameId(const std::string& a, const std::string& b) {
 }  // namespace
 
 void EntityComponentSet::Grow(int newCapacity) {
-    int* grown = new int[static_cast<std::size_t>(newCapacity)];
+    std::uint8_t shift = capacityShift;
+    while ((InlineCapacity << shift) < newCapacity) ++shift;
+    // The largest capacity the shift reaches below the count's limit.
+    if ((InlineCapacity << shift) > MaxCount) throw std::length_error("too many component types on one entity");
+    int* grown = new int[static_cast<std::size_t>(InlineCapacity) << shift];
     std::copy(Data(), Data() + count, grown);
-    if (OnHeap()) delete[] store.heap;
-    store.heap = grown;
-    capacity = newCapacity;
+    if (OnHeap()) delete[] Heap();
+    SetHeap(grown);
+    capacityShift = shift;
 }
 
 ComponentProviderBase* ComponentStores::Find(int position, int typeIndex) {

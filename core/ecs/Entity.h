@@ -9,6 +9,7 @@
 // stays valid; AliveEntity tells a later use of the same slot apart.
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -56,12 +57,16 @@ private:
 // The type hashes of an entity's components. Entities hold few, so the
 // first InlineCapacity sit inside the set itself (no heap block, no pointer
 // to chase when a filter or a store tests membership) and a linear search
-// beats hashing; more spill to one heap array that grows by doubling.
+// beats hashing; more spill to one heap array that grows by doubling, whose
+// address then takes the inline room. The set is 15 bytes, so the entity
+// keeps its flags in the last byte of its 16.
 // Enumeration order is insertion order, except that a removal moves the
 // last element into the freed place.
 class EntityComponentSet {
 public:
-    static constexpr int InlineCapacity = 6;
+    static constexpr int InlineCapacity = 3;
+    // The count is 16 bits wide; an entity holds far fewer types.
+    static constexpr int MaxCount = 0xFFFF;
 
     EntityComponentSet() = default;
     EntityComponentSet(const EntityComponentSet& other) { CopyFrom(other); }
@@ -73,7 +78,7 @@ public:
         return *this;
     }
     ~EntityComponentSet() {
-        if (OnHeap()) delete[] store.heap;
+        if (OnHeap()) delete[] Heap();
     }
 
     bool Contains(int typeIndex) const {
@@ -84,8 +89,8 @@ public:
     }
     bool Add(int typeIndex) {
         if (Contains(typeIndex)) return false;
-        if (count == capacity) [[unlikely]]
-            Grow(capacity * 2);
+        if (count == Capacity()) [[unlikely]]
+            Grow(Capacity() * 2);
         Data()[count++] = typeIndex;
         return true;
     }
@@ -107,24 +112,34 @@ public:
     const int* end() const { return Data() + count; }
 
 private:
-    bool OnHeap() const { return capacity > InlineCapacity; }
-    int* Data() { return OnHeap() ? store.heap : store.local; }
-    const int* Data() const { return OnHeap() ? store.heap : store.local; }
-    // Moves the items to a heap array of that capacity (out of line: rare).
+    int Capacity() const { return InlineCapacity << capacityShift; }
+    bool OnHeap() const { return capacityShift != 0; }
+    // The spilled array's address, kept in the inline room (which is only
+    // int-aligned, hence the copies).
+    int* Heap() const {
+        int* heap;
+        std::memcpy(&heap, local, sizeof heap);
+        return heap;
+    }
+    void SetHeap(int* heap) { std::memcpy(local, &heap, sizeof heap); }
+    int* Data() { return OnHeap() ? Heap() : local; }
+    const int* Data() const { return OnHeap() ? Heap() : local; }
+    // Moves the items to a heap array of that capacity, a power-of-two
+    // multiple of the inline one (out of line: rare).
     void Grow(int newCapacity);
     void CopyFrom(const EntityComponentSet& other) {
-        if (other.count > capacity) Grow(other.capacity);
+        if (other.count > Capacity()) Grow(other.Capacity());
         std::copy(other.begin(), other.end(), Data());
         count = other.count;
     }
 
-    union Store {
-        int local[InlineCapacity];
-        int* heap;
-    } store{};
-    int count = 0;
-    int capacity = InlineCapacity;
+    int local[InlineCapacity]{};
+    std::uint16_t count = 0;
+    // Capacity is InlineCapacity << capacityShift; 0 is inline.
+    std::uint8_t capacityShift = 0;
 };
+static_assert(sizeof(int*) <= sizeof(int) * EntityComponentSet::InlineCapacity,
+              "the inline room holds the spilled array's address");
 
 // An entity's systems. Most entities (plain data) have none, so the list is
 // made with the first one.
@@ -228,7 +243,7 @@ private:
 };
 static_assert(alignof(std::string) > 2 && alignof(EntityDetails) > 2, "the cold word's tags sit in the low bits");
 
-class alignas(64) Entity {
+class Entity {
 public:
     static constexpr const char* ClearEntity = "CEntity";
 
@@ -448,21 +463,23 @@ private:
     void Clean(ComponentStores& stores);
     void EnginePart();
 
-    // One cache line: what walks and structural changes read.
+    // 40 bytes, what walks and structural changes read: a world of a
+    // million entities keeps a million of these.
     int index = 0;
     int generation = 0;
-    bool isRegistered = false;
-    bool isInited = false;
-    bool isAlive = true;
-    bool isPaused = false;
-    bool isDisposed = false;
-    bool isDirty = false;
     World* world = nullptr;
-    EntityComponentSet components;
     // Mutable: reading the GUID makes it.
     mutable EntityCold cold;
+    // The flags sit in the set's spare last byte.
+    [[no_unique_address]] EntityComponentSet components;
+    bool isRegistered : 1 = false;
+    bool isInited : 1 = false;
+    bool isAlive : 1 = true;
+    bool isPaused : 1 = false;
+    bool isDisposed : 1 = false;
+    bool isDirty : 1 = false;
 };
-static_assert(sizeof(Entity) == 64, "an entity object is one cache line");
+static_assert(sizeof(Entity) == 40, "an entity object is five words");
 
 inline AliveEntity::AliveEntity(ZEMTFramework::Core::Entity* entity)
     : Entity(entity), Generation(entity && entity->IsAlive() && !entity->IsDisposed() ? entity->GetGeneration() : 0) {}

@@ -4,6 +4,28 @@
 
 namespace ZEMTFramework::Core {
 
+namespace {
+
+std::string KeyText(std::type_index type) { return RuntimeTypeName(type); }
+std::string KeyText(int key) { return std::to_string(key); }
+
+// The value under `key`; KeyNotFoundException naming the key when absent.
+template <typename Map>
+const typename Map::mapped_type& ValueOf(const Map& map, const typename Map::key_type& key) {
+    const auto it = map.find(key);
+    if (it == map.end())
+        throw KeyNotFoundException("The given key '" + KeyText(key) + "' was not present in the dictionary.");
+    return it->second;
+}
+
+// The binder of the system's run-time class.
+ISystemSetter& SetterOf(const TypesMap::SystemSetters& setters, ISystem* system) {
+    if (!system) throw ArgumentNullException("system");
+    return *ValueOf(setters, std::type_index(typeid(*system)));
+}
+
+}  // namespace
+
 TypesMap::Data::Data() {
     sizeOfComponents = provider.Count;
     SetSystemSetters(systemsSetters);
@@ -27,50 +49,16 @@ bool TypesMap::GetComponentInfo(int hashTypeCode, ComponentMaskAndIndex& mask) {
     return true;
 }
 
-int TypesMap::GetHashOfComponentByType(std::type_index type) {
-    const auto& map = Get().provider.TypeToHash;
-    const auto it = map.find(type);
-    if (it == map.end())
-        throw KeyNotFoundException("The given key '" + RuntimeTypeName(type) + "' was not present in the dictionary.");
-    return it->second;
-}
+int TypesMap::GetHashOfComponentByType(std::type_index type) { return ValueOf(Get().provider.TypeToHash, type); }
 
-int TypesMap::GetIndexByType(std::type_index type) {
-    const auto& map = Get().provider.TypeToComponentIndex;
-    const auto it = map.find(type);
-    if (it == map.end())
-        throw KeyNotFoundException("The given key '" + RuntimeTypeName(type) + "' was not present in the dictionary.");
-    return it->second;
-}
+int TypesMap::GetIndexByType(std::type_index type) { return ValueOf(Get().provider.TypeToComponentIndex, type); }
 
 bool TypesMap::ContainsComponent(int index) { return Get().provider.HashToType.count(index) != 0; }
 
-std::type_index TypesMap::GetTypeByComponentZEMTHash(int hash) {
-    const auto& map = Get().provider.HashToType;
-    const auto it = map.find(hash);
-    if (it == map.end())
-        throw KeyNotFoundException("The given key '" + std::to_string(hash) + "' was not present in the dictionary.");
-    return it->second;
-}
+std::type_index TypesMap::GetTypeByComponentZEMTHash(int hash) { return ValueOf(Get().provider.HashToType, hash); }
 
-void TypesMap::BindSystem(ISystem* system) {
-    if (!system) throw ArgumentNullException("system");
-    const auto& setters = Get().systemsSetters;
-    const auto it = setters.find(std::type_index(typeid(*system)));
-    if (it == setters.end())
-        throw KeyNotFoundException("The given key '" + RuntimeTypeName(typeid(*system)) +
-                                   "' was not present in the dictionary.");
-    it->second->BindSystem(system);
-}
+void TypesMap::BindSystem(ISystem* system) { SetterOf(Get().systemsSetters, system).BindSystem(system); }
 
-void TypesMap::UnBindSystem(ISystem* system) {
-    if (!system) throw ArgumentNullException("system");
-    const auto& setters = Get().systemsSetters;
-    const auto it = setters.find(std::type_index(typeid(*system)));
-    if (it == setters.end())
-        throw KeyNotFoundException("The given key '" + RuntimeTypeName(typeid(*system)) +
-                                   "' was not present in the dictionary.");
-    it->second->UnBindSystem(system);
-}
+void TypesMap::UnBindSystem(ISystem* system) { SetterOf(Get().systemsSetters, system).UnBindSystem(system); }
 
 }  // namespace ZEMTFramework::Core

@@ -4,6 +4,7 @@
 // an instance left in a cell unattached is released by the next add, and
 // cells come in pages that a growing world never copies.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -356,6 +357,50 @@ TEST_F(ComponentStorageTest, CellsComeInPagesThatAGrowingWorldNeverCopies) {
     for (Counted* c : world->GetComponents<Counted>()) present += c ? 1 : 0;
     EXPECT_EQ(present, 2);
     EXPECT_EQ(many.front()->GetComponent<Counted>(), nullptr);
+}
+
+TEST_F(ComponentStorageTest, MadeAndGivenInstancesKeepTheirCellsAcrossChunksAndReuse) {
+    // Enough entities to cross the arena's growing chunks and its cap.
+    constexpr int Count = 9000;
+    std::vector<Entity*> entities;
+    std::vector<std::shared_ptr<Counted>> givens;
+    for (int i = 0; i < Count; ++i) {
+        Entity* e = Make<>();
+        if (i % 3 == 0) {
+            auto given = std::make_shared<Counted>();
+            given->value = i;
+            e->AddComponent<Counted>(given);
+            givens.push_back(given);
+        } else {
+            e->AddComponent<Counted>()->value = i;
+        }
+        entities.push_back(e);
+    }
+    // Every other given one goes, and new given ones take its place.
+    for (int i = 0; i < Count; i += 6) entities[i]->RemoveComponent<Counted>();
+    for (int i = 0; i < Count; i += 6) {
+        auto again = std::make_shared<Counted>();
+        again->value = -i;
+        entities[i]->AddComponent<Counted>(again);
+        givens.push_back(again);
+    }
+    // A made one shared and removed stays whole while held.
+    std::shared_ptr<Counted> held = StandartEntitiesExtentions::GetComponentShared<Counted>(entities[1]);
+    FillPool();
+    entities[1]->RemoveComponent<Counted>();
+    entities[1]->AddComponent<Counted>()->value = 1;
+    EXPECT_EQ(held->value, 1);
+    EXPECT_NE(entities[1]->GetComponent<Counted>(), held.get());
+    for (int i = 0; i < Count; ++i) {
+        const Counted* c = entities[i]->GetComponent<Counted>();
+        ASSERT_NE(c, nullptr) << i;
+        EXPECT_EQ(c->value, i % 6 == 0 && i > 0 ? -i : i) << i;
+        EXPECT_EQ(c->GetOwner(), entities[i]) << i;
+        EXPECT_TRUE(c->IsAlive()) << i;
+    }
+    int present = 0;
+    for (Counted* c : world->GetComponents<Counted>()) present += c ? 1 : 0;
+    EXPECT_EQ(present, Count);
 }
 
 }  // namespace
