@@ -2,6 +2,7 @@
 // A serialized entity: the containers of its systems and components and its
 // guid. A list may be absent (nil on the wire): the player save carries no
 // systems.
+#include <cstddef>
 #include <optional>
 #include <tuple>
 #include <vector>
@@ -23,6 +24,16 @@ struct EntityResolver : IData {
 
     static constexpr auto MessagePackFields() {
         return std::tuple{&EntityResolver::Systems, &EntityResolver::Components, &EntityResolver::Guid};
+    }
+
+    static std::size_t EncodedSizeBound(const EntityResolver& e) {
+        const auto list = [](const std::optional<std::vector<ResolverDataContainer>>& l) {
+            if (!l) return std::size_t{1};
+            std::size_t size = Serialize::kMaxHeaderSize;
+            for (const auto& c : *l) size += ResolverDataContainer::EncodedSizeBound(c);
+            return size;
+        };
+        return Serialize::kMaxHeaderSize + list(e.Systems) + list(e.Components) + Serialize::kGuidSize;
     }
 
     friend bool operator==(const EntityResolver&, const EntityResolver&) = default;

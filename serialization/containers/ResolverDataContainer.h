@@ -31,6 +31,11 @@ struct ResolverDataContainer : IData {
                           &ResolverDataContainer::IsSyncSelf};
     }
 
+    static std::size_t EncodedSizeBound(const ResolverDataContainer& c) {
+        using namespace Serialize;
+        return kMaxHeaderSize + 2 * kMaxInt32Size + (c.Data ? kMaxHeaderSize + c.Data->size() : 1) + kGuidSize + 1;
+    }
+
     friend bool operator==(const ResolverDataContainer&, const ResolverDataContainer&) = default;
 };
 

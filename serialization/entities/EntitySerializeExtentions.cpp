@@ -1,5 +1,8 @@
 #include "serialization/entities/EntitySerializeExtentions.h"
 
+#include <array>
+#include <typeinfo>
+
 #include "commands/CommandBus.h"
 #include "core/base/ZEMTDebug.h"
 #include "core/ecs/ComponentProvider.h"
@@ -10,6 +13,7 @@
 #include "core/types/INotCore.h"
 #include "core/types/ISystem.h"
 #include "serialization/entities/ResolversMap.h"
+#include "serialization/resolvers/ComponentResolverTable.h"
 
 namespace ZEMTFramework::Core {
 
@@ -25,6 +29,40 @@ std::string NameFor(const UnPackEntityResolver& unpacked, const EntityResolver& 
     if (unpacked.TryGetComponent(id)) return id->GetID();
     return record.Guid.ToString();
 }
+
+// Components made from a snapshot, each with its entry, in snapshot order.
+// An entity holds a few, so they sit in place; more spill to the heap.
+struct MadeComponent {
+    const ComponentResolverOps* ops = nullptr;
+    std::shared_ptr<IComponent> component;
+};
+
+class MadeComponents {
+public:
+    void Add(const ComponentResolverOps* ops, std::shared_ptr<IComponent> component) {
+        if (count < InPlace) local[count++] = {ops, std::move(component)};
+        else spilled.push_back({ops, std::move(component)});
+    }
+    template <typename F>
+    void ForEach(F&& f) const {
+        for (std::size_t i = 0; i < count; ++i) f(local[i]);
+        for (const MadeComponent& c : spilled) f(c);
+    }
+    template <typename P>
+    const MadeComponent* Find(P&& pred) const {
+        for (std::size_t i = 0; i < count; ++i)
+            if (pred(local[i])) return &local[i];
+        for (const MadeComponent& c : spilled)
+            if (pred(c)) return &c;
+        return nullptr;
+    }
+
+private:
+    static constexpr std::size_t InPlace = 8;
+    std::array<MadeComponent, InPlace> local;
+    std::size_t count = 0;
+    std::vector<MadeComponent> spilled;
+};
 
 }  // namespace
 
@@ -42,7 +80,14 @@ void FillRecord(EntityResolver& record, Entity& entity, ResolversMap& map) {
     record.Components->reserve(components.size());
     record.Guid = entity.GetGUID();
     for (IComponent* component : components) {
-        if (!component || dynamic_cast<INotCore*>(component)) continue;
+        if (!component) continue;
+        // A component of its entry's own type needs no type tests.
+        const ComponentResolverOps* ops = FindComponentResolverOps(component->GetTypeHashCode());
+        if (ops && typeid(*component) == *ops->Type) {
+            if (!ops->NotCore) record.Components->push_back(ops->Pack(*component));
+            continue;
+        }
+        if (dynamic_cast<INotCore*>(component)) continue;
         record.Components->push_back(map.GetComponentContainer(*component));
     }
     for (const auto& system : systems) {
@@ -126,10 +171,23 @@ void EntitySerializeExtentions::LoadEntityFromResolver(Entity* entity, const Ent
 
 Entity* EntitySerializeExtentions::GetEntityFromResolver(const EntityResolver& entityResolver, int worldIndex,
                                                          bool /*addComponent*/) {
-    UnPackEntityResolver unpacked(entityResolver);
+    // UnPackEntityResolver's steps, with each component kept beside its
+    // entry: attaching it then needs no lookup and no type test.
+    ResolversMap& map = EntityManager::RequireResolversMap();
+    MadeComponents components;
+    for (const auto& container : ListOrEmpty(entityResolver.Components))
+        if (const ComponentResolverOps* ops = FindComponentResolverOps(container.TypeHashCode))
+            components.Add(ops, ops->Make(container));
+    std::vector<std::shared_ptr<ISystem>> systems;
+    for (const auto& container : ListOrEmpty(entityResolver.Systems))
+        if (auto system = map.GetSystemFromContainer(container)) systems.push_back(std::move(system));
+
+    const MadeComponent* named = components.Find([](const MadeComponent& c) { return c.ops->NamesEntity; });
     World* world = EntityManager::Worlds()[worldIndex].get();
-    Entity* entity = Entity::Get(world, NameFor(unpacked, entityResolver));
-    unpacked.Init(entity);
+    Entity* entity = named ? Entity::Get(world, static_cast<const ActorContainerID&>(*named->component).GetID())
+                           : Entity::Get(world, entityResolver.Guid.ToString());
+    components.ForEach([&](const MadeComponent& c) { c.ops->AttachMade(*entity, c.component); });
+    for (const auto& system : systems) entity->AddZemtSystem(system);
     entity->SetGuid(entityResolver.Guid);
     return entity;
 }

@@ -2,14 +2,18 @@
 // The bodies of the resolver table's entries, one instantiation per
 // component type and record. Included only by the generated table's shards
 // (ZEMTGenerated/ComponentResolvers<N>.cpp), which list the types.
+#include <concepts>
 #include <cstdint>
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 #include "core/ecs/ComponentProvider.h"
 #include "core/ecs/Entity.h"
 #include "core/ecs/EntityManager.h"
 #include "core/ecs/StandartEntitiesExtentions.h"
+#include "core/types/ActorContainerID.h"
+#include "core/types/INotCore.h"
 #include "serialization/containers/ResolverDataContainer.h"
 #include "serialization/resolvers/ComponentResolverTable.h"
 #include "serialization/wire/MessagePackSerializer.h"
@@ -23,9 +27,18 @@ R DecodeRecord(const ResolverDataContainer& container) {
     return Serialize::MessagePackSerializer::Deserialize<R>(data);
 }
 
+// The component as a C: the table finds entries by the component's own type
+// hash, so the exact type is the rule and the cast the exception.
+template <typename C>
+C* AsType(IComponent& component) {
+    if (typeid(component) == typeid(C)) [[likely]]
+        return static_cast<C*>(&component);
+    return dynamic_cast<C*>(&component);
+}
+
 template <typename C, typename R>
 ResolverDataContainer Pack(IComponent& component) {
-    auto* typed = dynamic_cast<C*>(&component);
+    C* typed = AsType<C>(component);
     if (!typed) return {};
     R record = R{}.In(*typed);
     ResolverDataContainer container;
@@ -74,6 +87,11 @@ bool Attach(Entity& entity, const std::shared_ptr<IComponent>& component) {
     return true;
 }
 
+template <typename C>
+void AttachMade(Entity& entity, const std::shared_ptr<IComponent>& component) {
+    ComponentProvider<C>::Of(&entity).AddComponent(entity.GetIndex(), std::static_pointer_cast<C>(component));
+}
+
 // The body of the record's `Out(Entity&)`: into the entity's component, if it has one.
 template <typename C, typename R>
 void OutOnEntity(R& record, Entity& entity) {
@@ -88,7 +106,11 @@ constexpr ComponentResolverOps OpsOf() {
             .LoadOnto = &LoadOnto<C, R>,
             .AttachLoaded = &AttachLoaded<C, R>,
             .LoadByGuid = &LoadByGuid<C, R>,
-            .Attach = &Attach<C>};
+            .Attach = &Attach<C>,
+            .AttachMade = &AttachMade<C>,
+            .Type = &typeid(C),
+            .NotCore = std::derived_from<C, INotCore>,
+            .NamesEntity = std::derived_from<C, ActorContainerID>};
 }
 
 }  // namespace ZEMTFramework::Core::ResolverTable

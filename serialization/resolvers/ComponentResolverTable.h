@@ -7,6 +7,7 @@
 // the entry templates of ComponentResolverTable-inl.h, so this folder names
 // no component.
 #include <memory>
+#include <typeinfo>
 
 namespace ZEMTFramework::Core {
 
@@ -28,6 +29,16 @@ struct ComponentResolverOps {
     void (*LoadByGuid)(const Container& container, int worldIndex);
     // Attaches this instance to its store; false when it is not of the type.
     bool (*Attach)(Entity& entity, const std::shared_ptr<IComponent>& component);
+    // Attaches a component that Make gave, with no type test.
+    void (*AttachMade)(Entity& entity, const std::shared_ptr<IComponent>& component);
+
+    // The entry's component type. A component of exactly this type has the
+    // flags below without a run-time type test.
+    const std::type_info* Type;
+    // Left out of entity snapshots (INotCore).
+    bool NotCore;
+    // Names the entity rebuilt from a snapshot (an ActorContainerID).
+    bool NamesEntity;
 };
 
 // The entry of a type hash; null for a hash without a resolver record.

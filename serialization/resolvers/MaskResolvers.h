@@ -1,6 +1,7 @@
 #pragma once
 // Records of a component mask and of a component filter. Only the type
 // hashes travel; dense indices are derived again from the registry.
+#include <array>
 #include <tuple>
 
 #include "core/ecs/Filter.h"
@@ -35,23 +36,18 @@ struct FilterMaskResolver {
 
     FilterMaskResolver In(Filter& data) {
         Length = data.Lenght;
-        Mask1.TypeHashCode = data.Mask01;
-        Mask2.TypeHashCode = data.Mask02;
-        Mask3.TypeHashCode = data.Mask03;
-        Mask4.TypeHashCode = data.Mask04;
-        Mask5.TypeHashCode = data.Mask05;
-        Mask6.TypeHashCode = data.Mask06;
+        int i = 0;
+        for (ZEMTMaskResolver* mask : Carried()) mask->TypeHashCode = data[i++];
         return *this;
     }
     void Out(Filter& data) {
         data.Lenght = Length;
-        data.Mask01 = Mask1.TypeHashCode;
-        data.Mask02 = Mask2.TypeHashCode;
-        data.Mask03 = Mask3.TypeHashCode;
-        data.Mask04 = Mask4.TypeHashCode;
-        data.Mask05 = Mask5.TypeHashCode;
-        data.Mask06 = Mask6.TypeHashCode;
+        int i = 0;
+        for (const ZEMTMaskResolver* mask : Carried()) data.Set(i++, mask->TypeHashCode);
     }
+
+    // The filter's masks in order, from its first.
+    std::array<ZEMTMaskResolver*, 6> Carried() { return {&Mask1, &Mask2, &Mask3, &Mask4, &Mask5, &Mask6}; }
 
     static constexpr auto MessagePackFields() {
         return std::tuple{&FilterMaskResolver::Length, &FilterMaskResolver::Mask1, &FilterMaskResolver::Mask2,

@@ -51,6 +51,19 @@ concept MessagePackTagRecord = MessagePackRecord<T> && std::tuple_size_v<decltyp
 template <typename T>
 concept MessagePackFieldRecord = MessagePackRecord<T> && !MessagePackTagRecord<T>;
 
+// A record that tells an upper bound of its encoded size cheaply
+// (`static std::size_t EncodedSizeBound(const T&)`); a whole value of it, or
+// a list of them, is written into room taken once (MessagePackSerializer).
+template <typename T>
+concept SizeBoundedRecord = requires(const T& value) {
+    { T::EncodedSizeBound(value) } -> std::same_as<std::size_t>;
+};
+
+// The largest headers and fixed values, for those bounds.
+inline constexpr std::size_t kMaxHeaderSize = 5;
+inline constexpr std::size_t kMaxInt32Size = 5;
+inline constexpr std::size_t kGuidSize = 2 + Core::Guid::TextLength;
+
 template <>
 struct Formatter<std::int32_t> {
     static void Serialize(MessagePackWriter& w, std::int32_t v) { w.Write(v); }
@@ -112,15 +125,20 @@ void WriteSequence(MessagePackWriter& w, const Sequence& items) {
     for (const auto& item : items) Formatter<std::decay_t<decltype(item)>>::Serialize(w, item);
 }
 
-template <typename Element, typename Add>
-void ReadSequence(MessagePackReader& r, Add&& add) {
+// `begin` hears the element count once it is known to fit the input, so a
+// list can take its room at once.
+template <typename Element, typename Begin, typename Add>
+void ReadSequence(MessagePackReader& r, Begin&& begin, Add&& add) {
     // nil (a null list on the wire) reads as empty.
     if (r.TryReadNil()) return;
     DepthStep step(r);
     const std::uint32_t count = r.ReadArrayHeader();
     r.ChargeDecoded(count, sizeof(Element));
+    begin(count);
     for (std::uint32_t i = 0; i < count; ++i) add(Formatter<Element>::Deserialize(r));
 }
+
+inline constexpr auto kNoBegin = [](std::uint32_t) {};
 
 }  // namespace detail
 
@@ -129,7 +147,9 @@ struct Formatter<std::vector<T>, std::enable_if_t<!std::is_same_v<T, std::uint8_
     static void Serialize(MessagePackWriter& w, const std::vector<T>& v) { detail::WriteSequence(w, v); }
     static std::vector<T> Deserialize(MessagePackReader& r) {
         std::vector<T> result;
-        detail::ReadSequence<T>(r, [&](T&& item) { result.push_back(std::move(item)); });
+        detail::ReadSequence<T>(
+            r, [&](std::uint32_t count) { result.reserve(count); },
+            [&](T&& item) { result.push_back(std::move(item)); });
         return result;
     }
 };
@@ -139,7 +159,7 @@ struct Formatter<std::unordered_set<T, H, E>> {
     static void Serialize(MessagePackWriter& w, const std::unordered_set<T, H, E>& v) { detail::WriteSequence(w, v); }
     static std::unordered_set<T, H, E> Deserialize(MessagePackReader& r) {
         std::unordered_set<T, H, E> result;
-        detail::ReadSequence<T>(r, [&](T&& item) { result.insert(std::move(item)); });
+        detail::ReadSequence<T>(r, detail::kNoBegin, [&](T&& item) { result.insert(std::move(item)); });
         return result;
     }
 };
@@ -149,7 +169,7 @@ struct Formatter<std::set<T>> {
     static void Serialize(MessagePackWriter& w, const std::set<T>& v) { detail::WriteSequence(w, v); }
     static std::set<T> Deserialize(MessagePackReader& r) {
         std::set<T> result;
-        detail::ReadSequence<T>(r, [&](T&& item) { result.insert(std::move(item)); });
+        detail::ReadSequence<T>(r, detail::kNoBegin, [&](T&& item) { result.insert(std::move(item)); });
         return result;
     }
 };

@@ -4,11 +4,19 @@
 // record the system writes, and small enough that hostile input fails fast).
 #include <cstdint>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #include "serialization/wire/MessagePackFormatters.h"
 
 namespace ZEMTFramework::Serialize {
+
+namespace detail {
+template <typename T>
+struct IsSizeBoundedList : std::false_type {};
+template <SizeBoundedRecord R>
+struct IsSizeBoundedList<std::vector<R>> : std::true_type {};
+}  // namespace detail
 
 struct MessagePackSerializerOptions {
     int MaxDepth = MessagePackReader::kDefaultMaxDepth;
@@ -23,7 +31,7 @@ public:
 
     template <typename T>
     static std::vector<std::uint8_t> Serialize(const T& value) {
-        MessagePackWriter writer(64);
+        MessagePackWriter writer(InitialRoom(value));
         Formatter<T>::Serialize(writer, value);
         return writer.TakeBytes();
     }
@@ -31,6 +39,20 @@ public:
     template <typename T>
     static void Serialize(MessagePackWriter& writer, const T& value) {
         Formatter<T>::Serialize(writer, value);
+    }
+
+    // The bound of a value that tells one, else a small start.
+    template <typename T>
+    static std::size_t InitialRoom(const T& value) {
+        if constexpr (SizeBoundedRecord<T>) {
+            return T::EncodedSizeBound(value);
+        } else if constexpr (detail::IsSizeBoundedList<T>::value) {
+            std::size_t room = kMaxHeaderSize;
+            for (const auto& item : value) room += T::value_type::EncodedSizeBound(item);
+            return room;
+        } else {
+            return 64;
+        }
     }
 
     // Reads one value from the start of `bytes`; bytes after it are ignored.

@@ -206,6 +206,48 @@ TEST_F(EntitySnapshotTest, RebuildKeepsTheRecordsGuidAndNamesTheEntity) {
     EXPECT_EQ(unnamed->GetID(), "00000000-0000-0000-0000-000000000000");
 }
 
+// An entity holds a few components in place and more beyond; the rebuild
+// keeps snapshot order either way (the last of a type wins) and finds its name
+// anywhere in the list.
+TEST_F(EntitySnapshotTest, ARebuildOfManyComponentsKeepsTheirOrderAndFindsTheNameLast) {
+    ResolversMap& map = *EntityManager::GetResolversMap();
+    EntityResolver snapshot;
+    snapshot.Guid = Guid::NewGuid();
+    snapshot.Components.emplace();
+    for (int value = 1; value <= 12; ++value) {
+        PlayerPointsComponent points;
+        points.SetValue(value);
+        snapshot.Components->push_back(map.GetComponentContainer(points));
+    }
+    ActorContainerID id("Crate");
+    snapshot.Components->push_back(map.GetComponentContainer(id));
+
+    Entity* rebuilt = EntitySerializeExtentions::GetEntityFromResolver(snapshot, 1, true);
+    EXPECT_EQ(rebuilt->GetID(), "Crate");
+    EXPECT_EQ(rebuilt->GetGUID(), snapshot.Guid);
+    EXPECT_EQ(Points(rebuilt), 12);
+    EXPECT_EQ(rebuilt->GetComponents().Count(), 2);
+}
+
+// A damaged container fails the rebuild before any entity is taken.
+TEST_F(EntitySnapshotTest, ADamagedContainerFailsTheRebuildBeforeItTakesAnEntity) {
+    EntityResolver snapshot = EntityResolver{}.GetEntityResolver(*MakeSource());
+    ResolverDataContainer damaged = snapshot.Components->back();
+    damaged.Data = std::vector<std::uint8_t>{0x91, 0xC1};
+    snapshot.Components->push_back(damaged);
+    World* target = EntityManager::Worlds()[1].get();
+    const auto live = [&] {
+        int n = 0;
+        for (Entity* e : target->GetEntities())
+            if (e && e->IsAlive() && !e->IsDisposed()) ++n;
+        return n;
+    };
+    const int before = live();
+    EXPECT_THROW(EntitySerializeExtentions::GetEntityFromResolver(snapshot, 1, true),
+                 ZEMTFramework::Serialize::MessagePackSerializationException);
+    EXPECT_EQ(live(), before);
+}
+
 // A plain entity's GUID travels whether or not anything read it before the
 // snapshot; the entity rebuilt from the bytes answers to it, also in a slot
 // whose last use had a GUID of its own.
