@@ -102,16 +102,25 @@ bool ParseSeed(const char* text, std::uint32_t& out) {
     return true;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// What the command line asks for.
+struct RunOptions {
     std::string data = "data";
     std::string sceneKey = "Main";
     std::string inputTimeline;
     int frames = kDefaultFrames;
-    bool framesGiven = false, secondsGiven = false, verbose = false;
+    bool framesGiven = false;
+    bool secondsGiven = false;
+    bool verbose = false;
     std::optional<std::uint32_t> seed;
     game::ViewOptions view;
+    // The main scene is the game: the scripted player plays it unless a
+    // timeline does. In a window a person plays, unless a timeline is given.
+    bool Story() const { return sceneKey == kMainScene && (!view.window || !inputTimeline.empty()); }
+};
+
+// Reads the options; an exit status when the run must stop before it starts
+// (a wrong option, or --help).
+std::optional<int> ReadCommandLine(int argc, char** argv, RunOptions& run) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool takesValue = a == "--data" || a == "--scene" || a == "--frames" || a == "--seconds" ||
@@ -121,28 +130,28 @@ int main(int argc, char** argv) {
             Usage();
             return 0;
         } else if (a == "--data") {
-            data = argv[++i];
+            run.data = argv[++i];
         } else if (a == "--scene") {
-            sceneKey = argv[++i];
+            run.sceneKey = argv[++i];
         } else if (a == DunroFramework::GameSession::InputFlag) {
-            inputTimeline = argv[++i];
+            run.inputTimeline = argv[++i];
         } else if (a == "--frames") {
-            if (!ParseFrames(argv[++i], frames))
+            if (!ParseFrames(argv[++i], run.frames))
                 return Fail(
                     2, "--frames takes a whole number from 1 to " + std::to_string(std::numeric_limits<int>::max()));
-            framesGiven = true;
+            run.framesGiven = true;
         } else if (a == "--seed") {
             std::uint32_t value = 0;
             if (!ParseSeed(argv[++i], value)) return Fail(2, "--seed takes a whole number from 0 to 4294967295");
-            seed = value;
+            run.seed = value;
         } else if (a == "--verbose") {
-            verbose = true;
+            run.verbose = true;
         } else if (a == "--window") {
-            view.window = true;
+            run.view.window = true;
         } else if (a == "--screenshot-every") {
-            if (i + 2 >= argc || !ParseFrames(argv[i + 1], view.screenshotEvery) || !*argv[i + 2])
+            if (i + 2 >= argc || !ParseFrames(argv[i + 1], run.view.screenshotEvery) || !*argv[i + 2])
                 return Fail(2, "--screenshot-every takes a whole number of frames from 1 and a folder");
-            view.screenshotDir = argv[i + 2];
+            run.view.screenshotDir = argv[i + 2];
             i += 2;
         } else if (a == "--screenshot-size") {
             int w = 0, h = 0;
@@ -150,66 +159,76 @@ int main(int argc, char** argv) {
             if (i + 1 >= argc || std::sscanf(argv[i + 1], "%d%c%d%c", &w, &x, &h, &rest) != 3 || x != 'x' || w < 16 ||
                 h < 16 || w > 8192 || h > 8192)
                 return Fail(2, "--screenshot-size takes WxH, each from 16 to 8192 pixels");
-            view.screenshotWidth = w;
-            view.screenshotHeight = h;
+            run.view.screenshotWidth = w;
+            run.view.screenshotHeight = h;
             ++i;
         } else if (a == "--seconds") {
-            if (!ParseSeconds(argv[++i], frames))
+            if (!ParseSeconds(argv[++i], run.frames))
                 return Fail(2, "--seconds takes a finite number of seconds above 0 that fits in " +
                                    std::to_string(std::numeric_limits<int>::max()) + " frames");
-            secondsGiven = true;
+            run.secondsGiven = true;
         } else {
             Usage();
             return Fail(2, "unknown option " + a);
         }
     }
-    if (framesGiven && secondsGiven) return Fail(2, "--frames and --seconds cannot be given together");
-    // The main scene is the game: the scripted player plays it unless a
-    // timeline does. In a window a person plays, unless a timeline is given.
-    const bool story = sceneKey == kMainScene && (!view.window || !inputTimeline.empty());
-    if (story && !framesGiven && !secondsGiven) frames = kStoryFrameLimit;
+    if (run.framesGiven && run.secondsGiven) return Fail(2, "--frames and --seconds cannot be given together");
+    if (run.Story() && !run.framesGiven && !run.secondsGiven) run.frames = kStoryFrameLimit;
+    return std::nullopt;
+}
+
+// Steps the booted game: in real time in a window, else at the fixed step
+// for exactly `frames` frames, the last of which quits.
+void RunTheFrames(engine::Engine& engine, const RunOptions& run) {
+    if (run.view.window) {
+        // Real time until the window closes, or for the frames asked for
+        // (the last one quits, as headless), or as long as a story may run.
+        if (run.framesGiven || run.secondsGiven || run.Story())
+            engine.endOfFrame().Add([frames = run.frames] {
+                if (engine::Time::frameCount() >= frames) engine::Application::Quit();
+            });
+        engine::SteadyClock clock;
+        engine.RunRealtime(clock, 0, kFrameStep);
+        return;
+    }
+    engine.RunFrames(run.frames - 1, kFrameStep);
+    if (!engine::Application::isQuitRequested()) {
+        engine::Application::Quit();
+        engine.RunFrame(kFrameStep);
+    }
+}
+
+// Boots the game on the content and plays the run; the process's exit status.
+int Play(const RunOptions& run) {
+    const bool story = run.Story();
     // A run that tells a story keeps its console to the story; other scenes
     // tell theirs in ordinary information lines.
-    engine::Log::SetConsoleLevel(story && !verbose ? engine::LogLevel::Notice : engine::LogLevel::Info);
+    engine::Log::SetConsoleLevel(story && !run.verbose ? engine::LogLevel::Notice : engine::LogLevel::Info);
 
     engine::Engine engine;
-    engine::Application::SetContentPath(data);
+    engine::Application::SetContentPath(run.data);
     std::string viewError;
-    const auto gameView = game::GameView::Open(engine, view, viewError);
-    if (!gameView) return Fail(view.window ? 3 : 1, viewError);
-    engine::Log::Info("ZEMT framework starting; content folder: " + data);
+    const auto gameView = game::GameView::Open(engine, run.view, viewError);
+    if (!gameView) return Fail(run.view.window ? 3 : 1, viewError);
+    engine::Log::Info("ZEMT framework starting; content folder: " + run.data);
 
     int exitCode = 0;
     engine.scene().onBehaviourException = [&exitCode](const std::exception_ptr&) { exitCode = 1; };
     try {
         std::optional<DunroFramework::GameBoot> boot(
-            std::in_place, engine, DunroFramework::GameBootOptions{.data = data, .sceneKey = sceneKey, .seed = seed});
+            std::in_place, engine,
+            DunroFramework::GameBootOptions{.data = run.data, .sceneKey = run.sceneKey, .seed = run.seed});
         boot->Run();
         // A bad timeline stops the run.
-        if (!inputTimeline.empty()) boot->session().LoadInputTimeline(inputTimeline);
+        if (!run.inputTimeline.empty()) boot->session().LoadInputTimeline(run.inputTimeline);
         std::optional<game::RunStory> runStory;
         if (story)
-            runStory.emplace(engine, game::StoryOptions{
-                                         .menuPickFrames = 30,
-                                         .quitAfterEventFrames = framesGiven || secondsGiven ? 0 : kStoryQuitAfterEvent,
-                                         .autopilot = inputTimeline.empty()});
-        if (view.window) {
-            // Real time until the window closes, or for the frames asked for
-            // (the last one quits, as headless), or as long as a story may run.
-            if (framesGiven || secondsGiven || story)
-                engine.endOfFrame().Add([frames] {
-                    if (engine::Time::frameCount() >= frames) engine::Application::Quit();
-                });
-            engine::SteadyClock clock;
-            engine.RunRealtime(clock, 0, kFrameStep);
-        } else {
-            // The last frame is the one that quits, so the run is exactly `frames` long.
-            engine.RunFrames(frames - 1, kFrameStep);
-            if (!engine::Application::isQuitRequested()) {
-                engine::Application::Quit();
-                engine.RunFrame(kFrameStep);
-            }
-        }
+            runStory.emplace(engine,
+                             game::StoryOptions{
+                                 .menuPickFrames = 30,
+                                 .quitAfterEventFrames = run.framesGiven || run.secondsGiven ? 0 : kStoryQuitAfterEvent,
+                                 .autopilot = run.inputTimeline.empty()});
+        RunTheFrames(engine, run);
         engine::Log::Info("ran " + std::to_string(engine::Time::frameCount()) + " frames");
         if (runStory) runStory->Summary();
         runStory.reset();
@@ -221,4 +240,12 @@ int main(int argc, char** argv) {
     }
     if (exitCode != 0) std::fprintf(stderr, "game: error: a behaviour failed; see the log\n");
     return exitCode;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    RunOptions run;
+    if (const std::optional<int> stop = ReadCommandLine(argc, argv, run)) return *stop;
+    return Play(run);
 }
