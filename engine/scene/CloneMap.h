@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Fwd.h"
+#include "engine/base/Object.h"
 
 namespace engine {
 
@@ -19,10 +20,23 @@ public:
     GameObject* Map(GameObject* original) const;
     template <class T>
     T* Map(T* original) const;
+    // Points each reference (a pointer or a handle) at its copy, in place.
+    template <class... Refs>
+    void Remap(Refs&... references) const {
+        (RemapOne(references), ...);
+    }
     void Add(const GameObject* original, GameObject* copy) { pairs_.emplace_back(original, copy); }
 
 private:
     Component* MapComponent(Component* original) const;
+    template <class T>
+    void RemapOne(T*& reference) const {
+        reference = Map(reference);
+    }
+    template <class T>
+    void RemapOne(Handle<T>& reference) const {
+        reference = Map(reference.Get());
+    }
     std::vector<std::pair<const GameObject*, GameObject*>> pairs_;
 };
 

@@ -65,4 +65,12 @@ void Read(const nlohmann::json& j, const char* field, std::string& out) {
     out = j.at(field).get<std::string>();
 }
 
+void Read(const nlohmann::json& j, const char* field, glm::vec3& out) {
+    if (!j.contains(field)) return;
+    const nlohmann::json& v = j.at(field);
+    if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number())
+        Wrong(field, "an array of 3 numbers");
+    out = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+}
+
 }  // namespace engine::ContentFields

@@ -43,18 +43,22 @@ void Scene::Call(Behaviour* b, const char* what, F&& f) {
     try {
         f();
     } catch (...) {
-        auto error = std::current_exception();
-        std::string message = "unknown error";
-        try {
-            std::rethrow_exception(error);
-        } catch (const std::exception& e) {
-            message = e.what();
-        } catch (...) {
-        }
-        Log::Error(std::string("Exception in ") + what + " of '" +
-                   (b->gameObject() ? b->gameObject()->name() : std::string()) + "': " + message);
-        if (onBehaviourException) onBehaviourException(error);
+        ReportBehaviourException(this, what, b->gameObject(), std::current_exception());
     }
+}
+
+void Scene::ReportBehaviourException(Scene* scene, const char* what, const GameObject* object,
+                                     const std::exception_ptr& error) {
+    std::string message = "unknown error";
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        message = e.what();
+    } catch (...) {
+    }
+    Log::Error(std::string("Exception in ") + what + " of '" + (object ? object->name() : std::string()) +
+               "': " + message);
+    if (scene && scene->onBehaviourException) scene->onBehaviourException(error);
 }
 
 GameObject* Scene::CreateGameObject(std::string name, Transform* parent) {

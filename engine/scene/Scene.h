@@ -67,6 +67,11 @@ public:
     // An exception out of a behaviour's call is logged and the other
     // behaviours carry on; this hook sees it too (tests, crash reports).
     std::function<void(const std::exception_ptr&)> onBehaviourException;
+    // Logs the exception `error` out of `what` of `object` ("Exception in
+    // <what> of '<name>': <message>") and hands it to the hook of `scene`
+    // when there is one.
+    static void ReportBehaviourException(Scene* scene, const char* what, const GameObject* object,
+                                         const std::exception_ptr& error);
 
 private:
     friend class GameObject;

@@ -117,7 +117,7 @@ ColorGameManager::ColorGameManager(const ColorGameManager& other)
 void ColorGameManager::Log(const std::string& text) const { Gameplay::ModeLog(LogSource(), text); }
 
 engine::GameObject* ColorGameManager::FindPath(const std::string& path) const {
-    return FindFrom(*gameObject(), path, LogSource());
+    return Gameplay::FindOnStage(*gameObject(), path, LogSource());
 }
 
 std::string ColorGameManager::AssetKey(const char* field) const { return Key(assetKeys, field); }

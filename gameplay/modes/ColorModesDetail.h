@@ -38,18 +38,9 @@ inline void Paint(engine::GameObject& block, const ColorsDataSO& colors, int ind
         if (engine::Material* m = renderer->material()) m->SetColor(colors.colors[index].color);
 }
 
-inline engine::GameObject* FindFrom(const engine::GameObject& self, const std::string& path, const char* owner) {
-    if (path.empty()) return nullptr;
-    // Paths lead from the root of the object's hierarchy; "." is the root.
-    if (path == ".") return const_cast<engine::GameObject&>(self).transform()->root()->gameObject();
-    engine::Transform* found = const_cast<engine::GameObject&>(self).transform()->root()->Find(path);
-    if (!found) ZEMTDebug::LogError(std::string("[") + owner + "] no object \"" + path + "\"");
-    return found ? found->gameObject() : nullptr;
-}
-
 // The object at `path`'s transform, else `self`'s own.
 inline engine::Transform* ParentAt(engine::Behaviour& self, const std::string& path, const char* owner) {
-    engine::GameObject* parent = FindFrom(*self.gameObject(), path, owner);
+    engine::GameObject* parent = Gameplay::FindOnStage(*self.gameObject(), path, owner);
     return parent ? parent->transform() : self.transform();
 }
 

@@ -18,6 +18,15 @@ void ModeLog(const char* source, const std::string& text) {
     ZEMTDebug::Log(std::string("[") + source + "] [" + std::to_string(engine::Time::frameCount()) + "] " + text);
 }
 
+engine::GameObject* FindOnStage(const engine::GameObject& self, const std::string& path, const char* owner) {
+    if (path.empty()) return nullptr;
+    engine::Transform* root = const_cast<engine::GameObject&>(self).transform()->root();
+    if (path == ".") return root->gameObject();
+    engine::Transform* found = root->Find(path);
+    if (!found) ZEMTDebug::LogError(std::string("[") + owner + "] no object \"" + path + "\"");
+    return found ? found->gameObject() : nullptr;
+}
+
 ModeTemplates::~ModeTemplates() {
     // The loader may have been cleared or replaced since.
     if (!loader || engine::Addressables::Current() != loader || loader->Generation() != generation) return;

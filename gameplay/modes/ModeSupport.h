@@ -35,6 +35,11 @@ public:
 // A mode's log line: "[<source>] [<frame>] text".
 void ModeLog(const char* source, const std::string& text);
 
+// The object at `path` from the root of `self`'s hierarchy ("." the root
+// itself); null for an empty path, and null and logged as `owner`'s error
+// when there is none.
+engine::GameObject* FindOnStage(const engine::GameObject& self, const std::string& path, const char* owner);
+
 // Template roots by catalogue key, loaded through the asset loader and
 // released with the set.
 class ModeTemplates {

@@ -144,61 +144,36 @@ void ReadBot(ColorModes::ColorBotBase& b, const json& j) {
 void RegisterModeBehaviours() {
     namespace RG = LegacyMirlo::RedGreenLight;
     namespace CM = ColorModes;
-    ComponentRegistry::Register<ModePlayerInput>("ModePlayerInput",
-                                                 [](ModePlayerInput&, const json& j) { Only(j, {}); });
-    ComponentRegistry::Register<RG::RedGreenLightGame>(
-        "RedGreenLightGame", [](RG::RedGreenLightGame& g, const json& j) {
-            Only(j, {"prepareTime", "colliders", "girlAnimator", "player", "winZone", "levelEnd", "redLightSource",
-                     "greenLightSource", "tickSource", "shotSource"});
-            Read(j, "prepareTime", g.prepareTimer.duration);
-            Read(j, "redLightSource", g.redLightClip);
-            Read(j, "greenLightSource", g.greenLightClip);
-            Read(j, "tickSource", g.tickClip);
-            Read(j, "shotSource", g.shotClip);
-            Read(j, "colliders", g.collidersPath);
-            Read(j, "girlAnimator", g.girlPath);
-            Read(j, "player", g.playerPath);
-            Read(j, "winZone", g.winZonePath);
-            Read(j, "levelEnd", g.levelEndPath);
-        });
-    ComponentRegistry::Register<RG::RedGreenUIView>("RedGreenUIView", [](RG::RedGreenUIView& v, const json& j) {
-        Only(j, {"prepareParent", "countDownText", "tipText", "mainGameParent", "goPanel", "stopPanel", "deadText"});
-        Read(j, "prepareParent", v.prepareParentPath);
-        Read(j, "countDownText", v.countDownTextPath);
-        Read(j, "tipText", v.tipTextPath);
-        Read(j, "mainGameParent", v.mainGameParentPath);
-        Read(j, "goPanel", v.goPanelPath);
-        Read(j, "stopPanel", v.stopPanelPath);
-        Read(j, "deadText", v.deadTextPath);
+    RegisterFields<ModePlayerInput>("ModePlayerInput");
+    using Light = RG::RedGreenLightGame;
+    ComponentRegistry::Register<Light>("RedGreenLightGame", [](Light& g, const json& j) {
+        ReadFields(g, j, "RedGreenLightGame", {"prepareTime"}, Field{"redLightSource", &Light::redLightClip},
+                   Field{"greenLightSource", &Light::greenLightClip}, Field{"tickSource", &Light::tickClip},
+                   Field{"shotSource", &Light::shotClip}, Field{"colliders", &Light::collidersPath},
+                   Field{"girlAnimator", &Light::girlPath}, Field{"player", &Light::playerPath},
+                   Field{"winZone", &Light::winZonePath}, Field{"levelEnd", &Light::levelEndPath});
+        Read(j, "prepareTime", g.prepareTimer.duration);
     });
-    ComponentRegistry::Register<RG::LevelColliders>("LevelColliders", [](RG::LevelColliders& c, const json& j) {
-        Only(j, {"mainPlayZoneBlockCollider"});
-        Read(j, "mainPlayZoneBlockCollider", c.blockPath);
-    });
-    ComponentRegistry::Register<RG::GirlAnimator>("GirlAnimator", [](RG::GirlAnimator& g, const json& j) {
-        Only(j, {"body", "rotateTime", "faceToPlayerRotation", "faceAwayPlayerRotation"});
-        Read(j, "body", g.bodyPath);
-        Read(j, "rotateTime", g.rotateTime);
-        Read(j, "faceToPlayerRotation", g.faceToPlayerRotation);
-        Read(j, "faceAwayPlayerRotation", g.faceAwayPlayerRotation);
-    });
-    ComponentRegistry::Register<RG::RedGreenWinZone>("RedGreenWinZone",
-                                                     [](RG::RedGreenWinZone&, const json& j) { Only(j, {}); });
-    ComponentRegistry::Register<RG::PlayerKillAnimator>("PlayerKillAnimator",
-                                                        [](RG::PlayerKillAnimator& k, const json& j) {
-                                                            Only(j, {"animateTransform", "duration"});
-                                                            Read(j, "animateTransform", k.animateTransformPath);
-                                                            Read(j, "duration", k.duration);
-                                                        });
-    ComponentRegistry::Register<RG::BotMovePoint>("BotMovePoint",
-                                                  [](RG::BotMovePoint&, const json& j) { Only(j, {}); });
-    ComponentRegistry::Register<RG::Scripts::Player::PlayerNumber>(
-        "PlayerNumber", [](RG::Scripts::Player::PlayerNumber& n, const json& j) {
-            Only(j, {"numberText", "showOnStart"});
-            Read(j, "numberText", n.numberTextPath);
-            Read(j, "showOnStart", n.showOnStart);
-        });
-    ComponentRegistry::Register<RG::BotMove>("BotMove", [](RG::BotMove&, const json& j) { Only(j, {}); });
+    using View = RG::RedGreenUIView;
+    RegisterFields<View>("RedGreenUIView", Field{"prepareParent", &View::prepareParentPath},
+                         Field{"countDownText", &View::countDownTextPath}, Field{"tipText", &View::tipTextPath},
+                         Field{"mainGameParent", &View::mainGameParentPath}, Field{"goPanel", &View::goPanelPath},
+                         Field{"stopPanel", &View::stopPanelPath}, Field{"deadText", &View::deadTextPath});
+    using Colliders = RG::LevelColliders;
+    RegisterFields<Colliders>("LevelColliders", Field{"mainPlayZoneBlockCollider", &Colliders::blockPath});
+    using Girl = RG::GirlAnimator;
+    RegisterFields<Girl>("GirlAnimator", Field{"body", &Girl::bodyPath}, Field{"rotateTime", &Girl::rotateTime},
+                         Field{"faceToPlayerRotation", &Girl::faceToPlayerRotation},
+                         Field{"faceAwayPlayerRotation", &Girl::faceAwayPlayerRotation});
+    RegisterFields<RG::RedGreenWinZone>("RedGreenWinZone");
+    using Kill = RG::PlayerKillAnimator;
+    RegisterFields<Kill>("PlayerKillAnimator", Field{"animateTransform", &Kill::animateTransformPath},
+                         Field{"duration", &Kill::duration});
+    RegisterFields<RG::BotMovePoint>("BotMovePoint");
+    using Number = RG::Scripts::Player::PlayerNumber;
+    RegisterFields<Number>("PlayerNumber", Field{"numberText", &Number::numberTextPath},
+                           Field{"showOnStart", &Number::showOnStart});
+    RegisterFields<RG::BotMove>("BotMove");
     ComponentRegistry::Register<RG::RedGreenLightBotBehaviour>("RedGreenLightBotBehaviour",
                                                                [](RG::RedGreenLightBotBehaviour& b, const json& j) {
                                                                    Only(j, {"game", "forward"});
@@ -208,30 +183,20 @@ void RegisterModeBehaviours() {
                                                                    b.forward = {f.x, f.y};
                                                                });
 
-    ComponentRegistry::Register<CM::ColorElement>("ColorElement",
-                                                  [](CM::ColorElement&, const json& j) { Only(j, {}); });
+    RegisterFields<CM::ColorElement>("ColorElement");
     ComponentRegistry::Register<CM::AINavigationData>("AINavigationData", [](CM::AINavigationData& n, const json& j) {
-        Only(j, {"maxY", "pathToTowerMap"});
-        Read(j, "maxY", n.maxYKey);
+        ReadFields(n, j, "AINavigationData", {"pathToTowerMap"}, Field{"maxY", &CM::AINavigationData::maxYKey});
         ReadPathMap(j, "pathToTowerMap", n.pathToTowerMap);
     });
     ComponentRegistry::Register<CM::ColorPlayer>("ColorPlayer", ReadColorPlayer<CM::ColorPlayer>);
     ComponentRegistry::Register<CM::ColorFinishPlayer>("ColorFinishPlayer", ReadColorPlayer<CM::ColorFinishPlayer>);
-    ComponentRegistry::Register<CM::TowerGenerator>("TowerGenerator", [](CM::TowerGenerator& g, const json& j) {
-        Only(j, {"finish", "prefab", "finishForwardOffset", "Radius", "angleDegrees", "heightStep", "rings",
-                 "ObjectsVar", "towerParent", "scale", "finishScale"});
-        Read(j, "finish", g.finishKey);
-        Read(j, "prefab", g.prefabKey);
-        Read(j, "finishForwardOffset", g.finishForwardOffset);
-        Read(j, "Radius", g.Radius);
-        Read(j, "angleDegrees", g.angleDegrees);
-        Read(j, "heightStep", g.heightStep);
-        Read(j, "rings", g.rings);
-        Read(j, "ObjectsVar", g.objectsVarKey);
-        Read(j, "towerParent", g.towerParentPath);
-        Read(j, "scale", g.scale);
-        Read(j, "finishScale", g.finishScale);
-    });
+    using Tower = CM::TowerGenerator;
+    RegisterFields<Tower>("TowerGenerator", Field{"finish", &Tower::finishKey}, Field{"prefab", &Tower::prefabKey},
+                          Field{"finishForwardOffset", &Tower::finishForwardOffset}, Field{"Radius", &Tower::Radius},
+                          Field{"angleDegrees", &Tower::angleDegrees}, Field{"heightStep", &Tower::heightStep},
+                          Field{"rings", &Tower::rings}, Field{"ObjectsVar", &Tower::objectsVarKey},
+                          Field{"towerParent", &Tower::towerParentPath}, Field{"scale", &Tower::scale},
+                          Field{"finishScale", &Tower::finishScale});
     ComponentRegistry::Register<CM::ColorTowerManager>(
         "ColorTowerManager", [](CM::ColorTowerManager& m, const json& j) {
             Only(j, {"gameplayPauseDuraion", "waitingForRemoveBlockDuration", "playerSpawnIndex", "easyBotsCount",
@@ -251,59 +216,32 @@ void RegisterModeBehaviours() {
         Read(j, "speedVar", b.speedKey);
         // The tower bot's speed varies by a twentieth either way.
     });
-    ComponentRegistry::Register<CM::ColorTowerFinish>("ColorTowerFinish", [](CM::ColorTowerFinish& f, const json& j) {
-        Only(j, {"OnPlayerEntered"});
-        Read(j, "OnPlayerEntered", f.onPlayerEnteredKey);
-    });
-    ComponentRegistry::Register<CM::UI_LevelEndScreen>(
-        "UI_LevelEndScreen", [](CM::UI_LevelEndScreen& s, const json& j) {
-            Only(j, {"completedEvent", "baseGemsReward", "placeGemsBase", "placeGemsPenalty", "gemsAmount",
-                     "playerPositionVar", "openOn", "continueButton", "gemsImage", "gemsCounterImage",
-                     "gemsRewardImage", "gemsRewardMesh", "collectingSpawnOffset", "collectingOnSpawnDuration",
-                     "collectingTargetDuration", "LockMove", "LockCamera", "HideHUD", "ShowCursor"});
-            Read(j, "openOn", s.openOnKey);
-            Read(j, "completedEvent", s.completedEvent);
-            Read(j, "baseGemsReward", s.baseGemsReward);
-            Read(j, "placeGemsBase", s.placeGemsBase);
-            Read(j, "placeGemsPenalty", s.placeGemsPenalty);
-            Read(j, "gemsAmount", s.gemsAmountKey);
-            Read(j, "playerPositionVar", s.playerPositionKey);
-            Read(j, "continueButton", s.continueButtonPath);
-            Read(j, "gemsImage", s.gemsImagePath);
-            Read(j, "gemsCounterImage", s.gemsCounterImagePath);
-            Read(j, "gemsRewardImage", s.gemsRewardImagePath);
-            Read(j, "gemsRewardMesh", s.gemsRewardMeshPath);
-            Read(j, "collectingSpawnOffset", s.collectingSpawnOffset);
-            Read(j, "collectingOnSpawnDuration", s.collectingOnSpawnDuration);
-            Read(j, "collectingTargetDuration", s.collectingTargetDuration);
-            Read(j, "LockMove", s.LockMove);
-            Read(j, "LockCamera", s.LockCamera);
-            Read(j, "HideHUD", s.HideHUD);
-            Read(j, "ShowCursor", s.ShowCursor);
-        });
-    ComponentRegistry::Register<CM::ColorUICounter>("ColorUICounter", [](CM::ColorUICounter& c, const json& j) {
-        Only(j, {"colorsData", "nextColorIndex"});
-        Read(j, "colorsData", c.palette);
-        Read(j, "nextColorIndex", c.nextColorIndexKey);
-    });
-    ComponentRegistry::Register<CM::UI_TowerProgressCounter>("UI_TowerProgressCounter",
-                                                             [](CM::UI_TowerProgressCounter& c, const json& j) {
-                                                                 Only(j, {"playerHeight", "navDataMaxY"});
-                                                                 Read(j, "playerHeight", c.playerHeightKey);
-                                                                 Read(j, "navDataMaxY", c.navDataMaxYKey);
-                                                             });
-    ComponentRegistry::Register<CM::LookAtCamera>("LookAtCamera",
-                                                  [](CM::LookAtCamera&, const json& j) { Only(j, {}); });
-    ComponentRegistry::Register<CM::ColorFinishGenerator>(
-        "ColorFinishGenerator", [](CM::ColorFinishGenerator& g, const json& j) {
-            Only(j, {"finish", "prefab", "finishForwardOffset", "towerParent", "scale", "finishScale"});
-            Read(j, "finish", g.finishKey);
-            Read(j, "prefab", g.prefabKey);
-            Read(j, "finishForwardOffset", g.finishForwardOffset);
-            Read(j, "towerParent", g.towerParentPath);
-            Read(j, "scale", g.scale);
-            Read(j, "finishScale", g.finishScale);
-        });
+    using TowerFinish = CM::ColorTowerFinish;
+    RegisterFields<TowerFinish>("ColorTowerFinish", Field{"OnPlayerEntered", &TowerFinish::onPlayerEnteredKey});
+    using End = CM::UI_LevelEndScreen;
+    RegisterFields<End>(
+        "UI_LevelEndScreen", Field{"openOn", &End::openOnKey}, Field{"completedEvent", &End::completedEvent},
+        Field{"baseGemsReward", &End::baseGemsReward}, Field{"placeGemsBase", &End::placeGemsBase},
+        Field{"placeGemsPenalty", &End::placeGemsPenalty}, Field{"gemsAmount", &End::gemsAmountKey},
+        Field{"playerPositionVar", &End::playerPositionKey}, Field{"continueButton", &End::continueButtonPath},
+        Field{"gemsImage", &End::gemsImagePath}, Field{"gemsCounterImage", &End::gemsCounterImagePath},
+        Field{"gemsRewardImage", &End::gemsRewardImagePath}, Field{"gemsRewardMesh", &End::gemsRewardMeshPath},
+        Field{"collectingSpawnOffset", &End::collectingSpawnOffset},
+        Field{"collectingOnSpawnDuration", &End::collectingOnSpawnDuration},
+        Field{"collectingTargetDuration", &End::collectingTargetDuration}, Field{"LockMove", &End::LockMove},
+        Field{"LockCamera", &End::LockCamera}, Field{"HideHUD", &End::HideHUD}, Field{"ShowCursor", &End::ShowCursor});
+    using Counter = CM::ColorUICounter;
+    RegisterFields<Counter>("ColorUICounter", Field{"colorsData", &Counter::palette},
+                            Field{"nextColorIndex", &Counter::nextColorIndexKey});
+    using Progress = CM::UI_TowerProgressCounter;
+    RegisterFields<Progress>("UI_TowerProgressCounter", Field{"playerHeight", &Progress::playerHeightKey},
+                             Field{"navDataMaxY", &Progress::navDataMaxYKey});
+    RegisterFields<CM::LookAtCamera>("LookAtCamera");
+    using Finish = CM::ColorFinishGenerator;
+    RegisterFields<Finish>(
+        "ColorFinishGenerator", Field{"finish", &Finish::finishKey}, Field{"prefab", &Finish::prefabKey},
+        Field{"finishForwardOffset", &Finish::finishForwardOffset}, Field{"towerParent", &Finish::towerParentPath},
+        Field{"scale", &Finish::scale}, Field{"finishScale", &Finish::finishScale});
     ComponentRegistry::Register<CM::ColorFinishManager>(
         "ColorFinishManager", [](CM::ColorFinishManager& m, const json& j) {
             // The race's player is the scene's, placed by its spawner.
@@ -339,12 +277,9 @@ void RegisterModeBehaviours() {
             Read(j, "coinSpacing", m.coinSpacing);
             Read(j, "offsetY", m.offsetY);
         });
-    ComponentRegistry::Register<ColorTower::PlayerSpawner>("PlayerSpawner",
-                                                           [](ColorTower::PlayerSpawner& s, const json& j) {
-                                                               Only(j, {"playerFollowCamera", "player"});
-                                                               Read(j, "playerFollowCamera", s.playerFollowCameraPath);
-                                                               Read(j, "player", s.playerPath);
-                                                           });
+    using Spawner = ColorTower::PlayerSpawner;
+    RegisterFields<Spawner>("PlayerSpawner", Field{"playerFollowCamera", &Spawner::playerFollowCameraPath},
+                            Field{"player", &Spawner::playerPath});
     ComponentRegistry::Register<CM::ColorFinishBot>("ColorFinishBot", [](CM::ColorFinishBot& b, const json& j) {
         Only(j, {"speed", "needTimeForColor", "wrongColorChance", "continueMovingChance", "GroundLayers", "state",
                  "MotionSpeedMultiplier", "playerLayer", "passThrough", "NameText"});
@@ -362,12 +297,8 @@ void RegisterModeBehaviours() {
         Only(j, {"assets"});
         ReadKeys(j, {"OnPlayerLosed", "ShowLosePopup"}, f.assetKeys);
     });
-    ComponentRegistry::Register<CM::ColorFinishLosePopup>("ColorFinishLosePopup",
-                                                          [](CM::ColorFinishLosePopup& p, const json& j) {
-                                                              Only(j, {"openOn", "window"});
-                                                              Read(j, "openOn", p.openOnKey);
-                                                              Read(j, "window", p.window);
-                                                          });
+    using Lose = CM::ColorFinishLosePopup;
+    RegisterFields<Lose>("ColorFinishLosePopup", Field{"openOn", &Lose::openOnKey}, Field{"window", &Lose::window});
 }
 
 }  // namespace Gameplay

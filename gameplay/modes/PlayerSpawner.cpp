@@ -12,11 +12,10 @@ using ZEMTFramework::Core::ZEMTDebug;
 
 void PlayerSpawner::Awake() {
     _camera = engine::Camera::main();
-    if (!player && !playerPath.empty())
-        player = ColorModes::detail::FindFrom(*gameObject(), playerPath, "PlayerSpawner");
+    if (!player && !playerPath.empty()) player = Gameplay::FindOnStage(*gameObject(), playerPath, "PlayerSpawner");
     if (!playerFollowCamera && !playerFollowCameraPath.empty())
         if (engine::GameObject* camera =
-                ColorModes::detail::FindFrom(*gameObject(), playerFollowCameraPath, "PlayerSpawner")) {
+                Gameplay::FindOnStage(*gameObject(), playerFollowCameraPath, "PlayerSpawner")) {
             playerFollowCamera = camera->GetComponent<engine::VirtualCamera>();
             if (!playerFollowCamera)
                 ZEMTDebug::LogError("[PlayerSpawner] no virtual camera on \"" + playerFollowCameraPath + "\"");

@@ -11,16 +11,6 @@
 
 namespace LegacyMirlo::RedGreenLight {
 
-engine::GameObject* FindOnStage(const engine::GameObject& self, const std::string& path) {
-    if (path.empty()) return nullptr;
-    // Paths lead from the root of the object's hierarchy; "." is the root.
-    if (path == ".") return const_cast<engine::GameObject&>(self).transform()->root()->gameObject();
-    engine::Transform* root = const_cast<engine::GameObject&>(self).transform()->root();
-    engine::Transform* found = root->Find(path);
-    if (!found) ZEMTFramework::Core::ZEMTDebug::LogError("[RedGreenLight] no object \"" + path + "\"");
-    return found ? found->gameObject() : nullptr;
-}
-
 // ---- colliders ---------------------------------------------------------------
 
 void LevelColliders::Awake() {

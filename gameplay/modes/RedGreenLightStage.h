@@ -9,6 +9,7 @@
 
 #include "engine/Fwd.h"
 #include "engine/scene/GameObject.h"
+#include "gameplay/modes/ModeSupport.h"
 
 namespace LegacyMirlo::RedGreenLight {
 
@@ -16,8 +17,10 @@ namespace LegacyMirlo::RedGreenLight {
 inline constexpr const char* kRedGreenLightLog = "RedGreenLight";
 
 // The object at `path` from the root of `self`'s hierarchy ("." the root
-// itself); null, and logged, when there is none. Null for an empty path.
-engine::GameObject* FindOnStage(const engine::GameObject& self, const std::string& path);
+// itself); null, and logged as the mode's error, when there is none.
+inline engine::GameObject* FindOnStage(const engine::GameObject& self, const std::string& path) {
+    return Gameplay::FindOnStage(self, path, kRedGreenLightLog);
+}
 
 // Blocks the play zone while the preparation runs.
 class LevelColliders : public engine::Behaviour {

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include <glm/vec3.hpp>
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/ContentFields.h"
@@ -71,6 +72,35 @@ TEST(ContentFieldsTest, NumbersAreReadOnlyInTheirRange) {
     EXPECT_EQ(f, 2.f);
     Fields::Read(json::object(), "speed", f);  // absent: unchanged
     EXPECT_EQ(f, 2.f);
+}
+
+// A record's table names each field once: the fields it lists are read
+// (a base's member too), any other is refused before anything is read.
+TEST(ContentFieldsTest, ATableReadsItsFieldsAndRefusesTheOthers) {
+    struct Base {
+        float speed = 1.f;
+    };
+    struct Record : Base {
+        int count = 0;
+        std::string name = "none";
+        glm::vec3 at{0.f};
+    };
+    const auto read = [](Record& r, const json& j) {
+        Fields::ReadFields(r, j, Fields::Field{"speed", &Base::speed}, Fields::Field{"count", &Record::count},
+                           Fields::Field{"name", &Record::name}, Fields::Field{"at", &Record::at});
+    };
+    Record r;
+    read(r, json{{"type", "Record"}, {"speed", 2.5}, {"count", 3}, {"at", {1, 2, 3}}});
+    EXPECT_EQ(r.speed, 2.5f);
+    EXPECT_EQ(r.count, 3);
+    EXPECT_EQ(r.name, "none");  // absent: unchanged
+    EXPECT_EQ(r.at, glm::vec3(1.f, 2.f, 3.f));
+
+    Record untouched;
+    EXPECT_EQ(Refusal([&] { read(untouched, json{{"count", 4}, {"colour", 1}}); }), "unknown field \"colour\"");
+    EXPECT_EQ(untouched.count, 0);
+    EXPECT_EQ(Refusal([&] { read(untouched, json{{"at", {1, 2}}}); }), "field \"at\" must be an array of 3 numbers");
+    EXPECT_EQ(Refusal([&] { read(untouched, json{{"name", 5}}); }), "field \"name\" must be a text");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "engine/driver/Engine.h"
 #include "engine/scene/FrameStep.h"
+#include "engine/ui/EventSystem.h"
 
 namespace {
 
@@ -249,6 +250,38 @@ TEST_F(SceneTest, InstantiateClonesATemplateHierarchy) {
     EXPECT_TRUE(glm::all(glm::epsilonEqual(placed->transform()->forward(), glm::vec3(1, 0, 0), 1e-5f)));
 }
 
+// Points into its own hierarchy, and out of it, by pointer and by handle.
+struct Linker : Behaviour {
+    GameObject* object = nullptr;
+    Transform* part = nullptr;
+    Handle<Counter> counter;
+    Transform* outside = nullptr;
+    Handle<Counter> none;
+    void RemapReferences(const CloneMap& map) override { map.Remap(object, part, counter, outside, none); }
+};
+
+TEST_F(SceneTest, AClonesReferencesIntoItsHierarchyFollowTheCloneAndOthersStay) {
+    Engine engine;
+    GameObject* elsewhere = GameObject::Create("elsewhere");
+    auto prefab = GameObject::CreateTemplate("Door");
+    GameObject* hinge = prefab->CreateChild("Hinge");
+    auto* linker = prefab->AddComponent<Linker>();
+    linker->object = hinge;
+    linker->part = hinge->transform();
+    linker->counter = hinge->AddComponent<Counter>();
+    linker->outside = elsewhere->transform();
+
+    GameObject* clone = Instantiate(*prefab);
+    GameObject* cloneHinge = clone->transform()->GetChild(0)->gameObject();
+    auto* copy = clone->GetComponent<Linker>();
+    EXPECT_EQ(copy->object, cloneHinge);
+    EXPECT_EQ(copy->part, cloneHinge->transform());
+    EXPECT_EQ(copy->counter.Get(), cloneHinge->GetComponent<Counter>());
+    EXPECT_NE(copy->counter.Get(), linker->counter.Get());
+    EXPECT_EQ(copy->outside, elsewhere->transform());
+    EXPECT_EQ(copy->none.Get(), nullptr);
+}
+
 TEST(TransformTest, ParentRelativeMath) {
     Engine engine;
     GameObject* parent = GameObject::Create("parent");
@@ -336,6 +369,37 @@ TEST_F(SceneTest, AnExceptionInOneBehaviourDoesNotStopTheOthers) {
     ASSERT_EQ(log.size(), 1u);
     EXPECT_NE(log[0].find("boom"), std::string::npos);
     EXPECT_EQ(Take(), (std::vector<std::string>{"good.Start", "good.Update", "good.LateUpdate"}));
+}
+
+// A behaviour's call and a UI event handler report alike: where it came
+// from, the object, the message (or "unknown error"), and the scene's hook.
+TEST_F(SceneTest, ExceptionsAreLoggedByWhereTheyCameFromAndHandedToTheHook) {
+    Engine engine;
+    struct Thrower : Behaviour {
+        void Update() override { throw 7; }
+    };
+    int seen = 0;
+    engine.scene().onBehaviourException = [&](const std::exception_ptr&) { ++seen; };
+    std::vector<std::string> log;
+    Log::SetSink([&](LogLevel, std::string_view text) { log.emplace_back(text); });
+    GameObject::Create("bad")->AddComponent<Thrower>();
+    engine.RunFrame(0.01f);
+    GameObject* button = GameObject::Create("button");
+    try {
+        throw std::runtime_error("boom");
+    } catch (...) {
+        ExecuteEvents::ReportHandlerException(button);
+    }
+    try {
+        throw std::runtime_error("lost");
+    } catch (...) {
+        ExecuteEvents::ReportHandlerException(nullptr);
+    }
+    Log::SetSink(nullptr);
+    EXPECT_EQ(log, (std::vector<std::string>{"Exception in Update of 'bad': unknown error",
+                                             "Exception in a UI event handler of 'button': boom",
+                                             "Exception in a UI event handler of '': lost"}));
+    EXPECT_EQ(seen, 2);
 }
 
 }  // namespace
