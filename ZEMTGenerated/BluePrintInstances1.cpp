@@ -89,7 +89,7 @@ namespace ZEMTFramework::Engine
 		out.push_back({"MainCameraComponent", "MainCameraComponentBluePrint", -1159631207, typeid(::Components::MainCameraComponent), typeid(MainCameraComponentBluePrint),
 			&MakeComponentBluePrintOf<MainCameraComponentBluePrint>, nullptr,
 			{}, {},
-			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "IWorldSingleComponent", "IHaveActor", "INotCore"}});
+			{"ActorCameraComponent", "BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "IHaveActor", "INotCore", "IWorldSingleComponent"}});
 		out.push_back({"ViewReadyTagComponent", "ViewReadyTagComponentBluePrint", 14722297, typeid(::Components::ViewReadyTagComponent), typeid(ViewReadyTagComponentBluePrint),
 			&MakeComponentBluePrintOf<ViewReadyTagComponentBluePrint>, nullptr,
 			{}, {},

@@ -152,7 +152,7 @@ namespace ZEMTFramework::Engine
 		out.push_back({"CameraTagComponent", "CameraTagComponentBluePrint", 718339690, typeid(::Components::CameraTagComponent), typeid(CameraTagComponentBluePrint),
 			&MakeComponentBluePrintOf<CameraTagComponentBluePrint>, nullptr,
 			{}, {},
-			{"BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "IHaveActor", "INotCore"}});
+			{"ActorCameraComponent", "BaseComponent", "IComponent", "IHaveOwner", "IBeforeEntityDispose", "IHaveActor", "INotCore"}});
 		out.push_back({"StateDataComponent", "StateDataComponentBluePrint", 768283460, typeid(::Strategies::StateDataComponent), typeid(StateDataComponentBluePrint),
 			&MakeComponentBluePrintOf<StateDataComponentBluePrint>, nullptr,
 			{}, {},

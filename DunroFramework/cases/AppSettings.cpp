@@ -82,20 +82,16 @@ void OpenURLAction::Invoke() { engine::Application::OpenURL(value); }
 void VirtualCameraDistanceChanger::RemapReferences(const engine::CloneMap& map) { _camera = map.Map(_camera.Get()); }
 
 void VirtualCameraDistanceChanger::OnEnable() {
-    if (cameraDistance && !subscribed) {
+    if (cameraDistance && !distanceChanged.IsBound()) {
         engine::Handle<VirtualCameraDistanceChanger> self = this;
-        subscription = cameraDistance->OnValueChanged.Subscribe([self] {
+        distanceChanged.Bind(cameraDistance->OnValueChanged, [self] {
             if (VirtualCameraDistanceChanger* c = self.Get()) c->Refresh();
         });
-        subscribed = true;
     }
     Refresh();
 }
 
-void VirtualCameraDistanceChanger::OnDisable() {
-    if (cameraDistance && subscribed) cameraDistance->OnValueChanged.Unsubscribe(subscription);
-    subscribed = false;
-}
+void VirtualCameraDistanceChanger::OnDisable() { distanceChanged.Unbind(); }
 
 void VirtualCameraDistanceChanger::Refresh() {
     engine::VirtualCamera* camera = _camera.Get();

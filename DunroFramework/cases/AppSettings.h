@@ -9,7 +9,7 @@
 
 #include "MorvaneFramework/Fwd.h"
 #include "MorvaneFramework/channels/ScriptableActions.h"
-#include "core/base/Event.h"
+#include "core/base/EventBinding.h"
 #include "engine/Fwd.h"
 #include "engine/base/NotCloned.h"
 #include "engine/scene/GameObject.h"
@@ -77,8 +77,7 @@ protected:
     void OnDisable() override;
 
 private:
-    engine::NotCloned<bool> subscribed = false;
-    engine::NotCloned<ZEMTFramework::Core::EventSubscription> subscription;
+    engine::NotCloned<ZEMTFramework::Core::EventBinding<>> distanceChanged;
 };
 
 // An attached pet floats up and down without end.

@@ -46,12 +46,11 @@ void UICaseFrame::RemapReferences(const engine::CloneMap& map) {
 }
 
 void UICaseFrame::OnEnable() {
-    if (skinCase && skinCase->AvailableCount && !subscribed) {
+    if (skinCase && skinCase->AvailableCount && !countChanged.IsBound()) {
         engine::Handle<UICaseFrame> self = this;
-        subscription = skinCase->AvailableCount->OnValueChanged.Subscribe([self] {
+        countChanged.Bind(skinCase->AvailableCount->OnValueChanged, [self] {
             if (UICaseFrame* f = self.Get()) f->OnCountChanged();
         });
-        subscribed = true;
     }
     // The name and the count's word follow a change of language while shown.
     if (!languageSubscription)
@@ -68,9 +67,7 @@ void UICaseFrame::ShowTitle() {
 }
 
 void UICaseFrame::OnDisable() {
-    if (subscribed && skinCase && skinCase->AvailableCount)
-        skinCase->AvailableCount->OnValueChanged.Unsubscribe(subscription);
-    subscribed = false;
+    countChanged.Unbind();
     if (languageSubscription) engine::LocalizationManager::languageChanged().Remove(languageSubscription);
     languageSubscription = 0;
 }

@@ -13,6 +13,7 @@
 #include "MorvaneFramework/app/ScriptablePool.h"
 #include "MorvaneFramework/ui/UIScreen.h"
 #include "core/base/Event.h"
+#include "core/base/EventBinding.h"
 #include "engine/Fwd.h"
 #include "engine/base/Color.h"
 #include "engine/base/Event.h"
@@ -48,8 +49,7 @@ protected:
     void OnDisable() override;
 
 private:
-    engine::NotCloned<bool> subscribed = false;
-    engine::NotCloned<ZEMTFramework::Core::EventSubscription> subscription;
+    engine::NotCloned<ZEMTFramework::Core::EventBinding<>> countChanged;
     engine::NotCloned<engine::Event<>::Id> languageSubscription = 0;
 };
 

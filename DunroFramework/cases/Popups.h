@@ -20,15 +20,8 @@ namespace DunroFramework {
 
 // Shows and hides its own object; whatever the content binds opens it.
 // Nothing reads the flags: they describe the authored popup.
-class UIPopup : public engine::Behaviour {
+class UIPopup : public engine::Behaviour, public MorvaneFramework::ScreenFlags {
 public:
-    bool LockMove = true;
-    bool LockCamera = true;
-    bool PauseGame = false;
-    bool PauseAllSounds = false;
-    bool PauseMusic = false;
-    bool HideHUD = true;
-    bool ShowCursor = true;
     engine::NotCloned<ZEMTFramework::Core::Event<>> OnOpened;
     engine::NotCloned<ZEMTFramework::Core::Event<>> OnClosed;
 

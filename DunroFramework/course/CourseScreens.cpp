@@ -362,18 +362,14 @@ void UI_FloatTimerCounter::RemapReferences(const engine::CloneMap& map) { textMe
 
 void UI_FloatTimerCounter::OnEnable() {
     if (!variable) return;
-    subscribedTo = variable;
     const engine::Handle<UI_FloatTimerCounter> self(this);
-    subscription = variable->OnValueChanged.Subscribe([self] {
+    valueChanged.Bind(variable->OnValueChanged, [self] {
         if (UI_FloatTimerCounter* c = self.Get()) c->Refresh();
     });
     Refresh();
 }
 
-void UI_FloatTimerCounter::OnDisable() {
-    if (subscribedTo) subscribedTo->OnValueChanged.Unsubscribe(subscription);
-    subscribedTo = nullptr;
-}
+void UI_FloatTimerCounter::OnDisable() { valueChanged.Unbind(); }
 
 void UI_FloatTimerCounter::Refresh() {
     if (engine::TextLabel* label = textMesh.Get(); label && variable) label->SetText(Format(variable->Value()));

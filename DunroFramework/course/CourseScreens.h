@@ -19,6 +19,7 @@
 #include "MorvaneFramework/ui/UIScreen.h"
 #include "MorvaneFramework/variables/ScriptableVariable.h"
 #include "core/base/Event.h"
+#include "core/base/EventBinding.h"
 #include "engine/Fwd.h"
 #include "engine/base/NotCloned.h"
 #include "engine/scene/GameObject.h"
@@ -239,8 +240,7 @@ public:
     void RemapReferences(const engine::CloneMap& map) override;
 
 private:
-    MorvaneFramework::FloatVariable* subscribedTo = nullptr;
-    ZEMTFramework::Core::EventSubscription subscription;
+    ZEMTFramework::Core::EventBinding<> valueChanged;
 };
 
 }  // namespace DunroFramework

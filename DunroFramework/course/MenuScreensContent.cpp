@@ -283,7 +283,7 @@ void RegisterSkinsScreen() {
         Content::LinkTo(go, j, "screen", &UISkinTypePickButton::screen);
         Content::LinkTo(go, j, "icon", &UISkinTypePickButton::icon);
         Content::LinkTo(go, j, "defualtIcon", &UISkinTypePickButton::defualtIcon);
-        Content::LinkTo(go, j, "button", &UISkinTypePickButton::button);
+        Content::LinkTo<UISkinTypePickButton, engine::Button>(go, j, "button", &UISkinTypePickButton::button);
     });
 }
 

@@ -86,14 +86,14 @@ sdk::SimulatedSdks* GameAnalyticService::Sdks() const {
 }
 
 void GameAnalyticService::NewProgressionEvent(ProgressStatus status, const std::string& p1) {
-    if (auto* s = Sdks()) s->designEvents.NewProgressionEvent(static_cast<sa::ProgressionStatus>(status), p1);
+    if (auto* s = Sdks()) s->designEvents.NewProgressionEvent(status, p1);
 }
 void GameAnalyticService::NewProgressionEvent(ProgressStatus status, const std::string& p1, const std::string& p2) {
-    if (auto* s = Sdks()) s->designEvents.NewProgressionEvent(static_cast<sa::ProgressionStatus>(status), p1, p2);
+    if (auto* s = Sdks()) s->designEvents.NewProgressionEvent(status, p1, p2);
 }
 void GameAnalyticService::NewProgressionEvent(ProgressStatus status, const std::string& p1, const std::string& p2,
                                               const std::string& p3) {
-    if (auto* s = Sdks()) s->designEvents.NewProgressionEvent(static_cast<sa::ProgressionStatus>(status), p1, p2, p3);
+    if (auto* s = Sdks()) s->designEvents.NewProgressionEvent(status, p1, p2, p3);
 }
 
 void GameAnalyticService::NewDesignEvent(const std::string& eventName, float value) {
@@ -116,7 +116,7 @@ void GameAnalyticService::NewAdEvent(AdAction action, AdType type, const std::st
                                      const std::string& placement) {
     auto* s = Sdks();
     if (!s) return;
-    s->designEvents.NewAdEvent(static_cast<sa::AdAction>(action), DesignAdType(type), sdkName, placement);
+    s->designEvents.NewAdEvent(action, DesignAdType(type), sdkName, placement);
     s->parameterEvents.LogEvent("Ad_event", {{"ad_type", std::string(ToString(type))},
                                              {"ad_action", std::string(ToString(action))},
                                              {"ad_sdk_name", sdkName},
@@ -136,7 +136,7 @@ void GameAnalyticService::SetCustomDimension03(const std::string& text) {
 void GameAnalyticService::NewErrorEvent(ErrorSeverity severity, const std::string& message) {
     auto* s = Sdks();
     if (!s) return;
-    s->designEvents.NewErrorEvent(static_cast<sa::ErrorSeverity>(severity), message);
+    s->designEvents.NewErrorEvent(severity, message);
     s->parameterEvents.LogEvent("error", {{"severity", std::string(ToString(severity))}, {"message", message}});
 }
 
@@ -144,7 +144,7 @@ void GameAnalyticService::NewResourceEvent(ResourceFlowType flowType, const std:
                                            const std::string& itemType, const std::string& itemId) {
     auto* s = Sdks();
     if (!s) return;
-    s->designEvents.NewResourceEvent(static_cast<sa::ResourceFlowType>(flowType), currency, amount, itemType, itemId);
+    s->designEvents.NewResourceEvent(flowType, currency, amount, itemType, itemId);
     s->parameterEvents.LogEvent("resource_event", {{"flow_type", std::string(ToString(flowType))},
                                                    {"currency", currency},
                                                    {"amount", static_cast<double>(amount)},

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "DunroFramework/services/AdsService.h"
+#include "sdk/analytics/DesignEventAnalytics.h"
 
 namespace sdk {
 class SimulatedSdks;
@@ -16,18 +17,11 @@ class ServiceLocatorInitializer;
 
 namespace DunroFramework {
 
-enum class ProgressStatus : int { Undefined = 0, Start = 1, Complete = 2, Fail = 3 };
-enum class AdAction : int {
-    Undefined = 0,
-    Clicked = 1,
-    Show = 2,
-    FailedShow = 3,
-    RewardReceived = 4,
-    Request = 5,
-    Loaded = 6
-};
-enum class ErrorSeverity : int { Undefined = 0, Debug = 1, Info = 2, Warning = 3, Error = 4, Critical = 5 };
-enum class ResourceFlowType : int { Undefined = 0, Source = 1, Sink = 2 };
+// The kinds of events are the design-event SDK's own.
+using ProgressStatus = sdk::analytics::ProgressionStatus;
+using sdk::analytics::AdAction;
+using sdk::analytics::ErrorSeverity;
+using sdk::analytics::ResourceFlowType;
 
 const char* ToString(ProgressStatus value);
 const char* ToString(AdAction value);

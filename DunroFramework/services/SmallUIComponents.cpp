@@ -40,6 +40,10 @@ void SetArrow(engine::Image* arrow, int axis, float sign) {
 
 }  // namespace
 
+// ---- UIPanelHider ---------------------------------------------------------
+
+void UIPanelHider::RemapReferences(const engine::CloneMap& map) { map.Remap(hideButton, objectToHide, arrowImage); }
+
 // ---- BodyPartsUIHider -----------------------------------------------------
 
 void BodyPartsUIHider::Awake() {
@@ -68,12 +72,6 @@ void BodyPartsUIHider::Hide() {
     if (engine::RectTransform* panel = objectToHide.Get()) Slide(panel, 0, -panel->rect().width, duration, this);
     SetArrow(arrowImage.Get(), 0, -1.f);
     _isHidden = true;
-}
-
-void BodyPartsUIHider::RemapReferences(const engine::CloneMap& map) {
-    hideButton = map.Map(hideButton.Get());
-    objectToHide = map.Map(objectToHide.Get());
-    arrowImage = map.Map(arrowImage.Get());
 }
 
 // ---- VerticalUIHider ------------------------------------------------------
@@ -113,12 +111,6 @@ void VerticalUIHider::Hide() {
     }
     SetArrow(arrowImage.Get(), 1, -1.f);
     isHidden = true;
-}
-
-void VerticalUIHider::RemapReferences(const engine::CloneMap& map) {
-    hideButton = map.Map(hideButton.Get());
-    objectToHide = map.Map(objectToHide.Get());
-    arrowImage = map.Map(arrowImage.Get());
 }
 
 // ---- LookToCamera ---------------------------------------------------------

@@ -17,22 +17,29 @@
 
 namespace DunroFramework {
 
-// Slides a panel out to the left (minus its width) and back. A new slide
-// leaves a running one running; the button is bound while the hider lives.
-class BodyPartsUIHider : public engine::Behaviour {
+// What the panel hiders share: the button that toggles, the panel that
+// slides, the arrow that turns over, and how long a slide takes.
+class UIPanelHider : public engine::Behaviour {
 public:
     engine::Handle<engine::Button> hideButton;
     engine::Handle<engine::RectTransform> objectToHide;
     engine::Handle<engine::Image> arrowImage;
-    float hidehorizontalOffset = 0.f;
     float duration = 1.f;
+
+    void RemapReferences(const engine::CloneMap& map) override;
+};
+
+// Slides a panel out to the left (minus its width) and back. A new slide
+// leaves a running one running; the button is bound while the hider lives.
+class BodyPartsUIHider : public UIPanelHider {
+public:
+    float hidehorizontalOffset = 0.f;
     float _originalXAnchorPos = 0.f;
     bool _isHidden = false;
 
     void Toggle();
     void Show();
     void Hide();
-    void RemapReferences(const engine::CloneMap& map) override;
 
 protected:
     void Awake() override;
@@ -42,13 +49,9 @@ protected:
 // Slides a panel down (offset minus its height) and back. A new slide kills
 // the running one; the button is bound while the hider is enabled.
 ZEMT_DOC(Doc::UI, Doc::Visual, "hides a UI panel by moving it up or down")
-class VerticalUIHider : public engine::Behaviour {
+class VerticalUIHider : public UIPanelHider {
 public:
-    engine::Handle<engine::Button> hideButton;
-    engine::Handle<engine::RectTransform> objectToHide;
-    engine::Handle<engine::Image> arrowImage;
     float offset = 0.f;
-    float duration = 1.f;
     float originalXAnchorPos = 0.f;  // the shown y
     bool isHidden = false;
     float distance = 0.f;
@@ -57,7 +60,6 @@ public:
     void Toggle();
     void Show();
     void Hide();
-    void RemapReferences(const engine::CloneMap& map) override;
 
 protected:
     void Awake() override;

@@ -7,6 +7,27 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
+namespace DunroFramework::Modules {
+
+void UISkinPickButtonBinding::OnEnable() {
+    if (!button) button = GetComponent<engine::Button>();
+    engine::Button* b = button.Get();
+    if (!b || bound) return;
+    engine::Handle<UISkinPickButtonBinding> self = this;
+    clickId = b->onClick.AddListener([self] {
+        if (UISkinPickButtonBinding* p = self.Get()) p->OnButtonClicked();
+    });
+    bound = true;
+}
+
+void UISkinPickButtonBinding::OnDisable() {
+    if (bound)
+        if (engine::Button* b = button.GetEvenIfDestroyed()) b->onClick.RemoveListener(clickId);
+    bound = false;
+}
+
+}  // namespace DunroFramework::Modules
+
 namespace DunroFramework::Modules::DunroSkin {
 
 void UISkinCategoryPickButton::RemapReferences(const engine::CloneMap& map) {
@@ -14,22 +35,7 @@ void UISkinCategoryPickButton::RemapReferences(const engine::CloneMap& map) {
     button = map.Map(button.Get());
 }
 
-void UISkinCategoryPickButton::OnEnable() {
-    if (!button) button = GetComponent<engine::Button>();
-    engine::Button* b = button.Get();
-    if (!b || bound) return;
-    engine::Handle<UISkinCategoryPickButton> self = this;
-    clickId = b->onClick.AddListener([self] {
-        if (UISkinCategoryPickButton* p = self.Get()) p->OnClicked.Invoke(p);
-    });
-    bound = true;
-}
-
-void UISkinCategoryPickButton::OnDisable() {
-    if (bound)
-        if (engine::Button* b = button.GetEvenIfDestroyed()) b->onClick.RemoveListener(clickId);
-    bound = false;
-}
+void UISkinCategoryPickButton::OnButtonClicked() { OnClicked.Invoke(this); }
 
 void UISkinCategoryPickButton::Select() {
     if (engine::Image* i = icon.Get()) i->color = selectedColor;
@@ -56,14 +62,7 @@ void UISkinTypePickButton::RemapReferences(const engine::CloneMap& map) {
 
 void UISkinTypePickButton::OnEnable() {
     Translate();
-    if (!button) button = GetComponent<engine::Button>();
-    if (engine::Button* b = button.Get(); b && !bound) {
-        engine::Handle<UISkinTypePickButton> self = this;
-        clickId = b->onClick.AddListener([self] {
-            if (UISkinTypePickButton* p = self.Get()) p->OnButtonClicked();
-        });
-        bound = true;
-    }
+    UISkinPickButtonBinding::OnEnable();
     Skin* worn = applicator ? applicator->GetSkin(type) : nullptr;
     engine::Image* image = icon.Get();
     if (worn) {
@@ -78,12 +77,6 @@ void UISkinTypePickButton::OnEnable() {
         if (image) image->gameObject()->SetActive(false);
         if (engine::Image* d = defualtIcon.Get()) d->gameObject()->SetActive(true);
     }
-}
-
-void UISkinTypePickButton::OnDisable() {
-    if (bound)
-        if (engine::Button* b = button.GetEvenIfDestroyed()) b->onClick.RemoveListener(clickId);
-    bound = false;
 }
 
 void UISkinTypePickButton::OnButtonClicked() {

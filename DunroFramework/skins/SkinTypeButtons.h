@@ -19,25 +19,18 @@ class UISkinsScreen;
 
 namespace DunroFramework::Modules {
 
-class UISkinTypePickButton : public engine::Behaviour {
+// What both pick buttons share: their button (the one on the same object
+// when none is linked) calls OnButtonClicked while they are enabled.
+class UISkinPickButtonBinding : public engine::Behaviour {
 public:
-    std::string typeTerm;
-    DunroSkin::SkinType type = DunroSkin::SkinType::FACE;
-    DunroSkin::SkinApplicator* applicator = nullptr;
-    engine::Handle<engine::TextLabel> nameMesh;
-    engine::Handle<DunroSkin::UISkinsScreen> screen;
-    engine::Handle<engine::Image> icon;
-    engine::Handle<engine::Image> defualtIcon;
     engine::Handle<engine::Button> button;
 
-    UISkinTypePickButton() = default;
-    UISkinTypePickButton(const UISkinTypePickButton&) = default;
-
-    void OnButtonClicked();
-    void Translate();
-    void RemapReferences(const engine::CloneMap& map) override;
+    virtual void OnButtonClicked() = 0;
 
 protected:
+    UISkinPickButtonBinding() = default;
+    UISkinPickButtonBinding(const UISkinPickButtonBinding&) = default;
+
     void OnEnable() override;
     void OnDisable() override;
 
@@ -46,20 +39,40 @@ private:
     engine::NotCloned<bool> bound = false;
 };
 
+class UISkinTypePickButton : public UISkinPickButtonBinding {
+public:
+    std::string typeTerm;
+    DunroSkin::SkinType type = DunroSkin::SkinType::FACE;
+    DunroSkin::SkinApplicator* applicator = nullptr;
+    engine::Handle<engine::TextLabel> nameMesh;
+    engine::Handle<DunroSkin::UISkinsScreen> screen;
+    engine::Handle<engine::Image> icon;
+    engine::Handle<engine::Image> defualtIcon;
+
+    UISkinTypePickButton() = default;
+    UISkinTypePickButton(const UISkinTypePickButton&) = default;
+
+    void OnButtonClicked() override;
+    void Translate();
+    void RemapReferences(const engine::CloneMap& map) override;
+
+protected:
+    void OnEnable() override;
+};
+
 }  // namespace DunroFramework::Modules
 
 namespace DunroFramework::Modules::DunroSkin {
 
 using UISkinTypePickButton = DunroFramework::Modules::UISkinTypePickButton;
 
-class UISkinCategoryPickButton : public engine::Behaviour {
+class UISkinCategoryPickButton : public UISkinPickButtonBinding {
 public:
     engine::NotCloned<ZEMTFramework::Core::Event<UISkinCategoryPickButton*>> OnClicked;
     SkinType category = SkinType::FACE;
     engine::Handle<engine::Image> icon;
     engine::Color selectedColor = engine::Color::white();
     engine::Color inactiveColor = engine::Color::white();
-    engine::Handle<engine::Button> button;
 
     UISkinCategoryPickButton() = default;
     UISkinCategoryPickButton(const UISkinCategoryPickButton&) = default;
@@ -67,15 +80,8 @@ public:
     SkinType Category() const { return category; }
     void Select();
     void Deselect();
+    void OnButtonClicked() override;
     void RemapReferences(const engine::CloneMap& map) override;
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    engine::NotCloned<engine::UIEvent<>::Id> clickId{};
-    engine::NotCloned<bool> bound = false;
 };
 
 }  // namespace DunroFramework::Modules::DunroSkin

@@ -80,18 +80,20 @@ engine::Task<> SceneLoader::StartLoad(std::string name) {
                 slider);
 }
 
-void UISceneLoadButton::Awake() {
+void UISceneButton::Awake() {
     auto* button = GetComponent<engine::Button>();
     if (!button) return;
-    engine::Handle<UISceneLoadButton> self = this;
+    engine::Handle<UISceneButton> self = this;
     listener = button->onClick.AddListener([self] {
-        if (UISceneLoadButton* b = self.Get()) SceneLoader::Instance()->StartLoad(b->sceneName).Forget();
+        if (UISceneButton* b = self.Get()) b->OnClicked();
     });
 }
 
-void UISceneLoadButton::OnDestroy() {
+void UISceneButton::OnDestroy() {
     if (auto* button = GetComponent<engine::Button>(); button && listener) button->onClick.RemoveListener(listener);
     listener = 0;
 }
+
+void UISceneLoadButton::OnClicked() { SceneLoader::Instance()->StartLoad(sceneName).Forget(); }
 
 }  // namespace MorvaneFramework

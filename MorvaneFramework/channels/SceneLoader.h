@@ -3,11 +3,13 @@
 // start and the end on channels and to analytics ("SCENE_LOAD_STARTED_" /
 // "SCENE_LOAD_ENDED_" + the name in upper case, blanks as "_"). At most one;
 // reached through Instance, which makes one when the scenes hold none.
+#include <cstdint>
 #include <string>
 
 #include "MorvaneFramework/channels/EventChannels.h"
 #include "engine/Fwd.h"
 #include "engine/app/SceneLoading.h"
+#include "engine/base/NotCloned.h"
 #include "engine/base/Task.h"
 #include "engine/scene/GameObject.h"
 
@@ -38,17 +40,25 @@ protected:
     void OnDestroy() override;
 };
 
-// A click on the button of its object loads `sceneName`.
-class UISceneLoadButton : public engine::Behaviour {
+// A click on the button of its object goes to the scene `sceneName`; each
+// kind of scene button says how.
+class UISceneButton : public engine::Behaviour {
 public:
     std::string sceneName;
 
 protected:
     void Awake() override;
     void OnDestroy() override;
+    virtual void OnClicked() = 0;
 
 private:
-    std::uint64_t listener = 0;
+    engine::NotCloned<std::uint64_t> listener = 0;
+};
+
+// A click on the button of its object loads `sceneName`.
+class UISceneLoadButton : public UISceneButton {
+protected:
+    void OnClicked() override;
 };
 
 }  // namespace MorvaneFramework

@@ -41,11 +41,7 @@ void UIWheelPiece::SetPiece(const WheelPiece& piece) {
     if (background) background->color = ZEMTFramework::Engine::RarityColor::Background().at(piece.reward->GetRarity());
 }
 
-void UIWheelPiece::RemapReferences(const engine::CloneMap& map) {
-    background = map.Map(background);
-    icon = map.Map(icon);
-    countMesh = map.Map(countMesh);
-}
+void UIWheelPiece::RemapReferences(const engine::CloneMap& map) { map.Remap(background, icon, countMesh); }
 
 // --- the wheel
 
@@ -340,29 +336,15 @@ void UIWheelFrame::OpenWheel() {
 
 // Pointers into the cloned hierarchy follow the clone.
 void PickerWheel::RemapReferences(const engine::CloneMap& map) {
-    linesParent = map.Map(linesParent);
-    PickerWheelTransform = map.Map(PickerWheelTransform);
-    wheelCircle = map.Map(wheelCircle);
-    wheelPiecesParent = map.Map(wheelPiecesParent);
-    audioSource = map.Map(audioSource);
+    map.Remap(linesParent, PickerWheelTransform, wheelCircle, wheelPiecesParent, audioSource);
 }
 
 void UIRouletteScreen::RemapReferences(const engine::CloneMap& map) {
-    spinButton = map.Map(spinButton);
-    roulette = map.Map(roulette);
-    closeButton = map.Map(closeButton);
-    cooldownVisual = map.Map(cooldownVisual);
-    spinningText = map.Map(spinningText);
+    map.Remap(spinButton, roulette, closeButton, cooldownVisual, spinningText);
 }
 
-void UIShopAlarm::RemapReferences(const engine::CloneMap& map) {
-    visual = map.Map(visual);
-    countMesh = map.Map(countMesh);
-}
+void UIShopAlarm::RemapReferences(const engine::CloneMap& map) { map.Remap(visual, countMesh); }
 
-void UIWheelFrame::RemapReferences(const engine::CloneMap& map) {
-    spinButton = map.Map(spinButton);
-    alarm = map.Map(alarm);
-}
+void UIWheelFrame::RemapReferences(const engine::CloneMap& map) { map.Remap(spinButton, alarm); }
 
 }  // namespace MorvaneFramework

@@ -280,19 +280,10 @@ void UIPlaytimeRewardFrame::OnRewardGained() {
 }
 
 // Pointers into the cloned hierarchy follow the clone.
-void UINextPlaytimeRewardTimer::RemapReferences(const engine::CloneMap& map) {
-    timerVisual = map.Map(timerVisual);
-    timerCounter = map.Map(timerCounter);
-}
+void UINextPlaytimeRewardTimer::RemapReferences(const engine::CloneMap& map) { map.Remap(timerVisual, timerCounter); }
 
 void UIPlaytimeRewardFrame::RemapReferences(const engine::CloneMap& map) {
-    availableFocus = map.Map(availableFocus);
-    icon = map.Map(icon);
-    background = map.Map(background);
-    timerCounter = map.Map(timerCounter);
-    countMesh = map.Map(countMesh);
-    claimButton = map.Map(claimButton);
-    alarm = map.Map(alarm);
+    map.Remap(availableFocus, icon, background, timerCounter, countMesh, claimButton, alarm);
 }
 
 }  // namespace MorvaneFramework

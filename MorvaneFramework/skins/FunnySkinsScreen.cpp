@@ -63,14 +63,7 @@ void UIFunnySkinPickButton::Unlock() {
 }
 
 void UIFunnySkinPickButton::RemapReferences(const engine::CloneMap& map) {
-    lockedIcon = map.Map(lockedIcon);
-    newIcon = map.Map(newIcon);
-    selectedFrame = map.Map(selectedFrame);
-    button = map.Map(button);
-    background = map.Map(background);
-    border = map.Map(border);
-    glow = map.Map(glow);
-    icon = map.Map(icon);
+    map.Remap(lockedIcon, newIcon, selectedFrame, button, background, border, glow, icon);
     clickListener = 0;
 }
 
@@ -333,9 +326,6 @@ void UIFunnySkinsScreen::Close() {
     ShowTypeSelector();
 }
 
-void UIFunnySkinCategoryPickButton::RemapReferences(const engine::CloneMap& map) {
-    icon = map.Map(icon);
-    button = map.Map(button);
-}
+void UIFunnySkinCategoryPickButton::RemapReferences(const engine::CloneMap& map) { map.Remap(icon, button); }
 
 }  // namespace MorvaneFramework

@@ -5,11 +5,7 @@
 namespace MorvaneFramework {
 
 void UILanguageButton::RemapReferences(const engine::CloneMap& map) {
-    background = map.Map(background);
-    flagIcon = map.Map(flagIcon);
-    checkIcon = map.Map(checkIcon);
-    languageNameMesh = map.Map(languageNameMesh);
-    button = map.Map(button);
+    map.Remap(background, flagIcon, checkIcon, languageNameMesh, button);
 }
 
 void UILanguageButton::SetLanguage(Language* value) {
@@ -42,10 +38,7 @@ void UILanguageButton::OnDisable() {
     bound = false;
 }
 
-void UILanguageScreen::RemapReferences(const engine::CloneMap& map) {
-    buttonPrefab = map.Map(buttonPrefab);
-    gridParent = map.Map(gridParent);
-}
+void UILanguageScreen::RemapReferences(const engine::CloneMap& map) { map.Remap(buttonPrefab, gridParent); }
 
 void UILanguageScreen::Awake() {
     if (!gridParent || !buttonPrefab || !localizationData) return;

@@ -23,36 +23,16 @@ std::string GeneralNumber(float value) {
 
 }  // namespace
 
-void UIFloatCounter::Awake() {
-    if (!textMesh) textMesh = GetComponent<engine::TextLabel>();
-}
-
-void UIFloatCounter::OnEnable() {
-    if (!variable) return;
-    subscription = variable->OnValueChanged.Subscribe([this] { Refresh(); });
-    Refresh();
-}
-
-void UIFloatCounter::OnDisable() {
-    if (variable) variable->OnValueChanged.Unsubscribe(subscription);
+std::vector<ZEMTFramework::Core::Event<>*> UIFloatCounter::WatchedChanges() {
+    return {variable ? &variable->OnValueChanged : nullptr};
 }
 
 void UIFloatCounter::Refresh() {
     if (variable && textMesh) textMesh->SetText(GeneralNumber(variable->Value()));
 }
 
-void UIIntAlarmCounter::Awake() {
-    if (!textMesh) textMesh = GetComponent<engine::TextLabel>();
-}
-
-void UIIntAlarmCounter::OnEnable() {
-    if (!targetVariable) return;
-    subscription = targetVariable->OnValueChanged.Subscribe([this] { Refresh(); });
-    Refresh();
-}
-
-void UIIntAlarmCounter::OnDisable() {
-    if (targetVariable) targetVariable->OnValueChanged.Unsubscribe(subscription);
+std::vector<ZEMTFramework::Core::Event<>*> UIIntAlarmCounter::WatchedChanges() {
+    return {targetVariable ? &targetVariable->OnValueChanged : nullptr};
 }
 
 void UIIntAlarmCounter::Refresh() {
@@ -62,22 +42,10 @@ void UIIntAlarmCounter::Refresh() {
     if (value >= 1 && textMesh) textMesh->SetText(std::to_string(value));
 }
 
-void UIIntGroupAlarmCounter::Awake() {
-    if (!textMesh) textMesh = GetComponent<engine::TextLabel>();
-}
-
-void UIIntGroupAlarmCounter::OnEnable() {
-    subscriptions.clear();
-    for (IntVariable* v : targetVariables)
-        subscriptions.push_back(v ? v->OnValueChanged.Subscribe([this] { Refresh(); })
-                                  : ZEMTFramework::Core::EventSubscription{});
-    Refresh();
-}
-
-void UIIntGroupAlarmCounter::OnDisable() {
-    for (std::size_t i = 0; i < targetVariables.size() && i < subscriptions.size(); ++i)
-        if (targetVariables[i]) targetVariables[i]->OnValueChanged.Unsubscribe(subscriptions[i]);
-    subscriptions.clear();
+std::vector<ZEMTFramework::Core::Event<>*> UIIntGroupAlarmCounter::WatchedChanges() {
+    std::vector<ZEMTFramework::Core::Event<>*> changes;
+    for (IntVariable* v : targetVariables) changes.push_back(v ? &v->OnValueChanged : nullptr);
+    return changes;
 }
 
 void UIIntGroupAlarmCounter::Refresh() {

@@ -20,54 +20,36 @@ namespace MorvaneFramework {
 
 class UIIntCounter : public UIIntVariableCounter {};
 
-class UIFloatCounter : public engine::Behaviour {
+class UIFloatCounter : public UIVariableLabel {
 public:
     FloatVariable* variable = nullptr;
-    engine::TextLabel* textMesh = nullptr;
-    void Refresh();
+    void Refresh() override;
 
 protected:
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    ZEMTFramework::Core::EventSubscription subscription;
+    std::vector<ZEMTFramework::Core::Event<>*> WatchedChanges() override;
 };
 
 // The badge shows while the value is 1 or more; hidden, the label keeps the
 // number it showed last.
-class UIIntAlarmCounter : public engine::Behaviour {
+class UIIntAlarmCounter : public UIVariableLabel {
 public:
     engine::GameObject* alarmObject = nullptr;
-    engine::TextLabel* textMesh = nullptr;
     IntVariable* targetVariable = nullptr;
-    void Refresh();
+    void Refresh() override;
 
 protected:
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    ZEMTFramework::Core::EventSubscription subscription;
+    std::vector<ZEMTFramework::Core::Event<>*> WatchedChanges() override;
 };
 
 // The same over the sum of several variables.
-class UIIntGroupAlarmCounter : public engine::Behaviour {
+class UIIntGroupAlarmCounter : public UIVariableLabel {
 public:
     engine::GameObject* alarmObject = nullptr;
-    engine::TextLabel* textMesh = nullptr;
     std::vector<IntVariable*> targetVariables;
-    void Refresh();
+    void Refresh() override;
 
 protected:
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    std::vector<ZEMTFramework::Core::EventSubscription> subscriptions;
+    std::vector<ZEMTFramework::Core::Event<>*> WatchedChanges() override;
 };
 
 class UIFloatVariableSlider : public engine::Behaviour {

@@ -7,19 +7,8 @@
 
 namespace MorvaneFramework {
 
-void UIIntVariableCounter::Awake() {
-    if (!textMesh) textMesh = GetComponent<engine::TextLabel>();
-}
-
-void UIIntVariableCounter::OnEnable() {
-    if (!variable) return;
-    subscription = variable->OnValueChanged.Subscribe([this] { Refresh(); });
-    Refresh();
-}
-
-void UIIntVariableCounter::OnDisable() {
-    if (variable) variable->OnValueChanged.Unsubscribe(subscription);
-    subscription = {};
+std::vector<ZEMTFramework::Core::Event<>*> UIIntVariableCounter::WatchedChanges() {
+    return {variable ? &variable->OnValueChanged : nullptr};
 }
 
 void UIIntVariableCounter::Refresh() {

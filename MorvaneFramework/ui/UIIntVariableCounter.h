@@ -1,24 +1,20 @@
 #pragma once
 // Shows an IntVariable as decimal text and follows its changes.
+#include <vector>
+
 #include "MorvaneFramework/Fwd.h"
-#include "core/base/Event.h"
-#include "engine/Fwd.h"
-#include "engine/scene/GameObject.h"
+#include "MorvaneFramework/ui/UIVariableLabel.h"
 
 namespace MorvaneFramework {
 
-class UIIntVariableCounter : public engine::Behaviour {
+class UIIntVariableCounter : public UIVariableLabel {
 public:
-    engine::TextLabel* textMesh = nullptr;
     IntVariable* variable = nullptr;
 
-    void Refresh();
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
+    void Refresh() override;
 
-private:
-    ZEMTFramework::Core::EventSubscription subscription;
+protected:
+    std::vector<ZEMTFramework::Core::Event<>*> WatchedChanges() override;
 };
 
 }  // namespace MorvaneFramework

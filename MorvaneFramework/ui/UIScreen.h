@@ -27,8 +27,8 @@ struct ScreenLockServices {
     static ILockService*& Camera();
 };
 
-class UIScreen : public engine::Behaviour, public INeedCursor {
-public:
+// What the game does while a screen or a popup is shown, as authored.
+struct ScreenFlags {
     bool LockMove = true;
     bool LockCamera = true;
     bool HideHUD = true;
@@ -36,6 +36,10 @@ public:
     bool PauseAllSounds = false;
     bool PauseMusic = false;
     bool ShowCursor = true;
+};
+
+class UIScreen : public engine::Behaviour, public INeedCursor, public ScreenFlags {
+public:
     engine::NotCloned<ZEMTFramework::Core::Event<>> OnOpened;
     engine::NotCloned<ZEMTFramework::Core::Event<>> OnClosed;
     CursorRequestHolder* cursorRequestHolder = nullptr;

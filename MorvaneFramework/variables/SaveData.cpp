@@ -6,20 +6,31 @@
 
 namespace MorvaneFramework {
 
+namespace {
+
+// The five tables by their member names, in field order: what the writer
+// writes and the reader reads.
+template <class Data, class Visit>
+void ForEachTable(Data& data, Visit&& visit) {
+    visit("intSaveDict", data.intSaveDict);
+    visit("boolSaveDict", data.boolSaveDict);
+    visit("floatSaveDict", data.floatSaveDict);
+    visit("stringSaveDict", data.stringSaveDict);
+    visit("longSaveDict", data.longSaveDict);
+}
+
+}  // namespace
+
 std::string ToJson(const SaveData& data) {
     using namespace KeyValueJson;
     std::string out = "{\"timestamp\":";
     AppendValue(out, data.timestamp);
-    out += ",\"intSaveDict\":";
-    AppendTable(out, data.intSaveDict);
-    out += ",\"boolSaveDict\":";
-    AppendTable(out, data.boolSaveDict);
-    out += ",\"floatSaveDict\":";
-    AppendTable(out, data.floatSaveDict);
-    out += ",\"stringSaveDict\":";
-    AppendTable(out, data.stringSaveDict);
-    out += ",\"longSaveDict\":";
-    AppendTable(out, data.longSaveDict);
+    ForEachTable(data, [&out](const char* name, const auto& table) {
+        out += ",\"";
+        out += name;
+        out += "\":";
+        AppendTable(out, table);
+    });
     out += '}';
     return out;
 }
@@ -37,11 +48,9 @@ bool FromJson(const std::string& text, SaveData& data, std::string& error, std::
     SaveData read;
     if (!record.contains("timestamp") || !KeyValueJson::ReadValue(record["timestamp"], read.timestamp))
         problems.emplace_back("\"timestamp\" is missing or not an integer");
-    KeyValueJson::ReadTable(record, "intSaveDict", read.intSaveDict, problems);
-    KeyValueJson::ReadTable(record, "boolSaveDict", read.boolSaveDict, problems);
-    KeyValueJson::ReadTable(record, "floatSaveDict", read.floatSaveDict, problems);
-    KeyValueJson::ReadTable(record, "stringSaveDict", read.stringSaveDict, problems);
-    KeyValueJson::ReadTable(record, "longSaveDict", read.longSaveDict, problems);
+    ForEachTable(read, [&record, &problems](const char* name, auto& table) {
+        KeyValueJson::ReadTable(record, name, table, problems);
+    });
     data = std::move(read);
     return true;
 }

@@ -26,6 +26,7 @@
 #include "MorvaneFramework/ui/UISettingsScreen.h"
 #include "MorvaneFramework/variables/Variables.h"
 #include "OpenOnes.h"
+#include "StepWalk.h"
 #include "engine/base/Log.h"
 #include "engine/driver/Engine.h"
 #include "engine/scene/Scene.h"
@@ -566,18 +567,7 @@ MenuTour::~MenuTour() = default;
 bool MenuTour::Done() const { return walk->step == Walk::Step::Done; }
 
 bool MenuTour::Step() {
-    static_assert(std::size(Walk::kSteps) == static_cast<std::size_t>(Walk::Step::Done));
-    Walk& w = *walk;
-    if (w.step == Walk::Step::Done) return true;
-    if (w.wait > 0) {
-        --w.wait;
-        return false;
-    }
-    // Through a pointer to the table: UBSan's bounds check misreads the index
-    // into an array of member-function pointers and reports an address.
-    void (Walk::*const* steps)() = Walk::kSteps;
-    (w.*steps[static_cast<std::size_t>(w.step)])();
-    return w.step == Walk::Step::Done;
+    return WalkOneFrame(*walk, [] {});
 }
 
 }  // namespace game

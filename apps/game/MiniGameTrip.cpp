@@ -9,6 +9,7 @@
 #include "DunroFramework/windows/stack/Window.h"
 #include "OpenOnes.h"
 #include "ScriptedPlayer.h"
+#include "StepWalk.h"
 #include "engine/base/Time.h"
 #include "engine/driver/Engine.h"
 #include "engine/scene/Scene.h"
@@ -223,20 +224,12 @@ MiniGameTrip::MiniGameTrip(engine::Engine& engine, ScriptedPlayer& pilot, TellFn
 MiniGameTrip::~MiniGameTrip() { pilot.HoldStick(std::nullopt); }
 
 bool MiniGameTrip::Step() {
-    static_assert(std::size(Walk::kSteps) == static_cast<std::size_t>(Walk::Step::Done));
     Walk& w = *walk;
-    if (w.step == Walk::Step::Done) return true;
-    if (w.wait > 0) {
-        --w.wait;
-        return false;
-    }
-    w.launcher = DunroFramework::MiniGameLauncher::Current();
-    w.frame = engine::Time::frameCount();
-    // Through a pointer to the table: UBSan's bounds check misreads the index
-    // into an array of member-function pointers and reports an address.
-    void (Walk::*const* steps)() = Walk::kSteps;
-    (w.*steps[static_cast<std::size_t>(w.step)])();
-    return w.step == Walk::Step::Done;
+    return WalkOneFrame(w, [&w] {
+        // What the current frame shows.
+        w.launcher = DunroFramework::MiniGameLauncher::Current();
+        w.frame = engine::Time::frameCount();
+    });
 }
 
 }  // namespace game

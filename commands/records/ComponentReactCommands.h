@@ -19,83 +19,68 @@ namespace Commands {
 template <typename T>
 concept ReactedComponent = std::is_base_of_v<ZEMTFramework::Core::IComponent, T>;
 
+// The component a reaction is about, for every form below.
+template <typename T>
+struct ComponentReactValue {
+    T* Value = nullptr;
+
+    ComponentReactValue() = default;
+    explicit ComponentReactValue(T* value) : Value(value) {}
+};
+
 // A component of type T was added to some entity of this world (or has just
 // been set up).
 template <typename T>
     requires ReactedComponent<T>
-struct AddComponentReactGlobalCommand : ZEMTFramework::Core::IGlobalCommand {
-    T* Value = nullptr;
-
-    AddComponentReactGlobalCommand() = default;
-    explicit AddComponentReactGlobalCommand(T* value) : Value(value) {}
+struct AddComponentReactGlobalCommand : ZEMTFramework::Core::IGlobalCommand, ComponentReactValue<T> {
+    using ComponentReactValue<T>::ComponentReactValue;
 };
 
 // A component of type T is being removed from some entity of this world.
 template <typename T>
     requires ReactedComponent<T>
-struct RemoveComponentReactGlobalCommand : ZEMTFramework::Core::IGlobalCommand {
-    T* Value = nullptr;
-
-    RemoveComponentReactGlobalCommand() = default;
-    explicit RemoveComponentReactGlobalCommand(T* value) : Value(value) {}
+struct RemoveComponentReactGlobalCommand : ZEMTFramework::Core::IGlobalCommand, ComponentReactValue<T> {
+    using ComponentReactValue<T>::ComponentReactValue;
 };
 
 // A component that is a T was added in this world (T may be an interface).
 template <typename T>
-struct ComponentReactByTypeGlobalCommand : ZEMTFramework::Core::IGlobalCommand {
-    T* Value = nullptr;
-
-    ComponentReactByTypeGlobalCommand() = default;
-    explicit ComponentReactByTypeGlobalCommand(T* value) : Value(value) {}
+struct ComponentReactByTypeGlobalCommand : ZEMTFramework::Core::IGlobalCommand, ComponentReactValue<T> {
+    using ComponentReactValue<T>::ComponentReactValue;
 };
 
 // A component that is a T was removed in this world.
 template <typename T>
-struct RemoveComponentReactByTypeGlobalCommand : ZEMTFramework::Core::IGlobalCommand {
-    T* Value = nullptr;
-
-    RemoveComponentReactByTypeGlobalCommand() = default;
-    explicit RemoveComponentReactByTypeGlobalCommand(T* value) : Value(value) {}
+struct RemoveComponentReactByTypeGlobalCommand : ZEMTFramework::Core::IGlobalCommand, ComponentReactValue<T> {
+    using ComponentReactValue<T>::ComponentReactValue;
 };
 
 // A component of type T has been added to the receiving entity and
 // initialised.
 template <typename T>
     requires ReactedComponent<T>
-struct AddComponentReactLocalCommand : ZEMTFramework::Core::ICommand {
-    T* Value = nullptr;
-
-    AddComponentReactLocalCommand() = default;
-    explicit AddComponentReactLocalCommand(T* value) : Value(value) {}
+struct AddComponentReactLocalCommand : ZEMTFramework::Core::ICommand, ComponentReactValue<T> {
+    using ComponentReactValue<T>::ComponentReactValue;
 };
 
 // A component of type T has been removed from the receiving entity.
 template <typename T>
     requires ReactedComponent<T>
-struct RemoveComponentReactLocalCommand : ZEMTFramework::Core::ICommand {
-    T* Value = nullptr;
-
-    RemoveComponentReactLocalCommand() = default;
-    explicit RemoveComponentReactLocalCommand(T* value) : Value(value) {}
+struct RemoveComponentReactLocalCommand : ZEMTFramework::Core::ICommand, ComponentReactValue<T> {
+    using ComponentReactValue<T>::ComponentReactValue;
 };
 
 // A component that is a T has been added to the receiving entity. (The two
 // local by-type names lack the word Local; their senders' names have it.)
 template <typename T>
-struct ComponentReactByTypeCommand : ZEMTFramework::Core::ICommand {
-    T* Value = nullptr;
-
-    ComponentReactByTypeCommand() = default;
-    explicit ComponentReactByTypeCommand(T* value) : Value(value) {}
+struct ComponentReactByTypeCommand : ZEMTFramework::Core::ICommand, ComponentReactValue<T> {
+    using ComponentReactValue<T>::ComponentReactValue;
 };
 
 // A component that is a T has been removed from the receiving entity.
 template <typename T>
-struct RemoveComponentReactByTypeCommand : ZEMTFramework::Core::ICommand {
-    T* Value = nullptr;
-
-    RemoveComponentReactByTypeCommand() = default;
-    explicit RemoveComponentReactByTypeCommand(T* value) : Value(value) {}
+struct RemoveComponentReactByTypeCommand : ZEMTFramework::Core::ICommand, ComponentReactValue<T> {
+    using ComponentReactValue<T>::ComponentReactValue;
 };
 
 }  // namespace Commands

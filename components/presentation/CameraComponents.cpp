@@ -10,10 +10,7 @@ engine::Camera* FindCamera(const ZEMTFramework::Core::Actor* actor) {
 }
 }  // namespace
 
-void CameraTagComponent::SetActor(ZEMTFramework::Core::Actor* value) { actor = value; }
-void CameraTagComponent::Init() { camera = FindCamera(actor.Get()); }
-
-void MainCameraComponent::SetActor(ZEMTFramework::Core::Actor* value) { actor = value; }
-void MainCameraComponent::Init() { camera = FindCamera(actor.Get()); }
+void ActorCameraComponent::SetActor(ZEMTFramework::Core::Actor* value) { actor = value; }
+void ActorCameraComponent::Init() { camera = FindCamera(actor.Get()); }
 
 }  // namespace Components

@@ -15,39 +15,30 @@ namespace Components {
 
 // The first camera on the actor's scene object or below it (inactive ones
 // too), taken at Init; null when there is none.
+class ActorCameraComponent : public ZEMTFramework::Core::BaseComponent, public ZEMTFramework::Core::IHaveActor {
+public:
+    ZEMTFramework::Core::Actor* GetActor() const override { return actor.Get(); }
+    void SetActor(ZEMTFramework::Core::Actor* value) override;
+    engine::Camera* Camera() const { return camera.Get(); }
+    void Init() override;
+
+private:
+    engine::Handle<ZEMTFramework::Core::Actor> actor;
+    engine::Handle<engine::Camera> camera;
+};
+
 ZEMT_DOC(Doc::Camera, Doc::Tag, "the camera of the actor")
 ZEMT_COMPONENT
-class CameraTagComponent : public ZEMTFramework::Core::BaseComponent, public ZEMTFramework::Core::IHaveActor {
+class CameraTagComponent : public ActorCameraComponent {
 public:
     // Names the camera (editor-set).
     std::shared_ptr<ZEMTFramework::Engine::IdentifierContainer> CameraIdentifier;
-
-    ZEMTFramework::Core::Actor* GetActor() const override { return actor.Get(); }
-    void SetActor(ZEMTFramework::Core::Actor* value) override;
-    engine::Camera* Camera() const { return camera.Get(); }
-    void Init() override;
-
-private:
-    engine::Handle<ZEMTFramework::Core::Actor> actor;
-    engine::Handle<engine::Camera> camera;
 };
 
-// The world's main camera, found as CameraTagComponent finds its camera.
+// The world's main camera.
 ZEMT_DOC(Doc::Camera, Doc::ZEMT, "the world's main camera")
 ZEMT_COMPONENT
-class MainCameraComponent : public ZEMTFramework::Core::BaseComponent,
-                            public ZEMTFramework::Core::IWorldSingleComponent,
-                            public ZEMTFramework::Core::IHaveActor {
-public:
-    ZEMTFramework::Core::Actor* GetActor() const override { return actor.Get(); }
-    void SetActor(ZEMTFramework::Core::Actor* value) override;
-    engine::Camera* Camera() const { return camera.Get(); }
-    void Init() override;
-
-private:
-    engine::Handle<ZEMTFramework::Core::Actor> actor;
-    engine::Handle<engine::Camera> camera;
-};
+class MainCameraComponent : public ActorCameraComponent, public ZEMTFramework::Core::IWorldSingleComponent {};
 
 // Marks the follow camera's entity.
 ZEMT_DOC(Doc::Camera, Doc::Tag, "marks the follow camera")

@@ -98,14 +98,19 @@ Guid Guid::Parse(std::string_view text) {
     throw ArgumentException("Guid should contain 32 digits with 4 dashes (xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx).");
 }
 
-std::string Guid::ToString() const {
+void Guid::WriteText(char* out) const {
     static constexpr char kHex[] = "0123456789abcdef";
-    std::string s(36, '-');
+    out[8] = out[13] = out[18] = out[23] = '-';
     for (int byte = 0; byte < 16; ++byte) {
         const std::uint8_t v = bytes_[kTextOrder[byte]];
-        s[static_cast<std::size_t>(kTextOffset[byte])] = kHex[v >> 4];
-        s[static_cast<std::size_t>(kTextOffset[byte]) + 1] = kHex[v & 0xF];
+        out[kTextOffset[byte]] = kHex[v >> 4];
+        out[kTextOffset[byte] + 1] = kHex[v & 0xF];
     }
+}
+
+std::string Guid::ToString() const {
+    std::string s(TextLength, '-');
+    WriteText(s.data());
     return s;
 }
 

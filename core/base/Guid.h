@@ -30,6 +30,10 @@ public:
 
     // Lowercase 8-4-4-4-12.
     std::string ToString() const;
+    // The same text into `out`, which has room for TextLength characters
+    // (no terminator): the writers format guids where they go.
+    static constexpr std::size_t TextLength = 36;
+    void WriteText(char* out) const;
 
     const Bytes& ToByteArray() const { return bytes_; }
     bool IsEmpty() const { return *this == Guid{}; }

@@ -104,27 +104,7 @@ public:
 
     // Yields the slot indices of live entries in slot order; read keys and
     // values with GetKeyByIndex and GetValueByIndex.
-    struct Enumerator {
-        const IntHashMap* hashMap;
-        int index = 0;
-        int current = 0;
-
-        bool MoveNext() {
-            if (index < hashMap->LastIndex) {
-                index = Chains::NextLive(*hashMap, index);
-                if (index < hashMap->LastIndex) {
-                    current = index++;
-                    return true;
-                }
-            }
-            index = hashMap->LastIndex + 1;
-            current = 0;
-            return false;
-        }
-        int Current() const { return current; }
-        void Reset() { index = current = 0; }
-        void Dispose() {}
-    };
+    using Enumerator = typename IntHashChains<IntHashMap>::Enumerator;
     Enumerator GetEnumerator() const { return Enumerator{this, 0, 0}; }
 
     EnumeratorIterator<Enumerator> begin() const { return EnumeratorIterator<Enumerator>::Begin(GetEnumerator()); }
@@ -143,17 +123,15 @@ private:
     }
 
     static constexpr int Step = 1;
-    int& ChainCount() { return Count; }
-    int& ChainLast() { return LastIndex; }
-    int ChainLast() const { return LastIndex; }
-    int& ChainFree() { return FreeIndex; }
-    int& ChainMask() { return CapacityMinusOne; }
-    int ChainMask() const { return CapacityMinusOne; }
+    static constexpr ChainCounters<IntHashMap> ChainCounterFields() {
+        return {&IntHashMap::Count, &IntHashMap::LastIndex, &IntHashMap::FreeIndex, &IntHashMap::CapacityMinusOne};
+    }
     int& ChainKey(int i) { return slots[static_cast<std::size_t>(i)].key; }
     int ChainKey(int i) const { return slots[static_cast<std::size_t>(i)].key; }
     int& ChainNext(int i) { return slots[static_cast<std::size_t>(i)].next; }
     int ChainNext(int i) const { return slots[static_cast<std::size_t>(i)].next; }
     int ChainEnd() const { return Capacity; }
+    int ChainYield(int i) const { return i; }
     void ChainResize(int newCapacity) {
         slots.resize(static_cast<std::size_t>(newCapacity));
         ArrayHelpers::Grow(Data, newCapacity);

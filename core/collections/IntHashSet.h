@@ -50,28 +50,7 @@ public:
 
     void Clear() { Chains::Clear(*this); }
 
-    struct Enumerator {
-        const IntHashSet* set;
-        int index = 0;
-        int current = 0;
-
-        bool MoveNext() {
-            if (index < set->lastIndex) {
-                index = Chains::NextLive(*set, index);
-                if (index < set->lastIndex) {
-                    current = set->slots[static_cast<std::size_t>(index)] - 1;
-                    index += 2;
-                    return true;
-                }
-            }
-            index = set->lastIndex + 1;
-            current = 0;
-            return false;
-        }
-        int Current() const { return current; }
-        void Reset() { index = current = 0; }
-        void Dispose() {}
-    };
+    using Enumerator = IntHashChains<IntHashSet>::Enumerator;
     Enumerator GetEnumerator() const { return Enumerator{this, 0, 0}; }
 
     EnumeratorIterator<Enumerator> begin() const { return EnumeratorIterator<Enumerator>::Begin(GetEnumerator()); }
@@ -82,17 +61,15 @@ private:
     friend Chains;
 
     static constexpr int Step = 2;
-    int& ChainCount() { return length; }
-    int& ChainLast() { return lastIndex; }
-    int ChainLast() const { return lastIndex; }
-    int& ChainFree() { return freeIndex; }
-    int& ChainMask() { return capacityMinusOne; }
-    int ChainMask() const { return capacityMinusOne; }
+    static constexpr ChainCounters<IntHashSet> ChainCounterFields() {
+        return {&IntHashSet::length, &IntHashSet::lastIndex, &IntHashSet::freeIndex, &IntHashSet::capacityMinusOne};
+    }
     int& ChainKey(int p) { return slots[static_cast<std::size_t>(p)]; }
     int ChainKey(int p) const { return slots[static_cast<std::size_t>(p)]; }
     int& ChainNext(int p) { return slots[static_cast<std::size_t>(p + 1)]; }
     int ChainNext(int p) const { return slots[static_cast<std::size_t>(p + 1)]; }
     int ChainEnd() const { return 2 * capacity; }
+    int ChainYield(int p) const { return slots[static_cast<std::size_t>(p)] - 1; }
     void ChainResize(int newCapacity) {
         slots.resize(static_cast<std::size_t>(2 * newCapacity), 0);
         capacity = newCapacity;

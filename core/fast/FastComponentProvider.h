@@ -60,12 +60,7 @@ public:
 
     int TypeIndexProvider() const override { return TypeIndex; }
 
-    T& AddComponent(std::uint16_t slot) {
-        Components[slot] = T{};
-        Add(slot);
-        return Components[slot];
-    }
-    T& AddComponent(std::uint16_t slot, const T& component) {
+    T& AddComponent(std::uint16_t slot, const T& component = T{}) {
         Components[slot] = component;
         Add(slot);
         return Components[slot];
@@ -128,11 +123,7 @@ public:
     static bool IsFastEntityAlive(const FastEntity& fastEntity);
 
     template <typename T>
-    static T& AddComponent(const FastEntity& e) {
-        return FastComponentProvider<T>::Of(e.World).AddComponent(e.Index);
-    }
-    template <typename T>
-    static T& AddComponent(const FastEntity& e, const T& component) {
+    static T& AddComponent(const FastEntity& e, const T& component = T{}) {
         return FastComponentProvider<T>::Of(e.World).AddComponent(e.Index, component);
     }
     template <typename T>

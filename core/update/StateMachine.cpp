@@ -14,7 +14,7 @@ void BaseFSMState::EndState() { stateMachine->NextState(); }
 
 bool BaseFSMState::IsCurrentState() const { return stateMachine->CurrentState() == StateID(); }
 
-StateMachine::StateMachine(Entity* owner, bool manualUpdate) : owner(owner), manualUpdate(manualUpdate) {
+StateMachine::StateMachine(Entity* owner, bool manualUpdate) : owner(owner) {
     states.reserve(8);
     transitions.reserve(2);
     commonTransitions.reserve(2);

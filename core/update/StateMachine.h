@@ -108,7 +108,6 @@ private:
     std::vector<std::shared_ptr<ITransition>> commonTransitions;
     std::deque<int> changeState;
     Entity* owner;
-    bool manualUpdate;
     // The world whose update loop lists the machine, while it does.
     World* joinedWorld = nullptr;
     int currentState = 0;

@@ -166,25 +166,28 @@ private:
     std::vector<std::function<void()>> running;
 };
 
+// The entity a component wait watches; running does nothing, the wait is in
+// IsComplete.
+struct EntityWaitJob : IZemtJob {
+    Core::Entity* Entity = nullptr;
+    EntityWaitJob() = default;
+    explicit EntityWaitJob(Core::Entity* entity) : Entity(entity) {}
+    void Run() {}
+};
+
 // Completes once the entity holds a component of type T.
 ZEMT_DOC(Doc::ZEMT, Doc::Job, "job that completes once the entity holds a component of the given type")
 template <typename T>
-struct WaitFor : IZemtJob {
-    Core::Entity* Entity = nullptr;
-    WaitFor() = default;
-    explicit WaitFor(Core::Entity* entity) : Entity(entity) {}
-    void Run() {}
+struct WaitFor : EntityWaitJob {
+    using EntityWaitJob::EntityWaitJob;
     bool IsComplete() const { return Entity != nullptr && Entity->template ContainsMask<T>(); }
 };
 
 // Completes once the entity no longer holds a component of type T.
 ZEMT_DOC(Doc::ZEMT, Doc::Job, "job that completes once the entity no longer holds a component of the given type")
 template <typename T>
-struct WaitRemove : IZemtJob {
-    Core::Entity* Entity = nullptr;
-    WaitRemove() = default;
-    explicit WaitRemove(Core::Entity* entity) : Entity(entity) {}
-    void Run() {}
+struct WaitRemove : EntityWaitJob {
+    using EntityWaitJob::EntityWaitJob;
     bool IsComplete() const { return Entity == nullptr || !Entity->template ContainsMask<T>(); }
 };
 

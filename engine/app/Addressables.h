@@ -108,11 +108,8 @@ public:
             return result;
         }
     };
-    Awaiter operator co_await() const {
-        Awaiter a;
-        a.load = load_;
-        return a;
-    }
+    // Awaiting is waiting with no token.
+    Awaiter operator co_await() const { return WaitAsync(CancellationToken::None()); }
     Awaiter WaitAsync(CancellationToken token) const {
         Awaiter a;
         a.load = load_;

@@ -354,11 +354,8 @@ public:
             }
         }
     };
-    Awaiter operator co_await() const {
-        Awaiter a;
-        a.state = state_;
-        return a;
-    }
+    // Awaiting is waiting with no token.
+    Awaiter operator co_await() const { return WaitAsync(CancellationToken::None()); }
     Awaiter WaitAsync(CancellationToken token) const {
         Awaiter a;
         a.state = state_;

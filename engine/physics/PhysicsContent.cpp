@@ -14,16 +14,8 @@ namespace engine {
 namespace {
 
 using nlohmann::json;
-// The plain fields are the content fields; physics adds points.
+// The plain fields and points are the content fields; physics adds flat points.
 using ContentFields::Read;
-
-void Read(const json& j, const char* field, glm::vec3& out) {
-    if (!j.contains(field)) return;
-    const json& v = j.at(field);
-    if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number())
-        throw std::runtime_error(std::string("field \"") + field + "\" must be an array of 3 numbers");
-    out = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
-}
 
 void Read(const json& j, const char* field, glm::vec2& out) {
     if (!j.contains(field)) return;

@@ -39,6 +39,16 @@ const detail::PhysicsEntry* Hit(const btCollisionObject* o, const btCollisionWor
     return PhysicsWorld::Impl::EntryOf(o, info ? info->m_triangleIndex : -1);
 }
 
+// A ray's or a sweep's hit of `o`, kept when its collider passes; the
+// normal is turned into world space when it comes in the object's.
+void KeepHit(std::vector<Found>& found, int mask, bool triggers, const btCollisionObject* o,
+             const btCollisionWorld::LocalShapeInfo* info, float fraction, const btVector3& point,
+             const btVector3& normal, bool normalInWorldSpace) {
+    const detail::PhysicsEntry* e = Hit(o, info);
+    if (!PhysicsWorld::Impl::Accepts(e, mask, triggers)) return;
+    Keep(found, e, fraction, point, normalInWorldSpace ? normal : o->getWorldTransform().getBasis() * normal);
+}
+
 struct AllRayHits : btCollisionWorld::RayResultCallback {
     std::vector<Found>& found;
     btVector3 from, to;
@@ -48,12 +58,8 @@ struct AllRayHits : btCollisionWorld::RayResultCallback {
         : found(f), from(a), to(b), mask(m), triggers(t) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override { return MayHit(proxy, mask, triggers); }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-        const detail::PhysicsEntry* e = Hit(r.m_collisionObject, r.m_localShapeInfo);
-        if (!PhysicsWorld::Impl::Accepts(e, mask, triggers)) return m_closestHitFraction;
-        const btVector3 n = normalInWorldSpace
-                                ? r.m_hitNormalLocal
-                                : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        Keep(found, e, r.m_hitFraction, from.lerp(to, r.m_hitFraction), n);
+        KeepHit(found, mask, triggers, r.m_collisionObject, r.m_localShapeInfo, r.m_hitFraction,
+                from.lerp(to, r.m_hitFraction), r.m_hitNormalLocal, normalInWorldSpace);
         return m_closestHitFraction;  // keep looking
     }
 };
@@ -65,12 +71,8 @@ struct AllConvexHits : btCollisionWorld::ConvexResultCallback {
     AllConvexHits(std::vector<Found>& f, int m, bool t) : found(f), mask(m), triggers(t) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override { return MayHit(proxy, mask, triggers); }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-        const detail::PhysicsEntry* e = Hit(r.m_hitCollisionObject, r.m_localShapeInfo);
-        if (!PhysicsWorld::Impl::Accepts(e, mask, triggers)) return m_closestHitFraction;
-        const btVector3 n = normalInWorldSpace
-                                ? r.m_hitNormalLocal
-                                : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        Keep(found, e, r.m_hitFraction, r.m_hitPointLocal, n);
+        KeepHit(found, mask, triggers, r.m_hitCollisionObject, r.m_localShapeInfo, r.m_hitFraction, r.m_hitPointLocal,
+                r.m_hitNormalLocal, normalInWorldSpace);
         return m_closestHitFraction;
     }
 };

@@ -21,7 +21,7 @@ namespace engine {
 namespace {
 
 using nlohmann::json;
-// The plain fields are the content fields; presentation adds colours and points.
+// The plain fields and points are the content fields; presentation adds colours.
 using ContentFields::Read;
 
 [[noreturn]] void Bad(const char* field, const char* what) {
@@ -35,15 +35,6 @@ void Read(const json& j, const char* field, Color& out) {
     for (const json& c : v)
         if (!c.is_number()) Bad(field, "an array of 3 or 4 numbers");
     out = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v.size() == 4 ? v[3].get<float>() : 1.f};
-}
-
-void Read(const json& j, const char* field, glm::vec3& out) {
-    if (!j.contains(field)) return;
-    const json& v = j.at(field);
-    if (!v.is_array() || v.size() != 3) Bad(field, "an array of 3 numbers");
-    for (const json& c : v)
-        if (!c.is_number()) Bad(field, "an array of 3 numbers");
-    out = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
 }
 
 template <class E>

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <exception>
 
-#include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -63,17 +62,8 @@ bool BackButtonAbove(GameObject* a, const RaycastResult& aHit, GameObject* b, co
 }  // namespace
 
 void ExecuteEvents::ReportHandlerException(GameObject* target) {
-    const std::exception_ptr error = std::current_exception();
-    std::string message = "unknown error";
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        message = e.what();
-    } catch (...) {
-    }
-    Log::Error("Exception in a UI event handler of '" + (target ? target->name() : std::string()) + "': " + message);
-    if (Scene* scene = target ? target->scene() : nullptr; scene && scene->onBehaviourException)
-        scene->onBehaviourException(error);
+    Scene::ReportBehaviourException(target ? target->scene() : nullptr, "a UI event handler", target,
+                                    std::current_exception());
 }
 
 // ---- finding the event system --------------------------------------------------

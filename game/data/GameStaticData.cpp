@@ -34,6 +34,26 @@ glm::vec3 Point(const nlohmann::json& object, const std::string& field, const st
     return C::Vec3(*it, field, file);
 }
 
+// Each entry of the list `field`, an object, with the name of its place
+// ("Field[2]").
+template <typename Read>
+void ForEachRecord(const nlohmann::json& json, const std::string& field, const std::string& file, Read read) {
+    const auto& list = C::List(json, field, file);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const std::string at = field + "[" + std::to_string(i) + "]";
+        if (!list[i].is_object()) throw C::ContentError(file, at, "expected an object");
+        read(list[i], at);
+    }
+}
+
+// The member `key` of the record at `at`, which must be there.
+const nlohmann::json& Required(const nlohmann::json& record, const char* key, const std::string& at,
+                               const std::string& file) {
+    auto it = record.find(key);
+    if (it == record.end()) throw C::ContentError(file, at + "." + key, "missing");
+    return *it;
+}
+
 const BodyTypesPerLevel& RecordFor(const std::vector<BodyTypesPerLevel>& records, ModeId mode) {
     for (const auto& record : records)
         if (record.modeId == mode) return record;
@@ -86,22 +106,17 @@ std::vector<BodyType> BodyTypesPerLevelStaticData::GetOptionalForLevel(ModeId mo
 
 BodyTypesPerLevelStaticData BodyTypesPerLevelStaticData::FromJson(const nlohmann::json& json, const std::string& file) {
     BodyTypesPerLevelStaticData d;
-    const auto& list = C::List(json, "BodyTypes", file);
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        const std::string at = "BodyTypes[" + std::to_string(i) + "]";
-        if (!list[i].is_object()) throw C::ContentError(file, at, "expected an object");
+    ForEachRecord(json, "BodyTypes", file, [&](const nlohmann::json& entry, const std::string& at) {
         BodyTypesPerLevel record;
-        auto mode = list[i].find("modeId");
-        if (mode == list[i].end()) throw C::ContentError(file, at + ".modeId", "missing");
-        record.modeId = static_cast<ModeId>(C::Enum(*mode, kModes, at + ".modeId", file));
+        record.modeId = static_cast<ModeId>(C::Enum(Required(entry, "modeId", at, file), kModes, at + ".modeId", file));
         try {
-            record.Types = EnumList<BodyType>(list[i], "Types", BodyTypeNames, file);
-            record.OptionalAllowed = EnumList<BodyType>(list[i], "OptionalAllowed", BodyTypeNames, file);
+            record.Types = EnumList<BodyType>(entry, "Types", BodyTypeNames, file);
+            record.OptionalAllowed = EnumList<BodyType>(entry, "OptionalAllowed", BodyTypeNames, file);
         } catch (const C::ContentError& e) {
             throw C::ContentError(file, at + "." + e.Field, e.Message);
         }
         d.BodyTypes.push_back(std::move(record));
-    }
+    });
     return d;
 }
 
@@ -179,17 +194,12 @@ CataclysmStaticData CataclysmStaticData::FromJson(const nlohmann::json& json, co
 
 CharacterSelectWindowConfig CharacterSelectWindowConfig::FromJson(const nlohmann::json& json, const std::string& file) {
     CharacterSelectWindowConfig d;
-    const auto& list = C::List(json, "CharactersAvailable", file);
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        const std::string at = "CharactersAvailable[" + std::to_string(i) + "]";
-        if (!list[i].is_object()) throw C::ContentError(file, at, "expected an object");
+    ForEachRecord(json, "CharactersAvailable", file, [&](const nlohmann::json& entry, const std::string& at) {
         CharacterSetup setup;
-        auto type = list[i].find("BodyType");
-        if (type == list[i].end()) throw C::ContentError(file, at + ".BodyType", "missing");
-        setup.BodyType = ReadBodyType(*type, at + ".BodyType", file);
-        setup.Preview = C::TextOr(list[i], "Preview", file);
+        setup.BodyType = ReadBodyType(Required(entry, "BodyType", at, file), at + ".BodyType", file);
+        setup.Preview = C::TextOr(entry, "Preview", file);
         d.CharactersAvailable.push_back(std::move(setup));
-    }
+    });
     return d;
 }
 

@@ -19,17 +19,12 @@ void ReadBody(CataclysmBody& c, const json& j, const char* name) { ObjectLink(c,
 }  // namespace
 
 void RegisterCataclysmBehaviours() {
-    ComponentRegistry::Register<CataclysmCycle>("CataclysmCycle", [](CataclysmCycle& c, const json& j) {
-        Only(j, {"tornadoPrefab", "mrBlackPrefab", "tsunamiPrefab", "lavaPrefab", "staticData", "playerTransform"});
-        Read(j, "tornadoPrefab", c.tornadoPrefab);
-        Read(j, "mrBlackPrefab", c.mrBlackPrefab);
-        Read(j, "tsunamiPrefab", c.tsunamiPrefab);
-        Read(j, "lavaPrefab", c.lavaPrefab);
-        Read(j, "staticData", c.staticData);
-        Read(j, "playerTransform", c.playerTransform);
-    });
-    ComponentRegistry::Register<CataclysmManager>("CataclysmManager",
-                                                  [](CataclysmManager&, const json& j) { Only(j, {}); });
+    using C = CataclysmCycle;
+    RegisterFields<C>("CataclysmCycle", Field{"tornadoPrefab", &C::tornadoPrefab},
+                      Field{"mrBlackPrefab", &C::mrBlackPrefab}, Field{"tsunamiPrefab", &C::tsunamiPrefab},
+                      Field{"lavaPrefab", &C::lavaPrefab}, Field{"staticData", &C::staticData},
+                      Field{"playerTransform", &C::playerTransform});
+    RegisterFields<CataclysmManager>("CataclysmManager");
     ComponentRegistry::Register<Tornado>("Tornado", [](Tornado& c, const json& j) {
         Only(j, {"rb", "rotateSpeed"});
         Read(j, "rotateSpeed", c.rotateSpeed);
@@ -51,13 +46,9 @@ void RegisterCataclysmBehaviours() {
         else if (type == "Fire") c.effectType = EffectType::Fire;
         else throw std::runtime_error("field \"effectType\" must be \"Water\" or \"Fire\"");
     });
-    ComponentRegistry::Register<TornadoWayPoint>("TornadoWayPoint",
-                                                 [](TornadoWayPoint&, const json& j) { Only(j, {}); });
-    ComponentRegistry::Register<BotDeath>("BotDeath", [](BotDeath& c, const json& j) {
-        Only(j, {"botModel", "respawnDelay"});
-        Read(j, "respawnDelay", c.respawnDelay);
-        ObjectListLink(c, j, "botModel", &BotDeath::botModel, "BotDeath");
-    });
+    RegisterFields<TornadoWayPoint>("TornadoWayPoint");
+    RegisterFields<BotDeath>("BotDeath", Field{"respawnDelay", &BotDeath::respawnDelay},
+                             Field{"botModel", &BotDeath::botModel});
 }
 
 }  // namespace Parkour

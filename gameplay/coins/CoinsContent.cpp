@@ -16,29 +16,16 @@ using engine::ComponentRegistry;
 void RegisterCoinBehaviours() {
     // Inside the function: the unity batch's neighbours have readers of the same names.
     using namespace Content;
-    ComponentRegistry::Register<Coin>("Coin", [](Coin& c, const json& j) {
-        Only(j, {"playerTag", "currency", "amount", "heightOffset", "collectedVariable", "onCoinCollected"});
-        Read(j, "playerTag", c.playerTag);
-        Read(j, "amount", c.amount);
-        Read(j, "heightOffset", c.heightOffset);
-        AssetLink(c, j, "currency", &Coin::currency, "Coin");
-        AssetLink(c, j, "collectedVariable", &Coin::collectedVariable, "Coin");
-        AssetLink(c, j, "onCoinCollected", &Coin::onCoinCollected, "Coin");
-    });
-    ComponentRegistry::Register<GemCoin>("GemCoin", [](GemCoin& c, const json& j) {
-        Only(j, {"grabCollider", "movingSpeed", "visual", "gemsAmount", "amount"});
-        Read(j, "movingSpeed", c.movingSpeed);
-        Read(j, "amount", c.amount);
-        ObjectLink(c, j, "grabCollider", &GemCoin::grabCollider, "GemCoin");
-        ObjectLink(c, j, "visual", &GemCoin::visual, "GemCoin");
-        AssetLink(c, j, "gemsAmount", &GemCoin::gemsAmount, "GemCoin");
-    });
-    ComponentRegistry::Register<PlayerCoinCollector>("PlayerCoinCollector", [](PlayerCoinCollector& c, const json& j) {
-        Only(j, {"collectVFX", "collectPoint", "collectDistance"});
-        Read(j, "collectDistance", c.collectDistance);
-        ObjectLink(c, j, "collectVFX", &PlayerCoinCollector::collectVFX, "PlayerCoinCollector");
-        ObjectLink(c, j, "collectPoint", &PlayerCoinCollector::collectPoint, "PlayerCoinCollector");
-    });
+    RegisterFields<Coin>("Coin", Field{"playerTag", &Coin::playerTag}, Field{"amount", &Coin::amount},
+                         Field{"heightOffset", &Coin::heightOffset}, Field{"currency", &Coin::currency},
+                         Field{"collectedVariable", &Coin::collectedVariable},
+                         Field{"onCoinCollected", &Coin::onCoinCollected});
+    RegisterFields<GemCoin>("GemCoin", Field{"movingSpeed", &GemCoin::movingSpeed}, Field{"amount", &GemCoin::amount},
+                            Field{"grabCollider", &GemCoin::grabCollider}, Field{"visual", &GemCoin::visual},
+                            Field{"gemsAmount", &GemCoin::gemsAmount});
+    using P = PlayerCoinCollector;
+    RegisterFields<P>("PlayerCoinCollector", Field{"collectDistance", &P::collectDistance},
+                      Field{"collectVFX", &P::collectVFX}, Field{"collectPoint", &P::collectPoint});
 }
 
 }  // namespace Parkour

@@ -1,8 +1,10 @@
 #pragma once
 // The readers the course behaviours' content builders share (included by
 // those builders only): plain fields checked now, links kept for the wake.
+#include <array>
 #include <cmath>
 #include <initializer_list>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -14,23 +16,17 @@
 #include "MorvaneFramework/assets/ScriptableAssets.h"
 #include "engine/scene/ContentFields.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Prefab.h"
 #include "gameplay/content/ContentLinks.h"
 
 namespace Parkour::Content {
 
 using nlohmann::json;
 
-// The plain fields are the engine's content fields.
+// The plain fields and points are the engine's content fields.
+using engine::ContentFields::Field;
 using engine::ContentFields::Only;
 using engine::ContentFields::Read;
-
-inline void Read(const json& j, const char* field, glm::vec3& out) {
-    if (!j.contains(field)) return;
-    const json& v = j.at(field);
-    if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number())
-        throw std::runtime_error(std::string("field \"") + field + "\" must be an array of 3 numbers");
-    out = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
-}
 
 inline std::string Text(const json& v, const std::string& field) {
     if (!v.is_string()) throw std::runtime_error("field \"" + field + "\" must be a text");
@@ -94,6 +90,56 @@ void ObjectListLink(B& component, const json& j, const char* field, std::vector<
             else if (C* c = other->GetComponent<C>()) (target->*member).push_back(c);
         }
     });
+}
+
+namespace detail {
+
+// One field of a behaviour's table, by the kind of its member: a handle is a
+// link to another object, a list of handles a list of them, a pointer to a
+// scriptable asset a link to that asset, anything else a plain field.
+template <class B, class C>
+void ReadField(B& c, const json& j, const char* field, engine::Handle<C> B::*member, const char* behaviour) {
+    ObjectLink(c, j, field, member, behaviour);
+}
+template <class B, class C>
+void ReadField(B& c, const json& j, const char* field, std::vector<engine::Handle<C>> B::*member,
+               const char* behaviour) {
+    ObjectListLink(c, j, field, member, behaviour);
+}
+template <class B, class A>
+    requires std::is_base_of_v<MorvaneFramework::ScriptableObject, A>
+void ReadField(B& c, const json& j, const char* field, A* B::*member, const char* behaviour) {
+    AssetLink(c, j, field, member, behaviour);
+}
+template <class B, class T>
+void ReadField(B& c, const json& j, const char* field, T B::*member, const char*) {
+    Read(j, field, c.*member);
+}
+
+}  // namespace detail
+
+// A behaviour whose fields are named in its table, but for the fields
+// `more` that its reader reads itself: refuses a field neither lists, then
+// reads the table's fields in its order (plain fields now, links kept for
+// the wake). `behaviour` names the owner in what the links log.
+template <class B, class... Owner, class... T>
+void ReadFields(B& c, const json& j, [[maybe_unused]] const char* behaviour, std::initializer_list<const char*> more,
+                const Field<Owner, T>&... fields) {
+    const std::array<const char*, sizeof...(T)> own{fields.name...};
+    Only(j, own, std::span<const char* const>(more.begin(), more.size()));
+    (detail::ReadField<B>(c, j, fields.name, static_cast<T B::*>(fields.member), behaviour), ...);
+}
+// The same, for a behaviour whose fields are all in its table.
+template <class B, class... Owner, class... T>
+void ReadFields(B& c, const json& j, const char* behaviour, const Field<Owner, T>&... fields) {
+    ReadFields(c, j, behaviour, {}, fields...);
+}
+
+// Registers the behaviour `B` under `name`, read by its table of fields.
+template <class B, class... Owner, class... T>
+void RegisterFields(const char* name, const Field<Owner, T>&... fields) {
+    engine::ComponentRegistry::Register<B>(
+        name, [name, fields...](B& c, const json& j) { ReadFields(c, j, name, fields...); });
 }
 
 }  // namespace Parkour::Content

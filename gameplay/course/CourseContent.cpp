@@ -173,23 +173,17 @@ void RegisterCourseBehaviours() {
     // The course's coins sit on its elements.
     RegisterCoinBehaviours();
     ComponentRegistry::Register<PathNode>("PathNode", ReadPathNode);
-    ComponentRegistry::Register<AIFollowPathBehaviour>("AIFollowPathBehaviour",
-                                                       [](AIFollowPathBehaviour& b, const json& j) {
-                                                           Only(j, {"refreshTime", "debug"});
-                                                           Read(j, "refreshTime", b.refreshTime);
-                                                           Read(j, "debug", b.debug);
-                                                       });
-    ComponentRegistry::Register<ParkourFollowBot>("ParkourFollowBot", [](ParkourFollowBot& b, const json& j) {
-        Only(j, {"heightToRespawn", "maxPlayerDistance", "moveSpeed", "jumpSpeed", "gravity", "playerTransformVariable",
-                 "debug"});
-        Read(j, "heightToRespawn", b.heightToRespawn);
-        Read(j, "maxPlayerDistance", b.maxPlayerDistance);
-        Read(j, "moveSpeed", b.moveSpeed);
-        Read(j, "jumpSpeed", b.jumpSpeed);
-        Read(j, "gravity", b.gravity);
-        Read(j, "playerTransformVariable", b.playerTransformVariableName);
-        Read(j, "debug", b.debug);
-    });
+    using Content::Field;
+    using Content::RegisterFields;
+    RegisterFields<AIFollowPathBehaviour>("AIFollowPathBehaviour",
+                                          Field{"refreshTime", &AIFollowPathBehaviour::refreshTime},
+                                          Field{"debug", &AIFollowPathBehaviour::debug});
+    using Bot = ParkourFollowBot;
+    RegisterFields<Bot>("ParkourFollowBot", Field{"heightToRespawn", &Bot::heightToRespawn},
+                        Field{"maxPlayerDistance", &Bot::maxPlayerDistance}, Field{"moveSpeed", &Bot::moveSpeed},
+                        Field{"jumpSpeed", &Bot::jumpSpeed}, Field{"gravity", &Bot::gravity},
+                        Field{"playerTransformVariable", &Bot::playerTransformVariableName},
+                        Field{"debug", &Bot::debug});
     ComponentRegistry::Register<LevelElement>("LevelElement", ReadElement);
     ComponentRegistry::Register<LevelCheckpoint>(
         "LevelCheckpoint", [](LevelCheckpoint& c, const json& j) { ReadCheckpoint(c, j, false); });
@@ -198,12 +192,9 @@ void RegisterCourseBehaviours() {
         Read(j, "stands", c.stands);
     });
     ComponentRegistry::Register<LevelManager>("LevelManager", ReadManager);
-    ComponentRegistry::Register<CourseAutoRunner>("CourseAutoRunner", [](CourseAutoRunner& r, const json& j) {
-        Content::Only(j, {"playerTag", "playerTransform", "currency"});
-        Content::Read(j, "playerTag", r.playerTag);
-        Content::AssetLink(r, j, "playerTransform", &CourseAutoRunner::playerTransform, "CourseAutoRunner");
-        Content::AssetLink(r, j, "currency", &CourseAutoRunner::currency, "CourseAutoRunner");
-    });
+    RegisterFields<CourseAutoRunner>("CourseAutoRunner", Field{"playerTag", &CourseAutoRunner::playerTag},
+                                     Field{"playerTransform", &CourseAutoRunner::playerTransform},
+                                     Field{"currency", &CourseAutoRunner::currency});
     // A channel heard in the scene runs the actions listed (the editor's
     // wiring of the listener's event).
     ComponentRegistry::Register<MorvaneFramework::VoidEventListener>(

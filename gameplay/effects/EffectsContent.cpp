@@ -40,12 +40,9 @@ void RegisterGameEffectAssetTypes() {
 }
 
 void RegisterGameEffectBehaviours() {
-    ComponentRegistry::Register<NormalMovementController>(
-        "NormalMovementController", [](NormalMovementController& c, const json& j) {
-            Only(j, {"_normalMovement", "_gravity"});
-            ObjectLink(c, j, "_normalMovement", &NormalMovementController::_normalMovement, "NormalMovementController");
-            AssetLink(c, j, "_gravity", &NormalMovementController::_gravity, "NormalMovementController");
-        });
+    using NMC = NormalMovementController;
+    RegisterFields<NMC>("NormalMovementController", Field{"_normalMovement", &NMC::_normalMovement},
+                        Field{"_gravity", &NMC::_gravity});
     ComponentRegistry::Register<UniqueMeshRendererAspect>(
         "UniqueMeshRendererAspect", [](UniqueMeshRendererAspect& c, const json& j) {
             Only(j, {"allMesh"});

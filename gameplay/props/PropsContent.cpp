@@ -27,79 +27,38 @@ using engine::ComponentRegistry;
 }  // namespace
 
 void RegisterPropBehaviours() {
-    ComponentRegistry::Register<Crystal>("Crystal", [](Crystal& c, const json& j) {
-        Only(j, {"gemsValue", "gemsBalance"});
-        Read(j, "gemsValue", c.gemsValue);
-        AssetLink(c, j, "gemsBalance", &Crystal::gemsBalance, "Crystal");
-    });
-    ComponentRegistry::Register<GoalDetect>("GoalDetect", [](GoalDetect& c, const json& j) {
-        Only(j, {"goalEffects"});
-        ObjectListLink(c, j, "goalEffects", &GoalDetect::goalEffects, "GoalDetect");
-    });
-    ComponentRegistry::Register<Portal>("Portal", [](Portal& c, const json& j) {
-        Only(j, {"_sceneName", "_portalEnteredEvent"});
-        Read(j, "_sceneName", c._sceneName);
-        AssetLink(c, j, "_portalEnteredEvent", &Portal::_portalEnteredEvent, "Portal");
-    });
-    ComponentRegistry::Register<PopitElement>("PopitElement", [](PopitElement& c, const json& j) {
-        Only(j, {"popitActivated"});
-        AssetLink(c, j, "popitActivated", &PopitElement::popitActivated, "PopitElement");
-    });
-    ComponentRegistry::Register<PropellerRotation>("PropellerRotation", [](PropellerRotation& c, const json& j) {
-        Only(j, {"rotationSpeed", "rotationDuration"});
-        Read(j, "rotationSpeed", c.rotationSpeed);
-        Read(j, "rotationDuration", c.rotationDuration);
-    });
-    ComponentRegistry::Register<PropellerStart>("PropellerStart", [](PropellerStart& c, const json& j) {
-        Only(j, {"propeller"});
-        ObjectLink(c, j, "propeller", &PropellerStart::propeller, "PropellerStart");
-    });
-    ComponentRegistry::Register<RandomObjectSelector>(
-        "RandomObjectSelector", [](RandomObjectSelector& c, const json& j) {
-            Only(j, {"objects", "numberOfObjectsToKeep"});
-            Read(j, "numberOfObjectsToKeep", c.numberOfObjectsToKeep);
-            ObjectListLink(c, j, "objects", &RandomObjectSelector::objects, "RandomObjectSelector");
-        });
-    ComponentRegistry::Register<PhysicsObjectMove>("PhysicsObjectMove", [](PhysicsObjectMove& c, const json& j) {
-        Only(j, {"moveAxis", "moveDistance", "moveTime"});
-        Read(j, "moveAxis", c.moveAxis);
-        Read(j, "moveDistance", c.moveDistance);
-        Read(j, "moveTime", c.moveTime);
-    });
-    ComponentRegistry::Register<PhysicsMovementController>(
-        "PhysicsMovementController", [](PhysicsMovementController& c, const json& j) {
-            Only(j, {"waypoints", "speed", "stoppingDistance", "brakingDistance", "rotationSpeed", "stopDuration",
-                     "brakeForce", "stopPointIndex"});
-            Read(j, "speed", c.speed);
-            Read(j, "stoppingDistance", c.stoppingDistance);
-            Read(j, "brakingDistance", c.brakingDistance);
-            Read(j, "rotationSpeed", c.rotationSpeed);
-            Read(j, "stopDuration", c.stopDuration);
-            Read(j, "brakeForce", c.brakeForce);
-            Read(j, "stopPointIndex", c.stopPointIndex);
-            ObjectListLink(c, j, "waypoints", &PhysicsMovementController::waypoints, "PhysicsMovementController");
-        });
-    ComponentRegistry::Register<ScoreText>("ScoreText", [](ScoreText& c, const json& j) {
-        Only(j, {"playerScore", "scoreText"});
-        AssetLink(c, j, "playerScore", &ScoreText::playerScore, "ScoreText");
-        ObjectLink(c, j, "scoreText", &ScoreText::scoreText, "ScoreText");
-    });
-    ComponentRegistry::Register<DebugWin>("DebugWin", [](DebugWin&, const json& j) { Only(j, {}); });
-    ComponentRegistry::Register<DebugScore>("DebugScore", [](DebugScore&, const json& j) { Only(j, {}); });
-    ComponentRegistry::Register<DrawCenterOfMassGizmos>("DrawCenterOfMassGizmos",
-                                                        [](DrawCenterOfMassGizmos&, const json& j) { Only(j, {}); });
-    ComponentRegistry::Register<LegacyMirlo::ObjectCulling>(
-        "ObjectCulling", [](LegacyMirlo::ObjectCulling& c, const json& j) {
-            Only(j, {"CullDistance", "FullObjectCulling", "objects", "renderers"});
-            Read(j, "CullDistance", c.CullDistance);
-            Read(j, "FullObjectCulling", c.FullObjectCulling);
-            ObjectListLink(c, j, "objects", &LegacyMirlo::ObjectCulling::objects, "ObjectCulling");
-            ObjectListLink(c, j, "renderers", &LegacyMirlo::ObjectCulling::renderers, "ObjectCulling");
-        });
-    ComponentRegistry::Register<GameFxManager>("GameFxManager", [](GameFxManager& c, const json& j) {
-        Only(j, {"showFXEventChannel"});
-        AssetLink(c, j, "showFXEventChannel", &GameFxManager::showFXEventChannel, "GameFxManager");
-    });
+    RegisterFields<Crystal>("Crystal", Field{"gemsValue", &Crystal::gemsValue},
+                            Field{"gemsBalance", &Crystal::gemsBalance});
+    RegisterFields<GoalDetect>("GoalDetect", Field{"goalEffects", &GoalDetect::goalEffects});
+    RegisterFields<Portal>("Portal", Field{"_sceneName", &Portal::_sceneName},
+                           Field{"_portalEnteredEvent", &Portal::_portalEnteredEvent});
+    RegisterFields<PopitElement>("PopitElement", Field{"popitActivated", &PopitElement::popitActivated});
+    using PR = PropellerRotation;
+    RegisterFields<PR>("PropellerRotation", Field{"rotationSpeed", &PR::rotationSpeed},
+                       Field{"rotationDuration", &PR::rotationDuration});
+    RegisterFields<PropellerStart>("PropellerStart", Field{"propeller", &PropellerStart::propeller});
+    using ROS = RandomObjectSelector;
+    RegisterFields<ROS>("RandomObjectSelector", Field{"numberOfObjectsToKeep", &ROS::numberOfObjectsToKeep},
+                        Field{"objects", &ROS::objects});
+    using POM = PhysicsObjectMove;
+    RegisterFields<POM>("PhysicsObjectMove", Field{"moveAxis", &POM::moveAxis},
+                        Field{"moveDistance", &POM::moveDistance}, Field{"moveTime", &POM::moveTime});
+    using PMC = PhysicsMovementController;
+    RegisterFields<PMC>("PhysicsMovementController", Field{"speed", &PMC::speed},
+                        Field{"stoppingDistance", &PMC::stoppingDistance},
+                        Field{"brakingDistance", &PMC::brakingDistance}, Field{"rotationSpeed", &PMC::rotationSpeed},
+                        Field{"stopDuration", &PMC::stopDuration}, Field{"brakeForce", &PMC::brakeForce},
+                        Field{"stopPointIndex", &PMC::stopPointIndex}, Field{"waypoints", &PMC::waypoints});
+    RegisterFields<ScoreText>("ScoreText", Field{"playerScore", &ScoreText::playerScore},
+                              Field{"scoreText", &ScoreText::scoreText});
+    RegisterFields<DebugWin>("DebugWin");
+    RegisterFields<DebugScore>("DebugScore");
+    RegisterFields<DrawCenterOfMassGizmos>("DrawCenterOfMassGizmos");
+    using OC = LegacyMirlo::ObjectCulling;
+    RegisterFields<OC>("ObjectCulling", Field{"CullDistance", &OC::CullDistance},
+                       Field{"FullObjectCulling", &OC::FullObjectCulling}, Field{"objects", &OC::objects},
+                       Field{"renderers", &OC::renderers});
+    RegisterFields<GameFxManager>("GameFxManager", Field{"showFXEventChannel", &GameFxManager::showFXEventChannel});
 }
 
 void RegisterFxAssetTypes() {

@@ -28,11 +28,10 @@ PlayerAnimationId AnimationId(const json& j, PlayerAnimationId fallback) {
 }
 
 void ReadSeat(PlayerSitPlace& c, const json& j) {
-    Only(j, {"playerOffset", "triggerCollider", "animationId", "gizmosRadius"});
-    Read(j, "playerOffset", c.playerOffset);
-    Read(j, "gizmosRadius", c.gizmosRadius);
+    ReadFields(c, j, "PlayerSitPlace", {"animationId"}, Field{"playerOffset", &PlayerSitPlace::playerOffset},
+               Field{"gizmosRadius", &PlayerSitPlace::gizmosRadius},
+               Field{"triggerCollider", &PlayerSitPlace::triggerCollider});
     c.animationId = AnimationId(j, c.animationId);
-    ObjectLink(c, j, "triggerCollider", &PlayerSitPlace::triggerCollider, "PlayerSitPlace");
 }
 
 void ReadBotSeats(FillSitPlacesWithBots& c, const json& j) {
@@ -43,15 +42,6 @@ void ReadBotSeats(FillSitPlacesWithBots& c, const json& j) {
         throw std::runtime_error("fields \"minBotsFillRatio\" and \"maxBotsFillRatio\" must be 0 <= min <= max <= 1");
     ObjectListLink(c, j, "sitPlaces", &FillSitPlacesWithBots::sitPlaces, "FillSitPlacesWithBots");
     ObjectLink(c, j, "botPrefab", &FillSitPlacesWithBots::botPrefab, "FillSitPlacesWithBots");
-}
-
-void ReadLift(PlatterLift& c, const json& j) {
-    Only(j, {"sitPlace", "startPos", "endPos", "speed", "releaseSpeed"});
-    Read(j, "speed", c.speed);
-    Read(j, "releaseSpeed", c.releaseSpeed);
-    ObjectLink(c, j, "sitPlace", &PlatterLift::sitPlace, "PlatterLift");
-    ObjectLink(c, j, "startPos", &PlatterLift::startPos, "PlatterLift");
-    ObjectLink(c, j, "endPos", &PlatterLift::endPos, "PlatterLift");
 }
 
 void ReadNickNames(NickNameManger& c, const json& j) {
@@ -103,61 +93,35 @@ void RegisterSceneScriptBehaviours() {
         if (type) c.bodyType = *type;
         else throw std::runtime_error("field \"bodyType\": unknown name \"" + name + "\"");
     });
-    ComponentRegistry::Register<CollisionSound>("CollisionSound", [](CollisionSound& c, const json& j) {
-        Only(j, {"audioSource"});
-        ObjectLink(c, j, "audioSource", &CollisionSound::audioSource, "CollisionSound");
-    });
+    RegisterFields<CollisionSound>("CollisionSound", Field{"audioSource", &CollisionSound::audioSource});
     ComponentRegistry::Register<NickNameManger>("NickNameManger", ReadNickNames);
-    ComponentRegistry::Register<BackgroundMusicFade>("BackgroundMusicFade", [](BackgroundMusicFade& c, const json& j) {
-        Only(j, {"startFadeOutRadius", "disableRadius"});
-        Read(j, "startFadeOutRadius", c.startFadeOutRadius);
-        Read(j, "disableRadius", c.disableRadius);
-    });
-    ComponentRegistry::Register<PlatterLift>("PlatterLift", ReadLift);
+    RegisterFields<BackgroundMusicFade>("BackgroundMusicFade",
+                                        Field{"startFadeOutRadius", &BackgroundMusicFade::startFadeOutRadius},
+                                        Field{"disableRadius", &BackgroundMusicFade::disableRadius});
+    using L = PlatterLift;
+    RegisterFields<L>("PlatterLift", Field{"speed", &L::speed}, Field{"releaseSpeed", &L::releaseSpeed},
+                      Field{"sitPlace", &L::sitPlace}, Field{"startPos", &L::startPos}, Field{"endPos", &L::endPos});
 
-    ComponentRegistry::Register<FerrisWheel_Rotation>("FerrisWheel_Rotation",
-                                                      [](FerrisWheel_Rotation& c, const json& j) {
-                                                          Only(j, {"speed"});
-                                                          Read(j, "speed", c.speed);
-                                                      });
-    ComponentRegistry::Register<FerrisWheel_SeatsPos>("FerrisWheel_SeatsPos",
-                                                      [](FerrisWheel_SeatsPos&, const json& j) { Only(j, {}); });
+    RegisterFields<FerrisWheel_Rotation>("FerrisWheel_Rotation", Field{"speed", &FerrisWheel_Rotation::speed});
+    RegisterFields<FerrisWheel_SeatsPos>("FerrisWheel_SeatsPos");
     ComponentRegistry::Register<SimpleMover>("SimpleMover", [](SimpleMover& c, const json& j) {
-        Only(j, {"forward", "curve", "MoveTime", "speed", "RandomFactorScale"});
-        Read(j, "forward", c.forward);
-        Read(j, "MoveTime", c.MoveTime);
-        Read(j, "speed", c.speed);
-        Read(j, "RandomFactorScale", c.RandomFactorScale);
+        ReadFields(c, j, "SimpleMover", {"curve"}, Field{"forward", &SimpleMover::forward},
+                   Field{"MoveTime", &SimpleMover::MoveTime}, Field{"speed", &SimpleMover::speed},
+                   Field{"RandomFactorScale", &SimpleMover::RandomFactorScale});
         if (j.contains("curve")) c.curve = engine::AnimationCurve::FromJson(j.at("curve"));
     });
-    ComponentRegistry::Register<RotationAnimation>("RotationAnimation", [](RotationAnimation& c, const json& j) {
-        Only(j, {"rotationSpeed", "direction"});
-        Read(j, "rotationSpeed", c.rotationSpeed);
-        Read(j, "direction", c.direction);
-    });
+    RegisterFields<RotationAnimation>("RotationAnimation", Field{"rotationSpeed", &RotationAnimation::rotationSpeed},
+                                      Field{"direction", &RotationAnimation::direction});
     ComponentRegistry::Register<MenuManager>("MenuManager", ReadMenus);
-    ComponentRegistry::Register<Loading>("Loading", [](Loading& c, const json& j) {
-        Only(j, {"loadingFill", "MainScreen"});
-        ObjectLink(c, j, "loadingFill", &Loading::loadingFill, "Loading");
-        ObjectLink(c, j, "MainScreen", &Loading::MainScreen, "Loading");
-    });
-    ComponentRegistry::Register<MySounder>("MySounder", [](MySounder&, const json& j) { Only(j, {}); });
-    ComponentRegistry::Register<ButtonSound>("ButtonSound", [](ButtonSound& c, const json& j) {
-        Only(j, {"soundOnClick", "soundOnHover", "soundOnUnHover", "useSet1Sounds", "useSet2Sounds"});
-        Read(j, "soundOnClick", c.soundOnClick);
-        Read(j, "soundOnHover", c.soundOnHover);
-        Read(j, "soundOnUnHover", c.soundOnUnHover);
-        Read(j, "useSet1Sounds", c.useSet1Sounds);
-        Read(j, "useSet2Sounds", c.useSet2Sounds);
-    });
-    ComponentRegistry::Register<SoundOnEnable>("SoundOnEnable", [](SoundOnEnable& c, const json& j) {
-        Only(j, {"onEnableSound"});
-        ObjectLink(c, j, "onEnableSound", &SoundOnEnable::onEnableSound, "SoundOnEnable");
-    });
-    ComponentRegistry::Register<FXController>("FXController", [](FXController& c, const json& j) {
-        Only(j, {"particle"});
-        ObjectLink(c, j, "particle", &FXController::particle, "FXController");
-    });
+    RegisterFields<Loading>("Loading", Field{"loadingFill", &Loading::loadingFill},
+                            Field{"MainScreen", &Loading::MainScreen});
+    RegisterFields<MySounder>("MySounder");
+    using S = ButtonSound;
+    RegisterFields<S>("ButtonSound", Field{"soundOnClick", &S::soundOnClick}, Field{"soundOnHover", &S::soundOnHover},
+                      Field{"soundOnUnHover", &S::soundOnUnHover}, Field{"useSet1Sounds", &S::useSet1Sounds},
+                      Field{"useSet2Sounds", &S::useSet2Sounds});
+    RegisterFields<SoundOnEnable>("SoundOnEnable", Field{"onEnableSound", &SoundOnEnable::onEnableSound});
+    RegisterFields<FXController>("FXController", Field{"particle", &FXController::particle});
 }
 
 }  // namespace Parkour

@@ -9,60 +9,11 @@
 
 #include "strategies/nodes/AbilityNodes.h"
 #include "strategies/nodes/AnimationNodes.h"
+#include "strategies/nodes/NodeRecords.h"
 #include "strategies/nodes/TransformNodes.h"
 #include "strategies/nodes/UINodes.h"
 
 namespace ZEMTFramework::Core {
-
-#define ZEMT_NODE_RECORD0(Record, Node) \
-    struct Record { \
-        Record In(Node&) { return *this; } \
-        void Out(Node&) {} \
-        static constexpr auto MessagePackFields() { return std::tuple{}; } \
-    };
-#define ZEMT_NODE_RECORD1(Record, Node, T1, F1) \
-    struct Record { \
-        T1 F1{}; \
-        Record In(Node& node) { \
-            F1 = node.F1; \
-            return *this; \
-        } \
-        void Out(Node& node) { node.F1 = F1; } \
-        static constexpr auto MessagePackFields() { return std::tuple{&Record::F1}; } \
-    };
-#define ZEMT_NODE_RECORD2(Record, Node, T1, F1, T2, F2) \
-    struct Record { \
-        T1 F1{}; \
-        T2 F2{}; \
-        Record In(Node& node) { \
-            F1 = node.F1; \
-            F2 = node.F2; \
-            return *this; \
-        } \
-        void Out(Node& node) { \
-            node.F1 = F1; \
-            node.F2 = F2; \
-        } \
-        static constexpr auto MessagePackFields() { return std::tuple{&Record::F1, &Record::F2}; } \
-    };
-#define ZEMT_NODE_RECORD3(Record, Node, T1, F1, T2, F2, T3, F3) \
-    struct Record { \
-        T1 F1{}; \
-        T2 F2{}; \
-        T3 F3{}; \
-        Record In(Node& node) { \
-            F1 = node.F1; \
-            F2 = node.F2; \
-            F3 = node.F3; \
-            return *this; \
-        } \
-        void Out(Node& node) { \
-            node.F1 = F1; \
-            node.F2 = F2; \
-            node.F3 = F3; \
-        } \
-        static constexpr auto MessagePackFields() { return std::tuple{&Record::F1, &Record::F2, &Record::F3}; } \
-    };
 
 // Animation nodes.
 ZEMT_NODE_RECORD2(SetAnimationBoolParametrResolver, Strategies::SetAnimationBoolParametr, int, boolWithIdentifier, bool,
@@ -146,10 +97,5 @@ struct ReactOnButtonByStrategyResolver {
     void Out(Strategies::ReactOnButtonByStrategy& node);
     static constexpr auto MessagePackFields() { return std::tuple{&ReactOnButtonByStrategyResolver::StrategyOnClick}; }
 };
-
-#undef ZEMT_NODE_RECORD0
-#undef ZEMT_NODE_RECORD1
-#undef ZEMT_NODE_RECORD2
-#undef ZEMT_NODE_RECORD3
 
 }  // namespace ZEMTFramework::Core

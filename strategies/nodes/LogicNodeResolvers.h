@@ -14,133 +14,92 @@
 #include "strategies/nodes/DecisionNodes.h"
 #include "strategies/nodes/EntityQueryNodes.h"
 #include "strategies/nodes/FlowNodes.h"
+#include "strategies/nodes/NodeRecords.h"
 #include "strategies/nodes/ValueMathNodes.h"
 
 namespace ZEMTFramework::Core {
 
 // Nodes without data of their own.
-#define ZEMT_LIBRARY_TAG_RESOLVER(Record, Node) \
-    struct Record { \
-        Record In(Node&) { return *this; } \
-        void Out(Node&) {} \
-        static constexpr auto MessagePackFields() { return std::tuple{}; } \
-    };
-ZEMT_LIBRARY_TAG_RESOLVER(BoolDecisionNodeResolver, Strategies::BoolDecisionNode)
-ZEMT_LIBRARY_TAG_RESOLVER(CompareIntGenericNodeResolver, Strategies::CompareIntGenericNode)
-ZEMT_LIBRARY_TAG_RESOLVER(RandomDecisionNodeResolver, Strategies::RandomDecisionNode)
-ZEMT_LIBRARY_TAG_RESOLVER(IsEntityAliveResolver, Strategies::IsEntityAlive)
-ZEMT_LIBRARY_TAG_RESOLVER(IsEntityAliveAndNotDeadResolver, Strategies::IsEntityAliveAndNotDead)
-ZEMT_LIBRARY_TAG_RESOLVER(AliveEntityCheckAliveResolver, Strategies::AliveEntityCheckAlive)
-ZEMT_LIBRARY_TAG_RESOLVER(AliveEntityCheckAliveAndNotDeadResolver, Strategies::AliveEntityCheckAliveAndNotDead)
-ZEMT_LIBRARY_TAG_RESOLVER(CheckGenericEntityAliveResolver, Strategies::CheckGenericEntityAlive)
-ZEMT_LIBRARY_TAG_RESOLVER(CombineTwoBranchNodeResolver, Strategies::CombineTwoBranchNode)
-ZEMT_LIBRARY_TAG_RESOLVER(EmptyFinalNodeResolver, Strategies::EmptyFinalNode)
-ZEMT_LIBRARY_TAG_RESOLVER(ReturnToPoolNodeResolver, Strategies::ReturnToPoolNode)
-ZEMT_LIBRARY_TAG_RESOLVER(ChangeGameStateNodeResolver, Strategies::ChangeGameStateNode)
-ZEMT_LIBRARY_TAG_RESOLVER(SetWaitNodeResolver, Strategies::SetWaitNode)
-ZEMT_LIBRARY_TAG_RESOLVER(IsWaitStateCompleteResolver, ::IsWaitStateComplete)
-ZEMT_LIBRARY_TAG_RESOLVER(WaitFloatGenericNodeResolver, Strategies::WaitFloatGenericNode)
-ZEMT_LIBRARY_TAG_RESOLVER(GetStrategyOwnerResolver, Strategies::GetStrategyOwner)
-ZEMT_LIBRARY_TAG_RESOLVER(SplitEntityNodeResolver, Strategies::SplitEntityNode)
-ZEMT_LIBRARY_TAG_RESOLVER(FloatMultiplierResolver, Strategies::FloatMultiplier)
-ZEMT_LIBRARY_TAG_RESOLVER(GetDeltaTimeNodeResolver, ::GetDeltaTimeNode)
-ZEMT_LIBRARY_TAG_RESOLVER(IntToFloatResolver, Strategies::IntToFloat)
-ZEMT_LIBRARY_TAG_RESOLVER(CounterIdentifierToIntResolver, Strategies::CounterIdentifierToInt)
-ZEMT_LIBRARY_TAG_RESOLVER(IntToStringResolver, Strategies::IntToString)
-ZEMT_LIBRARY_TAG_RESOLVER(FloatToStringResolver, Strategies::FloatToString)
-ZEMT_LIBRARY_TAG_RESOLVER(CombineStringResolver, Strategies::CombineString)
-ZEMT_LIBRARY_TAG_RESOLVER(ActorToEntityResolver, Strategies::ActorToEntity)
-ZEMT_LIBRARY_TAG_RESOLVER(FloatDivideNodeResolver, Strategies::FloatDivideNode)
-ZEMT_LIBRARY_TAG_RESOLVER(LerpFloatNodeResolver, Strategies::LerpFloatNode)
-ZEMT_LIBRARY_TAG_RESOLVER(LerpVector3Resolver, Strategies::LerpVector3)
-ZEMT_LIBRARY_TAG_RESOLVER(SplitActorNodeResolver, Strategies::SplitActorNode)
-ZEMT_LIBRARY_TAG_RESOLVER(SplitEntitiesFilterNodeResolver, Strategies::SplitEntitiesFilterNode)
-ZEMT_LIBRARY_TAG_RESOLVER(SplitZEMTListWithEntitiesNodeResolver, Strategies::SplitZEMTListWithEntitiesNode)
-ZEMT_LIBRARY_TAG_RESOLVER(GetIntGenericCounterNodeResolver, Strategies::GetIntGenericCounterNode)
-ZEMT_LIBRARY_TAG_RESOLVER(ChangeIntCounterNodeResolver, Strategies::ChangeIntCounterNode)
-ZEMT_LIBRARY_TAG_RESOLVER(SetIntCounterGenericNodeResolver, Strategies::SetIntCounterGenericNode)
-ZEMT_LIBRARY_TAG_RESOLVER(GetOrSetIntCounterGenericNodeResolver, Strategies::GetOrSetIntCounterGenericNode)
-ZEMT_LIBRARY_TAG_RESOLVER(GetEntitiesFilterCountNodeResolver, Strategies::GetEntitiesFilterCountNode)
-ZEMT_LIBRARY_TAG_RESOLVER(GetFirstOrDefaultFromFilterResolver, Strategies::GetFirstOrDefaultFromFilter)
-ZEMT_LIBRARY_TAG_RESOLVER(GetRandomEntityFromEntitiesFilterResolver, Strategies::GetRandomEntityFromEntitiesFilter)
-ZEMT_LIBRARY_TAG_RESOLVER(GetZemtListEntityCountNodeResolver, Strategies::GetZemtListEntityCountNode)
-ZEMT_LIBRARY_TAG_RESOLVER(GetRandomFromEntitiesListNodeResolver, Strategies::GetRandomFromEntitiesListNode)
-ZEMT_LIBRARY_TAG_RESOLVER(GetClosestEntityFromZemtListResolver, Strategies::GetClosestEntityFromZemtList)
-ZEMT_LIBRARY_TAG_RESOLVER(GetEntitiesBySphereCastResolver, Strategies::GetEntitiesBySphereCast)
-ZEMT_LIBRARY_TAG_RESOLVER(GetEntitiesOverlapSphereCastResolver, Strategies::GetEntitiesOverlapSphereCast)
-#undef ZEMT_LIBRARY_TAG_RESOLVER
+ZEMT_NODE_RECORD0(BoolDecisionNodeResolver, Strategies::BoolDecisionNode)
+ZEMT_NODE_RECORD0(CompareIntGenericNodeResolver, Strategies::CompareIntGenericNode)
+ZEMT_NODE_RECORD0(RandomDecisionNodeResolver, Strategies::RandomDecisionNode)
+ZEMT_NODE_RECORD0(IsEntityAliveResolver, Strategies::IsEntityAlive)
+ZEMT_NODE_RECORD0(IsEntityAliveAndNotDeadResolver, Strategies::IsEntityAliveAndNotDead)
+ZEMT_NODE_RECORD0(AliveEntityCheckAliveResolver, Strategies::AliveEntityCheckAlive)
+ZEMT_NODE_RECORD0(AliveEntityCheckAliveAndNotDeadResolver, Strategies::AliveEntityCheckAliveAndNotDead)
+ZEMT_NODE_RECORD0(CheckGenericEntityAliveResolver, Strategies::CheckGenericEntityAlive)
+ZEMT_NODE_RECORD0(CombineTwoBranchNodeResolver, Strategies::CombineTwoBranchNode)
+ZEMT_NODE_RECORD0(EmptyFinalNodeResolver, Strategies::EmptyFinalNode)
+ZEMT_NODE_RECORD0(ReturnToPoolNodeResolver, Strategies::ReturnToPoolNode)
+ZEMT_NODE_RECORD0(ChangeGameStateNodeResolver, Strategies::ChangeGameStateNode)
+ZEMT_NODE_RECORD0(SetWaitNodeResolver, Strategies::SetWaitNode)
+ZEMT_NODE_RECORD0(IsWaitStateCompleteResolver, ::IsWaitStateComplete)
+ZEMT_NODE_RECORD0(WaitFloatGenericNodeResolver, Strategies::WaitFloatGenericNode)
+ZEMT_NODE_RECORD0(GetStrategyOwnerResolver, Strategies::GetStrategyOwner)
+ZEMT_NODE_RECORD0(SplitEntityNodeResolver, Strategies::SplitEntityNode)
+ZEMT_NODE_RECORD0(FloatMultiplierResolver, Strategies::FloatMultiplier)
+ZEMT_NODE_RECORD0(GetDeltaTimeNodeResolver, ::GetDeltaTimeNode)
+ZEMT_NODE_RECORD0(IntToFloatResolver, Strategies::IntToFloat)
+ZEMT_NODE_RECORD0(CounterIdentifierToIntResolver, Strategies::CounterIdentifierToInt)
+ZEMT_NODE_RECORD0(IntToStringResolver, Strategies::IntToString)
+ZEMT_NODE_RECORD0(FloatToStringResolver, Strategies::FloatToString)
+ZEMT_NODE_RECORD0(CombineStringResolver, Strategies::CombineString)
+ZEMT_NODE_RECORD0(ActorToEntityResolver, Strategies::ActorToEntity)
+ZEMT_NODE_RECORD0(FloatDivideNodeResolver, Strategies::FloatDivideNode)
+ZEMT_NODE_RECORD0(LerpFloatNodeResolver, Strategies::LerpFloatNode)
+ZEMT_NODE_RECORD0(LerpVector3Resolver, Strategies::LerpVector3)
+ZEMT_NODE_RECORD0(SplitActorNodeResolver, Strategies::SplitActorNode)
+ZEMT_NODE_RECORD0(SplitEntitiesFilterNodeResolver, Strategies::SplitEntitiesFilterNode)
+ZEMT_NODE_RECORD0(SplitZEMTListWithEntitiesNodeResolver, Strategies::SplitZEMTListWithEntitiesNode)
+ZEMT_NODE_RECORD0(GetIntGenericCounterNodeResolver, Strategies::GetIntGenericCounterNode)
+ZEMT_NODE_RECORD0(ChangeIntCounterNodeResolver, Strategies::ChangeIntCounterNode)
+ZEMT_NODE_RECORD0(SetIntCounterGenericNodeResolver, Strategies::SetIntCounterGenericNode)
+ZEMT_NODE_RECORD0(GetOrSetIntCounterGenericNodeResolver, Strategies::GetOrSetIntCounterGenericNode)
+ZEMT_NODE_RECORD0(GetEntitiesFilterCountNodeResolver, Strategies::GetEntitiesFilterCountNode)
+ZEMT_NODE_RECORD0(GetFirstOrDefaultFromFilterResolver, Strategies::GetFirstOrDefaultFromFilter)
+ZEMT_NODE_RECORD0(GetRandomEntityFromEntitiesFilterResolver, Strategies::GetRandomEntityFromEntitiesFilter)
+ZEMT_NODE_RECORD0(GetZemtListEntityCountNodeResolver, Strategies::GetZemtListEntityCountNode)
+ZEMT_NODE_RECORD0(GetRandomFromEntitiesListNodeResolver, Strategies::GetRandomFromEntitiesListNode)
+ZEMT_NODE_RECORD0(GetClosestEntityFromZemtListResolver, Strategies::GetClosestEntityFromZemtList)
+ZEMT_NODE_RECORD0(GetEntitiesBySphereCastResolver, Strategies::GetEntitiesBySphereCast)
+ZEMT_NODE_RECORD0(GetEntitiesOverlapSphereCastResolver, Strategies::GetEntitiesOverlapSphereCast)
 
 // Nodes with one data field, carried under the node's field name.
-#define ZEMT_LIBRARY_FIELD_RESOLVER(Record, Node, Type, Field) \
-    struct Record { \
-        Type Field{}; \
-        Record In(Node& node) { \
-            Field = static_cast<Type>(node.Field); \
-            return *this; \
-        } \
-        void Out(Node& node) { node.Field = static_cast<decltype(node.Field)>(Field); } \
-        static constexpr auto MessagePackFields() { return std::tuple{&Record::Field}; } \
-    };
-ZEMT_LIBRARY_FIELD_RESOLVER(FloatNodeResolver, Strategies::FloatNode, float, SetValue)
-ZEMT_LIBRARY_FIELD_RESOLVER(CompareFloatNodeResolver, Strategies::CompareFloatNode, int, Operations)
-ZEMT_LIBRARY_FIELD_RESOLVER(IsStateNodeResolver, Strategies::IsStateNode, int, StateID)
-ZEMT_LIBRARY_FIELD_RESOLVER(IntNodeResolver, Strategies::IntNode, int, ValueInt)
-ZEMT_LIBRARY_FIELD_RESOLVER(StringNodeResolver, Strategies::StringNode, std::string, Text)
-ZEMT_LIBRARY_FIELD_RESOLVER(IdentifierNodeResolver, Strategies::IdentifierNode, int, Identifier)
-ZEMT_LIBRARY_FIELD_RESOLVER(AwaitTweenSequencerScenarioNodeResolver, Strategies::AwaitTweenSequencerScenarioNode, int,
-                            ActionIdentifier)
-ZEMT_LIBRARY_FIELD_RESOLVER(DirectionNodeResolver, Strategies::DirectionNode, bool, Normilized)
-ZEMT_LIBRARY_FIELD_RESOLVER(GetFloatCounterNodeResolver, Strategies::GetFloatCounterNode, int, CounterIdentifier)
-ZEMT_LIBRARY_FIELD_RESOLVER(GetIntCounterNodeResolver, Strategies::GetIntCounterNode, int, CounterIdentifier)
-ZEMT_LIBRARY_FIELD_RESOLVER(GetBaseFloatValueFromCounterNodeResolver, ::GetBaseFloatValueFromCounterNode, int,
-                            CounterID)
-ZEMT_LIBRARY_FIELD_RESOLVER(GetMaxFloatValueFromCounterNodeResolver, ::GetMaxFloatValueFromCounterNode, int, CounterID)
-ZEMT_LIBRARY_FIELD_RESOLVER(GetFloatValueFromCacheCounterResolver, Strategies::GetFloatValueFromCacheCounter, int,
-                            CounterID)
-ZEMT_LIBRARY_FIELD_RESOLVER(SetFloatFromCounterCacheNodeResolver, Strategies::SetFloatFromCounterCacheNode, int,
-                            CounterID)
-ZEMT_LIBRARY_FIELD_RESOLVER(SetFloatCounterWithValueNodeResolver, Strategies::SetFloatCounterWithValueNode, int,
-                            Counter)
-ZEMT_LIBRARY_FIELD_RESOLVER(ChangeFloatCounterWithValueNodeResolver, Strategies::ChangeFloatCounterWithValueNode, int,
-                            Counter)
-ZEMT_LIBRARY_FIELD_RESOLVER(GetOrAddFloatCounterNodeResolver, Strategies::GetOrAddFloatCounterNode, int, CounterID)
-ZEMT_LIBRARY_FIELD_RESOLVER(CacheFloatCounterNodeResolver, Strategies::CacheFloatCounterNode, int, CounterID)
-ZEMT_LIBRARY_FIELD_RESOLVER(DebugCounterNodeResolver, Strategies::DebugCounterNode, std::string, Message)
-ZEMT_LIBRARY_FIELD_RESOLVER(GetEntityBySingleComponentResolver, Strategies::GetEntityBySingleComponent, int,
-                            ComponentID)
-ZEMT_LIBRARY_FIELD_RESOLVER(GetOrAddComponentNodeResolver, Strategies::GetOrAddComponentNode, int, ComponentIndex)
-ZEMT_LIBRARY_FIELD_RESOLVER(RemoveComponentNodeResolver, Strategies::RemoveComponentNode, int, ComponentMask)
-ZEMT_LIBRARY_FIELD_RESOLVER(InitActorNodeResolver, Strategies::InitActorNode, bool, InitWithContainer)
-#undef ZEMT_LIBRARY_FIELD_RESOLVER
+ZEMT_NODE_RECORD1(FloatNodeResolver, Strategies::FloatNode, float, SetValue)
+ZEMT_NODE_RECORD1(CompareFloatNodeResolver, Strategies::CompareFloatNode, int, Operations)
+ZEMT_NODE_RECORD1(IsStateNodeResolver, Strategies::IsStateNode, int, StateID)
+ZEMT_NODE_RECORD1(IntNodeResolver, Strategies::IntNode, int, ValueInt)
+ZEMT_NODE_RECORD1(StringNodeResolver, Strategies::StringNode, std::string, Text)
+ZEMT_NODE_RECORD1(IdentifierNodeResolver, Strategies::IdentifierNode, int, Identifier)
+ZEMT_NODE_RECORD1(AwaitTweenSequencerScenarioNodeResolver, Strategies::AwaitTweenSequencerScenarioNode, int,
+                  ActionIdentifier)
+ZEMT_NODE_RECORD1(DirectionNodeResolver, Strategies::DirectionNode, bool, Normilized)
+ZEMT_NODE_RECORD1(GetFloatCounterNodeResolver, Strategies::GetFloatCounterNode, int, CounterIdentifier)
+ZEMT_NODE_RECORD1(GetIntCounterNodeResolver, Strategies::GetIntCounterNode, int, CounterIdentifier)
+ZEMT_NODE_RECORD1(GetBaseFloatValueFromCounterNodeResolver, ::GetBaseFloatValueFromCounterNode, int, CounterID)
+ZEMT_NODE_RECORD1(GetMaxFloatValueFromCounterNodeResolver, ::GetMaxFloatValueFromCounterNode, int, CounterID)
+ZEMT_NODE_RECORD1(GetFloatValueFromCacheCounterResolver, Strategies::GetFloatValueFromCacheCounter, int, CounterID)
+ZEMT_NODE_RECORD1(SetFloatFromCounterCacheNodeResolver, Strategies::SetFloatFromCounterCacheNode, int, CounterID)
+ZEMT_NODE_RECORD1(SetFloatCounterWithValueNodeResolver, Strategies::SetFloatCounterWithValueNode, int, Counter)
+ZEMT_NODE_RECORD1(ChangeFloatCounterWithValueNodeResolver, Strategies::ChangeFloatCounterWithValueNode, int, Counter)
+ZEMT_NODE_RECORD1(GetOrAddFloatCounterNodeResolver, Strategies::GetOrAddFloatCounterNode, int, CounterID)
+ZEMT_NODE_RECORD1(CacheFloatCounterNodeResolver, Strategies::CacheFloatCounterNode, int, CounterID)
+ZEMT_NODE_RECORD1(DebugCounterNodeResolver, Strategies::DebugCounterNode, std::string, Message)
+ZEMT_NODE_RECORD1(GetEntityBySingleComponentResolver, Strategies::GetEntityBySingleComponent, int, ComponentID)
+ZEMT_NODE_RECORD1(GetOrAddComponentNodeResolver, Strategies::GetOrAddComponentNode, int, ComponentIndex)
+ZEMT_NODE_RECORD1(RemoveComponentNodeResolver, Strategies::RemoveComponentNode, int, ComponentMask)
+ZEMT_NODE_RECORD1(InitActorNodeResolver, Strategies::InitActorNode, bool, InitWithContainer)
 
 // Nodes with two data fields.
-#define ZEMT_LIBRARY_PAIR_RESOLVER(Record, Node, TypeA, A, TypeB, B) \
-    struct Record { \
-        TypeA A{}; \
-        TypeB B{}; \
-        Record In(Node& node) { \
-            A = static_cast<TypeA>(node.A); \
-            B = static_cast<TypeB>(node.B); \
-            return *this; \
-        } \
-        void Out(Node& node) { \
-            node.A = static_cast<decltype(node.A)>(A); \
-            node.B = static_cast<decltype(node.B)>(B); \
-        } \
-        static constexpr auto MessagePackFields() { return std::tuple{&Record::A, &Record::B}; } \
-    };
-ZEMT_LIBRARY_PAIR_RESOLVER(CompareIntNodeResolver, Strategies::CompareIntNode, int, Value, int, Operations)
-ZEMT_LIBRARY_PAIR_RESOLVER(MathFloatOperationsNodeResolver, Strategies::MathFloatOperationsNode, int, CalculationType,
-                           int, ValueType)
-ZEMT_LIBRARY_PAIR_RESOLVER(MathIntOperationsNodeResolver, Strategies::MathIntOperationsNode, int, CalculationType, int,
-                           ValueType)
-ZEMT_LIBRARY_PAIR_RESOLVER(SetFloatCounterNodeResolver, Strategies::SetFloatCounterNode, int, Counter, float, Value)
-ZEMT_LIBRARY_PAIR_RESOLVER(ChangeFloatCounterNodeResolver, Strategies::ChangeFloatCounterNode, int, Counter, float,
-                           Value)
-ZEMT_LIBRARY_PAIR_RESOLVER(SetorAddFloatCounterNodeResolver, Strategies::SetorAddFloatCounterNode, int, Counter, float,
-                           Value)
-ZEMT_LIBRARY_PAIR_RESOLVER(SetOrAddIntCounterNodeResolver, Strategies::SetOrAddIntCounterNode, int, Counter, int, Value)
-#undef ZEMT_LIBRARY_PAIR_RESOLVER
+ZEMT_NODE_RECORD2(CompareIntNodeResolver, Strategies::CompareIntNode, int, Value, int, Operations)
+ZEMT_NODE_RECORD2(MathFloatOperationsNodeResolver, Strategies::MathFloatOperationsNode, int, CalculationType, int,
+                  ValueType)
+ZEMT_NODE_RECORD2(MathIntOperationsNodeResolver, Strategies::MathIntOperationsNode, int, CalculationType, int,
+                  ValueType)
+ZEMT_NODE_RECORD2(SetFloatCounterNodeResolver, Strategies::SetFloatCounterNode, int, Counter, float, Value)
+ZEMT_NODE_RECORD2(ChangeFloatCounterNodeResolver, Strategies::ChangeFloatCounterNode, int, Counter, float, Value)
+ZEMT_NODE_RECORD2(SetorAddFloatCounterNodeResolver, Strategies::SetorAddFloatCounterNode, int, Counter, float, Value)
+ZEMT_NODE_RECORD2(SetOrAddIntCounterNodeResolver, Strategies::SetOrAddIntCounterNode, int, Counter, int, Value)
 
 struct Vector3NodeResolver {
     std::vector<float> Vector3;

@@ -14,6 +14,14 @@ namespace Components {
 
 namespace {
 
+template <class P>
+void RegisterPresenceForm(const char* name) {
+    using Contains = Strategies::ComponentPresencePredicate::Contains;
+    Strategies::PredicateForms::Register<P>(
+        name, {Strategies::MakeEnumField<P, Contains>("entityShouldContain", &P::entityShouldContain, 1),
+               Strategies::MakeIdField<P>("Index", &P::Index)});
+}
+
 // The saved and the content predicate types, under their class names.
 [[maybe_unused]] const bool predicateTypesRegistered = [] {
     using namespace Strategies;
@@ -22,13 +30,8 @@ namespace {
     PredicateTypes::Register<HasWorldSingleComponentPredicate>("HasWorldSingleComponentPredicate");
     PredicateTypes::Register<QuestManualStartPredicate>("QuestManualStartPredicate");
     PredicateTypes::Register<IsHaveTimerPredicate>("IsHaveTimerPredicate");
-    PredicateForms::Register<HasComponentPredicate>(
-        "HasComponentPredicate", {MakeEnumField("entityShouldContain", &HasComponentPredicate::entityShouldContain, 1),
-                                  MakeIdField("Index", &HasComponentPredicate::Index)});
-    PredicateForms::Register<HasWorldSingleComponentPredicate>(
-        "HasWorldSingleComponentPredicate",
-        {MakeEnumField("entityShouldContain", &HasWorldSingleComponentPredicate::entityShouldContain, 1),
-         MakeIdField("Index", &HasWorldSingleComponentPredicate::Index)});
+    RegisterPresenceForm<HasComponentPredicate>("HasComponentPredicate");
+    RegisterPresenceForm<HasWorldSingleComponentPredicate>("HasWorldSingleComponentPredicate");
     PredicateForms::Register<QuestManualStartPredicate>("QuestManualStartPredicate");
     PredicateForms::Register<IsHaveTimerPredicate>("IsHaveTimerPredicate",
                                                    {MakeIdField("TimerIndex", &IsHaveTimerPredicate::TimerIndex)});
@@ -79,10 +82,10 @@ void PredicatesComponent::AfterSync() {
 
 namespace Strategies {
 
-bool HasComponentPredicate::IsReady(ZEMTFramework::Core::Entity* target, ZEMTFramework::Core::Entity*) {
+bool ComponentPresencePredicate::IsReady(ZEMTFramework::Core::Entity* target, ZEMTFramework::Core::Entity*) {
     ZEMTFramework::Core::ComponentMaskAndIndex info;
     if (!target || !ZEMTFramework::Core::TypesMap::GetComponentInfo(Index, info)) return true;
-    const bool has = target->ContainsMask(Index);  // the set holds type hashes
+    const bool has = IsPresent(*target);
     switch (entityShouldContain) {
         case Contains::Contain: return has;
         case Contains::NotContain: return !has;
@@ -90,15 +93,12 @@ bool HasComponentPredicate::IsReady(ZEMTFramework::Core::Entity* target, ZEMTFra
     return true;
 }
 
-bool HasWorldSingleComponentPredicate::IsReady(ZEMTFramework::Core::Entity* target, ZEMTFramework::Core::Entity*) {
-    ZEMTFramework::Core::ComponentMaskAndIndex info;
-    if (!target || !ZEMTFramework::Core::TypesMap::GetComponentInfo(Index, info)) return true;
-    const bool has = target->GetWorld()->IsHaveSingleComponent(Index);
-    switch (entityShouldContain) {
-        case Contains::Contain: return has;
-        case Contains::NotContain: return !has;
-    }
-    return true;
+bool HasComponentPredicate::IsPresent(ZEMTFramework::Core::Entity& target) const {
+    return target.ContainsMask(Index);  // the set holds type hashes
+}
+
+bool HasWorldSingleComponentPredicate::IsPresent(ZEMTFramework::Core::Entity& target) const {
+    return target.GetWorld()->IsHaveSingleComponent(Index);
 }
 
 bool IsHaveTimerPredicate::IsReady(ZEMTFramework::Core::Entity* target, ZEMTFramework::Core::Entity*) {

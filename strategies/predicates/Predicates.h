@@ -57,34 +57,36 @@ private:
 
 namespace Strategies {
 
-// Whether the target carries the component type with hash Index. Ready when
-// there is no target or the type is unknown.
-ZEMT_DOC(Doc::Predicates, Doc::ZEMT, "checks whether the target has the component")
-class HasComponentPredicate : public ZEMTFramework::Core::IPredicate {
+// Whether the component type with hash Index is present where the derived
+// predicate looks (or absent, as entityShouldContain asks). Ready when there
+// is no target or the type is unknown.
+class ComponentPresencePredicate : public ZEMTFramework::Core::IPredicate {
 public:
     enum class Contains : int { Contain = 0, NotContain = 1 };
     Contains entityShouldContain = Contains::Contain;
     int Index = 0;
     void SetIndex(int index) { Index = index; }
-    bool IsReady(ZEMTFramework::Core::Entity* target, ZEMTFramework::Core::Entity* owner) override;
+    bool IsReady(ZEMTFramework::Core::Entity* target, ZEMTFramework::Core::Entity* owner) final;
     static constexpr auto MessagePackFields() {
-        return std::tuple{&HasComponentPredicate::entityShouldContain, &HasComponentPredicate::Index};
+        return std::tuple{&ComponentPresencePredicate::entityShouldContain, &ComponentPresencePredicate::Index};
     }
+
+protected:
+    virtual bool IsPresent(ZEMTFramework::Core::Entity& target) const = 0;
 };
 
-// The same, asked of the target's world's single components.
+// Asked of the target's own components.
+ZEMT_DOC(Doc::Predicates, Doc::ZEMT, "checks whether the target has the component")
+class HasComponentPredicate : public ComponentPresencePredicate {
+protected:
+    bool IsPresent(ZEMTFramework::Core::Entity& target) const override;
+};
+
+// Asked of the target's world's single components.
 ZEMT_DOC(Doc::Predicates, Doc::ZEMT, "checks whether the target's world has the single component")
-class HasWorldSingleComponentPredicate : public ZEMTFramework::Core::IPredicate {
-public:
-    enum class Contains : int { Contain = 0, NotContain = 1 };
-    Contains entityShouldContain = Contains::Contain;
-    int Index = 0;
-    void SetIndex(int index) { Index = index; }
-    bool IsReady(ZEMTFramework::Core::Entity* target, ZEMTFramework::Core::Entity* owner) override;
-    static constexpr auto MessagePackFields() {
-        return std::tuple{&HasWorldSingleComponentPredicate::entityShouldContain,
-                          &HasWorldSingleComponentPredicate::Index};
-    }
+class HasWorldSingleComponentPredicate : public ComponentPresencePredicate {
+protected:
+    bool IsPresent(ZEMTFramework::Core::Entity& target) const override;
 };
 
 // Whether the target has the timer TimerIndex running (TimersHolderComponent).

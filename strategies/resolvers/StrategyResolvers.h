@@ -12,6 +12,7 @@
 #include "serialization/wire/MessagePackFormatters.h"
 #include "strategies/graph/StrategyGraph.h"
 #include "strategies/graph/ValueNodes.h"
+#include "strategies/nodes/NodeRecords.h"
 
 namespace ZEMTFramework::Core {
 
@@ -47,57 +48,19 @@ struct StateResolver {
 };
 
 // Nodes without data of their own.
-#define ZEMT_TAG_NODE_RESOLVER(Record, Node) \
-    struct Record { \
-        Record In(Strategies::Node&) { return *this; } \
-        void Out(Strategies::Node&) {} \
-        static constexpr auto MessagePackFields() { return std::tuple{}; } \
-    };
-ZEMT_TAG_NODE_RESOLVER(ChainEndNodeResolver, ChainEnd)
-ZEMT_TAG_NODE_RESOLVER(CompleteFinalNodeResolver, CompleteFinalNode)
-ZEMT_TAG_NODE_RESOLVER(ExitStateNodeResolver, ExitStateNode)
-ZEMT_TAG_NODE_RESOLVER(SetDefaultStrategyNodeResolver, SetDefaultStrategyNode)
-ZEMT_TAG_NODE_RESOLVER(StartDecisionResolver, StartDecision)
-ZEMT_TAG_NODE_RESOLVER(UpdateStateNodeResolver, UpdateStateNode)
-ZEMT_TAG_NODE_RESOLVER(PositiveExitNodeResolver, PositiveExitNode)
-ZEMT_TAG_NODE_RESOLVER(NegativeExitNodeResolver, NegativeExitNode)
-ZEMT_TAG_NODE_RESOLVER(StopStrategyNodeResolver, StopStrategyNode)
-ZEMT_TAG_NODE_RESOLVER(OnForceStopNodeResolver, OnForceStopNode)
-#undef ZEMT_TAG_NODE_RESOLVER
+ZEMT_NODE_RECORD0(ChainEndNodeResolver, Strategies::ChainEnd)
+ZEMT_NODE_RECORD0(CompleteFinalNodeResolver, Strategies::CompleteFinalNode)
+ZEMT_NODE_RECORD0(ExitStateNodeResolver, Strategies::ExitStateNode)
+ZEMT_NODE_RECORD0(SetDefaultStrategyNodeResolver, Strategies::SetDefaultStrategyNode)
+ZEMT_NODE_RECORD0(StartDecisionResolver, Strategies::StartDecision)
+ZEMT_NODE_RECORD0(UpdateStateNodeResolver, Strategies::UpdateStateNode)
+ZEMT_NODE_RECORD0(PositiveExitNodeResolver, Strategies::PositiveExitNode)
+ZEMT_NODE_RECORD0(NegativeExitNodeResolver, Strategies::NegativeExitNode)
+ZEMT_NODE_RECORD0(StopStrategyNodeResolver, Strategies::StopStrategyNode)
+ZEMT_NODE_RECORD0(OnForceStopNodeResolver, Strategies::OnForceStopNode)
 
-struct DebugDecisionResolver {
-    std::string DebugMessage;
-    bool PrintEntityGUID = false;
-    DebugDecisionResolver In(Strategies::DebugDecision& node) {
-        DebugMessage = node.DebugMessage;
-        PrintEntityGUID = node.PrintEntityGUID;
-        return *this;
-    }
-    void Out(Strategies::DebugDecision& node) {
-        node.DebugMessage = DebugMessage;
-        node.PrintEntityGUID = PrintEntityGUID;
-    }
-    static constexpr auto MessagePackFields() {
-        return std::tuple{&DebugDecisionResolver::DebugMessage, &DebugDecisionResolver::PrintEntityGUID};
-    }
-};
-
-struct WaitNodeResolver {
-    float WaitTime = 0.0f;
-    float MaxWaitTime = 0.0f;
-    WaitNodeResolver In(Strategies::WaitNode& node) {
-        WaitTime = node.WaitTime;
-        MaxWaitTime = node.MaxWaitTime;
-        return *this;
-    }
-    void Out(Strategies::WaitNode& node) {
-        node.WaitTime = WaitTime;
-        node.MaxWaitTime = MaxWaitTime;
-    }
-    static constexpr auto MessagePackFields() {
-        return std::tuple{&WaitNodeResolver::WaitTime, &WaitNodeResolver::MaxWaitTime};
-    }
-};
+ZEMT_NODE_RECORD2(DebugDecisionResolver, Strategies::DebugDecision, std::string, DebugMessage, bool, PrintEntityGUID)
+ZEMT_NODE_RECORD2(WaitNodeResolver, Strategies::WaitNode, float, WaitTime, float, MaxWaitTime)
 
 struct IsHaveComponentNodeResolver : IData {
     int ComponentMask = 0;

@@ -75,13 +75,7 @@ protected:
     void Tap(const std::string& path) {
         const glm::vec2 at = engine::UITest::ScreenCenter(path);
         for (const Uint32 type : {SDL_FINGERDOWN, SDL_FINGERUP}) {
-            SDL_Event e{};
-            e.type = type;
-            e.tfinger.touchId = 1;
-            e.tfinger.fingerId = 7;
-            e.tfinger.x = at.x / static_cast<float>(engine::Screen::width());
-            e.tfinger.y = 1.f - at.y / static_cast<float>(engine::Screen::height());
-            Push(e);
+            Finger(type, at, 7);
             Frames(1);
         }
     }
@@ -202,50 +196,23 @@ TEST_F(WindowPathTest, TheOnScreenStickFollowsAMouseDragAndAFingerDrag) {
     ASSERT_NE(stick, nullptr);
     const glm::vec2 from(engine::Screen::width() * 0.2f, engine::Screen::height() * 0.3f);
     const glm::vec2 to = from + glm::vec2(60.f, 0.f);
-    SDL_Event e{};
     // The mouse: move, press, drag right in steps.
-    e.type = SDL_MOUSEMOTION;
-    e.motion.x = WindowX(from);
-    e.motion.y = WindowY(from);
-    Push(e);
-    e = {};
-    e.type = SDL_MOUSEBUTTONDOWN;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = SDL_PRESSED;
-    e.button.x = WindowX(from);
-    e.button.y = WindowY(from);
-    Push(e);
+    MouseMove(from);
+    MouseButton(from, true);
     Frames(1);
     for (int step = 1; step <= 4; ++step) {
-        const glm::vec2 at = from + (to - from) * (static_cast<float>(step) / 4.f);
-        e = {};
-        e.type = SDL_MOUSEMOTION;
-        e.motion.x = WindowX(at);
-        e.motion.y = WindowY(at);
-        Push(e);
+        MouseMove(from + (to - from) * (static_cast<float>(step) / 4.f));
         Frames(1);
     }
     EXPECT_TRUE(stick->IsJoystickDragging());
     EXPECT_GT(stick->JoystickInput().x, 0.5f);
-    e = {};
-    e.type = SDL_MOUSEBUTTONUP;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = SDL_RELEASED;
-    e.button.x = WindowX(to);
-    e.button.y = WindowY(to);
-    Push(e);
+    MouseButton(to, false);
     Frames(2);
     EXPECT_FALSE(stick->IsJoystickDragging());
 
     // A finger: down, drag left, up.
     const auto finger = [&](Uint32 type, glm::vec2 at) {
-        SDL_Event f{};
-        f.type = type;
-        f.tfinger.touchId = 1;
-        f.tfinger.fingerId = 3;
-        f.tfinger.x = at.x / static_cast<float>(engine::Screen::width());
-        f.tfinger.y = 1.f - at.y / static_cast<float>(engine::Screen::height());
-        Push(f);
+        Finger(type, at, 3);
         Frames(1);
     };
     finger(SDL_FINGERDOWN, to);
@@ -278,38 +245,16 @@ TEST_F(WindowPathTest, AMouseDragInTheLookZoneAndTheRightStickTurnTheCamera) {
         }
     ASSERT_GE(from.x, 0.f) << "the look zone is covered by buttons";
     const auto mouseDrag = [this, from] {
-        SDL_Event e{};
-        e.type = SDL_MOUSEMOTION;
-        e.motion.x = WindowX(from);
-        e.motion.y = WindowY(from);
-        Push(e);
-        e = {};
-        e.type = SDL_MOUSEBUTTONDOWN;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = SDL_PRESSED;
-        e.button.x = WindowX(from);
-        e.button.y = WindowY(from);
-        Push(e);
+        MouseMove(from);
+        MouseButton(from, true);
         Frames(1);
         glm::vec2 at = from;
         for (int step = 0; step < 6; ++step) {
             at.x += 15.f;
-            e = {};
-            e.type = SDL_MOUSEMOTION;
-            e.motion.x = WindowX(at);
-            e.motion.y = WindowY(at);
-            e.motion.xrel = 15;
-            e.motion.state = SDL_BUTTON_LMASK;
-            Push(e);
+            MouseMove(at, 15, SDL_BUTTON_LMASK);
             Frames(1);
         }
-        e = {};
-        e.type = SDL_MOUSEBUTTONUP;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = SDL_RELEASED;
-        e.button.x = WindowX(at);
-        e.button.y = WindowY(at);
-        Push(e);
+        MouseButton(at, false);
         Frames(2);
     };
     const auto rightStick = [this] {

@@ -25,18 +25,12 @@
 #include "serialization/containers/EntityResolver.h"
 #include "serialization/entities/SaveManager.h"
 #include "serialization/wire/MessagePackSerializer.h"
+#include "tests/fuzz/QuietDebug.h"
 
 using namespace ZEMTFramework::Core;
 using ZEMTFramework::Serialize::MessagePackSerializer;
 
 namespace {
-
-struct Quiet : IDebugDispatcher {
-    void LogDebug(const std::string&, const void*) override {}
-    void Log(const std::string&) override {}
-    void LogWarning(const std::string&) override {}
-    void LogError(const std::string&) override {}
-};
 
 template <typename R>
 void TryRecord(const std::vector<std::uint8_t>& data) {
@@ -91,7 +85,7 @@ const std::string& engine::Application::persistentDataPath() {
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    ZEMTDebug::Init(std::make_shared<Quiet>());
+    ZEMTDebug::Init(std::make_shared<FuzzSupport::QuietDebug>());
     std::filesystem::remove_all(Folder());
     std::filesystem::create_directories(Folder());
     std::atexit([] {

@@ -339,6 +339,20 @@ struct PlantedTree {
     const fs::path root = fs::temp_directory_path() / ("zemt-layering-" + std::to_string(::getpid()));
 };
 
+// The checker's one violation and one cycle over a planted tree, each
+// holding the part given; none of either where that part is empty.
+void ExpectFindings(const Layout& layout, const std::string& violation, const std::string& cycle) {
+    const std::vector<std::string> violations = layout.Violations(), cycles = layout.Cycles();
+    ASSERT_EQ(violations.size(), violation.empty() ? 0u : 1u) << (violations.empty() ? "" : violations[0]);
+    if (!violations.empty()) {
+        EXPECT_NE(violations[0].find(violation), std::string::npos) << violations[0];
+    }
+    ASSERT_EQ(cycles.size(), cycle.empty() ? 0u : 1u) << (cycles.empty() ? "" : cycles[0]);
+    if (!cycles.empty()) {
+        EXPECT_NE(cycles[0].find(cycle), std::string::npos) << cycles[0];
+    }
+}
+
 TEST(Layering, CheckerFindsWhatIsPlantedInTheEngine) {
     struct Case {
         std::string file, text, pending;
@@ -375,15 +389,7 @@ TEST(Layering, CheckerFindsWhatIsPlantedInTheEngine) {
         tree.Write("tests/layout/pending-upward.txt", c.pending);
         tree.Write("tests/layout/engine-rooms.txt", c.rooms);
         const Layout layout(tree.root);
-        const std::vector<std::string> violations = layout.Violations(), cycles = layout.Cycles();
-        ASSERT_EQ(violations.size(), c.violation.empty() ? 0u : 1u) << (violations.empty() ? "" : violations[0]);
-        if (!violations.empty()) {
-            EXPECT_NE(violations[0].find(c.violation), std::string::npos) << violations[0];
-        }
-        ASSERT_EQ(cycles.size(), c.cycle.empty() ? 0u : 1u) << (cycles.empty() ? "" : cycles[0]);
-        if (!cycles.empty()) {
-            EXPECT_NE(cycles[0].find(c.cycle), std::string::npos) << cycles[0];
-        }
+        ASSERT_NO_FATAL_FAILURE(ExpectFindings(layout, c.violation, c.cycle));
     }
 }
 
@@ -443,15 +449,7 @@ TEST(Layering, CheckerChargesAFileWithWhatAGeneratedHeaderBringsIn) {
         for (const auto& [path, text] : c.files) tree.Write(path, text);
         tree.Write("tests/layout/pending-upward.txt", c.pending);
         const Layout layout(tree.root);
-        const std::vector<std::string> violations = layout.Violations(), cycles = layout.Cycles();
-        ASSERT_EQ(violations.size(), c.violation.empty() ? 0u : 1u) << (violations.empty() ? "" : violations[0]);
-        if (!violations.empty()) {
-            EXPECT_NE(violations[0].find(c.violation), std::string::npos) << violations[0];
-        }
-        ASSERT_EQ(cycles.size(), c.cycle.empty() ? 0u : 1u) << (cycles.empty() ? "" : cycles[0]);
-        if (!cycles.empty()) {
-            EXPECT_NE(cycles[0].find(c.cycle), std::string::npos) << cycles[0];
-        }
+        ASSERT_NO_FATAL_FAILURE(ExpectFindings(layout, c.violation, c.cycle));
         // A pending line is live while the file is charged with the include.
         for (const std::string& pair : layout.pending) {
             std::istringstream words(pair);

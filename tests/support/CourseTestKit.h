@@ -3,6 +3,7 @@
 // and variables as assets, and the bundled course templates built from
 // data/Templates/Course. `MakeManager` builds a level manager on those
 // templates, configured before it wakes.
+#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -11,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "DunroFramework/boot/DunroTypes.h"
 #include "DunroFramework/skins/CosmeticsContent.h"
 #include "MorvaneFramework/channels/EventChannels.h"
 #include "MorvaneFramework/variables/EditorSaver.h"
@@ -28,12 +30,66 @@
 #include "gameplay/course/TransformVariable.h"
 #include "gameplay/factory/GameplayContent.h"
 #include "support/ScriptableTestKit.h"
+#include "support/TestFiles.h"
 
 namespace TestSupport {
 
 inline const char* const kCourseTemplates[] = {"CourseCheckpoint", "CourseBigCheckpoint", "CourseBigCheckpointGold",
                                                "ElementBridge",    "ElementBlocks",       "ElementRamp",
                                                "ElementSpheres",   "CourseBot",           "CourseCoin"};
+
+// What the bundled course and player templates need before they are read:
+// the bundled content folder, the game's types, every behaviour the
+// templates carry (props, culling and cataclysm parts; the stands' and
+// figures' cosmetics) and the bundled assets, loaded.
+inline MorvaneFramework::ScriptableAssets& LoadBundledGameTypes() {
+    engine::Application::SetContentPath(std::string(ZEMT_SOURCE_DIR) + "/data");
+    DunroFramework::RegisterDunroTypes();
+    Parkour::RegisterGameplayBehaviours();
+    DunroFramework::RegisterCosmeticsBehaviours();
+    auto& assets = MorvaneFramework::ScriptableAssets::Current();
+    assets.Load();
+    return assets;
+}
+
+// The bundled course templates read into `content`, each under its file's
+// path as the source's name, or under its key.
+inline void LoadCourseTemplates(ZEMTFramework::Engine::ContentStore& content, bool namedByFile) {
+    for (const char* key : kCourseTemplates) {
+        const std::string file = std::string("Templates/Course/") + key + ".json";
+        content.LoadAsset(key, "Template", ReadBundledJson(file), namedByFile ? file : std::string(key));
+    }
+}
+
+// The bundled course scene read into `content`, and the content's assets
+// made the engine's.
+inline void LoadCourseScene(ZEMTFramework::Engine::ContentStore& content, engine::Engine& engine) {
+    content.LoadAsset("Course", "Scene", ReadBundledJson("Scenes/Course.json"), "Scenes/Course.json");
+    content.RegisterAssets(engine.assets());
+}
+
+// The whole bundled course: its templates, named by their files, and its
+// scene, with the content's assets made the engine's.
+inline void LoadBundledCourse(ZEMTFramework::Engine::ContentStore& content, engine::Engine& engine) {
+    LoadCourseTemplates(content, true);
+    LoadCourseScene(content, engine);
+}
+
+// The course scene built on `seed` and given up to three frames of `step`
+// to start its level manager; the manager, or null. `eachRoot`, when given,
+// sees each of the scene's roots before the first frame.
+inline Parkour::LevelManager* StartCourse(ZEMTFramework::Engine::ContentStore& content, engine::Engine& engine,
+                                          std::uint32_t seed, float step,
+                                          const std::function<void(engine::GameObject*)>& eachRoot = {}) {
+    ZEMTFramework::Core::Random::Seed(seed);
+    Parkour::LevelManager* manager = nullptr;
+    for (engine::GameObject* root : content.BuildScene("Course", engine.scene())) {
+        if (!manager) manager = root->GetComponent<Parkour::LevelManager>();
+        if (eachRoot) eachRoot(root);
+    }
+    for (int i = 0; i < 3 && manager && !manager->Started(); ++i) engine.RunFrames(1, step);
+    return manager;
+}
 
 class CourseFixture : public ScriptableFixture {
 protected:

@@ -15,6 +15,7 @@
 #include "core/types/StaticRegistries.h"
 #include "engine/driver/Engine.h"
 #include "engine/physics/Physics.h"
+#include "game/services/ServiceLocator.h"
 #include "support/ScriptableTestKit.h"
 
 namespace TestSupport {
@@ -74,6 +75,21 @@ protected:
 
     std::unique_ptr<engine::Engine> engineRun;
     std::shared_ptr<PlayerProbe> probe;
+};
+
+// The player bench with the service locator emptied around the test; the
+// scene's objects go before the services they may still ask for.
+class PlayerServicesFixture : public PlayerFixture {
+protected:
+    void SetUp() override {
+        PlayerFixture::SetUp();
+        Game::ServiceLocator::Reset();
+    }
+    void TearDown() override {
+        Engine().scene().Clear();
+        Game::ServiceLocator::Reset();
+        PlayerFixture::TearDown();
+    }
 };
 
 }  // namespace TestSupport

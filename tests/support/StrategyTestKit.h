@@ -9,6 +9,7 @@
 #include "core/ecs/StandartEntitiesExtentions.h"
 #include "core/update/GlobalUpdateSystem.h"
 #include "engine/base/Time.h"
+#include "serialization/entities/ResolversMap.h"
 #include "strategies/graph/StateContextComponent.h"
 #include "strategies/graph/StrategyGraph.h"
 #include "strategies/runners/StrategyLibrary.h"
@@ -52,6 +53,22 @@ N* Add(BaseStrategy& graph, std::string name = {}) {
     node->SetName(std::move(name));
     graph.nodes.push_back(node);
     return node.get();
+}
+
+// `graph` saved as the resolvers' frame and rebuilt from it; the rebuilt
+// graph saves to the same frame. Null, the test failed, where a step gives
+// nothing.
+inline std::shared_ptr<Strategy> RebuiltFromItsFrame(const Strategy& graph) {
+    ResolversMap& map = *EntityManager::GetResolversMap();
+    const auto frame = map.SerializeCustom<Strategy>(&graph);
+    EXPECT_TRUE(frame.has_value());
+    if (!frame) return nullptr;
+    auto rebuilt = map.Deserialize<Strategy>(*frame);
+    EXPECT_NE(rebuilt, nullptr);
+    if (rebuilt) {
+        EXPECT_EQ(map.SerializeCustom<Strategy>(rebuilt.get()), frame);
+    }
+    return rebuilt;
 }
 
 class Fixture : public Ecs2Test::TwoWorlds {

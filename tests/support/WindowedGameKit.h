@@ -49,23 +49,44 @@ protected:
     static int WindowY(glm::vec2 at) { return engine::Screen::height() - static_cast<int>(at.y); }
     static void Push(SDL_Event& e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
 
-    // A left click at the widget's centre: the mouse moves there and
-    // presses, one frame later it lets go.
-    void MouseClick(const std::string& path) { MouseClickAt(engine::UITest::ScreenCenter(path)); }
-    void MouseClickAt(glm::vec2 at) {
+    // The mouse moved to `at`, by `xrel` across, with the `held` buttons down.
+    static void MouseMove(glm::vec2 at, Sint32 xrel = 0, Uint32 held = 0) {
         SDL_Event e{};
         e.type = SDL_MOUSEMOTION;
         e.motion.x = WindowX(at);
         e.motion.y = WindowY(at);
+        e.motion.xrel = xrel;
+        e.motion.state = held;
         Push(e);
-        for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            e = {};
-            e.type = type;
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            e.button.x = WindowX(at);
-            e.button.y = WindowY(at);
-            Push(e);
+    }
+    // The left mouse button pressed or let go at `at`.
+    static void MouseButton(glm::vec2 at, bool down) {
+        SDL_Event e{};
+        e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+        e.button.x = WindowX(at);
+        e.button.y = WindowY(at);
+        Push(e);
+    }
+    // A finger's touch event (`type`: down, motion, up) at `at`: touch
+    // positions are fractions of the screen, from its top.
+    static void Finger(Uint32 type, glm::vec2 at, SDL_FingerID finger) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.touchId = 1;
+        e.tfinger.fingerId = finger;
+        e.tfinger.x = at.x / static_cast<float>(engine::Screen::width());
+        e.tfinger.y = 1.f - at.y / static_cast<float>(engine::Screen::height());
+        Push(e);
+    }
+    // A left click at the widget's centre: the mouse moves there and
+    // presses, one frame later it lets go.
+    void MouseClick(const std::string& path) { MouseClickAt(engine::UITest::ScreenCenter(path)); }
+    void MouseClickAt(glm::vec2 at) {
+        MouseMove(at);
+        for (const bool down : {true, false}) {
+            MouseButton(at, down);
             Frames(1);
         }
     }

@@ -12,12 +12,6 @@ void RemapMap(std::map<K, engine::Handle<V>>& m, const engine::CloneMap& map) {
     for (auto& [key, handle] : m) handle = map.Map(handle.Get());
 }
 
-void Paint(const std::map<PartType, engine::Handle<engine::Image>>& images, const BodyPartColors& colors,
-           const Parkour::Body::PlacesMap& placed) {
-    for (const auto& [part, image] : images)
-        if (engine::Image* i = image.Get()) i->color = colors.For(placed, part);
-}
-
 }  // namespace
 
 engine::Color BodyPartColors::For(const Parkour::Body::PlacesMap& placed, PartType part) const {
@@ -26,26 +20,27 @@ engine::Color BodyPartColors::For(const Parkour::Body::PlacesMap& placed, PartTy
     return it->second->IsFittablePlaced() ? fittablePartColor : notFittablePartColor;
 }
 
-// ---- BodyPartsUIWidget ----------------------------------------------------
+// ---- BodyPartsScheme -------------------------------------------------------
 
-void BodyPartsUIWidget::RemapReferences(const engine::CloneMap& map) { RemapMap(partsImages, map); }
+void BodyPartsScheme::RemapReferences(const engine::CloneMap& map) { RemapMap(partsImages, map); }
 
-void BodyPartsUIWidget::Construct(Parkour::Body* playerBody) {
+void BodyPartsScheme::Construct(Parkour::Body* playerBody) {
     if (Parkour::Body* old = _playerBody.Get(); old && listener) old->BodyPartsChanged.Remove(listener);
     _playerBody = playerBody;
     listener = 0;
     if (!playerBody) return;
-    engine::Handle<BodyPartsUIWidget> self = this;
+    engine::Handle<BodyPartsScheme> self = this;
     listener = playerBody->BodyPartsChanged.Add([self](const Parkour::Body::PlacesMap& placed) {
-        if (BodyPartsUIWidget* w = self.Get()) w->OnBodyPartsChanged(placed);
+        if (BodyPartsScheme* s = self.Get()) s->OnBodyPartsChanged(placed);
     });
 }
 
-void BodyPartsUIWidget::OnBodyPartsChanged(const Parkour::Body::PlacesMap& placed) {
-    Paint(partsImages, colors, placed);
+void BodyPartsScheme::OnBodyPartsChanged(const Parkour::Body::PlacesMap& placed) {
+    for (const auto& [part, image] : partsImages)
+        if (engine::Image* i = image.Get()) i->color = colors.For(placed, part);
 }
 
-void BodyPartsUIWidget::OnDestroy() {
+void BodyPartsScheme::OnDestroy() {
     if (Parkour::Body* body = _playerBody.GetEvenIfDestroyed(); body && listener)
         body->BodyPartsChanged.Remove(listener);
     listener = 0;
@@ -54,17 +49,14 @@ void BodyPartsUIWidget::OnDestroy() {
 // ---- BodyPartsUIView ------------------------------------------------------
 
 void BodyPartsUIView::RemapReferences(const engine::CloneMap& map) {
-    RemapMap(partsImages, map);
+    BodyPartsScheme::RemapReferences(map);
     RemapMap(dropButtons, map);
 }
 
 void BodyPartsUIView::Construct(Parkour::Body* playerBody) {
-    _playerBody = playerBody;
+    BodyPartsScheme::Construct(playerBody);
+    UnbindDropButtons();
     if (!playerBody) return;
-    engine::Handle<BodyPartsUIView> self = this;
-    listener = playerBody->BodyPartsChanged.Add([self](const Parkour::Body::PlacesMap& placed) {
-        if (BodyPartsUIView* v = self.Get()) v->OnBodyPartsChanged(placed);
-    });
     engine::Handle<Parkour::Body> body = playerBody;
     for (const auto& [part, handle] : dropButtons) {
         engine::Button* button = handle.Get();
@@ -77,15 +69,17 @@ void BodyPartsUIView::Construct(Parkour::Body* playerBody) {
 }
 
 void BodyPartsUIView::OnBodyPartsChanged(const Parkour::Body::PlacesMap& placed) {
-    Paint(partsImages, colors, placed);
+    BodyPartsScheme::OnBodyPartsChanged(placed);
     for (const auto& [part, handle] : dropButtons)
         if (engine::Button* button = handle.Get()) button->SetInteractable(placed.contains(part));
 }
 
 void BodyPartsUIView::OnDestroy() {
-    if (Parkour::Body* body = _playerBody.GetEvenIfDestroyed(); body && listener)
-        body->BodyPartsChanged.Remove(listener);
-    listener = 0;
+    BodyPartsScheme::OnDestroy();
+    UnbindDropButtons();
+}
+
+void BodyPartsUIView::UnbindDropButtons() {
     for (auto& [button, id] : dropListeners)
         if (engine::Button* b = button.GetEvenIfDestroyed()) b->onClick.RemoveListener(id);
     dropListeners.clear();

@@ -27,45 +27,53 @@ struct BodyPartColors {
     engine::Color For(const Parkour::Body::PlacesMap& placed, PartType part) const;
 };
 
-class BodyPartsUIWidget : public engine::Behaviour {
+// What the two schemes share: the part pictures, painted on each change of
+// the body they follow.
+class BodyPartsScheme : public engine::Behaviour {
 public:
     std::map<PartType, engine::Handle<engine::Image>> partsImages;
     BodyPartColors colors;
 
-    BodyPartsUIWidget() = default;
-    BodyPartsUIWidget(const BodyPartsUIWidget&) = default;
-
-    // Nothing is drawn until the body's first change.
+    // Follows the body (leaving the one followed before); nothing is drawn
+    // until the body's first change.
     void Construct(Parkour::Body* playerBody);
-    void OnBodyPartsChanged(const Parkour::Body::PlacesMap& placed);
+    virtual void OnBodyPartsChanged(const Parkour::Body::PlacesMap& placed);
 
     void OnDestroy() override;
     void RemapReferences(const engine::CloneMap& map) override;
+
+protected:
+    BodyPartsScheme() = default;
+    BodyPartsScheme(const BodyPartsScheme&) = default;
 
 private:
     engine::NotCloned<engine::Handle<Parkour::Body>> _playerBody;
     engine::NotCloned<engine::Event<const Parkour::Body::PlacesMap&>::Id> listener = 0;
 };
 
-class BodyPartsUIView : public engine::Behaviour {
+class BodyPartsUIWidget : public BodyPartsScheme {
 public:
-    std::map<PartType, engine::Handle<engine::Image>> partsImages;
+    BodyPartsUIWidget() = default;
+    BodyPartsUIWidget(const BodyPartsUIWidget&) = default;
+};
+
+class BodyPartsUIView : public BodyPartsScheme {
+public:
     std::map<PartType, engine::Handle<engine::Button>> dropButtons;
-    BodyPartColors colors;
 
     BodyPartsUIView() = default;
     BodyPartsUIView(const BodyPartsUIView&) = default;
 
-    // Binds every drop button to dropping its part; they start not clickable.
+    // Binds every drop button to dropping its part from this body (leaving
+    // the body bound before); they start not clickable.
     void Construct(Parkour::Body* playerBody);
-    void OnBodyPartsChanged(const Parkour::Body::PlacesMap& placed);
+    void OnBodyPartsChanged(const Parkour::Body::PlacesMap& placed) override;
 
     void OnDestroy() override;
     void RemapReferences(const engine::CloneMap& map) override;
 
 private:
-    engine::NotCloned<engine::Handle<Parkour::Body>> _playerBody;
-    engine::NotCloned<engine::Event<const Parkour::Body::PlacesMap&>::Id> listener = 0;
+    void UnbindDropButtons();
     engine::NotCloned<std::vector<std::pair<engine::Handle<engine::Button>, engine::UIEvent<>::Id>>> dropListeners;
 };
 

@@ -156,12 +156,12 @@ void RegisterHeadUpViews() {
     using namespace Scripts::UI;
     Register<BodyPartsUIWidget>("BodyPartsUIWidget", [](engine::GameObject& go, BodyPartsUIWidget& w, const json& j) {
         Only(j, {"partsImages", "noPartColor", "fittablePartColor", "notFittablePartColor"});
-        LinkByPart(go, j, "partsImages", &BodyPartsUIWidget::partsImages);
+        LinkByPart<BodyPartsUIWidget, engine::Image>(go, j, "partsImages", &BodyPartsUIWidget::partsImages);
         ReadColors(j, w.colors);
     });
     Register<BodyPartsUIView>("BodyPartsUIView", [](engine::GameObject& go, BodyPartsUIView& v, const json& j) {
         Only(j, {"partsImages", "dropButtons", "noPartColor", "fittablePartColor", "notFittablePartColor"});
-        LinkByPart(go, j, "partsImages", &BodyPartsUIView::partsImages);
+        LinkByPart<BodyPartsUIView, engine::Image>(go, j, "partsImages", &BodyPartsUIView::partsImages);
         LinkByPart(go, j, "dropButtons", &BodyPartsUIView::dropButtons);
         ReadColors(j, v.colors);
     });

@@ -188,23 +188,12 @@ std::vector<engine::GameObject*> MiniGameLauncher::Roots() const {
     return trip && trip->loaded ? trip->instance.GetRootGameObjects() : std::vector<engine::GameObject*>();
 }
 
-void UIMiniGameButton::Awake() {
-    auto* button = GetComponent<engine::Button>();
-    if (!button) return;
-    engine::Handle<UIMiniGameButton> self = this;
-    listener = button->onClick.AddListener([self] {
-        UIMiniGameButton* b = self.Get();
-        MiniGameLauncher* launcher = MiniGameLauncher::Current();
-        if (!b || !launcher) return;
-        const std::string scene = b->sceneName;
-        if (Window* pick = b->gameObject()->GetComponentInParent<Window>()) pick->Close();
-        launcher->Enter(scene);
-    });
-}
-
-void UIMiniGameButton::OnDestroy() {
-    if (auto* button = GetComponent<engine::Button>(); button && listener) button->onClick.RemoveListener(listener);
-    listener = 0;
+void UIMiniGameButton::OnClicked() {
+    MiniGameLauncher* launcher = MiniGameLauncher::Current();
+    if (!launcher) return;
+    const std::string scene = sceneName;
+    if (Window* pick = gameObject()->GetComponentInParent<Window>()) pick->Close();
+    launcher->Enter(scene);
 }
 
 }  // namespace DunroFramework

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "MorvaneFramework/channels/SceneLoader.h"
 #include "engine/base/NotCloned.h"
 #include "engine/scene/GameObject.h"
 
@@ -55,16 +56,9 @@ private:
 
 // A click on the button of its object enters the mini-game `sceneName`,
 // closing the window it sits in (the pick).
-class UIMiniGameButton : public engine::Behaviour {
-public:
-    std::string sceneName;
-
+class UIMiniGameButton : public MorvaneFramework::UISceneButton {
 protected:
-    void Awake() override;
-    void OnDestroy() override;
-
-private:
-    engine::NotCloned<std::uint64_t> listener = 0;
+    void OnClicked() override;
 };
 
 }  // namespace DunroFramework

@@ -56,6 +56,14 @@ A* FindAsset(const std::string& name) {
     return MorvaneFramework::ScriptableAssets::Current().Get<A>(name);
 }
 
+// The links every panel hider has, to members of the hider H itself.
+template <class H>
+void LinkPanelHider(engine::GameObject& go, const json& j) {
+    LinkTo<H, engine::Button>(go, j, "hideButton", &H::hideButton);
+    LinkTo<H, engine::RectTransform>(go, j, "objectToHide", &H::objectToHide);
+    LinkTo<H, engine::Image>(go, j, "arrowImage", &H::arrowImage);
+}
+
 void RegisterSmallComponents() {
     Register<LoadingScreenMonoComponent>("LoadingScreenMonoComponent",
                                          [](engine::GameObject& go, LoadingScreenMonoComponent&, const json& j) {
@@ -68,17 +76,13 @@ void RegisterSmallComponents() {
     Register<SaveCallback>("SaveCallback", [](engine::GameObject&, SaveCallback&, const json& j) { Only(j, {}); });
     Register<BodyPartsUIHider>("BodyPartsUIHider", [](engine::GameObject& go, BodyPartsUIHider& h, const json& j) {
         Only(j, {"hideButton", "objectToHide", "arrowImage", "hidehorizontalOffset", "duration"});
-        LinkTo(go, j, "hideButton", &BodyPartsUIHider::hideButton);
-        LinkTo(go, j, "objectToHide", &BodyPartsUIHider::objectToHide);
-        LinkTo(go, j, "arrowImage", &BodyPartsUIHider::arrowImage);
+        LinkPanelHider<BodyPartsUIHider>(go, j);
         Read(j, "hidehorizontalOffset", h.hidehorizontalOffset);
         Read(j, "duration", h.duration);
     });
     Register<VerticalUIHider>("VerticalUIHider", [](engine::GameObject& go, VerticalUIHider& h, const json& j) {
         Only(j, {"hideButton", "objectToHide", "arrowImage", "offset", "duration"});
-        LinkTo(go, j, "hideButton", &VerticalUIHider::hideButton);
-        LinkTo(go, j, "objectToHide", &VerticalUIHider::objectToHide);
-        LinkTo(go, j, "arrowImage", &VerticalUIHider::arrowImage);
+        LinkPanelHider<VerticalUIHider>(go, j);
         Read(j, "offset", h.offset);
         Read(j, "duration", h.duration);
     });

@@ -143,22 +143,6 @@ void ReadPartOnGround(BodyPartOnGround& c, const json& j) {
     }
 }
 
-void ReadCoursePlayer(ParkourPlayer& c, const json& j) {
-    Only(j, {"failHeightOffset", "pushStrength", "onCoinCollected", "failCount", "playerTransform", "failedEvent",
-             "currentElementName", "failReferenceHeight", "visual", "spawnedFX", "failedFX"});
-    Read(j, "failHeightOffset", c.failHeightOffset);
-    Read(j, "pushStrength", c.pushStrength);
-    AssetLink(c, j, "onCoinCollected", &ParkourPlayer::onCoinCollected, "ParkourPlayer");
-    AssetLink(c, j, "failCount", &ParkourPlayer::failCount, "ParkourPlayer");
-    AssetLink(c, j, "playerTransform", &ParkourPlayer::playerTransform, "ParkourPlayer");
-    AssetLink(c, j, "failedEvent", &ParkourPlayer::failedEvent, "ParkourPlayer");
-    AssetLink(c, j, "currentElementName", &ParkourPlayer::currentElementName, "ParkourPlayer");
-    AssetLink(c, j, "failReferenceHeight", &ParkourPlayer::failReferenceHeight, "ParkourPlayer");
-    ObjectLink(c, j, "visual", &ParkourPlayer::visual, "ParkourPlayer");
-    ObjectLink(c, j, "spawnedFX", &ParkourPlayer::spawnedFX, "ParkourPlayer");
-    ObjectLink(c, j, "failedFX", &ParkourPlayer::failedFX, "ParkourPlayer");
-}
-
 // A vehicle or item identifier: its name (the id is the name's hash) or the id.
 int ItemId(const json& v, const std::string& field) {
     if (v.is_number_integer()) return v.get<int>();
@@ -168,15 +152,10 @@ int ItemId(const json& v, const std::string& field) {
 }
 
 void ReadFlying(Flying& c, const json& j) {
-    Only(j, {"rotationSpeed", "speed", "maxSpeed", "stopDamping", "turnSpeed", "vehicleModels", "inputHandler",
-             "playerController"});
-    Read(j, "rotationSpeed", c.rotationSpeed);
-    Read(j, "speed", c.speed);
-    Read(j, "maxSpeed", c.maxSpeed);
-    Read(j, "stopDamping", c.stopDamping);
-    Read(j, "turnSpeed", c.turnSpeed);
-    ObjectLink(c, j, "inputHandler", &Flying::inputHandler, "Flying");
-    ObjectLink(c, j, "playerController", &Flying::playerController, "Flying");
+    ReadFields(c, j, "Flying", {"vehicleModels"}, Field{"rotationSpeed", &Flying::rotationSpeed},
+               Field{"speed", &Flying::speed}, Field{"maxSpeed", &Flying::maxSpeed},
+               Field{"stopDamping", &Flying::stopDamping}, Field{"turnSpeed", &Flying::turnSpeed},
+               Field{"inputHandler", &Flying::inputHandler}, Field{"playerController", &Flying::playerController});
     if (!j.contains("vehicleModels")) return;
     if (!j.at("vehicleModels").is_array()) throw std::runtime_error("field \"vehicleModels\" must be a list");
     for (const json& entry : j.at("vehicleModels")) {
@@ -224,56 +203,43 @@ void ReadEquipment(PlayerItemEquipment& c, const json& j) {
 }
 
 void ReadPCInput(Scripts::PCInput& c, const json& j) {
-    Only(j, {"inputIfCursorLocked", "moveCameraKey", "moveAction", "lookAction", "jumpAction", "playerMoveLocked",
-             "playerLookLocked", "isCursorHided", "sensitivity", "pcSensitivityMultiplier"});
-    Read(j, "inputIfCursorLocked", c.inputIfCursorLocked);
+    using P = Scripts::PCInput;
+    ReadFields(c, j, "PCInput", {"moveCameraKey"}, Field{"inputIfCursorLocked", &P::inputIfCursorLocked},
+               Field{"moveAction", &P::moveAction}, Field{"lookAction", &P::lookAction},
+               Field{"jumpAction", &P::jumpAction}, Field{"playerMoveLocked", &P::playerMoveLocked},
+               Field{"playerLookLocked", &P::playerLookLocked}, Field{"isCursorHided", &P::isCursorHided},
+               Field{"sensitivity", &P::sensitivity}, Field{"pcSensitivityMultiplier", &P::pcSensitivityMultiplier});
     std::string key = "Left";
     Read(j, "moveCameraKey", key);
     static const std::map<std::string, engine::MouseButton> keys = {{"Left", engine::MouseButton::Left},
                                                                     {"Right", engine::MouseButton::Right},
                                                                     {"Middle", engine::MouseButton::Middle}};
     c.moveCameraKey = EnumByName(key, keys, "moveCameraKey");
-    Read(j, "moveAction", c.moveAction);
-    Read(j, "lookAction", c.lookAction);
-    Read(j, "jumpAction", c.jumpAction);
-    using P = Scripts::PCInput;
-    AssetLink(c, j, "playerMoveLocked", &P::playerMoveLocked, "PCInput");
-    AssetLink(c, j, "playerLookLocked", &P::playerLookLocked, "PCInput");
-    AssetLink(c, j, "isCursorHided", &P::isCursorHided, "PCInput");
-    AssetLink(c, j, "sensitivity", &P::sensitivity, "PCInput");
-    AssetLink(c, j, "pcSensitivityMultiplier", &P::pcSensitivityMultiplier, "PCInput");
 }
 
 }  // namespace
 
 void RegisterPlayerBehaviours() {
     for (auto& [name, builder] : engine::CharacterComponentBuilders()) ComponentRegistry::Register(name, builder);
-    ComponentRegistry::Register<ParkourPlayer>("ParkourPlayer", ReadCoursePlayer);
-    ComponentRegistry::Register<Scripts::FailedPlayerState>(
-        "FailedPlayerState", [](Scripts::FailedPlayerState&, const json& j) { Only(j, {}); });
-    ComponentRegistry::Register<Scripts::ScriptableInputHandler>("ScriptableInputHandler",
-                                                                 [](Scripts::ScriptableInputHandler& c, const json& j) {
-                                                                     Only(j, {"fromInputService"});
-                                                                     Read(j, "fromInputService", c.fromInputService);
-                                                                 });
-    ComponentRegistry::Register<Scripts::PlayerSounds>("PlayerSounds", [](Scripts::PlayerSounds& c, const json& j) {
-        Only(j, {"screamStartSpeed", "screamEndSpeed"});
-        Read(j, "screamStartSpeed", c.screamStartSpeed);
-        Read(j, "screamEndSpeed", c.screamEndSpeed);
-    });
-    ComponentRegistry::Register<Scripts::SoccerBall>("SoccerBall",
-                                                     [](Scripts::SoccerBall&, const json& j) { Only(j, {}); });
+    using P = ParkourPlayer;
+    RegisterFields<P>("ParkourPlayer", Field{"failHeightOffset", &P::failHeightOffset},
+                      Field{"pushStrength", &P::pushStrength}, Field{"onCoinCollected", &P::onCoinCollected},
+                      Field{"failCount", &P::failCount}, Field{"playerTransform", &P::playerTransform},
+                      Field{"failedEvent", &P::failedEvent}, Field{"currentElementName", &P::currentElementName},
+                      Field{"failReferenceHeight", &P::failReferenceHeight}, Field{"visual", &P::visual},
+                      Field{"spawnedFX", &P::spawnedFX}, Field{"failedFX", &P::failedFX});
+    RegisterFields<Scripts::FailedPlayerState>("FailedPlayerState");
+    RegisterFields<Scripts::ScriptableInputHandler>(
+        "ScriptableInputHandler", Field{"fromInputService", &Scripts::ScriptableInputHandler::fromInputService});
+    RegisterFields<Scripts::PlayerSounds>("PlayerSounds",
+                                          Field{"screamStartSpeed", &Scripts::PlayerSounds::screamStartSpeed},
+                                          Field{"screamEndSpeed", &Scripts::PlayerSounds::screamEndSpeed});
+    RegisterFields<Scripts::SoccerBall>("SoccerBall");
     ComponentRegistry::Register<Body>("Body", ReadBody);
     ComponentRegistry::Register<BodyPartPlace>("BodyPartPlace", ReadPlace);
     ComponentRegistry::Register<BodyPartOnGround>("BodyPartOnGround", ReadPartOnGround);
-    ComponentRegistry::Register<HeadApplier>("HeadApplier", [](HeadApplier& c, const json& j) {
-        Only(j, {"bodyPartPlace"});
-        ObjectLink(c, j, "bodyPartPlace", &HeadApplier::bodyPartPlace, "HeadApplier");
-    });
-    ComponentRegistry::Register<PlayerAnimator>("PlayerAnimator", [](PlayerAnimator& c, const json& j) {
-        Only(j, {"animator"});
-        ObjectLink(c, j, "animator", &PlayerAnimator::animator, "PlayerAnimator");
-    });
+    RegisterFields<HeadApplier>("HeadApplier", Field{"bodyPartPlace", &HeadApplier::bodyPartPlace});
+    RegisterFields<PlayerAnimator>("PlayerAnimator", Field{"animator", &PlayerAnimator::animator});
     ComponentRegistry::Register<Trails>("Trails", [](Trails& c, const json& j) {
         Only(j, {"trailRenderer", "emptyTrail"});
         ObjectLink(c, j, "trailRenderer", &Trails::trailRenderer, "Trails");
@@ -285,75 +251,41 @@ void RegisterPlayerBehaviours() {
             c.emptyTrail = id.get<int>();
         }
     });
-    ComponentRegistry::Register<PlayerHints>("PlayerHints", [](PlayerHints& c, const json& j) {
-        Only(j, {"lineRendererPrefab", "hintActivated", "hintDisabled", "body", "hintVerticalOffset"});
-        Read(j, "hintVerticalOffset", c.hintVerticalOffset);
-        ObjectLink(c, j, "lineRendererPrefab", &PlayerHints::lineRendererPrefab, "PlayerHints");
-        ObjectLink(c, j, "body", &PlayerHints::body, "PlayerHints");
-        AssetLink(c, j, "hintActivated", &PlayerHints::hintActivated, "PlayerHints");
-        AssetLink(c, j, "hintDisabled", &PlayerHints::hintDisabled, "PlayerHints");
-    });
-    ComponentRegistry::Register<PlayerWin>("PlayerWin", [](PlayerWin& c, const json& j) {
-        Only(j, {"body", "checkWinEvent"});
-        ObjectLink(c, j, "body", &PlayerWin::body, "PlayerWin");
-        AssetLink(c, j, "checkWinEvent", &PlayerWin::checkWinEvent, "PlayerWin");
-    });
-    ComponentRegistry::Register<PlayerDeath>("PlayerDeath", [](PlayerDeath& c, const json& j) {
-        Only(j, {"playerBody", "isShieldBoosterOn", "playerDeathByFallingEvent", "parkourPlayer", "fallSpawnPoint"});
-        Read(j, "fallSpawnPoint", c.fallSpawnPoint);
-        ObjectLink(c, j, "playerBody", &PlayerDeath::playerBody, "PlayerDeath");
-        ObjectLink(c, j, "parkourPlayer", &PlayerDeath::parkourPlayer, "PlayerDeath");
-        AssetLink(c, j, "isShieldBoosterOn", &PlayerDeath::isShieldBoosterOn, "PlayerDeath");
-        AssetLink(c, j, "playerDeathByFallingEvent", &PlayerDeath::playerDeathByFallingEvent, "PlayerDeath");
-    });
-    ComponentRegistry::Register<PlayerController>("PlayerController", [](PlayerController& c, const json& j) {
-        Only(j, {"verticalOffsetWhenStartFlying", "Body", "PlayerWin", "Animator", "Trails", "ThirdPersonCamFollow",
-                 "FirstPersonCamFollow"});
-        Read(j, "verticalOffsetWhenStartFlying", c.verticalOffsetWhenStartFlying);
-        ObjectLink(c, j, "Body", &PlayerController::Body, "PlayerController");
-        ObjectLink(c, j, "PlayerWin", &PlayerController::PlayerWin, "PlayerController");
-        ObjectLink(c, j, "Animator", &PlayerController::Animator, "PlayerController");
-        ObjectLink(c, j, "Trails", &PlayerController::Trails, "PlayerController");
-        ObjectLink(c, j, "ThirdPersonCamFollow", &PlayerController::ThirdPersonCamFollow, "PlayerController");
-        ObjectLink(c, j, "FirstPersonCamFollow", &PlayerController::FirstPersonCamFollow, "PlayerController");
-    });
+    RegisterFields<PlayerHints>("PlayerHints", Field{"hintVerticalOffset", &PlayerHints::hintVerticalOffset},
+                                Field{"lineRendererPrefab", &PlayerHints::lineRendererPrefab},
+                                Field{"body", &PlayerHints::body}, Field{"hintActivated", &PlayerHints::hintActivated},
+                                Field{"hintDisabled", &PlayerHints::hintDisabled});
+    RegisterFields<PlayerWin>("PlayerWin", Field{"body", &PlayerWin::body},
+                              Field{"checkWinEvent", &PlayerWin::checkWinEvent});
+    using D = PlayerDeath;
+    RegisterFields<D>("PlayerDeath", Field{"fallSpawnPoint", &D::fallSpawnPoint}, Field{"playerBody", &D::playerBody},
+                      Field{"parkourPlayer", &D::parkourPlayer}, Field{"isShieldBoosterOn", &D::isShieldBoosterOn},
+                      Field{"playerDeathByFallingEvent", &D::playerDeathByFallingEvent});
+    using PC = PlayerController;
+    RegisterFields<PC>("PlayerController", Field{"verticalOffsetWhenStartFlying", &PC::verticalOffsetWhenStartFlying},
+                       Field{"Body", &PC::Body}, Field{"PlayerWin", &PC::PlayerWin}, Field{"Animator", &PC::Animator},
+                       Field{"Trails", &PC::Trails}, Field{"ThirdPersonCamFollow", &PC::ThirdPersonCamFollow},
+                       Field{"FirstPersonCamFollow", &PC::FirstPersonCamFollow});
     // The follow camera: the engine reads the brain and the virtual cameras;
     // the controller points them at the player.
-    ComponentRegistry::Register<Game::CinemachineCameraController>(
-        "CinemachineCameraController", [](Game::CinemachineCameraController& c, const json& j) {
-            Only(j, {"thirdPersonCamera", "firstPersonCamera", "tpsInputAxisController", "fpsInputAxisController",
-                     "TopClamp"});
-            Read(j, "TopClamp", c.TopClamp);
-            ObjectLink(c, j, "tpsInputAxisController", &Game::CinemachineCameraController::tpsInputAxisController,
-                       "CinemachineCameraController");
-            ObjectLink(c, j, "fpsInputAxisController", &Game::CinemachineCameraController::fpsInputAxisController,
-                       "CinemachineCameraController");
-            ObjectLink(c, j, "thirdPersonCamera", &Game::CinemachineCameraController::thirdPersonCamera,
-                       "CinemachineCameraController");
-            ObjectLink(c, j, "firstPersonCamera", &Game::CinemachineCameraController::firstPersonCamera,
-                       "CinemachineCameraController");
-        });
+    using CC = Game::CinemachineCameraController;
+    RegisterFields<CC>("CinemachineCameraController", Field{"TopClamp", &CC::TopClamp},
+                       Field{"tpsInputAxisController", &CC::tpsInputAxisController},
+                       Field{"fpsInputAxisController", &CC::fpsInputAxisController},
+                       Field{"thirdPersonCamera", &CC::thirdPersonCamera},
+                       Field{"firstPersonCamera", &CC::firstPersonCamera});
     // The look axes of a follow camera: "Look" turns its orbit.
-    ComponentRegistry::Register<Game::ManualInputAxisController>(
-        "ManualInputAxisController", [](Game::ManualInputAxisController& c, const json& j) {
-            Only(j, {"orbitCamera"});
-            ObjectLink(c, j, "orbitCamera", &Game::ManualInputAxisController::orbitCamera, "ManualInputAxisController");
-        });
+    RegisterFields<Game::ManualInputAxisController>(
+        "ManualInputAxisController", Field{"orbitCamera", &Game::ManualInputAxisController::orbitCamera});
     ComponentRegistry::Register<Flying>("Flying", ReadFlying);
     ComponentRegistry::Register<PlayerItemEquipment>("PlayerItemEquipment", ReadEquipment);
-    ComponentRegistry::Register<GrabHookController>("GrabHookController", [](GrabHookController& c, const json& j) {
-        Only(j, {"hookPrefab", "hookSpawnPoint", "lineRendererUtility", "showFXEventChannel"});
-        ObjectLink(c, j, "hookPrefab", &GrabHookController::hookPrefab, "GrabHookController");
-        ObjectLink(c, j, "hookSpawnPoint", &GrabHookController::hookSpawnPoint, "GrabHookController");
-        ObjectLink(c, j, "lineRendererUtility", &GrabHookController::lineRendererUtility, "GrabHookController");
-        AssetLink(c, j, "showFXEventChannel", &GrabHookController::showFXEventChannel, "GrabHookController");
-    });
-    ComponentRegistry::Register<LineRendererUtility>("LineRendererUtility", [](LineRendererUtility& c, const json& j) {
-        Only(j, {"start", "target", "line"});
-        ObjectLink(c, j, "start", &LineRendererUtility::start, "LineRendererUtility");
-        ObjectLink(c, j, "target", &LineRendererUtility::target, "LineRendererUtility");
-        ObjectLink(c, j, "line", &LineRendererUtility::line, "LineRendererUtility");
-    });
+    using G = GrabHookController;
+    RegisterFields<G>(
+        "GrabHookController", Field{"hookPrefab", &G::hookPrefab}, Field{"hookSpawnPoint", &G::hookSpawnPoint},
+        Field{"lineRendererUtility", &G::lineRendererUtility}, Field{"showFXEventChannel", &G::showFXEventChannel});
+    using L = LineRendererUtility;
+    RegisterFields<L>("LineRendererUtility", Field{"start", &L::start}, Field{"target", &L::target},
+                      Field{"line", &L::line});
     ComponentRegistry::Register<Scripts::PCInput>("PCInput", ReadPCInput);
     // Tags and layers of template objects: checkpoints know the player by
     // "Player", the player knows what hurts by "Damage".

@@ -18,7 +18,6 @@
 #include "MorvaneFramework/variables/EditorSaver.h"
 #include "MorvaneFramework/variables/Leaderboard.h"
 #include "MorvaneFramework/variables/Variables.h"
-#include "core/base/Random.h"
 #include "core/bridge/EntityContainerContent.h"
 #include "engine/animation/Animator.h"
 #include "engine/driver/Engine.h"
@@ -33,6 +32,7 @@
 #include "gameplay/effects/GameEffectService.h"
 #include "gameplay/player/character/ParkourPlayer.h"
 #include "support/BundledContentKit.h"
+#include "support/CourseTestKit.h"
 #include "support/GameplayTestKit.h"
 #include "support/ScriptableTestKit.h"
 
@@ -483,11 +483,7 @@ TEST_F(FailedScreenRetryTest, RetryPutsTheFallenPlayerBackAtTheCurrentCheckpoint
     auto heroTemplate = content.BuildTemplate("PlayerCharacter");
     engine::GameObject* hero = engine::Instantiate(*heroTemplate, glm::vec3(0, 50, 0), glm::quat(1, 0, 0, 0));
     auto* player = hero->GetComponent<Scripts::ParkourPlayer>();
-    ZEMTFramework::Core::Random::Seed(3);
-    LevelManager* manager = nullptr;
-    for (engine::GameObject* root : content.BuildScene("Course", Engine().scene()))
-        if (!manager) manager = root->GetComponent<LevelManager>();
-    for (int i = 0; i < 3 && manager && !manager->Started(); ++i) Frames(1);
+    LevelManager* manager = TestSupport::StartCourse(content, Engine(), 3, kStep);
     ASSERT_TRUE(manager && manager->Started());
     Frames(60);
 

@@ -15,36 +15,21 @@
 #include "core/ecs/Entity.h"
 #include "core/types/StaticRegistries.h"
 #include "engine/driver/Engine.h"
-#include "support/AnalyticsTestKit.h"
-#include "support/ScriptableTestKit.h"
+#include "support/AnalyticsProbeFixture.h"
 
 namespace {
 
-using ZEMTFramework::Core::EntityManager;
-
-using TestSupport::AnalyticsProbe;
-
-class LikeButtonTest : public TestSupport::ScriptableFixture {
+class LikeButtonTest : public TestSupport::AnalyticsProbeFixture {
 protected:
     void SetUp() override {
-        ScriptableFixture::SetUp();
+        AnalyticsProbeFixture::SetUp();
         UseSaver<MorvaneFramework::EditorSaver>();
-        ZEMTFramework::Core::StaticRegistries::ResetAll();
-        EntityManager::RecreateInstance();
-        probe = std::make_shared<AnalyticsProbe>();
-        probe->owner = ZEMTFramework::Core::Entity::Get(EntityManager::Default(), "Analytics");
-        probe->owner->Init();
-        EntityManager::Default()->AddGlobalReactCommand<Commands::AnalyticsEventCommand>(probe.get());
         show = MorvaneFramework::ScriptableAssets::Current().Add<MorvaneFramework::BoolVariable>("ShowLike");
         show->_defaultValue = true;
     }
     void TearDown() override {
         engine.scene().Clear();
-        EntityManager::Default()->RemoveGlobalReactCommand<Commands::AnalyticsEventCommand>(probe.get());
-        probe.reset();
-        EntityManager::DestroyOwnedInstance();
-        ZEMTFramework::Core::StaticRegistries::ResetAll();
-        ScriptableFixture::TearDown();
+        AnalyticsProbeFixture::TearDown();
     }
     Game::LikeButton* MakeButton() {
         auto* object = engine::GameObject::Create("Like");
@@ -56,7 +41,6 @@ protected:
     }
 
     engine::Engine engine;
-    std::shared_ptr<AnalyticsProbe> probe;
     MorvaneFramework::BoolVariable* show = nullptr;
 };
 

@@ -96,16 +96,23 @@ bool HttpWorkerLetGo(const std::shared_ptr<HangingLookup>& gate) {
     return gate.use_count() == 1;
 }
 
-TEST(HttpGetRequestStuck, AConnectThatHangsFailsAtTheLimit) {
+// A request with `limit` to a listener whose backlog is full: it fails with
+// `error` no sooner than `atLeast` and before `under`.
+void ExpectAHangingConnectToTimeOut(std::chrono::milliseconds limit, std::chrono::milliseconds atLeast,
+                                    std::chrono::milliseconds under, const std::string& error) {
     FullListener silent;
     ASSERT_NE(silent.port, 0);
     const auto start = std::chrono::steady_clock::now();
-    HttpGetRequest request(silent.Url(), 300ms);
+    HttpGetRequest request(silent.Url(), limit);
     const auto took = HttpRequestRunTime(request, start);
-    EXPECT_GE(took, 300ms);
-    EXPECT_LT(took, 3s);
+    EXPECT_GE(took, atLeast);
+    EXPECT_LT(took, under);
     EXPECT_FALSE(request.Succeeded());
-    EXPECT_EQ(request.Error(), "timed out after 300 ms");
+    EXPECT_EQ(request.Error(), error);
+}
+
+TEST(HttpGetRequestStuck, AConnectThatHangsFailsAtTheLimit) {
+    ExpectAHangingConnectToTimeOut(300ms, 300ms, 3s, "timed out after 300 ms");
 }
 
 TEST(HttpGetRequestStuck, ANameLookupThatHangsFailsAtTheLimitAndSaysSo) {
@@ -125,14 +132,7 @@ TEST(HttpGetRequestStuck, ANameLookupThatHangsFailsAtTheLimitAndSaysSo) {
 }
 
 TEST(HttpGetRequestStuck, ALimitOverFiveSecondsIsCutToFive) {
-    FullListener silent;
-    ASSERT_NE(silent.port, 0);
-    const auto start = std::chrono::steady_clock::now();
-    HttpGetRequest request(silent.Url(), 60s);
-    const auto took = HttpRequestRunTime(request, start);
-    EXPECT_GE(took, 5s);
-    EXPECT_LT(took, 8s);
-    EXPECT_EQ(request.Error(), "timed out after 5000 ms");
+    ExpectAHangingConnectToTimeOut(60s, 5s, 8s, "timed out after 5000 ms");
 }
 
 // Destroying a request at its full limit mid-connect or mid-lookup: the

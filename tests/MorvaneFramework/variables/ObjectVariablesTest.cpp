@@ -11,12 +11,20 @@ namespace {
 
 using namespace MorvaneFramework;
 
-class ObjectVariablesTest : public TestSupport::ScriptableFixture {};
+// The assets over an editor saver, with a skin, "Cap", for the variables to hold.
+class ObjectVariablesTest : public TestSupport::ScriptableFixture {
+protected:
+    void SetUp() override {
+        ScriptableFixture::SetUp();
+        UseSaver<EditorSaver>();
+        cap = ScriptableAssets::Current().Add<FunnySkin>("Cap");
+    }
+
+    FunnySkin* cap = nullptr;
+};
 
 TEST_F(ObjectVariablesTest, APersistingSkinListStartsEveryLoadEmptyAndAPlainOneIsItsDefault) {
-    UseSaver<EditorSaver>();
     auto& assets = ScriptableAssets::Current();
-    auto* cap = assets.Add<FunnySkin>("Cap");
     auto* kept = assets.Add<FunnySkinListVariable>("Wardrobe");
     auto* plain = assets.Add<FunnySkinListVariable>("Shelf");
     kept->saving = true;
@@ -31,9 +39,7 @@ TEST_F(ObjectVariablesTest, APersistingSkinListStartsEveryLoadEmptyAndAPlainOneI
 }
 
 TEST_F(ObjectVariablesTest, PersistingObjectVariablesTakeTheirDefaults) {
-    UseSaver<EditorSaver>();
     auto& assets = ScriptableAssets::Current();
-    auto* cap = assets.Add<FunnySkin>("Cap");
     auto* coins = assets.Add<CurrencyReward>("Coins");
     auto* skin = assets.Add<FunnySkinVariable>("Worn");
     auto* type = assets.Add<FunnySkinTypeVariable>("Slot");

@@ -15,7 +15,7 @@
 #include "core/ecs/BaseSystem.h"
 #include "core/ecs/Entity.h"
 #include "core/types/StaticRegistries.h"
-#include "support/AnalyticsTestKit.h"
+#include "support/AnalyticsProbeFixture.h"
 #include "support/ScriptableTestKit.h"
 
 namespace {
@@ -218,28 +218,7 @@ TEST(ActionsTest, CompositeSkipsNullsAndStopsAtAFailure) {
     EXPECT_EQ(ran, 1);
 }
 
-using TestSupport::AnalyticsProbe;
-
-class ChannelsTest : public TestSupport::ScriptableFixture {
-protected:
-    void SetUp() override {
-        ScriptableFixture::SetUp();
-        ZEMTFramework::Core::StaticRegistries::ResetAll();
-        EntityManager::RecreateInstance();
-        probe = std::make_shared<AnalyticsProbe>();
-        probe->owner = ZEMTFramework::Core::Entity::Get(EntityManager::Default(), "Analytics");
-        probe->owner->Init();
-        EntityManager::Default()->AddGlobalReactCommand<Commands::AnalyticsEventCommand>(probe.get());
-    }
-    void TearDown() override {
-        EntityManager::Default()->RemoveGlobalReactCommand<Commands::AnalyticsEventCommand>(probe.get());
-        probe.reset();
-        EntityManager::DestroyOwnedInstance();
-        ZEMTFramework::Core::StaticRegistries::ResetAll();
-        ScriptableFixture::TearDown();
-    }
-    std::shared_ptr<AnalyticsProbe> probe;
-};
+class ChannelsTest : public TestSupport::AnalyticsProbeFixture {};
 
 TEST_F(ChannelsTest, OneTimeChannelReportsOnceAndNeverAfterARestart) {
     auto* saver = UseSaver<EditorSaver>();

@@ -20,6 +20,7 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/scene/Layers.h"
 #include "support/ActorUser.h"
+#include "support/EngineWorldFixture.h"
 
 namespace ComponentsTest {
 namespace {
@@ -28,18 +29,14 @@ using namespace ZEMTFramework;
 
 using TestSupport::ActorUser;
 
-class EntityComponentsTest : public ::testing::Test {
+class EntityComponentsTest : public TestSupport::EngineWorldFixture {
 protected:
     void SetUp() override {
-        engine = std::make_unique<engine::Engine>();
-        Core::EntityManager::RecreateInstance();
-        world = Core::EntityManager::Default();
+        EngineWorldFixture::SetUp();
         engine::Layers::Reset();
     }
     void TearDown() override {
-        engine->scene().Clear();
-        Core::EntityManager::DestroyOwnedInstance();
-        engine.reset();
+        EngineWorldFixture::TearDown();
         engine::Layers::Reset();
         Core::ZEMTDebug::Init(std::make_shared<Core::NullDebug>());
     }
@@ -55,8 +52,6 @@ protected:
         actor->InitActorWithoutEntity(world);
         return actor;
     }
-    std::unique_ptr<engine::Engine> engine;
-    Core::World* world = nullptr;
     engine::GameObject* arm = nullptr;
     engine::GameObject* spare = nullptr;
     Core::Actor* armActor = nullptr;

@@ -26,6 +26,8 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "support/EngineWorldFixture.h"
+#include "support/ListeningActorKit.h"
 
 namespace PhysicsComponentsTest {
 namespace {
@@ -35,18 +37,11 @@ using Core::ZEMTPhysicHelper;
 
 constexpr float kStep = 0.02f;
 
-class PhysicsComponentsTest : public ::testing::Test {
+class PhysicsComponentsTest : public TestSupport::EngineWorldFixture {
 protected:
     void SetUp() override {
-        engine = std::make_unique<engine::Engine>();
+        EngineWorldFixture::SetUp();
         engine::Time::SetFixedDeltaTime(kStep);
-        Core::EntityManager::RecreateInstance();
-        world = Core::EntityManager::Default();
-    }
-    void TearDown() override {
-        engine->scene().Clear();
-        Core::EntityManager::DestroyOwnedInstance();
-        engine.reset();
     }
     // An initialised actor at `at` with a sphere collider; `tagged` adds
     // the component the filters below ask for.
@@ -63,9 +58,6 @@ protected:
         return actor;
     }
     Core::Filter Tagged() const { return Core::Filter::Get<Components::CheckTwoComponent>(); }
-
-    std::unique_ptr<engine::Engine> engine;
-    Core::World* world = nullptr;
 };
 
 TEST_F(PhysicsComponentsTest, TheClosestEntityIsTheNearestMatchAndNeverTheExcludedOne) {
@@ -154,14 +146,10 @@ public:
 };
 
 TEST_F(PhysicsComponentsTest, TheCollisionProviderReportsRealContactsToItsActor) {
-    engine::GameObject* body = engine::GameObject::Create("Body");
-    auto* actor = body->AddComponent<Core::Actor>();
-    actor->Init(world, true, false);
     auto log = std::make_shared<ContactLog>();
-    actor->Entity->AddZemtSystem(log);
-    Core::LocalCommandListener<Commands::TriggerEnterCommand>::AddListener(world->GetIndex(), log.get());
-    Core::LocalCommandListener<Commands::TriggerExitCommand>::AddListener(world->GetIndex(), log.get());
-    Core::LocalCommandListener<Commands::CollisionCommand>::AddListener(world->GetIndex(), log.get());
+    engine::GameObject* body = TestSupport::ListeningBody<Commands::TriggerEnterCommand, Commands::TriggerExitCommand,
+                                                          Commands::CollisionCommand>(world, log)
+                                   ->gameObject();
     // A falling crate whose provider sits with its collider.
     engine::GameObject* crate = body->CreateChild("Crate");
     crate->transform()->SetPosition({0, 3, 0});
@@ -202,15 +190,11 @@ public:
 };
 
 TEST_F(PhysicsComponentsTest, TheCollisionProviderReportsReal2DContactsToItsActor) {
-    engine::GameObject* body = engine::GameObject::Create("Body");
-    auto* actor = body->AddComponent<Core::Actor>();
-    actor->Init(world, true, false);
     auto log = std::make_shared<ContactLog2D>();
-    actor->Entity->AddZemtSystem(log);
-    Core::LocalCommandListener<Commands::Trigger2dEnterCommand>::AddListener(world->GetIndex(), log.get());
-    Core::LocalCommandListener<Commands::Trigger2dExitCommand>::AddListener(world->GetIndex(), log.get());
-    Core::LocalCommandListener<Commands::Collision2dCommand>::AddListener(world->GetIndex(), log.get());
-    Core::LocalCommandListener<Commands::Collision2dExitCommand>::AddListener(world->GetIndex(), log.get());
+    engine::GameObject* body =
+        TestSupport::ListeningBody<Commands::Trigger2dEnterCommand, Commands::Trigger2dExitCommand,
+                                   Commands::Collision2dCommand, Commands::Collision2dExitCommand>(world, log)
+            ->gameObject();
     // A ball moved by code across a trigger strip into a wall; its provider
     // sits on a child with the collider.
     engine::GameObject* ball = body->CreateChild("Ball");

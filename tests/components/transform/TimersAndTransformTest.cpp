@@ -23,6 +23,7 @@
 #include "engine/base/Time.h"
 #include "engine/driver/Engine.h"
 #include "engine/ui/RectTransform.h"
+#include "support/EngineWorldFixture.h"
 
 namespace ComponentsTest {
 namespace {
@@ -76,18 +77,8 @@ TEST(Timers, RestartRemoveAndUpdateOfOne) {
     EXPECT_THROW(timers.UpdateTimer(42, 1.0f), Core::KeyNotFoundException);
 }
 
-class SyncTest : public ::testing::Test {
+class SyncTest : public TestSupport::EngineWorldFixture {
 protected:
-    void SetUp() override {
-        engine = std::make_unique<engine::Engine>();
-        Core::EntityManager::RecreateInstance();
-        world = Core::EntityManager::Default();
-    }
-    void TearDown() override {
-        engine->scene().Clear();
-        Core::EntityManager::DestroyOwnedInstance();
-        engine.reset();
-    }
     Core::Actor* ActorWith(std::shared_ptr<Core::ISystem> system) {
         engine::GameObject* body = engine::GameObject::Create("Body");
         body->transform()->SetPosition({1.f, 2.f, 3.f});
@@ -105,8 +96,6 @@ protected:
         h->UpdateDelta(delta);
         h->LateUpdate();
     }
-    std::unique_ptr<engine::Engine> engine;
-    Core::World* world = nullptr;
 };
 
 TEST_F(SyncTest, TimersOfEveryLiveHolderRunDownOncePerFrame) {

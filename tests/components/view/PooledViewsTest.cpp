@@ -21,6 +21,7 @@
 #include "core/bridge/ActorProviderComponent.h"
 #include "core/ecs/BaseSystem.h"
 #include "core/helpers/EngineExtensions.h"
+#include "support/ListeningActorKit.h"
 
 namespace PoolingTest {
 namespace {
@@ -144,13 +145,10 @@ public:
 };
 
 TEST_F(PooledViewsTest, TheCollisionProviderReportsToTheActorAboveWhileItsEntityLives) {
-    engine::GameObject* body = engine::GameObject::Create("Body");
-    auto* actor = body->AddComponent<Core::Actor>();
-    actor->Init(world, true, false);
     auto log = std::make_shared<ContactLog>();
-    actor->Entity->AddZemtSystem(log);
-    Core::LocalCommandListener<Commands::TriggerEnterCommand>::AddListener(world->GetIndex(), log.get());
-    Core::LocalCommandListener<Commands::CollisionCommand>::AddListener(world->GetIndex(), log.get());
+    Core::Actor* actor =
+        TestSupport::ListeningBody<Commands::TriggerEnterCommand, Commands::CollisionCommand>(world, log);
+    engine::GameObject* body = actor->gameObject();
 
     engine::GameObject* foot = body->CreateChild("Foot");
     auto* provider = foot->AddComponent<CollisionProvider>();

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "core/base/EventBinding.h"
+
 using ZEMTFramework::Core::Event;
+using ZEMTFramework::Core::EventBinding;
 using ZEMTFramework::Core::EventSubscription;
 
 TEST(EventTest, CallsInSubscriptionOrderAndRemovesOneSubscriptionByHandle) {
@@ -79,4 +82,28 @@ TEST(EventTest, NestedRaiseAndClearInsideRaise) {
     seen.clear();
     ev.Invoke(1);
     EXPECT_TRUE(seen.empty());
+}
+
+// A binding cancels on the event it was made on, and binding again first
+// cancels what it held.
+TEST(EventTest, ABindingCancelsOnItsOwnEventAndRebindingLeavesTheFirst) {
+    Event<int> first, second;
+    std::vector<int> heard;
+    EventBinding<int> binding;
+    EXPECT_FALSE(binding.IsBound());
+    binding.Bind(first, [&](int v) { heard.push_back(v); });
+    EXPECT_TRUE(binding.IsBound());
+    first.Invoke(1);
+
+    binding.Bind(second, [&](int v) { heard.push_back(10 * v); });
+    EXPECT_FALSE(first.HasSubscribers());
+    first.Invoke(2);
+    second.Invoke(3);
+
+    binding.Unbind();
+    EXPECT_FALSE(binding.IsBound());
+    EXPECT_FALSE(second.HasSubscribers());
+    second.Invoke(4);
+    binding.Unbind();  // twice is harmless
+    EXPECT_EQ(heard, (std::vector<int>{1, 30}));
 }

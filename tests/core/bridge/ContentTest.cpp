@@ -30,10 +30,20 @@ std::string Catalogue(const std::string& key, const std::string& type, const std
     return R"({"assets": [{"key": ")" + key + R"(", "type": ")" + type + R"(", "path": ")" + path + R"("}]})";
 }
 
-class ContentErrors : public BridgeFixture, public ::testing::WithParamInterface<BadContent> {
+// A bridge fixture whose content lies in the folder `root`, removed at the end.
+class ContentFolderFixture : public BridgeFixture {
+protected:
+    void TearDown() override {
+        fs::remove_all(root);
+        BridgeFixture::TearDown();
+    }
+    fs::path root;
+};
+
+class ContentErrors : public ContentFolderFixture, public ::testing::WithParamInterface<BadContent> {
 protected:
     void SetUp() override {
-        BridgeFixture::SetUp();
+        ContentFolderFixture::SetUp();
         root = fs::temp_directory_path() / ("zemt_content_" + std::to_string(::getpid()) + "_" + GetParam().name);
         fs::remove_all(root);
         for (const auto& [path, text] : GetParam().files) {
@@ -42,11 +52,6 @@ protected:
         }
         engine::Application::SetContentPath(root.string());
     }
-    void TearDown() override {
-        fs::remove_all(root);
-        BridgeFixture::TearDown();
-    }
-    fs::path root;
 };
 
 TEST_P(ContentErrors, NameTheFileAndTheField) {
@@ -285,10 +290,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Content can describe UI: canvases, rect transforms and widgets are the
 // engine's own components.
-class UIContent : public BridgeFixture {
+class UIContent : public ContentFolderFixture {
 protected:
     void SetUp() override {
-        BridgeFixture::SetUp();
+        ContentFolderFixture::SetUp();
         root = fs::temp_directory_path() / ("zemt_ui_content_" + std::to_string(::getpid()));
         fs::remove_all(root);
         fs::create_directories(root / "Templates");
@@ -303,11 +308,6 @@ protected:
         })";
         engine::Application::SetContentPath(root.string());
     }
-    void TearDown() override {
-        fs::remove_all(root);
-        BridgeFixture::TearDown();
-    }
-    fs::path root;
 };
 
 TEST_F(UIContent, AUITemplateFromContentIsAWorkingWindow) {

@@ -19,14 +19,23 @@ using Kind = ModifierValueType;
 constexpr auto Bad = static_cast<Op>(4);
 constexpr auto BadKind = static_cast<Kind>(2);
 
+// A row of the calculation tables: the value, the parameter, how they
+// combine, and the result.
+template <class T>
+struct CalculationCase {
+    T v, p;
+    Op op;
+    Kind kind;
+    T expected;
+};
+template <class T>
+::testing::Message Describe(const CalculationCase<T>& c) {
+    return ::testing::Message() << c.v << " op " << static_cast<int>(c.op) << " kind " << static_cast<int>(c.kind)
+                                << " " << c.p;
+}
+
 TEST(ModifiersCalculationTest, FloatTable) {
-    struct Case {
-        float v, p;
-        Op op;
-        Kind kind;
-        float expected;
-    };
-    const Case cases[] = {
+    const CalculationCase<float> cases[] = {
         {10, 4, Op::Add, Kind::Value, 14},
         {10, 4, Op::Subtract, Kind::Value, 6},
         {10, 4, Op::Multiply, Kind::Value, 40},
@@ -44,20 +53,13 @@ TEST(ModifiersCalculationTest, FloatTable) {
         {10, 4, Op::Add, BadKind, -1},
     };
     for (const auto& c : cases)
-        EXPECT_FLOAT_EQ(ModifiersCalculation::GetResult(c.v, c.p, c.op, c.kind), c.expected)
-            << c.v << " op " << static_cast<int>(c.op) << " kind " << static_cast<int>(c.kind) << " " << c.p;
+        EXPECT_FLOAT_EQ(ModifiersCalculation::GetResult(c.v, c.p, c.op, c.kind), c.expected) << Describe(c);
     // Percent division of zero is 0 / 0.
     EXPECT_TRUE(std::isnan(ModifiersCalculation::GetResult(0.f, 10.f, Op::Divide, Kind::Percent)));
 }
 
 TEST(ModifiersCalculationTest, IntTableTruncatesAndWraps) {
-    struct Case {
-        int v, p;
-        Op op;
-        Kind kind;
-        int expected;
-    };
-    const Case cases[] = {
+    const CalculationCase<int> cases[] = {
         {7, 2, Op::Divide, Kind::Value, 3},
         {-7, 2, Op::Divide, Kind::Value, -3},
         {7, 0, Op::Divide, Kind::Value, -1},
@@ -77,8 +79,7 @@ TEST(ModifiersCalculationTest, IntTableTruncatesAndWraps) {
         {10, 4, Op::Add, BadKind, -1},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ModifiersCalculation::GetResult(c.v, c.p, c.op, c.kind), c.expected)
-            << c.v << " op " << static_cast<int>(c.op) << " kind " << static_cast<int>(c.kind) << " " << c.p;
+        EXPECT_EQ(ModifiersCalculation::GetResult(c.v, c.p, c.op, c.kind), c.expected) << Describe(c);
 }
 
 TEST(ModifiersTest, IdentityIsTheGuidOfOneValueType) {

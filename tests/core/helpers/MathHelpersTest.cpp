@@ -19,14 +19,8 @@ using Helpers::VectorExtensions;
 namespace {
 constexpr float kPi = 3.14159265f;
 
-glm::quat Q(float x, float y, float z, float w) {
-    glm::quat q;
-    q.x = x;
-    q.y = y;
-    q.z = z;
-    q.w = w;
-    return q;
-}
+// A quaternion written x, y, z, w; glm's constructor takes w first.
+glm::quat Q(float x, float y, float z, float w) { return glm::quat(w, x, y, z); }
 
 void ExpectNear(const glm::vec3& got, const glm::vec3& want, float eps = 1e-4f) {
     EXPECT_NEAR(got.x, want.x, eps);

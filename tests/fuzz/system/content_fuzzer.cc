@@ -25,19 +25,13 @@
 #include "engine/app/Application.h"
 #include "engine/base/Log.h"
 #include "engine/driver/Engine.h"
+#include "tests/fuzz/QuietDebug.h"
 
 using ZEMTFramework::Engine::ContentError;
 using ZEMTFramework::Engine::ContentStore;
 namespace fs = std::filesystem;
 
 namespace {
-
-struct Quiet : ZEMTFramework::Core::IDebugDispatcher {
-    void LogDebug(const std::string&, const void*) override {}
-    void Log(const std::string&) override {}
-    void LogWarning(const std::string&) override {}
-    void LogError(const std::string&) override {}
-};
 
 const fs::path& Root() {
     static const fs::path root = fs::temp_directory_path() / ("zemt_fuzz_content_" + std::to_string(::getpid()));
@@ -92,7 +86,7 @@ void Play(ContentStore& content, const std::string& key) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
     TheEngine();
-    ZEMTFramework::Core::ZEMTDebug::Init(std::make_shared<Quiet>());
+    ZEMTFramework::Core::ZEMTDebug::Init(std::make_shared<FuzzSupport::QuietDebug>());
     fs::remove_all(Root());
     Write(Root() / "BluePrints/Points.json", kPoints);
     Write(Root() / "Containers/Hero.json", kHero);

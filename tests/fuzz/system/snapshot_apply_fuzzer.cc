@@ -22,18 +22,12 @@
 #include "serialization/containers/EntityResolver.h"
 #include "serialization/entities/EntitySerializeExtentions.h"
 #include "serialization/wire/MessagePackSerializer.h"
+#include "tests/fuzz/QuietDebug.h"
 
 using namespace ZEMTFramework::Core;
 using ZEMTFramework::Serialize::MessagePackSerializer;
 
 namespace {
-
-struct Quiet : IDebugDispatcher {
-    void LogDebug(const std::string&, const void*) override {}
-    void Log(const std::string&) override {}
-    void LogWarning(const std::string&) override {}
-    void LogError(const std::string&) override {}
-};
 
 void Apply(const EntityResolver& snapshot) {
     World* world = EntityManager::Default();
@@ -65,7 +59,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
     static engine::Engine* e = new engine::Engine();
     (void)e;
-    ZEMTDebug::Init(std::make_shared<Quiet>());
+    ZEMTDebug::Init(std::make_shared<FuzzSupport::QuietDebug>());
     return 0;
 }
 

@@ -22,15 +22,9 @@
 #include "engine/base/Log.h"
 #include "strategies/graph/GraphChecks.h"
 #include "strategies/runners/StrategyLibrary.h"
+#include "tests/fuzz/QuietDebug.h"
 
 namespace {
-
-struct StrategyFuzzQuiet : ZEMTFramework::Core::IDebugDispatcher {
-    void LogDebug(const std::string&, const void*) override {}
-    void Log(const std::string&) override {}
-    void LogWarning(const std::string&) override {}
-    void LogError(const std::string&) override {}
-};
 
 const char* const kKinds[] = {"Strategy", "DilemmaStrategy", "State"};
 constexpr const char* kFile = "Strategies/Fuzzed.json";
@@ -39,7 +33,7 @@ constexpr const char* kFile = "Strategies/Fuzzed.json";
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
-    ZEMTFramework::Core::ZEMTDebug::Init(std::make_shared<StrategyFuzzQuiet>());
+    ZEMTFramework::Core::ZEMTDebug::Init(std::make_shared<FuzzSupport::QuietDebug>());
     return 0;
 }
 

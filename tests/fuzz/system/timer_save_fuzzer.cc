@@ -18,17 +18,11 @@
 #include "engine/app/Application.h"
 #include "engine/base/Log.h"
 #include "engine/driver/Engine.h"
+#include "tests/fuzz/QuietDebug.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct TimerFuzzQuiet : ZEMTFramework::Core::IDebugDispatcher {
-    void LogDebug(const std::string&, const void*) override {}
-    void Log(const std::string&) override {}
-    void LogWarning(const std::string&) override {}
-    void LogError(const std::string&) override {}
-};
 
 const fs::path& TimerFuzzFolder() {
     static const fs::path folder = fs::temp_directory_path() / ("zemt_fuzz_timers_" + std::to_string(::getpid()));
@@ -41,7 +35,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
     static engine::Engine* e = new engine::Engine();
     (void)e;
-    ZEMTFramework::Core::ZEMTDebug::Init(std::make_shared<TimerFuzzQuiet>());
+    ZEMTFramework::Core::ZEMTDebug::Init(std::make_shared<FuzzSupport::QuietDebug>());
     fs::create_directories(TimerFuzzFolder());
     engine::Application::SetPersistentDataPath(TimerFuzzFolder().string());
     std::atexit([] {

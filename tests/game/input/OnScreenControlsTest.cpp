@@ -6,13 +6,12 @@
 #include <glm/geometric.hpp>
 
 #include "commands/records/AnalyticsCommands.h"
-#include "engine/app/Screen.h"
 #include "engine/input/InputScript.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "game/input/InputOverUIComponent.h"
 #include "game/input/OnScreenControls.h"
 #include "support/GameTestKit.h"
+#include "support/StickTestKit.h"
 
 namespace {
 
@@ -28,16 +27,11 @@ class OnScreenControlsTest : public TestSupport::GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        engine::Screen::SetResolution(800, 600);
-        root = engine::RectTransform::Create("Root");
-        root->gameObject()->AddComponent<engine::Canvas>();
-        area = engine::RectTransform::Create("Area", root);
-        area->SetSizeDelta({800.f, 600.f});
-        container = engine::RectTransform::Create("Base", area);
-        container->SetSizeDelta({100.f, 100.f});
-        container->SetAnchoredPosition({-200.f, -100.f});
-        handle = engine::RectTransform::Create("Knob", container);
-        handle->SetSizeDelta({40.f, 40.f});
+        const TestSupport::StickRects rects = TestSupport::MakeStickRects({800.f, 600.f}, {-200.f, -100.f});
+        root = rects.root;
+        area = rects.area;
+        container = rects.base;
+        handle = rects.knob;
     }
     static engine::PointerEventData At(glm::vec2 p) {
         engine::PointerEventData e;

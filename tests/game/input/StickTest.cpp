@@ -6,10 +6,9 @@
 
 #include "components/base/RadiusComponent.h"
 #include "core/bridge/Actor.h"
-#include "engine/app/Screen.h"
-#include "engine/ui/Canvas.h"
 #include "game/input/StickSystems.h"
 #include "support/GameTestKit.h"
+#include "support/StickTestKit.h"
 
 namespace {
 
@@ -19,16 +18,11 @@ class StickTest : public TestSupport::GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        engine::Screen::SetResolution(800, 600);
-        root = engine::RectTransform::Create("Root");
-        root->gameObject()->AddComponent<engine::Canvas>();
-        area = engine::RectTransform::Create("Area", root);
-        area->SetSizeDelta({400.f, 400.f});
-        base = engine::RectTransform::Create("Base", area);
-        base->SetSizeDelta({100.f, 100.f});
-        base->SetAnchoredPosition({-50.f, -40.f});
-        knob = engine::RectTransform::Create("Knob", base);
-        knob->SetSizeDelta({40.f, 40.f});
+        const TestSupport::StickRects rects = TestSupport::MakeStickRects({400.f, 400.f}, {-50.f, -40.f});
+        root = rects.root;
+        area = rects.area;
+        base = rects.base;
+        knob = rects.knob;
         widget = knob->gameObject()->AddComponent<Game::StickWidget>();
         panel = area->gameObject()->AddComponent<Game::StickPanelWidget>();
 

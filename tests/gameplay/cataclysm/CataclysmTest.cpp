@@ -10,10 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "DunroFramework/boot/DunroTypes.h"
-#include "DunroFramework/skins/CosmeticsContent.h"
 #include "MorvaneFramework/assets/ScriptableAssets.h"
-#include "core/base/Random.h"
 #include "core/bridge/EntityContainerContent.h"
 #include "core/helpers/RandomHelpers.h"
 #include "engine/physics/CharacterActor.h"
@@ -24,7 +21,6 @@
 #include "gameplay/cataclysm/CataclysmCycle.h"
 #include "gameplay/cataclysm/Cataclysms.h"
 #include "gameplay/course/LevelManager.h"
-#include "gameplay/factory/GameplayContent.h"
 #include "gameplay/player/body/Body.h"
 #include "gameplay/player/character/ParkourPlayer.h"
 #include "gameplay/player/character/PlayerDeath.h"
@@ -55,18 +51,8 @@ Gameplay::UIEffects* ScreenTint() {
     return tint;
 }
 
-class CataclysmTest : public TestSupport::PlayerFixture {
+class CataclysmTest : public TestSupport::PlayerServicesFixture {
 protected:
-    void SetUp() override {
-        PlayerFixture::SetUp();
-        Game::ServiceLocator::Reset();
-    }
-    void TearDown() override {
-        Engine().scene().Clear();
-        Game::ServiceLocator::Reset();
-        PlayerFixture::TearDown();
-    }
-
     CataclysmManager* Manager(std::vector<Cataclysm> kinds, float interval, ICataclysmFactory* factory) {
         auto* m = engine::GameObject::Create("Manager")->AddComponent<CataclysmManager>();
         m->Construct(factory, std::move(kinds), interval);
@@ -325,24 +311,15 @@ protected:
 };
 
 TEST_F(CataclysmOnCourseTest, ACataclysmKillsThePlayerByItsRuleAndTheCourseGoesOn) {
-    engine::Application::SetContentPath(std::string(ZEMT_SOURCE_DIR) + "/data");
-    DunroFramework::RegisterDunroTypes();
-    RegisterGameplayBehaviours();
-    // The course's stands and figures carry the cosmetics' behaviours.
-    DunroFramework::RegisterCosmeticsBehaviours();
-    auto& assets = MorvaneFramework::ScriptableAssets::Current();
-    assets.Load();
+    TestSupport::LoadBundledGameTypes();
     ZEMTFramework::Engine::ContentStore content;
-    for (const char* key : TestSupport::kCourseTemplates)
-        content.LoadAsset(key, "Template",
-                          TestSupport::ReadBundledJson(std::string("Templates/Course/") + key + ".json"), key);
+    TestSupport::LoadCourseTemplates(content, false);
     for (const char* key : {"Tornado", "MrBlack", "Tsunami", "Lava"})
         content.LoadAsset(key, "Template",
                           TestSupport::ReadBundledJson(std::string("Templates/Cataclysms/") + key + ".json"), key);
     content.LoadAsset("PlayerCharacter", "Template",
                       TestSupport::ReadBundledJson("Templates/Course/PlayerCharacter.json"), "PlayerCharacter");
-    content.LoadAsset("Course", "Scene", TestSupport::ReadBundledJson("Scenes/Course.json"), "Scenes/Course.json");
-    content.RegisterAssets(Engine().assets());
+    TestSupport::LoadCourseScene(content, Engine());
     auto prefab = content.BuildTemplate("PlayerCharacter");
     engine::GameObject* hero = engine::Instantiate(*prefab, glm::vec3(0, 50, 0), glm::quat(1, 0, 0, 0));
     auto* player = hero->GetComponent<Parkour::Scripts::ParkourPlayer>();
@@ -351,14 +328,10 @@ TEST_F(CataclysmOnCourseTest, ACataclysmKillsThePlayerByItsRuleAndTheCourseGoesO
     const std::vector<glm::vec3> safePoints{{0.5f, 2, 11}, {-0.5f, 2, 11}};
     death->Construct(resetPoint, safePoints);
 
-    ZEMTFramework::Core::Random::Seed(3);
-    LevelManager* manager = nullptr;
     CataclysmCycle* cycle = nullptr;
-    for (engine::GameObject* root : content.BuildScene("Course", Engine().scene())) {
-        if (!manager) manager = root->GetComponent<LevelManager>();
+    LevelManager* manager = TestSupport::StartCourse(content, Engine(), 3, kStep, [&](engine::GameObject* root) {
         if (!cycle) cycle = root->GetComponent<CataclysmCycle>();
-    }
-    for (int i = 0; i < 3 && manager && !manager->Started(); ++i) Frames(1);
+    });
     ASSERT_TRUE(manager && manager->Started());
     ASSERT_TRUE(cycle && cycle->Manager());
     Frames(60);

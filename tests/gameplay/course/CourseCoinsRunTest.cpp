@@ -5,8 +5,6 @@
 
 #include <fstream>
 
-#include "DunroFramework/boot/DunroTypes.h"
-#include "DunroFramework/skins/CosmeticsContent.h"
 #include "MorvaneFramework/shop/Currency.h"
 #include "MorvaneFramework/variables/GlobalData.h"
 #include "core/base/Random.h"
@@ -14,7 +12,6 @@
 #include "engine/driver/Engine.h"
 #include "gameplay/course/CourseContent.h"
 #include "gameplay/course/LevelManager.h"
-#include "gameplay/factory/GameplayContent.h"
 #include "support/CourseTestKit.h"
 #include "support/TestFiles.h"
 
@@ -29,20 +26,9 @@ protected:
 TEST_F(CourseCoinsRunTest, TheRunnerCollectsCoinsAndAFinishedPartSavesThem) {
     ZEMTFramework::Engine::ContentStore content;
     engine::Engine engine;
-    engine::Application::SetContentPath(std::string(ZEMT_SOURCE_DIR) + "/data");
     engine::Application::SetPersistentDataPath(folder.string());
-    DunroFramework::RegisterDunroTypes();
-    RegisterGameplayBehaviours();  // the course templates carry culling and cataclysm parts
-    // The course's stands and figures carry the cosmetics' behaviours.
-    DunroFramework::RegisterCosmeticsBehaviours();
-    auto& assets = MorvaneFramework::ScriptableAssets::Current();
-    assets.Load();
-    for (const char* key : TestSupport::kCourseTemplates)
-        content.LoadAsset(key, "Template",
-                          TestSupport::ReadBundledJson(std::string("Templates/Course/") + key + ".json"),
-                          std::string("Templates/Course/") + key + ".json");
-    content.LoadAsset("Course", "Scene", TestSupport::ReadBundledJson("Scenes/Course.json"), "Scenes/Course.json");
-    content.RegisterAssets(engine.assets());
+    auto& assets = TestSupport::LoadBundledGameTypes();
+    TestSupport::LoadBundledCourse(content, engine);
     ZEMTFramework::Core::Random::Seed(7);
     content.BuildScene("Course", engine.scene());
 

@@ -6,16 +6,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "DunroFramework/boot/DunroTypes.h"
-#include "DunroFramework/skins/CosmeticsContent.h"
 #include "MorvaneFramework/variables/GlobalData.h"
-#include "core/base/Random.h"
 #include "core/bridge/EntityContainerContent.h"
 #include "engine/base/Time.h"
 #include "engine/driver/Engine.h"
 #include "gameplay/course/AIFollowPathBehaviour.h"
 #include "gameplay/course/PathNode.h"
-#include "gameplay/factory/GameplayContent.h"
 #include "support/CourseTestKit.h"
 #include "support/TestFiles.h"
 
@@ -45,20 +41,9 @@ protected:
         RunRecord record;
         ZEMTFramework::Engine::ContentStore content;
         engine::Engine engine;
-        engine::Application::SetContentPath(std::string(ZEMT_SOURCE_DIR) + "/data");
         engine::Application::SetPersistentDataPath(folder.string());
-        DunroFramework::RegisterDunroTypes();
-        RegisterGameplayBehaviours();
-        // The course's stands and figures carry the cosmetics' behaviours.
-        DunroFramework::RegisterCosmeticsBehaviours();
-        auto& assets = MorvaneFramework::ScriptableAssets::Current();
-        assets.Load();
-        for (const char* key : TestSupport::kCourseTemplates)
-            content.LoadAsset(key, "Template",
-                              TestSupport::ReadBundledJson(std::string("Templates/Course/") + key + ".json"),
-                              std::string("Templates/Course/") + key + ".json");
-        content.LoadAsset("Course", "Scene", TestSupport::ReadBundledJson("Scenes/Course.json"), "Scenes/Course.json");
-        content.RegisterAssets(engine.assets());
+        auto& assets = TestSupport::LoadBundledGameTypes();
+        TestSupport::LoadBundledCourse(content, engine);
 
         // The player: a bot body that carries the player's tag.
         auto botTemplate = content.BuildTemplate("CourseBot");
@@ -66,11 +51,7 @@ protected:
         player->SetTag("Player");
         assets.Get<MorvaneFramework::TransformVariable>("PlayerTransform")->SetValue(player->transform());
 
-        ZEMTFramework::Core::Random::Seed(seed);
-        LevelManager* manager = nullptr;
-        for (engine::GameObject* root : content.BuildScene("Course", engine.scene()))
-            if (!manager) manager = root->GetComponent<LevelManager>();
-        for (int i = 0; i < 3 && manager && !manager->Started(); ++i) engine.RunFrame(kFrame);
+        LevelManager* manager = TestSupport::StartCourse(content, engine, seed, kFrame);
         EXPECT_TRUE(manager && manager->Started());
         if (!manager || !manager->Started()) return record;
 

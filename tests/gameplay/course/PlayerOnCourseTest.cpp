@@ -8,16 +8,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "DunroFramework/boot/DunroTypes.h"
-#include "DunroFramework/skins/CosmeticsContent.h"
 #include "MorvaneFramework/channels/EventChannels.h"
 #include "MorvaneFramework/variables/Variables.h"
-#include "core/base/Random.h"
 #include "core/bridge/EntityContainerContent.h"
 #include "engine/physics/CharacterActor.h"
 #include "gameplay/course/LevelCheckpoint.h"
 #include "gameplay/course/LevelManager.h"
-#include "gameplay/factory/GameplayContent.h"
 #include "gameplay/player/character/ParkourPlayer.h"
 #include "support/CourseTestKit.h"
 #include "support/GameplayTestKit.h"
@@ -30,30 +26,17 @@ using namespace Parkour;
 class PlayerOnCourseTest : public TestSupport::PlayerFixture {};
 
 TEST_F(PlayerOnCourseTest, TheManagerPlacesTheCoursePlayerAndItsFallFailsAndRespawns) {
-    engine::Application::SetContentPath(std::string(ZEMT_SOURCE_DIR) + "/data");
-    DunroFramework::RegisterDunroTypes();
-    RegisterGameplayBehaviours();
-    // The course's stands and figures carry the cosmetics' behaviours.
-    DunroFramework::RegisterCosmeticsBehaviours();
-    auto& assets = MorvaneFramework::ScriptableAssets::Current();
-    assets.Load();
+    auto& assets = TestSupport::LoadBundledGameTypes();
     ZEMTFramework::Engine::ContentStore content;
-    for (const char* key : TestSupport::kCourseTemplates)
-        content.LoadAsset(key, "Template",
-                          TestSupport::ReadBundledJson(std::string("Templates/Course/") + key + ".json"), key);
+    TestSupport::LoadCourseTemplates(content, false);
     content.LoadAsset("PlayerCharacter", "Template",
                       TestSupport::ReadBundledJson("Templates/Course/PlayerCharacter.json"), "PlayerCharacter");
-    content.LoadAsset("Course", "Scene", TestSupport::ReadBundledJson("Scenes/Course.json"), "Scenes/Course.json");
-    content.RegisterAssets(Engine().assets());
+    TestSupport::LoadCourseScene(content, Engine());
     auto prefab = content.BuildTemplate("PlayerCharacter");
     engine::GameObject* hero = engine::Instantiate(*prefab, glm::vec3(0, 50, 0), glm::quat(1, 0, 0, 0));
     auto* player = hero->GetComponent<Scripts::ParkourPlayer>();
 
-    ZEMTFramework::Core::Random::Seed(3);
-    LevelManager* manager = nullptr;
-    for (engine::GameObject* root : content.BuildScene("Course", Engine().scene()))
-        if (!manager) manager = root->GetComponent<LevelManager>();
-    for (int i = 0; i < 3 && manager && !manager->Started(); ++i) Frames(1);
+    LevelManager* manager = TestSupport::StartCourse(content, Engine(), 3, kStep);
     ASSERT_TRUE(manager && manager->Started());
 
     const engine::Transform* start = manager->currentCheckpointList.front()->TeleportPoint();

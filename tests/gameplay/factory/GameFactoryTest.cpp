@@ -13,19 +13,16 @@
 
 #include <nlohmann/json.hpp>
 
-#include "DunroFramework/boot/DunroTypes.h"
-#include "DunroFramework/skins/CosmeticsContent.h"
 #include "core/bridge/EntityContainerContent.h"
 #include "game/data/ConfigService.h"
 #include "game/data/GameModes.h"
 #include "game/services/ServiceLocator.h"
 #include "gameplay/cataclysm/Cataclysms.h"
 #include "gameplay/factory/GameFactory.h"
-#include "gameplay/factory/GameplayContent.h"
 #include "gameplay/player/body/Body.h"
 #include "gameplay/player/body/BodyPartOnGround.h"
 #include "gameplay/player/body/PlayerHints.h"
-#include "support/GameplayTestKit.h"
+#include "support/GameFactoryKit.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -34,16 +31,9 @@ using Game::BodyType;
 using Gameplay::GameFactory;
 using Parkour::PartType;
 
-class GameFactoryTest : public TestSupport::PlayerFixture {
+class GameFactoryTest : public TestSupport::GameFactoryFixture<std::unique_ptr<GameFactory>> {
 protected:
-    void SetUp() override {
-        PlayerFixture::SetUp();
-        engine::Application::SetContentPath(std::string(ZEMT_SOURCE_DIR) + "/data");
-        DunroFramework::RegisterDunroTypes();
-        Parkour::RegisterGameplayBehaviours();
-        // The course's stands and figures carry the cosmetics' behaviours.
-        DunroFramework::RegisterCosmeticsBehaviours();
-        MorvaneFramework::ScriptableAssets::Current().Load();
+    void LoadTemplates() override {
         content.LoadAsset("PartOnGround", "Template",
                           TestSupport::ReadBundledJson("Templates/Course/PartOnGround.json"), "PartOnGround");
         content.LoadAsset("PlayerCharacter", "Template",
@@ -51,32 +41,12 @@ protected:
         for (const char* key : {"CataclysmManager", "Tornado", "MrBlack", "Tsunami", "Lava"})
             content.LoadAsset(key, "Template",
                               TestSupport::ReadBundledJson(std::string("Templates/Cataclysms/") + key + ".json"), key);
-        content.RegisterAssets(Engine().assets());
-        auto config = std::make_shared<Game::ConfigService>();
-        config->Init();
-        Game::ServiceLocator::SetService<Game::ConfigService>(config);
-        modes = std::make_shared<Game::GameModeInfoService>();
-        modes->SetMode(Game::ModeId::MainMode);
-        Game::ServiceLocator::SetService<Game::GameModeInfoService>(modes);
-        factory = std::make_unique<GameFactory>();
-        factory->Init();
-        Frames(2);  // the templates load
-    }
-    void TearDown() override {
-        factory.reset();
-        Engine().scene().Clear();
-        Game::ServiceLocator::Reset();
-        PlayerFixture::TearDown();
     }
     static std::vector<glm::vec3> Points(int count) {
         std::vector<glm::vec3> points;
         for (int i = 0; i < count; ++i) points.emplace_back(float(i), 0.f, 0.f);
         return points;
     }
-
-    ZEMTFramework::Engine::ContentStore content;
-    std::shared_ptr<Game::GameModeInfoService> modes;
-    std::unique_ptr<GameFactory> factory;
 };
 
 TEST_F(GameFactoryTest, FivePlayerPartsThenSevenOthersCycleThroughTheOtherCharacters) {

@@ -35,6 +35,7 @@
 #include "sdk/simulated/SimulatedSdks.h"
 #include "support/ColorRowsKit.h"
 #include "support/GameplayTestKit.h"
+#include "support/RedGreenLightKit.h"
 
 namespace {
 
@@ -388,16 +389,6 @@ TEST_F(ModePiecesTest, TheCountdownLabelsFollowTheStartAndTheCalls) {
 
 // ---- red light, green light ------------------------------------------------------
 
-Game::RedGreenLightConfig PiecesPhases() {
-    Game::RedGreenLightConfig c;
-    c.MinGreenLightDuration = c.MaxGreenLightDuration = 1.f;
-    c.MinRedLightDuration = c.MaxRedLightDuration = 2.f;
-    c.TimeForKill = 0.5f;
-    c.MaxFakeShots = 0;
-    c.FakeShotRollInterval = 1.f;
-    return c;
-}
-
 struct RedGreenPiecesRig {
     engine::GameObject* level = nullptr;
     PiecesRG::RedGreenLightGame* game = nullptr;
@@ -437,7 +428,7 @@ struct RedGreenPiecesRig {
 
 TEST_F(ModePiecesTest, EachLightPlaysItsOwnSoundsAndStopsTheOthers) {
     RedGreenPiecesRig rig;
-    rig.game->Initialize(PiecesPhases(), rig.input);
+    rig.game->Initialize(TestSupport::FixedRedGreenPhases(), rig.input);
     ASSERT_TRUE(rig.game->redLightSource && rig.game->greenLightSource && rig.game->tickSource && rig.game->shotSource)
         << "the bundled sound files did not load";
     Frames(51);  // the preparation, then green
@@ -457,7 +448,7 @@ TEST_F(ModePiecesTest, EachLightPlaysItsOwnSoundsAndStopsTheOthers) {
 
 TEST_F(ModePiecesTest, TheKillStopsTheBodysAnimatorAndTipsItOverBackwards) {
     RedGreenPiecesRig rig;
-    rig.game->Initialize(PiecesPhases(), rig.input);
+    rig.game->Initialize(TestSupport::FixedRedGreenPhases(), rig.input);
     Frames(101);  // into red
     ASSERT_TRUE(rig.game->IsRedLight);
     ASSERT_TRUE(rig.game->shotSource);
@@ -494,7 +485,7 @@ TEST_F(ModePiecesTest, ADraggedJoystickCountsAsMovingInRedAndAnIdleOneDoesNot) {
         auto* stick = stickObject->AddComponent<Game::UIVirtualJoystick>();
         stick->containerRect = rect;
         rig.game->joystick = stick;
-        rig.game->Initialize(PiecesPhases(), rig.input);
+        rig.game->Initialize(TestSupport::FixedRedGreenPhases(), rig.input);
         Frames(101);  // into red
         ASSERT_TRUE(rig.game->IsRedLight);
         if (c.dragged) {
@@ -537,7 +528,7 @@ TEST_F(ModePiecesTest, EveryRunnerShowsANumberFromZeroTo249OnItsOwnLabel) {
 
 TEST_F(ModePiecesTest, BotsWanderBetweenTheScenesMovePointsWhenTheConfigurationListsNone) {
     RedGreenPiecesRig rig;
-    Game::RedGreenLightConfig c = PiecesPhases();
+    Game::RedGreenLightConfig c = TestSupport::FixedRedGreenPhases();
     c.BotMovePoints.clear();
     rig.game->Initialize(c, rig.input);
     engine::GameObject* point = engine::GameObject::Create("Point");

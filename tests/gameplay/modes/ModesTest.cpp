@@ -31,6 +31,7 @@
 #include "gameplay/modes/RedGreenLightBots.h"
 #include "support/ColorRowsKit.h"
 #include "support/GameplayTestKit.h"
+#include "support/RedGreenLightKit.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -40,16 +41,6 @@ namespace CM = ColorModes;
 using ZEMTFramework::Core::Random;
 
 // ---- red light, green light ---------------------------------------------------
-
-Game::RedGreenLightConfig FixedPhases() {
-    Game::RedGreenLightConfig c;
-    c.MinGreenLightDuration = c.MaxGreenLightDuration = 1.f;
-    c.MinRedLightDuration = c.MaxRedLightDuration = 2.f;
-    c.TimeForKill = 0.5f;
-    c.MaxFakeShots = 0;
-    c.FakeShotRollInterval = 1.f;
-    return c;
-}
 
 // The bundled head-up view and what of it shows.
 class RedGreenViewedTest : public TestSupport::PlayerFixture {
@@ -107,7 +98,7 @@ TEST_F(RedGreenViewedTest, MovingInRedAddsUpOverThePhaseAndAJumpKillsAtOnce) {
         {"a jump in red", {{0.1f, false}}, true, true},
     };
     for (const Case& c : cases) {
-        MainStateRig rig(FixedPhases(), MakeView());
+        MainStateRig rig(TestSupport::FixedRedGreenPhases(), MakeView());
         rig.Run(1.f);  // green: moving is allowed
         ASSERT_TRUE(rig.state->IsRed()) << c.name;
         for (auto [seconds, moving] : c.redMoves) {
@@ -127,7 +118,7 @@ TEST_F(RedGreenViewedTest, MovingInRedAddsUpOverThePhaseAndAJumpKillsAtOnce) {
 }
 
 TEST_F(RedGreenViewedTest, GreenForgivesMovingAndJumpingAndResetsTheRedCount) {
-    MainStateRig rig(FixedPhases(), MakeView());
+    MainStateRig rig(TestSupport::FixedRedGreenPhases(), MakeView());
     auto runWhile = [&](bool red) {
         for (int i = 0; i < 100 && rig.state->IsRed() == red; ++i) rig.state->OnUpdate();
     };
@@ -149,7 +140,7 @@ TEST_F(RedGreenViewedTest, GreenForgivesMovingAndJumpingAndResetsTheRedCount) {
 }
 
 TEST_F(RedGreenViewedTest, FakeShotsStopAtTheirMaximumInACycle) {
-    Game::RedGreenLightConfig c = FixedPhases();
+    Game::RedGreenLightConfig c = TestSupport::FixedRedGreenPhases();
     c.MaxFakeShots = 2;
     c.FakeShotChance = 1.f;
     c.FakeShotRollInterval = 0.5f;
@@ -177,7 +168,7 @@ TEST_F(RedGreenGameTest, TheLoseWindowOpensThreeSecondsAfterTheKill) {
     engine::GameObject* level = engine::GameObject::Create("RedGreenLight");
     auto* game = level->AddComponent<RG::RedGreenLightGame>();
     game->prepareTimer.duration = 1.f;
-    Game::RedGreenLightConfig c = FixedPhases();
+    Game::RedGreenLightConfig c = TestSupport::FixedRedGreenPhases();
     game->Initialize(c, input);
     Frames(1);
     EXPECT_TRUE(game->IsInit());
@@ -202,7 +193,7 @@ TEST_F(RedGreenGameTest, BotsWalkOnGreenStopOnRedAndStayStoppedOnceAcross) {
     engine::GameObject* level = engine::GameObject::Create("RedGreenLight");
     auto* game = level->AddComponent<RG::RedGreenLightGame>();
     game->prepareTimer.duration = 0.1f;
-    Game::RedGreenLightConfig c = FixedPhases();
+    Game::RedGreenLightConfig c = TestSupport::FixedRedGreenPhases();
     c.MinBotDelay = c.MaxBotDelay = 0.2f;
     game->Initialize(c, std::make_shared<Game::InputData>());
     engine::GameObject* botObject = engine::GameObject::Create("Bot", level->transform());

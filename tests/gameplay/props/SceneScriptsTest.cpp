@@ -29,13 +29,8 @@ namespace {
 
 using namespace Parkour;
 
-class SceneScriptsTest : public TestSupport::PlayerFixture {
+class SceneScriptsTest : public TestSupport::PlayerServicesFixture {
 protected:
-    void TearDown() override {
-        Engine().scene().Clear();
-        Game::ServiceLocator::Reset();
-        PlayerFixture::TearDown();
-    }
     float ZAngle(const engine::GameObject* go) {
         const glm::vec3 right = go->transform()->right();
         return glm::degrees(std::atan2(right.y, right.x));

@@ -70,6 +70,14 @@ protected:
         graph.Init();
         graph.Execute(e);
     }
+    // Play(graph) on a new entity "Runner" whose context runs; that context.
+    StateContextComponent* PlayOnARunner(Strategy& graph) {
+        Entity* e = Entity::Get(w0, "Runner")->Init();
+        auto* context = e->AddComponent<StateContextComponent>();
+        context->StrategyState = StrategyState::Run;
+        Play(graph, e);
+        return context;
+    }
     void Run(float seconds) {
         for (float t = 0.f; t < seconds; t += kStep) game.RunFrame(kStep);
     }
@@ -82,10 +90,7 @@ protected:
 
 TEST_F(AwaitTweenNodeTest, PausesUntilThePlayEndsThenResumesAndGoesOn) {
     Strategy graph;
-    Entity* e = Entity::Get(w0, "Runner")->Init();
-    auto* context = e->AddComponent<StateContextComponent>();
-    context->StrategyState = StrategyState::Run;
-    Play(graph, e);
+    StateContextComponent* context = PlayOnARunner(graph);
     EXPECT_EQ(context->StrategyState, StrategyState::Pause);
     Run(0.3f);
     EXPECT_EQ(trace, "");
@@ -96,10 +101,7 @@ TEST_F(AwaitTweenNodeTest, PausesUntilThePlayEndsThenResumesAndGoesOn) {
 
 TEST_F(AwaitTweenNodeTest, ARestartedStrategyStaysWhereItIsAndNoContextStillGoesOn) {
     Strategy restarted;
-    Entity* e = Entity::Get(w0, "Runner")->Init();
-    auto* context = e->AddComponent<StateContextComponent>();
-    context->StrategyState = StrategyState::Run;
-    Play(restarted, e);
+    StateContextComponent* context = PlayOnARunner(restarted);
     ++context->CurrentIteration;  // the runner started another decision
     Run(1.f);
     EXPECT_EQ(trace, "");

@@ -393,10 +393,7 @@ TEST_F(NodeFamiliesTest, AGraphOfLibraryNodesFromJsonEqualsOneRebuiltFromItsFram
                       "Strategies/Chaser.json");
     auto fromJson = library.Find<Strategy>("Chaser");
     ASSERT_NE(fromJson, nullptr);
-    ResolversMap& map = *EntityManager::GetResolversMap();
-    auto frame = map.SerializeCustom<Strategy>(fromJson.get());
-    ASSERT_TRUE(frame.has_value());
-    auto rebuilt = map.Deserialize<Strategy>(*frame);
+    auto rebuilt = RebuiltFromItsFrame(*fromJson);
     ASSERT_NE(rebuilt, nullptr);
     ASSERT_EQ(rebuilt->nodes.size(), fromJson->nodes.size());
     for (std::size_t i = 0; i < rebuilt->nodes.size(); ++i)
@@ -409,7 +406,6 @@ TEST_F(NodeFamiliesTest, AGraphOfLibraryNodesFromJsonEqualsOneRebuiltFromItsFram
     EXPECT_EQ(static_cast<NavmeshReachDistance&>(*rebuilt->nodes[5]).RemainingDistance, 2.5f);
     EXPECT_EQ(static_cast<GetAnimationEventTime&>(*rebuilt->nodes[6]).AnimationEventID, 90);
     EXPECT_FALSE(static_cast<RotateToTargetNode&>(*rebuilt->nodes[7]).FixYAxis);
-    EXPECT_EQ(map.SerializeCustom<Strategy>(rebuilt.get()), frame);
 }
 
 }  // namespace

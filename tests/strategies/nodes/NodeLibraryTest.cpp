@@ -402,12 +402,8 @@ TEST_F(NodeLibraryTest, AGraphOfLibraryNodesLoadsFromJsonAndRoundTripsThroughMes
                   ZEMTFramework::Core::IndexGenerator::GetIndexForType("Points")),
               7);
 
-    ResolversMap& map = *EntityManager::GetResolversMap();
-    const auto frame = map.SerializeCustom<Strategy>(graph.get());
-    ASSERT_TRUE(frame.has_value());
-    auto back = map.Deserialize<Strategy>(*frame);
+    auto back = RebuiltFromItsFrame(*graph);
     ASSERT_NE(back, nullptr);
-    EXPECT_EQ(map.SerializeCustom<Strategy>(back.get()), frame);
     ASSERT_EQ(back->nodes.size(), graph->nodes.size());
     auto* compare = dynamic_cast<CompareIntNode*>(back->nodes[1].get());
     ASSERT_NE(compare, nullptr);

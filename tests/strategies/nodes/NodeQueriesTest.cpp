@@ -12,6 +12,7 @@
 #include "engine/physics/Physics.h"
 #include "strategies/nodes/CastContexts.h"
 #include "strategies/nodes/EntityQueryNodes.h"
+#include "support/EngineWorldFixture.h"
 
 namespace {
 
@@ -25,18 +26,11 @@ struct ConstNode : GenericNode<T> {
     T Value(Entity*) override { return value; }
 };
 
-class NodeQueriesTest : public ::testing::Test {
+class NodeQueriesTest : public TestSupport::EngineWorldFixture {
 protected:
     void SetUp() override {
-        engine = std::make_unique<engine::Engine>();
-        Core::EntityManager::RecreateInstance();
-        world = Core::EntityManager::Default();
+        EngineWorldFixture::SetUp();
         caster = Core::Entity::Get(world, "Caster")->Init();
-    }
-    void TearDown() override {
-        engine->scene().Clear();
-        Core::EntityManager::DestroyOwnedInstance();
-        engine.reset();
     }
     Core::Actor* Actor(const char* name, glm::vec3 at) {
         engine::GameObject* go = engine::GameObject::Create(name);
@@ -62,8 +56,6 @@ protected:
         cast.RadiusOfCast = C(0.25f);
     }
 
-    std::unique_ptr<engine::Engine> engine;
-    Core::World* world = nullptr;
     Core::Entity* caster = nullptr;
     std::vector<std::shared_ptr<BaseDecisionNode>> keep;
 };

@@ -217,10 +217,7 @@ TEST_F(ObjectFormsTest, AuthoredPredicateAndActionRunAndTravelInTheGraphFrame) {
     EXPECT_TRUE(probe->got[0].Value);
 
     // Both travel in the frame; the unset action stays unset.
-    ResolversMap& map = *EntityManager::GetResolversMap();
-    auto frame = map.SerializeCustom<Strategy>(guard.get());
-    ASSERT_TRUE(frame.has_value());
-    auto rebuilt = map.Deserialize<Strategy>(*frame);
+    auto rebuilt = RebuiltFromItsFrame(*guard);
     ASSERT_NE(rebuilt, nullptr);
     auto& predicate = static_cast<PredicateNode&>(*rebuilt->nodes[2]);
     ASSERT_NE(predicate.PredicateBluePrint, nullptr);
@@ -231,7 +228,6 @@ TEST_F(ObjectFormsTest, AuthoredPredicateAndActionRunAndTravelInTheGraphFrame) {
     EXPECT_EQ(ActionForms::Write(*on.ActionBluePrint->GetAction()),
               json::parse(R"({"type": "SetAnimationBoolean", "fields": {"TriggerParameter": 9, "Value": true}})"));
     EXPECT_EQ(static_cast<ExecuteActionNode&>(*rebuilt->nodes[4]).ActionBluePrint, nullptr);
-    EXPECT_EQ(map.SerializeCustom<Strategy>(rebuilt.get()), frame);
 
     rebuilt->Init();
     rebuilt->Execute(e);

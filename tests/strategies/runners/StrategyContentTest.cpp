@@ -128,15 +128,11 @@ TEST_F(StrategyContentTest, AGraphFromJsonEqualsOneRebuiltFromItsFrame) {
                       "Strategies/Patrol.json");
     auto fromJson = library.Find<Strategy>("Patrol");
     ASSERT_NE(fromJson, nullptr);
-    ResolversMap& map = *EntityManager::GetResolversMap();
-    auto frame = map.SerializeCustom<Strategy>(fromJson.get());
-    ASSERT_TRUE(frame.has_value());
-    auto rebuilt = map.Deserialize<Strategy>(*frame);
+    auto rebuilt = RebuiltFromItsFrame(*fromJson);
     ASSERT_NE(rebuilt, nullptr);
     ExpectSameGraph(*fromJson, *rebuilt);
     EXPECT_EQ(static_cast<DebugDecision&>(*rebuilt->nodes[1]).DebugMessage, "patrol");
     EXPECT_EQ(static_cast<WaitNode&>(*rebuilt->nodes[2]).MaxWaitTime, 2.f);
-    EXPECT_EQ(map.SerializeCustom<Strategy>(rebuilt.get()), frame);
 }
 
 TEST_F(StrategyContentTest, AWrongCatalogueFileLeavesNoGraphBehind) {

@@ -1,30 +1,17 @@
 // The asset service on the addressable loader: shared loads, release rules,
 // failures, and keys that only ever name catalogue entries.
-#include "support/BridgeTestKit.h"
-
-#include "ui/assets/AssetService-inl.h"
+#include "support/AssetServiceKit.h"
 
 namespace BridgeTest {
 namespace {
 
-using Engine::AssetService;
-
-constexpr float kStep = 1.f / 60.f;
-
-class AssetServiceTest : public BridgeFixture {
+class AssetServiceTest : public AssetServiceFixture {
 protected:
     void SetUp() override {
-        BridgeFixture::SetUp();
-        MakeManager();
-        service = Core::EntityManager::Default()->GetSingleSystem<AssetService>();
-        ASSERT_NE(service, nullptr);
+        AssetServiceFixture::SetUp();
         engine->assets().AddAsset<engine::GameObject>("Crate",
                                                       [] { return engine::GameObject::CreateTemplate("Crate"); });
         engine->assets().SetLoadFrames(3);
-    }
-    template <class T>
-    void RunUntil(const engine::Task<T>& task, int maxFrames = 20) {
-        for (int i = 0; i < maxFrames && !task.IsCompleted(); ++i) engine->RunFrame(kStep);
     }
     static std::string Message(engine::Task<engine::GameObject*>& task) {
         try {
@@ -34,7 +21,6 @@ protected:
         }
         return "";
     }
-    AssetService* service = nullptr;
 };
 
 TEST_F(AssetServiceTest, RequestsInOneFrameShareOneLoadAndTheLastReleaseUnloads) {

@@ -1,38 +1,28 @@
 // Warming assets up ahead of use: every location under the keys and labels,
 // each loaded once, with the mean progress of the loads reported.
-#include "support/BridgeTestKit.h"
+#include "support/AssetServiceKit.h"
 
 #include <vector>
-
-#include "ui/assets/AssetService-inl.h"
 
 namespace BridgeTest {
 namespace {
 
-using Engine::AssetService;
-
-constexpr float kWarmUpStep = 1.f / 60.f;
-
-class AssetWarmUpTest : public BridgeFixture {
+class AssetWarmUpTest : public AssetServiceFixture {
 protected:
     void SetUp() override {
-        BridgeFixture::SetUp();
-        MakeManager();
-        service = Core::EntityManager::Default()->GetSingleSystem<AssetService>();
-        ASSERT_NE(service, nullptr);
+        AssetServiceFixture::SetUp();
         for (const char* key : {"Tree", "Rock"})
             engine->assets().AddAsset<engine::GameObject>(
                 key, [key] { return engine::GameObject::CreateTemplate(key); }, {"Props"});
         engine->assets().SetLoadFrames(4);
     }
-    AssetService* service = nullptr;
 };
 
 TEST_F(AssetWarmUpTest, ALabelAndAKeyLoadEachAssetOnceWithTheMeanProgress) {
     std::vector<float> reports;
     auto warm = service->WarmUpAssets<engine::GameObject>(std::vector<std::string>{"Props", "Rock"},
                                                           [&](float p) { reports.push_back(p); });
-    for (int i = 0; i < 20 && !warm.IsCompleted(); ++i) engine->RunFrame(kWarmUpStep);
+    RunUntil(warm);
     ASSERT_TRUE(warm.IsCompleted());
     EXPECT_NO_THROW(warm.Result());
     EXPECT_EQ(engine->assets().LoadsStarted("Tree"), 1);
@@ -46,7 +36,7 @@ TEST_F(AssetWarmUpTest, ALabelAndAKeyLoadEachAssetOnceWithTheMeanProgress) {
 
     // Warmed: a later request is served without a new load.
     auto tree = service->GetAsset<engine::GameObject>("Tree");
-    engine->RunFrame(kWarmUpStep);
+    engine->RunFrame(kStep);
     ASSERT_TRUE(tree.IsCompleted());
     EXPECT_EQ(engine->assets().LoadsStarted("Tree"), 1);
 

@@ -39,18 +39,22 @@ class HeadUpViewsTest : public TestSupport::GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        engine::GameObject* go = engine::GameObject::Create("Player");
+        body = MakeBody("Player");
+    }
+    Parkour::Body* MakeBody(const char* name) {
+        engine::GameObject* go = engine::GameObject::Create(name);
         go->SetActive(false);
-        body = go->AddComponent<Parkour::Body>();
+        auto* made = go->AddComponent<Parkour::Body>();
         for (int i = 0; i < Parkour::PartTypeCount; ++i) {
             engine::GameObject* socket = engine::GameObject::Create("Socket", go->transform());
             auto* place = socket->AddComponent<Parkour::BodyPartPlace>();
             for (Game::BodyType type : {Game::BodyType::Noobie, Game::BodyType::CatGirl})
                 place->meshes[type] = engine::GameObject::Create(Game::ToString(type), socket->transform());
-            body->bodyPartPlaces[PartType(i)] = place;
+            made->bodyPartPlaces[PartType(i)] = place;
         }
         go->SetActive(true);
-        body->Construct(&ground, Game::BodyType::Noobie);
+        made->Construct(&ground, Game::BodyType::Noobie);
+        return made;
     }
     template <class V>
     V* Scheme(bool withDropButtons) {
@@ -107,6 +111,21 @@ TEST_F(HeadUpViewsTest, TheSchemeColoursOwnAndForeignPartsAndOnlyPlacedOnesCanDr
     Frame();
     body->AttachBodyPart({PartType::Body, Game::BodyType::Noobie});
     EXPECT_EQ(Colours(view)[2], "green");
+}
+
+// Made again for another body, the view follows and drops from that one only.
+TEST_F(HeadUpViewsTest, ASchemeMadeAgainForAnotherBodyLeavesTheFirst) {
+    auto* view = Scheme<BodyPartsUIView>(true);
+    Parkour::Body* other = MakeBody("Other");
+    view->Construct(other);
+    other->AttachBodyPart({PartType::RightLeg, Game::BodyType::CatGirl});
+    body->AttachBodyPart({PartType::LeftHand, Game::BodyType::Noobie});
+    EXPECT_EQ(Colours(view), (std::vector<std::string>{"grey", "grey", "grey", "grey", "red"}));
+
+    other->AttachBodyPart({PartType::LeftHand, Game::BodyType::Noobie});
+    view->dropButtons[PartType::LeftHand]->onClick.Invoke();
+    EXPECT_FALSE(other->IsPartPlaced(PartType::LeftHand));
+    EXPECT_TRUE(body->IsPartPlaced(PartType::LeftHand));
 }
 
 TEST_F(HeadUpViewsTest, AWarningPulsesForItsKindsTimeThenHides) {

@@ -10,56 +10,27 @@
 
 #include <nlohmann/json.hpp>
 
-#include "DunroFramework/boot/DunroTypes.h"
-#include "DunroFramework/skins/CosmeticsContent.h"
 #include "DunroFramework/windows/player/FactoryPlayerSource.h"
 #include "core/bridge/EntityContainerContent.h"
 #include "game/data/ConfigService.h"
 #include "game/data/GameModes.h"
 #include "game/services/ServiceLocator.h"
 #include "gameplay/factory/GameFactory.h"
-#include "gameplay/factory/GameplayContent.h"
 #include "gameplay/player/movement/Flying.h"
-#include "support/GameplayTestKit.h"
+#include "support/GameFactoryKit.h"
 
 namespace {
 
 using DunroFramework::FactoryPlayerSource;
 using DunroFramework::IPlayerSource;
 
-class FactoryPlayerSourceTest : public TestSupport::PlayerFixture {
+class FactoryPlayerSourceTest : public TestSupport::GameFactoryFixture<std::shared_ptr<Gameplay::GameFactory>> {
 protected:
-    void SetUp() override {
-        PlayerFixture::SetUp();
-        engine::Application::SetContentPath(std::string(ZEMT_SOURCE_DIR) + "/data");
-        DunroFramework::RegisterDunroTypes();
-        Parkour::RegisterGameplayBehaviours();
-        // The course's stands and figures carry the cosmetics' behaviours.
-        DunroFramework::RegisterCosmeticsBehaviours();
-        MorvaneFramework::ScriptableAssets::Current().Load();
+    void LoadTemplates() override {
         std::ifstream in(std::string(ZEMT_SOURCE_DIR) + "/data/Templates/Course/PlayerCharacter.json");
         content.LoadAsset("PlayerCharacter", "Template", nlohmann::json::parse(in), "PlayerCharacter");
-        content.RegisterAssets(Engine().assets());
-        auto config = std::make_shared<Game::ConfigService>();
-        config->Init();
-        Game::ServiceLocator::SetService<Game::ConfigService>(config);
-        auto modes = std::make_shared<Game::GameModeInfoService>();
-        modes->SetMode(Game::ModeId::MainMode);
-        Game::ServiceLocator::SetService<Game::GameModeInfoService>(modes);
-        factory = std::make_shared<Gameplay::GameFactory>();
-        factory->Init();
-        Frames(2);  // the templates load
-    }
-    void TearDown() override {
-        factory.reset();
-        Engine().scene().Clear();
-        Game::ServiceLocator::Reset();
-        PlayerFixture::TearDown();
     }
     Parkour::Flying* PlayersFlying() const { return factory->Player()->GetComponent<Parkour::Flying>(); }
-
-    ZEMTFramework::Engine::ContentStore content;
-    std::shared_ptr<Gameplay::GameFactory> factory;
 };
 
 TEST_F(FactoryPlayerSourceTest, AKeptFlightFliesThePlayerOfTheNextLevel) {

@@ -8,8 +8,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "DunroFramework/boot/DunroTypes.h"
-#include "DunroFramework/skins/CosmeticsContent.h"
 #include "MorvaneFramework/variables/Variables.h"
 #include "core/bridge/EntityContainerContent.h"
 #include "engine/camera/Camera.h"
@@ -19,12 +17,12 @@
 #include "engine/render-state/Rendering.h"
 #include "game/camera/CinemachineCameraController.h"
 #include "gameplay/course/TransformVariable.h"
-#include "gameplay/factory/GameplayContent.h"
 #include "gameplay/player/body/Body.h"
 #include "gameplay/player/body/BodyPartPlace.h"
 #include "gameplay/player/character/ParkourPlayer.h"
 #include "gameplay/player/character/SoccerBall.h"
 #include "gameplay/props/TriggerProps.h"
+#include "support/CourseTestKit.h"
 #include "support/GameplayTestKit.h"
 
 namespace {
@@ -47,12 +45,7 @@ class PlayerTemplateTest : public TestSupport::PlayerFixture {
 protected:
     void SetUp() override {
         PlayerFixture::SetUp();
-        engine::Application::SetContentPath(std::string(ZEMT_SOURCE_DIR) + "/data");
-        DunroFramework::RegisterDunroTypes();
-        RegisterGameplayBehaviours();
-        // The course's stands and figures carry the cosmetics' behaviours.
-        DunroFramework::RegisterCosmeticsBehaviours();
-        MorvaneFramework::ScriptableAssets::Current().Load();
+        TestSupport::LoadBundledGameTypes();
     }
 };
 

@@ -58,17 +58,12 @@ struct NoDrops : IBodyPartsFactory {
 
 float Distance(const engine::GameObject* a, const glm::vec3& b) { return glm::distance(a->transform()->position(), b); }
 
-class PlayerAidsTest : public TestSupport::PlayerFixture {
+class PlayerAidsTest : public TestSupport::PlayerServicesFixture {
 protected:
-    void SetUp() override {
-        PlayerFixture::SetUp();
-        Game::ServiceLocator::Reset();
-    }
     void TearDown() override {
         Engine().scene().Clear();
         templates.clear();
-        Game::ServiceLocator::Reset();
-        PlayerFixture::TearDown();
+        PlayerServicesFixture::TearDown();
     }
 
     // A hook template: the head template, the spawn point and the rope.
