@@ -1,6 +1,7 @@
 #include "core/ecs/Entity.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "core/base/Exceptions.h"
 #include "core/ecs/Ecs.h"
@@ -74,7 +75,7 @@ EntityDetails& EntityCold::MakeDetails() {
     return *made;
 }
 
-Entity::Entity(int index, World* world, const std::string& id) : index(index), world(world) { AssignId(id); }
+Entity::Entity(int index, World* world, std::string id) : index(index), world(world) { SetID(std::move(id)); }
 
 Entity::~Entity() = default;
 
@@ -93,20 +94,16 @@ void Entity::SetGuid(const Guid& newGuid) {
     details.hasGuid = true;
 }
 
-Entity* Entity::Get(const std::string& id) { return Get(EntityManager::Default(), id); }
+Entity* Entity::Get(std::string id) { return Get(EntityManager::Default(), std::move(id)); }
 
-Entity* Entity::Get(World* world, const std::string& id) {
+Entity* Entity::Get(World* world, std::string id) {
     if (!world) throw ArgumentNullException("world");
     // Every use of a slot gets a GUID of its own (made when first read).
-    return world->GetEntityFromPool(id);
+    return world->GetEntityFromPool(std::move(id));
 }
 
 void Entity::SetID(std::string newId) {
     if (!KeepOrShareId(newId)) cold.OwnId(std::move(newId));
-}
-
-void Entity::AssignId(const std::string& id) {
-    if (!KeepOrShareId(id)) cold.OwnId(id);
 }
 
 bool Entity::KeepOrShareId(const std::string& id) {

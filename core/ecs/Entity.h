@@ -249,7 +249,7 @@ public:
 
     // Worlds construct their pooled entities; an entity object may also be
     // made outside a world's storage and placed in it by its Init.
-    Entity(int index, World* world, const std::string& id);
+    Entity(int index, World* world, std::string id);
     ~Entity();
     Entity(const Entity&) = delete;
     Entity& operator=(const Entity&) = delete;
@@ -258,8 +258,8 @@ public:
     // its own use; not initialised. A null `world` is an
     // ArgumentNullException; without a manager the first form throws
     // InvalidOperationException.
-    static Entity* Get(const std::string& id);
-    static Entity* Get(World* world, const std::string& id);
+    static Entity* Get(std::string id);
+    static Entity* Get(World* world, std::string id);
 
     // Identity and state.
     World* GetWorld() const { return world; }
@@ -286,7 +286,8 @@ public:
     }
     const EntityComponentSet& GetComponents() const { return components; }
 
-    // The reference GetID gave stays valid while the entity keeps its id.
+    // Shares the world's copy of the id when it has one, else owns it. The
+    // reference GetID gave stays valid while the entity keeps its id.
     void SetID(std::string newId);
     void SetGuid(const Guid& newGuid);
     void GenerateGuid() { SetGuid(Guid::NewGuid()); }
@@ -453,8 +454,6 @@ private:
     void ForgetGuid() {
         if (EntityDetails* details = cold.Details()) details->hasGuid = false;
     }
-    // Shares the world's copy of the id when it has one, else owns it.
-    void AssignId(const std::string& id);
     // false when the id must be owned: it differs and the world keeps no copy.
     bool KeepOrShareId(const std::string& id);
     // No component would do anything at BeforeDispose, so its calls can

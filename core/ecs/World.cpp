@@ -7,6 +7,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <utility>
 
 #include "core/base/Exceptions.h"
 #include "core/ecs/FilterRuns.h"
@@ -65,7 +66,7 @@ World::~World() {
     FreeEntityBlocks();
 }
 
-Entity* World::NewEntity(int slot, const std::string& id) {
+Entity* World::NewEntity(int slot, std::string id) {
     if (entityBlocks.empty() || entityBlocks.back().used == entityBlocks.back().capacity) {
         // The blocks follow the slot table's growth: a new block covers the
         // slots that no block covers yet.
@@ -80,7 +81,7 @@ Entity* World::NewEntity(int slot, const std::string& id) {
         entityBlocks.push_back(block);
     }
     EntityBlock& block = entityBlocks.back();
-    Entity* e = new (block.data + block.used) Entity(slot, this, id);
+    Entity* e = new (block.data + block.used) Entity(slot, this, std::move(id));
     ++block.used;
     return e;
 }
@@ -166,16 +167,16 @@ void World::Dispose() {
 
 // --- Entity pool ---
 
-Entity* World::GetEntityFromPool(const std::string& id) {
+Entity* World::GetEntityFromPool(std::string id) {
     const int slot = GetEntityFreeIndex();
     Entity* e = entities[slot];
     if (!e) {
-        e = entities[slot] = NewEntity(slot, id);
+        e = entities[slot] = NewEntity(slot, std::move(id));
     } else {
         // A slot handed out again is a new logical entity: it must not
         // answer to the GUID of its previous use.
         e->ForgetGuid();
-        e->AssignId(id);
+        e->SetID(std::move(id));
     }
     e->isAlive = true;
     e->isRegistered = true;

@@ -95,7 +95,7 @@ public:
     // --- Entity pool, registration and the end-of-frame step ---
 
     // A pooled entity, alive and registered, not initialised.
-    Entity* GetEntityFromPool(const std::string& id = "empty");
+    Entity* GetEntityFromPool(std::string id = "empty");
     int GetEntityFreeIndex();
     // true: the initialisation pipeline; false: records a removal.
     void RegisterEntity(Entity* entity, bool isAdded);
@@ -329,7 +329,7 @@ private:
     };
     std::vector<EntityBlock> entityBlocks;
     std::size_t entityBlocksCapacity = 0;
-    Entity* NewEntity(int slot, const std::string& id);
+    Entity* NewEntity(int slot, std::string id);
     void FreeEntityBlocks();
     // The world's copy of an entity id, shared by every entity that has it
     // and kept as long as the world object; null for an id it does not keep
