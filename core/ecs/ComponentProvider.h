@@ -183,6 +183,17 @@ public:
         return component;
     }
 
+    // An instance of the store's own that no cell holds yet, for a load
+    // that fills its components before it takes their entity.
+    // AttachDetached puts it in the entity's cell, replacing a live
+    // component of T first; DiscardDetached destroys one never attached.
+    T* MakeDetached() { return MakeNew(); }
+    void AttachDetached(Entity* e, T* component) {
+        if (T* current = Get(e->index); current && current->IsAlive()) Remove(e, e->index);
+        Attach(e, e->index, component, nullptr, true);
+    }
+    void DiscardDetached(T* component) { Destroy(component); }
+
     // Attaches `component`, replacing a live component of T first.
     T* AddComponent(int index, const std::shared_ptr<T>& component) {
         if (!component) throw ArgumentNullException("component");

@@ -30,38 +30,50 @@ std::string NameFor(const UnPackEntityResolver& unpacked, const EntityResolver& 
     return record.Guid.ToString();
 }
 
-// Components made from a snapshot, each with its entry, in snapshot order.
-// An entity holds a few, so they sit in place; more spill to the heap.
+// Components made from a snapshot, each with its entry, in snapshot order,
+// held by the world's stores until they are given to the entity; the ones
+// never given (a later record was damaged) go back to their stores. An
+// entity holds a few, so they sit in place; more spill to the heap.
 struct MadeComponent {
     const ComponentResolverOps* ops = nullptr;
-    std::shared_ptr<IComponent> component;
+    IComponent* component = nullptr;
 };
 
 class MadeComponents {
 public:
-    void Add(const ComponentResolverOps* ops, std::shared_ptr<IComponent> component) {
-        if (count < InPlace) local[count++] = {ops, std::move(component)};
-        else spilled.push_back({ops, std::move(component)});
+    explicit MadeComponents(World& world) : world(world) {}
+    MadeComponents(const MadeComponents&) = delete;
+    MadeComponents& operator=(const MadeComponents&) = delete;
+    ~MadeComponents() {
+        for (std::size_t i = attached; i < Count(); ++i) At(i).ops->DiscardDetached(world, At(i).component);
     }
-    template <typename F>
-    void ForEach(F&& f) const {
-        for (std::size_t i = 0; i < count; ++i) f(local[i]);
-        for (const MadeComponent& c : spilled) f(c);
+
+    void Make(const ComponentResolverOps* ops, const ResolverDataContainer& container) {
+        // Room first, so a component once made always finds its place.
+        if (count == InPlace && spilled.size() == spilled.capacity()) spilled.reserve(2 * spilled.size() + InPlace);
+        IComponent* component = ops->MakeDetached(container, world);
+        if (count < InPlace) local[count++] = {ops, component};
+        else spilled.push_back({ops, component});
     }
-    template <typename P>
-    const MadeComponent* Find(P&& pred) const {
-        for (std::size_t i = 0; i < count; ++i)
-            if (pred(local[i])) return &local[i];
-        for (const MadeComponent& c : spilled)
-            if (pred(c)) return &c;
+    const MadeComponent* FindNaming() const {
+        for (std::size_t i = 0; i < Count(); ++i)
+            if (At(i).ops->NamesEntity) return &At(i);
         return nullptr;
+    }
+    void AttachAll(Entity& entity) {
+        for (; attached < Count(); ++attached) At(attached).ops->AttachDetached(entity, At(attached).component);
     }
 
 private:
+    std::size_t Count() const { return count + spilled.size(); }
+    const MadeComponent& At(std::size_t i) const { return i < count ? local[i] : spilled[i - count]; }
+
     static constexpr std::size_t InPlace = 8;
+    World& world;
     std::array<MadeComponent, InPlace> local;
     std::size_t count = 0;
     std::vector<MadeComponent> spilled;
+    std::size_t attached = 0;
 };
 
 }  // namespace
@@ -174,19 +186,19 @@ Entity* EntitySerializeExtentions::GetEntityFromResolver(const EntityResolver& e
     // UnPackEntityResolver's steps, with each component kept beside its
     // entry: attaching it then needs no lookup and no type test.
     ResolversMap& map = EntityManager::RequireResolversMap();
-    MadeComponents components;
+    World* world = EntityManager::Worlds()[worldIndex].get();
+    MadeComponents components(*world);
     for (const auto& container : ListOrEmpty(entityResolver.Components))
         if (const ComponentResolverOps* ops = FindComponentResolverOps(container.TypeHashCode))
-            components.Add(ops, ops->Make(container));
+            components.Make(ops, container);
     std::vector<std::shared_ptr<ISystem>> systems;
     for (const auto& container : ListOrEmpty(entityResolver.Systems))
         if (auto system = map.GetSystemFromContainer(container)) systems.push_back(std::move(system));
 
-    const MadeComponent* named = components.Find([](const MadeComponent& c) { return c.ops->NamesEntity; });
-    World* world = EntityManager::Worlds()[worldIndex].get();
+    const MadeComponent* named = components.FindNaming();
     Entity* entity = named ? Entity::Get(world, static_cast<const ActorContainerID&>(*named->component).GetID())
                            : Entity::Get(world, entityResolver.Guid.ToString());
-    components.ForEach([&](const MadeComponent& c) { c.ops->AttachMade(*entity, c.component); });
+    components.AttachAll(*entity);
     for (const auto& system : systems) entity->AddZemtSystem(system);
     entity->SetGuid(entityResolver.Guid);
     return entity;

@@ -87,9 +87,26 @@ bool Attach(Entity& entity, const std::shared_ptr<IComponent>& component) {
     return true;
 }
 
+template <typename C, typename R>
+IComponent* MakeDetached(const ResolverDataContainer& container, World& world) {
+    R record = DecodeRecord<R>(container);
+    ComponentProvider<C>& store = ComponentProvider<C>::Of(&world);
+    C* component = store.MakeDetached();
+    try {
+        record.Out(*component);
+    } catch (...) {
+        store.DiscardDetached(component);
+        throw;
+    }
+    return component;
+}
 template <typename C>
-void AttachMade(Entity& entity, const std::shared_ptr<IComponent>& component) {
-    ComponentProvider<C>::Of(&entity).AddComponent(entity.GetIndex(), std::static_pointer_cast<C>(component));
+void AttachDetached(Entity& entity, IComponent* component) {
+    ComponentProvider<C>::Of(&entity).AttachDetached(&entity, static_cast<C*>(component));
+}
+template <typename C>
+void DiscardDetached(World& world, IComponent* component) {
+    ComponentProvider<C>::Of(&world).DiscardDetached(static_cast<C*>(component));
 }
 
 // The body of the record's `Out(Entity&)`: into the entity's component, if it has one.
@@ -107,7 +124,9 @@ constexpr ComponentResolverOps OpsOf() {
             .AttachLoaded = &AttachLoaded<C, R>,
             .LoadByGuid = &LoadByGuid<C, R>,
             .Attach = &Attach<C>,
-            .AttachMade = &AttachMade<C>,
+            .MakeDetached = &MakeDetached<C, R>,
+            .AttachDetached = &AttachDetached<C>,
+            .DiscardDetached = &DiscardDetached<C>,
             .Type = &typeid(C),
             .NotCore = std::derived_from<C, INotCore>,
             .NamesEntity = std::derived_from<C, ActorContainerID>};

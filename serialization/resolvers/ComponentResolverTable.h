@@ -29,8 +29,14 @@ struct ComponentResolverOps {
     void (*LoadByGuid)(const Container& container, int worldIndex);
     // Attaches this instance to its store; false when it is not of the type.
     bool (*Attach)(Entity& entity, const std::shared_ptr<IComponent>& component);
-    // Attaches a component that Make gave, with no type test.
-    void (*AttachMade)(Entity& entity, const std::shared_ptr<IComponent>& component);
+    // A component loaded from the container into the world's store of its
+    // type, in no entity's cell yet: a snapshot's components are all made
+    // before its entity is taken, so a damaged record leaves none behind.
+    // AttachDetached gives it to an entity, with no type test;
+    // DiscardDetached destroys one that was never given.
+    IComponent* (*MakeDetached)(const Container& container, World& world);
+    void (*AttachDetached)(Entity& entity, IComponent* component);
+    void (*DiscardDetached)(World& world, IComponent* component);
 
     // The entry's component type. A component of exactly this type has the
     // flags below without a run-time type test.
