@@ -16,6 +16,7 @@ ComponentProvider<T>::ComponentProvider(World* world)
     (void)creatorRegistered;
     static const bool hooked = [] {
         StaticRegistries::RegisterResetHook([](int worldIndex) {
+            recent.store(nullptr, std::memory_order_relaxed);
             if (worldIndex == StaticRegistries::AllWorlds) {
                 ComponentsToWorld.clear();
             } else if (worldIndex < static_cast<int>(ComponentsToWorld.size())) {
@@ -33,6 +34,8 @@ ComponentProvider<T>::ComponentProvider(World* world)
 // shared ones live on with their other owners.
 template <typename T>
 ComponentProvider<T>::~ComponentProvider() {
+    ComponentProvider<T>* self = this;
+    recent.compare_exchange_strong(self, nullptr, std::memory_order_relaxed);
     ReleaseCells();
     for (Pooled& pooled : pooledComponents)
         if (!pooled.owner) Destroy(pooled.component);

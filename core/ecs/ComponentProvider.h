@@ -5,10 +5,12 @@
 // dirty marking and the component's registration in step with every add and
 // remove, and pools a few removed instances for reuse.
 //
-// Typed code reaches a world's store through the static per-type list
-// ComponentProvider<T>::ComponentsToWorld (by world index, no hashing);
-// untyped code through the world's registry keyed by type hash.
+// Typed code reaches a world's store through the store it found last, else
+// the static per-type list ComponentProvider<T>::ComponentsToWorld (by world
+// index, no hashing); untyped code through the world's registry keyed by
+// type hash.
 #include <algorithm>
+#include <atomic>
 #include <concepts>
 #include <cstdint>
 #include <memory>
@@ -133,14 +135,13 @@ public:
     ~ComponentProvider() override;
 
     // The store of T in that world, made (and registered with the world) on
-    // first use.
+    // first use. The store found last is tried first: code that walks one
+    // world's entities then finds it without reading the world, so the
+    // address of a component depends on the entity's index alone.
     static ComponentProvider<T>& Of(World* world) {
-        const int w = world->GetIndex();
-        if (w < static_cast<int>(ComponentsToWorld.size())) [[likely]] {
-            if (ComponentProvider<T>* p = ComponentsToWorld[w]; p && p->world == world) [[likely]]
-                return *p;
-        }
-        return world->template GetProvider<T>();
+        if (ComponentProvider<T>* p = recent.load(std::memory_order_relaxed); p && p->world == world) [[likely]]
+            return *p;
+        return Find(world);
     }
     static ComponentProvider<T>& Of(const Entity* entity) { return Of(entity->GetWorld()); }
 
@@ -316,6 +317,16 @@ protected:
 
 private:
     static void CreateIn(World* w) { w->template GetProvider<T>(); }
+    [[gnu::noinline]] static ComponentProvider<T>& Find(World* world) {
+        const int w = world->GetIndex();
+        ComponentProvider<T>* p = w < static_cast<int>(ComponentsToWorld.size()) ? ComponentsToWorld[w] : nullptr;
+        if (!p || p->world != world) p = &world->template GetProvider<T>();
+        recent.store(p, std::memory_order_relaxed);
+        return *p;
+    }
+    // The store Of found last, or null. A store's destruction and a reset of
+    // the registries clear it; a disposed store no longer matches its world.
+    static inline std::atomic<ComponentProvider<T>*> recent{nullptr};
     static inline const bool creatorRegistered = ComponentProviderCreators::Register(TypeIndex, &CreateIn);
 
     // A removed instance kept for reuse: one of the arena's, or one held

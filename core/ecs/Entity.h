@@ -409,6 +409,7 @@ public:
     template <typename T>
     std::vector<T*> GetComponentsByType() const {
         std::vector<T*> result;
+        result.reserve(static_cast<std::size_t>(components.Count()));
         for (const int typeIndex : components)
             if (auto* t = dynamic_cast<T*>(ComponentAt(typeIndex))) result.push_back(t);
         return result;

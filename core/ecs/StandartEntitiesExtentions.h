@@ -1,7 +1,7 @@
 #pragma once
-// Component access and liveness tests for entities. Typed access costs two
-// array loads (the per-type list of stores by world index, then the cell by
-// entity index). Included by core/ecs/World.h; include that instead.
+// Component access and liveness tests for entities. Typed access finds the
+// store (the one found last, when it is the entity's world's) and reads the
+// cell by entity index. Included by core/ecs/World.h; include that instead.
 #include <memory>
 
 #include "core/ecs/ComponentProvider.h"

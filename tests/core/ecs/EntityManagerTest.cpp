@@ -124,6 +124,35 @@ TEST_F(EntityManagerTest, RemovedWorldIsPurgedFromPerTypeRegistries) {
     EXPECT_EQ(ComponentProvider<CompC>::ComponentsToWorld.at(1)->GetWorld(), reused);
 }
 
+TEST_F(EntityManagerTest, TypedAccessFindsEachWorldsOwnStoreWhenWorldsAlternate) {
+    manager = std::make_unique<EntityManager>(2);
+    World* w0 = EntityManager::Worlds()[0].get();
+    World* w1 = EntityManager::Worlds()[1].get();
+    // The same slot in both worlds, so only the store tells them apart.
+    Entity* a = Entity::Get(w0, "a");
+    Entity* b = Entity::Get(w1, "b");
+    ASSERT_EQ(a->GetIndex(), b->GetIndex());
+    CompC* inA = a->AddComponent<CompC>();
+    CompC* inB = b->AddComponent<CompC>();
+    ASSERT_NE(inA, inB);
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(a->GetComponent<CompC>(), inA);
+        EXPECT_EQ(b->GetComponent<CompC>(), inB);
+        EXPECT_EQ(&ComponentProvider<CompC>::Of(w1), ComponentProvider<CompC>::ComponentsToWorld.at(1));
+        EXPECT_EQ(&ComponentProvider<CompC>::Of(w0), ComponentProvider<CompC>::ComponentsToWorld.at(0));
+    }
+    // The store found last goes with its world; the next world on its index
+    // gets a store of its own, and the other world keeps its component.
+    EXPECT_EQ(b->GetComponent<CompC>(), inB);
+    EntityManager::RemoveWorld(1);
+    World* next = EntityManager::AddWorld();
+    while (next->GetIndex() != 1) next = EntityManager::AddWorld();
+    Entity* c = Entity::Get(next, "c");
+    EXPECT_EQ(c->GetComponent<CompC>(), nullptr);
+    EXPECT_EQ(&ComponentProvider<CompC>::Of(next), ComponentProvider<CompC>::ComponentsToWorld.at(1));
+    EXPECT_EQ(a->GetComponent<CompC>(), inA);
+}
+
 TEST_F(EntityManagerTest, ConcurrentAddWorldGivesDistinctSlots) {
     manager = std::make_unique<EntityManager>(1);
     constexpr int threads = 8, perThread = 8;
