@@ -317,12 +317,11 @@ protected:
 
 private:
     static void CreateIn(World* w) { w->template GetProvider<T>(); }
+    // The world's own look-up (by world index), noted for the next call.
     [[gnu::noinline]] static ComponentProvider<T>& Find(World* world) {
-        const int w = world->GetIndex();
-        ComponentProvider<T>* p = w < static_cast<int>(ComponentsToWorld.size()) ? ComponentsToWorld[w] : nullptr;
-        if (!p || p->world != world) p = &world->template GetProvider<T>();
-        recent.store(p, std::memory_order_relaxed);
-        return *p;
+        ComponentProvider<T>& found = world->template GetProvider<T>();
+        recent.store(&found, std::memory_order_relaxed);
+        return found;
     }
     // The store Of found last, or null. A store's destruction and a reset of
     // the registries clear it; a disposed store no longer matches its world.
