@@ -64,10 +64,20 @@ public:
 
     // The hash of a type's short name (no namespace, no enclosing type).
     template <typename T>
-    static constexpr int GetIndexForType() {
-        return GetIndexForType(ShortTypeName<T>());
-    }
+    static constexpr int GetIndexForType();
 };
+
+namespace detail {
+// A constant, so that a call in ordinary code (a mask test, a type check
+// per record) reads a number instead of hashing the name again.
+template <typename T>
+inline constexpr int TypeHashOf = IndexGenerator::GetIndexForType(ShortTypeName<T>());
+}  // namespace detail
+
+template <typename T>
+constexpr int IndexGenerator::GetIndexForType() {
+    return detail::TypeHashOf<T>;
+}
 
 }  // namespace ZEMTFramework::Core
 
