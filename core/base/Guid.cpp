@@ -26,6 +26,16 @@ constexpr std::array<std::uint8_t, 256> kHexValue = [] {
     return table;
 }();
 
+// The two lowercase digits of each byte value: saves write a guid per
+// entity and per component, and one two-byte copy per byte replaces two
+// shifts and two lookups.
+constexpr std::array<std::array<char, 2>, 256> kHexPair = [] {
+    constexpr char digits[] = "0123456789abcdef";
+    std::array<std::array<char, 2>, 256> table{};
+    for (int v = 0; v < 256; ++v) table[v] = {digits[v >> 4], digits[v & 0xF]};
+    return table;
+}();
+
 }  // namespace
 
 namespace {
@@ -99,13 +109,9 @@ Guid Guid::Parse(std::string_view text) {
 }
 
 void Guid::WriteText(char* out) const {
-    static constexpr char kHex[] = "0123456789abcdef";
     out[8] = out[13] = out[18] = out[23] = '-';
-    for (int byte = 0; byte < 16; ++byte) {
-        const std::uint8_t v = bytes_[kTextOrder[byte]];
-        out[kTextOffset[byte]] = kHex[v >> 4];
-        out[kTextOffset[byte] + 1] = kHex[v & 0xF];
-    }
+    for (int byte = 0; byte < 16; ++byte)
+        std::memcpy(out + kTextOffset[byte], kHexPair[bytes_[kTextOrder[byte]]].data(), 2);
 }
 
 std::string Guid::ToString() const {
