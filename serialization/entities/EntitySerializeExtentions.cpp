@@ -84,14 +84,17 @@ namespace {
 // entity, so the lists are sized to the entity, and the list forms below
 // fill their elements where they lie rather than copying a filled one in.
 void FillRecord(EntityResolver& record, Entity& entity, ResolversMap& map) {
-    const std::vector<IComponent*> components = entity.GetComponentsByType<IComponent>();
+    // The entity's type set is read in place: packing changes no component,
+    // and a list of them made first would cost an allocation per entity.
+    const EntityComponentSet& types = entity.GetComponents();
     const auto& systems = entity.GetSystems();
     record.Systems.emplace();
     record.Systems->reserve(systems.size());
     record.Components.emplace();
-    record.Components->reserve(components.size());
+    record.Components->reserve(static_cast<std::size_t>(types.Count()));
     record.Guid = entity.GetGUID();
-    for (IComponent* component : components) {
+    for (const int typeIndex : types) {
+        IComponent* component = StandartEntitiesExtentions::GetComponent(&entity, typeIndex);
         if (!component) continue;
         // A component of its entry's own type needs no type tests.
         const ComponentResolverOps* ops = FindComponentResolverOps(component->GetTypeHashCode());
