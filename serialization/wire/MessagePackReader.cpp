@@ -30,9 +30,33 @@ std::span<const std::uint8_t> MessagePackReader::Take(std::size_t size) {
     return part;
 }
 
+namespace {
+// A big-endian word of the wire as a number: one load, then a byte swap on
+// a little-endian machine.
+template <typename Word>
+std::uint64_t LoadBigEndian(const std::uint8_t* at) {
+    Word word;
+    std::memcpy(&word, at, sizeof(word));
+    if constexpr (std::endian::native == std::endian::little) {
+        if constexpr (sizeof(Word) == 2) word = __builtin_bswap16(word);
+        else if constexpr (sizeof(Word) == 4) word = __builtin_bswap32(word);
+        else word = __builtin_bswap64(word);
+    }
+    return word;
+}
+}  // namespace
+
 std::uint64_t MessagePackReader::ReadBigEndian(std::size_t size) {
+    const std::span<const std::uint8_t> bytes = Take(size);
+    switch (size) {
+        case 1: return bytes[0];
+        case 2: return LoadBigEndian<std::uint16_t>(bytes.data());
+        case 4: return LoadBigEndian<std::uint32_t>(bytes.data());
+        case 8: return LoadBigEndian<std::uint64_t>(bytes.data());
+        default: break;
+    }
     std::uint64_t value = 0;
-    for (std::uint8_t b : Take(size)) value = (value << 8) | b;
+    for (std::uint8_t b : bytes) value = (value << 8) | b;
     return value;
 }
 
