@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <optional>
 #include <tuple>
-#include <vector>
 
 #include "core/base/Guid.h"
 #include "serialization/wire/IResolver.h"
 #include "serialization/wire/MessagePackFormatters.h"
+#include "serialization/wire/RecordBytes.h"
 
 namespace ZEMTFramework::Core {
 
@@ -20,7 +20,7 @@ struct ResolverDataContainer : IData {
     // The type hash of the component or system type.
     int TypeHashCode = 0;
     // The MessagePack bytes of the component's resolver record; absent for a system.
-    std::optional<std::vector<std::uint8_t>> Data;
+    std::optional<Serialize::RecordBytes> Data;
     // The owning entity; empty for a component without owner.
     Guid EntityGuid;
     bool IsSyncSelf = false;

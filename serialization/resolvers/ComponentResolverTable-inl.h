@@ -5,8 +5,8 @@
 #include <concepts>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <typeinfo>
-#include <vector>
 
 #include "core/ecs/ComponentProvider.h"
 #include "core/ecs/Entity.h"
@@ -22,8 +22,8 @@ namespace ZEMTFramework::Core::ResolverTable {
 
 template <typename R>
 R DecodeRecord(const ResolverDataContainer& container) {
-    static const std::vector<std::uint8_t> none;
-    const auto& data = container.Data ? *container.Data : none;
+    const std::span<const std::uint8_t> data =
+        container.Data ? container.Data->Span() : std::span<const std::uint8_t>();
     return Serialize::MessagePackSerializer::Deserialize<R>(data);
 }
 
@@ -42,7 +42,7 @@ ResolverDataContainer Pack(IComponent& component) {
     if (!typed) return {};
     R record = R{}.In(*typed);
     ResolverDataContainer container;
-    container.Data = Serialize::MessagePackSerializer::Serialize(record);
+    container.Data = Serialize::MessagePackSerializer::SerializeRecord(record);
     if (Entity* owner = component.GetOwner()) container.EntityGuid = owner->GetGUID();
     container.Type = ResolverDataContainer::ComponentType;
     container.TypeHashCode = component.GetTypeHashCode();

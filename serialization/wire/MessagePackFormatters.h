@@ -31,6 +31,7 @@
 #include "core/base/Guid.h"
 #include "serialization/wire/MessagePackReader.h"
 #include "serialization/wire/MessagePackWriter.h"
+#include "serialization/wire/RecordBytes.h"
 
 namespace ZEMTFramework::Serialize {
 
@@ -101,6 +102,16 @@ struct Formatter<std::vector<std::uint8_t>> {
     static void Serialize(MessagePackWriter& w, const std::vector<std::uint8_t>& v) { w.WriteBytes(v); }
     static std::vector<std::uint8_t> Deserialize(MessagePackReader& r) {
         return r.ReadBytes().value_or(std::vector<std::uint8_t>());
+    }
+};
+
+// A record's bytes are binary too, read straight from the input.
+template <>
+struct Formatter<RecordBytes> {
+    static void Serialize(MessagePackWriter& w, const RecordBytes& v) { w.WriteBytes(v); }
+    static RecordBytes Deserialize(MessagePackReader& r) {
+        if (r.TryReadNil()) return {};
+        return RecordBytes(r.ReadBytesSpan());
     }
 };
 

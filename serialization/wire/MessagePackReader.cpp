@@ -147,8 +147,7 @@ std::optional<std::string> MessagePackReader::ReadString() {
     return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
-std::optional<std::vector<std::uint8_t>> MessagePackReader::ReadBytes() {
-    if (TryReadNil()) return std::nullopt;
+std::span<const std::uint8_t> MessagePackReader::ReadBytesSpan() {
     const std::uint8_t code = Next();
     std::size_t length;
     if (code == 0xC4) length = ReadBigEndian(1);
@@ -156,7 +155,12 @@ std::optional<std::vector<std::uint8_t>> MessagePackReader::ReadBytes() {
     else if (code == 0xC6) length = ReadBigEndian(4);
     else ThrowUnexpected(code, "binary");
     if (length > Remaining()) throw MessagePackSerializationException(kTooLong);
-    auto bytes = Take(length);
+    return Take(length);
+}
+
+std::optional<std::vector<std::uint8_t>> MessagePackReader::ReadBytes() {
+    if (TryReadNil()) return std::nullopt;
+    auto bytes = ReadBytesSpan();
     return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
 }
 

@@ -51,6 +51,8 @@ public:
     std::span<const std::uint8_t> ReadStringSpan();
     // nil gives no array.
     std::optional<std::vector<std::uint8_t>> ReadBytes();
+    // The raw bytes of a bin value without copying (nil: fails).
+    std::span<const std::uint8_t> ReadBytesSpan();
     Core::Guid ReadGuid();
     // Counts bounded by what the remaining bytes can hold (one byte an element,
     // two an entry).

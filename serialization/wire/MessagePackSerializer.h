@@ -40,6 +40,14 @@ public:
     static void Serialize(MessagePackWriter& writer, const T& value) {
         Formatter<T>::Serialize(writer, value);
     }
+    // The bytes of one record, encoded in the thread's scratch writer: a
+    // record of a few bytes allocates nothing.
+    template <typename T>
+    static RecordBytes SerializeRecord(const T& value) {
+        ScratchWriter scratch;
+        Formatter<T>::Serialize(scratch.Writer(), value);
+        return RecordBytes(scratch.Writer().Written());
+    }
 
     // The bound of a value that tells one, else a small start.
     template <typename T>

@@ -22,7 +22,36 @@ void PackInto(Sink sink, Pack&& pack) {
     pack(packer);
 }
 
+// The thread's scratch writer, and whether a lease holds it.
+struct KeptWriter {
+    MessagePackWriter writer;
+    bool lent = false;
+};
+
+KeptWriter& ThreadKeptWriter() {
+    thread_local KeptWriter kept;
+    return kept;
+}
+
 }  // namespace
+
+ScratchWriter::ScratchWriter() {
+    KeptWriter& kept = ThreadKeptWriter();
+    if (kept.lent) {
+        own = std::make_unique<MessagePackWriter>();
+        writer = own.get();
+    } else {
+        kept.lent = true;
+        writer = &kept.writer;
+    }
+}
+
+ScratchWriter::~ScratchWriter() {
+    if (own) return;
+    writer->Clear();
+    if (writer->Capacity() > KeptRoom) (void)writer->TakeBytes();
+    ThreadKeptWriter().lent = false;
+}
 
 void MessagePackWriter::Grow(std::size_t count) {
     // Twice the room, at least; a trimmed writer first takes back its capacity.

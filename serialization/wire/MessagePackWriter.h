@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -76,7 +77,11 @@ public:
         size_ = 0;
         return std::move(bytes_);
     }
+    // The written bytes as they lie, without trimming the room.
+    std::span<const std::uint8_t> Written() const { return {bytes_.data(), size_}; }
     std::size_t WrittenCount() const { return size_; }
+    // The room, written or not.
+    std::size_t Capacity() const { return bytes_.size(); }
     // Keeps the room for the next writes.
     void Clear() { size_ = 0; }
 
@@ -97,6 +102,26 @@ private:
     // Sized to the room; the first size_ bytes are the written ones.
     mutable std::vector<std::uint8_t> bytes_;
     std::size_t size_ = 0;
+};
+
+// A writer lent for one encoding. Each thread keeps one, so the room it grew
+// serves the next encoding and a small record costs no allocation; a lease
+// taken while the thread's writer is out (an encoding inside another) gets a
+// writer of its own. The kept room is dropped once it grows past KeptRoom.
+class ScratchWriter {
+public:
+    static constexpr std::size_t KeptRoom = std::size_t{64} * 1024;
+
+    ScratchWriter();
+    ~ScratchWriter();
+    ScratchWriter(const ScratchWriter&) = delete;
+    ScratchWriter& operator=(const ScratchWriter&) = delete;
+
+    MessagePackWriter& Writer() { return *writer; }
+
+private:
+    std::unique_ptr<MessagePackWriter> own;
+    MessagePackWriter* writer;
 };
 
 }  // namespace ZEMTFramework::Serialize

@@ -33,7 +33,7 @@ using ZEMTFramework::Serialize::MessagePackSerializer;
 namespace {
 
 template <typename R>
-void TryRecord(const std::vector<std::uint8_t>& data) {
+void TryRecord(std::span<const std::uint8_t> data) {
     try {
         const R record = MessagePackSerializer::Deserialize<R>(data);
         // What decodes must encode and decode to the same bytes again.
@@ -46,9 +46,9 @@ void TryRecord(const std::vector<std::uint8_t>& data) {
 
 void DecodeContainers(const EntityResolver& snapshot) {
     if (!snapshot.Components) return;
-    static const std::vector<std::uint8_t> none;
     for (const auto& container : *snapshot.Components) {
-        const auto& data = container.Data ? *container.Data : none;
+        const std::span<const std::uint8_t> data =
+            container.Data ? container.Data->Span() : std::span<const std::uint8_t>();
         switch (container.TypeHashCode) {
             case 442527377: TryRecord<PlayerPointsComponentResolver>(data); break;
             case 1587554567: TryRecord<QuestsStateComponentResolver>(data); break;

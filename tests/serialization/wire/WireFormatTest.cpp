@@ -182,6 +182,53 @@ TEST(WireFormat, ContainerAndSnapshotLayouts) {
     EXPECT_TRUE(back.Components->empty());
 }
 
+// A record's bytes held in place or on the heap: copies, moves and
+// assignments between the two keep them, and on the wire they are the same
+// binary as a byte array's, each length form included.
+TEST(WireFormat, RecordBytesKeepTheirBytesOnEitherSideOfTheInPlaceRoom) {
+    const std::size_t sizes[] = {0, 1, RecordBytes::InPlace, RecordBytes::InPlace + 1, 255, 256, 65536};
+    for (const std::size_t size : sizes) {
+        Bytes plain(size);
+        for (std::size_t i = 0; i < size; ++i) plain[i] = static_cast<std::uint8_t>(i * 31 + 7);
+        const RecordBytes bytes(plain);
+        EXPECT_EQ(bytes, plain) << size;
+
+        RecordBytes copy(bytes);
+        RecordBytes moved(std::move(copy));
+        EXPECT_EQ(moved, plain) << size;
+        EXPECT_TRUE(copy.empty()) << size;  // NOLINT(bugprone-use-after-move): a move leaves it empty
+        RecordBytes small{0x01};
+        RecordBytes large(Bytes(300, 0x02));
+        small = bytes;
+        large = moved;
+        EXPECT_EQ(small, plain) << size;
+        EXPECT_EQ(large, plain) << size;
+        const RecordBytes& same = large;
+        large = same;
+        large = std::move(small);
+        EXPECT_EQ(large, plain) << size;
+
+        const Bytes wire = Pack(bytes);
+        EXPECT_EQ(wire, Pack(plain)) << size;
+        EXPECT_EQ(Unpack<RecordBytes>(wire), plain) << size;
+    }
+    EXPECT_NE(RecordBytes(Bytes{1, 2}), RecordBytes(Bytes{1, 3}));
+    EXPECT_NE(RecordBytes(Bytes{1, 2}), RecordBytes(Bytes{1, 2, 0}));
+    EXPECT_TRUE(Unpack<std::optional<RecordBytes>>(Bytes{0xC0}) == std::nullopt);
+    EXPECT_THROW(Unpack<RecordBytes>(Bytes{0xC4, 0x05, 0x01}), MessagePackSerializationException);
+}
+
+// A record encoded while the thread's scratch writer is out gets its own
+// writer, and neither encoding loses a byte.
+TEST(WireFormat, RecordEncodedInsideAnotherKeepsBothWhole) {
+    ScratchWriter outer;
+    outer.Writer().WriteArrayHeader(1);
+    const RecordBytes inner = MessagePackSerializer::SerializeRecord(RadiusComponentResolver{.Radius = 2.0f});
+    outer.Writer().Write(std::int32_t{5});
+    EXPECT_EQ(inner, (Bytes{0x91, 0xCA, 0x40, 0x00, 0x00, 0x00}));
+    EXPECT_EQ(Bytes(outer.Writer().Written().begin(), outer.Writer().Written().end()), (Bytes{0x91, 0x05}));
+}
+
 TEST(WireFormat, HostileLengthsAndDepthFailWithoutAllocating) {
     const std::vector<Bytes> inputs = {
         {0xDD, 0xFF, 0xFF, 0xFF, 0xFF},        // array of 4 billion
