@@ -35,7 +35,7 @@ private:
 
 // Ids are short names, compared on every hand-out of a slot: a loop beats
 // the library call that std::string's comparison makes.
-bool SameId(const std::string& a, const std::string& b) {
+bool SameId(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
         if (a[i] != b[i]) return false;
@@ -75,7 +75,7 @@ EntityDetails& EntityCold::MakeDetails() {
     return *made;
 }
 
-Entity::Entity(int index, World* world, std::string id) : index(index), world(world) { SetID(std::move(id)); }
+Entity::Entity(int index, World* world, std::string_view id) : index(index), world(world) { SetID(id); }
 
 Entity::~Entity() = default;
 
@@ -94,19 +94,19 @@ void Entity::SetGuid(const Guid& newGuid) {
     details.hasGuid = true;
 }
 
-Entity* Entity::Get(std::string id) { return Get(EntityManager::Default(), std::move(id)); }
+Entity* Entity::Get(std::string_view id) { return Get(EntityManager::Default(), id); }
 
-Entity* Entity::Get(World* world, std::string id) {
+Entity* Entity::Get(World* world, std::string_view id) {
     if (!world) throw ArgumentNullException("world");
     // Every use of a slot gets a GUID of its own (made when first read).
-    return world->GetEntityFromPool(std::move(id));
+    return world->GetEntityFromPool(id);
 }
 
-void Entity::SetID(std::string newId) {
-    if (!KeepOrShareId(newId)) cold.OwnId(std::move(newId));
+void Entity::SetID(std::string_view newId) {
+    if (!KeepOrShareId(newId)) cold.OwnId(newId);
 }
 
-bool Entity::KeepOrShareId(const std::string& id) {
+bool Entity::KeepOrShareId(std::string_view id) {
     // The same id keeps its storage, so references to it stay valid.
     if (SameId(cold.Id(), id)) return true;
     const std::string* shared = world ? world->ShareId(id) : nullptr;

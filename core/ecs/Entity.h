@@ -13,6 +13,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -204,8 +205,14 @@ public:
     const std::string& Id() const { return *reinterpret_cast<const std::string*>(IdBits() & ~OwnedBit); }
     // `shared` outlives this entity's use of it.
     void ShareId(const std::string* shared) { SetId(reinterpret_cast<std::uintptr_t>(shared)); }
-    void OwnId(std::string id) {
-        auto* owned = new std::string(std::move(id));
+    // An id owned already takes the new text in its own storage, so a slot
+    // named anew on every use (a loaded entity by its guid) allocates once.
+    void OwnId(std::string_view id) {
+        if (const std::uintptr_t word = IdBits(); word & OwnedBit) {
+            reinterpret_cast<std::string*>(word & ~OwnedBit)->assign(id);
+            return;
+        }
+        auto* owned = new std::string(id);
         SetId(reinterpret_cast<std::uintptr_t>(owned) | OwnedBit);
     }
 
@@ -249,7 +256,7 @@ public:
 
     // Worlds construct their pooled entities; an entity object may also be
     // made outside a world's storage and placed in it by its Init.
-    Entity(int index, World* world, std::string id);
+    Entity(int index, World* world, std::string_view id);
     ~Entity();
     Entity(const Entity&) = delete;
     Entity& operator=(const Entity&) = delete;
@@ -258,8 +265,8 @@ public:
     // its own use; not initialised. A null `world` is an
     // ArgumentNullException; without a manager the first form throws
     // InvalidOperationException.
-    static Entity* Get(std::string id);
-    static Entity* Get(World* world, std::string id);
+    static Entity* Get(std::string_view id);
+    static Entity* Get(World* world, std::string_view id);
 
     // Identity and state.
     World* GetWorld() const { return world; }
@@ -288,7 +295,7 @@ public:
 
     // Shares the world's copy of the id when it has one, else owns it. The
     // reference GetID gave stays valid while the entity keeps its id.
-    void SetID(std::string newId);
+    void SetID(std::string_view newId);
     void SetGuid(const Guid& newGuid);
     void GenerateGuid() { SetGuid(Guid::NewGuid()); }
 
@@ -456,7 +463,7 @@ private:
         if (EntityDetails* details = cold.Details()) details->hasGuid = false;
     }
     // false when the id must be owned: it differs and the world keeps no copy.
-    bool KeepOrShareId(const std::string& id);
+    bool KeepOrShareId(std::string_view id);
     // No component would do anything at BeforeDispose, so its calls can
     // be left out.
     bool QuietBeforeDispose(ComponentStores& stores) const;

@@ -66,7 +66,7 @@ World::~World() {
     FreeEntityBlocks();
 }
 
-Entity* World::NewEntity(int slot, std::string id) {
+Entity* World::NewEntity(int slot, std::string_view id) {
     if (entityBlocks.empty() || entityBlocks.back().used == entityBlocks.back().capacity) {
         // The blocks follow the slot table's growth: a new block covers the
         // slots that no block covers yet.
@@ -81,7 +81,7 @@ Entity* World::NewEntity(int slot, std::string id) {
         entityBlocks.push_back(block);
     }
     EntityBlock& block = entityBlocks.back();
-    Entity* e = new (block.data + block.used) Entity(slot, this, std::move(id));
+    Entity* e = new (block.data + block.used) Entity(slot, this, id);
     ++block.used;
     return e;
 }
@@ -167,16 +167,16 @@ void World::Dispose() {
 
 // --- Entity pool ---
 
-Entity* World::GetEntityFromPool(std::string id) {
+Entity* World::GetEntityFromPool(std::string_view id) {
     const int slot = GetEntityFreeIndex();
     Entity* e = entities[slot];
     if (!e) {
-        e = entities[slot] = NewEntity(slot, std::move(id));
+        e = entities[slot] = NewEntity(slot, id);
     } else {
         // A slot handed out again is a new logical entity: it must not
         // answer to the GUID of its previous use.
         e->ForgetGuid();
-        e->SetID(std::move(id));
+        e->SetID(id);
     }
     e->isAlive = true;
     e->isRegistered = true;
@@ -209,12 +209,12 @@ void World::ResizeEntitiesList() {
     for (ComponentProviderBase* p : providers) p->Resize();
 }
 
-const std::string* World::ShareId(const std::string& id) {
+const std::string* World::ShareId(std::string_view id) {
     if (lastSharedId && *lastSharedId == id) return lastSharedId;
     auto found = sharedIds.find(id);
     if (found == sharedIds.end()) {
         if (id.size() > SharedIdMaxLength || sharedIds.size() >= SharedIdsLimit) return nullptr;
-        found = sharedIds.insert(id).first;
+        found = sharedIds.emplace(id).first;
     }
     lastSharedId = &*found;
     return lastSharedId;

@@ -26,6 +26,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <unordered_map>
 #include <unordered_set>
@@ -95,7 +96,7 @@ public:
     // --- Entity pool, registration and the end-of-frame step ---
 
     // A pooled entity, alive and registered, not initialised.
-    Entity* GetEntityFromPool(std::string id = "empty");
+    Entity* GetEntityFromPool(std::string_view id = "empty");
     int GetEntityFreeIndex();
     // true: the initialisation pipeline; false: records a removal.
     void RegisterEntity(Entity* entity, bool isAdded);
@@ -329,15 +330,21 @@ private:
     };
     std::vector<EntityBlock> entityBlocks;
     std::size_t entityBlocksCapacity = 0;
-    Entity* NewEntity(int slot, std::string id);
+    Entity* NewEntity(int slot, std::string_view id);
     void FreeEntityBlocks();
     // The world's copy of an entity id, shared by every entity that has it
     // and kept as long as the world object; null for an id it does not keep
     // (long ones, and new ones once the table is full, so ids made per
     // entity cannot grow it without bound).
-    const std::string* ShareId(const std::string& id);
+    const std::string* ShareId(std::string_view id);
+    // Looked up by the text as given, so a name made on the stack is copied
+    // only when kept.
+    struct IdHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view id) const noexcept { return std::hash<std::string_view>{}(id); }
+    };
     // Node-based, so a kept id never moves.
-    std::unordered_set<std::string> sharedIds;
+    std::unordered_set<std::string, IdHash, std::equal_to<>> sharedIds;
     const std::string* lastSharedId = nullptr;
     std::vector<IReactEntity*> reactEntities;
     std::vector<IReactEntity*> notifyingListeners;

@@ -199,8 +199,12 @@ Entity* EntitySerializeExtentions::GetEntityFromResolver(const EntityResolver& e
         if (auto system = map.GetSystemFromContainer(container)) systems.push_back(std::move(system));
 
     const MadeComponent* named = components.FindNaming();
+    // An unnamed entity is named by its guid's text, made here on the stack:
+    // the entity copies it only if it keeps it.
+    char guidText[Guid::TextLength];
+    if (!named) entityResolver.Guid.WriteText(guidText);
     Entity* entity = named ? Entity::Get(world, static_cast<const ActorContainerID&>(*named->component).GetID())
-                           : Entity::Get(world, entityResolver.Guid.ToString());
+                           : Entity::Get(world, std::string_view(guidText, Guid::TextLength));
     components.AttachAll(*entity);
     for (const auto& system : systems) entity->AddZemtSystem(system);
     entity->SetGuid(entityResolver.Guid);

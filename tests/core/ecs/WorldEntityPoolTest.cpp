@@ -1,5 +1,6 @@
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -277,6 +278,10 @@ TEST_F(WorldEntityPoolTest, AnIdStaysPutWhileItsEntityKeepsIt) {
     EXPECT_EQ(ownedId, longId);
     EXPECT_EQ(b->GetID(), "other");
     for (int i = 0; i < 1500; ++i) ASSERT_EQ(named[static_cast<std::size_t>(i)]->GetID(), "named " + std::to_string(i));
+
+    // An owned id renamed from a part of itself reads the new text whole.
+    owned->SetID(std::string_view(owned->GetID()).substr(30));
+    EXPECT_EQ(owned->GetID(), longId.substr(30));
 }
 
 TEST_F(WorldEntityPoolTest, ARecycledSlotTakesTheIdAndAGuidOfItsNewUse) {
@@ -285,7 +290,8 @@ TEST_F(WorldEntityPoolTest, ARecycledSlotTakesTheIdAndAGuidOfItsNewUse) {
         std::string first, second;
     };
     const Case cases[] = {
-        {"first", "second"}, {longId, "second"}, {"first", longId + "2"}, {longId, longId + "2"}, {"same", "same"},
+        {"first", "second"},    {longId, "second"}, {"first", longId + "2"},
+        {longId, longId + "2"}, {"same", "same"},   {longId + "2", std::string(70, 'S')},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.first.substr(0, 8) + " -> " + c.second.substr(0, 8));
