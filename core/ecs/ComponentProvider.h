@@ -180,7 +180,7 @@ public:
     // read of its slot.
     T* AddComponent(Entity* e) {
         T* component = MakeNew();
-        Attach(e, e->index, component, nullptr, true);
+        AttachOwn(e, e->index, component);
         return component;
     }
 
@@ -191,7 +191,7 @@ public:
     T* MakeDetached() { return MakeNew(); }
     void AttachDetached(Entity* e, T* component) {
         if (T* current = Get(e->index); current && current->IsAlive()) Remove(e, e->index);
-        Attach(e, e->index, component, nullptr, true);
+        AttachOwn(e, e->index, component);
     }
     void DiscardDetached(T* component) { Destroy(component); }
 
@@ -206,7 +206,7 @@ public:
             Remove(index);
         }
         TakeOutOfPool(given);
-        Attach(world->entities[index], index, given, component);
+        AttachShared(world->entities[index], index, given, component);
         return given;
     }
 
@@ -228,7 +228,7 @@ public:
             Pooled pooled = std::move(pooledComponents.front());
             pooledComponents.erase(pooledComponents.begin());
             if (pooled.owner) return AddComponent(index, pooled.owner);
-            Attach(e, index, pooled.component, nullptr, true);
+            AttachOwn(e, index, pooled.component);
             return pooled.component;
         }
         return AddComponent(e);
@@ -441,24 +441,33 @@ private:
         }
         if constexpr (std::is_base_of_v<IWorldSingleComponent, T>) world->AddSingleWorldComponent(c, TypeIndex, add);
     }
-    // The world's dirty marking, its common no-op answered here.
-    void MarkDirty(const Entity* e, int index) {
+    // The world's dirty marking of `e`, the entity at `index`.
+    void MarkDirty(Entity* e, int index) {
         world->NoteChangedType(TypeIndex);
-        if (!e->isDirty && e->isInited) world->MarkDirtyEntity(index);
+        world->MarkDirtyEntity(e, index);
     }
 
-    // Puts `component` in the cell and attaches it: one of the arena's, or
-    // one held through `owner`. The cell of an entity that lacks T is empty
-    // unless an instance was left in it unattached, and such cells are
-    // listed, so the common add writes the cell without reading it first.
-    void Attach(Entity* e, int entityIndex, T* component, std::shared_ptr<T> owner, bool exact = false) {
-        // An entity that has T already gives its cell up as before.
+    // Puts `component` in the cell and attaches it. The cell of an entity
+    // that lacks T is empty unless an instance was left in it unattached,
+    // and such cells are listed, so the common add writes the cell without
+    // reading it first; an entity that has T already gives its cell up.
+    // One of the store's own instances, held through no owner.
+    void AttachOwn(Entity* e, int entityIndex, T* component) {
+        if (!e->components.Add(TypeIndex) || !looseCells.empty()) [[unlikely]]
+            ReleaseCell(entityIndex);
+        Components.Set(entityIndex, component, false);
+        MarkDirty(e, entityIndex);
+        if constexpr (std::is_base_of_v<BaseComponent, T>) component->SetTypeTag(typeTag);
+        Register(e, component, true, true);
+    }
+    // One held through `owner`, which may be of a derived type.
+    void AttachShared(Entity* e, int entityIndex, T* component, std::shared_ptr<T> owner) {
         if (!e->components.Add(TypeIndex) || !looseCells.empty()) [[unlikely]]
             ReleaseCell(entityIndex);
         Fill(entityIndex, component, std::move(owner));
         MarkDirty(e, entityIndex);
         if constexpr (std::is_base_of_v<BaseComponent, T>) component->SetTypeTag(typeTag);
-        Register(e, component, true, exact);
+        Register(e, component, true, false);
     }
 
     void Remove(int index) {

@@ -375,6 +375,13 @@ private:
     }
     void AddChangedType(int typeHash);
     void MarkDirtyEntity(int entityIndex);
+    // The same for an entity in hand at `entityIndex`, its own slot, which
+    // spares reading the slot.
+    void MarkDirtyEntity(Entity* e, int entityIndex) {
+        if (e->isDirty || !e->isInited) return;
+        e->isDirty = true;
+        dirtyEntities.push_back(entityIndex);
+    }
     std::vector<ZEMTFramework::Core::RegisterEntity> registerEntity;
     std::vector<ZEMTFramework::Core::RegisterEntity> processingRecords;
     // End-of-frame steps since the last one with a burst of changes.
