@@ -447,27 +447,32 @@ private:
         world->MarkDirtyEntity(e, index);
     }
 
-    // Puts `component` in the cell and attaches it. The cell of an entity
-    // that lacks T is empty unless an instance was left in it unattached,
-    // and such cells are listed, so the common add writes the cell without
-    // reading it first; an entity that has T already gives its cell up.
-    // One of the store's own instances, held through no owner.
+    // Puts `component` in the cell and attaches it: one of the store's own
+    // instances, held through no owner, or one held through `owner`, which
+    // may be of a derived type.
     void AttachOwn(Entity* e, int entityIndex, T* component) {
-        if (!e->components.Add(TypeIndex) || !looseCells.empty()) [[unlikely]]
-            ReleaseCell(entityIndex);
+        ClaimCell(e, entityIndex);
         Components.Set(entityIndex, component, false);
-        MarkDirty(e, entityIndex);
-        if constexpr (std::is_base_of_v<BaseComponent, T>) component->SetTypeTag(typeTag);
-        Register(e, component, true, true);
+        Attached(e, entityIndex, component, true);
     }
-    // One held through `owner`, which may be of a derived type.
     void AttachShared(Entity* e, int entityIndex, T* component, std::shared_ptr<T> owner) {
+        ClaimCell(e, entityIndex);
+        Fill(entityIndex, component, std::move(owner));
+        Attached(e, entityIndex, component, false);
+    }
+    // Adds T to the entity's set. The cell of an entity that lacks T is empty
+    // unless an instance was left in it unattached, and such cells are
+    // listed, so the common add writes the cell without reading it first; an
+    // entity that has T already gives its cell up.
+    void ClaimCell(Entity* e, int entityIndex) {
         if (!e->components.Add(TypeIndex) || !looseCells.empty()) [[unlikely]]
             ReleaseCell(entityIndex);
-        Fill(entityIndex, component, std::move(owner));
+    }
+    // The steps after the cell is written.
+    void Attached(Entity* e, int entityIndex, T* component, bool exact) {
         MarkDirty(e, entityIndex);
         if constexpr (std::is_base_of_v<BaseComponent, T>) component->SetTypeTag(typeTag);
-        Register(e, component, true, false);
+        Register(e, component, true, exact);
     }
 
     void Remove(int index) {

@@ -328,10 +328,7 @@ void World::AddChangedType(int typeHash) {
 }
 
 void World::MarkDirtyEntity(int entityIndex) {
-    Entity* e = entities[entityIndex];
-    if (!e || e->isDirty || !e->isInited) return;
-    e->isDirty = true;
-    dirtyEntities.push_back(entityIndex);
+    if (Entity* e = entities[entityIndex]) MarkDirtyEntity(e, entityIndex);
 }
 
 void World::ProcessDirtyEntities() {

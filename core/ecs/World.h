@@ -375,7 +375,7 @@ private:
     }
     void AddChangedType(int typeHash);
     void MarkDirtyEntity(int entityIndex);
-    // The same for an entity in hand at `entityIndex`, its own slot, which
+    // The same for the entity in hand at `entityIndex`, its own slot, which
     // spares reading the slot.
     void MarkDirtyEntity(Entity* e, int entityIndex) {
         if (e->isDirty || !e->isInited) return;
