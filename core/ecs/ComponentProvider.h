@@ -144,6 +144,15 @@ public:
         return Find(world);
     }
     static ComponentProvider<T>& Of(const Entity* entity) { return Of(entity->GetWorld()); }
+    // The store of T in that world, or null where it has none (or for no
+    // world): for reads, which find nothing without a store and so need not
+    // make one. Found without a write or a call that may write, so the
+    // compiler keeps a walk's other reads in registers across it.
+    static const ComponentProvider<T>* Existing(const World* world) {
+        if (const ComponentProvider<T>* p = recent.load(std::memory_order_relaxed); p && p->world == world) [[likely]]
+            return p;
+        return Look(world);
+    }
 
     World* GetWorld() const { return world; }
     int GetPriority() const { return -2; }
@@ -322,6 +331,14 @@ private:
         ComponentProvider<T>& found = world->template GetProvider<T>();
         recent.store(&found, std::memory_order_relaxed);
         return found;
+    }
+    // Existing's search past the store found last; writes nothing.
+    [[gnu::pure, gnu::noinline]] static const ComponentProvider<T>* Look(const World* world) {
+        if (!world) return nullptr;
+        const int w = world->GetIndex();
+        if (w >= 0 && w < static_cast<int>(ComponentsToWorld.size()))
+            if (const ComponentProvider<T>* p = ComponentsToWorld[w]; p && p->world == world) return p;
+        return static_cast<const ComponentProvider<T>*>(world->FindProvider(TypeIndex));
     }
     // The store Of found last, or null. A store's destruction and a reset of
     // the registries clear it; a disposed store no longer matches its world.

@@ -1,7 +1,8 @@
 #pragma once
 // Component access and liveness tests for entities. Typed access finds the
 // store (the one found last, when it is the entity's world's) and reads the
-// cell by entity index. Included by core/ecs/World.h; include that instead.
+// cell by entity index; a read finds nothing in a world without T's store
+// and leaves it unmade. Included by core/ecs/World.h; include that instead.
 #include <memory>
 
 #include "core/ecs/ComponentProvider.h"
@@ -31,11 +32,17 @@ public:
     // Typed access.
     template <typename T>
     static T* GetComponent(const Entity* e) {
-        return ComponentProvider<T>::Of(e).Get(e->GetIndex());
+        const int index = e->GetIndex();
+        const ComponentProvider<T>* store = ComponentProvider<T>::Existing(e->GetWorld());
+        return store ? store->Get(index) : nullptr;
     }
     template <typename T>
     static bool TryGetComponent(const Entity* e, T*& component) {
-        return ComponentProvider<T>::Of(e).TryGetComponent(e->GetIndex(), component);
+        const int index = e->GetIndex();
+        if (const ComponentProvider<T>* store = ComponentProvider<T>::Existing(e->GetWorld()))
+            return store->TryGetComponent(index, component);
+        component = nullptr;
+        return false;
     }
     template <typename T>
     static bool TryGetComponent(const Entity* e, std::shared_ptr<T>& component) {

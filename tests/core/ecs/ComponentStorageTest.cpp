@@ -45,6 +45,9 @@ struct LoudQuiet : Quiet {
     void BeforeDispose() override { Trace().push_back("LoudQuiet.BeforeDispose"); }
 };
 
+// No store of it exists until the first add.
+struct AddedLate : BaseComponent {};
+
 class ComponentStorageTest : public EcsFixture {
 public:
     // For the case table's steps.
@@ -117,6 +120,36 @@ TEST_F(ComponentStorageTest, ASharedInstanceOutlivesItsWorld) {
     EXPECT_EQ(Counted::alive, 0);
     MakeWorlds();
     world = EntityManager::Default();
+}
+
+// A typed read finds the entity's own world's store, whichever store was
+// found last; in a world without a store of the type it finds nothing and
+// makes none.
+TEST_F(ComponentStorageTest, TypedReadsFindTheEntitysWorldsStoreAndMakeNone) {
+    Entity* here = Make<Counted>("here");
+    here->GetComponent<Counted>()->value = 1;
+    World* other = EntityManager::AddWorld();
+    Entity* there = Entity::Get(other, "there");
+    there->AddComponent<Counted>()->value = 2;
+    there->Init();
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(here->GetComponent<Counted>()->value, 1);
+        EXPECT_EQ(there->GetComponent<Counted>()->value, 2);
+        Counted* found = nullptr;
+        ASSERT_TRUE(here->TryGetComponent(found));
+        EXPECT_EQ(found->value, 1);
+    }
+
+    const std::size_t stores = world->GetComponentProviders().size();
+    AddedLate stranger;
+    AddedLate* late = &stranger;
+    EXPECT_EQ(here->GetComponent<AddedLate>(), nullptr);
+    EXPECT_FALSE(here->TryGetComponent(late));
+    EXPECT_EQ(late, nullptr);
+    EXPECT_EQ(world->GetComponentProviders().size(), stores);
+    AddedLate* added = here->AddComponent<AddedLate>();
+    EXPECT_EQ(here->GetComponent<AddedLate>(), added);
+    EXPECT_EQ(world->GetComponentProviders().size(), stores + 1);
 }
 
 // Every way a component reaches a cell, and what the cell held before.
