@@ -153,6 +153,13 @@ public:
             return p;
         return Look(world);
     }
+    // The store the per-type list holds for that world, or null.
+    static ComponentProvider<T>* Listed(const World* world) {
+        const int w = world->GetIndex();
+        if (w < 0 || w >= static_cast<int>(ComponentsToWorld.size())) return nullptr;
+        ComponentProvider<T>* p = ComponentsToWorld[w];
+        return p && p->world == world ? p : nullptr;
+    }
 
     World* GetWorld() const { return world; }
     int GetPriority() const { return -2; }
@@ -335,9 +342,7 @@ private:
     // Existing's search past the store found last; writes nothing.
     [[gnu::pure, gnu::noinline]] static const ComponentProvider<T>* Look(const World* world) {
         if (!world) return nullptr;
-        const int w = world->GetIndex();
-        if (w >= 0 && w < static_cast<int>(ComponentsToWorld.size()))
-            if (const ComponentProvider<T>* p = ComponentsToWorld[w]; p && p->world == world) return p;
+        if (const ComponentProvider<T>* p = Listed(world)) return p;
         return static_cast<const ComponentProvider<T>*>(world->FindProvider(TypeIndex));
     }
     // The store Of found last, or null. A store's destruction and a reset of

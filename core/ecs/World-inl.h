@@ -7,8 +7,7 @@ namespace ZEMTFramework::Core {
 
 template <typename T>
 ComponentProvider<T>& World::GetProvider() {
-    auto& list = ComponentProvider<T>::ComponentsToWorld;
-    if (index < static_cast<int>(list.size()) && list[index] && list[index]->GetWorld() == this) return *list[index];
+    if (ComponentProvider<T>* listed = ComponentProvider<T>::Listed(this)) return *listed;
     if (!isAlive) {
         // Stale access to a disposed world gets an empty store of its own;
         // the per-type list slot may already belong to a newer world.
@@ -22,6 +21,7 @@ ComponentProvider<T>& World::GetProvider() {
     auto provider = std::make_unique<ComponentProvider<T>>(this);
     ComponentProvider<T>* raw = provider.get();
     RegisterComponentProvider(std::move(provider));
+    auto& list = ComponentProvider<T>::ComponentsToWorld;
     if (index >= static_cast<int>(list.size())) list.resize(index + 1, nullptr);
     list[index] = raw;
     return *raw;
