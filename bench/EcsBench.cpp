@@ -19,6 +19,7 @@
 
 #include "commands/CommandBus.h"
 #include "core/ecs/ComponentProvider-inl.h"
+#include "core/ecs/LargeChunks.h"
 #include "core/types/StaticRegistries.h"
 
 // Live heap bytes of the process, for the memory scenario.
@@ -80,6 +81,9 @@ struct Scope {
     std::unique_ptr<EntityManager> manager;
     World* world() const { return EntityManager::Default(); }
 };
+
+// The allocator's live bytes and the large chunks the stores map on their own.
+long long HeapBytes() { return liveBytes.load() + static_cast<long long>(LargeChunks::MappedBytes()); }
 
 bool Fail(benchmark::State& state, const std::string& what) {
     state.SkipWithError(what.c_str());
@@ -429,14 +433,14 @@ void BM_MemoryPerEntity(benchmark::State& state) {
         long long before = 0;
         long long after = 0;
         std::thread maker([&] {
-            before = liveBytes.load();
+            before = HeapBytes();
             for (auto& e : entities) e = MakeMoving(w);
             w->ProcessDirtyEntities();
             filter = w->GetFilter<Position, Velocity>();
             // Half a second of quiet frames: the world gives back the
             // end-of-frame buffers the burst of creations grew.
             for (int frame = 0; frame < 30; ++frame) w->ProcessDirtyEntities();
-            after = liveBytes.load();
+            after = HeapBytes();
         });
         maker.join();
         if (filter->Count() != static_cast<int>(n) || !CheckMoving(state, entities)) break;
@@ -458,10 +462,10 @@ void BM_MemoryPerBareEntity(benchmark::State& state) {
         long long before = 0;
         long long after = 0;
         std::thread maker([&] {
-            before = liveBytes.load();
+            before = HeapBytes();
             for (auto& e : entities) e = w->GetEntityFromPool("e")->Init();
             for (int frame = 0; frame < 31; ++frame) w->ProcessDirtyEntities();
-            after = liveBytes.load();
+            after = HeapBytes();
         });
         maker.join();
         if (LiveEntities(w) != static_cast<int>(n)) return (void)Fail(state, "an entity is missing");
@@ -476,9 +480,9 @@ void BM_RawMemoryPerEntity(benchmark::State& state) {
     const auto n = static_cast<std::size_t>(state.range(0));
     double perEntity = 0;
     for (auto _ : state) {
-        const long long before = liveBytes.load();
+        const long long before = HeapBytes();
         RawWorld raw(n);
-        const long long after = liveBytes.load();
+        const long long after = HeapBytes();
         if (raw.alive.size() != n) Fail(state, "raw entities lost");
         perEntity = static_cast<double>(after - before) / static_cast<double>(n);
     }

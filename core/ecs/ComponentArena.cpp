@@ -1,5 +1,7 @@
 #include "core/ecs/ComponentArena.h"
 
+#include "core/ecs/LargeChunks.h"
+
 #include <algorithm>
 #include <new>
 
@@ -21,19 +23,26 @@ ComponentArena::~ComponentArena() {
 #if defined(ZEMT_ARENA_POISON)
         ASAN_UNPOISON_MEMORY_REGION(chunk.bytes, chunk.size);
 #endif
-        ::operator delete(chunk.bytes, std::align_val_t(blockAlign));
+        if (chunk.large) LargeChunks::Free(chunk.bytes, chunk.size);
+        else ::operator delete(chunk.bytes, std::align_val_t(blockAlign));
     }
 }
 
 void ComponentArena::Grow() {
-    const std::size_t blocks = nextChunkBlocks;
-    if (nextChunkBlocks < MaxChunkBlocks) nextChunkBlocks *= 2;
-    auto* chunk = static_cast<unsigned char*>(::operator new(blocks* blockSize, std::align_val_t(blockAlign)));
-    chunks.push_back({chunk, blocks * blockSize});
+    // A large store grows by large chunks: its next components are faulted
+    // in by huge pages.
+    const bool large = chunkedBytes >= LargeChunks::Threshold && blockSize <= LargeChunks::Size;
+    const std::size_t blocks = large ? LargeChunks::Size / blockSize : nextChunkBlocks;
+    if (!large && nextChunkBlocks < MaxChunkBlocks) nextChunkBlocks *= 2;
+    const std::size_t size = large ? LargeChunks::Size : blocks * blockSize;
+    auto* chunk = static_cast<unsigned char*>(large ? LargeChunks::Allocate(size)
+                                                    : ::operator new(size, std::align_val_t(blockAlign)));
+    chunks.push_back({chunk, size, large});
+    chunkedBytes += size;
     next = chunk;
     end = chunk + blocks * blockSize;
 #if defined(ZEMT_ARENA_POISON)
-    ASAN_POISON_MEMORY_REGION(chunk, blocks * blockSize);
+    ASAN_POISON_MEMORY_REGION(chunk, size);
 #endif
 }
 

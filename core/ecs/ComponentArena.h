@@ -82,8 +82,10 @@ private:
     struct Chunk {
         void* bytes;
         std::size_t size;
+        bool large;
     };
     std::vector<Chunk> chunks;
+    std::size_t chunkedBytes = 0;
     FreeBlock* freeBlocks = nullptr;
     std::atomic<bool> hasReturned{false};
     std::mutex returnedLock;

@@ -75,7 +75,7 @@ void Prepare(std::size_t slots, std::vector<bool>& member, std::vector<int>& add
     added.clear();
 }
 
-std::size_t Test(const std::vector<Entity*>& slots, const std::vector<int>& include, const std::vector<int>& exclude,
+std::size_t Test(const EntitySlots& slots, const std::vector<int>& include, const std::vector<int>& exclude,
                  std::vector<bool>& member, std::vector<int>& added, const int* run, int length) {
     std::size_t removed = 0;
     for (int k = 0; k < length; ++k) {

@@ -73,14 +73,14 @@ public:
     // index reads neither the slot array nor the entity.
     class Listed {
     public:
-        Listed(const std::vector<Entity*>* slots, int index) : slots(slots), index(index) {}
+        Listed(const EntitySlots* slots, int index) : slots(slots), index(index) {}
         int GetIndex() const { return index; }
         Entity* Get() const { return (*slots)[index]; }
         operator Entity*() const { return Get(); }
         Entity* operator->() const { return Get(); }
 
     private:
-        const std::vector<Entity*>* slots;
+        const EntitySlots* slots;
         int index;
     };
 
@@ -98,7 +98,7 @@ public:
         using reference = Listed;
 
         Enumerator() = default;
-        Enumerator(const int* entities, int count, const std::vector<Entity*>* currentEntities, const int* deaths)
+        Enumerator(const int* entities, int count, const EntitySlots* currentEntities, const int* deaths)
             : next(entities), last(entities + count), currentEntities(currentEntities), deaths(deaths) {}
 
         bool MoveNext() {
@@ -124,7 +124,7 @@ public:
         const int* current = nullptr;
         const int* next = nullptr;
         const int* last = nullptr;
-        const std::vector<Entity*>* currentEntities = nullptr;
+        const EntitySlots* currentEntities = nullptr;
         const int* deaths = nullptr;
     };
 

@@ -20,6 +20,7 @@
 #include "core/Fwd.h"
 #include "core/base/Guid.h"
 #include "core/ecs/Filter.h"
+#include "core/ecs/LargeChunks.h"
 #include "core/types/AliveEntity.h"
 #include "core/types/CommandMarkers.h"
 #include "core/types/IComponent.h"
@@ -487,6 +488,10 @@ private:
     bool isDirty : 1 = false;
 };
 static_assert(sizeof(Entity) == 40, "an entity object is five words");
+
+// A world's entity by slot. A world of a million entities doubles it to
+// megabytes, so its storage grows by large chunks.
+using EntitySlots = std::vector<Entity*, LargeChunks::Allocator<Entity*>>;
 
 inline AliveEntity::AliveEntity(ZEMTFramework::Core::Entity* entity)
     : Entity(entity), Generation(entity && entity->IsAlive() && !entity->IsDisposed() ? entity->GetGeneration() : 0) {}

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Fwd.h"
+#include "core/ecs/Entity.h"
 
 namespace ZEMTFramework::Core {
 
@@ -18,7 +19,7 @@ void Prepare(std::size_t slots, std::vector<bool>& member, std::vector<int>& add
 // Re-tests the entities of one run against the include and exclude types,
 // flips their membership bits and collects the newcomers; returns how many
 // left.
-std::size_t Test(const std::vector<Entity*>& slots, const std::vector<int>& include, const std::vector<int>& exclude,
+std::size_t Test(const EntitySlots& slots, const std::vector<int>& include, const std::vector<int>& exclude,
                  std::vector<bool>& member, std::vector<int>& added, const int* run, int length);
 // Drops the leavers (when any left) from the ascending list, merges the
 // sorted newcomers in and empties their list, so that a quiet world can

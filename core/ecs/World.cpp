@@ -11,6 +11,7 @@
 
 #include "core/base/Exceptions.h"
 #include "core/ecs/FilterRuns.h"
+#include "core/ecs/LargeChunks.h"
 
 #include "ZEMTGenerated/ComponentProviderRegistrators.h"
 #include "core/types/TypesMap.h"
@@ -73,11 +74,16 @@ Entity* World::NewEntity(int slot, std::string_view id) {
         EntityBlock block;
         const std::size_t uncovered =
             entities.size() > entityBlocksCapacity ? entities.size() - entityBlocksCapacity : 0;
-        block.capacity = std::clamp(uncovered, MinEntityBlock, MaxEntityBlock);
+        // A large table grows by large chunks, faulted in by huge pages.
+        block.large = entityBlocksCapacity * sizeof(Entity) >= LargeChunks::Threshold;
+        block.capacity =
+            block.large ? LargeChunks::Size / sizeof(Entity) : std::clamp(uncovered, MinEntityBlock, MaxEntityBlock);
         entityBlocksCapacity += block.capacity;
         // On a cache line: a fresh world's first creation measured half
         // again as slow with plain allocations of the same size.
-        block.data = static_cast<Entity*>(::operator new(block.capacity * sizeof(Entity), EntityBlockAlign));
+        block.data =
+            static_cast<Entity*>(block.large ? LargeChunks::Allocate(LargeChunks::Size)
+                                             : ::operator new(block.capacity * sizeof(Entity), EntityBlockAlign));
         entityBlocks.push_back(block);
     }
     EntityBlock& block = entityBlocks.back();
@@ -89,7 +95,8 @@ Entity* World::NewEntity(int slot, std::string_view id) {
 void World::FreeEntityBlocks() {
     for (EntityBlock& block : entityBlocks) {
         for (std::size_t i = 0; i < block.used; ++i) block.data[i].~Entity();
-        ::operator delete(block.data, EntityBlockAlign);
+        if (block.large) LargeChunks::Free(block.data, LargeChunks::Size);
+        else ::operator delete(block.data, EntityBlockAlign);
     }
     entityBlocks.clear();
 }

@@ -90,7 +90,7 @@ public:
     // use on (the first StartEntitiesCount from the start, slot 0 an idle
     // one that is never handed out); slots the table grew by and that were
     // never handed out are null.
-    const std::vector<Entity*>& GetEntities() const { return entities; }
+    const EntitySlots& GetEntities() const { return entities; }
     int EntitiesCount() const { return static_cast<int>(entities.size()); }
 
     // --- Entity pool, registration and the end-of-frame step ---
@@ -318,7 +318,7 @@ private:
     Guid worldGuid;
     bool isInited = false;
 
-    std::vector<Entity*> entities;
+    EntitySlots entities;
     // Owns every entity object ever made for this world; never shrinks.
     // Objects are made in blocks so that walks over the slots read memory
     // in order. An object is built on its slot's first use, so a block's
@@ -327,6 +327,7 @@ private:
         Entity* data = nullptr;
         std::size_t used = 0;
         std::size_t capacity = 0;
+        bool large = false;
     };
     std::vector<EntityBlock> entityBlocks;
     std::size_t entityBlocksCapacity = 0;

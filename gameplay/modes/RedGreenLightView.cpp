@@ -1,5 +1,6 @@
 #include "gameplay/modes/RedGreenLightView.h"
 
+#include "core/base/ZEMTDebug.h"
 #include "engine/ui/Text.h"
 #include "gameplay/modes/RedGreenLightStage.h"
 

@@ -1,0 +1,59 @@
+#pragma once
+// Memory for the large stores of a big world: chunks of whole huge pages,
+// mapped on their own and advised to the kernel as huge pages. A world of a
+// million entities touches over a hundred megabytes on its first frames;
+// faulted in 4 KiB at a time that costs about as much as making the
+// entities, while one 2 MiB page is cleared and mapped in one step.
+//
+// A store or a world's entity table grows this way only once it holds
+// Threshold bytes, so small and middling worlds pay nothing, and the unused
+// part of a table's last chunk is never more than a third of what it holds.
+#include <cstddef>
+#include <memory>
+
+namespace ZEMTFramework::Core::LargeChunks {
+
+// A chunk's size and alignment.
+inline constexpr std::size_t Size = std::size_t{2} << 20;
+// What a table holds before it grows by chunks.
+inline constexpr std::size_t Threshold = 2 * Size;
+
+// `bytes` (a multiple of Size) of zeroed memory aligned to Size. Throws
+// std::bad_alloc when the system has none.
+void* Allocate(std::size_t bytes);
+// Gives back memory from Allocate, with the size it was asked with.
+void Free(void* chunk, std::size_t bytes) noexcept;
+// The bytes of the chunks that are live now, for whoever counts the heap.
+std::size_t MappedBytes() noexcept;
+
+// For a table that lives as long as its world and grows with it to
+// megabytes: past Threshold bytes its storage comes from chunks, before
+// that from the heap. (Buffers that a burst fills and then empties stay on
+// the heap, which hands their memory to the next burst already faulted in.)
+template <typename T>
+struct Allocator {
+    using value_type = T;
+    Allocator() = default;
+    template <typename U>
+    Allocator(const Allocator<U>&) noexcept {}
+
+    T* allocate(std::size_t n) {
+        const std::size_t bytes = n * sizeof(T);
+        if (bytes < Threshold) return std::allocator<T>().allocate(n);
+        return static_cast<T*>(Allocate(Rounded(bytes)));
+    }
+    void deallocate(T* p, std::size_t n) noexcept {
+        const std::size_t bytes = n * sizeof(T);
+        if (bytes < Threshold) std::allocator<T>().deallocate(p, n);
+        else Free(p, Rounded(bytes));
+    }
+    template <typename U>
+    bool operator==(const Allocator<U>&) const noexcept {
+        return true;
+    }
+
+private:
+    static std::size_t Rounded(std::size_t bytes) { return (bytes + Size - 1) / Size * Size; }
+};
+
+}  // namespace ZEMTFramework::Core::LargeChunks
