@@ -46,6 +46,22 @@ void ComponentArena::Grow() {
 #endif
 }
 
+void ComponentArena::ReleaseSpare() {
+    if (chunks.empty() || !chunks.back().large || next == end) return;
+    Chunk& chunk = chunks.back();
+    auto* start = static_cast<unsigned char*>(chunk.bytes);
+#if defined(ZEMT_ARENA_POISON)
+    ASAN_UNPOISON_MEMORY_REGION(next, start + chunk.size - next);
+#endif
+    const std::size_t kept = LargeChunks::Shrink(start, chunk.size, static_cast<std::size_t>(next - start));
+    chunkedBytes -= chunk.size - kept;
+    chunk.size = kept;
+    end = start + kept / blockSize * blockSize;
+#if defined(ZEMT_ARENA_POISON)
+    ASAN_POISON_MEMORY_REGION(next, start + kept - next);
+#endif
+}
+
 void ComponentArena::Return(void* block) {
     Poison(block);
     std::lock_guard guard(returnedLock);

@@ -61,6 +61,9 @@ public:
     }
     // A block whose shared owner let its component go, from any thread.
     void Return(void* block);
+    // Gives back the end of the last large chunk past the blocks carved
+    // from it so far. On the store's thread.
+    void ReleaseSpare();
 
 private:
     struct FreeBlock {

@@ -6,6 +6,10 @@
 // yet point at one shared page of empty cells, so a read never tests for a
 // missing page.
 //
+// A store of a large world takes its pages from large chunks once its pages
+// hold LargeChunks::Threshold bytes: they are faulted in by huge pages and
+// come zeroed from the system.
+//
 // A cell holds the component's address; its low bit says that the store
 // keeps the component through a shared owner (one it was given, or one made
 // when code asked to share it) rather than owning it through its arena.
@@ -22,6 +26,33 @@ inline constexpr std::size_t PageSize = std::size_t{1} << PageShift;
 inline constexpr std::size_t PageMask = PageSize - 1;
 // Read by every store's pages that are not made yet; never written.
 inline constexpr std::uintptr_t EmptyPage[PageSize] = {};
+
+// Where one store's pages come from: the heap for the first ones, large
+// chunks past the threshold. Every page comes zeroed.
+class Source {
+public:
+    Source() = default;
+    Source(const Source&) = delete;
+    Source& operator=(const Source&) = delete;
+
+    std::uintptr_t* NewPage();
+    // Gives back every page of the list (EmptyPage aside) and every chunk.
+    void FreeAll(const std::vector<std::uintptr_t*>& pages);
+    // Gives back the pages of the last chunk not handed out yet.
+    void ReleaseSpare();
+
+private:
+    bool InChunk(const std::uintptr_t* page) const;
+
+    std::size_t heapPages = 0;
+    struct Chunk {
+        std::uintptr_t* start;
+        std::size_t bytes;
+    };
+    std::vector<Chunk> chunks;
+    // Pages not handed out yet at the end of the last chunk.
+    std::size_t chunkPagesLeft = 0;
+};
 }  // namespace CellPages
 
 template <typename T>
@@ -60,6 +91,8 @@ public:
         pages.resize((count + CellPages::PageMask) >> CellPages::PageShift, Empty());
         slots = count;
     }
+    // Gives back the pages of the last chunk not handed out yet.
+    void ReleaseSpare() { source.ReleaseSpare(); }
     // Empties every cell and gives the pages back.
     void Reset() {
         FreePages();
@@ -96,16 +129,14 @@ private:
     std::uintptr_t& Cell(std::size_t slot) {
         std::uintptr_t*& page = pages[slot >> CellPages::PageShift];
         if (page == Empty()) [[unlikely]]
-            page = new std::uintptr_t[CellPages::PageSize]();
+            page = source.NewPage();
         return page[slot & CellPages::PageMask];
     }
-    void FreePages() {
-        for (std::uintptr_t* page : pages)
-            if (page != Empty()) delete[] page;
-    }
+    void FreePages() { source.FreeAll(pages); }
 
     std::vector<std::uintptr_t*> pages;
     std::size_t slots = 0;
+    CellPages::Source source;
 };
 
 }  // namespace ZEMTFramework::Core

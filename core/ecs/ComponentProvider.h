@@ -51,6 +51,9 @@ public:
     virtual void RemoveComponent(int entity) = 0;
     virtual bool Has(int index) const = 0;
     virtual void Resize() = 0;
+    // Gives back the memory that the last burst of adds reserved and did
+    // not use; the world calls it when it goes quiet.
+    virtual void ReleaseSpare() {}
     // Attaches `component` (which must be of the store's type, else
     // InvalidCastException), replacing a live one.
     virtual void AddComponent(int entityIndex, const std::shared_ptr<IComponent>& component) = 0;
@@ -283,6 +286,10 @@ public:
     int PooledCount() const { return static_cast<int>(pooledComponents.size()); }
 
     void Resize() override { Components.Resize(world->entities.size()); }
+    void ReleaseSpare() override {
+        arena->ReleaseSpare();
+        Components.ReleaseSpare();
+    }
 
     // Empties every cell; pooled instances stay.
     void Dispose() override {

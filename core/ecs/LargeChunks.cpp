@@ -1,7 +1,9 @@
 #include "core/ecs/LargeChunks.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <new>
@@ -35,6 +37,15 @@ void Free(void* chunk, std::size_t bytes) noexcept {
     if (!chunk) return;
     munmap(chunk, bytes);
     mapped.fetch_sub(bytes, std::memory_order_relaxed);
+}
+
+std::size_t Shrink(void* chunk, std::size_t bytes, std::size_t keep) noexcept {
+    static const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    keep = std::max(page, (keep + page - 1) / page * page);
+    if (keep >= bytes) return bytes;
+    munmap(static_cast<unsigned char*>(chunk) + keep, bytes - keep);
+    mapped.fetch_sub(bytes - keep, std::memory_order_relaxed);
+    return keep;
 }
 
 std::size_t MappedBytes() noexcept { return mapped.load(std::memory_order_relaxed); }

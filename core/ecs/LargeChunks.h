@@ -6,8 +6,9 @@
 // entities, while one 2 MiB page is cleared and mapped in one step.
 //
 // A store or a world's entity table grows this way only once it holds
-// Threshold bytes, so small and middling worlds pay nothing, and the unused
-// part of a table's last chunk is never more than a third of what it holds.
+// Threshold bytes, so small and middling worlds pay nothing. When its world
+// goes quiet after a burst, a table gives back the part of its last chunk
+// that it has not used.
 #include <cstddef>
 #include <memory>
 
@@ -21,8 +22,12 @@ inline constexpr std::size_t Threshold = 2 * Size;
 // `bytes` (a multiple of Size) of zeroed memory aligned to Size. Throws
 // std::bad_alloc when the system has none.
 void* Allocate(std::size_t bytes);
-// Gives back memory from Allocate, with the size it was asked with.
+// Gives back memory from Allocate, with the size it has now.
 void Free(void* chunk, std::size_t bytes) noexcept;
+// Gives back the part of a chunk of `bytes` past its first `keep` (rounded
+// up to whole small pages, at least one); returns the bytes it has now. A
+// table that stopped growing keeps only what it touched.
+std::size_t Shrink(void* chunk, std::size_t bytes, std::size_t keep) noexcept;
 // The bytes of the chunks that are live now, for whoever counts the heap.
 std::size_t MappedBytes() noexcept;
 

@@ -75,15 +75,15 @@ Entity* World::NewEntity(int slot, std::string_view id) {
         const std::size_t uncovered =
             entities.size() > entityBlocksCapacity ? entities.size() - entityBlocksCapacity : 0;
         // A large table grows by large chunks, faulted in by huge pages.
-        block.large = entityBlocksCapacity * sizeof(Entity) >= LargeChunks::Threshold;
+        const bool large = entityBlocksCapacity * sizeof(Entity) >= LargeChunks::Threshold;
+        block.mapped = large ? LargeChunks::Size : 0;
         block.capacity =
-            block.large ? LargeChunks::Size / sizeof(Entity) : std::clamp(uncovered, MinEntityBlock, MaxEntityBlock);
+            large ? LargeChunks::Size / sizeof(Entity) : std::clamp(uncovered, MinEntityBlock, MaxEntityBlock);
         entityBlocksCapacity += block.capacity;
         // On a cache line: a fresh world's first creation measured half
         // again as slow with plain allocations of the same size.
-        block.data =
-            static_cast<Entity*>(block.large ? LargeChunks::Allocate(LargeChunks::Size)
-                                             : ::operator new(block.capacity * sizeof(Entity), EntityBlockAlign));
+        block.data = static_cast<Entity*>(large ? LargeChunks::Allocate(block.mapped)
+                                                : ::operator new(block.capacity * sizeof(Entity), EntityBlockAlign));
         entityBlocks.push_back(block);
     }
     EntityBlock& block = entityBlocks.back();
@@ -95,10 +95,21 @@ Entity* World::NewEntity(int slot, std::string_view id) {
 void World::FreeEntityBlocks() {
     for (EntityBlock& block : entityBlocks) {
         for (std::size_t i = 0; i < block.used; ++i) block.data[i].~Entity();
-        if (block.large) LargeChunks::Free(block.data, LargeChunks::Size);
+        if (block.mapped) LargeChunks::Free(block.data, block.mapped);
         else ::operator delete(block.data, EntityBlockAlign);
     }
     entityBlocks.clear();
+}
+
+void World::ReleaseSpare() {
+    for (ComponentProviderBase* p : providers) p->ReleaseSpare();
+    if (entityBlocks.empty()) return;
+    EntityBlock& last = entityBlocks.back();
+    if (!last.mapped || last.used == last.capacity) return;
+    last.mapped = LargeChunks::Shrink(last.data, last.mapped, last.used * sizeof(Entity));
+    const std::size_t fits = last.mapped / sizeof(Entity);
+    entityBlocksCapacity -= last.capacity - fits;
+    last.capacity = fits;
 }
 
 void World::FillRegistrators() {
@@ -417,6 +428,7 @@ void World::ProcessDirtyEntities() {
         ReleaseBurstBuffer(processingRecords);
         ReleaseBurstBuffer(registerEntity);
         for (EntitiesFilter* f : filters) ReleaseBurstBuffer(f->added);
+        ReleaseSpare();
     }
 }
 

@@ -327,12 +327,15 @@ private:
         Entity* data = nullptr;
         std::size_t used = 0;
         std::size_t capacity = 0;
-        bool large = false;
+        // The bytes of its large chunk; 0 for a block on the heap.
+        std::size_t mapped = 0;
     };
     std::vector<EntityBlock> entityBlocks;
     std::size_t entityBlocksCapacity = 0;
     Entity* NewEntity(int slot, std::string_view id);
     void FreeEntityBlocks();
+    // What the last burst reserved and did not use, given back.
+    void ReleaseSpare();
     // The world's copy of an entity id, shared by every entity that has it
     // and kept as long as the world object; null for an id it does not keep
     // (long ones, and new ones once the table is full, so ids made per

@@ -1,13 +1,16 @@
 // Large worlds' memory: chunks of huge pages come aligned and zeroed and are
-// counted while they live; a table moves into them only past its threshold;
-// and a world big enough that its stores and entity table grow by chunks
-// keeps every component and entity where it was, and gives every chunk back
-// when it goes.
+// counted while they live, and give back their unused ends; a table and a
+// store's cell pages move into them only past the threshold; and a world big
+// enough that its stores and entity table grow by chunks keeps every
+// component and entity where it was, gives back what a burst left unused
+// once it is quiet, grows on after that, and gives every chunk back when it
+// goes.
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <vector>
 
+#include "core/ecs/ComponentCells.h"
 #include "core/ecs/ComponentProvider-inl.h"
 #include "core/ecs/LargeChunks.h"
 #include "support/EcsTestTypes.h"
@@ -16,6 +19,7 @@ namespace EcsTest {
 namespace {
 
 using ZEMTFramework::Core::LargeChunks::Allocator;
+namespace CellPages = ZEMTFramework::Core::CellPages;
 namespace Chunks = ZEMTFramework::Core::LargeChunks;
 
 TEST(LargeChunksTest, AChunkIsAlignedZeroedWritableAndCountedWhileItLives) {
@@ -30,7 +34,41 @@ TEST(LargeChunksTest, AChunkIsAlignedZeroedWritableAndCountedWhileItLives) {
     chunk[0] = 1;
     chunk[bytes - 1] = 2;
     EXPECT_EQ(chunk[0] + chunk[bytes - 1], 3);
-    Chunks::Free(chunk, bytes);
+    // Its unused end goes back; what it keeps is still there.
+    const std::size_t kept = Chunks::Shrink(chunk, bytes, Chunks::Size + 1);
+    EXPECT_GT(kept, Chunks::Size);
+    EXPECT_LT(kept, bytes);
+    EXPECT_EQ(Chunks::MappedBytes(), before + kept);
+    EXPECT_EQ(chunk[0], 1);
+    Chunks::Free(chunk, kept);
+    EXPECT_EQ(Chunks::MappedBytes(), before);
+}
+
+TEST(LargeChunksTest, CellPagesComeFromChunksPastTheThresholdAndGoBackWithTheirStore) {
+    const std::size_t before = Chunks::MappedBytes();
+    const std::size_t pageBytes = CellPages::PageSize * sizeof(std::uintptr_t);
+    const std::size_t heapPages = Chunks::Threshold / pageBytes;
+    const std::size_t perChunk = Chunks::Size / pageBytes;
+    std::vector<std::uintptr_t*> pages;
+    {
+        CellPages::Source source;
+        for (std::size_t i = 0; i < heapPages; ++i) pages.push_back(source.NewPage());
+        EXPECT_EQ(Chunks::MappedBytes(), before);
+        for (std::size_t i = 0; i < perChunk + 3; ++i) pages.push_back(source.NewPage());
+        EXPECT_EQ(Chunks::MappedBytes(), before + 2 * Chunks::Size);
+        for (std::uintptr_t* page : pages) {
+            ASSERT_EQ(page[0] | page[CellPages::PageSize - 1], 0u);
+            page[0] = page[CellPages::PageSize - 1] = reinterpret_cast<std::uintptr_t>(page);
+        }
+        // The last chunk keeps its three pages; the next page takes a new one.
+        source.ReleaseSpare();
+        EXPECT_EQ(Chunks::MappedBytes(), before + Chunks::Size + 3 * pageBytes);
+        pages.push_back(source.NewPage());
+        EXPECT_EQ(Chunks::MappedBytes(), before + 2 * Chunks::Size + 3 * pageBytes);
+        for (std::size_t i = 0; i + 1 < pages.size(); ++i)
+            ASSERT_EQ(pages[i][CellPages::PageSize - 1], reinterpret_cast<std::uintptr_t>(pages[i])) << i;
+        source.FreeAll(pages);
+    }
     EXPECT_EQ(Chunks::MappedBytes(), before);
 }
 
@@ -71,46 +109,53 @@ protected:
     std::size_t mappedBefore = 0;
 };
 
-TEST_F(LargeWorldTest, StoresAndEntitiesGrownIntoChunksStayPutAndWhole) {
+TEST_F(LargeWorldTest, StoresAndEntitiesGrownIntoChunksStayPutWholeAndGiveBackTheirSpare) {
+    std::vector<Entity*> entities;
+    // Each entity's Fat, or null; a Fat's value is its entity's number.
+    std::vector<Fat*> fats;
+    const auto add = [&](bool withFat) {
+        Entity* e = Make<>();
+        Fat* fat = nullptr;
+        if (withFat) {
+            fat = e->AddComponent<Fat>();
+            fat->value = static_cast<int>(entities.size());
+            fat->payload[sizeof(fat->payload) - 1] = static_cast<unsigned char>(entities.size());
+        }
+        entities.push_back(e);
+        fats.push_back(fat);
+    };
     // Past both thresholds: the entity table's and the Fat store's.
     const std::size_t entityCount = 2 * Chunks::Threshold / sizeof(Entity) + 1000;
     const std::size_t fatCount = 3 * Chunks::Threshold / sizeof(Fat);
-    std::vector<Entity*> entities;
-    std::vector<Fat*> fats;
-    for (std::size_t i = 0; i < entityCount; ++i) {
-        Entity* e = Make<>();
-        if (i < fatCount) {
-            Fat* fat = e->AddComponent<Fat>();
-            fat->value = static_cast<int>(i);
-            fat->payload[sizeof(fat->payload) - 1] = static_cast<unsigned char>(i);
-            fats.push_back(fat);
-        }
-        entities.push_back(e);
-    }
+    for (std::size_t i = 0; i < entityCount; ++i) add(i < fatCount);
     EXPECT_GT(Chunks::MappedBytes(), mappedBefore);
     EndFrame();
-    // A shared one from a chunk outlives its removal; its block is reused.
-    std::shared_ptr<Fat> held = StandartEntitiesExtentions::GetComponentShared<Fat>(entities[fatCount - 1]);
-    entities[fatCount - 1]->RemoveComponent<Fat>();
-    EXPECT_EQ(held->value, static_cast<int>(fatCount - 1));
+    // Quiet frames: the ends of the last chunks go back, and the world grows
+    // on into new ones.
+    const std::size_t afterBurst = Chunks::MappedBytes();
+    for (int frame = 0; frame < 31; ++frame) EndFrame();
+    EXPECT_LT(Chunks::MappedBytes(), afterBurst);
+    for (int i = 0; i < 2000; ++i) add(i % 2 == 0);
+    EndFrame();
+    // A shared one from a chunk outlives its removal.
+    const std::size_t last = fatCount - 1;
+    std::shared_ptr<Fat> held = StandartEntitiesExtentions::GetComponentShared<Fat>(entities[last]);
+    entities[last]->RemoveComponent<Fat>();
+    EXPECT_EQ(held->value, static_cast<int>(last));
     held.reset();
-    entities[fatCount - 1]->AddComponent<Fat>()->value = static_cast<int>(fatCount - 1);
-    fats[fatCount - 1] = entities[fatCount - 1]->GetComponent<Fat>();
-    for (std::size_t i = 0; i < entityCount; ++i) {
+    fats[last] = entities[last]->AddComponent<Fat>();
+    fats[last]->value = static_cast<int>(last);
+    fats[last]->payload[sizeof(fats[last]->payload) - 1] = static_cast<unsigned char>(last);
+    for (std::size_t i = 0; i < entities.size(); ++i) {
         Entity* e = entities[i];
         ASSERT_EQ(world->GetEntities()[static_cast<std::size_t>(e->GetIndex())], e) << i;
         ASSERT_TRUE(e->IsInited()) << i;
         Fat* fat = e->GetComponent<Fat>();
-        if (i >= fatCount) {
-            ASSERT_EQ(fat, nullptr) << i;
-            continue;
-        }
         ASSERT_EQ(fat, fats[i]) << i;
+        if (!fat) continue;
         ASSERT_EQ(fat->value, static_cast<int>(i));
         ASSERT_EQ(fat->GetOwner(), e) << i;
-        if (i != fatCount - 1) {
-            ASSERT_EQ(fat->payload[sizeof(fat->payload) - 1], static_cast<unsigned char>(i)) << i;
-        }
+        ASSERT_EQ(fat->payload[sizeof(fat->payload) - 1], static_cast<unsigned char>(i)) << i;
     }
 }
 
