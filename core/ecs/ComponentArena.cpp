@@ -1,9 +1,9 @@
 #include "core/ecs/ComponentArena.h"
 
-#include "core/ecs/LargeChunks.h"
-
 #include <algorithm>
 #include <new>
+
+#include "core/ecs/LargeChunks.h"
 
 #if defined(ZEMT_ARENA_POISON)
 #include <sanitizer/asan_interface.h>

@@ -2,8 +2,8 @@
 // Memory for the large stores of a big world: chunks of whole huge pages,
 // mapped on their own and advised to the kernel as huge pages. A world of a
 // million entities touches over a hundred megabytes on its first frames;
-// faulted in 4 KiB at a time that costs about as much as making the
-// entities, while one 2 MiB page is cleared and mapped in one step.
+// faulted in 4 KiB at a time, that memory took a third of the time of making
+// the entities, while one 2 MiB page is cleared and mapped in one step.
 //
 // A store or a world's entity table grows this way only once it holds
 // Threshold bytes, so small and middling worlds pay nothing. When its world
@@ -43,12 +43,12 @@ struct Allocator {
     Allocator(const Allocator<U>&) noexcept {}
 
     T* allocate(std::size_t n) {
-        const std::size_t bytes = n * sizeof(T);
+        const std::size_t bytes = Bytes(n);
         if (bytes < Threshold) return std::allocator<T>().allocate(n);
         return static_cast<T*>(Allocate(Rounded(bytes)));
     }
     void deallocate(T* p, std::size_t n) noexcept {
-        const std::size_t bytes = n * sizeof(T);
+        const std::size_t bytes = Bytes(n);
         if (bytes < Threshold) std::allocator<T>().deallocate(p, n);
         else Free(p, Rounded(bytes));
     }
@@ -58,6 +58,8 @@ struct Allocator {
     }
 
 private:
+    // NOLINTNEXTLINE(bugprone-sizeof-expression): T may be a pointer, and its own size is the one meant.
+    static std::size_t Bytes(std::size_t n) { return n * sizeof(T); }
     static std::size_t Rounded(std::size_t bytes) { return (bytes + Size - 1) / Size * Size; }
 };
 

@@ -319,7 +319,8 @@ private:
     bool isInited = false;
 
     EntitySlots entities;
-    // Owns every entity object ever made for this world; never shrinks.
+    // Owns every entity object ever made for this world; none is freed or
+    // moved before the world goes.
     // Objects are made in blocks so that walks over the slots read memory
     // in order. An object is built on its slot's first use, so a block's
     // memory is touched only as far as slots are used.
