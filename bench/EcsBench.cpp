@@ -438,7 +438,8 @@ void BM_MemoryPerEntity(benchmark::State& state) {
             w->ProcessDirtyEntities();
             filter = w->GetFilter<Position, Velocity>();
             // Half a second of quiet frames: the world gives back the
-            // end-of-frame buffers the burst of creations grew.
+            // end-of-frame buffers the burst of creations grew, and the
+            // unused ends of its large chunks.
             for (int frame = 0; frame < 30; ++frame) w->ProcessDirtyEntities();
             after = HeapBytes();
         });

@@ -1,7 +1,8 @@
 #pragma once
 // The memory of one store's components: blocks of one size, carved in
-// address order from chunks that double up to a cap, so components made in
-// slot order lie side by side in slot order and a walk reads them in order.
+// address order from chunks that double up to a cap (and, once the store is
+// large, from LargeChunks), so components made in slot order lie side by
+// side in slot order and a walk reads them in order.
 // A component made by its store has no control block of its own: the store
 // knows it through a raw pointer and destroys it when it is removed and not
 // pooled, and its block goes back to the free list for the next one.
