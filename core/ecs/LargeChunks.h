@@ -33,8 +33,8 @@ std::size_t MappedBytes() noexcept;
 
 // For a table that lives as long as its world and grows with it to
 // megabytes: past Threshold bytes its storage comes from chunks, before
-// that from the heap. (Buffers that a burst fills and then empties stay on
-// the heap, which hands their memory to the next burst already faulted in.)
+// that from the heap. (A buffer that a burst fills and then empties keeps
+// its capacity for the next burst, so a chunk pays only for the first one.)
 template <typename T>
 struct Allocator {
     using value_type = T;

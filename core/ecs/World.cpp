@@ -18,6 +18,9 @@
 
 namespace ZEMTFramework::Core {
 
+// A record keeps whether its entity was added in the low bit of its address.
+static_assert(alignof(Entity) >= 2);
+
 namespace {
 // The end-of-frame buffers grow to the largest frame seen. A burst (a level
 // spawned or cleared in one frame) must not keep its peak for the rest of
@@ -39,10 +42,10 @@ constexpr std::size_t MinEntityBlock = 32;
 constexpr std::size_t MaxEntityBlock = 16384;
 constexpr std::align_val_t EntityBlockAlign{64};
 
-template <typename T>
-void ReleaseBurstBuffer(std::vector<T>& buffer) {
+template <typename Buffer>
+void ReleaseBurstBuffer(Buffer& buffer) {
     if (!buffer.empty() || buffer.capacity() <= KeptBufferCapacity) return;
-    std::vector<T>().swap(buffer);
+    Buffer().swap(buffer);
     buffer.reserve(32);
 }
 }  // namespace
@@ -369,7 +372,7 @@ void World::ProcessDirtyEntities() {
         for (const auto& record : processingRecords)
             for (std::size_t i = 0; i < notifyingListeners.size(); ++i)
                 if (IReactEntity* listener = notifyingListeners[i])
-                    listener->EntityReact(record.Entity, record.IsAdded);
+                    listener->EntityReact(record.Entity(), record.IsAdded());
         isNotifying = false;
         notifyingListeners.clear();
     }
@@ -412,11 +415,11 @@ void World::ProcessDirtyEntities() {
     const auto* records = processingRecords.data();
     const std::size_t recordCount = processingRecords.size();
     for (std::size_t i = 0; i < recordCount; ++i) {
-        if (i + RecordsAhead < recordCount && !records[i + RecordsAhead].IsAdded)
-            __builtin_prefetch(records[i + RecordsAhead].Entity);
+        if (i + RecordsAhead < recordCount && !records[i + RecordsAhead].IsAdded())
+            __builtin_prefetch(records[i + RecordsAhead].Entity());
         const auto& record = records[i];
-        if (!record.IsAdded && !record.Entity->IsAlive())
-            tofreeIndicesForStandartEntities.push_back(record.Entity->index);
+        if (!record.IsAdded() && !record.Entity()->IsAlive())
+            tofreeIndicesForStandartEntities.push_back(record.Entity()->index);
     }
     const bool burst = dirtyEntities.size() > KeptBufferCapacity || processingRecords.size() > KeptBufferCapacity;
     dirtyEntities.clear();

@@ -39,6 +39,7 @@
 #include "core/ecs/EntitiesFilter.h"
 #include "core/ecs/Entity.h"
 #include "core/ecs/Filter.h"
+#include "core/ecs/LargeChunks.h"
 #include "core/types/CommandMarkers.h"
 #include "core/types/IComponent.h"
 #include "core/types/ISystem.h"
@@ -387,8 +388,16 @@ private:
         e->isDirty = true;
         dirtyEntities.push_back(entityIndex);
     }
-    std::vector<ZEMTFramework::Core::RegisterEntity> registerEntity;
-    std::vector<ZEMTFramework::Core::RegisterEntity> processingRecords;
+    // A fresh world's first burst of a million entities fills the records
+    // to megabytes, which faulted in 4 KiB at a time (twice over, as the list
+    // doubled) took a fifth of the entities' initialisation; past the
+    // threshold they grow by large chunks. The dirty list stays on the heap:
+    // the same allocator there made adding and removing components a tenth
+    // slower, through the code inlined at every marking.
+    using EntityRecords =
+        std::vector<ZEMTFramework::Core::RegisterEntity, LargeChunks::Allocator<ZEMTFramework::Core::RegisterEntity>>;
+    EntityRecords registerEntity;
+    EntityRecords processingRecords;
     // End-of-frame steps since the last one with a burst of changes.
     int quietSteps = 0;
 
