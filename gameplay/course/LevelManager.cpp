@@ -421,6 +421,9 @@ LevelElement* LevelManager::PickElement() {
 }
 
 LevelElement* LevelManager::GenerateNextLevelElement() {
+    // No start checkpoint (the levels config has no big checkpoint
+    // template, which it logs): nothing to build on.
+    if (currentCheckpointList.empty()) return nullptr;
     LevelCheckpoint* c = currentCheckpointList.back().Get();
     LevelElement* prefab = PickElement();
     if (!c || !prefab) return nullptr;

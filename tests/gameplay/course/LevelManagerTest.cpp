@@ -121,6 +121,17 @@ TEST_F(LevelManagerTest, TheOpeningListRunsInOrderUntilTheWorldIsFinished) {
     EXPECT_EQ(Names(m->currentElementList)[0], "ElementRamp (Clone)");
 }
 
+TEST_F(LevelManagerTest, ALevelsConfigWithNoBigCheckpointTemplateBuildsNoCourse) {
+    // The config logs the missing templates; the course has no start to build on.
+    levelsConfig->bigCheckpointsPrefabs.clear();
+    LevelManager* m = MakeManager();
+    EXPECT_TRUE(m->currentCheckpointList.empty());
+    EXPECT_TRUE(m->currentElementList.empty());
+    // Finishing again must not build on the missing start either.
+    onPlayerFinished->Invoke();
+    EXPECT_TRUE(m->currentElementList.empty());
+}
+
 class BadProgressTest : public TestSupport::CourseFixture, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(BadProgressTest, IsLoggedAndTheCourseStartsFromDefaultProgress) {
