@@ -1,7 +1,8 @@
 // One frame of the bundled course: a generated part of three elements
 // between its big checkpoints (with the kept checkpoint of the part before),
-// bots running it on their character controllers, and the physics step; at
-// 10, 100 and 1000 bots, beside the same course with none as its floor.
+// bots running it on their character controllers (in the headgear the
+// bundled skins catalogue gives them, as in the game), and the physics step;
+// at 10, 100 and 1000 bots, beside the same course with none as its floor.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -12,10 +13,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "DunroFramework/boot/DunroTypes.h"
 #include "DunroFramework/skins/CosmeticsContent.h"
 #include "MorvaneFramework/assets/ScriptableAssets.h"
 #include "MorvaneFramework/channels/EventChannels.h"
-#include "MorvaneFramework/variables/EditorSaver.h"
 #include "MorvaneFramework/variables/GlobalData.h"
 #include "core/base/Random.h"
 #include "core/bridge/EntityContainerContent.h"
@@ -56,17 +57,22 @@ struct CourseScene {
         Parkour::RegisterGameplayBehaviours();          // the elements carry props (culling) too
         DunroFramework::RegisterCosmeticsBehaviours();  // and the big checkpoints skin stands
         auto& assets = MorvaneFramework::ScriptableAssets::Current();
-        auto* saver = assets.Add<MorvaneFramework::EditorSaver>("Saver");
-        assets.Add<MorvaneFramework::GameConfiguration>(MorvaneFramework::GlobalData::CONFIG_PATH)->saver = saver;
-        auto* activated = assets.Add<Parkour::LevelCheckpointEvent>("OnCheckpointActivated");
-        auto* finished = assets.Add<MorvaneFramework::VoidEventChannel>("OnPlayerFinished");
+        // The bundled assets: the bots' skin handlers take their headgear
+        // from the skins catalogue, as in the game.
+        engine::Application::SetContentPath(std::string(ZEMT_SOURCE_DIR) + "/data");
+        DunroFramework::RegisterDunroTypes();
+        assets.Load();
+        auto* activated = assets.Get<Parkour::LevelCheckpointEvent>("OnCheckpointActivated");
+        auto* finished = assets.Get<MorvaneFramework::VoidEventChannel>("OnPlayerFinished");
         for (const char* key : kTemplates) {
             const std::string file = std::string("Templates/Course/") + key + ".json";
             std::ifstream in(std::string(ZEMT_SOURCE_DIR) + "/data/" + file);
             content.LoadAsset(key, "Template", nlohmann::json::parse(in), file);
             templates[key] = content.BuildTemplate(key);
         }
-        auto* config = assets.Add<Parkour::LevelsConfig>("LevelsConfig");
+        // Its own levels config: the bundled one finds its templates through
+        // the game's addressables.
+        auto* config = assets.Add<Parkour::LevelsConfig>("CourseBenchLevelsConfig");
         config->bigCheckpointsPrefabs = {Template<Parkour::BigCheckpoint>("CourseBigCheckpoint")};
 
         ZEMTFramework::Core::Random::Seed(7);
