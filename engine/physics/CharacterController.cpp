@@ -15,6 +15,8 @@ constexpr int kRecoverIterations = 4;
 constexpr float kSweepEpsilon = 1e-5f;
 // Overlaps shallower than this are touching, not inside.
 constexpr float kPenetrationSlop = 1e-4f;
+// Room around a move's reach, so rounding never leaves out what a sweep meets.
+constexpr float kReachSlop = 1e-2f;
 
 // Whether the character may run into the entry: not itself, not triggers,
 // not layers kept apart.
@@ -24,8 +26,8 @@ bool Blocks(const detail::PhysicsEntry* self, const detail::PhysicsEntry* e) {
 }
 
 // Object level: a body passes, its parts are asked one by one.
-bool MayBlock(const detail::PhysicsEntry* self, btBroadphaseProxy* proxy) {
-    auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+bool MayBlock(const detail::PhysicsEntry* self, const btBroadphaseProxy* proxy) {
+    const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
     if (o == self->object.get()) return false;
     return PhysicsWorld::Impl::BodyOf(o) || Blocks(self, PhysicsWorld::Impl::EntryOf(o));
 }
@@ -61,12 +63,16 @@ struct CharacterSweep : btCollisionWorld::ConvexResultCallback {
     CharacterSweep(const detail::PhysicsEntry* s, const btVector3& d) : self(s), direction(d) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         if (!MayBlock(self, proxy)) return false;
-        UprightCapsule still;
-        const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (!upright || !AsUprightCapsule(*o, still)) return true;
         // Met here, so the cast skips it; the callback is the caller's own.
-        const_cast<CharacterSweep*>(this)->Meet(o, still);
-        return false;
+        return !const_cast<CharacterSweep*>(this)->MeetsExactly(
+            static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    }
+    // Whether the object is an upright capsule met here (then the cast skips it).
+    bool MeetsExactly(const btCollisionObject* o) {
+        UprightCapsule still;
+        if (!upright || !AsUprightCapsule(*o, still)) return false;
+        Meet(o, still);
+        return true;
     }
     void Meet(const btCollisionObject* o, const UprightCapsule& still) {
         const detail::PhysicsEntry* e = PhysicsWorld::Impl::EntryOf(o);
@@ -122,6 +128,18 @@ struct Penetrations : btCollisionWorld::ContactResultCallback {
     }
 };
 
+// The objects whose broadphase bounds meet a box, leaving out those that never
+// block the character, in the broadphase's own order.
+struct NearbyObjects : btBroadphaseAabbCallback {
+    const detail::PhysicsEntry* self;
+    std::vector<btBroadphaseProxy*>& out;
+    NearbyObjects(const detail::PhysicsEntry* s, std::vector<btBroadphaseProxy*>& o) : self(s), out(o) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (MayBlock(self, proxy)) out.push_back(const_cast<btBroadphaseProxy*>(proxy));
+        return true;
+    }
+};
+
 struct SweepHit {
     bool hit = false;
     float distance = 0.f;  // how far the capsule may go (skin kept)
@@ -153,8 +171,17 @@ struct CharacterMove {
     glm::vec3 pos{0.f};
     int flags = CollisionFlags::None;
     std::vector<ControllerColliderHit> hits;
+    // A move sweeps its capsule several times in one small place: what lies
+    // within reach of the whole move is asked of the broadphase once, and
+    // each sweep tests those of them that its own walk of the broadphase
+    // would visit, in the order it would, so it meets the same.
+    std::vector<btBroadphaseProxy*>& nearby;
+    btVector3 castMin{0, 0, 0}, castMax{0, 0, 0};  // the capsule's bounds about its origin, as a sweep takes them
+    btVector3 reachMin{0, 0, 0}, reachMax{0, 0, 0};
+    bool gathered = false;
 
-    CharacterMove(btCollisionWorld& w, CharacterController& c, const detail::PhysicsEntry& e, const glm::vec3& motion)
+    CharacterMove(btCollisionWorld& w, CharacterController& c, const detail::PhysicsEntry& e, const glm::vec3& motion,
+                  std::vector<btBroadphaseProxy*>& scratch)
         : world(w),
           cc(c),
           self(e),
@@ -167,7 +194,68 @@ struct CharacterMove {
           horizontal(motion.x, 0.f, motion.z),
           walking(glm::length(horizontal) > kSweepEpsilon),
           rise(std::max(motion.y, 0.f)),
-          fall(std::max(-motion.y, 0.f)) {}
+          fall(std::max(-motion.y, 0.f)),
+          nearby(scratch) {}
+
+    // Once `start` is known: the sweeps stay within the move's length (and
+    // the step and skin) of it.
+    void GatherNearby(float stepUp) {
+        const btTransform pose(rotation, ToBt(start));
+        // The bounds a sweep test gives the capsule: its rotation never
+        // changes during a move, so they are the same for every sweep.
+        btVector3 linear, angular;
+        btTransformUtil::calculateVelocity(pose, pose, 1.f, linear, angular);
+        btTransform turn;
+        turn.setIdentity();
+        turn.setRotation(pose.getRotation());
+        shape->calculateTemporalAabb(turn, btVector3(0, 0, 0), angular, 1.f, castMin, castMax);
+        const float reach = glm::length(horizontal) + rise + fall + stepUp + 2.f * skin + kReachSlop;
+        const btVector3 room(reach, reach, reach);
+        reachMin = pose.getOrigin() + castMin - room;
+        reachMax = pose.getOrigin() + castMax + room;
+        nearby.clear();
+        NearbyObjects gather(&self, nearby);
+        world.getBroadphase()->aabbTest(reachMin, reachMax, gather);
+        gathered = true;
+    }
+
+    // The sweep among the gathered objects; false when it leaves their reach.
+    bool SweepNearby(CharacterSweep& cb, const btTransform& from, const btTransform& to) const {
+        const btVector3& a = from.getOrigin();
+        const btVector3& b = to.getOrigin();
+        btVector3 lo = a, hi = a;
+        lo.setMin(b);
+        hi.setMax(b);
+        lo += castMin;
+        hi += castMax;
+        const btVector3 room(0.5f * kReachSlop, 0.5f * kReachSlop, 0.5f * kReachSlop);
+        const btVector3 inMin = reachMin + room, inMax = reachMax - room;
+        if (!gathered || lo.x() < inMin.x() || lo.y() < inMin.y() || lo.z() < inMin.z() || hi.x() > inMax.x() ||
+            hi.y() > inMax.y() || hi.z() > inMax.z())
+            return false;
+        // The slab test the broadphase's walk makes for a swept shape.
+        const btVector3 along = b - a;
+        const btVector3 dir = along.fuzzyZero() ? btVector3(0, 0, 0) : along.normalized();
+        btVector3 inverse;
+        unsigned int signs[3];
+        for (int i = 0; i < 3; ++i) {
+            inverse[i] = dir[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
+            signs[i] = inverse[i] < btScalar(0);
+        }
+        const btScalar lambdaMax = dir.dot(along);
+        for (btBroadphaseProxy* proxy : nearby) {
+            if (cb.m_closestHitFraction == btScalar(0)) break;  // nothing is nearer than touching
+            const btDbvtVolume& volume = static_cast<const btDbvtProxy*>(proxy)->leaf->volume;
+            const btVector3 bounds[2] = {volume.Mins() - castMax, volume.Maxs() - castMin};
+            btScalar tmin = 1;
+            if (!btRayAabb2(a, inverse, signs, bounds, tmin, 0, lambdaMax)) continue;
+            auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+            if (cb.MeetsExactly(o)) continue;
+            btCollisionWorld::objectQuerySingle(shape, from, to, o, o->getCollisionShape(), o->getWorldTransform(), cb,
+                                                0.f);
+        }
+        return true;
+    }
 
     SweepHit Sweep(const glm::vec3& from, const glm::vec3& delta) const {
         SweepHit out;
@@ -181,7 +269,8 @@ struct CharacterMove {
         cb.mover = capsule;
         cb.mover.center = from;
         cb.delta = to - from;
-        world.convexSweepTest(shape, btTransform(rotation, ToBt(from)), btTransform(rotation, ToBt(to)), cb, 0.f);
+        const btTransform fromPose(rotation, ToBt(from)), toPose(rotation, ToBt(to));
+        if (!SweepNearby(cb, fromPose, toPose)) world.convexSweepTest(shape, fromPose, toPose, cb, 0.f);
         if (!cb.entry) return out;
         out.hit = true;
         out.distance = std::clamp(cb.m_closestHitFraction * (length + skin) - skin, 0.f, length);
@@ -326,10 +415,11 @@ int PhysicsWorld::MoveCharacter(CharacterController& cc, const glm::vec3& motion
     detail::PhysicsEntry* self = cc.entry_;
     if (!self) return cc.flags_;
     m.Push(*self, false);
-    CharacterMove move(*m.world, cc, *self, motion);
+    CharacterMove move(*m.world, cc, *self, motion, m.characterNearby);
     const glm::vec3 origin = ToGlm(self->object->getWorldTransform().getOrigin());
     move.start = move.RecoverFromOverlaps(origin);
     const float stepUp = move.walking && move.wasGrounded ? std::max(cc.stepOffset, 0.f) : 0.f;
+    move.GatherNearby(stepUp);
     if (!move.Try(stepUp)) move.Try(0.f);
     move.KeepGroundWhenStill();
 

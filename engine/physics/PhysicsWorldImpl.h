@@ -164,6 +164,9 @@ struct PhysicsWorld::Impl {
     btBoxShape queryBox{btVector3(1, 1, 1)};
     btCapsuleShape queryCapsule{1.f, 2.f};
     btCollisionObject probe;
+    // What a character's move may run into, gathered once per move (see
+    // CharacterController.cpp); reused, as moves come one at a time.
+    std::vector<btBroadphaseProxy*> characterNearby;
     btConvexShape* QueryShapeFor(const QueryShape& shape, btQuaternion& rotation);
 
     void BuildPending();

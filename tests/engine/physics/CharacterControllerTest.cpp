@@ -117,6 +117,22 @@ TEST_F(CharacterTest, SlidesAlongAWallAndHitsTheCeiling) {
     EXPECT_NEAR(cc->transform()->position().y, 2.f - cc->skinWidth, 0.05f);
 }
 
+// One call may carry a character far: it still stops at what lies at the
+// far end, not only at what was near where it started.
+TEST_F(CharacterTest, ALongMoveInOneCallStopsAtAWallFarAheadAndAGroundFarBelow) {
+    Box("Ground", {0, -0.5f, 0}, {80, 1, 80});
+    Box("Wall", {0, 1, 25}, {20, 2, 1});
+    CharacterController* cc = Character({0, 1.1f, 0});
+    Walk(cc, {0, 0, 0}, 3);
+    cc->Move({0, -0.01f, 40});
+    EXPECT_NEAR(cc->transform()->position().z, 24.5f - 0.5f - cc->skinWidth, 0.02f);
+    EXPECT_TRUE(cc->collisionFlags() & CollisionFlags::Sides);
+    cc->transform()->SetPosition({-20, 31.f, -20});
+    cc->Move({0, -60, 0});
+    EXPECT_NEAR(cc->transform()->position().y, 1.f + cc->skinWidth, 0.02f);
+    EXPECT_TRUE(cc->isGrounded());
+}
+
 TEST_F(CharacterTest, StepsOutOfWhatItStartsInOrIsPushedInto) {
     Box("Ground", {0, -0.5f, 0}, {40, 1, 40});
     // Started 0.3 into the ground: out on top and standing.
