@@ -177,8 +177,9 @@ struct CharacterMove {
     // would visit, in the order it would, so it meets the same.
     std::vector<btBroadphaseProxy*>& nearby;
     btVector3 castMin{0, 0, 0}, castMax{0, 0, 0};  // the capsule's bounds about its origin, as a sweep takes them
-    btVector3 reachMin{0, 0, 0}, reachMax{0, 0, 0};
-    bool gathered = false;
+    // Empty until gathered: a sweep before that takes the world's own path.
+    btVector3 reachMin{BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT};
+    btVector3 reachMax{-BT_LARGE_FLOAT, -BT_LARGE_FLOAT, -BT_LARGE_FLOAT};
 
     CharacterMove(btCollisionWorld& w, CharacterController& c, const detail::PhysicsEntry& e, const glm::vec3& motion,
                   std::vector<btBroadphaseProxy*>& scratch)
@@ -216,7 +217,6 @@ struct CharacterMove {
         nearby.clear();
         NearbyObjects gather(&self, nearby);
         world.getBroadphase()->aabbTest(reachMin, reachMax, gather);
-        gathered = true;
     }
 
     // The sweep among the gathered objects; false when it leaves their reach.
@@ -230,7 +230,7 @@ struct CharacterMove {
         hi += castMax;
         const btVector3 room(0.5f * kReachSlop, 0.5f * kReachSlop, 0.5f * kReachSlop);
         const btVector3 inMin = reachMin + room, inMax = reachMax - room;
-        if (!gathered || lo.x() < inMin.x() || lo.y() < inMin.y() || lo.z() < inMin.z() || hi.x() > inMax.x() ||
+        if (lo.x() < inMin.x() || lo.y() < inMin.y() || lo.z() < inMin.z() || hi.x() > inMax.x() ||
             hi.y() > inMax.y() || hi.z() > inMax.z())
             return false;
         // The slab test the broadphase's walk makes for a swept shape.
