@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/ecs/ComponentProvider-inl.h"
@@ -107,6 +108,25 @@ TEST_F(ComponentStorageTest, ASharedInstanceOutlivesItsRemovalUntilTheLastHolder
     EXPECT_NE(other, held.get());
     held.reset();
     EXPECT_EQ(Counted::alive, before);  // `other` took the place of the released one
+}
+
+TEST_F(ComponentStorageTest, AnOwnerLetGoOnAnotherThreadGivesItsBlockToTheNextAdd) {
+    FillPool();
+    Store().ChangePoolLimit(0);
+    // Enough that the block lies past the arena's first chunks.
+    std::vector<Entity*> many;
+    for (int i = 0; i < 2000; ++i) many.push_back(Make<Counted>());
+    Counted* shared = many[1500]->GetComponent<Counted>();
+    std::shared_ptr<Counted> held = StandartEntitiesExtentions::GetComponentShared<Counted>(many[1500]);
+    many[1500]->RemoveComponent<Counted>();
+    std::thread([owner = std::move(held)]() mutable { owner.reset(); }).join();
+    Counted* next = Make<>()->AddComponent<Counted>();
+    EXPECT_EQ(next, shared);
+    EXPECT_EQ(next->value, 0);
+    for (int i = 0; i < 2000; ++i) {
+        if (i == 1500) continue;
+        ASSERT_EQ(many[i]->GetComponent<Counted>()->GetOwner(), many[i]) << i;
+    }
 }
 
 TEST_F(ComponentStorageTest, ASharedInstanceOutlivesItsWorld) {
