@@ -111,7 +111,6 @@ TEST_F(ComponentStorageTest, ASharedInstanceOutlivesItsRemovalUntilTheLastHolder
 }
 
 TEST_F(ComponentStorageTest, AnOwnerLetGoOnAnotherThreadGivesItsBlockToTheNextAdd) {
-    FillPool();
     Store().ChangePoolLimit(0);
     // Enough that the block lies past the arena's first chunks.
     std::vector<Entity*> many;
