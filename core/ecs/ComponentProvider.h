@@ -93,6 +93,9 @@ protected:
     // A cell holds an instance through a shared owner. Const: sharing a
     // cell's instance (a const read) makes its owner.
     void HeldShared() const { quietSteps = 0; }
+    // The world's filter pass in which this type's change was last noted.
+    std::uint64_t notedChangeInPass = 0;
+    friend class World;
 
 private:
     mutable std::uint8_t quietSteps = 0;
@@ -472,7 +475,7 @@ private:
     }
     // The world's dirty marking of `e`, the entity at `index`.
     void MarkDirty(Entity* e, int index) {
-        world->NoteChangedType(TypeIndex);
+        world->NoteChangedType(TypeIndex, notedChangeInPass);
         world->MarkDirtyEntity(e, index);
     }
 

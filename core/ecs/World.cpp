@@ -285,11 +285,17 @@ void World::ProcessAddedEntity(Entity* e) {
     e->isInited = true;
     const int complete = e->components.Count();
     for (int i = 0; i < complete && i < e->components.Count(); ++i) {
-        ComponentProviderBase* store = stores.At(i, e->components.begin()[i]);
+        const int typeHash = e->components.begin()[i];
+        ComponentProviderBase* store = stores.At(i, typeHash);
+        NoteChangedType(typeHash, store->notedChangeInPass);
         if (!store->IsQuiet(ComponentProviderBase::QuietAfterInit)) store->AfterInitComponent(e->index);
     }
     for (const auto& s : e->GetSystems()) StartInitedSystem(s.get(), false);
-    RegisterDirtyEntity(e->index);
+    // A filter can newly list the entity only through one of its types
+    // (noted above), or when it asks for no type at all: the others skip it
+    // at the next pass.
+    initialisedSinceFilterPass = true;
+    MarkDirtyEntity(e->index);
 }
 
 // Bound first, so a system has its marked fields when it is given its actor
@@ -341,7 +347,6 @@ void World::RegisterDirtyEntity(int entityIndex) {
 }
 
 void World::AddChangedType(int typeHash) {
-    lastChangedType = typeHash;
     if (std::find(changedTypes.begin(), changedTypes.end(), typeHash) != changedTypes.end()) return;
     // Past a few types every filter re-tests anyway.
     if (changedTypes.size() == ChangedTypesKept) otherChanges = true;
@@ -392,7 +397,9 @@ void World::ProcessDirtyEntities() {
             const int length = static_cast<int>(std::min(DirtyRun, dirtyEntities.size() - start));
             for (std::size_t k = 0; k < filters.size(); ++k) {
                 EntitiesFilter* f = filters[k];
-                if (!otherChanges && !f->TestsAnyOf(changedTypes)) continue;
+                if (!otherChanges && !(initialisedSinceFilterPass && f->include.empty()) &&
+                    !f->TestsAnyOf(changedTypes))
+                    continue;
                 filterRemovals[k] +=
                     FilterRuns::Test(entities, f->include, f->exclude, f->member, f->added, run, length);
             }
@@ -403,8 +410,9 @@ void World::ProcessDirtyEntities() {
             FilterRuns::Apply(filters[k]->entities, filters[k]->member, filters[k]->added, filterRemovals[k]);
     }
     changedTypes.clear();
-    lastChangedType = 0;
+    ++filterPass;
     otherChanges = false;
+    initialisedSinceFilterPass = false;
 
     // An entity re-filled in place after its removal still holds its slot.
     // The removed entities are read from memory here, so the one a few

@@ -367,17 +367,23 @@ private:
     // nought, every entity a filter lists is alive, and a walk need not look.
     int deathsSinceFilterPass = 0;
     // What dirtied entities since the filters' last pass: the component types
-    // that the stores added or removed, or any other change (an
-    // initialisation, a death, a move, a marking from outside the stores).
-    // A filter none of whose types changed, in a frame of no other change,
-    // keeps its members without a re-test.
+    // that the stores added or removed or that an initialised entity holds,
+    // whether an entity was initialised, or any other change (a death, a
+    // move, a marking from outside the stores). A filter none of whose types
+    // changed, in a frame of no other change, keeps its members without a
+    // re-test; one that asks for no type re-tests after an initialisation.
     static constexpr std::size_t ChangedTypesKept = 16;
     std::vector<int> changedTypes;
-    int lastChangedType = 0;
     bool otherChanges = false;
-    // The stores' marking: the type's change is noted, the entity marked.
-    void NoteChangedType(int typeHash) {
-        if (typeHash != lastChangedType && !otherChanges) AddChangedType(typeHash);
+    bool initialisedSinceFilterPass = false;
+    // Counts the filters' passes; a store keeps the one in which its type
+    // was last noted, so a burst of changes to one type or to a few types
+    // in turn notes each once.
+    std::uint64_t filterPass = 1;
+    void NoteChangedType(int typeHash, std::uint64_t& notedInPass) {
+        if (notedInPass == filterPass || otherChanges) return;
+        notedInPass = filterPass;
+        AddChangedType(typeHash);
     }
     void AddChangedType(int typeHash);
     void MarkDirtyEntity(int entityIndex);

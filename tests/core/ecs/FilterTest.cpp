@@ -161,6 +161,30 @@ TEST_F(FilterTest, ExcludeAndEmptyInclude) {
     EXPECT_TRUE(Listed(*everything).contains(cd));
 }
 
+// In a frame whose only change is new entities, each filter that asks for
+// one of their types, or for none, lists them; the others stay as they were.
+TEST_F(FilterTest, AFrameOfNewEntitiesOnlyListsThemWhereverTheyMatch) {
+    EntitiesFilter* everything = world->GetFilter(Filter{});
+    EntitiesFilter* withoutD = world->GetFilter(Filter{}, Filter::Get<CompD>());
+    EntitiesFilter* withC = world->GetFilter<CompC>();
+    EntitiesFilter* withD = world->GetFilter<CompD>();
+    Entity* d = Make<CompD>("d");
+    EndFrame();
+    const std::set<Entity*> before = Listed(*everything);
+    Entity* c = Make<CompC>("c");
+    Entity* bare = Make<>("bare");
+    EndFrame();
+    std::set<Entity*> all = before;
+    all.insert({c, bare});
+    EXPECT_EQ(Listed(*everything), all);
+    EXPECT_EQ(everything->Count(), static_cast<int>(all.size()));
+    EXPECT_TRUE(Listed(*withoutD).contains(c));
+    EXPECT_TRUE(Listed(*withoutD).contains(bare));
+    EXPECT_FALSE(Listed(*withoutD).contains(d));
+    EXPECT_EQ(Listed(*withC), std::set<Entity*>{c});
+    EXPECT_EQ(Listed(*withD), std::set<Entity*>{d});
+}
+
 TEST_F(FilterTest, DisposedEntityStaysCountedButIsSkippedUntilTheUpdate) {
     Entity* a = Make<CompC>("a");
     Entity* b = Make<CompC>("b");
