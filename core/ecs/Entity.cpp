@@ -32,15 +32,6 @@ private:
     std::vector<T> overflow;
     std::size_t count = 0;
 };
-
-// Ids are short names, compared on every hand-out of a slot: a loop beats
-// the library call that std::string's comparison makes.
-bool SameId(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (a[i] != b[i]) return false;
-    return true;
-}
 }  // namespace
 
 void EntityComponentSet::Grow(int newCapacity) {
@@ -108,7 +99,7 @@ void Entity::SetID(std::string_view newId) {
 
 bool Entity::KeepOrShareId(std::string_view id) {
     // The same id keeps its storage, so references to it stay valid.
-    if (SameId(cold.Id(), id)) return true;
+    if (EntityCold::SameId(cold.Id(), id)) return true;
     const std::string* shared = world ? world->ShareId(id) : nullptr;
     if (shared) cold.ShareId(shared);
     return shared != nullptr;

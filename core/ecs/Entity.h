@@ -204,6 +204,14 @@ public:
     EntityCold& operator=(const EntityCold&) = delete;
 
     const std::string& Id() const { return *reinterpret_cast<const std::string*>(IdBits() & ~OwnedBit); }
+    // Ids are short names, compared on every hand-out of a slot: a loop
+    // beats the library call that std::string's comparison makes.
+    static bool SameId(std::string_view a, std::string_view b) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (a[i] != b[i]) return false;
+        return true;
+    }
     // `shared` outlives this entity's use of it.
     void ShareId(const std::string* shared) { SetId(reinterpret_cast<std::uintptr_t>(shared)); }
     // An id owned already takes the new text in its own storage, so a slot

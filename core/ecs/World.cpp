@@ -230,8 +230,7 @@ void World::ResizeEntitiesList() {
     for (ComponentProviderBase* p : providers) p->Resize();
 }
 
-const std::string* World::ShareId(std::string_view id) {
-    if (lastSharedId && *lastSharedId == id) return lastSharedId;
+const std::string* World::ShareOtherId(std::string_view id) {
     auto found = sharedIds.find(id);
     if (found == sharedIds.end()) {
         if (id.size() > SharedIdMaxLength || sharedIds.size() >= SharedIdsLimit) return nullptr;

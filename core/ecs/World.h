@@ -342,7 +342,13 @@ private:
     // and kept as long as the world object; null for an id it does not keep
     // (long ones, and new ones once the table is full, so ids made per
     // entity cannot grow it without bound).
-    const std::string* ShareId(std::string_view id);
+    const std::string* ShareId(std::string_view id) {
+        // The entities of a burst are mostly named alike.
+        if (lastSharedId && EntityCold::SameId(*lastSharedId, id)) [[likely]]
+            return lastSharedId;
+        return ShareOtherId(id);
+    }
+    const std::string* ShareOtherId(std::string_view id);
     // Looked up by the text as given, so a name made on the stack is copied
     // only when kept.
     struct IdHash {
