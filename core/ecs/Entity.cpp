@@ -105,6 +105,11 @@ bool Entity::KeepOrShareId(std::string_view id) {
     return shared != nullptr;
 }
 
+bool Entity::IsDirty() const {
+    return world && index >= 0 && index < static_cast<int>(world->entities.size()) && world->entities[index] == this &&
+           world->IsSlotDirty(index);
+}
+
 int Entity::GetWorldId() const { return world ? world->GetIndex() : -1; }
 
 std::string Entity::GetContainerID() const {
@@ -145,7 +150,6 @@ void Entity::Dispose() {
     isDisposed = true;
     Clean(stores);
     world->ProcessRemovedEntity(this);
-    isDirty = false;
 }
 
 bool Entity::QuietBeforeDispose(ComponentStores& stores) const {

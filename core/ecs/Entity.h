@@ -291,7 +291,9 @@ public:
     bool IsAlive() const { return isAlive; }
     bool IsPaused() const { return isPaused; }
     bool IsDisposed() const { return isDisposed; }
-    bool IsDirty() const { return isDirty; }
+    // Whether its slot waits in its world's dirty list for the end of the
+    // frame.
+    bool IsDirty() const;
     // The id of the ActorContainerID component in this entity's cell, or
     // "Container Empty".
     std::string GetContainerID() const;
@@ -493,7 +495,6 @@ private:
     bool isAlive : 1 = true;
     bool isPaused : 1 = false;
     bool isDisposed : 1 = false;
-    bool isDirty : 1 = false;
 };
 static_assert(sizeof(Entity) == 40, "an entity object is five words");
 

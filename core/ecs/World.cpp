@@ -130,6 +130,7 @@ void World::FillRegistrators() {
 
 void World::InitStandartEntities() {
     entities.assign(StartEntitiesCount, nullptr);
+    SizeDirtyMarks();
     for (int i = 0; i < StartEntitiesCount; ++i) {
         Entity* e = NewEntity(i, "Empty");
         e->isRegistered = true;
@@ -173,6 +174,7 @@ void World::Dispose() {
     singleSystems.clear();
     singleComponents.clear();
     dirtyEntities.clear();
+    std::fill(dirtyMarks.begin(), dirtyMarks.end(), 0);
     for (ComponentProviderBase* p : providers) p->Dispose();
     entityStores.Clear();
     providerTable.clear();
@@ -227,6 +229,7 @@ void World::ResizeEntitiesList() {
     // The new slots are free from the mark on, and get their entity objects
     // on first use.
     entities.resize(entities.size() * 2, nullptr);
+    SizeDirtyMarks();
     for (ComponentProviderBase* p : providers) p->Resize();
 }
 
@@ -320,10 +323,8 @@ void World::ProcessRemovedEntity(Entity* e) {
     // A dying entity is always re-tested, even with no components left to
     // remove, and even when it was never initialised: a filter made over the
     // whole world lists such an entity too, and must drop it.
-    if (!e->isDirty && e->index < static_cast<int>(entities.size()) && entities[e->index] == e) {
-        e->isDirty = true;
+    if (e->index < static_cast<int>(entities.size()) && entities[e->index] == e && MarkSlotDirty(e->index))
         dirtyEntities.push_back(e->index);
-    }
     ++deathsSinceFilterPass;
     otherChanges = true;
     e->isInited = false;
@@ -402,8 +403,7 @@ void World::ProcessDirtyEntities() {
                 filterRemovals[k] +=
                     FilterRuns::Test(entities, f->include, f->exclude, f->member, f->added, run, length);
             }
-            for (int k = 0; k < length; ++k)
-                if (Entity* e = entities[run[k]]) e->isDirty = false;
+            for (int k = 0; k < length; ++k) ClearSlotDirty(run[k]);
         }
         for (std::size_t k = 0; k < filters.size(); ++k)
             FilterRuns::Apply(filters[k]->entities, filters[k]->member, filters[k]->added, filterRemovals[k]);

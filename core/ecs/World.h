@@ -396,10 +396,26 @@ private:
     // The same for the entity in hand at `entityIndex`, its own slot, which
     // spares reading the slot.
     void MarkDirtyEntity(Entity* e, int entityIndex) {
-        if (e->isDirty || !e->isInited) return;
-        e->isDirty = true;
+        if (!e->isInited || !MarkSlotDirty(entityIndex)) return;
         dirtyEntities.push_back(entityIndex);
     }
+    // Which slots the dirty list holds, a bit a slot: the end-of-frame pass
+    // clears a run's marks without reading its entities once more, which a
+    // burst of a million new entities would fetch from memory again.
+    std::vector<std::uint64_t> dirtyMarks;
+    // Marks the slot; false when it was marked already.
+    bool MarkSlotDirty(int slot) {
+        std::uint64_t& word = dirtyMarks[static_cast<std::size_t>(slot) >> 6];
+        const std::uint64_t bit = std::uint64_t{1} << (slot & 63);
+        if (word & bit) return false;
+        word |= bit;
+        return true;
+    }
+    bool IsSlotDirty(int slot) const { return (dirtyMarks[static_cast<std::size_t>(slot) >> 6] >> (slot & 63)) & 1U; }
+    void ClearSlotDirty(int slot) {
+        dirtyMarks[static_cast<std::size_t>(slot) >> 6] &= ~(std::uint64_t{1} << (slot & 63));
+    }
+    void SizeDirtyMarks() { dirtyMarks.resize((entities.size() + 63) / 64, 0); }
     // A fresh world's first burst of a million entities fills the records
     // to megabytes, which faulted in 4 KiB at a time (twice over, as the list
     // doubled) took a fifth of the entities' initialisation; past the

@@ -63,11 +63,6 @@ void World::MigrateEntityToWorld(Entity* entity) {
         }
     }
 
-    // The entity's dirty mark belongs to the source world's list; the slot
-    // keeps it there, and the entity starts clean here.
-    const bool wasDirty = entity->isDirty;
-    entity->isDirty = false;
-
     entity->index = newIndex;
     PlaceEntity(entity, newIndex);
     entity->world = this;
@@ -82,8 +77,8 @@ void World::MigrateEntityToWorld(Entity* entity) {
     Entity* idle = source->NewEntity(oldIndex, "Empty");
     idle->isRegistered = true;
     source->entities[oldIndex] = idle;
-    idle->isDirty = true;
-    if (!wasDirty) source->dirtyEntities.push_back(oldIndex);
+    // The slot's dirty mark stays with it in the source world's list.
+    if (source->MarkSlotDirty(oldIndex)) source->dirtyEntities.push_back(oldIndex);
     source->otherChanges = true;
     source->tofreeIndicesForStandartEntities.push_back(oldIndex);
     if (const Guid* guid = entity->KnownGuid()) source->cacheTryGetbyGuid.erase(*guid);
