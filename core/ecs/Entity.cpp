@@ -66,7 +66,10 @@ EntityDetails& EntityCold::MakeDetails() {
     return *made;
 }
 
-Entity::Entity(int index, World* world, std::string_view id) : index(index), world(world) { SetID(id); }
+// A new object has no id to keep.
+Entity::Entity(int index, World* world, std::string_view id) : index(index), world(world) {
+    if (!id.empty()) ShareOrOwnId(id);
+}
 
 Entity::~Entity() = default;
 
@@ -94,15 +97,13 @@ Entity* Entity::Get(World* world, std::string_view id) {
 }
 
 void Entity::SetID(std::string_view newId) {
-    if (!KeepOrShareId(newId)) cold.OwnId(newId);
+    // The same id keeps its storage, so references to it stay valid.
+    if (!EntityCold::SameId(cold.Id(), newId)) ShareOrOwnId(newId);
 }
 
-bool Entity::KeepOrShareId(std::string_view id) {
-    // The same id keeps its storage, so references to it stay valid.
-    if (EntityCold::SameId(cold.Id(), id)) return true;
-    const std::string* shared = world ? world->ShareId(id) : nullptr;
-    if (shared) cold.ShareId(shared);
-    return shared != nullptr;
+void Entity::ShareOrOwnId(std::string_view id) {
+    if (const std::string* shared = world ? world->ShareId(id) : nullptr) cold.ShareId(shared);
+    else cold.OwnId(id);
 }
 
 bool Entity::IsDirty() const {

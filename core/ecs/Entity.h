@@ -473,8 +473,8 @@ private:
     void ForgetGuid() {
         if (EntityDetails* details = cold.Details()) details->hasGuid = false;
     }
-    // false when the id must be owned: it differs and the world keeps no copy.
-    bool KeepOrShareId(std::string_view id);
+    // Shares the world's copy of `id`, or owns one when the world keeps none.
+    void ShareOrOwnId(std::string_view id);
     // No component would do anything at BeforeDispose, so its calls can
     // be left out.
     bool QuietBeforeDispose(ComponentStores& stores) const;

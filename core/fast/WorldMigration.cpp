@@ -67,8 +67,7 @@ void World::MigrateEntityToWorld(Entity* entity) {
     PlaceEntity(entity, newIndex);
     entity->world = this;
     // The id leaves the source world's table, which need not outlive it.
-    if (const std::string* shared = ShareId(entity->GetID())) entity->cold.ShareId(shared);
-    else entity->cold.OwnId(entity->GetID());
+    entity->ShareOrOwnId(entity->GetID());
 
     // The source slot still lists the entity until the cells are handed
     // over: the source store's removal reads its owner from that slot.
