@@ -65,6 +65,7 @@ void EntitiesFilter::UpdateFilter(const int* updatedEntities, int lenght) {
     const auto& slots = world->GetEntities();
     FilterRuns::Prepare(slots.size(), member, added);
     const std::size_t removed = FilterRuns::Test(slots, include, exclude, member, added, updatedEntities, lenght);
+    world->NoteListedBeforeInit(added);
     FilterRuns::Apply(entities, member, added, removed);
 }
 

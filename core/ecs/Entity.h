@@ -495,6 +495,9 @@ private:
     bool isAlive : 1 = true;
     bool isPaused : 1 = false;
     bool isDisposed : 1 = false;
+    // A filter's own fill listed it before its initialisation; its types
+    // may have changed since without a re-test.
+    bool listedBeforeInit : 1 = false;
 };
 static_assert(sizeof(Entity) == 40, "an entity object is five words");
 

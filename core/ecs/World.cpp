@@ -206,6 +206,7 @@ Entity* World::GetEntityFromPool(std::string_view id) {
     e->isInited = false;
     e->isDisposed = false;
     e->isPaused = false;
+    e->listedBeforeInit = false;
     ++e->generation;
     return e;
 }
@@ -297,6 +298,10 @@ void World::ProcessAddedEntity(Entity* e) {
     // (noted above), or when it asks for no type at all: the others skip it
     // at the next pass.
     initialisedSinceFilterPass = true;
+    if (e->listedBeforeInit) [[unlikely]] {
+        otherChanges = true;
+        e->listedBeforeInit = false;
+    }
     MarkDirtyEntity(e->index);
 }
 

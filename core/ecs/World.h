@@ -392,6 +392,14 @@ private:
         AddChangedType(typeHash);
     }
     void AddChangedType(int typeHash);
+    // A filter's own fill may list entities not initialised yet. A type such
+    // an entity loses before its initialisation is not re-tested (only
+    // initialised entities are marked dirty), so its initialisation makes
+    // every filter re-test, as any other change does.
+    void NoteListedBeforeInit(const std::vector<int>& newcomers) {
+        for (const int i : newcomers)
+            if (Entity* e = entities[static_cast<std::size_t>(i)]; e && !e->isInited) e->listedBeforeInit = true;
+    }
     void MarkDirtyEntity(int entityIndex);
     // The same for the entity in hand at `entityIndex`, its own slot, which
     // spares reading the slot.

@@ -243,6 +243,24 @@ TEST_F(FilterTest, AnEntityDisposedBeforeItsInitialisationLeavesAFilterThatListe
     EXPECT_TRUE(Listed(*f).empty());
 }
 
+// An entity that a new filter listed before its initialisation, and that
+// lost the filter's type in an earlier frame, leaves the filter once it is
+// initialised.
+TEST_F(FilterTest, AnEntityThatLostItsTypeBeforeItsInitialisationLeavesTheFilterThatListedIt) {
+    Entity* early = Entity::Get(world, "early");
+    early->AddComponent<CompC>();
+    EntitiesFilter* f = world->GetFilter<CompC>();
+    ASSERT_EQ(f->Count(), 1);
+    early->RemoveComponent<CompC>();
+    EndFrame();
+    early->AddComponent<CompD>();
+    early->Init();
+    EndFrame();
+    EXPECT_EQ(f->Count(), 0);
+    EXPECT_TRUE(Listed(*f).empty());
+    EXPECT_EQ(Listed(*world->GetFilter<CompD>()), std::set<Entity*>{early});
+}
+
 // Frames that change one type only, or several, or lives, in random mixes:
 // after every frame each filter lists exactly the live entities that match
 // it, including the filters none of whose types changed that frame.
